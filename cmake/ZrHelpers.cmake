@@ -1,0 +1,23 @@
+# zr_add_gtest(<name> [GUI] SOURCES <files...> LIBS <targets...>)
+# GUI: the test main creates a QApplication (offscreen) instead of a QCoreApplication.
+# One GoogleTest executable; every test in it is run headless through CTest.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(zr_add_gtest name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    set(support zrtestsupport_gui)
+  else()
+    set(support zrtestsupport)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_SAMPLES=${CMAKE_SOURCE_DIR}/../shared/samples;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+  )
+endfunction()

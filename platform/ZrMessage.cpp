@@ -1,0 +1,97 @@
+#include "ZrMessage.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <cstdio>
+
+namespace {
+QMutex& MessageMutex() {
+  static QMutex m;
+  return m;
+}
+TZrMessageHandler& Handler() {
+  static TZrMessageHandler h;
+  return h;
+}
+TZrMessageHandler& Hook() {
+  static TZrMessageHandler h;
+  return h;
+}
+
+QList<int> ButtonsOf(TZrMsgButtons b) {
+  switch (b) {
+    case TZrMsgButtons::Ok: return {ZrMsgOk};
+    case TZrMsgButtons::OkCancel: return {ZrMsgOk, ZrMsgCancel};
+    case TZrMsgButtons::YesNo: return {ZrMsgYes, ZrMsgNo};
+    case TZrMsgButtons::YesNoCancel: return {ZrMsgYes, ZrMsgNo, ZrMsgCancel};
+    case TZrMsgButtons::RetryCancel: return {ZrMsgRetry, ZrMsgCancel};
+    case TZrMsgButtons::AbortRetryIgnore: return {ZrMsgAbort, ZrMsgRetry, ZrMsgIgnore};
+  }
+  return {ZrMsgOk};
+}
+}  // namespace
+
+int DefaultAnswerOf(const TZrPlatformMessage& message) {
+  const QList<int> buttons = ButtonsOf(message.Buttons);
+  if (message.DefaultButton >= 0 && message.DefaultButton < buttons.size()) return buttons[message.DefaultButton];
+  return buttons.front();
+}
+
+int ShowPlatformMessage(const TZrPlatformMessage& message) {
+  TZrMessageHandler hook, handler;
+  {
+    QMutexLocker lock(&MessageMutex());
+    hook = Hook();
+    handler = Handler();
+  }
+  if (hook) return hook(message);
+  if (handler) return handler(message);
+  const QByteArray text = message.Text.toUtf8();
+  std::fprintf(stderr, "%s\n", text.constData());
+  return DefaultAnswerOf(message);
+}
+
+int ShowPlatformMessage(const QString& text, const QString& caption, TZrMsgButtons buttons, TZrMsgIcon icon) {
+  TZrPlatformMessage m;
+  m.Text = text;
+  m.Caption = caption;
+  m.Buttons = buttons;
+  m.Icon = icon;
+  return ShowPlatformMessage(m);
+}
+
+TZrMessageHandler SetPlatformMessageHandler(TZrMessageHandler handler) {
+  QMutexLocker lock(&MessageMutex());
+  TZrMessageHandler old = std::move(Handler());
+  Handler() = std::move(handler);
+  return old;
+}
+
+TZrMessageHandler SetPlatformMessageHook(TZrMessageHandler hook) {
+  QMutexLocker lock(&MessageMutex());
+  TZrMessageHandler old = std::move(Hook());
+  Hook() = std::move(hook);
+  return old;
+}
+
+TZrMessageRecorder::TZrMessageRecorder(int answer) : FAnswer(answer) {
+  FPrevious = SetPlatformMessageHook([this](const TZrPlatformMessage& m) {
+    FMessages.push_back(m);
+    if (!FQueue.empty()) {
+      const int a = FQueue.front();
+      FQueue.erase(FQueue.begin());
+      return a;
+    }
+    return FAnswer == ZrMsgNone ? DefaultAnswerOf(m) : FAnswer;
+  });
+}
+
+TZrMessageRecorder::~TZrMessageRecorder() { SetPlatformMessageHook(std::move(FPrevious)); }
+
+void TZrMessageRecorder::QueueAnswers(std::vector<int> answers) { FQueue = std::move(answers); }
+
+QStringList TZrMessageRecorder::Texts() const {
+  QStringList out;
+  for (const auto& m : FMessages) out << m.Text;
+  return out;
+}

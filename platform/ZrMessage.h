@@ -1,0 +1,72 @@
+#pragma once
+// The one place that shows a message box. Core code calls ShowPlatformMessage; a program
+// installs the widget box at start (platform_gui), and tests install a hook that records the
+// message and answers without a window. With neither, the text goes to stderr and the box's
+// default button is the answer, so nothing ever blocks on a box with no user watching.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+enum class TZrMsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class TZrMsgIcon { None, Information, Warning, Error, Question };
+
+// Same numbers as the answers the programs compare against (OK 1, Cancel 2, ... Yes 6, No 7).
+enum TZrMsgResult : int {
+  ZrMsgNone = 0,
+  ZrMsgOk = 1,
+  ZrMsgCancel = 2,
+  ZrMsgAbort = 3,
+  ZrMsgRetry = 4,
+  ZrMsgIgnore = 5,
+  ZrMsgYes = 6,
+  ZrMsgNo = 7,
+};
+
+struct TZrPlatformMessage {
+  QString Text;
+  QString Caption;  // empty: the program's default caption
+  TZrMsgButtons Buttons = TZrMsgButtons::Ok;
+  TZrMsgIcon Icon = TZrMsgIcon::None;
+  int DefaultButton = 0;  // 0-based index among the buttons
+};
+
+using TZrMessageHandler = std::function<int(const TZrPlatformMessage&)>;
+
+// Shows the message and returns the button pressed (a TZrMsgResult).
+int ShowPlatformMessage(const TZrPlatformMessage& message);
+int ShowPlatformMessage(const QString& text, const QString& caption = QString(),
+                        TZrMsgButtons buttons = TZrMsgButtons::Ok, TZrMsgIcon icon = TZrMsgIcon::None);
+
+// The answer a box gives when nobody can press a button: its default button.
+int DefaultAnswerOf(const TZrPlatformMessage& message);
+
+// The window handler (installed by the GUI layer). Returns the previous one.
+TZrMessageHandler SetPlatformMessageHandler(TZrMessageHandler handler);
+// A hook that takes precedence over the handler (tests). Returns the previous one.
+TZrMessageHandler SetPlatformMessageHook(TZrMessageHandler hook);
+
+// Test helper: while alive, every message is recorded and answered with `answer`
+// (or, with ZrMsgNone, by the box's default button). Restores the previous hook on destruction.
+class TZrMessageRecorder {
+ public:
+  explicit TZrMessageRecorder(int answer = ZrMsgNone);
+  ~TZrMessageRecorder();
+  TZrMessageRecorder(const TZrMessageRecorder&) = delete;
+  TZrMessageRecorder& operator=(const TZrMessageRecorder&) = delete;
+
+  void SetAnswer(int answer) { FAnswer = answer; }
+  // Answers to give in order; after they run out, the fixed answer applies.
+  void QueueAnswers(std::vector<int> answers);
+  const std::vector<TZrPlatformMessage>& Messages() const { return FMessages; }
+  QStringList Texts() const;
+  int Count() const { return static_cast<int>(FMessages.size()); }
+  void Clear() { FMessages.clear(); }
+
+ private:
+  int FAnswer;
+  std::vector<int> FQueue;
+  std::vector<TZrPlatformMessage> FMessages;
+  TZrMessageHandler FPrevious;
+};

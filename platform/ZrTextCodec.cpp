@@ -1,0 +1,264 @@
+#include "ZrTextCodec.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+struct IconvHandle {
+  iconv_t cd;
+  IconvHandle(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+  ~IconvHandle() {
+    if (ok()) iconv_close(cd);
+  }
+  bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
+};
+
+// Runs iconv over the whole input. On an invalid or incomplete sequence, either stops (strict)
+// or calls `onBad`, which may write a replacement and returns how many input bytes to skip.
+template <typename OnBad>
+TZrCodecResult RunIconv(const char* to, const char* from, const QByteArray& in, QByteArray& out, bool strict,
+                        OnBad onBad) {
+  TZrCodecResult r;
+  out.clear();
+  IconvHandle h(to, from);
+  if (!h.ok()) {
+    r.Error = QStringLiteral("unsupported conversion %1 -> %2").arg(QLatin1String(from), QLatin1String(to));
+    return r;
+  }
+  char* inPtr = const_cast<char*>(in.constData());
+  size_t inLeft = static_cast<size_t>(in.size());
+  QByteArray buf;
+  buf.resize(qMax<qsizetype>(64, in.size() * 4 + 16));
+  size_t used = 0;
+  auto grow = [&]() { buf.resize(buf.size() * 2); };
+  for (;;) {
+    char* outPtr = buf.data() + used;
+    size_t outLeft = static_cast<size_t>(buf.size()) - used;
+    size_t rc = inLeft ? iconv(h.cd, &inPtr, &inLeft, &outPtr, &outLeft) : iconv(h.cd, nullptr, nullptr, &outPtr, &outLeft);
+    used = static_cast<size_t>(outPtr - buf.data());
+    if (rc != static_cast<size_t>(-1)) {
+      if (inLeft == 0) {
+        // flush shift state (stateful encodings such as ISO-2022-JP)
+        char* o = buf.data() + used;
+        size_t ol = static_cast<size_t>(buf.size()) - used;
+        if (iconv(h.cd, nullptr, nullptr, &o, &ol) == static_cast<size_t>(-1) && errno == E2BIG) {
+          grow();
+          continue;
+        }
+        used = static_cast<size_t>(o - buf.data());
+        break;
+      }
+      continue;
+    }
+    if (errno == E2BIG) {
+      grow();
+      continue;
+    }
+    const qsizetype offset = static_cast<qsizetype>(inPtr - in.constData());
+    if (strict) {
+      r.ErrorOffset = offset;
+      r.Error = errno == EINVAL ? QStringLiteral("incomplete character at the end of the data")
+                                : QStringLiteral("invalid or unconvertible character at offset %1").arg(offset);
+      return r;
+    }
+    QByteArray rep;
+    size_t skip = onBad(offset, rep);
+    if (skip == 0 || skip > inLeft) skip = qMin<size_t>(1, inLeft);
+    if (buf.size() - static_cast<qsizetype>(used) < rep.size() + 16) grow();
+    memcpy(buf.data() + used, rep.constData(), static_cast<size_t>(rep.size()));
+    used += static_cast<size_t>(rep.size());
+    inPtr += skip;
+    inLeft -= skip;
+    iconv(h.cd, nullptr, nullptr, nullptr, nullptr);  // reset shift state
+    if (r.ErrorOffset < 0) r.ErrorOffset = offset;
+  }
+  buf.resize(static_cast<qsizetype>(used));
+  out = buf;
+  r.Ok = true;
+  return r;
+}
+
+// ISO-2022-JP is handled as a re-coding of CP932, so that JIS text decodes with the same
+// character mapping as Shift_JIS text (FULLWIDTH TILDE for 8160, and so on).
+bool JisToShiftJis(const QByteArray& in, QByteArray& out, qsizetype& bad) {
+  enum { Ascii, Kanji, Kana } mode = Ascii;
+  out.clear();
+  out.reserve(in.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(in.constData());
+  const qsizetype n = in.size();
+  for (qsizetype i = 0; i < n;) {
+    const unsigned char c = p[i];
+    if (c == 0x1B) {
+      if (i + 2 < n && p[i + 1] == '(' && (p[i + 2] == 'B' || p[i + 2] == 'J')) mode = Ascii;
+      else if (i + 2 < n && p[i + 1] == '(' && p[i + 2] == 'I') mode = Kana;
+      else if (i + 2 < n && p[i + 1] == '$' && (p[i + 2] == '@' || p[i + 2] == 'B')) mode = Kanji;
+      else { bad = i; return false; }
+      i += 3;
+      continue;
+    }
+    if (c == 0x0E) { mode = Kana; ++i; continue; }
+    if (c == 0x0F) { mode = Ascii; ++i; continue; }
+    if (c >= 0x80) { bad = i; return false; }
+    if (c == '\r' || c == '\n') mode = mode == Kana ? Ascii : mode;
+    if (mode == Ascii || c < 0x21) { out.append(char(c)); ++i; continue; }
+    if (mode == Kana) {
+      if (c > 0x5F) { bad = i; return false; }
+      out.append(char(c + 0x80));
+      ++i;
+      continue;
+    }
+    if (i + 1 >= n || p[i + 1] < 0x21 || p[i + 1] > 0x7E || c > 0x7E) { bad = i; return false; }
+    const unsigned j1 = c, j2 = p[i + 1];
+    unsigned s1 = ((j1 + 1) >> 1) + (j1 <= 0x5E ? 0x70 : 0xB0);
+    unsigned s2 = (j1 & 1) ? j2 + (j2 < 0x60 ? 0x1F : 0x20) : j2 + 0x7E;
+    out.append(char(s1));
+    out.append(char(s2));
+    i += 2;
+  }
+  return true;
+}
+
+bool ShiftJisToJis(const QByteArray& in, QByteArray& out, qsizetype& bad) {
+  enum { Ascii, Kanji, Kana } mode = Ascii;
+  out.clear();
+  const auto* p = reinterpret_cast<const unsigned char*>(in.constData());
+  const qsizetype n = in.size();
+  auto to = [&](decltype(mode) m) {
+    if (mode == m) return;
+    out.append(m == Ascii ? "\x1B(B" : m == Kanji ? "\x1B$B" : "\x1B(I");
+    mode = m;
+  };
+  for (qsizetype i = 0; i < n;) {
+    unsigned c = p[i];
+    if (c < 0x80) { to(Ascii); out.append(char(c)); ++i; continue; }
+    if (c >= 0xA1 && c <= 0xDF) { to(Kana); out.append(char(c - 0x80)); ++i; continue; }
+    if (i + 1 >= n) { bad = i; return false; }
+    unsigned c2 = p[i + 1];
+    if (c >= 0xF0) { bad = i; return false; }  // user-defined and IBM rows have no JIS code
+    unsigned row = c <= 0x9F ? (c - 0x70) * 2 : (c - 0xB0) * 2;
+    unsigned j1, j2;
+    if (c2 >= 0x9F) { j1 = row; j2 = c2 - 0x7E; }
+    else { j1 = row - 1; j2 = c2 - (c2 >= 0x80 ? 0x20 : 0x1F); }
+    if (j1 < 0x21 || j1 > 0x7E || j2 < 0x21 || j2 > 0x7E) { bad = i; return false; }
+    to(Kanji);
+    out.append(char(j1));
+    out.append(char(j2));
+    i += 2;
+  }
+  to(Ascii);
+  return true;
+}
+
+}  // namespace
+
+const char* ZrIconvName(TZrTextEncoding encoding) {
+  switch (encoding) {
+    case TZrTextEncoding::Utf16LE: return "UTF-16LE";
+    case TZrTextEncoding::Utf16BE: return "UTF-16BE";
+    case TZrTextEncoding::Utf8: return "UTF-8";
+    case TZrTextEncoding::Utf7: return "UTF-7";
+    case TZrTextEncoding::ShiftJis: return "CP932";
+    case TZrTextEncoding::Jis: return "CP932";  // re-coded to and from JIS around CP932
+    case TZrTextEncoding::EucJp: return "EUC-JP-MS";
+  }
+  return "UTF-8";
+}
+
+bool ZrEncodingFromName(const QString& name, TZrTextEncoding& encoding) {
+  const QString n = name.trimmed().toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+  if (n == u"utf-16" || n == u"utf-16le" || n == u"unicode") encoding = TZrTextEncoding::Utf16LE;
+  else if (n == u"utf-16be" || n == u"unicodefffe") encoding = TZrTextEncoding::Utf16BE;
+  else if (n == u"utf-8" || n == u"utf8") encoding = TZrTextEncoding::Utf8;
+  else if (n == u"utf-7") encoding = TZrTextEncoding::Utf7;
+  else if (n == u"shift-jis" || n == u"sjis" || n == u"x-sjis" || n == u"cp932" || n == u"windows-31j" || n == u"ms932")
+    encoding = TZrTextEncoding::ShiftJis;
+  else if (n == u"iso-2022-jp" || n == u"jis" || n == u"csiso2022jp") encoding = TZrTextEncoding::Jis;
+  else if (n == u"euc-jp" || n == u"x-euc-jp" || n == u"eucjp") encoding = TZrTextEncoding::EucJp;
+  else return false;
+  return true;
+}
+
+TZrCodecResult ZrDecodeText(const QByteArray& bytes, TZrTextEncoding encoding, QString& text, TZrCodecMode mode) {
+  text.clear();
+  if (bytes.isEmpty()) return TZrCodecResult{true, -1, {}};
+  if (encoding == TZrTextEncoding::Jis) {
+    QByteArray sjis;
+    qsizetype bad = -1;
+    if (!JisToShiftJis(bytes, sjis, bad)) {
+      if (mode == TZrCodecMode::Strict)
+        return TZrCodecResult{false, bad, QStringLiteral("invalid ISO-2022-JP sequence at offset %1").arg(bad)};
+    }
+    return ZrDecodeText(sjis, TZrTextEncoding::ShiftJis, text, mode);
+  }
+  QByteArray utf16;
+  const bool strict = mode == TZrCodecMode::Strict;
+  TZrCodecResult r = RunIconv("UTF-16LE", ZrIconvName(encoding), bytes, utf16, strict, [](qsizetype, QByteArray& rep) {
+    rep = QByteArray("\xFD\xFF", 2);  // U+FFFD little-endian
+    return size_t(1);
+  });
+  if (!r.Ok) return r;
+  text = QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+  return r;
+}
+
+TZrCodecResult ZrEncodeText(const QString& text, TZrTextEncoding encoding, QByteArray& bytes, TZrCodecMode mode) {
+  bytes.clear();
+  if (text.isEmpty()) return TZrCodecResult{true, -1, {}};
+  if (encoding == TZrTextEncoding::Jis) {
+    QByteArray sjis;
+    TZrCodecResult r = ZrEncodeText(text, TZrTextEncoding::ShiftJis, sjis, mode);
+    if (!r.Ok) return r;
+    qsizetype bad = -1;
+    if (!ShiftJisToJis(sjis, bytes, bad)) {
+      bytes.clear();
+      return TZrCodecResult{false, -1, QStringLiteral("character without a JIS X 0208 code")};
+    }
+    return r;
+  }
+  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  const bool strict = mode == TZrCodecMode::Strict;
+  TZrCodecResult r = RunIconv(ZrIconvName(encoding), "UTF-16LE", utf16, bytes, strict, [&](qsizetype offset, QByteArray& rep) {
+    rep = encoding == TZrTextEncoding::Utf16LE ? QByteArray("?\0", 2)
+          : encoding == TZrTextEncoding::Utf16BE ? QByteArray("\0?", 2)
+                                                 : QByteArray("?");
+    // skip a whole surrogate pair when the failure sits on a high surrogate
+    const qsizetype idx = offset / 2;
+    if (idx + 1 < text.size() && text.at(idx).isHighSurrogate() && text.at(idx + 1).isLowSurrogate()) return size_t(4);
+    return size_t(2);
+  });
+  if (r.ErrorOffset >= 0) r.ErrorOffset /= 2;
+  return r;
+}
+
+TZrCodecResult ZrConvertBytes(const QByteArray& in, const char* fromCode, const char* toCode, QByteArray& out) {
+  return RunIconv(toCode, fromCode, in, out, true, [](qsizetype, QByteArray&) { return size_t(1); });
+}
+
+bool ZrIsValidUtf8(const QByteArray& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    int len;
+    unsigned cp;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+    else return false;
+    if (i + len > n) return false;
+    for (int k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+    i += len;
+  }
+  return true;
+}

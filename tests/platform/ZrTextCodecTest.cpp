@@ -1,0 +1,88 @@
+#include "ZrTextCodec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kSample = u"ボーリング柱状図　表ソ①～"_qs;  // includes CP932 specials and trail byte 0x5C
+}
+
+TEST(TextCodec, RoundTripsEveryEncodingWithinTheCommonRepertoire) {
+  const QString text = u"礫混じり粘土 N値=12 ～ 「砂」、。"_qs;
+  for (auto enc : {TZrTextEncoding::Utf16LE, TZrTextEncoding::Utf16BE, TZrTextEncoding::Utf8, TZrTextEncoding::Utf7,
+                   TZrTextEncoding::ShiftJis, TZrTextEncoding::Jis, TZrTextEncoding::EucJp}) {
+    QByteArray bytes;
+    ASSERT_TRUE(ZrEncodeText(text, enc, bytes).Ok) << ZrIconvName(enc);
+    QString back;
+    ASSERT_TRUE(ZrDecodeText(bytes, enc, back).Ok) << ZrIconvName(enc);
+    EXPECT_EQ(back, text) << ZrIconvName(enc);
+  }
+}
+
+TEST(TextCodec, ShiftJisIsCodePage932) {
+  QByteArray bytes;
+  ASSERT_TRUE(ZrEncodeText(kSample, TZrTextEncoding::ShiftJis, bytes).Ok);
+  // 表 is 95 5C, ソ is 83 5C, ① is 87 40 (an NEC special only CP932 has), ～ is 81 60
+  EXPECT_TRUE(bytes.contains(QByteArray("\x95\x5C", 2)));
+  EXPECT_TRUE(bytes.contains(QByteArray("\x83\x5C", 2)));
+  EXPECT_TRUE(bytes.contains(QByteArray("\x87\x40", 2)));
+  EXPECT_TRUE(bytes.endsWith(QByteArray("\x81\x60", 2)));
+}
+
+TEST(TextCodec, StrictDecodeReportsTheOffsetOfTheBadByte) {
+  QString text;
+  const TZrCodecResult r = ZrDecodeText(QByteArray("ab\xFF\xFE", 4), TZrTextEncoding::Utf8, text);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.ErrorOffset, 2);
+  EXPECT_FALSE(r.Error.isEmpty());
+  EXPECT_TRUE(text.isEmpty());
+}
+
+TEST(TextCodec, TruncatedMultiByteCharacterFails) {
+  QString text;
+  EXPECT_FALSE(ZrDecodeText(QByteArray("\x82", 1), TZrTextEncoding::ShiftJis, text).Ok);
+}
+
+TEST(TextCodec, ReplaceModeKeepsGoing) {
+  QString text;
+  EXPECT_TRUE(ZrDecodeText(QByteArray("a\xFFz", 3), TZrTextEncoding::Utf8, text, TZrCodecMode::Replace).Ok);
+  EXPECT_EQ(text, u"a\uFFFDz"_qs);
+  QByteArray bytes;
+  EXPECT_FALSE(ZrEncodeText(u"a😀b"_qs, TZrTextEncoding::ShiftJis, bytes).Ok);
+  EXPECT_TRUE(ZrEncodeText(u"a😀b"_qs, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace).Ok);
+  EXPECT_EQ(bytes, QByteArray("a?b"));
+}
+
+TEST(TextCodec, DeclaredNamesAreRecognisedCaseInsensitively) {
+  struct Case { const char16_t* name; TZrTextEncoding enc; } cases[] = {
+      {u"shift_jis", TZrTextEncoding::ShiftJis}, {u"SHIFT_JIS", TZrTextEncoding::ShiftJis},
+      {u"Shift-JIS", TZrTextEncoding::ShiftJis}, {u"utf-8", TZrTextEncoding::Utf8},
+      {u"UTF-16", TZrTextEncoding::Utf16LE},     {u"utf-16be", TZrTextEncoding::Utf16BE},
+      {u"euc-jp", TZrTextEncoding::EucJp},       {u"ISO-2022-JP", TZrTextEncoding::Jis},
+      {u"utf-7", TZrTextEncoding::Utf7},
+  };
+  for (const auto& c : cases) {
+    TZrTextEncoding e;
+    ASSERT_TRUE(ZrEncodingFromName(QString::fromUtf16(c.name), e)) << QString::fromUtf16(c.name).toStdString();
+    EXPECT_EQ(e, c.enc);
+  }
+  TZrTextEncoding e;
+  EXPECT_FALSE(ZrEncodingFromName(u"latin-9"_qs, e));
+}
+
+TEST(TextCodec, Utf8Validation) {
+  EXPECT_TRUE(ZrIsValidUtf8(QByteArray("plain")));
+  EXPECT_TRUE(ZrIsValidUtf8(QString(u"柱状図"_qs).toUtf8()));
+  EXPECT_FALSE(ZrIsValidUtf8(QByteArray("\xC0\xAF", 2)));      // overlong
+  EXPECT_FALSE(ZrIsValidUtf8(QByteArray("\xED\xA0\x80", 3)));  // surrogate
+  EXPECT_FALSE(ZrIsValidUtf8(QByteArray("\xE6\x9F", 2)));      // truncated
+}
+
+TEST(TextCodec, JisAgreesWithIndependentIso2022JpBytes) {
+  // "表ソ" in ISO-2022-JP: ESC $ B 49 3D 25 3D ESC ( B ; "ｱ" as JIS X 0201 kana ESC ( I 31
+  QString text;
+  ASSERT_TRUE(ZrDecodeText(QByteArray("a\x1B$BI=%=\x1B(Bb\x1B(I1\x1B(B", 16), TZrTextEncoding::Jis, text).Ok);
+  EXPECT_EQ(text, u"a表ソbｱ"_qs);
+  QByteArray bytes;
+  ASSERT_TRUE(ZrEncodeText(u"a表ソb"_qs, TZrTextEncoding::Jis, bytes).Ok);
+  EXPECT_EQ(bytes, QByteArray("a\x1B$BI=%=\x1B(Bb"));
+}

@@ -26,3 +26,11 @@ bool ZrWriteFileBytes(const QString& path, const QByteArray& bytes) {
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   return f.write(bytes) == bytes.size();
 }
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << '[';
+  for (qsizetype i = 0; i < list.size(); ++i) *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
+  *os << ']';
+}
+void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << "bytes(" << bytes.toHex(' ').toStdString() << ')'; }

@@ -14,3 +14,10 @@ QString ZrTestBinDir();
 // Whole file as bytes; empty when unreadable.
 QByteArray ZrReadFileBytes(const QString& path);
 bool ZrWriteFileBytes(const QString& path, const QByteArray& bytes);
+
+#include <ostream>
+#include <QStringList>
+// Readable failure output for Qt texts in gtest assertions.
+void PrintTo(const QString& text, std::ostream* os);
+void PrintTo(const QStringList& list, std::ostream* os);
+void PrintTo(const QByteArray& bytes, std::ostream* os);

@@ -1,0 +1,2 @@
+// Anchors the model library; the units are listed in CMakeLists.txt.
+extern "C" const char* ZrModelBuild() { return "Drillsuite model"; }

@@ -1,0 +1,44 @@
+#include "Varennumutil.h"
+#include "ZrTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(NoValueMarks, IntegerMarkAndDoubleMarkCompareExactly) {
+  EXPECT_TRUE(IsNoValueInt(-2147483640));
+  EXPECT_FALSE(IsNoValueInt(-2147483647 - 1));
+  volatile double copy = kNoValueDouble;  // survives a copy through memory
+  EXPECT_TRUE(IsNoValueDouble(copy));
+  std::uint64_t bits;
+  const double d = copy;
+  std::memcpy(&bits, &d, sizeof bits);
+  EXPECT_EQ(bits, 0x000B8157268FDAEAull);
+  EXPECT_FALSE(IsNoValueDouble(0.0));
+  EXPECT_FALSE(IsNoValueDouble(std::nan("")));
+}
+
+TEST(NumberTexts, IntegersAndPatterns) {
+  EXPECT_EQ(IntToTextOrEmpty(kNoValueInt), QString());
+  EXPECT_EQ(IntToTextOrEmpty(-42), u"-42"_qs);
+  EXPECT_EQ(IntToTextOrEmpty(1234567), u"1234567"_qs);
+  struct Case { const char* pattern; int value; const char* text; } cases[] = {
+      {"00000", 123, "00123"}, {"0", -5, "-5"}, {"#,##0", 1234567, "1,234,567"},
+      {"#", 0, ""}, {"0.00", 3, "3.00"}, {"A-000", 7, "A-007"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatIntOrEmpty(QString::fromLatin1(c.pattern), c.value), QString::fromLatin1(c.text)) << c.pattern;
+  EXPECT_EQ(FormatIntOrEmpty(u"00000"_qs, kNoValueInt), QString());
+  EXPECT_EQ(FormatFloatPattern(u"0.0"_qs, 2.25), u"2.3"_qs);
+  EXPECT_EQ(FormatFloatPattern(u"0.0"_qs, -2.25), u"-2.3"_qs);
+  EXPECT_EQ(FormatFloatPattern(u"0.##"_qs, 1.5), u"1.5"_qs);
+}
+
+TEST(NumberTexts, TextToDoubleFallsBackToTheDefault) {
+  EXPECT_DOUBLE_EQ(TextToDouble(u" 1.25 "_qs, -1), 1.25);
+  EXPECT_DOUBLE_EQ(TextToDouble(u"+3e2"_qs, -1), 300);
+  EXPECT_TRUE(IsNoValueDouble(TextToDouble(QString(), kNoValueDouble)));
+  EXPECT_TRUE(IsNoValueDouble(TextToDouble(u"1,5"_qs, kNoValueDouble)));
+  EXPECT_TRUE(IsNoValueDouble(TextToDouble(u"１２"_qs, kNoValueDouble)));
+  EXPECT_TRUE(IsNoValueDouble(TextToDouble(u"abc"_qs, kNoValueDouble)));
+}

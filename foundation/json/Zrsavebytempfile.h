@@ -1,0 +1,67 @@
+#pragma once
+// Save through a temporary file with one backup.
+//
+// Prepare creates a new empty file "QZ~<hex>.TMP" exclusively in the target's folder; the
+// caller writes the whole new content to TempName; Commit flushes it to disk, renames the
+// current target to its ".bak" name and the temporary file to the target. Commit stops at the
+// first step that fails, so at every moment the old content is at the target or in the ".bak",
+// and the new content is at the target or still in the temporary file:
+//  - the target cannot become the ".bak": nothing is renamed, target and temporary file stay;
+//  - the temporary file cannot become the target: the ".bak" goes back to the target's name,
+//    the temporary file stays.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class TSaveByTempFile {
+ public:
+  QString Prefix;
+  QString Target;
+  QString TempName;
+  // Kept for the savers that mark the backup hidden; files have no hidden attribute here,
+  // so the step does nothing.
+  bool HideBackup = false;
+
+  TSaveByTempFile();
+  virtual ~TSaveByTempFile();  // touches no file
+  TSaveByTempFile(const TSaveByTempFile&) = delete;
+  TSaveByTempFile& operator=(const TSaveByTempFile&) = delete;
+
+  // Records the target and creates the temporary file; true when TempName names a new empty
+  // file in the target's folder. On failure TempName keeps its former value.
+  bool Prepare(const QString& target);
+  // Writes the bytes to TempName and flushes them to disk; false when any of it fails.
+  bool WriteTempFile(const QByteArray& bytes);
+  // Moves the target to its backup and the temporary file into its place (see above).
+  bool Commit();
+  // Removes the temporary file when one exists at TempName.
+  void DeleteTempFile();
+
+  // What the last failed Prepare, WriteTempFile or Commit could not do (for messages).
+  const QString& LastError() const { return FLastError; }
+
+  // The target with the extension of its file name replaced by ".bak" (appended without one).
+  static QString BackupNameOf(const QString& target);
+
+ private:
+  QString FLastError;
+  bool Fail(const QString& what, int error);
+};
+
+// The file-system steps of a save, in the order they run.
+enum class TZrSaveStep {
+  CreateTemp,            // create the temporary file
+  WriteTemp,             // write the content to it
+  SyncTemp,              // flush the temporary file to disk
+  RenameTargetToBackup,  // the current target becomes the ".bak"
+  RenameTempToTarget,    // the temporary file becomes the target
+  RestoreBackup,         // after a failed final rename: the ".bak" goes back to the target
+  SyncFolder,            // flush the folder entries
+};
+
+// Test seam: called before each step; returning false makes the step fail as if the system
+// had refused it. Returns the previous hook; an empty hook removes it.
+using TZrSaveStepHook = std::function<bool(TZrSaveStep step)>;
+TZrSaveStepHook SetSaveStepHook(TZrSaveStepHook hook);

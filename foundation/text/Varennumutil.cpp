@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 bool IsNoValueInt(std::int32_t value) { return value == kNoValueInt; }
 
@@ -29,37 +30,63 @@ QString FormatIntOrEmpty(const QString& pattern, std::int32_t value) {
 
 namespace {
 
+// One section of a number pattern, written by the suite's number-pattern rules: digit
+// placeholders 0 (always a digit) and # (a digit when significant), one decimal point, "," anywhere in the integer part for thousands
+// grouping, text in '...' or "..." and every other character copied where it stands. Digits
+// beyond the integer placeholders go to the first one; the minus sign leads the text.
 QString FormatSection(const QString& pattern, double value, bool negativeSection) {
-  // Split into integer and fraction placeholders.
-  int intZeros = 0, intHashes = 0, fracZeros = 0, fracHashes = 0;
-  bool seenPoint = false, grouping = false, anyDigit = false;
-  for (QChar ch : pattern) {
-    if (ch == u'0' || ch == u'#') {
-      anyDigit = true;
-      if (seenPoint) (ch == u'0' ? fracZeros : fracHashes)++;
-      else (ch == u'0' ? intZeros : intHashes)++;
-    } else if (ch == u'.') {
+  struct Item {
+    enum Kind { Literal, IntDigit, Point, FracDigit } kind;
+    QChar ch;  // the placeholder or the literal character
+  };
+  std::vector<Item> items;
+  bool seenPoint = false, grouping = false;
+  int intCount = 0, firstIntZero = -1, fracCount = 0, lastFracZero = -1;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar ch = pattern[i];
+    if (ch == u'\'' || ch == u'"') {
+      const qsizetype close = pattern.indexOf(ch, i + 1);
+      const qsizetype stop = close < 0 ? pattern.size() : close;
+      for (qsizetype j = i + 1; j < stop; ++j) items.push_back({Item::Literal, pattern[j]});
+      i = stop;
+    } else if (ch == u'0' || ch == u'#') {
+      if (seenPoint) {
+        if (ch == u'0') lastFracZero = fracCount;
+        ++fracCount;
+        items.push_back({Item::FracDigit, ch});
+      } else {
+        if (ch == u'0' && firstIntZero < 0) firstIntZero = intCount;
+        ++intCount;
+        items.push_back({Item::IntDigit, ch});
+      }
+    } else if (ch == u'.' && !seenPoint) {
       seenPoint = true;
-    } else if (ch == u',') {
+      items.push_back({Item::Point, ch});
+    } else if (ch == u',' && !seenPoint) {
       grouping = true;
+    } else {
+      items.push_back({Item::Literal, ch});
     }
   }
-  if (!anyDigit) return pattern;
-  const int fracDigits = fracZeros + fracHashes;
+  if (intCount == 0 && fracCount == 0) {
+    QString text;
+    for (const Item& it : items) text += it.ch;
+    return text;
+  }
+
+  // Round half away from zero at the pattern's places, through an exact decimal text.
   const double a = std::fabs(value);
-  // Round half away from zero at the pattern's places, through a decimal text.
   char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, fracDigits + 3);
+  auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed);
   std::string s(buf, res.ptr);
-  // now round the text at fracDigits
   std::string ip = s, fp;
   if (auto dot = s.find('.'); dot != std::string::npos) {
     ip = s.substr(0, dot);
     fp = s.substr(dot + 1);
   }
-  fp.resize(static_cast<size_t>(fracDigits + 3), '0');
-  const bool up = fp[static_cast<size_t>(fracDigits)] >= '5';
-  fp.resize(static_cast<size_t>(fracDigits));
+  fp.resize(static_cast<size_t>(fracCount) + 1, '0');
+  const bool up = fp[static_cast<size_t>(fracCount)] >= '5';
+  fp.resize(static_cast<size_t>(fracCount));
   std::string digits = ip + fp;
   if (up) {
     int i = static_cast<int>(digits.size()) - 1;
@@ -67,40 +94,49 @@ QString FormatSection(const QString& pattern, double value, bool negativeSection
     if (i < 0) digits.insert(digits.begin(), '1');
     else digits[static_cast<size_t>(i)]++;
   }
-  ip = digits.substr(0, digits.size() - static_cast<size_t>(fracDigits));
-  fp = digits.substr(digits.size() - static_cast<size_t>(fracDigits));
-  // strip leading zeros of the integer part down to the required zeros
+  ip = digits.substr(0, digits.size() - static_cast<size_t>(fracCount));
+  fp = digits.substr(digits.size() - static_cast<size_t>(fracCount));
   size_t lead = 0;
   while (lead < ip.size() && ip[lead] == '0') ++lead;
   ip = ip.substr(lead);
-  if (static_cast<int>(ip.size()) < intZeros) ip.insert(0, static_cast<size_t>(intZeros) - ip.size(), '0');
-  // drop trailing optional fraction digits
-  int keep = fracDigits;
-  while (keep > fracZeros && fp[static_cast<size_t>(keep - 1)] == '0') --keep;
-  fp.resize(static_cast<size_t>(keep));
-  if (grouping && ip.size() > 3) {
-    std::string g;
-    const int n = static_cast<int>(ip.size());
-    for (int i = 0; i < n; ++i) {
-      g.push_back(ip[static_cast<size_t>(i)]);
-      if ((n - i - 1) % 3 == 0 && i != n - 1) g.push_back(',');
+  // Every placeholder from the first 0 on is a required digit.
+  const size_t minWidth = firstIntZero < 0 ? 0 : static_cast<size_t>(intCount - firstIntZero);
+  if (ip.size() < minWidth) ip.insert(0, minWidth - ip.size(), '0');
+  // Optional fraction digits drop when they are trailing zeros.
+  int keep = fracCount;
+  while (keep > lastFracZero + 1 && fp[static_cast<size_t>(keep - 1)] == '0') --keep;
+  const bool isZero = ip.find_first_not_of('0') == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
+
+  QString out;
+  if (value < 0 && !negativeSection && !isZero) out += u'-';
+  const int width = static_cast<int>(ip.size());
+  auto emitDigit = [&](int idx) {
+    out += QChar(static_cast<char16_t>(ip[static_cast<size_t>(idx)]));
+    const int fromRight = width - 1 - idx;
+    if (grouping && fromRight > 0 && fromRight % 3 == 0) out += u',';
+  };
+  int intSeen = 0, fracSeen = 0;
+  for (const Item& it : items) {
+    switch (it.kind) {
+      case Item::Literal: out += it.ch; break;
+      case Item::IntDigit: {
+        const int idx = width - (intCount - intSeen);  // the digit this placeholder stands for
+        if (intSeen == 0)
+          for (int j = 0; j < idx; ++j) emitDigit(j);  // digits beyond the placeholders
+        if (idx >= 0) emitDigit(idx);
+        ++intSeen;
+        break;
+      }
+      case Item::Point:
+        if (keep > 0) out += u'.';
+        break;
+      case Item::FracDigit:
+        if (fracSeen < keep) out += QChar(static_cast<char16_t>(fp[static_cast<size_t>(fracSeen)]));
+        ++fracSeen;
+        break;
     }
-    ip = g;
   }
-  const bool isZero = ip.find_first_not_of("0,") == std::string::npos && fp.find_first_not_of('0') == std::string::npos;
-  QString number = QString::fromLatin1(ip.c_str());
-  if (!fp.empty()) number += u'.' + QString::fromLatin1(fp.c_str());
-  if (value < 0 && !negativeSection && !isZero) number.prepend(u'-');
-  // Rebuild: literals before the first placeholder, the number, literals after the last.
-  int first = -1, last = -1;
-  for (int i = 0; i < pattern.size(); ++i) {
-    const QChar ch = pattern[i];
-    if (ch == u'0' || ch == u'#' || ch == u'.' || ch == u',') {
-      if (first < 0) first = i;
-      last = i;
-    }
-  }
-  return pattern.left(first) + number + pattern.mid(last + 1);
+  return out;
 }
 
 }  // namespace
@@ -122,6 +158,6 @@ double TextToDouble(const QString& text, double def) {
   if (*begin == '+') ++begin;
   double v = 0;
   auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
-  if (ec != std::errc() || ptr != end) return def;
+  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return def;  // "nan" and "inf" are no numbers
   return v;
 }

@@ -17,9 +17,10 @@ QString IntToTextOrEmpty(std::int32_t value);
 // the empty text for the no-value mark.
 QString FormatIntOrEmpty(const QString& pattern, std::int32_t value);
 // Number pattern formatting of a double, the subset the suite uses: digit placeholders 0 and #,
-// one decimal point, thousands grouping by ",", literal characters, and ';' sections
-// (positive;negative;zero). Rounds half away from zero.
+// one decimal point, thousands grouping by ",", quoted ('...' "...") and other literal
+// characters kept where they stand ("00-00" with 1234 gives 12-34), and ';' sections
+// (positive;negative;zero). Rounds half away from zero on the shortest decimal form.
 QString FormatFloatPattern(const QString& pattern, double value);
 // The text read as a number (blanks around it allowed, '.' as the decimal separator, optional
-// exponent); `def` when the text is empty or not a number.
+// exponent); `def` when the text is empty, not a number, out of range, "nan" or "inf".
 double TextToDouble(const QString& text, double def);

@@ -42,3 +42,22 @@ TEST(NumberTexts, TextToDoubleFallsBackToTheDefault) {
   EXPECT_TRUE(IsNoValueDouble(TextToDouble(u"１２"_qs, kNoValueDouble)));
   EXPECT_TRUE(IsNoValueDouble(TextToDouble(u"abc"_qs, kNoValueDouble)));
 }
+
+TEST(NumberTexts, PatternLiteralsStayWhereTheyStand) {
+  struct Case { const char16_t* pattern; double value; const char16_t* text; } cases[] = {
+      {u"00-00", 1234, u"12-34"},          {u"'No.'000", 7, u"No.007"},     {u"\"#\"0", 5, u"#5"},
+      {u"00", 12345, u"12345"},            {u"#,##0", -1234567, u"-1,234,567"},
+      {u"0.00;(0.00)", -1.5, u"(1.50)"},   {u"0;-0;zero", 0, u"zero"},      {u"#,##0.0#", 1234.5, u"1,234.5"},
+      {u"0.00", 2.675, u"2.68"},           {u"0.##", 2, u"2"},              {u"0 m", 12, u"12 m"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatFloatPattern(QString::fromUtf16(c.pattern), c.value), QString::fromUtf16(c.text))
+        << QString::fromUtf16(c.pattern).toStdString();
+}
+
+TEST(NumberTexts, TextToDoubleKeepsTheStoredMarkAndRejectsNonNumbers) {
+  EXPECT_TRUE(IsNoValueDouble(TextToDouble(u"1.6e-308"_qs, 0.0)));
+  EXPECT_FALSE(IsNoValueDouble(TextToDouble(u"1.6e-307"_qs, 0.0)));
+  for (const char16_t* text : {u"nan", u"inf", u"-infinity", u"1e999", u"0x10", u"1.2.3"})
+    EXPECT_DOUBLE_EQ(TextToDouble(QString::fromUtf16(text), -7), -7) << QString::fromUtf16(text).toStdString();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Opening a file, a document or a program: programs are started directly with an argument
+// list (never through a shell), documents and folders are handed to the desktop's opener.
+// Part of foundation_gui (the desktop opener needs the GUI application).
+
+#include <QString>
+#include <QtGlobal>
+
+// Opens `file`. An executable file (or a program name found on PATH) is started with the
+// arguments split from `parameters` (quotes group, no shell expansion); any other existing file
+// or folder is opened by the desktop's default application (parameters are then not used).
+// When `processHandle` is not null it receives the started program's process id, or 0 when no
+// process was started. `properties` asks for a properties view, which this platform lacks: the
+// result is then false.
+// Returns whether the file was actually started or handed over: false for a missing file, a
+// program that cannot start, or a desktop that cannot open it.
+bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, const QString* parameters);

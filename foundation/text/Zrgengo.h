@@ -1,0 +1,52 @@
+#pragma once
+// Typed dates to date values: Western dates (2019/5/1, 2019-5-1, 2019.5.1, 2019年5月1日) and
+// Japanese era dates by name, initial or romanised name (平成31年4月30日, 平31.4.30,
+// HEISEI31.4.30, H31.4.30), half-width or full-width.
+//
+// The era table is taken from the machine registry's era list when present
+// ("SYSTEM\CurrentControlSet\Control\Nls\Calendars\Japanese\Eras", values named "1989 01 08"
+// holding "平成_平_Heisei_H"), otherwise from the built-in table of the five modern eras.
+//
+// Dates without a day and without an era (2019/5/1, 5/1, 4月1日) are read in year/month/day
+// order; a year of one or two digits there is placed by a fixed century window: 00-49 are
+// 2000-2049 and 50-99 are 1950-1999. A year written before "年" is taken as written.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+struct TEraInfo {
+  QString EraName;       // "平成"
+  QString EraInitial;    // "平"
+  QString RomanName;     // "Heisei"
+  QString RomanInitial;  // "H"
+  QDate StartDate;       // the era's first day
+
+  TEraInfo() = default;
+  TEraInfo(const QString& eraName, const QString& eraInitial, const QString& romanName,
+           const QString& romanInitial, int year, int month, int day)
+      : EraName(eraName), EraInitial(eraInitial), RomanName(romanName), RomanInitial(romanInitial),
+        StartDate(year, month, day) {}
+};
+
+// The process-wide era table, earliest era first; filled on first use.
+QList<TEraInfo>& EraTable();
+
+// Appends the five built-in eras (明治 1868-01-01, 大正, 昭和, 平成, 令和 2019-05-01).
+void SetDefaultEras(QList<TEraInfo>& list);
+// Clears the list and fills it from the registry's era list, sorted by first day, or with the
+// built-in eras when that key does not exist. Values that are not strings, hold fewer than four
+// "_" parts or whose names are not three numbers forming a date are skipped.
+void LoadEraTable(QList<TEraInfo>& list);
+
+// A year text (平成31, 平31, 令和元, 2019, 西暦2019) to a Western year; -1 when it is none.
+// The era's length is not checked: 平成40 gives 2028.
+int EraYearToWesternYear(QString yearText);
+
+// True and `date` set when the text is a date; false with `date` untouched otherwise. Never
+// throws. An era year followed by fewer than three fields (R2/3, 平成31年4月) gives false.
+bool StrToDateWithEra(QString text, QDate& date);
+
+// The short-date reading the above falls back on: "y/m/d" with the fields as described in the
+// header comment; false when it is not a real date.
+bool ZrShortDateToDate(const QString& text, QDate& date);

@@ -1,0 +1,134 @@
+#include "Basicboringlogappsetting.h"
+#include "ZrKnownFolders.h"
+#include "ZrRegistry.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TZrWindowPlacement Normal(int left, int top, int right, int bottom) {
+  TZrWindowPlacement p;
+  p.NormLeft = left;
+  p.NormTop = top;
+  p.NormRight = right;
+  p.NormBottom = bottom;
+  return p;
+}
+
+class WindowPlacement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root());
+    FStore = std::make_unique<TBoringLogSetting>();
+    ASSERT_TRUE(FKey.OpenKey(FSetting.GetRegistryKey(), true));
+  }
+  void TearDown() override {
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+  TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
+  TBasicBoringLogAppSetting FSetting{u"Stratview"_qs, QString()};
+  TZrRegistry FKey;
+};
+
+}  // namespace
+
+TEST(WindowPlacementFit, OnlyRightAndBottomArePulledInKeepingTheMinimumSize) {
+  struct Case {
+    QRect monitor;
+    TZrWindowPlacement stored, fitted;
+  } cases[] = {
+      {QRect(0, 0, 1920, 1080), Normal(100, 100, 3000, 1200), Normal(100, 100, 1920, 1080)},
+      {QRect(0, 0, 1920, 1080), Normal(1500, 600, 2500, 1400), Normal(896, 312, 1920, 1080)},
+      {QRect(0, 0, 800, 600), Normal(0, 0, 900, 500), Normal(-224, 0, 800, 500)},
+      {QRect(0, 0, 1920, 1080), Normal(-900, -500, -100, -50), Normal(-900, -500, -100, -50)},
+      {QRect(0, 0, 1920, 1080), Normal(10, 20, 1920, 1080), Normal(10, 20, 1920, 1080)},
+      {QRect(1920, 0, 1280, 1024), Normal(2500, 100, 3500, 900), Normal(2176, 100, 3200, 900)},
+      {QRect(1920, 0, 1280, 1024), Normal(2000, 100, 3500, 900), Normal(2000, 100, 3200, 900)},
+  };
+  for (const Case& c : cases) {
+    const TZrWindowPlacement got = TBasicBoringLogAppSetting::FitToMonitor(c.stored, c.monitor);
+    EXPECT_EQ(got, c.fitted) << got.NormLeft << "," << got.NormTop << "," << got.NormRight << "," << got.NormBottom;
+  }
+}
+
+TEST_F(WindowPlacement, SavedPlacementIsRestoredOnAnotherWindow) {
+  QWidget saved;
+  saved.setGeometry(100, 120, 400, 300);
+  ASSERT_TRUE(FSetting.SaveWindowPlacement(&saved, FKey));
+  TZrRegistry reader(TZrRootKey::CurrentUser, true);
+  ASSERT_TRUE(reader.OpenKey(u"\\Software\\VarenSoftware\\Drillsuite\\Stratview"_qs, false));
+  EXPECT_EQ(reader.GetValueNames(),
+            (QStringList{u"wp_flags"_qs, u"wp_show_cmd"_qs, u"wp_min_pos_x"_qs, u"wp_min_pos_y"_qs, u"wp_max_pos_x"_qs,
+                         u"wp_max_pos_y"_qs, u"wp_norm_pos_left"_qs, u"wp_norm_pos_top"_qs, u"wp_norm_pos_right"_qs,
+                         u"wp_norm_pos_bottom"_qs}));
+  EXPECT_EQ(reader.ReadIntegerOr(u"wp_norm_pos_right"_qs, 0), 500);
+  EXPECT_EQ(reader.ReadIntegerOr(u"wp_show_cmd"_qs, 0), 1);
+
+  QWidget restored;
+  restored.setGeometry(0, 0, 50, 50);
+  EXPECT_TRUE(FSetting.LoadWindowPlacement(&restored, reader));
+  EXPECT_EQ(restored.geometry(), QRect(100, 120, 400, 300));
+  EXPECT_EQ(restored.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowStates());
+}
+
+TEST_F(WindowPlacement, ShowCommandAndFitAreApplied) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  TZrWindowPlacement p = Normal(screen.left() + 100, screen.top() + 100, screen.right() + 2000, screen.bottom() + 2000);
+  p.ShowCmd = 2;  // minimised
+  ASSERT_TRUE(TBasicBoringLogAppSetting::WriteWindowPlacement(FKey, p));
+  QWidget w;
+  EXPECT_TRUE(FSetting.LoadWindowPlacement(&w, FKey));
+  EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
+  const TZrWindowPlacement fitted = TBasicBoringLogAppSetting::FitToMonitor(p, screen);
+  EXPECT_EQ(w.geometry(), QRect(fitted.NormLeft, fitted.NormTop, fitted.NormRight - fitted.NormLeft,
+                                fitted.NormBottom - fitted.NormTop));
+  EXPECT_EQ(w.geometry().size(), QSize(1024, 768));
+
+  p = Normal(10, 10, 310, 210);
+  p.ShowCmd = 3;  // maximised
+  ASSERT_TRUE(TBasicBoringLogAppSetting::WriteWindowPlacement(FKey, p));
+  QWidget m;
+  EXPECT_TRUE(FSetting.LoadWindowPlacement(&m, FKey));
+  EXPECT_TRUE(m.windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(WindowPlacement, AMissingOrMistypedValueAppliesNothing) {
+  ASSERT_TRUE(TBasicBoringLogAppSetting::WriteWindowPlacement(FKey, Normal(10, 20, 310, 220)));
+  struct Case {
+    const char* what;
+    bool asText;
+  } cases[] = {{"missing", false}, {"text", true}};
+  for (const Case& c : cases) {
+    if (c.asText) ASSERT_TRUE(FKey.WriteString(u"wp_norm_pos_bottom"_qs, u"220"_qs));
+    else ASSERT_TRUE(FKey.DeleteValue(u"wp_norm_pos_bottom"_qs));
+    QWidget w;
+    w.setGeometry(30, 40, 200, 100);
+    EXPECT_TRUE(FSetting.LoadWindowPlacement(&w, FKey)) << c.what;
+    EXPECT_EQ(w.geometry(), QRect(30, 40, 200, 100)) << c.what;
+  }
+  // First start: no values at all.
+  ASSERT_TRUE(FKey.OpenKey(u"\\Software\\VarenSoftware\\Drillsuite\\Fresh"_qs, true));
+  QWidget w;
+  w.setGeometry(30, 40, 200, 100);
+  EXPECT_TRUE(FSetting.LoadWindowPlacement(&w, FKey));
+  EXPECT_EQ(w.geometry(), QRect(30, 40, 200, 100));
+}
+
+TEST_F(WindowPlacement, AFailingWriteIsReported) {
+  TZrRegistry readOnly(TZrRootKey::CurrentUser, true);
+  ASSERT_TRUE(readOnly.OpenKey(FSetting.GetRegistryKey(), false));
+  QWidget w;
+  EXPECT_FALSE(FSetting.SaveWindowPlacement(&w, readOnly));
+  EXPECT_TRUE(FSetting.SaveWindowPlacement(nullptr, FKey));  // nothing to ask: nothing written
+  EXPECT_TRUE(FKey.GetValueNames().isEmpty());
+}

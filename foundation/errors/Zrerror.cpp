@@ -1,0 +1,53 @@
+#include "Zrerror.h"
+
+#include "ZrMessage.h"
+
+#include <vector>
+
+namespace {
+std::vector<ErrorRecord>& Errors() {
+  static std::vector<ErrorRecord> list;
+  return list;
+}
+std::vector<ErrorRecord>& Warnings() {
+  static std::vector<ErrorRecord> list;
+  return list;
+}
+bool& ShowSwitch() {
+  static bool on = true;
+  return on;
+}
+
+ErrorRecord& RecordAt(std::vector<ErrorRecord>& list, int index) {
+  const auto i = static_cast<unsigned int>(index);  // a negative index becomes too large
+  if (i >= list.size()) throw false;
+  return list[i];
+}
+}  // namespace
+
+void AddError(QString message, QString place, QString value) {
+  Errors().push_back(ErrorRecord{std::move(message), std::move(value), std::move(place)});
+}
+
+void AddWarning(QString message, QString place, QString value) {
+  Warnings().push_back(ErrorRecord{std::move(message), std::move(value), std::move(place)});
+}
+
+int GetErrorCount() { return static_cast<int>(Errors().size()); }
+int GetWarningCount() { return static_cast<int>(Warnings().size()); }
+
+ErrorRecord& GetError(int index) { return RecordAt(Errors(), index); }
+ErrorRecord& GetWarning(int index) { return RecordAt(Warnings(), index); }
+
+void ClearErrors() {
+  Errors().clear();
+  Warnings().clear();
+}
+
+void SetShowErrorMessage(bool on) { ShowSwitch() = on; }
+
+bool ShowErrorMessage(QString text) {
+  if (!ShowSwitch()) return false;
+  ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::None);
+  return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The process-wide error and warning lists. Readers and checkers append records here and
+// show nothing themselves; the window that started the work reads both lists afterwards.
+// Main thread only: nothing is locked.
+
+#include <QString>
+
+struct ErrorRecord {
+  QString Message;  // what is wrong, in the user's language
+  QString Value;    // the offending value as text, or empty
+  QString Place;    // where the fault lies, as the caller words it, or empty
+};
+
+// Note the argument order: message, place, value (the record keeps message, value, place).
+void AddError(QString message, QString place, QString value);
+void AddWarning(QString message, QString place, QString value);
+
+int GetErrorCount();
+int GetWarningCount();
+
+// The record at `index`; an index not below the count (a negative one included) throws the
+// bool value false.
+ErrorRecord& GetError(int index);
+ErrorRecord& GetWarning(int index);
+
+// Empties both lists together.
+void ClearErrors();
+
+// The switch for ShowErrorMessage; on at program start.
+void SetShowErrorMessage(bool on);
+// With the switch on, shows `text` in a plain box (default caption, OK only) and returns true;
+// with it off, shows nothing and returns false.
+bool ShowErrorMessage(QString text);

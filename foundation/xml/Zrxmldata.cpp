@@ -1,0 +1,681 @@
+#include "Zrxmldata.h"
+
+#include "Zrerror.h"
+
+#include <QStringView>
+
+#include <utility>
+
+namespace {
+
+// ---- small text helpers ----------------------------------------------------------------------
+
+inline bool IsBlankOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// Trims characters up to and including U+0020 from both ends (not Unicode white space: an
+// ideographic space is data).
+QStringView TrimLow(QStringView s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b].unicode() <= 0x20) ++b;
+  while (e > b && s[e - 1].unicode() <= 0x20) --e;
+  return s.sliced(b, e - b);
+}
+
+inline bool NeedsEscape(char16_t c) {
+  return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
+}
+
+void AppendEscaped(QString& out, QStringView s) {
+  const char16_t* p = s.utf16();
+  const qsizetype n = s.size();
+  qsizetype run = 0;  // start of the pending run of plain characters
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = p[i];
+    if (!NeedsEscape(c)) continue;
+    if (i > run) out.append(s.sliced(run, i - run));
+    switch (c) {
+      case u'&': out.append(u"&amp;"); break;
+      case u'<': out.append(u"&lt;"); break;
+      case u'>': out.append(u"&gt;"); break;
+      case u'"': out.append(u"&quot;"); break;
+      default: out.append(u"&apos;"); break;
+    }
+    run = i + 1;
+  }
+  if (run == 0) {
+    out.append(s);
+  } else if (run < n) {
+    out.append(s.sliced(run));
+  }
+}
+
+void AppendUnescaped(QString& out, QStringView s) {
+  struct Entity {
+    QStringView Name;
+    char16_t Char;
+  };
+  static const Entity kA[] = {{u"amp", u'&'}, {u"apos", u'\''}};
+  static const Entity kL[] = {{u"lt", u'<'}};
+  static const Entity kG[] = {{u"gt", u'>'}};
+  static const Entity kQ[] = {{u"quot", u'"'}};
+
+  const qsizetype n = s.size();
+  qsizetype run = 0;
+  for (qsizetype i = 0; i + 1 < n; ++i) {  // a & in the last place is copied as it stands
+    if (s[i] != u'&') continue;
+    const Entity* first = nullptr;
+    const Entity* last = nullptr;
+    switch (s[i + 1].unicode()) {
+      case u'a': first = kA; last = kA + 2; break;
+      case u'l': first = kL; last = kL + 1; break;
+      case u'g': first = kG; last = kG + 1; break;
+      case u'q': first = kQ; last = kQ + 1; break;
+      default: break;
+    }
+    for (const Entity* e = first; e != last; ++e) {
+      const qsizetype len = e->Name.size();
+      // The name must be followed by at least one more character.
+      if (i + 1 + len < n && s.sliced(i + 1, len) == e->Name) {
+        if (i > run) out.append(s.sliced(run, i - run));
+        out.append(QChar(e->Char));
+        qsizetype next = i + 1 + len;
+        if (s[next] == u';') ++next;
+        run = next;
+        i = next - 1;
+        break;
+      }
+    }
+  }
+  if (run == 0) {
+    out.append(s);
+  } else if (run < n) {
+    out.append(s.sliced(run));
+  }
+}
+
+// Releases a list of children without recursion: a node is opened only when this list held its
+// last owner, and its own children then join the work list before it is destroyed.
+void ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) {
+  std::vector<TZrXmlNodePtr> work = std::move(nodes);
+  while (!work.empty()) {
+    TZrXmlNodePtr node = std::move(work.back());
+    work.pop_back();
+    if (node && node.use_count() == 1 && !node->Children.empty()) {
+      std::vector<TZrXmlNodePtr> children = std::move(node->Children);
+      node->Children.clear();
+      for (TZrXmlNodePtr& child : children) work.push_back(std::move(child));
+    }
+  }
+}
+
+// ---- the reader ------------------------------------------------------------------------------
+
+const QString kErrTagNotClosed = u"タグが閉じていません"_qs;
+const QString kErrEndTagMismatch = u"終了タグが一致しません("_qs;
+const QString kErrBadNesting = u"XMLのネスト構造が異常です"_qs;
+const QString kErrStrayGreater = u"予期しない位置に>が存在します"_qs;
+
+class TZrXmlReader {
+ public:
+  TZrXmlReader(TZrXmlNode& document, const QString& text)
+      : FDocument(document),
+        FText(text),
+        FChars(reinterpret_cast<const char16_t*>(text.utf16())),
+        FLength(text.size()) {}
+
+  // Throws false after recording one of the four parse errors.
+  void Run() {
+    TZrXmlNode* current = &FDocument;
+    qsizetype pending = 0;
+    for (qsizetype i = 0; i < FLength; ++i) {
+      const char16_t c = FChars[i];
+      if (c == u'<') {
+        AppendCharacterData(current, pending, i);
+        const qsizetype end = ReadTag(i);
+        current = HandleTag(current, i, end - i + 1);
+        i = end;
+        pending = end + 1;
+      } else if (c == u'>') {
+        Fail(kErrStrayGreater);
+      }
+    }
+    // Character data after the last tag is dropped; open elements are not reported.
+  }
+
+ private:
+  [[noreturn]] static void Fail(const QString& message) {
+    AddError(message, QString(), QString());
+    throw false;
+  }
+
+  // Collapses each run of blanks and tabs to its first character, trims the chunk, unescapes it
+  // and appends it to the node's text.
+  void AppendCharacterData(TZrXmlNode* node, qsizetype from, qsizetype to) {
+    const QStringView chunk = TrimLow(QStringView(FText).sliced(from, to - from));
+    if (chunk.isEmpty()) return;
+    const char16_t* p = chunk.utf16();
+    const qsizetype n = chunk.size();
+    bool collapse = false;
+    bool hasAmp = false;
+    for (qsizetype i = 0; i < n; ++i) {
+      if (p[i] == u'&') hasAmp = true;
+      if (i > 0 && IsBlankOrTab(p[i]) && IsBlankOrTab(p[i - 1])) collapse = true;
+    }
+    QString collapsed;
+    QStringView data = chunk;
+    if (collapse) {
+      collapsed.reserve(n);
+      for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && IsBlankOrTab(p[i]) && IsBlankOrTab(p[i - 1])) continue;
+        collapsed.append(QChar(p[i]));
+      }
+      data = collapsed;
+    }
+    if (hasAmp) {
+      AppendUnescaped(node->Text, data);
+    } else {
+      node->Text.append(data);
+    }
+  }
+
+  // From the < at p, the index of the > that closes the tag.
+  qsizetype ReadTag(qsizetype p) const {
+    const bool comment =
+        p + 3 < FLength && FChars[p + 1] == u'!' && FChars[p + 2] == u'-' && FChars[p + 3] == u'-';
+    char16_t quote = 0;
+    for (qsizetype q = p + 1; q < FLength; ++q) {
+      const char16_t c = FChars[q];
+      if (c == u'>') {
+        if (quote == 0) return q;
+        // A comment also ends at --> inside a quoted part.
+        if (comment && q - p >= 6 && FChars[q - 1] == u'-' && FChars[q - 2] == u'-') return q;
+      } else if (quote != 0) {
+        if (c == quote) quote = 0;
+      } else if (c == u'"' || c == u'\'') {
+        quote = c;
+      }
+    }
+    Fail(kErrTagNotClosed);
+  }
+
+  // Splits the tag at [p, p + len) into its name and its (trimmed) attribute text.
+  void SplitTag(qsizetype p, qsizetype len, QStringView& name, QStringView& attributes) const {
+    const char16_t second = len > 1 ? FChars[p + 1] : 0;
+    const qsizetype start = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
+    const qsizetype stop = len - 1;  // the >
+    qsizetype k = start;
+    while (k < stop && !IsBlankOrTab(FChars[p + k])) ++k;
+    const QStringView tag = QStringView(FText).sliced(p, len);
+    name = tag.sliced(start, k - start);
+    attributes = k < stop ? TrimLow(tag.sliced(k, stop - k)) : QStringView();
+  }
+
+  // The name as a text, shared with the previous sibling when that bears the same name (the
+  // usual case in long lists), so that repeated names cost no allocation.
+  static QString NameText(const TZrXmlNode* parent, QStringView name) {
+    if (!parent->Children.empty()) {
+      const QString& previous = parent->Children.back()->Name;
+      if (previous == name) return previous;
+    }
+    return name.toString();
+  }
+
+  // Handles the tag at [p, p + len); returns the new current node.
+  TZrXmlNode* HandleTag(TZrXmlNode* current, qsizetype p, qsizetype len) {
+    const char16_t second = len > 1 ? FChars[p + 1] : 0;
+    QStringView name, attributes;
+    if (second == u'/') {
+      SplitTag(p, len, name, attributes);
+      if (name != current->Name) Fail(kErrEndTagMismatch + name.toString() + u')');
+      // The document node itself is never closed; nor is anything above it.
+      if (current == &FDocument || current->Parent == nullptr) Fail(kErrBadNesting);
+      return current->Parent;
+    }
+    if (second == u'!' && len >= 5 && FChars[p + 2] == u'-' && FChars[p + 3] == u'-') {
+      return current;  // a comment
+    }
+    SplitTag(p, len, name, attributes);
+    if (second == u'?') {
+      TZrXmlNode* child = current->AddChild(name.toString());
+      if (!attributes.isEmpty()) attributes.chop(1);  // the ? before the >
+      child->Attribute.Text = TrimLow(attributes).toString();
+      child->Kind = xkDeclaration;
+      return current;
+    }
+    if (second == u'!') {
+      TZrXmlNode* child = current->AddChild(name.toString());
+      child->Attribute.Text = attributes.toString();
+      child->Kind = xkMarkup;
+      return current;
+    }
+    if (len >= 2 && FChars[p + len - 2] == u'/') {  // <name ... />: complete
+      if (!attributes.isEmpty()) {
+        attributes.chop(1);
+        attributes = TrimLow(attributes);
+      } else if (name.endsWith(u'/')) {
+        name.chop(1);
+      }
+      TZrXmlNode* child = current->AddChild(NameText(current, name));
+      child->Attribute.Text = attributes.toString();
+      return current;
+    }
+    TZrXmlNode* child = current->AddChild(NameText(current, name));
+    child->Attribute.Text = attributes.toString();
+    return child;
+  }
+
+  TZrXmlNode& FDocument;
+  const QString& FText;
+  const char16_t* FChars;
+  qsizetype FLength;
+};
+
+// ---- the writer ------------------------------------------------------------------------------
+
+const QString kCrLf = u"\r\n"_qs;
+
+class TZrXmlWriter {
+ public:
+  TZrXmlWriter(QString& out, const QString& unit, bool shortEmpty)
+      : FOut(out), FUnit(unit), FShortEmpty(shortEmpty) {}
+
+  // Writes one top-level item and everything under it, without recursion.
+  void Write(const TZrXmlNode* top) {
+    struct Frame {
+      const TZrXmlNode* Node;
+      size_t Next;
+    };
+    std::vector<Frame> stack;
+    QString indent;  // the indent of the node being opened
+    if (Open(top, indent)) {
+      stack.push_back({top, 0});
+      indent.append(FUnit);
+    }
+    while (!stack.empty()) {
+      Frame& frame = stack.back();
+      if (frame.Next < frame.Node->Children.size()) {
+        const TZrXmlNode* child = frame.Node->Children[frame.Next++].get();
+        if (Open(child, indent)) {  // `frame` is not used after this push
+          stack.push_back({child, 0});
+          indent.append(FUnit);
+        }
+      } else {
+        indent.chop(FUnit.size());
+        FOut.append(indent);
+        FOut.append(u"</");
+        FOut.append(frame.Node->Name);
+        FOut.append(u'>');
+        FOut.append(kCrLf);
+        stack.pop_back();
+      }
+    }
+  }
+
+ private:
+  // Writes the start of a node at `indent`; a node without children is written whole. True when
+  // the node has children, which the caller then writes and closes.
+  bool Open(const TZrXmlNode* node, const QString& indent) {
+    FOut.append(indent);
+    FOut.append(u'<');
+    if (node->Kind == xkMarkup) {
+      FOut.append(u'!');
+    } else if (node->Kind == xkDeclaration) {
+      FOut.append(u'?');
+    }
+    FOut.append(node->Name);
+    if (!node->Attribute.Text.isEmpty()) {
+      FOut.append(u' ');
+      FOut.append(node->Attribute.Text);
+    }
+    if (!node->Children.empty()) {
+      FOut.append(u'>');
+      FOut.append(kCrLf);
+      if (!node->Text.isEmpty()) {
+        FOut.append(indent);
+        FOut.append(FUnit);
+        AppendEscaped(FOut, node->Text);
+        FOut.append(kCrLf);
+      }
+      return true;
+    }
+    if (node->Kind == xkMarkup) {
+      FOut.append(u'>');
+    } else if (node->Kind == xkDeclaration) {
+      FOut.append(u"?>");
+    } else if (FShortEmpty && node->Text.isEmpty()) {
+      FOut.append(u" />");
+    } else {
+      FOut.append(u'>');
+      AppendEscaped(FOut, node->Text);
+      FOut.append(u"</");
+      FOut.append(node->Name);
+      FOut.append(u'>');
+    }
+    FOut.append(kCrLf);
+    return false;
+  }
+
+  QString& FOut;
+  const QString& FUnit;
+  bool FShortEmpty;
+};
+
+}  // namespace
+
+// ---- escaping --------------------------------------------------------------------------------
+
+QString XmlEscape(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  AppendEscaped(out, text);
+  return out;
+}
+
+QString XmlUnescape(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  AppendUnescaped(out, text);
+  return out;
+}
+
+// ---- TZrXmlAttribute -------------------------------------------------------------------------
+
+TZrXmlAttribute::~TZrXmlAttribute() = default;
+
+bool TZrXmlAttribute::FindAttributeValue(const QString& name, qsizetype& first, qsizetype& end) const {
+  const QStringView t(Text);
+  const qsizetype n = t.size();
+  const qsizetype nameLength = name.size();
+  // An item named `name` starts at k when the name is followed by a blank, a tab or '='.
+  auto itemAt = [&](qsizetype k) {
+    if (k + nameLength >= n) return false;
+    const char16_t after = t[k + nameLength].unicode();
+    return (after == u' ' || after == u'\t' || after == u'=') && t.sliced(k, nameLength) == name;
+  };
+
+  qsizetype candidate = -1;
+  if (itemAt(0)) {
+    candidate = 0;
+  } else {
+    char16_t quote = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+      const char16_t c = t[k].unicode();
+      if (quote != 0) {
+        if (c == quote && !(k > 0 && t[k - 1] == u'\\')) quote = 0;
+      } else if (c == u'"' || c == u'\'') {
+        quote = c;
+      } else if (IsBlankOrTab(c) && itemAt(k + 1)) {
+        candidate = k + 1;
+        break;
+      }
+    }
+  }
+  if (candidate < 0) return false;
+
+  // The first candidate decides: name, blanks, '=', blanks, a quote, the value, the same quote.
+  qsizetype k = candidate + nameLength;
+  while (k < n && IsBlankOrTab(t[k].unicode())) ++k;
+  if (k >= n || t[k] != u'=') return false;
+  ++k;
+  while (k < n && IsBlankOrTab(t[k].unicode())) ++k;
+  if (k >= n || (t[k] != u'"' && t[k] != u'\'')) return false;
+  const QChar quote = t[k];
+  const qsizetype close = t.indexOf(quote, k + 1);
+  if (close < 0) return false;
+  first = k + 1;
+  end = close;
+  return true;
+}
+
+QString TZrXmlAttribute::GetValue(const QString& name) const {
+  qsizetype first = 0, end = 0;
+  if (!FindAttributeValue(name, first, end)) return QString();
+  QString value;
+  AppendUnescaped(value, QStringView(Text).sliced(first, end - first));
+  return value;
+}
+
+void TZrXmlAttribute::SetValue(const QString& name, const QString& value) {
+  const QString escaped = XmlEscape(value);
+  qsizetype first = 0, end = 0;
+  if (FindAttributeValue(name, first, end)) {
+    Text.replace(first, end - first, escaped);
+    return;
+  }
+  if (!Text.isEmpty()) Text.append(u' ');
+  Text.append(name);
+  Text.append(u"=\"");
+  Text.append(escaped);
+  Text.append(u'"');
+}
+
+void TZrXmlAttribute::GetItems(QStringList& list) const {
+  const QStringView t(Text);
+  const qsizetype n = t.size();
+  auto take = [&](qsizetype from, qsizetype to) {
+    const QStringView item = TrimLow(t.sliced(from, to - from));
+    if (!item.isEmpty()) list.append(item.toString());
+  };
+  char16_t quote = 0;
+  qsizetype start = 0;
+  for (qsizetype k = 0; k < n; ++k) {
+    const char16_t c = t[k].unicode();
+    if (quote != 0) {
+      if (c == quote && !(k > 0 && t[k - 1] == u'\\')) quote = 0;
+    } else if (c == u'"' || c == u'\'') {
+      quote = c;
+    } else if (c == u' ') {
+      take(start, k);
+      start = k + 1;
+    }
+  }
+  take(start, n);
+}
+
+// ---- TZrXmlNode: construction, copying, teardown ---------------------------------------------
+
+TZrXmlNode::TZrXmlNode() = default;
+
+TZrXmlNode::TZrXmlNode(TZrXmlNode* parent) : Parent(parent) {}
+
+TZrXmlNode::~TZrXmlNode() { ReleaseNodes(std::move(Children)); }
+
+TZrXmlNode& TZrXmlNode::operator=(const TZrXmlNode& other) {
+  if (this == &other) return *this;
+  // Everything is read from `other` before the old children go: `other` may lie among them.
+  Kind = other.Kind;
+  Name = other.Name;
+  Text = other.Text;
+  Attribute.Text = other.Attribute.Text;
+  Parent = other.Parent;
+  std::vector<TZrXmlNodePtr> shared = other.Children;
+  const std::ptrdiff_t position = other.FPosition;
+  std::vector<TZrXmlNodePtr> old = std::move(Children);
+  Children = std::move(shared);
+  if (position >= 0 && position < static_cast<std::ptrdiff_t>(Children.size())) {
+    FPosition = position;
+    FRestarted = false;
+  } else {
+    FPosition = -1;
+    FRestarted = true;
+  }
+  ReleaseNodes(std::move(old));
+  return *this;
+}
+
+void TZrXmlNode::ReleaseChildren() {
+  std::vector<TZrXmlNodePtr> old = std::move(Children);
+  Children.clear();
+  FPosition = -1;  // Restarted stays as it was
+  ReleaseNodes(std::move(old));
+}
+
+// ---- building --------------------------------------------------------------------------------
+
+void TZrXmlNode::NoteAppended() {
+  if (FPosition < 0) FRestarted = true;  // at the end: the next NextChild starts over
+}
+
+TZrXmlNode* TZrXmlNode::AddChild(const QString& name) {
+  auto node = std::make_shared<TZrXmlNode>(this);
+  node->Name = name;
+  Children.push_back(std::move(node));
+  NoteAppended();
+  return Children.back().get();
+}
+
+TZrXmlNode* TZrXmlNode::AppendChild(TZrXmlNode* node) {
+  node->Parent = this;
+  TZrXmlNodePtr owner(node);  // on failure the node is destroyed
+  Children.push_back(std::move(owner));
+  NoteAppended();
+  return node;
+}
+
+TZrXmlNode* TZrXmlNode::AddCopyOf(const TZrXmlNode* source) {
+  if (source == nullptr) return nullptr;
+  // The source is listed first, in document order with each node's child count, so that a copy
+  // made into the source's own subtree copies the subtree as it stood before the call.
+  struct Entry {
+    const TZrXmlNode* Source;
+    size_t ChildCount;
+  };
+  std::vector<Entry> order;
+  {
+    std::vector<const TZrXmlNode*> todo{source};
+    while (!todo.empty()) {
+      const TZrXmlNode* node = todo.back();
+      todo.pop_back();
+      order.push_back({node, node->Children.size()});
+      for (auto it = node->Children.rbegin(); it != node->Children.rend(); ++it) todo.push_back(it->get());
+    }
+  }
+  struct Open {
+    TZrXmlNode* Copy;
+    size_t Remaining;
+  };
+  auto copyInto = [](TZrXmlNode* parent, const TZrXmlNode* from) {
+    TZrXmlNode* copy = parent->AddChild(from->Name);
+    copy->Text = from->Text;
+    copy->Attribute.Text = from->Attribute.Text;
+    return copy;
+  };
+  TZrXmlNode* top = copyInto(this, order.front().Source);
+  std::vector<Open> open{{top, order.front().ChildCount}};
+  for (size_t i = 1; i < order.size(); ++i) {
+    while (open.back().Remaining == 0) open.pop_back();
+    --open.back().Remaining;
+    TZrXmlNode* copy = copyInto(open.back().Copy, order[i].Source);
+    open.push_back({copy, order[i].ChildCount});
+  }
+  return top;
+}
+
+// ---- iteration -------------------------------------------------------------------------------
+
+void TZrXmlNode::ResetIteration() {
+  FPosition = -1;
+  FRestarted = true;
+}
+
+TZrXmlNode* TZrXmlNode::NextChild() {
+  const auto n = static_cast<std::ptrdiff_t>(Children.size());
+  if (FPosition < 0 || FPosition >= n) {
+    if (!FRestarted || n == 0) {
+      FPosition = -1;
+      return nullptr;
+    }
+    FPosition = 0;
+    FRestarted = false;
+    return ChildAt(0);
+  }
+  if (FPosition + 1 < n) return ChildAt(++FPosition);
+  FPosition = -1;
+  return nullptr;
+}
+
+TZrXmlNode* TZrXmlNode::FindFirst(const QString& name) {
+  ResetIteration();
+  const auto n = static_cast<std::ptrdiff_t>(Children.size());
+  for (std::ptrdiff_t j = 0; j < n; ++j) {
+    if (ChildAt(j)->Name == name) {
+      FPosition = j;
+      FRestarted = false;
+      return ChildAt(j);
+    }
+  }
+  return nullptr;
+}
+
+TZrXmlNode* TZrXmlNode::FindNext() {
+  const auto n = static_cast<std::ptrdiff_t>(Children.size());
+  if (FPosition < 0 || FPosition >= n) return nullptr;
+  const QString& name = ChildAt(FPosition)->Name;
+  for (std::ptrdiff_t j = FPosition + 1; j < n; ++j) {
+    if (ChildAt(j)->Name == name) {
+      FPosition = j;
+      return ChildAt(j);
+    }
+  }
+  // Not found: the position moves on by one (to the end after the last child).
+  FPosition = FPosition + 1 < n ? FPosition + 1 : -1;
+  return nullptr;
+}
+
+// ---- document operations ---------------------------------------------------------------------
+
+QString TZrXmlNode::EncodingName(std::int32_t encoding) {
+  switch (encoding) {
+    case 2: return u"utf-16be"_qs;
+    case 3: return u"utf-8"_qs;
+    case 4: return u"utf-7"_qs;
+    case 5: return u"shift_jis"_qs;
+    case 6: return u"jis"_qs;
+    case 7: return u"euc_jp"_qs;
+    default: return u"utf-16"_qs;
+  }
+}
+
+bool TZrXmlNode::LoadFromText(const QString& text, std::int32_t encoding) {
+  const QString source = text;  // (shared, not copied) the text may belong to a node released here
+  ReleaseChildren();
+  Encoding = encoding;
+  if (source.isEmpty()) return true;
+  try {
+    TZrXmlReader(*this, source).Run();
+    return true;
+  } catch (bool) {
+    return false;  // the error is on the error list
+  } catch (...) {
+    return false;  // out of memory: no record
+  }
+}
+
+bool TZrXmlNode::SaveToText(QString& output, const QString& indentUnit, bool shortEmptyElements) {
+  IndentUnit = indentUnit;
+  ShortEmptyElements = shortEmptyElements;
+  output.clear();
+  try {
+    TZrXmlWriter writer(output, IndentUnit, ShortEmptyElements);
+    for (const TZrXmlNodePtr& child : Children) writer.Write(child.get());
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void TZrXmlNode::InitDocument(std::int32_t majorVersion, std::int32_t minorVersion, std::int32_t encoding) {
+  Encoding = encoding;
+  ReleaseChildren();
+  TZrXmlNode* declaration = AddChild(u"xml"_qs);
+  declaration->Kind = xkDeclaration;
+  declaration->Attribute.Text = u"version=\""_qs + QString::number(majorVersion) + u'.' +
+                                QString::number(minorVersion) + u"\" encoding=\""_qs +
+                                EncodingName(encoding) + u'"';
+}
+
+void TZrXmlNode::AddDocType(const QString& dtdFileName, const QString& rootElementName) {
+  TZrXmlNode* docType = AddChild(u"DOCTYPE"_qs);
+  docType->Kind = xkMarkup;
+  docType->Attribute.Text = rootElementName + u" SYSTEM \""_qs + dtdFileName + u'"';
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The in-memory XML document: a tree of TZrXmlNode, its attribute text, the escaping of the
+// five predefined entities, the parser (LoadFromText) and the writer (SaveToText).
+//
+// A root node (default constructor, usually held by value) stands for a whole document; every
+// other node lives on the heap and is owned by its parent through shared pointers. Attribute
+// texts are held escaped, exactly as they stand in a start tag; element texts unescaped.
+// The model never touches bytes: loaders decode a file and pass the text with the encoding code
+// they used, savers encode the text of SaveToText by the root's Encoding.
+//
+// Every walk over a tree (parse, write, deep copy, teardown) is iterative, so the depth of a
+// document is bounded by memory only, never by the stack.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// ---- attribute text and escaping -------------------------------------------------------------
+
+// Replaces & < > " ' by the five predefined entities.
+QString XmlEscape(const QString& text);
+// Replaces the five predefined entities by their characters. A name must be followed by at
+// least one more character to count; a semicolon directly after it is consumed. Anything else
+// (numeric references, other case, a name ending the text) is copied as it stands.
+QString XmlUnescape(const QString& text);
+
+// The attributes of a node: one text of name="value" items as they stand in a start tag after
+// the name, values held escaped. Names compare exactly.
+class TZrXmlAttribute {
+ public:
+  TZrXmlAttribute() = default;
+  TZrXmlAttribute(const TZrXmlAttribute&) = default;
+  TZrXmlAttribute& operator=(const TZrXmlAttribute&) = default;
+  virtual ~TZrXmlAttribute();
+
+  // The unescaped value of the first item of that name; empty when there is none or when its
+  // value is malformed (no equals sign, no quote).
+  QString GetValue(const QString& name) const;
+  // Escapes the value and puts it between the quotes of the item of that name, or appends
+  // name="value" (after one blank when the text is not empty).
+  void SetValue(const QString& name, const QString& value);
+  // Appends every item of the text, trimmed, to the list (existing entries stay).
+  void GetItems(QStringList& list) const;
+
+  QString Text;
+
+ private:
+  // Finds the value of the first candidate item named `name`: [first, end) between its quotes.
+  bool FindAttributeValue(const QString& name, qsizetype& first, qsizetype& end) const;
+};
+
+// ---- nodes -----------------------------------------------------------------------------------
+
+enum TZrXmlNodeKind : std::int32_t {
+  xkElement = 0,      // elements, and every node made by AddChild/AddCopyOf/the constructors
+  xkDeclaration = 1,  // <?...?>
+  xkMarkup = 2,       // <!...> other than a comment, e.g. the DOCTYPE line
+};
+
+class TZrXmlNode;
+using TZrXmlNodePtr = std::shared_ptr<TZrXmlNode>;
+
+class TZrXmlNode {
+ public:
+  // A root node: stands for a document (Parent null, IndentUnit empty, Encoding 1).
+  TZrXmlNode();
+  // A detached node with that parent (may be null), for building a subtree apart.
+  explicit TZrXmlNode(TZrXmlNode* parent);
+  // Releases the children (iteratively: only into those whose last owner goes).
+  virtual ~TZrXmlNode();
+
+  TZrXmlNode(const TZrXmlNode&) = delete;
+  // Copies kind, name, text, attribute text and Parent and shares the other's children; the
+  // document settings are not copied; the iteration position is taken over by index.
+  TZrXmlNode& operator=(const TZrXmlNode& other);
+
+  // Building; each returns the node added. The iteration position stays on the same child
+  // index, or, when it was at the end, moves to the new end and restarts.
+  TZrXmlNode* AddChild(const QString& name);
+  // Takes over a heap node that no shared pointer holds yet and makes this node its Parent.
+  TZrXmlNode* AppendChild(TZrXmlNode* node);
+  // A deep copy of the source (as it stood before the call), every copied node of kind 0.
+  TZrXmlNode* AddCopyOf(const TZrXmlNode* source);
+
+  // Iteration and lookup by exact name.
+  void ResetIteration();
+  TZrXmlNode* NextChild();
+  TZrXmlNode* FindFirst(const QString& name);
+  TZrXmlNode* FindNext();
+
+  // Document operations (on a root node).
+  // Parses `text` (already decoded with `encoding`) into the children of this node. False on a
+  // parse error (recorded in the error list) or any other failure; the children read so far stay.
+  bool LoadFromText(const QString& text, std::int32_t encoding);
+  // Writes the children of this node, one item a line, CR LF line ends, indented by nesting.
+  bool SaveToText(QString& output, const QString& indentUnit, bool shortEmptyElements);
+  // Sets Encoding, drops all children and adds <?xml version="M.m" encoding="..."?>.
+  void InitDocument(std::int32_t majorVersion, std::int32_t minorVersion, std::int32_t encoding);
+  // Adds <!DOCTYPE root SYSTEM "file">.
+  void AddDocType(const QString& dtdFileName, const QString& rootElementName);
+
+  // The declaration name of an encoding code ("utf-16" for codes outside 1..7).
+  static QString EncodingName(std::int32_t encoding);
+
+  std::int32_t Kind = xkElement;
+  QString Name;
+  QString Text;  // unescaped
+  TZrXmlAttribute Attribute;
+  TZrXmlNode* Parent = nullptr;  // not owning
+  std::vector<TZrXmlNodePtr> Children;
+
+  // Document settings (meaningful on a root).
+  QString IndentUnit;
+  bool ShortEmptyElements = false;
+  std::int32_t Encoding = 1;
+
+ private:
+  void ReleaseChildren();
+  void NoteAppended();
+  TZrXmlNode* ChildAt(std::ptrdiff_t index) const { return Children[static_cast<size_t>(index)].get(); }
+
+  std::ptrdiff_t FPosition = -1;  // child index, or -1 for the end
+  bool FRestarted = true;         // the next NextChild returns the first child
+};

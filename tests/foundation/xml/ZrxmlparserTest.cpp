@@ -1,0 +1,160 @@
+#include "XmlTestHelpers.h"
+#include "Zrerror.h"
+#include "Zrxmldata.h"
+#include "ZrTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct ParseResult {
+  bool Ok = false;
+  QString Tree;
+  QStringList Errors;
+};
+
+ParseResult Parse(const QString& text, int encoding = 1) {
+  ClearErrors();
+  TZrXmlNode doc;
+  ParseResult r;
+  r.Ok = doc.LoadFromText(text, encoding);
+  r.Tree = DumpTree(doc);
+  for (int i = 0; i < GetErrorCount(); ++i) {
+    const ErrorRecord& e = GetError(i);
+    EXPECT_TRUE(e.Place.isEmpty());
+    EXPECT_TRUE(e.Value.isEmpty());
+    r.Errors << e.Message;
+  }
+  ClearErrors();
+  return r;
+}
+
+const QString kNotClosed = u"タグが閉じていません"_qs;
+const QString kStray = u"予期しない位置に>が存在します"_qs;
+const QString kNesting = u"XMLのネスト構造が異常です"_qs;
+QString Mismatch(const QString& name) { return u"終了タグが一致しません("_qs + name + u')'; }
+}  // namespace
+
+TEST(XmlParser, ReadsDocumentsIntoTheExpectedTree) {
+  struct Case {
+    const char* title;
+    const char16_t* text;
+    const char16_t* tree;
+  } cases[] = {
+      {"prolog and root",
+       u"<?xml version=\"1.0\" encoding=\"shift_jis\"?>\r\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\r\n"
+       u"<ボーリング情報 DTD_version=\"4.00\">\r\n  <標題情報>\r\n    <調査名>調査 A</調査名>\r\n  </標題情報>\r\n"
+       u"</ボーリング情報>\r\n",
+       u"1 xml [version=\"1.0\" encoding=\"shift_jis\"] {}\n"
+       u"2 DOCTYPE [ボーリング情報 SYSTEM \"BED0400.DTD\"] {}\n"
+       u"0 ボーリング情報 [DTD_version=\"4.00\"] {}\n"
+       u"  0 標題情報 [] {}\n"
+       u"    0 調査名 [] {調査 A}\n"},
+      {"text before, between and after children joins trimmed",
+       u"<a>  one <b/>\r\n two\t<c></c> three </a>", u"0 a [] {onetwothree}\n  0 b [] {}\n  0 c [] {}\n"},
+      {"entities are unescaped, numeric references kept", u"<a>a&lt;b &amp;&#38; &quot;q&apos;</a>",
+       u"0 a [] {a<b &&#38; \"q'}\n"},
+      {"runs of blanks and tabs become their first character, line ends stay",
+       u"<a>x \t y\t  z\r\nw</a>", u"0 a [] {x y\tz\r\nw}\n"},
+      {"a > inside a quoted attribute value", u"<a x='1>2' y=\"<\">t</a>", u"0 a [x='1>2' y=\"<\"] {t}\n"},
+      {"self-closing forms", u"<r><a/><a x='1'/><a /><a\tx=\"2\" /></r>",
+       u"0 r [] {}\n  0 a [] {}\n  0 a [x='1'] {}\n  0 a [] {}\n  0 a [x=\"2\"] {}\n"},
+      {"declaration with a blank before ?>", u"<?xml version=\"1.0\" ?>", u"1 xml [version=\"1.0\"] {}\n"},
+      {"declaration without any blank", u"<?xml?>", u"1 xml? [] {}\n"},
+      {"comments make no node", u"<a><!-- note --><!----><!-- x='y' -->t</a><!-->",
+       u"0 a [] {t}\n"},
+      {"a comment with a quote ends at -->", u"<a><!-- don't --></a>", u"0 a [] {}\n"},
+      {"text ends inside open elements", u"<a><b>text</b><c>tail", u"0 a [] {}\n  0 b [] {text}\n  0 c [] {}\n"},
+      {"character data after the last tag is dropped", u"<a/>tail", u"0 a [] {}\n"},
+      {"a name followed by a line end keeps it", u"<a\r\nx='1'></a\r\nx='1'>", u"0 a\r\nx='1' [] {}\n"},
+      {"CDATA is split like any other tag", u"<a><![CDATA[x]]></a>", u"0 a [] {}\n  2 [CDATA[x]] [] {}\n"},
+      {"an ideographic space is data", u"<a>\u3000x\u3000</a>", u"0 a [] {\u3000x\u3000}\n"},
+      {"empty text", u"", u""},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = Parse(QString::fromUtf16(c.text));
+    EXPECT_TRUE(r.Ok) << c.title;
+    EXPECT_TRUE(r.Errors.isEmpty()) << c.title;
+    EXPECT_EQ(r.Tree, QString::fromUtf16(c.tree)) << c.title;
+  }
+}
+
+TEST(XmlParser, ReportsEachErrorOnceAndKeepsTheNodesReadSoFar) {
+  struct Case {
+    const char* title;
+    const char16_t* text;
+    QString error;
+    const char16_t* tree;
+  } cases[] = {
+      {"> in character data", u"<a>a > b</a>", kStray, u"0 a [] {}\n"},
+      {"> at the top level", u"<a/>>", kStray, u"0 a [] {}\n"},
+      {"tag without its >", u"<a><b x='1'", kNotClosed, u"0 a [] {}\n"},
+      {"unterminated quote runs to the end", u"<a x='1>text</a>", kNotClosed, u""},
+      {"end tag of another element", u"<a><b></a></b>", Mismatch(u"a"_qs), u"0 a [] {}\n  0 b [] {}\n"},
+      {"end tag with no element open", u"</a>", Mismatch(u"a"_qs), u""},
+      {"end tag with the document's empty name", u"<a></a></>", kNesting, u"0 a [] {}\n"},
+      {"comment holding a > outside quotes", u"<a><!-- a > b --></a>", kStray, u"0 a [] {}\n"},
+      {"end tags compare case and all", u"<a></A>", Mismatch(u"A"_qs), u"0 a [] {}\n"},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = Parse(QString::fromUtf16(c.text));
+    EXPECT_FALSE(r.Ok) << c.title;
+    EXPECT_EQ(r.Errors, QStringList{c.error}) << c.title;
+    EXPECT_EQ(r.Tree, QString::fromUtf16(c.tree)) << c.title;
+  }
+}
+
+TEST(XmlParser, LoadReplacesTheChildrenAndRecordsTheEncoding) {
+  TZrXmlNode doc;
+  doc.Name = u"keep"_qs;
+  ASSERT_TRUE(doc.LoadFromText(u"<a/><b/>"_qs, 5));
+  EXPECT_EQ(doc.Encoding, 5);
+  EXPECT_EQ(ChildNames(doc), u"a,b"_qs);
+  ASSERT_TRUE(doc.LoadFromText(u"<c/>"_qs, 3));
+  EXPECT_EQ(ChildNames(doc), u"c"_qs);
+  EXPECT_EQ(doc.Encoding, 3);
+  EXPECT_EQ(doc.Name, u"keep"_qs);  // the root's own fields stay
+
+  ClearErrors();
+  EXPECT_FALSE(doc.LoadFromText(u"<d>>"_qs, 7));
+  EXPECT_EQ(doc.Encoding, 7);
+  EXPECT_EQ(ChildNames(doc), u"d"_qs);
+  EXPECT_EQ(GetErrorCount(), 1);
+  ClearErrors();
+
+  ASSERT_TRUE(doc.LoadFromText(QString(), 1));
+  EXPECT_TRUE(doc.Children.empty());
+  EXPECT_EQ(doc.NextChild(), nullptr);
+}
+
+TEST(XmlParser, LoadedChildrenIterateFromTheStart) {
+  TZrXmlNode doc;
+  doc.AddChild(u"old"_qs);
+  doc.NextChild();
+  ASSERT_TRUE(doc.LoadFromText(u"<a><x/><y/></a>"_qs, 1));
+  TZrXmlNode* a = doc.NextChild();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Name, u"a"_qs);
+  EXPECT_EQ(a->NextChild()->Name, u"x"_qs);
+  EXPECT_EQ(a->Children[1]->Parent, a);
+}
+
+TEST(XmlParser, EndTagCannotClimbAboveADetachedDocumentNode) {
+  TZrXmlNode outer;
+  TZrXmlNode* holder = outer.AddChild(u"holder"_qs);
+  TZrXmlNode part(holder);
+  part.Name = u"part"_qs;
+  ClearErrors();
+  EXPECT_FALSE(part.LoadFromText(u"</part><stray/>"_qs, 1));
+  EXPECT_EQ(GetErrorCount(), 1);
+  EXPECT_EQ(GetError(0).Message, kNesting);
+  EXPECT_TRUE(holder->Children.empty());
+  ClearErrors();
+}
+
+TEST(XmlParser, LoadsATextHeldByANodeItReleases) {
+  TZrXmlNode doc;
+  doc.AddChild(u"holder"_qs)->Text = u"<a><b/></a>"_qs;
+  const QString& held = doc.Children[0]->Text;
+  ASSERT_TRUE(doc.LoadFromText(held, 1));
+  EXPECT_EQ(DumpTree(doc), u"0 a [] {}\n  0 b [] {}\n"_qs);
+}

@@ -1,0 +1,2 @@
+// The depth item bases are header-only value classes; this unit anchors them in the library.
+#include "Depthdataobject.h"

@@ -1,0 +1,925 @@
+#include "ZrAdvStringGrid.h"
+
+#include <QAbstractItemView>
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+constexpr int kCommentRole = Qt::UserRole + 1;
+constexpr int kCommentColorRole = Qt::UserRole + 2;
+
+
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// The editor's own shift state for Tab: Backtab is Shift+Tab.
+bool IsBackTab(int key, Qt::KeyboardModifiers shift) {
+  return key == Qt::Key_Backtab || (key == Qt::Key_Tab && (shift & Qt::ShiftModifier));
+}
+
+// Text pieces of one clipboard text: lines cut at line feeds (a carriage return before the
+// feed belongs to the break), a final break adds no line.
+QStringList ClipboardLines(const QString& text) {
+  if (text.isEmpty()) return {};
+  QStringList lines = text.split(u'\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  return lines;
+}
+}  // namespace
+
+QColor GridColorToQColor(std::uint32_t c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+// --- TGridCombo ---
+
+TGridCombo::TGridCombo(TAdvStringGrid* grid, QWidget* parent) : QComboBox(parent), FGrid(grid) {
+  setFrame(false);
+  view()->installEventFilter(this);
+}
+
+bool TGridCombo::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view() && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)->key()) &&
+      !FListEnter) {
+    // Enter in the open list chooses the item and closes the list; once it has closed, the
+    // choice is the cell's and the Enter goes on as the combo's own.
+    FListEnter = true;
+    QTimer::singleShot(0, this, [this] {
+      FListEnter = false;
+      if (FGrid && isVisible() && !view()->isVisible()) FGrid->ComboEnter(this);
+    });
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+TGridInplaceEdit::TGridInplaceEdit(TAdvStringGrid* grid, QWidget* parent) : QLineEdit(parent), FGrid(grid) {
+  setFrame(false);
+}
+
+// --- TAdvGridDelegate ---
+
+TAdvGridDelegate::TAdvGridDelegate(TAdvStringGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+  Q_UNUSED(option);
+  const int col = index.column();
+  const int row = index.row();
+  const TEditorType type = FGrid->EditorTypeOf(col, row);
+  if (type == edNone) return nullptr;
+  QWidget* editor = nullptr;
+  if (type == edComboList || type == edComboEdit) {
+    if (FGrid->OnGetEditorProp) FGrid->OnGetEditorProp(FGrid, col, row);
+    auto* combo = new TGridCombo(FGrid, parent);
+    combo->setEditable(type == edComboEdit);
+    combo->addItems(FGrid->FComboItems);
+    editor = combo;
+  } else {
+    editor = new TGridInplaceEdit(FGrid, parent);
+  }
+  FGrid->FEditor = editor;
+  return editor;
+}
+
+void TAdvGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const QString text = index.data(Qt::EditRole).toString();
+  if (auto* combo = qobject_cast<TGridCombo*>(editor)) {
+    const int i = combo->findText(text);
+    if (combo->isEditable()) combo->setEditText(text);
+    combo->setCurrentIndex(i);
+    if (combo->isEditable() && i < 0) combo->setEditText(text);
+    if (FGrid->FMouseEditTrigger && FGrid->MouseActions.DirectComboDrop) {
+      QPointer<TGridCombo> guard(combo);
+      QTimer::singleShot(0, combo, [guard] {
+        if (guard && guard->isVisible()) guard->showPopup();
+      });
+    }
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    edit->setText(text);
+  } else {
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+}
+
+void TAdvGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  QString value;
+  if (auto* combo = qobject_cast<TGridCombo*>(editor)) {
+    value = combo->currentText();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    value = edit->text();
+  } else {
+    return;
+  }
+  if (value == index.data(Qt::EditRole).toString()) return;
+  bool valid = true;
+  if (FGrid->OnCellValidate) FGrid->OnCellValidate(FGrid, index.column(), index.row(), value, valid);
+  if (valid) model->setData(index, value, Qt::EditRole);
+}
+
+void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const int col = index.column();
+  const int row = index.row();
+  QStyleOptionViewItem opt(option);
+  initStyleOption(&opt, index);
+  const bool fixed = FGrid->IsCellFixed(col, row);
+  QBrush brush = fixed ? QBrush(QColor(0xE4, 0xE4, 0xE4)) : QBrush(Qt::white);
+  QFont font = opt.font;
+  if (FGrid->OnGetCellColor) FGrid->OnGetCellColor(FGrid, row, col, brush, font);
+  TAlignment h = taLeftJustify;
+  TVAlignment v = vtaCenter;
+  if (FGrid->OnGetAlignment) FGrid->OnGetAlignment(FGrid, row, col, h, v);
+  Qt::Alignment a = h == taCenter ? Qt::AlignHCenter : (h == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+  a |= v == vtaTop ? Qt::AlignTop : (v == vtaBottom ? Qt::AlignBottom : Qt::AlignVCenter);
+  opt.displayAlignment = a;
+  opt.font = font;
+  if (fixed) opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  painter->fillRect(opt.rect, brush);
+  if (!(opt.state & QStyle::State_Selected)) opt.backgroundBrush = brush;
+  const QWidget* widget = opt.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+  if (fixed) {
+    painter->save();
+    painter->setPen(QColor(0xA0, 0xA0, 0xA0));
+    painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
+    painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+    painter->restore();
+  }
+  QString comment;
+  if (FGrid->IsComment(col, row, comment)) {
+    std::uint32_t color = kGridCommentGray;
+    FGrid->CommentColor(col, row, color);
+    const QRect r = opt.rect;
+    const int s = std::min(7, std::min(r.width(), r.height()) / 2);
+    QPainterPath mark;
+    mark.moveTo(r.right() - s, r.top());
+    mark.lineTo(r.right(), r.top());
+    mark.lineTo(r.right(), r.top() + s);
+    mark.closeSubpath();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillPath(mark, GridColorToQColor(color));
+    painter->restore();
+  }
+}
+
+bool TAdvGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (auto* editor = qobject_cast<QWidget*>(object)) {
+      if (FGrid->EditorKey(editor, static_cast<QKeyEvent*>(event))) return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// --- TAdvStringGrid ---
+
+TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(22);
+  horizontalHeader()->setDefaultSectionSize(64);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+  setItemDelegate(new TAdvGridDelegate(this));
+  setRowCount(5);
+  setColumnCount(5);
+  ApplyAllFlags();
+  setCurrentCell(FFixedRows, FFixedCols);
+  connect(qApp, &QApplication::focusChanged, this, &TAdvStringGrid::FocusChanged);
+}
+
+TAdvStringGrid::~TAdvStringGrid() {
+  disconnect(qApp, &QApplication::focusChanged, this, &TAdvStringGrid::FocusChanged);
+}
+
+bool TAdvStringGrid::IsFixedArea(int col, int row) const {
+  return row < FFixedRows || col < FFixedCols || col >= ColCount() - FFixedRightCols;
+}
+
+bool TAdvStringGrid::IsCellFixed(int col, int row) const {
+  if (IsFixedArea(col, row)) return true;
+  if (!OnIsFixedCell) return false;
+  bool fixed = false;
+  OnIsFixedCell(const_cast<TAdvStringGrid*>(this), row, col, fixed);
+  return fixed;
+}
+
+void TAdvStringGrid::ApplyFlags(int col, int row) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it) return;
+  if (IsFixedArea(col, row))
+    it->setFlags(Qt::ItemIsEnabled);
+  else
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+}
+
+void TAdvStringGrid::ApplyAllFlags() {
+  const int rows = RowCount();
+  const int cols = ColCount();
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (IsFixedArea(c, r))
+        EnsureItem(c, r);
+      else
+        ApplyFlags(c, r);
+    }
+  }
+}
+
+QTableWidgetItem* TAdvStringGrid::EnsureItem(int col, int row) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    it = new QTableWidgetItem();
+    setItem(row, col, it);
+    ApplyFlags(col, row);
+  }
+  return it;
+}
+
+void TAdvStringGrid::SetRowCount(int count) {
+  count = std::max(count, FFixedRows + 1);
+  const int old = RowCount();
+  if (count == old) return;
+  if (count < old && EditMode() && currentRow() >= count) HideInplaceEdit();
+  setRowCount(count);
+  std::erase_if(FMerges, [count](const TMerge& m) { return m.Row >= count; });
+  for (TMerge& m : FMerges) m.SpanRows = std::min(m.SpanRows, count - m.Row);
+  std::erase_if(FMerges, [](const TMerge& m) { return m.SpanRows * m.SpanCols <= 1; });
+  ApplySpans();
+  for (int r = old; r < count; ++r)
+    for (int c = 0; c < ColCount(); ++c)
+      if (IsFixedArea(c, r)) EnsureItem(c, r);
+  if (currentRow() < 0) setCurrentCell(std::min(FFixedRows, count - 1), std::max(FFixedCols, 0));
+}
+
+void TAdvStringGrid::SetColCount(int count) {
+  count = std::max(count, FFixedCols + FFixedRightCols + 1);
+  if (count == ColCount()) return;
+  if (count < ColCount() && EditMode()) HideInplaceEdit();
+  setColumnCount(count);
+  std::erase_if(FMerges, [count](const TMerge& m) { return m.Col >= count; });
+  for (TMerge& m : FMerges) m.SpanCols = std::min(m.SpanCols, count - m.Col);
+  std::erase_if(FMerges, [](const TMerge& m) { return m.SpanRows * m.SpanCols <= 1; });
+  ApplySpans();
+  ApplyAllFlags();
+  if (currentColumn() < 0) setCurrentCell(FFixedRows, FFixedCols);
+}
+
+void TAdvStringGrid::SetFixedRows(int count) {
+  FFixedRows = std::max(0, count);
+  if (RowCount() <= FFixedRows) setRowCount(FFixedRows + 1);
+  ApplyAllFlags();
+  if (Row() < FFixedRows) SetRow(FFixedRows);
+  viewport()->update();
+}
+
+void TAdvStringGrid::SetFixedCols(int count) {
+  FFixedCols = std::max(0, count);
+  if (ColCount() <= FFixedCols + FFixedRightCols) setColumnCount(FFixedCols + FFixedRightCols + 1);
+  ApplyAllFlags();
+  if (Col() < FFixedCols) SetCol(FFixedCols);
+  viewport()->update();
+}
+
+void TAdvStringGrid::SetFixedRightCols(int count) {
+  FFixedRightCols = std::max(0, count);
+  if (ColCount() <= FFixedCols + FFixedRightCols) setColumnCount(FFixedCols + FFixedRightCols + 1);
+  ApplyAllFlags();
+  if (Col() >= ColCount() - FFixedRightCols) SetCol(ColCount() - FFixedRightCols - 1);
+  viewport()->update();
+}
+
+void TAdvStringGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
+
+QString TAdvStringGrid::Cells(int col, int row) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it ? it->text() : QString();
+}
+
+void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
+  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    if (text.isEmpty()) return;
+    it = EnsureItem(col, row);
+  }
+  it->setText(text);
+}
+
+void TAdvStringGrid::ClearNormalCells() {
+  for (int r = FFixedRows; r < RowCount(); ++r)
+    for (int c = FFixedCols; c < ColCount() - FFixedRightCols; ++c)
+      if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+}
+
+void TAdvStringGrid::ClearNormalRows(int row, int count) {
+  for (int r = std::max(row, 0); r < std::min(row + count, RowCount()); ++r)
+    for (int c = FFixedCols; c < ColCount() - FFixedRightCols; ++c)
+      if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+}
+
+int TAdvStringGrid::Col() const { return currentColumn(); }
+int TAdvStringGrid::Row() const { return currentRow(); }
+
+void TAdvStringGrid::SetColRow(int col, int row) {
+  col = std::clamp(col, FFixedCols, std::max(FFixedCols, ColCount() - 1 - FFixedRightCols));
+  row = std::clamp(row, FFixedRows, std::max(FFixedRows, RowCount() - 1));
+  if (col >= ColCount() || row >= RowCount()) return;
+  HideInplaceEdit();
+  setCurrentCell(row, col);
+}
+
+void TAdvStringGrid::SetCol(int col) { SetColRow(col, Row()); }
+void TAdvStringGrid::SetRow(int row) { SetColRow(Col(), row); }
+
+int TAdvStringGrid::LeftCol() const {
+  const int base = horizontalHeader()->sectionPosition(std::min(FFixedCols, ColCount() - 1));
+  const int value = horizontalScrollBar()->value();
+  for (int c = FFixedCols; c < ColCount(); ++c)
+    if (horizontalHeader()->sectionPosition(c) + columnWidth(c) - base > value) return c;
+  return std::max(FFixedCols, ColCount() - 1);
+}
+
+void TAdvStringGrid::SetLeftCol(int col) {
+  if (col < 0 || col >= ColCount()) return;
+  const int base = horizontalHeader()->sectionPosition(std::min(FFixedCols, ColCount() - 1));
+  horizontalScrollBar()->setValue(std::max(0, horizontalHeader()->sectionPosition(col) - base));
+}
+
+TGridRect TAdvStringGrid::Selection() const {
+  const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+  TGridRect r;
+  if (ranges.isEmpty()) {
+    r.Left = r.Right = Col();
+    r.Top = r.Bottom = Row();
+    return r;
+  }
+  r = {ranges[0].leftColumn(), ranges[0].topRow(), ranges[0].rightColumn(), ranges[0].bottomRow()};
+  for (const auto& range : ranges) {
+    r.Left = std::min(r.Left, range.leftColumn());
+    r.Top = std::min(r.Top, range.topRow());
+    r.Right = std::max(r.Right, range.rightColumn());
+    r.Bottom = std::max(r.Bottom, range.bottomRow());
+  }
+  r.Left = std::max(r.Left, FFixedCols);
+  r.Top = std::max(r.Top, FFixedRows);
+  r.Right = std::max(r.Left, std::min(r.Right, ColCount() - 1));
+  r.Bottom = std::max(r.Top, std::min(r.Bottom, RowCount() - 1));
+  return r;
+}
+
+void TAdvStringGrid::SetSelection(const TGridRect& rect) {
+  TGridRect r = rect;
+  r.Left = std::clamp(r.Left, FFixedCols, ColCount() - 1);
+  r.Right = std::clamp(r.Right, r.Left, ColCount() - 1);
+  r.Top = std::clamp(r.Top, FFixedRows, RowCount() - 1);
+  r.Bottom = std::clamp(r.Bottom, r.Top, RowCount() - 1);
+  HideInplaceEdit();
+  setCurrentCell(r.Top, r.Left);
+  const QItemSelection sel(model()->index(r.Top, r.Left), model()->index(r.Bottom, r.Right));
+  selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+}
+
+void TAdvStringGrid::SelectRows(int row, int count) {
+  if (count < 1) return;
+  SetSelection({FFixedCols, row, ColCount() - 1, row + count - 1});
+}
+
+void TAdvStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  const QModelIndex i = indexAt(QPoint(x, y));
+  if (!i.isValid()) {
+    col = -1;
+    row = -1;
+    return;
+  }
+  col = i.column();
+  row = i.row();
+}
+
+QRect TAdvStringGrid::CellRect(int col, int row) const { return visualRect(model()->index(row, col)); }
+
+void TAdvStringGrid::InsertRows(int row, int count, bool updateCellControls) {
+  Q_UNUSED(updateCellControls);
+  if (count < 1) return;
+  row = std::clamp(row, FFixedRows, RowCount());
+  HideInplaceEdit();
+  for (int i = 0; i < count; ++i) insertRow(row);
+  for (TMerge& m : FMerges) {
+    if (m.Row >= row)
+      m.Row += count;
+    else if (m.Row + m.SpanRows > row)
+      m.SpanRows += count;
+  }
+  ApplySpans();
+  for (int r = row; r < row + count; ++r)
+    for (int c = 0; c < ColCount(); ++c)
+      if (IsFixedArea(c, r)) EnsureItem(c, r);
+}
+
+void TAdvStringGrid::RemoveRows(int row, int count) {
+  if (row < FFixedRows || row >= RowCount() || count < 1) return;
+  count = std::min(count, RowCount() - row);
+  count = std::min(count, RowCount() - FFixedRows - 1);  // one data row always stays
+  if (count < 1) return;
+  HideInplaceEdit();
+  for (int i = 0; i < count; ++i) removeRow(row);
+  const int end = row + count;
+  std::vector<TMerge> kept;
+  for (TMerge m : FMerges) {
+    const int mEnd = m.Row + m.SpanRows;
+    const int overlap = std::max(0, std::min(mEnd, end) - std::max(m.Row, row));
+    if (m.Row >= end) {
+      m.Row -= count;
+    } else if (m.Row >= row) {
+      // the base row went away: the block goes with it
+      continue;
+    } else {
+      m.SpanRows -= overlap;
+    }
+    if (m.SpanRows * m.SpanCols > 1) kept.push_back(m);
+  }
+  FMerges = std::move(kept);
+  ApplySpans();
+}
+
+bool TAdvStringGrid::EditMode() const { return state() == QAbstractItemView::EditingState && FEditor; }
+
+void TAdvStringGrid::SetEditMode(bool editing) {
+  if (editing) {
+    const QModelIndex index = currentIndex();
+    if (!EditMode() && index.isValid() && EditorTypeOf(index.column(), index.row()) != edNone)
+      QTableWidget::edit(index);
+  } else {
+    HideInplaceEdit();
+  }
+}
+
+void TAdvStringGrid::HideInplaceEdit() {
+  if (state() != QAbstractItemView::EditingState || !FEditor) return;
+  QWidget* editor = FEditor;
+  const bool hadFocus = editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget());
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  FEditor = nullptr;
+  if (hadFocus) setFocus();
+}
+
+void TAdvStringGrid::CancelInplaceEdit() {
+  if (state() != QAbstractItemView::EditingState || !FEditor) return;
+  QWidget* editor = FEditor;
+  const bool hadFocus = editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget());
+  closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+  FEditor = nullptr;
+  if (hadFocus) setFocus();
+}
+
+TEditorType TAdvStringGrid::EditorTypeOf(int col, int row) const {
+  if (IsCellFixed(col, row)) return edNone;
+  TEditorType type = edNormal;
+  if (OnGetEditorType) OnGetEditorType(const_cast<TAdvStringGrid*>(this), col, row, type);
+  return type;
+}
+
+int TAdvStringGrid::ComboIndex(int col, int row) const {
+  const TEditorType type = EditorTypeOf(col, row);
+  if (type != edComboList && type != edComboEdit) return -1;
+  return static_cast<int>(FComboItems.indexOf(Cells(col, row)));
+}
+
+QString TAdvStringGrid::SelectionAsText() const {
+  const TGridRect s = Selection();
+  QStringList rows;
+  for (int r = s.Top; r <= s.Bottom; ++r) {
+    QStringList cells;
+    for (int c = s.Left; c <= s.Right; ++c) cells << Cells(c, r);
+    rows << cells.join(u'\t');
+  }
+  return rows.join(QStringLiteral("\r\n"));
+}
+
+void TAdvStringGrid::CopySelectionToClipboard() { QGuiApplication::clipboard()->setText(SelectionAsText()); }
+
+void TAdvStringGrid::CutSelectionToClipboard() {
+  CopySelectionToClipboard();
+  const TGridRect s = Selection();
+  for (int r = s.Top; r <= s.Bottom; ++r)
+    for (int c = s.Left; c <= s.Right; ++c)
+      if (!IsFixedArea(c, r)) SetCells(c, r, QString());
+}
+
+bool TAdvStringGrid::PasteText(const QString& text, int col, int row, TGridRect& pasted) {
+  const QStringList lines = ClipboardLines(text);
+  if (lines.isEmpty() || col < 0 || row < 0) return false;
+  const int lastCol = ColCount() - 1 - FFixedRightCols;
+  const int lastRow = RowCount() - 1;
+  if (col > lastCol || row > lastRow) return false;
+  int right = col;
+  int bottom = row;
+  for (int i = 0; i < lines.size() && row + i <= lastRow; ++i) {
+    const QStringList cells = lines[i].split(u'\t');
+    for (int j = 0; j < cells.size() && col + j <= lastCol; ++j) {
+      SetCells(col + j, row + i, cells[j]);
+      right = std::max(right, col + j);
+    }
+    bottom = row + i;
+  }
+  pasted = {col, row, right, bottom};
+  return true;
+}
+
+void TAdvStringGrid::PasteSelectionFromClipboard() {
+  const TGridRect s = Selection();
+  TGridRect pasted;
+  if (!PasteText(QGuiApplication::clipboard()->text(), s.Left, s.Top, pasted)) return;
+  viewport()->update();
+  if (OnClipboardPasteDone) OnClipboardPasteDone(this, pasted);
+}
+
+void TAdvStringGrid::AddComment(int col, int row, const QString& comment, std::uint32_t color) {
+  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+  QTableWidgetItem* it = EnsureItem(col, row);
+  it->setData(kCommentRole, comment);
+  it->setData(kCommentColorRole, static_cast<uint>(color));
+}
+
+void TAdvStringGrid::RemoveComment(int col, int row) {
+  if (QTableWidgetItem* it = item(row, col)) {
+    if (it->data(kCommentRole).isValid()) {
+      it->setData(kCommentRole, QVariant());
+      it->setData(kCommentColorRole, QVariant());
+    }
+  }
+}
+
+bool TAdvStringGrid::IsComment(int col, int row, QString& comment) const {
+  const QTableWidgetItem* it = item(row, col);
+  if (!it) return false;
+  const QVariant v = it->data(kCommentRole);
+  if (!v.isValid()) return false;
+  comment = v.toString();
+  return true;
+}
+
+bool TAdvStringGrid::CommentColor(int col, int row, std::uint32_t& color) const {
+  const QTableWidgetItem* it = item(row, col);
+  const QVariant v = it ? it->data(kCommentColorRole) : QVariant();
+  if (!v.isValid()) {
+    color = kGridCommentGray;
+    return false;
+  }
+  color = v.toUInt();
+  return true;
+}
+
+const TAdvStringGrid::TMerge* TAdvStringGrid::MergeAt(int col, int row) const {
+  for (const TMerge& m : FMerges)
+    if (col >= m.Col && col < m.Col + m.SpanCols && row >= m.Row && row < m.Row + m.SpanRows) return &m;
+  return nullptr;
+}
+
+void TAdvStringGrid::ApplySpans() {
+  clearSpans();
+  for (const TMerge& m : FMerges) setSpan(m.Row, m.Col, m.SpanRows, m.SpanCols);
+}
+
+void TAdvStringGrid::MergeCells(int col, int row, int spanCols, int spanRows) {
+  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+  spanCols = std::clamp(spanCols, 1, ColCount() - col);
+  spanRows = std::clamp(spanRows, 1, RowCount() - row);
+  std::erase_if(FMerges, [&](const TMerge& m) {
+    return m.Col < col + spanCols && col < m.Col + m.SpanCols && m.Row < row + spanRows && row < m.Row + m.SpanRows;
+  });
+  if (spanCols * spanRows > 1) FMerges.push_back({col, row, spanCols, spanRows});
+  ApplySpans();
+}
+
+void TAdvStringGrid::SplitCells(int col, int row) {
+  std::erase_if(FMerges, [&](const TMerge& m) {
+    return col >= m.Col && col < m.Col + m.SpanCols && row >= m.Row && row < m.Row + m.SpanRows;
+  });
+  ApplySpans();
+}
+
+void TAdvStringGrid::SplitAllCells() {
+  FMerges.clear();
+  clearSpans();
+}
+
+bool TAdvStringGrid::IsMergedCell(int col, int row) const { return MergeAt(col, row) != nullptr; }
+
+bool TAdvStringGrid::IsBaseCell(int col, int row) const {
+  const TMerge* m = MergeAt(col, row);
+  return m && m->Col == col && m->Row == row;
+}
+
+bool TAdvStringGrid::BaseCell(int col, int row, int& baseCol, int& baseRow) const {
+  const TMerge* m = MergeAt(col, row);
+  if (!m) return false;
+  baseCol = m->Col;
+  baseRow = m->Row;
+  return true;
+}
+
+int TAdvStringGrid::CellSpanX(int col, int row) const {
+  const TMerge* m = MergeAt(col, row);
+  return m && m->Col == col && m->Row == row ? m->SpanCols - 1 : 0;
+}
+
+int TAdvStringGrid::CellSpanY(int col, int row) const {
+  const TMerge* m = MergeAt(col, row);
+  return m && m->Col == col && m->Row == row ? m->SpanRows - 1 : 0;
+}
+
+void TAdvStringGrid::AppendRow() {
+  SetRowCount(RowCount() + 1);
+  if (OnAutoAddRow) OnAutoAddRow(this, RowCount());
+}
+
+bool TAdvStringGrid::ContainsWidget(QWidget* w) const {
+  for (; w; w = w->parentWidget())
+    if (w == this) return true;
+  return false;
+}
+
+void TAdvStringGrid::FocusChanged(QWidget* old, QWidget* now) {
+  Q_UNUSED(old);
+  const bool nowIn = ContainsWidget(now);
+  if (nowIn && !FHasFocus) {
+    FHasFocus = true;
+    if (OnEnter) OnEnter(this);
+  } else if (!nowIn && FHasFocus && now && now->window() == window()) {
+    // Only a move to another control of the same window leaves the grid; another window
+    // (a box, a popup of another control) leaves it focused, as the form keeps its active control.
+    FHasFocus = false;
+    if (OnExit) OnExit(this);
+  }
+}
+
+void TAdvStringGrid::MoveTab(bool backwards) {
+  const int rows = RowCount();
+  const int lastCol = ColCount() - 1 - FFixedRightCols;
+  int c = Col();
+  int r = Row();
+  if (c < 0 || r < 0) return;
+  for (;;) {
+    if (backwards) {
+      if (--c < FFixedCols) {
+        if (r - 1 < FFixedRows) return;
+        --r;
+        c = lastCol;
+      }
+    } else {
+      if (++c > lastCol) {
+        if (r + 1 >= rows) return;
+        ++r;
+        c = FFixedCols;
+      }
+    }
+    if (!IsCellFixed(c, r)) break;
+  }
+  SetColRow(c, r);
+}
+
+void TAdvStringGrid::MoveVertical(int delta) {
+  const int r = std::clamp(Row() + delta, FFixedRows, RowCount() - 1);
+  SetColRow(Col(), r);
+}
+
+void TAdvStringGrid::MoveHorizontal(int delta) {
+  const int c = std::clamp(Col() + delta, FFixedCols, ColCount() - 1 - FFixedRightCols);
+  SetColRow(c, Row());
+}
+
+void TAdvStringGrid::OwnKey(int key, Qt::KeyboardModifiers shift) {
+  if (key == Qt::Key_Down && !(shift & Qt::ShiftModifier) && Navigation.AppendOnArrowDown &&
+      Row() + 1 == RowCount())
+    AppendRow();
+  if (key == Qt::Key_Down) MoveVertical(1);
+  if (key == Qt::Key_Up) MoveVertical(-1);
+}
+
+bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
+  // The key that opened the editor is handed on to it; the grid has reported that key already.
+  if (FInGridKey) return false;
+  int key = event->key();
+  const Qt::KeyboardModifiers shift = event->modifiers();
+  if (auto* combo = qobject_cast<TGridCombo*>(editor)) {
+    if (IsEnterKey(key)) {
+      ComboEnter(combo);
+      return true;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      if (OnKeyDown) OnKeyDown(this, key, shift);
+      HideInplaceEdit();
+      MoveTab(IsBackTab(event->key(), shift));
+      setFocus();
+      return true;
+    }
+    return false;
+  }
+  if (!qobject_cast<QLineEdit*>(editor)) return false;
+  if (key == Qt::Key_Escape) return false;
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+  key = event->key();  // the handlers leave the key as it was; the grid's own handling follows
+  if (IsEnterKey(key)) {
+    if ((shift & Qt::ControlModifier) && Navigation.AllowCtrlEnter) return true;  // the editor keeps it
+    HideInplaceEdit();
+    setFocus();
+    return true;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    HideInplaceEdit();
+    MoveTab(IsBackTab(key, shift));
+    setFocus();
+    return true;
+  }
+  if (key == Qt::Key_Up || key == Qt::Key_Down) {
+    HideInplaceEdit();
+    setFocus();
+    OwnKey(key, shift);
+    return true;
+  }
+  if (OnKeyPress && !event->text().isEmpty() && event->text()[0].isPrint()) {
+    QChar ch = event->text()[0];
+    OnKeyPress(this, ch);
+  }
+  return false;
+}
+
+void TAdvStringGrid::ComboEnter(TGridCombo* combo) {
+  HideInplaceEdit();
+  setFocus();
+  QChar key = u'\r';
+  if (OnKeyPress) OnKeyPress(combo, key);
+}
+
+void TAdvStringGrid::keyPressEvent(QKeyEvent* event) {
+  int key = event->key();
+  const Qt::KeyboardModifiers shift = event->modifiers();
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+  key = event->key();
+  if (IsEnterKey(key)) {
+    if (EditMode()) HideInplaceEdit();
+    event->accept();
+    return;
+  }
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    MoveTab(IsBackTab(key, shift));
+    event->accept();
+    return;
+  }
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(shift & Qt::ShiftModifier)) {
+    OwnKey(key, shift);
+    event->accept();
+    return;
+  }
+  if (OnKeyPress && !event->text().isEmpty() && event->text()[0].isPrint()) {
+    QChar ch = event->text()[0];
+    OnKeyPress(this, ch);
+  }
+  FInGridKey = true;
+  QTableWidget::keyPressEvent(event);
+  FInGridKey = false;
+}
+
+bool TAdvStringGrid::focusNextPrevChild(bool next) {
+  Q_UNUSED(next);
+  return false;  // Tab moves between cells (keyPressEvent), never out of the grid
+}
+
+QModelIndex TAdvStringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+  Q_UNUSED(modifiers);
+  int c = Col();
+  int r = Row();
+  const int firstCol = FFixedCols;
+  const int lastCol = ColCount() - 1 - FFixedRightCols;
+  const int firstRow = FFixedRows;
+  const int lastRow = RowCount() - 1;
+  const int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) - 1);
+  switch (cursorAction) {
+    case MoveUp: --r; break;
+    case MoveDown: ++r; break;
+    case MoveLeft: --c; break;
+    case MoveRight: ++c; break;
+    case MoveHome: c = firstCol; break;
+    case MoveEnd: c = lastCol; break;
+    case MovePageUp: r -= page; break;
+    case MovePageDown: r += page; break;
+    case MoveNext: ++c; break;
+    case MovePrevious: --c; break;
+  }
+  c = std::clamp(c, firstCol, std::max(firstCol, lastCol));
+  r = std::clamp(r, firstRow, std::max(firstRow, lastRow));
+  return model()->index(r, c);
+}
+
+bool TAdvStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!index.isValid() || EditorTypeOf(index.column(), index.row()) == edNone) return false;
+  return QTableWidget::edit(index, trigger, event);
+}
+
+void TAdvStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableWidget::currentChanged(current, previous);
+  if (FInCurrentChanged || !current.isValid() || !OnSelectCell) return;
+  bool canSelect = true;
+  OnSelectCell(this, current.column(), current.row(), canSelect);
+  if (!canSelect && previous.isValid()) {
+    FInCurrentChanged = true;
+    setCurrentIndex(previous);
+    FInCurrentChanged = false;
+  }
+}
+
+void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  int c = -1;
+  int r = -1;
+  MouseToCell(p.x(), p.y(), c, r);
+  if (c >= 0 && r >= 0 && IsFixedArea(c, r)) {
+    // Fixed cells never become the current cell; the row headers select their row.
+    if (MouseActions.RowSelect && c < FFixedCols && r >= FFixedRows && event->button() == Qt::LeftButton) {
+      setFocus(Qt::MouseFocusReason);
+      SelectRows(r, 1);
+    }
+  } else {
+    QTableWidget::mousePressEvent(event);
+    if (c >= 0 && r >= 0 && MouseActions.DirectComboDrop && event->button() == Qt::LeftButton && !EditMode() &&
+        c == Col() && r == Row()) {
+      const TEditorType type = EditorTypeOf(c, r);
+      if (type == edComboList || type == edComboEdit) {
+        FMouseEditTrigger = true;
+        QTableWidget::edit(currentIndex());
+        FMouseEditTrigger = false;
+      }
+    }
+  }
+  if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (event->buttons() != Qt::NoButton) {
+    int c = -1;
+    int r = -1;
+    MouseToCell(p.x(), p.y(), c, r);
+    if (!(c >= 0 && r >= 0 && IsFixedArea(c, r))) QTableWidget::mouseMoveEvent(event);
+  }
+  if (OnMouseMove) OnMouseMove(this, event->modifiers(), p.x(), p.y());
+}
+
+void TAdvStringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  int c = -1;
+  int r = -1;
+  MouseToCell(p.x(), p.y(), c, r);
+  if (!(c >= 0 && r >= 0 && IsFixedArea(c, r))) QTableWidget::mouseReleaseEvent(event);
+  if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TAdvStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  int c = -1;
+  int r = -1;
+  MouseToCell(p.x(), p.y(), c, r);
+  if (c >= 0 && r >= 0 && IsFixedArea(c, r)) return;
+  QTableWidget::mouseDoubleClickEvent(event);
+}
+
+bool TAdvStringGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    int c = -1;
+    int r = -1;
+    MouseToCell(help->pos().x(), help->pos().y(), c, r);
+    QString comment;
+    if (c >= 0 && IsComment(c, r, comment)) {
+      QToolTip::showText(help->globalPos(), comment, viewport(), CellRect(c, r));
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QTableWidget::viewportEvent(event);
+}

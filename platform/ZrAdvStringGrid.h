@@ -1,0 +1,269 @@
+#pragma once
+// The sheet grid of the suite: a string grid over QTableWidget with the index space, events,
+// clipboard and in-place editors that the editing sheets expect.
+//
+// Index space: fixed rows and columns are ordinary cells inside the grid (row 0 is the first
+// fixed row); the Qt headers are hidden. Cells are addressed column first, Cells(col, row).
+// Coordinates of mouse events and MouseToCell are those of the cell area (the viewport).
+// Colours are 0x00BBGGRR values.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TAdvStringGrid;
+
+// A rectangle of cells, both corners included.
+struct TGridRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool operator==(const TGridRect&) const = default;
+};
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
+enum TEditorType { edNormal, edComboList, edComboEdit, edNone };
+
+// The gray that marks a comment when no colour is given.
+inline constexpr std::uint32_t kGridCommentGray = 0x808080;
+
+// A 0x00BBGGRR colour as a QColor.
+QColor GridColorToQColor(std::uint32_t color);
+
+// The in-place drop-down editor of a grid cell. Its parent chain leads to its grid.
+class TGridCombo : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit TGridCombo(TAdvStringGrid* grid, QWidget* parent);
+  TAdvStringGrid* Grid() const { return FGrid; }
+  // True while the editor is visible in its cell.
+  bool Showing() const { return isVisible(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TAdvStringGrid* FGrid;
+  bool FListEnter = false;
+};
+
+// The in-place text editor of a grid cell.
+class TGridInplaceEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TGridInplaceEdit(TAdvStringGrid* grid, QWidget* parent);
+  TAdvStringGrid* Grid() const { return FGrid; }
+
+ private:
+  TAdvStringGrid* FGrid;
+};
+
+struct TGridNavigation {
+  bool AppendOnArrowDown = false;  // Down on the last row (and the sheets' Enter/Tab) appends a row
+  bool AllowCtrlEnter = false;     // Ctrl+Enter while editing is the editor's own
+};
+
+struct TGridMouseActions {
+  bool RowSelect = false;        // a click on a fixed column selects the whole row
+  bool DirectComboDrop = false;  // a drop-down cell opens its list at once
+};
+
+class TAdvStringGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit TAdvStringGrid(QWidget* parent = nullptr);
+  ~TAdvStringGrid() override;
+
+  // --- size and index space ---
+  int RowCount() const { return rowCount(); }
+  int ColCount() const { return columnCount(); }
+  void SetRowCount(int count);  // at least FixedRows + 1
+  void SetColCount(int count);  // at least FixedCols + FixedRightCols + 1
+  int FixedRows() const { return FFixedRows; }
+  int FixedCols() const { return FFixedCols; }
+  int FixedRightCols() const { return FFixedRightCols; }
+  void SetFixedRows(int count);
+  void SetFixedCols(int count);
+  void SetFixedRightCols(int count);
+  bool IsFixedArea(int col, int row) const;  // a fixed row or column (not OnIsFixedCell)
+  // Fixed by position or by OnIsFixedCell.
+  bool IsCellFixed(int col, int row) const;
+  void SetColWidth(int col, int width) { setColumnWidth(col, width); }
+  void SetDefaultRowHeight(int height);
+
+  // --- cells ---
+  QString Cells(int col, int row) const;
+  void SetCells(int col, int row, const QString& text);
+  // Empties the text of every cell outside the fixed rows and columns.
+  void ClearNormalCells();
+  // Empties the text of the non-fixed columns of `count` rows from `row`.
+  void ClearNormalRows(int row, int count);
+
+  // --- current cell and selection (the current cell is always a cell outside the fixed area) ---
+  int Col() const;
+  int Row() const;
+  void SetCol(int col);
+  void SetRow(int row);
+  void SetColRow(int col, int row);
+  int LeftCol() const;
+  void SetLeftCol(int col);
+  TGridRect Selection() const;
+  void SetSelection(const TGridRect& rect);
+  void SelectRows(int row, int count);
+  // The cell under (x, y) of the cell area; -1, -1 outside the cells.
+  void MouseToCell(int x, int y, int& col, int& row) const;
+  // The cell's rectangle in the cell area.
+  QRect CellRect(int col, int row) const;
+
+  // --- rows ---
+  void InsertRows(int row, int count, bool updateCellControls = true);
+  void RemoveRows(int row, int count);
+
+  // --- editing ---
+  bool EditMode() const;
+  void SetEditMode(bool edit);
+  void HideInplaceEdit();  // commits the editor's text and closes it
+  void CancelInplaceEdit();  // closes the editor and drops what was typed
+  QWidget* InplaceEditor() const { return FEditor.data(); }
+  // The shared drop-down editor's items (the form fills them before the list shows).
+  QStringList& ComboItems() { return FComboItems; }
+  const QStringList& ComboItems() const { return FComboItems; }
+  TEditorType EditorTypeOf(int col, int row) const;
+  // Position of the cell's text among the drop-down items of the cell; -1 when the cell has
+  // no drop-down editor or its text is not among them.
+  int ComboIndex(int col, int row) const;
+
+  // --- clipboard (tab-separated columns, CR LF between rows) ---
+  void CopySelectionToClipboard();
+  void CutSelectionToClipboard();
+  // Pastes at the selection's top-left cell; what does not fit is left out.
+  void PasteSelectionFromClipboard();
+  QString SelectionAsText() const;
+  // Pastes text at (col, row), clipped to the grid; the rectangle pasted, or none when
+  // nothing was written.
+  bool PasteText(const QString& text, int col, int row, TGridRect& pasted);
+
+  // --- comments and merged cells ---
+  void AddComment(int col, int row, const QString& comment, std::uint32_t color = kGridCommentGray);
+  void RemoveComment(int col, int row);
+  bool IsComment(int col, int row, QString& comment) const;
+  // The comment colour, true when the cell has a comment (otherwise color is the gray).
+  bool CommentColor(int col, int row, std::uint32_t& color) const;
+  void MergeCells(int col, int row, int spanCols, int spanRows);
+  void SplitCells(int col, int row);
+  void SplitAllCells();
+  bool IsMergedCell(int col, int row) const;
+  bool IsBaseCell(int col, int row) const;  // merged and the block's top-left cell
+  // The base cell of the block that holds (col, row); false when the cell is not merged.
+  bool BaseCell(int col, int row, int& baseCol, int& baseRow) const;
+  // Extra columns and rows of a merged block's base cell (0 for other cells).
+  int CellSpanX(int col, int row) const;
+  int CellSpanY(int col, int row) const;
+
+  // --- the component's settings ---
+  TGridNavigation Navigation;
+  TGridMouseActions MouseActions;
+  std::intptr_t Tag = 0;
+
+  // --- events ---
+  std::function<void(QObject* sender, int row, int col, bool& isFixed)> OnIsFixedCell;
+  std::function<void(QObject* sender, int newRowCount)> OnAutoAddRow;
+  std::function<void(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign)>
+      OnGetAlignment;
+  std::function<void(QObject* sender, int row, int col, QBrush& brush, QFont& font)> OnGetCellColor;
+  std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
+  // When an edit is accepted, before the text reaches the cell (value may be changed).
+  std::function<void(QObject* sender, int col, int row, QString& value, bool& valid)> OnCellValidate;
+  std::function<void(QObject* sender, int col, int row, TEditorType& editor)> OnGetEditorType;
+  // Before the drop-down editor shows (the form sets ComboItems here).
+  std::function<void(QObject* sender, int col, int row)> OnGetEditorProp;
+  std::function<void(QObject* sender)> OnEnter;
+  std::function<void(QObject* sender)> OnExit;
+  std::function<void(QObject* sender, int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+  std::function<void(QObject* sender, QChar& key)> OnKeyPress;
+  std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y)>
+      OnMouseDown;
+  std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)> OnMouseMove;
+  std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y)>
+      OnMouseUp;
+  std::function<void(QObject* sender, const TGridRect& pasted)> OnClipboardPasteDone;
+
+  // Appends one row and tells OnAutoAddRow the new row count.
+  void AppendRow();
+
+  // Called by the in-place editors: their keys go to the grid's events and moves first.
+  // Returns true when the key was consumed.
+  bool EditorKey(QWidget* editor, QKeyEvent* event);
+  // The combo editor's Enter: commit, close and pass the key on with the combo as sender.
+  void ComboEnter(TGridCombo* combo);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  friend class TAdvGridDelegate;
+  struct TMerge {
+    int Col, Row, SpanCols, SpanRows;
+  };
+  void ApplyFlags(int col, int row);
+  void ApplyAllFlags();
+  QTableWidgetItem* EnsureItem(int col, int row);
+  void ApplySpans();
+  void FocusChanged(QWidget* old, QWidget* now);
+  bool ContainsWidget(QWidget* w) const;
+  void MoveTab(bool backwards);
+  void MoveVertical(int delta);
+  void MoveHorizontal(int delta);
+  void OwnKey(int key, Qt::KeyboardModifiers shift);
+  const TMerge* MergeAt(int col, int row) const;
+
+  int FFixedRows = 1;
+  int FFixedCols = 1;
+  int FFixedRightCols = 0;
+  QPointer<QWidget> FEditor;
+  QStringList FComboItems;
+  std::vector<TMerge> FMerges;
+  bool FInCurrentChanged = false;
+  bool FHasFocus = false;
+  bool FMouseEditTrigger = false;
+  bool FInGridKey = false;
+};
+
+// Paints the cells (fixed colours, alignment, comment marks) and makes the in-place editors.
+class TAdvGridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  explicit TAdvGridDelegate(TAdvStringGrid* grid);
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  TAdvStringGrid* FGrid;
+};

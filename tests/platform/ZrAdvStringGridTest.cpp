@@ -1,0 +1,262 @@
+#include "ZrAdvStringGrid.h"
+#include "ZrTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+struct TShownGrid {
+  QWidget Window;
+  TAdvStringGrid* Grid;
+  TShownGrid(int cols, int rows) {
+    Window.resize(520, 260);
+    auto* layout = new QVBoxLayout(&Window);
+    Grid = new TAdvStringGrid(&Window);
+    layout->addWidget(Grid);
+    Grid->SetColCount(cols);
+    Grid->SetRowCount(rows);
+    Window.show();
+    Window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&Window);
+    Grid->setFocus();
+    QApplication::processEvents();
+  }
+  QWidget* Focused() const { return QApplication::focusWidget() ? QApplication::focusWidget() : Grid; }
+  QPoint Centre(int col, int row) const { return Grid->CellRect(col, row).center(); }
+};
+}  // namespace
+
+TEST(GridStandIn, FixedCellsAreInsideTheIndexSpaceButNeverCurrent) {
+  TShownGrid g(5, 4);
+  g.Grid->SetFixedRows(2);
+  g.Grid->SetCells(0, 0, QStringLiteral("見出し"));
+  EXPECT_EQ(g.Grid->Cells(0, 0), QStringLiteral("見出し"));
+  EXPECT_EQ(g.Grid->Row(), 2);
+  g.Grid->SetColRow(0, 0);
+  EXPECT_EQ(g.Grid->Col(), 1);
+  EXPECT_EQ(g.Grid->Row(), 2);
+  g.Grid->SetColRow(3, 3);
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(2, 0));
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(0, 3));
+  EXPECT_EQ(g.Grid->Col(), 3);
+  EXPECT_EQ(g.Grid->Row(), 3);
+  g.Grid->SetSelection({0, 0, 4, 3});
+  EXPECT_EQ(g.Grid->Selection(), (TGridRect{1, 2, 4, 3}));
+
+  // The counts never reach the fixed ones.
+  g.Grid->SetRowCount(1);
+  EXPECT_EQ(g.Grid->RowCount(), 3);
+  g.Grid->SetColCount(0);
+  EXPECT_EQ(g.Grid->ColCount(), 2);
+  int col = 0;
+  int row = 0;
+  g.Grid->MouseToCell(-5, -5, col, row);
+  EXPECT_EQ(col, -1);
+  EXPECT_EQ(row, -1);
+}
+
+TEST(GridStandIn, PasteLargerThanTheGridIsClipped) {
+  struct Case {
+    const char* Name;
+    int Col, Row, RightFixed;
+    const char16_t* Text;
+    TGridRect Expect;
+  } cases[] = {
+      {"fits", 1, 1, 0, u"a\tb\r\nc\td", {1, 1, 2, 2}},
+      {"too wide", 3, 1, 0, u"a\tb\tc\td", {3, 1, 4, 1}},
+      {"too tall", 1, 2, 0, u"a\nb\nc\nd\n", {1, 2, 1, 3}},
+      {"both from the last cell", 4, 3, 0, u"a\tb\r\nc\td\r\n", {4, 3, 4, 3}},
+      {"stops before a right fixed column", 2, 1, 1, u"a\tb\tc", {2, 1, 3, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TAdvStringGrid grid;
+    grid.SetColCount(5);
+    grid.SetRowCount(4);
+    grid.SetFixedRightCols(c.RightFixed);
+    TGridRect done{-1, -1, -1, -1};
+    grid.OnClipboardPasteDone = [&](QObject*, const TGridRect& r) { done = r; };
+    QGuiApplication::clipboard()->setText(QString::fromUtf16(c.Text));
+    grid.SetSelection({c.Col, c.Row, c.Col, c.Row});
+    grid.PasteSelectionFromClipboard();
+    EXPECT_EQ(done, c.Expect);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.ColCount(), 5);
+    EXPECT_EQ(grid.Cells(c.Col, c.Row), QStringLiteral("a"));
+    if (c.RightFixed) {
+      EXPECT_EQ(grid.Cells(4, 1), QString());
+    }
+  }
+}
+
+TEST(GridStandIn, RowsCarryTheirTextsCommentsAndMerges) {
+  TAdvStringGrid grid;
+  grid.SetColCount(4);
+  grid.SetRowCount(6);
+  for (int r = 1; r < 6; ++r) grid.SetCells(1, r, QString::number(r));
+  grid.AddComment(2, 3, QStringLiteral("注"), 0x00FF00);
+  grid.MergeCells(1, 4, 2, 2);
+  grid.InsertRows(2, 2);
+  EXPECT_EQ(grid.RowCount(), 8);
+  EXPECT_EQ(grid.Cells(1, 2), QString());
+  EXPECT_EQ(grid.Cells(1, 5), QStringLiteral("3"));
+  QString comment;
+  EXPECT_TRUE(grid.IsComment(2, 5, comment));
+  EXPECT_FALSE(grid.IsComment(2, 3, comment));
+  EXPECT_TRUE(grid.IsBaseCell(1, 6));
+  EXPECT_EQ(grid.CellSpanX(1, 6), 1);
+  EXPECT_EQ(grid.CellSpanY(1, 6), 1);
+  int bc = -1;
+  int br = -1;
+  EXPECT_TRUE(grid.BaseCell(2, 7, bc, br));
+  EXPECT_EQ(bc, 1);
+  EXPECT_EQ(br, 6);
+
+  grid.RemoveRows(7, 1);  // the block loses its second row
+  EXPECT_EQ(grid.CellSpanX(1, 6), 1);
+  EXPECT_EQ(grid.CellSpanY(1, 6), 0);
+  grid.RemoveRows(6, 1);  // and with its base row, the block
+  EXPECT_FALSE(grid.IsMergedCell(1, 6));
+  EXPECT_FALSE(grid.IsMergedCell(2, 6));
+  grid.RemoveRows(1, 100);  // one data row always stays
+  EXPECT_EQ(grid.RowCount(), 2);
+  grid.RemoveRows(0, 1);  // the fixed row is not a data row
+  EXPECT_EQ(grid.RowCount(), 2);
+}
+
+TEST(GridStandIn, KeysOfTheEditorReachTheGridsEvents) {
+  TShownGrid g(5, 4);
+  std::vector<std::pair<QObject*, int>> keys;
+  g.Grid->OnKeyDown = [&](QObject* s, int& k, Qt::KeyboardModifiers) { keys.emplace_back(s, k); };
+  g.Grid->SetColRow(2, 1);
+  QTest::keyClick(g.Focused(), 'k');
+  ASSERT_TRUE(g.Grid->EditMode());
+  QTest::keyClick(g.Focused(), Qt::Key_Left);
+  QTest::keyClick(g.Focused(), Qt::Key_Tab);
+  EXPECT_FALSE(g.Grid->EditMode());
+  EXPECT_EQ(g.Grid->Cells(2, 1), QStringLiteral("k"));
+  EXPECT_EQ(g.Grid->Col(), 3);
+  ASSERT_EQ(keys.size(), 3u);
+  for (const auto& k : keys) EXPECT_EQ(k.first, g.Grid);
+  EXPECT_EQ(keys[1].second, Qt::Key_Left);
+  EXPECT_EQ(keys[2].second, Qt::Key_Tab);
+
+  // Escape drops what was typed.
+  QTest::keyClick(g.Focused(), 'z');
+  QTest::keyClick(g.Focused(), Qt::Key_Escape);
+  EXPECT_FALSE(g.Grid->EditMode());
+  EXPECT_EQ(g.Grid->Cells(3, 1), QString());
+}
+
+TEST(GridStandIn, DownOnTheLastRowAppendsOnlyWhenAsked) {
+  TShownGrid g(4, 3);
+  std::vector<int> added;
+  g.Grid->OnAutoAddRow = [&](QObject*, int count) { added.push_back(count); };
+  g.Grid->SetColRow(1, 2);
+  QTest::keyClick(g.Focused(), Qt::Key_Down);
+  EXPECT_EQ(g.Grid->RowCount(), 3);
+  g.Grid->Navigation.AppendOnArrowDown = true;
+  QTest::keyClick(g.Focused(), Qt::Key_Down);
+  EXPECT_EQ(g.Grid->RowCount(), 4);
+  EXPECT_EQ(g.Grid->Row(), 3);
+  EXPECT_EQ(added, std::vector<int>{4});
+}
+
+TEST(GridStandIn, SelectCellCanRefuseTheMove) {
+  TShownGrid g(5, 4);
+  g.Grid->SetColRow(1, 1);
+  g.Grid->OnSelectCell = [](QObject*, int col, int, bool& can) { can = col != 3; };
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(3, 2));
+  EXPECT_EQ(g.Grid->Col(), 1);
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(2, 2));
+  EXPECT_EQ(g.Grid->Col(), 2);
+  EXPECT_EQ(g.Grid->Row(), 2);
+}
+
+TEST(GridStandIn, DirectComboDropOpensTheListOnTheFirstClick) {
+  TShownGrid g(5, 4);
+  g.Grid->OnGetEditorType = [](QObject*, int col, int, TEditorType& t) {
+    if (col == 2) t = edComboList;
+  };
+  int props = 0;
+  g.Grid->OnGetEditorProp = [&](QObject* s, int, int) {
+    ++props;
+    static_cast<TAdvStringGrid*>(s)->ComboItems() = {QStringLiteral("有"), QStringLiteral("無")};
+  };
+  g.Grid->MouseActions.DirectComboDrop = true;
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(2, 1));
+  QApplication::processEvents();
+  auto* combo = qobject_cast<TGridCombo*>(g.Grid->InplaceEditor());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(props, 1);
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_TRUE(combo->view()->isVisible());
+  combo->hidePopup();
+  combo->setCurrentIndex(1);
+  g.Grid->HideInplaceEdit();
+  EXPECT_EQ(g.Grid->Cells(2, 1), QStringLiteral("無"));
+  EXPECT_EQ(g.Grid->ComboIndex(2, 1), 1);
+  EXPECT_EQ(g.Grid->ComboIndex(1, 1), -1);
+}
+
+// The look of a sheet: two fixed header rows with a merged caption, a drop-down cell, a comment.
+// With ZR_GRID_SHOT set the picture is written there for a look by eye.
+TEST(GridStandIn, SheetShowsFixedRowsComboAndComment) {
+  TShownGrid g(6, 7);
+  g.Window.resize(560, 240);
+  g.Grid->SetFixedRows(2);
+  g.Grid->SetColWidth(0, 40);
+  g.Grid->SetCells(1, 0, QStringLiteral("深度"));
+  g.Grid->MergeCells(1, 0, 2, 1);
+  g.Grid->SetCells(1, 1, QStringLiteral("上端"));
+  g.Grid->SetCells(2, 1, QStringLiteral("下端"));
+  g.Grid->SetCells(3, 0, QStringLiteral("土質"));
+  g.Grid->SetCells(3, 1, QStringLiteral("区分"));
+  g.Grid->SetCells(4, 0, QStringLiteral("備考"));
+  g.Grid->SetCells(4, 1, QStringLiteral("記事"));
+  for (int r = 2; r < 7; ++r) g.Grid->SetCells(0, r, QString::number(r - 1));
+  g.Grid->SetCells(1, 2, QStringLiteral("0.00"));
+  g.Grid->SetCells(2, 2, QStringLiteral("1.20"));
+  g.Grid->SetCells(3, 2, QStringLiteral("砂"));
+  g.Grid->SetCells(4, 2, QStringLiteral("湧水あり"));
+  g.Grid->AddComment(4, 2, QStringLiteral("孔内水位を確認"), 0x0000FF);
+  g.Grid->OnGetAlignment = [](QObject*, int row, int, TAlignment& h, TVAlignment& v) {
+    if (row < 2) {
+      h = taCenter;
+      v = vtaCenter;
+    }
+  };
+  g.Grid->OnGetEditorType = [](QObject*, int col, int, TEditorType& t) {
+    if (col == 3) t = edComboList;
+  };
+  g.Grid->ComboItems() = {QStringLiteral("砂"), QStringLiteral("粘土"), QStringLiteral("礫")};
+  g.Grid->SetColRow(3, 3);
+  g.Grid->SetEditMode(true);
+  QApplication::processEvents();
+  ASSERT_NE(qobject_cast<TGridCombo*>(g.Grid->InplaceEditor()), nullptr);
+
+  const QImage shot = g.Window.grab().toImage();
+  if (const char* path = std::getenv("ZR_GRID_SHOT")) shot.save(QString::fromLocal8Bit(path));
+  // The comment mark sits in the cell's top right corner in the comment's colour (red).
+  const QRect cell = g.Grid->CellRect(4, 2);
+  const QPoint mark = g.Grid->viewport()->mapTo(&g.Window, QPoint(cell.right() - 1, cell.top() + 1));
+  const qreal dpr = shot.devicePixelRatio();
+  const QColor pixel = shot.pixelColor(QPoint(int(mark.x() * dpr), int(mark.y() * dpr)));
+  EXPECT_GT(pixel.red(), 200);
+  EXPECT_LT(pixel.green(), 80);
+  // A fixed cell is grey, a data cell white.
+  const QPoint fixed = g.Grid->viewport()->mapTo(&g.Window, g.Grid->CellRect(0, 4).topLeft() + QPoint(3, 3));
+  const QPoint data = g.Grid->viewport()->mapTo(&g.Window, g.Grid->CellRect(5, 4).topLeft() + QPoint(3, 3));
+  EXPECT_LT(shot.pixelColor(QPoint(int(fixed.x() * dpr), int(fixed.y() * dpr))).lightness(), 240);
+  EXPECT_EQ(shot.pixelColor(QPoint(int(data.x() * dpr), int(data.y() * dpr))), QColor(Qt::white));
+  if (std::getenv("ZR_GRID_SHOT_HOLD")) QTest::qWait(std::atoi(std::getenv("ZR_GRID_SHOT_HOLD")));
+}

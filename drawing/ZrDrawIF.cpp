@@ -1,0 +1,306 @@
+#include "ZrDrawIF.h"
+
+#include "ZrDrawDisp.h"
+#include "ZrDrawMetafile.h"
+#include "ZrDrawPrinter.h"
+// --- dxf back end ---
+// --- end dxf back end ---
+
+namespace {
+// Cuts compute their quotient in extended precision and truncate towards zero.
+int CutAt(long double a, long double b, long double c, int base) {
+  return static_cast<int>(a * b / c) + base;
+}
+}  // namespace
+
+TZrDrawIF::TZrDrawIF() : FBackEnd(std::make_unique<TZrDrawMetafile>(0)) {}
+
+TZrDrawIF::TZrDrawIF(std::unique_ptr<TZrDrawBase> backEnd, int type)
+    : FBackEnd(std::move(backEnd)), FType(type) {
+  if (!FBackEnd) {
+    FBackEnd = std::make_unique<TZrDrawMetafile>(0);
+    FType = 1;
+  }
+}
+
+TZrDrawIF::~TZrDrawIF() = default;
+
+bool TZrDrawIF::SetType(int type) {
+  if (type == FType) return true;
+  std::unique_ptr<TZrDrawBase> backEnd;
+  switch (type) {
+    case 0: backEnd = std::make_unique<TZrDrawDisp>(); break;
+    case 1: backEnd = std::make_unique<TZrDrawMetafile>(FMetafileMode); break;
+    case 2:
+      // --- dxf back end ---
+      // Drawing type 2 creates the DXF back end (TZrDrawDxf) here once it exists.
+      return false;
+      // --- end dxf back end ---
+    case 3: backEnd = std::make_unique<TZrDrawPrinter>(); break;
+    default: return false;
+  }
+  FBackEnd = std::move(backEnd);
+  FType = type;
+  return true;
+}
+
+void TZrDrawIF::SetPageSize(int width, int height) { FBackEnd->SetPageSize(width, height); }
+void TZrDrawIF::SetExtents(int left, int top, int right, int bottom) {
+  FBackEnd->SetExtents(left, top, right, bottom);
+}
+void TZrDrawIF::SetScale(int denominator) { FBackEnd->SetScale(denominator); }
+
+void TZrDrawIF::SetOrigin(int x, int y) {
+  FOriginX = x;
+  FOriginY = y;
+}
+void TZrDrawIF::GetOrigin(int& x, int& y) const {
+  x = FOriginX;
+  y = FOriginY;
+}
+void TZrDrawIF::SetOriginX(int x) { FOriginX = x; }
+void TZrDrawIF::GetOriginX(int& x) const { x = FOriginX; }
+
+void TZrDrawIF::SetClipRect(const TZrRect& rect) {
+  FClipLeft = rect.Left + FOriginX;
+  FClipTop = rect.Top + FOriginY;
+  FClipRight = rect.Right + FOriginX;
+  FClipBottom = rect.Bottom + FOriginY;
+}
+
+void TZrDrawIF::GetClipRect(TZrRect& rect) const {
+  rect = {FClipLeft - FOriginX, FClipTop - FOriginY, FClipRight - FOriginX, FClipBottom - FOriginY};
+}
+
+void TZrDrawIF::SetClipping(bool on) {
+  FClipping = on;
+  if (on) {
+    FContinue = false;
+    FPenX = FOriginX;
+    FPenY = FOriginY;
+  }
+}
+
+void TZrDrawIF::BeginDraw() {
+  FClipping = false;
+  FContinue = false;
+  FBackEnd->BeginDraw();
+}
+
+void TZrDrawIF::EndDraw() { FBackEnd->EndDraw(); }
+
+void TZrDrawIF::FillRect(const TZrRect& rect) {
+  FBackEnd->FillRect(rect.Left + FOriginX, rect.Top + FOriginY, rect.Right + FOriginX,
+                     rect.Bottom + FOriginY);
+}
+
+void TZrDrawIF::MoveTo(int x, int y) {
+  if (!FClipping) {
+    FBackEnd->MoveTo(x + FOriginX, y + FOriginY);
+    return;
+  }
+  FPenX = x + FOriginX;
+  FPenY = y + FOriginY;
+  FContinue = false;
+}
+
+void TZrDrawIF::LineTo(int x, int y) {
+  if (!FClipping) {
+    FBackEnd->LineTo(x + FOriginX, y + FOriginY);
+    return;
+  }
+  ClipLineTo(x + FOriginX, y + FOriginY);
+}
+
+void TZrDrawIF::ClipLineTo(int qx, int qy) {
+  const int L = FClipLeft, T = FClipTop, R = FClipRight, B = FClipBottom;
+  struct TEnd {
+    int X, Y;
+    bool FromP;
+  };
+  TEnd a{FPenX, FPenY, true}, c{qx, qy, false};
+  if (a.X > c.X) std::swap(a, c);
+  const auto reject = [&] {
+    FPenX = qx;
+    FPenY = qy;
+  };
+  if (c.X <= L || a.X >= R || (a.Y <= T && c.Y <= T) || (a.Y >= B && c.Y >= B)) return reject();
+  if (a.X < L) {
+    a.Y = CutAt(c.Y - a.Y, L - a.X, c.X - a.X, a.Y);
+    a.X = L;
+  }
+  if (c.X > R) {
+    c.Y = CutAt(a.Y - c.Y, R - c.X, a.X - c.X, c.Y);
+    c.X = R;
+  }
+  if ((a.Y <= T && c.Y <= T) || (a.Y >= B && c.Y >= B)) return reject();
+  TEnd u = a, d = c;
+  if (u.Y > d.Y) std::swap(u, d);
+  if (u.Y < T) {
+    u.X = CutAt(d.X - u.X, T - u.Y, d.Y - u.Y, u.X);
+    u.Y = T;
+  }
+  if (d.Y > B) {
+    d.X = CutAt(u.X - d.X, B - d.Y, u.Y - d.Y, d.X);
+    d.Y = B;
+  }
+  const TEnd& s = u.FromP ? u : d;
+  const TEnd& e = u.FromP ? d : u;
+  FBackEnd->MoveTo(s.X, s.Y);
+  FBackEnd->LineTo(e.X, e.Y);
+  FContinue = e.X == qx && e.Y == qy;
+  FPenX = qx;
+  FPenY = qy;
+}
+
+void TZrDrawIF::HLine(int x, int y, int length) {
+  MoveTo(x, y);
+  LineTo(x + length, y);
+}
+
+void TZrDrawIF::VLine(int x, int y, int length) {
+  MoveTo(x, y);
+  LineTo(x, y + length);
+}
+
+void TZrDrawIF::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  x1 += FOriginX, x2 += FOriginX, x3 += FOriginX, x4 += FOriginX;
+  y1 += FOriginY, y2 += FOriginY, y3 += FOriginY, y4 += FOriginY;
+  if (FClipping) {
+    if (std::min(x1, x2) < FClipLeft || std::max(x1, x2) > FClipRight ||
+        std::min(y1, y2) < FClipTop || std::max(y1, y2) > FClipBottom)
+      return;
+    FContinue = false;
+  }
+  FBackEnd->Arc(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void TZrDrawIF::Circle(int x, int y, int radius, bool fill) {
+  x += FOriginX, y += FOriginY;
+  if (FClipping) {
+    if (x - radius < FClipLeft || x + radius > FClipRight || y - radius < FClipTop ||
+        y + radius > FClipBottom)
+      return;
+    FContinue = false;
+  }
+  FBackEnd->Circle(x, y, radius, fill);
+}
+
+void TZrDrawIF::Triangle(int x, int y, int width, int height, bool fill) {
+  x += FOriginX, y += FOriginY;
+  if (FClipping) {
+    if (x < FClipLeft || x + width > FClipRight || y - height < FClipTop || y > FClipBottom) return;
+    FContinue = false;
+  }
+  FBackEnd->Triangle(x, y, width, height, fill);
+}
+
+void TZrDrawIF::Rectangle(int x, int y, int width, int height, bool fill) {
+  x += FOriginX, y += FOriginY;
+  if (FClipping) {
+    // Horizontally the frame must lie inside; vertically it is drawn whole when it reaches
+    // into the clip rectangle (frames drawn from their top-left corner with positive heights).
+    if (x < FClipLeft || x + width > FClipRight || y + height < FClipTop || y > FClipBottom) return;
+    FContinue = false;
+  }
+  FBackEnd->Rectangle(x, y, width, height, fill);
+}
+
+void TZrDrawIF::DrawString(int x, int y, int align, QString text) {
+  if (text.isEmpty()) return;
+  FBackEnd->DrawString(x + FOriginX, y + FOriginY, align, text);
+}
+
+void TZrDrawIF::DrawStringFit(int x, int y, int maxWidth, int align, QString text) {
+  if (text.isEmpty()) return;
+  FBackEnd->DrawStringFit(x + FOriginX, y + FOriginY, maxWidth, align, text);
+}
+
+void TZrDrawIF::DrawStringBox(int x, int y, int width, int align, QString text) {
+  if (text.isEmpty()) return;
+  FBackEnd->DrawStringBox(x + FOriginX, y + FOriginY, width, align, text);
+}
+
+void TZrDrawIF::DrawPicture(int x, int y, int width, int height, const TGraphic* picture,
+                            int pixelWidth, int pixelHeight, QString fileName) {
+  FBackEnd->DrawPicture(x + FOriginX, y + FOriginY, width, height, picture, pixelWidth,
+                        pixelHeight, fileName);
+}
+
+void TZrDrawIF::SetFontHeight(int height) { FBackEnd->SetFontHeight(height); }
+
+void TZrDrawIF::SetFontSizePt(double points) {
+  FBackEnd->SetFontHeight(static_cast<int>(points * 29.6));
+}
+
+int TZrDrawIF::CalcTextWidthRatio(int width, QString text) {
+  if (width < 1) return 100;
+  return FBackEnd->CalcTextWidthRatio(width, text);
+}
+
+void TZrDrawIF::SetLineWidth(int code) { FBackEnd->SetLineWidth(code); }
+void TZrDrawIF::SetLineColor(TColor color) { FBackEnd->SetLineColor(color); }
+void TZrDrawIF::SetBrushColor(TColor color) { FBackEnd->SetBrushColor(color); }
+void TZrDrawIF::SetStandardFont(int number) { FBackEnd->SetStandardFont(number); }
+void TZrDrawIF::SetFontWidthRatio(int ratio) { FBackEnd->SetFontWidthRatio(ratio); }
+void TZrDrawIF::SetFontColor(TColor color) { FBackEnd->SetFontColor(color); }
+void TZrDrawIF::SetFontAngle(int degrees) { FBackEnd->SetFontAngle(degrees); }
+void TZrDrawIF::SetEnglishMode(bool on) { FBackEnd->SetEnglishMode(on); }
+bool TZrDrawIF::IsEnglishMode() const { return FBackEnd->IsEnglishMode(); }
+
+TZrMetafile* TZrDrawIF::GetMetafile() const {
+  if (auto* metafile = dynamic_cast<TZrDrawMetafile*>(FBackEnd.get())) return metafile->GetMetafile();
+  return nullptr;
+}
+
+bool TZrDrawIF::SetMetafileMode(int mode) {
+  if (mode == FMetafileMode) return true;
+  FMetafileMode = mode;
+  if (FType != 1) return true;
+  auto* metafile = dynamic_cast<TZrDrawMetafile*>(FBackEnd.get());
+  if (!metafile) return false;
+  metafile->SetMetafileMode(mode);
+  return true;
+}
+
+bool TZrDrawIF::SaveDxf(const QString& fileName) {
+  // --- dxf back end ---
+  // With a DXF back end (TZrDrawDxf) this returns its SaveToFile (fileName).
+  (void)fileName;
+  // --- end dxf back end ---
+  return false;
+}
+
+namespace {
+TZrDrawPrinter* PrinterOf(TZrDrawBase* backEnd) {
+  return dynamic_cast<TZrDrawPrinter*>(backEnd);
+}
+}  // namespace
+
+void TZrDrawIF::ResetPrinterResolution() {
+  if (auto* p = PrinterOf(FBackEnd.get())) p->ResetResolution();
+}
+bool TZrDrawIF::BeginPrint() {
+  if (auto* p = PrinterOf(FBackEnd.get())) return p->BeginPrint();
+  return false;
+}
+void TZrDrawIF::EndPrint() {
+  if (auto* p = PrinterOf(FBackEnd.get())) p->EndPrint();
+}
+void TZrDrawIF::SetPrintOffset(int x, int y) {
+  if (auto* p = PrinterOf(FBackEnd.get())) p->SetPrintOffset(x, y);
+}
+std::unique_ptr<QRegion> TZrDrawIF::CreatePrintClipRegion(int left, int top, int right, int bottom) {
+  if (auto* p = PrinterOf(FBackEnd.get())) return p->CreateClipRegion(left, top, right, bottom);
+  return nullptr;
+}
+void TZrDrawIF::SelectPrintClipRegion(const QRegion* region) {
+  if (auto* p = PrinterOf(FBackEnd.get())) p->SelectClipRegion(region);
+}
+void TZrDrawIF::ClearPrintClipRegion() {
+  if (auto* p = PrinterOf(FBackEnd.get())) p->ClearClipRegion();
+}
+double TZrDrawIF::GetPrinterDotsPerUnitY() const {
+  if (auto* p = PrinterOf(FBackEnd.get())) return p->DotsPerUnitY();
+  return 0.0;
+}

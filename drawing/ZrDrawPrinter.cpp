@@ -1,0 +1,246 @@
+#include "ZrDrawPrinter.h"
+
+#include "ZrPrintBitmap.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+std::optional<TZrPageDevice>& Override() {
+  static std::optional<TZrPageDevice> device;
+  return device;
+}
+
+int Trunc(long double v) {
+  return static_cast<int>(v);
+}
+
+// Products with the stored factor are taken exactly (2540 units at 1200 dpi give 1199 dots).
+long double Exact(double v) {
+  return static_cast<long double>(v);
+}
+}  // namespace
+
+QPrinter* ZrPrinter() {
+  // Lives for the whole process: a printer must not be torn down after the application object.
+  static QPrinter* printer = [] {
+    auto* p = new QPrinter(QPrinter::HighResolution);
+    if (QPrinterInfo::defaultPrinter().isNull()) p->setOutputFormat(QPrinter::PdfFormat);
+    return p;
+  }();
+  return printer;
+}
+
+TZrPageDevice ZrPageDeviceOf(const QPrinter& printer) {
+  TZrPageDevice device;
+  const QPageLayout layout = printer.pageLayout();
+  const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+  device.Fields = kDmOrientation | kDmPaperLength | kDmPaperWidth | kDmYResolution;
+  device.Orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
+  device.PaperWidth = static_cast<int>(std::lround(mm.width() * 10));
+  device.PaperLength = static_cast<int>(std::lround(mm.height() * 10));
+  device.PrintQuality = printer.resolution();
+  device.YResolution = printer.resolution();
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  device.PageWidth = printer.width();
+  device.PageHeight = printer.height();
+  device.PhysicalOffsetX = static_cast<int>(std::lround(page.left()));
+  device.PhysicalOffsetY = static_cast<int>(std::lround(page.top()));
+  device.LogPixelsX = printer.logicalDpiX();
+  device.LogPixelsY = printer.logicalDpiY();
+  return device;
+}
+
+void ZrSetPageDeviceOverride(std::optional<TZrPageDevice> device) {
+  Override() = device;
+}
+
+unsigned ZrSnapResolution(unsigned d) {
+  const auto near = [d](unsigned target, unsigned limit) {
+    return (d > target ? d - target : target - d) < limit;
+  };
+  if (d > 100) return (d % 10 == 8 || d % 10 == 9) ? d + 1 : d;
+  if (near(72, 5)) return 72;
+  if (near(96, 6) || d < 1) return 96;
+  return (d % 10 == 8 || d % 10 == 9) ? d + 1 : d;
+}
+
+void ZrReadPrinterResolution(const TZrPageDevice& device, unsigned& xdpi, unsigned& ydpi) {
+  if (device.PrintQuality > 0) {
+    xdpi = static_cast<unsigned>(device.PrintQuality);
+    ydpi = ((device.Fields & kDmYResolution) && device.YResolution >= 1)
+               ? static_cast<unsigned>(device.YResolution)
+               : xdpi;
+    return;
+  }
+  xdpi = ydpi = 600;
+  if (!(device.Fields & kDmPaperLength) || !(device.Fields & kDmPaperWidth)) return;
+  const unsigned paperWidth = static_cast<unsigned>(device.PaperWidth) * 10;
+  const unsigned paperLength = static_cast<unsigned>(device.PaperLength) * 10;
+  const bool landscape = device.Orientation == 2;
+  const unsigned pageWidth = landscape ? paperLength : paperWidth;
+  const unsigned pageHeight = landscape ? paperWidth : paperLength;
+  if (pageWidth != 0 && device.PageWidth != 0)
+    xdpi = ZrSnapResolution(static_cast<unsigned>(device.PageWidth) * 2540u / pageWidth);
+  if (pageHeight != 0 && device.PageHeight != 0)
+    ydpi = ZrSnapResolution(static_cast<unsigned>(device.PageHeight) * 2540u / pageHeight);
+}
+
+TZrDrawPrinter::TZrDrawPrinter() = default;
+
+TZrDrawPrinter::~TZrDrawPrinter() {
+  if (FPainter && FPainter->isActive()) FPainter->end();
+}
+
+TZrPageDevice TZrDrawPrinter::PageDevice() const {
+  if (Override()) return *Override();
+  return ZrPageDeviceOf(*ZrPrinter());
+}
+
+void TZrDrawPrinter::ReadPrinterResolution() {
+  unsigned x = 600, y = 600;
+  ZrReadPrinterResolution(PageDevice(), x, y);
+  FDotsPerUnitX = x / 2540.0;
+  FDotsPerUnitY = y / 2540.0;
+}
+
+void TZrDrawPrinter::ResetResolution() {
+  ReadPrinterResolution();
+}
+
+bool TZrDrawPrinter::BeginPrint() {
+  QPrinter* printer = ZrPrinter();
+  if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    printer->setOutputFileName(QDir(folder).filePath(QStringLiteral("Drillsuite.pdf")));
+  }
+  FPainter = std::make_unique<QPainter>();
+  if (!FPainter->begin(printer)) {
+    FPainter.reset();
+    return false;
+  }
+  SetCanvas(FPainter.get());
+  ReadPrinterResolution();
+  const TZrPageDevice device = PageDevice();
+  FLeftMargin = device.LogPixelsX > 0
+                    ? static_cast<int>(static_cast<unsigned>(device.PhysicalOffsetX) * 2540u /
+                                       static_cast<unsigned>(device.LogPixelsX))
+                    : 0;
+  FTopMargin = device.LogPixelsY > 0
+                   ? static_cast<int>(static_cast<unsigned>(device.PhysicalOffsetY) * 2540u /
+                                      static_cast<unsigned>(device.LogPixelsY))
+                   : 0;
+  FPrintOffsetX = -FLeftMargin;
+  FPrintOffsetY = -FTopMargin;
+  return true;
+}
+
+void TZrDrawPrinter::EndPrint() {
+  if (FPainter && FPainter->isActive()) FPainter->end();
+  FPainter.reset();
+  SetCanvas(nullptr);
+}
+
+void TZrDrawPrinter::SetPrintOffset(int x, int y) {
+  FPrintOffsetX = x - FLeftMargin;
+  FPrintOffsetY = y - FTopMargin;
+}
+
+QPoint TZrDrawPrinter::ToDevice(int x, int y) const {
+  return QPoint(Trunc((x + FPrintOffsetX) * Exact(FDotsPerUnitX)),
+                Trunc((y + FPrintOffsetY) * Exact(FDotsPerUnitY)));
+}
+
+int TZrDrawPrinter::WidthToDevice(int width) const {
+  return Trunc(width * Exact(FDotsPerUnitX));
+}
+
+std::unique_ptr<QRegion> TZrDrawPrinter::CreateClipRegion(int left, int top, int right,
+                                                         int bottom) const {
+  const QPoint a = ToDevice(left, top), b = ToDevice(right, bottom);
+  return std::make_unique<QRegion>(QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()).normalized());
+}
+
+void TZrDrawPrinter::SelectClipRegion(const QRegion* region) {
+  if (!Canvas()) return;
+  if (region) Canvas()->setClipRegion(*region);
+  else Canvas()->setClipping(false);
+}
+
+void TZrDrawPrinter::ClearClipRegion() {
+  if (Canvas()) Canvas()->setClipping(false);
+}
+
+void TZrDrawPrinter::BeginDraw() {
+  BeginDrawKeepPens();
+}
+
+void TZrDrawPrinter::EndDraw() {
+  EndDrawKeepPens();
+}
+
+void TZrDrawPrinter::FillRect(int left, int top, int right, int bottom) {
+  const QPoint a = ToDevice(left, top), b = ToDevice(right, bottom);
+  FillRectDevice(QRect(a, b - QPoint(1, 1)));
+}
+
+void TZrDrawPrinter::MoveTo(int x, int y) {
+  MoveToDevice(ToDevice(x, y));
+}
+
+void TZrDrawPrinter::LineTo(int x, int y) {
+  LineToDevice(ToDevice(x, y));
+}
+
+void TZrDrawPrinter::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  ArcDevice(ToDevice(x1, y1), ToDevice(x2, y2), ToDevice(x3, y3), ToDevice(x4, y4));
+}
+
+void TZrDrawPrinter::Circle(int x, int y, int radius, bool fill) {
+  EllipseDevice(ToDevice(x - radius, y - radius), ToDevice(x + radius, y + radius) - QPoint(1, 1),
+                fill);
+}
+
+void TZrDrawPrinter::Triangle(int x, int y, int width, int height, bool fill) {
+  PolygonDevice({ToDevice(x, y), ToDevice(x + width / 2, y - height), ToDevice(x + width, y),
+                 ToDevice(x, y)},
+                fill);
+}
+
+void TZrDrawPrinter::Rectangle(int x, int y, int width, int height, bool fill) {
+  RectangleDevice(ToDevice(x, y), ToDevice(x + width, y + height), fill);
+}
+
+void TZrDrawPrinter::DrawString(int x, int y, int align, QString text) {
+  const QPoint p = ToDevice(x, y);
+  DrawStringDevice(p.x(), p.y(), align, text);
+}
+
+void TZrDrawPrinter::DrawStringBox(int x, int y, int width, int align, QString text) {
+  const QPoint p = ToDevice(x, y);
+  DrawStringBoxDevice(p.x(), p.y(), WidthToDevice(width), align, text, false);
+}
+
+void TZrDrawPrinter::DrawPicture(int x, int y, int width, int height, const TGraphic* picture, int,
+                                 int, QString) {
+  if (!Canvas() || !picture) return;
+  const QPoint a = ToDevice(x, y), b = ToDevice(x + width, y + height);
+  StretchPrintBitmap(Canvas(), *picture, QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()));
+}
+
+void TZrDrawPrinter::SetLineWidth(int code) {
+  ApplyLineWidth(Trunc(ZrLineWidthOfCode(code) * Exact(FDotsPerUnitY)));
+}
+
+void TZrDrawPrinter::SetFontHeight(int height) {
+  TDrawFont font = CurrentFont();
+  font.Height = Trunc(height * 1.13416 * Exact(FDotsPerUnitY));
+  ApplyFont(font);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The printer back end: draws on the program's printer (PDF output when no printer is set up),
+// converting paper units to printer dots itself with the resolution it reads from the printer's
+// page device, shifted so that paper (0, 0) prints at the sheet's physical corner.
+
+#include "ZrDrawGDI.h"
+
+#include <QRegion>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPrinter;
+
+// Flags of TZrPageDevice::Fields.
+inline constexpr unsigned kDmOrientation = 0x1;
+inline constexpr unsigned kDmPaperLength = 0x4;
+inline constexpr unsigned kDmPaperWidth = 0x8;
+inline constexpr unsigned kDmYResolution = 0x2000;
+
+// What the back end reads of the printer: its device mode and device capabilities.
+struct TZrPageDevice {
+  unsigned Fields = 0;
+  int Orientation = 1;       // 1 portrait, 2 landscape
+  int PaperWidth = 0;        // tenths of a mm, portrait
+  int PaperLength = 0;       // tenths of a mm, portrait
+  int PrintQuality = 0;      // dots per inch, or a negative quality code
+  int YResolution = 0;       // dots per inch
+  int PageWidth = 0;         // printable width in dots
+  int PageHeight = 0;        // printable height in dots
+  int PhysicalOffsetX = 0;   // unprintable margin in dots
+  int PhysicalOffsetY = 0;
+  int LogPixelsX = 0;        // dots per inch of the device context
+  int LogPixelsY = 0;
+};
+
+// The printer of the program. With no printer set up it writes PDF.
+QPrinter* ZrPrinter();
+// The page device of a printer.
+TZrPageDevice ZrPageDeviceOf(const QPrinter& printer);
+// Fixes the page device the back end reads (tests); std::nullopt reads the printer again.
+void ZrSetPageDeviceOverride(std::optional<TZrPageDevice> device);
+// Snaps a resolution worked out from the page size to a usual value.
+unsigned ZrSnapResolution(unsigned d);
+// The x and y resolution in dots per inch from a page device.
+void ZrReadPrinterResolution(const TZrPageDevice& device, unsigned& xdpi, unsigned& ydpi);
+
+class TZrDrawPrinter : public TZrDrawGDI {
+ public:
+  TZrDrawPrinter();
+  ~TZrDrawPrinter() override;
+
+  void BeginDraw() override;
+  void EndDraw() override;
+  void FillRect(int left, int top, int right, int bottom) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Circle(int x, int y, int radius, bool fill) override;
+  void Triangle(int x, int y, int width, int height, bool fill) override;
+  void Rectangle(int x, int y, int width, int height, bool fill) override;
+  void DrawString(int x, int y, int align, QString text) override;
+  void DrawStringBox(int x, int y, int width, int align, QString text) override;
+  void DrawPicture(int x, int y, int width, int height, const TGraphic* picture, int pixelWidth,
+                   int pixelHeight, QString fileName) override;
+  void SetLineWidth(int code) override;
+  void SetFontHeight(int height) override;
+
+  void ResetResolution();
+  // Starts the print job on ZrPrinter(); false when the printer cannot start.
+  bool BeginPrint();
+  void EndPrint();
+  void SetPrintOffset(int x, int y);
+  // A region of the converted corners, owned by the caller.
+  std::unique_ptr<QRegion> CreateClipRegion(int left, int top, int right, int bottom) const;
+  void SelectClipRegion(const QRegion* region);
+  void ClearClipRegion();
+
+  double DotsPerUnitX() const { return FDotsPerUnitX; }
+  double DotsPerUnitY() const { return FDotsPerUnitY; }
+  int LeftMargin() const { return FLeftMargin; }
+  int TopMargin() const { return FTopMargin; }
+  int PrintOffsetX() const { return FPrintOffsetX; }
+  int PrintOffsetY() const { return FPrintOffsetY; }
+  // The device point of a paper point.
+  QPoint ToDevice(int x, int y) const;
+
+ protected:
+  int WidthToDevice(int width) const override;
+
+ private:
+  TZrPageDevice PageDevice() const;
+  void ReadPrinterResolution();
+
+  int FLeftMargin = 0;
+  int FTopMargin = 0;
+  double FDotsPerUnitX = 1200.0 / 2540.0;
+  double FDotsPerUnitY = 1200.0 / 2540.0;
+  int FPrintOffsetX = 0;
+  int FPrintOffsetY = 0;
+  std::unique_ptr<QPainter> FPainter;
+};

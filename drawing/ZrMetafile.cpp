@@ -1,0 +1,58 @@
+#include "ZrMetafile.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+void TZrMetafile::Clear() {
+  FPicture = QPicture();
+  FFrame = QSize();
+  FMMWidth = 0;
+  FMMHeight = 0;
+}
+
+void TZrMetafile::Play(QPainter* painter, const QRectF& target) const {
+  if (!painter || FPicture.isNull() || FFrame.width() <= 0 || FFrame.height() <= 0) return;
+  painter->save();
+  painter->translate(target.topLeft());
+  painter->scale(target.width() / FFrame.width(), target.height() / FFrame.height());
+  // A picture replays scaled by the device's resolution over its own; undo that, so that the
+  // page fills the target on every device.
+  if (QPaintDevice* device = painter->device()) {
+    if (device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
+      painter->scale(static_cast<double>(FPicture.logicalDpiX()) / device->logicalDpiX(),
+                     static_cast<double>(FPicture.logicalDpiY()) / device->logicalDpiY());
+  }
+  painter->drawPicture(QPointF(0, 0), FPicture);
+  painter->restore();
+}
+
+QByteArray TZrMetafile::ToSvg() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  // 2540 dots per inch: one unit is 0.01 mm, so the document has the page's true size.
+  generator.setResolution(2540);
+  generator.setSize(QSize(std::max(1, FMMWidth), std::max(1, FMMHeight)));
+  generator.setViewBox(QRectF(0, 0, std::max(1, FMMWidth), std::max(1, FMMHeight)));
+  QPainter painter;
+  if (!painter.begin(&generator)) return {};
+  Play(&painter, QRectF(0, 0, FMMWidth, FMMHeight));
+  painter.end();
+  return bytes;
+}
+
+bool TZrMetafile::SaveToSvg(const QString& fileName) const {
+  const QByteArray svg = ToSvg();
+  if (svg.isEmpty()) return false;
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(svg) != svg.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}

@@ -1,0 +1,258 @@
+#include "ZrTextFace.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <hb.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct TZrLoadedFace {
+  QString Family;
+  QByteArray Data;
+  hb_face_t* Hb = nullptr;
+  unsigned Upem = 1000;
+  double CellPerEm = 1.0;  // (ascent + descent) / em
+  QRawFont Raw;            // loaded once; copies take their pixel size
+  ~TZrLoadedFace() {
+    if (Hb) hb_face_destroy(Hb);
+  }
+};
+
+std::unique_ptr<TZrLoadedFace> LoadFace(const QString& path) {
+  auto face = std::make_unique<TZrLoadedFace>();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return face;
+  face->Data = file.readAll();
+  const int id = QFontDatabase::addApplicationFontFromData(face->Data);
+  const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+  if (!families.isEmpty()) face->Family = families.first();
+  hb_blob_t* blob = hb_blob_create(face->Data.constData(), static_cast<unsigned>(face->Data.size()),
+                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  face->Hb = hb_face_create(blob, 0);
+  hb_blob_destroy(blob);
+  face->Upem = hb_face_get_upem(face->Hb);
+  face->Raw = QRawFont(face->Data, 1000.0, QFont::PreferNoHinting);
+  if (face->Raw.isValid() && face->Raw.ascent() + face->Raw.descent() > 0)
+    face->CellPerEm = (face->Raw.ascent() + face->Raw.descent()) / 1000.0;
+  return face;
+}
+
+struct TZrFaceSet {
+  std::unique_ptr<TZrLoadedFace> Mincho = LoadFace(ZrMinchoFontFile());
+  std::unique_ptr<TZrLoadedFace> Gothic = LoadFace(ZrGothicFontFile());
+};
+
+TZrFaceSet& Faces() {
+  static TZrFaceSet set;
+  return set;
+}
+
+QString BareFace(const QString& face) {
+  return face.startsWith(u'@') ? face.mid(1) : face;
+}
+
+bool IsGothicName(const QString& bare) {
+  return bare.contains(u"ゴシック") || bare.contains(QStringLiteral("gothic"), Qt::CaseInsensitive);
+}
+
+bool IsMinchoName(const QString& bare) {
+  return bare.contains(u"明朝") || bare.contains(QStringLiteral("mincho"), Qt::CaseInsensitive) ||
+         bare.isEmpty();
+}
+
+// The loaded face for a suite face name; faces of other names are looked up by Qt, and fall
+// back to Mincho where a font file is needed (vertical text).
+const TZrLoadedFace& LoadedFaceOf(const QString& face) {
+  const QString bare = BareFace(face);
+  if (IsGothicName(bare)) return *Faces().Gothic;
+  return *Faces().Mincho;
+}
+
+double EmOf(const TZrLoadedFace& face, double cellHeight) {
+  return cellHeight / (face.CellPerEm > 0 ? face.CellPerEm : 1.0);
+}
+
+}  // namespace
+
+QString ZrMinchoFontFile() {
+  return QStringLiteral("/usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf");
+}
+
+QString ZrGothicFontFile() {
+  return QStringLiteral("/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf");
+}
+
+bool ZrFontsAvailable() {
+  return !Faces().Mincho->Family.isEmpty() && !Faces().Gothic->Family.isEmpty();
+}
+
+QString ZrFamilyOfFace(const QString& face) {
+  const QString bare = BareFace(face);
+  if (IsGothicName(bare)) return Faces().Gothic->Family;
+  if (IsMinchoName(bare)) return Faces().Mincho->Family;
+  if (QFontDatabase::hasFamily(bare)) return bare;
+  return Faces().Mincho->Family;
+}
+
+QFont ZrMakeFont(const TZrTextStyle& style) {
+  const QString bare = BareFace(style.Face);
+  QFont font(ZrFamilyOfFace(style.Face));
+  double cellPerEm = LoadedFaceOf(style.Face).CellPerEm;
+  if (!IsGothicName(bare) && !IsMinchoName(bare) && QFontDatabase::hasFamily(bare)) {
+    QRawFont raw = QRawFont::fromFont(QFont(bare));
+    if (raw.isValid() && raw.pixelSize() > 0)
+      cellPerEm = (raw.ascent() + raw.descent()) / raw.pixelSize();
+  }
+  const int em = std::max(1, static_cast<int>(std::lround(style.CellHeight / cellPerEm)));
+  font.setPixelSize(em);
+  font.setStretch(std::clamp(style.WidthRatio, 1, 4000));
+  // Bold is drawn by overstriking (ZrDrawTextBlock): the faces have no bold of their own, and
+  // a synthesized one would not survive the glyph runs on every device.
+  font.setBold(false);
+  font.setItalic(style.Italic);
+  font.setUnderline(style.Underline);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text) {
+  if (text.isEmpty() || style.CellHeight <= 0) return 0;
+  return QFontMetricsF(ZrMakeFont(style)).horizontalAdvance(text);
+}
+
+TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
+  TZrTextBlock block;
+  block.Height = style.CellHeight;
+  if (text.isEmpty() || style.CellHeight <= 0) return block;
+  const QFont font = ZrMakeFont(style);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) {
+    line.setLineWidth(1e9);
+    line.setPosition(QPointF(0, 0));
+  }
+  layout.endLayout();
+  block.Runs = layout.glyphRuns();
+  block.Width = QFontMetricsF(font).horizontalAdvance(text);
+  if (style.Bold) block.Overstrike = std::max(1.0, font.pixelSize() / 32.0);
+  return block;
+}
+
+TZrTextBlock ZrLayoutBox(const TZrTextStyle& style, const QString& text, double width, int hAlign) {
+  TZrTextBlock block;
+  block.Width = width;
+  if (text.isEmpty() || style.CellHeight <= 0) return block;
+  const QFont font = ZrMakeFont(style);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  double y = 0;
+  for (;;) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(std::max(1.0, width));
+    double x = 0;
+    const double used = line.naturalTextWidth();
+    if (hAlign == 4) x = width - used;
+    else if (hAlign == 2) x = (width - used) / 2;
+    line.setPosition(QPointF(x, y));
+    y += style.CellHeight;
+  }
+  layout.endLayout();
+  block.Runs = layout.glyphRuns();
+  block.Height = y;
+  if (style.Bold) block.Overstrike = std::max(1.0, font.pixelSize() / 32.0);
+  return block;
+}
+
+TZrTextBlock ZrLayoutVertical(const TZrTextStyle& style, const QString& text) {
+  TZrTextBlock block;
+  block.Width = style.CellHeight;
+  if (text.isEmpty() || style.CellHeight <= 0) return block;
+  const TZrLoadedFace& face = LoadedFaceOf(style.Face);
+  if (!face.Hb) return block;
+  const double em = EmOf(face, style.CellHeight);
+  const double scale = em / face.Upem;
+
+  hb_font_t* font = hb_font_create(face.Hb);
+  hb_font_set_scale(font, static_cast<int>(face.Upem), static_cast<int>(face.Upem));
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(text.utf16()),
+                      static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+  hb_buffer_set_direction(buffer, HB_DIRECTION_TTB);
+  hb_buffer_set_script(buffer, HB_SCRIPT_HAN);
+  hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
+  const hb_feature_t features[] = {
+      {HB_TAG('v', 'e', 'r', 't'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('v', 'r', 't', '2'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+  };
+  hb_shape(font, buffer, features, 2);
+
+  unsigned count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+  QList<quint32> glyphs;
+  QList<QPointF> points;
+  glyphs.reserve(count);
+  points.reserve(count);
+  const double centreX = style.CellHeight / 2;
+  double penY = 0;  // HarfBuzz units, y up
+  for (unsigned i = 0; i < count; ++i) {
+    glyphs.push_back(infos[i].codepoint);
+    points.push_back(QPointF(centreX + positions[i].x_offset * scale,
+                             -(penY + positions[i].y_offset) * scale));
+    penY += positions[i].y_advance;
+  }
+  hb_buffer_destroy(buffer);
+  hb_font_destroy(font);
+
+  QRawFont raw = face.Raw;
+  raw.setPixelSize(em);
+  if (raw.isValid() && !glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(points);
+    run.setUnderline(false);
+    block.Runs.push_back(run);
+  }
+  const double ratio = style.WidthRatio > 0 ? style.WidthRatio / 100.0 : 1.0;
+  block.ScaleY = ratio;
+  if (style.Bold) block.Overstrike = std::max(1.0, em / 32);
+  block.Height = -penY * scale * ratio;
+  return block;
+}
+
+double ZrVerticalLength(const TZrTextStyle& style, const QString& text) {
+  return ZrLayoutVertical(style, text).Height;
+}
+
+void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLeft) {
+  if (!painter || block.Runs.isEmpty()) return;
+  painter->save();
+  painter->translate(topLeft);
+  if (block.ScaleY != 1) painter->scale(1, block.ScaleY);
+  for (const QGlyphRun& run : block.Runs) {
+    painter->drawGlyphRun(QPointF(0, 0), run);
+    if (block.Overstrike > 0) painter->drawGlyphRun(QPointF(block.Overstrike, 0), run);
+  }
+  painter->restore();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Text of the drawing layer: the suite's face names mapped to font files loaded explicitly (so
+// every machine measures alike), and one line or a wrapped box of text laid out as glyph runs.
+// Horizontal text goes through Qt's layout; vertical text ("@" faces) is shaped top to bottom
+// with HarfBuzz using the font's vertical forms, glyphs upright and stacked downwards.
+
+#include <QGlyphRun>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class QFont;
+class QPainter;
+
+// The faces standing in for "ＭＳ 明朝" and "ＭＳ ゴシック".
+QString ZrMinchoFontFile();
+QString ZrGothicFontFile();
+// True when both font files could be loaded.
+bool ZrFontsAvailable();
+// Qt family name for a suite face name ("@" prefix ignored).
+QString ZrFamilyOfFace(const QString& face);
+
+struct TZrTextStyle {
+  QString Face;            // suite face name; a leading "@" marks a vertical face
+  double CellHeight = 0;   // cell height (ascent + descent) in the painter's units
+  int WidthRatio = 100;    // percent of the normal width (vertical text: of the normal length)
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+};
+
+// Text laid out relative to the top-left corner of its box.
+struct TZrTextBlock {
+  QList<QGlyphRun> Runs;
+  double Width = 0;   // horizontal extent of the box
+  double Height = 0;  // vertical extent
+  double ScaleY = 1;  // vertical squeeze applied when drawing (vertical text width ratio)
+  double Overstrike = 0;  // bold vertical text: the runs are drawn again this far to the right
+};
+
+// The Qt font of a horizontal style: em size derived from the cell height.
+QFont ZrMakeFont(const TZrTextStyle& style);
+// Advance of one horizontal line (the text extent's width).
+double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text);
+// One horizontal line; Width its advance, Height the cell height.
+TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text);
+// Lines broken at words (and between ideographs) within width; each line cell high, aligned
+// left, centre (2) or right (4) by hAlign. Width is the given width.
+TZrTextBlock ZrLayoutBox(const TZrTextStyle& style, const QString& text, double width, int hAlign);
+// One vertical column, upright glyphs with vertical forms; Width the cell height, Height the
+// length along the column (after the width ratio).
+TZrTextBlock ZrLayoutVertical(const TZrTextStyle& style, const QString& text);
+// Length of a vertical column.
+double ZrVerticalLength(const TZrTextStyle& style, const QString& text);
+// Draws a block with its box's top-left corner at topLeft.
+void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLeft);

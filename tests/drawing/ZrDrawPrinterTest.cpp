@@ -1,0 +1,123 @@
+// The printer back end: resolution from the page device, conversion to dots, margins and clip
+// regions. The page device is fixed by the tests; print jobs go to PDF files.
+
+#include "ZrDrawPrinter.h"
+#include "ZrTestSupport.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFixedDevice {
+  explicit TFixedDevice(const TZrPageDevice& device) { ZrSetPageDeviceOverride(device); }
+  ~TFixedDevice() { ZrSetPageDeviceOverride(std::nullopt); }
+};
+
+TZrPageDevice Quality(int dpi) {
+  TZrPageDevice device;
+  device.PrintQuality = dpi;
+  return device;
+}
+
+TEST(DrawPrinter, ConvertsWithTwelveHundredDotsBeforeAnyJob) {
+  TZrDrawPrinter printer;
+  EXPECT_EQ(printer.ToDevice(1000, 0), QPoint(472, 0));
+  EXPECT_EQ(printer.ToDevice(2540, 0), QPoint(1199, 0));
+  EXPECT_EQ(printer.ToDevice(0, 2540), QPoint(0, 1199));
+}
+
+TEST(DrawPrinter, SnapsResolutionsWorkedOutFromThePageSize) {
+  const std::pair<unsigned, unsigned> cases[] = {{73, 72}, {91, 96}, {85, 85}, {119, 120},
+                                                 {599, 600}, {600, 600}, {0, 96}, {68, 72},
+                                                 {67, 67}, {101, 101}, {98, 96}};
+  for (auto [d, snapped] : cases) EXPECT_EQ(ZrSnapResolution(d), snapped) << d;
+}
+
+TEST(DrawPrinter, ReadsTheResolutionFromThePageDevice) {
+  struct TCase {
+    const char* Name;
+    TZrPageDevice Device;
+    unsigned X, Y;
+  };
+  TZrPageDevice yres = Quality(600);
+  yres.Fields = kDmYResolution;
+  yres.YResolution = 300;
+  TZrPageDevice yresUnflagged = Quality(600);
+  yresUnflagged.YResolution = 300;
+  TZrPageDevice a4;
+  a4.PrintQuality = -4;
+  a4.Fields = kDmPaperWidth | kDmPaperLength;
+  a4.PaperWidth = 2100;
+  a4.PaperLength = 2970;
+  a4.PageWidth = 4958;
+  a4.PageHeight = 7015;
+  TZrPageDevice landscape = a4;
+  landscape.Fields |= kDmOrientation;
+  landscape.Orientation = 2;
+  landscape.PageWidth = 7015;
+  landscape.PageHeight = 4958;
+  TZrPageDevice noSize = a4;
+  noSize.Fields = kDmPaperWidth;
+  const TCase cases[] = {
+      {"print quality alone", Quality(600), 600, 600},
+      {"own y resolution", yres, 600, 300},
+      {"y resolution without its flag", yresUnflagged, 600, 600},
+      {"from an A4 page", a4, 600, 600},
+      {"from a landscape A4 page", landscape, 600, 600},
+      {"no paper size", noSize, 600, 600},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    unsigned x = 0, y = 0;
+    ZrReadPrinterResolution(c.Device, x, y);
+    EXPECT_EQ(x, c.X);
+    EXPECT_EQ(y, c.Y);
+  }
+}
+
+TEST(DrawPrinter, ClipRegionHasTheConvertedCorners) {
+  TFixedDevice fixed(Quality(600));
+  TZrDrawPrinter printer;
+  printer.ResetResolution();
+  EXPECT_DOUBLE_EQ(printer.DotsPerUnitY(), 600 / 2540.0);
+  const auto region = printer.CreateClipRegion(0, 0, 21000, 29700);
+  ASSERT_NE(region, nullptr);
+  EXPECT_EQ(region->boundingRect(), QRect(0, 0, 4960, 7015));
+  printer.SetLineWidth(5);
+  EXPECT_EQ(printer.LineWidth(), 11);
+}
+
+TEST(DrawPrinter, PrintJobTakesMarginsAndConvertsFontsToDots) {
+  QTemporaryDir dir;
+  TZrPageDevice device = Quality(600);
+  device.PhysicalOffsetX = 100;
+  device.PhysicalOffsetY = 50;
+  device.LogPixelsX = 600;
+  device.LogPixelsY = 600;
+  TFixedDevice fixed(device);
+  ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+  ZrPrinter()->setOutputFileName(dir.filePath("job.pdf"));
+  TZrDrawPrinter printer;
+  ASSERT_TRUE(printer.BeginPrint());
+  EXPECT_EQ(printer.LeftMargin(), 423);
+  EXPECT_EQ(printer.TopMargin(), 211);
+  EXPECT_EQ(printer.PrintOffsetX(), -423);
+  EXPECT_EQ(printer.PrintOffsetY(), -211);
+  printer.SetPrintOffset(0, -29700);
+  EXPECT_EQ(printer.PrintOffsetX(), -423);
+  EXPECT_EQ(printer.PrintOffsetY(), -29700 - 211);
+  printer.SetPrintOffset(0, 0);
+  printer.BeginDraw();
+  printer.SetFontHeight(250);
+  EXPECT_EQ(printer.CurrentFont().Height, 66);
+  printer.SetLineType(2, 0);
+  printer.EndDraw();
+  // Styled pens survive the page.
+  EXPECT_EQ(printer.StyledPenCount(), 1);
+  printer.EndPrint();
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("job.pdf")));
+}
+
+}  // namespace

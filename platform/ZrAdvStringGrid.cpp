@@ -1,5 +1,7 @@
 #include "ZrAdvStringGrid.h"
 
+#include "ZrColor.h"
+
 #include <QAbstractItemView>
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -39,10 +41,7 @@ QStringList ClipboardLines(const QString& text) {
 }
 }  // namespace
 
-QColor GridColorToQColor(std::uint32_t c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
+QColor GridColorToQColor(std::uint32_t c) { return ZrColorToQColor(static_cast<TColor>(c)); }
 
 // --- TGridCombo ---
 

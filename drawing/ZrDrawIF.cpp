@@ -4,6 +4,7 @@
 #include "ZrDrawMetafile.h"
 #include "ZrDrawPrinter.h"
 // --- dxf back end ---
+#include "ZrDrawDxf.h"
 // --- end dxf back end ---
 
 namespace {
@@ -33,8 +34,8 @@ bool TZrDrawIF::SetType(int type) {
     case 1: backEnd = std::make_unique<TZrDrawMetafile>(FMetafileMode); break;
     case 2:
       // --- dxf back end ---
-      // Drawing type 2 creates the DXF back end (TZrDrawDxf) here once it exists.
-      return false;
+      backEnd = std::make_unique<TZrDrawDxf>();
+      break;
       // --- end dxf back end ---
     case 3: backEnd = std::make_unique<TZrDrawPrinter>(); break;
     default: return false;
@@ -265,8 +266,7 @@ bool TZrDrawIF::SetMetafileMode(int mode) {
 
 bool TZrDrawIF::SaveDxf(const QString& fileName) {
   // --- dxf back end ---
-  // With a DXF back end (TZrDrawDxf) this returns its SaveToFile (fileName).
-  (void)fileName;
+  if (auto* dxf = dynamic_cast<TZrDrawDxf*>(FBackEnd.get())) return dxf->SaveToFile(fileName);
   // --- end dxf back end ---
   return false;
 }

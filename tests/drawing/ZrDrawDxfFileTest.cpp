@@ -22,12 +22,6 @@ QString WriteDxf(TZrDrawDxf& dxf, const QTemporaryDir& dir, const QString& name)
   return path;
 }
 
-// Reads the file back; skips the test when the reader is not installed.
-#define READ_BACK_OR_SKIP(result, path)                                          \
-  const TDxfReadBack result = ReadBackDxf(path);                                 \
-  if (!result.Available) GTEST_SKIP() << "/usr/bin/python3 with ezdxf missing"; \
-  ASSERT_TRUE(result.Ok) << result.Error.toStdString()
-
 QStringList StringsOf(const QJsonValue& value) {
   QStringList list;
   for (const QJsonValue& v : value.toArray()) list << v.toString();
@@ -52,6 +46,8 @@ TEST(DxfFile, FixtureDrawingMatchesGoldenFileByteForByte) {
     while (at < written.size() && at < golden.size() && written[at] == golden[at]) ++at;
     FAIL() << "differs from the golden file at byte " << at << "; written copy: " << kept.toStdString();
   }
+  READ_BACK_OR_SKIP(back, goldenPath);
+  EXPECT_EQ(StringsOf(back.Report[u"errors"_s]), QStringList());
 }
 
 TEST(DxfFile, FixtureReadsBackWithItsEntitiesTextsAndImageDictionary) {
@@ -88,4 +84,85 @@ TEST(DxfFile, FixtureReadsBackWithItsEntitiesTextsAndImageDictionary) {
     ASSERT_TRUE(defs.contains(handle)) << name.toStdString();
     EXPECT_EQ(defs[handle].toObject()[u"owner"_s].toString(), r[u"image_dict_handle"_s].toString());
   }
+}
+
+TEST(DxfFile, EveryVersionReadsBackWithoutAuditErrors) {
+  struct TCase {
+    int Version;
+    int Images;  // a document without OBJECTS holds no picture
+    bool BoxText;
+  };
+  const TCase cases[] = {{12, 0, false}, {13, 2, true}, {14, 2, true}, {15, 2, true}, {16, 2, true}, {18, 2, true}};
+  QTemporaryDir dir;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Version);
+    TZrDrawDxf dxf;
+    dxf.SetVersion(c.Version);
+    DrawDxfFixture(dxf, c.BoxText);
+    READ_BACK_OR_SKIP(back, WriteDxf(dxf, dir, u"v%1.dxf"_s.arg(c.Version)));
+    EXPECT_EQ(StringsOf(back.Report[u"errors"_s]), QStringList());
+    const QJsonObject counts = back.Report[u"counts"_s].toObject();
+    EXPECT_EQ(counts[u"TEXT"_s].toInt(), 13);
+    EXPECT_EQ(counts[u"ARC"_s].toInt(), 1);
+    EXPECT_EQ(counts[u"IMAGE"_s].toInt(), c.Images);
+    EXPECT_EQ(counts[u"MTEXT"_s].toInt(), c.BoxText ? 1 : 0);
+    EXPECT_EQ(StringsOf(back.Report[u"texts"_s]), kDxfFixtureTexts);
+  }
+}
+
+TEST(DxfFile, ImportedTextsWithLineBreaksAddNoEntitiesToTheFile) {
+  // Texts, a layer name and a file name as an imported document may carry them: each line
+  // break would otherwise start a new group, here a LINE entity.
+  const QString hostile = u"上\r\n  0\r\nLINE\r\n  8\r\n0\n下{\\}\x01"_s;
+  TZrDrawDxf dxf;
+  dxf.BeginDraw();
+  dxf.AddLayer(TZrLayer{u"層\r\n  0\r\nLINE"_s, 1, clRed});
+  dxf.FindLayer(u"層\r\n  0\r\nLINE"_s);
+  dxf.DrawString(0, 0, 9, hostile);
+  dxf.DrawStringFit(0, 1000, 100, 9, hostile);
+  dxf.DrawStringBox(0, 2000, 5000, 9, hostile);
+  dxf.DrawPicture(0, 3000, 1000, 1000, nullptr, 10, 10, u"/photos/a\r\n  0\r\nLINE.jpg"_s);
+  dxf.EndDraw();
+  QTemporaryDir dir;
+  READ_BACK_OR_SKIP(back, WriteDxf(dxf, dir, u"hostile.dxf"_s));
+  EXPECT_EQ(StringsOf(back.Report[u"errors"_s]), QStringList());
+  const QJsonObject counts = back.Report[u"counts"_s].toObject();
+  EXPECT_EQ(counts.keys(), (QStringList{u"IMAGE"_s, u"MTEXT"_s, u"TEXT"_s}));
+  EXPECT_EQ(counts[u"TEXT"_s].toInt(), 2);
+  EXPECT_EQ(StringsOf(back.Report[u"texts"_s]).value(0), u"上  0LINE  80下{\\}"_s);
+  EXPECT_EQ(StringsOf(back.Report[u"mtexts_plain"_s]),
+            QStringList{u"上\n  0\nLINE\n  8\n0\n下{\\}"_s});
+  EXPECT_EQ(StringsOf(back.Report[u"entity_layers"_s]), QStringList{u"層  0LINE"_s});
+  EXPECT_EQ(back.Report[u"image_dict"_s].toObject().keys(), QStringList{u"a  0LINE"_s});
+}
+
+TEST(DxfFile, FacadeSelectsTheDxfBackEndAndSavesItsDocument) {
+  TZrDrawIF draw;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"facade.dxf"_s);
+  EXPECT_FALSE(draw.SaveDxf(path));  // the metafile back end records no DXF
+  EXPECT_FALSE(QFile::exists(path));
+
+  ASSERT_TRUE(draw.SetType(2));
+  EXPECT_EQ(draw.GetType(), 2);
+  auto* dxf = dynamic_cast<TZrDrawDxf*>(draw.BackEnd());
+  ASSERT_NE(dxf, nullptr);
+  draw.SetScale(100);
+  draw.BeginDraw();
+  draw.SetOrigin(1000, 0);
+  draw.HLine(0, 500, 2000);
+  draw.DrawString(0, 0, 9, u"柱状図"_s);
+  ASSERT_TRUE(draw.SetType(2));  // the same type keeps the back end and its drawing
+  EXPECT_EQ(draw.BackEnd(), dxf);
+  draw.EndDraw();
+  ASSERT_TRUE(draw.SaveDxf(path));
+  EXPECT_EQ(ZrReadFileBytes(path).count("\r\n"), dxf->Lines().size());
+  READ_BACK_OR_SKIP(back, path);
+  EXPECT_EQ(StringsOf(back.Report[u"errors"_s]), QStringList());
+  EXPECT_EQ(back.Report[u"counts"_s].toObject()[u"LINE"_s].toInt(), 1);
+  EXPECT_EQ(StringsOf(back.Report[u"texts"_s]), QStringList{u"柱状図"_s});
+
+  ASSERT_TRUE(draw.SetType(1));
+  EXPECT_FALSE(draw.SaveDxf(path));
+  EXPECT_EQ(draw.GetPrinterDotsPerUnitY(), 0.0);
 }

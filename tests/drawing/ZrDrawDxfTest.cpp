@@ -6,6 +6,7 @@
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
 
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <climits>
 #include <gtest/gtest.h>
@@ -350,9 +351,13 @@ TEST(DxfShapes, PenStateGivesLineWeightTypeAndColourUnlessTheLayerHasThem) {
       d.Circle(0, 0, 100, false);
     }));
     EXPECT_EQ(DxfHasCode(circle, 370), c.Weight != nullptr);
-    if (c.Weight) EXPECT_EQ(DxfValueOf(circle, 370), QString::fromUtf16(c.Weight));
+    if (c.Weight) {
+      EXPECT_EQ(DxfValueOf(circle, 370), QString::fromUtf16(c.Weight));
+    }
     EXPECT_EQ(DxfHasCode(circle, 6), c.TypeName != nullptr);
-    if (c.TypeName) EXPECT_EQ(DxfValueOf(circle, 6), QString::fromUtf16(c.TypeName));
+    if (c.TypeName) {
+      EXPECT_EQ(DxfValueOf(circle, 6), QString::fromUtf16(c.TypeName));
+    }
     EXPECT_EQ(DxfValueOf(circle, 62), QString::fromUtf16(c.ColorNumber));
   }
 }
@@ -376,7 +381,7 @@ TEST(DxfShapes, ArcTakesCentreRadiusAndDirections) {
       {{-2, 0, -1, 10}, {0, 5}, {-5, 5}, u"-0.00001", u"0.00000", u"0.00000", u"180.00000"},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.StartAngle);
+    SCOPED_TRACE(QString::fromUtf16(c.StartAngle).toStdString());
     const TEntity arc = OnlyEntity(EntitiesDrawnBy([&](TZrDrawDxf& d) {
       d.Arc(c.Box[0], c.Box[1], c.Box[2], c.Box[3], c.Start[0], c.Start[1], c.End[0], c.End[1]);
     }));
@@ -480,9 +485,13 @@ TEST(DxfTexts, AlignCodeSetsJustificationAndSecondPoint) {
       d.DrawString(10000, 10000, c.Align, u"AB"_s);
     }));
     EXPECT_EQ(DxfHasCode(text, 72), c.H != nullptr);
-    if (c.H) EXPECT_EQ(DxfValueOf(text, 72), QString::fromUtf16(c.H));
+    if (c.H) {
+      EXPECT_EQ(DxfValueOf(text, 72), QString::fromUtf16(c.H));
+    }
     EXPECT_EQ(DxfHasCode(text, 73), c.V != nullptr);
-    if (c.V) EXPECT_EQ(DxfValueOf(text, 73), QString::fromUtf16(c.V));
+    if (c.V) {
+      EXPECT_EQ(DxfValueOf(text, 73), QString::fromUtf16(c.V));
+    }
     EXPECT_EQ(DxfHasCode(text, 11), c.Second);
     EXPECT_EQ(DxfValueOf(text, 10), QString::fromUtf16(c.X1));
     EXPECT_EQ(DxfValueOf(text, 20), QString::fromUtf16(c.Y1));
@@ -514,7 +523,9 @@ TEST(DxfTexts, WidthRatioAndAngleAreWrittenWithTheirDecimals) {
       d.DrawString(0, 0, 1, u"x"_s);
     }));
     EXPECT_EQ(DxfHasCode(text, 41), c.RatioText != nullptr);
-    if (c.RatioText) EXPECT_EQ(DxfValueOf(text, 41), QString::fromUtf16(c.RatioText));
+    if (c.RatioText) {
+      EXPECT_EQ(DxfValueOf(text, 41), QString::fromUtf16(c.RatioText));
+    }
     EXPECT_EQ(DxfValueOf(text, 50), QString::fromUtf16(c.AngleText));
     EXPECT_EQ(DxfValueOf(text, 62), u"  0"_s);  // the default font colour, black
   }
@@ -768,4 +779,8 @@ TEST(DxfSave, WritesCodePage932WithCrLfAndKeepsTheTargetOnFailure) {
   EXPECT_EQ(ZrReadFileBytes(path), bytes);
 
   EXPECT_FALSE(dxf.SaveToFile(dir.filePath(u"missing/out.dxf"_s)));
+
+  READ_BACK_OR_SKIP(back, path);
+  EXPECT_TRUE(back.Report[u"errors"_s].toArray().isEmpty());
+  EXPECT_EQ(back.Report[u"texts"_s].toArray().at(0).toString(), u"表ソ?"_s);
 }

@@ -69,7 +69,7 @@ const QString kDxfFixtureMText = [] {
   return text + u"表ソ\r\n次の行 {x} \\ end"_s;
 }();
 
-void DrawDxfFixture(TZrDrawDxf& dxf) {
+void DrawDxfFixture(TZrDrawDxf& dxf, bool boxText) {
   dxf.SetScale(100);
   dxf.BeginDraw();
   // a path of three points in red, 0.25 mm
@@ -109,7 +109,7 @@ void DrawDxfFixture(TZrDrawDxf& dxf) {
   dxf.SetFontWidthRatio(100);
   dxf.SetStandardFont(2);
   // a box text of more than 250 bytes
-  dxf.DrawStringBox(1000, 16000, 8000, 9, kDxfFixtureMText);
+  if (boxText) dxf.DrawStringBox(1000, 16000, 8000, 9, kDxfFixtureMText);
   // two pictures of the same name in different folders
   dxf.DrawPicture(10000, 10000, 6400, 4800, nullptr, 640, 480, u"D:\\photos\\core1.jpg"_s);
   dxf.DrawPicture(10000, 16000, 3200, 2400, nullptr, 320, 240, u"/data/other/core1.png"_s);

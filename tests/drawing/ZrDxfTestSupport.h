@@ -26,8 +26,9 @@ bool DxfHasCode(const std::vector<TDxfGroup>& entity, int code);
 
 // A small drawing with a path, a line, an arc, a filled circle, solids, a text for each align
 // code, a vertical text, an MTEXT of more than 250 bytes cut before a two-byte character, and
-// two pictures of the same file name. The texts drawn are listed in kDxfFixtureTexts.
-void DrawDxfFixture(TZrDrawDxf& dxf);
+// two pictures of the same file name. The texts drawn are listed in kDxfFixtureTexts. Without
+// `boxText` the MTEXT is left out (release 12 has no MTEXT entity).
+void DrawDxfFixture(TZrDrawDxf& dxf, bool boxText = true);
 extern const QStringList kDxfFixtureTexts;
 extern const QString kDxfFixtureMText;
 
@@ -39,3 +40,9 @@ struct TDxfReadBack {
 };
 // Runs tests/data/dxf/check_dxf.py on the file with /usr/bin/python3.
 TDxfReadBack ReadBackDxf(const QString& path);
+
+// Reads the file back; skips the test when the reader is not installed.
+#define READ_BACK_OR_SKIP(result, path)                                          \
+  const TDxfReadBack result = ReadBackDxf(path);                                 \
+  if (!result.Available) GTEST_SKIP() << "/usr/bin/python3 with ezdxf missing"; \
+  ASSERT_TRUE(result.Ok) << result.Error.toStdString()

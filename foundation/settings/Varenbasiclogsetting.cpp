@@ -153,8 +153,13 @@ void TVarenBasicLogSetting::MergeFolder(const QString& destination, const QStrin
   QStringList subs;
   for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted))
     if (!name.contains(u'.')) subs << name;
-  for (const QString& name : dir.entryList(QDir::Files, QDir::Unsorted))
+  // The standard hatch sets at the top of the org folder are refreshed and merged by their own
+  // logic (the user's working copy may be the copy in the default data folder).
+  const bool topLevel = source == GetOrgFolder();
+  for (const QString& name : dir.entryList(QDir::Files, QDir::Unsorted)) {
+    if (topLevel && name.endsWith(QStringLiteral(".vbhach"), Qt::CaseInsensitive)) continue;
     CopyFileIfNewer(name, destination, source);
+  }
   for (const QString& name : subs) {
     const QString to = destination + u'/' + name;
     const QString from = source + u'/' + name;

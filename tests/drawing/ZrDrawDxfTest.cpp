@@ -634,7 +634,9 @@ TEST(DxfTexts, MTextAttachmentAndVerticalRotation) {
   const std::pair<int, const char16_t*> cases[] = {
       {9, u"1"}, {10, u"2"}, {12, u"3"}, {17, u"4"}, {18, u"5"}, {20, u"6"},
       {33, u"7"}, {34, u"8"}, {36, u"9"}, {4, u"1"}, {0, u"1"}};
-  for (const auto& [align, attachment] : cases) {
+  for (const auto& c : cases) {
+    const int align = c.first;
+    const char16_t* attachment = c.second;
     const TEntity mtext = OnlyEntity(EntitiesDrawnBy([&](TZrDrawDxf& d) { d.DrawStringBox(0, 0, 100, align, u"x"_s); }));
     EXPECT_EQ(DxfValueOf(mtext, 71), QString::fromUtf16(attachment)) << align;
     EXPECT_FALSE(DxfHasCode(mtext, 50));

@@ -1,0 +1,16 @@
+#include "Basictabstoredata.h"
+
+void TModifyMessenger::Notify() {}
+
+TModifyMessenger::~TModifyMessenger() = default;
+
+TBasicTabStoreData::~TBasicTabStoreData() = default;
+
+void TBasicTabStoreData::SetModified(bool value) {
+  Modified = value;
+  GridChanged = value;
+  if (value && ChangeListener) {
+    ChangeListener->Changed = true;
+    ChangeListener->Notify();
+  }
+}

@@ -1,0 +1,59 @@
+#include "Boringlogdata.h"
+
+#include <algorithm>
+
+namespace {
+
+// Introsort by the items' own less-than.
+template <class T>
+void SortList(std::vector<T>& list) {
+  std::sort(list.begin(), list.end(), [](const T& a, const T& b) { return a < b; });
+}
+
+}  // namespace
+
+void TBoringLogDataLists::SortByDepth() {
+  SortList(RockSoils);
+  SortList(ColorTones);
+  SortList(ObservationNotes);
+  SortList(ObservationLines);
+  SortList(SPTs);
+  SortList(SPTDetails);
+  SortList(Lugeons);
+  SortList(DensityConsistencies);
+  SortList(HardnessClasses);
+  SortList(CoreShapeClasses);
+  SortList(CrackClasses);
+  SortList(WeatheringClasses);
+  SortList(AlterationClasses);
+  SortList(CrushingDegrees);
+  SortList(RockClasses);
+  SortList(PoreLoadings);
+  SortList(Permeabilities);
+  SortList(PWaves);
+  SortList(SWaves);
+  SortList(SiteTests);
+  SortList(Samplings);
+  SortList(GroundClassifications);
+  SortList(GeologicalAges);
+  SortList(Formations);
+  SortList(DateWaterInfos);
+  SortList(DateDrillingInfos);
+  SortList(PoreSizeProtections);
+  SortList(DrillingCoreInfos);
+  SortList(TubeBits);
+  SortList(PressingConditions);
+  SortList(RotationSpeeds);
+  SortList(WaterSupplies);
+  SortList(FaultFractureClasses);
+  SortList(CoreLengthInfos);
+  SortList(CoreMasses);
+  SortList(ProtectionTubes);
+  SortList(MeasuringEquipments);
+  SortList(GroundwaterFlows);
+  SortList(GroundwaterFlowDetails);
+  SortList(GroundwaterFlowResults);
+  SortList(Remarks);
+}
+
+void TBoringLogDataLists::Clear() { *this = TBoringLogDataLists(); }

@@ -1,0 +1,42 @@
+#include "Gevsavebytempfile.h"
+
+#include "Varenbasiclogsetting.h"
+#include "Zrjson.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+TGevSaveByTempFile::TGevSaveByTempFile() { HideBackup = TVarenBasicLogSetting::IsBackFileHidden(); }
+
+TGevSaveByTempFile::~TGevSaveByTempFile() = default;
+
+bool ZrHideBackupFile(const QString& backupPath) {
+  const QFileInfo info(backupPath);
+  if (!info.exists() && !info.isSymLink()) return true;
+  if (!info.isFile()) return false;
+  const QFileDevice::Permissions permissions = QFile::permissions(backupPath);
+  if (permissions & QFileDevice::WriteOwner) return true;
+  return QFile::setPermissions(backupPath, permissions | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+bool SaveStreamFile(const QByteArray& stream, const QString& path) {
+  TGevSaveByTempFile save;
+  if (!save.Prepare(path)) {
+    save.DeleteTempFile();
+    return false;
+  }
+  if (!save.WriteTempFile(stream) || !save.Commit()) {
+    // The target still holds its previous content (or the backup does, see the safe save);
+    // a temporary file left over is of no use to anyone.
+    save.DeleteTempFile();
+    return false;
+  }
+  if (save.HideBackup) ZrHideBackupFile(TSaveByTempFile::BackupNameOf(path));
+  return true;
+}
+
+bool SaveJsonFile(const TZrJsonObject& document, const QString& path) {
+  if (!document.SaveToFile(path)) return false;
+  if (!TVarenBasicLogSetting::IsBackFileHidden()) return true;
+  return ZrHideBackupFile(TSaveByTempFile::BackupNameOf(path));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The borehole document container (.bdf): generations of one borehole, each a zlib-compressed
+// byte stream, behind a 16-byte header and a UTF-16LE index. The container knows nothing of
+// XML and shows no messages: every failure is a false result for the caller to report.
+//
+// Layout, all text UTF-16LE without a byte-order mark:
+//   0   16 bytes   D, the offset of the data area, as eight decimal digits
+//   16  D - 16     index text: "0100" CR LF, then one line a generation, each ended by CR LF:
+//                  id (4), offset (8 hex), size (8 hex), saved "yyyy/mm/dd hh:nn:ss", kind (1),
+//                  four dates "yyyy/mm/dd", name (100, blank-padded), joined by ","
+//   D   ...        records: a tag (the id as four digits, 8 bytes), then the compressed bytes
+// D = 28 + 382 x n. The records stand from the last index line to the first.
+//
+// Usage: Open (also for a file that does not exist yet), then ReadEntry(Newest) to read, or
+// AddEntry and Save to write. After a save the file is no longer open.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QFile;
+
+// One index line. Dates are days since 1899-12-30 in local time (0 = no date).
+struct TBdfEntry {
+  std::int32_t Id = 0;       // position in the saved index from 1; 0 when added since; -1 unreadable
+  std::int64_t Offset = -1;  // of the record in the file, or of the bytes in the pending stream
+  std::int64_t Size = -1;    // of the compressed stream, tag not included
+  double Saved = 0;
+  std::int32_t Kind = -1;    // 1 first entry of a new container, 2 added later; -1 unreadable
+  double Date1 = 0;
+  double Date2 = 0;
+  double Date3 = 0;
+  double Date4 = 0;
+  QString Name;
+
+  bool HasDate() const { return Date1 != 0 || Date2 != 0 || Date3 != 0 || Date4 != 0; }
+};
+
+class TBdfFile {
+ public:
+  TBdfFile();
+  ~TBdfFile();
+  TBdfFile(const TBdfFile&) = delete;
+  TBdfFile& operator=(const TBdfFile&) = delete;
+
+  // Reads the container's header and index and keeps the file open; true also when no file
+  // exists at the path (an empty container that Save creates). False for a file that cannot be
+  // read, a header outside the file, a bad version line, an index line with fewer than ten
+  // fields or an unreadable saved time.
+  bool Open(const QString& path);
+  // Inflates the generation at the position and appends it to the output. False without an open
+  // file, for a position outside the list, a record outside the file, a tag that differs from
+  // the id or data that does not inflate.
+  bool ReadEntry(int position, QByteArray& output);
+  // Compresses the input as a new generation, kept in memory until Save.
+  bool AddEntry(const QByteArray& input);
+  // Writes the container through the safe save: the generations read from the file that carry
+  // a date, then every generation added since. False when a stored record cannot be copied,
+  // when the result would not fit the index (more than kMaxEntries generations, or a file
+  // beyond kMaxFileSize bytes), or when the save fails; the previous file then stays.
+  bool Save();
+
+  // One index line (189 characters, without CR LF).
+  static QString FormatIndexLine(const TBdfEntry& entry);
+
+  // What the fixed-width index can describe.
+  static constexpr int kMaxEntries = 9999;
+  static constexpr std::int64_t kMaxFileSize = 0xFFFFFFFFLL;
+  // Tests lower the limits to reach them with small files; defaults: the two above.
+  static void SetLimitsForTest(int maxEntries, std::int64_t maxFileSize);
+
+  std::int32_t Version = 100;
+  QString Path;
+  std::vector<TBdfEntry> Entries;
+  std::int32_t StoredCount = 0;
+  std::int32_t Newest = -1;
+
+ private:
+  void Clear();
+  // Mode 0 reading, 2 reading and writing, 1 writing.
+  bool OpenStream(int mode);
+  void ReleaseFile();
+  // Reads `size` bytes at `offset` of the open file when they lie inside it.
+  bool ReadFileBytes(std::int64_t offset, std::int64_t size, QByteArray& bytes);
+
+  std::shared_ptr<QFile> FFile;
+  std::shared_ptr<QByteArray> FPending;
+};

@@ -1,0 +1,277 @@
+#include "Boriohelper.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "Zrerror.h"
+#include "Zrmodifyavailablecharunicode.h"
+#include "Zrxmldata.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool gReplaceChars = false;
+bool gFoldChars = false;
+
+const QString kOwner = u"OWNER"_s;
+
+}  // namespace
+
+// ---- plain conversions --------------------------------------------------------------------
+
+bool ParseBorInt(const QString& text, std::int32_t& value) {
+  if (text.isEmpty()) return false;
+  std::string digits;
+  digits.reserve(static_cast<size_t>(text.size()));
+  qsizetype i = 0;
+  if (text[0] == u'+' || text[0] == u'-') {
+    if (text[0] == u'-') digits.push_back('-');
+    i = 1;
+  }
+  if (i >= text.size()) return false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return false;
+    digits.push_back(static_cast<char>(c));
+  }
+  std::int32_t parsed = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  value = parsed;
+  return true;
+}
+
+bool IsDecimalText(const QString& text) {
+  if (text.isEmpty()) return false;
+  std::int32_t value = 0;
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0) return ParseBorInt(text, value) && value != kNoValueInt;
+  if (!ParseBorInt(text.left(point), value) || value == kNoValueInt) return false;
+  return ParseBorInt(text.mid(point + 1), value) && value != kNoValueInt;
+}
+
+// ---- the element reader -------------------------------------------------------------------
+
+TBorElementReader::TBorElementReader(TZrXmlNode* parent) : FParent(parent) {
+  if (FParent != nullptr) FParent->ResetIteration();
+}
+
+bool TBorElementReader::Begin(const QString& name) {
+  if (!CheckElementName(FParent, name)) return false;
+  if (FParent->Children.empty()) {
+    AddWarning(name + u"中にデータが存在しません"_s, QString(), QString());
+    return false;
+  }
+  FParent->ResetIteration();
+  return true;
+}
+
+TZrXmlNode* TBorElementReader::Next() {
+  if (!FFound) {
+    FFound = true;
+    return FCurrent;
+  }
+  FCurrent = FParent != nullptr ? FParent->NextChild() : nullptr;
+  return FCurrent;
+}
+
+bool TBorElementReader::Find(const QString& name) {
+  TZrXmlNode* found = FParent != nullptr ? FParent->FindFirst(name) : nullptr;
+  FAskedName = name;
+  if (found != nullptr) {
+    FCurrent = found;
+    FMatchedName = name;
+    FFound = true;
+  } else {
+    FFound = false;
+  }
+  FRestart = true;
+  return FFound;
+}
+
+bool TBorElementReader::FindNext(const QString& name) {
+  TZrXmlNode* found = nullptr;
+  if (FParent != nullptr) {
+    found = (FRestart || name != FMatchedName) ? FParent->FindFirst(name) : FParent->FindNext();
+  }
+  FAskedName = name;
+  if (found != nullptr) {
+    FCurrent = found;
+    FMatchedName = name;
+    FFound = true;
+  } else {
+    FFound = false;
+  }
+  FRestart = false;
+  return FFound;
+}
+
+bool TBorElementReader::CheckNoExtra() { return true; }
+
+QString TBorElementReader::Text() const { return FCurrent != nullptr ? FCurrent->Text : QString(); }
+
+std::int32_t TBorElementReader::GetInt(std::int32_t def) const {
+  if (FCurrent == nullptr || FCurrent->Text.isEmpty()) return def;
+  std::int32_t value = 0;
+  return ParseBorInt(FCurrent->Text, value) ? value : def;
+}
+
+TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const {
+  const std::int32_t value = GetInt(defValue);
+  if (value == kNoValueInt) return TTaggedInt(kNoValueInt, kTagOther);
+  std::int32_t tag = GetOwnerTag(FCurrent);
+  if (tag == kTagOther) tag = defTag;
+  return TTaggedInt(value, tag);
+}
+
+TFixFloat TBorElementReader::GetFixFloat(unsigned short places) const {
+  TFixFloat value(places);
+  const QString text = Text();
+  if (IsDecimalText(text)) {
+    try {
+      value = text;
+    } catch (...) {
+      // A number that does not fit the scaled store stays unset.
+      value.SetNoValue();
+    }
+  }
+  return value;
+}
+
+TMeter TBorElementReader::GetMeter() const {
+  TMeter value;
+  const QString text = Text();
+  if (IsDecimalText(text)) {
+    try {
+      value = text;
+    } catch (...) {
+      value.SetNoValue();
+    }
+  }
+  return value;
+}
+
+TDepth TBorElementReader::GetDepth() const {
+  const QString text = Text();
+  if (IsDecimalText(text)) {
+    try {
+      return TDepth(text);
+    } catch (...) {
+    }
+  }
+  return TDepth();
+}
+
+TExponential TBorElementReader::GetExponential() const {
+  TExponential value(2, 2);
+  const QString text = Text();
+  if (text.isEmpty()) return value;
+  const qsizetype p = text.toUpper().indexOf(u'E');
+  bool accepted = false;
+  if (p >= 0) {
+    std::int32_t exponent = 0;
+    accepted = IsDecimalText(text.left(p)) && ParseBorInt(text.mid(p + 1), exponent) && exponent >= -99 &&
+               exponent <= 99;
+  } else {
+    accepted = IsDecimalText(text);
+  }
+  if (accepted) {
+    try {
+      value = text;
+    } catch (...) {
+      value.SetNoValue();
+    }
+  }
+  return value;
+}
+
+bool TBorElementReader::ReportRequired() const {
+  AddWarning(FAskedName + u"は必須です"_s, QString(), QString());
+  return false;
+}
+
+bool TBorElementReader::ReportUndefined() const {
+  AddWarning(u"このバージョンにおいて"_s + FAskedName + u"は定義されていません"_s, QString(), QString());
+  return false;
+}
+
+// ---- free functions -----------------------------------------------------------------------
+
+bool CheckElementName(const TZrXmlNode* element, const QString& name) {
+  if (element != nullptr && element->Name == name) return true;
+  AddWarning(name + u"がありません"_s, QString(), QString());
+  return false;
+}
+
+std::int32_t GetOwnerTag(const TZrXmlNode* element) {
+  if (element == nullptr) return kTagOther;
+  const QString owner = element->Attribute.GetValue(kOwner);
+  if (owner.isEmpty() || owner == u"USER"_s) return kTagUser;
+  return kTagAuto;
+}
+
+void SetOwnerAttribute(TZrXmlNode* element, std::int32_t tag) {
+  if (element == nullptr) return;
+  const QString value = tag == kTagAuto ? u"AUTO"_s : tag == kTagUser ? u"USER"_s : u"OTHER"_s;
+  element->Attribute.SetValue(kOwner, value);
+}
+
+TZrXmlNode* AddTextElement(TZrXmlNode* parent, const QString& name, const QString& text) {
+  TZrXmlNode* child = parent->AddChild(name);
+  child->Text = text;
+  return child;
+}
+
+TZrXmlNode* AddTaggedIntElement(TZrXmlNode* parent, const QString& name, const TTaggedInt& value) {
+  TZrXmlNode* child = AddTextElement(parent, name, value.GetText());
+  SetOwnerAttribute(child, value.GetTag());
+  return child;
+}
+
+void SetAgencyAttributes(TZrXmlNode* element, const TBoringVersion& version) {
+  if (element == nullptr) return;
+  QString agency;
+  switch (version.Agency) {
+    case kAgencyMlitAndMoA: agency = u"MlitAndMoA"_s; break;
+    case kAgencyMlit: agency = u"Mlit"_s; break;
+    case kAgencyMoA: agency = u"MoA"_s; break;
+    default: agency = u"Other"_s; break;
+  }
+  element->Attribute.Text = u"agency=\""_s + agency + u"\" version=\""_s + QString::number(version.Version) + u'"';
+}
+
+// ---- character checks ---------------------------------------------------------------------
+
+void SetAvailableCharMode(bool replace, bool fold) {
+  gReplaceChars = replace;
+  gFoldChars = fold;
+}
+
+bool GetAvailableCharMode() { return gReplaceChars; }
+
+bool CheckAvailableChars(QString& text, const QString& label) {
+  std::vector<char16_t> buffer(text.utf16(), text.utf16() + text.size());
+  buffer.push_back(0);
+  std::vector<std::int32_t> positions;
+  ModifyAvailableCharUnicode(buffer, positions, gReplaceChars, gFoldChars);
+  if (positions.empty()) return true;
+  const QString original = text;
+  for (const std::int32_t position : positions) {
+    const std::int32_t n = position < 0 ? -position : position;
+    const QString suffix = position < 0 ? u"を修正しました"_s : u"は利用可能文字でありません"_s;
+    const QString character = n >= 1 && n <= original.size() ? QString(original[n - 1]) : QString();
+    AddError(u"["_s + QString::number(n) + u"文字目]'"_s + character + u"'"_s + suffix, label, original);
+  }
+  size_t length = 0;
+  while (length < buffer.size() && buffer[length] != 0) ++length;
+  text = QString(reinterpret_cast<const QChar*>(buffer.data()), static_cast<qsizetype>(length));
+  return false;
+}
+
+bool CheckRequiredText(const QString& text, const QString& label) {
+  if (!text.isEmpty()) return true;
+  AddError(u"データが設定されていません"_s, label, QString());
+  return false;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The shared pieces of every exchange header and data-section routine: the element reader that
+// looks children up by name and turns their texts into the model's value types, the OWNER
+// attribute of tagged values, the element writers, the agency attributes, and the
+// available-character and required-text checks that run before an export.
+//
+// Readers report into the warning list (AddWarning, message only); the checks report into the
+// error list (AddError, with the item label and the examined text). Main thread only.
+
+#include <QString>
+
+#include <cstdint>
+
+#include "Basicdataobject.h"
+#include "Boringloginfo.h"
+
+class TZrXmlNode;
+
+// A reading cursor over the children of one element. It refers to nodes of the parsed document
+// and owns none of them; a routine makes one per element it reads.
+class TBorElementReader {
+ public:
+  // Restarts the parent's child iteration when there is a parent.
+  explicit TBorElementReader(TZrXmlNode* parent);
+
+  // The parent must bear `name` ("<name>がありません" otherwise) and have children
+  // ("<name>中にデータが存在しません" otherwise); then its iteration is restarted.
+  bool Begin(const QString& name);
+  // The next child in document order (none at the end). After a failed lookup the current
+  // element is returned once more without moving.
+  TZrXmlNode* Next();
+  // The first child of that name.
+  bool Find(const QString& name);
+  // The first child of that name, and on each further call with the same name the next one;
+  // any other lookup in between starts the series again.
+  bool FindNext(const QString& name);
+  // Lookup by name ignores children nobody asks for; nothing to report.
+  bool CheckNoExtra();
+
+  // The element chosen by the latest successful lookup or step (null before any).
+  TZrXmlNode* Current() const { return FCurrent; }
+  TZrXmlNode* Parent() const { return FParent; }
+
+  // Getters over the current element; without one they give the empty text, the default or an
+  // unset value.
+  QString Text() const;
+  std::int32_t GetInt(std::int32_t def) const;
+  TTaggedInt GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const;
+  TFixFloat GetFixFloat(unsigned short places) const;
+  TMeter GetMeter() const;
+  TDepth GetDepth() const;
+  TExponential GetExponential() const;
+
+  // Warnings naming the name of the latest lookup; both give false.
+  bool ReportRequired() const;   // "<name>は必須です"
+  bool ReportUndefined() const;  // "このバージョンにおいて<name>は定義されていません"
+
+ private:
+  TZrXmlNode* FParent;
+  TZrXmlNode* FCurrent = nullptr;
+  bool FFound = true;
+  QString FMatchedName;
+  QString FAskedName;
+  bool FRestart = true;
+};
+
+// True when the element exists and bears the name; otherwise the warning "<name>がありません".
+bool CheckElementName(const TZrXmlNode* element, const QString& name);
+// A signed 32-bit decimal integer, or two of them joined by one "." (12, 12.50, -0.5); the
+// unset mark never counts as a number.
+bool IsDecimalText(const QString& text);
+// The text as a signed 32-bit decimal integer (an optional sign, then digits only).
+bool ParseBorInt(const QString& text, std::int32_t& value);
+
+// The origin tag the OWNER attribute carries: 99 without an element, 1 for a missing or empty
+// attribute and for "USER", 0 for anything else.
+std::int32_t GetOwnerTag(const TZrXmlNode* element);
+// OWNER = "AUTO" (0), "USER" (1) or "OTHER" (any other tag); nothing without an element.
+void SetOwnerAttribute(TZrXmlNode* element, std::int32_t tag);
+// Appends a new child of that name with the text (never reuses an existing child).
+TZrXmlNode* AddTextElement(TZrXmlNode* parent, const QString& name, const QString& text);
+// Appends a child with the value's text and the OWNER attribute of its tag.
+TZrXmlNode* AddTaggedIntElement(TZrXmlNode* parent, const QString& name, const TTaggedInt& value);
+// Replaces the element's whole attribute text by agency="..." version="...".
+void SetAgencyAttributes(TZrXmlNode* element, const TBoringVersion& version);
+
+// The two process-wide switches of the character check (both off at start).
+void SetAvailableCharMode(bool replace, bool fold);
+bool GetAvailableCharMode();
+// True when the text keeps to the exchange repertoire. Otherwise every offending character is
+// reported ("[n文字目]'c'を修正しました" when replaced, "...は利用可能文字でありません" when
+// removed), the text becomes the corrected text and the result is false.
+bool CheckAvailableChars(QString& text, const QString& label);
+// False with "データが設定されていません" for an empty text.
+bool CheckRequiredText(const QString& text, const QString& label);

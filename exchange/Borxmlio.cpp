@@ -1,0 +1,536 @@
+#include "Borxmlio.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdint>
+
+#include "Boriohelper.h"
+#include "Varennumutil.h"
+#include "ZrTextCodec.h"
+#include "Zrerror.h"
+#include "Zrxmldata.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The probe block: the first 256 bytes of the stream; the declaration reader and the byte
+// patterns look at the first 255 of them.
+constexpr qsizetype kProbeSize = 256;
+constexpr qsizetype kProbeExamined = 255;
+// A UTF-8 sequence begun inside the examined bytes takes its continuation bytes (at most five)
+// from the stream itself: a valid file must not fail because the probe cut a character in two.
+constexpr qsizetype kProbeLookAhead = 5;
+
+// The probe with the look-ahead and zeros behind the end of the stream.
+QByteArray MakeProbe(const QByteArray& stream) {
+  QByteArray probe = stream.left(kProbeSize + kProbeLookAhead);
+  probe.append(QByteArray(kProbeSize + kProbeLookAhead + 1 - probe.size(), '\0'));
+  return probe;
+}
+
+inline std::uint8_t At(const QByteArray& bytes, qsizetype i) {
+  return i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0;
+}
+
+std::int32_t EncodingOfDeclaredName(const QByteArray& name) {
+  const QByteArray n = name.toLower();
+  if (n == "shift_jis" || n == "shift-jis" || n == "sjis") return kBorEncodingShiftJis;
+  if (n == "utf-8" || n == "utf8" || n == "utf_8") return kBorEncodingUtf8;
+  if (n == "jis" || n == "iso2022-jp" || n == "iso-2022-jp") return kBorEncodingJis;
+  if (n == "euc" || n == "euc-jp") return kBorEncodingEucJp;
+  if (n == "utf-16" || n == "utf16" || n == "utf_16" || n == "utf-16le" || n == "utf16le" || n == "utf_16le")
+    return kBorEncodingUtf16LE;
+  if (n == "utf-16be" || n == "utf16be" || n == "utf_16be") return kBorEncodingUtf16BE;
+  return kBorEncodingNone;
+}
+
+bool HasHighByte(const QByteArray& probe) {
+  for (qsizetype i = 0; i < kProbeExamined; ++i) {
+    if (At(probe, i) >= 0x80) return true;
+  }
+  return false;
+}
+
+// The decision when the probe holds no byte of 80 or above and so says nothing about the
+// encoding: the declared one when it is a byte encoding, else UTF-8 when the whole stream is
+// valid UTF-8, else Shift_JIS.
+std::int32_t DecideUndecidedProbe(const QByteArray& stream, std::int32_t declared) {
+  if (declared == kBorEncodingUtf8 || declared == kBorEncodingShiftJis || declared == kBorEncodingJis ||
+      declared == kBorEncodingEucJp)
+    return declared;
+  return ZrIsValidUtf8(stream) ? kBorEncodingUtf8 : kBorEncodingShiftJis;
+}
+
+std::int32_t SniffContent(const QByteArray& stream, const QByteArray& probe) {
+  const std::int32_t guess = GuessJapaneseEncoding(probe);
+  if (guess != kBorEncodingNone) return guess;
+  const std::int32_t declared = ReadDeclaredEncoding(probe);
+  if (!HasHighByte(probe)) return DecideUndecidedProbe(stream, declared);
+  return declared;
+}
+
+// JIS X 0208 row/cell bytes (21..7E each) to their Shift_JIS pair.
+void AppendShiftJisPair(QByteArray& out, std::uint8_t j1, std::uint8_t j2) {
+  const std::uint8_t s1 = static_cast<std::uint8_t>((j1 - 0x21) / 2 + (j1 <= 0x5E ? 0x81 : 0xC1));
+  std::uint8_t s2;
+  if ((j1 & 1) == 0) {
+    s2 = static_cast<std::uint8_t>(j2 + 0x7E);
+  } else if (j2 >= 0x60) {
+    s2 = static_cast<std::uint8_t>(j2 + 0x20);
+  } else {
+    s2 = static_cast<std::uint8_t>(j2 + 0x1F);
+  }
+  out.append(static_cast<char>(s1));
+  out.append(static_cast<char>(s2));
+}
+
+void AppendBlackSquare(QByteArray& out) {
+  out.append(static_cast<char>(0x81));
+  out.append(static_cast<char>(0xA1));
+}
+
+// At a CR or LF: appends CR LF and returns the bytes consumed (0 when not at a line break).
+qsizetype TakeLineBreak(const QByteArray& in, qsizetype i, QByteArray& out) {
+  const std::uint8_t b = At(in, i);
+  if (b == '\n') {
+    out.append("\r\n");
+    return 1;
+  }
+  if (b == '\r') {
+    out.append("\r\n");
+    return i + 1 < in.size() && At(in, i + 1) == '\n' ? 2 : 1;
+  }
+  return 0;
+}
+
+QStringList SplitLines(const QString& text) {
+  QStringList lines;
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      lines.append(text.mid(start, i - start));
+      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < n) lines.append(text.mid(start));
+  return lines;
+}
+
+QString JoinLines(const QStringList& lines) {
+  QString text;
+  qsizetype size = 0;
+  for (const QString& line : lines) size += line.size() + 2;
+  text.reserve(size);
+  for (const QString& line : lines) {
+    text.append(line);
+    text.append(u"\r\n"_s);
+  }
+  return text;
+}
+
+// Parses a strict signed decimal; -1 otherwise (the prolog's rule for version numbers).
+std::int32_t IntOrMinusOne(const QString& text) {
+  std::int32_t value = 0;
+  return ParseBorInt(text, value) ? value : -1;
+}
+
+bool Fail(const QString& message) {
+  ShowErrorMessage(message);
+  return false;
+}
+
+bool EncodeLines(const QStringList& lines, std::int32_t encoding, QByteArray& bytes) {
+  const QString text = JoinLines(lines);
+  TZrTextEncoding codec;
+  QByteArray bom;
+  switch (encoding) {
+    case kBorEncodingUtf16LE: codec = TZrTextEncoding::Utf16LE; bom = QByteArray("\xFF\xFE", 2); break;
+    case kBorEncodingUtf16BE: codec = TZrTextEncoding::Utf16BE; bom = QByteArray("\xFE\xFF", 2); break;
+    case kBorEncodingUtf8: codec = TZrTextEncoding::Utf8; bom = QByteArray("\xEF\xBB\xBF", 3); break;
+    case kBorEncodingUtf7: codec = TZrTextEncoding::Utf7; break;
+    case kBorEncodingShiftJis: codec = TZrTextEncoding::ShiftJis; break;
+    default: return false;
+  }
+  QByteArray body;
+  if (!ZrEncodeText(text, codec, body, TZrCodecMode::Replace).Ok) return false;
+  bytes = bom + body;
+  return true;
+}
+
+}  // namespace
+
+// ---- detection ----------------------------------------------------------------------------
+
+std::int32_t ReadDeclaredEncoding(const QByteArray& given) {
+  const QByteArray probe = MakeProbe(given);
+  const qsizetype n = kProbeExamined;
+  qsizetype lt = -1;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (At(probe, i) == '<') {
+      lt = i;
+      break;
+    }
+  }
+  if (lt < 0 || lt >= 250) return kBorEncodingNone;
+  if (probe.mid(lt + 1, 5) != "?xml ") return kBorEncodingNone;
+  qsizetype i = lt + 5;  // the blank after "?xml"
+  while (i < n) {
+    const std::uint8_t c = At(probe, i);
+    if (c == '"' || c == '\'') {
+      qsizetype j = i + 1;
+      while (j < n && !(At(probe, j) == c && At(probe, j - 1) != '\\')) ++j;
+      if (j >= n) return kBorEncodingNone;
+      i = j + 1;
+      continue;
+    }
+    if (c == '?' && i + 1 < n && At(probe, i + 1) == '>') return kBorEncodingNone;
+    if (c == 'e' && i + 8 <= n && probe.mid(i, 8) == "encoding") {
+      i += 8;
+      while (i < n && At(probe, i) == ' ') ++i;
+      if (i >= n || At(probe, i) != '=') return kBorEncodingNone;
+      ++i;
+      while (i < n && At(probe, i) == ' ') ++i;
+      if (i >= n) return kBorEncodingNone;
+      const std::uint8_t quote = At(probe, i);
+      if (quote != '"' && quote != '\'') return kBorEncodingNone;
+      const qsizetype start = i + 1;
+      qsizetype end = start;
+      while (end < n && At(probe, end) != quote) ++end;
+      if (end >= n || end == start) return kBorEncodingNone;
+      return EncodingOfDeclaredName(probe.mid(start, end - start));
+    }
+    ++i;
+  }
+  return kBorEncodingNone;
+}
+
+std::int32_t GuessJapaneseEncoding(const QByteArray& given) {
+  const QByteArray probe = MakeProbe(given);
+  const qsizetype n = kProbeExamined;
+
+  // Shift_JIS, and the JIS escape anywhere.
+  bool high = false;
+  bool shiftJisBad = false;
+  bool second = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const std::uint8_t b = At(probe, i);
+    if (b == 0x1B && At(probe, i + 1) == '$' && At(probe, i + 2) == 'B') return kBorEncodingJis;
+    if (b >= 0x80) high = true;
+    if (shiftJisBad) continue;
+    if (second) {
+      if ((b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE)) {
+        second = false;
+      } else {
+        shiftJisBad = true;
+      }
+    } else if (b < 0x80) {
+    } else if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF)) {
+      second = true;
+    } else if (b >= 0xA1 && b <= 0xDF) {
+    } else {
+      shiftJisBad = true;
+    }
+  }
+  // Plain ASCII proves nothing; the caller decides from the declaration and the whole stream.
+  if (!high) return kBorEncodingNone;
+  if (!shiftJisBad) return kBorEncodingShiftJis;
+
+  // UTF-8.
+  bool utf8 = true;
+  for (qsizetype i = 0; i < n && utf8;) {
+    const std::uint8_t b = At(probe, i);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int follow;
+    if (b >= 0xC2 && b <= 0xDF) follow = 1;
+    else if (b >= 0xE0 && b <= 0xEF) follow = 2;
+    else if (b >= 0xF0 && b <= 0xF7) follow = 3;
+    else if (b >= 0xF8 && b <= 0xFB) follow = 4;
+    else if (b >= 0xFC && b <= 0xFD) follow = 5;
+    else {
+      utf8 = false;
+      break;
+    }
+    for (int k = 1; k <= follow; ++k) {
+      const std::uint8_t c = At(probe, i + k);
+      if (c < 0x80 || c > 0xBF) {
+        utf8 = false;
+        break;
+      }
+    }
+    i += follow + 1;
+  }
+  if (utf8) return kBorEncodingUtf8;
+
+  // EUC-JP.
+  second = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const std::uint8_t b = At(probe, i);
+    if (second) {
+      if (b >= 0xA1 && b <= 0xFE) {
+        second = false;
+      } else if ((b >= 0x80 && b <= 0xA0) || b == 0xFF) {
+        return kBorEncodingNone;
+      } else {
+        second = false;
+      }
+    } else if (b < 0x80) {
+    } else if (b >= 0xA1 && b <= 0xFE) {
+      second = true;
+    } else if (b == 0x8E) {
+      if (At(probe, i + 1) > 0x9F) ++i;
+    } else {
+      return kBorEncodingNone;
+    }
+  }
+  return kBorEncodingEucJp;
+}
+
+std::int32_t DetectXmlEncoding(const QByteArray& stream) {
+  const QByteArray probe = MakeProbe(stream);
+  const std::uint8_t b0 = At(probe, 0);
+  const std::uint8_t b1 = At(probe, 1);
+  if (b0 == 0x00) return (b1 == '<' || b1 == ' ') ? kBorEncodingUtf16BE : kBorEncodingNone;
+  if (b0 <= 0x1F) return kBorEncodingNone;
+  if (b0 == 0xFF) return b1 == 0xFE ? kBorEncodingUtf16LE : kBorEncodingNone;
+  if (b0 == 0xFE) return b1 == 0xFF ? kBorEncodingUtf16BE : kBorEncodingNone;
+  if (b0 == 0xEF) return (b1 == 0xBB && At(probe, 2) == 0xBF) ? kBorEncodingUtf8 : kBorEncodingNone;
+  if (b0 == '+') return b1 == 'A' ? kBorEncodingUtf7 : kBorEncodingNone;
+  if (b0 == '<') return b1 == 0x00 ? kBorEncodingUtf16LE : SniffContent(stream, probe);
+  if (b0 == ' ') {
+    if (b1 == 0x00) return kBorEncodingUtf16LE;
+    qsizetype i = 1;
+    while (i < 128 && At(probe, i) == ' ') ++i;
+    if (i >= 128) return kBorEncodingNone;
+    if (At(probe, i) == '+') return kBorEncodingUtf7;
+    return SniffContent(stream, probe);
+  }
+  return kBorEncodingNone;
+}
+
+// ---- conversions --------------------------------------------------------------------------
+
+bool ConvertJisToShiftJis(QByteArray& stream) {
+  const QByteArray in = stream;
+  QByteArray out;
+  out.reserve(in.size() + in.size() / 8);
+  bool ascii = true;
+  const qsizetype n = in.size();
+  qsizetype i = 0;
+  while (i < n) {
+    if (const qsizetype taken = TakeLineBreak(in, i, out)) {
+      i += taken;
+      continue;
+    }
+    const std::uint8_t b = At(in, i);
+    if (b == 0x1B && i + 2 < n && At(in, i + 1) == '(' && At(in, i + 2) == 'B') {
+      ascii = true;
+      i += 3;
+      continue;
+    }
+    if (b == 0x1B && i + 2 < n && At(in, i + 1) == '$' && At(in, i + 2) == 'B') {
+      ascii = false;
+      i += 3;
+      continue;
+    }
+    if (ascii || b == 0x1B) {
+      out.append(static_cast<char>(b));
+      ++i;
+      continue;
+    }
+    const std::uint8_t j2 = At(in, i + 1);
+    if (i + 1 < n && b >= 0x21 && b <= 0x7E && j2 >= 0x21 && j2 <= 0x7E) {
+      AppendShiftJisPair(out, b, j2);
+    } else {
+      AppendBlackSquare(out);
+    }
+    i += 2;
+  }
+  stream = out;
+  return true;
+}
+
+bool ConvertEucJpToShiftJis(QByteArray& stream) {
+  const QByteArray in = stream;
+  QByteArray out;
+  out.reserve(in.size());
+  const qsizetype n = in.size();
+  qsizetype i = 0;
+  while (i < n) {
+    if (const qsizetype taken = TakeLineBreak(in, i, out)) {
+      i += taken;
+      continue;
+    }
+    const std::uint8_t b = At(in, i);
+    if (b == 0x8E) {
+      const std::uint8_t next = At(in, i + 1);
+      if (i + 1 < n && next >= 0xA0 && next <= 0xDF) {
+        out.append(static_cast<char>(next));
+        i += 2;
+      } else {
+        ++i;  // the following byte is taken as it comes
+      }
+      continue;
+    }
+    if (b >= 0xA1 && b <= 0xFE) {
+      const std::uint8_t next = At(in, i + 1);
+      if (i + 1 < n && next >= 0xA1 && next <= 0xFE) {
+        AppendShiftJisPair(out, static_cast<std::uint8_t>(b - 0x80), static_cast<std::uint8_t>(next - 0x80));
+      } else {
+        AppendBlackSquare(out);
+      }
+      i += 2;
+      continue;
+    }
+    out.append(static_cast<char>(b));
+    ++i;
+  }
+  stream = out;
+  return true;
+}
+
+bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encoding) {
+  encoding = DetectXmlEncoding(stream);
+  TZrTextEncoding codec;
+  QByteArray bom;
+  switch (encoding) {
+    case kBorEncodingUtf16LE: codec = TZrTextEncoding::Utf16LE; bom = QByteArray("\xFF\xFE", 2); break;
+    case kBorEncodingUtf16BE: codec = TZrTextEncoding::Utf16BE; bom = QByteArray("\xFE\xFF", 2); break;
+    case kBorEncodingUtf8: codec = TZrTextEncoding::Utf8; bom = QByteArray("\xEF\xBB\xBF", 3); break;
+    case kBorEncodingUtf7: codec = TZrTextEncoding::Utf7; break;
+    case kBorEncodingShiftJis: codec = TZrTextEncoding::ShiftJis; break;
+    case kBorEncodingJis:
+      ConvertJisToShiftJis(stream);
+      codec = TZrTextEncoding::ShiftJis;
+      break;
+    case kBorEncodingEucJp:
+      ConvertEucJpToShiftJis(stream);
+      codec = TZrTextEncoding::ShiftJis;
+      break;
+    default: return false;
+  }
+  QByteArrayView body(stream);
+  if (!bom.isEmpty() && body.startsWith(bom)) body = body.sliced(bom.size());
+  QString text;
+  ZrDecodeText(body.toByteArray(), codec, text, TZrCodecMode::Replace);
+  lines = SplitLines(text);
+  return true;
+}
+
+// ---- parsing and the prolog ---------------------------------------------------------------
+
+bool CheckBorXmlProlog(TZrXmlNode& document) {
+  if (document.Children.empty() || document.Children[0]->Name.toLower() != u"xml"_s)
+    return Fail(u"XML宣言から始まっていません"_s);
+  if (document.Children.size() < 2 || document.Children[1]->Name.toUpper() != u"DOCTYPE"_s)
+    return Fail(u"DOCTYPE宣言が見つかりません"_s);
+  QStringList items;
+  document.Children[1]->Attribute.GetItems(items);
+  if (items.size() != 3) return Fail(u"DOCTYPE宣言の設定が異常です"_s);
+  if (items[1].toUpper() != u"SYSTEM"_s) return Fail(u"DOCTYPE宣言でSYSTEMが宣言されていません"_s);
+  const QString& quoted = items[2];
+  if (quoted.size() < 2 || !quoted.startsWith(u'"') || !quoted.endsWith(u'"'))
+    return Fail(u"DTDファイルの指定が\"\"で囲まれていません"_s);
+
+  // The version digits stand before ".DTD", or before an "N" that marks an agriculture file.
+  const QString dtdFile = quoted.mid(1, quoted.size() - 2);
+  const qsizetype length = dtdFile.size();
+  if (length < 8) return Fail(u"DOCTYPE宣言の設定が異常です"_s);
+  bool nFile = false;
+  QString versionField = dtdFile.mid(length - 8, 4);
+  if (versionField.at(3) == u'N') {
+    if (length < 9) return Fail(u"DOCTYPE宣言の設定が異常です"_s);
+    versionField = dtdFile.mid(length - 9, 4);
+    nFile = true;
+  }
+
+  TZrXmlNode* root = nullptr;
+  for (const TZrXmlNodePtr& child : document.Children) {
+    if (child->Name == items[0]) {
+      root = child.get();
+      break;
+    }
+  }
+  if (root == nullptr) return Fail(u"ルートの宣言がDOCTYPE中の定義と一致していません"_s);
+
+  const QString dtdVersion = root->Attribute.GetValue(u"DTD_version"_s);
+  if (dtdVersion.isEmpty()) return Fail(u"DTD_versionがありません"_s);
+  const qsizetype point = dtdVersion.indexOf(u'.');
+  if (point >= 0) {
+    const std::int32_t major = IntOrMinusOne(dtdVersion.left(point));
+    const std::int32_t minor = IntOrMinusOne(nFile ? dtdVersion.mid(point + 1, 2) : dtdVersion.mid(point + 1));
+    if (major < 1 || major > 9 || minor < 0 || minor > 99) return Fail(u"DTD_versionが不正です"_s);
+    if (FormatIntOrEmpty(u"00"_s, major) + FormatIntOrEmpty(u"00"_s, minor) != versionField)
+      return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
+  } else if (dtdVersion != versionField.right(2)) {
+    return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
+  }
+  return true;
+}
+
+bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
+  QStringList lines;
+  std::int32_t encoding = kBorEncodingNone;
+  if (!DecodeXmlStream(stream, lines, encoding)) return false;
+  if (!document.LoadFromText(JoinLines(lines), encoding)) return Fail(u"XMLファイルの解析に失敗しました"_s);
+  return CheckBorXmlProlog(document);
+}
+
+bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QByteArray stream = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  file.close();
+  return ParseBorXml(stream, document);
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+bool WriteBorXmlLines(QStringList& lines, TZrXmlNode& document, bool shortEmptyElements) {
+  QString text;
+  if (!document.SaveToText(text, u"  "_s, shortEmptyElements)) return Fail(u"データのXML化に失敗しました"_s);
+  lines = SplitLines(text);
+  return true;
+}
+
+bool SaveBorXmlStream(QByteArray& stream, TZrXmlNode& document, bool shortEmptyElements) {
+  try {
+    QStringList lines;
+    if (!WriteBorXmlLines(lines, document, shortEmptyElements)) return false;
+    QByteArray bytes;
+    if (!EncodeLines(lines, kBorEncodingUtf16LE, bytes)) return false;
+    stream.append(bytes);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements) {
+  const std::int32_t encoding = document.Encoding;
+  if (encoding <= kBorEncodingNone) return false;
+  if (encoding >= kBorEncodingJis) return Fail(u"未対応のエンコード方式を選択しています"_s);
+  try {
+    QStringList lines;
+    if (!WriteBorXmlLines(lines, document, shortEmptyElements)) return false;
+    QByteArray bytes;
+    if (!EncodeLines(lines, encoding, bytes)) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+      file.cancelWriting();
+      return false;
+    }
+    return file.commit();
+  } catch (...) {
+    return false;
+  }
+}

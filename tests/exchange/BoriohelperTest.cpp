@@ -1,0 +1,260 @@
+// The element reader, the value conversions, the OWNER attribute and the character checks.
+#include "Boriohelper.h"
+#include "Zrerror.h"
+#include "ZrTestSupport.h"
+#include "Zrxmldata.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList WarningTexts() {
+  QStringList texts;
+  for (int i = 0; i < GetWarningCount(); ++i) texts << GetWarning(i).Message;
+  return texts;
+}
+
+// A parent with one child per (name, text).
+TZrXmlNode* AddParent(TZrXmlNode& document, const QString& name, const QList<std::pair<QString, QString>>& children) {
+  TZrXmlNode* parent = document.AddChild(name);
+  for (const auto& [childName, text] : children) parent->AddChild(childName)->Text = text;
+  return parent;
+}
+
+}  // namespace
+
+TEST(BorElementReader, FindNextVisitsEveryChildOfANameOnceInOrder) {
+  TZrXmlNode document;
+  TZrXmlNode* data = AddParent(document, u"コア情報"_s,
+                               {{u"標準貫入試験"_s, u"1"_s}, {u"ルジオン試験"_s, u"x"_s}, {u"標準貫入試験"_s, u"2"_s}});
+  TBorElementReader reader(data);
+  ASSERT_TRUE(reader.FindNext(u"標準貫入試験"_s));
+  EXPECT_EQ(reader.Text(), u"1"_s);
+  ASSERT_TRUE(reader.FindNext(u"標準貫入試験"_s));
+  EXPECT_EQ(reader.Text(), u"2"_s);
+  EXPECT_FALSE(reader.FindNext(u"標準貫入試験"_s));
+  EXPECT_EQ(reader.Text(), u"2"_s);  // a failed lookup keeps the current element
+
+  // Find restarts the series; so does a lookup of another name.
+  ASSERT_TRUE(reader.Find(u"標準貫入試験"_s));
+  EXPECT_EQ(reader.Text(), u"1"_s);
+  ASSERT_TRUE(reader.FindNext(u"標準貫入試験"_s));
+  EXPECT_EQ(reader.Text(), u"1"_s);
+  ASSERT_TRUE(reader.FindNext(u"ルジオン試験"_s));
+  ASSERT_TRUE(reader.FindNext(u"標準貫入試験"_s));
+  EXPECT_EQ(reader.Text(), u"1"_s);
+
+  // Next walks in document order; after a failed lookup it returns the current element once.
+  TBorElementReader walker(data);
+  EXPECT_EQ(walker.Next()->Text, u"1"_s);
+  EXPECT_EQ(walker.Next()->Text, u"x"_s);
+  EXPECT_FALSE(walker.Find(u"なし"_s));
+  EXPECT_EQ(walker.Next()->Text, u"x"_s);
+  // The failed lookup restarted the parent's iteration.
+  EXPECT_EQ(walker.Next()->Text, u"1"_s);
+  EXPECT_TRUE(walker.CheckNoExtra());
+}
+
+TEST(BorElementReader, WarningsNameTheElementAskedFor) {
+  ClearErrors();
+  TZrXmlNode document;
+  TZrXmlNode* group = AddParent(document, u"調査期間"_s, {{u"調査期間_開始年月日"_s, u"2020-01-01"_s}});
+  TZrXmlNode* empty = document.AddChild(u"発注機関"_s);
+  TBorElementReader reader(group);
+  EXPECT_TRUE(reader.Begin(u"調査期間"_s));
+  EXPECT_TRUE(reader.Find(u"調査期間_開始年月日"_s));
+  EXPECT_FALSE(reader.FindNext(u"調査期間_終了年月日"_s));
+  EXPECT_FALSE(reader.ReportRequired());
+  EXPECT_FALSE(reader.ReportUndefined());
+  EXPECT_FALSE(TBorElementReader(group).Begin(u"調査会社"_s));
+  EXPECT_FALSE(TBorElementReader(empty).Begin(u"発注機関"_s));
+  EXPECT_FALSE(TBorElementReader(nullptr).Begin(u"標題情報"_s));
+  EXPECT_TRUE(CheckElementName(group, u"調査期間"_s));
+  EXPECT_EQ(WarningTexts(), QStringList({u"調査期間_終了年月日は必須です"_s,
+                                         u"このバージョンにおいて調査期間_終了年月日は定義されていません"_s,
+                                         u"調査会社がありません"_s, u"発注機関中にデータが存在しません"_s,
+                                         u"標題情報がありません"_s}));
+  EXPECT_EQ(GetWarning(0).Place, QString());
+  EXPECT_EQ(GetWarning(0).Value, QString());
+  EXPECT_EQ(GetErrorCount(), 0);
+}
+
+TEST(BorValueText, IsDecimalTextAcceptsIntegersAndOnePoint) {
+  const struct {
+    QString Text;
+    bool Expected;
+  } cases[] = {
+      {u"7"_s, true},      {u"-12.50"_s, true},  {u"12.50"_s, true},        {u"-0.5"_s, true},
+      {u"+3"_s, true},     {QString(), false},   {u".5"_s, false},          {u"5."_s, false},
+      {u"1.2.3"_s, false}, {u"1,5"_s, false},    {u"abc"_s, false},         {u"2147483648"_s, false},
+      {u" 5"_s, false},    {u"1e3"_s, false},    {u"-2147483640"_s, false}, {u"1.-2147483640"_s, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    EXPECT_EQ(IsDecimalText(c.Text), c.Expected);
+  }
+}
+
+TEST(BorValueText, GettersConvertTheCurrentElementText) {
+  TZrXmlNode document;
+  TZrXmlNode* parent = document.AddChild(u"p"_s);
+  TZrXmlNode* element = parent->AddChild(u"v"_s);
+  TBorElementReader reader(parent);
+  ASSERT_TRUE(reader.Find(u"v"_s));
+
+  const struct {
+    QString Text;
+    QString FixFloat2;  // GetFixFloat(2) text, empty when unset
+    QString Exponential;
+    std::int32_t Int;  // GetInt(99)
+  } cases[] = {
+      {u"1.25"_s, u"1.25"_s, u"1.25E+00"_s, 99},
+      {u"abc"_s, QString(), QString(), 99},
+      {QString(), QString(), QString(), 99},
+      {u"-3"_s, u"-3.00"_s, u"-3.00E+00"_s, -3},
+      {u"x"_s, QString(), QString(), 99},
+      {u"1.5E-03"_s, QString(), u"1.50E-03"_s, 99},
+      {u"1.5e+3"_s, QString(), u"1.50E+03"_s, 99},
+      {u"12"_s, u"12.00"_s, u"1.20E+01"_s, 12},
+      {u"1.5E100"_s, QString(), QString(), 99},
+      {u"1.5E"_s, QString(), QString(), 99},
+      {u"E5"_s, QString(), QString(), 99},
+      {u"30000000.5"_s, QString(), u"3.00E+07"_s, 99},  // beyond the scaled store of two places
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    element->Text = c.Text;
+    EXPECT_EQ(reader.GetFixFloat(2).GetText(), c.FixFloat2);
+    EXPECT_EQ(reader.GetExponential().GetText(), c.Exponential);
+    EXPECT_EQ(reader.GetInt(99), c.Int);
+  }
+  element->Text = u"12.345"_s;
+  EXPECT_EQ(reader.GetDepth().GetValue(), 1234500);
+  EXPECT_EQ(reader.GetMeter().GetValue(), 1234500);
+  element->Text = u"1.2.3"_s;
+  EXPECT_TRUE(reader.GetDepth().IsNoValue());
+  EXPECT_TRUE(reader.GetMeter().IsNoValue());
+}
+
+TEST(BorOwner, TaggedValuesCarryTheirOriginInOwner) {
+  const struct {
+    QString Text;
+    QString Owner;  // "-" for no attribute
+    std::int32_t Value;
+    std::int32_t Tag;
+  } cases[] = {
+      {u"5"_s, u"AUTO"_s, 5, 0},           {u"5"_s, u"-"_s, 5, 1},       {u"5"_s, QString(), 5, 1},
+      {u"5"_s, u"OTHER"_s, 5, 0},          {u"5"_s, u"USER"_s, 5, 1},    {QString(), u"USER"_s, kNoValueInt, 99},
+      {u"x"_s, u"AUTO"_s, kNoValueInt, 99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.Text + u'/' + c.Owner).toStdString());
+    TZrXmlNode document;
+    TZrXmlNode* parent = document.AddChild(u"p"_s);
+    TZrXmlNode* element = parent->AddChild(u"v"_s);
+    element->Text = c.Text;
+    if (c.Owner != u"-"_s) element->Attribute.SetValue(u"OWNER"_s, c.Owner);
+    TBorElementReader reader(parent);
+    ASSERT_TRUE(reader.Find(u"v"_s));
+    const TTaggedInt value = reader.GetTaggedInt(kNoValueInt, 1);
+    EXPECT_EQ(value.GetValue(), c.Value);
+    EXPECT_EQ(value.GetTag(), c.Tag);
+  }
+  EXPECT_EQ(GetOwnerTag(nullptr), 99);
+
+  const struct {
+    int Tag;
+    const char16_t* Written;
+  } written[] = {{0, u"AUTO"}, {1, u"USER"}, {99, u"OTHER"}, {7, u"OTHER"}};
+  TZrXmlNode document;
+  TZrXmlNode* parent = document.AddChild(u"p"_s);
+  for (const auto& w : written) {
+    TZrXmlNode* element = AddTaggedIntElement(parent, u"値"_s, TTaggedInt(3, w.Tag));
+    EXPECT_EQ(element->Text, u"3"_s);
+    EXPECT_EQ(element->Attribute.GetValue(u"OWNER"_s), QString::fromUtf16(w.Written));
+    SetOwnerAttribute(element, w.Tag);  // replaces, never adds a second one
+    EXPECT_EQ(element->Attribute.Text, u"OWNER=\""_s + QString::fromUtf16(w.Written) + u'"');
+  }
+  EXPECT_EQ(AddTaggedIntElement(parent, u"空"_s, TTaggedInt(kNoValueInt, 99))->Text, QString());
+  EXPECT_EQ(parent->Children.size(), 5u);
+  SetOwnerAttribute(nullptr, 1);
+}
+
+TEST(BorAgency, AgencyAttributesReplaceEveryEarlierAttribute) {
+  const struct {
+    int Agency;
+    int Version;
+    const char16_t* Expected;
+  } cases[] = {
+      {1, 300, u"agency=\"MlitAndMoA\" version=\"300\""},
+      {2, 400, u"agency=\"Mlit\" version=\"400\""},
+      {3, 201, u"agency=\"MoA\" version=\"201\""},
+      {9998, 400, u"agency=\"Other\" version=\"400\""},
+      {-1, 210, u"agency=\"Other\" version=\"210\""},
+  };
+  for (const auto& c : cases) {
+    TZrXmlNode document;
+    TZrXmlNode* element = document.AddChild(u"経度緯度情報"_s);
+    SetOwnerAttribute(element, 1);
+    TBoringVersion version(c.Version);
+    version.Agency = c.Agency;
+    SetAgencyAttributes(element, version);
+    EXPECT_EQ(element->Attribute.Text, QString::fromUtf16(c.Expected));
+    EXPECT_EQ(element->Attribute.GetValue(u"OWNER"_s), QString());
+  }
+}
+
+TEST(BorAvailableChars, OffendingCharactersAreReportedAndCorrected) {
+  struct Case {
+    const char* Name;
+    bool Replace;
+    bool Fold;
+    QString Text;
+    bool Result;
+    QString Corrected;
+    QStringList Messages;
+  };
+  const QString bad1 = QString(QChar(0x4E02));  // outside the repertoire, no substitute
+  const QString bad2 = QString(QChar(0x00E9));
+  const Case cases[] = {
+      {"available only", true, true, u"砂礫(粗粒)、φ20mm"_s, true, u"砂礫(粗粒)、φ20mm"_s, {}},
+      {"empty text", false, false, QString(), true, QString(), {}},
+      {"two removed", false, false, u"a"_s + bad1 + u"bc"_s + bad2 + u"d"_s, false, u"abcd"_s,
+       {u"[2文字目]'"_s + bad1 + u"'は利用可能文字でありません"_s, u"[5文字目]'"_s + bad2 + u"'は利用可能文字でありません"_s}},
+      {"replaced and removed", true, false, u"ab㎜"_s + bad1, false, u"abmm"_s,
+       {u"[3文字目]'㎜'を修正しました"_s, u"[4文字目]'"_s + bad1 + u"'は利用可能文字でありません"_s}},
+      {"replace off removes a substitutable one", false, false, u"ab㎜"_s, false, u"ab"_s,
+       {u"[3文字目]'㎜'は利用可能文字でありません"_s}},
+      {"fold alone changes nothing", true, true, u"（砂）"_s, true, u"（砂）"_s, {}},
+      {"fold comes with a correction", true, true, u"（砂）"_s + bad1, false, u"(砂)"_s,
+       {u"[4文字目]'"_s + bad1 + u"'は利用可能文字でありません"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ClearErrors();
+    SetAvailableCharMode(c.Replace, c.Fold);
+    EXPECT_EQ(GetAvailableCharMode(), c.Replace);
+    QString text = c.Text;
+    EXPECT_EQ(CheckAvailableChars(text, u"基本情報-公開の有無-備考"_s), c.Result);
+    EXPECT_EQ(text, c.Corrected);
+    ASSERT_EQ(GetErrorCount(), c.Messages.size());
+    for (int i = 0; i < GetErrorCount(); ++i) {
+      EXPECT_EQ(GetError(i).Message, c.Messages[i]);
+      EXPECT_EQ(GetError(i).Place, u"基本情報-公開の有無-備考"_s);
+      EXPECT_EQ(GetError(i).Value, c.Text);
+    }
+  }
+  SetAvailableCharMode(false, false);
+}
+
+TEST(BorAvailableChars, RequiredTextMustNotBeEmpty) {
+  ClearErrors();
+  EXPECT_FALSE(CheckRequiredText(QString(), u"基本情報-調査名"_s));
+  EXPECT_TRUE(CheckRequiredText(u" "_s, u"基本情報-調査名"_s));
+  ASSERT_EQ(GetErrorCount(), 1);
+  EXPECT_EQ(GetError(0).Message, u"データが設定されていません"_s);
+  EXPECT_EQ(GetError(0).Place, u"基本情報-調査名"_s);
+  EXPECT_EQ(GetError(0).Value, QString());
+}

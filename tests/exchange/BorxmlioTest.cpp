@@ -1,0 +1,459 @@
+// Loading and saving exchange XML files: encodings, the prolog checks, the written encodings.
+#include "Bedioreadinfo.h"
+#include "Borxmlio.h"
+#include "ZrMessage.h"
+#include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
+#include "Zrerror.h"
+#include "Zrxmldata.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray Sjis(const QString& text) {
+  QByteArray bytes;
+  ZrEncodeText(text, TZrTextEncoding::ShiftJis, bytes);
+  return bytes;
+}
+
+// A document whose first 255 bytes are plain ASCII: the declaration (or none), a DOCTYPE and a
+// padding comment; the Japanese text comes later.
+QByteArray AsciiProbeDocument(const QByteArray& declaration, const QByteArray& tail) {
+  QByteArray bytes = declaration + "\r\n<!DOCTYPE root SYSTEM \"BED0400.DTD\">\r\n<root DTD_version=\"4.00\">\r\n";
+  bytes += "<!-- " + QByteArray(300, 'x') + " -->\r\n";
+  bytes += "<a>" + tail + "</a>\r\n</root>\r\n";
+  return bytes;
+}
+
+QString TextOfA(TZrXmlNode& document) {
+  for (const TZrXmlNodePtr& child : document.Children) {
+    if (child->Name == u"root"_s) {
+      TZrXmlNode* a = child->FindFirst(u"a"_s);
+      return a != nullptr ? a->Text : QString();
+    }
+  }
+  return QString();
+}
+
+// Records the name of every group element the header frame hands over (null: "-"), in order.
+QStringList gGroups;
+bool RecordGroup(TZrXmlNode* group, TBoringLogInfo&, TBoringVersion&, bool) {
+  gGroups << (group != nullptr ? group->Name : u"-"_s);
+  return true;
+}
+class TGroupRecorder {
+ public:
+  TGroupRecorder() : FSaved(BedHeaderReaders()) {
+    TBedHeaderReaders& r = BedHeaderReaders();
+    for (TBedGroupReader* slot :
+         {&r.ReadSurveyBasics, &r.ReadLongLatInfo, &r.ReadLocalCoordinate, &r.ReadSurveySite, &r.ReadOrderingAgency,
+          &r.ReadSurveyPeriod, &r.ReadSurveyCompany, &r.ReadBoringBasics, &r.ReadBoringMachine, &r.ReadEngine,
+          &r.ReadHammerDevice, &r.ReadNValueRecorder, &r.ReadPump, &r.ReadRigType, &r.ReadMakerExtension})
+      *slot = &RecordGroup;
+    gGroups.clear();
+  }
+  ~TGroupRecorder() { BedHeaderReaders() = FSaved; }
+
+ private:
+  TBedHeaderReaders FSaved;
+};
+
+}  // namespace
+
+// ---- real files ---------------------------------------------------------------------------
+
+TEST(BorXmlLoad, RealSamplesDecodePassThePrologAndReadTheHeaderInOrder) {
+  struct Case {
+    const char* File;
+    int Encoding;
+    int Version;
+  };
+  const Case cases[] = {
+      {"BOREHOLE_FUKUI_18000230751502402-BED0001.xml", 5, 300},
+      {"BOREHOLE_FUKUI_18000231551203996-BED0003.xml", 3, 300},
+      {"BOREHOLE_FUKUI_18000231551801418-BED0002.xml", 3, 300},
+      {"BOREHOLE_FUKUI_18000234650901407-BED0001.xml", 5, 300},
+      {"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", 3, 400},
+      {"BOREHOLE_K-NET_BED10118000010002.xml", 5, 210},
+      {"BOREHOLE_K-NET_BED10125000010003.xml", 5, 210},
+      {"BOREHOLE_KIK-NET_BED10118000020002.xml", 3, 210},
+      {"BOREHOLE_KIK-NET_BED10121000020005.xml", 3, 210},
+      {"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml", 3, 400},
+  };
+  TZrMessageRecorder messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    ClearErrors();
+    TZrXmlNode document;
+    ASSERT_TRUE(LoadBorXmlFile(ZrTestDataPath(u"boring-xml/"_s + QString::fromLatin1(c.File)), document));
+    EXPECT_EQ(document.Encoding, c.Encoding);
+    EXPECT_EQ(messages.Count(), 0);
+
+    TZrXmlNode* root = document.FindFirst(u"ボーリング情報"_s);
+    ASSERT_NE(root, nullptr);
+    root->ResetIteration();
+    TBoringLogInfo info;
+    TBoringVersion version(c.Version);
+    version.Agency = kAgencyMlit;
+    TGroupRecorder groups;
+    ASSERT_TRUE(ReadBedHeader(root->NextChild(), info, version, false, false));
+    ASSERT_GE(gGroups.size(), 9);
+    EXPECT_EQ(gGroups.first(), u"調査基本情報"_s);
+    EXPECT_TRUE(gGroups.contains(u"ボーリング基本情報"_s));
+    EXPECT_TRUE(gGroups.contains(u"調査会社"_s));
+    // The header is read from its first one or two children; the next one is the data element.
+    TZrXmlNode* data = root->NextChild();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Name, u"コア情報"_s);
+    EXPECT_EQ(GetWarningCount(), 0);
+    if (c.Version >= 400) {
+      EXPECT_EQ(info.PublicFlagCode, 1);
+    }
+    // The decoded text is Japanese, not a misread of its bytes.
+    TZrXmlNode* title = root->FindFirst(u"標題情報"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->FindFirst(u"調査基本情報"_s), nullptr);
+  }
+}
+
+// ---- encodings ----------------------------------------------------------------------------
+
+TEST(BorXmlLoad, EncodingFixturesAreDetectedAndDecodedToTheSameText) {
+  const struct {
+    const char* File;
+    int Encoding;
+  } cases[] = {
+      {"enc-utf8.xml", 3},        {"enc-cp932.xml", 5},       {"enc-eucjp.xml", 7},
+      {"enc-iso2022jp.xml", 6},   {"enc-utf7.xml", 4},        {"enc-utf16le.xml", 1},
+      {"enc-utf16le-bom.xml", 1}, {"enc-utf16be.xml", 2},     {"enc-utf16be-bom.xml", 2},
+  };
+  QString source;
+  ASSERT_TRUE(ZrDecodeText(ZrReadFileBytes(ZrTestDataPath(u"exchange/source-utf8.xml"_s)), TZrTextEncoding::Utf8,
+                           source)
+                  .Ok);
+  // Everything after the declaration line, with CR LF after every line.
+  QStringList expected = source.split(u'\n');
+  if (expected.last().isEmpty()) expected.removeLast();
+  expected.removeFirst();
+
+  TZrMessageRecorder messages;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    QByteArray bytes = ZrReadFileBytes(ZrTestDataPath(u"exchange/"_s + QString::fromLatin1(c.File)));
+    ASSERT_FALSE(bytes.isEmpty());
+    QStringList lines;
+    std::int32_t code = -1;
+    ASSERT_TRUE(DecodeXmlStream(bytes, lines, code));
+    EXPECT_EQ(code, c.Encoding);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_FALSE(lines[0].startsWith(QChar(0xFEFF)));
+    EXPECT_EQ(lines.mid(1), expected);
+
+    TZrXmlNode document;
+    EXPECT_TRUE(LoadBorXmlFile(ZrTestDataPath(u"exchange/"_s + QString::fromLatin1(c.File)), document));
+    EXPECT_EQ(document.Encoding, c.Encoding);
+  }
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST(BorXmlEncoding, FirstBytesDecideOrHandOverToTheContent) {
+  const QByteArray blanks127(127, ' ');
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    int Expected;
+  } cases[] = {
+      {"empty", QByteArray(), 0},
+      {"line break first", "\n<?xml version=\"1.0\"?>", 0},
+      {"tab first", "\t<?xml version=\"1.0\"?>", 0},
+      {"UTF-16LE mark", QByteArray("\xFF\xFE<\0?\0", 6), 1},
+      {"UTF-16BE mark", QByteArray("\xFE\xFF\0<\0?", 6), 2},
+      {"FF without FE", QByteArray("\xFF\x00", 2), 0},
+      {"UTF-8 mark", "\xEF\xBB\xBF<?xml?>", 3},
+      {"EF without the mark", "\xEF\xBB<", 0},
+      {"UTF-16LE '<' without mark", QByteArray("<\0?\0x\0", 6), 1},
+      {"UTF-16LE blank without mark", QByteArray(" \0<\0", 4), 1},
+      {"UTF-16BE '<' without mark", QByteArray("\0<\0?", 4), 2},
+      {"UTF-16BE blank without mark", QByteArray("\0 \0<", 4), 2},
+      {"zero then other", QByteArray("\0x", 2), 0},
+      {"UTF-7", "+ADw-?xml", 4},
+      {"plus without A", "+ZZZ", 0},
+      {"blanks then UTF-7", "   +ADw-?xml", 4},
+      {"127 blanks then plus", blanks127 + "+ADw-", 4},
+      {"128 blanks", QByteArray(128, ' ') + "+ADw-", 0},
+      {"letter first", "abc", 0},
+      {"Shift_JIS content", "<a>" + Sjis(u"ボーリング"_s) + "</a>", 5},
+      {"UTF-8 content", u"<a>ボーリング情報</a>"_s.toUtf8(), 3},
+      {"JIS escape beats a declaration", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\x1B$B%\\\x1B(B", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(DetectXmlEncoding(c.Bytes), c.Expected);
+  }
+}
+
+TEST(BorXmlEncoding, DeclarationReaderFindsTheRealPseudoAttribute) {
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    int Expected;
+  } cases[] = {
+      {"plain", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", 5},
+      {"single quotes, blanks, upper case", "<?xml version='1.0' encoding = 'SJIS'?>", 5},
+      {"encoding inside a quoted value", "<?xml version=\"encoding='utf-8'\" encoding=\"euc-jp\"?>", 7},
+      {"escaped quote inside a value", "<?xml a=\"x\\\"encoding='utf-8'\" encoding=\"jis\"?>", 6},
+      {"after the end of the declaration", "<?xml version=\"1.0\"?><a encoding=\"utf-8\"/>", 0},
+      {"no blank after xml", "<?xmlencoding=\"utf-8\"?>", 0},
+      {"upper-case XML", "<?XML version=\"1.0\" encoding=\"utf-8\"?>", 0},
+      {"no equals sign", "<?xml encoding \"utf-8\"?>", 0},
+      {"unquoted name", "<?xml encoding=utf-8?>", 0},
+      {"empty name", "<?xml encoding=\"\"?>", 0},
+      {"unknown name", "<?xml encoding=\"latin1\"?>", 0},
+      {"UTF-16 names", "<?xml encoding=\"UTF_16LE\"?>", 1},
+      {"UTF-16BE", "<?xml encoding=\"utf16be\"?>", 2},
+      {"no '<' at all", "hello", 0},
+      {"'<' at offset 250", QByteArray(250, ' ') + "<?xml encoding=\"utf-8\"?>", 0},
+      {"'<' at offset 200", QByteArray(200, ' ') + "<?xml encoding=\"utf-8\"?>", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ReadDeclaredEncoding(c.Bytes), c.Expected);
+  }
+}
+
+// Plain ASCII in the first 255 bytes says nothing about the encoding: the declaration decides,
+// and without a usable one the whole file.
+TEST(BorXmlEncoding, AsciiProbeFollowsTheDeclarationThenTheWholeFile) {
+  const QString japanese = u"暗灰色の礫混じり砂"_s;
+  const struct {
+    const char* Name;
+    QByteArray Declaration;
+    QByteArray Tail;
+    int Expected;
+  } cases[] = {
+      {"declared utf-8", "<?xml version=\"1.0\" encoding=\"utf-8\"?>", japanese.toUtf8(), 3},
+      {"declared Shift_JIS", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", Sjis(japanese), 5},
+      {"declared EUC-JP", "<?xml version=\"1.0\" encoding=\"EUC-JP\"?>", QByteArray(), 7},
+      {"no declared encoding, UTF-8 text", "<?xml version=\"1.0\"?>", japanese.toUtf8(), 3},
+      {"no declared encoding, Shift_JIS text", "<?xml version=\"1.0\"?>", Sjis(japanese), 5},
+      {"declared UTF-16 in a byte file", "<?xml version=\"1.0\" encoding=\"utf-16\"?>", Sjis(japanese), 5},
+  };
+  TZrMessageRecorder messages;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QByteArray bytes = AsciiProbeDocument(c.Declaration, c.Tail);
+    EXPECT_EQ(DetectXmlEncoding(bytes), c.Expected);
+    if (c.Tail.isEmpty()) continue;
+    TZrXmlNode document;
+    ASSERT_TRUE(ParseBorXml(bytes, document));
+    EXPECT_EQ(TextOfA(document), japanese);
+  }
+}
+
+// A valid UTF-8 file without a declared encoding must not be refused because the probe block
+// ends inside one of its characters.
+TEST(BorXmlEncoding, Utf8CharacterCutByTheProbeEndStillCountsAsUtf8) {
+  for (int pad = 0; pad < 3; ++pad) {
+    SCOPED_TRACE(pad);
+    QByteArray bytes = "<?xml version=\"1.0\"?>\r\n<!DOCTYPE root SYSTEM \"BED0400.DTD\">\r\n";
+    bytes += "<root DTD_version=\"4.00\"><a>";
+    bytes += u"ボーリング情報"_s.toUtf8();  // not Shift_JIS
+    bytes += QByteArray(pad, 'x');
+    while (bytes.size() < 300) bytes += u"情"_s.toUtf8();
+    bytes += "</a></root>\r\n";
+    EXPECT_EQ(DetectXmlEncoding(bytes), 3);
+    TZrXmlNode document;
+    EXPECT_TRUE(ParseBorXml(bytes, document));
+  }
+}
+
+TEST(BorXmlEncoding, JisAndEucJpBecomeShiftJisWithCrLf) {
+  const struct {
+    const char* Name;
+    bool Jis;
+    QByteArray In;
+    QByteArray Out;
+  } cases[] = {
+      {"JIS pair", true, "a\x1B$B$\"\x1B(Bb", "a\x82\xA0" "b"},
+      {"JIS odd row, high cell", true, "\x1B$B%s\x1B(B", "\x83\x93"},
+      {"JIS row above 5E", true, "\x1B$B`!\x1B(B", "\xE0\x9F"},
+      {"JIS pair out of range", true, "\x1B$B\x01\x02\x1B(B", "\x81\xA1"},
+      {"JIS line breaks in both modes", true, "a\nb\rc\r\n\x1B$B\n$\"", "a\r\nb\r\nc\r\n\r\n\x82\xA0"},
+      {"JIS stray escape", true, "\x1BXa", "\x1BXa"},
+      {"EUC pair", false, "\xA4\xA2", "\x82\xA0"},
+      {"EUC half-width katakana", false, "\x8E\xB1z", "\xB1z"},
+      {"EUC stray 8E", false, "\x8E" "A", "A"},
+      {"EUC bad second byte", false, "\xA4" "A", "\x81\xA1"},
+      {"EUC line breaks", false, "a\rb\n", "a\r\nb\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QByteArray bytes = c.In;
+    EXPECT_TRUE(c.Jis ? ConvertJisToShiftJis(bytes) : ConvertEucJpToShiftJis(bytes));
+    EXPECT_EQ(bytes.toHex(' '), c.Out.toHex(' '));
+  }
+}
+
+TEST(BorXmlLoad, NoEncodingFoundFailsWithoutAMessage) {
+  TZrMessageRecorder messages;
+  for (QByteArray bytes : {QByteArray(), QByteArray("\t<?xml version=\"1.0\"?>"), QByteArray("\x01<a/>")}) {
+    TZrXmlNode document;
+    EXPECT_FALSE(ParseBorXml(bytes, document));
+  }
+  TZrXmlNode document;
+  EXPECT_FALSE(LoadBorXmlFile(u"/nonexistent/folder/file.xml"_s, document));
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+// ---- prolog checks ------------------------------------------------------------------------
+
+TEST(BorXmlProlog, BrokenProloguesShowTheirMessage) {
+  const QString head = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"_s;
+  const struct {
+    const char* Name;
+    QString Text;
+    QString Message;  // empty: passes
+  } cases[] = {
+      {"passes", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"4.00\"/>"_s, QString()},
+      {"agriculture N file with suffix", head + u"<!DOCTYPE r SYSTEM \"BED0201N.DTD\">\n<r DTD_version=\"2.01_200404\"/>"_s, QString()},
+      {"extended form", head + u"<!DOCTYPE r SYSTEM \"ZRBED0100.DTD\">\n<r DTD_version=\"1.00\"/>"_s, QString()},
+      {"short minor", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"4.0\"/>"_s, QString()},
+      {"system in lower case", head + u"<!DOCTYPE r system \"BED0400.DTD\">\n<r DTD_version=\"4.00\"/>"_s, QString()},
+      {"no dot, last two digits", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"00\"/>"_s, QString()},
+      {"unparsable", head + u"<a><b></a>"_s, u"XMLファイルの解析に失敗しました"_s},
+      {"no declaration", u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"4.00\"/>"_s, u"XML宣言から始まっていません"_s},
+      {"no DOCTYPE", head + u"<r DTD_version=\"4.00\"/>"_s, u"DOCTYPE宣言が見つかりません"_s},
+      {"node between declaration and DOCTYPE", head + u"<?pi x?>\n<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r/>"_s, u"DOCTYPE宣言が見つかりません"_s},
+      {"PUBLIC identifier", head + u"<!DOCTYPE r PUBLIC \"x\" \"BED0400.DTD\">\n<r/>"_s, u"DOCTYPE宣言の設定が異常です"_s},
+      {"internal subset", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\" [x]>\n<r/>"_s, u"DOCTYPE宣言の設定が異常です"_s},
+      {"no SYSTEM", head + u"<!DOCTYPE r SYSTEX \"BED0400.DTD\">\n<r/>"_s, u"DOCTYPE宣言でSYSTEMが宣言されていません"_s},
+      {"single quotes", head + u"<!DOCTYPE r SYSTEM 'BED0400.DTD'>\n<r/>"_s, u"DTDファイルの指定が\"\"で囲まれていません"_s},
+      {"DTD name too short", head + u"<!DOCTYPE r SYSTEM \"0400.DT\">\n<r/>"_s, u"DOCTYPE宣言の設定が異常です"_s},
+      {"root differs", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<s DTD_version=\"4.00\"/>"_s, u"ルートの宣言がDOCTYPE中の定義と一致していません"_s},
+      {"no DTD_version", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r/>"_s, u"DTD_versionがありません"_s},
+      {"empty DTD_version", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"\"/>"_s, u"DTD_versionがありません"_s},
+      {"no major number", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\".00\"/>"_s, u"DTD_versionが不正です"_s},
+      {"major 10", head + u"<!DOCTYPE r SYSTEM \"BED1000.DTD\">\n<r DTD_version=\"10.00\"/>"_s, u"DTD_versionが不正です"_s},
+      {"suffix without N", head + u"<!DOCTYPE r SYSTEM \"BED0201.DTD\">\n<r DTD_version=\"2.01_200404\"/>"_s, u"DTD_versionが不正です"_s},
+      {"version differs from file", head + u"<!DOCTYPE r SYSTEM \"BED0300.DTD\">\n<r DTD_version=\"4.00\"/>"_s, u"DTD_versionとDTDファイル名が一致しません"_s},
+      {"4.5 needs 0405", head + u"<!DOCTYPE r SYSTEM \"BED0450.DTD\">\n<r DTD_version=\"4.5\"/>"_s, u"DTD_versionとDTDファイル名が一致しません"_s},
+      {"no dot, other digits", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"4\"/>"_s, u"DTD_versionとDTDファイル名が一致しません"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TZrMessageRecorder messages;
+    QByteArray bytes = c.Text.toUtf8();
+    TZrXmlNode document;
+    const bool ok = ParseBorXml(bytes, document);
+    if (c.Message.isEmpty()) {
+      EXPECT_TRUE(ok);
+      EXPECT_EQ(messages.Count(), 0);
+    } else {
+      EXPECT_FALSE(ok);
+      ASSERT_EQ(messages.Count(), 1);
+      EXPECT_EQ(messages.Texts().first(), c.Message);
+    }
+  }
+}
+
+TEST(BorXmlProlog, MessagesStayHiddenWhileTheSwitchIsOff) {
+  TZrMessageRecorder messages;
+  SetShowErrorMessage(false);
+  QByteArray bytes = "<?xml version=\"1.0\"?>\n<r/>";
+  TZrXmlNode document;
+  EXPECT_FALSE(ParseBorXml(bytes, document));
+  SetShowErrorMessage(true);
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+TEST(BorXmlSave, FilesAreWrittenInTheRecordedEncodingWithItsMark) {
+  const struct {
+    int Encoding;
+    QByteArray Mark;
+  } cases[] = {{1, QByteArray("\xFF\xFE", 2)}, {2, QByteArray("\xFE\xFF", 2)}, {3, "\xEF\xBB\xBF"}, {4, "+A"}, {5, "<?xml"}};
+  QTemporaryDir dir;
+  TZrMessageRecorder messages;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Encoding);
+    TZrXmlNode document;
+    document.InitDocument(1, 0, c.Encoding);
+    document.AddDocType(u"BED0400.DTD"_s, u"ボーリング情報"_s);
+    TZrXmlNode* root = document.AddChild(u"ボーリング情報"_s);
+    root->Attribute.SetValue(u"DTD_version"_s, u"4.00"_s);
+    root->AddChild(u"標題情報"_s)->Text = u"調査名（仮称）"_s;
+    root->AddChild(u"コア情報"_s);
+    const QString path = dir.filePath(u"out.xml"_s);
+    ASSERT_TRUE(SaveBorXmlFile(path, document, true));
+    const QByteArray bytes = ZrReadFileBytes(path);
+    EXPECT_TRUE(bytes.startsWith(c.Mark));
+
+    TZrXmlNode loaded;
+    ASSERT_TRUE(LoadBorXmlFile(path, loaded));
+    EXPECT_EQ(loaded.Encoding, c.Encoding);
+    QString text;
+    loaded.SaveToText(text, u"  "_s, true);
+    EXPECT_TRUE(text.contains(u"  <標題情報>調査名（仮称）</標題情報>\r\n  <コア情報 />\r\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u"</ボーリング情報>\r\n"_s));
+  }
+  EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST(BorXmlSave, UnsupportedEncodingsWriteNoFile) {
+  QTemporaryDir dir;
+  const struct {
+    int Encoding;
+    int Messages;
+  } cases[] = {{0, 0}, {6, 1}, {7, 1}, {8, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Encoding);
+    TZrMessageRecorder messages;
+    TZrXmlNode document;
+    document.InitDocument(1, 0, 1);
+    document.Encoding = c.Encoding;
+    document.AddChild(u"r"_s);
+    const QString path = dir.filePath(u"none.xml"_s);
+    EXPECT_FALSE(SaveBorXmlFile(path, document, false));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(messages.Count(), c.Messages);
+    if (c.Messages) {
+      EXPECT_EQ(messages.Texts().first(), u"未対応のエンコード方式を選択しています"_s);
+    }
+  }
+  TZrXmlNode document;
+  document.InitDocument(1, 0, 5);
+  EXPECT_FALSE(SaveBorXmlFile(dir.filePath(u"missing/folder/x.xml"_s), document, false));
+}
+
+TEST(BorXmlSave, StreamIsUtf16WhateverTheDocumentRecords) {
+  QByteArray eucFile = ZrReadFileBytes(ZrTestDataPath(u"exchange/enc-eucjp.xml"_s));
+  TZrXmlNode document;
+  ASSERT_TRUE(ParseBorXml(eucFile, document));
+  ASSERT_EQ(document.Encoding, 7);
+  QByteArray stream = "prefix";
+  ASSERT_TRUE(SaveBorXmlStream(stream, document, false));
+  ASSERT_TRUE(stream.startsWith(QByteArray("prefix\xFF\xFE", 8)));
+  QString text;
+  ASSERT_TRUE(ZrDecodeText(stream.mid(8), TZrTextEncoding::Utf16LE, text).Ok);
+  EXPECT_TRUE(text.contains(u"<公開フラグ_備考>一般公開可（図面のみ）</公開フラグ_備考>\r\n"_s));
+  EXPECT_TRUE(text.endsWith(u"\r\n"_s));
+
+  // The empty-element option decides the form of an element without text and children.
+  TZrXmlNode small;
+  small.InitDocument(1, 0, 1);
+  small.AddChild(u"r"_s)->AddChild(u"e"_s);
+  for (bool shortForm : {true, false}) {
+    QByteArray out;
+    ASSERT_TRUE(SaveBorXmlStream(out, small, shortForm));
+    QString written;
+    ZrDecodeText(out.mid(2), TZrTextEncoding::Utf16LE, written);
+    EXPECT_TRUE(written.contains(shortForm ? u"  <e />\r\n"_s : u"  <e></e>\r\n"_s)) << written.toStdString();
+  }
+}

@@ -1,0 +1,64 @@
+#include "Masterlistfile.h"
+
+#include "Basicaccessorydata.h"
+#include "Zrerror.h"
+#include "Zrjson.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+QString TrimListText(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text.at(first).unicode() <= 0x20) ++first;
+  while (last > first && text.at(last - 1).unicode() <= 0x20) --last;
+  return text.mid(first, last - first);
+}
+
+QString MasterListPath(bool shared, const QString& fileName) {
+  try {
+    const QString folder = TBasicAccessoryDatas::GetDataFolder(shared);
+    if (folder.isEmpty()) return QString();
+    return folder + u'/' + fileName;
+  } catch (...) {
+    // No setting store (it has shown its message): no file to read or write.
+    return QString();
+  }
+}
+
+void ReportMasterFile(const QString& caption, TMasterFileFault fault, const QString& path, const QString& value) {
+  QString message;
+  switch (fault) {
+    case TMasterFileFault::Unreadable: message = u"%1のファイルを読み込めません"_s; break;
+    case TMasterFileFault::OtherKind: message = u"%1のファイルではありません"_s; break;
+    case TMasterFileFault::OtherVersion: message = u"%1のファイルの版に対応していません"_s; break;
+    case TMasterFileFault::NoList: message = u"%1のファイルに必要な一覧がありません"_s; break;
+    case TMasterFileFault::BadValue: message = u"%1のファイルに読めない値があります"_s; break;
+    case TMasterFileFault::BadRecord: message = u"%1のファイルの記録が正しくありません"_s; break;
+  }
+  AddError(message.arg(caption), path, value);
+}
+
+void ReportRefusedJsonList(const QString& caption, const TZrJsonObject& document, const QString& fileType,
+                           const QString& path) {
+  if (!document.IsFileType(fileType)) {
+    ReportMasterFile(caption, TMasterFileFault::OtherKind, path);
+  } else if (const std::int32_t version = document.GetFileVersion(); version != kMasterListVersion) {
+    ReportMasterFile(caption, TMasterFileFault::OtherVersion, path, QString::number(version));
+  } else {
+    ReportMasterFile(caption, TMasterFileFault::NoList, path);
+  }
+}
+
+bool TMasterFileGuard::CheckWritable(const QString& caption, bool shared, const QString& path) const {
+  if (path.isEmpty()) {
+    AddError(u"%1の保存先がありません"_s.arg(caption), QString(), QString());
+    return false;
+  }
+  if (IsRefused(shared) && QFileInfo::exists(path)) {
+    AddError(u"%1のファイルは読み込めなかったため上書きしません"_s.arg(caption), path, QString());
+    return false;
+  }
+  return true;
+}

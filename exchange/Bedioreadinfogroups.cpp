@@ -1,0 +1,402 @@
+#include "Bedioreadinfogroups.h"
+
+#include <limits>
+
+#include "Bedioreadinfo.h"
+#include "Boriohelper.h"
+#include "Zrerror.h"
+#include "Zrxmldata.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Which header read the longitude/latitude records belong to: the survey-basics reader, which
+// the header reader calls first in every read, forgets the last one, and the first record
+// stored for another header record or another 標題情報 replaces the list.
+struct TLongLatReadState {
+  const TBoringLogInfo* Info = nullptr;
+  const TZrXmlNode* Title = nullptr;
+  const TZrXmlNode* Last = nullptr;  // the record element stored last
+};
+
+// Index of the child in its parent, -1 when it is not one.
+std::ptrdiff_t ChildIndex(const TZrXmlNode* parent, const TZrXmlNode* child) {
+  if (parent == nullptr) return -1;
+  for (size_t i = 0; i < parent->Children.size(); ++i) {
+    if (parent->Children[i].get() == child) return static_cast<std::ptrdiff_t>(i);
+  }
+  return -1;
+}
+TLongLatReadState gLongLatState;
+
+void ForgetLongLatRecords() { gLongLatState = {}; }
+
+// A text element: its text when present (the field keeps its value otherwise).
+bool FindText(TBorElementReader& reader, const QString& name, QString& field) {
+  if (!reader.Find(name)) return false;
+  field = reader.Text();
+  return true;
+}
+
+bool FindInt(TBorElementReader& reader, const QString& name, std::int32_t& field) {
+  if (!reader.Find(name)) return false;
+  field = reader.GetInt(kNoValueInt);
+  return true;
+}
+
+bool IsMoaOldVersion(const TBoringVersion& version) {
+  return version.Agency == kAgencyMoA && (version.Version == 200 || version.Version == 201);
+}
+
+// A method or tool code. The suite's own writer leaves the element empty for "no code" (-1)
+// and writes 9 for an unset code, so in the extended form an empty element reads back as -1;
+// in a public file it is an unset code, as other programs mean it.
+std::int32_t ReadCode(const TBorElementReader& reader, bool extended) {
+  if (extended && reader.Text().isEmpty()) return -1;
+  return reader.GetInt(kNoValueInt);
+}
+
+// ---- adapters to the header reader's table ---------------------------------------------------
+
+bool SurveyBasicsEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) {
+  ForgetLongLatRecords();
+  return ReadSurveyBasics(g, i, v, e);
+}
+bool LongLatEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadLongLatInfo(g, i, v); }
+bool LocalEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadLocalCoordinate(g, i, v); }
+bool SiteEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadSurveySite(g, i); }
+bool AgencyEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadOrderingAgency(g, i, v); }
+bool PeriodEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadSurveyPeriod(g, i, v, e); }
+bool CompanyEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadSurveyCompany(g, i, v); }
+bool BasicsEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadBoringBasics(g, i, v); }
+bool MachineEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadBoringMachine(g, i, v, e); }
+bool EngineEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadEngine(g, i); }
+bool HammerEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadHammerDevice(g, i, v, e); }
+bool NValueEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadNValueRecorder(g, i, v, e); }
+bool PumpEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadPump(g, i); }
+bool RigEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadRigType(g, i, v); }
+bool MakerEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadMakerExtension(g, i); }
+
+[[maybe_unused]] const bool kRegistered = [] {
+  TBedHeaderReaders& r = BedHeaderReaders();
+  r.ReadSurveyBasics = &SurveyBasicsEntry;
+  r.ReadLongLatInfo = &LongLatEntry;
+  r.ReadLocalCoordinate = &LocalEntry;
+  r.ReadSurveySite = &SiteEntry;
+  r.ReadOrderingAgency = &AgencyEntry;
+  r.ReadSurveyPeriod = &PeriodEntry;
+  r.ReadSurveyCompany = &CompanyEntry;
+  r.ReadBoringBasics = &BasicsEntry;
+  r.ReadBoringMachine = &MachineEntry;
+  r.ReadEngine = &EngineEntry;
+  r.ReadHammerDevice = &HammerEntry;
+  r.ReadNValueRecorder = &NValueEntry;
+  r.ReadPump = &PumpEntry;
+  r.ReadRigType = &RigEntry;
+  r.ReadMakerExtension = &MakerEntry;
+  return true;
+}();
+
+}  // namespace
+
+// ---- survey basics, position and coordinates ------------------------------------------------
+
+bool ReadSurveyBasics(TZrXmlNode* group, TBoringLogInfo& info, TBoringVersion& version, bool extended) {
+  const int v = version.Version;
+  TBorElementReader r(group);
+  if (!r.Begin(u"調査基本情報"_s)) return false;
+  if (!FindText(r, u"事業工事名"_s, info.ProjectName) && v <= 200)
+    AddWarning(u"事業工事名がありません"_s, QString(), QString());
+  if (!FindText(r, u"調査名"_s, info.SurveyName)) return false;
+
+  if (!r.Find(u"調査目的"_s)) return false;
+  std::int32_t purpose = r.GetInt(kNoValueInt);
+  if (version.Agency == kAgencyMoA) {
+    // The older formats of the agriculture ministry number their purposes from 1.
+    if ((v == 200 || v == 201) && purpose != kNoValueInt && purpose != 99 &&
+        purpose <= std::numeric_limits<std::int32_t>::max() - 50)
+      purpose += 50;
+  } else if (!extended && r.Current()->Attribute.Text.trimmed().isEmpty() && v >= 200) {
+    // Only a public file lets the purpose decide the agency; an extended file names its own.
+    if (purpose <= 50) version.Agency = kAgencyMlit;  // the unset mark counts as below
+    else if (purpose <= 99) version.Agency = kAgencyMoA;
+  }
+  info.SurveyPurpose = purpose;
+
+  if (!r.Find(u"調査対象"_s)) return false;
+  info.SurveyTarget = r.GetInt(kNoValueInt);
+  if (!FindText(r, u"ボーリング名"_s, info.BoringName)) return false;
+  if (!FindInt(r, u"ボーリング総数"_s, info.BoringTotalCount)) return false;
+  if (!FindInt(r, u"ボーリング連番"_s, info.BoringSerialNumber)) return false;
+  return r.CheckNoExtra();
+}
+
+bool ReadDmsTexts(TBorElementReader& reader, TCoodinate& coordinate, const QString& prefix) {
+  if (!reader.Find(prefix + u"_度"_s)) return false;
+  coordinate.SetDegreeText(reader.Text());
+  if (!reader.Find(prefix + u"_分"_s)) return false;
+  coordinate.SetMinuteText(reader.Text());
+  if (!reader.Find(prefix + u"_秒"_s)) return false;
+  coordinate.SetSecondText(reader.Text());
+  coordinate.SetFromTexts();  // out of range: unset, the texts stay
+  return true;
+}
+
+bool ReadLongLatInfo(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+  TBorElementReader r(group);
+  if (!r.Begin(u"経度緯度情報"_s)) return false;
+  TLongLatInfo record;
+  record.VersionNumber = version.GetNumber();
+  if (!ReadDmsTexts(r, record.Longitude, u"経度"_s)) return false;
+  if (!ReadDmsTexts(r, record.Latitude, u"緯度"_s)) return false;
+  if (!FindInt(r, u"取得方法コード"_s, record.AcquisitionMethod)) return false;
+  if (r.Find(u"取得方法説明"_s)) {
+    if (version.Version < 202) r.ReportUndefined();
+    else record.AcquisitionMethodDescription = r.Text();
+  }
+  if (!FindInt(r, u"読取精度コード"_s, record.ReadingPrecision)) return false;
+  if (!FindInt(r, u"測地系"_s, record.GeodeticSystem)) return false;
+
+  // A header read visits the records in document order; any other record starts a new list.
+  const TLongLatReadState& last = gLongLatState;
+  const bool first = last.Info != &info || last.Title != group->Parent ||
+                     ChildIndex(group->Parent, last.Last) < 0 ||
+                     ChildIndex(group->Parent, group) <= ChildIndex(group->Parent, last.Last);
+  if (first) info.LongLatInfos.clear();
+  info.LongLatInfos.push_back(record);
+  gLongLatState = {&info, group->Parent, group};
+  return r.CheckNoExtra();
+}
+
+bool ReadLocalCoordinate(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+  const int v = version.Version;
+  TBorElementReader r(group);
+  if (!r.Begin(u"ローカル座標"_s)) return false;
+  if (v <= 200) {
+    for (const QString& axis : {u"X"_s, u"Y"_s, u"Z"_s}) {
+      TLocalCoordinate entry;
+      if (!FindText(r, axis + u"座標定義"_s, entry.Definition)) return false;
+      if (!FindText(r, axis + u"座標"_s, entry.Coordinate)) return false;
+      info.LocalCoordinates.push_back(entry);
+    }
+  } else if (v == 201) {
+    for (const QString& axis : {u"X"_s, u"Y"_s, u"Z"_s}) {
+      TLocalCoordinate entry;
+      if (r.FindNext(axis + u"座標定義"_s)) entry.Definition = r.Text();
+      if (r.FindNext(axis + u"座標"_s)) {
+        entry.Coordinate = r.Text();
+        if (entry.Definition.isEmpty()) entry.Definition = axis + u"座標"_s;
+      }
+      info.LocalCoordinates.push_back(entry);
+    }
+  } else {
+    TLocalCoordinate entry;
+    if (!FindText(r, u"座標定義"_s, entry.Definition)) return false;
+    if (!FindText(r, u"座標"_s, entry.Coordinate)) return false;
+    info.LocalCoordinates.push_back(entry);
+  }
+  return r.CheckNoExtra();
+}
+
+bool ReadSurveySite(TZrXmlNode* group, TBoringLogInfo& info) {
+  TBorElementReader r(group);
+  if (!r.Begin(u"調査位置"_s)) return false;
+  if (!FindText(r, u"調査位置住所"_s, info.SurveyAddress)) return false;
+  if (!FindInt(r, u"コード1次"_s, info.LocationCode1)) return false;
+  if (!FindInt(r, u"コード2次"_s, info.LocationCode2)) return false;
+  if (!FindInt(r, u"コード3次"_s, info.LocationCode3)) return false;
+  return r.CheckNoExtra();
+}
+
+// ---- ordering agency, survey period and company ---------------------------------------------
+
+bool ReadOrderingAgency(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+  TBorElementReader r(group);
+  if (!r.Begin(u"発注機関"_s)) return false;
+  const bool moa = version.Agency == kAgencyMoA;
+  const QString nameElement = moa && version.Version == 200 ? u"発注者機関事務所名"_s : u"発注機関名称"_s;
+  const QString codeElement = IsMoaOldVersion(version) ? u"発注者機関コード"_s : u"テクリスコード"_s;
+  if (!FindText(r, nameElement, info.AgencyName)) return false;
+  if (!r.Find(codeElement)) return false;
+  info.AgencyCode = r.GetInt(kNoValueInt);
+  return r.CheckNoExtra();
+}
+
+bool ReadSurveyPeriod(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
+  TBorElementReader r(group);
+  if (!r.Begin(u"調査期間"_s)) return false;
+  // The extended form writes whole dates in every version, 1.10 included.
+  if (version.Version <= 110 && !extended) {
+    for (const QString& word : {u"開始"_s, u"終了"_s}) {
+      QString year, month, day;
+      if (!FindText(r, u"調査期間_"_s + word + u"年"_s, year)) return false;
+      if (!FindText(r, u"調査期間_"_s + word + u"月"_s, month)) return false;
+      if (!FindText(r, u"調査期間_"_s + word + u"日"_s, day)) return false;
+      (word == u"開始"_s ? info.SurveyStart : info.SurveyEnd) = year + u'-' + month + u'-' + day;
+    }
+  } else {
+    if (!FindText(r, u"調査期間_開始年月日"_s, info.SurveyStart)) return false;
+    if (!FindText(r, u"調査期間_終了年月日"_s, info.SurveyEnd)) return false;
+  }
+  return r.CheckNoExtra();
+}
+
+bool ReadSurveyCompany(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+  TBorElementReader r(group);
+  if (!r.Begin(u"調査会社"_s)) return false;
+  if (!FindText(r, u"調査会社_名称"_s, info.CompanyName)) return false;
+  if (!FindText(r, u"調査会社_TEL"_s, info.CompanyTel)) return false;
+  if (version.Version <= 300) {
+    if (!FindText(r, u"調査会社_主任技師"_s, info.ChiefEngineerName)) return false;
+    if (!FindText(r, u"調査会社_現場代理人"_s, info.SiteAgentName)) return false;
+    if (!FindText(r, u"調査会社_コア鑑定者"_s, info.CoreAppraiserName)) return false;
+    if (!FindText(r, u"調査会社_ボーリング責任者"_s, info.BoringManagerName)) return false;
+    return r.CheckNoExtra();
+  }
+  const struct {
+    const char16_t* Person;
+    QString* Name;
+    QString* Number;
+  } people[] = {
+      {u"主任技師", &info.ChiefEngineerName, &info.ChiefEngineerNumber},
+      {u"現場代理人", &info.SiteAgentName, &info.SiteAgentNumber},
+      {u"コア鑑定者", &info.CoreAppraiserName, &info.CoreAppraiserNumber},
+      {u"ボーリング責任者", &info.BoringManagerName, &info.BoringManagerNumber},
+  };
+  for (const auto& person : people) {
+    const QString base = u"調査会社_"_s + QString::fromUtf16(person.Person);
+    if (!FindText(r, base + u"_氏名"_s, *person.Name)) return false;
+    FindText(r, base + u"_地質調査技士登録番号"_s, *person.Number);
+  }
+  FindText(r, u"調査会社_電子納品管理者_氏名"_s, info.DeliveryManagerName);
+  FindText(r, u"調査会社_電子納品管理者_地質情報管理士登録番号"_s, info.DeliveryManagerNumber);
+  return r.CheckNoExtra();
+}
+
+// ---- boring basics, equipment and maker extension -------------------------------------------
+
+int BedCodeToLogStyle(int code, const TBoringVersion& version) {
+  const bool current = version.Version > 300;
+  switch (code) {
+    case 1: return current ? 32 : 2;
+    case 2: return current ? 8 : 1;
+    case 3: return current ? 128 : 4;
+    case 9: return 4098;
+    case 11: return current ? 16 : 2;
+    case 12: return current ? 32 : 2;
+    case 21: return current ? 8 : 1;
+    case 31: return current ? 64 : 4;
+    case 32: return current ? 128 : 4;
+    case 99: return 4098;
+    default: return 0;
+  }
+}
+
+bool ReadBoringBasics(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+  const int v = version.Version;
+  TBorElementReader r(group);
+  if (!r.Begin(u"ボーリング基本情報"_s)) return false;
+  if (!r.Find(u"孔口標高"_s)) return false;
+  info.CollarElevation = r.GetMeter();
+  if (r.Find(u"高さ"_s)) info.Height = r.GetMeter();
+  if (r.Find(u"TPへの補正量"_s)) info.TPCorrection = r.GetMeter();
+  FindText(r, u"高さ基準"_s, info.HeightDatum);
+  if (!r.Find(v <= 300 ? u"総掘進長"_s : u"総削孔長"_s)) return false;
+  info.TotalLength = r.GetDepth();
+  info.AutoTotalLength = r.Find(u"削孔長の自動計算"_s) && r.Text() == u"true"_s;
+  if (!r.Find(v == 110 ? u"地質柱状図様式"_s : u"柱状図様式"_s)) return false;
+  info.LogStyle = BedCodeToLogStyle(r.GetInt(kNoValueInt), version);
+  if (r.Find(v <= 300 ? u"掘進角度"_s : u"角度"_s)) info.Angle = r.GetFixFloat(2);
+  const QString direction = v == 110 ? u"掘進方位"_s : (v <= 300 ? u"掘進方向"_s : u"方位"_s);
+  if (r.Find(direction)) info.Bearing = r.GetFixFloat(2);
+  if (r.Find(u"地盤勾配"_s)) info.GroundSlope = r.GetFixFloat(2);
+  else if (v <= 200) r.ReportRequired();
+  return r.CheckNoExtra();
+}
+
+bool ReadBoringMachine(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
+  TBorElementReader r(group);
+  if (!r.Begin(u"試錐機"_s)) return false;
+  if (!FindText(r, u"試錐機_名称"_s, info.MachineName)) return false;
+  FindText(r, u"試錐機_能力"_s, info.MachineCapacity);
+  if (!r.Find(u"試錐機_方法"_s)) info.DrillingMethod = -1;
+  else if (IsMoaOldVersion(version)) r.ReportUndefined();
+  else info.DrillingMethod = ReadCode(r, extended);
+  return r.CheckNoExtra();
+}
+
+namespace {
+
+bool ReadPowerGroup(TZrXmlNode* group, const QString& name, QString& unitName, std::int32_t& power,
+                    QString& unit) {
+  TBorElementReader r(group);
+  if (!r.Begin(name)) return false;
+  if (!FindText(r, name + u"_名称"_s, unitName)) return false;
+  if (r.Find(name + u"_能力"_s)) power = r.GetInt(kNoValueInt);
+  FindText(r, name + u"_単位"_s, unit);
+  return r.CheckNoExtra();
+}
+
+// A coded tool group: <name>_コード (required, -1 before the read) and <name>_名称.
+bool ReadToolGroup(TZrXmlNode* group, const QString& name, const TBoringVersion& version, bool extended,
+                   std::int32_t& code, QString& toolName) {
+  TBorElementReader r(group);
+  if (!r.Begin(name)) return false;
+  code = -1;
+  if (!r.Find(name + u"_コード"_s)) return false;
+  code = ReadCode(r, extended);
+  if (!FindText(r, name + u"_名称"_s, toolName) && version.Version <= 200) r.ReportRequired();
+  return r.CheckNoExtra();
+}
+
+}  // namespace
+
+bool ReadEngine(TZrXmlNode* group, TBoringLogInfo& info) {
+  return ReadPowerGroup(group, u"エンジン"_s, info.EngineName, info.EnginePower, info.EnginePowerUnit);
+}
+
+bool ReadPump(TZrXmlNode* group, TBoringLogInfo& info) {
+  return ReadPowerGroup(group, u"ポンプ"_s, info.PumpName, info.PumpPower, info.PumpPowerUnit);
+}
+
+bool ReadHammerDevice(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
+  const QString name = version.Version == 110 ? u"ハンマ落下用具"_s : u"ハンマー落下用具"_s;
+  return ReadToolGroup(group, name, version, extended, info.HammerDropToolCode, info.HammerDropToolName);
+}
+
+bool ReadNValueRecorder(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
+  return ReadToolGroup(group, u"N値記録用具"_s, version, extended, info.NValueRecorderCode, info.NValueRecorderName);
+}
+
+bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+  const int v = version.Version;
+  TBorElementReader r(group);
+  info.ScaffoldTypeCode = -1;
+  if (r.Find(u"櫓種類コード"_s)) {
+    const std::int32_t code = r.GetInt(kNoValueInt);
+    if (code != kNoValueInt) info.ScaffoldTypeCode = code;
+  } else if (v <= 200) {
+    r.ReportRequired();
+  }
+  if (v < 202) {
+    const struct {
+      const char16_t* Name;
+      QString* Field;
+    } texts[] = {{u"建設局", &info.ConstructionBureau},
+                 {u"都道府県", &info.Prefecture},
+                 {u"港名", &info.PortName},
+                 {u"調査者", &info.Investigator}};
+    for (const auto& text : texts) {
+      if (!FindText(r, QString::fromUtf16(text.Name), *text.Field) && v <= 200) r.ReportRequired();
+    }
+  }
+  if (v >= 210) FindText(r, u"櫓種類名称"_s, info.ScaffoldTypeName);
+  return r.CheckNoExtra();
+}
+
+bool ReadMakerExtension(TZrXmlNode* group, TBoringLogInfo& info) {
+  TBorElementReader r(group);
+  info.ReferenceNumber = r.FindNext(u"整理番号"_s) ? r.Text() : QString();
+  return true;
+}

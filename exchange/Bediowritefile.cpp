@@ -1,0 +1,141 @@
+#include "Bediowritefile.h"
+
+#include <QFileInfo>
+
+#include "Additionaldatamanager.h"
+#include "Bdffile.h"
+#include "Bediowritedata.h"
+#include "Bediowriteinfo.h"
+#include "Borxmlio.h"
+#include "Gevsavebytempfile.h"
+#include "Varennumutil.h"
+#include "Zrerror.h"
+#include "Zrxmldata.h"
+
+using namespace Qt::StringLiterals;
+
+TBasicBedState::~TBasicBedState() = default;
+TBedState100::~TBedState100() = default;
+
+namespace {
+
+bool HasXmlExtension(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot >= 0 && name.mid(dot).compare(u".XML"_s, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+bool BedStateLeadingZeros(const TBasicBedState* state) {
+  if (state == nullptr || state->FormatNumber != 100) return false;
+  const auto* state100 = dynamic_cast<const TBedState100*>(state);
+  return state100 != nullptr && state100->LeadingZeros;
+}
+
+QString BedAgencyText(int agency) {
+  switch (agency) {
+    case kAgencyMlitAndMoA: return u"MlitAndMoA"_s;
+    case kAgencyMlit: return u"Mlit"_s;
+    case kAgencyMoA: return u"MoA"_s;
+    case kAgencyProgram: return u"Program"_s;
+    case kAgencyOther: return u"Other"_s;
+    default: return u"Mlit"_s;
+  }
+}
+
+QString BedDtdName(const TBoringVersion& target, bool extended) {
+  if (extended) return u"ZRBED"_s + FormatIntOrEmpty(u"0000"_s, 100);
+  QString name = u"BED"_s + FormatIntOrEmpty(u"0000"_s, target.Version);
+  if (target.Agency == kAgencyMoA && (target.Version == 200 || target.Version == 201)) name += u'N';
+  return name;
+}
+
+bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringVersion& target, bool extended) {
+  return BuildBedDocument(document, data, target, extended, false);
+}
+
+bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringVersion& target, bool extended,
+                      bool leadingZeros) {
+  const int v = target.Version;
+  // The older public versions carry the layers in their own classification.
+  if (!extended) {
+    if (v <= 110) {
+      for (TRockSoil& layer : data.DataLists.RockSoils) layer.UpdateClassification();
+    } else if (v <= 210) {
+      for (TRockSoil& layer : data.DataLists.RockSoils) layer.UpdateClassification(data.Info.LogStyle);
+    }
+  }
+
+  QString dtdVersion = TFixFloat(2, v).GetText();
+  if (!extended && target.Agency == kAgencyMoA && v == 201) dtdVersion += u"_200404"_s;
+  document.InitDocument(1, 0, extended ? kBorEncodingUtf16LE : kBorEncodingShiftJis);
+  document.AddDocType(BedDtdName(target, extended) + u".DTD"_s, u"ボーリング情報"_s);
+  TZrXmlNode* root = document.AddChild(u"ボーリング情報"_s);
+  if (extended) {
+    root->Attribute.SetValue(u"DTD_version"_s, u"1.00"_s);
+    root->Attribute.SetValue(u"expand"_s, u"true"_s);
+    root->Attribute.SetValue(u"version"_s, QString::number(v));
+    root->Attribute.SetValue(u"agency"_s, BedAgencyText(target.Agency));
+  } else {
+    root->Attribute.SetValue(u"DTD_version"_s, dtdVersion);
+  }
+
+  WriteBedHeader(root, data.Info, target, extended, leadingZeros);
+  WriteBedData(root, data.DataLists, target, extended, data.Version.Version);
+
+  if (extended) {
+    if (!data.CoreDataFile.isEmpty()) root->AddChild(u"core_data_file"_s)->Text = data.CoreDataFile;
+    TZrXmlNode* addOns = root->AddChild(u"AddOns"_s);
+    try {
+      TAdditionalDataManager::GetInstance()->WriteXml(addOns, data.AdditionalData);
+    } catch (...) {
+      // Add-on data that cannot be written leave the element empty; the borehole is saved.
+    }
+  }
+  return true;
+}
+
+bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool intoContainer) {
+  try {
+    if (intoContainer) {
+      QByteArray stream;
+      if (!SaveBorXmlStream(stream, document, shortEmpty)) return false;
+      TBdfFile container;
+      if (!container.Open(path)) return false;
+      if (!container.AddEntry(stream)) return false;
+      return container.Save();
+    }
+    // The file the user named is the file written, whatever the case of its extension.
+    TGevSaveByTempFile save;
+    if (!save.Prepare(path)) return false;
+    if (!SaveBorXmlFile(save.TempName, document, shortEmpty)) {
+      save.DeleteTempFile();
+      return false;
+    }
+    if (save.Commit()) return true;
+    save.DeleteTempFile();
+    return false;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool WriteBedFile(const QString& path, TBoringLogData& data, const TBoringVersion& target,
+                  const TBasicBedState* state) {
+  try {
+    TZrXmlNode document;
+    ClearErrors();
+    const bool extended = !HasXmlExtension(path);
+    BuildBedDocument(document, data, target, extended, BedStateLeadingZeros(state));
+    return SaveBedXml(path, document, target.Version >= 400, extended);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool WriteBedText(QString& text, TBoringLogData& data, const TBoringVersion& target) {
+  TZrXmlNode document;
+  BuildBedDocument(document, data, target, true, false);
+  return document.SaveToText(text, u"  "_s, true);
+}

@@ -292,6 +292,19 @@ std::int32_t GeologicalAgeToOldCode(std::int32_t code, QString& name)
     return kNoOldCode;
 }
 
+bool GeologicalAgeNameFromOldCode(std::int32_t oldCode, QString& name)
+{
+    if (IsNoValueInt(oldCode) || oldCode == kNoOldCode)
+        return false;
+    for (const TGeologicalTimeUnit& unit : GeologicalTimeTable) {
+        if (unit.OldCode == oldCode) {
+            name = QString::fromUtf16(unit.Name);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool IsValidGeologicalAgeCode(std::int32_t value, std::int32_t version)
 {
     if (IsNoValueInt(value) || value == 0)

@@ -18,6 +18,9 @@ std::int32_t GeologicalAgeToEpochKind(std::int32_t code, QString& name);
 // `name` by its own; an unknown code with a name "先<unit>" gives the unit's code + 40 and
 // empties the name.
 std::int32_t GeologicalAgeToOldCode(std::int32_t code, QString& name);
+// The name of the first unit whose 5-digit code is `oldCode`; false (name untouched) when no
+// unit has that code (99999 never names a unit).
+bool GeologicalAgeNameFromOldCode(std::int32_t oldCode, QString& name);
 // True when `value` is a code of the list that `version` (times 100) uses; the no-value mark
 // and 0 always are.
 bool IsValidGeologicalAgeCode(std::int32_t value, std::int32_t version);

@@ -1,0 +1,771 @@
+#include "Drawhachif.h"
+
+#include "ZrDrawIF.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using Coord = long long;  // loop positions: wide enough that a step never overflows
+
+// A fractional value as a coordinate: truncated toward zero, NaN as 0, held inside int32 (so
+// that a negation or a difference of two coordinates never overflows a 64-bit sum).
+std::int32_t ToCoord(double value) {
+  constexpr double kMax = 2147483647.0;
+  if (std::isnan(value)) return 0;
+  if (value >= kMax) return std::numeric_limits<std::int32_t>::max();
+  if (value <= -kMax) return -std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(value);
+}
+
+std::int32_t Narrow(Coord value) {
+  return ToCoord(static_cast<double>(value));
+}
+
+// --- built-in shapes ---
+
+THachCommand Move(std::int32_t x, std::int32_t y) {
+  THachCommand command(hckMove);
+  command.SetX(x);
+  command.SetY(y);
+  return command;
+}
+
+THachCommand Line(std::int32_t x, std::int32_t y) {
+  THachCommand command(hckLine);
+  command.SetX(x);
+  command.SetY(y);
+  return command;
+}
+
+void AddPolyline(THachPattern& pattern, std::initializer_list<std::pair<std::int32_t, std::int32_t>> points) {
+  bool first = true;
+  for (const auto& [x, y] : points) {
+    pattern.AddCommand(first ? Move(x, y) : Line(x, y));
+    first = false;
+  }
+}
+
+void AddCircle(THachPattern& pattern, std::int32_t x, std::int32_t y, std::int32_t radius, bool fill) {
+  THachCommand command(hckCircle);
+  command.SetX(x);
+  command.SetY(y);
+  command.SetSize(radius);
+  command.SetFill(fill);
+  pattern.AddCommand(command);
+}
+
+void AddTriangle(THachPattern& pattern, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                 bool fill) {
+  THachCommand command(hckTriangle);
+  command.SetX(x);
+  command.SetY(y);
+  command.SetWidth(width);
+  command.SetHeight(height);
+  command.SetFill(fill);
+  pattern.AddCommand(command);
+}
+
+void AddSLine(THachPattern& pattern, std::int32_t dx, std::int32_t dy, std::int32_t slant) {
+  THachCommand command(hckSLine);
+  command.SetDx(dx);
+  command.SetDy(dy);
+  command.SetSlant(slant);
+  pattern.AddCommand(command);
+}
+
+THachMark Mark(std::int32_t step, std::int32_t groupDx, std::int32_t groupDy, std::int32_t rowOffset,
+               std::int32_t count, std::int32_t spacing) {
+  THachMark mark;
+  mark.step = step;
+  mark.groupDx = groupDx;
+  mark.groupDy = groupDy;
+  mark.rowOffset = rowOffset;
+  mark.count = count;
+  mark.spacing = spacing;
+  return mark;
+}
+
+THachPattern RangePattern(std::int32_t offsetX, std::int32_t offsetY, std::int32_t moveX, std::int32_t moveY,
+                          std::int32_t slide) {
+  THachPattern pattern;
+  pattern.offsetX = offsetX;
+  pattern.offsetY = offsetY;
+  pattern.moveX = moveX;
+  pattern.moveY = moveY;
+  pattern.slide = slide;
+  return pattern;
+}
+
+void AddCobbles(THachPattern& p) {
+  AddPolyline(p, {{0, 0}, {1, -6}, {5, -13}, {12, -21}, {20, -26}, {28, -31}, {35, -33}, {44, -34}, {50, -31},
+                  {53, -26}, {53, -20}, {49, -13}, {45, -7}, {39, -1}, {29, 4}, {19, 7}, {10, 8}, {2, 6}, {0, 0}});
+}
+void AddSilt(THachPattern& p) { AddPolyline(p, {{0, 0}, {-80, 64}}); }
+void AddOrganic(THachPattern& p) {
+  AddPolyline(p, {{0, 0}, {0, 30}});
+  AddPolyline(p, {{20, 0}, {20, 30}});
+}
+void AddAsh(THachPattern& p) {
+  AddPolyline(p, {{0, 0}, {3, -5}, {7, -9}, {11, -11}, {18, -11}, {24, -7}, {29, -2}, {32, 3}, {37, 8}, {41, 10},
+                  {51, 10}, {56, 7}, {61, 0}});
+}
+
+THachBuiltins BuildBuiltins() {
+  THachBuiltins b;
+  // Grouped marks (first flag set).
+  b.grouped[1] = Mark(-40, 30, 37, 200, 3, 220);
+  AddCircle(b.grouped[1].shape, 0, 0, 15, false);
+  b.grouped[2] = Mark(-41, 38, 23, 100, 3, 120);
+  AddCircle(b.grouped[2].shape, 0, 0, 8, true);
+  b.grouped[3] = Mark(-100, 18, 24, 90, 3, 110);
+  AddSilt(b.grouped[3].shape);
+  b.grouped[4] = Mark(0, 0, 42, 120, 3, 150);
+  AddSLine(b.grouped[4].shape, 0, 0, 0);
+  b.grouped[5] = Mark(-54, 50, 10, 45, 2, 60);
+  AddOrganic(b.grouped[5].shape);
+  b.grouped[6] = Mark(-62, 23, 45, 60, 3, 80);
+  AddAsh(b.grouped[6].shape);
+  b.grouped[10] = Mark(-54, 50, 10, 45, 2, 60);
+  AddPolyline(b.grouped[10].shape, {{0, 0}, {-10, 30}});
+  AddPolyline(b.grouped[10].shape, {{20, 0}, {30, 30}});
+  for (int p : {1, 2, 3, 4, 5, 6, 10}) b.hasGrouped[static_cast<std::size_t>(p)] = true;
+
+  // Single marks (second flag set); the group fields stay unused.
+  b.single[0] = Mark(-59, 0, 0, 50, 1, 70);
+  AddCobbles(b.single[0].shape);
+  b.single[1] = Mark(-40, 0, 0, 40, 1, 50);
+  AddCircle(b.single[1].shape, 0, 0, 15, true);
+  b.single[2] = Mark(-41, 0, 0, 32, 1, 40);
+  AddCircle(b.single[2].shape, 0, 0, 8, true);
+  b.single[3] = Mark(-100, 0, 0, 40, 1, 50);
+  AddSilt(b.single[3].shape);
+  b.single[4] = Mark(0, 0, 0, 40, 1, 60);
+  AddSLine(b.single[4].shape, 0, 0, 0);
+  b.single[5] = Mark(-54, 0, 0, 40, 1, 50);
+  AddOrganic(b.single[5].shape);
+  b.single[6] = Mark(-62, 0, 0, 50, 1, 70);
+  AddAsh(b.single[6].shape);
+  b.single[7] = Mark(-80, 0, 0, 80, 1, 100);
+  AddPolyline(b.single[7].shape, {{-13, 7}, {-19, -9}, {-20, -24}, {-17, -34}, {-10, -41}, {-4, -44}, {0, -45},
+                                  {4, -44}, {10, -41}, {17, -34}, {20, -24}, {19, -9}, {13, 7}});
+  AddCircle(b.single[7].shape, 0, 0, 15, true);
+  b.single[8] = Mark(-80, 0, 0, 80, 1, 100);
+  AddPolyline(b.single[8].shape, {{-3, 28}, {0, 0}, {31, -17}, {40, -31}});
+  AddPolyline(b.single[8].shape, {{0, 0}, {-11, -7}, {-21, -21}});
+  AddPolyline(b.single[8].shape, {{-11, -7}, {-5, -25}});
+  AddPolyline(b.single[8].shape, {{31, -17}, {19, -31}});
+  b.single[9] = Mark(-59, 0, 0, 50, 1, 60);
+  AddTriangle(b.single[9].shape, 0, 0, 50, 43, false);
+
+  // Range patterns R0 to R9.
+  b.ranges[0] = RangePattern(0, 20, 0, 60, 0);
+  AddPolyline(b.ranges[0], {{1, 13}, {8, 6}, {14, 3}, {22, 0}, {30, 3}, {37, 8}, {45, 15}, {51, 22}, {59, 26},
+                            {68, 28}, {78, 27}, {84, 24}, {89, 21}});
+  b.ranges[1] = RangePattern(0, 20, 0, 50, 0);
+  AddPolyline(b.ranges[1], {{1, 17}, {9, 10}, {19, 5}, {28, 1}, {40, 0}, {51, 1}, {58, 5}, {64, 8}, {69, 13},
+                            {76, 19}});
+  b.ranges[2] = RangePattern(0, 20, 0, 50, 0);
+  AddPolyline(b.ranges[2], {{19, 5}, {24, 12}, {28, 15}, {36, 19}, {44, 23}, {54, 24}, {67, 23}, {76, 19},
+                            {82, 15}, {89, 10}});
+  b.ranges[3] = RangePattern(0, 20, 0, 50, 0);
+  AddPolyline(b.ranges[3], {{1, 0}, {44, 0}, {50, 1}, {53, 3}, {55, 5}, {57, 9}, {54, 13}, {51, 15}, {46, 18},
+                            {42, 21}, {39, 23}, {37, 26}, {36, 30}, {37, 33}, {41, 37}, {46, 39}, {53, 40},
+                            {89, 40}});
+  b.ranges[4] = RangePattern(0, 0, 0, 90, 0);
+  AddPolyline(b.ranges[4], {{0, 0}, {90, 90}});
+  b.ranges[5] = RangePattern(0, 0, 0, 90, 0);
+  AddPolyline(b.ranges[5], {{90, 0}, {0, 90}});
+  b.ranges[6] = RangePattern(0, 45, 0, 45, 0);
+  AddPolyline(b.ranges[6], {{0, 0}, {90, 0}});
+  b.ranges[7] = RangePattern(15, 0, 30, 60, 0);
+  AddSLine(b.ranges[7], 0, 0, 50);
+  b.ranges[8] = RangePattern(15, 0, 30, 60, 0);
+  AddSLine(b.ranges[8], 0, 0, -50);
+  b.ranges[9] = RangePattern(15, 30, 30, 30, 15);
+  AddCircle(b.ranges[9], 0, 0, 10, true);
+  return b;
+}
+
+bool IsSlantMarker(const THachPattern& shape) {
+  return !shape.commands.empty() && shape.commands.front().Kind == hckSLine;
+}
+
+constexpr int kGroupedOrder[] = {1, 2, 3, 4, 5, 6, 10};
+
+}  // namespace
+
+const THachBuiltins& HachBuiltins() {
+  static const THachBuiltins builtins = BuildBuiltins();
+  return builtins;
+}
+
+bool THachMarkFlags::Any() const {
+  return std::any_of(Flags.begin(), Flags.end(), [](bool flag) { return flag; });
+}
+
+TDrawHachIF::TDrawHachIF() {
+  HachBuiltins();  // the shared tables exist before the first drawing
+}
+
+void TDrawHachIF::Setup(TZrDrawIF* draw, const TBoringHachData* hachData) {
+  FDraw = draw;
+  FHachData = hachData;
+}
+
+void TDrawHachIF::AddRange(std::int32_t kind, std::int32_t top, std::int32_t bottom) {
+  FRanges.push_back(THachRange{kind, top, bottom});
+}
+
+std::int32_t TDrawHachIF::Scaled(double value) const { return ToCoord(FHachScale * value); }
+
+std::int32_t TDrawHachIF::Placed(double value, double base) const { return ToCoord(FHachScale * value + base); }
+
+void TDrawHachIF::MakeCell(const TZrRect& rect) {
+  FCell = rect;
+  FClip = rect;
+}
+
+// --- the cell clipper ---
+
+void TDrawHachIF::ClipLineTo(std::int32_t x, std::int32_t y) {
+  const Coord sx = FPenX;
+  const Coord sy = FPenY;
+  FPenX = x;
+  FPenY = y;
+  const Coord left = FClip.Left;
+  const Coord top = FClip.Top;
+  const Coord right = FClip.Right;
+  const Coord bottom = FClip.Bottom;
+  if (std::max<Coord>(sx, x) <= left || std::min<Coord>(sx, x) >= right) return;
+  if ((sy <= top && y <= top) || (sy >= bottom && y >= bottom)) return;
+  if (sx == x && sy == y) return;
+
+  // Horizontal cuts: A has the smaller x (the start point when both are equal).
+  const bool startIsA = sx <= x;
+  Coord ax = startIsA ? sx : x;
+  Coord ay = startIsA ? sy : y;
+  Coord bx = startIsA ? x : sx;
+  Coord by = startIsA ? y : sy;
+  if (ax < left) {
+    if (bx == ax) return;
+    ay = ToCoord(static_cast<double>(ay) +
+                 static_cast<double>(by - ay) * static_cast<double>(left - ax) / static_cast<double>(bx - ax));
+    ax = left;
+  }
+  if (bx > right) {
+    if (ax == bx) return;
+    by = ToCoord(static_cast<double>(by) +
+                 static_cast<double>(ay - by) * static_cast<double>(right - bx) / static_cast<double>(ax - bx));
+    bx = right;
+  }
+  if ((ay <= top && by <= top) || (ay >= bottom && by >= bottom)) return;
+
+  // Vertical cuts: C has the smaller y.
+  const bool aIsC = ay <= by;
+  Coord cx = aIsC ? ax : bx;
+  Coord cy = aIsC ? ay : by;
+  Coord dx = aIsC ? bx : ax;
+  Coord dy = aIsC ? by : ay;
+  if (cy < top) {
+    if (dy == cy) return;
+    cx = ToCoord(static_cast<double>(cx) +
+                 static_cast<double>(dx - cx) * static_cast<double>(top - cy) / static_cast<double>(dy - cy));
+    cy = top;
+  }
+  if (dy > bottom) {
+    if (cy == dy) return;
+    dx = ToCoord(static_cast<double>(dx) +
+                 static_cast<double>(cx - dx) * static_cast<double>(bottom - dy) / static_cast<double>(cy - dy));
+    dy = bottom;
+  }
+  // Back to A and B, then to start and end.
+  if (aIsC) {
+    ax = cx, ay = cy, bx = dx, by = dy;
+  } else {
+    bx = cx, by = cy, ax = dx, ay = dy;
+  }
+  if (startIsA) {
+    FDraw->MoveTo(Narrow(ax), Narrow(ay));
+    FDraw->LineTo(Narrow(bx), Narrow(by));
+  } else {
+    FDraw->MoveTo(Narrow(bx), Narrow(by));
+    FDraw->LineTo(Narrow(ax), Narrow(ay));
+  }
+}
+
+// --- command lists and patterns ---
+
+void TDrawHachIF::RunCommands(const THachPattern& pattern, std::int32_t ox, std::int32_t oy) {
+  const Coord left = FClip.Left;
+  const Coord top = FClip.Top;
+  const Coord right = FClip.Right;
+  const Coord bottom = FClip.Bottom;
+  for (const THachCommand& command : pattern.commands) {
+    switch (command.Kind) {
+      case hckMove:
+        FPenX = Placed(command.X(), ox);
+        FPenY = Placed(command.Y(), oy);
+        break;
+      case hckLine:
+        ClipLineTo(Placed(command.X(), ox), Placed(command.Y(), oy));
+        break;
+      case hckCircle: {
+        const Coord r = Scaled(command.Size());
+        const Coord cx = Placed(command.X(), ox);
+        const Coord cy = Placed(command.Y(), oy);
+        if (cx - r >= left && cx + r <= right && cy - r >= top && cy + r <= bottom)
+          FDraw->Circle(Narrow(cx), Narrow(cy), Narrow(r), command.Fill());
+        break;
+      }
+      case hckTriangle: {
+        Coord x = Placed(command.X(), ox);
+        const Coord y = Placed(command.Y(), oy);
+        Coord w = Scaled(command.Width());
+        const Coord h = Scaled(command.Height());
+        if (w < 0) {
+          x += w;
+          w = -w;
+        }
+        const bool vertical = h > 0 ? (y - h >= top && y <= bottom) : (y >= top && y - h <= bottom);
+        if (x >= left && x + w <= right && vertical)
+          FDraw->Triangle(Narrow(x), Narrow(y), Narrow(w), Narrow(h), command.Fill());
+        break;
+      }
+      case hckRectangle: {
+        Coord x = Placed(command.X(), ox);
+        Coord y = Placed(command.Y(), oy);
+        Coord w = Scaled(command.Width());
+        Coord h = Scaled(command.Height());
+        if (w < 0) {
+          x += w;
+          w = -w;
+        }
+        if (h < 0) {
+          y += h;
+          h = -h;
+        }
+        if (x >= left && x + w <= right && y >= top && y + h <= bottom)
+          FDraw->Rectangle(Narrow(x), Narrow(y), Narrow(w), Narrow(h), command.Fill());
+        break;
+      }
+      default:  // vline, hline, sline and unknown kinds are not run in a list
+        break;
+    }
+  }
+}
+
+void TDrawHachIF::DrawPattern(const THachPattern& pattern) {
+  if (pattern.commands.empty()) return;
+  if (pattern.commands.size() == 1) {
+    const THachCommand& only = pattern.commands.front();
+    switch (only.Kind) {
+      case hckVLine: DrawVLines(pattern, only); return;
+      case hckHLine: DrawHLines(pattern, only); return;
+      case hckSLine: DrawSLines(pattern, only); return;
+      default: break;
+    }
+  }
+  // A step that does not move forward tiles one column (one row).
+  const Coord stepX = std::max<Coord>(0, Scaled(pattern.moveX));
+  const Coord stepY = std::max<Coord>(0, Scaled(pattern.moveY));
+  const Coord right = FClip.Right;
+  const Coord bottom = FClip.Bottom;
+  Coord y = Placed(pattern.offsetY, FClip.Top);
+  Coord shift = pattern.offsetX;
+  if (y >= bottom) return;
+  for (;;) {
+    for (Coord x = Placed(static_cast<double>(shift), FClip.Left); x < right; x += stepX) {
+      RunCommands(pattern, Narrow(x), Narrow(y));
+      if (stepX == 0) break;
+    }
+    if (stepY == 0) break;
+    y += stepY;
+    if (y >= bottom) break;
+    shift += pattern.slide;
+    if (shift > pattern.moveX) shift -= pattern.moveX;
+  }
+}
+
+void TDrawHachIF::DrawVLines(const THachPattern& pattern, const THachCommand& command) {
+  const Coord inset = Scaled(command.D());
+  const Coord step = Scaled(pattern.moveX);
+  Coord x = Placed(pattern.offsetX, FClip.Left);
+  const Coord y0 = FClip.Top + inset;
+  const Coord y1 = FClip.Bottom - inset;
+  if (y1 <= y0 || x >= FClip.Right) return;
+  // Lines at or left of the clip draw nothing: start at the last of them.
+  if (step > 0 && x < FClip.Left) x += (FClip.Left - x) / step * step;
+  do {
+    FPenX = Narrow(x);
+    FPenY = Narrow(y0);
+    ClipLineTo(Narrow(x), Narrow(y1));
+    if (step <= 0) break;  // one line
+    x += step;
+  } while (x < FClip.Right);
+}
+
+void TDrawHachIF::DrawHLines(const THachPattern& pattern, const THachCommand& command) {
+  const Coord inset = Scaled(command.D());
+  const Coord step = Scaled(pattern.moveY);
+  Coord y = Placed(pattern.offsetY, FClip.Top);
+  const Coord x0 = FClip.Left + inset;
+  const Coord x1 = FClip.Right - inset;
+  if (x1 <= x0 || y >= FClip.Bottom) return;
+  // Lines at or above the clip draw nothing: start at the last of them.
+  if (step > 0 && y < FClip.Top) y += (FClip.Top - y) / step * step;
+  do {
+    FPenX = Narrow(x0);
+    FPenY = Narrow(y);
+    ClipLineTo(Narrow(x1), Narrow(y));
+    if (step <= 0) break;  // one line
+    y += step;
+  } while (y < FClip.Bottom);
+}
+
+void TDrawHachIF::DrawSLines(const THachPattern& pattern, const THachCommand& command) {
+  const Coord insetX = Scaled(command.Dx());
+  const Coord insetY = Scaled(command.Dy());
+  FClip.Left = Narrow(FCell.Left + insetX);
+  FClip.Right = Narrow(FCell.Right - insetX);
+  FClip.Top = Narrow(FCell.Top + insetY);
+  FClip.Bottom = Narrow(FCell.Bottom - insetY);
+  if (FClip.Right <= FClip.Left) {
+    FClip = FCell;
+    return;
+  }
+  const Coord left = FClip.Left;
+  const Coord top = FClip.Top;
+  const Coord right = FClip.Right;
+  const Coord bottom = FClip.Bottom;
+  const Coord step = Scaled(pattern.moveX);
+  const Coord x0 = Scaled(pattern.offsetX);  // from x = 0 of the drawing, not from the cell
+  const Coord run = (bottom - top) * command.Slant() / 100;
+  auto down = [&](Coord x) {
+    FPenX = Narrow(x);
+    FPenY = Narrow(top);
+    ClipLineTo(Narrow(x + run), Narrow(bottom));
+  };
+  auto up = [&](Coord x) {
+    FPenX = Narrow(x + run);
+    FPenY = Narrow(bottom);
+    ClipLineTo(Narrow(x), Narrow(top));
+  };
+  const Coord reach = std::max<Coord>(run, 0);  // how far right of x a line reaches
+  const Coord lean = std::min<Coord>(run, 0);   // how far left of x a line reaches
+
+  if (step <= 0) {
+    // One line: a step that does not move on ends the operation after the first line.
+    if (x0 < right)
+      down(x0);
+    else if (command.Slant() > 0 ? x0 + run > left : x0 + run < right)
+      up(x0);
+  } else if (command.Slant() > 0) {
+    Coord x = x0;
+    // Lines wholly left of the clip draw nothing: start at the last of them.
+    if (x + reach < left) x += (left - reach - x) / step * step;
+    for (; x < right; x += step) down(x);
+    x = x0 - step;
+    // Lines wholly right of the clip draw nothing either.
+    if (x + lean > right) x -= (x + lean - right) / step * step;
+    for (; x + run > left; x -= step) up(x);
+  } else {
+    Coord x = x0;
+    if (x + reach < left) x += (left - reach - x) / step * step;
+    for (; x < right; x += step) down(x);
+    for (; x + run < right; x += step) up(x);
+  }
+  FClip = FCell;
+}
+
+// --- entries and figures ---
+
+void TDrawHachIF::DrawHach(const TBoringHachItem& item, const TZrRect& rect, bool fill, std::int32_t fillColor) {
+  FCurrentList = FHachData ? FHachData->GetList(item.code_type) : nullptr;
+  MakeCell(rect);
+  if (fill) {
+    std::int32_t color = fillColor;
+    if (color == 0) color = item.hasColor ? item.color : 0;
+    if (color != 0 && color != kHachNoColor) {
+      FDraw->SetBrushColor(color);
+      FDraw->FillRect(rect);
+    }
+  }
+  FDraw->SetBrushColor(0);
+  DrawEntry(item, 0);
+}
+
+void TDrawHachIF::DrawEntry(const TBoringHachItem& item, int depth) {
+  switch (item.GetFigure()) {
+    case 3: DrawFigureDoubleCross(); return;
+    case 1: DrawFigureDoubleDiagonal(); return;
+    case 2: DrawFigureDiagonal(); return;
+    default: break;
+  }
+  FReferChain[static_cast<std::size_t>(depth)] = &item;
+  for (const THachPattern& pattern : item.patterns) {
+    if (!pattern.isRefer) {
+      DrawPattern(pattern);
+      continue;
+    }
+    if (pattern.refer == kHachCodeArtificial) {
+      DrawFigureDoubleCross();
+      return;
+    }
+    // References nest up to the depth limit; an entry already on the chain is a cycle.
+    if (!FCurrentList || depth >= kHachReferDepth) continue;
+    for (const TBoringHachItem& referred : *FCurrentList) {
+      if (referred.code != pattern.refer) continue;
+      const auto chainEnd = FReferChain.begin() + depth + 1;
+      if (std::find(FReferChain.begin(), chainEnd, &referred) != chainEnd) continue;
+      DrawEntry(referred, depth + 1);
+    }
+  }
+}
+
+void TDrawHachIF::DrawFigureDiagonal() {
+  FDraw->MoveTo(FClip.Right, FClip.Top);
+  FDraw->LineTo(FClip.Left, FClip.Bottom);
+}
+
+void TDrawHachIF::DrawFigureDoubleDiagonal() {
+  const Coord e = Scaled(50.0);
+  FDraw->MoveTo(Narrow(FClip.Right - e), FClip.Top);
+  FDraw->LineTo(FClip.Left, FClip.Bottom);
+  FDraw->MoveTo(FClip.Right, FClip.Top);
+  FDraw->LineTo(Narrow(FClip.Left + e), FClip.Bottom);
+}
+
+void TDrawHachIF::DrawFigureDoubleCross() {
+  DrawFigureDoubleDiagonal();
+  const Coord e = Scaled(50.0);
+  FDraw->MoveTo(FClip.Left, FClip.Top);
+  FDraw->LineTo(Narrow(FClip.Right - e), FClip.Bottom);
+  FDraw->MoveTo(Narrow(FClip.Left + e), FClip.Top);
+  FDraw->LineTo(FClip.Right, FClip.Bottom);
+}
+
+void TDrawHachIF::DrawDoubleDiagonal(const TZrRect& rect) {
+  MakeCell(rect);
+  DrawFigureDoubleDiagonal();
+}
+
+void TDrawHachIF::DrawDiagonal(const TZrRect& rect) {
+  MakeCell(rect);
+  DrawFigureDiagonal();
+}
+
+void TDrawHachIF::DrawDoubleCross(const TZrRect& rect) {
+  MakeCell(rect);
+  DrawFigureDoubleCross();
+}
+
+void TDrawHachIF::DrawLeftEdge(const TZrRect& rect) {
+  FDraw->VLine(rect.Left, rect.Top, Narrow(Coord(rect.Bottom) - rect.Top));
+}
+
+// --- admixture marks ---
+
+void TDrawHachIF::DrawMarks(const THachMarkFlags& first, const THachMarkFlags& second, const TZrRect& rect) {
+  MakeCell(rect);
+  const THachBuiltins& builtins = HachBuiltins();
+  Coord total = 100;
+  for (int i = 0; i < 10; ++i)
+    if (second[i]) total += builtins.single[static_cast<std::size_t>(i)].spacing;
+  for (int p : kGroupedOrder)
+    if (first[p]) total += builtins.grouped[static_cast<std::size_t>(p)].spacing;
+  const std::int32_t gap = Scaled(static_cast<double>(total));
+  const double m = FHachScale * 5.0;
+  std::int32_t y = ToCoord(FCell.Top + m);
+  const std::int32_t x = ToCoord(FCell.Right - m);
+  for (int i = 0; i < 10; ++i)
+    if (second[i]) y = DrawSingleMark(builtins.single[static_cast<std::size_t>(i)], x, y, gap);
+  for (int p : kGroupedOrder)
+    if (first[p]) y = DrawGroupedMark(builtins.grouped[static_cast<std::size_t>(p)], x, y, gap);
+}
+
+std::int32_t TDrawHachIF::DrawSingleMark(const THachMark& mark, std::int32_t x, std::int32_t y, std::int32_t gap) {
+  const Coord ys = Coord(y) + mark.rowOffset;
+  const std::int32_t next = Narrow(ys + mark.rowOffset);
+  if (mark.shape.commands.empty()) return Narrow(ys);
+  const Coord left = FClip.Left;
+  const Coord bottom = FClip.Bottom;
+  const Coord h = ToCoord(static_cast<double>(Coord(FClip.Right) - left) * 0.8);
+  const Coord period = h + gap;  // not positive: one row
+  if (IsSlantMarker(mark.shape)) {
+    for (Coord yy = ys; yy < bottom; yy += period) {
+      FPenX = x;
+      FPenY = Narrow(yy);
+      ClipLineTo(Narrow(left), Narrow(yy + h));
+      if (period <= 0) break;
+    }
+    return next;
+  }
+  const Coord stepX = ToCoord(mark.step * FHachScale);
+  const double dy = -static_cast<double>(stepX) * 0.8;
+  if (ys >= bottom) return next;
+  for (Coord rowY = ys; rowY < bottom; rowY += period) {
+    Coord px = x;
+    Coord py = rowY;
+    for (Coord k = 0;;) {
+      RunCommands(mark.shape, Narrow(px), Narrow(py));
+      if (stepX >= 0) return next;  // a step that does not lead left: one placement
+      px += stepX;
+      if (px <= left) break;
+      ++k;
+      py = ToCoord(dy * static_cast<double>(k) + static_cast<double>(rowY));
+      if (py >= bottom) return next;
+    }
+    if (period <= 0) break;
+  }
+  return next;
+}
+
+std::int32_t TDrawHachIF::DrawGroupedMark(const THachMark& mark, std::int32_t x, std::int32_t y, std::int32_t gap) {
+  const Coord ys = Coord(y) + mark.rowOffset;
+  const std::int32_t next = Narrow(ys + mark.rowOffset);
+  if (mark.shape.commands.empty()) return Narrow(ys);
+  const Coord left = FClip.Left;
+  const Coord bottom = FClip.Bottom;
+  const Coord h = ToCoord(static_cast<double>(Coord(FClip.Right) - left) * 0.8);
+  const Coord period = h + gap;  // not positive: one row
+  if (IsSlantMarker(mark.shape)) {
+    const double d = FHachScale * mark.groupDy;
+    for (Coord yy = ys; yy < bottom; yy += period) {
+      const double fy = static_cast<double>(yy);
+      FPenX = x;
+      FPenY = ToCoord(fy - d);
+      ClipLineTo(Narrow(left), ToCoord(fy + static_cast<double>(h) - d));
+      FPenX = x;
+      FPenY = Narrow(yy);
+      ClipLineTo(Narrow(left), Narrow(yy + h));
+      FPenX = x;
+      FPenY = ToCoord(fy + d);
+      ClipLineTo(Narrow(left), ToCoord(fy + static_cast<double>(h) + d));
+      if (period <= 0) break;
+    }
+    return next;
+  }
+  const Coord stepX = ToCoord(mark.step * FHachScale);
+  const double dy = -static_cast<double>(stepX) * 0.8;
+  if (ys >= bottom) return next;
+  for (Coord rowY = ys; rowY < bottom; rowY += period) {
+    Coord px = x;
+    Coord py = rowY;
+    for (Coord k = 0;;) {
+      std::int32_t cx = Narrow(px);
+      std::int32_t cy = Narrow(py);
+      for (int member = 0; member < mark.count; ++member) {
+        RunCommands(mark.shape, cx, cy);
+        cy = Placed(mark.groupDy, cy);
+        cx = Placed(mark.groupDx, cx);
+      }
+      FDraw->SetLineColor(0);
+      if (stepX >= 0) return next;  // a zero step ends the mark after the first group
+      px += stepX;
+      if (px <= left) break;
+      ++k;
+      py = ToCoord(dy * static_cast<double>(k) + static_cast<double>(rowY));
+      if (py >= bottom) return next;
+    }
+    if (period <= 0) break;
+  }
+  return next;
+}
+
+// --- weathering lines ---
+
+void TDrawHachIF::DrawWeatheringLines(std::int32_t kind, const TZrRect& rect) {
+  if (kind == 0) return;
+  MakeCell(rect);
+  const Coord centre = (Coord(FCell.Left) + FCell.Right) / 2;
+  if (FWeatherLineType != 0) {
+    const Coord x = Placed(20.0, static_cast<double>(centre));
+    const Coord off = Placed(-60.0, static_cast<double>((Coord(FCell.Right) - FCell.Left) / 2));
+    if (kind == 2) {
+      DrawZigZag(Narrow(x));
+    } else if (kind == 4) {
+      DrawZigZag(Narrow(x - off));
+      DrawZigZag(Narrow(x));
+      DrawZigZag(Narrow(x + off));
+    } else {
+      DrawZigZag(Narrow(x - off));
+      DrawZigZag(Narrow(x + off));
+    }
+    return;
+  }
+  const Coord x = centre;
+  if (kind == 2) {
+    DrawZigZag(Narrow(x));
+  } else if (kind == 4) {
+    const Coord off = Scaled(100.0);
+    DrawZigZag(Narrow(x - off));
+    DrawZigZag(Narrow(x));
+    DrawZigZag(Narrow(x + off));
+  } else {
+    const Coord off = Scaled(50.0);
+    DrawZigZag(Narrow(x - off));
+    DrawZigZag(Narrow(x + off));
+  }
+}
+
+void TDrawHachIF::DrawZigZag(std::int32_t x0) {
+  static constexpr double kDx[2] = {-50.0, 0.0};
+  static constexpr double kDy[2] = {250.0, 100.0};
+  FPenX = x0;
+  FPenY = FClip.Top;
+  if (FClip.Top >= FClip.Bottom) return;
+  std::int32_t y = FClip.Top;
+  std::int32_t cycleStart = y;
+  for (int i = 0;; i ^= 1) {
+    if (i == 0) cycleStart = y;
+    y = Placed(kDy[i], y);
+    ClipLineTo(Placed(kDx[i], x0), y);
+    if (y >= FClip.Bottom) break;
+    // A zig and a zag that together do not move down (scale 0 or less, or too small to
+    // leave a unit) end the line.
+    if (i == 1 && y <= cycleStart) break;
+  }
+}
+
+// --- marked ranges ---
+
+void TDrawHachIF::DrawRanges(const TZrRect& rect) {
+  const TZrRect savedCell = FCell;
+  const TZrRect savedClip = FClip;
+  const THachBuiltins& builtins = HachBuiltins();
+  const double w = FHachScale * 90.0;
+  const std::int32_t a = ToCoord(w + rect.Left);
+  const std::int32_t b = ToCoord(rect.Right - w);
+  auto pattern = [&](int index) { DrawPattern(builtins.ranges[static_cast<std::size_t>(index)]); };
+  for (const THachRange& range : FRanges) {
+    if (range.kind < 1 || range.kind > 7) continue;  // no drawing for other kinds
+    for (int side = 0; side < 2; ++side) {
+      const TZrRect box = side == 0 ? TZrRect{rect.Left, range.top, a, range.bottom}
+                                    : TZrRect{b, range.top, rect.Right, range.bottom};
+      MakeCell(box);
+      switch (range.kind) {
+        case 1: pattern(0); break;
+        case 2: pattern(1); pattern(2); break;
+        case 3: pattern(3); break;
+        case 4: pattern(4); pattern(5); break;
+        case 5: pattern(6); break;
+        case 6: FDraw->FillRect(box); break;
+        case 7: pattern(7); pattern(8); pattern(9); break;
+        default: break;
+      }
+      const std::int32_t outer = side == 0 ? rect.Left : rect.Right;
+      const std::int32_t inner = side == 0 ? a : b;
+      FDraw->MoveTo(outer, range.top);
+      FDraw->LineTo(inner, range.top);
+      FDraw->LineTo(inner, range.bottom);
+      FDraw->LineTo(outer, range.bottom);
+    }
+  }
+  FCell = savedCell;
+  FClip = savedClip;
+}

@@ -1,9 +1,6 @@
 #include "Agencydata.h"
 
-#include "Gevsavebytempfile.h"
 #include "Zrjson.h"
-
-#include <QFileInfo>
 
 #include <memory>
 
@@ -21,8 +18,7 @@ const QString kCode400 = u"code_400"_s;
 }  // namespace
 
 bool ReadAgencyList(std::vector<TAgencyData>& entries, const TZrJsonObject& document, std::int32_t ownerTag) {
-  if (!document.IsFileType(kFileType)) return false;
-  if (document.GetFileVersion() != kMasterListVersion) return false;
+  if (!IsMasterJsonDocument(document, kFileType)) return false;
   const TZrJsonArray* list = document.ReadArray(kList);
   if (!list) return false;
   std::vector<TAgencyData> read;
@@ -44,56 +40,18 @@ bool ReadAgencyList(std::vector<TAgencyData>& entries, const TZrJsonObject& docu
 QString TAgencys::GetFileName(bool shared) const { return MasterListPath(shared, u"GEV_Agency.dat"_s); }
 
 bool TAgencys::ReadFile(const QString& path, bool shared, std::int32_t ownerTag, std::vector<TAgencyData>& entries) {
-  try {
-    TZrJsonObject document;
-    if (!document.LoadFromFile(path)) {
-      ReportMasterFile(kCaption, TMasterFileFault::Unreadable, path);
-    } else if (!ReadAgencyList(entries, document, ownerTag)) {
-      ReportRefusedJsonList(kCaption, document, kFileType, path);
-    } else {
-      FileGuard.SetRefused(shared, false);
-      return true;
-    }
-  } catch (...) {
-    ReportMasterFile(kCaption, TMasterFileFault::BadValue, path);
-  }
-  entries.clear();
-  FileGuard.SetRefused(shared, true);
-  return false;
+  return FileGuard.ReadJsonFile(kCaption, kFileType, shared, path, [&](const TZrJsonObject& document) {
+    return ReadAgencyList(entries, document, ownerTag);
+  });
 }
 
-bool TAgencys::LoadFromFile(bool shared) {
-  const QString path = GetFileName(shared);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  std::vector<TAgencyData> read;
-  if (!ReadFile(path, shared, shared ? kOwnerShared : kOwnerPersonal, read)) return false;
-  Items = std::move(read);
-  Modified = false;
-  return true;
-}
+bool TAgencys::LoadFromFile(bool shared) { return LoadMasterItems(*this, Items, shared, &TAgencys::ReadFile); }
 
-bool TAgencys::LoadShared(bool merge) {
-  try {
-    QString localPath;
-    if (!FetchSharedFile(localPath) || localPath.isEmpty() || !QFileInfo(localPath).isFile()) return false;
-    std::vector<TAgencyData> read;
-    if (!ReadFile(localPath, true, kOwnerShared, read)) return false;
-    const std::size_t before = Items.size();
-    for (const TAgencyData& entry : read) {
-      if (merge && MasterNameKnown(Items, before, entry.name)) continue;
-      Items.push_back(entry);
-    }
-    Modified = false;
-    return true;
-  } catch (...) {
-    return false;  // no setting store: nothing to fetch
-  }
-}
+bool TAgencys::LoadShared(bool merge) { return LoadSharedMasterItems(*this, Items, merge, &TAgencys::ReadFile); }
 
 bool TAgencys::SaveToFile(std::int32_t ownerTag) {
-  const bool shared = ownerTag != kOwnerPersonal;
-  const QString path = GetFileName(shared);
-  if (!FileGuard.CheckWritable(kCaption, shared, path)) return false;
+  const QString path = FileGuard.SavePath(kCaption, *this, ownerTag);
+  if (path.isEmpty()) return false;
   TZrJsonObject document;
   document.WriteFileHeader(kFileType, kMasterListVersion);
   auto list = std::make_shared<TZrJsonArray>(kList);
@@ -105,11 +63,7 @@ bool TAgencys::SaveToFile(std::int32_t ownerTag) {
     if (!entry.code_400.IsNoValue()) element->Add(NewJsonInteger(kCode400, entry.code_400.GetValue()));
   }
   document.Add(list);
-  try {
-    return SaveJsonFile(document, path);
-  } catch (...) {
-    return false;  // no setting store
-  }
+  return SaveMasterJsonFile(document, path);
 }
 
 // The editor calls this when the user leaves the agency fields of a header. A new name is

@@ -1,9 +1,6 @@
 #include "Companydata.h"
 
-#include "Gevsavebytempfile.h"
 #include "Zrjson.h"
-
-#include <QFileInfo>
 
 #include <memory>
 
@@ -20,8 +17,7 @@ const QString kTelephone = u"telephone"_s;
 }  // namespace
 
 bool ReadCompanyList(std::vector<TCompanyData>& entries, const TZrJsonObject& document, std::int32_t ownerTag) {
-  if (!document.IsFileType(kFileType)) return false;
-  if (document.GetFileVersion() != kMasterListVersion) return false;
+  if (!IsMasterJsonDocument(document, kFileType)) return false;
   const TZrJsonArray* list = document.ReadArray(kList);
   if (!list) return false;
   std::vector<TCompanyData> read;
@@ -41,58 +37,19 @@ bool ReadCompanyList(std::vector<TCompanyData>& entries, const TZrJsonObject& do
 
 QString TCompanys::GetFileName(bool shared) const { return MasterListPath(shared, u"GEV_Company.dat"_s); }
 
-bool TCompanys::ReadFile(const QString& path, bool shared, std::int32_t ownerTag,
-                         std::vector<TCompanyData>& entries) {
-  try {
-    TZrJsonObject document;
-    if (!document.LoadFromFile(path)) {
-      ReportMasterFile(kCaption, TMasterFileFault::Unreadable, path);
-    } else if (!ReadCompanyList(entries, document, ownerTag)) {
-      ReportRefusedJsonList(kCaption, document, kFileType, path);
-    } else {
-      FileGuard.SetRefused(shared, false);
-      return true;
-    }
-  } catch (...) {
-    ReportMasterFile(kCaption, TMasterFileFault::BadValue, path);
-  }
-  entries.clear();
-  FileGuard.SetRefused(shared, true);
-  return false;
+bool TCompanys::ReadFile(const QString& path, bool shared, std::int32_t ownerTag, std::vector<TCompanyData>& entries) {
+  return FileGuard.ReadJsonFile(kCaption, kFileType, shared, path, [&](const TZrJsonObject& document) {
+    return ReadCompanyList(entries, document, ownerTag);
+  });
 }
 
-bool TCompanys::LoadFromFile(bool shared) {
-  const QString path = GetFileName(shared);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  std::vector<TCompanyData> read;
-  if (!ReadFile(path, shared, shared ? kOwnerShared : kOwnerPersonal, read)) return false;
-  Items = std::move(read);
-  Modified = false;
-  return true;
-}
+bool TCompanys::LoadFromFile(bool shared) { return LoadMasterItems(*this, Items, shared, &TCompanys::ReadFile); }
 
-bool TCompanys::LoadShared(bool merge) {
-  try {
-    QString localPath;
-    if (!FetchSharedFile(localPath) || localPath.isEmpty() || !QFileInfo(localPath).isFile()) return false;
-    std::vector<TCompanyData> read;
-    if (!ReadFile(localPath, true, kOwnerShared, read)) return false;
-    const std::size_t before = Items.size();
-    for (const TCompanyData& entry : read) {
-      if (merge && MasterNameKnown(Items, before, entry.name)) continue;
-      Items.push_back(entry);
-    }
-    Modified = false;
-    return true;
-  } catch (...) {
-    return false;  // no setting store: nothing to fetch
-  }
-}
+bool TCompanys::LoadShared(bool merge) { return LoadSharedMasterItems(*this, Items, merge, &TCompanys::ReadFile); }
 
 bool TCompanys::SaveToFile(std::int32_t ownerTag) {
-  const bool shared = ownerTag != kOwnerPersonal;
-  const QString path = GetFileName(shared);
-  if (!FileGuard.CheckWritable(kCaption, shared, path)) return false;
+  const QString path = FileGuard.SavePath(kCaption, *this, ownerTag);
+  if (path.isEmpty()) return false;
   TZrJsonObject document;
   document.WriteFileHeader(kFileType, kMasterListVersion);
   auto list = std::make_shared<TZrJsonArray>(kList);
@@ -103,12 +60,7 @@ bool TCompanys::SaveToFile(std::int32_t ownerTag) {
     element->Add(NewJsonString(kTelephone, entry.telephone));
   }
   document.Add(list);
-  bool saved = false;
-  try {
-    saved = SaveJsonFile(document, path);
-  } catch (...) {
-    saved = false;  // no setting store
-  }
+  const bool saved = SaveMasterJsonFile(document, path);
   if (saved) Modified = false;
   return saved;
 }

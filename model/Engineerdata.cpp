@@ -1,6 +1,5 @@
 #include "Engineerdata.h"
 
-#include "Gevsavebytempfile.h"
 #include "Rockformdata.h"
 #include "ZrPassPhrase.h"
 #include "Zrcrypt.h"
@@ -140,57 +139,28 @@ QString TEngineers::GetFileName(bool shared) const { return MasterListPath(share
 
 bool TEngineers::ReadFile(const QString& path, bool shared, std::int32_t ownerTag,
                           std::vector<TEngineerData>& entries) {
-  try {
+  return FileGuard.ReadFile(kCaption, shared, path, [&] {
     QStringList items;
     if (!ReadEngineerText(path, items)) {
       ReportMasterFile(kCaption, TMasterFileFault::Unreadable, path);
-    } else if (!ParseEngineerRecords(entries, items, ownerTag)) {
+      return false;
+    }
+    if (!ParseEngineerRecords(entries, items, ownerTag)) {
       // Also what a file enciphered under another pass phrase gives.
       ReportMasterFile(kCaption, TMasterFileFault::BadRecord, path);
-    } else {
-      FileGuard.SetRefused(shared, false);
-      return true;
+      return false;
     }
-  } catch (...) {
-    ReportMasterFile(kCaption, TMasterFileFault::Unreadable, path);
-  }
-  entries.clear();
-  FileGuard.SetRefused(shared, true);
-  return false;
-}
-
-bool TEngineers::LoadFromFile(bool shared) {
-  const QString path = GetFileName(shared);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  std::vector<TEngineerData> read;
-  if (!ReadFile(path, shared, shared ? kOwnerShared : kOwnerPersonal, read)) return false;
-  Items = std::move(read);
-  Modified = false;
-  return true;
-}
-
-bool TEngineers::LoadShared(bool merge) {
-  try {
-    QString localPath;
-    if (!FetchSharedFile(localPath) || localPath.isEmpty() || !QFileInfo(localPath).isFile()) return false;
-    std::vector<TEngineerData> read;
-    if (!ReadFile(localPath, true, kOwnerShared, read)) return false;
-    const std::size_t before = Items.size();
-    for (const TEngineerData& entry : read) {
-      if (merge && MasterNameKnown(Items, before, entry.name)) continue;
-      Items.push_back(entry);
-    }
-    Modified = false;
     return true;
-  } catch (...) {
-    return false;  // no setting store: nothing to fetch
-  }
+  });
 }
+
+bool TEngineers::LoadFromFile(bool shared) { return LoadMasterItems(*this, Items, shared, &TEngineers::ReadFile); }
+
+bool TEngineers::LoadShared(bool merge) { return LoadSharedMasterItems(*this, Items, merge, &TEngineers::ReadFile); }
 
 bool TEngineers::SaveToFile(std::int32_t ownerTag) {
-  const bool shared = ownerTag != kOwnerPersonal;
-  const QString path = GetFileName(shared);
-  if (!FileGuard.CheckWritable(kCaption, shared, path)) return false;
+  const QString path = FileGuard.SavePath(kCaption, *this, ownerTag);
+  if (path.isEmpty()) return false;
   const QString text = EngineerRecordsText(Items, ownerTag);
   QByteArray bytes(2 * (text.size() + 1), '\0');
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -209,12 +179,7 @@ bool TEngineers::SaveToFile(std::int32_t ownerTag) {
     ReportMasterFile(kCaption, TMasterFileFault::Unreadable, path);
     return false;
   }
-  bool saved = false;
-  try {
-    saved = SaveStreamFile(bytes, path);
-  } catch (...) {
-    saved = false;  // no setting store
-  }
+  const bool saved = SaveMasterStreamFile(bytes, path);
   if (saved) Modified = false;
   return saved;
 }

@@ -1,10 +1,7 @@
 #include "Machinedata.h"
 
-#include "Gevsavebytempfile.h"
 #include "Zrjson.h"
 #include "ZrMessage.h"
-
-#include <QFileInfo>
 
 #include <memory>
 
@@ -17,15 +14,6 @@ const QString kFileType = u"VB_MACHINE_DATA_SET"_s;
 const QString kName = u"name"_s;
 const QString kAbility = u"ability"_s;
 const QString kUnit = u"unit"_s;
-
-// Which of the three arrays of a document are present: the reason a document was refused.
-void ReportRefusedDocument(const TZrJsonObject& document, const QString& path) {
-  if (!document.IsFileType(kFileType) || document.GetFileVersion() != kMasterListVersion) {
-    ReportRefusedJsonList(kCaption, document, kFileType, path);
-    return;
-  }
-  ReportMasterFile(kCaption, TMasterFileFault::NoList, path);
-}
 
 }  // namespace
 
@@ -75,8 +63,7 @@ bool ReadMachineList(TMachines& target, const TZrJsonObject& document, std::int3
 }
 
 bool ReadMachineDocument(TMachines& target, const TZrJsonObject& document, std::int32_t ownerTag) {
-  if (!document.IsFileType(kFileType)) return false;
-  if (document.GetFileVersion() != kMasterListVersion) return false;
+  if (!IsMasterJsonDocument(document, kFileType)) return false;
   for (std::int32_t kind = 0; kind < kMachineListKinds; ++kind)
     if (!ReadMachineList(target, document, kind, ownerTag)) return false;
   return true;
@@ -102,63 +89,30 @@ QString TMachines::GetFileName(bool shared) const { return MasterListPath(shared
 
 bool TMachines::LoadFromFile(bool shared) {
   const QString path = GetFileName(shared);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  try {
-    TZrJsonObject document;
-    if (!document.LoadFromFile(path)) {
-      ReportMasterFile(kCaption, TMasterFileFault::Unreadable, path);
-      FileGuard.SetRefused(shared, true);
-      return false;
-    }
+  if (!IsMasterListFile(path)) return false;
+  return FileGuard.ReadJsonFile(kCaption, kFileType, shared, path, [&](const TZrJsonObject& document) {
+    // Once the file parses, the lists start afresh, even when the document is then refused.
     Machines.clear();
     Engines.clear();
     Pumps.clear();
     Modified = false;
-    try {
-      if (ReadMachineDocument(*this, document, shared ? kOwnerShared : kOwnerPersonal)) {
-        Modified = false;
-        FileGuard.SetRefused(shared, false);
-        return true;
-      }
-      ReportRefusedDocument(document, path);
-    } catch (...) {
-      ReportMasterFile(kCaption, TMasterFileFault::BadValue, path);
-    }
-  } catch (...) {
-    ReportMasterFile(kCaption, TMasterFileFault::Unreadable, path);
-  }
-  FileGuard.SetRefused(shared, true);
-  return false;
+    if (!ReadMachineDocument(*this, document, shared ? kOwnerShared : kOwnerPersonal)) return false;
+    Modified = false;
+    return true;
+  });
 }
 
 bool TMachines::LoadShared(bool merge) {
   try {
-    QString localPath;
-    if (!FetchSharedFile(localPath) || localPath.isEmpty() || !QFileInfo(localPath).isFile()) return false;
+    const QString localPath = FetchSharedListFile(*this);
+    if (localPath.isEmpty()) return false;
     TMachines read;
-    bool accepted = false;
-    try {
-      TZrJsonObject document;
-      if (!document.LoadFromFile(localPath)) {
-        ReportMasterFile(kCaption, TMasterFileFault::Unreadable, localPath);
-      } else if (!ReadMachineDocument(read, document, kOwnerShared)) {
-        ReportRefusedDocument(document, localPath);
-      } else {
-        accepted = true;
-      }
-    } catch (...) {
-      ReportMasterFile(kCaption, TMasterFileFault::BadValue, localPath);
-    }
-    FileGuard.SetRefused(true, !accepted);
-    if (!accepted) return false;
-    for (std::int32_t kind = 0; kind < kMachineListKinds; ++kind) {
-      std::vector<TMachineData>& list = *List(kind);
-      const std::size_t before = list.size();
-      for (const TMachineData& entry : *read.List(kind)) {
-        if (merge && MasterNameKnown(list, before, entry.name)) continue;
-        list.push_back(entry);
-      }
-    }
+    if (!FileGuard.ReadJsonFile(kCaption, kFileType, true, localPath, [&](const TZrJsonObject& document) {
+          return ReadMachineDocument(read, document, kOwnerShared);
+        }))
+      return false;
+    for (std::int32_t kind = 0; kind < kMachineListKinds; ++kind)
+      MergeMasterEntries(*List(kind), *read.List(kind), merge);
     Modified = false;
     return true;
   } catch (...) {
@@ -167,18 +121,12 @@ bool TMachines::LoadShared(bool merge) {
 }
 
 bool TMachines::SaveToFile(std::int32_t ownerTag) {
-  const bool shared = ownerTag != kOwnerPersonal;
-  const QString path = GetFileName(shared);
-  if (!FileGuard.CheckWritable(kCaption, shared, path)) return false;
+  const QString path = FileGuard.SavePath(kCaption, *this, ownerTag);
+  if (path.isEmpty()) return false;
   TZrJsonObject document;
   document.WriteFileHeader(kFileType, kMasterListVersion);
   for (std::int32_t kind = 0; kind < kMachineListKinds; ++kind) WriteMachineList(document, kind, ownerTag);
-  bool saved = false;
-  try {
-    saved = SaveJsonFile(document, path);
-  } catch (...) {
-    saved = false;  // no setting store
-  }
+  const bool saved = SaveMasterJsonFile(document, path);
   if (saved) Modified = false;
   return saved;
 }

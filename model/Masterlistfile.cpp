@@ -1,9 +1,10 @@
 #include "Masterlistfile.h"
 
-#include "Basicaccessorydata.h"
+#include "Gevsavebytempfile.h"
 #include "Zrerror.h"
 #include "Zrjson.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,6 +52,10 @@ void ReportRefusedJsonList(const QString& caption, const TZrJsonObject& document
   }
 }
 
+bool IsMasterJsonDocument(const TZrJsonObject& document, const QString& fileType) {
+  return document.IsFileType(fileType) && document.GetFileVersion() == kMasterListVersion;
+}
+
 bool TMasterFileGuard::CheckWritable(const QString& caption, bool shared, const QString& path) const {
   if (path.isEmpty()) {
     AddError(u"%1の保存先がありません"_s.arg(caption), QString(), QString());
@@ -61,4 +66,66 @@ bool TMasterFileGuard::CheckWritable(const QString& caption, bool shared, const 
     return false;
   }
   return true;
+}
+
+bool TMasterFileGuard::ReadFile(const QString& caption, bool shared, const QString& path,
+                                const std::function<bool()>& read) {
+  bool accepted = false;
+  try {
+    accepted = read();
+  } catch (...) {
+    ReportMasterFile(caption, TMasterFileFault::Unreadable, path);
+  }
+  SetRefused(shared, !accepted);
+  return accepted;
+}
+
+bool TMasterFileGuard::ReadJsonFile(const QString& caption, const QString& fileType, bool shared,
+                                    const QString& path, const std::function<bool(const TZrJsonObject&)>& read) {
+  return ReadFile(caption, shared, path, [&] {
+    TZrJsonObject document;
+    if (!document.LoadFromFile(path)) {
+      ReportMasterFile(caption, TMasterFileFault::Unreadable, path);
+      return false;
+    }
+    try {
+      if (read(document)) return true;
+      ReportRefusedJsonList(caption, document, fileType, path);
+    } catch (...) {
+      ReportMasterFile(caption, TMasterFileFault::BadValue, path);
+    }
+    return false;
+  });
+}
+
+QString TMasterFileGuard::SavePath(const QString& caption, const TBasicAccessoryDatas& list,
+                                   std::int32_t ownerTag) const {
+  const bool shared = ownerTag != kOwnerPersonal;
+  const QString path = list.GetFileName(shared);
+  if (!CheckWritable(caption, shared, path)) return QString();
+  return path;
+}
+
+bool SaveMasterJsonFile(const TZrJsonObject& document, const QString& path) {
+  try {
+    return SaveJsonFile(document, path);
+  } catch (...) {
+    return false;  // no setting store
+  }
+}
+
+bool SaveMasterStreamFile(const QByteArray& stream, const QString& path) {
+  try {
+    return SaveStreamFile(stream, path);
+  } catch (...) {
+    return false;  // no setting store
+  }
+}
+
+bool IsMasterListFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+QString FetchSharedListFile(const TBasicAccessoryDatas& list) {
+  QString localPath;
+  if (!list.FetchSharedFile(localPath) || !IsMasterListFile(localPath)) return QString();
+  return localPath;
 }

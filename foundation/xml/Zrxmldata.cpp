@@ -236,8 +236,11 @@ class TZrXmlReader {
     }
     SplitTag(p, len, name, attributes);
     if (second == u'?') {
+      // The ? before the > closes the declaration. Only a real ? is removed: a declaration
+      // that lacks it keeps its last character, so that writing it back (which adds "?>")
+      // neither loses a closing quote nor makes a text that no longer parses.
+      if (!attributes.isEmpty() && attributes.back() == u'?') attributes.chop(1);
       TZrXmlNode* child = current->AddChild(name.toString());
-      if (!attributes.isEmpty()) attributes.chop(1);  // the ? before the >
       child->Attribute.Text = TrimLow(attributes).toString();
       child->Kind = xkDeclaration;
       return current;

@@ -158,3 +158,22 @@ TEST(XmlParser, LoadsATextHeldByANodeItReleases) {
   ASSERT_TRUE(doc.LoadFromText(held, 1));
   EXPECT_EQ(DumpTree(doc), u"0 a [] {}\n  0 b [] {}\n"_qs);
 }
+
+// Reduced from a fuzzer find: a declaration closed by > without its ?, followed on the next
+// line by a DOCTYPE whose quoted name the declaration swallows. Removing the last character
+// regardless took the closing quote, and the written document no longer parsed.
+TEST(XmlParser, DeclarationWithoutQuestionMarkKeepsItsTextAndWritesBackReadably) {
+  const QString text = u"<?xml version=\"1.0\" a=\"b\">\r\n<r/>"_qs;
+  TZrXmlNode doc;
+  ASSERT_TRUE(doc.LoadFromText(text, 1));
+  ASSERT_FALSE(doc.Children.empty());
+  EXPECT_EQ(doc.Children.front()->Attribute.Text, u"version=\"1.0\" a=\"b\""_qs);
+  QString written;
+  ASSERT_TRUE(doc.SaveToText(written, u"  "_qs, true));
+  TZrXmlNode again;
+  EXPECT_TRUE(again.LoadFromText(written, 1));
+  EXPECT_EQ(DumpTree(again), DumpTree(doc));
+  // The usual form is unchanged: the ? goes, the rest stays.
+  ASSERT_TRUE(doc.LoadFromText(u"<?xml version=\"1.0\"?><r/>"_qs, 1));
+  EXPECT_EQ(doc.Children.front()->Attribute.Text, u"version=\"1.0\""_qs);
+}

@@ -51,17 +51,7 @@ bool AnalyzeUserSoilName(const QString& text, std::int32_t& kind, std::int32_t& 
   prefix.replace(QStringLiteral(u"混り"), QStringLiteral(u"混"));
   QStringList admixturePieces;
   QStringList qualifierPieces;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < prefix.size(); ++i) {
-    const QChar c = prefix.at(i);
-    if (c == u'混') {
-      admixturePieces.append(prefix.mid(start, i - start));
-      start = i + 1;
-    } else if (c == u'質') {
-      qualifierPieces.append(prefix.mid(start, i - start));
-      start = i + 1;
-    }
-  }
+  SplitSoilNamePieces(prefix, admixturePieces, qualifierPieces);
   return ApplySoilQualifiers(code, admixturePieces, qualifierPieces);
 }
 

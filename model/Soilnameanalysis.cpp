@@ -409,6 +409,21 @@ bool GetSoilGroupCode(const QString& word, std::int32_t& code)
     return true;
 }
 
+qsizetype SplitSoilNamePieces(const QString& text, QStringList& admixturePieces, QStringList& qualifierPieces) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'混') {
+            admixturePieces.append(text.mid(start, i - start));
+            start = i + 1;
+        } else if (c == u'質') {
+            qualifierPieces.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    return start;
+}
+
 bool AnalyzeSoilName(QString text, std::int32_t& kind, std::int32_t& code)
 {
     for (const auto& step : kNormalisations)
@@ -431,18 +446,7 @@ bool AnalyzeSoilName(QString text, std::int32_t& kind, std::int32_t& code)
 
     QStringList admixturePieces;
     QStringList qualifierPieces;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'混') {
-            admixturePieces.append(text.mid(start, i - start));
-            start = i + 1;
-        } else if (c == u'質') {
-            qualifierPieces.append(text.mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    const QString mainWord = text.mid(start);
+    const QString mainWord = text.mid(SplitSoilNamePieces(text, admixturePieces, qualifierPieces));
     if (mainWord.isEmpty())
         return false;
     kind = 1;

@@ -13,6 +13,10 @@
 // unlisted first character keeps the caller's code. After false both may be partly written.
 bool AnalyzeSoilName(QString text, std::int32_t& kind, std::int32_t& code);
 
+// Splits a soil name at each 混 (admixture) and 質 (qualifier) into the pieces before them;
+// returns where the main word starts.
+qsizetype SplitSoilNamePieces(const QString& text, QStringList& admixturePieces, QStringList& qualifierPieces);
+
 // The group code of a main word (with its grain-size prefix added); false when refused.
 bool GetSoilGroupCode(const QString& word, std::int32_t& code);
 // The admixture and qualifier digits for the group that `code` names; false for a group

@@ -1,0 +1,766 @@
+#include "Bedioreaddata_core.h"
+
+#include <algorithm>
+
+#include "Boriohelper.h"
+#include "Varennumutil.h"
+#include "Zrerror.h"
+#include "Zrxmldata.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Looks up a required child of an entry: false, with the required warning, when it is missing.
+bool FindRequired(TBorElementReader& reader, const QString& name) {
+  if (reader.Find(name)) return true;
+  return reader.ReportRequired();
+}
+
+// Lets the next lookup of the section start again at its first element.
+void RestartLookup(TBorElementReader& data, const QString& section) { data.Find(section); }
+
+// The common loop of a section: every element of that name in document order; `readItem` fills
+// one item from the element's reader and says whether it was complete. Incomplete elements are
+// passed over (their reader has reported the missing child).
+template <typename Item, typename List, typename ReadItem>
+bool ReadEntries(TBorElementReader& data, const QString& section, List& list, ReadItem readItem) {
+  bool complete = true;
+  while (data.FindNext(section)) {
+    Item item;
+    TBorElementReader reader(data.Current());
+    if (readItem(reader, item)) {
+      list.push_back(item);
+    } else {
+      complete = false;
+    }
+  }
+  RestartLookup(data, section);
+  return complete;
+}
+
+// A code kept when it is one of `accepted`, else -1.
+std::int32_t KeepCode(std::int32_t code, std::initializer_list<std::int32_t> accepted) {
+  return std::find(accepted.begin(), accepted.end(), code) != accepted.end() ? code : -1;
+}
+
+// The integer of an attribute value; the no-value mark when it is not one.
+std::int32_t AttributeInt(const TZrXmlNode* element, const QString& name) {
+  std::int32_t value = kNoValueInt;
+  if (element == nullptr || !ParseBorInt(element->Attribute.GetValue(name), value)) return kNoValueInt;
+  return value;
+}
+
+bool SameDepth(const TDepth& a, const TDepth& b) { return a.GetValue() == b.GetValue(); }
+
+// A joined value of the public form: entered by the user. An entry without a value leaves the
+// field as the record was built, so that a value the file leaves empty reads back the same
+// after a save (the public writer writes it as an empty element).
+void SetJoinedValue(TTaggedInt& field, std::int32_t value) {
+  if (!IsNoValueInt(value)) field = TTaggedInt(value, kTagUser);
+}
+
+template <typename Item>
+void SortListByDepth(std::vector<Item>& list) {
+  std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+}
+
+}  // namespace
+
+// ---- core classes ----------------------------------------------------------------------------
+
+bool ReadDepthClasses(TBedSectionContext& context, TBorElementReader& data, const QString& name,
+                      std::vector<TDepthIntObject>& classes) {
+  const bool codeRequired = context.Version.Version <= 210;
+  const QString depthName = name + u"_下端深度"_s;
+  const QString codeName = name + u'_' + name;
+  return ReadEntries<TDepthIntObject>(data, name, classes, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (!FindRequired(reader, depthName)) return false;
+    item.Depth = reader.GetDepth();
+    if (reader.FindNext(codeName)) {
+      item.Value = reader.GetInt(kNoValueInt);
+    } else if (codeRequired) {
+      reader.ReportRequired();
+    }
+    return true;
+  });
+}
+
+bool ReadRangeClasses(TBedSectionContext&, TBorElementReader& data, const QString& name,
+                      std::vector<TRangeDepthIntObject>& classes) {
+  const QString upperName = name + u"_上端深度"_s;
+  const QString lowerName = name + u"_下端深度"_s;
+  const QString codeName = name + u'_' + name;
+  return ReadEntries<TRangeDepthIntObject>(data, name, classes,
+                                           [&](TBorElementReader& reader, TRangeDepthIntObject& item) {
+                                             if (!FindRequired(reader, upperName)) return false;
+                                             item.UpperDepth = reader.GetDepth();
+                                             if (!FindRequired(reader, lowerName)) return false;
+                                             item.Depth = reader.GetDepth();
+                                             if (reader.FindNext(codeName)) item.Value = reader.GetInt(kNoValueInt);
+                                             return true;
+                                           });
+}
+
+bool ReadCrushingDegrees(TBedSectionContext& context, TBorElementReader& data) {
+  std::vector<TRangeDepthIntObject>& list = context.Lists.CrushingDegrees;
+  const bool complete = ReadRangeClasses(context, data, u"破砕度"_s, list);
+  // The closing steps run whether or not an entry was passed over.
+  if (context.Version.Version <= 300 && !list.empty()) data.ReportUndefined();
+
+  std::vector<TRangeDepthIntObject> kept;
+  kept.reserve(list.size());
+  TDepth running(0);
+  bool dropped = false;
+  for (const TRangeDepthIntObject& entry : list) {
+    if (entry.Depth.IsNoValue()) {
+      dropped = true;
+      continue;
+    }
+    TRangeDepthIntObject item = entry;
+    if (item.UpperDepth.IsNoValue()) item.UpperDepth = running;
+    running = item.Depth;
+    kept.push_back(item);
+  }
+  // Through the message switch, so that a read with nobody watching never waits on a box.
+  if (dropped) ShowErrorMessage(u"破砕度のデータで下端深度が設定されていないデータは読み込みされません"_s);
+  list = std::move(kept);
+  return complete;
+}
+
+bool ReadRockClasses(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadDepthClasses(context, data, u"岩級区分"_s, context.Lists.RockClasses);
+}
+
+// ---- judgement tables ------------------------------------------------------------------------
+
+bool ReadJudgementTableRows(TBedSectionContext& context, TBorElementReader& data, const QString& name,
+                            std::vector<TBoringLogTable>& table) {
+  const bool textsRequired = context.Version.Version <= 201;
+  const QString codeName = name + u"_コード"_s;
+  const QString symbolName = name + u"_記号"_s;
+  const QString className = name + u"_区分"_s;
+  const QString descriptionName = name + u"_説明"_s;
+  return ReadEntries<TBoringLogTable>(data, name, table, [&](TBorElementReader& reader, TBoringLogTable& row) {
+    if (!FindRequired(reader, codeName)) return false;
+    row.Code = reader.GetInt(kNoValueInt);
+    if (!FindRequired(reader, symbolName)) return false;
+    row.Symbol = reader.Text();
+    if (reader.Find(className)) {
+      row.ClassName = reader.Text();
+    } else if (textsRequired) {
+      reader.ReportRequired();
+    }
+    if (reader.Find(descriptionName)) {
+      row.Description = reader.Text();
+    } else if (textsRequired) {
+      reader.ReportRequired();
+    }
+    return true;
+  });
+}
+
+bool ReadExtraJudgementTables(TBedSectionContext&, TBorElementReader& data, const QString& name,
+                              std::vector<TExtraTable>& tables) {
+  const QString itemName = name + u"_項目名"_s;
+  const QString rowName = name + u"_判定"_s;
+  const QString codeName = name + u"_コード"_s;
+  const QString symbolName = name + u"_記号"_s;
+  const QString descriptionName = name + u"_説明"_s;
+  bool complete = true;
+  ReadEntries<TExtraTable>(data, name, tables, [&](TBorElementReader& reader, TExtraTable& table) {
+    while (reader.FindNext(itemName)) table.ItemNames.append(reader.Text());
+    while (reader.FindNext(rowName)) {
+      TBorElementReader rowReader(reader.Current());
+      TExtraTableRow row;
+      // A row without its code or symbol is passed over; the table keeps its other rows.
+      if (!FindRequired(rowReader, codeName)) {
+        complete = false;
+        continue;
+      }
+      row.Code = rowReader.GetInt(kNoValueInt);
+      if (!FindRequired(rowReader, symbolName)) {
+        complete = false;
+        continue;
+      }
+      row.Symbol = rowReader.Text();
+      while (rowReader.FindNext(descriptionName)) row.Descriptions.append(rowReader.Text());
+      table.Rows.append(row);
+    }
+    return true;
+  });
+  return complete;
+}
+
+bool ReadCrushingJudgementTable(TBedSectionContext& context, TBorElementReader& data) {
+  std::vector<TExtraTable>& tables = context.Lists.CrushingDegreeTables;
+  const bool complete = ReadExtraJudgementTables(context, data, u"破砕度判定表"_s, tables);
+  if (context.Version.Version <= 300 && !tables.empty()) data.ReportUndefined();
+  return complete;
+}
+
+bool ReadRockClassJudgementTable(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadExtraJudgementTables(context, data, u"岩級区分判定表"_s, context.Lists.RockClassTables);
+}
+
+// ---- faults ----------------------------------------------------------------------------------
+
+std::int32_t FaultPropertyCodeOfText(const QString& text) {
+  struct Entry {
+    std::int32_t Code;
+    const char16_t* Text;
+  };
+  static const Entry kTexts[] = {
+      {1, u"シュードタキライト"}, {1, u"シュードタキライト化"}, {2, u"マイロナイト"},
+      {2, u"マイロナイト化"},     {3, u"カタクラサイト"},       {3, u"カタクラサイト化"},
+      {4, u"角礫状"},             {5, u"砂・礫混じり粘土状"},   {5, u"砂.礫混じり粘土状"},
+      {5, u"砂.礫混り粘土状"},    {6, u"粘土状"},               {7, u"破砕帯"},
+  };
+  for (const Entry& entry : kTexts) {
+    if (text == QStringView(entry.Text)) return entry.Code;
+  }
+  return -1;
+}
+
+bool ReadFaultZones(TBedSectionContext& context, TBorElementReader& data) {
+  const int v = context.Version.Version;
+  const QString n = v == 110 ? u"断層区分"_s : u"断層破砕帯区分"_s;
+  return ReadEntries<TFaultFractureClass>(data, n, context.Lists.FaultFractureClasses,
+                                          [&](TBorElementReader& reader, TFaultFractureClass& zone) {
+    if (!FindRequired(reader, n + u"_上端深度"_s)) return false;
+    zone.UpperDepth = reader.GetDepth();
+    if (!FindRequired(reader, n + u"_下端深度"_s)) return false;
+    zone.Depth = reader.GetDepth();
+
+    if (reader.Find(n + u"_性状コード"_s)) {
+      if (v == 110) {
+        reader.ReportUndefined();
+      } else {
+        const std::int32_t code = reader.GetInt(kNoValueInt);
+        if (code == 7) {
+          zone.CharacterCode = v >= 301 ? 7 : -1;
+        } else {
+          zone.CharacterCode = KeepCode(code, {-1, 1, 2, 3, 4, 5, 6, 9});
+        }
+      }
+    }
+    if (reader.Find(n + u"_性状"_s)) {
+      zone.Character = reader.Text();
+      const std::int32_t code = FaultPropertyCodeOfText(zone.Character);
+      if (code != -1) {
+        zone.CharacterCode = code;
+        zone.Character.clear();
+      }
+    } else if (v == 110 || v == 201) {
+      reader.ReportRequired();
+    }
+    if (reader.Find(n + u"_備考"_s)) {
+      if (v == 110) {
+        reader.ReportUndefined();
+      } else {
+        zone.Remark = reader.Text();
+      }
+    } else if (v == 201) {
+      reader.ReportRequired();
+    }
+    return true;
+  });
+}
+
+// ---- water levels and drilling progress ------------------------------------------------------
+
+std::int32_t TakeOutWord(QString& text, const QString& word, std::int32_t value) {
+  const qsizetype at = text.indexOf(word);
+  if (at < 0) return 0;
+  if (text == word) {
+    text.clear();
+    return value;
+  }
+  qsizetype end = at + word.size();
+  if (end < text.size() && text[end] == u',') ++end;
+  text = text.left(at) + text.mid(end);
+  return value;
+}
+
+std::int32_t DecodeWaterLevelType(QString& remark) {
+  std::int32_t code = TakeOutWord(remark, u"清水"_s, 10);
+  if (code == 0) code = TakeOutWord(remark, u"泥水"_s, 20);
+  struct Word {
+    const char16_t* Text;
+    std::int32_t Value;
+  };
+  static const Word kTypes[] = {{u"水位なし", 1}, {u"水位無し", 1}, {u"不圧", 2},
+                                {u"被圧", 3},     {u"宙水", 4},     {u"自噴", 5}};
+  for (const Word& type : kTypes) {
+    const QString word = QString::fromUtf16(type.Text);
+    if (remark.contains(word)) {
+      code += TakeOutWord(remark, word, type.Value);
+      break;
+    }
+  }
+  const bool onlySeparators = std::all_of(remark.cbegin(), remark.cend(), [](QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\u3000' || c == u',' || c == u'\uFF0C';
+  });
+  if (onlySeparators) remark.clear();
+  return code;
+}
+
+bool ReadWaterLevels(TBedSectionContext& context, TBorElementReader& data) {
+  const int v = context.Version.Version;
+  const bool extended = context.Extended;
+  const bool public400 = !extended && v >= 400;
+  const QString word = v < 301 ? u"掘削"_s : u"削孔"_s;
+  const QString statusCodeName = u"孔内水位_"_s + word + u"状況コード"_s;
+  const QString statusName = u"孔内水位_"_s + word + u"状況"_s;
+  return ReadEntries<TDateWaterInfo>(data, u"孔内水位"_s, context.Lists.DateWaterInfos,
+                                     [&](TBorElementReader& reader, TDateWaterInfo& info) {
+    // The extended form keeps the draw flag that it writes.
+    if (extended) info.Draw = reader.Parent()->Attribute.GetValue(u"draw"_s) != u"0"_s;
+    if (!FindRequired(reader, u"孔内水位_測定年月日"_s)) return false;
+    info.Date = reader.Text();
+    if (!FindRequired(reader, statusCodeName)) return false;
+    info.DrillingStateCode = KeepCode(reader.GetInt(kNoValueInt), {1, 2, 3, 4, 9});
+    if (reader.Find(statusName)) info.DrillingState = reader.Text();
+    if (!FindRequired(reader, u"孔内水位_孔内水位"_s)) return false;
+    info.WaterLevel = reader.GetDepth();
+    if (reader.Find(u"孔内水位_水位種別コード"_s)) {
+      if (public400) {
+        reader.ReportUndefined();
+      } else {
+        info.WaterLevelTypeCode = reader.GetInt(kNoValueInt);
+      }
+    } else if (v == 200) {
+      reader.ReportRequired();
+    }
+    if (reader.Find(u"孔内水位_水位種別備考"_s)) info.WaterLevelTypeRemark = reader.Text();
+    if (public400) info.WaterLevelTypeCode = DecodeWaterLevelType(info.WaterLevelTypeRemark);
+    return true;
+  });
+}
+
+bool ReadWaterLevels110(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TDateWaterInfo>(data, u"孔内水位"_s, context.Lists.DateWaterInfos,
+                                     [](TBorElementReader& reader, TDateWaterInfo& info) {
+    info.Draw = reader.Parent()->Attribute.GetValue(u"draw"_s) != u"0"_s;
+    if (!FindRequired(reader, u"孔内水位_測定年"_s)) return false;
+    const QString year = reader.Text();
+    if (!FindRequired(reader, u"孔内水位_測定月"_s)) return false;
+    const QString month = reader.Text();
+    if (!FindRequired(reader, u"孔内水位_測定日"_s)) return false;
+    info.Date = year + u'-' + month + u'-' + reader.Text();
+    // The drilled depth of the day is carried by the drilling progress; only its presence counts.
+    if (!FindRequired(reader, u"孔内水位_掘削深度"_s)) return false;
+    if (!FindRequired(reader, u"孔内水位_孔内水位"_s)) return false;
+    info.WaterLevel = reader.GetDepth();
+    if (!FindRequired(reader, u"孔内水位_水位種別"_s)) return false;
+    info.WaterLevelTypeRemark = reader.Text();
+    return true;
+  });
+}
+
+bool ReadDrillingProgress(TBedSectionContext& context, TBorElementReader& data) {
+  const int v = context.Version.Version;
+  const bool extended = context.Extended;
+  const bool old = v <= 300;
+  const QString section = old ? u"掘削工程"_s : u"削孔工程"_s;
+  const QString depthName = old ? u"掘削工程_掘進深度"_s : u"削孔工程_削孔深度"_s;
+  const QString casingName = section + u"_ケーシング下端深度"_s;
+  return ReadEntries<TDateDrillingInfo>(data, section, context.Lists.DateDrillingInfos,
+                                        [&](TBorElementReader& reader, TDateDrillingInfo& info) {
+    if (!FindRequired(reader, section + u"_測定年月日"_s)) return false;
+    info.Date = reader.Text();
+    if (!FindRequired(reader, depthName)) return false;
+    info.DrilledDepth = reader.GetDepth();
+    if (reader.Find(casingName)) {
+      TCasingBottom first;
+      first.Depth = reader.GetDepth();
+      info.CasingBottoms.append(first);
+      if (extended) {
+        // The extended form keeps the casing sizes and the further casing bottoms it writes.
+        TZrXmlNode* casing = reader.Current();
+        info.CasingBottoms.front().Size = AttributeInt(casing, u"size"_s);
+        TBorElementReader further(casing);
+        while (further.FindNext(u"ケーシング下端深度"_s)) {
+          TCasingBottom bottom;
+          bottom.Depth = further.GetDepth();
+          bottom.Size = AttributeInt(further.Current(), u"size"_s);
+          info.CasingBottoms.append(bottom);
+        }
+      }
+    } else if (v == 200) {
+      reader.ReportRequired();
+    }
+    return true;
+  });
+}
+
+bool ReadDrillingProgress110(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TDateDrillingInfo>(data, u"掘削工程"_s, context.Lists.DateDrillingInfos,
+                                        [](TBorElementReader& reader, TDateDrillingInfo& info) {
+    if (!FindRequired(reader, u"掘削工程_測定年"_s)) return false;
+    const QString year = reader.Text();
+    if (!FindRequired(reader, u"掘削工程_測定月"_s)) return false;
+    const QString month = reader.Text();
+    if (!FindRequired(reader, u"掘削工程_測定日"_s)) return false;
+    info.Date = year + u'-' + month + u'-' + reader.Text();
+    if (!FindRequired(reader, u"掘削工程_掘進深度"_s)) return false;
+    info.DrilledDepth = reader.GetDepth();
+    info.CasingBottoms.append(TCasingBottom());
+    return true;
+  });
+}
+
+// ---- hole protection, protection pipes, measuring equipment --------------------------------
+
+bool ReadHoleProtection(TBedSectionContext& context, TBorElementReader& data) {
+  const bool codeRequired = context.Version.Version == 200;
+  return ReadEntries<TPoreSizeProtection>(data, u"孔径孔壁保護"_s, context.Lists.PoreSizeProtections,
+                                          [&](TBorElementReader& reader, TPoreSizeProtection& item) {
+    if (!FindRequired(reader, u"孔径孔壁保護_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"孔径孔壁保護_孔径"_s)) return false;
+    item.HoleDiameter = reader.GetInt(kNoValueInt);
+    if (reader.Find(u"孔径孔壁保護_孔壁保護コード"_s)) {
+      item.WallProtectionCode = KeepCode(reader.GetInt(kNoValueInt), {1, 2, 3, 9});
+    } else if (codeRequired) {
+      reader.ReportRequired();
+    }
+    if (reader.Find(u"孔径孔壁保護_孔壁保護方法"_s)) item.WallProtectionMethod = reader.Text();
+    if (reader.Find(u"孔径孔壁保護_孔壁保護実施理由"_s)) item.ProtectionReason = reader.Text();
+    return true;
+  });
+}
+
+bool ReadHoleProtection110(TBedSectionContext& context, TBorElementReader& data) {
+  std::vector<TWaterSupply>& supplies = context.Lists.WaterSupplies;
+  return ReadEntries<TPoreSizeProtection>(data, u"孔径孔壁保護"_s, context.Lists.PoreSizeProtections,
+                                          [&](TBorElementReader& reader, TPoreSizeProtection& item) {
+    if (!FindRequired(reader, u"孔径孔壁保護_上端深度"_s)) return false;
+    if (!FindRequired(reader, u"孔径孔壁保護_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"孔径孔壁保護_孔径"_s)) return false;
+    item.HoleDiameter = reader.GetInt(kNoValueInt);
+    if (!FindRequired(reader, u"孔径孔壁保護_孔壁保護"_s)) return false;
+    item.WallProtectionMethod = reader.Text();
+    if (!FindRequired(reader, u"孔径孔壁保護_送水条件"_s)) return false;
+    TWaterSupply supply;
+    supply.Depth = item.Depth;
+    const QString fluid = reader.Text();
+    if (fluid == u"無水"_s) {
+      supply.WaterKindCode = 1;
+    } else if (fluid == u"清水"_s) {
+      supply.WaterKindCode = 2;
+    } else if (fluid == u"泥水"_s) {
+      supply.WaterKindCode = 3;
+    } else {
+      supply.WaterKindCode = 9;
+      supply.WaterKind = fluid;
+    }
+    supplies.push_back(supply);
+    return true;
+  });
+}
+
+bool ReadProtectionTubes(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TProtectionTube>(data, u"保孔管"_s, context.Lists.ProtectionTubes,
+                                      [](TBorElementReader& reader, TProtectionTube& item) {
+    if (!FindRequired(reader, u"保孔管_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"保孔管_種別コード"_s)) return false;
+    item.PipeTypeCode = KeepCode(reader.GetInt(kNoValueInt), {1, 2, 3, 4, 9});
+    if (reader.Find(u"保孔管_備考"_s)) item.Remark = reader.Text();
+    return true;
+  });
+}
+
+bool ReadMeasuringEquipment(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TMeasuringEquipment>(data, u"計測機器"_s, context.Lists.MeasuringEquipments,
+                                          [](TBorElementReader& reader, TMeasuringEquipment& item) {
+    if (!FindRequired(reader, u"計測機器_上端深度"_s)) return false;
+    item.UpperDepth = reader.GetDepth();
+    if (!FindRequired(reader, u"計測機器_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"計測機器_機器種別"_s)) return false;
+    item.EquipmentKind = reader.Text();
+    if (reader.Find(u"計測機器_備考"_s)) item.Remark = reader.Text();
+    return true;
+  });
+}
+
+// ---- core drilling --------------------------------------------------------------------------
+
+bool ReadCoreDrillingInfo(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TDrillingCoreInfo>(data, u"コア掘進情報"_s, context.Lists.DrillingCoreInfos,
+                                        [](TBorElementReader& reader, TDrillingCoreInfo& item) {
+    if (!FindRequired(reader, u"コア掘進情報_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"コア掘進情報_掘進速度"_s)) return false;
+    item.DrillingSpeed = reader.GetTaggedInt(kNoValueInt, kTagUser);
+    if (!FindRequired(reader, u"コア掘進情報_掘進長"_s)) return false;
+    item.AdvanceLength = reader.GetTaggedInt(kNoValueInt, kTagUser);
+    if (!FindRequired(reader, u"コア採取率_コア採取長"_s)) return false;
+    item.CoreLength = reader.GetInt(kNoValueInt);
+    if (!FindRequired(reader, u"コア採取率_採取率"_s)) return false;
+    item.CoreRecovery = reader.GetTaggedInt(kNoValueInt, kTagUser);
+    if (!FindRequired(reader, u"コア採取率_開始時間"_s)) return false;
+    item.StartTime = reader.Text();
+    if (!FindRequired(reader, u"コア採取率_終了時間"_s)) return false;
+    item.EndTime = reader.Text();
+    return true;
+  });
+}
+
+bool ReadDrillingSpeeds(TBedSectionContext& context, TBorElementReader& data, std::vector<TDepthIntObject>& speeds) {
+  const QString section = context.Version.Version <= 300 ? u"掘進速度"_s : u"削孔速度"_s;
+  const QString depthName = section + u"_下端深度"_s;
+  const QString valueName = section + u'_' + section;
+  return ReadEntries<TDepthIntObject>(data, section, speeds, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (!FindRequired(reader, depthName)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, valueName)) return false;
+    item.Value = reader.GetInt(kNoValueInt);
+    return true;
+  });
+}
+
+bool ReadCoreRecoveries(TBedSectionContext& context, TBorElementReader& data,
+                        std::vector<TDepthIntObject>& recoveries) {
+  const bool valueRequired = context.Version.Version < 211;
+  return ReadEntries<TDepthIntObject>(data, u"コア採取率"_s, recoveries,
+                                      [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (!FindRequired(reader, u"コア採取率_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    item.Value = kNoValueInt;
+    if (reader.Find(u"コア採取率_採取率"_s)) {
+      item.Value = reader.GetInt(kNoValueInt);
+    } else if (valueRequired) {
+      reader.ReportRequired();
+    }
+    return true;
+  });
+}
+
+bool MergeCoreDrillingInfo(TBedSectionContext& context, std::vector<TDepthIntObject>& speeds,
+                           std::vector<TDepthIntObject>& recoveries) {
+  std::vector<TDrillingCoreInfo>& list = context.Lists.DrillingCoreInfos;
+  list.clear();
+  for (const TDepthIntObject& speed : speeds) {
+    TDrillingCoreInfo info;
+    info.Depth = speed.Depth;
+    SetJoinedValue(info.DrillingSpeed, speed.Value);
+    list.push_back(info);
+  }
+  for (const TDepthIntObject& recovery : recoveries) {
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&recovery](const TDrillingCoreInfo& info) { return SameDepth(info.Depth, recovery.Depth); });
+    if (found != list.end()) {
+      SetJoinedValue(found->CoreRecovery, recovery.Value);
+    } else {
+      TDrillingCoreInfo info;
+      info.Depth = recovery.Depth;
+      SetJoinedValue(info.CoreRecovery, recovery.Value);
+      list.push_back(info);
+    }
+  }
+  SortListByDepth(list);
+  return true;
+}
+
+bool ReadTubeBits(TBedSectionContext& context, TBorElementReader& data) {
+  const bool namesRequired = context.Version.Version <= 201;
+  return ReadEntries<TTubeBit>(data, u"コアチューブビット"_s, context.Lists.TubeBits,
+                               [&](TBorElementReader& reader, TTubeBit& item) {
+    if (!FindRequired(reader, u"コアチューブビット_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (reader.Find(u"コアチューブビット_コアチューブ名"_s)) {
+      item.CoreTubeName = reader.Text();
+    } else if (namesRequired) {
+      reader.ReportRequired();
+    }
+    if (reader.Find(u"コアチューブビット_ビット名"_s)) {
+      item.BitName = reader.Text();
+    } else if (namesRequired) {
+      reader.ReportRequired();
+    }
+    return true;
+  });
+}
+
+bool ReadPressingConditions(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TPressingCondition>(data, u"給圧条件"_s, context.Lists.PressingConditions,
+                                         [](TBorElementReader& reader, TPressingCondition& item) {
+    if (!FindRequired(reader, u"給圧条件_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"給圧条件_給圧"_s)) return false;
+    item.FeedPressure = reader.GetFixFloat(4);
+    return true;
+  });
+}
+
+bool ReadRotationSpeeds(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TDepthIntObject>(data, u"回転数"_s, context.Lists.RotationSpeeds,
+                                      [](TBorElementReader& reader, TDepthIntObject& item) {
+    if (!FindRequired(reader, u"回転数_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"回転数_回転数"_s)) return false;
+    item.Value = reader.GetInt(kNoValueInt);
+    return true;
+  });
+}
+
+bool ReadWaterSupplies(TBedSectionContext& context, TBorElementReader& data) {
+  const int v = context.Version.Version;
+  return ReadEntries<TWaterSupply>(data, u"送水条件"_s, context.Lists.WaterSupplies,
+                                   [v](TBorElementReader& reader, TWaterSupply& item) {
+    if (!FindRequired(reader, u"送水条件_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"送水条件_送水圧"_s)) return false;
+    item.WaterPressure = reader.GetFixFloat(4);
+    if (!FindRequired(reader, u"送水条件_送水量"_s)) return false;
+    item.SupplyVolume = reader.GetInt(kNoValueInt);
+    if (!FindRequired(reader, u"送水条件_排水量"_s)) return false;
+    item.DrainVolume = reader.GetInt(kNoValueInt);
+    if (!FindRequired(reader, u"送水条件_送水種類コード"_s)) return false;
+    const std::int32_t code = reader.GetInt(kNoValueInt);
+    if (code == 4 || code == 5) {
+      item.WaterKindCode = v > 300 ? code : -1;
+    } else {
+      item.WaterKindCode = KeepCode(code, {-1, 1, 2, 3, 9});
+    }
+    if (reader.Find(u"送水条件_送水種類"_s)) {
+      item.WaterKind = reader.Text();
+      if (v == 400) {
+        if (item.WaterKind == u"界面活性剤"_s) {
+          item.WaterKindCode = 4;
+          item.WaterKind.clear();
+        } else if (item.WaterKind == u"増粘剤"_s) {
+          item.WaterKindCode = 5;
+          item.WaterKind.clear();
+        }
+      }
+    }
+    return true;
+  });
+}
+
+// ---- core length, RQD, core mass -------------------------------------------------------------
+
+bool ReadCoreLengthInfo(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TCoreLengthInfo>(data, u"コア長情報"_s, context.Lists.CoreLengthInfos,
+                                      [](TBorElementReader& reader, TCoreLengthInfo& item) {
+    if (!FindRequired(reader, u"コア長情報_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (!FindRequired(reader, u"コア長情報_最大コア長"_s)) return false;
+    item.MaxCoreLength = reader.GetTaggedInt(kNoValueInt, kTagUser);
+    if (!FindRequired(reader, u"コア長情報_RQD"_s)) return false;
+    item.RQD = reader.GetTaggedInt(kNoValueInt, kTagUser);
+    while (reader.FindNext(u"コア長情報_コア長"_s)) item.CoreLengths.append(TaInt(reader.GetInt(kNoValueInt)));
+    return true;
+  });
+}
+
+namespace {
+
+// The public form's maximum core lengths and RQD values: a depth and an optional value, which
+// up to `requiredBelow` is asked for.
+bool ReadDepthValues(TBedSectionContext& context, TBorElementReader& data, const QString& section,
+                     const QString& valueName, int requiredBelow, std::vector<TDepthIntObject>& list) {
+  const bool valueRequired = context.Version.Version < requiredBelow;
+  const QString depthName = section + u"_下端深度"_s;
+  return ReadEntries<TDepthIntObject>(data, section, list, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (!FindRequired(reader, depthName)) return false;
+    item.Depth = reader.GetDepth();
+    item.Value = kNoValueInt;
+    if (reader.Find(valueName)) {
+      item.Value = reader.GetInt(kNoValueInt);
+    } else if (valueRequired) {
+      reader.ReportRequired();
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+bool ReadMaxCoreLengths(TBedSectionContext& context, TBorElementReader& data, std::vector<TDepthIntObject>& lengths) {
+  return ReadDepthValues(context, data, u"最大コア長"_s, u"最大コア長_コア長"_s, 211, lengths);
+}
+
+bool ReadRQDs(TBedSectionContext& context, TBorElementReader& data, std::vector<TDepthIntObject>& rqds) {
+  return ReadDepthValues(context, data, u"RQD"_s, u"RQD_RQD"_s, 202, rqds);
+}
+
+bool MergeCoreLengthInfo(TBedSectionContext& context, std::vector<TDepthIntObject>& lengths,
+                         std::vector<TDepthIntObject>& rqds) {
+  std::vector<TCoreLengthInfo>& list = context.Lists.CoreLengthInfos;
+  list.clear();
+  for (const TDepthIntObject& length : lengths) {
+    TCoreLengthInfo info;
+    info.Depth = length.Depth;
+    SetJoinedValue(info.MaxCoreLength, length.Value);
+    list.push_back(info);
+  }
+  for (const TDepthIntObject& rqd : rqds) {
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&rqd](const TCoreLengthInfo& info) { return SameDepth(info.Depth, rqd.Depth); });
+    if (found != list.end()) {
+      SetJoinedValue(found->RQD, rqd.Value);
+    } else {
+      TCoreLengthInfo info;
+      info.Depth = rqd.Depth;
+      SetJoinedValue(info.RQD, rqd.Value);
+      list.push_back(info);
+    }
+  }
+  SortListByDepth(list);
+  return true;
+}
+
+bool ReadCoreMasses(TBedSectionContext& context, TBorElementReader& data) {
+  return ReadEntries<TCoreMass>(data, u"コア質量"_s, context.Lists.CoreMasses,
+                                [](TBorElementReader& reader, TCoreMass& item) {
+    if (!FindRequired(reader, u"コア質量_下端深度"_s)) return false;
+    item.Depth = reader.GetDepth();
+    if (reader.Find(u"コア質量_コア質量"_s)) item.Mass = reader.GetFixFloat(1);
+    return true;
+  });
+}
+
+// ---- registration in the frame ---------------------------------------------------------------
+
+namespace {
+
+const bool kRegistered = [] {
+  TBedDataReaders& r = BedDataReaders();
+  r.ReadJudgementTableRows = &ReadJudgementTableRows;
+  r.ReadDepthClasses = &ReadDepthClasses;
+  r.ReadCrushingJudgementTable = &ReadCrushingJudgementTable;
+  r.ReadCrushingDegrees = &ReadCrushingDegrees;
+  r.ReadWaterLevels110 = &ReadWaterLevels110;
+  r.ReadWaterLevels = &ReadWaterLevels;
+  r.ReadDrillingProgress110 = &ReadDrillingProgress110;
+  r.ReadDrillingProgress = &ReadDrillingProgress;
+  r.ReadHoleProtection110 = &ReadHoleProtection110;
+  r.ReadHoleProtection = &ReadHoleProtection;
+  r.ReadCoreDrillingInfo = &ReadCoreDrillingInfo;
+  r.ReadDrillingSpeeds = &ReadDrillingSpeeds;
+  r.ReadTubeBits = &ReadTubeBits;
+  r.ReadPressingConditions = &ReadPressingConditions;
+  r.ReadRotationSpeeds = &ReadRotationSpeeds;
+  r.ReadWaterSupplies = &ReadWaterSupplies;
+  r.ReadFaultZones = &ReadFaultZones;
+  r.ReadCoreLengthInfo = &ReadCoreLengthInfo;
+  r.ReadCoreRecoveries = &ReadCoreRecoveries;
+  r.ReadMaxCoreLengths = &ReadMaxCoreLengths;
+  r.ReadRQDs = &ReadRQDs;
+  r.ReadCoreMasses = &ReadCoreMasses;
+  r.ReadRockClassJudgementTable = &ReadRockClassJudgementTable;
+  r.ReadRockClasses = &ReadRockClasses;
+  r.ReadProtectionTubes = &ReadProtectionTubes;
+  r.ReadMeasuringEquipment = &ReadMeasuringEquipment;
+  r.MergeCoreLengthInfo = &MergeCoreLengthInfo;
+  r.MergeCoreDrillingInfo = &MergeCoreDrillingInfo;
+  return true;
+}();
+
+}  // namespace

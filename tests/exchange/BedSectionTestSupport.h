@@ -7,6 +7,7 @@
 
 #include "Bedioreaddata.h"
 #include "Boringloginfo.h"
+#include "Boriohelper.h"
 #include "Zrxmldata.h"
 
 // コア情報 with the given children, parsed from XML text.

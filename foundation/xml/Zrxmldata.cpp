@@ -204,7 +204,21 @@ class TZrXmlReader {
     const qsizetype start = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
     const qsizetype stop = len - 1;  // the >
     qsizetype k = start;
-    while (k < stop && !IsBlankOrTab(FChars[p + k])) ++k;
+    // The name ends at a blank or a tab. A quoted part that the name opens but does not close
+    // would stay open in the written end tag, so such a name ends at that quote instead.
+    char16_t quote = 0;
+    qsizetype open = -1;
+    while (k < stop && !IsBlankOrTab(FChars[p + k])) {
+      const char16_t c = FChars[p + k];
+      if (quote == 0 && (c == u'"' || c == u'\'')) {
+        quote = c;
+        open = k;
+      } else if (c == quote) {
+        quote = 0;
+      }
+      ++k;
+    }
+    if (quote != 0) k = open;
     const QStringView tag = QStringView(FText).sliced(p, len);
     name = tag.sliced(start, k - start);
     attributes = k < stop ? TrimLow(tag.sliced(k, stop - k)) : QStringView();

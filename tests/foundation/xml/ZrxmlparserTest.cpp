@@ -177,3 +177,21 @@ TEST(XmlParser, DeclarationWithoutQuestionMarkKeepsItsTextAndWritesBackReadably)
   ASSERT_TRUE(doc.LoadFromText(u"<?xml version=\"1.0\"?><r/>"_qs, 1));
   EXPECT_EQ(doc.Children.front()->Attribute.Text, u"version=\"1.0\""_qs);
 }
+
+// Reduced from a fuzzer find: a quote right after the < was taken into the element's name, and
+// the written end tag </"> opened a quoted part that never closed.
+TEST(XmlParser, QuoteEndsANameSoTheWrittenDocumentReadsBack) {
+  const QString text = QStringLiteral("<\"\t\"><>");
+  TZrXmlNode doc;
+  ASSERT_TRUE(doc.LoadFromText(text, 1));
+  ASSERT_EQ(doc.Children.size(), 1u);
+  EXPECT_EQ(doc.Children.front()->Name, QString());
+  EXPECT_EQ(doc.Children.front()->Attribute.Text, QStringLiteral("\"\t\""));
+  QString written;
+  ASSERT_TRUE(doc.SaveToText(written, u"  "_qs, true));
+  TZrXmlNode again;
+  ClearErrors();
+  EXPECT_TRUE(again.LoadFromText(written, 1)) << written.toStdString();
+  EXPECT_EQ(DumpTree(again), DumpTree(doc));
+  ClearErrors();
+}

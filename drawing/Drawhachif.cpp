@@ -26,6 +26,12 @@ std::int32_t Narrow(Coord value) {
   return ToCoord(static_cast<double>(value));
 }
 
+// Where the segment from (from, a) to (to, b) crosses the edge at `at`, on the other axis.
+inline std::int32_t EdgeCrossing(Coord a, Coord b, Coord at, Coord from, Coord to) {
+  return ToCoord(static_cast<double>(a) +
+                 static_cast<double>(b - a) * static_cast<double>(at - from) / static_cast<double>(to - from));
+}
+
 // --- built-in shapes ---
 
 THachCommand Move(std::int32_t x, std::int32_t y) {
@@ -197,6 +203,83 @@ bool IsSlantMarker(const THachPattern& shape) {
 
 constexpr int kGroupedOrder[] = {1, 2, 3, 4, 5, 6, 10};
 
+// The loops below take the drawing of one line or placement as a callable, so that they are
+// inlined into each drawer with no call through a pointer and nothing allocated.
+
+// The last of start, start + step, start + 2 step, ... that is not past `low`; `start` itself
+// when it is not before `low`. The step is positive.
+inline Coord SkipTo(Coord start, Coord low, Coord step) {
+  return start < low ? start + (low - start) / step * step : start;
+}
+
+// Parallel lines at start, start + step, ... while before `end`, the first always drawn; the
+// lines before `low` (which draw nothing) are skipped up to the last of them. A step that does
+// not move forward gives one line.
+template <typename DrawLine>
+inline void StepLines(Coord start, Coord step, Coord low, Coord end, DrawLine drawLine) {
+  Coord at = step > 0 ? SkipTo(start, low, step) : start;
+  do {
+    drawLine(at);
+    if (step <= 0) break;  // one line
+    at += step;
+  } while (at < end);
+}
+
+// `run` at `start`, `start + step`, ... while before `end`; a step that does not move forward
+// runs it once (when `start` is before `end`).
+template <typename Run>
+inline void StepWhileBefore(Coord start, Coord end, Coord step, Run run) {
+  for (Coord at = start; at < end; at += step) {
+    run(at);
+    if (step <= 0) break;
+  }
+}
+
+// Where a mark starts and where the next one goes, and the rows it is repeated in: a row every
+// `period` (cell width x 0.8 plus the gap) from `ys` down to the clip's bottom.
+struct TMarkRows {
+  Coord ys;
+  std::int32_t next;
+  Coord left;
+  Coord bottom;
+  Coord h;       // the slant marker's drop, the row height
+  Coord period;  // not positive: one row
+};
+
+TMarkRows MarkRowsOf(const THachMark& mark, const TZrRect& clip, std::int32_t y, std::int32_t gap) {
+  TMarkRows rows;
+  rows.ys = Coord(y) + mark.rowOffset;
+  rows.next = Narrow(rows.ys + mark.rowOffset);
+  rows.left = clip.Left;
+  rows.bottom = clip.Bottom;
+  rows.h = ToCoord(static_cast<double>(Coord(clip.Right) - rows.left) * 0.8);
+  rows.period = rows.h + gap;
+  return rows;
+}
+
+// The placements of a mark along each row: from x leftwards by `stepX`, each one 0.8 of the
+// step lower, until the clip's left edge or bottom. A step that does not lead left gives one
+// placement in all.
+template <typename Place>
+inline void PlaceMarkRows(const TMarkRows& rows, std::int32_t x, Coord stepX, Place place) {
+  const double dy = -static_cast<double>(stepX) * 0.8;
+  if (rows.ys >= rows.bottom) return;
+  for (Coord rowY = rows.ys; rowY < rows.bottom; rowY += rows.period) {
+    Coord px = x;
+    Coord py = rowY;
+    for (Coord k = 0;;) {
+      place(Narrow(px), Narrow(py));
+      if (stepX >= 0) return;  // a step that does not lead left: one placement
+      px += stepX;
+      if (px <= rows.left) break;
+      ++k;
+      py = ToCoord(dy * static_cast<double>(k) + static_cast<double>(rowY));
+      if (py >= rows.bottom) return;
+    }
+    if (rows.period <= 0) break;
+  }
+}
+
 }  // namespace
 
 const THachBuiltins& HachBuiltins() {
@@ -253,14 +336,12 @@ void TDrawHachIF::ClipLineTo(std::int32_t x, std::int32_t y) {
   Coord by = startIsA ? y : sy;
   if (ax < left) {
     if (bx == ax) return;
-    ay = ToCoord(static_cast<double>(ay) +
-                 static_cast<double>(by - ay) * static_cast<double>(left - ax) / static_cast<double>(bx - ax));
+    ay = EdgeCrossing(ay, by, left, ax, bx);
     ax = left;
   }
   if (bx > right) {
     if (ax == bx) return;
-    by = ToCoord(static_cast<double>(by) +
-                 static_cast<double>(ay - by) * static_cast<double>(right - bx) / static_cast<double>(ax - bx));
+    by = EdgeCrossing(by, ay, right, bx, ax);
     bx = right;
   }
   if ((ay <= top && by <= top) || (ay >= bottom && by >= bottom)) return;
@@ -273,14 +354,12 @@ void TDrawHachIF::ClipLineTo(std::int32_t x, std::int32_t y) {
   Coord dy = aIsC ? by : ay;
   if (cy < top) {
     if (dy == cy) return;
-    cx = ToCoord(static_cast<double>(cx) +
-                 static_cast<double>(dx - cx) * static_cast<double>(top - cy) / static_cast<double>(dy - cy));
+    cx = EdgeCrossing(cx, dx, top, cy, dy);
     cy = top;
   }
   if (dy > bottom) {
     if (cy == dy) return;
-    dx = ToCoord(static_cast<double>(dx) +
-                 static_cast<double>(cx - dx) * static_cast<double>(bottom - dy) / static_cast<double>(cy - dy));
+    dx = EdgeCrossing(dx, cx, bottom, dy, cy);
     dy = bottom;
   }
   // Back to A and B, then to start and end.
@@ -379,10 +458,8 @@ void TDrawHachIF::DrawPattern(const THachPattern& pattern) {
   Coord shift = pattern.offsetX;
   if (y >= bottom) return;
   for (;;) {
-    for (Coord x = Placed(static_cast<double>(shift), FClip.Left); x < right; x += stepX) {
-      RunCommands(pattern, Narrow(x), Narrow(y));
-      if (stepX == 0) break;
-    }
+    StepWhileBefore(Placed(static_cast<double>(shift), FClip.Left), right, stepX,
+                    [&](Coord x) { RunCommands(pattern, Narrow(x), Narrow(y)); });
     if (stepY == 0) break;
     y += stepY;
     if (y >= bottom) break;
@@ -393,38 +470,30 @@ void TDrawHachIF::DrawPattern(const THachPattern& pattern) {
 
 void TDrawHachIF::DrawVLines(const THachPattern& pattern, const THachCommand& command) {
   const Coord inset = Scaled(command.D());
-  const Coord step = Scaled(pattern.moveX);
-  Coord x = Placed(pattern.offsetX, FClip.Left);
+  const Coord x = Placed(pattern.offsetX, FClip.Left);
   const Coord y0 = FClip.Top + inset;
   const Coord y1 = FClip.Bottom - inset;
   if (y1 <= y0 || x >= FClip.Right) return;
-  // Lines at or left of the clip draw nothing: start at the last of them.
-  if (step > 0 && x < FClip.Left) x += (FClip.Left - x) / step * step;
-  do {
-    FPenX = Narrow(x);
+  // Lines at or left of the clip draw nothing: the first drawn is the last of them.
+  StepLines(x, Scaled(pattern.moveX), FClip.Left, FClip.Right, [&](Coord at) {
+    FPenX = Narrow(at);
     FPenY = Narrow(y0);
-    ClipLineTo(Narrow(x), Narrow(y1));
-    if (step <= 0) break;  // one line
-    x += step;
-  } while (x < FClip.Right);
+    ClipLineTo(Narrow(at), Narrow(y1));
+  });
 }
 
 void TDrawHachIF::DrawHLines(const THachPattern& pattern, const THachCommand& command) {
   const Coord inset = Scaled(command.D());
-  const Coord step = Scaled(pattern.moveY);
-  Coord y = Placed(pattern.offsetY, FClip.Top);
+  const Coord y = Placed(pattern.offsetY, FClip.Top);
   const Coord x0 = FClip.Left + inset;
   const Coord x1 = FClip.Right - inset;
   if (x1 <= x0 || y >= FClip.Bottom) return;
-  // Lines at or above the clip draw nothing: start at the last of them.
-  if (step > 0 && y < FClip.Top) y += (FClip.Top - y) / step * step;
-  do {
+  // Lines at or above the clip draw nothing: the first drawn is the last of them.
+  StepLines(y, Scaled(pattern.moveY), FClip.Top, FClip.Bottom, [&](Coord at) {
     FPenX = Narrow(x0);
-    FPenY = Narrow(y);
-    ClipLineTo(Narrow(x1), Narrow(y));
-    if (step <= 0) break;  // one line
-    y += step;
-  } while (y < FClip.Bottom);
+    FPenY = Narrow(at);
+    ClipLineTo(Narrow(x1), Narrow(at));
+  });
 }
 
 void TDrawHachIF::DrawSLines(const THachPattern& pattern, const THachCommand& command) {
@@ -464,20 +533,18 @@ void TDrawHachIF::DrawSLines(const THachPattern& pattern, const THachCommand& co
       down(x0);
     else if (command.Slant() > 0 ? x0 + run > left : x0 + run < right)
       up(x0);
-  } else if (command.Slant() > 0) {
-    Coord x = x0;
-    // Lines wholly left of the clip draw nothing: start at the last of them.
-    if (x + reach < left) x += (left - reach - x) / step * step;
-    for (; x < right; x += step) down(x);
-    x = x0 - step;
-    // Lines wholly right of the clip draw nothing either.
-    if (x + lean > right) x -= (x + lean - right) / step * step;
-    for (; x + run > left; x -= step) up(x);
   } else {
-    Coord x = x0;
-    if (x + reach < left) x += (left - reach - x) / step * step;
+    // Lines wholly left of the clip draw nothing: start at the last of them.
+    Coord x = SkipTo(x0, left - reach, step);
     for (; x < right; x += step) down(x);
-    for (; x + run < right; x += step) up(x);
+    if (command.Slant() > 0) {
+      x = x0 - step;
+      // Lines wholly right of the clip draw nothing either.
+      if (x + lean > right) x -= (x + lean - right) / step * step;
+      for (; x + run > left; x -= step) up(x);
+    } else {
+      for (; x + run < right; x += step) up(x);
+    }
   }
   FClip = FCell;
 }
@@ -589,92 +656,53 @@ void TDrawHachIF::DrawMarks(const THachMarkFlags& first, const THachMarkFlags& s
 }
 
 std::int32_t TDrawHachIF::DrawSingleMark(const THachMark& mark, std::int32_t x, std::int32_t y, std::int32_t gap) {
-  const Coord ys = Coord(y) + mark.rowOffset;
-  const std::int32_t next = Narrow(ys + mark.rowOffset);
-  if (mark.shape.commands.empty()) return Narrow(ys);
-  const Coord left = FClip.Left;
-  const Coord bottom = FClip.Bottom;
-  const Coord h = ToCoord(static_cast<double>(Coord(FClip.Right) - left) * 0.8);
-  const Coord period = h + gap;  // not positive: one row
+  const TMarkRows rows = MarkRowsOf(mark, FClip, y, gap);
+  if (mark.shape.commands.empty()) return Narrow(rows.ys);
   if (IsSlantMarker(mark.shape)) {
-    for (Coord yy = ys; yy < bottom; yy += period) {
+    StepWhileBefore(rows.ys, rows.bottom, rows.period, [&](Coord yy) {
       FPenX = x;
       FPenY = Narrow(yy);
-      ClipLineTo(Narrow(left), Narrow(yy + h));
-      if (period <= 0) break;
-    }
-    return next;
+      ClipLineTo(Narrow(rows.left), Narrow(yy + rows.h));
+    });
+    return rows.next;
   }
-  const Coord stepX = ToCoord(mark.step * FHachScale);
-  const double dy = -static_cast<double>(stepX) * 0.8;
-  if (ys >= bottom) return next;
-  for (Coord rowY = ys; rowY < bottom; rowY += period) {
-    Coord px = x;
-    Coord py = rowY;
-    for (Coord k = 0;;) {
-      RunCommands(mark.shape, Narrow(px), Narrow(py));
-      if (stepX >= 0) return next;  // a step that does not lead left: one placement
-      px += stepX;
-      if (px <= left) break;
-      ++k;
-      py = ToCoord(dy * static_cast<double>(k) + static_cast<double>(rowY));
-      if (py >= bottom) return next;
-    }
-    if (period <= 0) break;
-  }
-  return next;
+  PlaceMarkRows(rows, x, ToCoord(mark.step * FHachScale),
+                [&](std::int32_t px, std::int32_t py) { RunCommands(mark.shape, px, py); });
+  return rows.next;
 }
 
 std::int32_t TDrawHachIF::DrawGroupedMark(const THachMark& mark, std::int32_t x, std::int32_t y, std::int32_t gap) {
-  const Coord ys = Coord(y) + mark.rowOffset;
-  const std::int32_t next = Narrow(ys + mark.rowOffset);
-  if (mark.shape.commands.empty()) return Narrow(ys);
-  const Coord left = FClip.Left;
-  const Coord bottom = FClip.Bottom;
-  const Coord h = ToCoord(static_cast<double>(Coord(FClip.Right) - left) * 0.8);
-  const Coord period = h + gap;  // not positive: one row
+  const TMarkRows rows = MarkRowsOf(mark, FClip, y, gap);
+  if (mark.shape.commands.empty()) return Narrow(rows.ys);
   if (IsSlantMarker(mark.shape)) {
     const double d = FHachScale * mark.groupDy;
-    for (Coord yy = ys; yy < bottom; yy += period) {
+    const Coord h = rows.h;
+    StepWhileBefore(rows.ys, rows.bottom, rows.period, [&](Coord yy) {
       const double fy = static_cast<double>(yy);
       FPenX = x;
       FPenY = ToCoord(fy - d);
-      ClipLineTo(Narrow(left), ToCoord(fy + static_cast<double>(h) - d));
+      ClipLineTo(Narrow(rows.left), ToCoord(fy + static_cast<double>(h) - d));
       FPenX = x;
       FPenY = Narrow(yy);
-      ClipLineTo(Narrow(left), Narrow(yy + h));
+      ClipLineTo(Narrow(rows.left), Narrow(yy + h));
       FPenX = x;
       FPenY = ToCoord(fy + d);
-      ClipLineTo(Narrow(left), ToCoord(fy + static_cast<double>(h) + d));
-      if (period <= 0) break;
-    }
-    return next;
+      ClipLineTo(Narrow(rows.left), ToCoord(fy + static_cast<double>(h) + d));
+    });
+    return rows.next;
   }
-  const Coord stepX = ToCoord(mark.step * FHachScale);
-  const double dy = -static_cast<double>(stepX) * 0.8;
-  if (ys >= bottom) return next;
-  for (Coord rowY = ys; rowY < bottom; rowY += period) {
-    Coord px = x;
-    Coord py = rowY;
-    for (Coord k = 0;;) {
-      std::int32_t cx = Narrow(px);
-      std::int32_t cy = Narrow(py);
-      for (int member = 0; member < mark.count; ++member) {
-        RunCommands(mark.shape, cx, cy);
-        cy = Placed(mark.groupDy, cy);
-        cx = Placed(mark.groupDx, cx);
-      }
-      FDraw->SetLineColor(0);
-      if (stepX >= 0) return next;  // a zero step ends the mark after the first group
-      px += stepX;
-      if (px <= left) break;
-      ++k;
-      py = ToCoord(dy * static_cast<double>(k) + static_cast<double>(rowY));
-      if (py >= bottom) return next;
+  // A zero step ends the mark after the first group.
+  PlaceMarkRows(rows, x, ToCoord(mark.step * FHachScale), [&](std::int32_t px, std::int32_t py) {
+    std::int32_t cx = px;
+    std::int32_t cy = py;
+    for (int member = 0; member < mark.count; ++member) {
+      RunCommands(mark.shape, cx, cy);
+      cy = Placed(mark.groupDy, cy);
+      cx = Placed(mark.groupDx, cx);
     }
-    if (period <= 0) break;
-  }
-  return next;
+    FDraw->SetLineColor(0);
+  });
+  return rows.next;
 }
 
 // --- weathering lines ---
@@ -683,9 +711,8 @@ void TDrawHachIF::DrawWeatheringLines(std::int32_t kind, const TZrRect& rect) {
   if (kind == 0) return;
   MakeCell(rect);
   const Coord centre = (Coord(FCell.Left) + FCell.Right) / 2;
-  if (FWeatherLineType != 0) {
-    const Coord x = Placed(20.0, static_cast<double>(centre));
-    const Coord off = Placed(-60.0, static_cast<double>((Coord(FCell.Right) - FCell.Left) / 2));
+  // Kind 2 one line at x, kind 4 three `off` apart, any other two `off` either side of x.
+  const auto zigZags = [&](Coord x, Coord off) {
     if (kind == 2) {
       DrawZigZag(Narrow(x));
     } else if (kind == 4) {
@@ -696,21 +723,12 @@ void TDrawHachIF::DrawWeatheringLines(std::int32_t kind, const TZrRect& rect) {
       DrawZigZag(Narrow(x - off));
       DrawZigZag(Narrow(x + off));
     }
-    return;
-  }
-  const Coord x = centre;
-  if (kind == 2) {
-    DrawZigZag(Narrow(x));
-  } else if (kind == 4) {
-    const Coord off = Scaled(100.0);
-    DrawZigZag(Narrow(x - off));
-    DrawZigZag(Narrow(x));
-    DrawZigZag(Narrow(x + off));
-  } else {
-    const Coord off = Scaled(50.0);
-    DrawZigZag(Narrow(x - off));
-    DrawZigZag(Narrow(x + off));
-  }
+  };
+  if (FWeatherLineType != 0)
+    zigZags(Placed(20.0, static_cast<double>(centre)),
+            Placed(-60.0, static_cast<double>((Coord(FCell.Right) - FCell.Left) / 2)));
+  else
+    zigZags(centre, Scaled(kind == 4 ? 100.0 : 50.0));
 }
 
 void TDrawHachIF::DrawZigZag(std::int32_t x0) {

@@ -283,11 +283,31 @@ QString TZrDrawDxf::CurrentLayerName() const {
   return CurrentLayer() ? CleanValue(CurrentLayer()->Name) : u"0"_s;
 }
 
-void TZrDrawDxf::WriteEntityHead(const QString& type) {
+void TZrDrawDxf::WriteEntityHead(const QString& type, const QString& handle) {
   WriteGroup(0, type);
-  WriteHandle(5);
+  WriteGroup(5, handle);
   WriteGroup(100, u"AcDbEntity"_s);
   WriteGroup(8, CurrentLayerName());
+}
+
+void TZrDrawDxf::WritePenEntityHead(const QString& type, const QString& subclass) {
+  WriteEntityHead(type);
+  WritePenProperties();
+  WriteGroup(100, subclass);
+}
+
+void TZrDrawDxf::WriteSolid(const TColor* color, std::initializer_list<TPoint> corners) {
+  WriteEntityHead(u"SOLID"_s);
+  WriteGroup(100, u"AcDbTrace"_s);
+  if (color) WriteStateColor(*color);
+  int base = 0;
+  for (const TPoint& corner : corners) WritePoint(base++, corner.X, corner.Y);
+}
+
+void TZrDrawDxf::WriteClosedPolyline(std::initializer_list<TPoint> corners) {
+  WritePolylineHead(true);
+  for (const TPoint& corner : corners) WriteVertex(corner.X, corner.Y);
+  WriteEntityHead(u"SEQEND"_s);
 }
 
 void TZrDrawDxf::WriteColor(QStringList& list, TColor color) {
@@ -401,6 +421,22 @@ struct TLineTypeRecord {
   std::array<const char16_t*, 4> Dashes;  // null past the last element
 };
 
+// The fields of a line type record after its head, through `write(code, value)`.
+template <typename Write>
+void WriteLineTypeFields(const TLineTypeRecord& t, Write write) {
+  write(2, QString::fromUtf16(t.Name));
+  write(70, QString::fromUtf16(t.Flags));
+  write(3, QString::fromUtf16(t.Description));
+  write(72, QString::fromUtf16(t.Alignment));
+  write(73, QString::fromUtf16(t.Count));
+  write(40, QString::fromUtf16(t.Length));
+  for (const char16_t* dash : t.Dashes) {
+    if (!dash) break;
+    write(49, QString::fromUtf16(dash));
+    write(74, u"0"_s);
+  }
+}
+
 constexpr char16_t kDashedText[] = u"_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _";
 constexpr char16_t kDotText[] = u". . . . . . . . . . . . . . . . . . . . . . . .";
 constexpr char16_t kDashDotText[] = u"_._._._._._._._._._._._._._._._._._._._._._._._";
@@ -454,13 +490,19 @@ constexpr TGroupText kActiveViewport[] = {
 };
 }  // namespace
 
+void TZrDrawDxf::WriteTableRecord(const QString& type, const QString& recordClass, int handleCode,
+                                  const QString& owner) {
+  WriteGroup(0, type);
+  WriteHandle(handleCode);
+  if (!owner.isEmpty()) WriteGroup(330, owner);
+  WriteGroup(100, u"AcDbSymbolTableRecord"_s);
+  WriteGroup(100, recordClass);
+}
+
 void TZrDrawDxf::WriteLayerRecords(bool withLineWeight) {
   WriteGroup(70, RightAligned(static_cast<int>(Layers().size()), 3));
   for (const auto& layer : Layers()) {
-    WriteGroup(0, u"LAYER"_s);
-    WriteHandle(5);
-    WriteGroup(100, u"AcDbSymbolTableRecord"_s);
-    WriteGroup(100, u"AcDbLayerTableRecord"_s);
+    WriteTableRecord(u"LAYER"_s, u"AcDbLayerTableRecord"_s);
     WriteGroup(2, CleanValue(layer->Name));
     WriteGroup(70, withLineWeight ? u"   0"_s : u"     0"_s);
     WriteColor(FLines, layer->Color);
@@ -479,13 +521,8 @@ void TZrDrawDxf::WriteTables() {
     if (!count.isEmpty()) WriteGroup(70, count);
     return handle;
   };
-  const auto openRecord = [this](const QString& type, const QString& recordClass, int handleCode = 5) {
-    WriteGroup(0, type);
-    WriteHandle(handleCode);
-    WriteGroup(100, u"AcDbSymbolTableRecord"_s);
-    WriteGroup(100, recordClass);
-  };
   const auto endTable = [this] { WriteGroup(0, u"ENDTAB"_s); };
+  const auto writeGroup = [this](int code, const QString& value) { WriteGroup(code, value); };
 
   WriteGroup(0, u"SECTION"_s);
   WriteGroup(2, u"TABLES"_s);
@@ -499,18 +536,8 @@ void TZrDrawDxf::WriteTables() {
 
   openTable(u"LTYPE"_s, u"     1"_s);
   for (const TLineTypeRecord& t : kLineTypes) {
-    openRecord(u"LTYPE"_s, u"AcDbLinetypeTableRecord"_s);
-    WriteGroup(2, QString::fromUtf16(t.Name));
-    WriteGroup(70, QString::fromUtf16(t.Flags));
-    WriteGroup(3, QString::fromUtf16(t.Description));
-    WriteGroup(72, QString::fromUtf16(t.Alignment));
-    WriteGroup(73, QString::fromUtf16(t.Count));
-    WriteGroup(40, QString::fromUtf16(t.Length));
-    for (const char16_t* dash : t.Dashes) {
-      if (!dash) break;
-      WriteGroup(49, QString::fromUtf16(dash));
-      WriteGroup(74, u"0"_s);
-    }
+    WriteTableRecord(u"LTYPE"_s, u"AcDbLinetypeTableRecord"_s);
+    WriteLineTypeFields(t, writeGroup);
   }
   endTable();
 
@@ -520,11 +547,7 @@ void TZrDrawDxf::WriteTables() {
 
   const QString styleTable = openTable(u"STYLE"_s, u"     5"_s);
   for (const TStyleRecord& s : kStyles) {
-    WriteGroup(0, u"STYLE"_s);
-    WriteHandle(5);
-    WriteGroup(330, styleTable);
-    WriteGroup(100, u"AcDbSymbolTableRecord"_s);
-    WriteGroup(100, u"AcDbTextStyleTableRecord"_s);
+    WriteTableRecord(u"STYLE"_s, u"AcDbTextStyleTableRecord"_s, 5, styleTable);
     WriteGroup(2, QString::fromUtf16(s.Name));
     WriteGroup(70, QString::fromUtf16(s.Flags));
     WriteGroup(40, u"0.0"_s);
@@ -548,20 +571,20 @@ void TZrDrawDxf::WriteTables() {
   endTable();
 
   openTable(u"APPID"_s, u"     1"_s);
-  openRecord(u"APPID"_s, u"AcDbRegAppTableRecord"_s);
+  WriteTableRecord(u"APPID"_s, u"AcDbRegAppTableRecord"_s);
   WriteGroup(2, u"ACAD"_s);
   WriteGroup(70, u"     0"_s);
   endTable();
 
   openTable(u"DIMSTYLE"_s, u"     1"_s);
-  openRecord(u"DIMSTYLE"_s, u"AcDbDimStyleTableRecord"_s, 105);
+  WriteTableRecord(u"DIMSTYLE"_s, u"AcDbDimStyleTableRecord"_s, 105);
   WriteGroup(2, u"STANDARD"_s);
   WriteGroup(70, u"     0"_s);
   endTable();
 
   openTable(u"BLOCK_RECORD"_s, u"     0"_s);
   for (const QString& name : {u"*MODEL_SPACE"_s, u"*PAPER_SPACE"_s}) {
-    openRecord(u"BLOCK_RECORD"_s, u"AcDbBlockTableRecord"_s);
+    WriteTableRecord(u"BLOCK_RECORD"_s, u"AcDbBlockTableRecord"_s);
     WriteGroup(2, name);
   }
   endTable();
@@ -580,17 +603,7 @@ void TZrDrawDxf::WriteTablesR12() {
   for (const TLineTypeRecord& t : kLineTypesR12) {
     WriteGroup(0, u"LTYPE"_s);
     WriteHandle(5);
-    WriteGroup(2, QString::fromUtf16(t.Name));
-    WriteGroup(70, QString::fromUtf16(t.Flags));
-    WriteGroup(3, QString::fromUtf16(t.Description));
-    WriteGroup(72, QString::fromUtf16(t.Alignment));
-    WriteGroup(73, QString::fromUtf16(t.Count));
-    WriteGroup(40, QString::fromUtf16(t.Length));
-    for (const char16_t* dash : t.Dashes) {
-      if (!dash) break;
-      WriteGroup(49, QString::fromUtf16(dash));
-      WriteGroup(74, u"0"_s);
-    }
+    WriteLineTypeFields(t, [this](int code, const QString& value) { WriteGroup(code, value); });
   }
   WriteGroup(0, u"ENDTAB"_s);
 
@@ -659,12 +672,15 @@ void TZrDrawDxf::WriteBlocks() {
   WriteGroup(2, u"BLOCKS"_s);
   for (const QString& name : {u"*Model_Space"_s, u"*Paper_Space"_s}) {
     const bool paper = name == u"*Paper_Space";
-    WriteGroup(0, u"BLOCK"_s);
-    WriteHandle(5);
-    WriteGroup(100, u"AcDbEntity"_s);
-    if (paper) WriteGroup(67, u"     1"_s);
-    WriteGroup(8, u"0"_s);
-    WriteGroup(100, u"AcDbBlockBegin"_s);
+    const auto blockEntity = [&](const QString& type, const QString& subclass) {
+      WriteGroup(0, type);
+      WriteHandle(5);
+      WriteGroup(100, u"AcDbEntity"_s);
+      if (paper) WriteGroup(67, u"     1"_s);
+      WriteGroup(8, u"0"_s);
+      WriteGroup(100, subclass);
+    };
+    blockEntity(u"BLOCK"_s, u"AcDbBlockBegin"_s);
     WriteGroup(2, name);
     WriteGroup(70, u"     0"_s);
     WriteGroup(10, u"0.0"_s);
@@ -672,12 +688,7 @@ void TZrDrawDxf::WriteBlocks() {
     WriteGroup(30, u"0.0"_s);
     WriteGroup(3, name);
     WriteGroup(1, name);
-    WriteGroup(0, u"ENDBLK"_s);
-    WriteHandle(5);
-    WriteGroup(100, u"AcDbEntity"_s);
-    if (paper) WriteGroup(67, u"     1"_s);
-    WriteGroup(8, u"0"_s);
-    WriteGroup(100, u"AcDbBlockEnd"_s);
+    blockEntity(u"ENDBLK"_s, u"AcDbBlockEnd"_s);
   }
   WriteGroup(0, u"ENDSEC"_s);
 }
@@ -701,6 +712,18 @@ void TZrDrawDxf::WriteObjects() {
     WriteGroup(102, u"}"_s);
     WriteGroup(330, owner);
   };
+  // An object owned by another: its type, handle, the owner as reactor and owner, its class.
+  const auto ownedObject = [&](const QString& type, const QString& handle, const QString& owner,
+                               const QString& objectClass) {
+    WriteGroup(0, type);
+    WriteGroup(5, handle);
+    reactorsOf(owner);
+    WriteGroup(100, objectClass);
+  };
+  const auto entry = [this](const QString& name, const QString& handle) {
+    WriteGroup(3, name);
+    WriteGroup(350, handle);
+  };
 
   WriteGroup(0, u"SECTION"_s);
   WriteGroup(2, u"OBJECTS"_s);
@@ -709,54 +732,29 @@ void TZrDrawDxf::WriteObjects() {
   WriteGroup(5, root);
   WriteGroup(330, u"0"_s);
   WriteGroup(100, u"AcDbDictionary"_s);
-  WriteGroup(3, u"ACAD_GROUP"_s);
-  WriteGroup(350, groups);
-  if (!FImageDictHandle.isEmpty()) {
-    WriteGroup(3, u"ACAD_IMAGE_DICT"_s);
-    WriteGroup(350, FImageDictHandle);
-  }
-  WriteGroup(3, u"ACAD_MATERIAL"_s);
-  WriteGroup(350, materials);
-  WriteGroup(3, u"ACAD_MLINESTYLE"_s);
-  WriteGroup(350, mlineStyles);
+  entry(u"ACAD_GROUP"_s, groups);
+  if (!FImageDictHandle.isEmpty()) entry(u"ACAD_IMAGE_DICT"_s, FImageDictHandle);
+  entry(u"ACAD_MATERIAL"_s, materials);
+  entry(u"ACAD_MLINESTYLE"_s, mlineStyles);
 
-  WriteGroup(0, u"DICTIONARY"_s);
-  WriteGroup(5, groups);
-  reactorsOf(root);
-  WriteGroup(100, u"AcDbDictionary"_s);
+  ownedObject(u"DICTIONARY"_s, groups, root, u"AcDbDictionary"_s);
 
-  WriteGroup(0, u"DICTIONARY"_s);
-  WriteGroup(5, materials);
-  reactorsOf(root);
-  WriteGroup(100, u"AcDbDictionary"_s);
-  WriteGroup(3, u"BYBLOCK"_s);
-  WriteGroup(350, byBlock);
-  WriteGroup(3, u"BYLAYER"_s);
-  WriteGroup(350, byLayer);
-  WriteGroup(3, u"GLOBAL"_s);
-  WriteGroup(350, global);
+  ownedObject(u"DICTIONARY"_s, materials, root, u"AcDbDictionary"_s);
+  entry(u"BYBLOCK"_s, byBlock);
+  entry(u"BYLAYER"_s, byLayer);
+  entry(u"GLOBAL"_s, global);
 
-  WriteGroup(0, u"DICTIONARY"_s);
-  WriteGroup(5, mlineStyles);
-  reactorsOf(root);
-  WriteGroup(100, u"AcDbDictionary"_s);
-  WriteGroup(3, u"STANDARD"_s);
-  WriteGroup(350, standard);
+  ownedObject(u"DICTIONARY"_s, mlineStyles, root, u"AcDbDictionary"_s);
+  entry(u"STANDARD"_s, standard);
 
   const std::pair<QString, QString> kMaterials[] = {
       {byBlock, u"ByBlock"_s}, {byLayer, u"ByLayer"_s}, {global, u"Global"_s}};
   for (const auto& [handle, name] : kMaterials) {
-    WriteGroup(0, u"MATERIAL"_s);
-    WriteGroup(5, handle);
-    reactorsOf(materials);
-    WriteGroup(100, u"AcDbMaterial"_s);
+    ownedObject(u"MATERIAL"_s, handle, materials, u"AcDbMaterial"_s);
     WriteGroup(1, name);
   }
 
-  WriteGroup(0, u"MLINESTYLE"_s);
-  WriteGroup(5, standard);
-  reactorsOf(mlineStyles);
-  WriteGroup(100, u"AcDbMlineStyle"_s);
+  ownedObject(u"MLINESTYLE"_s, standard, mlineStyles, u"AcDbMlineStyle"_s);
   WriteGroup(2, u"Standard"_s);
   WriteGroup(70, u"     0"_s);
   WriteGroup(3, QString());
@@ -773,15 +771,9 @@ void TZrDrawDxf::WriteObjects() {
 
   // The image dictionary, owned by the root dictionary, names every picture's definition.
   if (!FImageDictHandle.isEmpty()) {
-    WriteGroup(0, u"DICTIONARY"_s);
-    WriteGroup(5, FImageDictHandle);
-    reactorsOf(root);
-    WriteGroup(100, u"AcDbDictionary"_s);
+    ownedObject(u"DICTIONARY"_s, FImageDictHandle, root, u"AcDbDictionary"_s);
     WriteGroup(281, u"1"_s);
-    for (const TImageEntry& entry : FImageEntries) {
-      WriteGroup(3, entry.Name);
-      WriteGroup(350, entry.DefHandle);
-    }
+    for (const TImageEntry& image : FImageEntries) entry(image.Name, image.DefHandle);
   }
 
   FLines.append(FObjectLines);
@@ -793,9 +785,7 @@ void TZrDrawDxf::WriteObjects() {
 void TZrDrawDxf::FlushPath() {
   const size_t n = FPath.size();
   if (n == 2) {
-    WriteEntityHead(u"LINE"_s);
-    WritePenProperties();
-    WriteGroup(100, u"AcDbLine"_s);
+    WritePenEntityHead(u"LINE"_s, u"AcDbLine"_s);
     WritePoint(0, FPath[0].X, FPath[0].Y);
     WritePoint(1, FPath[1].X, FPath[1].Y);
   } else if (n >= 3) {
@@ -807,9 +797,7 @@ void TZrDrawDxf::FlushPath() {
 }
 
 void TZrDrawDxf::WritePolylineHead(bool closed) {
-  WriteEntityHead(u"POLYLINE"_s);
-  WritePenProperties();
-  WriteGroup(100, u"AcDb2dPolyline"_s);
+  WritePenEntityHead(u"POLYLINE"_s, u"AcDb2dPolyline"_s);
   WriteGroup(66, u"1"_s);
   WriteGroup(10, u"0.00000"_s);
   WriteGroup(20, u"0.00000"_s);
@@ -833,13 +821,7 @@ void TZrDrawDxf::LineTo(int x, int y) { PushPathPoint(x, y); }
 
 void TZrDrawDxf::FillRect(int left, int top, int right, int bottom) {
   FlushPath();
-  WriteEntityHead(u"SOLID"_s);
-  WriteGroup(100, u"AcDbTrace"_s);
-  WriteBrushColor();
-  WritePoint(0, left, top);
-  WritePoint(1, right, top);
-  WritePoint(2, left, bottom);
-  WritePoint(3, right, bottom);
+  WriteSolid(&FBrushColor, {{left, top}, {right, top}, {left, bottom}, {right, bottom}});
 }
 
 void TZrDrawDxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -847,9 +829,7 @@ void TZrDrawDxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
   const qint64 cx = (static_cast<qint64>(x1) + x2) / 2;
   const qint64 cy = (static_cast<qint64>(y1) + y2) / 2;
   const qint64 r = (static_cast<qint64>(x2) - x1) / 2;
-  WriteEntityHead(u"ARC"_s);
-  WritePenProperties();
-  WriteGroup(100, u"AcDbCircle"_s);
+  WritePenEntityHead(u"ARC"_s, u"AcDbCircle"_s);
   WriteGroup(10, FormatCoord(cx));
   WriteGroup(20, FormatCoord(-cy));
   WriteGroup(30, u"0.00000"_s);
@@ -862,9 +842,7 @@ void TZrDrawDxf::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 void TZrDrawDxf::Circle(int x, int y, int radius, bool fill) {
   FlushPath();
   if (!fill) {
-    WriteEntityHead(u"CIRCLE"_s);
-    WritePenProperties();
-    WriteGroup(100, u"AcDbCircle"_s);
+    WritePenEntityHead(u"CIRCLE"_s, u"AcDbCircle"_s);
     WritePoint(0, x, y);
     WriteGroup(40, FormatCoord(radius));
     return;
@@ -883,40 +861,14 @@ void TZrDrawDxf::Circle(int x, int y, int radius, bool fill) {
 void TZrDrawDxf::Triangle(int x, int y, int width, int height, bool fill) {
   FlushPath();
   const int apexX = x + width / 2, apexY = y - height;
-  if (fill) {
-    WriteEntityHead(u"SOLID"_s);
-    WriteGroup(100, u"AcDbTrace"_s);
-    WritePoint(0, x, y);
-    WritePoint(1, x + width, y);
-    WritePoint(2, apexX, apexY);
-    WritePoint(3, apexX, apexY);
-    return;
-  }
-  WritePolylineHead(true);
-  WriteVertex(x, y);
-  WriteVertex(x + width, y);
-  WriteVertex(apexX, apexY);
-  WriteEntityHead(u"SEQEND"_s);
+  if (fill) WriteSolid(nullptr, {{x, y}, {x + width, y}, {apexX, apexY}, {apexX, apexY}});
+  else WriteClosedPolyline({{x, y}, {x + width, y}, {apexX, apexY}});
 }
 
 void TZrDrawDxf::Rectangle(int x, int y, int width, int height, bool fill) {
   FlushPath();
-  if (fill) {
-    WriteEntityHead(u"SOLID"_s);
-    WriteGroup(100, u"AcDbTrace"_s);
-    WriteLineColor();
-    WritePoint(0, x, y);
-    WritePoint(1, x + width, y);
-    WritePoint(2, x, y + height);
-    WritePoint(3, x + width, y + height);
-    return;
-  }
-  WritePolylineHead(true);
-  WriteVertex(x, y);
-  WriteVertex(x + width, y);
-  WriteVertex(x + width, y + height);
-  WriteVertex(x, y + height);
-  WriteEntityHead(u"SEQEND"_s);
+  if (fill) WriteSolid(&FLineColor, {{x, y}, {x + width, y}, {x, y + height}, {x + width, y + height}});
+  else WriteClosedPolyline({{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}});
 }
 
 // --- texts ------------------------------------------------------------------------------
@@ -1092,10 +1044,7 @@ void TZrDrawDxf::DrawPicture(int x, int y, int width, int height, const TGraphic
   // The pixel vectors follow the scale like the insertion point, so the image covers its
   // rectangle at every scale.
   const double scale = GetScale();
-  WriteGroup(0, u"IMAGE"_s);
-  WriteGroup(5, image);
-  WriteGroup(100, u"AcDbEntity"_s);
-  WriteGroup(8, CurrentLayerName());
+  WriteEntityHead(u"IMAGE"_s, image);
   WriteGroup(100, u"AcDbRasterImage"_s);
   WritePoint(0, x, y + height);
   WriteGroup(11, FixedText(u * scale / 100000.0, 6));

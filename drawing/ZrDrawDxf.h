@@ -11,6 +11,7 @@
 #include "ZrDrawBase.h"
 
 #include <QStringList>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -95,7 +96,18 @@ class TZrDrawDxf : public TZrDrawBase {
   QString WriteHandle(QStringList& list, int code);
   QString WriteHandle(int code) { return WriteHandle(FLines, code); }
   void WritePoint(int base, int x, int y);
-  void WriteEntityHead(const QString& type);
+  void WriteEntityHead(const QString& type) { WriteEntityHead(type, NewHandle()); }
+  void WriteEntityHead(const QString& type, const QString& handle);
+  // An entity drawn with the pen: the head, the pen's weight, type and colour, the subclass.
+  void WritePenEntityHead(const QString& type, const QString& subclass);
+  // A SOLID with the colour (none when null) and its corners as points 0 to 3.
+  void WriteSolid(const TColor* color, std::initializer_list<TPoint> corners);
+  // A closed POLYLINE through the corners.
+  void WriteClosedPolyline(std::initializer_list<TPoint> corners);
+  // The start of a symbol table record: type, handle (under handleCode), the owner's handle
+  // when one is given, and the two subclass markers.
+  void WriteTableRecord(const QString& type, const QString& recordClass, int handleCode = 5,
+                        const QString& owner = QString());
   void WriteColor(QStringList& list, TColor color);
   void WriteStateColor(TColor color);
   void WriteLineColor() { WriteStateColor(FLineColor); }

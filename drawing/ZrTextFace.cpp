@@ -132,25 +132,41 @@ double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text) {
   return QFontMetricsF(ZrMakeFont(style)).horizontalAdvance(text);
 }
 
+namespace {
+
+// Lays the text out in the style's font with the wrap mode, `layLines(layout)` creating and
+// placing the lines; the block receives the glyph runs and, for bold text, the overstrike.
+// Returns the font used.
+template <typename LayLines>
+QFont LayOutHorizontal(TZrTextBlock& block, const TZrTextStyle& style, const QString& text,
+                       QTextOption::WrapMode wrap, LayLines layLines) {
+  const QFont font = ZrMakeFont(style);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(wrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  layLines(layout);
+  layout.endLayout();
+  block.Runs = layout.glyphRuns();
+  if (style.Bold) block.Overstrike = std::max(1.0, font.pixelSize() / 32.0);
+  return font;
+}
+
+}  // namespace
+
 TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   TZrTextBlock block;
   block.Height = style.CellHeight;
   if (text.isEmpty() || style.CellHeight <= 0) return block;
-  const QFont font = ZrMakeFont(style);
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (line.isValid()) {
-    line.setLineWidth(1e9);
-    line.setPosition(QPointF(0, 0));
-  }
-  layout.endLayout();
-  block.Runs = layout.glyphRuns();
+  const QFont font = LayOutHorizontal(block, style, text, QTextOption::NoWrap, [](QTextLayout& layout) {
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+      line.setLineWidth(1e9);
+      line.setPosition(QPointF(0, 0));
+    }
+  });
   block.Width = QFontMetricsF(font).horizontalAdvance(text);
-  if (style.Bold) block.Overstrike = std::max(1.0, font.pixelSize() / 32.0);
   return block;
 }
 
@@ -158,28 +174,21 @@ TZrTextBlock ZrLayoutBox(const TZrTextStyle& style, const QString& text, double 
   TZrTextBlock block;
   block.Width = width;
   if (text.isEmpty() || style.CellHeight <= 0) return block;
-  const QFont font = ZrMakeFont(style);
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
   double y = 0;
-  for (;;) {
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) break;
-    line.setLineWidth(std::max(1.0, width));
-    double x = 0;
-    const double used = line.naturalTextWidth();
-    if (hAlign == 4) x = width - used;
-    else if (hAlign == 2) x = (width - used) / 2;
-    line.setPosition(QPointF(x, y));
-    y += style.CellHeight;
-  }
-  layout.endLayout();
-  block.Runs = layout.glyphRuns();
+  LayOutHorizontal(block, style, text, QTextOption::WordWrap, [&](QTextLayout& layout) {
+    for (;;) {
+      QTextLine line = layout.createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(std::max(1.0, width));
+      double x = 0;
+      const double used = line.naturalTextWidth();
+      if (hAlign == 4) x = width - used;
+      else if (hAlign == 2) x = (width - used) / 2;
+      line.setPosition(QPointF(x, y));
+      y += style.CellHeight;
+    }
+  });
   block.Height = y;
-  if (style.Bold) block.Overstrike = std::max(1.0, font.pixelSize() / 32.0);
   return block;
 }
 

@@ -25,20 +25,20 @@ QStringList WarningTexts() {
 }
 
 // Builds an element tree from a compact text: "name" children separated by ",", "(...)" nesting.
-void AddTree(TZrXmlNode* parent, const QString& spec, qsizetype& i) {
+void AddTree(TZrXmlNode* parent, const QString& layout, qsizetype& i) {
   QString name;
   TZrXmlNode* last = nullptr;
   auto flush = [&] {
     if (!name.isEmpty()) last = parent->AddChild(name);
     name.clear();
   };
-  while (i < spec.size()) {
-    const QChar c = spec[i++];
+  while (i < layout.size()) {
+    const QChar c = layout[i++];
     if (c == u',') {
       flush();
     } else if (c == u'(') {
       flush();
-      AddTree(last, spec, i);
+      AddTree(last, layout, i);
     } else if (c == u')') {
       flush();
       return;
@@ -49,10 +49,10 @@ void AddTree(TZrXmlNode* parent, const QString& spec, qsizetype& i) {
   flush();
 }
 
-TZrXmlNode* AddRoot(TZrXmlNode& document, const QString& spec) {
+TZrXmlNode* AddRoot(TZrXmlNode& document, const QString& layout) {
   TZrXmlNode* root = document.AddChild(u"ボーリング情報"_s);
   qsizetype i = 0;
-  AddTree(root, spec, i);
+  AddTree(root, layout, i);
   return root;
 }
 

@@ -39,6 +39,18 @@ QStringList ClipboardLines(const QString& text) {
     if (line.endsWith(u'\r')) line.chop(1);
   return lines;
 }
+
+// A view over the grid's model that shows fixed cells where they stay. It takes no input
+// (mouse events fall through to the grid's cell area below) and scrolls only as the grid
+// tells it.
+class TGridFrozenView : public QTableView {
+ public:
+  explicit TGridFrozenView(QWidget* parent) : QTableView(parent) {}
+  void scrollTo(const QModelIndex& index, ScrollHint hint) override {
+    Q_UNUSED(index);
+    Q_UNUSED(hint);
+  }
+};
 }  // namespace
 
 QColor GridColorToQColor(std::uint32_t c) { return ZrColorToQColor(static_cast<TColor>(c)); }
@@ -68,6 +80,48 @@ TGridInplaceEdit::TGridInplaceEdit(TAdvStringGrid* grid, QWidget* parent) : QLin
   setFrame(false);
 }
 
+TGridInplaceMemo::TGridInplaceMemo(TAdvStringGrid* grid, QWidget* parent) : QPlainTextEdit(parent), FGrid(grid) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setTabChangesFocus(true);
+  document()->setDocumentMargin(1);
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { FitHeight(); });
+}
+
+QString TGridInplaceMemo::Text() const {
+  QString text = toPlainText();
+  text.replace(u'\n', QStringLiteral("\r\n"));
+  return text;
+}
+
+void TGridInplaceMemo::SetText(const QString& text) {
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  plain.replace(u'\r', u'\n');
+  setPlainText(plain);
+  selectAll();  // as in a one-line cell, typing replaces the text
+}
+
+void TGridInplaceMemo::InsertLineBreak() { insertPlainText(QStringLiteral("\n")); }
+
+void TGridInplaceMemo::PlaceOnCell(const QRect& cell) {
+  FCellHeight = cell.height();
+  setGeometry(cell);
+  FitHeight();
+}
+
+void TGridInplaceMemo::FitHeight() {
+  if (FCellHeight <= 0) return;
+  const int lines = std::max(1, document()->blockCount());
+  const int need = lines * fontMetrics().lineSpacing() + 2 * static_cast<int>(document()->documentMargin()) + 2;
+  int height = std::max(FCellHeight, need);
+  if (parentWidget()) height = std::min(height, std::max(FCellHeight, parentWidget()->height() - y()));
+  resize(width(), height);
+  ensureCursorVisible();
+}
+
 // --- TAdvGridDelegate ---
 
 TAdvGridDelegate::TAdvGridDelegate(TAdvStringGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
@@ -86,6 +140,8 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     combo->setEditable(type == edComboEdit);
     combo->addItems(FGrid->FComboItems);
     editor = combo;
+  } else if (FGrid->Navigation.AllowCtrlEnter) {
+    editor = new TGridInplaceMemo(FGrid, parent);
   } else {
     editor = new TGridInplaceEdit(FGrid, parent);
   }
@@ -108,9 +164,17 @@ void TAdvGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     }
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(text);
+  } else if (auto* memo = qobject_cast<TGridInplaceMemo*>(editor)) {
+    memo->SetText(text);
   } else {
     QStyledItemDelegate::setEditorData(editor, index);
   }
+}
+
+void TAdvGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+  QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  if (auto* memo = qobject_cast<TGridInplaceMemo*>(editor)) memo->PlaceOnCell(option.rect);
 }
 
 void TAdvGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
@@ -119,6 +183,8 @@ void TAdvGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     value = combo->currentText();
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     value = edit->text();
+  } else if (auto* memo = qobject_cast<TGridInplaceMemo*>(editor)) {
+    value = memo->Text();
   } else {
     return;
   }
@@ -175,6 +241,14 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   }
 }
 
+QString TAdvGridDelegate::displayText(const QVariant& value, const QLocale& locale) const {
+  if (value.typeId() != QMetaType::QString) return QStyledItemDelegate::displayText(value, locale);
+  QString text = value.toString();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return QStyledItemDelegate::displayText(text, locale);
+}
+
 bool TAdvGridDelegate::eventFilter(QObject* object, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     if (auto* editor = qobject_cast<QWidget*>(object)) {
@@ -207,6 +281,133 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableWidget(parent) {
   ApplyAllFlags();
   setCurrentCell(FFixedRows, FFixedCols);
   connect(qApp, &QApplication::focusChanged, this, &TAdvStringGrid::FocusChanged);
+
+  FFrozenTop = MakeFrozenView();
+  FFrozenLeft = MakeFrozenView();
+  FFrozenCorner = MakeFrozenView();
+  for (QTableView* view : {FFrozenTop, FFrozenLeft, FFrozenCorner}) {
+    connect(view->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { SyncFrozenScroll(); });
+    connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { SyncFrozenScroll(); });
+  }
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    for (QTableView* view : {FFrozenTop, FFrozenLeft, FFrozenCorner}) view->horizontalHeader()->resizeSection(section, size);
+    PlaceFrozenViews();
+  });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    for (QTableView* view : {FFrozenTop, FFrozenLeft, FFrozenCorner}) view->verticalHeader()->resizeSection(section, size);
+    PlaceFrozenViews();
+  });
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncFrozenScroll(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SyncFrozenScroll(); });
+  PlaceFrozenViews();
+}
+
+QTableView* TAdvStringGrid::MakeFrozenView() {
+  auto* view = new TGridFrozenView(this);
+  view->setModel(model());
+  view->setSelectionModel(selectionModel());
+  view->setItemDelegate(new TAdvGridDelegate(this));
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setFrameShape(QFrame::NoFrame);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollMode(horizontalScrollMode());
+  view->setVerticalScrollMode(verticalScrollMode());
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(selectionMode());
+  view->setFocusPolicy(Qt::NoFocus);
+  view->setAutoScroll(false);
+  view->setWordWrap(wordWrap());
+  view->setShowGrid(showGrid());
+  view->setGridStyle(gridStyle());
+  view->setAttribute(Qt::WA_TransparentForMouseEvents);
+  view->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  CopySectionSizes(view);
+  view->hide();
+  return view;
+}
+
+void TAdvStringGrid::CopySectionSizes(QTableView* view) const {
+  view->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+  view->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  for (int c = 0; c < ColCount(); ++c) view->horizontalHeader()->resizeSection(c, columnWidth(c));
+  for (int r = 0; r < RowCount(); ++r) view->verticalHeader()->resizeSection(r, rowHeight(r));
+}
+
+int TAdvStringGrid::FixedWidth() const {
+  int width = 0;
+  for (int c = 0; c < std::min(FFixedCols, ColCount()); ++c)
+    if (!isColumnHidden(c)) width += columnWidth(c);
+  return width;
+}
+
+int TAdvStringGrid::FixedHeight() const {
+  int height = 0;
+  for (int r = 0; r < std::min(FFixedRows, RowCount()); ++r)
+    if (!isRowHidden(r)) height += rowHeight(r);
+  return height;
+}
+
+void TAdvStringGrid::PlaceFrozenViews() {
+  if (!FFrozenTop) return;
+  const QRect area = viewport()->geometry();
+  const int w = std::min(FixedWidth(), area.width());
+  const int h = std::min(FixedHeight(), area.height());
+  const auto place = [](QTableView* view, const QRect& r) {
+    if (r.width() > 0 && r.height() > 0) {
+      view->setGeometry(r);
+      view->show();
+      view->raise();
+    } else {
+      view->hide();
+    }
+  };
+  place(FFrozenTop, QRect(area.x(), area.y(), area.width(), h));
+  place(FFrozenLeft, QRect(area.x(), area.y(), w, area.height()));
+  place(FFrozenCorner, QRect(area.x(), area.y(), w, h));
+  SyncFrozenScroll();
+}
+
+void TAdvStringGrid::SyncFrozenScroll() {
+  if (!FFrozenTop) return;
+  FFrozenTop->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  FFrozenTop->verticalScrollBar()->setValue(0);
+  FFrozenLeft->horizontalScrollBar()->setValue(0);
+  FFrozenLeft->verticalScrollBar()->setValue(verticalScrollBar()->value());
+  FFrozenCorner->horizontalScrollBar()->setValue(0);
+  FFrozenCorner->verticalScrollBar()->setValue(0);
+}
+
+void TAdvStringGrid::updateGeometries() {
+  QTableWidget::updateGeometries();
+  PlaceFrozenViews();
+}
+
+void TAdvStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid()) return;
+  // A data cell must not end up under the fixed rows or columns that cover the cell area's edge.
+  if (index.column() >= FFixedCols) {
+    const int x = columnViewportPosition(index.column());
+    const int w = FixedWidth();
+    QScrollBar* bar = horizontalScrollBar();
+    if (horizontalScrollMode() == ScrollPerPixel) {
+      if (x < w) bar->setValue(bar->value() - (w - x));
+    } else {
+      while (bar->value() > bar->minimum() && columnViewportPosition(index.column()) < w) bar->setValue(bar->value() - 1);
+    }
+  }
+  if (index.row() >= FFixedRows) {
+    const int y = rowViewportPosition(index.row());
+    const int h = FixedHeight();
+    QScrollBar* bar = verticalScrollBar();
+    if (verticalScrollMode() == ScrollPerPixel) {
+      if (y < h) bar->setValue(bar->value() - (h - y));
+    } else {
+      while (bar->value() > bar->minimum() && rowViewportPosition(index.row()) < h) bar->setValue(bar->value() - 1);
+    }
+  }
 }
 
 TAdvStringGrid::~TAdvStringGrid() {
@@ -291,6 +492,7 @@ void TAdvStringGrid::SetFixedRows(int count) {
   if (RowCount() <= FFixedRows) setRowCount(FFixedRows + 1);
   ApplyAllFlags();
   if (Row() < FFixedRows) SetRow(FFixedRows);
+  PlaceFrozenViews();
   viewport()->update();
 }
 
@@ -299,6 +501,7 @@ void TAdvStringGrid::SetFixedCols(int count) {
   if (ColCount() <= FFixedCols + FFixedRightCols) setColumnCount(FFixedCols + FFixedRightCols + 1);
   ApplyAllFlags();
   if (Col() < FFixedCols) SetCol(FFixedCols);
+  PlaceFrozenViews();
   viewport()->update();
 }
 
@@ -310,7 +513,11 @@ void TAdvStringGrid::SetFixedRightCols(int count) {
   viewport()->update();
 }
 
-void TAdvStringGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
+void TAdvStringGrid::SetDefaultRowHeight(int height) {
+  verticalHeader()->setDefaultSectionSize(height);
+  for (QTableView* view : {FFrozenTop, FFrozenLeft, FFrozenCorner}) CopySectionSizes(view);
+  PlaceFrozenViews();
+}
 
 QString TAdvStringGrid::Cells(int col, int row) const {
   const QTableWidgetItem* it = item(row, col);
@@ -407,7 +614,12 @@ void TAdvStringGrid::SelectRows(int row, int count) {
 }
 
 void TAdvStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
-  const QModelIndex i = indexAt(QPoint(x, y));
+  // The fixed bands along the top and left edges do not scroll: there the cell is found
+  // in the unscrolled layout.
+  const bool frozenCol = x >= 0 && x < FixedWidth();
+  const bool frozenRow = y >= 0 && y < FixedHeight();
+  const QModelIndex i =
+      indexAt(QPoint(frozenCol ? x - horizontalOffset() : x, frozenRow ? y - verticalOffset() : y));
   if (!i.isValid()) {
     col = -1;
     row = -1;
@@ -417,7 +629,16 @@ void TAdvStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
   row = i.row();
 }
 
-QRect TAdvStringGrid::CellRect(int col, int row) const { return visualRect(model()->index(row, col)); }
+QRect TAdvStringGrid::CellRect(int col, int row) const {
+  QRect rect = visualRect(model()->index(row, col));
+  if (rect.isNull()) return rect;
+  int baseCol = col;
+  int baseRow = row;
+  BaseCell(col, row, baseCol, baseRow);
+  if (baseCol < FFixedCols) rect.translate(horizontalOffset(), 0);
+  if (baseRow < FFixedRows) rect.translate(0, verticalOffset());
+  return rect;
+}
 
 void TAdvStringGrid::InsertRows(int row, int count, bool updateCellControls) {
   Q_UNUSED(updateCellControls);
@@ -601,6 +822,11 @@ const TAdvStringGrid::TMerge* TAdvStringGrid::MergeAt(int col, int row) const {
 void TAdvStringGrid::ApplySpans() {
   clearSpans();
   for (const TMerge& m : FMerges) setSpan(m.Row, m.Col, m.SpanRows, m.SpanCols);
+  for (QTableView* view : {FFrozenTop, FFrozenLeft, FFrozenCorner}) {
+    if (!view) continue;
+    view->clearSpans();
+    for (const TMerge& m : FMerges) view->setSpan(m.Row, m.Col, m.SpanRows, m.SpanCols);
+  }
 }
 
 void TAdvStringGrid::MergeCells(int col, int row, int spanCols, int spanRows) {
@@ -623,7 +849,7 @@ void TAdvStringGrid::SplitCells(int col, int row) {
 
 void TAdvStringGrid::SplitAllCells() {
   FMerges.clear();
-  clearSpans();
+  ApplySpans();
 }
 
 bool TAdvStringGrid::IsMergedCell(int col, int row) const { return MergeAt(col, row) != nullptr; }
@@ -738,12 +964,20 @@ bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
     }
     return false;
   }
-  if (!qobject_cast<QLineEdit*>(editor)) return false;
+  auto* memo = qobject_cast<TGridInplaceMemo*>(editor);
+  if (!qobject_cast<QLineEdit*>(editor) && !memo) return false;
   if (key == Qt::Key_Escape) return false;
   if (OnKeyDown) OnKeyDown(this, key, shift);
   key = event->key();  // the handlers leave the key as it was; the grid's own handling follows
   if (IsEnterKey(key)) {
-    if ((shift & Qt::ControlModifier) && Navigation.AllowCtrlEnter) return true;  // the editor keeps it
+    if ((shift & Qt::ControlModifier) && Navigation.AllowCtrlEnter) {
+      // The editor stays open and the text takes a line break (CR LF, as the sheets keep them).
+      if (memo)
+        memo->InsertLineBreak();
+      else
+        static_cast<QLineEdit*>(editor)->insert(QStringLiteral("\r\n"));
+      return true;
+    }
     HideInplaceEdit();
     setFocus();
     return true;
@@ -919,6 +1153,11 @@ bool TAdvStringGrid::viewportEvent(QEvent* event) {
       QToolTip::hideText();
     }
     return true;
+  }
+  if (event->type() == QEvent::Resize) {
+    const bool done = QTableWidget::viewportEvent(event);
+    PlaceFrozenViews();
+    return done;
   }
   return QTableWidget::viewportEvent(event);
 }

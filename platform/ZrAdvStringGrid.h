@@ -4,11 +4,14 @@
 //
 // Index space: fixed rows and columns are ordinary cells inside the grid (row 0 is the first
 // fixed row); the Qt headers are hidden. Cells are addressed column first, Cells(col, row).
-// Coordinates of mouse events and MouseToCell are those of the cell area (the viewport).
+// The fixed rows and the left fixed columns stay in view while the grid scrolls: frozen views
+// over the same model show them on top of the cell area. Coordinates of mouse events,
+// MouseToCell and CellRect are those of the cell area (the viewport) as the user sees it.
 // Colours are 0x00BBGGRR values.
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -68,9 +71,29 @@ class TGridInplaceEdit : public QLineEdit {
   TAdvStringGrid* FGrid;
 };
 
+// The in-place editor of a cell whose text may hold line breaks (the grid opens it while
+// Navigation.AllowCtrlEnter is set): Ctrl+Enter breaks the line, the editor grows down with
+// its lines. Its text has CR LF line breaks, as the sheets keep them.
+class TGridInplaceMemo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit TGridInplaceMemo(TAdvStringGrid* grid, QWidget* parent);
+  TAdvStringGrid* Grid() const { return FGrid; }
+  QString Text() const;
+  void SetText(const QString& text);
+  void InsertLineBreak();
+  // Places the editor on its cell; it reaches further down when its lines need it.
+  void PlaceOnCell(const QRect& cell);
+
+ private:
+  void FitHeight();
+  TAdvStringGrid* FGrid;
+  int FCellHeight = 0;
+};
+
 struct TGridNavigation {
   bool AppendOnArrowDown = false;  // Down on the last row (and the sheets' Enter/Tab) appends a row
-  bool AllowCtrlEnter = false;     // Ctrl+Enter while editing is the editor's own
+  bool AllowCtrlEnter = false;     // Ctrl+Enter while editing breaks the line in the cell's text
 };
 
 struct TGridMouseActions {
@@ -122,8 +145,11 @@ class TAdvStringGrid : public QTableWidget {
   void SelectRows(int row, int count);
   // The cell under (x, y) of the cell area; -1, -1 outside the cells.
   void MouseToCell(int x, int y, int& col, int& row) const;
-  // The cell's rectangle in the cell area.
+  // The cell's rectangle in the cell area, where it shows (fixed cells do not scroll away).
   QRect CellRect(int col, int row) const;
+  // Width of the left fixed columns and height of the fixed rows, in pixels.
+  int FixedWidth() const;
+  int FixedHeight() const;
 
   // --- rows ---
   void InsertRows(int row, int count, bool updateCellControls = true);
@@ -220,6 +246,8 @@ class TAdvStringGrid : public QTableWidget {
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   bool focusNextPrevChild(bool next) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void updateGeometries() override;
 
  private:
   friend class TAdvGridDelegate;
@@ -237,6 +265,10 @@ class TAdvStringGrid : public QTableWidget {
   void MoveHorizontal(int delta);
   void OwnKey(int key, Qt::KeyboardModifiers shift);
   const TMerge* MergeAt(int col, int row) const;
+  QTableView* MakeFrozenView();
+  void PlaceFrozenViews();
+  void SyncFrozenScroll();
+  void CopySectionSizes(QTableView* view) const;
 
   int FFixedRows = 1;
   int FFixedCols = 1;
@@ -248,6 +280,11 @@ class TAdvStringGrid : public QTableWidget {
   bool FHasFocus = false;
   bool FMouseEditTrigger = false;
   bool FInGridKey = false;
+  // The frozen views: fixed rows (scroll sideways only), left fixed columns (scroll up and
+  // down only) and their corner (never scrolls). Children of the grid, above its cell area.
+  QTableView* FFrozenTop = nullptr;
+  QTableView* FFrozenLeft = nullptr;
+  QTableView* FFrozenCorner = nullptr;
 };
 
 // Paints the cells (fixed colours, alignment, comment marks) and makes the in-place editors.
@@ -259,7 +296,11 @@ class TAdvGridDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // A cell's line breaks (CR LF, LF or CR) show as line breaks.
+  QString displayText(const QVariant& value, const QLocale& locale) const override;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 
 namespace {
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -21,6 +22,9 @@ QLineEdit* EditorLine(TAdvStringGrid* grid) {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->lineEdit();
   return nullptr;
 }
+
+// The in-place editor of a cell that may hold line breaks.
+QPlainTextEdit* EditorMemo(TAdvStringGrid* grid) { return qobject_cast<QPlainTextEdit*>(grid->InplaceEditor()); }
 }  // namespace
 
 // --- free functions ---
@@ -284,7 +288,10 @@ TAdvStringGrid* TVarenAdvStringGridCommon::DeleteSelection(QObject* control) {
   TAdvStringGrid* grid = GetGridOfControl(control);
   if (!grid) return nullptr;
   if (grid->EditMode()) {
-    if (QLineEdit* line = EditorLine(grid)) line->del();
+    if (QLineEdit* line = EditorLine(grid))
+      line->del();
+    else if (QPlainTextEdit* memo = EditorMemo(grid))
+      memo->textCursor().deleteChar();
     return grid;
   }
   const TGridRect s = grid->Selection();
@@ -297,7 +304,10 @@ TAdvStringGrid* TVarenAdvStringGridCommon::CutSelection(QObject* control) {
   TAdvStringGrid* grid = GetGridOfControl(control);
   if (!grid) return nullptr;
   if (grid->EditMode()) {
-    if (QLineEdit* line = EditorLine(grid)) line->cut();
+    if (QLineEdit* line = EditorLine(grid))
+      line->cut();
+    else if (QPlainTextEdit* memo = EditorMemo(grid))
+      memo->cut();
   } else {
     grid->CutSelectionToClipboard();
   }
@@ -310,6 +320,8 @@ TAdvStringGrid* TVarenAdvStringGridCommon::CopySelection(QObject* control) {
   if (grid->EditMode()) {
     if (QLineEdit* line = EditorLine(grid))
       line->copy();
+    else if (QPlainTextEdit* memo = EditorMemo(grid))
+      memo->copy();
     else if (auto* combo = qobject_cast<QComboBox*>(grid->InplaceEditor()))
       QGuiApplication::clipboard()->setText(combo->currentText());
   } else {
@@ -322,7 +334,10 @@ TAdvStringGrid* TVarenAdvStringGridCommon::PasteSelection(QObject* control) {
   TAdvStringGrid* grid = GetGridOfControl(control);
   if (!grid) return nullptr;
   if (grid->EditMode()) {
-    if (QLineEdit* line = EditorLine(grid)) line->paste();
+    if (QLineEdit* line = EditorLine(grid))
+      line->paste();
+    else if (QPlainTextEdit* memo = EditorMemo(grid))
+      memo->paste();
   } else {
     grid->PasteSelectionFromClipboard();
   }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -259,4 +260,88 @@ TEST(GridStandIn, SheetShowsFixedRowsComboAndComment) {
   EXPECT_LT(shot.pixelColor(QPoint(int(fixed.x() * dpr), int(fixed.y() * dpr))).lightness(), 240);
   EXPECT_EQ(shot.pixelColor(QPoint(int(data.x() * dpr), int(data.y() * dpr))), QColor(Qt::white));
   if (std::getenv("ZR_GRID_SHOT_HOLD")) QTest::qWait(std::atoi(std::getenv("ZR_GRID_SHOT_HOLD")));
+}
+
+// A sheet wider and longer than its window: the fixed header rows and the row-number column
+// stay where they are while the cells scroll under them, and the mouse still finds them.
+TEST(GridStandIn, FixedRowsAndColumnsStayInViewWhileTheGridScrolls) {
+  TShownGrid g(12, 40);
+  g.Grid->SetFixedRows(2);
+  g.Grid->SetColWidth(0, 40);
+  for (int c = 1; c < 12; ++c) g.Grid->SetColWidth(c, 90);
+  g.Grid->SetCells(1, 0, QStringLiteral("深度"));
+  g.Grid->MergeCells(1, 0, 2, 1);
+  for (int r = 2; r < 40; ++r) g.Grid->SetCells(0, r, QString::number(r - 1));
+  g.Grid->MouseActions.RowSelect = true;
+  QApplication::processEvents();
+  EXPECT_EQ(g.Grid->FixedWidth(), 40);
+  EXPECT_EQ(g.Grid->FixedHeight(), 44);
+
+  const QRect corner = g.Grid->CellRect(0, 1);
+  const QRect caption = g.Grid->CellRect(1, 0);
+  const QRect rowHead = g.Grid->CellRect(0, 3);
+  g.Grid->horizontalScrollBar()->setValue(g.Grid->horizontalScrollBar()->maximum());
+  g.Grid->verticalScrollBar()->setValue(g.Grid->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  ASSERT_GT(g.Grid->horizontalScrollBar()->value(), 0);
+  ASSERT_GT(g.Grid->verticalScrollBar()->value(), 0);
+
+  // The corner does not move; the header rows move only sideways, the fixed column only up.
+  EXPECT_EQ(g.Grid->CellRect(0, 1), corner);
+  EXPECT_EQ(g.Grid->CellRect(1, 0).top(), caption.top());
+  EXPECT_LT(g.Grid->CellRect(1, 0).left(), caption.left());
+  EXPECT_EQ(g.Grid->CellRect(0, 3).left(), rowHead.left());
+  EXPECT_LT(g.Grid->CellRect(0, 3).top(), rowHead.top());
+
+  // The mouse over the fixed bands finds the fixed cells, whatever lies scrolled beneath.
+  const int lastRow = g.Grid->RowCount() - 1;
+  const QRect last = g.Grid->CellRect(0, lastRow);
+  struct Probe {
+    const char* Name;
+    QPoint At;
+    int Col, Row;
+  } probes[] = {
+      {"corner", corner.center(), 0, 1},
+      {"row number of the last row", last.center(), 0, lastRow},
+      {"header over the last column", QPoint(g.Grid->CellRect(11, 2).center().x(), caption.center().y()), 11, 0},
+  };
+  for (const auto& p : probes) {
+    SCOPED_TRACE(p.Name);
+    int col = -1;
+    int row = -1;
+    g.Grid->MouseToCell(p.At.x(), p.At.y(), col, row);
+    EXPECT_EQ(col, p.Col);
+    EXPECT_EQ(row, p.Row);
+    // A real click there reaches the cell area, not the view that shows the fixed cells.
+    EXPECT_EQ(QApplication::widgetAt(g.Grid->viewport()->mapToGlobal(p.At)), g.Grid->viewport());
+  }
+  // On screen the fixed bands are grey, not the white data cells scrolled beneath them.
+  const QImage shot = g.Window.grab().toImage();
+  const qreal dpr = shot.devicePixelRatio();
+  const auto lightness = [&](QPoint p) {
+    const QPoint w = g.Grid->viewport()->mapTo(&g.Window, p);
+    return shot.pixelColor(QPoint(int(w.x() * dpr), int(w.y() * dpr))).lightness();
+  };
+  EXPECT_LT(lightness(last.topLeft() + QPoint(3, 3)), 240);
+  EXPECT_LT(lightness(QPoint(g.Grid->CellRect(11, 2).center().x(), corner.top() + 3)), 240);
+  EXPECT_EQ(lightness(g.Grid->CellRect(11, lastRow).topLeft() + QPoint(3, 3)), 255);
+
+  // A click on a row number still selects its row.
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, last.center());
+  EXPECT_EQ(g.Grid->Selection(), (TGridRect{1, lastRow, 11, lastRow}));
+
+
+  // Moving the current cell to the first data column or row scrolls it out from under the bands.
+  g.Grid->SetColRow(1, lastRow);
+  QApplication::processEvents();
+  EXPECT_GE(g.Grid->CellRect(1, lastRow).left(), g.Grid->FixedWidth());
+  g.Grid->SetColRow(5, 2);
+  QApplication::processEvents();
+  EXPECT_GE(g.Grid->CellRect(5, 2).top(), g.Grid->FixedHeight());
+  int col = -1;
+  int row = -1;
+  const QPoint first = g.Grid->CellRect(5, 2).center();
+  g.Grid->MouseToCell(first.x(), first.y(), col, row);
+  EXPECT_EQ(col, 5);
+  EXPECT_EQ(row, 2);
 }

@@ -116,6 +116,74 @@ TEST(GridEnterModes, CtrlEnterWhileEditingIsTheEditorsOnlyWhenAllowed) {
   }
 }
 
+// An article cell: Ctrl+Enter breaks the line in the text being typed, the editor stays and
+// the cell keeps the text with CR LF breaks once Enter accepts it; not allowed, Ctrl+Enter is Enter.
+TEST(GridEnterModes, CtrlEnterBreaksTheLineOfTheCellTextWhenAllowed) {
+  struct Case {
+    const char* Name;
+    bool Allow;
+    const char16_t* Text;  // the cell's text, the editor opened on it; none: an empty cell typed into
+    const char16_t* Expect;
+    TCell ExpectCell;
+  } cases[] = {
+      {"allowed, typed", true, nullptr, u"ab\r\ncd", {2, 2}},
+      {"allowed, into a text that has a break", true, u"x\r\ny", u"x\r\ny\r\ncd", {2, 2}},
+      {"not allowed", false, nullptr, u"ab", {2, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TZrGridTestForm form;
+    form.Common.EnterMode = 2;
+    form.Grid->Navigation.AllowCtrlEnter = c.Allow;
+    form.Grid->SetColRow(2, 1);
+    if (c.Text) {
+      form.Grid->SetCells(2, 1, QString::fromUtf16(c.Text));
+      form.Grid->SetEditMode(true);
+      ASSERT_TRUE(form.Grid->EditMode());
+      auto* memo = qobject_cast<QPlainTextEdit*>(form.Grid->InplaceEditor());
+      ASSERT_NE(memo, nullptr);
+      EXPECT_EQ(memo->blockCount(), 2);
+      memo->moveCursor(QTextCursor::End);
+    } else {
+      form.Type(QStringLiteral("ab"));
+      ASSERT_TRUE(form.Grid->EditMode());
+    }
+    const int closedHeight = form.Grid->InplaceEditor()->height();
+    form.Key(Qt::Key_Return, Qt::ControlModifier);
+    if (c.Allow) {
+      ASSERT_TRUE(form.Grid->EditMode());
+      EXPECT_GT(form.Grid->InplaceEditor()->height(), closedHeight);  // the new line shows
+      form.Type(QStringLiteral("cd"));
+      form.Key(Qt::Key_Return);
+    }
+    EXPECT_FALSE(form.Grid->EditMode());
+    EXPECT_EQ(form.Grid->Cells(2, 1), QString::fromUtf16(c.Expect));
+    EXPECT_EQ(form.Cell(), c.ExpectCell);
+  }
+}
+
+// The edit commands act on the text of the multi-line editor as on the one-line editor's.
+TEST(GridEnterModes, EditCommandsReachTheMultiLineEditor) {
+  TZrGridTestForm form;
+  form.Grid->Navigation.AllowCtrlEnter = true;
+  form.Grid->SetColRow(2, 1);
+  form.Type(QStringLiteral("ab"));
+  form.Key(Qt::Key_Return, Qt::ControlModifier);
+  form.Type(QStringLiteral("c"));
+  QWidget* editor = QApplication::focusWidget();
+  auto* memo = qobject_cast<QPlainTextEdit*>(editor);
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(GetGridOfControl(editor), form.Grid);
+  memo->selectAll();
+  form.Common.CopySelection(editor);
+  EXPECT_EQ(TZrGridTestForm::Clipboard(), QStringLiteral("ab\nc"));
+  form.Common.DeleteSelection(editor);
+  EXPECT_EQ(memo->toPlainText(), QString());
+  form.Common.PasteSelection(editor);
+  form.Grid->HideInplaceEdit();
+  EXPECT_EQ(form.Grid->Cells(2, 1), QStringLiteral("ab\r\nc"));
+}
+
 TEST(GridEnterModes, EnterAfterTheComboListClosesMovesOn) {
   TZrGridTestForm form;
   form.Common.EnterMode = 2;

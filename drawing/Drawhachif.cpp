@@ -235,8 +235,129 @@ inline void StepWhileBefore(Coord start, Coord end, Coord step, Run run) {
   }
 }
 
+// --- skipping the tiles before the cell ---
+//
+// A tile whose drawing lies wholly before the clip's first edge (left of it for the columns of a
+// row, above it for the rows) draws nothing, and the pen it leaves is before that edge too, so a
+// line joining it to the next such tile draws nothing either. Of a run of such tiles only the
+// first (it may be joined to the pen of whatever came before) and the last (the next tile starts
+// from its pen) need running; the ones between are skipped by arithmetic.
+
+constexpr Coord kFar = Coord(1) << 40;  // beyond any coordinate a tile can reach
+constexpr Coord kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// How far along one axis a tile's drawing can reach past its origin o: every point a move or
+// line leaves, and the near edge of every shape (the edge that must lie in the clip for the
+// shape to be drawn), is at most max(o + reach, floor). The floor is what a coordinate held
+// inside int32 can give however far its sum fell short (a circle of negative radius adds it).
+struct TTileReach {
+  Coord reach = -kFar;
+  Coord floor = -kFar;
+};
+
+TTileReach TileReach(const THachPattern& pattern, double scale, bool alongY) {
+  if (!std::isfinite(scale)) return {kFar, kFar};
+  TTileReach r;
+  // placed(v, o) truncates s v + o toward zero (a value in floating point a unit or so from the
+  // exact sum), so it is at most o + ceil(s v) + 1.
+  const auto reach = [&](std::int32_t operand, Coord extra) {
+    const double sv = std::clamp(scale * operand, -static_cast<double>(kFar), static_cast<double>(kFar));
+    r.reach = std::max(r.reach, static_cast<Coord>(std::ceil(sv)) + 1 + extra);
+    r.floor = std::max(r.floor, -kInt32Max + extra);
+  };
+  for (const THachCommand& command : pattern.commands) {
+    const std::int32_t at = alongY ? command.Y() : command.X();
+    switch (command.Kind) {
+      case hckMove:
+      case hckLine:
+      case hckTriangle:   // drawn only when X (Y) after normalising is in the clip: at most placed
+      case hckRectangle:
+        reach(at, 0);
+        break;
+      case hckCircle: {  // drawn only when the centre less the radius is in the clip
+        const Coord radius = ToCoord(scale * command.Size());
+        reach(at, std::max<Coord>(0, -radius));
+        break;
+      }
+      default:  // not run in a list
+        break;
+    }
+  }
+  return r;
+}
+
+// Whether running the pattern's commands moves the pen (a move or a line among them).
+bool MovesThePen(const THachPattern& pattern) {
+  return std::any_of(pattern.commands.begin(), pattern.commands.end(),
+                     [](const THachCommand& command) { return command.Kind == hckMove || command.Kind == hckLine; });
+}
+
+// The last origin at or before which a tile draws nothing, for a clip whose first edge is
+// `edge`; below every origin when a tile anywhere could reach the clip.
+Coord LastDeadOrigin(const TTileReach& r, Coord edge) {
+  const Coord low = edge - 1;
+  if (r.floor > low) return std::numeric_limits<Coord>::min();
+  return low - std::max<Coord>(r.reach, 0);
+}
+
+// The origin to go on with after the tile at `at` has run, stepping by `step` (positive) while
+// before `end`: the next one, or, when the next ones up to `dead` draw nothing, the last of them
+// that stepping would reach before `end`.
+inline Coord NextOrigin(Coord at, Coord step, Coord dead, Coord end) {
+  const Coord next = at + step;
+  if (next >= dead || next >= end) return next;
+  return next + (std::min(dead, end - 1) - next) / step * step;
+}
+
+// The row shift is kept within these bounds; stepping row by row could not pass them in any
+// time a drawing takes.
+constexpr Coord kShiftLimit = Coord(1) << 61;
+
+inline Coord ClampShift(Coord shift) { return std::clamp(shift, -kShiftLimit, kShiftLimit); }
+
+// shift + rows x by, held within the shift bounds.
+inline Coord AdvanceShift(Coord shift, Coord rows, Coord by) {
+  if (by != 0 && rows > 2 * kShiftLimit / (by < 0 ? -by : by)) return by > 0 ? kShiftLimit : -kShiftLimit;
+  return ClampShift(shift + rows * by);
+}
+
+// The shift of the next row of tiles: the slide added, and moveX taken off once when that passes
+// moveX.
+inline Coord NextShift(Coord shift, Coord slide, Coord moveX) {
+  shift = ClampShift(shift + slide);
+  return shift > moveX ? ClampShift(shift - moveX) : shift;
+}
+
+// The shift `rows` rows on: the same as NextShift taken that many times. While the sum stays on
+// one side of moveX the shift moves by a constant (the slide, or the slide less moveX); with
+// 0 < slide < moveX it ends up going round (0, moveX] like a remainder.
+Coord ShiftAfterRows(Coord shift, Coord rows, Coord slide, Coord moveX) {
+  while (rows > 0) {
+    if (slide > 0 && slide < moveX && shift > 0 && shift <= moveX)
+      return (shift - 1 + rows % moveX * slide % moveX) % moveX + 1;
+    if (shift + slide > moveX) {
+      const Coord by = slide - moveX;
+      if (by >= 0) return AdvanceShift(shift, rows, by);
+      // On this side while shift > moveX - slide.
+      const Coord k = std::min(rows, (shift + slide - moveX - 1) / -by + 1);
+      shift += k * by;
+      rows -= k;
+    } else {
+      if (slide <= 0) return AdvanceShift(shift, rows, slide);
+      // On this side while shift <= moveX - slide.
+      const Coord k = std::min(rows, (moveX - slide - shift) / slide + 1);
+      shift += k * slide;
+      rows -= k;
+    }
+  }
+  return shift;
+}
+
 // Where a mark starts and where the next one goes, and the rows it is repeated in: a row every
-// `period` (cell width x 0.8 plus the gap) from `ys` down to the clip's bottom.
+// `period` (cell width x 0.8 plus the gap) from `ys` down to the clip's bottom. The marks are
+// built in, and no row starts before the cell with nothing to draw: at a positive scale the rows
+// start at or below the cell's top, and at a negative one a slant row starts at most 5|s| above
+// it while its line drops more than the |s| x 160 its period leaves, so the rows need no skipping.
 struct TMarkRows {
   Coord ys;
   std::int32_t next;
@@ -452,19 +573,60 @@ void TDrawHachIF::DrawPattern(const THachPattern& pattern) {
   // A step that does not move forward tiles one column (one row).
   const Coord stepX = std::max<Coord>(0, Scaled(pattern.moveX));
   const Coord stepY = std::max<Coord>(0, Scaled(pattern.moveY));
+  const Coord left = FClip.Left;
+  const Coord top = FClip.Top;
   const Coord right = FClip.Right;
   const Coord bottom = FClip.Bottom;
   Coord y = Placed(pattern.offsetY, FClip.Top);
   Coord shift = pattern.offsetX;
   if (y >= bottom) return;
+  // The last tile origins that draw nothing, worked out only when tiles start before the cell.
+  constexpr Coord kUnknown = std::numeric_limits<Coord>::max();
+  Coord deadX = kUnknown;
+  Coord deadY = kUnknown;
+  bool rowsStepped = false;
+  bool ranTile = false;  // by any row so far
+  int movesPen = -1;     // whether the commands move the pen; -1 not yet known
   for (;;) {
-    StepWhileBefore(Placed(static_cast<double>(shift), FClip.Left), right, stepX,
-                    [&](Coord x) { RunCommands(pattern, Narrow(x), Narrow(y)); });
+    Coord x = Placed(static_cast<double>(shift), FClip.Left);
+    if (x < right) {
+      RunCommands(pattern, Narrow(x), Narrow(y));
+      ranTile = true;
+      if (stepX > 0) {
+        Coord next = x + stepX;
+        if (next < left) {
+          if (deadX == kUnknown) deadX = LastDeadOrigin(TileReach(pattern, FHachScale, false), left);
+          next = NextOrigin(x, stepX, deadX, right);
+        }
+        for (x = next; x < right; x += stepX) RunCommands(pattern, Narrow(x), Narrow(y));
+      }
+    }
     if (stepY == 0) break;
-    y += stepY;
+    Coord next = y + stepY;
+    if (movesPen < 0 && next < top) movesPen = MovesThePen(pattern) ? 1 : 0;
+    // Rows above the cell draw nothing, but a row's first tile starts from the pen of the last
+    // row that ran one: the first row to run a tile is always run (it may start from the pen of
+    // whatever came before), and so is the last row jumped to.
+    if (next < top && !rowsStepped && (ranTile || movesPen == 0)) {
+      if (deadY == kUnknown) deadY = LastDeadOrigin(TileReach(pattern, FHachScale, true), top);
+      next = NextOrigin(y, stepY, deadY, bottom);
+      if (next > y + stepY) {
+        // When the row jumped to runs no tile (it starts right of the cell), the pen the next
+        // row needs lies in a row between: the rows are stepped through instead, which costs
+        // no tile for a row right of the cell.
+        const Coord jumped = ShiftAfterRows(shift, (next - y) / stepY, pattern.slide, pattern.moveX);
+        if (movesPen == 0 || Placed(static_cast<double>(jumped), FClip.Left) < right) {
+          y = next;
+          shift = jumped;
+          continue;
+        }
+        rowsStepped = true;
+        next = y + stepY;
+      }
+    }
+    y = next;
     if (y >= bottom) break;
-    shift += pattern.slide;
-    if (shift > pattern.moveX) shift -= pattern.moveX;
+    shift = NextShift(shift, pattern.slide, pattern.moveX);
   }
 }
 

@@ -16,7 +16,9 @@
 // Every loop moves towards its end or stops: a step that would not advance (zero, negative,
 // or truncated to nothing by a tiny or non-positive hatch scale) gives one column, row, line
 // or placement, and references between entries stop at a cycle or at a nesting depth of
-// kHachReferDepth.
+// kHachReferDepth. Tiles and lines that lie wholly before the cell (an offset or slide of many
+// periods) are not stepped through one by one: the first one drawn is found by arithmetic, at
+// exactly the place stepping would reach, with the pen stepping would leave.
 
 #include "Boringhachdata.h"
 #include "ZrDrawBase.h"

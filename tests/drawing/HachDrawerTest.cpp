@@ -178,6 +178,55 @@ TEST_F(HachDrawer, StepsThatDoNotAdvanceGiveOneColumnRowOrLine) {
   }
 }
 
+// --- tiles and lines far outside the cell ---
+
+struct TFarCase {
+  const char* what;
+  THachPattern far;   // offsets or slide of about two thousand million
+  THachPattern near;  // the same modulo the periods, a few periods outside the cell
+  int expectedCalls;
+};
+
+TEST_F(HachDrawer, PatternsFarOutsideTheCellDrawAsTheirNearEquivalents) {
+  // A tile reaching over one period to its right, one starting with a line (joined to the pen
+  // of the tile before), and one that never moves the pen.
+  const std::initializer_list<THachCommand> reaching = {HMove(0, 0), HLineTo(450, 120), HCircle(200, 60, 10)};
+  const std::initializer_list<THachCommand> joined = {HLineTo(100, 40), HLineTo(200, 0), HCircle(150, 60, 10)};
+  const std::initializer_list<THachCommand> shapes = {HCircle(200, 60, 10), HShape(hckRectangle, 50, 20, 100, 80)};
+  const TFarCase cases[] = {
+      {"far left", HPattern(-2000000060, 30, 300, 250, 0, reaching), HPattern(-560, 30, 300, 250, 0, reaching), 52},
+      {"far left, joined tiles in one row", HPattern(-2000000060, 30, 300, 0, 0, joined),
+       HPattern(-560, 30, 300, 0, 0, joined), 17},
+      {"far above", HPattern(40, -1999999970, 300, 250, 0, reaching), HPattern(40, -470, 300, 250, 0, reaching), 44},
+      {"far above, joined tiles", HPattern(-260, -1999999970, 300, 250, 0, joined),
+       HPattern(-260, -470, 300, 250, 0, joined), 76},
+      {"huge negative slide", HPattern(-560, 30, 300, 400, -999999900, reaching),
+       HPattern(-560, 30, 300, 400, -600, reaching), 39},
+      {"far above, slide going round moveX", HPattern(40, -1999999470, 300, 250, 100, joined),
+       HPattern(40, -720, 300, 250, 100, joined), 64},
+      {"far above, shift climbing from far left", HPattern(-799999760, -1999999470, 300, 250, 100, joined),
+       HPattern(-260, -720, 300, 250, 100, joined), 64},
+      {"far above, shift coming back from far right", HPattern(1800000040, -1499999970, 300, 250, 0, shapes),
+       HPattern(940, -720, 300, 250, 0, shapes), 24},
+      {"the same with tiles that move the pen", HPattern(1800000040, -1499999970, 300, 250, 0, reaching),
+       HPattern(940, -720, 300, 250, 0, reaching), 44},
+      {"slanted lines from far right", HPattern(1999999995, 0, 30, 0, 0, {HSLine(0, 0, 50)}),
+       HPattern(2025, 0, 30, 0, 0, {HSLine(0, 0, 50)}), 100},
+      {"slanted lines from far left", HPattern(-1999999995, 0, 30, 0, 0, {HSLine(0, 0, -50)}),
+       HPattern(15, 0, 30, 0, 0, {HSLine(0, 0, -50)}), 100},
+  };
+  const TZrRect cell{1000, 2000, 2000, 3000};
+  // The pen starts above and left of the cell, so that joining it to the first tile draws nothing.
+  const THachPattern penOutside = HPattern(0, 0, 0, 0, 0, {HMove(-5000, -5000)});
+  for (const TFarCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QStringList near = Draw(HEntry(hctRock, 111000000, {penOutside, c.near}), cell);
+    const QStringList far = Draw(HEntry(hctRock, 111000000, {penOutside, c.far}), cell);
+    EXPECT_EQ(near.size(), c.expectedCalls);
+    EXPECT_EQ(far, near);
+  }
+}
+
 TEST_F(HachDrawer, MarksZigZagsAndRangesEndAtAnyHachScale) {
   THachMarkFlags all;
   all.Flags.fill(true);

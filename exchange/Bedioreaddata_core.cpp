@@ -11,34 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Looks up a required child of an entry: false, with the required warning, when it is missing.
-bool FindRequired(TBorElementReader& reader, const QString& name) {
-  if (reader.Find(name)) return true;
-  return reader.ReportRequired();
-}
-
-// Lets the next lookup of the section start again at its first element.
-void RestartLookup(TBorElementReader& data, const QString& section) { data.Find(section); }
-
-// The common loop of a section: every element of that name in document order; `readItem` fills
-// one item from the element's reader and says whether it was complete. Incomplete elements are
-// passed over (their reader has reported the missing child).
-template <typename Item, typename List, typename ReadItem>
-bool ReadEntries(TBorElementReader& data, const QString& section, List& list, ReadItem readItem) {
-  bool complete = true;
-  while (data.FindNext(section)) {
-    Item item;
-    TBorElementReader reader(data.Current());
-    if (readItem(reader, item)) {
-      list.push_back(item);
-    } else {
-      complete = false;
-    }
-  }
-  RestartLookup(data, section);
-  return complete;
-}
-
 // A code kept when it is one of `accepted`, else -1.
 std::int32_t KeepCode(std::int32_t code, std::initializer_list<std::int32_t> accepted) {
   return std::find(accepted.begin(), accepted.end(), code) != accepted.end() ? code : -1;
@@ -58,11 +30,6 @@ bool SameDepth(const TDepth& a, const TDepth& b) { return a.GetValue() == b.GetV
 // after a save (the public writer writes it as an empty element).
 void SetJoinedValue(TTaggedInt& field, std::int32_t value) {
   if (!IsNoValueInt(value)) field = TTaggedInt(value, kTagUser);
-}
-
-template <typename Item>
-void SortListByDepth(std::vector<Item>& list) {
-  std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
 }
 
 }  // namespace

@@ -12,27 +12,10 @@ constexpr std::int32_t kNoOldAgeCode = 99999;
 // The writer stores "先<unit>" (the time before a unit) as the unit's older code plus this.
 constexpr std::int32_t kBeforeUnitOffset = 40;
 
-// Looks up a required child: false, with the required warning, when it is missing.
-bool FindRequired(TBorElementReader& reader, const QString& name) {
-  if (reader.Find(name)) return true;
-  return reader.ReportRequired();
-}
-
-// The common loop of the simple sections: every element of that name in document order;
-// `readItem` fills one item from the element's reader and says whether it was complete.
+// The common section loop; the simple sections leave the section's lookup where it ended.
 template <typename Item, typename ReadItem>
 bool ReadSimpleSection(TBorElementReader& data, const QString& section, std::vector<Item>& list, ReadItem readItem) {
-  bool complete = true;
-  while (data.FindNext(section)) {
-    Item item;
-    TBorElementReader reader(data.Current());
-    if (readItem(reader, item)) {
-      list.push_back(item);
-    } else {
-      complete = false;
-    }
-  }
-  return complete;
+  return ReadEntries<Item>(data, section, list, readItem, false);
 }
 
 // The older code of a 2.x age that no unit holds but that is a unit's code plus 40 stands for

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Bedrocksoilnames.h"
 #include "Boriohelper.h"
 #include "Rockcodeconv.h"
 #include "Rocksoil.h"
@@ -12,52 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The element names of the two newer layer forms; they differ only in their names.
-struct TRockSoilSectionNames {
-  QString Section;
-  QString Depth;
-  QString Name;
-  QString Symbol;
-  QString Group;
-  QString GroupCode;
-  QString CodeEntry;
-  QString RockForm;
-  QString Rock;
-  QString MetamorphicRockForm;
-  QString MetamorphicRock;
-  QString MissingWarning;
-};
-
-TRockSoilSectionNames RockSoilNames300() {
-  return {u"岩石土区分"_s,
-          u"岩石土区分_下端深度"_s,
-          u"岩石土区分_岩石土名"_s,
-          u"岩石土区分_岩石土記号"_s,
-          u"岩石土区分_岩石群"_s,
-          u"岩石土区分_岩石群コード"_s,
-          u"岩石土区分_岩石土コード"_s,
-          u"岩石土区分_岩相"_s,
-          u"岩石土区分_岩石"_s,
-          u"岩石土区分_変成岩岩相"_s,
-          u"岩石土区分_変成岩岩石"_s,
-          u"土質岩種区分がありません"_s};
-}
-
-TRockSoilSectionNames RockSoilNames400() {
-  return {u"工学的地質区分名現場土質名"_s,
-          u"工学的地質区分名現場土質名_下端深度"_s,
-          u"工学的地質区分名現場土質名_工学的地質区分名現場土質名"_s,
-          u"工学的地質区分名現場土質名_工学的地質区分名現場土質名記号"_s,
-          u"工学的地質区分名現場土質名_岩石群"_s,
-          u"工学的地質区分名現場土質名_岩石群コード"_s,
-          u"工学的地質区分名現場土質名_岩石土コード"_s,
-          u"工学的地質区分名現場土質名_岩相"_s,
-          u"工学的地質区分名現場土質名_岩石"_s,
-          u"工学的地質区分名現場土質名_変成岩岩相"_s,
-          u"工学的地質区分名現場土質名_変成岩岩石"_s,
-          u"工学的地質区分名現場土質名がありません"_s};
-}
 
 void AddSectionWarning(const QString& message) { AddWarning(message, QString(), QString()); }
 
@@ -80,9 +35,9 @@ void AnalyseUnrecognisedLayer(TRockSoil& layer, bool recognised, bool rebuildDiv
   if (rebuildDivision) layer.UpdateClassification(32);
 }
 
-bool ReadGroup(TZrXmlNode* group, TRockClassList& list, const TRockSoilSectionNames& names);
+bool ReadGroup(TZrXmlNode* group, TRockClassList& list, const TRockSoilElementNames& names);
 
-bool ReadCodeEntry(TZrXmlNode* element, TRockClassEntry& entry, const TRockSoilSectionNames& names) {
+bool ReadCodeEntry(TZrXmlNode* element, TRockClassEntry& entry, const TRockSoilElementNames& names) {
   TBorElementReader reader(element);
   if (reader.FindNext(names.RockForm)) entry.RockForm = reader.GetTaggedInt(kNoValueInt, kTagUser);
   if (reader.FindNext(names.Rock)) entry.Rock = reader.GetTaggedInt(kNoValueInt, kTagUser);
@@ -93,7 +48,7 @@ bool ReadCodeEntry(TZrXmlNode* element, TRockClassEntry& entry, const TRockSoilS
   return true;
 }
 
-bool ReadGroup(TZrXmlNode* group, TRockClassList& list, const TRockSoilSectionNames& names) {
+bool ReadGroup(TZrXmlNode* group, TRockClassList& list, const TRockSoilElementNames& names) {
   TBorElementReader reader(group);
   if (!reader.Find(names.GroupCode)) return reader.ReportRequired();
   list.Kind = reader.GetInt(kNoValueInt);
@@ -106,7 +61,8 @@ bool ReadGroup(TZrXmlNode* group, TRockClassList& list, const TRockSoilSectionNa
   return true;
 }
 
-bool ReadRockSoilSection(TBedSectionContext& context, TBorElementReader& data, const TRockSoilSectionNames& names) {
+bool ReadRockSoilSection(TBedSectionContext& context, TBorElementReader& data, const TRockSoilElementNames& names,
+                         const QString& missingWarning) {
   std::vector<TRockSoil>& layers = context.Lists.RockSoils;
   bool complete = true;
   while (data.FindNext(names.Section)) {
@@ -137,7 +93,7 @@ bool ReadRockSoilSection(TBedSectionContext& context, TBorElementReader& data, c
     UpdateRockSoilClassification(layer);
     layers.push_back(layer);
   }
-  if (layers.empty()) AddSectionWarning(names.MissingWarning);
+  if (layers.empty()) AddSectionWarning(missingWarning);
   return complete;
 }
 
@@ -223,25 +179,26 @@ bool ReadSoilRockTypes(TBedSectionContext& context, TBorElementReader& data) {
 // ---- 3.00 and 4.00 --------------------------------------------------------------------------
 
 bool ReadRockSoilDivisions(TBedSectionContext& context, TBorElementReader& data) {
-  return ReadRockSoilSection(context, data, RockSoilNames300());
+  // The 3.00 form's missing-section warning names the 2.x section.
+  return ReadRockSoilSection(context, data, RockSoilElementNames(false), u"土質岩種区分がありません"_s);
 }
 
 bool ReadEngineeringGeologyNames(TBedSectionContext& context, TBorElementReader& data) {
-  return ReadRockSoilSection(context, data, RockSoilNames400());
+  return ReadRockSoilSection(context, data, RockSoilElementNames(true), u"工学的地質区分名現場土質名がありません"_s);
 }
 
-bool ReadRockGroup(TZrXmlNode* group, TRockClassList& list) { return ReadGroup(group, list, RockSoilNames300()); }
+bool ReadRockGroup(TZrXmlNode* group, TRockClassList& list) { return ReadGroup(group, list, RockSoilElementNames(false)); }
 
 bool ReadEngineeringGeologyRockGroup(TZrXmlNode* group, TRockClassList& list) {
-  return ReadGroup(group, list, RockSoilNames400());
+  return ReadGroup(group, list, RockSoilElementNames(true));
 }
 
 bool ReadRockSoilCodeEntry(TZrXmlNode* element, TRockClassEntry& entry) {
-  return ReadCodeEntry(element, entry, RockSoilNames300());
+  return ReadCodeEntry(element, entry, RockSoilElementNames(false));
 }
 
 bool ReadEngineeringGeologyCodeEntry(TZrXmlNode* element, TRockClassEntry& entry) {
-  return ReadCodeEntry(element, entry, RockSoilNames400());
+  return ReadCodeEntry(element, entry, RockSoilElementNames(true));
 }
 
 void FixMetamorphicRockCodes(TRockSoil& layer) {

@@ -248,26 +248,15 @@ bool ReadSurveyCompany(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVer
   if (!FindText(r, u"調査会社_名称"_s, info.CompanyName)) return false;
   if (!FindText(r, u"調査会社_TEL"_s, info.CompanyTel)) return false;
   if (version.Version <= 300) {
-    if (!FindText(r, u"調査会社_主任技師"_s, info.ChiefEngineerName)) return false;
-    if (!FindText(r, u"調査会社_現場代理人"_s, info.SiteAgentName)) return false;
-    if (!FindText(r, u"調査会社_コア鑑定者"_s, info.CoreAppraiserName)) return false;
-    if (!FindText(r, u"調査会社_ボーリング責任者"_s, info.BoringManagerName)) return false;
+    for (const TSurveyCompanyPerson& person : kSurveyCompanyPeople) {
+      if (!FindText(r, QString::fromUtf16(person.Element), info.*person.Name)) return false;
+    }
     return r.CheckNoExtra();
   }
-  const struct {
-    const char16_t* Person;
-    QString* Name;
-    QString* Number;
-  } people[] = {
-      {u"主任技師", &info.ChiefEngineerName, &info.ChiefEngineerNumber},
-      {u"現場代理人", &info.SiteAgentName, &info.SiteAgentNumber},
-      {u"コア鑑定者", &info.CoreAppraiserName, &info.CoreAppraiserNumber},
-      {u"ボーリング責任者", &info.BoringManagerName, &info.BoringManagerNumber},
-  };
-  for (const auto& person : people) {
-    const QString base = u"調査会社_"_s + QString::fromUtf16(person.Person);
-    if (!FindText(r, base + u"_氏名"_s, *person.Name)) return false;
-    FindText(r, base + u"_地質調査技士登録番号"_s, *person.Number);
+  for (const TSurveyCompanyPerson& person : kSurveyCompanyPeople) {
+    const QString base = QString::fromUtf16(person.Element);
+    if (!FindText(r, base + u"_氏名"_s, info.*person.Name)) return false;
+    FindText(r, base + u"_地質調査技士登録番号"_s, info.*person.Number);
   }
   FindText(r, u"調査会社_電子納品管理者_氏名"_s, info.DeliveryManagerName);
   FindText(r, u"調査会社_電子納品管理者_地質情報管理士登録番号"_s, info.DeliveryManagerNumber);

@@ -11,18 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Looks a required child up; when it is missing the warning "<name>は必須です" is added and
-// the caller leaves the element out.
-bool Require(TBorElementReader& reader, const QString& name) {
-  if (reader.Find(name)) return true;
-  reader.ReportRequired();
-  return false;
-}
-
-// The next section reader starts its lookups from the first child again. A Find sets the
-// reader's restart flag; its selection is not used afterwards.
-void RestartLookup(TBorElementReader& data, const QString& name) { data.Find(name); }
-
 // The end depth of a range item: the start depth plus a penetration in millimetres. Without a
 // start depth the end stays unset; without a penetration (or beyond the range) it equals the
 // start.
@@ -52,7 +40,7 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
   while (data.FindNext(section)) {
     TSPT spt;
     TBorElementReader reader(data.Current());
-    if (!Require(reader, start)) {
+    if (!FindRequired(reader, start)) {
       complete = false;
       continue;
     }
@@ -63,12 +51,12 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
       if (reader.FindNext(section + u'_' + intervals[i] + u"貫入量"_s))
         spt.Penetration[i] = reader.GetTaggedInt(kNoValueInt, kTagUser);
     }
-    if (!Require(reader, u"標準貫入試験_合計打撃回数"_s)) {
+    if (!FindRequired(reader, u"標準貫入試験_合計打撃回数"_s)) {
       complete = false;
       continue;
     }
     spt.TotalBlows = reader.GetTaggedInt(kNoValueInt, kTagUser);
-    if (!Require(reader, u"標準貫入試験_合計貫入量"_s)) {
+    if (!FindRequired(reader, u"標準貫入試験_合計貫入量"_s)) {
       complete = false;
       continue;
     }
@@ -100,45 +88,27 @@ void MarkDerivedTotals(std::vector<TSPT>& spts) {
   }
 }
 
-// Reads every element of a section with one item per element; `read` gives false when the
-// element lacked a required child (it has warned), and the item is then left out.
-template <typename Item, typename ReadFn>
-bool ReadEach(TBorElementReader& data, const QString& section, std::vector<Item>& list, ReadFn read) {
-  bool complete = true;
-  while (data.FindNext(section)) {
-    Item item;
-    TBorElementReader reader(data.Current());
-    if (read(reader, item)) {
-      list.push_back(item);
-    } else {
-      complete = false;
-    }
-  }
-  RestartLookup(data, section);
-  return complete;
-}
-
 // Reads a required depth into `depth`.
 bool RequireDepth(TBorElementReader& reader, const QString& name, TDepth& depth) {
-  if (!Require(reader, name)) return false;
+  if (!FindRequired(reader, name)) return false;
   depth = reader.GetDepth();
   return true;
 }
 
 bool RequireInt(TBorElementReader& reader, const QString& name, std::int32_t& value) {
-  if (!Require(reader, name)) return false;
+  if (!FindRequired(reader, name)) return false;
   value = reader.GetInt(kNoValueInt);
   return true;
 }
 
 bool RequireFix(TBorElementReader& reader, const QString& name, TFixFloat& value) {
-  if (!Require(reader, name)) return false;
+  if (!FindRequired(reader, name)) return false;
   value = reader.GetFixFloat(value.GetPlaces());
   return true;
 }
 
 bool RequireText(TBorElementReader& reader, const QString& name, QString& value) {
-  if (!Require(reader, name)) return false;
+  if (!FindRequired(reader, name)) return false;
   value = reader.Text();
   return true;
 }
@@ -167,16 +137,16 @@ TLoggingNames LoggingNames(int version) {
 bool ReadLoggingDetails(TBedSectionContext& context, TBorElementReader& data, bool tracer) {
   const TLoggingNames names = LoggingNames(tracer ? 400 : 300);
   const QString p = names.Detail + u'_';
-  return ReadEach(data, names.Detail, context.Lists.GroundwaterFlowDetails,
-                  [&](TBorElementReader& r, TGroundwaterFlowDetail& item) {
-                    if (!RequireInt(r, p + names.DetailNumber, item.LoggingNo)) return false;
-                    if (!RequireDepth(r, p + u"測定深度"_s, item.Depth)) return false;
-                    while (r.FindNext(p + u"比抵抗値"_s)) {
-                      // The tracer form keeps hundredths, the older form whole numbers.
-                      item.Readings.append(tracer ? r.GetFixFloat(2).GetValue() : r.GetInt(kNoValueInt));
-                    }
-                    return true;
-                  });
+  return ReadEntries(data, names.Detail, context.Lists.GroundwaterFlowDetails,
+                     [&](TBorElementReader& r, TGroundwaterFlowDetail& item) {
+                       if (!RequireInt(r, p + names.DetailNumber, item.LoggingNo)) return false;
+                       if (!RequireDepth(r, p + u"測定深度"_s, item.Depth)) return false;
+                       while (r.FindNext(p + u"比抵抗値"_s)) {
+                         // The tracer form keeps hundredths, the older form whole numbers.
+                         item.Readings.append(tracer ? r.GetFixFloat(2).GetValue() : r.GetInt(kNoValueInt));
+                       }
+                       return true;
+                     });
 }
 
 const bool kRegistered = [] {
@@ -225,17 +195,17 @@ bool ReadSPTDetailBlows(TBedSectionContext& context, TBorElementReader& detailRe
   while (detailReader.FindNext(blow)) {
     TSPTDetailData record;
     TBorElementReader reader(detailReader.Current());
-    if (!Require(reader, u"標準貫入試験詳細データ_打撃回数"_s)) {
+    if (!FindRequired(reader, u"標準貫入試験詳細データ_打撃回数"_s)) {
       complete = false;
       continue;
     }
     record.BlowNumber = reader.GetInt(kNoValueInt);
-    if (!Require(reader, u"標準貫入試験詳細データ_貫入量"_s)) {
+    if (!FindRequired(reader, u"標準貫入試験詳細データ_貫入量"_s)) {
       complete = false;
       continue;
     }
     record.Penetration = reader.GetInt(kNoValueInt);
-    if (!Require(reader, u"標準貫入試験詳細データ_累積貫入量"_s)) {
+    if (!FindRequired(reader, u"標準貫入試験詳細データ_累積貫入量"_s)) {
       complete = false;
       continue;
     }
@@ -256,7 +226,7 @@ bool ReadSPTDetails(TBedSectionContext& context, TBorElementReader& data) {
   while (data.FindNext(section)) {
     TSPTDetail detail;
     TBorElementReader reader(data.Current());
-    if (!Require(reader, u"標準貫入試験詳細データ_開始深度"_s)) {
+    if (!FindRequired(reader, u"標準貫入試験詳細データ_開始深度"_s)) {
       complete = false;
       continue;
     }
@@ -277,7 +247,7 @@ bool ReadLugeonTests(TBedSectionContext& context, TBorElementReader& data) {
   const QString section = u"ルジオン試験"_s;
   const QString p = section + u'_';
   const bool complete =
-      ReadEach(data, section, context.Lists.Lugeons, [&](TBorElementReader& r, TLugeon& item) {
+      ReadEntries(data, section, context.Lists.Lugeons, [&](TBorElementReader& r, TLugeon& item) {
         if (!RequireInt(r, p + u"試験番号"_s, item.TestNo)) return false;
         if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
         if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
@@ -315,7 +285,7 @@ bool ReadLugeonDetails(TBedSectionContext& context, TBorElementReader& data) {
   const QString p = section + u'_';
   const QString pressure = p + (v < 202 ? u"注入圧力"_s : u"有効圧力"_s);
   const bool complete =
-      ReadEach(data, section, context.Lists.LugeonSteps, [&](TBorElementReader& r, TLugeonStep& step) {
+      ReadEntries(data, section, context.Lists.LugeonSteps, [&](TBorElementReader& r, TLugeonStep& step) {
         if (!RequireInt(r, p + u"試験番号"_s, step.TestNo)) return false;
         if (!RequireFix(r, pressure, step.Pressure)) return false;
         return RequireFix(r, p + u"注入量"_s, step.Injection);
@@ -328,20 +298,20 @@ bool ReadLugeonDetails(TBedSectionContext& context, TBorElementReader& data) {
 
 bool ReadDensityConsistencies(TBedSectionContext& context, TBorElementReader& data) {
   const bool required = context.Version.Version <= 200;
-  return ReadEach(data, u"相対密度稠度"_s, context.Lists.DensityConsistencies,
-                  [&](TBorElementReader& r, TDensityConsistency& item) {
-                    if (!RequireDepth(r, u"相対密度稠度_下端深度"_s, item.Depth)) return false;
-                    const auto optional = [&](const QString& name) {
-                      if (r.FindNext(name)) return true;
-                      if (required) r.ReportRequired();
-                      return false;
-                    };
-                    if (optional(u"相対密度_コード"_s)) item.DensityCode = r.GetInt(kNoValueInt);
-                    if (optional(u"相対密度_状態"_s)) item.DensityState = r.Text();
-                    if (optional(u"相対稠度_コード"_s)) item.ConsistencyCode = r.GetInt(kNoValueInt);
-                    if (optional(u"相対稠度_状態"_s)) item.ConsistencyState = r.Text();
-                    return true;
-                  });
+  return ReadEntries(data, u"相対密度稠度"_s, context.Lists.DensityConsistencies,
+                     [&](TBorElementReader& r, TDensityConsistency& item) {
+                       if (!RequireDepth(r, u"相対密度稠度_下端深度"_s, item.Depth)) return false;
+                       const auto optional = [&](const QString& name) {
+                         if (r.FindNext(name)) return true;
+                         if (required) r.ReportRequired();
+                         return false;
+                       };
+                       if (optional(u"相対密度_コード"_s)) item.DensityCode = r.GetInt(kNoValueInt);
+                       if (optional(u"相対密度_状態"_s)) item.DensityState = r.Text();
+                       if (optional(u"相対稠度_コード"_s)) item.ConsistencyCode = r.GetInt(kNoValueInt);
+                       if (optional(u"相対稠度_状態"_s)) item.ConsistencyState = r.Text();
+                       return true;
+                     });
 }
 
 // ---- in-situ tests --------------------------------------------------------------------------
@@ -378,9 +348,9 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = v > 399 ? u"孔内載荷試験"_s : u"孔内水平載荷試験"_s;
   const QString p = section + u'_';
-  return ReadEach(data, section, context.Lists.PoreLoadings, [&](TBorElementReader& r, TPoreLoading& item) {
+  return ReadEntries(data, section, context.Lists.PoreLoadings, [&](TBorElementReader& r, TPoreLoading& item) {
     if (!RequireDepth(r, p + u"試験深度"_s, item.Depth)) return false;
-    if (!Require(r, p + u"試験方法コード"_s)) return false;
+    if (!FindRequired(r, p + u"試験方法コード"_s)) return false;
     item.TestMethodCode = LoadingTestMethodCodeRead(r.GetInt(kNoValueInt), v);
     if (r.FindNext(p + u"試験方法"_s)) item.TestMethod = r.Text();
     if (r.FindNext(p + u"載荷パターン"_s)) {
@@ -394,7 +364,7 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
     }
     if (!RequireFix(r, p + u"初期圧"_s, item.InitialPressure)) return false;
     if (!RequireFix(r, p + u"降伏圧"_s, item.YieldPressure)) return false;
-    if (!Require(r, p + u"変形係数"_s)) return false;
+    if (!FindRequired(r, p + u"変形係数"_s)) return false;
     item.DeformationModulus = r.GetExponential();
     if (v != 110) {
       if (r.FindNext(p + u"割線弾性係数"_s)) item.SecantElasticModulus = r.GetExponential();
@@ -406,13 +376,13 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
 
 bool ReadPermeabilityTests(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
-  return ReadEach(data, u"透水試験"_s, context.Lists.Permeabilities, [&](TBorElementReader& r, TPermeability& item) {
+  return ReadEntries(data, u"透水試験"_s, context.Lists.Permeabilities, [&](TBorElementReader& r, TPermeability& item) {
     if (!RequireDepth(r, u"透水試験_上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, u"透水試験_下端深度"_s, item.Depth)) return false;
-    if (!Require(r, u"透水試験_試験コード"_s)) return false;
+    if (!FindRequired(r, u"透水試験_試験コード"_s)) return false;
     item.TestCode = PermeabilityTestCodeRead(r.GetInt(kNoValueInt), v);
     if (r.FindNext(u"透水試験_試験方法"_s)) item.TestMethod = r.Text();
-    if (!Require(r, u"透水試験_透水係数"_s)) return false;
+    if (!FindRequired(r, u"透水試験_透水係数"_s)) return false;
     item.Coefficient = r.GetExponential();
     // Up to 3.00 the files hold cm/s; the document holds m/s.
     if (v <= 300 && !item.Coefficient.IsNoValue()) item.Coefficient.SetExponent(item.Coefficient.GetExponent() - 2);
@@ -424,7 +394,7 @@ bool ReadPSWaveTests(TBedSectionContext& context, TBorElementReader& data, const
                      std::vector<TPSWave>& waves) {
   const int v = context.Version.Version;
   const QString p = name + u'_';
-  return ReadEach(data, name, waves, [&](TBorElementReader& r, TPSWave& item) {
+  return ReadEntries(data, name, waves, [&](TBorElementReader& r, TPSWave& item) {
     if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
     if (r.FindNext(p + u"起振方式"_s)) {
@@ -443,7 +413,7 @@ bool ReadPSWaveTests(TBedSectionContext& context, TBorElementReader& data, const
 bool ReadOtherSiteTests(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString p = u"その他原位置試験_"_s;
-  return ReadEach(data, u"その他原位置試験"_s, context.Lists.SiteTests, [&](TBorElementReader& r, TSiteTest& item) {
+  return ReadEntries(data, u"その他原位置試験"_s, context.Lists.SiteTests, [&](TBorElementReader& r, TSiteTest& item) {
     if (!RequireText(r, p + (v == 110 ? u"試験方法"_s : u"試験名"_s), item.TestName)) return false;
     if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
@@ -473,11 +443,11 @@ bool ReadSamplings(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = v == 110 ? u"採取試料"_s : u"試料採取"_s;
   const QString p = section + u'_';
-  return ReadEach(data, section, context.Lists.Samplings, [&](TBorElementReader& r, TSampling& item) {
+  return ReadEntries(data, section, context.Lists.Samplings, [&](TBorElementReader& r, TSampling& item) {
     if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
     if (!RequireText(r, p + u"試料番号"_s, item.SampleNo)) return false;
-    if (!Require(r, p + u"採取方法コード"_s)) return false;
+    if (!FindRequired(r, p + u"採取方法コード"_s)) return false;
     item.MethodCode = SamplingMethodCodeRead(r.GetInt(kNoValueInt), v);
     if (r.FindNext(p + u"採取方法"_s)) item.Method = r.Text();
     while (r.FindNext(p + u"試験名"_s)) item.TestNames.append(r.Text());
@@ -495,16 +465,16 @@ bool SkipSoilTestResults(TBedSectionContext&, TBorElementReader& data) {
 
 bool ReadGroundClassifications(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
-  return ReadEach(data, v == 110 ? u"地盤分類"_s : u"地盤材料の工学的分類"_s, context.Lists.GroundClassifications,
-                  [&](TBorElementReader& r, TDepthTextObject& item) {
-                    if (!RequireDepth(r, u"地盤分類_下端深度"_s, item.Depth)) return false;
-                    if (r.FindNext(u"地盤分類_工学的分類記号"_s)) {
-                      item.Text = r.Text();
-                    } else if (v == 110 || v == 200) {
-                      r.ReportRequired();
-                    }
-                    return true;
-                  });
+  return ReadEntries(data, v == 110 ? u"地盤分類"_s : u"地盤材料の工学的分類"_s, context.Lists.GroundClassifications,
+                     [&](TBorElementReader& r, TDepthTextObject& item) {
+                       if (!RequireDepth(r, u"地盤分類_下端深度"_s, item.Depth)) return false;
+                       if (r.FindNext(u"地盤分類_工学的分類記号"_s)) {
+                         item.Text = r.Text();
+                       } else if (v == 110 || v == 200) {
+                         r.ReportRequired();
+                       }
+                       return true;
+                     });
 }
 
 // ---- groundwater logging --------------------------------------------------------------------
@@ -517,19 +487,19 @@ bool ReadGroundwaterLoggings(TBedSectionContext& context, TBorElementReader& dat
   const int v = context.Version.Version;
   const TLoggingNames names = LoggingNames(v);
   const QString p = names.Record + u'_';
-  return ReadEach(data, names.Record, context.Lists.GroundwaterFlows, [&](TBorElementReader& r, TGroundwaterFlow& item) {
+  return ReadEntries(data, names.Record, context.Lists.GroundwaterFlows, [&](TBorElementReader& r, TGroundwaterFlow& item) {
     if (!RequireInt(r, p + names.Number, item.LoggingNo)) return false;
     if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
     if (!RequireDepth(r, p + names.Drilled, item.DrilledDepth)) return false;
     if (!RequireDepth(r, p + u"孔内水位"_s, item.WaterLevel)) return false;
-    if (!Require(r, p + names.Method)) return false;
+    if (!FindRequired(r, p + names.Method)) return false;
     item.MethodCode = GroundwaterLoggingMethodCodeRead(r.GetInt(kNoValueInt));
     if (!RequireFix(r, p + u"電解質溶液濃度"_s, item.Concentration)) return false;
     const QString times = p + u"測定時間"_s;
     if (v <= 201) {
       // One element with the times joined by commas; every piece counts, empty ones included.
-      if (!Require(r, times)) return false;
+      if (!FindRequired(r, times)) return false;
       const QString text = r.Text();
       if (!text.isEmpty()) {
         for (const QString& piece : text.split(u',')) {
@@ -556,10 +526,10 @@ bool ReadTracerLoggingDetails(TBedSectionContext& context, TBorElementReader& da
 bool ReadGroundwaterLoggingResults(TBedSectionContext& context, TBorElementReader& data) {
   const TLoggingNames names = LoggingNames(context.Version.Version);
   const QString p = names.Result + u'_';
-  return ReadEach(data, names.Result, context.Lists.GroundwaterFlowResults,
-                  [&](TBorElementReader& r, TRangeDepthTextObject& item) {
-                    if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
-                    if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-                    return RequireText(r, p + names.ResultText, item.Text);
-                  });
+  return ReadEntries(data, names.Result, context.Lists.GroundwaterFlowResults,
+                     [&](TBorElementReader& r, TRangeDepthTextObject& item) {
+                       if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
+                       if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
+                       return RequireText(r, p + names.ResultText, item.Text);
+                     });
 }

@@ -19,6 +19,8 @@ void Call(Fn writer, Args&&... args) {
 
 }  // namespace
 
+QString DepthText(const TDepth& depth) { return depth.FormatDecimals(2); }
+
 TBedDataWriters& BedDataWriters() { return gDataWriters; }
 
 bool WriteBedData(TZrXmlNode* root, TBoringLogDataLists& lists, const TBoringVersion& version, bool extended,

@@ -15,6 +15,9 @@
 
 class TZrXmlNode;
 
+// The text of a depth element in every section writer: metres with two decimals.
+QString DepthText(const TDepth& depth);
+
 // Section writers: the context and the data element コア情報; some take a section name and
 // a list, or a temporary list of the public form. Writers never fail.
 using TBedSectionWriter = bool (*)(TBedSectionContext& context, TZrXmlNode* data);

@@ -12,13 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString DepthText(const TDepth& depth) { return depth.FormatDecimals(2); }
-
-template <typename Item>
-void SortListByDepth(std::vector<Item>& list) {
-  std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
-}
-
 // A class code with the pattern "000"; -1 is no code in the public form.
 QString ClassCodeText(const TBedSectionContext& context, std::int32_t code) {
   if (code == -1 && !context.Extended) code = kNoValueInt;

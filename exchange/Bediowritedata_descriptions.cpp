@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString DepthText(const TDepth& depth) { return depth.FormatDecimals(2); }
-
 template <typename Item>
 void SortByDepth(std::vector<Item>& list) {
   std::stable_sort(list.begin(), list.end());

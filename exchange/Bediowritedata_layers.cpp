@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Bedrocksoilnames.h"
 #include "Boriohelper.h"
 #include "Rocksoil.h"
 #include "Varennumutil.h"
@@ -14,44 +15,11 @@ namespace {
 const QString kCodePattern = u"00000"_s;
 const QString kRockCodePattern = u"000000000"_s;
 
-QString DepthText(const TDepth& depth) { return depth.FormatDecimals(2); }
-
 // The second classification is written for an alternation of two only; the first list is
 // made when the layer has none.
 bool HasSecondClassification(TRockSoil& layer) {
   const TRockClassList* first = layer.GetRockClassList(0);
   return first != nullptr && first->Kind == 2;
-}
-
-// The element names of the two newer forms.
-struct TRockSoilElementNames {
-  QString Section;
-  QString Depth;
-  QString Name;
-  QString Symbol;
-  QString Group;
-  QString GroupCode;
-  QString CodeEntry;
-  QString RockForm;
-  QString Rock;
-  QString MetamorphicRockForm;
-  QString MetamorphicRock;
-};
-
-TRockSoilElementNames ElementNames(bool v400) {
-  const QString s = v400 ? u"工学的地質区分名現場土質名"_s : u"岩石土区分"_s;
-  const QString p = s + u"_"_s;
-  return {s,
-          p + u"下端深度"_s,
-          v400 ? p + s : p + u"岩石土名"_s,
-          v400 ? p + s + u"記号"_s : p + u"岩石土記号"_s,
-          p + u"岩石群"_s,
-          p + u"岩石群コード"_s,
-          p + u"岩石土コード"_s,
-          p + u"岩相"_s,
-          p + u"岩石"_s,
-          p + u"変成岩岩相"_s,
-          p + u"変成岩岩石"_s};
 }
 
 // The group code of a rock-class list's kind: -1 none, 2 and 3 as they are, 1 otherwise.
@@ -199,32 +167,32 @@ bool WriteSoilRockTypes(TBedSectionContext& context, TZrXmlNode* parent, std::ve
 }
 
 bool WriteRockSoilDivisions(TBedSectionContext& context, TZrXmlNode* parent, std::vector<TRockSoil>& layers) {
-  WriteRockSoilLayers(context, parent, layers, ElementNames(false));
+  WriteRockSoilLayers(context, parent, layers, RockSoilElementNames(false));
   return true;
 }
 
 bool WriteEngineeringGeologyNames(TBedSectionContext& context, TZrXmlNode* parent, std::vector<TRockSoil>& layers) {
-  WriteRockSoilLayers(context, parent, layers, ElementNames(true));
+  WriteRockSoilLayers(context, parent, layers, RockSoilElementNames(true));
   return true;
 }
 
 bool WriteRockGroup(TBedSectionContext& context, TZrXmlNode* group, const TRockClassList& list) {
-  WriteGroup(context, group, list, ElementNames(false));
+  WriteGroup(context, group, list, RockSoilElementNames(false));
   return true;
 }
 
 bool WriteEngineeringGeologyRockGroup(TBedSectionContext& context, TZrXmlNode* group, const TRockClassList& list) {
-  WriteGroup(context, group, list, ElementNames(true));
+  WriteGroup(context, group, list, RockSoilElementNames(true));
   return true;
 }
 
 bool WriteRockSoilCodeEntry(TBedSectionContext& context, TZrXmlNode* element, const TRockClassEntry& entry) {
-  WriteEntry(context, element, entry, ElementNames(false));
+  WriteEntry(context, element, entry, RockSoilElementNames(false));
   return true;
 }
 
 bool WriteEngineeringGeologyCodeEntry(TBedSectionContext& context, TZrXmlNode* element, const TRockClassEntry& entry) {
-  WriteEntry(context, element, entry, ElementNames(true));
+  WriteEntry(context, element, entry, RockSoilElementNames(true));
   return true;
 }
 

@@ -268,26 +268,15 @@ bool WriteSurveyCompany(TZrXmlNode* title, TBoringLogInfo& info, const TBoringVe
   AddTextElement(group, u"調査会社_名称"_s, info.CompanyName);
   AddTextElement(group, u"調査会社_TEL"_s, info.CompanyTel);
   if (version.Version <= 300) {
-    AddTextElement(group, u"調査会社_主任技師"_s, info.ChiefEngineerName);
-    AddTextElement(group, u"調査会社_現場代理人"_s, info.SiteAgentName);
-    AddTextElement(group, u"調査会社_コア鑑定者"_s, info.CoreAppraiserName);
-    AddTextElement(group, u"調査会社_ボーリング責任者"_s, info.BoringManagerName);
+    for (const TSurveyCompanyPerson& person : kSurveyCompanyPeople) {
+      AddTextElement(group, QString::fromUtf16(person.Element), info.*person.Name);
+    }
     return true;
   }
-  const struct {
-    const char16_t* Person;
-    const QString* Name;
-    const QString* Number;
-  } people[] = {
-      {u"主任技師", &info.ChiefEngineerName, &info.ChiefEngineerNumber},
-      {u"現場代理人", &info.SiteAgentName, &info.SiteAgentNumber},
-      {u"コア鑑定者", &info.CoreAppraiserName, &info.CoreAppraiserNumber},
-      {u"ボーリング責任者", &info.BoringManagerName, &info.BoringManagerNumber},
-  };
-  for (const auto& person : people) {
-    const QString base = u"調査会社_"_s + QString::fromUtf16(person.Person);
-    AddTextElement(group, base + u"_氏名"_s, *person.Name);
-    AddTextElement(group, base + u"_地質調査技士登録番号"_s, *person.Number);
+  for (const TSurveyCompanyPerson& person : kSurveyCompanyPeople) {
+    const QString base = QString::fromUtf16(person.Element);
+    AddTextElement(group, base + u"_氏名"_s, info.*person.Name);
+    AddTextElement(group, base + u"_地質調査技士登録番号"_s, info.*person.Number);
   }
   if (!info.DeliveryManagerName.isEmpty())
     AddTextElement(group, u"調査会社_電子納品管理者_氏名"_s, info.DeliveryManagerName);

@@ -14,13 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString DepthText(const TDepth& depth) { return depth.FormatDecimals(2); }
-
-template <typename Item>
-void SortByDepth(std::vector<Item>& list) {
-  std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
-}
-
 bool WriteSPTForm(TBedSectionContext& context, TZrXmlNode* data, bool tenCm) {
   const QString section = u"標準貫入試験"_s;
   const QString intervals10[3] = {u"0_10"_s, u"10_20"_s, u"20_30"_s};
@@ -163,7 +156,7 @@ bool WriteSPTDetailBlows(TBedSectionContext& context, TZrXmlNode* detailElement,
 }
 
 bool WriteSPTDetails(TBedSectionContext& context, TZrXmlNode* data) {
-  SortByDepth(context.Lists.SPTDetails);
+  SortListByDepth(context.Lists.SPTDetails);
   for (const TSPTDetail& detail : context.Lists.SPTDetails) {
     TZrXmlNode* element = data->AddChild(u"標準貫入試験詳細データ"_s);
     AddTextElement(element, u"標準貫入試験詳細データ_開始深度"_s, DepthText(detail.UpperDepth));
@@ -177,7 +170,7 @@ bool WriteSPTDetails(TBedSectionContext& context, TZrXmlNode* data) {
 bool WriteLugeonTests(TBedSectionContext& context, TZrXmlNode* data) {
   const int v = context.Version.Version;
   if (v <= 110) return true;
-  SortByDepth(context.Lists.Lugeons);
+  SortListByDepth(context.Lists.Lugeons);
   const QString p = u"ルジオン試験_"_s;
   for (const TLugeon& item : context.Lists.Lugeons) {
     TZrXmlNode* e = data->AddChild(u"ルジオン試験"_s);
@@ -230,7 +223,7 @@ std::int32_t DensityCodeForVersion(std::int32_t code, int version) {
 bool WriteDensityConsistencies(TBedSectionContext& context, TZrXmlNode* data) {
   const int v = context.Version.Version;
   const QString pattern = v <= 399 ? u"0"_s : u"00"_s;
-  SortByDepth(context.Lists.DensityConsistencies);
+  SortListByDepth(context.Lists.DensityConsistencies);
   for (const TDensityConsistency& item : context.Lists.DensityConsistencies) {
     TZrXmlNode* e = data->AddChild(u"相対密度稠度"_s);
     AddTextElement(e, u"相対密度稠度_下端深度"_s, DepthText(item.Depth));
@@ -271,7 +264,7 @@ bool WriteLoadingTests(TBedSectionContext& context, TZrXmlNode* data) {
   const bool public110 = !ext && v == 110;
   const QString section = v >= 400 ? u"孔内載荷試験"_s : u"孔内水平載荷試験"_s;
   const QString p = section + u'_';
-  SortByDepth(context.Lists.PoreLoadings);
+  SortListByDepth(context.Lists.PoreLoadings);
   for (const TPoreLoading& item : context.Lists.PoreLoadings) {
     TZrXmlNode* e = data->AddChild(section);
     AddTextElement(e, p + u"試験深度"_s, item.Depth.FormatDecimals(public110 ? 1 : 2));
@@ -297,7 +290,7 @@ bool WritePermeabilityTests(TBedSectionContext& context, TZrXmlNode* data) {
   const int v = context.Version.Version;
   const bool public110 = !context.Extended && v == 110;
   const QString p = u"透水試験_"_s;
-  SortByDepth(context.Lists.Permeabilities);
+  SortListByDepth(context.Lists.Permeabilities);
   for (const TPermeability& item : context.Lists.Permeabilities) {
     TZrXmlNode* e = data->AddChild(u"透水試験"_s);
     AddRange(e, p, item);
@@ -326,7 +319,7 @@ bool WritePSWaveTests(TBedSectionContext& context, TZrXmlNode* data, const QStri
                       std::vector<TPSWave>& waves) {
   const bool source = context.Extended || context.Version.Version >= 200;
   const QString p = name + u'_';
-  SortByDepth(waves);
+  SortListByDepth(waves);
   for (const TPSWave& item : waves) {
     TZrXmlNode* e = data->AddChild(name);
     AddRange(e, p, item);
@@ -339,7 +332,7 @@ bool WritePSWaveTests(TBedSectionContext& context, TZrXmlNode* data, const QStri
 bool WriteOtherSiteTests(TBedSectionContext& context, TZrXmlNode* data) {
   const QString p = u"その他原位置試験_"_s;
   const QString first = p + (context.Version.Version == 110 ? u"試験方法"_s : u"試験名"_s);
-  SortByDepth(context.Lists.SiteTests);
+  SortListByDepth(context.Lists.SiteTests);
   for (const TSiteTest& item : context.Lists.SiteTests) {
     TZrXmlNode* e = data->AddChild(u"その他原位置試験"_s);
     AddTextElement(e, first, item.TestName);
@@ -383,7 +376,7 @@ bool WriteSamplings(TBedSectionContext& context, TZrXmlNode* data) {
   const int v = context.Version.Version;
   const QString section = v == 110 ? u"採取試料"_s : u"試料採取"_s;
   const QString p = section + u'_';
-  SortByDepth(context.Lists.Samplings);
+  SortListByDepth(context.Lists.Samplings);
   for (const TSampling& item : context.Lists.Samplings) {
     TZrXmlNode* e = data->AddChild(section);
     AddRange(e, p, item);
@@ -399,7 +392,7 @@ bool WriteSamplings(TBedSectionContext& context, TZrXmlNode* data) {
 
 bool WriteGroundClassifications(TBedSectionContext& context, TZrXmlNode* data) {
   const QString section = context.Version.Version == 110 ? u"地盤分類"_s : u"地盤材料の工学的分類"_s;
-  SortByDepth(context.Lists.GroundClassifications);
+  SortListByDepth(context.Lists.GroundClassifications);
   for (const TDepthTextObject& item : context.Lists.GroundClassifications) {
     TZrXmlNode* e = data->AddChild(section);
     AddTextElement(e, u"地盤分類_下端深度"_s, DepthText(item.Depth));
@@ -429,7 +422,7 @@ bool WriteGroundwaterLoggings(TBedSectionContext& context, TZrXmlNode* data) {
   const int v = context.Version.Version;
   const TLoggingNames names = LoggingNames(v);
   const QString p = names.Record + u'_';
-  SortByDepth(context.Lists.GroundwaterFlows);
+  SortListByDepth(context.Lists.GroundwaterFlows);
   for (const TGroundwaterFlow& item : context.Lists.GroundwaterFlows) {
     TZrXmlNode* e = data->AddChild(names.Record);
     AddTextElement(e, p + names.Number, FormatIntOrEmpty(u"0000"_s, item.LoggingNo));
@@ -461,7 +454,7 @@ bool WriteTracerLoggingDetails(TBedSectionContext& context, TZrXmlNode* data) {
 bool WriteGroundwaterLoggingResults(TBedSectionContext& context, TZrXmlNode* data) {
   const TLoggingNames names = LoggingNames(context.Version.Version);
   const QString p = names.Result + u'_';
-  SortByDepth(context.Lists.GroundwaterFlowResults);
+  SortListByDepth(context.Lists.GroundwaterFlowResults);
   for (const TRangeDepthTextObject& item : context.Lists.GroundwaterFlowResults) {
     TZrXmlNode* e = data->AddChild(names.Result);
     AddRange(e, p, item);

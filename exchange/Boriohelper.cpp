@@ -17,6 +17,17 @@ bool gFoldChars = false;
 
 const QString kOwner = u"OWNER"_s;
 
+// The scaled value of an accepted decimal text; a number that does not fit the scaled store
+// leaves the value unset.
+template <typename Value>
+void AssignOrUnset(Value& value, const QString& text) {
+  try {
+    value = text;
+  } catch (...) {
+    value.SetNoValue();
+  }
+}
+
 }  // namespace
 
 // ---- plain conversions --------------------------------------------------------------------
@@ -78,17 +89,7 @@ TZrXmlNode* TBorElementReader::Next() {
 }
 
 bool TBorElementReader::Find(const QString& name) {
-  TZrXmlNode* found = FParent != nullptr ? FParent->FindFirst(name) : nullptr;
-  FAskedName = name;
-  if (found != nullptr) {
-    FCurrent = found;
-    FMatchedName = name;
-    FFound = true;
-  } else {
-    FFound = false;
-  }
-  FRestart = true;
-  return FFound;
+  return TakeLookup(FParent != nullptr ? FParent->FindFirst(name) : nullptr, name, true);
 }
 
 bool TBorElementReader::FindNext(const QString& name) {
@@ -96,6 +97,10 @@ bool TBorElementReader::FindNext(const QString& name) {
   if (FParent != nullptr) {
     found = (FRestart || name != FMatchedName) ? FParent->FindFirst(name) : FParent->FindNext();
   }
+  return TakeLookup(found, name, false);
+}
+
+bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart) {
   FAskedName = name;
   if (found != nullptr) {
     FCurrent = found;
@@ -104,7 +109,7 @@ bool TBorElementReader::FindNext(const QString& name) {
   } else {
     FFound = false;
   }
-  FRestart = false;
+  FRestart = restart;
   return FFound;
 }
 
@@ -129,27 +134,14 @@ TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t d
 TFixFloat TBorElementReader::GetFixFloat(unsigned short places) const {
   TFixFloat value(places);
   const QString text = Text();
-  if (IsDecimalText(text)) {
-    try {
-      value = text;
-    } catch (...) {
-      // A number that does not fit the scaled store stays unset.
-      value.SetNoValue();
-    }
-  }
+  if (IsDecimalText(text)) AssignOrUnset(value, text);
   return value;
 }
 
 TMeter TBorElementReader::GetMeter() const {
   TMeter value;
   const QString text = Text();
-  if (IsDecimalText(text)) {
-    try {
-      value = text;
-    } catch (...) {
-      value.SetNoValue();
-    }
-  }
+  if (IsDecimalText(text)) AssignOrUnset(value, text);
   return value;
 }
 
@@ -177,13 +169,7 @@ TExponential TBorElementReader::GetExponential() const {
   } else {
     accepted = IsDecimalText(text);
   }
-  if (accepted) {
-    try {
-      value = text;
-    } catch (...) {
-      value.SetNoValue();
-    }
-  }
+  if (accepted) AssignOrUnset(value, text);
   return value;
 }
 
@@ -198,6 +184,20 @@ bool TBorElementReader::ReportUndefined() const {
 }
 
 // ---- free functions -----------------------------------------------------------------------
+
+bool FindRequired(TBorElementReader& reader, const QString& name) {
+  if (reader.Find(name)) return true;
+  return reader.ReportRequired();
+}
+
+void RestartLookup(TBorElementReader& data, const QString& section) { data.Find(section); }
+
+const TSurveyCompanyPerson kSurveyCompanyPeople[4] = {
+    {u"調査会社_主任技師", &TBoringLogInfo::ChiefEngineerName, &TBoringLogInfo::ChiefEngineerNumber},
+    {u"調査会社_現場代理人", &TBoringLogInfo::SiteAgentName, &TBoringLogInfo::SiteAgentNumber},
+    {u"調査会社_コア鑑定者", &TBoringLogInfo::CoreAppraiserName, &TBoringLogInfo::CoreAppraiserNumber},
+    {u"調査会社_ボーリング責任者", &TBoringLogInfo::BoringManagerName, &TBoringLogInfo::BoringManagerNumber},
+};
 
 bool CheckElementName(const TZrXmlNode* element, const QString& name) {
   if (element != nullptr && element->Name == name) return true;

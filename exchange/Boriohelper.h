@@ -1,15 +1,19 @@
 #pragma once
 // The shared pieces of every exchange header and data-section routine: the element reader that
-// looks children up by name and turns their texts into the model's value types, the OWNER
-// attribute of tagged values, the element writers, the agency attributes, and the
-// available-character and required-text checks that run before an export.
+// looks children up by name and turns their texts into the model's value types, the common
+// loop and lookups of the data-section readers, the depth order of section lists, the persons
+// of the 調査会社 group, the OWNER attribute of tagged values, the element writers, the agency
+// attributes, and the available-character and required-text checks that run before an export.
 //
 // Readers report into the warning list (AddWarning, message only); the checks report into the
 // error list (AddError, with the item label and the examined text). Main thread only.
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 #include "Basicdataobject.h"
 #include "Boringloginfo.h"
@@ -56,6 +60,10 @@ class TBorElementReader {
   bool ReportUndefined() const;  // "このバージョンにおいて<name>は定義されていません"
 
  private:
+  // Records the outcome of a lookup by `name`: the found element becomes the current one (a
+  // miss keeps the current one); `restart` makes the next FindNext start from the first child.
+  bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart);
+
   TZrXmlNode* FParent;
   TZrXmlNode* FCurrent = nullptr;
   bool FFound = true;
@@ -63,6 +71,42 @@ class TBorElementReader {
   QString FAskedName;
   bool FRestart = true;
 };
+
+// The section routines' shared steps over an element reader.
+// A required child: false, with the required warning "<name>は必須です", when it is missing.
+bool FindRequired(TBorElementReader& reader, const QString& name);
+// Lets the next lookup of the section start again at its first element (a Find sets the
+// reader's restart flag; its selection is not used afterwards).
+void RestartLookup(TBorElementReader& data, const QString& section);
+
+// The common loop of a data section: every element of that name in document order; `readItem`
+// fills one item from the element's reader and says whether it was complete. Incomplete
+// elements are passed over (their reader has reported the missing child) and make the result
+// false. With `restartLookup` the section's lookup starts again afterwards. The item type is
+// the list's element type unless given.
+template <typename Item = void, typename List, typename ReadItem>
+bool ReadEntries(TBorElementReader& data, const QString& section, List& list, ReadItem readItem,
+                 bool restartLookup = true) {
+  using TItem = std::conditional_t<std::is_void_v<Item>, typename List::value_type, Item>;
+  bool complete = true;
+  while (data.FindNext(section)) {
+    TItem item;
+    TBorElementReader reader(data.Current());
+    if (readItem(reader, item)) {
+      list.push_back(item);
+    } else {
+      complete = false;
+    }
+  }
+  if (restartLookup) RestartLookup(data, section);
+  return complete;
+}
+
+// Orders a section's items by their depth (std::sort: items of one depth in no set order).
+template <typename Item>
+void SortListByDepth(std::vector<Item>& list) {
+  std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+}
 
 // True when the element exists and bears the name; otherwise the warning "<name>がありません".
 bool CheckElementName(const TZrXmlNode* element, const QString& name);
@@ -83,6 +127,16 @@ TZrXmlNode* AddTextElement(TZrXmlNode* parent, const QString& name, const QStrin
 TZrXmlNode* AddTaggedIntElement(TZrXmlNode* parent, const QString& name, const TTaggedInt& value);
 // Replaces the element's whole attribute text by agency="..." version="...".
 void SetAgencyAttributes(TZrXmlNode* element, const TBoringVersion& version);
+
+// The four persons of the 調査会社 group in their file order: the element name of the person
+// (the older forms' whole element, from 4.00 on the stem of "_氏名" and
+// "_地質調査技士登録番号") and the person's name and registration-number fields.
+struct TSurveyCompanyPerson {
+  const char16_t* Element;
+  QString TBoringLogInfo::*Name;
+  QString TBoringLogInfo::*Number;
+};
+extern const TSurveyCompanyPerson kSurveyCompanyPeople[4];
 
 // The two process-wide switches of the character check (both off at start).
 void SetAvailableCharMode(bool replace, bool fold);

@@ -144,10 +144,9 @@ bool Fail(const QString& message) {
   return false;
 }
 
-bool EncodeLines(const QStringList& lines, std::int32_t encoding, QByteArray& bytes) {
-  const QString text = JoinLines(lines);
-  TZrTextEncoding codec;
-  QByteArray bom;
+// The codec and byte-order mark (empty for none) of the encodings that are both read and
+// written; false for any other.
+bool CodecOfEncoding(std::int32_t encoding, TZrTextEncoding& codec, QByteArray& bom) {
   switch (encoding) {
     case kBorEncodingUtf16LE: codec = TZrTextEncoding::Utf16LE; bom = QByteArray("\xFF\xFE", 2); break;
     case kBorEncodingUtf16BE: codec = TZrTextEncoding::Utf16BE; bom = QByteArray("\xFE\xFF", 2); break;
@@ -156,6 +155,14 @@ bool EncodeLines(const QStringList& lines, std::int32_t encoding, QByteArray& by
     case kBorEncodingShiftJis: codec = TZrTextEncoding::ShiftJis; break;
     default: return false;
   }
+  return true;
+}
+
+bool EncodeLines(const QStringList& lines, std::int32_t encoding, QByteArray& bytes) {
+  const QString text = JoinLines(lines);
+  TZrTextEncoding codec;
+  QByteArray bom;
+  if (!CodecOfEncoding(encoding, codec, bom)) return false;
   QByteArray body;
   if (!ZrEncodeText(text, codec, body, TZrCodecMode::Replace).Ok) return false;
   bytes = bom + body;
@@ -401,11 +408,6 @@ bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encod
   TZrTextEncoding codec;
   QByteArray bom;
   switch (encoding) {
-    case kBorEncodingUtf16LE: codec = TZrTextEncoding::Utf16LE; bom = QByteArray("\xFF\xFE", 2); break;
-    case kBorEncodingUtf16BE: codec = TZrTextEncoding::Utf16BE; bom = QByteArray("\xFE\xFF", 2); break;
-    case kBorEncodingUtf8: codec = TZrTextEncoding::Utf8; bom = QByteArray("\xEF\xBB\xBF", 3); break;
-    case kBorEncodingUtf7: codec = TZrTextEncoding::Utf7; break;
-    case kBorEncodingShiftJis: codec = TZrTextEncoding::ShiftJis; break;
     case kBorEncodingJis:
       ConvertJisToShiftJis(stream);
       codec = TZrTextEncoding::ShiftJis;
@@ -414,7 +416,8 @@ bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encod
       ConvertEucJpToShiftJis(stream);
       codec = TZrTextEncoding::ShiftJis;
       break;
-    default: return false;
+    default:
+      if (!CodecOfEncoding(encoding, codec, bom)) return false;
   }
   QByteArrayView body(stream);
   if (!bom.isEmpty() && body.startsWith(bom)) body = body.sliced(bom.size());

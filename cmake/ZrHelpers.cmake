@@ -18,6 +18,6 @@ function(zr_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_SAMPLES=${CMAKE_SOURCE_DIR}/../shared/samples;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
+      "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
   )
 endfunction()

@@ -1,4 +1,4 @@
-// Hatch set file: any bytes as a .vbhach file.
+// Hatch set file: any bytes as a .vbhach file, loaded and merged.
 #include "Boringhachdata.h"
 #include "Zrerror.h"
 
@@ -18,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString path = FuzzScratchFile(QStringLiteral("input.vbhach"), data, size);
   TBoringHachData set;
   set.LoadFromFile(path);
+  ClearErrors();
+  // The same bytes merged into a set of their own (equal codes replaced) and into a small one.
+  set.MergeFromFile(path, true, false);
+  TBoringHachData small;
+  small.rock.emplace_back();
+  small.MergeFromFile(path, false, false);
   ClearErrors();
   return 0;
 }

@@ -58,6 +58,28 @@ void THachCommand::SetFill(bool fill) {
   if (slot >= 0) Operands[static_cast<std::size_t>(slot)] = fill ? 1 : 0;
 }
 
+QString THachCommand::GetOperandText() const {
+  int count = 0;
+  switch (Kind) {
+    case hckMove:
+    case hckLine: count = 2; break;
+    case hckCircle:
+    case hckSLine: count = 3; break;
+    case hckTriangle:
+    case hckRectangle: count = 4; break;
+    case hckVLine:
+    case hckHLine: count = 1; break;
+    default: return QString();
+  }
+  QString text;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += u',';
+    text += QString::number(Operands[static_cast<std::size_t>(i)]);
+  }
+  if (Fill()) text += u", true"_s;
+  return text;
+}
+
 bool THachCommand::operator==(const THachCommand& other) const {
   if (Kind != other.Kind) return false;
   switch (Kind) {
@@ -78,11 +100,21 @@ bool THachCommand::operator==(const THachCommand& other) const {
 // ---------------------------------------------------------------------------------------------
 // Patterns and entries
 
+void THachPattern::AssignCommands(const THachPattern& other) {
+  if (&other == this) return;
+  commands = other.commands;
+}
+
 bool THachPattern::operator==(const THachPattern& other) const {
   if (isRefer != other.isRefer) return false;
   if (isRefer) return refer == other.refer;
   return offsetX == other.offsetX && offsetY == other.offsetY && moveX == other.moveX && moveY == other.moveY &&
          slide == other.slide && commands == other.commands;
+}
+
+void TBoringHachItem::DeletePattern(int index) {
+  if (index < 0 || index >= GetPatternCount()) return;
+  patterns.erase(patterns.begin() + index);
 }
 
 bool TBoringHachItem::IsFigureCode(std::int32_t codeType, std::int32_t code) {
@@ -132,6 +164,13 @@ TBoringHachItem* TBoringHachData::FindItem(std::int32_t codeType, std::int32_t c
 
 const TBoringHachItem* TBoringHachData::FindItem(std::int32_t codeType, std::int32_t code) const {
   return const_cast<TBoringHachData*>(this)->FindItem(codeType, code);
+}
+
+void TBoringHachData::Clear() {
+  rock.clear();
+  form.clear();
+  mrock.clear();
+  mform.clear();
 }
 
 QString TBoringHachData::CodeTypeWord(std::int32_t codeType) {

@@ -64,6 +64,12 @@ class THachCommand {
   explicit THachCommand(std::int32_t kind);
   // Keeps the word; the kind of the word that equals the whole text exactly, else 0; operands 0.
   explicit THachCommand(const QString& word);
+  // Copying takes the word, the kind, the operands and the fill slot; a self-assignment
+  // changes nothing.
+  THachCommand(const THachCommand&) = default;
+  THachCommand(THachCommand&&) = default;
+  THachCommand& operator=(const THachCommand&) = default;
+  THachCommand& operator=(THachCommand&&) = default;
 
   // The word of a kind 1 to 8, else an empty text; the kind of an exact word, else 0.
   static QString WordOfKind(std::int32_t kind);
@@ -92,6 +98,10 @@ class THachCommand {
   // for the other kinds.
   bool Fill() const;
   void SetFill(bool fill);
+  // The operands of the kind as the editor shows them beside the word: decimal numbers joined
+  // by "," without spaces, then ", true" for a filled circle, triangle or rectangle; empty for a
+  // kind outside 1 to 8 ("0,100", "5,5,8, true", "-40").
+  QString GetOperandText() const;
 
   // Same kind and equal operands of that kind; the word is not compared. Two commands of the
   // same kind outside 1 to 8 are equal.
@@ -116,6 +126,10 @@ class THachPattern {
   const THachCommand& GetCommand(int index) const { return commands[static_cast<std::size_t>(index)]; }
   int GetCommandCount() const { return static_cast<int>(commands.size()); }
   void AddCommand(const THachCommand& command) { commands.push_back(command); }
+  void ClearCommands() { commands.clear(); }
+  // The commands become copies of the other pattern's, in its order (the pattern itself
+  // keeps its commands).
+  void AssignCommands(const THachPattern& other);
 
   // Reference patterns compare their refer codes only; drawn patterns their five numbers and
   // their commands pair by pair. A reference pattern never equals a drawn one.
@@ -148,6 +162,11 @@ class TBoringHachItem {
   THachPattern& GetPattern(int index) { return patterns[static_cast<std::size_t>(index)]; }
   const THachPattern& GetPattern(int index) const { return patterns[static_cast<std::size_t>(index)]; }
   int GetPatternCount() const { return static_cast<int>(patterns.size()); }
+  // Appends a copy (also of one of the entry's own patterns).
+  void AddPattern(const THachPattern& pattern) { patterns.push_back(pattern); }
+  // Removes the pattern at the index; an index outside 0 to count - 1 is ignored.
+  void DeletePattern(int index);
+  void ClearPatterns() { patterns.clear(); }
 
   // 3 artificial materials (code 534000000, any code type), 1 fill and buried soil (form
   // 599200001, 599200002), 2 topsoil (form 599200003), 0 drawn from the patterns.
@@ -178,6 +197,8 @@ class TBoringHachData {
   const TBoringHachItem* FindItem(std::int32_t codeType, std::int32_t code) const;
   // The list's word in files: "rock", "form", "mrock", "mform"; empty outside 1 to 4.
   static QString CodeTypeWord(std::int32_t codeType);
+  // Empties the four lists; maker_id stays.
+  void Clear();
 
   // --- the hatch set file ---
   // Replaces maker_id and the lists with the file's set; false (set unchanged) when the file is
@@ -203,6 +224,9 @@ class TBoringHachData {
   bool LoadStandard(bool english);
   // Merges the other set's entries list by list by code; all or nothing. maker_id stays.
   bool Merge(const TBoringHachData& other, bool replace, bool replaceName);
+  // Reads the file into a set of its own and merges that (Merge); false, this set unchanged,
+  // when the file does not load.
+  bool MergeFromFile(const QString& path, bool replace, bool replaceName);
 };
 
 // The file kind and the version the writer writes.

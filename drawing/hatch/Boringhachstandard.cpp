@@ -186,3 +186,9 @@ bool TBoringHachData::Merge(const TBoringHachData& other, bool replace, bool rep
   }
   return true;
 }
+
+bool TBoringHachData::MergeFromFile(const QString& path, bool replace, bool replaceName) {
+  TBoringHachData read;
+  if (!read.LoadFromFile(path)) return false;
+  return Merge(read, replace, replaceName);
+}

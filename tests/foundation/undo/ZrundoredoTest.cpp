@@ -93,6 +93,27 @@ TEST_F(TUndoFixture, EditsAreUndoneAndRedoneInOrder) {
   EXPECT_EQ(control.Value, 3);
 }
 
+TEST_F(TUndoFixture, CanUndoAndCanRedoFollowTheCurrentIndex) {
+  EXPECT_EQ(history.CurrentIndex(), -1);
+  EXPECT_FALSE(history.CanUndo());
+  EXPECT_FALSE(history.CanRedo());
+
+  for (int v : {1, 2, 3}) Edit(v);
+  const struct {
+    int index;
+    bool canUndo;
+    bool canRedo;
+  } cases[] = {{2, true, false}, {1, true, true}, {0, true, true}, {-1, false, true}};
+  for (const auto& c : cases) {
+    while (history.CurrentIndex() > c.index) ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(history.CanUndo(), c.canUndo) << c.index;
+    EXPECT_EQ(history.CanRedo(), c.canRedo) << c.index;
+  }
+  while (history.Redo()) {}
+  EXPECT_EQ(history.CurrentIndex(), 2);
+  EXPECT_FALSE(history.CanRedo());
+}
+
 TEST_F(TUndoFixture, HistoryKeepsTheNewestStepsUpToItsMaximum) {
   for (int v = 1; v <= 11; ++v) Edit(v);
   EXPECT_EQ(history.Count(), 10);

@@ -83,6 +83,8 @@ class TDrawHachIF {
 
   // The surface to draw on and the set whose lists resolve references; before any drawing.
   void Setup(TZrDrawIF* draw, const TBoringHachData* hachData);
+  // The surface given to Setup (callers begin and end their drawing on it); null before.
+  TZrDrawIF* GetDraw() const { return FDraw; }
   void ClearRanges() { FRanges.clear(); }
   void AddRange(std::int32_t kind, std::int32_t top, std::int32_t bottom);
   void SetHachScale(double scale) { FHachScale = scale; }

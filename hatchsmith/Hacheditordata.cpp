@@ -1,0 +1,15 @@
+#include "Hacheditordata.h"
+
+TBoringHachData WorkHachData;
+std::array<THachImageList, 4> WorkHachImages;
+THachImageList* CurrentHachImages = nullptr;
+
+THachImageList* WorkHachImagesOf(std::int32_t codeType) {
+  if (codeType < hctRock || codeType > hctMForm) return nullptr;
+  return &WorkHachImages[static_cast<std::size_t>(codeType - hctRock)];
+}
+
+void ClearWorkData() {
+  WorkHachData.Clear();
+  for (THachImageList& images : WorkHachImages) images.Clear();
+}

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,7 @@ TEST_F(HachSelector, FormHasItsCaptionAndControls) {
   THachSelectorForm form;
   EXPECT_EQ(form.windowTitle(), u"参照するハッチの選択"_s);
   EXPECT_EQ(form.size(), QSize(678, 443));
+  EXPECT_EQ(form.font().pixelSize(), 11);
   EXPECT_EQ(form.SelectButton->text(), u"選択"_s);
   EXPECT_FALSE(form.SelectButton->isEnabled());
   EXPECT_EQ(form.CancelButton->text(), u"キャンセル"_s);
@@ -228,7 +230,10 @@ TEST_F(HachSelector, NoCandidatesGiveOneGreyRowAndAnEmptyCellChoosesCodeZero) {
 }
 
 TEST_F(HachSelector, ChosenCandidateGivesItsCodeAndCancelGivesFalse) {
-  SetHachSelectorModalHook([](THachSelectorForm& form) {
+  QMainWindow main;
+  main.show();
+  SetHachSelectorModalHook([&](THachSelectorForm& form) {
+    EXPECT_EQ(form.parentWidget(), &main);  // shown over the main form
     form.SelectGrid->ChooseCell(2, 0);  // B, H, I, ...
     form.SelectGridDblClick();
     return form.result();

@@ -279,7 +279,6 @@ TEST_F(TextResource, EmptyRowsGiveTheEmptyText) {
     Select(1, 0);
     const QString ja = c.text(c.row);
     EXPECT_EQ(ja.isEmpty(), c.emptyJa) << c.name;
-    EXPECT_FALSE(ja.isNull() && !c.emptyJa) << c.name;
     Select(0, 0);
     EXPECT_EQ(c.text(c.row).isEmpty(), c.emptyEn) << c.name;
   }

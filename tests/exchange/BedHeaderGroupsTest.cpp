@@ -155,8 +155,10 @@ TEST(BedLongLat, ExtendedFormKeepsEveryRecordAndPublicFormWritesTheFirst) {
   ASSERT_TRUE(ReadBedText(text, read));
   ASSERT_EQ(read.Info.LongLatInfos.size(), 3u);
   EXPECT_EQ(read.Info.LongLatInfos[1].Longitude.GetDegreeText(), u"136"_s);
-  // Each record is read under the document's version; the attributes carry the writer's.
-  EXPECT_EQ(read.Info.LongLatInfos[2].VersionNumber, target.GetNumber());
+  // Each record is read back under the version and agency its attributes carry.
+  EXPECT_EQ(read.Info.LongLatInfos[0].VersionNumber, target.GetNumber());
+  EXPECT_EQ(read.Info.LongLatInfos[1].VersionNumber, MakeVersion(300, kAgencyMoA).GetNumber());
+  EXPECT_EQ(read.Info.LongLatInfos[2].VersionNumber, MakeVersion(210, kAgencyMlit).GetNumber());
   TZrXmlNode document;
   ASSERT_TRUE(document.LoadFromText(text, 1));
   QStringList attributes;

@@ -17,6 +17,7 @@
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
+#include "Rocksoilnameanalysis.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTestSupport.h"
@@ -84,6 +85,9 @@ QString ExtendedText(const TBoringLogData& data, const QStringList& leftOut = {}
   TBoringLogData copy = data;
   QString text;
   WriteBedText(text, copy, data.Version);
+  // An element without a value says nothing by the origin its OWNER gives.
+  static const QRegularExpression unsetOwner(u" OWNER=\"[A-Z]+\" />"_s);
+  text.replace(unsetOwner, u" />"_s);
   QStringList kept;
   QString skipping;
   for (const QString& line : text.split(u"\r\n"_s)) {
@@ -100,11 +104,47 @@ QString ExtendedText(const TBoringLogData& data, const QStringList& leftOut = {}
   return kept.join(u'\n');
 }
 
-// Known losses of a save in the file's own version, in sections other than these tests': the
-// second name part of the 2.10 layers of this file comes back joined to the first.
-QStringList KnownLosses(const QString& file) {
-  if (file == u"BOREHOLE_K-NET_BED10118000010002.xml"_s) return {u"土質岩種区分"_s};
-  return {};
+// The lines of `a` that `b` lacks ("-") and of `b` that `a` lacks ("+"), each counted.
+QStringList Differences(const QStringList& a, const QStringList& b) {
+  std::map<QString, int> counts;
+  for (const QString& line : a) ++counts[line];
+  for (const QString& line : b) --counts[line];
+  QStringList out;
+  for (const auto& [line, n] : counts) {
+    if (n != 0) out << (n > 0 ? u"- "_s : u"+ "_s) + line;
+  }
+  return out;
+}
+
+// A code with its origin tag; an unset code has no origin worth keeping.
+QString CodeText(const TTaggedInt& c) {
+  if (c.IsNoValue()) return u"-"_s;
+  return QString::number(c.GetValue()) + u':' + QString::number(c.GetTag());
+}
+
+QString Codes(const TRockClassEntry& e) {
+  auto code = [](const TTaggedInt& c) { return CodeText(c); };
+  return code(e.RockForm) + u'/' + code(e.Rock) + u'/' + code(e.MetamorphicRockForm) + u'/' + code(e.MetamorphicRock);
+}
+
+// Every field of every layer: name, symbol, the division with its codes' tags and each
+// rock-class list with its entries.
+QStringList DescribeLayers(const std::vector<TRockSoil>& layers) {
+  QStringList lines;
+  for (const TRockSoil& layer : layers) {
+    QString line = QString::number(layer.Depth.GetValue()) + u'|' + layer.Name + u'|' + layer.Symbol;
+    for (int i = 0; i < 2; ++i) {
+      line += u'|' + layer.Division.Name[i] + u',' + layer.Division.Symbol[i] + u',' + CodeText(layer.Division.Code[i]);
+    }
+    for (int g = 0; g < layer.GetRockClassListCount(); ++g) {
+      const TRockClassList* list = layer.GetRockClassList(g);
+      line += u" [kind "_s + QString::number(list->Kind);
+      for (int e = 0; e < list->GetCount(); ++e) line += u' ' + Codes(*list->GetEntry(e));
+      line += u']';
+    }
+    lines << line;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -159,16 +199,20 @@ TEST_F(CoreFiles, RealFilesReadWholeAndRoundTripInTheirOwnVersion) {
     ASSERT_TRUE(ReadBedFile(target, reread, false));
     EXPECT_EQ(WarningTexts(), QStringList{});
     EXPECT_EQ(DescribeCoreLists(reread.DataLists), DescribeCoreLists(data.DataLists));
-    EXPECT_EQ(ExtendedText(reread, KnownLosses(file)), ExtendedText(data, KnownLosses(file)));
+    EXPECT_EQ(ExtendedText(reread), ExtendedText(data));
 
-    // The container keeps the extended form: the same once more.
+    // The container keeps the extended form: the whole document once more, layers included.
     const QString container = PathOf(u"saved.bdf"_s);
     QFile::remove(container);
     TBoringLogData stored = data;
     ASSERT_TRUE(WriteBedFile(container, stored, data.Version, nullptr));
+    ClearErrors();
     TBoringLogData reopened;
     ASSERT_TRUE(ReadBedFile(container, reopened, false));
+    EXPECT_EQ(WarningTexts(), QStringList{});
     EXPECT_EQ(DescribeCoreLists(reopened.DataLists), DescribeCoreLists(data.DataLists));
+    EXPECT_EQ(DescribeLayers(reopened.DataLists.RockSoils), DescribeLayers(data.DataLists.RockSoils));
+    EXPECT_EQ(Differences(ExtendedText(reopened).split(u'\n'), ExtendedText(data).split(u'\n')), QStringList{});
   }
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
 }
@@ -404,4 +448,225 @@ TEST_F(CoreFiles, WrittenPublicCoreSectionsAreValidAgainstThePublicDtds) {
     }
     EXPECT_EQ(XmllintErrors(xmllint, checked, dtd, ranges), QStringList{});
   }
+}
+
+// ---- the suite's container keeps everything ----------------------------------------------------
+
+namespace {
+
+// The whole document, compared structurally: the layers field by field, the core, water and
+// drilling lists field by field, and everything else as the extended writer gives it.
+QStringList DescribeDocument(const TBoringLogData& data) {
+  QStringList lines = DescribeLayers(data.DataLists.RockSoils);
+  lines << DescribeCoreLists(data.DataLists);
+  for (const TLongLatInfo& record : data.Info.LongLatInfos) lines << u"position "_s + QString::number(record.VersionNumber);
+  lines << ExtendedText(data).split(u'\n');
+  return lines;
+}
+
+// A layer of the 1.10 (`geology`) or 2.x division; the 2.x codes as the user entered them (the
+// 1.10 form carries no origin of its codes).
+TRockSoil DivisionLayer(int depth, const QString& name1, const QString& symbol1, int code1, const QString& name2,
+                        const QString& symbol2, int code2, bool geology) {
+  TRockSoil layer;
+  const int tag = geology ? kTagAuto : kTagUser;
+  layer.Depth = TDepth(depth * 1000);
+  layer.Division.Name[0] = name1;
+  layer.Division.Symbol[0] = symbol1;
+  layer.Division.Code[0] = TTaggedInt(code1, tag);
+  layer.Division.Name[1] = name2;
+  layer.Division.Symbol[1] = symbol2;
+  layer.Division.Code[1] = TTaggedInt(code2, code2 == kNoValueInt ? kTagAuto : tag);
+  if (geology) layer.ApplyGeologyClassification();
+  else layer.ApplyClassification();
+  return layer;
+}
+
+// A borehole of that version with every section and header value the version's public form
+// carries, and what the extended writer writes beyond them.
+TBoringLogData FilledBorehole(int version) {
+  TBoringLogData data;
+  data.Version = CoreVersion(version);
+  data.Info = FullHeader(data.Version);
+  TBoringLogInfo& info = data.Info;
+  // Both sets of rig-type texts and position records of other versions.
+  info.ConstructionBureau = u"近畿"_s;
+  info.Prefecture = u"福井県"_s;
+  info.PortName = u"小浜港"_s;
+  info.Investigator = u"調査者"_s;
+  info.ScaffoldTypeName = u"三脚"_s;
+  info.ReferenceNumber = u"R-17"_s;
+  for (const int other : {110, 210, 400}) {
+    TLongLatInfo record = info.LongLatInfos.front();
+    record.VersionNumber = MakeVersion(other, other == 400 ? kAgencyMoA : kAgencyMlit).GetNumber();
+    record.AcquisitionMethodDescription = other >= 210 ? u"GPS"_s : QString();
+    info.LongLatInfos.push_back(record);
+  }
+
+  TBoringLogDataLists& l = data.DataLists;
+  l = FullCoreLists();
+  for (TDrillingCoreInfo& run : l.DrillingCoreInfos) run.AdvanceLength = TTaggedInt(100, kTagAuto);
+  for (TCoreLengthInfo& core : l.CoreLengthInfos) core.RQD = TTaggedInt(50, kTagUser);
+  l.FaultFractureClasses[0].CharacterCode = version >= 400 ? 7 : 5;
+  l.FaultFractureClasses[0].Remark = u"粘土化"_s;
+  l.WaterSupplies[0].WaterKindCode = version >= 400 ? 4 : 2;  // 4 (a surfactant) came with 4.00
+  if (version < 400) {
+    l.CrushingDegrees.clear();
+    l.CoreMasses.clear();
+  }
+  if (version < 301) l.CrushingDegreeTables.clear();
+  if (version < 200) {
+    // The 1.10 hole protection carries the method as text, and its empty 送水条件 reads back as
+    // a water supply of kind 9 at the item's depth.
+    l.PoreSizeProtections[0].WallProtectionCode = -1;
+    l.PoreSizeProtections[0].WallProtectionMethod = u"ケーシング"_s;
+    TWaterSupply supply;
+    supply.Depth = l.PoreSizeProtections[0].Depth;
+    supply.WaterKindCode = 9;
+    l.WaterSupplies = {supply};
+    l.CoreLengthInfos.clear();
+    l.RockClassTables.clear();
+    l.RockClasses.clear();
+    l.ProtectionTubes.clear();
+    l.MeasuringEquipments.clear();
+    l.DrillingCoreInfos.clear();
+    l.TubeBits.clear();
+    l.PressingConditions.clear();
+    l.RotationSpeeds.clear();
+  }
+
+  // Layers in the version's own form: a single soil, a fill over its material (a rock and its
+  // form) and an alternation, with codes the user entered.
+  if (version == 110) {
+    l.RockSoils = {DivisionLayer(200, u"礫岩"_s, QString(), 10, QString(), QString(), kNoValueInt, true),
+                   DivisionLayer(400, u"砂岩"_s, QString(), 10, u"互層状"_s, QString(), 1, true),
+                   DivisionLayer(500, u"砂岩"_s, QString(), 10, u"泥岩"_s, QString(), 20, true)};
+  } else if (version <= 210) {
+    l.RockSoils = {DivisionLayer(200, u"埋土"_s, u"FI"_s, 9500, u"砂混り礫質土"_s, u"GF-S"_s, 1003, false),
+                   DivisionLayer(400, u"粘土混り礫質土"_s, u"GF-C"_s, 1005, QString(), QString(), kNoValueInt, false),
+                   DivisionLayer(500, u"軟岩"_s, u"WR"_s, 7300, u"風化岩"_s, u"WR"_s, 7300, false)};
+  }
+  if (version >= 300) {
+    // The form's own rock-class lists: one as the name analysis gives it, one entered by the user.
+    TRockSoil analysed;
+    analysed.Depth = TDepth(u"2.00"_s);
+    SetRockSoilName(u"砂岩"_s, analysed);
+    TRockSoil entered;
+    entered.Depth = TDepth(u"5.00"_s);
+    entered.Name = u"粘土"_s;
+    entered.Symbol = u"C"_s;
+    TRockClassList list;
+    TRockClassEntry entry;
+    entry.Rock = TTaggedInt(532100000, kTagUser);
+    list.AddEntry(entry);
+    entered.AddRockClassList(list);
+    l.RockSoils = {analysed, entered};
+    for (TRockSoil& layer : l.RockSoils) UpdateRockSoilClassification(layer);
+  }
+
+  TSPT spt;
+  spt.UpperDepth = TDepth(u"1.15"_s);
+  spt.Blows[0] = TTaggedInt(10, kTagUser);
+  spt.Penetration[0] = TTaggedInt(100, kTagUser);
+  spt.TotalBlows = TTaggedInt(10, kTagAuto);
+  spt.TotalPenetration = TTaggedInt(100, kTagAuto);
+  spt.Depth = TDepth(u"1.25"_s);
+  l.SPTs = {spt};
+  TLugeon lugeon;
+  lugeon.TestNo = 1;
+  lugeon.UpperDepth = TDepth(u"3.00"_s);
+  lugeon.Depth = TDepth(u"4.00"_s);
+  lugeon.PressureControlCode = 2;
+  lugeon.PressureControlMethod = u"センサー"_s;
+  if (version < 202) lugeon.HeadLossPipe = u"1.50E-03"_s;
+  lugeon.PressureMaxScale = 2;
+  lugeon.InjectionMaxScale = 50;
+  lugeon.PressureStart = TFixFloat(3, 100);
+  lugeon.InjectionStart = TFixFloat(2, 150);
+  lugeon.LugeonValueClass = 2;
+  lugeon.LugeonValue = TFixFloat(2, 520);
+  lugeon.CriticalPressure = TFixFloat(3, -1000);
+  l.Lugeons = {lugeon};
+  TLugeonStep step;
+  step.TestNo = 1;
+  step.Pressure = TFixFloat(3, 200);
+  step.Injection = TFixFloat(2, 125);
+  l.LugeonSteps = {step};
+  TDensityConsistency density;
+  density.Depth = TDepth(u"1.00"_s);
+  density.DensityCode = 3;
+  density.DensityState = u"中位"_s;
+  l.DensityConsistencies = {density};
+  TPoreLoading loading;
+  loading.Depth = TDepth(u"2.00"_s);
+  loading.TestMethodCode = version >= 400 ? 12 : 2;
+  loading.LoadingPattern = u"段階載荷"_s;
+  loading.InitialPressure = TFixFloat(1, 1000);
+  loading.YieldPressure = TFixFloat(1, 3000);
+  loading.DeformationModulus = u"1.50E+03"_s;
+  loading.SecantElasticModulus = u"2.00E+03"_s;
+  loading.TangentElasticModulus = u"2.50E+03"_s;
+  l.PoreLoadings = {loading};
+  TPermeability permeability;
+  permeability.UpperDepth = TDepth(u"3.00"_s);
+  permeability.Depth = TDepth(u"4.00"_s);
+  permeability.TestCode = 20;
+  permeability.TestMethod = u"湧水圧"_s;
+  permeability.Coefficient = u"2.50E-06"_s;
+  l.Permeabilities = {permeability};
+  TPSWave wave;
+  wave.UpperDepth = TDepth(u"0.00"_s);
+  wave.Depth = TDepth(u"5.00"_s);
+  wave.ExcitationMethod = u"板たたき"_s;
+  wave.Velocity = 800;
+  l.PWaves = {wave};
+  wave.Velocity = 300;
+  l.SWaves = {wave};
+  TSiteTest site;
+  site.UpperDepth = TDepth(u"3.00"_s);
+  site.Depth = TDepth(u"4.00"_s);
+  site.TestName = u"孔内観察"_s;
+  site.TestResult = u"良好"_s;
+  l.SiteTests = {site};
+  TDepthTextObject tone;
+  tone.Depth = TDepth(u"2.00"_s);
+  tone.Text = u"暗灰"_s;
+  l.ColorTones = {tone};
+  TRangeDepthTextObject note;
+  note.UpperDepth = TDepth(u"0.00"_s);
+  note.Depth = TDepth(u"2.00"_s);
+  note.Text = u"中粒砂"_s;
+  l.ObservationNotes = {note};
+  if (version >= 200) {
+    TRemark remark;
+    remark.UpperDepth = TDepth(u"0.00"_s);
+    remark.Depth = TDepth(u"1.00"_s);
+    remark.Title = u"題"_s;
+    remark.Content = u"内容"_s;
+    l.Remarks = {remark};
+  }
+  l.FreeInfos = {u"自由"_s};
+  return data;
+}
+
+}  // namespace
+
+TEST_F(CoreFiles, FilledBoreholeOfEachVersionComesBackWholeFromTheContainer) {
+  for (const int version : {110, 200, 201, 210, 300, 400}) {
+    SCOPED_TRACE(version);
+    const TBoringLogData data = FilledBorehole(version);
+    const QString container = PathOf(u"filled.bdf"_s);
+    QFile::remove(container);
+    TBoringLogData stored = data;
+    ASSERT_TRUE(WriteBedFile(container, stored, data.Version, nullptr));
+    ClearErrors();
+    TBoringLogData reopened;
+    ASSERT_TRUE(ReadBedFile(container, reopened, false));
+    EXPECT_EQ(WarningTexts(), QStringList{});
+    EXPECT_EQ(reopened.Version.GetNumber(), data.Version.GetNumber());
+    EXPECT_EQ(Differences(DescribeDocument(reopened), DescribeDocument(data)), QStringList{});
+    EXPECT_EQ(HeaderText(reopened.Info, data.Version, true), HeaderText(data.Info, data.Version, true));
+    EXPECT_EQ(reopened.DataLists.Lugeons.size(), 1u);
+  }
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Boriohelper.h"
@@ -382,8 +383,10 @@ bool ReadPermeabilityTests(TBedSectionContext& context, TBorElementReader& data)
     if (!RequireDepth(r, u"透水試験_上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, u"透水試験_下端深度"_s, item.Depth)) return false;
     if (!FindRequired(r, u"透水試験_試験コード"_s)) return false;
-    // The extended writer keeps the codes 10, 20 and 30 in 1.10 as well.
-    item.TestCode = PermeabilityTestCodeRead(r.GetInt(kNoValueInt), context.Extended ? 0 : v);
+    // The extended writer keeps the codes 10, 20 and 30 in 1.10 as well, so only a public 1.10
+    // file reads them under the 1.10 rule.
+    const bool public110 = v == 110 && !context.Extended;
+    item.TestCode = PermeabilityTestCodeRead(r.GetInt(kNoValueInt), public110 ? 110 : std::max(v, 200));
     if (r.FindNext(u"透水試験_試験方法"_s)) item.TestMethod = r.Text();
     if (!FindRequired(r, u"透水試験_透水係数"_s)) return false;
     item.Coefficient = r.GetExponential();

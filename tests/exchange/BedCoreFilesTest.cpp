@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 
 #include "BedCoreTestHelpers.h"
@@ -667,6 +668,171 @@ TEST_F(CoreFiles, FilledBoreholeOfEachVersionComesBackWholeFromTheContainer) {
     EXPECT_EQ(Differences(DescribeDocument(reopened), DescribeDocument(data)), QStringList{});
     EXPECT_EQ(HeaderText(reopened.Info, data.Version, true), HeaderText(data.Info, data.Version, true));
     EXPECT_EQ(reopened.DataLists.Lugeons.size(), 1u);
+  }
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+}
+
+// ---- fixtures of each mend ---------------------------------------------------------------------
+
+namespace {
+
+// The borehole as the public form of that version writes it (a copy: the writer converts).
+QString PublicText(const TBoringLogData& data, int version) {
+  TBoringLogData copy = data;
+  TZrXmlNode document;
+  BuildBedDocument(document, copy, CoreVersion(version), false);
+  QString text;
+  document.SaveToText(text, u"  "_s, version >= 400);
+  return text;
+}
+
+QString ExtendedDocumentText(const TBoringLogData& data) {
+  TBoringLogData copy = data;
+  QString text;
+  WriteBedText(text, copy, data.Version);
+  return text;
+}
+
+std::vector<int> RecordVersions(const TBoringLogInfo& info) {
+  std::vector<int> numbers;
+  for (const TLongLatInfo& record : info.LongLatInfos) numbers.push_back(record.VersionNumber);
+  return numbers;
+}
+
+}  // namespace
+
+TEST_F(CoreFiles, FixturesOfEachMendComeBackWholeAndExportValid) {
+  const QString kUndefinedDescription = u"このバージョンにおいて取得方法説明は定義されていません"_s;
+  struct Case {
+    const char* File;
+    int Version;
+    std::function<void(const TBoringLogData&)> Check;
+  };
+  const Case cases[] = {
+      // An extended 1.10 document keeps every section its writer wrote there.
+      {"extended-110-sections.xml", 110,
+       [](const TBoringLogData& d) {
+         const TBoringLogDataLists& l = d.DataLists;
+         ASSERT_EQ(l.DateWaterInfos.size(), 1u);
+         EXPECT_EQ(l.DateWaterInfos[0].DrillingStateCode, 1);
+         EXPECT_EQ(l.DateWaterInfos[0].WaterLevelTypeCode, 12);
+         ASSERT_EQ(l.DateDrillingInfos.size(), 1u);
+         EXPECT_EQ(l.DateDrillingInfos[0].DrilledDepth.GetValue(), 500000);
+         ASSERT_EQ(l.FaultFractureClasses.size(), 1u);
+         EXPECT_EQ(l.FaultFractureClasses[0].CharacterCode, 5);
+         EXPECT_EQ(l.FaultFractureClasses[0].Remark, u"粘土化"_s);
+         ASSERT_EQ(l.Permeabilities.size(), 1u);
+         EXPECT_EQ(l.Permeabilities[0].TestCode, 20);
+         ASSERT_EQ(l.PoreLoadings.size(), 1u);
+         EXPECT_EQ(l.PoreLoadings[0].LoadingPattern, u"段階載荷"_s);
+         EXPECT_EQ(l.PoreLoadings[0].SecantElasticModulus.GetText(), u"2.00E+03"_s);
+         EXPECT_EQ(l.PoreLoadings[0].TangentElasticModulus.GetText(), u"2.50E+03"_s);
+         ASSERT_EQ(l.PWaves.size(), 1u);
+         EXPECT_EQ(l.PWaves[0].ExcitationMethod, u"板たたき"_s);
+         ASSERT_EQ(l.SWaves.size(), 1u);
+         EXPECT_EQ(l.SWaves[0].ExcitationMethod, u"板たたき"_s);
+         EXPECT_EQ(l.Lugeons.size(), 1u);
+         EXPECT_TRUE(ExtendedDocumentText(d).contains(u"<ルジオン試験>"_s));
+         // The public 1.10 form stays as it was: its own layouts, no Lugeon tests, no code 20.
+         const QString pub = PublicText(d, 110);
+         EXPECT_TRUE(pub.contains(u"<孔内水位_測定年>2020</孔内水位_測定年>"_s));
+         EXPECT_TRUE(pub.contains(u"<掘削工程_測定年>2020</掘削工程_測定年>"_s));
+         EXPECT_FALSE(pub.contains(u"<ルジオン試験>"_s));
+         EXPECT_TRUE(pub.contains(u"<透水試験_試験コード>99</透水試験_試験コード>"_s));
+         EXPECT_FALSE(pub.contains(u"断層区分_備考"_s));
+       }},
+      // A 2.x fill over its material keeps the division it was read with.
+      {"public-210-fill.xml", 210,
+       [](const TBoringLogData& d) {
+         ASSERT_FALSE(d.DataLists.RockSoils.empty());
+         const TRockSoil& fill = d.DataLists.RockSoils[0];
+         ASSERT_EQ(fill.GetRockClassListCount(), 1);
+         EXPECT_EQ(fill.GetRockClassList(0)->Kind, 1);
+         EXPECT_EQ(fill.GetRockClassList(0)->GetCount(), 1);
+         EXPECT_EQ(fill.Name, u"埋土・砂混り礫質土"_s);
+         EXPECT_EQ(fill.Division.Name[1], u"砂混り礫質土"_s);
+         EXPECT_EQ(fill.Division.Code[1].GetValue(), 1003);
+         for (const QString& element :
+              {u"<土質岩種区分_土質岩種区分1>埋土</土質岩種区分_土質岩種区分1>"_s,
+               u"<土質岩種区分_分類コード1>09500</土質岩種区分_分類コード1>"_s,
+               u"<土質岩種区分_土質岩種区分2>砂混り礫質土</土質岩種区分_土質岩種区分2>"_s,
+               u"<土質岩種区分_土質岩種記号2>GF-S</土質岩種区分_土質岩種記号2>"_s,
+               u"<土質岩種区分_分類コード2>01003</土質岩種区分_分類コード2>"_s}) {
+           EXPECT_TRUE(PublicText(d, 210).contains(element)) << element.toStdString();
+           EXPECT_TRUE(PublicText(d, 200).contains(element)) << element.toStdString();
+         }
+         EXPECT_TRUE(ExtendedDocumentText(d).contains(
+             u"<土質岩種区分_分類コード2 OWNER=\"AUTO\">01003</土質岩種区分_分類コード2>"_s));
+         // An edited layer is rebuilt from its name and rock-class list.
+         TBoringLogData edited = d;
+         edited.DataLists.RockSoils[0].Name = u"埋土"_s;
+         EXPECT_FALSE(edited.DataLists.RockSoils[0].DivisionDerivesLayer(false));
+         const QString rebuilt = PublicText(edited, 210);
+         EXPECT_TRUE(rebuilt.contains(u"<土質岩種区分_土質岩種区分1>埋土</土質岩種区分_土質岩種区分1>"_s));
+         EXPECT_FALSE(rebuilt.contains(u"<土質岩種区分_土質岩種区分2>砂混り礫質土"_s));
+       }},
+      // The extended reader takes back the header values its writer wrote.
+      {"extended-201-header.xml", 201,
+       [](const TBoringLogData& d) {
+         EXPECT_EQ(d.Info.ScaffoldTypeName, u"三脚"_s);
+         EXPECT_EQ(d.Info.ConstructionBureau, u"近畿"_s);
+         EXPECT_EQ(RecordVersions(d.Info), (std::vector<int>{2010002, 1100002, 2100002, 4000003}));
+         ASSERT_EQ(d.Info.LongLatInfos.size(), 4u);
+         EXPECT_EQ(d.Info.LongLatInfos[2].AcquisitionMethodDescription, u"GPS"_s);
+         ASSERT_FALSE(d.DataLists.RockSoils.empty());
+         EXPECT_EQ(d.DataLists.RockSoils[0].Division.Code[0].GetTag(), kTagUser);
+         EXPECT_EQ(d.DataLists.RockSoils[0].Division.Code[1].GetTag(), kTagUser);
+       }},
+      {"extended-300-header.xml", 300,
+       [](const TBoringLogData& d) {
+         EXPECT_EQ(d.Info.ScaffoldTypeName, u"三脚"_s);
+         EXPECT_EQ(d.Info.ConstructionBureau, u"近畿"_s);
+         EXPECT_EQ(d.Info.Prefecture, u"福井県"_s);
+         EXPECT_EQ(d.Info.PortName, u"小浜港"_s);
+         EXPECT_EQ(d.Info.Investigator, u"調査者"_s);
+         EXPECT_EQ(RecordVersions(d.Info), (std::vector<int>{3000002, 1100002, 2100002, 4000003}));
+         // The 4.00 record keeps its form of 測地系 in the container, not the document's.
+         EXPECT_TRUE(ExtendedDocumentText(d).contains(u"<測地系>01</測地系>"_s));
+       }},
+      // Exports to older versions write a later record under the target version.
+      {"extended-400-positions.xml", 400,
+       [&](const TBoringLogData& d) {
+         EXPECT_EQ(RecordVersions(d.Info), (std::vector<int>{4000002, 1100002, 2100002, 4000003}));
+         for (const int version : {200, 201}) {
+           SCOPED_TRACE(version);
+           const QString pub = PublicText(d, version);
+           EXPECT_FALSE(pub.contains(u"取得方法説明"_s));
+           const QString path = PathOf(u"export.xml"_s);
+           TBoringLogData copy = d;
+           ASSERT_TRUE(WriteBedFile(path, copy, CoreVersion(version), nullptr));
+           ClearErrors();
+           TBoringLogData back;
+           ASSERT_TRUE(ReadBedFile(path, back, false));
+           EXPECT_FALSE(WarningTexts().contains(kUndefinedDescription));
+         }
+         EXPECT_TRUE(PublicText(d, 210).contains(u"<取得方法説明>地形図から読み取り</取得方法説明>"_s));
+         EXPECT_TRUE(PublicText(d, 300).contains(u"<測地系>1</測地系>"_s));
+         EXPECT_TRUE(PublicText(d, 400).contains(u"<測地系>01</測地系>"_s));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    ClearErrors();
+    TBoringLogData data;
+    ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"exchange/keep/"_s + QString::fromLatin1(c.File)), data, false));
+    EXPECT_EQ(WarningTexts(), QStringList{});
+    EXPECT_EQ(data.Version.Version, c.Version);
+    c.Check(data);
+    // And the container gives the fixture back whole.
+    const QString container = PathOf(u"fixture.bdf"_s);
+    QFile::remove(container);
+    TBoringLogData stored = data;
+    ASSERT_TRUE(WriteBedFile(container, stored, data.Version, nullptr));
+    ClearErrors();
+    TBoringLogData reopened;
+    ASSERT_TRUE(ReadBedFile(container, reopened, false));
+    EXPECT_EQ(WarningTexts(), QStringList{});
+    EXPECT_EQ(Differences(DescribeDocument(reopened), DescribeDocument(data)), QStringList{});
   }
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
 }

@@ -573,6 +573,18 @@ TBoringLogData FilledBorehole(int version) {
   spt.TotalPenetration = TTaggedInt(100, kTagAuto);
   spt.Depth = TDepth(u"1.25"_s);
   l.SPTs = {spt};
+  if (version >= 210) {  // the detail section came with 2.10
+    TSPTDetail detail;
+    detail.UpperDepth = TDepth(u"1.15"_s);
+    TSPTDetailData blow;
+    blow.BlowNumber = 1;
+    blow.Penetration = 60;
+    blow.CumulativePenetration = 60;
+    blow.Rejected = true;
+    detail.AddData(blow);
+    detail.UpdateDepths();
+    l.SPTDetails = {detail};
+  }
   TLugeon lugeon;
   lugeon.TestNo = 1;
   lugeon.UpperDepth = TDepth(u"3.00"_s);
@@ -645,6 +657,51 @@ TBoringLogData FilledBorehole(int version) {
     remark.Title = u"題"_s;
     remark.Content = u"内容"_s;
     l.Remarks = {remark};
+  }
+  TBasicDepthDataObject line;
+  line.Depth = TDepth(u"2.00"_s);
+  l.ObservationLines = {line};
+  TSampling sample;
+  sample.UpperDepth = TDepth(u"1.00"_s);
+  sample.Depth = TDepth(u"1.80"_s);
+  sample.SampleNo = u"T-9"_s;
+  sample.MethodCode = 200;
+  sample.TestNames = {u"粒度"_s, u"含水比"_s};
+  l.Samplings = {sample};
+  TDepthTextObject classification;
+  classification.Depth = TDepth(u"2.00"_s);
+  classification.Text = u"SM"_s;
+  l.GroundClassifications = {classification};
+  TGeologicalAge age;
+  age.UpperDepth = TDepth(u"0.00"_s);
+  age.Depth = TDepth(u"5.00"_s);
+  age.Name = u"完新世"_s;
+  age.FormationAgeUpper = age.FormationAgeLower = 111010000;
+  l.GeologicalAges = {age};
+  TRangeDepthTextObject formation = note;
+  formation.Text = u"沖積層"_s;
+  l.Formations = {formation};
+  if (version >= 200) {
+    TGroundwaterFlow flow;
+    flow.LoggingNo = 1;
+    flow.UpperDepth = TDepth(u"0.00"_s);
+    flow.Depth = TDepth(u"5.00"_s);
+    flow.DrilledDepth = TDepth(u"5.00"_s);
+    flow.WaterLevel = TDepth(u"2.00"_s);
+    flow.MethodCode = 1;
+    flow.Concentration = TFixFloat(1, 25);
+    flow.MeasuringTimes = {10, 20};
+    l.GroundwaterFlows = {flow};
+    TGroundwaterFlowDetail reading;
+    reading.LoggingNo = 1;
+    reading.Depth = TDepth(u"3.00"_s);
+    reading.Readings = {250, 180};
+    l.GroundwaterFlowDetails = {reading};
+    TRangeDepthTextObject result;
+    result.UpperDepth = TDepth(u"2.00"_s);
+    result.Depth = TDepth(u"4.00"_s);
+    result.Text = u"流動層"_s;
+    l.GroundwaterFlowResults = {result};
   }
   l.FreeInfos = {u"自由"_s};
   return data;

@@ -98,8 +98,10 @@ bool ReadBedData(TZrXmlNode* data, TBoringLogDataLists& lists, const TBoringVers
   Call(r.ReadFormations, context, reader);
 
   // Water levels, drilling progress, hole protection and core drilling.
-  Call(v == 110 ? r.ReadWaterLevels110 : r.ReadWaterLevels, context, reader);
-  Call(v == 110 ? r.ReadDrillingProgress110 : r.ReadDrillingProgress, context, reader);
+  // The extended writer gives every version the later layout of these two sections.
+  const bool public110 = v == 110 && !extended;
+  Call(public110 ? r.ReadWaterLevels110 : r.ReadWaterLevels, context, reader);
+  Call(public110 ? r.ReadDrillingProgress110 : r.ReadDrillingProgress, context, reader);
   if (v == 110) {
     Call(r.ReadHoleProtection110, context, reader);
   } else {

@@ -192,6 +192,8 @@ std::int32_t FaultPropertyCodeOfText(const QString& text) {
 bool ReadFaultZones(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString n = v == 110 ? u"断層区分"_s : u"断層破砕帯区分"_s;
+  // The extended writer gives 1.10 the code and the remarks too.
+  const bool public110 = v == 110 && !context.Extended;
   return ReadEntries<TFaultFractureClass>(data, n, context.Lists.FaultFractureClasses,
                                           [&](TBorElementReader& reader, TFaultFractureClass& zone) {
     if (!FindRequired(reader, n + u"_上端深度"_s)) return false;
@@ -200,7 +202,7 @@ bool ReadFaultZones(TBedSectionContext& context, TBorElementReader& data) {
     zone.Depth = reader.GetDepth();
 
     if (reader.Find(n + u"_性状コード"_s)) {
-      if (v == 110) {
+      if (public110) {
         reader.ReportUndefined();
       } else {
         const std::int32_t code = reader.GetInt(kNoValueInt);
@@ -222,7 +224,7 @@ bool ReadFaultZones(TBedSectionContext& context, TBorElementReader& data) {
       reader.ReportRequired();
     }
     if (reader.Find(n + u"_備考"_s)) {
-      if (v == 110) {
+      if (public110) {
         reader.ReportUndefined();
       } else {
         zone.Remark = reader.Text();

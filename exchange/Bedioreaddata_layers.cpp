@@ -24,6 +24,16 @@ bool RepeatsLastLayer(const TRockSoil& layer, const std::vector<TRockSoil>& laye
 // The value read into a division code; the code keeps its tag.
 void SetCodeValue(TTaggedInt& code, std::int32_t value) { code = TTaggedInt(value, code.GetTag()); }
 
+// A 2.x division code of the extended form takes its tag back from the OWNER attribute its
+// writer set; without the attribute the code keeps its tag.
+void SetOwnedCodeValue(TTaggedInt& code, const TBorElementReader& reader) {
+  SetCodeValue(code, reader.GetInt(kNoValueInt));
+  const QString owner = reader.Current()->Attribute.GetValue(u"OWNER"_s);
+  if (owner == u"USER"_s) code = TTaggedInt(code.GetValue(), kTagUser);
+  else if (owner == u"AUTO"_s) code = TTaggedInt(code.GetValue(), kTagAuto);
+  else if (owner == u"OTHER"_s) code = TTaggedInt(code.GetValue(), kTagOther);
+}
+
 // When the division's codes were not all recognised, the name decides the rock-class list.
 void AnalyseUnrecognisedLayer(TRockSoil& layer, bool recognised, bool rebuildDivision) {
   if (recognised) return;
@@ -163,10 +173,14 @@ bool ReadSoilRockTypes(TBedSectionContext& context, TBorElementReader& data) {
       complete = reader.ReportRequired();
       continue;
     }
-    SetCodeValue(division.Code[0], reader.GetInt(kNoValueInt));
+    if (context.Extended) SetOwnedCodeValue(division.Code[0], reader);
+    else SetCodeValue(division.Code[0], reader.GetInt(kNoValueInt));
     if (optional(u"土質岩種区分_土質岩種区分2"_s)) division.Name[1] = reader.Text();
     if (optional(u"土質岩種区分_土質岩種記号2"_s)) division.Symbol[1] = reader.Text();
-    if (optional(u"土質岩種区分_分類コード2"_s)) SetCodeValue(division.Code[1], reader.GetInt(kNoValueInt));
+    if (optional(u"土質岩種区分_分類コード2"_s)) {
+      if (context.Extended) SetOwnedCodeValue(division.Code[1], reader);
+      else SetCodeValue(division.Code[1], reader.GetInt(kNoValueInt));
+    }
 
     AnalyseUnrecognisedLayer(layer, layer.ApplyClassification(), true);
     if (RepeatsLastLayer(layer, layers)) continue;

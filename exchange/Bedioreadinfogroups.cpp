@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Bedioreadfile.h"
 #include "Bedioreadinfo.h"
 #include "Boriohelper.h"
 #include "Zrerror.h"
@@ -63,7 +64,7 @@ bool SurveyBasicsEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool
   ForgetLongLatRecords();
   return ReadSurveyBasics(g, i, v, e);
 }
-bool LongLatEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadLongLatInfo(g, i, v); }
+bool LongLatEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadLongLatInfo(g, i, v, e); }
 bool LocalEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadLocalCoordinate(g, i, v); }
 bool SiteEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadSurveySite(g, i); }
 bool AgencyEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadOrderingAgency(g, i, v); }
@@ -75,7 +76,7 @@ bool EngineEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { retu
 bool HammerEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadHammerDevice(g, i, v, e); }
 bool NValueEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadNValueRecorder(g, i, v, e); }
 bool PumpEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadPump(g, i); }
-bool RigEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadRigType(g, i, v); }
+bool RigEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadRigType(g, i, v, e); }
 bool MakerEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadMakerExtension(g, i); }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -143,16 +144,30 @@ bool ReadDmsTexts(TBorElementReader& reader, TCoodinate& coordinate, const QStri
   return true;
 }
 
-bool ReadLongLatInfo(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+bool ReadLongLatInfo(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
   TBorElementReader r(group);
   if (!r.Begin(u"経度緯度情報"_s)) return false;
   TLongLatInfo record;
-  record.VersionNumber = version.GetNumber();
+  // The extended writer names each record's own version and agency; "Other" stands for every
+  // agency outside the ministries', so the document's own is taken when it is one of them.
+  TBoringVersion recordVersion = version;
+  if (extended) {
+    bool ok = false;
+    const int number = group->Attribute.GetValue(u"version"_s).toInt(&ok);
+    if (ok && number > 0 && number < 100000) {
+      recordVersion.Version = number;
+      const int agency = BedAgencyFromText(group->Attribute.GetValue(u"agency"_s));
+      const bool ministry = version.Agency == kAgencyMlitAndMoA || version.Agency == kAgencyMlit ||
+                            version.Agency == kAgencyMoA;
+      if (agency != kAgencyOther || ministry) recordVersion.Agency = agency;
+    }
+  }
+  record.VersionNumber = recordVersion.GetNumber();
   if (!ReadDmsTexts(r, record.Longitude, u"経度"_s)) return false;
   if (!ReadDmsTexts(r, record.Latitude, u"緯度"_s)) return false;
   if (!FindInt(r, u"取得方法コード"_s, record.AcquisitionMethod)) return false;
   if (r.Find(u"取得方法説明"_s)) {
-    if (version.Version < 202) r.ReportUndefined();
+    if (recordVersion.Version < 202) r.ReportUndefined();
     else record.AcquisitionMethodDescription = r.Text();
   }
   if (!FindInt(r, u"読取精度コード"_s, record.ReadingPrecision)) return false;
@@ -358,7 +373,7 @@ bool ReadNValueRecorder(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVe
   return ReadToolGroup(group, u"N値記録用具"_s, version, extended, info.NValueRecorderCode, info.NValueRecorderName);
 }
 
-bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {
+bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
   const int v = version.Version;
   TBorElementReader r(group);
   info.ScaffoldTypeCode = -1;
@@ -368,7 +383,7 @@ bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& 
   } else if (v <= 200) {
     r.ReportRequired();
   }
-  if (v < 202) {
+  if (v < 202 || extended) {
     const struct {
       const char16_t* Name;
       QString* Field;
@@ -377,10 +392,10 @@ bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& 
                  {u"港名", &info.PortName},
                  {u"調査者", &info.Investigator}};
     for (const auto& text : texts) {
-      if (!FindText(r, QString::fromUtf16(text.Name), *text.Field) && v <= 200) r.ReportRequired();
+      if (!FindText(r, QString::fromUtf16(text.Name), *text.Field) && v <= 200 && !extended) r.ReportRequired();
     }
   }
-  if (v >= 210) FindText(r, u"櫓種類名称"_s, info.ScaffoldTypeName);
+  if (v >= 210 || extended) FindText(r, u"櫓種類名称"_s, info.ScaffoldTypeName);
   return r.CheckNoExtra();
 }
 

@@ -21,8 +21,9 @@ class TZrXmlNode;
 // keeps the agency its root names.
 bool ReadSurveyBasics(TZrXmlNode* group, TBoringLogInfo& info, TBoringVersion& version, bool extended);
 // One 経度緯度情報. The first record of a header read replaces the list; further ones (extended
-// form) are appended.
-bool ReadLongLatInfo(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version);
+// form) are appended. In the extended form each record is read under the version and agency
+// of its own attributes.
+bool ReadLongLatInfo(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended = false);
 // <prefix>_度, <prefix>_分, <prefix>_秒 into the coordinate's texts, then its value.
 bool ReadDmsTexts(TBorElementReader& reader, TCoodinate& coordinate, const QString& prefix);
 // One ローカル座標, appended to the local-coordinate list.
@@ -45,8 +46,9 @@ bool ReadEngine(TZrXmlNode* group, TBoringLogInfo& info);
 bool ReadHammerDevice(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended);
 bool ReadNValueRecorder(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended);
 bool ReadPump(TZrXmlNode* group, TBoringLogInfo& info);
-// 港湾局指定コード or 櫓種類 as found by the header reader (its name is not checked).
-bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version);
+// 港湾局指定コード or 櫓種類 as found by the header reader (its name is not checked). The
+// extended form carries the texts of every version, and all of them are read back.
+bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended = false);
 // ヴァレンソフトウェア拡張: the reference number (empty when the element lacks it).
 bool ReadMakerExtension(TZrXmlNode* group, TBoringLogInfo& info);
 

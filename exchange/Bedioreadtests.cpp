@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Boriohelper.h"
@@ -275,7 +276,7 @@ bool ReadLugeonTests(TBedSectionContext& context, TBorElementReader& data) {
         }
         return true;
       });
-  if (v == 110 && !context.Lists.Lugeons.empty()) data.ReportUndefined();
+  if (v == 110 && !context.Extended && !context.Lists.Lugeons.empty()) data.ReportUndefined();
   return complete;
 }
 
@@ -290,7 +291,7 @@ bool ReadLugeonDetails(TBedSectionContext& context, TBorElementReader& data) {
         if (!RequireFix(r, pressure, step.Pressure)) return false;
         return RequireFix(r, p + u"注入量"_s, step.Injection);
       });
-  if (v == 110 && !context.Lists.LugeonSteps.empty()) data.ReportUndefined();
+  if (v == 110 && !context.Extended && !context.Lists.LugeonSteps.empty()) data.ReportUndefined();
   return complete;
 }
 
@@ -346,6 +347,8 @@ int PermeabilityTestCodeRead(int code, int version) {
 
 bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
+  // The extended writer gives 1.10 the load pattern and both moduli too.
+  const bool public110 = v == 110 && !context.Extended;
   const QString section = v > 399 ? u"孔内載荷試験"_s : u"孔内水平載荷試験"_s;
   const QString p = section + u'_';
   return ReadEntries(data, section, context.Lists.PoreLoadings, [&](TBorElementReader& r, TPoreLoading& item) {
@@ -354,7 +357,7 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
     item.TestMethodCode = LoadingTestMethodCodeRead(r.GetInt(kNoValueInt), v);
     if (r.FindNext(p + u"試験方法"_s)) item.TestMethod = r.Text();
     if (r.FindNext(p + u"載荷パターン"_s)) {
-      if (v == 110) {
+      if (public110) {
         r.ReportUndefined();
       } else {
         item.LoadingPattern = r.Text();
@@ -366,7 +369,7 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
     if (!RequireFix(r, p + u"降伏圧"_s, item.YieldPressure)) return false;
     if (!FindRequired(r, p + u"変形係数"_s)) return false;
     item.DeformationModulus = r.GetExponential();
-    if (v != 110) {
+    if (!public110) {
       if (r.FindNext(p + u"割線弾性係数"_s)) item.SecantElasticModulus = r.GetExponential();
       if (r.FindNext(p + u"接線弾性係数"_s)) item.TangentElasticModulus = r.GetExponential();
     }
@@ -380,7 +383,10 @@ bool ReadPermeabilityTests(TBedSectionContext& context, TBorElementReader& data)
     if (!RequireDepth(r, u"透水試験_上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, u"透水試験_下端深度"_s, item.Depth)) return false;
     if (!FindRequired(r, u"透水試験_試験コード"_s)) return false;
-    item.TestCode = PermeabilityTestCodeRead(r.GetInt(kNoValueInt), v);
+    // The extended writer keeps the codes 10, 20 and 30 in 1.10 as well, so only a public 1.10
+    // file reads them under the 1.10 rule.
+    const bool public110 = v == 110 && !context.Extended;
+    item.TestCode = PermeabilityTestCodeRead(r.GetInt(kNoValueInt), public110 ? 110 : std::max(v, 200));
     if (r.FindNext(u"透水試験_試験方法"_s)) item.TestMethod = r.Text();
     if (!FindRequired(r, u"透水試験_透水係数"_s)) return false;
     item.Coefficient = r.GetExponential();
@@ -398,7 +404,7 @@ bool ReadPSWaveTests(TBedSectionContext& context, TBorElementReader& data, const
     if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
     if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
     if (r.FindNext(p + u"起振方式"_s)) {
-      if (v == 110) {
+      if (v == 110 && !context.Extended) {  // the extended writer gives 1.10 the source type
         r.ReportUndefined();
       } else {
         item.ExcitationMethod = r.Text();

@@ -133,7 +133,8 @@ bool WriteLayerSection(TBedSectionContext& context, TZrXmlNode* data) {
 bool WriteGeologicalDivisions(TBedSectionContext&, TZrXmlNode* parent, std::vector<TRockSoil>& layers) {
   for (TRockSoil& layer : layers) {
     const TRockSoilDivision& division = layer.Division;
-    const bool second = HasSecondClassification(layer);
+    // A layer its division still derives keeps the division whole (a rock and its form too).
+    const bool second = HasSecondClassification(layer) || layer.DivisionDerivesLayer(true);
     TZrXmlNode* section = parent->AddChild(u"地質区分"_s);
     AddTextElement(section, u"地質区分_深度"_s, DepthText(layer.Depth));
     AddTextElement(section, u"地質区分_地質名称1"_s, division.Name[0]);
@@ -148,7 +149,8 @@ bool WriteGeologicalDivisions(TBedSectionContext&, TZrXmlNode* parent, std::vect
 bool WriteSoilRockTypes(TBedSectionContext& context, TZrXmlNode* parent, std::vector<TRockSoil>& layers) {
   for (TRockSoil& layer : layers) {
     const TRockSoilDivision& division = layer.Division;
-    const bool second = HasSecondClassification(layer);
+    // A layer its division still derives keeps the division whole (a fill over its material too).
+    const bool second = HasSecondClassification(layer) || layer.DivisionDerivesLayer(false);
     TZrXmlNode* section = parent->AddChild(u"土質岩種区分"_s);
     AddTextElement(section, u"土質岩種区分_下端深度"_s, DepthText(layer.Depth));
     AddTextElement(section, u"土質岩種区分_土質岩種区分1"_s, division.Name[0]);

@@ -58,12 +58,17 @@ bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringV
 bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringVersion& target, bool extended,
                       bool leadingZeros) {
   const int v = target.Version;
-  // The older public versions carry the layers in their own classification.
+  // The older public versions carry the layers in their own classification; a layer its
+  // division still derives keeps the division it was read with.
   if (!extended) {
     if (v <= 110) {
-      for (TRockSoil& layer : data.DataLists.RockSoils) layer.UpdateClassification();
+      for (TRockSoil& layer : data.DataLists.RockSoils) {
+        if (!layer.DivisionDerivesLayer(true)) layer.UpdateClassification();
+      }
     } else if (v <= 210) {
-      for (TRockSoil& layer : data.DataLists.RockSoils) layer.UpdateClassification(data.Info.LogStyle);
+      for (TRockSoil& layer : data.DataLists.RockSoils) {
+        if (!layer.DivisionDerivesLayer(false)) layer.UpdateClassification(data.Info.LogStyle);
+      }
     }
   }
 

@@ -177,6 +177,8 @@ bool WriteLongLatInfos(TZrXmlNode* title, TBoringLogInfo& info, const TBoringVer
     TZrXmlNode* element = AddTextElement(title, u"経度緯度情報"_s, QString());
     TBoringVersion recordVersion;
     recordVersion.SetNumber(records[i].VersionNumber);
+    // A public file keeps to its version's DTD: a record of a later version is written under it.
+    if (!extended && recordVersion.Version > version.Version) recordVersion = version;
     WriteLongLatRecord(element, records[i], recordVersion, padDegrees && i == 0);
     if (extended) SetAgencyAttributes(element, recordVersion);
   }

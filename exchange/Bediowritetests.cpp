@@ -169,7 +169,8 @@ bool WriteSPTDetails(TBedSectionContext& context, TZrXmlNode* data) {
 
 bool WriteLugeonTests(TBedSectionContext& context, TZrXmlNode* data) {
   const int v = context.Version.Version;
-  if (v <= 110) return true;
+  // The extended form keeps the tests whatever the version; public 1.10 has no such section.
+  if (v <= 110 && !context.Extended) return true;
   SortListByDepth(context.Lists.Lugeons);
   const QString p = u"ルジオン試験_"_s;
   for (const TLugeon& item : context.Lists.Lugeons) {

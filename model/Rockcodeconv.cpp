@@ -534,6 +534,36 @@ bool TRockSoil::ApplyClassification()
     return ApplyDivision(*this, &ClassCodeToRockClass, false);
 }
 
+namespace {
+
+bool SameCodes(const TRockClassEntry& a, const TRockClassEntry& b)
+{
+    return a.Rock.GetValue() == b.Rock.GetValue() && a.RockForm.GetValue() == b.RockForm.GetValue()
+        && a.MetamorphicRock.GetValue() == b.MetamorphicRock.GetValue()
+        && a.MetamorphicRockForm.GetValue() == b.MetamorphicRockForm.GetValue();
+}
+
+} // namespace
+
+bool TRockSoil::DivisionDerivesLayer(bool geology) const
+{
+    TRockSoil derived;
+    derived.Division = Division;
+    if (!ApplyDivision(derived, geology ? &GeologyCodeToRockClass : &ClassCodeToRockClass, geology))
+        return false;
+    if (derived.Name != Name || derived.Symbol != Symbol || GetRockClassListCount() == 0)
+        return false;
+    const TRockClassList& own = FRockClassLists.front();
+    const TRockClassList& made = *derived.GetRockClassList(0);
+    if (own.Kind != made.Kind || own.GetCount() != made.GetCount())
+        return false;
+    for (int i = 0; i < own.GetCount(); ++i) {
+        if (!SameCodes(*own.GetEntry(i), *made.GetEntry(i)))
+            return false;
+    }
+    return true;
+}
+
 bool TRockSoil::UpdateClassification()
 {
     return UpdateDivision(

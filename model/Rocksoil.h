@@ -76,6 +76,10 @@ class TRockSoil : public TBasicDepthDataObject {
   bool ApplyClassification();
   bool UpdateClassification();
   bool UpdateClassification(int logStyle);
+  // True when the division still derives the layer: applying it (`geology`: the 1.10 codes, else
+  // the 2.x codes) succeeds and gives the layer's name, symbol and first rock-class list (code
+  // values compared). Such a layer is written with its division whole; an edited one is not.
+  bool DivisionDerivesLayer(bool geology) const;
 
   QString Name;
   QString Symbol;

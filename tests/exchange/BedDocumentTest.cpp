@@ -19,6 +19,7 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
 #include "Zrerror.h"
 #include "Zrxmldata.h"
 
@@ -577,4 +578,68 @@ TEST_F(BedDocumentFiles, WrittenPublicHeadersAreValidAgainstThePublicDtds) {
   int first = 0, last = 0;
   HeaderLines(text, first, last);
   EXPECT_FALSE(XmllintErrors(xmllint, faulty, PathOf(u"BED0300.DTD"_s), first, last).isEmpty());
+}
+
+namespace {
+
+// The written Shift_JIS file as UTF-8 with a declaration that says so, for the validator.
+bool Utf8Copy(const QString& path, const QString& copy) {
+  QByteArray bytes = ZrReadFileBytes(path);
+  const qsizetype end = bytes.indexOf("?>");
+  if (end < 0) return false;
+  QString text;
+  if (!ZrDecodeText(bytes.mid(end + 2), TZrTextEncoding::ShiftJis, text, TZrCodecMode::Strict).Ok) return false;
+  return ZrWriteFileBytes(copy, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text.toUtf8());
+}
+
+// Every validity error xmllint reports on the file, or its output when it could not check.
+QStringList AllXmllintErrors(const QString& xmllint, const QString& file, const QString& dtd) {
+  QProcess process;
+  process.start(xmllint, {u"--noout"_s, u"--dtdvalid"_s, dtd, file});
+  process.waitForFinished(60000);
+  const QString output = QString::fromUtf8(process.readAllStandardError()).trimmed();
+  if (process.exitStatus() != QProcess::NormalExit) return {u"xmllint did not finish"_s};
+  if (output.isEmpty()) return {};
+  QStringList errors;
+  for (const QString& line : output.split(u'\n')) {
+    if (line.contains(u"error"_s) || line.contains(u"failed"_s) || line.contains(u"Could not"_s)) errors << line;
+  }
+  if (errors.isEmpty() && process.exitCode() != 0) errors << output;
+  return errors;
+}
+
+}  // namespace
+
+TEST_F(BedDocumentFiles, EverySampleWrittenAsEachPublicVersionIsValidOverTheWholeFile) {
+  const QString xmllint = QStandardPaths::findExecutable(u"xmllint"_s);
+  if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint is not installed";
+  const QStringList files = QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files);
+  ASSERT_EQ(files.size(), 10);
+  for (const int version : {200, 201, 210, 300, 400}) {
+    const TBoringVersion target = MakeVersion(version, kAgencyMlit);
+    const QString dtdName = BedDtdName(target, false) + u".DTD"_s;
+    const QString dtd = PathOf(dtdName);
+    const QByteArray utf16 = ZrReadFileBytes(ZrTestDataPath(u"dtd/"_s + dtdName));
+    ASSERT_FALSE(utf16.isEmpty());
+    QString dtdText = QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2);
+    if (dtdText.startsWith(QChar(0xFEFF))) dtdText.remove(0, 1);
+    ASSERT_TRUE(ZrWriteFileBytes(dtd, dtdText.toUtf8()));
+    for (const QString& file : files) {
+      SCOPED_TRACE((file + u" as "_s + QString::number(version)).toStdString());
+      TBoringLogData data;
+      ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + file), data, false));
+      const QString path = PathOf(u"export.xml"_s);
+      QFile::remove(path);
+      ASSERT_TRUE(WriteBedFile(path, data, target, nullptr));
+      const QString checked = PathOf(u"export-utf8.xml"_s);
+      ASSERT_TRUE(Utf8Copy(path, checked));
+      EXPECT_EQ(AllXmllintErrors(xmllint, checked, dtd), QStringList{});
+      // Read back, the export names nothing its version lacks.
+      ClearErrors();
+      TBoringLogData reread;
+      ASSERT_TRUE(ReadBedFile(path, reread, false));
+      EXPECT_EQ(WarningTexts().filter(u"定義されていません"_s), QStringList{});
+    }
+  }
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
 }

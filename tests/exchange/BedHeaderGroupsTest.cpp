@@ -155,8 +155,10 @@ TEST(BedLongLat, ExtendedFormKeepsEveryRecordAndPublicFormWritesTheFirst) {
   ASSERT_TRUE(ReadBedText(text, read));
   ASSERT_EQ(read.Info.LongLatInfos.size(), 3u);
   EXPECT_EQ(read.Info.LongLatInfos[1].Longitude.GetDegreeText(), u"136"_s);
-  // Each record is read under the document's version; the attributes carry the writer's.
-  EXPECT_EQ(read.Info.LongLatInfos[2].VersionNumber, target.GetNumber());
+  // Each record is read back under the version and agency its attributes carry.
+  EXPECT_EQ(read.Info.LongLatInfos[0].VersionNumber, target.GetNumber());
+  EXPECT_EQ(read.Info.LongLatInfos[1].VersionNumber, MakeVersion(300, kAgencyMoA).GetNumber());
+  EXPECT_EQ(read.Info.LongLatInfos[2].VersionNumber, MakeVersion(210, kAgencyMlit).GetNumber());
   TZrXmlNode document;
   ASSERT_TRUE(document.LoadFromText(text, 1));
   QStringList attributes;
@@ -208,6 +210,63 @@ TEST(BedLongLat, RecordTextsAndValuesAsRead) {
   TBoringLogInfo info;
   EXPECT_FALSE(ReadLongLatInfo(broken.Element(), info, MakeVersion(300, kAgencyMlit)));
   EXPECT_EQ(info.LongLatInfos.size(), 1u);  // the record's default entry is left as it was
+}
+
+TEST(BedLongLat, ExtendedRecordIsReadUnderItsOwnAttributes) {
+  struct Case {
+    const char16_t* Attributes;
+    int DocumentVersion;
+    int DocumentAgency;
+    bool Extended;
+    int Number;              // the record's version number after the read
+    bool KeepsDescription;   // 取得方法説明 read without a warning
+  };
+  const Case cases[] = {
+      {u" agency=\"MoA\" version=\"300\"", 400, kAgencyMlit, true, 3000003, true},
+      {u" agency=\"Mlit\" version=\"210\"", 201, kAgencyMlit, true, 2100002, true},
+      {u" agency=\"Mlit\" version=\"400\"", 200, kAgencyMoA, true, 4000002, true},
+      {u" agency=\"MlitAndMoA\" version=\"110\"", 300, kAgencyMlit, true, 1100001, false},
+      // "Other" stands for every agency outside the ministries': the document's own when it is one.
+      {u" agency=\"Other\" version=\"210\"", 300, kAgencyProgram, true, 2100000 + kAgencyProgram, true},
+      {u" agency=\"Other\" version=\"210\"", 300, kAgencyMlit, true, 2100000 + kAgencyOther, true},
+      // Without usable attributes, and in the public form, the document's version holds.
+      {u"", 201, kAgencyMlit, true, 2010002, false},
+      {u" agency=\"Mlit\" version=\"0\"", 210, kAgencyMlit, true, 2100002, true},
+      {u" agency=\"Mlit\" version=\"abc\"", 210, kAgencyMlit, true, 2100002, true},
+      {u" agency=\"MoA\" version=\"400\"", 201, kAgencyMlit, false, 2010002, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.Attributes).toStdString());
+    TSnippet snippet(u"<経度緯度情報"_s + QString::fromUtf16(c.Attributes) +
+                     u"><経度_度>135</経度_度><経度_分>0</経度_分><経度_秒>5.5</経度_秒><緯度_度>35</緯度_度>"
+                     u"<緯度_分>0</緯度_分><緯度_秒>1</緯度_秒><取得方法コード>02</取得方法コード>"
+                     u"<取得方法説明>GPS</取得方法説明><読取精度コード>1</読取精度コード><測地系>01</測地系></経度緯度情報>"_s);
+    ASSERT_TRUE(snippet.Ok);
+    ClearErrors();
+    TBoringLogInfo info;
+    ASSERT_TRUE(ReadLongLatInfo(snippet.Element(), info, MakeVersion(c.DocumentVersion, c.DocumentAgency), c.Extended));
+    ASSERT_EQ(info.LongLatInfos.size(), 1u);
+    EXPECT_EQ(info.LongLatInfos.front().VersionNumber, c.Number);
+    EXPECT_EQ(info.LongLatInfos.front().AcquisitionMethodDescription.isEmpty(), !c.KeepsDescription);
+    EXPECT_EQ(WarningTexts().isEmpty(), c.KeepsDescription);
+  }
+}
+
+TEST(BedRigType, ExtendedFormReadsBothSetsOfTexts) {
+  TSnippet rig(u"<櫓種類><櫓種類コード>1</櫓種類コード><建設局>近畿</建設局><都道府県>福井県</都道府県>"
+               u"<港名>小浜港</港名><調査者>調査者</調査者><櫓種類名称>三脚</櫓種類名称></櫓種類>"_s);
+  ASSERT_TRUE(rig.Ok);
+  for (const int version : {110, 200, 201, 210, 300, 400}) {
+    for (const bool extended : {false, true}) {
+      SCOPED_TRACE(testing::Message() << version << (extended ? " extended" : " public"));
+      TBoringLogInfo info;
+      ASSERT_TRUE(ReadRigType(rig.Element(), info, MakeVersion(version, kAgencyMlit), extended));
+      EXPECT_EQ(info.ScaffoldTypeCode, 1);
+      EXPECT_EQ(info.Investigator, extended || version < 202 ? u"調査者"_s : QString());
+      EXPECT_EQ(info.ConstructionBureau, extended || version < 202 ? u"近畿"_s : QString());
+      EXPECT_EQ(info.ScaffoldTypeName, extended || version >= 210 ? u"三脚"_s : QString());
+    }
+  }
 }
 
 TEST(BedLongLat, WriterFormatsAnglesAndCodesByTheRecordsVersion) {

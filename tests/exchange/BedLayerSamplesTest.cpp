@@ -182,8 +182,8 @@ std::vector<TExpectedLayer> ExpectedLayers(TZrXmlNode* data, int version) {
   return expected;
 }
 
-// The fill layers of one sample whose second classification a 2.x save does not keep.
-bool IsKnownDivisionLoss(const QString& file, int depth) {
+// The fill layers (埋土 over its material) of one sample: one rock-class entry from two codes.
+bool IsFillOverMaterial(const QString& file, int depth) {
   return file == u"BOREHOLE_K-NET_BED10118000010002.xml"_s && (depth == 320000 || depth == 360000 || depth == 710000);
 }
 
@@ -251,6 +251,7 @@ TEST(BedLayerSamples, ASaveInTheFilesOwnVersionReadsBackTheSameSections) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   int knownLosses = 0;
+  int fillLayers = 0;
   for (const QString& file : SampleFiles()) {
     SCOPED_TRACE(file.toStdString());
     TBoringLogData data;
@@ -268,18 +269,18 @@ TEST(BedLayerSamples, ASaveInTheFilesOwnVersionReadsBackTheSameSections) {
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {
       SCOPED_TRACE(i);
-      if (IsKnownDivisionLoss(file, before[i].Depth.GetValue())) {
-        // Known loss: a fill (埋土) over its material reads as one rock-class entry, and the
-        // classification of the 2.x target is rebuilt from that entry before the save, which
-        // keeps the fill's code under the joined name and drops the material's code.
-        EXPECT_EQ(after[i].Depth.GetValue(), before[i].Depth.GetValue());
-        EXPECT_EQ(after[i].Name, before[i].Name);
+      if (IsFillOverMaterial(file, before[i].Depth.GetValue())) {
+        // A fill over its material reads as one rock-class entry of kind 1 and keeps the
+        // division it was read with: both names, symbols and codes come back as in the file.
+        ASSERT_EQ(before[i].GetRockClassListCount(), 1);
+        EXPECT_EQ(before[i].GetRockClassList(0)->Kind, 1);
+        EXPECT_EQ(before[i].Division.Name[0], u"埋土"_s);
+        EXPECT_EQ(before[i].Division.Code[0].GetValue(), 9500);
         EXPECT_FALSE(before[i].Division.Name[1].isEmpty());
-        EXPECT_EQ(after[i].Division.Name[0], before[i].Name);
-        EXPECT_TRUE(after[i].Division.Name[1].isEmpty());
-        EXPECT_EQ(after[i].Division.Code[0].GetValue(), before[i].Division.Code[0].GetValue());
-        ++knownLosses;
-        continue;
+        EXPECT_EQ(after[i].Division.Name[1], before[i].Division.Name[1]);
+        EXPECT_EQ(after[i].Division.Symbol[1], before[i].Division.Symbol[1]);
+        EXPECT_EQ(after[i].Division.Code[1].GetValue(), before[i].Division.Code[1].GetValue());
+        ++fillLayers;
       }
       EXPECT_EQ(LayerText(after[i], division), LayerText(before[i], division));
     }
@@ -300,9 +301,10 @@ TEST(BedLayerSamples, ASaveInTheFilesOwnVersionReadsBackTheSameSections) {
       }
     }
   }
-  // One free-information child (BOREHOLE_FUKUI_18000234650901407-BED0001.xml) and three fill
-  // layers (BOREHOLE_K-NET_BED10118000010002.xml).
-  EXPECT_EQ(knownLosses, 4);
+  // One free-information child (BOREHOLE_FUKUI_18000234650901407-BED0001.xml); the three fill
+  // layers of BOREHOLE_K-NET_BED10118000010002.xml keep their division.
+  EXPECT_EQ(knownLosses, 1);
+  EXPECT_EQ(fillLayers, 3);
 }
 
 // ---- the public DTDs ----------------------------------------------------------------------------

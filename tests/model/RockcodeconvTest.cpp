@@ -412,3 +412,57 @@ TEST(RockSoilClassification, MissingEntryIsReportedAndNotRead)
     EXPECT_EQ(bare.Division.Code[0].GetValue(), 99);
     EXPECT_EQ(bare.GetRockClassListCount(), 0);
 }
+
+// The writers keep a layer's division whole while it still derives the layer.
+TEST(RockSoilClassification, DivisionDerivesTheLayerUntilTheLayerIsEdited)
+{
+    TRockSoil fill; // 埋土 (a form) over its material (a soil): one entry of kind 1
+    fill.Division.Name[0] = QStringLiteral(u"埋土");
+    fill.Division.Name[1] = QStringLiteral(u"砂混り礫質土");
+    fill.Division.Symbol[0] = QStringLiteral("FI");
+    fill.Division.Symbol[1] = QStringLiteral("GF-S");
+    fill.Division.Code[0] = TTaggedInt(9500, kTagUser);
+    fill.Division.Code[1] = TTaggedInt(1003, kTagUser);
+    ASSERT_TRUE(fill.ApplyClassification());
+    ASSERT_EQ(fill.GetRockClassList(0)->Kind, 1);
+    EXPECT_TRUE(fill.DivisionDerivesLayer(false));
+    EXPECT_FALSE(fill.DivisionDerivesLayer(true)); // not a 1.10 division
+
+    TRockSoil renamed = fill;
+    renamed.Name = QStringLiteral(u"埋土");
+    TRockSoil resymbolled = fill;
+    resymbolled.Symbol = QStringLiteral("B");
+    TRockSoil recoded = fill;
+    recoded.GetRockClassList(0)->GetEntry(0)->Rock = TTaggedInt(532100000, kTagUser);
+    TRockSoil regrouped = fill;
+    regrouped.GetRockClassList(0)->Kind = 3;
+    TRockSoil unlisted = fill;
+    unlisted.ClearRockClassLists();
+    TRockSoil unknown = fill; // a code the tables do not know derives nothing
+    unknown.Division.Code[1] = TTaggedInt(20170, kTagUser);
+    for (const TRockSoil* edited : {&renamed, &resymbolled, &recoded, &regrouped, &unlisted, &unknown})
+        EXPECT_FALSE(edited->DivisionDerivesLayer(false));
+
+    // The origin tags of the codes do not matter.
+    TRockSoil retagged = fill;
+    retagged.GetRockClassList(0)->GetEntry(0)->Rock.SetTag(kTagUser);
+    EXPECT_TRUE(retagged.DivisionDerivesLayer(false));
+
+    // A 1.10 rock and its form, and an alternation of two rocks.
+    TRockSoil geology;
+    geology.Division.Name[0] = QStringLiteral(u"凝灰岩");
+    geology.Division.Name[1] = QStringLiteral(u"岩相");
+    geology.Division.Code[0] = 10;
+    geology.Division.Code[1] = 1;
+    ASSERT_TRUE(geology.ApplyGeologyClassification());
+    EXPECT_TRUE(geology.DivisionDerivesLayer(true));
+    TRockSoil alternation;
+    alternation.Division.Name[0] = QStringLiteral(u"砂岩");
+    alternation.Division.Name[1] = QStringLiteral(u"泥岩");
+    alternation.Division.Code[0] = 10;
+    alternation.Division.Code[1] = 20;
+    ASSERT_TRUE(alternation.ApplyGeologyClassification());
+    EXPECT_TRUE(alternation.DivisionDerivesLayer(true));
+    alternation.GetRockClassList(0)->GetEntry(1)->Rock = TTaggedInt(540130000, kTagAuto);
+    EXPECT_FALSE(alternation.DivisionDerivesLayer(true));
+}

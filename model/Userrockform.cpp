@@ -1,6 +1,7 @@
 #include "Userrockform.h"
 
 #include "Gevsavebytempfile.h"
+#include "Varenbasiclogsetting.h"
 #include "Zrjson.h"
 
 #include <QFileInfo>
@@ -80,6 +81,8 @@ bool TUserRockFormDatas::Load(bool shared) {
 }
 
 bool TUserRockFormDatas::Save(std::int32_t ownerTag) const {
+  // The file's folder comes from the setting store; without one nothing is written.
+  if (!TVarenBasicLogSetting::Instance()) return false;
   TZrJsonObject root;
   auto rocks = std::make_shared<TZrJsonArray>(kRocks);
   root.Add(rocks);

@@ -20,9 +20,10 @@ bool ReadListFile(const QString& path, std::int32_t ownerTag, std::vector<TUserR
     TZrJsonObject root;
     if (!root.LoadFromFile(path)) return false;
     return ReadUserRockForms(entries, root, ownerTag);
-  } catch (...) {
-    // A member of the wrong kind (an object for "text", a "code" that is no number).
-    return false;
+  } catch (bool) {
+    return false;  // a member of the wrong kind (an object for "text")
+  } catch (const EZrJsonConvertError&) {
+    return false;  // a "code" that is no number
   }
 }
 

@@ -64,12 +64,12 @@ class TLongLatInfo {
   std::int32_t VersionNumber = 0;  // TBoringVersion::GetNumber of the document it was read from
 
   // The version the entry is written and checked under: its own number, or the target when it
-  // has none (0: an entry made in memory and never read from a file).
+  // names no format version (0, or -1 from a new document: an entry made in memory and never
+  // read from a file).
   TBoringVersion VersionFor(const TBoringVersion& target) const {
-    if (VersionNumber == 0) return target;
     TBoringVersion own;
     own.SetNumber(VersionNumber);
-    return own;
+    return own.Version == 0 ? target : own;
   }
 };
 

@@ -77,6 +77,7 @@ TEST_F(BedNewPosition, RecordWithoutVersionIsWrittenAndCheckedUnderTheTarget) {
   };
   const Case cases[] = {
       {400, 0, u"01"}, {300, 0, u"1"}, {210, 0, u"1"},
+      {400, -1, u"01"},       // the number of a new document's version
       {400, 3999999, u"01"},  // a record entered under 4.00 without variant
   };
   for (const Case& c : cases) {

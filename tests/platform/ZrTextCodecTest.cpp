@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 const QString kSample = u"ボーリング柱状図　表ソ①～"_qs;  // includes CP932 specials and trail byte 0x5C
 }
@@ -98,6 +100,30 @@ TEST(TextCodec, ReplaceModeMarksEachBadByteAndDecodesTheRest) {
   const TZrCodecResult r = ZrDecodeText(QByteArray("a\x1B(Zb\xFF" "c"), TZrTextEncoding::Jis, text, TZrCodecMode::Replace);
   EXPECT_EQ(text, u"a\uFFFD(Zb\uFFFDc"_qs);
   EXPECT_EQ(r.ErrorOffset, 1);
+}
+
+TEST(TextCodec, ReplaceModeDecodesAnyBytesToTheEnd) {
+  std::mt19937 random(26);
+  std::uniform_int_distribution<int> byte(0, 255), length(1, 40);
+  const char* const escapes[] = {"\x1B$B", "\x1B(B", "\x1B(I", "\x0E", "\x0F"};
+  for (int round = 0; round < 2000; ++round) {
+    QByteArray bytes;
+    const int n = length(random);
+    for (int i = 0; i < n; ++i) {
+      if (byte(random) < 16) bytes += escapes[byte(random) % 5];
+      else bytes += char(byte(random) < 128 ? 0x21 + byte(random) % 0x5E : byte(random));
+    }
+    for (auto enc : {TZrTextEncoding::Utf16LE, TZrTextEncoding::Utf16BE, TZrTextEncoding::Utf8, TZrTextEncoding::Utf7,
+                     TZrTextEncoding::ShiftJis, TZrTextEncoding::Jis, TZrTextEncoding::EucJp}) {
+      QString text;
+      const TZrCodecResult r = ZrDecodeText(bytes, enc, text, TZrCodecMode::Replace);
+      ASSERT_TRUE(r.Ok) << ZrIconvName(enc) << " " << bytes.toHex().constData();
+      if (r.ErrorOffset >= 0) {
+        EXPECT_TRUE(text.contains(QChar(0xFFFD))) << ZrIconvName(enc);
+      }
+      EXPECT_LT(r.ErrorOffset, bytes.size());
+    }
+  }
 }
 
 TEST(TextCodec, DeclaredNamesAreRecognisedCaseInsensitively) {

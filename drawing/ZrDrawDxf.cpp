@@ -4,10 +4,16 @@
 #include "Zrsavebytempfile.h"
 #include "Zrtextutil.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1119,11 +1125,21 @@ bool TZrDrawDxf::SaveToFile(const QString& fileName) {
   }
   QByteArray bytes;
   ZrEncodeText(text, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace);
+  // The safe save's temporary file (written and flushed to disk), then one rename over the
+  // target: the name holds the old drawing or the new one, and no backup is made.
   TSaveByTempFile save;
   if (!save.Prepare(fileName)) return false;
-  if (!save.WriteTempFile(bytes) || !save.Commit()) {
+  if (!save.WriteTempFile(bytes) ||
+      ::rename(QFile::encodeName(save.TempName).constData(), QFile::encodeName(fileName).constData()) != 0) {
     save.DeleteTempFile();
     return false;
+  }
+  // Make the rename itself durable where the file system can; the drawing stands either way.
+  const QString folder = QFileInfo(fileName).absolutePath();
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
   }
   return true;
 }

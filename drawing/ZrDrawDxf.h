@@ -50,9 +50,10 @@ class TZrDrawDxf : public TZrDrawBase {
   void SetFontAngle(int degrees) override;
 
   // Writes the document lines joined and ended by CR LF, encoded in code page 932 (characters
-  // it lacks become '?'), through the safe save: a temporary file replaces the target and the
-  // previous file is kept as ".bak". False when the file could not be written; the previous
-  // file is then left in place.
+  // it lacks become '?'), creating or replacing the file: a temporary file beside it is written,
+  // flushed to disk and renamed over the target. No backup is made ("<name>.bak" beside a
+  // drawing belongs to the CAD programs). False when the file could not be written; the
+  // previous file is then left in place.
   bool SaveToFile(const QString& fileName);
 
   // The DXF version number: 12 "AC1009", 14 "AC1014" (after construction), 15 "AC1015",

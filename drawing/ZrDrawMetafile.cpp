@@ -76,13 +76,12 @@ void TZrDrawMetafile::FillRect(int left, int top, int right, int bottom) {
     FFillPen.Recreate(1, 0, BrushColor());
     ++FFillPenMakes;
   }
-  // Border and fill in the brush colour: no gap and no outline of another colour.
-  const QColor color = ZrColorToQColor(BrushColor());
-  QPen pen(color, 0);
+  // Border (the fill pen) and fill in the brush colour: no gap and no outline of another colour.
+  QPen pen = FFillPen.Pen();
   pen.setCosmetic(true);
   canvas->save();
   canvas->setPen(pen);
-  canvas->setBrush(color);
+  canvas->setBrush(ZrColorToQColor(BrushColor()));
   canvas->drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized());
   canvas->restore();
 }

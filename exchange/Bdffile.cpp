@@ -440,14 +440,8 @@ bool TBdfFile::Save() {
   }
 
   ReleaseFile();
-  bool saved = false;
-  try {
-    saved = SaveStreamFile(image, Path);
-  } catch (...) {
-    // The setting store may be missing; the save then did not happen.
-    saved = false;
-  }
-  if (!saved) return false;
+  // False also without a setting store; nothing is written then.
+  if (!SaveStreamFile(image, Path)) return false;
 
   Entries.clear();
   for (const TKept& k : kept) Entries.push_back(k.Entry);

@@ -140,8 +140,7 @@ bool CheckBedSurveyBasics(TBoringLogInfo& info, const TBoringVersion& target) {
 
 bool CheckBedLongLat(TBoringLogInfo& info, const TBoringVersion& target) {
   for (TLongLatInfo& entry : info.LongLatInfos) {
-    TBoringVersion own;
-    own.SetNumber(entry.VersionNumber);
+    const TBoringVersion own = entry.VersionFor(target);
     const int v = own.Version;
 
     const QString methodLabel = kPosition + u"経度・緯度取得方法"_s;

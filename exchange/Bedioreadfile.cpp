@@ -131,7 +131,7 @@ bool ReadTree(TZrXmlNode& document, TBoringLogData& data, bool headerOnly, bool 
       if (TZrXmlNode* addOns = FirstChildNamed(*root, u"AddOns"_s)) {
         try {
           TAdditionalDataManager::GetInstance()->ReadXml(addOns, work.AdditionalData);
-        } catch (...) {
+        } catch (bool) {
           // The add-on data do not decide the outcome of the read.
         }
       }
@@ -182,7 +182,9 @@ bool LoadBedXml(const QString& path, TZrXmlNode& document, bool& fromContainer) 
     QByteArray stream;
     if (!container.ReadEntry(container.Newest, stream)) return false;
     return ParseBorXml(stream, document);
-  } catch (...) {
+  } catch (bool) {
+    return Fail(kReadFailed);
+  } catch (const EZrConvertError&) {
     return Fail(kReadFailed);
   }
 }
@@ -195,7 +197,9 @@ bool ReadBedFile(const QString& path, TBoringLogData& data, bool headerOnly) {
     ClearErrors();
     bool extended = false;
     return ReadTree(document, data, headerOnly, fromContainer, extended, path);
-  } catch (...) {
+  } catch (bool) {
+    return Fail(kReadFailed);
+  } catch (const EZrConvertError&) {
     return Fail(kReadFailed);
   }
 }
@@ -205,7 +209,9 @@ bool ReadBedDocument(TZrXmlNode& document, TBoringLogData& data, bool headerOnly
   try {
     ClearErrors();
     return ReadTree(document, data, headerOnly, false, extended, QString());
-  } catch (...) {
+  } catch (bool) {
+    return Fail(kReadFailed);
+  } catch (const EZrConvertError&) {
     return Fail(kReadFailed);
   }
 }
@@ -217,7 +223,9 @@ bool ReadBedText(const QString& text, TBoringLogData& data) {
     document.Encoding = kBorEncodingUtf16LE;
     bool extended = false;
     return ReadBedDocument(document, data, false, extended);
-  } catch (...) {
+  } catch (bool) {
+    return Fail(kReadFailed);
+  } catch (const EZrConvertError&) {
     return Fail(kReadFailed);
   }
 }

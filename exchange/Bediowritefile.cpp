@@ -94,7 +94,7 @@ bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringV
     TZrXmlNode* addOns = root->AddChild(u"AddOns"_s);
     try {
       TAdditionalDataManager::GetInstance()->WriteXml(addOns, data.AdditionalData);
-    } catch (...) {
+    } catch (bool) {
       // Add-on data that cannot be written leave the element empty; the borehole is saved.
     }
   }
@@ -121,8 +121,8 @@ bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool
     if (save.Commit()) return true;
     save.DeleteTempFile();
     return false;
-  } catch (...) {
-    return false;
+  } catch (bool) {
+    return false;  // no setting store (it has shown its message): nothing was written
   }
 }
 
@@ -134,7 +134,9 @@ bool WriteBedFile(const QString& path, TBoringLogData& data, const TBoringVersio
     const bool extended = !HasXmlExtension(path);
     BuildBedDocument(document, data, target, extended, BedStateLeadingZeros(state));
     return SaveBedXml(path, document, target.Version >= 400, extended);
-  } catch (...) {
+  } catch (bool) {
+    return false;
+  } catch (const EZrConvertError&) {
     return false;
   }
 }

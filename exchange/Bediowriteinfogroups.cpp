@@ -175,8 +175,7 @@ bool WriteLongLatInfos(TZrXmlNode* title, TBoringLogInfo& info, const TBoringVer
   const size_t count = extended ? records.size() : 1;
   for (size_t i = 0; i < count; ++i) {
     TZrXmlNode* element = AddTextElement(title, u"経度緯度情報"_s, QString());
-    TBoringVersion recordVersion;
-    recordVersion.SetNumber(records[i].VersionNumber);
+    TBoringVersion recordVersion = records[i].VersionFor(version);
     // A public file keeps to its version's DTD: a record of a later version is written under it.
     if (!extended && recordVersion.Version > version.Version) recordVersion = version;
     WriteLongLatRecord(element, records[i], recordVersion, padDegrees && i == 0);

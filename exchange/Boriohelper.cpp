@@ -23,7 +23,7 @@ template <typename Value>
 void AssignOrUnset(Value& value, const QString& text) {
   try {
     value = text;
-  } catch (...) {
+  } catch (const EZrConvertError&) {
     value.SetNoValue();
   }
 }
@@ -150,7 +150,7 @@ TDepth TBorElementReader::GetDepth() const {
   if (IsDecimalText(text)) {
     try {
       return TDepth(text);
-    } catch (...) {
+    } catch (const EZrConvertError&) {
     }
   }
   return TDepth();

@@ -512,7 +512,7 @@ bool SaveBorXmlStream(QByteArray& stream, TZrXmlNode& document, bool shortEmptyE
     if (!EncodeLines(lines, kBorEncodingUtf16LE, bytes)) return false;
     stream.append(bytes);
     return true;
-  } catch (...) {
+  } catch (bool) {
     return false;
   }
 }
@@ -533,7 +533,7 @@ bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyEl
       return false;
     }
     return file.commit();
-  } catch (...) {
+  } catch (bool) {
     return false;
   }
 }

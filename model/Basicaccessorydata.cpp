@@ -49,7 +49,7 @@ QString& GetSharedFolder() {
     if (document.LoadFromFile(GetSharedFolderFilePath())) {
       try {
         folder = document.ReadString(u"path"_s, QString());
-      } catch (...) {
+      } catch (bool) {
         folder.clear();  // "path" is no text: no shared folder
       }
     }

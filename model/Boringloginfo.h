@@ -27,10 +27,22 @@ class TBoringVersion {
 
   // Version x 10000 + agency variant (2010003 for 2.01 of the agriculture ministry).
   int GetNumber() const { return Version * 10000 + Agency; }
-  // Version = n / 10000, variant = n mod 10000.
+  // Version = n / 10000, variant = n mod 10000; except that a number GetNumber made with
+  // variant -1 (3999999 for 4.00) reads back as that version with variant -1: when n / 10000
+  // is no version of the format and (n + 1) / 10000 is. 2009999 stays 2.00 "Other" (it is also
+  // 2.01 without variant).
   void SetNumber(int n) {
+    if (!IsFormatVersion(n / 10000) && IsFormatVersion((n + 1) / 10000)) {
+      Version = (n + 1) / 10000;
+      Agency = kAgencyNone;
+      return;
+    }
     Version = n / 10000;
     Agency = n % 10000;
+  }
+  // 110, 200, 201, 210, 300 or 400.
+  static constexpr bool IsFormatVersion(int version) {
+    return version == 110 || version == 200 || version == 201 || version == 210 || version == 300 || version == 400;
   }
 
   std::int32_t Version;
@@ -50,6 +62,15 @@ class TLongLatInfo {
   QString AcquisitionMethodDescription;
   std::int32_t ReadingPrecision = 0;
   std::int32_t VersionNumber = 0;  // TBoringVersion::GetNumber of the document it was read from
+
+  // The version the entry is written and checked under: its own number, or the target when it
+  // names no format version (0, or -1 from a new document: an entry made in memory and never
+  // read from a file).
+  TBoringVersion VersionFor(const TBoringVersion& target) const {
+    TBoringVersion own;
+    own.SetNumber(VersionNumber);
+    return own.Version == 0 ? target : own;
+  }
 };
 
 // A local coordinate: its definition and the coordinate text.

@@ -115,7 +115,7 @@ bool TMachines::LoadShared(bool merge) {
       MergeMasterEntries(*List(kind), *read.List(kind), merge);
     Modified = false;
     return true;
-  } catch (...) {
+  } catch (bool) {
     return false;  // no setting store: nothing to fetch
   }
 }

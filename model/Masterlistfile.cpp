@@ -1,5 +1,6 @@
 #include "Masterlistfile.h"
 
+#include "Basicdataobject.h"
 #include "Gevsavebytempfile.h"
 #include "Zrerror.h"
 #include "Zrjson.h"
@@ -22,7 +23,7 @@ QString MasterListPath(bool shared, const QString& fileName) {
     const QString folder = TBasicAccessoryDatas::GetDataFolder(shared);
     if (folder.isEmpty()) return QString();
     return folder + u'/' + fileName;
-  } catch (...) {
+  } catch (bool) {
     // No setting store (it has shown its message): no file to read or write.
     return QString();
   }
@@ -73,7 +74,11 @@ bool TMasterFileGuard::ReadFile(const QString& caption, bool shared, const QStri
   bool accepted = false;
   try {
     accepted = read();
-  } catch (...) {
+  } catch (bool) {
+    ReportMasterFile(caption, TMasterFileFault::Unreadable, path);
+  } catch (const EZrJsonConvertError&) {
+    ReportMasterFile(caption, TMasterFileFault::Unreadable, path);
+  } catch (const EZrConvertError&) {
     ReportMasterFile(caption, TMasterFileFault::Unreadable, path);
   }
   SetRefused(shared, !accepted);
@@ -91,7 +96,11 @@ bool TMasterFileGuard::ReadJsonFile(const QString& caption, const QString& fileT
     try {
       if (read(document)) return true;
       ReportRefusedJsonList(caption, document, fileType, path);
-    } catch (...) {
+    } catch (bool) {
+      ReportMasterFile(caption, TMasterFileFault::BadValue, path);
+    } catch (const EZrJsonConvertError&) {
+      ReportMasterFile(caption, TMasterFileFault::BadValue, path);
+    } catch (const EZrConvertError&) {
       ReportMasterFile(caption, TMasterFileFault::BadValue, path);
     }
     return false;
@@ -107,19 +116,11 @@ QString TMasterFileGuard::SavePath(const QString& caption, const TBasicAccessory
 }
 
 bool SaveMasterJsonFile(const TZrJsonObject& document, const QString& path) {
-  try {
-    return SaveJsonFile(document, path);
-  } catch (...) {
-    return false;  // no setting store
-  }
+  return SaveJsonFile(document, path);  // false without a setting store
 }
 
 bool SaveMasterStreamFile(const QByteArray& stream, const QString& path) {
-  try {
-    return SaveStreamFile(stream, path);
-  } catch (...) {
-    return false;  // no setting store
-  }
+  return SaveStreamFile(stream, path);  // false without a setting store
 }
 
 bool IsMasterListFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }

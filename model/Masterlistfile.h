@@ -150,7 +150,7 @@ bool LoadSharedMasterItems(TList& list, std::vector<TEntry>& items, bool merge,
     MergeMasterEntries(items, read, merge);
     list.Modified = false;
     return true;
-  } catch (...) {
+  } catch (bool) {
     return false;  // no setting store: nothing to fetch
   }
 }

@@ -172,7 +172,10 @@ bool TRockFormDatas::LoadFromFile(const QString& path) {
       for (int j = 0; j < childs->Count(); ++j) ReadNode(top, childs->ObjectAt(j), kind);
     }
     return true;
-  } catch (...) {
+  } catch (bool) {
+    // A container where a value was expected: the nodes read before it stay.
+    return false;
+  } catch (const EZrJsonConvertError&) {
     // A value the typed reads cannot convert: the nodes read before it stay.
     return false;
   }
@@ -211,7 +214,7 @@ TRockFormDatas* GetRockFormDatas() {
     path = setting->GetDefaultDataFolder(QString()) + u'/' + kRockFormFile;
     const QFileInfo info(path);
     if (!info.exists() || info.lastModified() < kOldestEdition) setting->CopyOrgFile(kRockFormFile);
-  } catch (...) {
+  } catch (bool) {
     WarnOnce(path.isEmpty() ? kRockFormFile : path);
     return &datas;
   }
@@ -221,8 +224,9 @@ TRockFormDatas* GetRockFormDatas() {
   try {
     datas.UserRockForms.Load(false);
     datas.UserRockForms.LoadShared(true);
-  } catch (...) {
-    // Load and LoadShared report their failures by their results; nothing else may escape.
+  } catch (bool) {
+    // Load and LoadShared report their failures by their results; the store's own error
+    // (it has shown its message) goes no further.
   }
   return &datas;
 }

@@ -63,7 +63,7 @@ bool LoadTecrisAgencyTree(std::int32_t agency, std::int32_t version, bool newest
     const QString path = QDir(store->GetDefaultDataFolder()).filePath(name);
     if (!QFileInfo::exists(path)) store->CopyOrgFile(name);
     return ReadTecrisFile(path, root);
-  } catch (...) {
+  } catch (bool) {
     return false;  // no setting store (it has shown its message)
   }
 }
@@ -112,7 +112,9 @@ bool ReadTecrisFile(const QString& path, TTecrisAgencyBranch& root) {
       }
     }
     return true;
-  } catch (...) {
+  } catch (bool) {
+    Report(u"発注機関コードのファイルに読めない値があります"_s, path);
+  } catch (const EZrJsonConvertError&) {
     Report(u"発注機関コードのファイルに読めない値があります"_s, path);
   }
   return false;

@@ -1,6 +1,7 @@
 #include "Userrockform.h"
 
 #include "Gevsavebytempfile.h"
+#include "Varenbasiclogsetting.h"
 #include "Zrjson.h"
 
 #include <QFileInfo>
@@ -19,9 +20,10 @@ bool ReadListFile(const QString& path, std::int32_t ownerTag, std::vector<TUserR
     TZrJsonObject root;
     if (!root.LoadFromFile(path)) return false;
     return ReadUserRockForms(entries, root, ownerTag);
-  } catch (...) {
-    // A member of the wrong kind (an object for "text", a "code" that is no number).
-    return false;
+  } catch (bool) {
+    return false;  // a member of the wrong kind (an object for "text")
+  } catch (const EZrJsonConvertError&) {
+    return false;  // a "code" that is no number
   }
 }
 
@@ -80,6 +82,8 @@ bool TUserRockFormDatas::Load(bool shared) {
 }
 
 bool TUserRockFormDatas::Save(std::int32_t ownerTag) const {
+  // The file's folder comes from the setting store; without one nothing is written.
+  if (!TVarenBasicLogSetting::Instance()) return false;
   TZrJsonObject root;
   auto rocks = std::make_shared<TZrJsonArray>(kRocks);
   root.Add(rocks);

@@ -1,6 +1,8 @@
 #include "ZrTextCodec.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 #include <iconv.h>
 
 namespace {
@@ -79,39 +81,81 @@ TZrCodecResult RunIconv(const char* to, const char* from, const QByteArray& in, 
   return r;
 }
 
+// One character of ISO-2022-JP re-coded to CP932: where its bytes begin in the re-coded text,
+// where it began in the JIS input, and whether it is an undecodable byte (then it has no bytes).
+struct TJisUnit {
+  qsizetype Start = 0;
+  qsizetype Offset = 0;
+  bool Bad = false;
+};
+
 // ISO-2022-JP is handled as a re-coding of CP932, so that JIS text decodes with the same
-// character mapping as Shift_JIS text (FULLWIDTH TILDE for 8160, and so on).
-bool JisToShiftJis(const QByteArray& in, QByteArray& out, qsizetype& bad) {
+// character mapping as Shift_JIS text (FULLWIDTH TILDE for 8160, and so on). Strict: stops at
+// the first bad byte (false, `bad` its offset). Otherwise each bad byte is a bad unit and the
+// re-coding goes on with the next byte.
+bool JisToShiftJis(const QByteArray& in, QByteArray& out, std::vector<TJisUnit>& units, qsizetype& bad, bool strict) {
   enum { Ascii, Kanji, Kana } mode = Ascii;
   out.clear();
   out.reserve(in.size());
+  units.clear();
+  units.reserve(static_cast<std::size_t>(in.size()));
   const auto* p = reinterpret_cast<const unsigned char*>(in.constData());
   const qsizetype n = in.size();
+  // A bad byte at i; false when that ends a strict run.
+  auto fail = [&](qsizetype i) {
+    if (bad < 0) bad = i;
+    if (strict) return false;
+    units.push_back({out.size(), i, true});
+    return true;
+  };
   for (qsizetype i = 0; i < n;) {
     const unsigned char c = p[i];
     if (c == 0x1B) {
       if (i + 2 < n && p[i + 1] == '(' && (p[i + 2] == 'B' || p[i + 2] == 'J')) mode = Ascii;
       else if (i + 2 < n && p[i + 1] == '(' && p[i + 2] == 'I') mode = Kana;
       else if (i + 2 < n && p[i + 1] == '$' && (p[i + 2] == '@' || p[i + 2] == 'B')) mode = Kanji;
-      else { bad = i; return false; }
+      else {
+        if (!fail(i)) return false;
+        ++i;  // the escape byte alone; what follows is read in the current mode
+        continue;
+      }
       i += 3;
       continue;
     }
     if (c == 0x0E) { mode = Kana; ++i; continue; }
     if (c == 0x0F) { mode = Ascii; ++i; continue; }
-    if (c >= 0x80) { bad = i; return false; }
+    if (c >= 0x80) {
+      if (!fail(i)) return false;
+      ++i;
+      continue;
+    }
     if (c == '\r' || c == '\n') mode = mode == Kana ? Ascii : mode;
-    if (mode == Ascii || c < 0x21) { out.append(char(c)); ++i; continue; }
+    if (mode == Ascii || c < 0x21) {
+      units.push_back({out.size(), i, false});
+      out.append(char(c));
+      ++i;
+      continue;
+    }
     if (mode == Kana) {
-      if (c > 0x5F) { bad = i; return false; }
+      if (c > 0x5F) {
+        if (!fail(i)) return false;
+        ++i;
+        continue;
+      }
+      units.push_back({out.size(), i, false});
       out.append(char(c + 0x80));
       ++i;
       continue;
     }
-    if (i + 1 >= n || p[i + 1] < 0x21 || p[i + 1] > 0x7E || c > 0x7E) { bad = i; return false; }
+    if (i + 1 >= n || p[i + 1] < 0x21 || p[i + 1] > 0x7E || c > 0x7E) {
+      if (!fail(i)) return false;
+      ++i;  // the second byte, if any, is read again on its own
+      continue;
+    }
     const unsigned j1 = c, j2 = p[i + 1];
     unsigned s1 = ((j1 + 1) >> 1) + (j1 <= 0x5E ? 0x70 : 0xB0);
     unsigned s2 = (j1 & 1) ? j2 + (j2 < 0x60 ? 0x1F : 0x20) : j2 + 0x7E;
+    units.push_back({out.size(), i, false});
     out.append(char(s1));
     out.append(char(s2));
     i += 2;
@@ -150,6 +194,59 @@ bool ShiftJisToJis(const QByteArray& in, QByteArray& out, qsizetype& bad) {
   return true;
 }
 
+// Decodes ISO-2022-JP: each run of re-coded characters between bad bytes goes through the
+// CP932 decoder. In replace mode every bad byte of the JIS input and every character CP932
+// cannot decode becomes U+FFFD and decoding goes on; ErrorOffset is the first bad byte offset
+// in the JIS input.
+TZrCodecResult DecodeJis(const QByteArray& bytes, QString& text, bool strict) {
+  QByteArray sjis;
+  std::vector<TJisUnit> units;
+  qsizetype bad = -1;
+  if (!JisToShiftJis(bytes, sjis, units, bad, strict))
+    return TZrCodecResult{false, bad, QStringLiteral("invalid ISO-2022-JP sequence at offset %1").arg(bad)};
+  TZrCodecResult result{true, -1, {}};
+  auto noteBad = [&](qsizetype offset) {
+    if (result.ErrorOffset < 0) result.ErrorOffset = offset;
+  };
+  const std::size_t count = units.size();
+  for (std::size_t first = 0; first < count;) {
+    if (units[first].Bad) {
+      text += QChar(0xFFFD);
+      noteBad(units[first].Offset);
+      ++first;
+      continue;
+    }
+    std::size_t end = first;
+    while (end < count && !units[end].Bad) ++end;
+    const qsizetype runStart = units[first].Start;
+    const qsizetype runEnd = end < count ? units[end].Start : sjis.size();
+    // The unit of the run that a byte offset in the run falls in.
+    auto unitAt = [&](qsizetype offset) {
+      const auto it = std::upper_bound(units.begin() + static_cast<std::ptrdiff_t>(first),
+                                       units.begin() + static_cast<std::ptrdiff_t>(end), runStart + offset,
+                                       [](qsizetype at, const TJisUnit& unit) { return at < unit.Start; });
+      return static_cast<std::size_t>(it - units.begin()) - 1;
+    };
+    QByteArray utf16;
+    TZrCodecResult part = RunIconv("UTF-16LE", "CP932", sjis.mid(runStart, runEnd - runStart), utf16, strict,
+                                   [&](qsizetype offset, QByteArray& rep) {
+                                     const std::size_t k = unitAt(offset);
+                                     noteBad(units[k].Offset);
+                                     rep = QByteArray("\xFD\xFF", 2);  // U+FFFD for the whole character
+                                     const qsizetype next = k + 1 < end ? units[k + 1].Start : runEnd;
+                                     return static_cast<size_t>(next - runStart - offset);
+                                   });
+    if (!part.Ok) {
+      if (part.ErrorOffset < 0) return part;
+      const qsizetype offset = units[unitAt(part.ErrorOffset)].Offset;
+      return TZrCodecResult{false, offset, QStringLiteral("invalid or unconvertible character at offset %1").arg(offset)};
+    }
+    text += QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
+    first = end;
+  }
+  return result;
+}
+
 }  // namespace
 
 const char* ZrIconvName(TZrTextEncoding encoding) {
@@ -182,20 +279,18 @@ bool ZrEncodingFromName(const QString& name, TZrTextEncoding& encoding) {
 TZrCodecResult ZrDecodeText(const QByteArray& bytes, TZrTextEncoding encoding, QString& text, TZrCodecMode mode) {
   text.clear();
   if (bytes.isEmpty()) return TZrCodecResult{true, -1, {}};
+  const bool strict = mode == TZrCodecMode::Strict;
   if (encoding == TZrTextEncoding::Jis) {
-    QByteArray sjis;
-    qsizetype bad = -1;
-    if (!JisToShiftJis(bytes, sjis, bad)) {
-      if (mode == TZrCodecMode::Strict)
-        return TZrCodecResult{false, bad, QStringLiteral("invalid ISO-2022-JP sequence at offset %1").arg(bad)};
-    }
-    return ZrDecodeText(sjis, TZrTextEncoding::ShiftJis, text, mode);
+    TZrCodecResult r = DecodeJis(bytes, text, strict);
+    if (!r.Ok) text.clear();
+    return r;
   }
   QByteArray utf16;
-  const bool strict = mode == TZrCodecMode::Strict;
-  TZrCodecResult r = RunIconv("UTF-16LE", ZrIconvName(encoding), bytes, utf16, strict, [](qsizetype, QByteArray& rep) {
+  // A bad UTF-16 code unit is two bytes; skipping one would shift every character after it.
+  const size_t unit = encoding == TZrTextEncoding::Utf16LE || encoding == TZrTextEncoding::Utf16BE ? 2 : 1;
+  TZrCodecResult r = RunIconv("UTF-16LE", ZrIconvName(encoding), bytes, utf16, strict, [unit](qsizetype, QByteArray& rep) {
     rep = QByteArray("\xFD\xFF", 2);  // U+FFFD little-endian
-    return size_t(1);
+    return unit;
   });
   if (!r.Ok) return r;
   text = QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);

@@ -356,7 +356,9 @@ bool TBoringHachData::ReadFileHeader(TZrJsonObject& object, const QString& path)
       maker_id = object.ReadInteger(u"maker_id"_s, 0);
       return true;
     }
-  } catch (...) {  // "maker_id" of the wrong kind: the header is refused
+  } catch (bool) {  // "maker_id" of the wrong kind: the header is refused
+    return false;
+  } catch (const EZrJsonConvertError&) {  // "maker_id" a text that is no number
     return false;
   }
   if (version == 100) {
@@ -377,7 +379,7 @@ bool TBoringHachData::ReadJson(const TZrJsonObject* object) {
     }
   } catch (const THachReadFailure&) {
     return false;
-  } catch (const std::exception&) {  // conversion errors of the JSON model
+  } catch (const EZrJsonConvertError&) {  // conversion errors of the JSON model
     return false;
   } catch (bool) {  // a container where a scalar was expected
     return false;

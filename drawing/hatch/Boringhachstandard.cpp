@@ -149,41 +149,34 @@ bool TBoringHachData::LoadStandard(bool english) {
 }
 
 bool MergeList(TBoringHachList& target, const TBoringHachList& source, bool replace, bool replaceName) {
-  try {
-    for (const TBoringHachItem& item : source) {
-      TBoringHachItem* found = nullptr;
-      for (TBoringHachItem& candidate : target) {
-        if (candidate.code == item.code) {
-          found = &candidate;
-          break;
-        }
-      }
-      if (!found) {
-        target.push_back(item);
-      } else if (replace) {
-        const QString ownName = found->name;
-        *found = item;
-        if (!replaceName) found->name = ownName;
+  for (const TBoringHachItem& item : source) {
+    TBoringHachItem* found = nullptr;
+    for (TBoringHachItem& candidate : target) {
+      if (candidate.code == item.code) {
+        found = &candidate;
+        break;
       }
     }
-  } catch (const std::exception&) {  // out of memory: the merge did not happen
-    return false;
+    if (!found) {
+      target.push_back(item);
+    } else if (replace) {
+      const QString ownName = found->name;
+      *found = item;
+      if (!replaceName) found->name = ownName;
+    }
   }
   return true;
 }
 
 bool TBoringHachData::Merge(const TBoringHachData& other, bool replace, bool replaceName) {
-  try {
-    TBoringHachData merged = *this;
-    for (std::int32_t type = hctRock; type <= hctMForm; ++type)
-      if (!MergeList(*merged.GetList(type), *other.GetList(type), replace, replaceName)) return false;
-    rock = std::move(merged.rock);
-    form = std::move(merged.form);
-    mrock = std::move(merged.mrock);
-    mform = std::move(merged.mform);
-  } catch (const std::exception&) {  // the copies could not be made
-    return false;
-  }
+  // Merged into a copy: should memory run out on the way, this set stays as it was.
+  TBoringHachData merged = *this;
+  for (std::int32_t type = hctRock; type <= hctMForm; ++type)
+    if (!MergeList(*merged.GetList(type), *other.GetList(type), replace, replaceName)) return false;
+  rock = std::move(merged.rock);
+  form = std::move(merged.form);
+  mrock = std::move(merged.mrock);
+  mform = std::move(merged.mform);
   return true;
 }
 

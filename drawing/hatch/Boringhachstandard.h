@@ -25,5 +25,5 @@ bool PrepareStandardHachFile(bool english, bool force);
 
 // The merge of one entry list (TBoringHachData::Merge): entries with new codes are appended in
 // source order; with replace, the first target entry with the same code becomes a copy of the
-// source entry (keeping its own name unless replaceName). False when the merge could not be done.
+// source entry (keeping its own name unless replaceName). Always true.
 bool MergeList(TBoringHachList& target, const TBoringHachList& source, bool replace, bool replaceName);

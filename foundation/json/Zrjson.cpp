@@ -417,7 +417,7 @@ bool TZrJsonObject::LoadText(const QByteArray& stream, const QString& place) {
   bool ok = false;
   try {
     ok = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
-  } catch (const std::exception& error) {  // the reader does not throw with a handler; be safe
+  } catch (const nlohmann::json::exception& error) {  // the reader does not throw with a handler; be safe
     builder.Failure = TReadFailure::Syntax;
     builder.FailurePosition = std::string::npos;
     builder.FailureToken = error.what();
@@ -561,7 +561,10 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
   } catch (const TJsonWriteError& error) {
     AddError(error.Message, error.Place, QString());
     return false;
-  } catch (...) {  // a scalar whose kind was changed after it was made
+  } catch (bool) {  // a scalar whose kind was changed after it was made
+    AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
+    return false;
+  } catch (const EZrJsonConvertError&) {
     AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
     return false;
   }

@@ -20,6 +20,8 @@ bool ZrHideBackupFile(const QString& backupPath) {
 }
 
 bool SaveStreamFile(const QByteArray& stream, const QString& path) {
+  // Without the setting store nothing is written: the target and its backup stay as they were.
+  if (!TVarenBasicLogSetting::Instance()) return false;
   TGevSaveByTempFile save;
   if (!save.Prepare(path)) {
     save.DeleteTempFile();
@@ -36,7 +38,10 @@ bool SaveStreamFile(const QByteArray& stream, const QString& path) {
 }
 
 bool SaveJsonFile(const TZrJsonObject& document, const QString& path) {
+  // The setting is asked before anything is written; without a store nothing is.
+  if (!TVarenBasicLogSetting::Instance()) return false;
+  const bool hideBackup = TVarenBasicLogSetting::IsBackFileHidden();
   if (!document.SaveToFile(path)) return false;
-  if (!TVarenBasicLogSetting::IsBackFileHidden()) return true;
+  if (!hideBackup) return true;
   return ZrHideBackupFile(TSaveByTempFile::BackupNameOf(path));
 }

@@ -25,13 +25,14 @@ class TGevSaveByTempFile : public TSaveByTempFile {
 
 // Writes the whole stream to path through TGevSaveByTempFile. True when the stream's content
 // stands at path; on failure the temporary file is removed and path and its backup stay as they
-// were. Shows nothing.
+// were. Without the setting store: false, nothing written. Shows nothing, throws nothing.
 bool SaveStreamFile(const QByteArray& stream, const QString& path);
 
 // Writes the document through the JSON model's safe save (indented UTF-8 without byte-order
 // mark, CR LF), then, with the setting on, strips the backup copy of every attribute but
 // "hidden". False when the JSON save fails, and also when the backup cannot be changed (the
-// JSON file is then already saved). Shows nothing.
+// JSON file is then already saved). The setting is read first: without the setting store,
+// false and nothing written. Shows nothing, throws nothing.
 bool SaveJsonFile(const TZrJsonObject& document, const QString& path);
 
 // Marks an existing backup copy hidden in the sense above; true when there is no file at the

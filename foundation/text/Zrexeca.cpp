@@ -2,11 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+bool ZrIsStartableProgram(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile() || !info.isExecutable()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(4);
+  return head == QByteArrayLiteral("\x7F" "ELF") || head.startsWith("#!");
+}
 
 bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, const QString* parameters) {
   if (processHandle) *processHandle = 0;
@@ -17,7 +27,7 @@ bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, cons
     if (!found.isEmpty()) info.setFile(found);
   }
   if (!info.exists()) return false;
-  if (info.isFile() && info.isExecutable()) {
+  if (ZrIsStartableProgram(info.absoluteFilePath())) {
     const QStringList arguments = parameters ? QProcess::splitCommand(*parameters) : QStringList();
     qint64 pid = 0;
     if (!QProcess::startDetached(info.absoluteFilePath(), arguments, QString(), &pid)) return false;

@@ -6,7 +6,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// Opens `file`. An executable file (or a program name found on PATH) is started with the
+// Whether the file is started as a program: a regular file with an execute bit that is an ELF
+// binary or a script beginning with "#!". Every other file, execute bit or not (on removable
+// media mounted with default options every file has one), is a document.
+bool ZrIsStartableProgram(const QString& path);
+
+// Opens `file`. A program (ZrIsStartableProgram, or a program name found on PATH) is started with the
 // arguments split from `parameters` (quotes group, no shell expansion); any other existing file
 // or folder is opened by the desktop's default application (parameters are then not used).
 // When `processHandle` is not null it receives the started program's process id, or 0 when no

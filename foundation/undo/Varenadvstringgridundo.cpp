@@ -87,11 +87,7 @@ bool TVarenAdvStringGridUndoManager::StoreState(QObject* target, TZrUndoStatePtr
   auto* table = dynamic_cast<TVarenAdvStringGridUndoObject*>(state.get());
   auto* grid = qobject_cast<TAdvStringGrid*>(target);
   if (!table || !grid) return false;
-  try {
-    table->ReadGrid(grid);
-  } catch (const std::exception&) {
-    return false;
-  }
+  table->ReadGrid(grid);
   return true;
 }
 
@@ -99,11 +95,7 @@ void TVarenAdvStringGridUndoManager::ApplyStep(QObject* target, TZrBasicUndoRedo
   auto* table = dynamic_cast<TVarenAdvStringGridUndoObject*>(state);
   auto* grid = qobject_cast<TAdvStringGrid*>(target);
   if (!table || !grid) return;
-  try {
-    table->WriteGrid(grid);
-  } catch (const std::exception&) {
-    // the history counts the step as applied all the same
-  }
+  table->WriteGrid(grid);
 }
 
 void TVarenAdvStringGridUndoManager::AddControl(TAdvStringGrid* grid) {

@@ -663,8 +663,6 @@ bool TZrXmlNode::LoadFromText(const QString& text, std::int32_t encoding) {
     return true;
   } catch (bool) {
     return false;  // the error is on the error list
-  } catch (...) {
-    return false;  // out of memory: no record
   }
 }
 
@@ -672,13 +670,9 @@ bool TZrXmlNode::SaveToText(QString& output, const QString& indentUnit, bool sho
   IndentUnit = indentUnit;
   ShortEmptyElements = shortEmptyElements;
   output.clear();
-  try {
-    TZrXmlWriter writer(output, IndentUnit, ShortEmptyElements);
-    for (const TZrXmlNodePtr& child : Children) writer.Write(child.get());
-    return true;
-  } catch (...) {
-    return false;
-  }
+  TZrXmlWriter writer(output, IndentUnit, ShortEmptyElements);
+  for (const TZrXmlNodePtr& child : Children) writer.Write(child.get());
+  return true;
 }
 
 void TZrXmlNode::InitDocument(std::int32_t majorVersion, std::int32_t minorVersion, std::int32_t encoding) {

@@ -5,6 +5,7 @@
 #include "ZrDrawIF.h"
 #include "ZrDxfTestSupport.h"
 #include "ZrTestSupport.h"
+#include "Zrsavebytempfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,4 +166,33 @@ TEST(DxfFile, FacadeSelectsTheDxfBackEndAndSavesItsDocument) {
   ASSERT_TRUE(draw.SetType(1));
   EXPECT_FALSE(draw.SaveDxf(path));
   EXPECT_EQ(draw.GetPrinterDotsPerUnitY(), 0.0);
+}
+
+TEST(DxfFile, SaveReplacesTheDrawingAndLeavesAnotherProgramsBackupAlone) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"plan.dxf"_s);
+  const QString backup = dir.filePath(u"plan.bak"_s);
+  const QByteArray foreign("a CAD program's own backup\r\n");
+  ASSERT_TRUE(ZrWriteFileBytes(path, "old drawing"));
+  ASSERT_TRUE(ZrWriteFileBytes(backup, foreign));
+
+  TZrDrawDxf dxf;
+  DrawDxfFixture(dxf);
+  ASSERT_TRUE(dxf.SaveToFile(path));
+  const QByteArray first = ZrReadFileBytes(path);
+  EXPECT_TRUE(first.startsWith("  0\r\nSECTION"));
+  EXPECT_EQ(ZrReadFileBytes(backup), foreign);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"plan.bak"_s, u"plan.dxf"_s}));
+
+  // A save that fails on the way leaves the previous drawing and no temporary file.
+  for (const TZrSaveStep failing : {TZrSaveStep::CreateTemp, TZrSaveStep::WriteTemp, TZrSaveStep::SyncTemp}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    SetSaveStepHook([failing](TZrSaveStep step) { return step != failing; });
+    EXPECT_FALSE(dxf.SaveToFile(path));
+    SetSaveStepHook({});
+    EXPECT_EQ(ZrReadFileBytes(path), first);
+    EXPECT_EQ(ZrReadFileBytes(backup), foreign);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"plan.bak"_s, u"plan.dxf"_s}));
+  }
+  EXPECT_FALSE(dxf.SaveToFile(dir.filePath(u"missing/plan.dxf"_s)));
 }

@@ -63,7 +63,7 @@ TEST(DrawMetafile, RecordsTheTruePageSizeInBothWays) {
   }
 }
 
-TEST(DrawMetafile, FillPenIsMadeOnceAndAgainForANewBrushColour) {
+TEST(DrawMetafile, FillPenIsMadeOnceAgainForANewBrushColourAndDrawsTheBorders) {
   TZrDrawMetafile metafile;
   metafile.SetPageSize(1000, 1000);
   metafile.BeginDraw();
@@ -76,7 +76,28 @@ TEST(DrawMetafile, FillPenIsMadeOnceAndAgainForANewBrushColour) {
   EXPECT_EQ(metafile.FillPenMakes(), 1);
   metafile.SetBrushColor(clBlue);
   EXPECT_EQ(metafile.FillPenMakes(), 2);
+  metafile.FillRect(500, 500, 800, 800);
+  metafile.SetBrushColor(0x00FF00);
+  metafile.FillRect(100, 500, 300, 800);
   metafile.EndDraw();
+
+  // The borders carry the brush colour of their own rectangle, not the one before it.
+  QImage page(1000, 1000, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  metafile.WorkMetafile().Play(&painter, QRectF(0, 0, 1000, 1000));
+  painter.end();
+  const struct {
+    QPoint At;
+    QColor Colour;
+  } pixels[] = {
+      {{0, 50}, Qt::red},     {{100, 50}, Qt::red},   {{50, 0}, Qt::red},     {{50, 100}, Qt::red},
+      {{500, 650}, Qt::blue}, {{800, 650}, Qt::blue}, {{650, 500}, Qt::blue}, {{650, 800}, Qt::blue},
+      {{100, 650}, Qt::green}, {{300, 650}, Qt::green}, {{200, 800}, Qt::green}, {{650, 650}, Qt::blue},
+      {{802, 650}, Qt::white}, {{650, 498}, Qt::white},
+  };
+  for (const auto& p : pixels)
+    EXPECT_EQ(page.pixelColor(p.At), p.Colour) << p.At.x() << "," << p.At.y();
 }
 
 struct TPages : ::testing::Test {

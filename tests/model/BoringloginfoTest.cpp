@@ -168,10 +168,25 @@ TEST(FormatVersion, CombinedNumber) {
       EXPECT_EQ(w.Agency, c.agency);
     }
   }
-  // Integer division: a number without a variant does not split back (3999999 reads as
-  // version 399 with variant 9999).
+}
+
+TEST(FormatVersion, EveryVersionAndVariantReadsBack) {
+  for (const int version : {0, 110, 200, 201, 210, 300, 400}) {
+    for (const int agency : {kAgencyNone, kAgencyMlitAndMoA, kAgencyMlit, kAgencyMoA, kAgencyProgram, kAgencyOther}) {
+      TBoringVersion v(version);
+      v.Agency = agency;
+      TBoringVersion w(123);
+      w.Agency = 45;
+      w.SetNumber(v.GetNumber());
+      // 2.01 without variant has the number of 2.00 "Other" (2009999), read as the latter.
+      const bool shared = version == 201 && agency == kAgencyNone;
+      EXPECT_EQ(w.Version, shared ? 200 : version) << version << " " << agency;
+      EXPECT_EQ(w.Agency, shared ? kAgencyOther : agency) << version << " " << agency;
+    }
+  }
+  // Numbers that no version gives split by plain division.
   TBoringVersion v;
-  v.SetNumber(3999999);
-  EXPECT_EQ(v.Version, 399);
+  v.SetNumber(3989999);
+  EXPECT_EQ(v.Version, 398);
   EXPECT_EQ(v.Agency, 9999);
 }

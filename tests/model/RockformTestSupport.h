@@ -74,16 +74,26 @@ class TRockFormEnvironment : public ::testing::Environment {
   void SetUp() override {
     FHome = std::make_unique<TZrTempHome>();
     ZrSetProgramFolder(ZrTestBinDir());
-    FStore = std::make_unique<TBoringLogSetting>();
+    Store() = std::make_unique<TBoringLogSetting>();
   }
   void TearDown() override {
-    FStore.reset();
+    Store().reset();
     ZrSetProgramFolder(QString());
     FHome.reset();
   }
   static QString DataFolder() { return TBasicAccessoryDatas::GetDataFolder(false); }
+  // Runs the step with no setting store, then makes the store again over the same home.
+  template <typename Step>
+  static void WithoutStore(Step step) {
+    Store().reset();
+    step();
+    Store() = std::make_unique<TBoringLogSetting>();
+  }
 
  private:
+  static std::unique_ptr<TBoringLogSetting>& Store() {
+    static std::unique_ptr<TBoringLogSetting> store;
+    return store;
+  }
   std::unique_ptr<TZrTempHome> FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
 };

@@ -1,5 +1,6 @@
 #include "Userrockform.h"
 #include "RockformTestSupport.h"
+#include "ZrMessage.h"
 
 #include <QTemporaryDir>
 
@@ -165,6 +166,29 @@ TEST_F(UserRockForms, SaveWritesTheEntriesOfOneOwnerInTheFileLayout) {
   TUserRockFormDatas shared;
   ASSERT_TRUE(shared.Load(true));
   EXPECT_EQ(Texts(shared), (std::vector<QString>{u"共有/1"_s}));
+}
+
+TEST_F(UserRockForms, SaveWithoutSettingStoreGivesFalseAndKeepsFileAndBackup) {
+  TUserRockFormDatas list;
+  list.Items = {Entry(u"海砂"_s, 1), Entry(u"共有"_s, 2, 1, true, 1)};
+  ASSERT_TRUE(list.Save(0));
+  list.Items.front().code = 2;
+  ASSERT_TRUE(list.Save(0));
+  const QString backup = TRockFormEnvironment::DataFolder() + u"/UserRockForm.bak"_s;
+  const QByteArray fileBefore = ZrReadFileBytes(Personal()), backupBefore = ZrReadFileBytes(backup);
+  ASSERT_FALSE(backupBefore.isEmpty());
+  list.Items.front().code = 3;
+  TZrMessageRecorder messages;
+  TRockFormEnvironment::WithoutStore([&] {
+    for (const int owner : {0, 1}) {
+      bool saved = true;
+      EXPECT_NO_THROW(saved = list.Save(owner));
+      EXPECT_FALSE(saved) << owner;
+    }
+  });
+  EXPECT_EQ(messages.Count(), 0);
+  EXPECT_EQ(ZrReadFileBytes(Personal()), fileBefore);
+  EXPECT_EQ(ZrReadFileBytes(backup), backupBefore);
 }
 
 // A user form added, saved, merged with a shared one and found by the lookups.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 const QString kSample = u"ボーリング柱状図　表ソ①～"_qs;  // includes CP932 specials and trail byte 0x5C
 }
@@ -50,6 +52,78 @@ TEST(TextCodec, ReplaceModeKeepsGoing) {
   EXPECT_FALSE(ZrEncodeText(u"a😀b"_qs, TZrTextEncoding::ShiftJis, bytes).Ok);
   EXPECT_TRUE(ZrEncodeText(u"a😀b"_qs, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace).Ok);
   EXPECT_EQ(bytes, QByteArray("a?b"));
+}
+
+TEST(TextCodec, ReplaceModeMarksEachBadByteAndDecodesTheRest) {
+  const QString before = u"土質A"_qs, after = u"砂B"_qs;
+  const auto encoded = [](const QString& text, TZrTextEncoding enc) {
+    QByteArray bytes;
+    EXPECT_TRUE(ZrEncodeText(text, enc, bytes).Ok);
+    return bytes;
+  };
+  // JIS text that stops in kanji mode, so that the bad byte falls between two kanji.
+  QByteArray jisKanji = encoded(u"土質"_qs, TZrTextEncoding::Jis);
+  ASSERT_TRUE(jisKanji.endsWith("\x1B(B"));
+  jisKanji.chop(3);
+  struct Case {
+    const char* Name;
+    TZrTextEncoding Enc;
+    QByteArray Head;  // decodes to `before`, or to the text given
+    QByteArray Bad;
+    QString HeadText;
+  };
+  const Case cases[] = {
+      {"utf-16le lone surrogate", TZrTextEncoding::Utf16LE, {}, QByteArray("\x00\xDC", 2), before},
+      {"utf-16be lone surrogate", TZrTextEncoding::Utf16BE, {}, QByteArray("\xDC\x00", 2), before},
+      {"utf-8", TZrTextEncoding::Utf8, {}, "\xFF", before},
+      {"utf-7", TZrTextEncoding::Utf7, {}, "\x80", before},
+      {"shift_jis", TZrTextEncoding::ShiftJis, {}, "\xFF", before},
+      {"jis byte", TZrTextEncoding::Jis, {}, "\xFF", before},
+      {"jis byte in kanji mode", TZrTextEncoding::Jis, jisKanji, "\xFF", u"土質"_qs},
+      {"jis kanji without a CP932 code", TZrTextEncoding::Jis, {}, "\x1B$B\x2F\x21\x1B(B", before},
+      {"euc-jp", TZrTextEncoding::EucJp, {}, "\xFF", before},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray head = c.Head.isEmpty() ? encoded(before, c.Enc) : c.Head;
+    QString text;
+    const TZrCodecResult r = ZrDecodeText(head + c.Bad + encoded(after, c.Enc), c.Enc, text, TZrCodecMode::Replace);
+    EXPECT_TRUE(r.Ok);
+    EXPECT_EQ(text, c.HeadText + QChar(0xFFFD) + after);
+    const qsizetype badAt = c.Bad.startsWith("\x1B$B") ? head.size() + 3 : head.size();
+    EXPECT_EQ(r.ErrorOffset, badAt);
+    // Strict decoding stops there.
+    EXPECT_FALSE(ZrDecodeText(head + c.Bad + encoded(after, c.Enc), c.Enc, text).Ok);
+  }
+  // Two bad bytes: each is marked, the first is reported.
+  QString text;
+  const TZrCodecResult r = ZrDecodeText(QByteArray("a\x1B(Zb\xFF" "c"), TZrTextEncoding::Jis, text, TZrCodecMode::Replace);
+  EXPECT_EQ(text, u"a\uFFFD(Zb\uFFFDc"_qs);
+  EXPECT_EQ(r.ErrorOffset, 1);
+}
+
+TEST(TextCodec, ReplaceModeDecodesAnyBytesToTheEnd) {
+  std::mt19937 random(26);
+  std::uniform_int_distribution<int> byte(0, 255), length(1, 40);
+  const char* const escapes[] = {"\x1B$B", "\x1B(B", "\x1B(I", "\x0E", "\x0F"};
+  for (int round = 0; round < 2000; ++round) {
+    QByteArray bytes;
+    const int n = length(random);
+    for (int i = 0; i < n; ++i) {
+      if (byte(random) < 16) bytes += escapes[byte(random) % 5];
+      else bytes += char(byte(random) < 128 ? 0x21 + byte(random) % 0x5E : byte(random));
+    }
+    for (auto enc : {TZrTextEncoding::Utf16LE, TZrTextEncoding::Utf16BE, TZrTextEncoding::Utf8, TZrTextEncoding::Utf7,
+                     TZrTextEncoding::ShiftJis, TZrTextEncoding::Jis, TZrTextEncoding::EucJp}) {
+      QString text;
+      const TZrCodecResult r = ZrDecodeText(bytes, enc, text, TZrCodecMode::Replace);
+      ASSERT_TRUE(r.Ok) << ZrIconvName(enc) << " " << bytes.toHex().constData();
+      if (r.ErrorOffset >= 0) {
+        EXPECT_TRUE(text.contains(QChar(0xFFFD))) << ZrIconvName(enc);
+      }
+      EXPECT_LT(r.ErrorOffset, bytes.size());
+    }
+  }
 }
 
 TEST(TextCodec, DeclaredNamesAreRecognisedCaseInsensitively) {

@@ -3,6 +3,7 @@
 #include "Basicboringlogappsetting.h"
 #include "Varenbasiclogsetting.h"
 #include "ZrKnownFolders.h"
+#include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "Zrjson.h"
@@ -124,6 +125,30 @@ TEST_F(SettingSave, FailedSavesLeaveTargetAndFolderAsTheyWere) {
     EXPECT_EQ(Read(path), QByteArray("old"));
     EXPECT_EQ(Entries(), QStringList{u"doc.bdf"_s});  // no temporary file left, no backup made
   }
+}
+
+TEST_F(SettingSave, SavesWithoutSettingStoreGiveFalseAndWriteNothing) {
+  const QString stream = FFolder + u"/doc.bdf"_s;
+  const QString json = FFolder + u"/list.json"_s;
+  for (int i = 1; i <= 2; ++i) {
+    ASSERT_TRUE(SaveStreamFile(QByteArray::number(i), stream));
+    ASSERT_TRUE(SaveJsonFile(Document(i), json));
+  }
+  const QByteArray streamBefore = Read(stream), jsonBefore = Read(json);
+  const QByteArray backupBefore = Read(FFolder + u"/doc.bak"_s), jsonBackupBefore = Read(FFolder + u"/list.bak"_s);
+  FStore.reset();
+  TZrMessageRecorder messages;
+  bool streamSaved = true, jsonSaved = true;
+  EXPECT_NO_THROW(streamSaved = SaveStreamFile("3", stream));
+  EXPECT_NO_THROW(jsonSaved = SaveJsonFile(Document(3), json));
+  EXPECT_FALSE(streamSaved);
+  EXPECT_FALSE(jsonSaved);
+  EXPECT_EQ(messages.Count(), 0);
+  EXPECT_EQ(Read(stream), streamBefore);
+  EXPECT_EQ(Read(json), jsonBefore);
+  EXPECT_EQ(Read(FFolder + u"/doc.bak"_s), backupBefore);
+  EXPECT_EQ(Read(FFolder + u"/list.bak"_s), jsonBackupBefore);
+  EXPECT_EQ(Entries(), (QStringList{u"doc.bak"_s, u"doc.bdf"_s, u"list.bak"_s, u"list.json"_s}));
 }
 
 }  // namespace

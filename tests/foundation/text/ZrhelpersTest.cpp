@@ -113,3 +113,33 @@ TEST(ShellExecute, FailuresAreReportedNotHidden) {
   EXPECT_FALSE(ShellExecuteFile(broken, false, &pid, nullptr));
   EXPECT_EQ(pid, 0);
 }
+
+TEST(ShellExecute, OnlyExecutableBinariesAndScriptsStartAsPrograms) {
+  QTemporaryDir dir;
+  struct Case {
+    const char* Name;
+    QByteArray Content;
+    bool Executable;
+    bool Program;
+  };
+  const Case cases[] = {
+      {"report.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", true, false},  // a document on a stick
+      {"notes.txt", "text, then #!/bin/sh\n", true, false},
+      {"empty", "", true, false},
+      {"short", "\x7F" "EL", true, false},
+      {"tool", QByteArray("\x7F" "ELF\x02\x01\x01", 7), true, true},
+      {"tool-noexec", QByteArray("\x7F" "ELF\x02\x01\x01", 7), false, false},
+      {"run.sh", "#!/bin/sh\nexit 0\n", true, true},
+      {"run-noexec.sh", "#!/bin/sh\nexit 0\n", false, false},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.filePath(QString::fromLatin1(c.Name));
+    ASSERT_TRUE(ZrWriteFileBytes(path, c.Content));
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (c.Executable) permissions |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    EXPECT_EQ(ZrIsStartableProgram(path), c.Program) << c.Name;
+  }
+  EXPECT_FALSE(ZrIsStartableProgram(dir.path()));  // a folder is opened, never started
+  EXPECT_TRUE(ZrIsStartableProgram(u"/bin/sh"_qs));
+}

@@ -102,10 +102,10 @@ bool ReadEntries(TBorElementReader& data, const QString& section, List& list, Re
   return complete;
 }
 
-// Orders a section's items by their depth (std::sort: items of one depth in no set order).
+// Orders a section's items by their depth; items of one depth keep their order.
 template <typename Item>
 void SortListByDepth(std::vector<Item>& list) {
-  std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+  std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
 }
 
 // True when the element exists and bears the name; otherwise the warning "<name>がありません".

@@ -507,7 +507,8 @@ bool ReadDrillingSpeeds(TBedSectionContext& context, TBorElementReader& data, st
   const QString depthName = section + u"_下端深度"_s;
   const QString valueName = section + u'_' + section;
   const size_t first = speeds.size();
-  const bool complete = ReadEntries<TDepthIntObject>(data, section, speeds, [&](TBorElementReader& reader, TDepthIntObject& item) {
+  const bool complete =
+      ReadEntries<TDepthIntObject>(data, section, speeds, [&](TBorElementReader& reader, TDepthIntObject& item) {
     if (!FindRequired(reader, depthName)) return false;
     item.Depth = reader.GetDepth();
     if (!FindRequired(reader, valueName)) return false;

@@ -54,7 +54,8 @@ QStringList WaterLevelDates() {
 
 QStringList SampleNumbers() {
   QStringList numbers;
-  for (const char16_t* depth : {u"0.20", u"0.50", u"1.00", u"1.50", u"2.00", u"2.50", u"3.00", u"3.50", u"4.00", u"4.50"}) {
+  for (const char16_t* depth :
+       {u"0.20", u"0.50", u"1.00", u"1.50", u"2.00", u"2.50", u"3.00", u"3.50", u"4.00", u"4.50"}) {
     numbers << u"S"_s + QString::fromUtf16(depth) + u"-1"_s << u"S"_s + QString::fromUtf16(depth) + u"-2"_s;
   }
   return numbers;

@@ -32,6 +32,25 @@ void SetJoinedValue(TTaggedInt& field, std::int32_t value) {
   if (!IsNoValueInt(value)) field = TTaggedInt(value, kTagUser);
 }
 
+// The value of a drilling-speed or core-recovery entry. An empty text is an empty value (-1,
+// written back as an empty element) where the entry has a depth; a text that is no integer
+// is reported with the depth and the text, and the entry keeps its depth with an empty value.
+std::int32_t RunEntryValue(const TBorElementReader& reader, const TDepth& depth) {
+  const QString text = reader.Text();
+  if (text.isEmpty()) return depth.IsNoValue() ? kNoValueInt : -1;
+  const std::int32_t value = reader.GetInt(kNoValueInt);
+  if (!IsNoValueInt(value)) return value;
+  AddWarning(reader.Current()->Name + u"は数値でありません"_s, depth.FormatDecimals(2), text);
+  return -1;
+}
+
+// Entries with neither depth nor value, read from `first` on, are dropped.
+void DropEmptyRunEntries(std::vector<TDepthIntObject>& entries, size_t first) {
+  entries.erase(std::remove_if(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
+                               [](const TDepthIntObject& e) { return e.Depth.IsNoValue() && IsNoValueInt(e.Value); }),
+                entries.end());
+}
+
 }  // namespace
 
 // ---- core classes ----------------------------------------------------------------------------
@@ -246,7 +265,11 @@ std::int32_t TakeOutWord(QString& text, const QString& word, std::int32_t value)
     return value;
   }
   qsizetype end = at + word.size();
-  if (end < text.size() && text[end] == u',') ++end;
+  // A fluid word written as a level ("清水位") goes with its 位, and one comma or "・" behind
+  // the word goes with it.
+  const bool fluid = word == u"清水"_s || word == u"泥水"_s;
+  if (fluid && end < text.size() && text[end] == u'位') ++end;
+  if (end < text.size() && (text[end] == u',' || text[end] == u'・')) ++end;
   text = text.left(at) + text.mid(end);
   return value;
 }
@@ -356,8 +379,10 @@ bool ReadDrillingProgress(TBedSectionContext& context, TBorElementReader& data) 
           info.CasingBottoms.append(bottom);
         }
       }
-    } else if (v == 200) {
-      reader.ReportRequired();
+    } else {
+      // Written back as an empty casing element: one casing bottom with unset depth and size.
+      info.CasingBottoms.append(TCasingBottom());
+      if (v == 200) reader.ReportRequired();
     }
     return true;
   });
@@ -483,30 +508,38 @@ bool ReadDrillingSpeeds(TBedSectionContext& context, TBorElementReader& data, st
   const QString section = context.Version.Version <= 300 ? u"掘進速度"_s : u"削孔速度"_s;
   const QString depthName = section + u"_下端深度"_s;
   const QString valueName = section + u'_' + section;
-  return ReadEntries<TDepthIntObject>(data, section, speeds, [&](TBorElementReader& reader, TDepthIntObject& item) {
+  const size_t first = speeds.size();
+  const bool complete =
+      ReadEntries<TDepthIntObject>(data, section, speeds, [&](TBorElementReader& reader, TDepthIntObject& item) {
     if (!FindRequired(reader, depthName)) return false;
     item.Depth = reader.GetDepth();
     if (!FindRequired(reader, valueName)) return false;
-    item.Value = reader.GetInt(kNoValueInt);
+    item.Value = RunEntryValue(reader, item.Depth);
     return true;
   });
+  DropEmptyRunEntries(speeds, first);
+  return complete;
 }
 
 bool ReadCoreRecoveries(TBedSectionContext& context, TBorElementReader& data,
                         std::vector<TDepthIntObject>& recoveries) {
   const bool valueRequired = context.Version.Version < 211;
-  return ReadEntries<TDepthIntObject>(data, u"コア採取率"_s, recoveries,
+  const size_t first = recoveries.size();
+  const bool complete = ReadEntries<TDepthIntObject>(data, u"コア採取率"_s, recoveries,
                                       [&](TBorElementReader& reader, TDepthIntObject& item) {
     if (!FindRequired(reader, u"コア採取率_下端深度"_s)) return false;
     item.Depth = reader.GetDepth();
-    item.Value = kNoValueInt;
+    // A missing value is an empty one: the entry keeps its depth.
+    item.Value = item.Depth.IsNoValue() ? kNoValueInt : -1;
     if (reader.Find(u"コア採取率_採取率"_s)) {
-      item.Value = reader.GetInt(kNoValueInt);
+      item.Value = RunEntryValue(reader, item.Depth);
     } else if (valueRequired) {
       reader.ReportRequired();
     }
     return true;
   });
+  DropEmptyRunEntries(recoveries, first);
+  return complete;
 }
 
 bool MergeCoreDrillingInfo(TBedSectionContext& context, std::vector<TDepthIntObject>& speeds,

@@ -53,8 +53,9 @@ bool ReadWaterLevels110(TBedSectionContext& context, TBorElementReader& data);  
 bool ReadDrillingProgress(TBedSectionContext& context, TBorElementReader& data);    // 掘削工程 / 削孔工程
 bool ReadDrillingProgress110(TBedSectionContext& context, TBorElementReader& data); // 掘削工程, 1.10
 
-// Takes the first occurrence of `word` out of `text` (with one comma right behind it) and gives
-// `value`; 0 and the text unchanged when the word does not occur.
+// Takes the first occurrence of `word` out of `text` (with one comma or "・" right behind it,
+// and 清水 and 泥水 with a 位 right behind them) and gives `value`; 0 and the text unchanged
+// when the word does not occur.
 std::int32_t TakeOutWord(QString& text, const QString& word, std::int32_t value);
 // The water-level type code that the remark of a public 4.00 file spells out; the words are
 // taken out of the remark, and a remainder of blanks and commas only becomes empty.

@@ -1,5 +1,7 @@
 #include "Bedioreaddata_descriptions.h"
 
+#include <vector>
+
 #include "Boriohelper.h"
 #include "Convgeologicalage.h"
 #include "Zrxmldata.h"
@@ -158,8 +160,27 @@ bool ReadRemarks(TBedSectionContext& context, TBorElementReader& data) {
   });
 }
 
+namespace {
+
+// The element's own text followed by the texts of the elements inside it, in document order
+// (real files put a conversion note into a child element).
+QString FreeInfoText(const TZrXmlNode* element) {
+  QString text = element->Text;
+  std::vector<const TZrXmlNode*> pending;
+  for (auto it = element->Children.rbegin(); it != element->Children.rend(); ++it) pending.push_back(it->get());
+  while (!pending.empty()) {
+    const TZrXmlNode* node = pending.back();
+    pending.pop_back();
+    text += node->Text;
+    for (auto it = node->Children.rbegin(); it != node->Children.rend(); ++it) pending.push_back(it->get());
+  }
+  return text;
+}
+
+}  // namespace
+
 bool ReadFreeInfo(TBedSectionContext& context, TBorElementReader& data) {
-  while (data.FindNext(u"フリー情報"_s)) context.Lists.FreeInfos.append(data.Text());
+  while (data.FindNext(u"フリー情報"_s)) context.Lists.FreeInfos.append(FreeInfoText(data.Current()));
   return true;
 }
 

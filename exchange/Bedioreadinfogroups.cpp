@@ -50,11 +50,10 @@ bool IsMoaOldVersion(const TBoringVersion& version) {
   return version.Agency == kAgencyMoA && (version.Version == 200 || version.Version == 201);
 }
 
-// A method or tool code. The suite's own writer leaves the element empty for "no code" (-1)
-// and writes 9 for an unset code, so in the extended form an empty element reads back as -1;
-// in a public file it is an unset code, as other programs mean it.
-std::int32_t ReadCode(const TBorElementReader& reader, bool extended) {
-  if (extended && reader.Text().isEmpty()) return -1;
+// A method or tool code. An empty element is "no code" (-1), as a new record holds it, in both
+// forms, so that it is written back empty; the writers write 9 only for a code that was there.
+std::int32_t ReadCode(const TBorElementReader& reader, bool /*extended*/) {
+  if (reader.Text().isEmpty()) return -1;
   return reader.GetInt(kNoValueInt);
 }
 
@@ -242,19 +241,26 @@ bool ReadSurveyPeriod(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVers
   TBorElementReader r(group);
   if (!r.Begin(u"調査期間"_s)) return false;
   // The extended form writes whole dates in every version, 1.10 included.
+  // Each element present is read, whatever is missing before it; a missing one still makes
+  // the group incomplete.
+  bool complete = true;
   if (version.Version <= 110 && !extended) {
     for (const QString& word : {u"開始"_s, u"終了"_s}) {
-      QString year, month, day;
-      if (!FindText(r, u"調査期間_"_s + word + u"年"_s, year)) return false;
-      if (!FindText(r, u"調査期間_"_s + word + u"月"_s, month)) return false;
-      if (!FindText(r, u"調査期間_"_s + word + u"日"_s, day)) return false;
-      (word == u"開始"_s ? info.SurveyStart : info.SurveyEnd) = year + u'-' + month + u'-' + day;
+      QString parts[3];
+      bool any = false;  // three empty parts are an empty date
+      const QString names[3] = {u"年"_s, u"月"_s, u"日"_s};
+      for (int i = 0; i < 3; ++i) {
+        const bool found = FindText(r, u"調査期間_"_s + word + names[i], parts[i]);
+        any = any || !parts[i].isEmpty();
+        complete = complete && found;
+      }
+      if (any) (word == u"開始"_s ? info.SurveyStart : info.SurveyEnd) = parts[0] + u'-' + parts[1] + u'-' + parts[2];
     }
   } else {
-    if (!FindText(r, u"調査期間_開始年月日"_s, info.SurveyStart)) return false;
-    if (!FindText(r, u"調査期間_終了年月日"_s, info.SurveyEnd)) return false;
+    complete = FindText(r, u"調査期間_開始年月日"_s, info.SurveyStart);
+    complete = FindText(r, u"調査期間_終了年月日"_s, info.SurveyEnd) && complete;
   }
-  return r.CheckNoExtra();
+  return r.CheckNoExtra() && complete;
 }
 
 bool ReadSurveyCompany(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version) {

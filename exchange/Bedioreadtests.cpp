@@ -102,6 +102,13 @@ bool RequireInt(TBorElementReader& reader, const QString& name, std::int32_t& va
   return true;
 }
 
+// A required code whose empty element means "no code" (-1), as a new record holds it.
+bool RequireCode(TBorElementReader& reader, const QString& name, std::int32_t& value) {
+  if (!FindRequired(reader, name)) return false;
+  value = reader.Text().isEmpty() ? -1 : reader.GetInt(kNoValueInt);
+  return true;
+}
+
 bool RequireFix(TBorElementReader& reader, const QString& name, TFixFloat& value) {
   if (!FindRequired(reader, name)) return false;
   value = reader.GetFixFloat(value.GetPlaces());
@@ -252,13 +259,13 @@ bool ReadLugeonTests(TBedSectionContext& context, TBorElementReader& data) {
         if (!RequireInt(r, p + u"試験番号"_s, item.TestNo)) return false;
         if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
         if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-        if (!RequireInt(r, p + u"圧力管理方法コード"_s, item.PressureControlCode)) return false;
+        if (!RequireCode(r, p + u"圧力管理方法コード"_s, item.PressureControlCode)) return false;
         if (r.FindNext(p + u"圧力管理方法"_s)) item.PressureControlMethod = r.Text();
         if (!RequireInt(r, p + u"圧力最大スケール"_s, item.PressureMaxScale)) return false;
         if (!RequireInt(r, p + u"注入量最大スケール"_s, item.InjectionMaxScale)) return false;
         if (!RequireFix(r, p + u"圧力開始点"_s, item.PressureStart)) return false;
         if (!RequireFix(r, p + u"注入量開始点"_s, item.InjectionStart)) return false;
-        if (!RequireInt(r, p + u"ルジオン値区分"_s, item.LugeonValueClass)) return false;
+        if (!RequireCode(r, p + u"ルジオン値区分"_s, item.LugeonValueClass)) return false;
         if (!RequireFix(r, p + u"ルジオン値"_s, item.LugeonValue)) return false;
         if (!RequireFix(r, p + u"限界圧力"_s, item.CriticalPressure)) return false;
         // The loss-head corrections exist below 2.10 only.
@@ -354,7 +361,9 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
   return ReadEntries(data, section, context.Lists.PoreLoadings, [&](TBorElementReader& r, TPoreLoading& item) {
     if (!RequireDepth(r, p + u"試験深度"_s, item.Depth)) return false;
     if (!FindRequired(r, p + u"試験方法コード"_s)) return false;
-    item.TestMethodCode = LoadingTestMethodCodeRead(r.GetInt(kNoValueInt), v);
+    // An empty code stays unset, as in a new test, and is written back empty.
+    if (r.Text().isEmpty()) item.TestMethodCode.SetNoValue();
+    else item.TestMethodCode = LoadingTestMethodCodeRead(r.GetInt(kNoValueInt), v);
     if (r.FindNext(p + u"試験方法"_s)) item.TestMethod = r.Text();
     if (r.FindNext(p + u"載荷パターン"_s)) {
       if (public110) {

@@ -38,11 +38,11 @@ bool WriteBedData(TZrXmlNode* root, TBoringLogDataLists& lists, const TBoringVer
   Call(w.SplitCoreDrillingInfo, context, drillingSpeeds, coreRecoveries);
 
   Call(w.WriteLayerSection, context, data);
-  std::sort(lists.ColorTones.begin(), lists.ColorTones.end());
+  std::stable_sort(lists.ColorTones.begin(), lists.ColorTones.end());
   Call(v == 110 ? w.WriteColourTones110 : w.WriteColourTones, context, data);
   Call(w.WriteObservationRemarks, context, data);
   Call(w.WriteObservationFrameLines, context, data);
-  std::sort(lists.SPTs.begin(), lists.SPTs.end());
+  std::stable_sort(lists.SPTs.begin(), lists.SPTs.end());
   Call(v <= 300 ? w.WriteSPTTests10cm : w.WriteSPTTests100mm, context, data);
   Call(w.WriteSPTDetails, context, data);
   Call(w.WriteLugeonTests, context, data);
@@ -73,9 +73,9 @@ bool WriteBedData(TZrXmlNode* root, TBoringLogDataLists& lists, const TBoringVer
   Call(w.WriteFormations, context, data);
 
   const bool public110 = !extended && v == 110;
-  std::sort(lists.DateWaterInfos.begin(), lists.DateWaterInfos.end());
+  std::stable_sort(lists.DateWaterInfos.begin(), lists.DateWaterInfos.end());
   Call(public110 ? w.WriteWaterLevels110 : w.WriteWaterLevels, context, data);
-  std::sort(lists.DateDrillingInfos.begin(), lists.DateDrillingInfos.end());
+  std::stable_sort(lists.DateDrillingInfos.begin(), lists.DateDrillingInfos.end());
   Call(public110 ? w.WriteDrillingProgress110 : w.WriteDrillingProgress, context, data);
 
   if (v <= 199) {
@@ -108,7 +108,7 @@ bool WriteBedData(TZrXmlNode* root, TBoringLogDataLists& lists, const TBoringVer
     Call(w.WriteProtectionTubes, context, data);
     Call(w.WriteMeasuringEquipment, context, data);
     Call(w.WriteGroundwaterLoggings, context, data);
-    std::sort(lists.GroundwaterFlowDetails.begin(), lists.GroundwaterFlowDetails.end());
+    std::stable_sort(lists.GroundwaterFlowDetails.begin(), lists.GroundwaterFlowDetails.end());
     Call(v <= 399 ? w.WriteGroundwaterLoggingDetails : w.WriteTracerLoggingDetails, context, data);
     Call(w.WriteGroundwaterLoggingResults, context, data);
     Call(w.WriteRemarks, context, data);

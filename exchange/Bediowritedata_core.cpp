@@ -32,12 +32,18 @@ QString RecordIntText(const TBedSectionContext& context, std::int32_t value) {
   return IntToTextOrEmpty(value);
 }
 
-// A pressure of the drilling records: four decimals in the extended form, one in the public
-// form, where a stored -1 gives an empty element.
+// A pressure of the drilling records: four decimals in the extended form; in the public form
+// as many decimals as the value needs, at least one (0.05, 1.25, 0.0), and a stored -1 gives
+// an empty element.
 QString PressureText(const TBedSectionContext& context, const TFixFloat& pressure) {
   if (context.Extended) return pressure.FormatDecimals(4);
   if (pressure.GetValue() == -1) return QString();
-  return pressure.FormatDecimals(1);
+  QString text = pressure.FormatDecimals(4);
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0) return text;
+  qsizetype end = text.size();
+  while (end > point + 2 && text[end - 1] == u'0') --end;
+  return text.left(end);
 }
 
 }  // namespace
@@ -394,10 +400,11 @@ bool WriteDrillingSpeeds(TBedSectionContext& context, TZrXmlNode* data, std::vec
   const QString section = context.Version.Version < 400 ? u"掘進速度"_s : u"削孔速度"_s;
   SortListByDepth(speeds);
   for (const TDepthIntObject& speed : speeds) {
-    if (speed.Value == kNoValueInt || speed.Value == -1) continue;
+    if (speed.Value == kNoValueInt) continue;
+    // -1 is an entry with a depth and an empty speed.
     TZrXmlNode* element = data->AddChild(section);
     AddTextElement(element, section + u"_下端深度"_s, DepthText(speed.Depth));
-    AddTextElement(element, section + u'_' + section, QString::number(speed.Value));
+    AddTextElement(element, section + u'_' + section, speed.Value == -1 ? QString() : QString::number(speed.Value));
   }
   return true;
 }

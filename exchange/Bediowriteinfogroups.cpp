@@ -237,15 +237,29 @@ bool WriteOrderingAgency(TZrXmlNode* title, TBoringLogInfo& info, const TBoringV
 
 bool WritePeriodDate(TZrXmlNode* period, const QString& date, const TBoringVersion& version, bool extended,
                      const QString& word) {
-  const QStringList parts = date.split(u'-');
-  if (parts.size() != 3) return date.isEmpty();
-  std::int32_t year = kNoValueInt, month = kNoValueInt, day = kNoValueInt;
-  if (!ParseBorInt(parts[0], year)) year = kNoValueInt;
-  if (!ParseBorInt(parts[1], month)) month = kNoValueInt;
-  if (!ParseBorInt(parts[2], day)) day = kNoValueInt;
-  if (month < 1 || month > 12 || day < 1 || day > 31) return false;  // the unset mark is below 1
+  // Both dates' elements are always written (the DTDs require them): an empty date as empty
+  // elements, a date that is not a full valid one as stored (the header check reports it).
   const QString base = u"調査期間_"_s + word;
-  if (!extended && version.Version <= 110) {
+  const bool parted = !extended && version.Version <= 110;
+  const QStringList parts = date.split(u'-');
+  std::int32_t year = kNoValueInt, month = kNoValueInt, day = kNoValueInt;
+  if (parts.size() == 3) {
+    if (!ParseBorInt(parts[0], year)) year = kNoValueInt;
+    if (!ParseBorInt(parts[1], month)) month = kNoValueInt;
+    if (!ParseBorInt(parts[2], day)) day = kNoValueInt;
+  }
+  if (month < 1 || month > 12 || day < 1 || day > 31 || year == kNoValueInt) {  // the unset mark is below 1
+    if (parted) {
+      // The parts the text has; missing parts empty.
+      AddTextElement(period, base + u"年"_s, date.isEmpty() ? QString() : parts.value(0));
+      AddTextElement(period, base + u"月"_s, parts.value(1));
+      AddTextElement(period, base + u"日"_s, parts.mid(2).join(u'-'));
+    } else {
+      AddTextElement(period, base + u"年月日"_s, date);
+    }
+    return date.isEmpty();
+  }
+  if (parted) {
     AddTextElement(period, base + u"年"_s, IntToTextOrEmpty(year));
     AddTextElement(period, base + u"月"_s, QString::number(month));
     AddTextElement(period, base + u"日"_s, QString::number(day));
@@ -259,8 +273,8 @@ bool WritePeriodDate(TZrXmlNode* period, const QString& date, const TBoringVersi
 
 bool WriteSurveyPeriod(TZrXmlNode* title, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
   TZrXmlNode* period = AddTextElement(title, u"調査期間"_s, QString());
-  if (WritePeriodDate(period, info.SurveyStart, version, extended, u"開始"_s))
-    WritePeriodDate(period, info.SurveyEnd, version, extended, u"終了"_s);
+  WritePeriodDate(period, info.SurveyStart, version, extended, u"開始"_s);
+  WritePeriodDate(period, info.SurveyEnd, version, extended, u"終了"_s);
   return true;
 }
 

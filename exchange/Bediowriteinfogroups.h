@@ -33,7 +33,8 @@ bool WriteSurveySite(TZrXmlNode* title, TBoringLogInfo& info);
 // 発注機関, 調査期間, 調査会社.
 bool WriteOrderingAgency(TZrXmlNode* title, TBoringLogInfo& info, const TBoringVersion& version);
 bool WriteSurveyPeriod(TZrXmlNode* title, TBoringLogInfo& info, const TBoringVersion& version, bool extended);
-// One date of the period; false when the text is not empty and not a valid y-m-d date.
+// One date of the period, always written: a valid y-m-d date in the version's form, any other
+// text as stored; false when the text is not empty and not a valid date.
 bool WritePeriodDate(TZrXmlNode* period, const QString& date, const TBoringVersion& version, bool extended,
                      const QString& word);
 bool WriteSurveyCompany(TZrXmlNode* title, TBoringLogInfo& info, const TBoringVersion& version);

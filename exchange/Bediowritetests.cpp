@@ -270,7 +270,10 @@ bool WriteLoadingTests(TBedSectionContext& context, TZrXmlNode* data) {
     TZrXmlNode* e = data->AddChild(section);
     AddTextElement(e, p + u"試験深度"_s, item.Depth.FormatDecimals(public110 ? 1 : 2));
     QString method = item.TestMethod;
-    const int code = LoadingTestMethodCodeForVersion(context, item.TestMethodCode.GetValue(), method);
+    // An unset code (read from an empty element) is written back empty.
+    const int code = item.TestMethodCode.IsNoValue()
+                         ? kNoValueInt
+                         : LoadingTestMethodCodeForVersion(context, item.TestMethodCode.GetValue(), method);
     AddTextElement(e, p + u"試験方法コード"_s, FormatIntOrEmpty(u"00"_s, code));
     AddTextElement(e, p + u"試験方法"_s, method);
     if (ext || v >= 200) AddTextElement(e, p + u"載荷パターン"_s, item.LoadingPattern);

@@ -54,13 +54,25 @@ bool ParseBorInt(const QString& text, std::int32_t& value) {
   return true;
 }
 
+// A decimal text with a bare point made whole: ".70" and "-.5" get their zero ("0.70",
+// "-0.5"), "54." loses its point; other texts are given back as they are.
+QString WholeDecimalText(const QString& text) {
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0 || text.size() < 2) return text;
+  if (point == text.size() - 1) return text.left(point);
+  const bool signedStart = point == 1 && (text[0] == u'+' || text[0] == u'-');
+  if (point == 0 || signedStart) return text.left(point) + u'0' + text.mid(point);
+  return text;
+}
+
 bool IsDecimalText(const QString& text) {
   if (text.isEmpty()) return false;
   std::int32_t value = 0;
-  const qsizetype point = text.indexOf(u'.');
-  if (point < 0) return ParseBorInt(text, value) && value != kNoValueInt;
-  if (!ParseBorInt(text.left(point), value) || value == kNoValueInt) return false;
-  return ParseBorInt(text.mid(point + 1), value) && value != kNoValueInt;
+  const QString whole = WholeDecimalText(text);
+  const qsizetype point = whole.indexOf(u'.');
+  if (point < 0) return ParseBorInt(whole, value) && value != kNoValueInt;
+  if (!ParseBorInt(whole.left(point), value) || value == kNoValueInt) return false;
+  return ParseBorInt(whole.mid(point + 1), value) && value != kNoValueInt;
 }
 
 // ---- the element reader -------------------------------------------------------------------
@@ -120,7 +132,16 @@ QString TBorElementReader::Text() const { return FCurrent != nullptr ? FCurrent-
 std::int32_t TBorElementReader::GetInt(std::int32_t def) const {
   if (FCurrent == nullptr || FCurrent->Text.isEmpty()) return def;
   std::int32_t value = 0;
-  return ParseBorInt(FCurrent->Text, value) ? value : def;
+  if (ParseBorInt(FCurrent->Text, value)) return value;
+  // A decimal text whose fraction digits are all zero ("80.00") holds an integer too.
+  const QString whole = WholeDecimalText(FCurrent->Text);
+  const qsizetype point = whole.indexOf(u'.');
+  if (point < 0) return ParseBorInt(whole, value) ? value : def;
+  if (point == 0 || !IsDecimalText(whole)) return def;
+  for (qsizetype i = point + 1; i < whole.size(); ++i) {
+    if (whole[i] != u'0') return def;
+  }
+  return ParseBorInt(whole.left(point), value) ? value : def;
 }
 
 TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const {
@@ -134,14 +155,14 @@ TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t d
 TFixFloat TBorElementReader::GetFixFloat(unsigned short places) const {
   TFixFloat value(places);
   const QString text = Text();
-  if (IsDecimalText(text)) AssignOrUnset(value, text);
+  if (IsDecimalText(text)) AssignOrUnset(value, WholeDecimalText(text));
   return value;
 }
 
 TMeter TBorElementReader::GetMeter() const {
   TMeter value;
   const QString text = Text();
-  if (IsDecimalText(text)) AssignOrUnset(value, text);
+  if (IsDecimalText(text)) AssignOrUnset(value, WholeDecimalText(text));
   return value;
 }
 
@@ -149,7 +170,7 @@ TDepth TBorElementReader::GetDepth() const {
   const QString text = Text();
   if (IsDecimalText(text)) {
     try {
-      return TDepth(text);
+      return TDepth(WholeDecimalText(text));
     } catch (const EZrConvertError&) {
     }
   }
@@ -169,7 +190,7 @@ TExponential TBorElementReader::GetExponential() const {
   } else {
     accepted = IsDecimalText(text);
   }
-  if (accepted) AssignOrUnset(value, text);
+  if (accepted) AssignOrUnset(value, p >= 0 ? WholeDecimalText(text.left(p)) + text.mid(p) : WholeDecimalText(text));
   return value;
 }
 

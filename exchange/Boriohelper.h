@@ -48,6 +48,7 @@ class TBorElementReader {
   // Getters over the current element; without one they give the empty text, the default or an
   // unset value.
   QString Text() const;
+  // An integer text, or a decimal text whose fraction digits are all zero ("80.00").
   std::int32_t GetInt(std::int32_t def) const;
   TTaggedInt GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const;
   TFixFloat GetFixFloat(unsigned short places) const;
@@ -102,15 +103,16 @@ bool ReadEntries(TBorElementReader& data, const QString& section, List& list, Re
   return complete;
 }
 
-// Orders a section's items by their depth (std::sort: items of one depth in no set order).
+// Orders a section's items by their depth; items of one depth keep their order.
 template <typename Item>
 void SortListByDepth(std::vector<Item>& list) {
-  std::sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+  std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
 }
 
 // True when the element exists and bears the name; otherwise the warning "<name>がありません".
 bool CheckElementName(const TZrXmlNode* element, const QString& name);
-// A signed 32-bit decimal integer, or two of them joined by one "." (12, 12.50, -0.5); the
+// A signed 32-bit decimal integer, or two of them joined by one "." (12, 12.50, -0.5); a
+// bare point before or after the digits counts too (.70, 54.), "." alone does not; the
 // unset mark never counts as a number.
 bool IsDecimalText(const QString& text);
 // The text as a signed 32-bit decimal integer (an optional sign, then digits only).

@@ -4,10 +4,10 @@
 
 namespace {
 
-// Introsort by the items' own less-than.
+// Stable sort by the items' own less-than: equal items keep their order.
 template <class T>
 void SortList(std::vector<T>& list) {
-  std::sort(list.begin(), list.end(), [](const T& a, const T& b) { return a < b; });
+  std::stable_sort(list.begin(), list.end(), [](const T& a, const T& b) { return a < b; });
 }
 
 }  // namespace

@@ -381,6 +381,12 @@ TEST_F(CoreSections, WaterLevelTypeWordsOfThePublic400FormDecodeAndEncode) {
       {u"清水水位無し", 11, u""},
       {u"メモ,自噴", 5, u"メモ,"},
       {u"不明", 0, u"不明"},
+      // A fluid word written as a level takes its 位; a "・" behind a word goes with it.
+      {u"清水位・被圧", 13, u""},
+      {u"泥水位", 20, u""},
+      {u"被圧・清水", 13, u""},
+      {u"メモ・清水", 10, u"メモ・"},
+      {u"清水被圧,位置", 13, u"位置"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.Remark).toStdString());
@@ -534,8 +540,18 @@ TEST_F(CoreSections, DrillingProgressCasingIsRequiredIn200Only) {
   const QString xml = u"<掘削工程><掘削工程_測定年月日>d</掘削工程_測定年月日><掘削工程_掘進深度>3</掘削工程_掘進深度></掘削工程>"_s;
   TBoringLogDataLists lists = ReadCoreXml(xml, 200);
   ASSERT_EQ(lists.DateDrillingInfos.size(), 1u);
-  EXPECT_TRUE(lists.DateDrillingInfos[0].CasingBottoms.isEmpty());
   EXPECT_EQ(SectionWarnings(), QStringList{u"掘削工程_ケーシング下端深度は必須です"_s});
+  ClearErrors();
+  // Without the element, as with an empty one, the record has one casing bottom with unset
+  // depth and size, which a save writes back as an empty element.
+  for (const int version : {200, 201, 300}) {
+    SCOPED_TRACE(version);
+    lists = ReadCoreXml(xml, version);
+    ASSERT_EQ(lists.DateDrillingInfos.size(), 1u);
+    ASSERT_EQ(lists.DateDrillingInfos[0].CasingBottoms.size(), 1);
+    EXPECT_TRUE(lists.DateDrillingInfos[0].CasingBottoms[0].Depth.IsNoValue());
+    EXPECT_EQ(lists.DateDrillingInfos[0].CasingBottoms[0].Size, kNoValueInt);
+  }
   ClearErrors();
   ReadCoreXml(xml, 201);
   EXPECT_TRUE(SectionWarnings().isEmpty());
@@ -646,6 +662,50 @@ TEST_F(CoreSections, PublicFormJoinsDrillingSpeedsAndCoreRecoveriesByDepth) {
   }
 }
 
+TEST_F(CoreSections, RunEntriesKeepTheirDepthWhenTheValueIsEmptyOrUnreadable) {
+  struct Case {
+    const char16_t* Speed;
+    std::int32_t Value;  // the joined drilling speed
+    bool Warned;
+  };
+  const Case cases[] = {{u"80.00", 80, false}, {u"45", 45, false}, {u"", -1, false},
+                        {u"120～150", -1, true}, {u"－", -1, true},  {u"1.6", -1, true}};
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf16(c.Speed);
+    SCOPED_TRACE(text.toStdString());
+    ClearErrors();
+    const TBoringLogDataLists lists = ReadCoreXml(
+        u"<掘進速度><掘進速度_下端深度>2.00</掘進速度_下端深度><掘進速度_掘進速度>"_s + text +
+            u"</掘進速度_掘進速度></掘進速度><コア採取率><コア採取率_下端深度>2.00</コア採取率_下端深度>"
+            u"<コア採取率_採取率>"_s + text + u"</コア採取率_採取率></コア採取率>"_s,
+        300);
+    ASSERT_EQ(lists.DrillingCoreInfos.size(), 1u);
+    EXPECT_EQ(lists.DrillingCoreInfos[0].Depth.GetValue(), 200000);
+    EXPECT_EQ(lists.DrillingCoreInfos[0].DrillingSpeed.GetValue(), c.Value);
+    EXPECT_EQ(lists.DrillingCoreInfos[0].CoreRecovery.GetValue(), c.Value);
+    QStringList warnings;
+    if (c.Warned) {
+      warnings << u"掘進速度_掘進速度は数値でありません|2.00|"_s + text << u"コア採取率_採取率は数値でありません|2.00|"_s + text;
+    }
+    QStringList read;
+    for (int i = 0; i < GetWarningCount(); ++i) {
+      const ErrorRecord& w = GetWarning(i);
+      if (w.Message.contains(u"数値"_s)) read << w.Message + u'|' + w.Place + u'|' + w.Value;
+    }
+    EXPECT_EQ(read, warnings);
+  }
+  // A missing recovery (allowed from 2.10 on) is an empty one; an entry with neither depth
+  // nor value is dropped.
+  const TBoringLogDataLists lists = ReadCoreXml(
+      u"<コア採取率><コア採取率_下端深度>3.00</コア採取率_下端深度></コア採取率>"
+      u"<掘進速度><掘進速度_下端深度></掘進速度_下端深度><掘進速度_掘進速度></掘進速度_掘進速度></掘進速度>"_s,
+      300);
+  ASSERT_EQ(lists.DrillingCoreInfos.size(), 1u);
+  EXPECT_EQ(lists.DrillingCoreInfos[0].Depth.GetValue(), 300000);
+  EXPECT_EQ(lists.DrillingCoreInfos[0].CoreRecovery.GetValue(), -1);
+  EXPECT_TRUE(lists.DrillingCoreInfos[0].DrillingSpeed.IsNoValue());
+}
+
 TEST_F(CoreSections, PublicFormSplitsCoreDrillingIntoSpeedsAndRecoveries) {
   TBoringLogDataLists lists;
   auto run = [](int depth, std::int32_t speed, std::int32_t recovery) {
@@ -663,7 +723,9 @@ TEST_F(CoreSections, PublicFormSplitsCoreDrillingIntoSpeedsAndRecoveries) {
     TZrXmlNode document;
     TZrXmlNode* data = WriteCoreDocument(document, copy, version, false);
     const QString speed = version == 400 ? u"削孔速度"_s : u"掘進速度"_s;
-    EXPECT_EQ(SectionValues(data, speed, speed + u"_下端深度"_s), QStringList{u"1.00"_s});
+    // A speed of -1 is an entry with a depth and an empty value.
+    EXPECT_EQ(SectionValues(data, speed, speed + u"_下端深度"_s), (QStringList{u"1.00"_s, u"3.00"_s}));
+    EXPECT_EQ(SectionValues(data, speed, speed + u'_' + speed), (QStringList{u"25"_s, QString()}));
     EXPECT_EQ(SectionValues(data, u"コア採取率"_s, u"コア採取率_下端深度"_s), (QStringList{u"2.00"_s, u"3.00"_s}));
     EXPECT_EQ(SectionValues(data, u"コア採取率"_s, u"コア採取率_採取率"_s), (QStringList{u"90"_s, QString()}));
     EXPECT_FALSE(ChildNames(data).contains(u"コア掘進情報"_s));
@@ -786,7 +848,7 @@ TEST_F(CoreSections, WaterSuppliesTakeMissingValuesFromTheNextDeeperInterval) {
   const Case cases[] = {
       {false,
        {u"1.00"_s, u"2.00"_s, u"5.00"_s, u"8.00"_s},
-       {u"1.0"_s, u"1.3"_s, u"1.3"_s, QString()},
+       {u"1.0"_s, u"1.25"_s, u"1.25"_s, QString()},
        {QString(), u"40"_s, u"30"_s, QString()},
        {QString(), u"9"_s, u"9"_s, QString()},
        {QString(), u"ポリマー"_s, u"ポリマー"_s, QString()}},
@@ -829,7 +891,8 @@ TEST_F(CoreSections, DrillingConditionsWriteTheirPublicAndExtendedForms) {
     const char16_t* Pressure;
     QStringList Rotations;
   };
-  const Case cases[] = {{false, u"1.3", {u"120"_s, QString()}}, {true, u"1.2500", {u"120"_s, u"-1"_s}}};
+  // The public form keeps the decimals the value needs (at least one, at most four).
+  const Case cases[] = {{false, u"1.25", {u"120"_s, QString()}}, {true, u"1.2500", {u"120"_s, u"-1"_s}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Extended);
     TBoringLogDataLists copy = lists;

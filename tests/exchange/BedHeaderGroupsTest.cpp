@@ -436,14 +436,21 @@ TEST(BedOrderingAgency, ElementNamesFollowAgencyAndVersion) {
   }
 }
 
-TEST(BedSurveyPeriod, DatesReadAsStoredAndWrittenOnlyWhenValid) {
+TEST(BedSurveyPeriod, DatesReadAsStoredAndBothAlwaysWritten) {
   TSnippet old(u"<調査期間><調査期間_開始年>2003</調査期間_開始年><調査期間_開始月>4</調査期間_開始月>"
                u"<調査期間_開始日>01</調査期間_開始日><調査期間_終了年>2003</調査期間_終了年></調査期間>"_s);
   TBoringLogInfo info;
   info.SurveyEnd = u"kept"_s;
   EXPECT_FALSE(ReadSurveyPeriod(old.Element(), info, MakeVersion(110, kAgencyMlitAndMoA), false));
   EXPECT_EQ(info.SurveyStart, u"2003-4-01"_s);
-  EXPECT_EQ(info.SurveyEnd, u"kept"_s);
+  // Each element present is read, missing parts empty.
+  EXPECT_EQ(info.SurveyEnd, u"2003--"_s);
+  // A missing start no longer hides the end.
+  TSnippet endOnly(u"<調査期間><調査期間_終了年月日>2023-06-12</調査期間_終了年月日></調査期間>"_s);
+  info = TBoringLogInfo();
+  EXPECT_FALSE(ReadSurveyPeriod(endOnly.Element(), info, MakeVersion(300, kAgencyMlit), false));
+  EXPECT_EQ(info.SurveyStart, QString());
+  EXPECT_EQ(info.SurveyEnd, u"2023-06-12"_s);
 
   struct Case {
     const char16_t* Start;
@@ -455,11 +462,17 @@ TEST(BedSurveyPeriod, DatesReadAsStoredAndWrittenOnlyWhenValid) {
   const Case cases[] = {
       {u"2003-4-1", u"2003-5-2", 110, false, u"調査期間_開始年=2003,調査期間_開始月=4,調査期間_開始日=1,調査期間_終了年=2003,調査期間_終了月=5,調査期間_終了日=2"},
       {u"2003-4-1", u"2003-5-2", 110, true, u"調査期間_開始年月日=2003-04-01,調査期間_終了年月日=2003-05-02"},
-      {u"2003-4-1", u"", 210, false, u"調査期間_開始年月日=2003-04-01"},
-      {u"2003/04/01", u"2003-05-02", 210, false, u""},
-      {u"", u"2003-05-02", 400, false, u"調査期間_終了年月日=2003-05-02"},
-      {u"2003-13-01", u"2003-05-02", 400, false, u""},
-      {u"2003-04-00", u"2003-05-02", 400, false, u""},
+      // Both dates are always written: an empty one empty, one that is not a full valid date
+      // as stored (the header check reports it).
+      {u"2003-4-1", u"", 210, false, u"調査期間_開始年月日=2003-04-01,調査期間_終了年月日="},
+      {u"2003/04/01", u"2003-05-02", 210, false, u"調査期間_開始年月日=2003/04/01,調査期間_終了年月日=2003-05-02"},
+      {u"", u"2003-05-02", 400, false, u"調査期間_開始年月日=,調査期間_終了年月日=2003-05-02"},
+      {u"2003-13-01", u"2003-05-02", 400, false, u"調査期間_開始年月日=2003-13-01,調査期間_終了年月日=2003-05-02"},
+      {u"2003-04-00", u"2003-05-02", 400, false, u"調査期間_開始年月日=2003-04-00,調査期間_終了年月日=2003-05-02"},
+      {u"", u"", 300, false, u"調査期間_開始年月日=,調査期間_終了年月日="},
+      // 1.10 writes the parts the text has, missing parts empty.
+      {u"2023-06", u"", 110, false, u"調査期間_開始年=2023,調査期間_開始月=06,調査期間_開始日=,調査期間_終了年=,調査期間_終了月=,調査期間_終了日="},
+      {u"0000-00-00", u"2003-5-2", 110, false, u"調査期間_開始年=0000,調査期間_開始月=00,調査期間_開始日=00,調査期間_終了年=2003,調査期間_終了月=5,調査期間_終了日=2"},
   };
   for (const Case& c : cases) {
     TBoringLogInfo header;
@@ -668,11 +681,11 @@ TEST(BedEquipment, ReadersWarnAndKeepValuesAsTheFormatSays) {
   EXPECT_TRUE(ReadBoringMachine(bare.Element(), info, MakeVersion(300, kAgencyMlit), false));
   EXPECT_EQ(info.DrillingMethod, -1);
 
-  // An empty code reads unset; a missing name warns below 201.
+  // An empty code reads as no code (-1), as a new record holds it; a missing name warns below 201.
   ClearErrors();
   TSnippet tool(u"<N値記録用具><N値記録用具_コード></N値記録用具_コード></N値記録用具>"_s);
   EXPECT_TRUE(ReadNValueRecorder(tool.Element(), info, MakeVersion(200, kAgencyMlit), false));
-  EXPECT_EQ(info.NValueRecorderCode, kNoValueInt);
+  EXPECT_EQ(info.NValueRecorderCode, -1);
   EXPECT_EQ(WarningTexts(), QStringList{u"N値記録用具_名称は必須です"_s});
 
   // The rig type of 2.00: each missing child warns; an empty code leaves "none".
@@ -704,9 +717,8 @@ TEST(BedEquipment, HammerGroupSpelledTheOldWayIsNotReadOutsideVersion110) {
   EXPECT_TRUE(WarningTexts().contains(u"ハンマー落下用具がありません"_s));
 }
 
-TEST(BedEquipment, NoCodeAndSurveyDatesSurviveTheExtendedForm) {
-  // "No code" is an empty element in the extended form and reads back as no code; a public
-  // file's empty element stays an unset code (written back as 9).
+TEST(BedEquipment, NoCodeAndSurveyDatesSurviveBothForms) {
+  // "No code" is an empty element and reads back as no code in both forms.
   for (const bool extended : {true, false}) {
     const TBoringVersion target = MakeVersion(110, kAgencyMlitAndMoA);
     TBoringLogData data;
@@ -720,9 +732,9 @@ TEST(BedEquipment, NoCodeAndSurveyDatesSurviveTheExtendedForm) {
     bool isExtended = false;
     ASSERT_TRUE(ReadBedDocument(document, read, false, isExtended));
     SCOPED_TRACE(extended ? "extended" : "public");
-    EXPECT_EQ(read.Info.HammerDropToolCode, extended ? -1 : kNoValueInt);
-    EXPECT_EQ(read.Info.NValueRecorderCode, extended ? -1 : kNoValueInt);
-    EXPECT_EQ(read.Info.DrillingMethod, extended ? -1 : kNoValueInt);
+    EXPECT_EQ(read.Info.HammerDropToolCode, -1);
+    EXPECT_EQ(read.Info.NValueRecorderCode, -1);
+    EXPECT_EQ(read.Info.DrillingMethod, -1);
     // 1.10 writes the period in six parts publicly and as whole dates in the extended form.
     EXPECT_EQ(read.Info.SurveyStart, extended ? u"2013-03-11"_s : u"2013-3-11"_s);
     EXPECT_EQ(read.Info.SurveyEnd, extended ? u"2013-04-14"_s : u"2013-4-14"_s);

@@ -27,6 +27,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The text a フリー情報 element stands for: its own text, then the texts of the elements
+// inside it, in document order.
+QString FreeText(const TZrXmlNode* element) {
+  QString text = element->Text;
+  for (const TZrXmlNodePtr& child : element->Children) text += FreeText(child.get());
+  return text;
+}
+
 QStringList SampleFiles() {
   return QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
 }
@@ -232,7 +240,7 @@ TEST(BedLayerSamples, LayersAndDescriptionsReadAsTheFilesHoldThem) {
     EXPECT_EQ(lists.Formations.size(), ChildrenNamed(raw.Data, u"地層岩体区分"_s).size());
     EXPECT_EQ(lists.Remarks.size(), ChildrenNamed(raw.Data, u"備考"_s).size());
     QStringList freeTexts;
-    for (TZrXmlNode* free : ChildrenNamed(raw.Data, u"フリー情報"_s)) freeTexts << free->Text;
+    for (TZrXmlNode* free : ChildrenNamed(raw.Data, u"フリー情報"_s)) freeTexts << FreeText(free);
     EXPECT_EQ(lists.FreeInfos, freeTexts);
     // The lists are sorted by depth after reading; the file's first colour is the shallowest.
     if (!lists.ColorTones.empty()) {
@@ -246,11 +254,10 @@ TEST(BedLayerSamples, LayersAndDescriptionsReadAsTheFilesHoldThem) {
   }
 }
 
-// Where a sample holds what the format's writer does not carry, the loss is recorded here.
+// A save in the file's own version gives back every layer and description section.
 TEST(BedLayerSamples, ASaveInTheFilesOwnVersionReadsBackTheSameSections) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  int knownLosses = 0;
   int fillLayers = 0;
   for (const QString& file : SampleFiles()) {
     SCOPED_TRACE(file.toStdString());
@@ -286,8 +293,8 @@ TEST(BedLayerSamples, ASaveInTheFilesOwnVersionReadsBackTheSameSections) {
     }
     EXPECT_EQ(DescriptionTexts(reread.DataLists), DescriptionTexts(data.DataLists));
 
-    // Known loss: a child element inside フリー情報 (a conversion note) is not written; only the
-    // element's own text is kept.
+    // A child element inside フリー情報 (a conversion note) keeps its text: it is written as the
+    // plain text of the one element, which the DTDs accept.
     TRawSample source(SamplePath(file));
     TRawSample written(target);
     const std::vector<TZrXmlNode*> sourceFree = ChildrenNamed(source.Data, u"フリー情報"_s);
@@ -295,15 +302,14 @@ TEST(BedLayerSamples, ASaveInTheFilesOwnVersionReadsBackTheSameSections) {
     ASSERT_EQ(writtenFree.size(), sourceFree.size());
     for (size_t i = 0; i < sourceFree.size(); ++i) {
       EXPECT_TRUE(ChildNamesOf(writtenFree[i]).isEmpty());
+      EXPECT_EQ(writtenFree[i]->Text, FreeText(sourceFree[i]));
       if (!ChildNamesOf(sourceFree[i]).isEmpty()) {
         EXPECT_EQ(ChildNamesOf(sourceFree[i]), QStringList{u"バージョン変換情報"_s});
-        ++knownLosses;
+        EXPECT_FALSE(writtenFree[i]->Text.isEmpty());
       }
     }
   }
-  // One free-information child (BOREHOLE_FUKUI_18000234650901407-BED0001.xml); the three fill
-  // layers of BOREHOLE_K-NET_BED10118000010002.xml keep their division.
-  EXPECT_EQ(knownLosses, 1);
+  // The three fill layers of BOREHOLE_K-NET_BED10118000010002.xml keep their division.
   EXPECT_EQ(fillLayers, 3);
 }
 

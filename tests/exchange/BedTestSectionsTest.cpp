@@ -370,8 +370,10 @@ TEST(LugeonSections, CodesAndNumbersAreWrittenInTheirPatterns) {
     QString number, control, kind, critical;
     QString writtenNumber, writtenControl, writtenKind, writtenCritical;
   } cases[] = {
-      {u"7"_s, u"3"_s, u""_s, u"-1"_s, u"0007"_s, u"9"_s, u"1"_s, u"-1.000"_s},
-      {u""_s, u""_s, u"2"_s, u"0.5"_s, u""_s, u"9"_s, u"2"_s, u"0.500"_s},
+      // Empty codes read as a new test holds them (-1) and are written back empty.
+      {u"7"_s, u"3"_s, u""_s, u"-1"_s, u"0007"_s, u"9"_s, u""_s, u"-1.000"_s},
+      {u""_s, u""_s, u"2"_s, u"0.5"_s, u""_s, u""_s, u"2"_s, u"0.500"_s},
+      {u"3"_s, u"x"_s, u"x"_s, u"0.5"_s, u"0003"_s, u"9"_s, u"1"_s, u"0.500"_s},
       {u"12"_s, u"1"_s, u"5"_s, u""_s, u"0012"_s, u"1"_s, u"1"_s, u""_s},
       {u"1"_s, u"2"_s, u"1"_s, u"x"_s, u"0001"_s, u"2"_s, u"1"_s, u""_s},
   };
@@ -553,6 +555,13 @@ TEST(InSituTests, LoadingMethodCodesFollowTheVersion) {
   TWrite w(read.Lists, 300);
   EXPECT_EQ(w.Text(u"孔内水平載荷試験"_s, u"孔内水平載荷試験_試験方法コード"_s), u"99"_s);
   EXPECT_EQ(w.Text(u"孔内水平載荷試験"_s, u"孔内水平載荷試験_試験方法"_s), u"方法"_s);
+
+  // An empty code stays unset and is written back empty; a new test's unset code likewise.
+  TRead empty(Loading(u"孔内水平載荷試験"_s, u"5.00"_s, QString(), QString(), QString()), 300);
+  ASSERT_EQ(empty.Lists.PoreLoadings.size(), 1u);
+  EXPECT_TRUE(empty.Lists.PoreLoadings[0].TestMethodCode.IsNoValue());
+  TWrite emptyWritten(empty.Lists, 300);
+  EXPECT_EQ(emptyWritten.Text(u"孔内水平載荷試験"_s, u"孔内水平載荷試験_試験方法コード"_s), QString());
 }
 
 TEST(InSituTests, LoadingTestsOfVersion110UseWholeNumbersAndNoLoadPattern) {

@@ -87,9 +87,11 @@ TEST(BorValueText, IsDecimalTextAcceptsIntegersAndOnePoint) {
     bool Expected;
   } cases[] = {
       {u"7"_s, true},      {u"-12.50"_s, true},  {u"12.50"_s, true},        {u"-0.5"_s, true},
-      {u"+3"_s, true},     {QString(), false},   {u".5"_s, false},          {u"5."_s, false},
+      {u"+3"_s, true},     {QString(), false},   {u".5"_s, true},           {u"5."_s, true},
+      {u"-.5"_s, true},    {u"."_s, false},      {u"-."_s, false},          {u"+."_s, false},
       {u"1.2.3"_s, false}, {u"1,5"_s, false},    {u"abc"_s, false},         {u"2147483648"_s, false},
       {u" 5"_s, false},    {u"1e3"_s, false},    {u"-2147483640"_s, false}, {u"1.-2147483640"_s, false},
+      {u"5.."_s, false},   {u"..5"_s, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text.toStdString());
@@ -122,6 +124,14 @@ TEST(BorValueText, GettersConvertTheCurrentElementText) {
       {u"1.5E"_s, QString(), QString(), 99},
       {u"E5"_s, QString(), QString(), 99},
       {u"30000000.5"_s, QString(), u"3.00E+07"_s, 99},  // beyond the scaled store of two places
+      // Real files write integers with a zero fraction and decimals with a bare point.
+      {u"80.00"_s, u"80.00"_s, u"8.00E+01"_s, 80},
+      {u"-2.0"_s, u"-2.00"_s, u"-2.00E+00"_s, -2},
+      {u"1.6"_s, u"1.60"_s, u"1.60E+00"_s, 99},
+      {u".70"_s, u"0.70"_s, u"0.70E+00"_s, 99},  // as the text 0.70 gives it
+      {u"54."_s, u"54.00"_s, u"5.40E+01"_s, 54},
+      {u"."_s, QString(), QString(), 99},
+      {u".5E-03"_s, QString(), u"0.50E-03"_s, 99},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text.toStdString());
@@ -133,6 +143,9 @@ TEST(BorValueText, GettersConvertTheCurrentElementText) {
   element->Text = u"12.345"_s;
   EXPECT_EQ(reader.GetDepth().GetValue(), 1234500);
   EXPECT_EQ(reader.GetMeter().GetValue(), 1234500);
+  element->Text = u".70"_s;
+  EXPECT_EQ(reader.GetDepth().GetValue(), 70000);
+  EXPECT_EQ(reader.GetMeter().GetValue(), 70000);
   element->Text = u"1.2.3"_s;
   EXPECT_TRUE(reader.GetDepth().IsNoValue());
   EXPECT_TRUE(reader.GetMeter().IsNoValue());

@@ -10,7 +10,7 @@
 namespace {
 
 // A live object holding a source, with helpers to read its destination back.
-class TWarpObjectTest : public ::testing::Test {
+class WarpcoreObject : public ::testing::Test {
 protected:
   void SetUp() override {
     Handle = init_object();
@@ -55,7 +55,7 @@ TEST(WarpcoreExports, ZeroHandleAnswersZero) {
   EXPECT_EQ(release_object(0), 0);
 }
 
-TEST_F(TWarpObjectTest, ConvertTwiceTakesTheNewSize) {
+TEST_F(WarpcoreObject, ConvertTwiceTakesTheNewSize) {
   const TWarpTestImage src = WarpTestRandomImage(6, 5, 11);
   SetSource(src);
   const std::vector<double> p = WarpTestShift(0.25, 0.5);
@@ -68,7 +68,7 @@ TEST_F(TWarpObjectTest, ConvertTwiceTakesTheNewSize) {
   EXPECT_EQ(get_dst_line(Handle, 7, line), 0);
 }
 
-TEST_F(TWarpObjectTest, FlagsChooseTheKernel) {
+TEST_F(WarpcoreObject, FlagsChooseTheKernel) {
   const TWarpTestImage src = WarpTestRandomImage(3, 2, 5);
   SetSource(src);
   const std::vector<double> identity = WarpTestShift(0, 0);
@@ -87,7 +87,7 @@ TEST_F(TWarpObjectTest, FlagsChooseTheKernel) {
   }
 }
 
-TEST_F(TWarpObjectTest, NewSourceSizeKeepsTheBytesThatFit) {
+TEST_F(WarpcoreObject, NewSourceSizeKeepsTheBytesThatFit) {
   SetSource(WarpTestImage(2, 1, {1, 2, 3, 4, 5, 6}));
   ASSERT_EQ(init_src(Handle, 3, 1), 1);
   EXPECT_EQ(ReadSourceBack(3, 1), WarpTestImage(3, 1, {1, 2, 3, 4, 5, 6, 0, 0, 0}));
@@ -95,7 +95,7 @@ TEST_F(TWarpObjectTest, NewSourceSizeKeepsTheBytesThatFit) {
   EXPECT_EQ(ReadSourceBack(1, 1), WarpTestImage(1, 1, {1, 2, 3}));
 }
 
-TEST_F(TWarpObjectTest, RefusedArgumentsChangeNothing) {
+TEST_F(WarpcoreObject, RefusedArgumentsChangeNothing) {
   const TWarpTestImage src = WarpTestRandomImage(4, 3, 9);
   SetSource(src);
   const unsigned char other[12] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
@@ -126,7 +126,7 @@ TEST_F(TWarpObjectTest, RefusedArgumentsChangeNothing) {
   EXPECT_EQ(ReadDestination(4, 3), rendered);
 }
 
-TEST_F(TWarpObjectTest, RowsOfAnEmptySourceAreRefused) {
+TEST_F(WarpcoreObject, RowsOfAnEmptySourceAreRefused) {
   const unsigned char line[3] = {1, 2, 3};
   EXPECT_EQ(set_src_line(Handle, 0, line), 0);
   ASSERT_EQ(init_src(Handle, 0, 0), 1);

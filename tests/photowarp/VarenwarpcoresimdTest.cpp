@@ -118,6 +118,24 @@ TEST(WarpcoreSolver, CornersWithoutARectangleAreRefused) {
   }
 }
 
+TEST(WarpcoreSolver, DestinationTooLargeToAllocateIsRefused) {
+  // 2e9 x 2e9 pixels: the solver accepts the corners, the bitmap cannot be made.
+  const int x[4] = {-1000000000, 1000000000, 1000000000, -1000000000};
+  const int y[4] = {-1000000000, -1000000000, 1000000000, 1000000000};
+  double p[12];
+  int w = 0, h = 0;
+  ASSERT_TRUE(TWarpcoreBinding::SolveParameters(x, y, p, w, h));
+  EXPECT_EQ(w, 2000000000);
+  TWarpcoreBinding binding;
+  ASSERT_TRUE(binding.Load(ZrTestBinDir()));
+  QImage destination = RandomImage(7, 5, 8);
+  const QImage before = destination.copy();
+  EXPECT_FALSE(binding.ComputeParameters(destination, x, y));
+  EXPECT_FALSE(binding.Project(destination, RandomImage(40, 30, 9), x, y, true, true));
+  EXPECT_EQ(destination, before);
+  for (double v : binding.Param) EXPECT_EQ(v, 0.0);
+}
+
 TEST(WarpcoreBinding, ComputeParametersGivesAWhiteDestination) {
   TWarpcoreBinding binding;
   QImage destination;

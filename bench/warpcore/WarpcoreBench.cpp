@@ -112,7 +112,7 @@ void OpenCvWarp(const cv::Mat& src, const cv::Mat& m, cv::Mat& dst) {
 }
 
 void SetRate(benchmark::State& state) {
-  state.counters["Mpix/s"] = benchmark::Counter(DstMpix() * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["Mpix"] = benchmark::Counter(DstMpix() * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Warpcore_OneThread(benchmark::State& state) {
@@ -237,16 +237,22 @@ bool CheckOutputs() {
 class TRateReporter : public benchmark::ConsoleReporter {
 public:
   TRateReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-  std::map<std::string, std::vector<double>> Rates;
+  std::map<std::string, std::vector<double>> Rates;    // Mpix/s of every run
+  std::map<std::string, double> MedianRates;             // of --benchmark_repetitions
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const auto it = run.counters.find("Mpix/s");
-      if (it != run.counters.end()) Rates[run.run_name.function_name].push_back(it->second.value);
+      const auto it = run.counters.find("Mpix");
+      if (run.error_occurred || it == run.counters.end()) continue;
+      if (run.run_type == Run::RT_Iteration) {
+        Rates[run.run_name.function_name].push_back(it->second.value);
+      } else if (run.aggregate_name == "median") {
+        MedianRates[run.run_name.function_name] = it->second.value;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   double Median(const std::string& name) const {
+    if (const auto m = MedianRates.find(name); m != MedianRates.end()) return m->second;
     const auto it = Rates.find(name);
     if (it == Rates.end() || it->second.empty()) return 0;
     std::vector<double> v = it->second;

@@ -1,11 +1,12 @@
-# zr_add_gtest(<name> [GUI] SOURCES <files...> LIBS <targets...>)
+# zr_add_gtest(<name> [GUI] [PREFIX <text>] SOURCES <files...> LIBS <targets...>)
 # GUI: the test main creates a QApplication (offscreen) instead of a QCoreApplication.
+# PREFIX: put before every test name in CTest (for one test source built against two variants).
 # One GoogleTest executable; every test in it is run headless through CTest.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(zr_add_gtest name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     set(support zrtestsupport_gui)
@@ -16,6 +17,7 @@ function(zr_add_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "${ARG_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin"

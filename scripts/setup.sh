@@ -8,6 +8,7 @@ ZR_PACKAGES=(
   libxml2-utils python3-ezdxf poppler-utils librsvg2-bin openssl
   clang libclang-rt-14-dev
   xvfb imagemagick
+  libopencv-imgproc-dev
 )
 
 zr_install_packages() {

@@ -49,7 +49,7 @@ QImage ApplyColorMatrix(const QImage& image, const TGpImageAttributes* attribute
       const std::uint8_t r = p[0], g = p[1], b = p[2];
       for (int c = 0; c < 3; ++c) {
         const float v = table[c][0][r] + table[c][1][g] + table[c][2][b] + constant[c];
-        p[c] = static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        p[c] = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
       }
     }
   }

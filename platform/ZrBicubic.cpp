@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -88,21 +89,21 @@ struct TBetween {
   }
 };
 
-// Output rows [from, to) of the vertical pass: each a weighted sum of whole source rows.
-void VerticalRows(const QImage& source, const TAxis& axis, TBetween& target, int from, int to) {
+// Output rows [from, to) of the vertical pass: each a weighted sum of whole source rows. acc
+// holds one row of sums (width x 3).
+void VerticalRows(const QImage& source, const TAxis& axis, TBetween& target, int from, int to,
+                  std::int32_t* acc) {
   const int bytes = source.width() * 3;
-  std::vector<std::int32_t> acc(static_cast<size_t>(bytes));
   for (int y = from; y < to; ++y) {
     const TTaps& taps = axis.Taps[static_cast<size_t>(y)];
-    std::fill(acc.begin(), acc.end(), 0);
+    std::fill(acc, acc + bytes, 0);
     for (int k = 0; k < taps.Count; ++k) {
       const std::int32_t w = axis.Weights[static_cast<size_t>(taps.Offset + k)];
       const std::uint8_t* row = source.constScanLine(taps.First + k);
-      std::int32_t* a = acc.data();
-      for (int j = 0; j < bytes; ++j) a[j] += w * row[j];
+      for (int j = 0; j < bytes; ++j) acc[j] += w * row[j];
     }
     std::int16_t* out = target.Row(y);
-    for (int j = 0; j < bytes; ++j) out[j] = ToBetween(acc[static_cast<size_t>(j)]);
+    for (int j = 0; j < bytes; ++j) out[j] = ToBetween(acc[j]);
   }
 }
 
@@ -129,20 +130,28 @@ void HorizontalRows(const TBetween& source, const TAxis& axis, QImage& target, i
   }
 }
 
-// Runs rows [0, rows) of a pass in a few bands on the machine's cores (large pictures only).
-template <class F>
-void InBands(int rows, long long work, F pass) {
+// How many bands the passes run in: one per core (at most 8) for large pictures.
+int BandCount(int rows, long long work) {
+  if (work < 2'000'000) return 1;
   const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
-  const int bands = work < 2'000'000 ? 1 : static_cast<int>(std::min<unsigned>(cores, rows));
-  if (bands <= 1) {
-    pass(0, rows);
-    return;
-  }
+  return static_cast<int>(std::min<long long>(cores, rows));
+}
+
+// Runs rows [0, rows) of a pass as pass(band, from, to), the first band on this thread. Bands
+// whose thread cannot be started run here too.
+template <class F>
+void InBands(int bands, int rows, F pass) {
+  auto from = [&](int band) { return static_cast<int>(static_cast<long long>(rows) * band / bands); };
   std::vector<std::thread> threads;
-  for (int b = 1; b < bands; ++b)
-    threads.emplace_back(pass, static_cast<int>(static_cast<long long>(rows) * b / bands),
-                         static_cast<int>(static_cast<long long>(rows) * (b + 1) / bands));
-  pass(0, static_cast<int>(rows / bands));
+  int started = 1;
+  try {
+    for (; started < bands; ++started)
+      threads.emplace_back(pass, started, from(started), from(started + 1));
+  } catch (const std::system_error&) {
+    // Out of threads: the rest below.
+  }
+  pass(0, 0, from(1));
+  for (int band = started; band < bands; ++band) pass(band, from(band), from(band + 1));
   for (std::thread& t : threads) t.join();
 }
 
@@ -168,13 +177,15 @@ QImage ZrResizeBicubic(const QImage& source, int width, int height) {
   TBetween rows;
   rows.Width = rgb.width();
   rows.Values.resize(static_cast<size_t>(rgb.width()) * 3 * static_cast<size_t>(height));
-  InBands(height, static_cast<long long>(height) * rgb.width(), [&](int from, int to) {
-    VerticalRows(rgb, vertical, rows, from, to);
+  const int rowBands = BandCount(height, static_cast<long long>(height) * rgb.width());
+  std::vector<std::vector<std::int32_t>> sums(static_cast<size_t>(rowBands),
+                                              std::vector<std::int32_t>(rows.Width * 3u));
+  InBands(rowBands, height, [&](int band, int from, int to) {
+    VerticalRows(rgb, vertical, rows, from, to, sums[static_cast<size_t>(band)].data());
   });
   QImage target(width, height, QImage::Format_RGB888);
   if (target.isNull()) return QImage();
-  InBands(height, static_cast<long long>(height) * width, [&](int from, int to) {
-    HorizontalRows(rows, horizontal, target, from, to);
-  });
+  InBands(BandCount(height, static_cast<long long>(height) * width), height,
+          [&](int, int from, int to) { HorizontalRows(rows, horizontal, target, from, to); });
   return target;
 }

@@ -9,5 +9,6 @@
 double ZrKeysCubic(double x);
 
 // The whole image resampled to width x height as a 24-bit image (Format_RGB888); other formats
-// are converted first. A null image or a size below 1 gives a null image.
+// are converted first. A null image or a size below 1 gives a null image. Large pictures are
+// worked in bands on a few threads; the call returns when all of them are done.
 QImage ZrResizeBicubic(const QImage& source, int width, int height);

@@ -82,7 +82,8 @@ bool JpegDataIsComplete(const QByteArray& data) {
   if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
   qsizetype i = 2;
   for (;;) {
-    if (i >= n || p[i] != 0xFF) return false;
+    // Stray bytes before a marker are skipped, as the decoder does.
+    while (i < n && p[i] != 0xFF) ++i;
     while (i < n && p[i] == 0xFF) ++i;  // fill bytes
     if (i >= n) return false;
     const std::uint8_t marker = p[i++];

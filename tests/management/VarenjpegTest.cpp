@@ -135,6 +135,10 @@ TEST_F(Jpeg, DataCutShortIsRefusedAndTheWrapperKept) {
     EXPECT_EQ(wrapper.GetBitmap(), before);
     EXPECT_EQ(before->size(), QSize(5, 5));
   }
+  // Stray bytes between two segments do not make whole data short.
+  const int second = 4 + ((static_cast<uchar>(whole[4]) << 8) | static_cast<uchar>(whole[5]));
+  ASSERT_EQ(static_cast<uchar>(whole[second]), 0xFF);
+  EXPECT_TRUE(Load(whole.left(second) + QByteArray(3, '\0') + whole.mid(second), wrapper));
   // The same data whole, with bytes after the end marker, reads.
   EXPECT_TRUE(Load(whole + QByteArray("trailing"), wrapper));
   EXPECT_EQ(wrapper.GetBitmap()->size(), QSize(120, 90));

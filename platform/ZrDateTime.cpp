@@ -16,6 +16,12 @@ double ZrDateTimeValue(const QDate& date, const QTime& time) {
 }
 
 void ZrSplitDateTimeValue(double value, QDate& date, QTime& time) {
+  // Beyond a few thousand years (or not a number) there is no date: both come back invalid.
+  if (!(std::abs(value) < 3e6)) {
+    date = QDate();
+    time = QTime();
+    return;
+  }
   double days = std::floor(value);
   long long ms = std::llround((value - days) * 86400000.0);
   if (ms >= 86400000LL) {

@@ -205,6 +205,8 @@ TEST_F(Jpeg, FileDateTimeSetsTheLastWriteTimeOnly) {
   const QFileInfo info(path);
   EXPECT_EQ(info.lastModified(), QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9), Qt::LocalTime));
   EXPECT_EQ(info.lastRead(), accessed);
+  EXPECT_FALSE(SetFileDateTime(path, 1e300));
+  EXPECT_EQ(QFileInfo(path).lastModified(), info.lastModified());
   EXPECT_FALSE(SetFileDateTime(Path("missing.jpg"), value));
   EXPECT_FALSE(QFileInfo::exists(Path("missing.jpg")));
 }

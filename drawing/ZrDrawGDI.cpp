@@ -1,6 +1,6 @@
 #include "ZrDrawGDI.h"
 
-#include "ZrPrintBitmap.h"
+#include "Varenprintutil.h"
 #include "ZrTextFace.h"
 
 #include <QPainter>
@@ -202,7 +202,7 @@ void TZrDrawGDI::Rectangle(int x, int y, int width, int height, bool fill) {
 void TZrDrawGDI::DrawPicture(int x, int y, int width, int height, const TGraphic* picture, int, int,
                              QString) {
   if (!FCanvas || !picture) return;
-  StretchPrintBitmap(FCanvas, *picture, QRect(x, y, width, height));
+  PrintBitmap(FCanvas, *picture, QRect(x, y, width, height));
 }
 
 // ---- pens ----

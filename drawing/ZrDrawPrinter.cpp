@@ -1,6 +1,6 @@
 #include "ZrDrawPrinter.h"
 
-#include "ZrPrintBitmap.h"
+#include "Varenprintutil.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -232,7 +232,7 @@ void TZrDrawPrinter::DrawPicture(int x, int y, int width, int height, const TGra
                                  int, QString) {
   if (!Canvas() || !picture) return;
   const QPoint a = ToDevice(x, y), b = ToDevice(x + width, y + height);
-  StretchPrintBitmap(Canvas(), *picture, QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()));
+  PrintBitmap(Canvas(), *picture, QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()));
 }
 
 void TZrDrawPrinter::SetLineWidth(int code) {

@@ -17,6 +17,7 @@
 
 #include "Boriohelper.h"
 #include "Gevsavebytempfile.h"
+#include "ZrDateTime.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,27 +31,6 @@ constexpr int kNameWidth = 100;
 
 int gMaxEntries = TBdfFile::kMaxEntries;
 std::int64_t gMaxFileSize = TBdfFile::kMaxFileSize;
-
-const QDate& ZeroDate() {
-  static const QDate zero(1899, 12, 30);
-  return zero;
-}
-
-double DateTimeValue(const QDate& date, const QTime& time) {
-  return static_cast<double>(ZeroDate().daysTo(date)) + time.msecsSinceStartOfDay() / 86400000.0;
-}
-
-// Splits a date-time value into the date and the time of day to the millisecond.
-void SplitDateTimeValue(double value, QDate& date, QTime& time) {
-  double days = std::floor(value);
-  long long ms = std::llround((value - days) * 86400000.0);
-  if (ms >= 86400000LL) {
-    days += 1;
-    ms -= 86400000LL;
-  }
-  date = ZeroDate().addDays(static_cast<qint64>(days));
-  time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
-}
 
 bool ParseNumber(QStringView text, int& value) {
   if (text.isEmpty() || text.size() > 9) return false;
@@ -75,7 +55,7 @@ bool ParseDatePart(QStringView text, QDate& date) {
 bool ParseDate(const QString& text, double& value) {
   QDate date;
   if (!ParseDatePart(QStringView(text).trimmed(), date)) return false;
-  value = DateTimeValue(date, QTime(0, 0));
+  value = ZrDateTimeValue(date, QTime(0, 0));
   return true;
 }
 
@@ -95,28 +75,28 @@ bool ParseDateTime(const QString& text, double& value) {
     time = QTime(h, m, s);
     if (!time.isValid()) return false;
   }
-  value = DateTimeValue(date, time);
+  value = ZrDateTimeValue(date, time);
   return true;
 }
 
 QString FormatDate(double value) {
   QDate date;
   QTime time;
-  SplitDateTimeValue(value, date, time);
+  ZrSplitDateTimeValue(value, date, time);
   return u"%1/%2/%3"_s.arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0')).arg(date.day(), 2, 10, QChar(u'0'));
 }
 
 QString FormatDateTime(double value) {
   QDate date;
   QTime time;
-  SplitDateTimeValue(value, date, time);
+  ZrSplitDateTimeValue(value, date, time);
   return FormatDate(value) + u' ' +
          u"%1:%2:%3"_s.arg(time.hour(), 2, 10, QChar(u'0')).arg(time.minute(), 2, 10, QChar(u'0')).arg(time.second(), 2, 10, QChar(u'0'));
 }
 
 double Now() {
   const QDateTime now = QDateTime::currentDateTime();
-  return DateTimeValue(now.date(), now.time());
+  return ZrDateTimeValue(now.date(), now.time());
 }
 
 // Decimal text; -1 when it is not a number.

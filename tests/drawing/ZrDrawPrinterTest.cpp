@@ -4,6 +4,7 @@
 #include "ZrDrawPrinter.h"
 #include "ZrTestSupport.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -118,6 +119,40 @@ TEST(DrawPrinter, PrintJobTakesMarginsAndConvertsFontsToDots) {
   EXPECT_EQ(printer.StyledPenCount(), 1);
   printer.EndPrint();
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("job.pdf")));
+}
+
+// The printer back end on a sheet of our own instead of a print job.
+struct TSheetPrinter : TZrDrawPrinter {
+  using TZrDrawGDI::SetCanvas;
+};
+
+TEST(DrawPrinter, PrintsPicturesThroughTheBitmapRoutine) {
+  TFixedDevice fixed(Quality(254));  // one dot per 0.1 mm
+  TSheetPrinter printer;
+  printer.ResetResolution();
+  QImage sheet(120, 120, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  printer.SetCanvas(&painter);
+  QImage indexed(2, 2, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(250, 0, 0), qRgb(0, 0, 250)});
+  indexed.setPixel(0, 0, 0);
+  indexed.setPixel(1, 0, 1);
+  indexed.setPixel(0, 1, 1);
+  indexed.setPixel(1, 1, 0);
+  // 1 mm to 9 mm: dots 10 to 90, each picture pixel 40 dots, unsmoothed.
+  printer.DrawPicture(100, 100, 800, 800, &indexed, 2, 2, QStringLiteral("core.jpg"));
+  const QImage unreadable;
+  printer.DrawPicture(0, 0, 1000, 1000, &unreadable, 0, 0, QString());
+  printer.SetCanvas(nullptr);
+  painter.end();
+  EXPECT_EQ(sheet.pixel(9, 9), qRgb(255, 255, 255));
+  EXPECT_EQ(sheet.pixel(10, 10), qRgb(250, 0, 0));
+  EXPECT_EQ(sheet.pixel(49, 10), qRgb(250, 0, 0));
+  EXPECT_EQ(sheet.pixel(50, 10), qRgb(0, 0, 250));
+  EXPECT_EQ(sheet.pixel(89, 89), qRgb(250, 0, 0));
+  EXPECT_EQ(sheet.pixel(10, 89), qRgb(0, 0, 250));
+  EXPECT_EQ(sheet.pixel(90, 90), qRgb(255, 255, 255));
 }
 
 }  // namespace

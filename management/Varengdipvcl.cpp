@@ -1,0 +1,356 @@
+#include "Varengdipvcl.h"
+
+#include "Varenprintutil.h"
+#include "ZrBicubic.h"
+#include "ZrDateTime.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Qt refuses pictures over 128 MB decoded; a 9000 x 6000 photograph needs more.
+constexpr int kAllocationLimitMB = 1024;
+
+bool gForceNotStarted = false;
+
+bool IsIdentity(const TGpImageAttributes& a) {
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c)
+      if (a.ColorMatrix[r][c] != (r == c ? 1.0f : 0.0f)) return false;
+  return true;
+}
+
+// The colour matrix applied to every pixel of a 24-bit copy of the image (alpha taken as 1).
+QImage ApplyColorMatrix(const QImage& image, const TGpImageAttributes* attributes) {
+  if (!attributes || IsIdentity(*attributes)) return image;
+  QImage out = image.convertToFormat(QImage::Format_RGB888);
+  if (out.isNull()) return out;
+  const auto& m = attributes->ColorMatrix;
+  // Each output channel is the sum of one table lookup per input channel and a constant.
+  std::array<std::array<std::array<float, 256>, 3>, 3> table;
+  std::array<float, 3> constant;
+  for (int c = 0; c < 3; ++c) {
+    constant[c] = m[3][c] + m[4][c];
+    for (int in = 0; in < 3; ++in)
+      for (int v = 0; v < 256; ++v) table[c][in][v] = v / 255.0f * m[in][c];
+  }
+  for (int y = 0; y < out.height(); ++y) {
+    std::uint8_t* p = out.scanLine(y);
+    for (int x = 0; x < out.width(); ++x, p += 3) {
+      const std::uint8_t r = p[0], g = p[1], b = p[2];
+      for (int c = 0; c < 3; ++c) {
+        const float v = table[c][0][r] + table[c][1][g] + table[c][2][b] + constant[c];
+        p[c] = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+      }
+    }
+  }
+  return out;
+}
+
+// The plain stretch of a bitmap onto a canvas: pixel for pixel, no smoothing.
+bool StretchDraw(QPainter* canvas, const QRect& rect, const TBitmap& bitmap) {
+  return PrintBitmap(canvas, bitmap, rect);
+}
+
+bool StretchDraw(TBitmap& target, const QRect& rect, const TBitmap& bitmap) {
+  if (target.isNull()) return false;
+  QPainter painter(&target);
+  return StretchDraw(&painter, rect, bitmap);
+}
+
+// A rectangle given by a corner and a size that may be negative, as a positive one.
+QRect Normalized(const QRect& rect) {
+  const int w = rect.width(), h = rect.height();
+  return QRect(w < 0 ? rect.left() + w : rect.left(), h < 0 ? rect.top() + h : rect.top(),
+               std::abs(w), std::abs(h));
+}
+
+// Walks the marker segments to the first scan and looks for the end marker after it. Qt's
+// decoder fills what is missing of cut-off data with grey rows and reports success.
+bool JpegDataIsComplete(const QByteArray& data) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(data.constData());
+  const qsizetype n = data.size();
+  if (n < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
+  qsizetype i = 2;
+  for (;;) {
+    // Stray bytes before a marker are skipped, as the decoder does.
+    while (i < n && p[i] != 0xFF) ++i;
+    while (i < n && p[i] == 0xFF) ++i;  // fill bytes
+    if (i >= n) return false;
+    const std::uint8_t marker = p[i++];
+    if (marker == 0xD9) return false;  // ends before any scan
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    if (n - i < 2) return false;
+    const int length = (p[i] << 8) | p[i + 1];
+    if (length < 2 || n - i < length) return false;
+    i += length;
+    if (marker == 0xDA) break;
+  }
+  // Inside the coded data a 0xFF byte is always followed by 0x00 or a restart marker.
+  for (; i + 1 < n; ++i)
+    if (p[i] == 0xFF && p[i + 1] == 0xD9) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---- drawing targets ----
+
+bool TGpGraphics::DrawImage(const QImage& image, const QPoint& at) const {
+  if (FCanvas) {
+    if (!FCanvas->isActive()) return false;
+    FCanvas->drawImage(at, image);
+    return true;
+  }
+  if (!FTarget || FTarget->isNull()) return false;
+  QPainter painter(FTarget.get());
+  if (!painter.isActive()) return false;
+  painter.drawImage(at, image);
+  return true;
+}
+
+// ---- session ----
+
+TGdiplusSession::TGdiplusSession() {
+  Fstarted = !gForceNotStarted;
+  if (QImageReader::allocationLimit() < kAllocationLimitMB)
+    QImageReader::setAllocationLimit(kAllocationLimitMB);
+}
+
+TGdiplusSession& TGdiplusSession::Instance() {
+  static TGdiplusSession session;
+  return session;
+}
+
+void TGdiplusSession::ForceNotStartedForTests(bool notStarted) {
+  gForceNotStarted = notStarted;
+  Instance().Fstarted = !notStarted;
+}
+
+TGpImageAttributesPtr TGdiplusSession::CreateColorAdjustAttributes(int brightness,
+                                                                   int contrast) const {
+  const float scale = static_cast<float>((contrast + 100) * 0.01);
+  const float offset =
+      static_cast<float>(std::clamp((1.0 - scale) * 0.5 + 0.01 * brightness, -1.0, 1.0));
+  auto attributes = std::make_shared<TGpImageAttributes>();
+  auto& m = attributes->ColorMatrix;
+  for (int c = 0; c < 3; ++c) {
+    m[c][c] = scale;
+    m[4][c] = offset;
+  }
+  m[3][3] = 1;
+  m[4][4] = 1;
+  return attributes;
+}
+
+TGdiplusSession& TGdiplusSession::SetImageAttributes(TGpImageAttributesPtr&& attributes) {
+  FimageAttributes.swap(attributes);
+  return *this;
+}
+
+bool TGdiplusSession::DrawImageRect(TGpGraphics* graphics, const TGpBitmap* bitmap,
+                                    const QRect& rect) {
+  if (!graphics || !bitmap || bitmap->isNull()) return false;
+  graphics->SetInterpolationMode(kInterpolationModeHighQualityBicubic);
+  const QRect target = Normalized(rect);
+  if (target.isEmpty()) return true;
+  QImage scaled = target.size() == bitmap->size()
+                      ? *bitmap
+                      : ZrResizeBicubic(*bitmap, target.width(), target.height());
+  if (scaled.isNull()) return false;
+  if (rect.width() < 0 || rect.height() < 0)
+    scaled = scaled.mirrored(rect.width() < 0, rect.height() < 0);
+  return graphics->DrawImage(ApplyColorMatrix(scaled, FimageAttributes.get()), target.topLeft());
+}
+
+bool TGdiplusSession::RenderToBitmap(TBitmap& target, const TGpBitmap& bitmap) {
+  if (bitmap.isNull()) return false;
+  TBitmap sized(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
+  if (sized.isNull()) return false;
+  sized.fill(Qt::white);
+  target = sized;
+  QPainter painter(&target);
+  TVarenGdiCanvas canvas(&painter);
+  TGpGraphics* graphics = canvas.GetGraphics();
+  if (!graphics) return false;
+  return graphics->DrawImage(ApplyColorMatrix(bitmap, FimageAttributes.get()), QPoint(0, 0));
+}
+
+bool TGdiplusSession::StretchBitmap(TVarenGdiBitmap& destination, TVarenGdiBitmap& source,
+                                    int width, int height) {
+  const TSharedBitmap target = destination.GetOrCreateBitmap();
+  *target = TBitmap(std::max(width, 0), std::max(height, 0), QImage::Format_RGB888);
+  target->fill(Qt::white);
+  destination.ResetGdipObjects();
+  return DrawBitmap(destination, source, QRect(0, 0, width, height));
+}
+
+bool TGdiplusSession::DrawBitmap(TVarenGdiBitmap& destination, TVarenGdiBitmap& source,
+                                 const QRect& rect) {
+  if (Fstarted) {
+    TGpGraphics* graphics = destination.GetGraphics();
+    source.EnsureGpBitmap();
+    const TGpBitmapPtr image = source.GetGpBitmap();
+    return DrawImageRect(graphics, image.get(), rect);
+  }
+  const TSharedBitmap target = destination.GetBitmap();
+  const TSharedBitmap picture = source.GetBitmap();
+  if (!target || !picture) return false;
+  return StretchDraw(*target, rect, *picture);
+}
+
+bool TGdiplusSession::DrawToCanvas(QPainter* canvas, TVarenGdiBitmap& source, const QRect& rect,
+                                   bool asDib) {
+  if (!Fstarted) {
+    const TSharedBitmap picture = source.GetBitmap();
+    return picture && StretchDraw(canvas, rect, *picture);
+  }
+  TVarenGdiBitmap scaled(std::make_unique<TBitmap>());
+  if (!StretchBitmap(scaled, source, rect.width(), rect.height())) return false;
+  const TSharedBitmap picture = scaled.GetBitmap();
+  if (asDib) return DrawBitmapAsDib(canvas, *picture, rect);
+  if (!canvas || !canvas->isActive()) return false;
+  canvas->drawImage(rect.topLeft(), *picture);
+  return true;
+}
+
+// ---- bitmap wrapper ----
+
+TVarenGdiBitmap::TVarenGdiBitmap(std::unique_ptr<TBitmap> bitmap)
+    : bitmap(bitmap ? TSharedBitmap(std::move(bitmap)) : TSharedBitmap()) {}
+
+TVarenGdiBitmap::~TVarenGdiBitmap() {
+  graphics.reset();
+  gpBitmap.reset();
+  bitmap.reset();
+}
+
+void TVarenGdiBitmap::SetBitmap(const TSharedBitmap& newBitmap) {
+  bitmap = newBitmap;
+  ResetGdipObjects();
+}
+
+TSharedBitmap TVarenGdiBitmap::GetOrCreateBitmap() {
+  if (!bitmap) {
+    bitmap = std::make_shared<TBitmap>();
+    if (gpBitmap) TGdiplusSession::Instance().RenderToBitmap(*bitmap, *gpBitmap);
+  }
+  return bitmap;
+}
+
+void TVarenGdiBitmap::ResetGdipObjects() {
+  graphics.reset();
+  gpBitmap.reset();
+}
+
+bool TVarenGdiBitmap::EnsureGpBitmap() {
+  TGdiplusSession& session = TGdiplusSession::Instance();
+  if (!session.started()) {
+    gpBitmap.reset();
+    return false;
+  }
+  if (gpBitmap) return true;
+  if (!bitmap || bitmap->isNull()) return false;
+  // A shallow copy: pixels changed on the bitmap later leave the second image as it was.
+  gpBitmap = std::make_shared<TGpBitmap>(*bitmap);
+  return true;
+}
+
+TGpBitmapPtr TVarenGdiBitmap::GetGpBitmap() {
+  EnsureGpBitmap();
+  return gpBitmap;
+}
+
+TGpGraphics* TVarenGdiBitmap::GetGraphics() {
+  if (!bitmap) return nullptr;
+  if (!TGdiplusSession::Instance().started()) return nullptr;
+  if (!graphics) graphics = std::make_shared<TGpGraphics>(bitmap);
+  return graphics.get();
+}
+
+// ---- canvas wrapper ----
+
+TVarenGdiCanvas::~TVarenGdiCanvas() {
+  graphics.reset();
+}
+
+void TVarenGdiCanvas::Release() {
+  graphics.reset();
+}
+
+TGpGraphics* TVarenGdiCanvas::GetGraphics() {
+  if (!canvas) return nullptr;
+  if (!TGdiplusSession::Instance().started()) return nullptr;
+  if (!graphics) graphics = std::make_shared<TGpGraphics>(canvas);
+  return graphics.get();
+}
+
+bool DrawBitmapAsDib(QPainter* canvas, const TBitmap& bitmap, const QRect& rect) {
+  return PrintBitmap(canvas, bitmap, rect);
+}
+
+// ---- JPEG files and file times ----
+
+bool LoadJpegToBitmap(QIODevice& stream, const TSharedBitmap& target) {
+  TGdiplusSession::Instance();  // raises the decoder's allocation limit
+  if (!target) return false;
+  QByteArray data = stream.readAll();
+  if (!JpegDataIsComplete(data)) return false;
+  QBuffer buffer(&data);
+  if (!buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader reader(&buffer, "jpeg");
+  // Core-box ranges are pixels of the photograph as stored.
+  reader.setAutoTransform(false);
+  const QImage decoded = reader.read();
+  if (decoded.isNull()) return false;
+  TBitmap picture = decoded.convertToFormat(QImage::Format_RGB888);
+  if (picture.isNull()) return false;
+  *target = std::move(picture);
+  return true;
+}
+
+bool LoadJpegToGdiBitmap(QIODevice& stream, TVarenGdiBitmap& wrapper) {
+  const TSharedBitmap bitmap = std::make_shared<TBitmap>();
+  if (!LoadJpegToBitmap(stream, bitmap)) return false;
+  wrapper.SetBitmap(bitmap);
+  return true;
+}
+
+void GetJpegEncoderClsid(QByteArray& clsid) {
+  const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType("image/jpeg");
+  if (!formats.isEmpty()) clsid = formats.first();
+}
+
+bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper) {
+  const TSharedBitmap bitmap = wrapper.GetBitmap();
+  if (bitmap) {
+    if (bitmap->isNull()) return false;
+    QImageWriter writer(fileName, "jpeg");
+    return writer.write(*bitmap);
+  }
+  wrapper.EnsureGpBitmap();
+  const TGpBitmapPtr image = wrapper.GetGpBitmap();
+  if (!image || image->isNull()) return false;
+  QByteArray encoder;
+  GetJpegEncoderClsid(encoder);
+  if (encoder.isEmpty()) return false;
+  QImageWriter writer(fileName, encoder);
+  return writer.write(*image);
+}
+
+bool SetFileDateTime(const QString& fileName, double dateTime) {
+  const QDateTime when = ZrDateTimeToQDateTime(dateTime);
+  if (!when.isValid()) return false;
+  QFile file(fileName);
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return false;
+  return file.setFileTime(when, QFileDevice::FileModificationTime);
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The photograph drawing layer: bitmaps with cached drawing objects, high-quality scaling with a
+// brightness and contrast correction, drawing into canvases, JPEG files and file times.
+//
+// The layer keeps the shape it has always had around one process-wide session: the session is
+// "started" (it always is, unless a test refuses it), it carries the one set of image
+// attributes (a colour matrix) that every quality draw applies, and it offers the scaling and
+// drawing operations. What was a second, native image of each bitmap is a second QImage made on
+// demand; what was a native graphics object is a drawing target (a bitmap or a canvas) that
+// opens a painter for each draw only. Quality draws resample with the separable bicubic of
+// ZrBicubic; plain draws (the fallback when the session is not started) stretch pixel for
+// pixel without smoothing.
+
+#include "Coreimage.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+class QIODevice;
+class QPainter;
+
+// Image attributes: a 5 x 5 colour matrix on the 0-1 scale. Rows are the input channels (red,
+// green, blue, alpha, constant), columns the output channels; results are clamped to 0-1.
+struct TGpImageAttributes {
+  float ColorMatrix[5][5] = {};
+};
+using TGpImageAttributesPtr = std::shared_ptr<TGpImageAttributes>;
+
+// The second image of a bitmap wrapper.
+using TGpBitmap = QImage;
+using TGpBitmapPtr = std::shared_ptr<TGpBitmap>;
+
+// Interpolation modes of a drawing target.
+inline constexpr int kInterpolationModeDefault = 0;
+inline constexpr int kInterpolationModeHighQualityBicubic = 7;
+
+// A drawing target: a bitmap (a painter is opened on it for each draw) or a canvas. It never
+// holds a painter of its own across calls.
+class TGpGraphics {
+ public:
+  explicit TGpGraphics(TSharedBitmap target) : FTarget(std::move(target)) {}
+  explicit TGpGraphics(QPainter* canvas) : FCanvas(canvas) {}
+
+  int InterpolationMode() const { return FInterpolationMode; }
+  void SetInterpolationMode(int mode) { FInterpolationMode = mode; }
+  // Draws the image unscaled with its top-left corner at the point; false when the target
+  // cannot be painted on.
+  bool DrawImage(const QImage& image, const QPoint& at) const;
+
+ private:
+  TSharedBitmap FTarget;
+  QPainter* FCanvas = nullptr;
+  int FInterpolationMode = kInterpolationModeDefault;
+};
+using TGpGraphicsPtr = std::shared_ptr<TGpGraphics>;
+
+class TVarenGdiBitmap;
+
+class TGdiplusSession {
+ public:
+  // The session, constructed (and started) on the first call.
+  static TGdiplusSession& Instance();
+
+  bool started() const { return Fstarted; }
+  // Test switch: true makes the session "not started" from now on (constructing it when
+  // needed), false started again.
+  static void ForceNotStartedForTests(bool notStarted);
+
+  // A colour matrix for brightness and contrast in percent; the session is not changed.
+  TGpImageAttributesPtr CreateColorAdjustAttributes(int brightness, int contrast) const;
+  // Replaces the attributes every later quality draw applies; the previous ones pass to the
+  // caller's holder.
+  TGdiplusSession& SetImageAttributes(TGpImageAttributesPtr&& attributes);
+  const TGpImageAttributesPtr& ImageAttributes() const { return FimageAttributes; }
+
+  // The whole image scaled (high-quality bicubic) into the rectangle of the target, with the
+  // session's attributes. False without a target or an image.
+  bool DrawImageRect(TGpGraphics* graphics, const TGpBitmap* bitmap, const QRect& rect);
+  // Sizes the target to the image and draws it 1:1 with the session's attributes.
+  bool RenderToBitmap(TBitmap& target, const TGpBitmap& bitmap);
+  // Makes the destination's bitmap width x height and draws the whole source scaled into it.
+  bool StretchBitmap(TVarenGdiBitmap& destination, TVarenGdiBitmap& source, int width, int height);
+  // Draws the whole source scaled into the rectangle of the destination's bitmap.
+  bool DrawBitmap(TVarenGdiBitmap& destination, TVarenGdiBitmap& source, const QRect& rect);
+  // Draws the whole source scaled into the rectangle of the canvas, through a 24-bit bitmap
+  // (asDib) or directly.
+  bool DrawToCanvas(QPainter* canvas, TVarenGdiBitmap& source, const QRect& rect, bool asDib);
+
+  TGdiplusSession(const TGdiplusSession&) = delete;
+  TGdiplusSession& operator=(const TGdiplusSession&) = delete;
+
+ private:
+  TGdiplusSession();
+
+  bool Fstarted = false;
+  TGpImageAttributesPtr FimageAttributes;
+};
+
+// A bitmap with its cached second image and drawing target.
+class TVarenGdiBitmap {
+ public:
+  // An empty wrapper, or one that takes the bitmap into shared ownership.
+  explicit TVarenGdiBitmap(std::unique_ptr<TBitmap> bitmap = nullptr);
+  virtual ~TVarenGdiBitmap();
+  TVarenGdiBitmap(const TVarenGdiBitmap&) = delete;
+  TVarenGdiBitmap& operator=(const TVarenGdiBitmap&) = delete;
+
+  // Shares the given bitmap from now on and drops the caches.
+  void SetBitmap(const TSharedBitmap& bitmap);
+  TSharedBitmap GetBitmap() const { return bitmap; }
+  // As GetBitmap, but first makes a 24-bit bitmap from the second image when none is held.
+  TSharedBitmap GetOrCreateBitmap();
+  // Drops the drawing target, then the second image.
+  void ResetGdipObjects();
+  // Makes the second image when missing; true when one is there afterwards.
+  bool EnsureGpBitmap();
+  TGpBitmapPtr GetGpBitmap();
+  // The cached drawing target on the bitmap, or none (no bitmap, session not started).
+  TGpGraphics* GetGraphics();
+  // Holds only a second image (pictures that arrive without a bitmap).
+  void SetGpBitmap(TGpBitmapPtr image) { gpBitmap = std::move(image); }
+
+ private:
+  TSharedBitmap bitmap;
+  TGpBitmapPtr gpBitmap;
+  TGpGraphicsPtr graphics;
+};
+
+// A canvas with its cached drawing target, used around one drawing.
+class TVarenGdiCanvas {
+ public:
+  explicit TVarenGdiCanvas(QPainter* canvas) : canvas(canvas) {}
+  virtual ~TVarenGdiCanvas();
+  virtual void Release();
+  TGpGraphics* GetGraphics();
+
+ private:
+  QPainter* canvas = nullptr;
+  TGpGraphicsPtr graphics;
+};
+
+// Paints the bitmap's pixels scaled into the rectangle as a 24-bit picture (PrintBitmap).
+bool DrawBitmapAsDib(QPainter* canvas, const TBitmap& bitmap, const QRect& rect);
+
+// ---- JPEG files and file times ----
+
+// Decodes the JPEG data from the stream's position into the target bitmap (replacing its
+// picture and size). Data cut short (no end marker after the first scan) is refused. The
+// pixels are those stored: orientation tags are not applied. False leaves the target as it was.
+bool LoadJpegToBitmap(QIODevice& stream, const TSharedBitmap& target);
+// Decodes into a new bitmap and, on success, makes it the wrapper's bitmap.
+bool LoadJpegToGdiBitmap(QIODevice& stream, TVarenGdiBitmap& wrapper);
+// Writes the name of the first image writer for "image/jpeg"; untouched when there is none.
+void GetJpegEncoderClsid(QByteArray& clsid);
+// Writes the wrapper's picture (its bitmap, else its second image) as JPEG; the session's
+// attributes are not applied. False for an empty wrapper or a file that cannot be written.
+bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper);
+// Sets the file's last-write time to the local date-time value (days since 30 December 1899).
+// The creation time cannot be set on this system; the last-access time is not changed. False
+// for a missing file or a time that cannot be set.
+bool SetFileDateTime(const QString& fileName, double dateTime);

@@ -1,0 +1,214 @@
+// JPEG files and file times of the photograph layer.
+
+#include "Varengdipvcl.h"
+#include "ZrDateTime.h"
+#include "ZrTestSupport.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A smooth picture that JPEG keeps well: gradients with a soft spot.
+std::unique_ptr<TBitmap> Photo(int width, int height) {
+  auto photo = std::make_unique<TBitmap>(width, height, QImage::Format_RGB888);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      photo->setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) * 255 / (width + height)));
+  return photo;
+}
+
+QByteArray JpegBytes(const QImage& image, int quality = 90) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(quality);
+  EXPECT_TRUE(writer.write(image));
+  return bytes;
+}
+
+bool Load(const QByteArray& bytes, TVarenGdiBitmap& wrapper) {
+  QByteArray copy = bytes;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  return LoadJpegToGdiBitmap(buffer, wrapper);
+}
+
+// Largest and mean absolute channel difference.
+std::pair<int, double> Difference(const QImage& a, const QImage& b) {
+  int worst = 0;
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+        worst = std::max(worst, std::abs(d));
+        sum += std::abs(d);
+      }
+    }
+  return {worst, sum / (3.0 * a.width() * a.height())};
+}
+
+class Jpeg : public testing::Test {
+ protected:
+  void SetUp() override {
+    TGdiplusSession::ForceNotStartedForTests(false);
+    ASSERT_TRUE(FDir.isValid());
+  }
+  void TearDown() override { TGdiplusSession::Instance().SetImageAttributes(TGpImageAttributesPtr()); }
+  QString Path(const char* name) const { return FDir.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir FDir;
+};
+
+TEST_F(Jpeg, SavedFileIsAJpegOfItsSizeWithThePixelsAsTheyAre) {
+  const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+  ASSERT_FALSE(identify.isEmpty()) << "ImageMagick's identify is one of the project's packages";
+  // The session's attributes are not applied to files.
+  TGdiplusSession::Instance().SetImageAttributes(
+      TGdiplusSession::Instance().CreateColorAdjustAttributes(60, 0));
+  TVarenGdiBitmap wrapper(Photo(160, 120));
+  ASSERT_TRUE(SaveGdiBitmapAsJpeg(Path("photo.jpg"), wrapper));
+  QProcess process;
+  process.start(identify, {QStringLiteral("-format"), QStringLiteral("%m %w %h"), Path("photo.jpg")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.readAllStandardOutput().trimmed(), QByteArray("JPEG 160 120"));
+  TVarenGdiBitmap back;
+  ASSERT_TRUE(Load(ZrReadFileBytes(Path("photo.jpg")), back));
+  const auto [worst, mean] = Difference(*back.GetBitmap(), *wrapper.GetBitmap());
+  EXPECT_LE(worst, 24);
+  EXPECT_LE(mean, 3.0);
+}
+
+TEST_F(Jpeg, SavesASecondImageAloneAndNothingForAnEmptyWrapper) {
+  TVarenGdiBitmap onlyImage;
+  onlyImage.SetGpBitmap(std::make_shared<TGpBitmap>(*Photo(64, 48)));
+  ASSERT_TRUE(SaveGdiBitmapAsJpeg(Path("second.jpg"), onlyImage));
+  EXPECT_FALSE(onlyImage.GetBitmap()) << "saving makes no bitmap";
+  EXPECT_EQ(QImageReader(Path("second.jpg")).size(), QSize(64, 48));
+  TVarenGdiBitmap empty;
+  EXPECT_FALSE(SaveGdiBitmapAsJpeg(Path("empty.jpg"), empty));
+  EXPECT_FALSE(QFileInfo::exists(Path("empty.jpg")));
+  QByteArray encoder;
+  GetJpegEncoderClsid(encoder);
+  EXPECT_FALSE(encoder.isEmpty());
+}
+
+TEST_F(Jpeg, LoadedPictureReplacesTheWrapperBitmapAndItsSecondImage) {
+  TVarenGdiBitmap wrapper(Photo(8, 8));
+  const TGpBitmapPtr old = wrapper.GetGpBitmap();
+  ASSERT_TRUE(Load(JpegBytes(*Photo(90, 70)), wrapper));
+  EXPECT_EQ(wrapper.GetBitmap()->size(), QSize(90, 70));
+  EXPECT_EQ(wrapper.GetBitmap()->format(), QImage::Format_RGB888);
+  const TGpBitmapPtr renewed = wrapper.GetGpBitmap();
+  ASSERT_TRUE(renewed);
+  EXPECT_NE(renewed, old);
+  EXPECT_EQ(renewed->size(), QSize(90, 70));
+}
+
+TEST_F(Jpeg, DataCutShortIsRefusedAndTheWrapperKept) {
+  const QByteArray whole = JpegBytes(*Photo(120, 90));
+  ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
+  TVarenGdiBitmap wrapper(Photo(5, 5));
+  const TSharedBitmap before = wrapper.GetBitmap();
+  struct TCase {
+    const char* Name;
+    QByteArray Bytes;
+  };
+  const TCase cases[] = {
+      {"half", whole.left(whole.size() / 2)},
+      {"just before the end marker", whole.left(whole.size() - 2)},
+      {"half the end marker", whole.left(whole.size() - 1)},
+      {"headers only", whole.left(200)},
+      {"start marker only", whole.left(2)},
+      {"empty", QByteArray()},
+      {"not a JPEG", QByteArray("GIF89a and some more bytes")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_FALSE(Load(c.Bytes, wrapper));
+    EXPECT_EQ(wrapper.GetBitmap(), before);
+    EXPECT_EQ(before->size(), QSize(5, 5));
+  }
+  // Stray bytes between two segments do not make whole data short.
+  const int second = 4 + ((static_cast<uchar>(whole[4]) << 8) | static_cast<uchar>(whole[5]));
+  ASSERT_EQ(static_cast<uchar>(whole[second]), 0xFF);
+  EXPECT_TRUE(Load(whole.left(second) + QByteArray(3, '\0') + whole.mid(second), wrapper));
+  // The same data whole, with bytes after the end marker, reads.
+  EXPECT_TRUE(Load(whole + QByteArray("trailing"), wrapper));
+  EXPECT_EQ(wrapper.GetBitmap()->size(), QSize(120, 90));
+}
+
+TEST_F(Jpeg, LoadsFromTheStreamPositionAndNeedsAHeldBitmap) {
+  QByteArray bytes = QByteArray("prefix") + JpegBytes(*Photo(30, 20));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  buffer.seek(6);
+  const TSharedBitmap target = NewSharedBitmap(1, 1);
+  ASSERT_TRUE(LoadJpegToBitmap(buffer, target));
+  EXPECT_EQ(target->size(), QSize(30, 20));
+  buffer.seek(6);
+  EXPECT_FALSE(LoadJpegToBitmap(buffer, TSharedBitmap()));
+}
+
+TEST_F(Jpeg, OrientationTagIsNotApplied) {
+  const QString fixture = ZrTestDataPath(QStringLiteral("photos/exif-rotated.jpg"));
+  QImageReader turning(fixture);
+  turning.setAutoTransform(true);
+  ASSERT_EQ(turning.read().size(), QSize(20, 40)) << "the fixture carries a quarter turn";
+  TVarenGdiBitmap wrapper;
+  ASSERT_TRUE(Load(ZrReadFileBytes(fixture), wrapper));
+  const TBitmap& stored = *wrapper.GetBitmap();
+  ASSERT_EQ(stored.size(), QSize(40, 20));
+  EXPECT_GT(qRed(stored.pixel(5, 10)), 200);
+  EXPECT_GT(qBlue(stored.pixel(35, 10)), 200);
+}
+
+TEST_F(Jpeg, LargePhotographDecodes) {
+  QImage big(9000, 6000, QImage::Format_RGB888);
+  big.fill(qRgb(90, 120, 150));
+  const QByteArray bytes = JpegBytes(big, 50);
+  big = QImage();
+  {
+    // At Qt's own limit of 128 MB the picture would be refused.
+    TGdiplusSession::Instance();
+    const int raised = QImageReader::allocationLimit();
+    EXPECT_GE(raised, 1024);
+    QImageReader::setAllocationLimit(128);
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(QImageReader(&buffer, "jpeg").read().isNull());
+    QImageReader::setAllocationLimit(raised);
+  }
+  TVarenGdiBitmap wrapper;
+  ASSERT_TRUE(Load(bytes, wrapper));
+  EXPECT_EQ(wrapper.GetBitmap()->size(), QSize(9000, 6000));
+}
+
+TEST_F(Jpeg, FileDateTimeSetsTheLastWriteTimeOnly) {
+  const QString path = Path("stamp.jpg");
+  ASSERT_TRUE(ZrWriteFileBytes(path, "x"));
+  const QDateTime accessed(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::LocalTime);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.setFileTime(accessed, QFileDevice::FileAccessTime));
+  }
+  const double value = ZrDateTimeValue(QDate(2023, 5, 6), QTime(7, 8, 9));
+  ASSERT_TRUE(SetFileDateTime(path, value));
+  const QFileInfo info(path);
+  EXPECT_EQ(info.lastModified(), QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9), Qt::LocalTime));
+  EXPECT_EQ(info.lastRead(), accessed);
+  EXPECT_FALSE(SetFileDateTime(path, 1e300));
+  EXPECT_EQ(QFileInfo(path).lastModified(), info.lastModified());
+  EXPECT_FALSE(SetFileDateTime(Path("missing.jpg"), value));
+  EXPECT_FALSE(QFileInfo::exists(Path("missing.jpg")));
+}
+
+}  // namespace

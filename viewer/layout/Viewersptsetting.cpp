@@ -13,8 +13,8 @@ namespace {
 // The "line_text" words of codes 1 to 8; code 0 is "none".
 const std::array<QString, 9>& LineTextWords() {
   static const std::array<QString, 9> words = {
-      u"none"_s,      u"conversion"_s,  u"n_value"_s,     u"times"_s,        u"conv_times"_s,
-      u"n_val_times"_s, u"detail"_s,    u"conv_detail"_s, u"n_val_detail"_s,
+      u"none"_s,        u"conversion"_s, u"n_value"_s,     u"times"_s,        u"conv_times"_s,
+      u"n_val_times"_s, u"detail"_s,     u"conv_detail"_s, u"n_val_detail"_s,
   };
   return words;
 }

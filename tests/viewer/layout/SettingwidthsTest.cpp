@@ -15,7 +15,7 @@ namespace {
 using TWidths = std::vector<std::int32_t>;
 
 TWidths SubWidths(const TViewerSptSetting& s) {
-  return {s.width,       s.depth_width,       s.times_width,     s.total_width,
+  return {s.width,         s.depth_width, s.times_width,       s.total_width,
           s.n_value_width, s.graph_width, s.fifty_times_width, s.free_times_width};
 }
 
@@ -298,10 +298,12 @@ TEST(SettingWidths, StoredWidthZeroScalesNothing) {
          TGraphTestsSetting t;
          t.spt.show = t.lugeon.show = t.groundwater.show = t.ps.show = t.blank1.show = t.blank2.show = true;
          t.SetWidth(30005);  // 5000 each, the last 5005
-         return TWidths{t.spt.width,         t.spt.depth_width,    t.spt.graph_width,    t.lugeon.width,
-                        t.lugeon.value_width, t.lugeon.graph_width, t.groundwater.width,  t.groundwater.range_width,
-                        t.groundwater.graph_width, t.ps.width,     t.blank1.width,       t.blank1.depth_width,
-                        t.blank1.graph_width, t.blank2.width,      t.blank2.depth_width, t.blank2.graph_width};
+         return TWidths{t.spt.width,          t.spt.depth_width,         t.spt.graph_width,
+                        t.lugeon.width,       t.lugeon.value_width,      t.lugeon.graph_width,
+                        t.groundwater.width,  t.groundwater.range_width, t.groundwater.graph_width,
+                        t.ps.width,           t.blank1.width,            t.blank1.depth_width,
+                        t.blank1.graph_width, t.blank2.width,            t.blank2.depth_width,
+                        t.blank2.graph_width};
        },
        {5000, 600, 5000, 5000, 500, 4500, 5000, 800, 4200, 5000, 5000, 700, 4300, 5005, 700, 4305}},
       {"graph tests, one graph 0 wide beside a scaled one",

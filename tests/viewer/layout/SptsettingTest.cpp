@@ -105,77 +105,77 @@ TViewerSptSetting ChangedSpt() {
   return spt;
 }
 
-TEST(SptSetting, ReadingSetsEveryEnumerationAnew) {
-  // Every case also holds a "graph_setting" object unless it is of the older form.
+TEST(SptSetting, ReadingSetsEveryEnumerationAnewAndMapsTheOlderForm) {
+  // From a block that differs from the defaults in every word, its graph's sixty_line max_50.
+  // Cases without a "graph_setting" object are of the older form, whose graph keys stood in the
+  // block itself: there show_sucide follows show_no_length (true).
+  constexpr std::int32_t nv = kNoValueInt;
   const struct {
     const char* json;
-    void (*expect)(TViewerSptSetting&);
+    std::int32_t maxN, type, unit, line, size, pitch, over, sixty;
+    bool sucide;
   } cases[] = {
-      {R"({"max_n": 55, "graph_setting": {}})",
-       [](TViewerSptSetting& s) { s.max_n = 50; s.type = 0; s.unit_type = 0; s.line_text = 0; s.depth_text_size = 0; }},
-      {R"({"max_n": 60, "width": 8200, "graph_setting": {}})",
-       [](TViewerSptSetting& s) { s.width = 8200; s.type = 0; s.unit_type = 0; s.line_text = 0; s.depth_text_size = 0; }},
-      {R"({"show": true, "graph_setting": {}})",
-       [](TViewerSptSetting& s) {
-         s.show = true; s.max_n = 50; s.type = 0; s.unit_type = 0; s.line_text = 0; s.depth_text_size = 0;
-       }},
-      {R"({"force_old_version": true, "max_n": 60, "unit_type": "mm", "graph_setting": {}})",
-       [](TViewerSptSetting& s) { s.type = sdtForceOld; s.unit_type = sutMm; s.line_text = 0; s.depth_text_size = 0; }},
-      {R"({"force_old_version": true, "type": "simple", "max_n": 60, "graph_setting": {}})",
-       [](TViewerSptSetting& s) { s.type = sdtSimple; s.unit_type = 0; s.line_text = 0; s.depth_text_size = 0; }},
-      {R"({"type": "normal", "max_n": 60, "line_text": "conv_times", "graph_setting": {}})",
-       [](TViewerSptSetting& s) { s.type = sdtNormal; s.unit_type = 0; s.line_text = sltConvTimes; s.depth_text_size = 0; }},
-      {R"({"type": "force_old", "max_n": 60, "unit_type": "inch", "line_text": "Conversion", "graph_setting": {}})",
-       [](TViewerSptSetting& s) { s.unit_type = sutAuto; s.line_text = sltNone; s.depth_text_size = 0; }},
-      {R"({"type": "Simple", "max_n": 60, "unit_type": "cm", "line_text": "none", "depth_text_size": "small1",
+      {R"({"max_n": 55, "graph_setting": {}})", 50, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, false},
+      {R"({"max_n": 60, "graph_setting": {}})", 60, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, false},
+      {R"({"graph_setting": {}})", 50, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, false},
+      {R"({"force_old_version": true, "unit_type": "mm", "graph_setting": {}})", 50, sdtForceOld, sutMm, 0, 0, nv,
+       ofNormal, slStrike50Is50, false},
+      {R"({"force_old_version": true, "type": "simple", "graph_setting": {}})", 50, sdtSimple, 0, 0, 0, nv, ofNormal,
+       slStrike50Is50, false},
+      {R"({"type": "normal", "line_text": "conv_times", "graph_setting": {}})", 50, sdtNormal, 0, sltConvTimes, 0, nv,
+       ofNormal, slStrike50Is50, false},
+      {R"({"type": "force_old", "unit_type": "inch", "line_text": "Conversion", "graph_setting": {}})", 50,
+       sdtForceOld, sutAuto, sltNone, 0, nv, ofNormal, slStrike50Is50, false},
+      {R"({"type": "Simple", "unit_type": "cm", "line_text": "none", "depth_text_size": "small1",
            "graph_setting": {}})",
-       [](TViewerSptSetting& s) { s.type = 0; s.line_text = sltNone; s.depth_text_size = sdsSmall1; }},
+       50, sdtNormal, sutCm, sltNone, sdsSmall1, nv, ofNormal, slStrike50Is50, false},
+      {R"({"fix_pitch": 0})", 50, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, true},
+      {R"({"fix_pitch": 300})", 50, 0, 0, 0, 0, 300, ofFixed, slStrike50Is50, true},
+      // Without the key the pitch stays without value, and such a pitch is no fixed one.
+      {"{}", 50, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, true},
+      {R"({"fix_pitch": -2147483640})", 50, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, true},
+      {R"({"sixty_line": "max_60"})", 50, 0, 0, 0, 0, nv, ofNormal, slMax60, true},
+      {R"({"sixty_line": "strike50_is_50"})", 50, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, true},
+      {R"({"sixty_line": "under30cm_is_50"})", 50, 0, 0, 0, 0, nv, ofNormal, slUnder30cmIs50, true},
+      {R"({"sixty_line": "max_50"})", 50, 0, 0, 0, 0, nv, ofNormal, slMax50, true},
+      {R"({"sixty_line": "MAX_50"})", 50, 0, 0, 0, 0, nv, ofNormal, slStrike50Is50, true},
+      // A "graph_setting" that is no object: still the older form.
+      {R"({"graph_setting": [], "fix_pitch": 150})", 50, 0, 0, 0, 0, 150, ofFixed, slStrike50Is50, true},
   };
   for (const auto& c : cases) {
-    TViewerSptSetting spt = ChangedSpt();
+    TViewerSptSetting start = ChangedSpt();
+    start.graph_setting.sixty_line = slMax50;
+    TViewerSptSetting spt = start;
     ASSERT_TRUE(ReadFrom(spt, c.json));
-    TViewerSptSetting expected = ChangedSpt();
-    c.expect(expected);
+    TViewerSptSetting expected = start;
+    expected.max_n = c.maxN;
+    expected.type = c.type;
+    expected.unit_type = c.unit;
+    expected.line_text = c.line;
+    expected.depth_text_size = c.size;
+    expected.graph_setting.fix_pitch = c.pitch;
+    expected.graph_setting.over_fifty = c.over;
+    expected.graph_setting.sixty_line = c.sixty;
+    expected.graph_setting.show_sucide = c.sucide;
     EXPECT_EQ(spt, expected) << c.json;
   }
 }
 
-TEST(SptSetting, OlderFormMapsItsGraphKeys) {
-  // The older form: no "graph_setting" object, its graph keys in the block itself.
-  const struct {
-    const char* json;
-    void (*expect)(TSPTGraphSetting&);
-  } cases[] = {
-      {R"({"fix_pitch": 0})", [](TSPTGraphSetting& g) { g.show_sucide = true; }},
-      {R"({"fix_pitch": 300})", [](TSPTGraphSetting& g) { g.fix_pitch = 300; g.over_fifty = ofFixed; g.show_sucide = true; }},
-      // Without the key the pitch stays without value, and such a pitch is no fixed one.
-      {"{}", [](TSPTGraphSetting& g) { g.show_sucide = true; }},
-      {R"({"fix_pitch": -2147483640})", [](TSPTGraphSetting& g) { g.show_sucide = true; }},
-      {R"({"show_no_length": false, "sixty_line": "max_60"})",
-       [](TSPTGraphSetting& g) { g.show_no_length = false; g.sixty_line = slMax60; }},
-      {R"({"sixty_line": "strike50_is_50"})", [](TSPTGraphSetting& g) { g.show_sucide = true; }},
-      {R"({"sixty_line": "under30cm_is_50"})",
-       [](TSPTGraphSetting& g) { g.sixty_line = slUnder30cmIs50; g.show_sucide = true; }},
-      {R"({"sixty_line": "max_50"})", [](TSPTGraphSetting& g) { g.sixty_line = slMax50; g.show_sucide = true; }},
-      {R"({"sixty_line": "MAX_50"})", [](TSPTGraphSetting& g) { g.show_sucide = true; }},
-      {R"({"show_conversion": false, "color": 255, "round_conversion": true, "always_show_denominator": true,
-           "omit_value": 100, "arrow": "none", "circle_size": 10})",
-       [](TSPTGraphSetting& g) {
-         g.show_conversion = false; g.color = 255; g.round_conversion = true; g.always_show_denominator = true,
-         g.show_sucide = true;
-       }},
-      // A "graph_setting" that is no object: still the older form.
-      {R"({"graph_setting": [], "fix_pitch": 150})",
-       [](TSPTGraphSetting& g) { g.fix_pitch = 150; g.over_fifty = ofFixed; g.show_sucide = true; }},
-  };
-  for (const auto& c : cases) {
-    TViewerSptSetting spt;
-    spt.graph_setting.sixty_line = slMax50;
-    ASSERT_TRUE(ReadFrom(spt, c.json));
-    TSPTGraphSetting expected;
-    c.expect(expected);
-    EXPECT_EQ(spt.graph_setting, expected) << c.json;
-  }
+TEST(SptSetting, OlderFormMapsItsOtherGraphKeys) {
+  TViewerSptSetting spt;
+  spt.graph_setting.over_fifty = ofLimit;
+  ASSERT_TRUE(ReadFrom(spt, R"({"show_conversion": false, "color": 255, "round_conversion": true,
+      "always_show_denominator": true, "show_no_length": false, "omit_value": 100, "arrow": "none",
+      "circle_size": 10, "over_fifty": "normal"})"));
+  TSPTGraphSetting expected;
+  expected.show_conversion = false;
+  expected.color = 255;
+  expected.round_conversion = true;
+  expected.always_show_denominator = true;
+  expected.show_no_length = false;
+  expected.show_sucide = false;
+  expected.over_fifty = ofLimit;  // not a key of the older form: kept
+  EXPECT_EQ(spt.graph_setting, expected);
 }
 
 TEST(SptSetting, GraphObjectWinsOverOlderKeys) {

@@ -126,10 +126,12 @@ bool TSaveByTempFile::Prepare(const QString& target) {
   if (!StepAllowed(TZrSaveStep::CreateTemp)) return Fail(u"一時ファイルを作成できません"_s, errno);
   // A file that is there already gives its permission bits (the umask can only narrow them
   // here; Commit sets them exactly), so its content is never readable by more people while it
-  // is being written. A new file gets the usual 0666 less the umask.
+  // is being written; the owner may always write it (a read-only file is saved too). A new
+  // file gets the usual 0666 less the umask.
   mode_t mode = 0666;
   struct stat old;
-  if (::stat(Native(FWritten).constData(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 0777;
+  if (::stat(Native(FWritten).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    mode = (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
   // The exclusive create keeps concurrent saves apart.
   QString name;
   const bool made = MakeUniqueName(folder, Prefix, [mode](const QByteArray& native) {

@@ -479,16 +479,24 @@ bool CheckBorXmlProlog(TZrXmlNode& document) {
 }
 
 bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
+  if (stream.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage());
   QStringList lines;
   std::int32_t encoding = kBorEncodingNone;
   if (!DecodeXmlStream(stream, lines, encoding)) return false;
-  if (!document.LoadFromText(JoinLines(lines), encoding)) return Fail(u"XMLファイルの解析に失敗しました"_s);
+  if (!document.LoadFromText(JoinLines(lines), encoding)) {
+    // A document over the parser's bounds says so rather than that it does not parse.
+    const int last = GetErrorCount() - 1;
+    const QString reason = last >= 0 ? GetError(last).Message : QString();
+    if (reason == ZrXmlTooManyNodesMessage() || reason == ZrXmlInputTooLargeMessage()) return Fail(reason);
+    return Fail(u"XMLファイルの解析に失敗しました"_s);
+  }
   return CheckBorXmlProlog(document);
 }
 
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
+  if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
   QByteArray stream = file.readAll();
   if (file.error() != QFileDevice::NoError) return false;
   file.close();

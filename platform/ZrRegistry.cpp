@@ -4,14 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Store file format (UTF-8 text, one store per root):
@@ -20,8 +27,11 @@
 //   "SettingDataFolder"=sz:"/home/user/Documents/VarenSoftware/Drillsuite"
 //   "BackFileHidden"=dword:1
 //   "Blob"=hex:0a1bff
-// Names and texts are quoted with \\ \" \n \r \t and \uXXXX escapes. Lines that do not parse
-// are skipped, so a damaged line costs only itself.
+// Names and texts are quoted with \\ \" \n \r \t and \uXXXX escapes. A line that does not
+// parse (a value line of another form, a key header without its ']' and every line under it,
+// a comment) is kept as it stands and written back in its place, so a damaged line costs
+// nothing: the values it hides are not readable, but a write never drops them. A file that is
+// not UTF-8 text at all is never rewritten.
 
 namespace {
 
@@ -31,11 +41,15 @@ struct TRegValue {
   QString Text;
   std::int32_t Number = 0;
   QByteArray Bytes;
+  QString Raw;  // not empty: a line that does not parse, kept as it stood (no name, no type)
 };
 
 struct TRegKey {
   QString Path;  // components joined by '\', no leading separator; "" = the root
   std::vector<TRegValue> Values;
+  // Not empty: a header line that does not parse, kept with the lines under it. Its Path is
+  // empty, and the root (always the first key) is found before it.
+  QString RawHeader;
 };
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -158,42 +172,89 @@ bool ParseValue(const QString& line, TRegValue& v) {
 
 class TRegStore {
  public:
-  std::vector<TRegKey> Keys;
+  std::vector<TRegKey> Keys{TRegKey{}};  // the root first
+  std::vector<QString> Preamble;         // the lines before the first key header
 
-  bool Load(const QString& file) {
-    Keys.clear();
-    Keys.push_back(TRegKey{});  // the root
-    QFile f(file);
-    if (!f.exists()) return true;
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QString text = QString::fromUtf8(f.readAll());
-    qsizetype current = 0;  // index: the list grows while reading
+  // Reads the store's text in one pass; false when the bytes are not UTF-8 text.
+  bool Parse(const QByteArray& bytes) {
+    Keys.assign(1, TRegKey{});
+    Preamble.clear();
+    if (bytes.contains('\0')) return false;  // UTF-16 and other binary forms
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError()) return false;
+    // Case-folded names to positions, so that each line costs the same however large the
+    // store is.
+    QHash<QString, size_t> keyIndex{{QString(), 0}};
+    std::vector<QHash<QString, size_t>> valueIndex(1);
+    auto ensure = [&](auto& self, const QString& path) -> size_t {
+      const QString folded = path.toCaseFolded();
+      if (auto it = keyIndex.constFind(folded); it != keyIndex.constEnd()) return it.value();
+      const qsizetype sep = path.lastIndexOf(u'\\');
+      if (sep > 0) self(self, path.left(sep));
+      Keys.push_back(TRegKey{path, {}, {}});
+      valueIndex.emplace_back();
+      keyIndex.insert(folded, Keys.size() - 1);
+      return Keys.size() - 1;
+    };
+    qsizetype current = -1;  // no header yet
     for (QStringView raw : QStringView(text).split(u'\n')) {
+      if (raw.endsWith(u'\r')) raw.chop(1);
+      if (raw.isEmpty()) continue;
       QString line = raw.toString();
-      if (line.endsWith(u'\r')) line.chop(1);
-      if (line.isEmpty() || line.startsWith(u';')) continue;
       if (line.startsWith(u'[')) {
         const qsizetype end = line.lastIndexOf(u']');
         if (end < 1) {
-          current = -1;
-          continue;
+          Keys.push_back(TRegKey{QString(), {}, std::move(line)});
+          valueIndex.emplace_back();
+          current = static_cast<qsizetype>(Keys.size() - 1);
+        } else {
+          current = static_cast<qsizetype>(ensure(ensure, line.mid(1, end - 1)));
         }
-        Ensure(line.mid(1, end - 1));
-        current = IndexOf(line.mid(1, end - 1));
         continue;
       }
+      if (current < 0) {
+        Preamble.push_back(std::move(line));
+        continue;
+      }
+      TRegKey& key = Keys[static_cast<size_t>(current)];
       TRegValue v;
-      if (current >= 0 && ParseValue(line, v)) Set(Keys[static_cast<size_t>(current)], std::move(v));
+      if (!key.RawHeader.isEmpty() || line.startsWith(u';') || !ParseValue(line, v)) {
+        TRegValue kept;
+        kept.Raw = std::move(line);
+        key.Values.push_back(std::move(kept));
+        continue;
+      }
+      QHash<QString, size_t>& names = valueIndex[static_cast<size_t>(current)];
+      const QString folded = v.Name.toCaseFolded();
+      if (auto it = names.constFind(folded); it != names.constEnd()) {
+        TRegValue& old = key.Values[it.value()];
+        v.Name = old.Name;  // the first spelling stays
+        old = std::move(v);
+      } else {
+        names.insert(folded, key.Values.size());
+        key.Values.push_back(std::move(v));
+      }
     }
     return true;
   }
 
   QByteArray Serialise() const {
-    QString out = QStringLiteral("; Drillsuite registry store\n");
+    QString out;
+    if (Preamble.empty()) out = QStringLiteral("; Drillsuite registry store\n");
+    for (const QString& line : Preamble) out += line + u'\n';
     for (const TRegKey& k : Keys) {
-      if (k.Path.isEmpty() && k.Values.empty()) continue;
-      out += u'[' + k.Path + QStringLiteral("]\n");
+      if (!k.RawHeader.isEmpty()) {
+        out += k.RawHeader + u'\n';
+      } else {
+        if (k.Path.isEmpty() && k.Values.empty()) continue;
+        out += u'[' + k.Path + QStringLiteral("]\n");
+      }
       for (const TRegValue& v : k.Values) {
+        if (!v.Raw.isEmpty()) {
+          out += v.Raw + u'\n';
+          continue;
+        }
         out += Quote(v.Name) + u'=';
         switch (v.Type) {
           case TZrRegDataType::String: out += QStringLiteral("sz:") + Quote(v.Text); break;
@@ -218,8 +279,9 @@ class TRegStore {
       if (SameName(k.Path, path)) return &k;
     return nullptr;
   }
+  const TRegKey* Find(const QString& path) const { return const_cast<TRegStore*>(this)->Find(path); }
 
-  bool Exists(const QString& path) {
+  bool Exists(const QString& path) const {
     if (path.isEmpty() || Find(path)) return true;
     for (const TRegKey& k : Keys)
       if (IsUnder(k.Path, path)) return true;
@@ -231,13 +293,13 @@ class TRegStore {
     if (TRegKey* k = Find(path)) return *k;
     const qsizetype sep = path.lastIndexOf(u'\\');
     if (sep > 0) Ensure(path.left(sep));
-    Keys.push_back(TRegKey{path, {}});
+    Keys.push_back(TRegKey{path, {}, {}});
     return Keys.back();
   }
 
   static void Set(TRegKey& key, TRegValue v) {
     for (TRegValue& old : key.Values) {
-      if (SameName(old.Name, v.Name)) {
+      if (old.Raw.isEmpty() && SameName(old.Name, v.Name)) {
         v.Name = old.Name;  // the first spelling stays
         old = std::move(v);
         return;
@@ -248,52 +310,184 @@ class TRegStore {
 
   static const TRegValue* FindValue(const TRegKey& key, const QString& name) {
     for (const TRegValue& v : key.Values)
-      if (SameName(v.Name, name)) return &v;
+      if (v.Raw.isEmpty() && SameName(v.Name, name)) return &v;
     return nullptr;
   }
 };
 
-// The key as stored now (a fresh read of the file).
-bool LoadStore(const QString& file, TRegStore& store) { return store.Load(file); }
+TZrRegistryErrorSink& ErrorSink() {
+  static TZrRegistryErrorSink sink;
+  return sink;
+}
 
-// One locked read-modify-write. `change` returns false to abandon the write.
+std::mutex& StoreMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+void Report(const QString& message, const QString& file, const QString& reason) {
+  TZrRegistryErrorSink sink;
+  {
+    std::lock_guard<std::mutex> lock(StoreMutex());
+    sink = ErrorSink();
+  }
+  if (sink) sink(message, file, reason);
+}
+
+QString ReasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+const QString kNotUtf8 = QStringLiteral("UTF-8のテキストではありません");
+
+// The parsed store of a file as it was last read, with what identifies that version of the
+// file; a store is read again only when its file changed. Writers always put a new file in
+// place, so a changed file has another inode, size or time.
+struct TCachedStore {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{};
+  timespec Changed{};
+  std::shared_ptr<const TRegStore> Store;  // null: the file is not UTF-8 text
+};
+
+bool SameVersion(const TCachedStore& c, const struct stat& info) {
+  return c.Device == info.st_dev && c.Inode == info.st_ino && c.Size == info.st_size &&
+         c.Modified.tv_sec == info.st_mtim.tv_sec && c.Modified.tv_nsec == info.st_mtim.tv_nsec &&
+         c.Changed.tv_sec == info.st_ctim.tv_sec && c.Changed.tv_nsec == info.st_ctim.tv_nsec;
+}
+
+QHash<QString, TCachedStore>& Cache() {
+  static QHash<QString, TCachedStore> cache;
+  return cache;
+}
+
+// Keeps the parsed store of a file version. A file changed in the last two seconds is not
+// kept: file times are coarse (a few milliseconds here, up to two seconds elsewhere), and a
+// freed inode can come back with the same size within one tick, so only a version older than
+// that is told apart from any later one by its time.
+void Remember(const QString& file, const struct stat& info, std::shared_ptr<const TRegStore> store) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const auto newest = std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec);
+  if (now.tv_sec - newest < 2) return;
+  TCachedStore entry;
+  entry.Device = info.st_dev;
+  entry.Inode = info.st_ino;
+  entry.Size = info.st_size;
+  entry.Modified = info.st_mtim;
+  entry.Changed = info.st_ctim;
+  entry.Store = std::move(store);
+  std::lock_guard<std::mutex> lock(StoreMutex());
+  Cache().insert(file, std::move(entry));
+}
+
+// The store as the file holds it now. Only "no such file" is an empty store: any other failure
+// to open or read, and a file that is not UTF-8 text, give null and a record through the sink
+// (a file that stays undecodable is reported once), so that no value is ever taken as absent
+// because the file could not be read.
+std::shared_ptr<const TRegStore> ReadStore(const QString& file) {
+  static const auto empty = std::make_shared<const TRegStore>();
+  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return empty;
+    Report(QStringLiteral("レジストリのファイルを開けません"), file, ReasonOf(errno));
+    return nullptr;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    Report(QStringLiteral("レジストリのファイルを読み込めません"), file, ReasonOf(error));
+    return nullptr;
+  }
+  {
+    std::lock_guard<std::mutex> lock(StoreMutex());
+    const auto it = Cache().constFind(file);
+    if (it != Cache().constEnd() && SameVersion(it.value(), info)) {
+      ::close(fd);
+      return it.value().Store;
+    }
+  }
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      Report(QStringLiteral("レジストリのファイルを読み込めません"), file, ReasonOf(error));
+      return nullptr;
+    }
+    bytes.append(buffer, n);
+  }
+  ::close(fd);
+  auto store = std::make_shared<TRegStore>();
+  std::shared_ptr<const TRegStore> result;
+  if (store->Parse(bytes)) result = std::move(store);
+  Remember(file, info, result);
+  if (!result) Report(QStringLiteral("レジストリのファイルを読み取れません"), file, kNotUtf8);
+  return result;
+}
+
+// One locked read-modify-write. `change` returns false to abandon the write. A store that
+// cannot be read is never written: its file stays as it is.
 bool ModifyStore(const QString& file, const std::function<bool(TRegStore&)>& change) {
+  const QString kWriteFailed = QStringLiteral("レジストリのファイルに書き込めません");
   const QFileInfo info(file);
-  if (!QDir().mkpath(info.absolutePath())) return false;
+  if (!QDir().mkpath(info.absolutePath())) {
+    Report(kWriteFailed, file, ReasonOf(errno));
+    return false;
+  }
   const QByteArray lockName = QFile::encodeName(file + QStringLiteral(".lock"));
   const int lockFd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lockFd < 0) return false;
+  if (lockFd < 0) {
+    Report(kWriteFailed, file, ReasonOf(errno));
+    return false;
+  }
   while (::flock(lockFd, LOCK_EX) != 0) {
     if (errno != EINTR) {
+      Report(kWriteFailed, file, ReasonOf(errno));
       ::close(lockFd);
       return false;
     }
   }
   bool ok = false;
-  TRegStore store;
-  if (store.Load(file) && change(store)) {
-    const QByteArray bytes = store.Serialise();
-    const QByteArray tmpName =
-        QFile::encodeName(file + QStringLiteral(".tmp%1").arg(static_cast<qint64>(::getpid())));
-    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      qsizetype done = 0;
-      bool written = true;
-      while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0) {
-          if (errno == EINTR) continue;
-          written = false;
-          break;
+  const std::shared_ptr<const TRegStore> current = ReadStore(file);
+  if (!current) {
+    Report(QStringLiteral("レジストリのファイルを読めないため、書き込みをやめました"), file, QString());
+  } else {
+    TRegStore store = *current;
+    if (change(store)) {
+      const QByteArray bytes = store.Serialise();
+      const QByteArray tmpName =
+          QFile::encodeName(file + QStringLiteral(".tmp%1").arg(static_cast<qint64>(::getpid())));
+      int error = 0;
+      const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (fd < 0) {
+        error = errno;
+      } else {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+          const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+          if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            break;
+          }
+          done += n;
         }
-        done += n;
+        if (error == 0 && ::fsync(fd) != 0) error = errno;
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error == 0 && ::rename(tmpName.constData(), QFile::encodeName(file).constData()) != 0) error = errno;
+        if (error != 0) ::unlink(tmpName.constData());
       }
-      if (written && ::fsync(fd) != 0) written = false;
-      ::close(fd);
-      if (written && ::rename(tmpName.constData(), QFile::encodeName(file).constData()) == 0) {
+      if (error == 0) {
         ok = true;
       } else {
-        ::unlink(tmpName.constData());
+        Report(kWriteFailed, file, ReasonOf(error));
       }
     }
   }
@@ -324,6 +518,13 @@ bool NormaliseComponents(const QString& path, QStringList& parts) {
 
 }  // namespace
 
+TZrRegistryErrorSink SetRegistryErrorSink(TZrRegistryErrorSink sink) {
+  std::lock_guard<std::mutex> lock(StoreMutex());
+  TZrRegistryErrorSink previous = std::move(ErrorSink());
+  ErrorSink() = std::move(sink);
+  return previous;
+}
+
 TZrRegistry::TZrRegistry(TZrRootKey root, bool readOnly)
     : FStoreFile(StoreFilePath(root)), FReadOnly(readOnly || root == TZrRootKey::LocalMachine) {}
 
@@ -343,8 +544,9 @@ bool TZrRegistry::OpenKey(const QString& key, bool canCreate) {
   bool ok = false;
   const QString path = Resolve(key, &ok);
   if (!ok) return false;
-  TRegStore store;
-  if (LoadStore(FStoreFile, store) && store.Exists(path)) {
+  const std::shared_ptr<const TRegStore> store = ReadStore(FStoreFile);
+  if (!store) return false;  // unreadable: not taken as missing, so nothing is created
+  if (store->Exists(path)) {
     FPath = path;
     FOpen = true;
     return true;
@@ -371,8 +573,8 @@ bool TZrRegistry::KeyExists(const QString& key) const {
   bool ok = false;
   const QString path = Resolve(key, &ok);
   if (!ok) return false;
-  TRegStore store;
-  return LoadStore(FStoreFile, store) && store.Exists(path);
+  const std::shared_ptr<const TRegStore> store = ReadStore(FStoreFile);
+  return store && store->Exists(path);
 }
 
 bool TZrRegistry::DeleteKey(const QString& key) {
@@ -394,10 +596,10 @@ bool TZrRegistry::DeleteKey(const QString& key) {
 QStringList TZrRegistry::GetKeyNames() const {
   QStringList names;
   if (!FOpen) return names;
-  TRegStore store;
-  if (!LoadStore(FStoreFile, store)) return names;
+  const std::shared_ptr<const TRegStore> store = ReadStore(FStoreFile);
+  if (!store) return names;
   const qsizetype skip = FPath.isEmpty() ? 0 : FPath.size() + 1;
-  for (const TRegKey& k : store.Keys) {
+  for (const TRegKey& k : store->Keys) {
     if (!IsUnder(k.Path, FPath)) continue;
     const QString rest = k.Path.mid(skip);
     const QString child = rest.section(u'\\', 0, 0);
@@ -407,12 +609,18 @@ QStringList TZrRegistry::GetKeyNames() const {
 }
 
 namespace {
-// The open key's value, read afresh; null when missing.
-bool FetchValue(const QString& file, bool open, const QString& path, const QString& name, TRegValue& out) {
+// The open key's value as the store holds it now; false when missing, and when the store cannot
+// be read (`unreadable` then true).
+bool FetchValue(const QString& file, bool open, const QString& path, const QString& name, TRegValue& out,
+                bool* unreadable = nullptr) {
+  if (unreadable) *unreadable = false;
   if (!open) return false;
-  TRegStore store;
-  if (!LoadStore(file, store)) return false;
-  const TRegKey* key = store.Find(path);
+  const std::shared_ptr<const TRegStore> store = ReadStore(file);
+  if (!store) {
+    if (unreadable) *unreadable = true;
+    return false;
+  }
+  const TRegKey* key = store->Find(path);
   if (!key) return false;
   const TRegValue* v = TRegStore::FindValue(*key, name);
   if (!v) return false;
@@ -434,19 +642,21 @@ TZrRegDataType TZrRegistry::GetDataType(const QString& name) const {
 QStringList TZrRegistry::GetValueNames() const {
   QStringList names;
   if (!FOpen) return names;
-  TRegStore store;
-  if (!LoadStore(FStoreFile, store)) return names;
-  if (const TRegKey* key = store.Find(FPath))
-    for (const TRegValue& v : key->Values) names << v.Name;
+  const std::shared_ptr<const TRegStore> store = ReadStore(FStoreFile);
+  if (!store) return names;
+  if (const TRegKey* key = store->Find(FPath))
+    for (const TRegValue& v : key->Values)
+      if (v.Raw.isEmpty()) names << v.Name;
   return names;
 }
 
 bool TZrRegistry::ReadString(const QString& name, QString& value) const {
   if (!FOpen) return false;
   TRegValue v;
-  if (!FetchValue(FStoreFile, FOpen, FPath, name, v)) {
+  bool unreadable = false;
+  if (!FetchValue(FStoreFile, FOpen, FPath, name, v, &unreadable)) {
     value.clear();
-    return true;
+    return !unreadable;  // a store that cannot be read gives no "missing" value
   }
   if (v.Type != TZrRegDataType::String) return false;
   value = v.Text;

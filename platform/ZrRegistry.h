@@ -12,18 +12,31 @@
 // relative to the open key (or to the root when none is open). Key and value names compare
 // without regard to case and keep their spelling.
 //
-// Every operation reads the store afresh, so several programs see each other's writes. Each
-// write is one locked read-modify-write of the whole store, written to a temporary file and
-// renamed over the store: a crash never leaves a half-written store, and two processes that
-// write at once lose nothing. No operation throws.
+// Every operation looks at the store file afresh, so several programs see each other's writes;
+// the parsed store is kept and read again only when the file changed (inode, size, times).
+// Each write is one locked read-modify-write of the whole store, written to a temporary file
+// and renamed over the store: a crash never leaves a half-written store, and two processes
+// that write at once lose nothing. No operation throws.
+//
+// Only a store file that does not exist is an empty store. A file that cannot be opened or
+// read, or that is not UTF-8 text, makes every read fail (no value reads as missing because
+// of it) and every write fail with the file left as it is; each such failure goes to the error
+// sink with the store's path. Lines of the file that do not parse are kept and written back.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 enum class TZrRootKey { CurrentUser, LocalMachine };
+
+// Where the registry reports what it could not do: the message, the store file and the
+// system's reason (may be empty). The foundation library routes it to the error list. Returns
+// the previous sink; an empty sink drops the reports.
+using TZrRegistryErrorSink = std::function<void(const QString& message, const QString& file, const QString& reason)>;
+TZrRegistryErrorSink SetRegistryErrorSink(TZrRegistryErrorSink sink);
 
 enum class TZrRegDataType { None, String, Integer, Binary };
 
@@ -65,7 +78,8 @@ class TZrRegistry {
 
   // Reads follow the suite's registry rules:
   // - ReadString: a string value gives true and its text; a missing value gives true and an
-  //   empty text; a value of another type (or no open key) gives false.
+  //   empty text; a value of another type, no open key or a store that cannot be read gives
+  //   false.
   // - ReadInteger / ReadBinary: false when the value is missing or of another type.
   bool ReadString(const QString& name, QString& value) const;
   bool ReadInteger(const QString& name, std::int32_t& value) const;

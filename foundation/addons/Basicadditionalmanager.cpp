@@ -6,6 +6,8 @@
 #include <QLibrary>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -14,29 +16,96 @@
 #include "ZrRegistry.h"
 #include "Zrrandom.h"
 
-bool IsLoadableAddOnFile(const QString& path, QString* target) {
-  if (path.isEmpty() || !QDir::isAbsolutePath(path)) return false;
+namespace {
+
+bool TrustedOwner(const struct stat& info) { return info.st_uid == 0 || info.st_uid == ::geteuid(); }
+
+bool WritableByOthers(const struct stat& info) { return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
+
+TZrAddOnLoadHook& LoadHook() {
+  static TZrAddOnLoadHook hook;
+  return hook;
+}
+
+// Opens a checked add-on file: the path with every link resolved, then each folder from the
+// root down opened without following links and checked on its descriptor, then the file
+// itself the same way. The descriptor is what gets loaded, so the file checked is the file
+// loaded whatever happens to the path afterwards. -1 when any step fails.
+int OpenTrustedAddOn(const QString& path, QString* target) {
+  if (path.isEmpty() || !QDir::isAbsolutePath(path)) return -1;
   const QString resolved = QFileInfo(path).canonicalFilePath();
-  if (resolved.isEmpty()) return false;  // missing, or a dangling link
-  const QFileInfo file(resolved);
-  if (!file.isFile() || file.isSymLink()) return false;
-  const uint owner = file.ownerId();
-  if (owner != 0 && owner != static_cast<uint>(::geteuid())) return false;
-  if (file.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) return false;
-  if (target) *target = resolved;
+  if (resolved.isEmpty()) return -1;  // missing, or a dangling link
+  const QStringList parts = resolved.split(u'/', Qt::SkipEmptyParts);
+  if (parts.isEmpty()) return -1;
+  int folder = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return -1;
+  for (qsizetype i = 0;; ++i) {
+    struct stat info;
+    if (::fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) || !TrustedOwner(info) || WritableByOthers(info)) {
+      ::close(folder);
+      return -1;
+    }
+    const QByteArray name = QFile::encodeName(parts[i]);
+    if (i + 1 == parts.size()) {
+      const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      ::close(folder);
+      if (fd < 0) return -1;
+      if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !TrustedOwner(info) || WritableByOthers(info)) {
+        ::close(fd);
+        return -1;
+      }
+      if (target) *target = resolved;
+      return fd;
+    }
+    const int next = ::openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(folder);
+    if (next < 0) return -1;
+    folder = next;
+  }
+}
+
+}  // namespace
+
+TZrAddOnLoadHook SetAddOnLoadHook(TZrAddOnLoadHook hook) {
+  TZrAddOnLoadHook previous = std::move(LoadHook());
+  LoadHook() = std::move(hook);
+  return previous;
+}
+
+bool IsLoadableAddOnFile(const QString& path, QString* target) {
+  const int fd = OpenTrustedAddOn(path, target);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 
 // One loaded library file. Every entry that loads the same file shares one of these, so the file
 // is unloaded when the last of them lets go (the loader's own count is not relied upon).
+// The library is loaded through the checked descriptor ("/proc/self/fd/N"), which stays open
+// while the library is loaded: that name then belongs to this library alone.
 class TAddOnLibrary {
  public:
-  explicit TAddOnLibrary(const QString& file) : File(file), Library(file) {}
+  TAddOnLibrary(const QString& file, int fd)
+      : File(file), LoadName(QStringLiteral("/proc/self/fd/%1").arg(fd)), Library(LoadName), FFd(fd) {}
   ~TAddOnLibrary() {
     if (Library.isLoaded()) Library.unload();
+    // A library the loader keeps in memory after unloading still answers to its name: the
+    // descriptor number stays taken, so no later add-on is mistaken for it.
+    void* resident = dlopen(QFile::encodeName(LoadName).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (resident) {
+      dlclose(resident);
+      return;
+    }
+    ::close(FFd);
   }
-  QString File;  // canonical path
+  TAddOnLibrary(const TAddOnLibrary&) = delete;
+  TAddOnLibrary& operator=(const TAddOnLibrary&) = delete;
+  QString File;      // canonical path
+  QString LoadName;  // the descriptor's name the loader knows it by
   QLibrary Library;
+
+ private:
+  int FFd;
 };
 
 namespace {
@@ -46,22 +115,29 @@ std::map<QString, std::weak_ptr<TAddOnLibrary>>& OpenLibraries() {
   return libraries;
 }
 
-// The loaded library of a checked file; null when it does not load.
-std::shared_ptr<TAddOnLibrary> AcquireLibrary(const QString& file) {
+// The loaded library of a checked file; null when it does not pass the checks or does not load.
+std::shared_ptr<TAddOnLibrary> AcquireLibrary(const QString& path) {
+  QString file;
+  const int fd = OpenTrustedAddOn(path, &file);
+  if (fd < 0) return nullptr;
   auto& libraries = OpenLibraries();
   std::erase_if(libraries, [](const auto& item) { return item.second.expired(); });
-  if (auto it = libraries.find(file); it != libraries.end()) return it->second.lock();
-  auto library = std::make_shared<TAddOnLibrary>(file);
+  if (auto it = libraries.find(file); it != libraries.end()) {
+    ::close(fd);
+    return it->second.lock();
+  }
+  if (const TZrAddOnLoadHook& hook = LoadHook()) hook(file);
+  auto library = std::make_shared<TAddOnLibrary>(file, fd);
   if (!library->Library.load()) return nullptr;
   libraries[file] = library;
   return library;
 }
 
-// Whether the code at `address` lies in the library file `file` (a canonical path).
-bool IsExportOfFile(const void* address, const QString& file) {
+// Whether the code at `address` lies in the library the loader knows by `loadName`.
+bool IsExportOfFile(const void* address, const QString& loadName) {
   Dl_info info{};
   if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return false;
-  return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath() == file;
+  return QFile::decodeName(info.dli_fname) == loadName;
 }
 
 }  // namespace
@@ -91,7 +167,7 @@ void* TBasicAdditionalInfo::ResolveExport(const char* name) const {
   // The lookup also searches the libraries the add-on depends on, and the loader tries other
   // spellings of a name it cannot open ("lib" in front, ".so" behind): only an export of the
   // very file that was checked counts.
-  if (address && !IsExportOfFile(address, FLibrary->File)) return nullptr;
+  if (address && !IsExportOfFile(address, FLibrary->LoadName)) return nullptr;
   return address;
 }
 
@@ -111,9 +187,7 @@ void TBasicAdditionalInfo::Unload() {
 
 bool TBasicAdditionalInfo::Load() {
   Unload();
-  QString file;
-  if (!IsLoadableAddOnFile(DllPath, &file)) return false;
-  FLibrary = AcquireLibrary(file);
+  FLibrary = AcquireLibrary(DllPath);
   if (!FLibrary) return false;
   Module = reinterpret_cast<TZrModuleHandle>(ResolveExport("init"));
   if (!Handshake()) {

@@ -10,7 +10,10 @@
 // Add-ons are trusted native code whose initialisers run as soon as they are loaded, so a
 // library is loaded only from an absolute path, only when it is a regular file (a link is
 // followed to its target) owned by root or by the running user and writable by neither group
-// nor others. Nothing here reports to the user: an add-on that fails any step is left out.
+// nor others, in a folder of which the same holds, as of every folder above it. The checks run
+// on descriptors opened without following links, and the library is loaded from the checked
+// descriptor ("/proc/self/fd/N"): a file put in its place after the check is never loaded.
+// Nothing here reports to the user: an add-on that fails any step is left out.
 // No exception thrown by an add-on's code passes back to the caller; the call counts as failed.
 //
 // Exports of every add-on, looked up by these exact names (C linkage):
@@ -23,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +45,11 @@ using TAddOnCloseProc = void (*)();
 // Whether `path` may be loaded as an add-on (see above); `target` receives the file that would
 // be loaded (the path with every link resolved).
 bool IsLoadableAddOnFile(const QString& path, QString* target = nullptr);
+
+// Test seam: called with the checked file (its resolved path) after the checks and before the
+// library is loaded from its descriptor. Returns the previous hook; an empty hook removes it.
+using TZrAddOnLoadHook = std::function<void(const QString& file)>;
+TZrAddOnLoadHook SetAddOnLoadHook(TZrAddOnLoadHook hook);
 
 class TBasicAdditionalInfo {
  public:

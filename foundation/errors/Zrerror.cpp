@@ -1,6 +1,7 @@
 #include "Zrerror.h"
 
 #include "ZrMessage.h"
+#include "ZrRegistry.h"
 
 #include <vector>
 
@@ -17,6 +18,15 @@ bool& ShowSwitch() {
   static bool on = true;
   return on;
 }
+
+// What the registry could not do reaches the error list of every program that links this
+// library: the message, the store file as the place and the system's reason as the value.
+const bool kRegistryReportsErrors = [] {
+  SetRegistryErrorSink([](const QString& message, const QString& file, const QString& reason) {
+    AddError(message, file, reason);
+  });
+  return true;
+}();
 
 ErrorRecord& RecordAt(std::vector<ErrorRecord>& list, int index) {
   const auto i = static_cast<unsigned int>(index);  // a negative index becomes too large

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide error and warning lists. Readers and checkers append records here and
 // show nothing themselves; the window that started the work reads both lists afterwards.
+// Failures of the registry stand-in (a store that cannot be read or written) are added here too.
 // Main thread only: nothing is locked.
 
 #include <QString>

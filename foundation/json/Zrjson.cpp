@@ -577,8 +577,11 @@ bool TZrJsonObject::SaveToFile(const QString& path) const {
   if (!SaveToStream(bytes)) return false;  // nothing on disk is touched
   TSaveByTempFile save;
   if (!save.Prepare(path) || !save.WriteTempFile(bytes)) {
+    AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
     save.DeleteTempFile();
     return false;
   }
-  return save.Commit();
+  if (save.Commit()) return true;
+  AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
+  return false;
 }

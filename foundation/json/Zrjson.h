@@ -112,6 +112,7 @@ class TZrJsonObject : public TZrBasicJsonArray {
   // a key or a member of an array with one.
   bool SaveToStream(QByteArray& stream) const;
   // Writes through the safe save (temporary file, one ".bak"); true when the new file is in place.
+  // A failed save leaves one error record: the message, the path and the system's reason.
   bool SaveToFile(const QString& path) const;
 
   // Appends "file_type" (string) and "file_version" (integer).

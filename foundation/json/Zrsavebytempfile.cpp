@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,14 +19,15 @@ TZrSaveStepHook& StepHook() {
   return hook;
 }
 
-// False, with errno set, when the test seam refuses the step.
+// False, with errno set, when the test seam refuses the step (to the hook's own errno when it
+// set one, else EIO).
 bool StepAllowed(TZrSaveStep step) {
   const TZrSaveStepHook& hook = StepHook();
-  if (hook && !hook(step)) {
-    errno = EIO;
-    return false;
-  }
-  return true;
+  if (!hook) return true;
+  errno = 0;
+  if (hook(step)) return true;
+  if (errno == 0) errno = EIO;
+  return false;
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
@@ -40,6 +42,43 @@ bool EntryExists(const QString& path) {
 QString FolderOf(const QString& path) {
   const qsizetype slash = path.lastIndexOf(u'/');
   return slash >= 0 ? path.left(slash + 1) : QString();
+}
+
+// The file a save replaces: the target itself, or for a symbolic link the file it names (links
+// followed to the last one, relative ones read from their own folder), so that the link stays
+// and the file behind it gets the new content. A chain that does not end within 40 links
+// leaves the target as it is: the final rename then replaces the link itself.
+QString WrittenFileOf(const QString& target) {
+  QString path = target;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info;
+    if (::lstat(Native(path).constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    QByteArray buffer(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(Native(path).constData(), buffer.data(), static_cast<std::size_t>(buffer.size()));
+    if (length <= 0 || length >= buffer.size()) return target;
+    const QString next = QFile::decodeName(buffer.left(length));
+    path = next.startsWith(u'/') ? next : FolderOf(path) + next;
+  }
+  return target;
+}
+
+// Like the system's own temporary names: the prefix's first three characters, a hexadecimal
+// number, ".TMP". `make` is tried on free names until it succeeds or fails for another reason
+// than the name being taken; false with errno set when no name was made.
+bool MakeUniqueName(const QString& folder, const QString& prefix, const std::function<bool(const QByteArray&)>& make,
+                    QString& made) {
+  const quint32 start = QRandomGenerator::global()->bounded(0x10000u);
+  for (quint32 i = 0; i < 0x10000u; ++i) {
+    const quint32 number = (start + i) & 0xFFFFu;
+    const QString name = folder + prefix.left(3) + QString::number(number, 16).rightJustified(4, u'0').toUpper() + u".TMP"_s;
+    if (make(Native(name))) {
+      made = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 bool SyncPath(const QString& path, bool folder) {
@@ -82,23 +121,31 @@ QString TSaveByTempFile::BackupNameOf(const QString& target) {
 bool TSaveByTempFile::Prepare(const QString& target) {
   Target = target;
   FLastError.clear();
-  const QString folder = FolderOf(target);
+  FWritten = WrittenFileOf(target);
+  const QString folder = FolderOf(FWritten);
   if (!StepAllowed(TZrSaveStep::CreateTemp)) return Fail(u"一時ファイルを作成できません"_s, errno);
-  // Like the system's own temporary names: the prefix's first three characters, a
-  // hexadecimal number, ".TMP"; the exclusive create keeps concurrent saves apart.
-  const quint32 start = QRandomGenerator::global()->bounded(0x10000u);
-  for (quint32 i = 0; i < 0x10000u; ++i) {
-    const quint32 number = (start + i) & 0xFFFFu;
-    const QString name = folder + Prefix.left(3) + QString::number(number, 16).rightJustified(4, u'0').toUpper() + u".TMP"_s;
-    const int fd = ::open(Native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      TempName = name;
-      return true;
-    }
-    if (errno != EEXIST) return Fail(u"一時ファイルを作成できません"_s, errno);
+  // A file that is there already gives its permission bits (the umask can only narrow them
+  // here; Commit sets them exactly), so its content is never readable by more people while it
+  // is being written; the owner may always write it (a read-only file is saved too). A new
+  // file gets the usual 0666 less the umask.
+  mode_t mode = 0666;
+  struct stat old;
+  if (::stat(Native(FWritten).constData(), &old) == 0 && S_ISREG(old.st_mode))
+    mode = (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
+  // The exclusive create keeps concurrent saves apart.
+  QString name;
+  const bool made = MakeUniqueName(folder, Prefix, [mode](const QByteArray& native) {
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+  }, name);
+  if (!made) {
+    if (errno == EEXIST) return Fail(u"一時ファイルの名前が尽きました"_s, EEXIST);
+    return Fail(u"一時ファイルを作成できません"_s, errno);
   }
-  return Fail(u"一時ファイルの名前が尽きました"_s, EEXIST);
+  TempName = name;
+  return true;
 }
 
 bool TSaveByTempFile::WriteTempFile(const QByteArray& bytes) {
@@ -132,6 +179,8 @@ bool TSaveByTempFile::WriteTempFile(const QByteArray& bytes) {
 bool TSaveByTempFile::Commit() {
   FLastError.clear();
   if (TempName.isEmpty() || !EntryExists(TempName)) return Fail(u"一時ファイルがありません"_s, ENOENT);
+  // Saved at the file a linked target names (see Prepare); without Prepare, at the target.
+  const QString written = FWritten.isEmpty() ? Target : FWritten;
 
   // The new content must be on disk before any name points at it.
   if (!StepAllowed(TZrSaveStep::SyncTemp) || !SyncPath(TempName, false)) {
@@ -140,17 +189,40 @@ bool TSaveByTempFile::Commit() {
     return Fail(u"一時ファイルをディスクに書き出せません"_s, error);
   }
 
-  const QByteArray target = Native(Target);
+  const QByteArray target = Native(written);
   QByteArray backup;
-  if (EntryExists(Target)) {
-    const QString backupName = BackupNameOf(Target);
+  bool backupIsLink = false;
+  if (EntryExists(written)) {
+    KeepAccessOf(written);
+    const QString backupName = BackupNameOf(written);
     // A target that already ends in ".bak" is its own backup name: it is simply replaced.
-    if (backupName != Target) {
+    if (backupName != written) {
       backup = Native(backupName);
-      // The rename replaces the previous backup in one step. When it fails nothing moves: the
-      // final rename would otherwise overwrite the target with no backup left.
-      if (!StepAllowed(TZrSaveStep::RenameTargetToBackup) || ::rename(target.constData(), backup.constData()) != 0)
-        return Fail(u"保存先のファイルをバックアップにできません"_s, errno);
+      // The backup is a second name of the current file, so the target's name holds the old
+      // content until the final rename puts the new one there in one step. The second name is
+      // made under a fresh name and then renamed over the previous backup, which stays until
+      // the new one replaces it.
+      QString linkName;
+      const bool linked = StepAllowed(TZrSaveStep::LinkTargetToBackup) &&
+                          MakeUniqueName(FolderOf(written), Prefix, [&target](const QByteArray& native) {
+                            return ::link(target.constData(), native.constData()) == 0;
+                          }, linkName);
+      if (linked) {
+        const QByteArray link = Native(linkName);
+        const bool renamed = StepAllowed(TZrSaveStep::RenameTargetToBackup) &&
+                             ::rename(link.constData(), backup.constData()) == 0;
+        const int error = errno;
+        // Renaming a name over another name of the same file does nothing: the spare goes.
+        if (EntryExists(linkName)) ::unlink(link.constData());
+        if (!renamed) return Fail(u"保存先のファイルをバックアップにできません"_s, error);
+        backupIsLink = true;
+      } else {
+        // No links on this file system: the target itself becomes the backup. When that fails
+        // nothing moves: the final rename would otherwise overwrite the target with no backup
+        // left.
+        if (!StepAllowed(TZrSaveStep::RenameTargetToBackup) || ::rename(target.constData(), backup.constData()) != 0)
+          return Fail(u"保存先のファイルをバックアップにできません"_s, errno);
+      }
       // HideBackup: files carry no hidden attribute here; the backup keeps its name.
     }
   }
@@ -159,15 +231,31 @@ bool TSaveByTempFile::Commit() {
       ::rename(Native(TempName).constData(), target.constData()) != 0) {
     const int error = errno;
     // Put the previous content back under the target's name; the new content stays in the
-    // temporary file. Should that fail too, the previous content is still in the backup.
-    if (!backup.isEmpty() && StepAllowed(TZrSaveStep::RestoreBackup))
+    // temporary file. Should that fail too, the previous content is still in the backup. A
+    // backup made as a second name left the target where it was.
+    if (!backup.isEmpty() && !backupIsLink && StepAllowed(TZrSaveStep::RestoreBackup))
       ::rename(backup.constData(), target.constData());
     return Fail(u"一時ファイルを保存先の名前にできません"_s, error);
   }
 
-  if (!StepAllowed(TZrSaveStep::SyncFolder) || !SyncPath(FolderOf(Target), true))
+  if (!StepAllowed(TZrSaveStep::SyncFolder) || !SyncPath(FolderOf(written), true))
     return Fail(u"フォルダーをディスクに書き出せません"_s, errno);
   return true;
+}
+
+void TSaveByTempFile::KeepAccessOf(const QString& current) const {
+  struct stat old;
+  if (::stat(Native(current).constData(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+  const int fd = ::open(Native(TempName).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  // The group only where the system allows it (a member of the group, or root); the owner
+  // stays the saving user. The mode after the group: a change of group can clear bits.
+  struct stat now;
+  if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Not a member of that group: the file keeps the saving user's group.
+  }
+  ::fchmod(fd, old.st_mode & 0777);
+  ::close(fd);
 }
 
 void TSaveByTempFile::DeleteTempFile() {

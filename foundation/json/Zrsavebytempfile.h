@@ -2,13 +2,19 @@
 // Save through a temporary file with one backup.
 //
 // Prepare creates a new empty file "QZ~<hex>.TMP" exclusively in the target's folder; the
-// caller writes the whole new content to TempName; Commit flushes it to disk, renames the
-// current target to its ".bak" name and the temporary file to the target. Commit stops at the
-// first step that fails, so at every moment the old content is at the target or in the ".bak",
-// and the new content is at the target or still in the temporary file:
-//  - the target cannot become the ".bak": nothing is renamed, target and temporary file stay;
-//  - the temporary file cannot become the target: the ".bak" goes back to the target's name,
-//    the temporary file stays.
+// caller writes the whole new content to TempName; Commit flushes it to disk, makes the ".bak"
+// a second name (hard link) of the current target and renames the temporary file over the
+// target. The target's name thus always holds the old or the new content, never nothing.
+// Where the file system has no links, the current target is renamed to its ".bak" instead,
+// which leaves the name empty for a moment between the two renames.
+// Commit stops at the first step that fails, so at every moment the old content is at the
+// target or in the ".bak", and the new content is at the target or still in the temporary file:
+//  - the ".bak" cannot be made: nothing is renamed, target and temporary file stay;
+//  - the temporary file cannot become the target: the target keeps the old content (after a
+//    rename to the ".bak", the ".bak" goes back to the target's name), the temporary file stays.
+// The new file takes the permission bits of the file it replaces, and its group where the
+// system allows. A target that is a symbolic link stays one: the file it names is saved (its
+// temporary file and ".bak" lie beside that file).
 
 #include <QByteArray>
 #include <QString>
@@ -47,7 +53,10 @@ class TSaveByTempFile {
 
  private:
   QString FLastError;
+  QString FWritten;  // the file that is replaced: Target, or the file a linked Target names
   bool Fail(const QString& what, int error);
+  // Gives the temporary file the permission bits and group of the file it replaces.
+  void KeepAccessOf(const QString& current) const;
 };
 
 // The file-system steps of a save, in the order they run.
@@ -55,13 +64,15 @@ enum class TZrSaveStep {
   CreateTemp,            // create the temporary file
   WriteTemp,             // write the content to it
   SyncTemp,              // flush the temporary file to disk
-  RenameTargetToBackup,  // the current target becomes the ".bak"
+  LinkTargetToBackup,    // a second name of the current target is made (refused: no links here)
+  RenameTargetToBackup,  // that name, or without links the target itself, becomes the ".bak"
   RenameTempToTarget,    // the temporary file becomes the target
   RestoreBackup,         // after a failed final rename: the ".bak" goes back to the target
   SyncFolder,            // flush the folder entries
 };
 
 // Test seam: called before each step; returning false makes the step fail as if the system
-// had refused it. Returns the previous hook; an empty hook removes it.
+// had refused it, with the errno the hook set (EIO when it set none). Returns the previous
+// hook; an empty hook removes it.
 using TZrSaveStepHook = std::function<bool(TZrSaveStep step)>;
 TZrSaveStepHook SetSaveStepHook(TZrSaveStepHook hook);

@@ -653,11 +653,38 @@ QString TZrXmlNode::EncodingName(std::int32_t encoding) {
   }
 }
 
+QString ZrXmlInputTooLargeMessage() { return u"XMLファイルが大きすぎます(上限64MB)"_qs; }
+QString ZrXmlTooManyNodesMessage() { return u"XMLの要素が多すぎます(上限200万個)"_qs; }
+
+namespace {
+
+// An upper bound of the nodes the reader makes of a text: every node starts at a '<' that is
+// not the start of an end tag.
+qsizetype MostNodesIn(const QString& text) {
+  const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  qsizetype count = 0;
+  for (qsizetype i = 0; i < n; ++i)
+    if (p[i] == u'<' && (i + 1 >= n || p[i + 1] != u'/')) ++count;
+  return count;
+}
+
+}  // namespace
+
 bool TZrXmlNode::LoadFromText(const QString& text, std::int32_t encoding) {
   const QString source = text;  // (shared, not copied) the text may belong to a node released here
   ReleaseChildren();
   Encoding = encoding;
   if (source.isEmpty()) return true;
+  // Refused before a single node is made, so an oversized text costs no memory.
+  if (source.size() > ZrXmlMaxInputBytes) {
+    AddError(ZrXmlInputTooLargeMessage(), QString(), QString());
+    return false;
+  }
+  if (MostNodesIn(source) > ZrXmlMaxNodes) {
+    AddError(ZrXmlTooManyNodesMessage(), QString(), QString());
+    return false;
+  }
   try {
     TZrXmlReader(*this, source).Run();
     return true;

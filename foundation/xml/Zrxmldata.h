@@ -18,6 +18,19 @@
 #include <memory>
 #include <vector>
 
+// ---- size bounds -----------------------------------------------------------------------------
+
+// Real documents are under a megabyte with a few thousand nodes; these bounds are far above
+// that and keep a damaged or hostile file from taking the machine's memory. The file loaders
+// refuse a file over ZrXmlMaxInputBytes before reading it; LoadFromText refuses, before making
+// any node, a text of more characters or one that could make more than ZrXmlMaxNodes nodes
+// (more '<' than that outside end tags), each with its own error record.
+inline constexpr qsizetype ZrXmlMaxInputBytes = 64 * 1024 * 1024;
+inline constexpr qsizetype ZrXmlMaxNodes = 2'000'000;
+// The error records' messages for an input over each bound.
+QString ZrXmlInputTooLargeMessage();
+QString ZrXmlTooManyNodesMessage();
+
 // ---- attribute text and escaping -------------------------------------------------------------
 
 // Replaces & < > " ' by the five predefined entities.
@@ -94,6 +107,7 @@ class TZrXmlNode {
   // Document operations (on a root node).
   // Parses `text` (already decoded with `encoding`) into the children of this node. False on a
   // parse error (recorded in the error list) or any other failure; the children read so far stay.
+  // A text over the size bounds above is refused with its own record.
   bool LoadFromText(const QString& text, std::int32_t encoding);
   // Writes the children of this node, one item a line, CR LF line ends, indented by nesting.
   bool SaveToText(QString& output, const QString& indentUnit, bool shortEmptyElements);

@@ -8,11 +8,39 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <csignal>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 const QString kSuiteKey = QStringLiteral("\\Software\\VarenSoftware\\Drillsuite");
+
+// Collects what the registry reports while it lives.
+class TRegistryErrors {
+ public:
+  struct TReport {
+    QString Message, File, Reason;
+  };
+  TRegistryErrors()
+      : FPrevious(SetRegistryErrorSink([this](const QString& message, const QString& file, const QString& reason) {
+          Reports.push_back({message, file, reason});
+        })) {}
+  ~TRegistryErrors() { SetRegistryErrorSink(FPrevious); }
+  std::vector<TReport> Reports;
+
+ private:
+  TZrRegistryErrorSink FPrevious;
+};
 }
 
 TEST(ZrRegistry, TypedValuesRoundTripThroughTheStoreFile) {
@@ -176,4 +204,193 @@ TEST(ZrKnownFolders, FoldersFollowTheHomeAndTheProgramFolder) {
   EXPECT_EQ(ZrOrgFolder(), home.Root() + u"/org/Drillsuite"_qs);
   ZrSetProgramFolder(QString());
   EXPECT_NE(ZrProgramFolder(), home.Root());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Damaged and unreadable stores.
+
+TEST(ZrRegistry, DamagedStoreKeepsEveryIntactValueOrRefusesTheWriteAndKeepsTheFile) {
+  const QByteArray intact = "[Software\\Keep]\n\"first\"=sz:\"one\"\n\"second\"=dword:2\n";
+  QString utf16Text = QString::fromUtf8(intact);
+  QByteArray utf16("\xFF\xFE");
+  utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+  const struct {
+    const char* what;
+    QByteArray store;
+    bool writes;          // the write goes through; else it fails and the file stays
+    QList<QByteArray> kept;  // lines that stay in the file as they were
+  } cases[] = {
+      {"key header without its bracket",
+       intact + "[Software\\Broken\n\"hidden\"=sz:\"kept\"\n\"also\"=dword:7\n[Software\\Next]\n\"n\"=dword:1\n", true,
+       {"[Software\\Broken", "\"hidden\"=sz:\"kept\"", "\"also\"=dword:7"}},
+      {"value line of garbage", intact + "[Software\\More]\n\u00a7$%&garbage\n\"bad\"=dword:five\n\"m\"=dword:3\n", true,
+       {"\u00a7$%&garbage", "\"bad\"=dword:five"}},
+      {"comments and lines before any key", "; hand-written\nstray line\n" + intact, true,
+       {"; hand-written", "stray line"}},
+      {"file saved as UTF-16", utf16, false, {}},
+      {"file saved as Shift_JIS", intact + "\"name\"=sz:\"\x83\x66\x81\x5B\x83\x5E\"\n", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TZrTempHome home;
+    QDir().mkpath(QFileInfo(home.Hkcu()).absolutePath());
+    ASSERT_TRUE(ZrWriteFileBytes(home.Hkcu(), c.store));
+    TRegistryErrors errors;
+    TZrRegistry reg;
+    const bool opened = reg.OpenKey(u"\\Software\\Keep"_qs, false);
+    if (!c.writes) {
+      // The store cannot be read: nothing is taken as missing, nothing is written.
+      EXPECT_FALSE(opened);
+      EXPECT_FALSE(reg.OpenKey(u"\\Software\\Keep"_qs, true));
+      EXPECT_FALSE(reg.KeyExists(u"\\Software\\Keep"_qs));
+      EXPECT_EQ(ZrReadFileBytes(home.Hkcu()), c.store);  // byte for byte
+      ASSERT_FALSE(errors.Reports.empty());
+      EXPECT_EQ(errors.Reports.front().File, home.Hkcu());
+      // A key opened before the damage cannot read or write either.
+      ASSERT_TRUE(ZrWriteFileBytes(home.Hkcu(), intact));
+      ASSERT_TRUE(reg.OpenKey(u"\\Software\\Keep"_qs, false));
+      ASSERT_TRUE(ZrWriteFileBytes(home.Hkcu(), c.store));
+      QString text = u"x"_qs;
+      EXPECT_FALSE(reg.ReadString(u"first"_qs, text));
+      EXPECT_FALSE(reg.ReadString(u"absent"_qs, text));
+      EXPECT_FALSE(reg.WriteString(u"third"_qs, u"three"_qs));
+      EXPECT_EQ(ZrReadFileBytes(home.Hkcu()), c.store);
+      continue;
+    }
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(reg.WriteString(u"third"_qs, u"three"_qs));
+    EXPECT_TRUE(errors.Reports.empty());
+    const QByteArray after = ZrReadFileBytes(home.Hkcu());
+    for (const QByteArray& line : c.kept) EXPECT_TRUE(after.split('\n').contains(line)) << line.toStdString();
+    TZrRegistry again(TZrRootKey::CurrentUser, true);
+    ASSERT_TRUE(again.OpenKeyReadOnly(u"\\Software\\Keep"_qs));
+    EXPECT_EQ(again.ReadStringOr(u"first"_qs), u"one"_qs);
+    EXPECT_EQ(again.ReadIntegerOr(u"second"_qs, -1), 2);
+    EXPECT_EQ(again.ReadStringOr(u"third"_qs), u"three"_qs);
+    EXPECT_EQ(again.GetValueNames(), (QStringList{u"first"_qs, u"second"_qs, u"third"_qs}));
+    // Readable values after the damage stay readable.
+    if (again.OpenKeyReadOnly(u"\\Software\\Next"_qs)) {
+      EXPECT_EQ(again.ReadIntegerOr(u"n"_qs, -1), 1);
+    }
+    if (again.OpenKeyReadOnly(u"\\Software\\More"_qs)) {
+      EXPECT_EQ(again.ReadIntegerOr(u"m"_qs, -1), 3);
+    }
+    // A second write keeps them all again, where they stood.
+    ASSERT_TRUE(reg.WriteInteger(u"second"_qs, 22));
+    const QByteArray later = ZrReadFileBytes(home.Hkcu());
+    EXPECT_EQ(later, QByteArray(after).replace("\"second\"=dword:2\n", "\"second\"=dword:22\n"));
+  }
+}
+
+TEST(ZrRegistry, StoreThatCannotBeReadIsNeverTakenAsMissing) {
+  // A folder where the store file belongs opens but cannot be read.
+  TZrTempHome home;
+  ASSERT_TRUE(QDir().mkpath(home.Hkcu()));
+  TRegistryErrors errors;
+  TZrRegistry reg;
+  EXPECT_FALSE(reg.OpenKey(kSuiteKey, true));
+  EXPECT_FALSE(reg.KeyExists(kSuiteKey));
+  EXPECT_FALSE(reg.HasCurrentKey());
+  ASSERT_FALSE(errors.Reports.empty());
+  EXPECT_EQ(errors.Reports.front().File, home.Hkcu());
+  EXPECT_FALSE(errors.Reports.front().Reason.isEmpty());
+  EXPECT_TRUE(QFileInfo(home.Hkcu()).isDir());
+  // A missing store is the one empty store.
+  ASSERT_TRUE(QDir().rmdir(home.Hkcu()));
+  errors.Reports.clear();
+  EXPECT_FALSE(reg.OpenKey(kSuiteKey, false));
+  EXPECT_TRUE(reg.OpenKey(kSuiteKey, true));
+  QString text = u"x"_qs;
+  EXPECT_TRUE(reg.ReadString(u"SettingDataFolder"_qs, text));
+  EXPECT_TRUE(text.isEmpty());
+  EXPECT_TRUE(errors.Reports.empty());
+}
+
+TEST(ZrRegistry, ReadsSeeEveryChangeOfTheFileWhateverItsTimes) {
+  // The parsed store is kept between reads; a new version of the file is always noticed, even
+  // one of the same size written within the same clock tick or with its times set back.
+  TZrTempHome home;
+  QDir().mkpath(QFileInfo(home.Hkcu()).absolutePath());
+  TZrRegistry reg;
+  for (int round = 0; round < 20; ++round) {
+    const QByteArray text = "[Software\\K]\n\"v\"=dword:" + QByteArray::number(round % 10) + "\n";
+    ASSERT_TRUE(ZrWriteFileBytes(home.Hkcu() + u".new"_qs, text));
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(home.Hkcu() + u".new"_qs).constData(), old, 0), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(home.Hkcu() + u".new"_qs).constData(), QFile::encodeName(home.Hkcu()).constData()), 0);
+    ASSERT_TRUE(reg.OpenKey(u"\\Software\\K"_qs, false));
+    EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "round " << round;
+    EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "round " << round;  // from the kept store
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// One reader and eight writers, each its own process, on one store.
+
+TEST(ZrRegistry, ReaderNeverSeesAValueDisappearWhileEightProcessesWrite) {
+  TZrTempHome home;
+  const QString folder = home.Root() + u"/data"_qs;
+  {
+    TZrRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kSuiteKey, true));
+    ASSERT_TRUE(reg.WriteString(u"SettingDataFolder"_qs, folder));
+  }
+  constexpr int kWriters = 8;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  auto runChild = [&](const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      _exit(body());
+    }
+    return pid;
+  };
+  std::vector<pid_t> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.push_back(runChild([&, w] {
+      TZrRegistry reg;
+      if (!reg.OpenKey(kSuiteKey, false)) return 2;
+      int written = 0;
+      while (std::chrono::steady_clock::now() < deadline) {
+        // Its own counter, and one value all of them rewrite with the same text.
+        if (!reg.WriteInteger(QStringLiteral("w%1").arg(w), ++written)) return 3;
+        if (written % 4 == 0 && !reg.WriteString(u"SettingDataFolder"_qs, folder)) return 4;
+      }
+      return written > 0 ? 0 : 5;
+    }));
+  }
+  const pid_t reader = runChild([&] {
+    std::map<int, int> seen;
+    int reads = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+      TZrRegistry reg(TZrRootKey::CurrentUser, true);  // a fresh handle, as a program start opens
+      if (!reg.OpenKeyReadOnly(kSuiteKey)) return 10;
+      QString text;
+      if (!reg.ReadString(u"SettingDataFolder"_qs, text) || text != folder) return 11;
+      for (int w = 0; w < kWriters; ++w) {
+        const int value = reg.ReadIntegerOr(QStringLiteral("w%1").arg(w), -1);
+        const auto it = seen.find(w);
+        if (value < 0) {
+          if (it != seen.end()) return 12;  // vanished
+          continue;
+        }
+        if (it != seen.end() && value < it->second) return 12;  // went back
+        seen[w] = value;
+      }
+      ++reads;
+    }
+    return reads > 10 ? 0 : 13;
+  });
+  for (pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(reader, &status, 0), reader);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader exit " << WEXITSTATUS(status);
+  TZrRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(kSuiteKey, false));
+  EXPECT_EQ(reg.GetValueNames().size(), kWriters + 1);
+  EXPECT_EQ(reg.ReadStringOr(u"SettingDataFolder"_qs), folder);
 }

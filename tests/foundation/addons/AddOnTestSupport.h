@@ -3,6 +3,8 @@
 // and a look into the process for whether a library is still loaded.
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +58,20 @@ class TAddOnTestEnv {
   QString FLog;
   bool FHadLog = false;
   QByteArray FOldLog;
+};
+
+// A fresh folder for copies of the test add-ons beside the built ones: add-ons load only from
+// folders that nobody else can write to, all the way up, which the system's temporary folder
+// is not.
+class TAddOnFolder {
+ public:
+  TAddOnFolder() : FDir(QFileInfo(QString::fromUtf8(ZR_TESTADDON_GOOD)).absolutePath() + QStringLiteral("/tmp-XXXXXX")) {}
+  bool IsValid() const { return FDir.isValid(); }
+  QString Path() const { return FDir.path(); }
+  QString FilePath(const QString& name) const { return FDir.filePath(name); }
+
+ private:
+  QTemporaryDir FDir;
 };
 
 // Whether the library at that path is mapped in this process.

@@ -163,8 +163,9 @@ TEST_F(AddOnHost, LoadingAgainUnloadsFirstWithoutClosingAndCallOnCloseKeepsTheLi
 
 TEST_F(AddOnHost, OnlyTrustedFilesAreLoaded) {
   const QString source = AddOnPath(ZR_TESTADDON_GOOD);
-  const QString dir = Env.Root() + QStringLiteral("/lib");
-  ASSERT_TRUE(QDir().mkpath(dir));
+  TAddOnFolder folder;
+  ASSERT_TRUE(folder.IsValid());
+  const QString dir = folder.Path();
   struct Case {
     const char* what;
     QFileDevice::Permissions extra;
@@ -210,6 +211,105 @@ TEST_F(AddOnHost, OnlyTrustedFilesAreLoaded) {
   EXPECT_FALSE(IsLoadableAddOnFile(QStringLiteral("./copy1.so")));
   EXPECT_FALSE(IsLoadableAddOnFile(QString()));
   EXPECT_FALSE(IsLoadableAddOnFile(dir));  // a folder
+}
+
+TEST_F(AddOnHost, OnlyLibrariesInFoldersNobodyElseCanWriteAreLoaded) {
+  // The folder holding the library, or any folder above it, decides as much as the file.
+  const QString source = AddOnPath(ZR_TESTADDON_GOOD);
+  const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+  const QFileDevice::Permissions readable = owner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOther;
+  struct Case {
+    const char* what;
+    QFileDevice::Permissions outer;  // the folder above the library's folder
+    QFileDevice::Permissions inner;  // the library's folder
+    bool sticky;                     // the library's folder is sticky, like the temporary folder
+    bool otherOwner;                 // the library's folder belongs to another user
+    bool loads;
+  };
+  const Case cases[] = {
+      {"own folders", readable, readable, false, false, true},
+      {"folder writable by others", readable, readable | QFileDevice::WriteOther, false, false, false},
+      {"folder writable by the group", readable, readable | QFileDevice::WriteGroup, false, false, false},
+      {"sticky folder writable by all", readable, readable | QFileDevice::WriteGroup | QFileDevice::WriteOther, true,
+       false, false},
+      {"folder above writable by others", readable | QFileDevice::WriteOther, readable, false, false, false},
+      {"folder of another user", readable, readable, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.otherOwner && ::geteuid() != 0) continue;  // only root can hand a folder to another user
+    TAddOnFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString outer = folder.FilePath(QStringLiteral("outer"));
+    const QString inner = outer + QStringLiteral("/inner");
+    ASSERT_TRUE(QDir().mkpath(inner));
+    const QString file = inner + QStringLiteral("/addon.so");
+    ASSERT_TRUE(QFile::copy(source, file));
+    ASSERT_TRUE(QFile::setPermissions(file, readable));
+    ASSERT_TRUE(QFile::setPermissions(inner, c.inner));
+    if (c.sticky) {
+      ASSERT_EQ(::chmod(QFile::encodeName(inner).constData(), 01777), 0);
+    }
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(QFile::encodeName(inner).constData(), 65534, 65534), 0);
+    }
+    ASSERT_TRUE(QFile::setPermissions(outer, c.outer));
+    TBasicAdditionalInfo info;
+    info.Name = QStringLiteral("ZrTestAddOn");
+    info.DllPath = file;
+    EXPECT_EQ(IsLoadableAddOnFile(file), c.loads);
+    EXPECT_EQ(info.Load(), c.loads);
+    EXPECT_EQ(IsLibraryLoaded(file), c.loads);
+    info.Load();  // nothing held while the folder goes
+    ASSERT_TRUE(QFile::setPermissions(outer, readable));
+    ASSERT_TRUE(QFile::setPermissions(inner, readable));
+    if (c.otherOwner) {
+      ASSERT_EQ(::chown(QFile::encodeName(inner).constData(), ::geteuid(), ::getegid()), 0);
+    }
+  }
+}
+
+TEST_F(AddOnHost, LibrarySwappedAfterTheCheckNeverRuns) {
+  // Between the check and the load another library takes the file's name, as a file renamed
+  // over it or as a link: what is loaded is the file that was checked.
+  const QString good = AddOnPath(ZR_TESTADDON_GOOD);
+  const QString other = AddOnPath(ZR_TESTADDON_ODDID);  // logs "oddid ..." from any export called
+  for (bool asLink : {false, true}) {
+    SCOPED_TRACE(asLink ? "link" : "file");
+    TAddOnFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const QString path = folder.FilePath(QStringLiteral("addon.so"));
+    const QString foreign = folder.FilePath(QStringLiteral("foreign.so"));
+    ASSERT_TRUE(QFile::copy(good, path));
+    ASSERT_TRUE(QFile::copy(other, foreign));
+    Env.ClearEvents();
+    int swaps = 0;
+    const TZrAddOnLoadHook previous = SetAddOnLoadHook([&](const QString& file) {
+      ++swaps;
+      EXPECT_EQ(file, QFileInfo(path).canonicalFilePath());
+      if (asLink) {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::link(foreign, path));
+      } else {
+        ASSERT_EQ(::rename(QFile::encodeName(foreign).constData(), QFile::encodeName(path).constData()), 0);
+      }
+    });
+    {
+      TBasicAdditionalInfo info;
+      info.Name = QStringLiteral("ZrTestAddOn");
+      info.DllPath = path;
+      EXPECT_TRUE(info.Load());
+      EXPECT_EQ(info.Id, 0x1200);  // the checked library's id
+      EXPECT_EQ(Env.Count(QStringLiteral("good init")), 1);
+      EXPECT_FALSE(IsLibraryLoaded(asLink ? foreign : path));  // the file now at the name
+    }
+    SetAddOnLoadHook(previous);
+    EXPECT_EQ(swaps, 1);
+    for (const QString& event : Env.Events())
+      EXPECT_FALSE(event.startsWith(QStringLiteral("oddid"))) << event.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,15 +1,29 @@
 #include "Zrsavebytempfile.h"
 
 #include "ZrTestSupport.h"
+#include "Zrerror.h"
+#include "Zrjson.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,12 +221,21 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CreateTemp", {S::CreateTemp}, false, "old", "older", nullptr},
         FaultCase{"WriteTemp", {S::WriteTemp}, false, "old", "older", nullptr},
         FaultCase{"SyncTemp", {S::SyncTemp}, false, "old", "older", nullptr},
-        // The target cannot become the backup: nothing moves, the new content waits.
+        // The backup cannot take its name: nothing moves, the new content waits.
         FaultCase{"RenameTargetToBackup", {S::RenameTargetToBackup}, false, "old", "older", "new"},
-        // The final rename fails: the backup goes back to the target's name.
-        FaultCase{"RenameTempToTarget", {S::RenameTempToTarget}, false, "old", nullptr, "new"},
-        FaultCase{"RenameTempToTargetAndRestore", {S::RenameTempToTarget, S::RestoreBackup}, false, nullptr, "old",
+        // The final rename fails: the target never left its name, the backup is its twin.
+        FaultCase{"RenameTempToTarget", {S::RenameTempToTarget}, false, "old", "old", "new"},
+        FaultCase{"RenameTempToTargetAndRestore", {S::RenameTempToTarget, S::RestoreBackup}, false, "old", "old",
                   "new"},
+        // No links on the file system: the target itself becomes the backup, as before.
+        FaultCase{"NoLinks", {S::LinkTargetToBackup}, true, "new", "old", nullptr},
+        FaultCase{"NoLinksRenameTargetToBackup", {S::LinkTargetToBackup, S::RenameTargetToBackup}, false, "old",
+                  "older", "new"},
+        // Without links a failed final rename puts the backup back at the target's name.
+        FaultCase{"NoLinksRenameTempToTarget", {S::LinkTargetToBackup, S::RenameTempToTarget}, false, "old", nullptr,
+                  "new"},
+        FaultCase{"NoLinksRenameTempToTargetAndRestore",
+                  {S::LinkTargetToBackup, S::RenameTempToTarget, S::RestoreBackup}, false, nullptr, "old", "new"},
         FaultCase{"SyncFolder", {S::SyncFolder}, false, "new", "old", nullptr}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
@@ -285,7 +308,293 @@ TEST_P(SaveKilled, OldContentIsAtTheTargetOrInTheBackup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SaveKilled,
-                         ::testing::Values(S::CreateTemp, S::WriteTemp, S::SyncTemp, S::RenameTargetToBackup,
-                                           S::RenameTempToTarget, S::SyncFolder));
+                         ::testing::Values(S::CreateTemp, S::WriteTemp, S::SyncTemp, S::LinkTargetToBackup,
+                                           S::RenameTargetToBackup, S::RenameTempToTarget, S::SyncFolder));
+
+// ---------------------------------------------------------------------------------------------
+// What a save keeps of the file it replaces.
+
+mode_t ModeOf(const QString& path) {
+  struct stat info;
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST(SaveByTempFile, NewFileKeepsThePermissionBitsOfTheOld) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath(u"setting.json"_s);
+  for (mode_t mode : {0600, 0640, 0644, 0660, 0400, 0604}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(Save(target, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode), 0);
+    ASSERT_TRUE(Save(target, "new"));
+    EXPECT_EQ(ModeOf(target), mode);
+    EXPECT_EQ(ZrReadFileBytes(target), "new");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+  }
+}
+
+TEST(SaveByTempFile, NewFileKeepsTheGroupOfTheOldWhereAllowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file any group";
+  QTemporaryDir dir;
+  const QString target = dir.filePath(u"setting.json"_s);
+  ASSERT_TRUE(Save(target, "old"));
+  ASSERT_EQ(::chown(QFile::encodeName(target).constData(), static_cast<uid_t>(-1), 4321), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0660), 0);
+  ASSERT_TRUE(Save(target, "new"));
+  struct stat info;
+  ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+  EXPECT_EQ(info.st_gid, 4321u);
+  EXPECT_EQ(info.st_mode & 07777, 0660u);
+}
+
+TEST(SaveByTempFile, LinkedTargetStaysALinkAndTheFileItNamesGetsTheNewContent) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"real"_s));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(u"links"_s));
+  const QString real = dir.filePath(u"real/data.dat"_s);
+  const struct {
+    const char* what;
+    QString link, text;  // the link and what it says
+  } cases[] = {
+      {"relative link", dir.filePath(u"links/data.dat"_s), u"../real/data.dat"_s},
+      {"absolute link", dir.filePath(u"links/abs.dat"_s), real},
+      {"link to a link", dir.filePath(u"links/chain.dat"_s), u"data.dat"_s},
+  };
+  ASSERT_TRUE(Save(real, "first"));
+  ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+  for (const auto& c : cases)
+    ASSERT_EQ(::symlink(QFile::encodeName(c.text).constData(), QFile::encodeName(c.link).constData()), 0);
+  QByteArray previous = "first";
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray content = "saved through " + QByteArray(c.what) + QByteArray::number(++n);
+    ASSERT_TRUE(Save(c.link, content));
+    EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+    EXPECT_EQ(QFileInfo(c.link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+    EXPECT_EQ(ZrReadFileBytes(real), content);
+    EXPECT_EQ(ZrReadFileBytes(dir.filePath(u"real/data.bak"_s)), previous);  // beside the file saved
+    EXPECT_EQ(ModeOf(real), 0640u);
+    previous = content;
+  }
+  EXPECT_EQ(Entries(dir.filePath(u"links"_s)), (QStringList{u"abs.dat"_s, u"chain.dat"_s, u"data.dat"_s}));
+  EXPECT_EQ(Entries(dir.filePath(u"real"_s)), (QStringList{u"data.bak"_s, u"data.dat"_s}));
+}
+
+TEST(SaveByTempFile, DanglingLinkGetsTheFileItNames) {
+  QTemporaryDir dir;
+  const QString link = dir.filePath(u"doc.dat"_s);
+  ASSERT_EQ(::symlink("made.dat", QFile::encodeName(link).constData()), 0);
+  ASSERT_TRUE(Save(link, "new"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ZrReadFileBytes(dir.filePath(u"made.dat"_s)), "new");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saves of a large file killed at random moments while another process keeps opening it.
+
+// Shared with the forked reader; lives in memory mapped before the fork.
+struct TReaderTally {
+  std::atomic<int> Stop{0};
+  std::atomic<long> Opens{0};
+  std::atomic<long> Missing{0};
+  std::atomic<long> Wrong{0};
+};
+
+// True when the file holds one of the two contents: its size, and its first and last bytes.
+bool HoldsOneOf(int fd, qsizetype size, char a, char b) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || info.st_size != size) return false;
+  char first = 0, last = 0;
+  if (::pread(fd, &first, 1, 0) != 1 || ::pread(fd, &last, 1, size - 1) != 1) return false;
+  return first == last && (first == a || first == b);
+}
+
+TEST(SaveByTempFileUnderLoad, TargetAlwaysOpensWithOldOrNewContentWhileSavesAreKilled) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath(u"big.dat"_s);
+  const QByteArray nativeTarget = QFile::encodeName(target);
+  constexpr qsizetype kSize = 40 * 1024 * 1024;
+  const QByteArray contentA(kSize, 'A');
+  const QByteArray contentB(kSize, 'B');
+  ASSERT_TRUE(Save(target, contentA));
+  ASSERT_TRUE(Save(target, contentB));  // a large backup too: its removal is what took time
+
+  void* shared = ::mmap(nullptr, sizeof(TReaderTally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  auto* tally = new (shared) TReaderTally;
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  // The reader stops on every way out of the test, and with the test process.
+  struct TStopReader {
+    TReaderTally* Tally;
+    pid_t Reader;
+    ~TStopReader() {
+      Tally->Stop = 1;
+      ::waitpid(Reader, nullptr, 0);
+      ::munmap(Tally, sizeof(TReaderTally));
+    }
+  };
+  if (reader == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    while (tally->Stop.load() == 0) {
+      const int fd = ::open(nativeTarget.constData(), O_RDONLY | O_CLOEXEC);
+      ++tally->Opens;
+      if (fd < 0) {
+        ++tally->Missing;
+        continue;
+      }
+      if (!HoldsOneOf(fd, kSize, 'A', 'B')) ++tally->Wrong;
+      ::close(fd);
+    }
+    ::_exit(0);
+  }
+
+  const TStopReader stopReader{tally, reader};
+  // The moments are random but the same on every run.
+  QRandomGenerator random(27);
+  int killed = 0;
+  for (int round = 0; round < 10; ++round) {
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      for (int i = 0;; ++i) Save(target, (i % 2 == 0) ? contentA : contentB);
+    }
+    ::usleep(static_cast<useconds_t>(random.bounded(20000, 250000)));
+    ::kill(saver, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    killed += WIFSIGNALED(status) ? 1 : 0;
+    const QByteArray now = ZrReadFileBytes(target);
+    EXPECT_TRUE(now == contentA || now == contentB) << "round " << round;
+  }
+  tally->Stop = 1;
+  ASSERT_EQ(::waitpid(reader, nullptr, 0), reader);
+  EXPECT_EQ(killed, 10);
+  EXPECT_GT(tally->Opens.load(), 100);
+  EXPECT_EQ(tally->Missing.load(), 0) << "of " << tally->Opens.load() << " opens";
+  EXPECT_EQ(tally->Wrong.load(), 0) << "of " << tally->Opens.load() << " opens";
+}
+
+// ---------------------------------------------------------------------------------------------
+// A save the system refuses for want of room: the reason and the path reach the error list.
+
+TZrJsonObject DocumentOfSize(qsizetype characters) {
+  TZrJsonObject document;
+  document.WriteFileHeader(u"VB_TEST_SET"_s, 1);
+  document.Add(std::make_shared<TZrJsonString>(u"fill"_s, QString(characters, u'x')));
+  return document;
+}
+
+// Runs `body` in a child process; its text is empty on success, "skip: ..." to skip the test,
+// else what went wrong.
+std::string RunInChild(const std::function<std::string()>& body) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    const std::string result = body();
+    [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], result.data(), result.size());
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return "the child died of signal " + std::to_string(WTERMSIG(status));
+  return result;
+}
+
+// The one error record of a failed save: its place is the path, its value the system's reason.
+std::string CheckSaveFailure(const QString& path, int error) {
+  if (GetErrorCount() != 1) return "error records: " + std::to_string(GetErrorCount());
+  const ErrorRecord& record = GetError(0);
+  if (record.Place != path) return "place: " + record.Place.toStdString();
+  if (!record.Value.contains(QString::fromLocal8Bit(std::strerror(error))))
+    return "reason: " + record.Value.toStdString();
+  return {};
+}
+
+TEST(SaveByTempFile, FullDiskGivesTheReasonAndThePathAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString mountPoint = dir.filePath(u"small"_s);
+  ASSERT_TRUE(QDir().mkpath(mountPoint));
+  const std::string result = RunInChild([&]() -> std::string {
+    // A private 256 KiB file system, seen by this process alone.
+    if (::geteuid() == 0) {
+      if (::unshare(CLONE_NEWNS) != 0) return "skip: no mount namespace";
+    } else {
+      const uid_t uid = ::geteuid();
+      const gid_t gid = ::getegid();
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return "skip: no user namespace";
+      ZrWriteFileBytes(u"/proc/self/setgroups"_s, "deny");
+      ZrWriteFileBytes(u"/proc/self/uid_map"_s, "0 " + QByteArray::number(uid) + " 1");
+      ZrWriteFileBytes(u"/proc/self/gid_map"_s, "0 " + QByteArray::number(gid) + " 1");
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "skip: mounts not private";
+    if (::mount("zrfull", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=256k") != 0)
+      return "skip: no tmpfs";
+    const QString path = mountPoint + u"/setting.json"_s;
+    const TZrJsonObject small = DocumentOfSize(1000);
+    if (!small.SaveToFile(path)) return "the first save failed";
+    const QByteArray old = ZrReadFileBytes(path);
+    ClearErrors();
+    if (DocumentOfSize(1024 * 1024).SaveToFile(path)) return "a save larger than the disk succeeded";
+    if (std::string bad = CheckSaveFailure(path, ENOSPC); !bad.empty()) return bad;
+    if (ZrReadFileBytes(path) != old) return "the old file changed";
+    if (Entries(mountPoint) != QStringList{u"setting.json"_s}) return "left: " + Entries(mountPoint).join(u' ').toStdString();
+    return {};
+  });
+  if (result.rfind("skip:", 0) == 0) GTEST_SKIP() << result;
+  EXPECT_EQ(result, "");
+}
+
+TEST(SaveByTempFile, RefusedWriteGivesTheSystemsReasonAndThePath) {
+  // The same without a small file system: the system's answer comes through the step seam.
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"setting.json"_s);
+  ASSERT_TRUE(DocumentOfSize(10).SaveToFile(path));
+  const QByteArray old = ZrReadFileBytes(path);
+  for (TZrSaveStep failing : {TZrSaveStep::WriteTemp, TZrSaveStep::SyncTemp, TZrSaveStep::RenameTempToTarget}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    ClearErrors();
+    {
+      StepHookGuard guard([failing](TZrSaveStep step) {
+        if (step != failing) return true;
+        errno = ENOSPC;
+        return false;
+      });
+      EXPECT_FALSE(DocumentOfSize(100).SaveToFile(path));
+    }
+    EXPECT_EQ(CheckSaveFailure(path, ENOSPC), "");
+    EXPECT_EQ(ZrReadFileBytes(path), old);
+  }
+  ClearErrors();
+}
+
+TEST(SaveByTempFile, WriteOverTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+  struct sigaction action {};
+  ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &action), 0);
+  EXPECT_EQ(action.sa_handler, SIG_IGN);  // from the start of every program
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"setting.json"_s);
+  ASSERT_TRUE(DocumentOfSize(10).SaveToFile(path));
+  const QByteArray old = ZrReadFileBytes(path);
+  const std::string result = RunInChild([&]() -> std::string {
+    const rlimit limit{64 * 1024, 64 * 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no limit";
+    ClearErrors();
+    if (DocumentOfSize(1024 * 1024).SaveToFile(path)) return "a save over the limit succeeded";
+    return CheckSaveFailure(path, EFBIG);
+  });
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(ZrReadFileBytes(path), old);
+}
 
 }  // namespace

@@ -123,7 +123,11 @@ TEST_F(SettingSave, FailedSavesLeaveTargetAndFolderAsTheyWere) {
     EXPECT_FALSE(SaveStreamFile("new", path));
     SetSaveStepHook({});
     EXPECT_EQ(Read(path), QByteArray("old"));
-    EXPECT_EQ(Entries(), QStringList{u"doc.bdf"_s});  // no temporary file left, no backup made
+    // No temporary file left; the backup is made as a second name of the target before the
+    // final rename, so only that failure leaves one (with the old content).
+    const QStringList left = failing == TZrSaveStep::RenameTempToTarget ? QStringList{u"doc.bak"_s, u"doc.bdf"_s}
+                                                                       : QStringList{u"doc.bdf"_s};
+    EXPECT_EQ(Entries(), left);
   }
 }
 

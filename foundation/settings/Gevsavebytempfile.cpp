@@ -1,10 +1,13 @@
 #include "Gevsavebytempfile.h"
 
 #include "Varenbasiclogsetting.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
 
 TGevSaveByTempFile::TGevSaveByTempFile() { HideBackup = TVarenBasicLogSetting::IsBackFileHidden(); }
 
@@ -23,13 +26,11 @@ bool SaveStreamFile(const QByteArray& stream, const QString& path) {
   // Without the setting store nothing is written: the target and its backup stay as they were.
   if (!TVarenBasicLogSetting::Instance()) return false;
   TGevSaveByTempFile save;
-  if (!save.Prepare(path)) {
-    save.DeleteTempFile();
-    return false;
-  }
-  if (!save.WriteTempFile(stream) || !save.Commit()) {
+  if (!save.Prepare(path) || !save.WriteTempFile(stream) || !save.Commit()) {
     // The target still holds its previous content (or the backup does, see the safe save);
-    // a temporary file left over is of no use to anyone.
+    // a temporary file left over is of no use to anyone. The system's reason goes to the
+    // error list with the path, so the caller can tell the user why.
+    AddError(u"ファイルを保存できません"_s, path, save.LastError());
     save.DeleteTempFile();
     return false;
   }

@@ -6,6 +6,7 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 #include <QDir>
@@ -120,8 +121,13 @@ TEST_F(SettingSave, FailedSavesLeaveTargetAndFolderAsTheyWere) {
   for (TZrSaveStep failing : {TZrSaveStep::WriteTemp, TZrSaveStep::RenameTargetToBackup, TZrSaveStep::RenameTempToTarget}) {
     SCOPED_TRACE(static_cast<int>(failing));
     SetSaveStepHook([failing](TZrSaveStep step) { return step != failing; });
+    ClearErrors();
     EXPECT_FALSE(SaveStreamFile("new", path));
     SetSaveStepHook({});
+    // The reason reaches the error list with the path.
+    ASSERT_EQ(GetErrorCount(), 1);
+    EXPECT_EQ(GetError(0).Place, path);
+    EXPECT_FALSE(GetError(0).Value.isEmpty());
     EXPECT_EQ(Read(path), QByteArray("old"));
     // No temporary file left; the backup is made as a second name of the target before the
     // final rename, so only that failure leaves one (with the old content).

@@ -13,7 +13,7 @@ std::vector<std::int32_t> ReadPriority(const TZrJsonObject& json) {
   const TZrBasicJsonObject* member = json.FindMember(u"priority"_s);
   if (!member || member->Kind != jkObject) return {1, 3, 2, 4};
   std::vector<std::int32_t> priority;
-  const auto& trees = static_cast<const TZrJsonObject&>(*member);
+  const auto& trees = static_cast<const TZrBasicJsonArray&>(*member);
   for (int i = 0; i < trees.Count(); ++i) {
     const TZrBasicJsonObject* tree = trees.Item(i);
     if (tree->Kind != jkString) continue;

@@ -518,7 +518,7 @@ void THachEditWindowForm::BuildInfoPanel() {
   mincho.setPixelSize(12);
 
   auto* layout = new QVBoxLayout(InfoPanel);
-  layout->setContentsMargins(8, 6, 6, 6);
+  layout->setContentsMargins(2, 6, 0, 6);
   layout->setSpacing(1);
   auto heading = [&](const QString& text) {
     auto* label = new QLabel(text, InfoPanel);
@@ -545,7 +545,7 @@ void THachEditWindowForm::BuildInfoPanel() {
 
   auto* table = new QGridLayout();
   table->setContentsMargins(0, 0, 0, 0);
-  table->setHorizontalSpacing(6);
+  table->setHorizontalSpacing(2);
   table->setVerticalSpacing(1);
   table->addWidget(new QLabel(u"コマンド"_s, InfoPanel), 0, 0);
   table->addWidget(new QLabel(u"パラメーター"_s, InfoPanel), 0, 1);

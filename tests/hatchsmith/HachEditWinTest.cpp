@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -563,6 +566,22 @@ TEST_F(HachEditWin, UndoAndRedoWalkThroughNameAndSymbol) {
   EXPECT_EQ(Form->WorkingCopy().symbol, QString());
 }
 
+TEST_F(HachEditWin, UndoInsideAFieldLeavesNoStepWhenTheFieldIsLeft) {
+  TBoringHachItem entry = Entry(kF, u"F"_s, {Crosses()});
+  Open(entry);
+  TypeAndLeave(Form->NameEdit, u"N"_s);
+  TypeAndLeave(Form->SymbolEdit, u"S"_s);
+  CtrlZ();  // the symbol; the refill leaves the name edit nothing of its own to undo
+  Form->NameEdit->setFocus();
+  ASSERT_FALSE(Form->NameEdit->isUndoAvailable());
+  CtrlZ();  // the name, shown in the field that has the focus
+  EXPECT_EQ(Form->NameEdit->text(), u"F"_s);
+  Leave();
+  EXPECT_EQ(Steps(), 2);
+  CtrlShiftZ();
+  EXPECT_EQ(Form->WorkingCopy().name, u"N"_s);
+}
+
 TEST_F(HachEditWin, HistoryKeepsTheLastThirtyChanges) {
   TBoringHachItem entry = Entry(kF, u"F"_s, {Crosses()});
   Open(entry);
@@ -765,6 +784,47 @@ TEST_F(HachEditWin, ReferenceSwitchRecordsNoStepOfItsOwn) {
   EXPECT_EQ(Form->WorkingCopy().name, u"F"_s);
   EXPECT_FALSE(Pattern(0).isRefer);
   EXPECT_FALSE(Form->ReferOtherCheck->isChecked());
+}
+
+// Shows the window on an entry with two patterns, the second of filled circles, on a coloured
+// ground. With ZR_SCREENSHOT_DIR set it writes the window's picture there; with
+// ZR_SCREENSHOT_HOLD_MS it stays on screen that long, so that a screenshot of the display can be
+// taken (scripts/hatch-edit-screenshot.sh).
+TEST_F(HachEditWin, EntryWithTwoPatternsIsShownOnTheScreen) {
+  THachPattern lines;
+  lines.offsetY = 20;
+  lines.moveY = 100;
+  lines.commands = {Command(hckHLine, 0)};
+  THachPattern circles;
+  circles.offsetX = 60;
+  circles.offsetY = 70;
+  circles.moveX = 120;
+  circles.moveY = 100;
+  circles.slide = 60;
+  circles.commands = {Circle(0, 0, 30, true), Command(hckMove, -40, 0), Command(hckLine, 40, 0)};
+  TBoringHachItem entry = Coloured(Entry(kF, u"砂岩"_s, {lines, circles}), 0xC0F0FF);
+  entry.symbol = u"Ss"_s;
+  entry.arrange = haSandy;
+  Form = std::make_unique<THachEditWindowForm>();
+  Form->Setup(hctRock, &entry);
+  Form->show();
+  Form->PatternTab->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(0, 0), u"circle"_s);
+  EXPECT_EQ(Cell(0, 1), u"0,0,30, true"_s);
+  EXPECT_NE(Form->PreviewBitmap().pixelColor(30, 35), Form->PreviewBitmap().pixelColor(60, 35));
+
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(Form->grab().save(QDir(folder).filePath(u"hatch-edit.png"_s)));
+  }
+  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
+  while (std::chrono::steady_clock::now() < until) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 TEST(HachEditUndo, MakeStepSharesTheEntryAndRefusesOtherStates) {

@@ -633,9 +633,11 @@ TEST_F(HachEditWin, RefusedValuesRecordNothingButAFailedRowDoes) {
   EXPECT_EQ(Form->OffsetXEdit->text(), u"0"_s);
   EXPECT_EQ(Steps(), 0);
   AddRow(u"circle"_s, u"10,10"_s);
+  const int before = Steps();  // the word's commit is a step of its own
   Leave();
   EXPECT_EQ(messages.Texts().last(), u"パラメータの数が間違っています"_s);
-  EXPECT_GE(Steps(), 1);
+  EXPECT_EQ(Steps(), before + 1);
+  EXPECT_EQ(Pattern(0).GetCommandCount(), 4);  // the crosses, without the failed row
 }
 
 // ---------------------------------------------------------------------------------------------

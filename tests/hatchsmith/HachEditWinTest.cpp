@@ -259,6 +259,27 @@ TEST_F(HachEditWin, DeletedRowLeavesThePatternAtTheNextCommit) {
   EXPECT_EQ(Pattern(0).GetCommand(0), Command(hckMove, 5, 6));
 }
 
+TEST_F(HachEditWin, DownInTheCellEditorOfTheLastRowKeepsTheTextAndAddsARow) {
+  TBoringHachItem entry = Entry(kF, u"F"_s, {Drawn(0, 0, 0, {Command(hckMove, 1, 2)})});
+  Open(entry);
+  QTableWidget* grid = Form->CommandEditor;
+  grid->setFocus();
+  grid->setCurrentCell(0, 1);
+  QTest::keyClick(grid, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, u"7,8"_s);
+  QTest::keyClick(editor, Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->currentRow(), 1);
+  EXPECT_EQ(Cell(0, 1), u"7,8"_s);
+  EXPECT_EQ(Pattern(0).GetCommand(0), Command(hckMove, 7, 8));
+  Leave();
+  EXPECT_EQ(Pattern(0).GetCommandCount(), 1);
+}
+
 TEST_F(HachEditWin, InsertKeyAddsARowAboveTheCurrentOne) {
   TBoringHachItem entry = Entry(kF, u"F"_s, {Drawn(0, 0, 0, {Command(hckLine, 3, 4)})});
   Open(entry);

@@ -1,5 +1,8 @@
 #include "Hacheditordata.h"
 
+#include <QApplication>
+#include <QMainWindow>
+
 TBoringHachData WorkHachData;
 std::array<THachImageList, 4> WorkHachImages;
 THachImageList* CurrentHachImages = nullptr;
@@ -12,4 +15,14 @@ THachImageList* WorkHachImagesOf(std::int32_t codeType) {
 void ClearWorkData() {
   WorkHachData.Clear();
   for (THachImageList& images : WorkHachImages) images.Clear();
+}
+
+QWidget* HachMainForm() {
+  QWidget* hidden = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (!qobject_cast<QMainWindow*>(widget)) continue;
+    if (widget->isVisible()) return widget;
+    if (!hidden) hidden = widget;
+  }
+  return hidden;
 }

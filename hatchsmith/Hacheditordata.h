@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
+
 // The hatch set every command of the editor changes in place.
 extern TBoringHachData WorkHachData;
 // Thumbnails of the four lists: index 0 to 3 for code types 1 (rock) to 4 (mform).
@@ -20,3 +22,7 @@ THachImageList* WorkHachImagesOf(std::int32_t codeType);
 
 // Empties the working set (maker_id stays) and the four thumbnail lists.
 void ClearWorkData();
+
+// The program's main window, the owner of its dialogs: the first visible main window, else the
+// first hidden one; null when there is none.
+QWidget* HachMainForm();

@@ -69,17 +69,6 @@ bool WalkReferences(const TBoringHachItem& entry, const THachImageList& images, 
   return true;
 }
 
-// The program's main window, the owner of its dialogs.
-QWidget* ApplicationMainForm() {
-  QWidget* hidden = nullptr;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (!qobject_cast<QMainWindow*>(widget)) continue;
-    if (widget->isVisible()) return widget;
-    if (!hidden) hidden = widget;
-  }
-  return hidden;
-}
-
 }  // namespace
 
 void CollectReferredCodes(const TBoringHachItem& entry, const THachImageList& images,
@@ -239,7 +228,7 @@ void THachSelectorForm::SelectGridDrawCell(int col, int row, const QRect& rect, 
 // ---------------------------------------------------------------------------------------------
 
 bool SelectReferenceHach(const TBoringHachItem& entry, std::int32_t ownCode, std::int32_t& code) {
-  THachSelectorForm form(ApplicationMainForm());
+  THachSelectorForm form(HachMainForm());
   if (!form.Prepare(entry, ownCode)) return false;
   const int result = ModalHook() ? ModalHook()(form) : form.exec();
   if (result != QDialog::Accepted) return false;

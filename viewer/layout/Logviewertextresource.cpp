@@ -15,6 +15,12 @@ struct TSingleText {
   std::u16string_view en1;
 };
 
+// A row of the second English style where it differs from the first.
+struct TRowText {
+  std::size_t row;
+  std::u16string_view text;
+};
+
 // ---------------------------------------------------------------------------------------------
 // The tables. Row i of every table of one accessor is the same text in the other language.
 
@@ -118,55 +124,18 @@ constexpr std::u16string_view kOldColumnCaptionEn[] = {
     u"Remark",  // 46
     u"Core image",  // 47
 };
-constexpr std::u16string_view kOldColumnCaptionEn1[] = {
-    u"S  c  a  l  e",  // 0
-    u"E l e v a t i o n",  // 1
-    u"T h i c k n e s s",  // 2
-    u"D  e  p  t  h",  // 3
-    u"S  y  m  b  o  l",  // 4
-    u"Soil classification",  // 5
-    u"Classification of geomaterials",  // 6
-    u"C  o  l  o  r",  // 7
-    u"Weathering",  // 8
-    u"Alteration",  // 9
-    u"Crushing",  // 10
-    u"Hardness",  // 11
-    u"Discontinuity spacing",  // 12
-    u"Inhomogeneity",  // 13
-    u"Weathering",  // 14
-    u"Alteration ",  // 15
-    u"Hardness/Relative consistency",  // 16
-    u"Relative density",  // 17
-    u"Relative consistency",  // 18
-    u"Rock classification",  // 19
-    u"Core recovery",  // 20
-    u"",  // 21
-    u"Description",  // 22
-    u"Geological age",  // 23
-    u"",  // 24
-    u"Core recovery",  // 25
-    u"",  // 26
-    u"Rock classification",  // 27
-    u"Core weight",  // 28
-    u"Ground water level/ Measurement date",  // 29
-    u"Standard Penetraion test",  // 30
-    u"Core image",  // 31
-    u"",  // 32
-    u"In-situ Test",  // 33
-    u"S a m p l i n g",  // 34
-    u"Lab. Test",  // 35
-    u"Condition of drilling",  // 36
-    u"Drilling flow rate",  // 37
-    u"Return water rate",  // 38
-    u"Ground water level for each drilling date",  // 39
-    u"Borehole wall stabilizing",  // 40
-    u"G.W. logging method( a / p )",  // 41
-    u"Screen pipe",  // 42
-    u"Measurement equipment",  // 43
-    u"Drilling situation",  // 44
-    u"Drilling date",  // 45
-    u"Remark",  // 46
-    u"Core image",  // 47
+constexpr TRowText kOldColumnCaptionEn1[] = {
+    {0, u"S  c  a  l  e"},
+    {4, u"S  y  m  b  o  l"},
+    {7, u"C  o  l  o  r"},
+    {8, u"Weathering"},
+    {9, u"Alteration"},
+    {10, u"Crushing"},
+    {13, u"Inhomogeneity"},
+    {14, u"Weathering"},
+    {15, u"Alteration "},
+    {33, u"In-situ Test"},
+    {35, u"Lab. Test"},
 };
 constexpr std::u16string_view kSlideColumnCaptionJa[] = {
     u"標　　尺",  // 0
@@ -268,55 +237,18 @@ constexpr std::u16string_view kSlideColumnCaptionEn[] = {
     u"Remark",  // 46
     u"Core image",  // 47
 };
-constexpr std::u16string_view kSlideColumnCaptionEn1[] = {
-    u"S c a l e",  // 0
-    u"Elevation",  // 1
-    u"Thickness",  // 2
-    u"Depth",  // 3
-    u"Symbol",  // 4
-    u"Geological-classification",  // 5
-    u"Classification of geomaterials",  // 6
-    u"C o l o r",  // 7
-    u"Weathering",  // 8
-    u"Altaration",  // 9
-    u"Crushing",  // 10
-    u"Hardness",  // 11
-    u"Discontinuity spacing",  // 12
-    u"Inhomogeneity",  // 13
-    u"Weathering",  // 14
-    u"Altaration",  // 15
-    u"Hardess/Relative consis.",  // 16
-    u"Relative density",  // 17
-    u"Relative consistency",  // 18
-    u"Rock clas.",  // 19
-    u"Core recovery",  // 20
-    u"",  // 21
-    u"Description",  // 22
-    u"Geological age",  // 23
-    u"",  // 24
-    u"Core recovery",  // 25
-    u"",  // 26
-    u"Rock clas.",  // 27
-    u"Core weight",  // 28
-    u"GWL./Date",  // 29
-    u"S P T",  // 30
-    u"Core image",  // 31
-    u"",  // 32
-    u"In-situ test",  // 33
-    u"Sampling",  // 34
-    u"Lab. Test",  // 35
-    u"Cond. of drilling",  // 36
-    u"Flow rate",  // 37
-    u"Returned rate",  // 38
-    u"GWL. for each drilling date",  // 39
-    u"Wall stabilizing",  // 40
-    u"G.W. log.-method(a / p)",  // 41
-    u"Screen pipe",  // 42
-    u"Equipment",  // 43
-    u"Cond. of drilling",  // 44
-    u"Date",  // 45
-    u"Remark",  // 46
-    u"Core image",  // 47
+constexpr TRowText kSlideColumnCaptionEn1[] = {
+    {0, u"S c a l e"},
+    {4, u"Symbol"},
+    {7, u"C o l o r"},
+    {8, u"Weathering"},
+    {9, u"Altaration"},
+    {10, u"Crushing"},
+    {13, u"Inhomogeneity"},
+    {14, u"Weathering"},
+    {15, u"Altaration"},
+    {33, u"In-situ test"},
+    {35, u"Lab. Test"},
 };
 constexpr std::u16string_view k2015ColumnCaptionJa[] = {
     u"標　　　　　　　尺",  // 0
@@ -418,55 +350,20 @@ constexpr std::u16string_view k2015ColumnCaptionEn[] = {
     u"Remark",  // 46
     u"Core image",  // 47
 };
-constexpr std::u16string_view k2015ColumnCaptionEn1[] = {
-    u"S  c  a  l  e",  // 0
-    u"E l e v a t i o n",  // 1
-    u"T h i c k n e s s",  // 2
-    u"D  e  p  t  h",  // 3
-    u"S  y  m  b  o  l",  // 4
-    u"Geological classifications",  // 5
-    u"Clasiffication of geomaterials",  // 6
-    u"C  o  l  o  r",  // 7
-    u"Weathering",  // 8
-    u"Altaration ",  // 9
-    u"Crushing",  // 10
-    u"Hardness",  // 11
-    u"Core shape, spacing",  // 12
-    u"Inhomogeneity",  // 13
-    u"Weathering",  // 14
-    u"Altaration ",  // 15
-    u"Hardness/Relative consistency",  // 16
-    u"Relative density",  // 17
-    u"Relative consistency",  // 18
-    u"Rock classification",  // 19
-    u"Core recovery",  // 20
-    u"",  // 21
-    u"Description",  // 22
-    u"Geological age",  // 23
-    u"",  // 24
-    u"Core recovery",  // 25
-    u"",  // 26
-    u"Rock classification",  // 27
-    u"Core weight",  // 28
-    u"Ground water level / Measurement date",  // 29
-    u"Standard Penetrait test",  // 30
-    u"Core image",  // 31
-    u"",  // 32
-    u"In-situ test",  // 33
-    u"S a m p l i n g",  // 34
-    u"Lab. test",  // 35
-    u"Conditions of drilling",  // 36
-    u"Drilling fluids/Flow rate",  // 37
-    u"Returned warter rate",  // 38
-    u"Water level for each drilling date",  // 39
-    u"Borehole wall stabilizing",  // 40
-    u"G.W. logging method( a / p )",  // 41
-    u"Screen pipe",  // 42
-    u"Measureing equipment",  // 43
-    u"Conditions of drilling",  // 44
-    u"D  a  t  e",  // 45
-    u"Remark",  // 46
-    u"Core image",  // 47
+constexpr TRowText k2015ColumnCaptionEn1[] = {
+    {0, u"S  c  a  l  e"},
+    {4, u"S  y  m  b  o  l"},
+    {5, u"Geological classifications"},
+    {7, u"C  o  l  o  r"},
+    {8, u"Weathering"},
+    {9, u"Altaration "},
+    {10, u"Crushing"},
+    {12, u"Core shape, spacing"},
+    {13, u"Inhomogeneity"},
+    {14, u"Weathering"},
+    {15, u"Altaration "},
+    {33, u"In-situ test"},
+    {35, u"Lab. test"},
 };
 constexpr std::u16string_view kColumnHeaderTextJa[] = {
     u"／現 場 土 質 名",  // 0
@@ -714,128 +611,10 @@ constexpr std::u16string_view kColumnHeaderTextEn[] = {
     u"(each 100mm)",  // 119
     u"(details)",  // 120
 };
-constexpr std::u16string_view kColumnHeaderTextEn1[] = {
-    u"",  // 0
-    u"Geological classifications",  // 1
-    u"S y m b o l",  // 2
-    u"Core recovery",  // 3
-    u"Max length of",  // 4
-    u"core pieces",  // 5
-    u"PS logging",  // 6
-    u"P wave",  // 7
-    u"S wave",  // 8
-    u"Groundwater prospecting",  // 9
-    u"Test method( a / p )",  // 10
-    u"method ( a / p )",  // 11
-    u"depth-resistivity graph",  // 12
-    u"x kOhm cm",  // 13
-    u"Detection range",  // 14
-    u"Sampling",  // 15
-    u"Depth",  // 16
-    u"Label",  // 17
-    u"Method",  // 18
-    u"Standard Penetraion test",  // 19
-    u"Standard ",  // 20
-    u"Penetraion test",  // 21
-    u"D e p t h",  // 22
-    u"D  e  p  t  h",  // 23
-    u"Depth - N value",  // 24
-    u"Number of",  // 25
-    u"blows for",  // 26
-    u"Number of",  // 27
-    u"blows for",  // 28
-    u"Penetration for each blow",  // 29
-    u"Penetration at 50 times blows",  // 30
-    u"Penetration when SPT sampler was settled",  // 31
-    u"Penetration for each blow",  // 32
-    u"N value",  // 33
-    u"N value",  // 34
-    u"N",  // 35
-    u"",  // 36
-    u"Range",  // 37
-    u" - ",  // 38
-    u"Lugeon test",  // 39
-    u"Lugeon value",  // 40
-    u"P  -  Q   graph",  // 41
-    u"P:Effective injection pressure MPa",  // 42
-    u"Q:Injection volume l/min/m",  // 43
-    u" ( ) : Converted lugeon value",  // 44
-    u"(( )): Critical pressure",  // 45
-    u"Testing (      )",  // 46
-    u"Testing",  // 47
-    u"Depth",  // 48
-    u"Test name",  // 49
-    u"and result",  // 50
-    u"Conditions of drilling",  // 51
-    u"Drilling date",  // 52
-    u"Drilling date",  // 53
-    u"Drilling date",  // 54
-    u"Bottom depth",  // 55
-    u"Bottom depth",  // 56
-    u"Ground water level",  // 57
-    u"Ground water",  // 58
-    u"level",  // 59
-    u"h",  // 60
-    u"m",  // 61
-    u"(L/m)",  // 62
-    u"Drilling rate",  // 63
-    u"Drilling rate",  // 64
-    u"Depth of",  // 65
-    u"Bor.diameter(mm)/Bor.wall stabilizing",  // 66
-    u"Bor. wall stabilizing",  // 67
-    u"Borhole diamater(mm)",  // 68
-    u"Borhole diam.(mm)",  // 69
-    u"Borhole diamater(mm)",  // 70
-    u"Method",  // 71
-    u"Method",  // 72
-    u"M e t h o d",  // 73
-    u"R e a s o n",  // 74
-    u"Reason",  // 75
-    u"",  // 76
-    u"R  e  a  s  o  n",  // 77
-    u"Sample tube/Drill bit",  // 78
-    u"Ground water level for each drilling date",  // 79
-    u"Ground water level for each drilling date",  // 80
-    u"Before",  // 81
-    u"After",  // 82
-    u"Recovery",  // 83
-    u"Core",  // 84
-    u"Supply pressure(MPa)",  // 85
-    u"Supply pressure(MPa)",  // 86
-    u"Revolution speed(rpm)",  // 87
-    u"Revolution speed(rpm)",  // 88
-    u"Injected water pressure(MPa)",  // 89
-    u"Injected water pressure(MPa)",  // 90
-    u"Drilling flow rate(L/min)",  // 91
-    u"Drilling flow rate(L/min)",  // 92
-    u"Drilling fluids/flow rate(MPa)",  // 93
-    u"Returned water rate(L/min)",  // 94
-    u"Returned water rate(L/min)",  // 95
-    u"Returned water rate(L/min)",  // 96
-    u"(  /  )",  // 97
-    u"Borehole wall",  // 98
-    u"stabilizing",  // 99
-    u"each 10cm",  // 100
-    u"each 100mm",  // 101
-    u"Conditions",  // 102
-    u"of drilling",  // 103
-    u"Ground water level",  // 104
-    u"for each drilling date",  // 105
-    u"Lu/Lu' : Lugeon value / Converted lugeon value",  // 106
-    u"Lu': Converted lugeon value",  // 107
-    u"Pc : Critical pressure(MPa)",  // 108
-    u"step up",  // 109
-    u"step down",  // 110
-    u"Converted lugeon line",  // 111
-    u"10kgf/cm2 line",  // 112
-    u"SPT/Lugeon Test",  // 113
-    u"SPT/PS logging",  // 114
-    u"default detail len:",  // 115
-    u"text:",  // 116
-    u"conv. n-val",  // 117
-    u"n-value",  // 118
-    u"(each 100mm)",  // 119
-    u"(details)",  // 120
+constexpr TRowText kColumnHeaderTextEn1[] = {
+    {0, u""},
+    {1, u"Geological classifications"},
+    {2, u"S y m b o l"},
 };
 constexpr std::u16string_view kTitleBlockTextJa[] = {
     u"調　　　査　　　名",  // 0
@@ -1662,23 +1441,25 @@ enum TSingleTextIndex : std::size_t {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The tables of each accessor. The English style 1 table is the style 0 one where the
-// accessor has no table of its own.
+// The tables of each accessor. The English style 1 texts are the style 0 ones but for the rows
+// the accessor lists for it.
 
 struct TTextTables {
   std::span<const std::u16string_view> ja;
   std::span<const std::u16string_view> en;
-  std::span<const std::u16string_view> en1;
+  std::span<const TRowText> en1;
 };
 
 template <std::size_t N>
 constexpr TTextTables Tables(const std::u16string_view (&ja)[N], const std::u16string_view (&en)[N]) {
-  return {ja, en, en};
+  return {ja, en, {}};
 }
 
-template <std::size_t N>
+template <std::size_t N, std::size_t M>
 constexpr TTextTables Tables(const std::u16string_view (&ja)[N], const std::u16string_view (&en)[N],
-                             const std::u16string_view (&en1)[N]) {
+                             const TRowText (&en1)[M]) {
+  for (const TRowText& row : en1)
+    if (row.row >= N) throw "a style 1 row outside its table";
   return {ja, en, en1};
 }
 
@@ -1726,10 +1507,13 @@ TTableChoice gTableChoice = tcJapanese;
 QString Text(std::u16string_view text) { return QStringView(text).toString(); }
 
 QString Row(const TTextTables& tables, int index) {
-  const std::span<const std::u16string_view> table =
-      gTableChoice == tcJapanese ? tables.ja : gTableChoice == tcEnglish ? tables.en : tables.en1;
+  const std::span<const std::u16string_view> table = gTableChoice == tcJapanese ? tables.ja : tables.en;
   if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return QString();
-  return Text(table[static_cast<std::size_t>(index)]);
+  const std::size_t row = static_cast<std::size_t>(index);
+  if (gTableChoice == tcEnglishStyle1)
+    for (const TRowText& own : tables.en1)
+      if (own.row == row) return Text(own.text);
+  return Text(table[row]);
 }
 
 QString Single(TSingleTextIndex index) {

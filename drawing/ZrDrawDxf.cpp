@@ -1125,21 +1125,15 @@ bool TZrDrawDxf::SaveToFile(const QString& fileName) {
   }
   QByteArray bytes;
   ZrEncodeText(text, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace);
-  // The safe save's temporary file (written and flushed to disk), then one rename over the
-  // target: the name holds the old drawing or the new one, and no backup is made.
+  // The safe save without a backup: the name holds the old drawing or the new one, a linked
+  // target is saved at the file it names, and the file keeps its access; a "<name>.bak" beside
+  // it belongs to CAD programs and is left alone.
   TSaveByTempFile save;
+  save.MakeBackup = false;
   if (!save.Prepare(fileName)) return false;
-  if (!save.WriteTempFile(bytes) ||
-      ::rename(QFile::encodeName(save.TempName).constData(), QFile::encodeName(fileName).constData()) != 0) {
+  if (!save.WriteTempFile(bytes) || !save.Commit()) {
     save.DeleteTempFile();
     return false;
-  }
-  // Make the rename itself durable where the file system can; the drawing stands either way.
-  const QString folder = QFileInfo(fileName).absolutePath();
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
   }
   return true;
 }

@@ -196,7 +196,7 @@ bool TSaveByTempFile::Commit() {
     KeepAccessOf(written);
     const QString backupName = BackupNameOf(written);
     // A target that already ends in ".bak" is its own backup name: it is simply replaced.
-    if (backupName != written) {
+    if (MakeBackup && backupName != written) {
       backup = Native(backupName);
       // The backup is a second name of the current file, so the target's name holds the old
       // content until the final rename puts the new one there in one step. The second name is

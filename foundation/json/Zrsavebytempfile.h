@@ -29,6 +29,9 @@ class TSaveByTempFile {
   // Kept for the savers that mark the backup hidden; files have no hidden attribute here,
   // so the step does nothing.
   bool HideBackup = false;
+  // Off: Commit replaces the target without keeping its previous content as ".bak" (for files
+  // whose backup name belongs to other programs, such as drawings).
+  bool MakeBackup = true;
 
   TSaveByTempFile();
   virtual ~TSaveByTempFile();  // touches no file

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -195,4 +197,23 @@ TEST(DxfFile, SaveReplacesTheDrawingAndLeavesAnotherProgramsBackupAlone) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"plan.bak"_s, u"plan.dxf"_s}));
   }
   EXPECT_FALSE(dxf.SaveToFile(dir.filePath(u"missing/plan.dxf"_s)));
+}
+
+TEST(DxfFile, SaveKeepsTheFilesAccessAndALinkToIt) {
+  QTemporaryDir dir;
+  const QString real = dir.filePath(u"real.dxf"_s);
+  const QString link = dir.filePath(u"plan.dxf"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(real, "old drawing"));
+  ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  ASSERT_TRUE(QFile::link(real, link));
+
+  TZrDrawDxf dxf;
+  DrawDxfFixture(dxf);
+  ASSERT_TRUE(dxf.SaveToFile(link));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_TRUE(ZrReadFileBytes(real).startsWith("  0\r\nSECTION"));
+  struct stat status;
+  ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{u"plan.dxf"_s, u"real.dxf"_s}));
 }

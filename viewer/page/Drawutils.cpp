@@ -63,9 +63,11 @@ QString GetWrappedLine(const QString& text, int& position, int width) {
         while (wordEnd + 1 <= length && IsWordChar(text[wordEnd])) ++wordEnd;
         // A word that runs on to the end of the text counts as ending just after the limit.
         if (wordEnd == length) wordEnd = next;
-        if (wordEnd - runStart < limit) {
-          int last = runStart - 1;
-          if (last >= start && text[last - 1] == u' ') --last;
+        int last = runStart - 1;
+        if (last >= start && text[last - 1] == u' ') --last;
+        // The word moves to the next line when it is shorter than a line and something is left
+        // on this one (a word after nothing but a space would leave an empty line behind).
+        if (wordEnd - runStart < limit && last >= start) {
           position = runStart;
           return lineTo(last);
         }

@@ -84,6 +84,17 @@ TEST(WrappedLine, LineTakesACharacterEvenWithoutWidth) {
   }
 }
 
+TEST(WrappedLine, LineBeforeACarriedWordIsNeverEmpty) {
+  // Only a space stands before the word: carrying it would give an empty line and end the
+  // text early, so the line is cut at the limit.
+  const QString text = u"abcdefghij klmnopqrstu"_s;
+  EXPECT_EQ(AllLines(text, 5), (QStringList{u"abcdefghij"_s, u" klmnopqrs"_s, u"tu"_s}));
+  EXPECT_EQ(CountWrappedLines(text, 5), 3);
+  int position = 1;
+  EXPECT_EQ(GetWrappedLine(u" abcdefghij"_s, position, 5), u" abcdefghi"_s);
+  EXPECT_EQ(position, 11);
+}
+
 TEST(WrappedLine, KeepsSurrogatePairsWhole) {
   const QString yoshi = u"𠮷"_s;  // U+20BB7, two UTF-16 units
   ASSERT_EQ(yoshi.size(), 2);

@@ -155,3 +155,7 @@ bool SameTextPair(const TTubeBit& a, const TTubeBit& b) {
 bool SameNumberValue(const TPressingCondition& a, const TPressingCondition& b) {
   return TFixFloat::Compare(a.FeedPressure, b.FeedPressure) == 0;
 }
+
+bool SameNumberValue(const TWaterSupply& a, const TWaterSupply& b) {
+  return TFixFloat::Compare(a.WaterPressure, b.WaterPressure) == 0;
+}

@@ -43,8 +43,10 @@ bool SameTextValue(const TDepthTextObject& a, const TDepthTextObject& b);
 bool SameCodedValue(const TPoreSizeProtection& a, const TPoreSizeProtection& b);
 // Core tube and bit names.
 bool SameTextPair(const TTubeBit& a, const TTubeBit& b);
-// Feed pressures, by value whatever their decimal places.
+// Feed pressures, and the pressures of the drilling water, by value whatever their decimal
+// places.
 bool SameNumberValue(const TPressingCondition& a, const TPressingCondition& b);
+bool SameNumberValue(const TWaterSupply& a, const TWaterSupply& b);
 
 // Whether two codes with their free texts are equal in the sense above.
 bool SameCodeAndText(std::int32_t codeA, const QString& textA, std::int32_t codeB, const QString& textB);

@@ -228,6 +228,13 @@ TEST(SameRows, ComparesTheMembersAfterTheDepth) {
   p2.FeedPressure = TFixFloat(1, 16);
   EXPECT_FALSE(SameNumberValue(p1, p2));
   EXPECT_TRUE(SameNumberValue(TPressingCondition(), TPressingCondition()));
+  TWaterSupply w1, w2;
+  w1.WaterPressure = TFixFloat(4, 2500);
+  w2.WaterPressure = TFixFloat(2, 25);
+  w2.SupplyVolume = 30;  // only the first member counts
+  EXPECT_TRUE(SameNumberValue(w1, w2));
+  w2.WaterPressure.SetNoValue();
+  EXPECT_FALSE(SameNumberValue(w1, w2));
 
   TRangeCodedRow r1, r2;
   r1.Number = r2.Number = 2;

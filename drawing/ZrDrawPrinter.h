@@ -84,12 +84,16 @@ class TZrDrawPrinter : public TZrDrawGDI {
   int PrintOffsetY() const { return FPrintOffsetY; }
   // The device point of a paper point.
   QPoint ToDevice(int x, int y) const;
+  // The painter of the sheet in progress (device dots), null outside a print job.
+  QPainter* Painter() const { return FPainter.get(); }
+  // What the back end reads of the printer (the fixed device of ZrSetPageDeviceOverride when
+  // one is set).
+  TZrPageDevice PageDevice() const;
 
  protected:
   int WidthToDevice(int width) const override;
 
  private:
-  TZrPageDevice PageDevice() const;
   void ReadPrinterResolution();
 
   int FLeftMargin = 0;

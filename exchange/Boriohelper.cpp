@@ -296,3 +296,11 @@ bool CheckRequiredText(const QString& text, const QString& label) {
   AddError(u"データが設定されていません"_s, label, QString());
   return false;
 }
+
+std::int32_t GetElementUIntDef(const TBorElementReader& reader, std::int32_t def) {
+  if (reader.Current() == nullptr) return def;
+  const QString text = reader.Text();
+  std::int32_t value = 0;
+  if (text.isEmpty() || !ParseBorInt(text, value)) return def;
+  return value < 0 ? def : value;
+}

@@ -149,3 +149,7 @@ bool GetAvailableCharMode();
 bool CheckAvailableChars(QString& text, const QString& label);
 // False with "データが設定されていません" for an empty text.
 bool CheckRequiredText(const QString& text, const QString& label);
+
+// A non-negative integer of the current element: the default without a current element, for an
+// empty text, a text that is no integer and a negative number (12 gives 12; -3 and x the default).
+std::int32_t GetElementUIntDef(const TBorElementReader& reader, std::int32_t def);

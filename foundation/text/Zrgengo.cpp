@@ -1,5 +1,6 @@
 #include "Zrgengo.h"
 
+#include "ZrDateTime.h"
 #include "ZrRegistry.h"
 
 #include <QStringList>
@@ -217,4 +218,56 @@ bool StrToDateWithEra(QString text, QDate& date) {
   if (fields == 2) t += u'/' + f[2];
   else t = QString::number(QDate::currentDate().year()) + u'/' + t;
   return ZrShortDateToDate(t, date);
+}
+
+// ---- year-month-day texts of the core-photo data ----
+
+EZrDateConvertError::EZrDateConvertError(const QString& text)
+    : std::runtime_error("not a valid date or time: " + text.toStdString()), FText(text) {}
+
+namespace {
+
+// A decimal integer with an optional sign (what the date parts are read as).
+std::optional<int> YmdPart(const QString& text) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  if (i >= text.size()) return std::nullopt;
+  std::int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
+    if (value > INT32_MAX) return std::nullopt;
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+// Digits only (the "yyyy/mm/dd" fields).
+std::optional<int> DigitField(const QString& text) {
+  if (text.isEmpty() || text[0] == u'+' || text[0] == u'-') return std::nullopt;
+  return YmdPart(text);
+}
+
+double ValidDateValue(int year, int month, int day, const QString& text) {
+  const QDate date(year, month, day);
+  if (year < 1 || year > 9999 || !date.isValid()) throw EZrDateConvertError(text);
+  return ZrDateTimeValue(date, QTime(0, 0));
+}
+
+}  // namespace
+
+double DateFromYmdText(const QString& text) {
+  const QStringList parts = text.split(u'-');
+  if (parts.size() == 3) {
+    return ValidDateValue(YmdPart(parts[0]).value_or(2000), YmdPart(parts[1]).value_or(1),
+                          YmdPart(parts[2]).value_or(1), text);
+  }
+  const QStringList fields = text.trimmed().split(u'/');
+  if (fields.size() != 3) throw EZrDateConvertError(text);
+  const std::optional<int> year = DigitField(fields[0]);
+  const std::optional<int> month = DigitField(fields[1]);
+  const std::optional<int> day = DigitField(fields[2]);
+  if (!year || !month || !day) throw EZrDateConvertError(text);
+  return ValidDateValue(*year, *month, *day, text);
 }

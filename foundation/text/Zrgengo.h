@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 
+#include <stdexcept>
+
 struct TEraInfo {
   QString EraName;       // "平成"
   QString EraInitial;    // "平"
@@ -50,3 +52,22 @@ bool StrToDateWithEra(QString text, QDate& date);
 // The short-date reading the above falls back on: "y/m/d" with the fields as described in the
 // header comment; false when it is not a real date.
 bool ZrShortDateToDate(const QString& text, QDate& date);
+
+// ---- year-month-day texts of the core-photo data ----
+
+// A date or time text that is no valid date or time.
+class EZrDateConvertError : public std::runtime_error {
+ public:
+  explicit EZrDateConvertError(const QString& text);
+  const QString& Text() const { return FText; }
+
+ private:
+  QString FText;
+};
+
+// The date-time value (days since 30 December 1899, at 00:00) of a date text. A text of exactly
+// three parts joined by "-" is year-month-day, a part that is no integer standing for 2000, 1
+// and 1 respectively (2019-07-xx is 1 July 2019). Any other text is read as "yyyy/mm/dd" (one or
+// more digits a field), without the locale. Throws EZrDateConvertError for what is no real date
+// (x-13-1 is month 13 of 2000) or a year outside 1..9999.
+double DateFromYmdText(const QString& text);

@@ -271,3 +271,22 @@ TEST(BorAvailableChars, RequiredTextMustNotBeEmpty) {
   EXPECT_EQ(GetError(0).Place, u"基本情報-調査名"_s);
   EXPECT_EQ(GetError(0).Value, QString());
 }
+
+namespace {
+
+TEST(BorElementUInt, NonNegativeIntegersOrTheDefault) {
+  TZrXmlNode document;
+  TZrXmlNode* parent = AddParent(document, u"p"_s,
+                                 {{u"twelve"_s, u"12"_s}, {u"zero"_s, u"0"_s}, {u"negative"_s, u"-3"_s},
+                                  {u"letter"_s, u"x"_s}, {u"empty"_s, QString()}, {u"point"_s, u"2.0"_s}});
+  TBorElementReader reader(parent);
+  EXPECT_EQ(GetElementUIntDef(reader, 7), 7);  // no current element yet
+  const std::pair<QString, std::int32_t> cases[] = {
+      {u"twelve"_s, 12}, {u"zero"_s, 0}, {u"negative"_s, -1}, {u"letter"_s, -1}, {u"empty"_s, -1}, {u"point"_s, -1}};
+  for (const auto& [name, expected] : cases) {
+    ASSERT_TRUE(reader.Find(name));
+    EXPECT_EQ(GetElementUIntDef(reader, -1), expected) << name.toStdString();
+  }
+}
+
+}  // namespace

@@ -1,9 +1,12 @@
 #include "Zrgengo.h"
+#include "ZrDateTime.h"
 #include "ZrRegistry.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -187,3 +190,26 @@ TEST_F(EraDates, AnEmptyMachineEraListLeavesTheTableEmpty) {
   EXPECT_TRUE(StrToDateWithEra(u"2019年4月30日"_qs, date));
   EXPECT_EQ(date, QDate(2019, 4, 30));
 }
+
+namespace {
+
+double DateValue(int y, int m, int d) { return ZrDateTimeValue(QDate(y, m, d), QTime(0, 0)); }
+
+TEST(DateFromYmdText, ReadsYearMonthDayPartsWithDefaultsAndOtherTextsAsSlashedDates) {
+  const std::pair<QString, double> cases[] = {
+      {u"2023-04-05"_s, DateValue(2023, 4, 5)}, {u"2019-07-xx"_s, DateValue(2019, 7, 1)},
+      {u"x-2-3"_s, DateValue(2000, 2, 3)},      {u"--"_s, DateValue(2000, 1, 1)},
+      {u"2023/4/5"_s, DateValue(2023, 4, 5)},   {u" 2020/02/29 "_s, DateValue(2020, 2, 29)},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(DateFromYmdText(text), value) << text.toStdString();
+}
+
+TEST(DateFromYmdText, RaisesForWhatIsNoDate) {
+  // x-13-1 is month 13 of 2000; 2023-4 has two parts and is no slashed date either.
+  for (const QString& text : {u"x-13-1"_s, u"2023-02-30"_s, u"0-1-1"_s, u"2023-4"_s, u"2023-4-5-6"_s, QString(),
+                              u"2023/4"_s, u"2023/-4/5"_s, u"令和5年4月5日"_s}) {
+    EXPECT_THROW(DateFromYmdText(text), EZrDateConvertError) << text.toStdString();
+  }
+}
+
+}  // namespace

@@ -812,7 +812,7 @@ TEST_F(HachEditWin, ReferenceSwitchRecordsNoStepOfItsOwn) {
 // Shows the window on an entry with two patterns, the second of filled circles, on a coloured
 // ground. With ZR_SCREENSHOT_DIR set it writes the window's picture there; with
 // ZR_SCREENSHOT_HOLD_MS it stays on screen that long, so that a screenshot of the display can be
-// taken (scripts/hatch-edit-screenshot.sh).
+// taken (scripts/screenshot.sh hatch-edit).
 TEST_F(HachEditWin, EntryWithTwoPatternsIsShownOnTheScreen) {
   THachPattern lines;
   lines.offsetY = 20;

@@ -254,7 +254,7 @@ TEST_F(HachSelector, ChosenCandidateGivesItsCodeAndCancelGivesFalse) {
 
 // Shows the selector over the standard set's rock entries. With ZR_SCREENSHOT_DIR set it writes
 // the form's picture there; with ZR_SCREENSHOT_HOLD_MS it stays on screen that long, so that a
-// screenshot of the display can be taken (scripts/hatch-selector-screenshot.sh).
+// screenshot of the display can be taken (scripts/screenshot.sh hatch-selector).
 TEST_F(HachSelector, StandardRockEntriesAreOfferedOnTheScreen) {
   ClearWorkData();
   ASSERT_TRUE(WorkHachData.LoadFromFile(ZrTestBinDir() + u"/org/Drillsuite/default.vbhach"_s));

@@ -1,0 +1,31 @@
+#!/bin/bash
+# Screenshots of a window that a test shows on the screen: the whole Xvfb screen
+# (import -window root) as <name>-xvfb.png, beside whatever pictures the test writes itself
+# into ZR_SCREENSHOT_DIR.
+#   scripts/screenshot.sh <name> [build folder] [output folder]
+# Names:
+#   hatch-selector  the hatch reference selector over the standard set's rock entries
+#   hatch-edit      the hatch edit window on an entry with two patterns, one of filled circles
+set -euo pipefail
+name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
+build=${2:-build}
+out=${3:-$build/screenshots}
+case "$name" in
+  hatch-selector) test_bin=test_hatchsmith; filter=HachSelector.StandardRockEntriesAreOfferedOnTheScreen ;;
+  hatch-edit) test_bin=test_hatchsmith; filter=HachEditWin.EntryWithTwoPatternsIsShownOnTheScreen ;;
+  *) echo "no screenshot named '$name'" >&2; exit 2 ;;
+esac
+test_bin="$build/tests/$test_bin"
+[ -x "$test_bin" ] || { echo "build $test_bin first" >&2; exit 1; }
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+export QT_QPA_PLATFORM=xcb ZR_SCREENSHOT_DIR="$out" ZR_SCREENSHOT_HOLD_MS=4000
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$0" --gtest_filter="$1" &
+  pid=$!
+  sleep 2.5
+  import -window root "$ZR_SCREENSHOT_DIR/$2-xvfb.png"
+  wait $pid
+' "$test_bin" "$filter" "$name"
+ls "$out"/"$name"*.png

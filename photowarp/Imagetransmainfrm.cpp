@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -255,8 +256,12 @@ void TImageTransMainForm::FormShow() {
   View.SetZoom(20);
   View.SetScale(1.0);
   View.SetScrollBox(ViewBox);
-  TWarningDialog dialog(this);
-  ExecuteWarningDialog(dialog);
+  // The disclaimer once the window is on the screen: a modal loop run from inside the show
+  // would keep the window from being mapped until it ends.
+  QTimer::singleShot(0, this, [this] {
+    TWarningDialog dialog(this);
+    ExecuteWarningDialog(dialog);
+  });
 }
 
 bool TImageTransMainForm::FormCloseQuery() {

@@ -2,7 +2,11 @@
 
 #include "ZrColor.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QTextDocument>
+
+#include <algorithm>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +43,13 @@ TWarningDialog::TWarningDialog(QWidget* parent) : QDialog(parent) {
                                      "グコア取扱い・保管要領案・同解説」に準拠しない可能性があることに\n"
                                      "留意してください。"));
   layout->addWidget(Memo1, 1);
+  // The lines were laid out for a narrower face: widen the client until the longest one fits.
+  int widest = 0;
+  const QFontMetrics metrics(Memo1->font());
+  for (const QString& line : Memo1->toPlainText().split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int needed = widest + 2 * static_cast<int>(Memo1->document()->documentMargin()) + 20 + 4;
+  if (needed > width()) setFixedSize(needed, height());
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

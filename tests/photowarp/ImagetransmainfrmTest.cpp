@@ -51,6 +51,7 @@ class ImageTransMainFormTest : public ::testing::Test {
     Form->TickCount = [this] { return Now; };
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    QCoreApplication::processEvents();  // the disclaimer comes once the window is shown
   }
   void TearDown() override {
     Form.reset();

@@ -11,9 +11,9 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("photowarp"));
-  InstallWidgetMessageBox();
   try {
     TBoringLogSetting::StaticObject();
+    InstallWidgetMessageBox();
     TImageTransMainForm form;
     form.show();
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include "ZrDrawGrid.h"
 #include "ZrImageControl.h"
 #include "ZrMessage.h"
+#include "ZrRegistry.h"
 #include "ZrTestSupport.h"
 
 #include <QApplication>
@@ -151,7 +152,34 @@ TEST_F(ImageTransMainFormTest, OpenSkipsUnsupportedFilesAndMakesTheFirstCurrent)
   Open({Photograph("d.jpg", 200, 200)});
   EXPECT_EQ(Form->ImageList->RowCount(), 3);
   EXPECT_EQ(Form->CurrentIndex, 0);
+  // Choosing a row makes it current; the check boxes take its flags and nothing is rebuilt.
+  Form->TransData.ControlPoints[1].BuildLid = true;
+  Form->TransData.ControlPoints[1].CommonHinge = false;
+  Form->ViewModeTabs->setCurrentIndex(1);
+  const QByteArray corrected = Form->TransData.CorrectedImages.Item(1)->Data;
+  EXPECT_TRUE(Form->ImageList->ChooseCell(0, 1));
+  EXPECT_EQ(Form->CurrentIndex, 1);
+  EXPECT_TRUE(Form->BuildFlapCheck->isChecked());
+  EXPECT_FALSE(Form->SameEdgeCheck->isChecked());
+  EXPECT_EQ(Form->TransData.CorrectedImages.Item(1)->Data, corrected);
   EXPECT_EQ(Messages.Count(), 0);
+}
+
+TEST_F(ImageTransMainFormTest, OneToOneReleasesTheFitButtonAndClosingKeepsThePlacement) {
+  Open({Photograph("a.jpg", 300, 200)});
+  Form->BySizeButton->click();
+  EXPECT_FALSE(Form->FitImageButton->isChecked());
+  EXPECT_EQ(Form->View.Zoom(), 100u);
+  int width = 0, height = 0;
+  Form->View.DisplaySize(300, 200, width, height);
+  EXPECT_EQ(Form->PrevImage->size(), QSize(width, height));
+  Form->move(40, 30);
+  Form->close();
+  TZrRegistry registry;
+  ASSERT_TRUE(registry.OpenKeyReadOnly(TImageTransSetting::Instance().GetRegistryKey()));
+  TZrWindowPlacement placement;
+  EXPECT_TRUE(TBasicBoringLogAppSetting::ReadWindowPlacement(registry, placement));
+  EXPECT_TRUE(TImageTransSetting::Instance().GetRegistryKey().endsWith(QStringLiteral("\\ImageTrans")));
 }
 
 TEST_F(ImageTransMainFormTest, OpeningOnlyUnsupportedFilesChangesNothing) {

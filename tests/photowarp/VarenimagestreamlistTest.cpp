@@ -1,6 +1,7 @@
 // Pictures held as file bytes: the kind from the first bytes, refusals, thumbnails that fit
 // their box, the bitmap replacement and where Draw puts a picture.
 
+#include "Varengdipvcl.h"
 #include "Varenimagestreamlist.h"
 
 #include <QBuffer>
@@ -176,6 +177,22 @@ TEST(ImageStreamList, DrawCentresThePictureInTheRectangle) {
     painter.end();
     EXPECT_EQ(CoveredSpan(canvas, true, 50), std::make_pair(25, 74));
   }
+}
+
+TEST(ImageStreamList, WithoutTheSessionThumbnailsStretchPlainlyAndPicturesAreNotDrawn) {
+  TImageStream entry;
+  ASSERT_TRUE(entry.LoadFromStream(FileOf(Filled(400, 300, Qt::red), "JPEG")));
+  TGdiplusSession::ForceNotStartedForTests(true);
+  const bool made = entry.MakeThumbnail(140, 120);
+  QImage canvas = Filled(300, 100, Qt::white);
+  QPainter painter(&canvas);
+  entry.Draw(&painter, QRect(0, 0, 300, 100), nullptr, false);
+  painter.end();
+  TGdiplusSession::ForceNotStartedForTests(false);
+  EXPECT_TRUE(made);
+  EXPECT_EQ(entry.ThumbnailWidth, 140);
+  EXPECT_EQ(entry.ThumbnailHeight, 105);
+  EXPECT_EQ(CoveredSpan(canvas, false, 50), std::make_pair(-1, -1));
 }
 
 }  // namespace

@@ -411,7 +411,6 @@ TEST_F(ImageTransMainFormTest, CorrectedCheckerboardIsSavedWithUprightCells) {
   EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(),
             QStringLiteral("JPEG %1 %2").arg(wd).arg(hd));
   const QImage result(saved);
-  if (qEnvironmentVariableIsSet("ZR_KEEP_BOARD")) result.save(qEnvironmentVariable("ZR_KEEP_BOARD"));
   ASSERT_EQ(result.size(), QSize(wd, hd));
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {

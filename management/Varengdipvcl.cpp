@@ -277,6 +277,38 @@ TGpGraphics* TVarenGdiBitmap::GetGraphics() {
   return graphics.get();
 }
 
+bool TVarenGdiBitmap::LoadFromStream(QIODevice& stream) {
+  if (!TGdiplusSession::Instance().started()) return false;
+  QImageReader reader(&stream);
+  reader.setAutoTransform(false);
+  const QImage decoded = reader.read();
+  if (decoded.isNull()) return false;
+  auto image = std::make_shared<TGpBitmap>(decoded.convertToFormat(QImage::Format_RGB888));
+  if (image->isNull()) return false;
+  SetBitmap(nullptr);
+  gpBitmap = std::move(image);
+  return true;
+}
+
+bool TVarenGdiBitmap::StretchToBitmap(TBitmap& target, int width, int height) {
+  TBitmap sized(std::max(width, 0), std::max(height, 0), QImage::Format_RGB888);
+  sized.fill(Qt::white);
+  TGdiplusSession& session = TGdiplusSession::Instance();
+  if (session.started()) {
+    EnsureGpBitmap();
+    const TGpBitmapPtr image = GetGpBitmap();
+    const TSharedBitmap drawn = std::make_shared<TBitmap>(std::move(sized));
+    TGpGraphics graphics(drawn);
+    if (!session.DrawImageRect(&graphics, image.get(), QRect(0, 0, width, height))) return false;
+    target = *drawn;
+    return true;
+  }
+  if (!bitmap || bitmap->isNull()) return false;
+  if (!StretchDraw(sized, QRect(0, 0, width, height), *bitmap)) return false;
+  target = std::move(sized);
+  return true;
+}
+
 // ---- canvas wrapper ----
 
 TVarenGdiCanvas::~TVarenGdiCanvas() {
@@ -330,11 +362,12 @@ void GetJpegEncoderClsid(QByteArray& clsid) {
   if (!formats.isEmpty()) clsid = formats.first();
 }
 
-bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper) {
+bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality) {
   const TSharedBitmap bitmap = wrapper.GetBitmap();
   if (bitmap) {
     if (bitmap->isNull()) return false;
     QImageWriter writer(fileName, "jpeg");
+    writer.setQuality(quality);
     return writer.write(*bitmap);
   }
   wrapper.EnsureGpBitmap();
@@ -344,6 +377,7 @@ bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper) {
   GetJpegEncoderClsid(encoder);
   if (encoder.isEmpty()) return false;
   QImageWriter writer(fileName, encoder);
+  writer.setQuality(quality);
   return writer.write(*image);
 }
 

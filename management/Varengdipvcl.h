@@ -121,6 +121,14 @@ class TVarenGdiBitmap {
   TGpGraphics* GetGraphics();
   // Holds only a second image (pictures that arrive without a bitmap).
   void SetGpBitmap(TGpBitmapPtr image) { gpBitmap = std::move(image); }
+  // Decodes the picture file (JPEG or bitmap) from the stream's position into a new second
+  // image and drops the bitmap. False when the session is not started or nothing decodes; the
+  // wrapper is then unchanged.
+  bool LoadFromStream(QIODevice& stream);
+  // Makes the target a 24-bit width x height bitmap and draws the whole picture scaled into it:
+  // the second image with high-quality bicubic while the session is started, else a plain
+  // stretch of the bitmap. False when there is nothing to draw.
+  bool StretchToBitmap(TBitmap& target, int width, int height);
 
  private:
   TSharedBitmap bitmap;
@@ -156,7 +164,8 @@ bool LoadJpegToGdiBitmap(QIODevice& stream, TVarenGdiBitmap& wrapper);
 void GetJpegEncoderClsid(QByteArray& clsid);
 // Writes the wrapper's picture (its bitmap, else its second image) as JPEG; the session's
 // attributes are not applied. False for an empty wrapper or a file that cannot be written.
-bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper);
+// quality: 0-100, or -1 for the encoder's default.
+bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality = -1);
 // Sets the file's last-write time to the local date-time value (days since 30 December 1899).
 // The creation time cannot be set on this system; the last-access time is not changed. False
 // for a missing file or a time that cannot be set.

@@ -1,0 +1,430 @@
+// Photowarp's main window on the offscreen platform: opening photographs, Ctrl + wheel zoom,
+// corner picking and dragging, saving, and a whole correction of a photographed checkerboard
+// read back with ImageMagick.
+
+#include "Imagetransmainfrm.h"
+#include "Varenwarpcoresimd.h"
+#include "Warningdlg.h"
+#include "ZrDrawGrid.h"
+#include "ZrImageControl.h"
+#include "ZrMessage.h"
+#include "ZrRegistry.h"
+#include "ZrTestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+class ImageTransMainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    qputenv("ZR_REGISTRY_HKCU", Folder.filePath("registry").toLocal8Bit());
+    FPreviousWarning = SetWarningDialogHook([this](TWarningDialog& dialog) {
+      WarningCaption = dialog.windowTitle();
+      return int(QDialog::Accepted);
+    });
+    FPreviousFiles = SetImageFileDialogHook([this](QFileDialog& dialog) {
+      DialogDirectory = dialog.directory().absolutePath();
+      DialogSelection = dialog.selectedFiles();
+      if (Answers.empty()) return QStringList();
+      QStringList answer = Answers.front();
+      Answers.pop_front();
+      return answer;
+    });
+    Form = std::make_unique<TImageTransMainForm>();
+    Form->TransData.LibraryFolder = ZrTestBinDir();
+    Form->TickCount = [this] { return Now; };
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    QCoreApplication::processEvents();  // the disclaimer comes once the window is shown
+  }
+  void TearDown() override {
+    Form.reset();
+    SetWarningDialogHook(std::move(FPreviousWarning));
+    SetImageFileDialogHook(std::move(FPreviousFiles));
+  }
+
+  QString Photograph(const QString& name, int width, int height, const char* format = "JPEG") {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(QColor(90, 120, 90));
+    const QString path = Folder.filePath(name);
+    EXPECT_TRUE(image.save(path, format, 90));
+    return path;
+  }
+  void Open(const QStringList& files) {
+    Answers.push_back(files);
+    Form->mfOpenClick();
+  }
+  const TTransformControlPoint& Record() const {
+    return Form->TransData.ControlPoints[static_cast<std::size_t>(Form->CurrentIndex)];
+  }
+  bool Wheel(int delta, Qt::KeyboardModifiers modifiers, QPoint at = QPoint(50, 50)) {
+    QWidget* viewport = Form->ViewBox->viewport();
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+    return event.isAccepted();
+  }
+  // Drags from one point of the overlay to another the way a user does: hover, press, move,
+  // release.
+  void Drag(QPoint from, QPoint to) {
+    QWidget* overlay = Form->OverwrapImage;
+    QTest::mouseMove(overlay, from);
+    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(overlay, (from + to) / 2);
+    QTest::mouseMove(overlay, to);
+    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, to);
+  }
+  void ExpectCornersMatchPoints() {
+    for (int i = 0; i < 4; ++i) {
+      int x = 0, y = 0;
+      Form->View.DisplayToPicture(Form->BoxPoints[i].x(), Form->BoxPoints[i].y(), x, y);
+      EXPECT_EQ(Record().BoxCorners[i], QPoint(x, y)) << "box " << i;
+      Form->View.DisplayToPicture(Form->LidPoints[i].x(), Form->LidPoints[i].y(), x, y);
+      EXPECT_EQ(Record().LidCorners[i], QPoint(x, y)) << "lid " << i;
+    }
+  }
+
+  QTemporaryDir Folder;
+  std::unique_ptr<TImageTransMainForm> Form;
+  TZrMessageRecorder Messages{ZrMsgOk};
+  std::deque<QStringList> Answers;
+  QString DialogDirectory;
+  QStringList DialogSelection;
+  QString WarningCaption;
+  std::int64_t Now = 1000;
+
+ private:
+  TWarningDialogHook FPreviousWarning;
+  TImageFileDialogHook FPreviousFiles;
+};
+
+TEST_F(ImageTransMainFormTest, StartsWithTheDisclaimerAndTheViewSettings) {
+  EXPECT_EQ(WarningCaption, QStringLiteral("お断り"));
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("画像変形ツール"));
+  EXPECT_EQ(Form->View.Zoom(), 20u);
+  EXPECT_EQ(Form->View.ZoomLevels(), (std::vector<std::int32_t>{5, 10, 15, 20, 25, 30, 40, 50, 75, 100}));
+  EXPECT_TRUE(Form->FitImageButton->isCheckable());
+  EXPECT_TRUE(Form->FitImageButton->isChecked());
+  EXPECT_EQ(Form->ViewModeTabs->tabText(0), QStringLiteral("オリジナル"));
+  EXPECT_EQ(Form->ViewModeTabs->tabText(1), QStringLiteral("補正後"));
+  EXPECT_EQ(Form->CurrentIndex, TImageTransMainForm::NoValue);
+  EXPECT_EQ(Form->OverwrapImage->cursor().shape(), Qt::SizeAllCursor);
+  // Commands other than open do nothing yet.
+  Form->SaveButtonClick();
+  Form->ViewModeTabs->setCurrentIndex(1);
+  EXPECT_EQ(Messages.Count(), 0);
+  EXPECT_TRUE(DialogSelection.isEmpty());
+}
+
+TEST_F(ImageTransMainFormTest, OpenSkipsUnsupportedFilesAndMakesTheFirstCurrent) {
+  Open({Photograph("a.jpg", 400, 300), Photograph("b.png", 400, 300, "PNG"),
+        Photograph("c.bmp", 300, 400, "BMP")});
+  EXPECT_EQ(Form->TransData.Count(), 2);
+  EXPECT_EQ(Form->ImageList->RowCount(), 2);
+  EXPECT_EQ(Form->CurrentIndex, 0);
+  EXPECT_EQ(Record().FileName, Folder.filePath("a.jpg"));
+  EXPECT_TRUE(Form->PrevImage->isVisible());
+  EXPECT_FALSE(Form->BuildFlapCheck->isChecked());
+  EXPECT_TRUE(Form->SameEdgeCheck->isChecked());
+  // The thumbnails are made when the rows are painted.
+  Form->ImageList->grab();
+  EXPECT_EQ(Form->TransData.Sources.Item(0)->ThumbnailWidth, 140);
+  EXPECT_EQ(Form->TransData.Sources.Item(0)->ThumbnailHeight, 105);
+  EXPECT_EQ(Form->TransData.Sources.Item(1)->ThumbnailWidth, 90);
+  // A second open adds rows but keeps the current photograph.
+  Open({Photograph("d.jpg", 200, 200)});
+  EXPECT_EQ(Form->ImageList->RowCount(), 3);
+  EXPECT_EQ(Form->CurrentIndex, 0);
+  // Choosing a row makes it current; the check boxes take its flags and nothing is rebuilt.
+  Form->TransData.ControlPoints[1].BuildLid = true;
+  Form->TransData.ControlPoints[1].CommonHinge = false;
+  Form->ViewModeTabs->setCurrentIndex(1);
+  const QByteArray corrected = Form->TransData.CorrectedImages.Item(1)->Data;
+  EXPECT_TRUE(Form->ImageList->ChooseCell(0, 1));
+  EXPECT_EQ(Form->CurrentIndex, 1);
+  EXPECT_TRUE(Form->BuildFlapCheck->isChecked());
+  EXPECT_FALSE(Form->SameEdgeCheck->isChecked());
+  EXPECT_EQ(Form->TransData.CorrectedImages.Item(1)->Data, corrected);
+  EXPECT_EQ(Messages.Count(), 0);
+}
+
+TEST_F(ImageTransMainFormTest, OneToOneReleasesTheFitButtonAndClosingKeepsThePlacement) {
+  Open({Photograph("a.jpg", 300, 200)});
+  Form->BySizeButton->click();
+  EXPECT_FALSE(Form->FitImageButton->isChecked());
+  EXPECT_EQ(Form->View.Zoom(), 100u);
+  int width = 0, height = 0;
+  Form->View.DisplaySize(300, 200, width, height);
+  EXPECT_EQ(Form->PrevImage->size(), QSize(width, height));
+  Form->move(40, 30);
+  Form->close();
+  TZrRegistry registry;
+  ASSERT_TRUE(registry.OpenKeyReadOnly(TImageTransSetting::Instance().GetRegistryKey()));
+  TZrWindowPlacement placement;
+  EXPECT_TRUE(TBasicBoringLogAppSetting::ReadWindowPlacement(registry, placement));
+  EXPECT_TRUE(TImageTransSetting::Instance().GetRegistryKey().endsWith(QStringLiteral("\\ImageTrans")));
+}
+
+TEST_F(ImageTransMainFormTest, OpeningOnlyUnsupportedFilesChangesNothing) {
+  Open({Photograph("a.png", 40, 30, "PNG"), Folder.filePath("missing.jpg")});
+  EXPECT_EQ(Form->TransData.Count(), 0);
+  EXPECT_EQ(Form->CurrentIndex, TImageTransMainForm::NoValue);
+  EXPECT_FALSE(Form->PrevImage->isVisible());
+  EXPECT_EQ(Messages.Count(), 0);
+  Open({});  // cancelled
+  EXPECT_EQ(Form->TransData.Count(), 0);
+}
+
+TEST_F(ImageTransMainFormTest, CtrlWheelStepsTheZoomOncePerTenMilliseconds) {
+  Open({Photograph("a.jpg", 1000, 800)});
+  Form->FitImageButton->click();
+  ASSERT_FALSE(Form->FitImageButton->isChecked());
+  Form->View.SetZoom(20);
+  EXPECT_TRUE(Wheel(120, Qt::ControlModifier));
+  EXPECT_EQ(Form->View.Zoom(), 25u);
+  Now += 5;
+  Wheel(120, Qt::ControlModifier);
+  EXPECT_EQ(Form->View.Zoom(), 25u);
+  Now += 5;
+  Wheel(-120, Qt::ControlModifier);
+  EXPECT_EQ(Form->View.Zoom(), 20u);
+  // The picture grew with the zoom; without Ctrl the view is left to scroll.
+  Now += 50;
+  EXPECT_FALSE(Form->ViewBoxMouseWheelUp(Qt::NoModifier, QPoint(10, 10)));
+  EXPECT_EQ(Form->View.Zoom(), 20u);
+  int width = 0, height = 0;
+  Form->View.DisplaySize(1000, 800, width, height);
+  EXPECT_EQ(Form->PrevImage->size(), QSize(width, height));
+  // With the fit button down the refresh fits again.
+  Form->FitImageButton->click();
+  const std::uint32_t fitted = Form->View.Zoom();
+  Now += 50;
+  Wheel(120, Qt::ControlModifier);
+  EXPECT_EQ(Form->View.Zoom(), fitted);
+}
+
+TEST_F(ImageTransMainFormTest, CornerIsHitWithinFourPixelsAndNotAtFive) {
+  Open({Photograph("a.jpg", 1000, 800)});
+  const QPoint corner = Form->BoxPoints[2];
+  struct TCase {
+    QPoint Offset;
+    bool Hit;
+  };
+  const TCase cases[] = {{{4, 4}, true}, {{-4, -4}, true}, {{5, 5}, false}, {{4, 5}, false}, {{-5, 0}, false}};
+  for (const TCase& c : cases) {
+    EXPECT_EQ(Form->HitCorner(corner + c.Offset), c.Hit ? 2 : TImageTransMainForm::NoPoint) << c.Offset.x();
+    QTest::mouseMove(Form->OverwrapImage, corner + c.Offset);
+    EXPECT_EQ(Form->OverwrapImage->cursor().shape(), c.Hit ? Qt::PointingHandCursor : Qt::SizeAllCursor)
+        << c.Offset.x();
+  }
+  // Lid corners count only with the lid on; box corners win over a lid corner on them.
+  const QPoint lid0 = Form->LidPoints[0];
+  EXPECT_EQ(Form->HitCorner(lid0), TImageTransMainForm::NoPoint);
+  Form->BuildFlapCheck->click();
+  EXPECT_EQ(Form->HitCorner(lid0), 10);
+  EXPECT_EQ(Form->HitCorner(Form->LidPoints[3]), 0);
+}
+
+TEST_F(ImageTransMainFormTest, DraggingCornersMovesTheHingeAlongAndStoresPhotographPixels) {
+  Open({Photograph("a.jpg", 1000, 800)});
+  Form->BuildFlapCheck->click();
+  ASSERT_TRUE(Record().BuildLid);
+  const QPoint box0 = Form->BoxPoints[0];
+  const QPoint lid0 = Form->LidPoints[0];
+  Drag(box0, box0 + QPoint(20, -15));
+  EXPECT_EQ(Form->BoxPoints[0], box0 + QPoint(20, -15));
+  EXPECT_EQ(Form->LidPoints[3], box0 + QPoint(20, -15));
+  EXPECT_EQ(Form->LidPoints[0], lid0);
+  EXPECT_EQ(Form->OverwrapImage->cursor().shape(), Qt::SizeAllCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ExpectCornersMatchPoints();
+  EXPECT_EQ(Record().LidCorners[3], Record().BoxCorners[0]);
+
+  const QPoint box3 = Form->BoxPoints[3];
+  const QPoint lid3 = Form->LidPoints[3];
+  Drag(lid0, lid0 + QPoint(-10, 12));
+  EXPECT_EQ(Form->LidPoints[0], lid0 + QPoint(-10, 12));
+  EXPECT_EQ(Form->LidPoints[3], lid3);
+  EXPECT_EQ(Form->BoxPoints[3], box3);
+  ExpectCornersMatchPoints();
+
+  // With the hinge off the box moves alone.
+  Form->SameEdgeCheck->click();
+  ASSERT_FALSE(Record().CommonHinge);
+  const QPoint box1 = Form->BoxPoints[1];
+  const QPoint lid2 = Form->LidPoints[2];
+  Drag(box1, box1 + QPoint(8, 8));
+  EXPECT_EQ(Form->LidPoints[2], lid2);
+  // Turned on again, the hinge jumps onto the box's top corners.
+  Form->SameEdgeCheck->click();
+  EXPECT_EQ(Record().LidCorners[2], Record().BoxCorners[1]);
+  EXPECT_EQ(Record().LidCorners[3], Record().BoxCorners[0]);
+
+  // A press away from every corner scrolls the view instead.
+  const QPoint away = Form->BoxPoints[0] + QPoint(40, 40);
+  const QPoint before = Form->BoxPoints[0];
+  Drag(away, away + QPoint(30, 0));
+  EXPECT_EQ(Form->BoxPoints[0], before);
+}
+
+TEST_F(ImageTransMainFormTest, OutlinesAreDrawnOnlyOnTheOriginalTab) {
+  Open({Photograph("a.jpg", 1000, 800)});
+  QImage& overlay = Form->OverwrapImage->Picture();
+  const QPoint mid = (Form->BoxPoints[0] + Form->BoxPoints[1]) / 2;
+  const QPoint lidMid = (Form->LidPoints[0] + Form->LidPoints[1]) / 2;
+  EXPECT_EQ(overlay.pixelColor(mid), QColor(Qt::red));
+  EXPECT_EQ(overlay.pixelColor(lidMid).alpha(), 0);
+  Form->BuildFlapCheck->click();
+  EXPECT_EQ(Form->OverwrapImage->Picture().pixelColor(lidMid), QColor(0, 128, 0));
+  // The lid's hinge edge is the box's top edge while the hinge is common.
+  EXPECT_EQ(Form->OverwrapImage->Picture().pixelColor(mid), QColor(Qt::red));
+  Form->ViewModeTabs->setCurrentIndex(1);
+  EXPECT_EQ(Form->OverwrapImage->Picture().pixelColor(lidMid).alpha(), 0);
+}
+
+TEST_F(ImageTransMainFormTest, SaveProposesTheFixNameAndRefusesAnExistingFile) {
+  const QString photograph = Photograph("box.jpeg", 600, 400);
+  Open({photograph});
+  Answers.push_back({});  // cancelled
+  Form->SaveButtonClick();
+  EXPECT_EQ(DialogDirectory, Folder.path());
+  ASSERT_EQ(DialogSelection.size(), 1);
+  EXPECT_EQ(QFileInfo(DialogSelection.first()).fileName(), QStringLiteral("box-fix.jpg"));
+  EXPECT_EQ(Messages.Count(), 0);
+
+  const QString existing = Photograph("taken.jpg", 10, 10);
+  const QByteArray bytes = ZrReadFileBytes(existing);
+  Answers.push_back({existing});
+  Form->SaveButtonClick();
+  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("上書き保存は出来ません")});
+  EXPECT_EQ(ZrReadFileBytes(existing), bytes);
+
+  Messages.Clear();
+  const QString saved = Folder.filePath("box-fix.jpg");
+  Answers.push_back({saved});
+  Form->SaveButtonClick();
+  EXPECT_EQ(Messages.Count(), 0);
+  EXPECT_EQ(QImage(saved).size(), Form->TransData.CorrectedImages.Item(0)->Decode().size());
+  EXPECT_TRUE(Record().Corrected);
+}
+
+TEST_F(ImageTransMainFormTest, SaveWithoutACorrectionTellsTheUserAndWritesNothing) {
+  Open({Photograph("a.jpg", 600, 400)});
+  Form->TransData.LibraryFolder = Folder.filePath("no-library");
+  // From the original tab the save's own build fails.
+  const QString target = Folder.filePath("a-fix.jpg");
+  Answers.push_back({target});
+  Form->SaveButtonClick();
+  ASSERT_EQ(Messages.Count(), 1);
+  EXPECT_TRUE(Messages.Texts().first().contains(QStringLiteral("保存しませんでした")));
+  EXPECT_FALSE(QFileInfo::exists(target));
+  // The tab switch tells of its failed build; the save there has no correction to write.
+  Messages.Clear();
+  Form->ViewModeTabs->setCurrentIndex(1);
+  EXPECT_EQ(Messages.Count(), 1);
+  Answers.push_back({target});
+  Form->SaveButtonClick();
+  EXPECT_EQ(Messages.Count(), 2);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  // A folder that cannot be written to is reported too.
+  Form->TransData.LibraryFolder = ZrTestBinDir();
+  Form->ViewModeTabs->setCurrentIndex(0);
+  Messages.Clear();
+  Answers.push_back({Folder.filePath("missing-folder/a-fix.jpg")});
+  Form->SaveButtonClick();
+  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。")});
+}
+
+// Red and blue cells, 4 across and 3 down, photographed at an angle: the board is drawn as a
+// trapezoid into a grey photograph.
+constexpr int kCols = 4, kRows = 3, kCell = 100;
+const QPolygonF kBoard{QPointF(260, 150), QPointF(640, 150), QPointF(720, 450), QPointF(180, 450)};
+
+QImage CheckerPhotograph() {
+  QImage board(kCols * kCell, kRows * kCell, QImage::Format_RGB888);
+  QPainter cells(&board);
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c)
+      cells.fillRect(c * kCell, r * kCell, kCell, kCell, (r + c) % 2 ? Qt::blue : Qt::red);
+  cells.end();
+  QImage photograph(900, 600, QImage::Format_RGB888);
+  photograph.fill(Qt::gray);
+  QTransform transform;
+  const QPolygonF flat{QPointF(0, 0), QPointF(board.width(), 0), QPointF(board.width(), board.height()),
+                       QPointF(0, board.height())};
+  EXPECT_TRUE(QTransform::quadToQuad(flat, kBoard, transform));
+  QPainter painter(&photograph);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setTransform(transform);
+  painter.drawImage(QPoint(0, 0), board);
+  return photograph;
+}
+
+TEST_F(ImageTransMainFormTest, CorrectedCheckerboardIsSavedWithUprightCells) {
+  const QString path = Folder.filePath("board.jpg");
+  ASSERT_TRUE(CheckerPhotograph().save(path, "JPEG", 95));
+  Open({path});
+  // Drag the four box corners onto the board's corners.
+  for (int i = 0; i < 4; ++i) {
+    int x = 0, y = 0;
+    Form->View.PictureToDisplay(int(kBoard[i].x()), int(kBoard[i].y()), x, y);
+    Drag(Form->BoxPoints[i], QPoint(x, y));
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(Record().BoxCorners[i].x(), kBoard[i].x(), 4) << i;
+    EXPECT_NEAR(Record().BoxCorners[i].y(), kBoard[i].y(), 4) << i;
+  }
+  int x[4], y[4];
+  for (int i = 0; i < 4; ++i) x[i] = Record().BoxCorners[i].x(), y[i] = Record().BoxCorners[i].y();
+  double params[12];
+  int wd = 0, hd = 0;
+  ASSERT_TRUE(TWarpcoreBinding::SolveParameters(x, y, params, wd, hd));
+
+  const QRect tab = Form->ViewModeTabs->tabRect(1);
+  QTest::mouseClick(Form->ViewModeTabs, Qt::LeftButton, Qt::NoModifier, tab.center());
+  ASSERT_EQ(Form->ViewModeTabs->currentIndex(), 1);
+  const QString saved = Folder.filePath("board-fix.jpg");
+  Answers.push_back({saved});
+  QTest::mouseClick(Form->SaveButton, Qt::LeftButton);
+  EXPECT_EQ(Messages.Count(), 0);
+
+  QProcess identify;
+  identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h"), saved});
+  ASSERT_TRUE(identify.waitForFinished(30000));
+  EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(),
+            QStringLiteral("JPEG %1 %2").arg(wd).arg(hd));
+  const QImage result(saved);
+  ASSERT_EQ(result.size(), QSize(wd, hd));
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      // Each cell's centre and points a third of a cell from it stay in the cell's colour.
+      for (double dx : {-0.3, 0.0, 0.3})
+        for (double dy : {-0.3, 0.0, 0.3}) {
+          const int px = int((c + 0.5 + dx) * wd / kCols);
+          const int py = int((r + 0.5 + dy) * hd / kRows);
+          const QColor colour = result.pixelColor(px, py);
+          const bool blue = (r + c) % 2;
+          EXPECT_GT(blue ? colour.blue() : colour.red(), 180) << c << "," << r << " at " << px << "," << py;
+          EXPECT_LT(blue ? colour.red() : colour.blue(), 80) << c << "," << r << " at " << px << "," << py;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "Logvieweradditionalmanager.h"
+#include "Zrjson.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::vector<std::int32_t>& Calls() {
+  static std::vector<std::int32_t> calls;
+  return calls;
+}
+
+void GetColumn(std::int32_t id, TAddonColumnRecord* record) {
+  Calls().push_back(id);
+  record->InsertPos = 4;
+  record->Name = u"col"_s + QString::number(id);
+  record->Width210 = 100;
+  record->Width297 = 150;
+}
+std::int32_t IsDepthText(std::int32_t id) {
+  Calls().push_back(id);
+  return id == 513 ? 7 : 0;  // any non-zero value is true
+}
+std::int32_t ThreeColumns() { return 3; }
+
+// Settings exports that note which add-on was asked by appending its tag to the array.
+template <int Tag, int Answer>
+std::int32_t Settings(TZrJsonArray* array) {
+  array->Add(NewJsonInteger(QString(), Tag));
+  return Answer;
+}
+
+std::shared_ptr<TLogViewerAdditionalInfo> Addon(std::int32_t base) {
+  auto addon = std::make_shared<TLogViewerAdditionalInfo>();
+  addon->Id = base;
+  addon->Name = u"addon"_s + QString::number(base);
+  return addon;
+}
+
+class ViewerAddons : public ::testing::Test {
+ protected:
+  void TearDown() override { TLogViewerAdditionalManager::ReplaceItemsForTest({}); }
+  TLogViewerAdditionalManager& Manager() { return TLogViewerAdditionalManager::Instance(); }
+};
+
+TEST_F(ViewerAddons, ListIsEmptyUntilAddonsAreLoaded) {
+  EXPECT_EQ(Manager().Count(), 0);
+  EXPECT_EQ(Manager().FindByColumnId(512), nullptr);
+  EXPECT_TRUE(Manager().ReadSettings(nullptr));
+  EXPECT_TRUE(Manager().BuildSettings(nullptr));
+  EXPECT_EQ(&Manager(), &TLogViewerAdditionalManager::Instance());
+  EXPECT_TRUE(dynamic_cast<TLogViewerAdditionalInfo*>(Manager().CreateInfo().get()));
+}
+
+TEST_F(ViewerAddons, ColumnIdFindsTheFirstAddonOfItsBase) {
+  auto first = Addon(512);
+  auto twin = Addon(512);
+  auto other = Addon(1024);
+  TLogViewerAdditionalManager::ReplaceItemsForTest({other, first, twin});
+  EXPECT_EQ(Manager().Count(), 3);
+  EXPECT_EQ(Manager().GetItem(1), first.get());
+  for (std::int32_t id : {512, 513, 767}) EXPECT_EQ(Manager().FindByColumnId(id), first.get()) << id;
+  EXPECT_EQ(Manager().FindByColumnId(1025), other.get());
+  EXPECT_EQ(Manager().FindByColumnId(770), nullptr);
+  EXPECT_EQ(Manager().FindByColumnId(1), nullptr);
+  EXPECT_EQ(Manager().FindByColumnId(-1), nullptr);
+}
+
+TEST_F(ViewerAddons, BareIndexesGetTheBaseBeforeReachingTheAddon) {
+  auto addon = Addon(512);
+  addon->get_column = &GetColumn;
+  addon->is_depth_text_column = &IsDepthText;
+  addon->get_column_count = &ThreeColumns;
+  Calls().clear();
+  TAddonColumnRecord record;
+  EXPECT_EQ(addon->GetColumn(1, record), 1);
+  EXPECT_EQ(record.Name, u"col513"_s);
+  EXPECT_EQ(addon->GetColumn(513, record), 1);
+  EXPECT_EQ(addon->GetColumn(256, record), 1);  // not a bare index: passed as it is
+  EXPECT_TRUE(addon->IsDepthTextColumn(1));
+  EXPECT_TRUE(addon->IsDepthTextColumn(513));
+  EXPECT_FALSE(addon->IsDepthTextColumn(514));
+  EXPECT_EQ(Calls(), (std::vector<std::int32_t>{513, 513, 256, 513, 513, 514}));
+  EXPECT_EQ(addon->GetColumnCount(), 3);
+  EXPECT_EQ(addon->AddonColumnId(255), 767);
+  EXPECT_EQ(addon->AddonColumnId(-3), -3);
+}
+
+TEST_F(ViewerAddons, EmptySlotsAnswerZeroOrFalse) {
+  auto addon = Addon(512);
+  TAddonColumnRecord record;
+  record.InsertPos = 9;
+  record.Name = u"kept"_s;
+  EXPECT_EQ(addon->GetColumn(1, record), 0);
+  EXPECT_EQ(record.InsertPos, 9);
+  EXPECT_EQ(record.Name, u"kept"_s);
+  EXPECT_FALSE(addon->IsDepthTextColumn(1));
+  EXPECT_EQ(addon->GetColumnCount(), 0);
+}
+
+TEST_F(ViewerAddons, SettingsGoToEveryAddonInOrderUntilOneFails) {
+  auto a = Addon(256);
+  auto b = Addon(512);
+  auto c = Addon(768);
+  a->get_setting = &Settings<1, 1>;
+  b->get_setting = &Settings<2, 0>;
+  c->get_setting = &Settings<3, 1>;
+  a->build_setting = &Settings<1, 1>;
+  c->build_setting = &Settings<3, 1>;
+  TLogViewerAdditionalManager::ReplaceItemsForTest({a, b, c});
+
+  TZrJsonArray read(u"Addon"_s);
+  EXPECT_FALSE(Manager().ReadSettings(&read));
+  EXPECT_EQ(read.Count(), 2);  // the third is not asked
+
+  TZrJsonArray built(u"Addon"_s);
+  EXPECT_FALSE(Manager().BuildSettings(&built));  // b has no build_setting
+  EXPECT_EQ(built.Count(), 1);
+
+  b->get_setting = &Settings<2, 5>;
+  b->build_setting = &Settings<2, 1>;
+  TZrJsonArray again(u"Addon"_s);
+  EXPECT_TRUE(Manager().ReadSettings(&again));
+  EXPECT_EQ(again.Count(), 3);
+  EXPECT_EQ(again.Item(2)->GetInteger(), 3);
+  TZrJsonArray all(u"Addon"_s);
+  EXPECT_TRUE(Manager().BuildSettings(&all));
+  EXPECT_EQ(all.Count(), 3);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
+#include "ZrTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -50,7 +50,7 @@ class HachMain : public ::testing::Test {
   void SetUp() override {
     FProgram = FHome.Root() + u"/program"_s;
     QDir().mkpath(FProgram + u"/org/Drillsuite"_s);
-    const QString shipped = QString::fromLocal8Bit(std::getenv("ZR_BIN_DIR")) + u"/org/Drillsuite/default.vbhach"_s;
+    const QString shipped = ZrTestBinDir() + u"/org/Drillsuite/default.vbhach"_s;
     ASSERT_TRUE(QFile::copy(shipped, FProgram + u"/org/Drillsuite/default.vbhach"_s)) << shipped.toStdString();
     ZrSetProgramFolder(FProgram);
     FStore = std::make_unique<TBoringLogSetting>();
@@ -313,6 +313,35 @@ TEST_F(HachMain, DeleteAsksWithTheEntryAndRemovesIt) {
   Messages.SetAnswer(ZrMsgYes);
   Form->OnDeleteClick();
   EXPECT_EQ(NamesOf(WorkHachData.rock), (QStringList{u"礫岩"_s, u"砂岩"_s}));
+  EXPECT_EQ(CurrentHachImages->Count(), 2);
+  EXPECT_TRUE(Form->Modified());
+}
+
+TEST_F(HachMain, DeletingAReferredEntryResolvesItsOwnListFirstOrStops) {
+  Show({Put(Sample(), u"a.vbhach"_s)});
+  int shown = 0;
+  int referrers = 0;
+  SetDeletionSelectorModalHook([&](TDeletionSelectorDialog& dialog) {
+    ++shown;
+    referrers = dialog.ReReferRadio->isEnabled() ? 2 : 1;
+    dialog.reject();  // the close box
+    return dialog.result();
+  });
+  Form->OnDeleteClick();  // 礫岩 100: 砂岩 refers to it, and 盛土 of the form tab
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(referrers, 1);  // the form tab's reference is not counted
+  EXPECT_TRUE(SameSet(WorkHachData, Sample()));
+  EXPECT_FALSE(Form->Modified());
+
+  SetDeletionSelectorModalHook([](TDeletionSelectorDialog& dialog) {
+    dialog.GoButton->click();
+    return dialog.result();
+  });
+  Form->OnDeleteClick();
+  SetDeletionSelectorModalHook({});
+  EXPECT_EQ(NamesOf(WorkHachData.rock), (QStringList{u"砂岩"_s, u"泥岩"_s}));
+  EXPECT_EQ(WorkHachData.rock[0].patterns, (std::vector<THachPattern>{Crosses(), Crosses()}));
+  EXPECT_EQ(WorkHachData.form[0].patterns[0].refer, 100);
   EXPECT_EQ(CurrentHachImages->Count(), 2);
   EXPECT_TRUE(Form->Modified());
 }

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -25,6 +27,8 @@ TChooseMergeMethodDialog::TChooseMergeMethodDialog(QWidget* owner) : QDialog(own
   MessageLabel = new QLabel(u"同じ岩石コードがある場合の動作を選択してください。"_s, this);
   MessageLabel->move(24, 16);
   MessageLabel->adjustSize();
+  // Wider than its usual client width only when the question would be cut off.
+  setFixedSize(std::max(373, MessageLabel->geometry().right() + 25), 228);
   OverwriteRadio = new QRadioButton(u"取り込みデータで上書き"_s, this);
   OverwriteRadio->move(64, 57);
   OverwriteWithoutNameRadio = new QRadioButton(u"名前以外を取り込みデータで上書き"_s, this);
@@ -35,6 +39,7 @@ TChooseMergeMethodDialog::TChooseMergeMethodDialog(QWidget* owner) : QDialog(own
   GoButton = new QPushButton(u"実行"_s, this);
   GoButton->setGeometry(144, 176, 89, 33);
   GoButton->setDefault(true);
+  if (width() > 373) GoButton->move((width() - GoButton->width()) / 2, GoButton->y());  // kept in the middle
   connect(GoButton, &QPushButton::clicked, this, [this] { GoButtonClick(); });
 }
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 TBoringHachData WorkHachData;
@@ -45,6 +47,9 @@ TDeletionSelectorModalHook& DeletionHook() {
   return hook;
 }
 
+constexpr int kClientWidth = 382;
+constexpr int kClientHeight = 229;
+
 bool RefersTo(const THachPattern& pattern, std::int32_t code) { return pattern.isRefer && pattern.refer == code; }
 
 // Removes the entry's first pattern that refers to the code, then appends the copies.
@@ -62,7 +67,7 @@ void ReplaceReference(TBoringHachItem& entry, std::int32_t code, const std::vect
 
 TDeletionSelectorDialog::TDeletionSelectorDialog(QWidget* owner) : QDialog(owner) {
   setWindowTitle(u"参照の解決方法選択画面"_s);
-  setFixedSize(382, 229);
+  setFixedSize(kClientWidth, kClientHeight);
   QFont face(u"IPAexGothic"_s);
   face.setPixelSize(13);
   setFont(face);
@@ -109,6 +114,8 @@ void TDeletionSelectorDialog::Setup(TBoringHachItem* target, TBoringHachList* li
   MsgLabel->setText(message);
   MsgLabel->adjustSize();
   RefAnnLabel->adjustSize();
+  // Wider than its usual client width only when the message would be cut off.
+  setFixedSize(std::max(kClientWidth, MsgLabel->geometry().right() + 9), kClientHeight);
 }
 
 void TDeletionSelectorDialog::GoButtonClick() {

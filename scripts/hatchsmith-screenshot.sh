@@ -1,7 +1,7 @@
 #!/bin/bash
 # Screenshots of the hatch editor's main window on the standard hatch set under Xvfb
 # (import -window root): the rock tab as opened, after "名称で並び替え(&N)" and after
-# "コードで並び替え(&C)".
+# "コードで並び替え(&C)"; then the deletion dialog and the merge choice.
 # The program runs through ./run on a temporary home, so no user settings are touched.
 #   scripts/hatchsmith-screenshot.sh [output folder]
 set -euo pipefail
@@ -37,4 +37,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   kill $pid
   wait $pid 2>/dev/null || true
 '
+# The deletion dialog and the merge choice, shown by their test.
+test_bin="$root/build/tests/test_hatchsmith"
+ZR_SCREENSHOT_DIR="$out" ZR_SCREENSHOT_HOLD_MS=4000 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$0" --gtest_filter=HachDialogs.DeletionAndMergeDialogsAreShownOnTheScreen &
+  pid=$!
+  sleep 2.5
+  import -window root "$OUT/hatchsmith-dialogs.png"
+  wait $pid
+' "$test_bin"
+echo "$out/hatchsmith-dialogs.png"
 echo "$out/hatchsmith-rock.png $out/hatchsmith-name-sort.png $out/hatchsmith-code-sort.png"

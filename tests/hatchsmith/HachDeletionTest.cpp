@@ -1,16 +1,21 @@
 // Deleting an entry that others refer to: the references found, the dialog's offer, the two
 // resolutions, and stopping.
 
+#include "Choosemergemethoddlg.h"
 #include "Hacheditordata.h"
 #include "HachsmithTestSupport.h"
 #include "ZrMessage.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -170,6 +175,34 @@ TEST_F(HachDeletion, ReReferWithNoneOrTwoLinesCheckedKeepsTheDialogOpen) {
     EXPECT_EQ(deletion.TargetIndex(), -1);  // the hook then ends it unanswered
     EXPECT_EQ(list, TwoReferrers());
   }
+}
+
+// Both dialogs shown on the screen (and saved when ZR_SCREENSHOT_DIR is set, held for
+// ZR_SCREENSHOT_HOLD_MS so that the screen can be taken).
+TEST(HachDialogs, DeletionAndMergeDialogsAreShownOnTheScreen) {
+  TBoringHachList list = TwoReferrers();
+  TDeletionSelectorDialog deletion;
+  deletion.Setup(&list[1], &list, {0, 2});
+  deletion.ReReferRadio->setChecked(true);
+  deletion.SelCheckList->item(1)->setCheckState(Qt::Checked);
+  deletion.move(20, 20);
+  deletion.show();
+  TChooseMergeMethodDialog merge;
+  merge.move(440, 20);
+  merge.show();
+  QApplication::processEvents();
+  EXPECT_EQ(deletion.SelCheckList->count(), 2);
+  EXPECT_TRUE(merge.NoOverwriteRadio->isChecked());
+
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(deletion.grab().save(QDir(folder).filePath(u"hatch-deletion.png"_s)));
+    EXPECT_TRUE(merge.grab().save(QDir(folder).filePath(u"hatch-merge.png"_s)));
+  }
+  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
+  while (std::chrono::steady_clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 }  // namespace

@@ -369,6 +369,22 @@ TEST_F(HachMain, SaveWritesOnlyWhenModifiedAndSaveAsAlways) {
   Form->mfSaveAsClick();  // the dialog refused: nothing written
   EXPECT_FALSE(QFileInfo::exists(copy));
   EXPECT_EQ(Form->FileName(), copy);
+
+  // A save that fails leaves the flag on, with no message of the window's own.
+  EditWith([](THachEditWindowForm& form) {
+    form.NameEdit->setText(u"x"_s);
+    form.NameEditExit();
+  });
+  Form->OnEditClick();
+  const QString unwritable = copy + u"/under-a-file.vbhach"_s;  // copy is a file, not a folder
+  ASSERT_TRUE(Put(Sample(), u"copy.vbhach"_s) == copy);
+  Answers = {unwritable};
+  Messages.Clear();
+  Form->mfSaveAsClick();
+  EXPECT_EQ(Form->FileName(), unwritable);
+  EXPECT_TRUE(Form->Modified());
+  EXPECT_EQ(Form->windowTitle(), u"ハッチエディター - ["_s + unwritable + u"]"_s + kModifiedMark);
+  EXPECT_EQ(Messages.Count(), 0);
 }
 
 TEST_F(HachMain, FlagAndCaptionFollowOpenEditSaveAndAFailedOpen) {

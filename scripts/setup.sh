@@ -7,7 +7,7 @@ ZR_PACKAGES=(
   fonts-ipaexfont-gothic fonts-ipaexfont-mincho
   libxml2-utils python3-ezdxf poppler-utils librsvg2-bin openssl
   clang libclang-rt-14-dev
-  xvfb imagemagick
+  xvfb imagemagick xdotool
   libopencv-imgproc-dev
 )
 

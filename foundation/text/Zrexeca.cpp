@@ -1,7 +1,10 @@
 #include "Zrexeca.h"
 
+#include "ZrKnownFolders.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,4 +39,9 @@ bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, cons
   }
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void ExecManual(const QString& fileName) {
+  const QString path = QFileInfo(fileName).fileName() == fileName ? QDir(ZrProgramFolder()).filePath(fileName) : fileName;
+  ShellExecuteFile(path, false, nullptr, nullptr);
 }

@@ -20,3 +20,7 @@ bool ZrIsStartableProgram(const QString& path);
 // Returns whether the file was actually started or handed over: false for a missing file, a
 // program that cannot start, or a desktop that cannot open it.
 bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, const QString* parameters);
+
+// Opens a manual with the desktop's opener: a name without a folder is taken from the program's
+// folder. The plain path is handed over (no quotes); no message of its own when it fails.
+void ExecManual(const QString& fileName);

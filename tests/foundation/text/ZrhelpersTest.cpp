@@ -1,4 +1,5 @@
 #include "Zrexeca.h"
+#include "ZrKnownFolders.h"
 #include "Zrrandom.h"
 #include "Zrtextutil.h"
 #include "ZrTestSupport.h"
@@ -94,6 +95,23 @@ TEST(ShellExecute, ProgramsStartWithTheirArgumentsAndNoShell) {
   ASSERT_TRUE(WaitForFile(marker));
   EXPECT_EQ(ZrReadFileBytes(marker), QByteArray("[one][two words][$HOME;touch\\][x][`id`][>][y]"));
   EXPECT_FALSE(QFile::exists(dir.filePath(u"y"_qs)));
+  qunsetenv("ZR_MARKER");
+}
+
+TEST(ShellExecute, ManualWithoutFolderIsTakenFromTheProgramFolder) {
+  QTemporaryDir dir;
+  const QString marker = dir.filePath(u"opened.txt"_qs);
+  // A stand-in opener: the "manual" is a script, so that the plain path it was started by shows.
+  const QString manual = dir.filePath(u"ZV柱状図ハッチエディター マニュアル.pdf"_qs);
+  ASSERT_TRUE(ZrWriteFileBytes(manual, "#!/bin/sh\nprintf '%s' \"$0\" > \"$ZR_MARKER.tmp\"\nmv \"$ZR_MARKER.tmp\" \"$ZR_MARKER\"\n"));
+  QFile::setPermissions(manual, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("ZR_MARKER", marker.toLocal8Bit());
+  ZrSetProgramFolder(dir.path());
+  ExecManual(u"ZV柱状図ハッチエディター マニュアル.pdf"_qs);
+  ZrSetProgramFolder(QString());
+  ASSERT_TRUE(WaitForFile(marker));
+  EXPECT_EQ(QString::fromLocal8Bit(ZrReadFileBytes(marker)), QFileInfo(manual).absoluteFilePath());
+  ExecManual(dir.filePath(u"missing.pdf"_qs));  // no message, nothing started
   qunsetenv("ZR_MARKER");
 }
 

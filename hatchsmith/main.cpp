@@ -1,0 +1,26 @@
+// The hatch editor: the setting store, the widget message box, the main form, the event loop.
+
+#include "Basicboringlogappsetting.h"
+#include "Hacheditormain.h"
+#include "ZrMessage.h"
+#include "ZrMessageBox.h"
+
+#include <QApplication>
+
+#include <exception>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  InstallWidgetMessageBox();
+  try {
+    TBoringLogSetting::StaticObject();
+    THachEditorMainForm form(application.arguments().mid(1));
+    form.show();
+    return application.exec();
+  } catch (const std::exception& error) {
+    ShowPlatformMessage(QString::fromLocal8Bit(error.what()), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  } catch (bool) {  // a reader's false that escaped: shown with an empty text
+    ShowPlatformMessage(QString(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  }
+  return 1;
+}

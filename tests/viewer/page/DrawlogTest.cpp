@@ -6,6 +6,7 @@
 #include "Columncatalogue.h"
 #include "Drawcolumnframe.h"
 #include "Drawlog.h"
+#include "Drawlogparts.h"
 #include "Logstump.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
@@ -222,6 +223,33 @@ TEST(DrawLog, HeaderAndFramePageAndLegendPage) {
   EXPECT_TRUE(r.Log->DrawLegendPage(&doc));
   EXPECT_EQ(r.Log->LogTop, -r.Log->LogBottomY - 300);
   EXPECT_EQ(r.Log->LegendHeight, 0);
+}
+
+TEST(DrawLog, GeometryEntryPointsPlaceTitleBlockBandAndLog) {
+  struct TCase {
+    int LogType, PageWidth, TitleHeight, Left, Width, HeaderTop, HeaderHeight, LogTop;
+  };
+  const TCase cases[] = {
+      {ltRock2015, pwA4, 6900, 1400, 19000, 7400, 3600, 11000},
+      {ltRock2015, pwA3, 10100, 900, 27700, 10600, 4400, 15000},
+      {ltSoilOldJacic, pwA4, 6900, 1400, 19000, 7400, 3400, 10800},
+      {ltRockOldJacic, pwA3, 10100, 900, 27700, 10600, 4000, 14600},
+      {ltSlideOld, pwA4, 6900, 1400, 19000, 7000, 2500, 9600},
+      {ltSlideOld, pwA3, 10100, 900, 27700, 10200, 2500, 12800},
+      {999, pwA3, 10100, 900, 27700, 10600, 4400, 15000},
+  };
+  for (const TCase& t : cases) {
+    TRecordedLog r;
+    r.Setting.log_type = t.LogType;
+    r.Setting.page_width = t.PageWidth;
+    r.Log->SetSetting(&r.Setting, nullptr);
+    int left = 0, width = 0, top = 0, height = 0;
+    GetLogExtent(*r.Log, left, width);
+    r.Log->GetHeaderArea(top, height);
+    EXPECT_EQ((std::array{GetTitleHeight(*r.Log), left, width, top, height, r.Log->GetLogTop()}),
+              (std::array{t.TitleHeight, t.Left, t.Width, t.HeaderTop, t.HeaderHeight, t.LogTop}))
+        << t.LogType << " " << t.PageWidth;
+  }
 }
 
 TEST(DrawLog, ColumnClipCutsALineAcrossTheColumn) {

@@ -2,10 +2,117 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <vector>
 #include <iconv.h>
 
 namespace {
+
+#include "ZrCp932Tables.inc"
+
+const QString kIncompleteCharacter = QStringLiteral("incomplete character at the end of the data");
+
+QString InvalidCharacterAt(qsizetype offset) {
+  return QStringLiteral("invalid or unconvertible character at offset %1").arg(offset);
+}
+
+// CP932 by table, as iconv's CP932 converts: a bad byte (no character, or a lead byte without a
+// second byte that makes a character) fails on its own; replace mode marks it with U+FFFD and
+// reads on from the next byte. A lead byte at the very end is an incomplete character.
+TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) {
+  TZrCodecResult r{true, -1, {}};
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
+  for (qsizetype i = 0; i < n;) {
+    const char16_t one = kCp932Single[p[i]];
+    if (one < 0xFFFE) {
+      out[used++] = one;
+      ++i;
+      continue;
+    }
+    bool incomplete = false;
+    if (one == 0xFFFF) {
+      if (i + 1 < n) {
+        const char16_t pair = kCp932Pairs[kCp932LeadRow[p[i]] - 1][p[i + 1]];
+        if (pair != 0xFFFF) {
+          out[used++] = pair;
+          i += 2;
+          continue;
+        }
+      } else {
+        incomplete = true;
+      }
+    }
+    if (strict) {
+      text.clear();
+      return TZrCodecResult{false, i, incomplete ? kIncompleteCharacter : InvalidCharacterAt(i)};
+    }
+    if (r.ErrorOffset < 0) r.ErrorOffset = i;
+    out[used++] = 0xFFFD;
+    ++i;
+  }
+  text.resize(used);
+  return r;
+}
+
+// UTF-16 to CP932 by table, as iconv converts: a character without a code (a character beyond
+// the BMP, a lone surrogate) fails at its first code unit; replace mode writes '?' for it. The
+// tag characters are passed over.
+TZrCodecResult EncodeCp932(const QString& text, QByteArray& bytes, bool strict) {
+  TZrCodecResult r{true, -1, {}};
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  bytes.resize(n * 2);
+  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+  qsizetype used = 0;
+  for (qsizetype i = 0; i < n;) {
+    const char16_t u = s[i];
+    qsizetype width = 1;
+    bool incomplete = false;
+    if (u < 0xD800 || u > 0xDFFF) {
+      const std::uint16_t code = kCp932Encode[kCp932EncodeBlock[u >> 8]][u & 0xFF];
+      if (code != 0xFFFF) {
+        if (code > 0xFF) out[used++] = static_cast<unsigned char>(code >> 8);
+        out[used++] = static_cast<unsigned char>(code);
+        ++i;
+        continue;
+      }
+    } else if (u <= 0xDBFF) {
+      if (i + 1 >= n) incomplete = true;
+      else if (s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) width = 2;
+      const char32_t c = width == 2 ? 0x10000 + ((char32_t(u) - 0xD800) << 10) + (s[i + 1] - 0xDC00) : 0;
+      if (c >= kCp932IgnoredFirst && c <= kCp932IgnoredLast && c != 0) {
+        i += 2;
+        continue;
+      }
+    }
+    if (strict) {
+      bytes.clear();
+      return TZrCodecResult{false, i, incomplete ? kIncompleteCharacter : InvalidCharacterAt(i * 2)};
+    }
+    if (r.ErrorOffset < 0) r.ErrorOffset = i;
+    out[used++] = '?';
+    i += width;
+  }
+  bytes.resize(used);
+  return r;
+}
+
+// True when the text holds a surrogate that is not part of a pair.
+bool HasLoneSurrogate(const QString& text) {
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = s[i];
+    if (u < 0xD800 || u > 0xDFFF) continue;
+    if (u > 0xDBFF || i + 1 >= n || s[i + 1] < 0xDC00 || s[i + 1] > 0xDFFF) return true;
+    ++i;
+  }
+  return false;
+}
 
 struct IconvHandle {
   iconv_t cd;
@@ -285,6 +392,13 @@ TZrCodecResult ZrDecodeText(const QByteArray& bytes, TZrTextEncoding encoding, Q
     if (!r.Ok) text.clear();
     return r;
   }
+  if (encoding == TZrTextEncoding::ShiftJis) return DecodeCp932(bytes, text, strict);
+  // Well-formed UTF-8 decodes alike everywhere (but Qt drops a leading byte-order mark); broken
+  // input keeps iconv's replacements and offsets.
+  if (encoding == TZrTextEncoding::Utf8 && !bytes.startsWith("\xEF\xBB\xBF") && ZrIsValidUtf8(bytes)) {
+    text = QString::fromUtf8(bytes);
+    return TZrCodecResult{true, -1, {}};
+  }
   QByteArray utf16;
   // A bad UTF-16 code unit is two bytes; skipping one would shift every character after it.
   const size_t unit = encoding == TZrTextEncoding::Utf16LE || encoding == TZrTextEncoding::Utf16BE ? 2 : 1;
@@ -311,8 +425,13 @@ TZrCodecResult ZrEncodeText(const QString& text, TZrTextEncoding encoding, QByte
     }
     return r;
   }
-  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   const bool strict = mode == TZrCodecMode::Strict;
+  if (encoding == TZrTextEncoding::ShiftJis) return EncodeCp932(text, bytes, strict);
+  if (encoding == TZrTextEncoding::Utf8 && !HasLoneSurrogate(text)) {
+    bytes = text.toUtf8();
+    return TZrCodecResult{true, -1, {}};
+  }
+  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   TZrCodecResult r = RunIconv(ZrIconvName(encoding), "UTF-16LE", utf16, bytes, strict, [&](qsizetype offset, QByteArray& rep) {
     rep = encoding == TZrTextEncoding::Utf16LE ? QByteArray("?\0", 2)
           : encoding == TZrTextEncoding::Utf16BE ? QByteArray("\0?", 2)

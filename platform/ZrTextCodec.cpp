@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 #include <iconv.h>
 
@@ -99,6 +100,64 @@ TZrCodecResult EncodeCp932(const QString& text, QByteArray& bytes, bool strict) 
   }
   bytes.resize(used);
   return r;
+}
+
+// Well-formed UTF-8 (as ZrIsValidUtf8 has it) to UTF-16 in one pass, runs of ASCII eight bytes
+// at a time. False at the first ill-formed sequence, leaving the text undefined.
+bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
+  qsizetype i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      out[used++] = c;
+      ++i;
+      while (i + 8 <= n) {  // the rest of an ASCII run
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & 0x8080808080808080ull) != 0) break;
+        for (int k = 0; k < 8; ++k) out[used + k] = p[i + k];
+        used += 8;
+        i += 8;
+      }
+      continue;
+    }
+    if ((c & 0xF0) == 0xE0 && i + 2 < n) {  // three bytes: kana and kanji
+      const unsigned c1 = p[i + 1], c2 = p[i + 2];
+      if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+      const char16_t cp = char16_t((c & 0x0F) << 12 | (c1 & 0x3F) << 6 | (c2 & 0x3F));
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+      out[used++] = cp;
+      i += 3;
+      continue;
+    }
+    int len;
+    char32_t cp;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+    else return false;
+    if (i + len > n) return false;
+    for (int k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+    if (cp >= 0x10000) {
+      out[used++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+      out[used++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      out[used++] = char16_t(cp);
+    }
+    i += len;
+  }
+  text.resize(used);
+  return true;
 }
 
 // True when the text holds a surrogate that is not part of a pair.
@@ -393,11 +452,11 @@ TZrCodecResult ZrDecodeText(const QByteArray& bytes, TZrTextEncoding encoding, Q
     return r;
   }
   if (encoding == TZrTextEncoding::ShiftJis) return DecodeCp932(bytes, text, strict);
-  // Well-formed UTF-8 decodes alike everywhere (but Qt drops a leading byte-order mark); broken
+  // Well-formed UTF-8 decodes alike everywhere (a byte-order mark included, as U+FEFF); broken
   // input keeps iconv's replacements and offsets.
-  if (encoding == TZrTextEncoding::Utf8 && !bytes.startsWith("\xEF\xBB\xBF") && ZrIsValidUtf8(bytes)) {
-    text = QString::fromUtf8(bytes);
-    return TZrCodecResult{true, -1, {}};
+  if (encoding == TZrTextEncoding::Utf8) {
+    if (DecodeWellFormedUtf8(bytes, text)) return TZrCodecResult{true, -1, {}};
+    text.clear();
   }
   QByteArray utf16;
   // A bad UTF-16 code unit is two bytes; skipping one would shift every character after it.

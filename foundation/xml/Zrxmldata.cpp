@@ -678,6 +678,16 @@ TZrXmlNode* TZrXmlNode::FindNext() {
   return nullptr;
 }
 
+TZrXmlNode* TZrXmlNode::SetIterationIndex(std::ptrdiff_t index) {
+  if (index < 0 || index >= static_cast<std::ptrdiff_t>(Children.size())) {
+    FPosition = -1;
+    return nullptr;
+  }
+  FPosition = index;
+  FRestarted = false;
+  return ChildAt(index);
+}
+
 // ---- document operations ---------------------------------------------------------------------
 
 QString TZrXmlNode::EncodingName(std::int32_t encoding) {

@@ -127,14 +127,21 @@ QStringList SplitLines(const QString& text) {
 QString EndLinesWithCrLf(const QString& text) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
+  // The longest start already in form, line by line: up to each CR, which must be followed by LF,
+  // with no LF before it (vectorised searches).
   qsizetype i = 0;
-  while (i < n) {  // the longest start already in form
-    if (s[i] == u'\n') break;
-    if (s[i] == u'\r') {
-      if (i + 1 >= n || s[i + 1] != u'\n') break;
-      ++i;
+  while (i < n) {
+    const qsizetype cr = QtPrivate::qustrchr(QStringView(s + i, n - i), u'\r') - s;
+    const qsizetype lf = QtPrivate::qustrchr(QStringView(s + i, cr - i), u'\n') - s;
+    if (lf < cr) {
+      i = lf;
+      break;
     }
-    ++i;
+    if (cr == n || cr + 1 >= n || s[cr + 1] != u'\n') {
+      i = cr;
+      break;
+    }
+    i = cr + 2;
   }
   if (i == n && (n == 0 || s[n - 1] == u'\n')) return text;
   QString out;

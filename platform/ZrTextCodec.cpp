@@ -20,6 +20,12 @@ QString InvalidCharacterAt(qsizetype offset) {
 // CP932 by table, as iconv's CP932 converts: a bad byte (no character, or a lead byte without a
 // second byte that makes a character) fails on its own; replace mode marks it with U+FFFD and
 // reads on from the next byte. A lead byte at the very end is an incomplete character.
+constexpr bool Cp932KeepsAscii() {
+  for (unsigned b = 0; b < 0x80; ++b)
+    if (kCp932Single[b] != b) return false;
+  return true;
+}
+
 TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) {
   TZrCodecResult r{true, -1, {}};
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -28,6 +34,20 @@ TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) 
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
   qsizetype used = 0;
   for (qsizetype i = 0; i < n;) {
+    if constexpr (Cp932KeepsAscii()) {
+      if (p[i] < 0x80) {  // a run of ASCII, eight bytes at a time
+        out[used++] = p[i++];
+        while (i + 8 <= n) {
+          std::uint64_t word;
+          std::memcpy(&word, p + i, 8);
+          if ((word & 0x8080808080808080ull) != 0) break;
+          for (int k = 0; k < 8; ++k) out[used + k] = p[i + k];
+          used += 8;
+          i += 8;
+        }
+        continue;
+      }
+    }
     const char16_t one = kCp932Single[p[i]];
     if (one < 0xFFFE) {
       out[used++] = one;

@@ -4,6 +4,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,8 @@ inline bool NeedsEscape(char16_t c) {
   return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
 }
 
-void AppendEscaped(QString& out, QStringView s) {
+template <typename TOut>
+void AppendEscaped(TOut& out, QStringView s) {
   const char16_t* p = s.utf16();
   const qsizetype n = s.size();
   qsizetype run = 0;  // start of the pending run of plain characters
@@ -330,9 +332,38 @@ class TZrXmlReader {
 
 const QString kCrLf = u"\r\n"_qs;
 
+// Appends to a text whose room grows by doubling, without a call per piece; Finish cuts the text
+// to what was written.
+class TZrTextSink {
+ public:
+  explicit TZrTextSink(QString& out) : FOut(out), FUsed(out.size()) { Grow(4096); }
+  void append(QStringView s) {
+    const qsizetype n = s.size();
+    if (FUsed + n > FRoom) Grow(n);
+    std::copy(s.utf16(), s.utf16() + n, FData + FUsed);
+    FUsed += n;
+  }
+  void append(char16_t c) {
+    if (FUsed + 1 > FRoom) Grow(1);
+    FData[FUsed++] = c;
+  }
+  void Finish() { FOut.resize(FUsed); }
+
+ private:
+  void Grow(qsizetype more) {
+    FOut.resize(std::max(FOut.size() * 2, FUsed + more + 4096));
+    FData = reinterpret_cast<char16_t*>(FOut.data());
+    FRoom = FOut.size();
+  }
+  QString& FOut;
+  char16_t* FData = nullptr;
+  qsizetype FUsed;
+  qsizetype FRoom = 0;
+};
+
 class TZrXmlWriter {
  public:
-  TZrXmlWriter(QString& out, const QString& unit, bool shortEmpty)
+  TZrXmlWriter(TZrTextSink& out, const QString& unit, bool shortEmpty)
       : FOut(out), FUnit(unit), FShortEmpty(shortEmpty) {}
 
   // Writes one top-level item and everything under it, without recursion.
@@ -411,7 +442,7 @@ class TZrXmlWriter {
     return false;
   }
 
-  QString& FOut;
+  TZrTextSink& FOut;
   const QString& FUnit;
   bool FShortEmpty;
 };
@@ -719,8 +750,10 @@ bool TZrXmlNode::SaveToText(QString& output, const QString& indentUnit, bool sho
   IndentUnit = indentUnit;
   ShortEmptyElements = shortEmptyElements;
   output.clear();
-  TZrXmlWriter writer(output, IndentUnit, ShortEmptyElements);
+  TZrTextSink sink(output);
+  TZrXmlWriter writer(sink, IndentUnit, ShortEmptyElements);
   for (const TZrXmlNodePtr& child : Children) writer.Write(child.get());
+  sink.Finish();
   return true;
 }
 

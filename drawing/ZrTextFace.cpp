@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -155,10 +156,109 @@ QFont LayOutHorizontal(TZrTextBlock& block, const TZrTextStyle& style, const QSt
 
 }  // namespace
 
+namespace {
+
+// What a horizontal style keeps between calls: its font, and the raw font, ascent and line
+// height that Qt's layout of a single line gives in that font.
+struct TZrLineStyle {
+  QFont Font;
+  QRawFont Raw;
+  double Ascent = 0;
+  bool Fast = false;  // the glyphs of a plain line can be taken from the raw font
+};
+
+bool SameStyle(const TZrTextStyle& a, const TZrTextStyle& b) {
+  return a.CellHeight == b.CellHeight && a.WidthRatio == b.WidthRatio && a.Bold == b.Bold && a.Italic == b.Italic &&
+         a.Underline == b.Underline && a.Face == b.Face;
+}
+
+const TZrLineStyle& LineStyleOf(const TZrTextStyle& style) {
+  struct TEntry {
+    TZrTextStyle Style;
+    TZrLineStyle Line;
+  };
+  thread_local std::vector<TEntry> cache;  // a page uses a handful of styles
+  for (const TEntry& e : cache)
+    if (SameStyle(e.Style, style)) return e.Line;
+  if (cache.size() >= 64) cache.erase(cache.begin());
+  TEntry entry{style, {}};
+  TZrLineStyle& line = entry.Line;
+  line.Font = ZrMakeFont(style);
+  // The probe's raw font is the one the layout's glyph runs carry for this font.
+  QTextLayout layout(QStringLiteral(u"国"), line.Font);
+  layout.beginLayout();
+  QTextLine probe = layout.createLine();
+  if (probe.isValid()) {
+    probe.setLineWidth(1e9);
+    probe.setPosition(QPointF(0, 0));
+  }
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (probe.isValid() && runs.size() == 1 && !style.Underline) {
+    line.Raw = runs.first().rawFont();
+    line.Ascent = probe.ascent();
+    line.Fast = line.Raw.isValid() && line.Raw.familyName() == line.Font.family();
+  }
+  cache.push_back(std::move(entry));
+  return cache.back().Line;
+}
+
+// True when Qt lays the character out as the face's own glyph at its own advance: printable,
+// in the BMP, and of a script that needs no shaping or reordering.
+bool IsPlainCharacter(char16_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+  if (c < 0x0300) return c != 0xAD;                      // Latin-1 and Latin Extended, no soft hyphen
+  if (c >= 0x0370 && c < 0x0530) return c < 0x0483 || c > 0x0489;  // Greek, Cyrillic, no combining marks
+  if (c >= 0x2010 && c < 0x2028) return true;            // dashes, quotes, bullets, leaders
+  if (c >= 0x2030 && c < 0x205F) return true;
+  if (c >= 0x2100 && c < 0x2800) return true;            // letterlike symbols, arrows, maths, boxes, shapes
+  if (c >= 0x3000 && c < 0x3100) return c < 0x302A || (c > 0x302F && c != 0x3099 && c != 0x309A);
+  if (c >= 0x3200 && c < 0x3400) return true;            // enclosed letters, compatibility units
+  if (c >= 0x4E00 && c < 0xA000) return true;            // unified ideographs
+  if (c >= 0xF900 && c < 0xFB00) return true;            // compatibility ideographs
+  if (c >= 0xFF01 && c < 0xFFEF) return true;            // full- and half-width forms
+  return false;
+}
+
+// One plain line straight from the raw font: glyph indexes, their advances summed from the
+// left edge along the baseline. False when a character is not plain or the face lacks it.
+bool LayOutPlainLine(TZrTextBlock& block, const TZrLineStyle& line, const QString& text) {
+  const qsizetype n = text.size();
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  for (qsizetype i = 0; i < n; ++i)
+    if (!IsPlainCharacter(s[i])) return false;
+  QList<quint32> glyphs = line.Raw.glyphIndexesForString(text);
+  if (glyphs.size() != n) return false;
+  for (quint32 g : glyphs)
+    if (g == 0) return false;
+  const QList<QPointF> advances = line.Raw.advancesForGlyphIndexes(glyphs);
+  QList<QPointF> positions;
+  positions.reserve(n);
+  double x = 0;  // the advances are in 64ths of a pixel: the sums are exact
+  for (const QPointF& a : advances) {
+    positions.push_back(QPointF(x, line.Ascent));
+    x += a.x();
+  }
+  QGlyphRun run;
+  run.setRawFont(line.Raw);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  block.Runs = {run};
+  block.Width = x;
+  return true;
+}
+
+}  // namespace
+
 TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   TZrTextBlock block;
   block.Height = style.CellHeight;
   if (text.isEmpty() || style.CellHeight <= 0) return block;
+  const TZrLineStyle& line = LineStyleOf(style);
+  if (line.Fast && LayOutPlainLine(block, line, text)) {
+    if (style.Bold) block.Overstrike = std::max(1.0, line.Font.pixelSize() / 32.0);
+    return block;
+  }
   const QFont font = LayOutHorizontal(block, style, text, QTextOption::NoWrap, [](QTextLayout& layout) {
     QTextLine line = layout.createLine();
     if (line.isValid()) {

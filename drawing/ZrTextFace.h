@@ -1,7 +1,8 @@
 #pragma once
 // Text of the drawing layer: the suite's face names mapped to font files loaded explicitly (so
 // every machine measures alike), and one line or a wrapped box of text laid out as glyph runs.
-// Horizontal text goes through Qt's layout; vertical text ("@" faces) is shaped top to bottom
+// Horizontal text goes through Qt's layout (a plain single line is taken straight from the
+// face's glyphs and advances, as the layout would place them); vertical text ("@" faces) is shaped top to bottom
 // with HarfBuzz using the font's vertical forms, glyphs upright and stacked downwards.
 
 #include <QGlyphRun>

@@ -101,15 +101,70 @@ TZrXmlNode* TBorElementReader::Next() {
 }
 
 bool TBorElementReader::Find(const QString& name) {
-  return TakeLookup(FParent != nullptr ? FParent->FindFirst(name) : nullptr, name, true);
+  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true);
 }
 
 bool TBorElementReader::FindNext(const QString& name) {
   TZrXmlNode* found = nullptr;
   if (FParent != nullptr) {
-    found = (FRestart || name != FMatchedName) ? FParent->FindFirst(name) : FParent->FindNext();
+    found = (FRestart || name != FMatchedName) ? FindFirstChild(name) : FindNextChild();
   }
   return TakeLookup(found, name, false);
+}
+
+namespace {
+
+// Below this many children a scan is as quick as the index.
+constexpr std::size_t kIndexedChildren = 8;
+
+std::uint32_t NameHash(const QString& name) {
+  std::uint32_t h = 2166136261u;  // FNV-1a over the code units
+  for (const QChar c : name) h = (h ^ c.unicode()) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+std::ptrdiff_t TBorElementReader::IndexedAfter(const QString& name, std::ptrdiff_t after) {
+  const std::vector<TZrXmlNodePtr>& children = FParent->Children;
+  if (!FIndexed || FIndex.size() != children.size()) {
+    FIndexed = true;
+    FIndex.clear();
+    FIndex.reserve(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i)
+      FIndex.emplace_back(NameHash(children[i]->Name), static_cast<std::int32_t>(i));
+    std::sort(FIndex.begin(), FIndex.end());
+  }
+  const std::uint32_t hash = NameHash(name);
+  auto it = std::upper_bound(FIndex.begin(), FIndex.end(), std::make_pair(hash, static_cast<std::int32_t>(after)));
+  for (; it != FIndex.end() && it->first == hash; ++it) {
+    const auto index = static_cast<std::size_t>(it->second);
+    if (index < children.size() && children[index]->Name == name) return it->second;
+  }
+  return -1;
+}
+
+TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
+  if (FParent->Children.size() < kIndexedChildren) return FParent->FindFirst(name);
+  const std::ptrdiff_t index = IndexedAfter(name, -1);
+  if (index < 0) {
+    FParent->ResetIteration();
+    return nullptr;
+  }
+  return FParent->SetIterationIndex(index);
+}
+
+TZrXmlNode* TBorElementReader::FindNextChild() {
+  const auto n = static_cast<std::ptrdiff_t>(FParent->Children.size());
+  if (FParent->Children.size() < kIndexedChildren) return FParent->FindNext();
+  const std::ptrdiff_t position = FParent->IterationIndex();
+  if (position < 0 || position >= n) return nullptr;
+  // The next child of the name of the child at the position, as the parent's FindNext looks.
+  const std::ptrdiff_t index = IndexedAfter(FParent->Children[static_cast<std::size_t>(position)]->Name, position);
+  if (index >= 0) return FParent->SetIterationIndex(index);
+  // Not found: the position moves on by one (to the end after the last child).
+  FParent->SetIterationIndex(position + 1 < n ? position + 1 : -1);
+  return nullptr;
 }
 
 bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Basicdataobject.h"
@@ -64,8 +65,17 @@ class TBorElementReader {
   // Records the outcome of a lookup by `name`: the found element becomes the current one (a
   // miss keeps the current one); `restart` makes the next FindNext start from the first child.
   bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart);
+  // The parent's FindFirst(name) and FindNext(), through the index for a parent of many children.
+  TZrXmlNode* FindFirstChild(const QString& name);
+  TZrXmlNode* FindNextChild();
+  // The first indexed child of that name after child `after` (-1: from the first), or -1.
+  std::ptrdiff_t IndexedAfter(const QString& name, std::ptrdiff_t after);
 
   TZrXmlNode* FParent;
+  // The parent's children by name, built at the first lookup: (hash of the name, child index),
+  // sorted, so that the children of one name stand together in document order.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> FIndex;
+  bool FIndexed = false;
   TZrXmlNode* FCurrent = nullptr;
   bool FFound = true;
   QString FMatchedName;

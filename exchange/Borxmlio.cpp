@@ -121,16 +121,50 @@ QStringList SplitLines(const QString& text) {
   return lines;
 }
 
-QString JoinLines(const QStringList& lines) {
-  QString text;
-  qsizetype size = 0;
-  for (const QString& line : lines) size += line.size() + 2;
-  text.reserve(size);
-  for (const QString& line : lines) {
-    text.append(line);
-    text.append(u"\r\n"_s);
+// The text as SplitLines and JoinLines would give it, in one pass: every CR LF, lone CR and lone
+// LF becomes CR LF, and a last line without a break gets one. Text already in that form is
+// returned as it is, without a copy.
+QString EndLinesWithCrLf(const QString& text) {
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  // The longest start already in form, line by line: up to each CR, which must be followed by LF,
+  // with no LF before it (vectorised searches).
+  qsizetype i = 0;
+  while (i < n) {
+    const qsizetype cr = QtPrivate::qustrchr(QStringView(s + i, n - i), u'\r') - s;
+    const qsizetype lf = QtPrivate::qustrchr(QStringView(s + i, cr - i), u'\n') - s;
+    if (lf < cr) {
+      i = lf;
+      break;
+    }
+    if (cr == n || cr + 1 >= n || s[cr + 1] != u'\n') {
+      i = cr;
+      break;
+    }
+    i = cr + 2;
   }
-  return text;
+  if (i == n && (n == 0 || s[n - 1] == u'\n')) return text;
+  QString out;
+  out.resize(n + (n - i) + 2);  // each unit of the rest becomes at most two
+  char16_t* o = reinterpret_cast<char16_t*>(out.data());
+  std::copy(s, s + i, o);
+  qsizetype used = i;
+  for (; i < n; ++i) {
+    const char16_t c = s[i];
+    if (c == u'\r' || c == u'\n') {
+      o[used++] = u'\r';
+      o[used++] = u'\n';
+      if (c == u'\r' && i + 1 < n && s[i + 1] == u'\n') ++i;
+    } else {
+      o[used++] = c;
+    }
+  }
+  if (n > 0 && s[n - 1] != u'\r' && s[n - 1] != u'\n') {
+    o[used++] = u'\r';
+    o[used++] = u'\n';
+  }
+  out.resize(used);
+  return out;
 }
 
 // Parses a strict signed decimal; -1 otherwise (the prolog's rule for version numbers).
@@ -158,14 +192,22 @@ bool CodecOfEncoding(std::int32_t encoding, TZrTextEncoding& codec, QByteArray& 
   return true;
 }
 
-bool EncodeLines(const QStringList& lines, std::int32_t encoding, QByteArray& bytes) {
-  const QString text = JoinLines(lines);
+// Encodes text whose lines already end in CR LF, byte-order mark first.
+bool EncodeText(const QString& text, std::int32_t encoding, QByteArray& bytes) {
   TZrTextEncoding codec;
   QByteArray bom;
   if (!CodecOfEncoding(encoding, codec, bom)) return false;
   QByteArray body;
   if (!ZrEncodeText(text, codec, body, TZrCodecMode::Replace).Ok) return false;
   bytes = bom + body;
+  return true;
+}
+
+// The document as text, every line ending in CR LF.
+bool WriteBorXmlText(QString& text, TZrXmlNode& document, bool shortEmptyElements) {
+  QString written;
+  if (!document.SaveToText(written, u"  "_s, shortEmptyElements)) return Fail(u"データのXML化に失敗しました"_s);
+  text = EndLinesWithCrLf(written);
   return true;
 }
 
@@ -403,7 +445,11 @@ bool ConvertEucJpToShiftJis(QByteArray& stream) {
   return true;
 }
 
-bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encoding) {
+namespace {
+
+// Detects the encoding, re-codes JIS and EUC-JP to Shift_JIS in the stream, and decodes the
+// stream without its byte-order mark.
+bool DecodeXmlText(QByteArray& stream, QString& text, std::int32_t& encoding) {
   encoding = DetectXmlEncoding(stream);
   TZrTextEncoding codec;
   QByteArray bom;
@@ -419,10 +465,20 @@ bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encod
     default:
       if (!CodecOfEncoding(encoding, codec, bom)) return false;
   }
-  QByteArrayView body(stream);
-  if (!bom.isEmpty() && body.startsWith(bom)) body = body.sliced(bom.size());
+  if (!bom.isEmpty() && stream.startsWith(bom)) {
+    const QByteArray body = QByteArray::fromRawData(stream.constData() + bom.size(), stream.size() - bom.size());
+    ZrDecodeText(body, codec, text, TZrCodecMode::Replace);
+  } else {
+    ZrDecodeText(stream, codec, text, TZrCodecMode::Replace);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encoding) {
   QString text;
-  ZrDecodeText(body.toByteArray(), codec, text, TZrCodecMode::Replace);
+  if (!DecodeXmlText(stream, text, encoding)) return false;
   lines = SplitLines(text);
   return true;
 }
@@ -480,10 +536,10 @@ bool CheckBorXmlProlog(TZrXmlNode& document) {
 
 bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   if (stream.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage());
-  QStringList lines;
+  QString text;
   std::int32_t encoding = kBorEncodingNone;
-  if (!DecodeXmlStream(stream, lines, encoding)) return false;
-  if (!document.LoadFromText(JoinLines(lines), encoding)) {
+  if (!DecodeXmlText(stream, text, encoding)) return false;
+  if (!document.LoadFromText(EndLinesWithCrLf(text), encoding)) {
     // A document over the parser's bounds says so rather than that it does not parse.
     const int last = GetErrorCount() - 1;
     const QString reason = last >= 0 ? GetError(last).Message : QString();
@@ -514,10 +570,10 @@ bool WriteBorXmlLines(QStringList& lines, TZrXmlNode& document, bool shortEmptyE
 
 bool SaveBorXmlStream(QByteArray& stream, TZrXmlNode& document, bool shortEmptyElements) {
   try {
-    QStringList lines;
-    if (!WriteBorXmlLines(lines, document, shortEmptyElements)) return false;
+    QString text;
+    if (!WriteBorXmlText(text, document, shortEmptyElements)) return false;
     QByteArray bytes;
-    if (!EncodeLines(lines, kBorEncodingUtf16LE, bytes)) return false;
+    if (!EncodeText(text, kBorEncodingUtf16LE, bytes)) return false;
     stream.append(bytes);
     return true;
   } catch (bool) {
@@ -530,10 +586,10 @@ bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyEl
   if (encoding <= kBorEncodingNone) return false;
   if (encoding >= kBorEncodingJis) return Fail(u"未対応のエンコード方式を選択しています"_s);
   try {
-    QStringList lines;
-    if (!WriteBorXmlLines(lines, document, shortEmptyElements)) return false;
+    QString text;
+    if (!WriteBorXmlText(text, document, shortEmptyElements)) return false;
     QByteArray bytes;
-    if (!EncodeLines(lines, encoding, bytes)) return false;
+    if (!EncodeText(text, encoding, bytes)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size()) {

@@ -2,10 +2,196 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 #include <iconv.h>
 
 namespace {
+
+#include "ZrCp932Tables.inc"
+
+const QString kIncompleteCharacter = QStringLiteral("incomplete character at the end of the data");
+
+QString InvalidCharacterAt(qsizetype offset) {
+  return QStringLiteral("invalid or unconvertible character at offset %1").arg(offset);
+}
+
+// CP932 by table, as iconv's CP932 converts: a bad byte (no character, or a lead byte without a
+// second byte that makes a character) fails on its own; replace mode marks it with U+FFFD and
+// reads on from the next byte. A lead byte at the very end is an incomplete character.
+constexpr bool Cp932KeepsAscii() {
+  for (unsigned b = 0; b < 0x80; ++b)
+    if (kCp932Single[b] != b) return false;
+  return true;
+}
+
+TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) {
+  TZrCodecResult r{true, -1, {}};
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
+  for (qsizetype i = 0; i < n;) {
+    if constexpr (Cp932KeepsAscii()) {
+      if (p[i] < 0x80) {  // a run of ASCII, eight bytes at a time
+        out[used++] = p[i++];
+        while (i + 8 <= n) {
+          std::uint64_t word;
+          std::memcpy(&word, p + i, 8);
+          if ((word & 0x8080808080808080ull) != 0) break;
+          for (int k = 0; k < 8; ++k) out[used + k] = p[i + k];
+          used += 8;
+          i += 8;
+        }
+        continue;
+      }
+    }
+    const char16_t one = kCp932Single[p[i]];
+    if (one < 0xFFFE) {
+      out[used++] = one;
+      ++i;
+      continue;
+    }
+    bool incomplete = false;
+    if (one == 0xFFFF) {
+      if (i + 1 < n) {
+        const char16_t pair = kCp932Pairs[kCp932LeadRow[p[i]] - 1][p[i + 1]];
+        if (pair != 0xFFFF) {
+          out[used++] = pair;
+          i += 2;
+          continue;
+        }
+      } else {
+        incomplete = true;
+      }
+    }
+    if (strict) {
+      text.clear();
+      return TZrCodecResult{false, i, incomplete ? kIncompleteCharacter : InvalidCharacterAt(i)};
+    }
+    if (r.ErrorOffset < 0) r.ErrorOffset = i;
+    out[used++] = 0xFFFD;
+    ++i;
+  }
+  text.resize(used);
+  return r;
+}
+
+// UTF-16 to CP932 by table, as iconv converts: a character without a code (a character beyond
+// the BMP, a lone surrogate) fails at its first code unit; replace mode writes '?' for it. The
+// tag characters are passed over.
+TZrCodecResult EncodeCp932(const QString& text, QByteArray& bytes, bool strict) {
+  TZrCodecResult r{true, -1, {}};
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  bytes.resize(n * 2);
+  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+  qsizetype used = 0;
+  for (qsizetype i = 0; i < n;) {
+    const char16_t u = s[i];
+    qsizetype width = 1;
+    bool incomplete = false;
+    if (u < 0xD800 || u > 0xDFFF) {
+      const std::uint16_t code = kCp932Encode[kCp932EncodeBlock[u >> 8]][u & 0xFF];
+      if (code != 0xFFFF) {
+        if (code > 0xFF) out[used++] = static_cast<unsigned char>(code >> 8);
+        out[used++] = static_cast<unsigned char>(code);
+        ++i;
+        continue;
+      }
+    } else if (u <= 0xDBFF) {
+      if (i + 1 >= n) incomplete = true;
+      else if (s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) width = 2;
+      const char32_t c = width == 2 ? 0x10000 + ((char32_t(u) - 0xD800) << 10) + (s[i + 1] - 0xDC00) : 0;
+      if (c >= kCp932IgnoredFirst && c <= kCp932IgnoredLast && c != 0) {
+        i += 2;
+        continue;
+      }
+    }
+    if (strict) {
+      bytes.clear();
+      return TZrCodecResult{false, i, incomplete ? kIncompleteCharacter : InvalidCharacterAt(i * 2)};
+    }
+    if (r.ErrorOffset < 0) r.ErrorOffset = i;
+    out[used++] = '?';
+    i += width;
+  }
+  bytes.resize(used);
+  return r;
+}
+
+// Well-formed UTF-8 (as ZrIsValidUtf8 has it) to UTF-16 in one pass, runs of ASCII eight bytes
+// at a time. False at the first ill-formed sequence, leaving the text undefined.
+bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
+  qsizetype i = 0;
+  while (i < n) {
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      out[used++] = c;
+      ++i;
+      while (i + 8 <= n) {  // the rest of an ASCII run
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & 0x8080808080808080ull) != 0) break;
+        for (int k = 0; k < 8; ++k) out[used + k] = p[i + k];
+        used += 8;
+        i += 8;
+      }
+      continue;
+    }
+    if ((c & 0xF0) == 0xE0 && i + 2 < n) {  // three bytes: kana and kanji
+      const unsigned c1 = p[i + 1], c2 = p[i + 2];
+      if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+      const char16_t cp = char16_t((c & 0x0F) << 12 | (c1 & 0x3F) << 6 | (c2 & 0x3F));
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+      out[used++] = cp;
+      i += 3;
+      continue;
+    }
+    int len;
+    char32_t cp;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+    else return false;
+    if (i + len > n) return false;
+    for (int k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
+    if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+    if (cp >= 0x10000) {
+      out[used++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+      out[used++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      out[used++] = char16_t(cp);
+    }
+    i += len;
+  }
+  text.resize(used);
+  return true;
+}
+
+// True when the text holds a surrogate that is not part of a pair.
+bool HasLoneSurrogate(const QString& text) {
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = s[i];
+    if (u < 0xD800 || u > 0xDFFF) continue;
+    if (u > 0xDBFF || i + 1 >= n || s[i + 1] < 0xDC00 || s[i + 1] > 0xDFFF) return true;
+    ++i;
+  }
+  return false;
+}
 
 struct IconvHandle {
   iconv_t cd;
@@ -285,6 +471,13 @@ TZrCodecResult ZrDecodeText(const QByteArray& bytes, TZrTextEncoding encoding, Q
     if (!r.Ok) text.clear();
     return r;
   }
+  if (encoding == TZrTextEncoding::ShiftJis) return DecodeCp932(bytes, text, strict);
+  // Well-formed UTF-8 decodes alike everywhere (a byte-order mark included, as U+FEFF); broken
+  // input keeps iconv's replacements and offsets.
+  if (encoding == TZrTextEncoding::Utf8) {
+    if (DecodeWellFormedUtf8(bytes, text)) return TZrCodecResult{true, -1, {}};
+    text.clear();
+  }
   QByteArray utf16;
   // A bad UTF-16 code unit is two bytes; skipping one would shift every character after it.
   const size_t unit = encoding == TZrTextEncoding::Utf16LE || encoding == TZrTextEncoding::Utf16BE ? 2 : 1;
@@ -311,8 +504,13 @@ TZrCodecResult ZrEncodeText(const QString& text, TZrTextEncoding encoding, QByte
     }
     return r;
   }
-  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   const bool strict = mode == TZrCodecMode::Strict;
+  if (encoding == TZrTextEncoding::ShiftJis) return EncodeCp932(text, bytes, strict);
+  if (encoding == TZrTextEncoding::Utf8 && !HasLoneSurrogate(text)) {
+    bytes = text.toUtf8();
+    return TZrCodecResult{true, -1, {}};
+  }
+  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   TZrCodecResult r = RunIconv(ZrIconvName(encoding), "UTF-16LE", utf16, bytes, strict, [&](qsizetype offset, QByteArray& rep) {
     rep = encoding == TZrTextEncoding::Utf16LE ? QByteArray("?\0", 2)
           : encoding == TZrTextEncoding::Utf16BE ? QByteArray("\0?", 2)

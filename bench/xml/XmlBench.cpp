@@ -2,7 +2,8 @@
 // encoding included, beside pugixml working on the UTF-8 bytes of the same documents.
 // Each of our benchmarks reports "x_pugixml": its time per run divided by pugixml's for the same
 // documents (1.0 = as fast, 4.0 = four times slower). The Scaled benchmarks parse the largest
-// sample and a document made of ten copies of its body, to show the cost grows linearly.
+// sample and a document made of ten copies of its body, to show the cost grows linearly; the
+// parse of ten copies also reports "x_one_copy", its time divided by one copy's in the same run.
 //
 //   build/bench/bench_xml [--benchmark_filter=...]
 
@@ -169,7 +170,7 @@ std::vector<const TSample*> AllSamples() {
 
 // ---- benchmarks ------------------------------------------------------------------------------
 
-void RunParse(benchmark::State& state, const std::vector<const TSample*>& docs) {
+double RunParse(benchmark::State& state, const std::vector<const TSample*>& docs) {
   const double pugi = SecondsPerRun([&] {
     for (const TSample* s : docs) {
       pugi::xml_document d;
@@ -189,6 +190,7 @@ void RunParse(benchmark::State& state, const std::vector<const TSample*>& docs) 
   }
   state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
   state.counters["x_pugixml"] = PerIteration(state, ours) / pugi;
+  return PerIteration(state, ours);
 }
 
 void RunWrite(benchmark::State& state, const std::vector<const TSample*>& docs) {
@@ -240,7 +242,14 @@ void BM_PugixmlWriteSamples(benchmark::State& state) {
 // The largest sample (1) and ten copies of its body (10): bytes per second should stay level.
 void BM_ParseScaled(benchmark::State& state) {
   const TSample& s = Scaled(int(state.range(0)));
-  RunParse(state, {&s});
+  const double perRun = RunParse(state, {&s});
+  if (state.range(0) > 1) {
+    const TSample& one = Scaled(1);
+    state.counters["x_one_copy"] = perRun / SecondsPerRun([&] {
+      TZrXmlNode doc;
+      ZrParse(one, doc);
+    });
+  }
   state.SetComplexityN(state.range(0));
 }
 

@@ -4,13 +4,20 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // ---- small text helpers ----------------------------------------------------------------------
 
 inline bool IsBlankOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// The index of the first c in [from, to) of s, or to when there is none (a vectorised search).
+inline qsizetype FindChar(const char16_t* s, qsizetype from, qsizetype to, char16_t c) {
+  return QtPrivate::qustrchr(QStringView(s + from, to - from), c) - s;
+}
 
 // Trims characters up to and including U+0020 from both ends (not Unicode white space: an
 // ideographic space is data).
@@ -25,7 +32,8 @@ inline bool NeedsEscape(char16_t c) {
   return c == u'&' || c == u'<' || c == u'>' || c == u'"' || c == u'\'';
 }
 
-void AppendEscaped(QString& out, QStringView s) {
+template <typename TOut>
+void AppendEscaped(TOut& out, QStringView s) {
   const char16_t* p = s.utf16();
   const qsizetype n = s.size();
   qsizetype run = 0;  // start of the pending run of plain characters
@@ -127,17 +135,15 @@ class TZrXmlReader {
   void Run() {
     TZrXmlNode* current = &FDocument;
     qsizetype pending = 0;
-    for (qsizetype i = 0; i < FLength; ++i) {
-      const char16_t c = FChars[i];
-      if (c == u'<') {
-        AppendCharacterData(current, pending, i);
-        const qsizetype end = ReadTag(i);
-        current = HandleTag(current, i, end - i + 1);
-        i = end;
-        pending = end + 1;
-      } else if (c == u'>') {
-        Fail(kErrStrayGreater);
-      }
+    for (qsizetype i = 0; i < FLength;) {
+      const qsizetype lt = FindChar(FChars, i, FLength, u'<');
+      if (FindChar(FChars, i, lt, u'>') < lt) Fail(kErrStrayGreater);
+      if (lt == FLength) break;
+      AppendCharacterData(current, pending, lt);
+      const qsizetype end = ReadTag(lt);
+      current = HandleTag(current, lt, end - lt + 1);
+      i = end + 1;
+      pending = end + 1;
     }
     // Character data after the last tag is dropped; open elements are not reported.
   }
@@ -182,6 +188,12 @@ class TZrXmlReader {
   qsizetype ReadTag(qsizetype p) const {
     const bool comment =
         p + 3 < FLength && FChars[p + 1] == u'!' && FChars[p + 2] == u'-' && FChars[p + 3] == u'-';
+    // Most tags hold no quote before their first >: that > closes them.
+    const qsizetype gt = FindChar(FChars, p + 1, FLength, u'>');
+    if (gt == FLength) Fail(kErrTagNotClosed);
+    bool quoted = false;
+    for (qsizetype q = p + 1; q < gt; ++q) quoted |= FChars[q] == u'"' || FChars[q] == u'\'';
+    if (!quoted) return gt;
     char16_t quote = 0;
     for (qsizetype q = p + 1; q < FLength; ++q) {
       const char16_t c = FChars[q];
@@ -224,14 +236,41 @@ class TZrXmlReader {
     attributes = k < stop ? TrimLow(tag.sliced(k, stop - k)) : QStringView();
   }
 
-  // The name as a text, shared with the previous sibling when that bears the same name (the
-  // usual case in long lists), so that repeated names cost no allocation.
-  static QString NameText(const TZrXmlNode* parent, QStringView name) {
-    if (!parent->Children.empty()) {
-      const QString& previous = parent->Children.back()->Name;
-      if (previous == name) return previous;
+  // FNV-1a over the code units: names are short, a plain hash is enough.
+  static size_t NameHash(QStringView name) {
+    std::uint32_t h = 2166136261u;
+    for (const QChar c : name) h = (h ^ c.unicode()) * 16777619u;
+    return h;
+  }
+
+  // The name as a text, shared with every earlier node of the same name in this parse, so that
+  // a repeated name costs no allocation: a table of the names seen, open addressing, kept at
+  // most half full.
+  QString NameText(const TZrXmlNode*, QStringView name) {
+    if (name.isEmpty()) return name.toString();
+    if (FNames.empty()) FNames.resize(256);
+    size_t mask = FNames.size() - 1;
+    size_t slot = NameHash(name) & mask;
+    while (!FNames[slot].isNull()) {
+      if (FNames[slot] == name) return FNames[slot];
+      slot = (slot + 1) & mask;
     }
-    return name.toString();
+    if ((FNameCount + 1) * 2 > FNames.size()) {
+      std::vector<QString> old(FNames.size() * 2);
+      old.swap(FNames);
+      mask = FNames.size() - 1;
+      for (QString& known : old) {
+        if (known.isNull()) continue;
+        size_t to = NameHash(known) & mask;
+        while (!FNames[to].isNull()) to = (to + 1) & mask;
+        FNames[to] = std::move(known);
+      }
+      slot = NameHash(name) & mask;
+      while (!FNames[slot].isNull()) slot = (slot + 1) & mask;
+    }
+    ++FNameCount;
+    FNames[slot] = name.toString();
+    return FNames[slot];
   }
 
   // Handles the tag at [p, p + len); returns the new current node.
@@ -285,15 +324,46 @@ class TZrXmlReader {
   const QString& FText;
   const char16_t* FChars;
   qsizetype FLength;
+  std::vector<QString> FNames;  // the name table of NameText (null: a free slot)
+  size_t FNameCount = 0;
 };
 
 // ---- the writer ------------------------------------------------------------------------------
 
 const QString kCrLf = u"\r\n"_qs;
 
+// Appends to a text whose room grows by doubling, without a call per piece; Finish cuts the text
+// to what was written.
+class TZrTextSink {
+ public:
+  explicit TZrTextSink(QString& out) : FOut(out), FUsed(out.size()) { Grow(4096); }
+  void append(QStringView s) {
+    const qsizetype n = s.size();
+    if (FUsed + n > FRoom) Grow(n);
+    std::copy(s.utf16(), s.utf16() + n, FData + FUsed);
+    FUsed += n;
+  }
+  void append(char16_t c) {
+    if (FUsed + 1 > FRoom) Grow(1);
+    FData[FUsed++] = c;
+  }
+  void Finish() { FOut.resize(FUsed); }
+
+ private:
+  void Grow(qsizetype more) {
+    FOut.resize(std::max(FOut.size() * 2, FUsed + more + 4096));
+    FData = reinterpret_cast<char16_t*>(FOut.data());
+    FRoom = FOut.size();
+  }
+  QString& FOut;
+  char16_t* FData = nullptr;
+  qsizetype FUsed;
+  qsizetype FRoom = 0;
+};
+
 class TZrXmlWriter {
  public:
-  TZrXmlWriter(QString& out, const QString& unit, bool shortEmpty)
+  TZrXmlWriter(TZrTextSink& out, const QString& unit, bool shortEmpty)
       : FOut(out), FUnit(unit), FShortEmpty(shortEmpty) {}
 
   // Writes one top-level item and everything under it, without recursion.
@@ -372,7 +442,7 @@ class TZrXmlWriter {
     return false;
   }
 
-  QString& FOut;
+  TZrTextSink& FOut;
   const QString& FUnit;
   bool FShortEmpty;
 };
@@ -639,6 +709,16 @@ TZrXmlNode* TZrXmlNode::FindNext() {
   return nullptr;
 }
 
+TZrXmlNode* TZrXmlNode::SetIterationIndex(std::ptrdiff_t index) {
+  if (index < 0 || index >= static_cast<std::ptrdiff_t>(Children.size())) {
+    FPosition = -1;
+    return nullptr;
+  }
+  FPosition = index;
+  FRestarted = false;
+  return ChildAt(index);
+}
+
 // ---- document operations ---------------------------------------------------------------------
 
 QString TZrXmlNode::EncodingName(std::int32_t encoding) {
@@ -697,8 +777,10 @@ bool TZrXmlNode::SaveToText(QString& output, const QString& indentUnit, bool sho
   IndentUnit = indentUnit;
   ShortEmptyElements = shortEmptyElements;
   output.clear();
-  TZrXmlWriter writer(output, IndentUnit, ShortEmptyElements);
+  TZrTextSink sink(output);
+  TZrXmlWriter writer(sink, IndentUnit, ShortEmptyElements);
   for (const TZrXmlNodePtr& child : Children) writer.Write(child.get());
+  sink.Finish();
   return true;
 }
 

@@ -103,6 +103,11 @@ class TZrXmlNode {
   TZrXmlNode* NextChild();
   TZrXmlNode* FindFirst(const QString& name);
   TZrXmlNode* FindNext();
+  // The iteration position: a child index, or -1 at the end. Setting a child index leaves the
+  // iteration as FindFirst leaves it on finding that child; setting -1 leaves it as FindNext
+  // leaves it after the last child (no restart). Returns the child at the new position or null.
+  std::ptrdiff_t IterationIndex() const { return FPosition; }
+  TZrXmlNode* SetIterationIndex(std::ptrdiff_t index);
 
   // Document operations (on a root node).
   // Parses `text` (already decoded with `encoding`) into the children of this node. False on a

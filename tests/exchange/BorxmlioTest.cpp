@@ -457,3 +457,26 @@ TEST(BorXmlSave, StreamIsUtf16WhateverTheDocumentRecords) {
     EXPECT_TRUE(written.contains(shortForm ? u"  <e />\r\n"_s : u"  <e></e>\r\n"_s)) << written.toStdString();
   }
 }
+
+TEST(BorXmlLoad, EveryLineBreakBecomesCrLfOnLoadAndSave) {
+  // Lone CR, lone LF, CR LF and two breaks in a row, and no break after the last line.
+  const QByteArray tails[] = {"x\ry\nz\r\nw", "x\r\r\ny\n\nz"};
+  const QString texts[] = {u"x\r\ny\r\nz\r\nw"_s, u"x\r\n\r\ny\r\n\r\nz"_s};
+  for (int i = 0; i < 2; ++i) {
+    for (const QByteArray& lastBreak : {QByteArray(), QByteArray("\n"), QByteArray("\r")}) {
+      QByteArray bytes = AsciiProbeDocument("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", tails[i]);
+      bytes.chop(2);
+      bytes += lastBreak;
+      TZrXmlNode document;
+      ASSERT_TRUE(ParseBorXml(bytes, document));
+      EXPECT_EQ(TextOfA(document), texts[i]);
+      QByteArray stream;
+      ASSERT_TRUE(SaveBorXmlStream(stream, document, true));
+      QString written;
+      ASSERT_TRUE(ZrDecodeText(stream.mid(2), TZrTextEncoding::Utf16LE, written).Ok);
+      EXPECT_TRUE(written.endsWith(u"</root>\r\n"_s));
+      EXPECT_EQ(written.count(u'\r'), written.count(u'\n'));
+      EXPECT_EQ(written.count(u'\r'), written.count(u"\r\n"_s));
+    }
+  }
+}

@@ -1,0 +1,216 @@
+// Reading exchange files from bytes in memory to a TBoringLogData (encoding detection, decoding,
+// the XML parse, the header and every data section), beside the peer toolchain on the same bytes:
+// iconv decoding of the Shift_JIS files to UTF-8, a pugixml parse, and a walk over every element
+// that reads its name, its text and its attributes.
+// Each of our benchmarks reports "x_peer": its time per run divided by the peer's for the same
+// files (1.0 = as fast, below 1.0 = faster). The Scaled benchmark with 10 copies also reports
+// "x_one_copy": its time divided by the time for one copy of the body, measured in the same run
+// (linear growth gives 10).
+//
+//   build/bench/bench_exchange [--benchmark_filter=...]
+
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Borxmlio.h"
+#include "ZrMessage.h"
+#include "Zrxmldata.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+#include <iconv.h>
+
+namespace {
+
+struct TSample {
+  QString Name;
+  QByteArray Bytes;
+  bool ShiftJis = false;
+};
+
+[[noreturn]] void Die(const char* what, const QString& name) {
+  std::fprintf(stderr, "bench_exchange: %s: %s\n", what, name.toLocal8Bit().constData());
+  std::exit(1);
+}
+
+const std::vector<TSample>& Samples() {
+  static const std::vector<TSample> samples = [] {
+    std::vector<TSample> list;
+    const QDir dir(QStringLiteral(ZR_BENCH_DATA "/boring-xml"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+      QFile f(dir.filePath(file));
+      if (!f.open(QIODevice::ReadOnly)) Die("cannot read", file);
+      TSample s{file, f.readAll(), false};
+      s.ShiftJis = s.Bytes.left(s.Bytes.indexOf('>') + 1).toLower().contains("shift_jis");
+      list.push_back(s);
+    }
+    if (list.empty()) Die("no samples in", dir.path());
+    return list;
+  }();
+  return samples;
+}
+
+// The largest sample with the body of its root element repeated `copies` times, in its encoding.
+const TSample& Scaled(int copies) {
+  static std::map<int, TSample> made;
+  if (auto it = made.find(copies); it != made.end()) return it->second;
+  const TSample* largest = &Samples().front();
+  for (const TSample& s : Samples())
+    if (s.Bytes.size() > largest->Bytes.size()) largest = &s;
+  const QByteArray& text = largest->Bytes;  // the root's name bytes are the same in either encoding's ASCII frame
+  const qsizetype rootAt = text.indexOf("<", text.indexOf("DOCTYPE"));
+  const qsizetype open = text.indexOf('>', rootAt) + 1;
+  const qsizetype close = text.lastIndexOf("</");
+  if (rootAt < 0 || open <= 0 || close < open) Die("no root element in", largest->Name);
+  const QByteArray body = text.mid(open, close - open);
+  QByteArray big = text.left(open);
+  for (int i = 0; i < copies; ++i) big += body;
+  big += text.mid(close);
+  return made.emplace(copies, TSample{largest->Name + QStringLiteral(" x%1").arg(copies), big, largest->ShiftJis})
+      .first->second;
+}
+
+// ---- the two sides of each comparison --------------------------------------------------------
+
+void ZrRead(const TSample& s) {
+  QByteArray stream = s.Bytes;
+  TZrXmlNode document;
+  TBoringLogData data;
+  bool extended = false;
+  if (!ParseBorXml(stream, document) || !ReadBedDocument(document, data, false, extended)) Die("read failed", s.Name);
+  benchmark::DoNotOptimize(&data);
+}
+
+std::string IconvToUtf8(const QByteArray& bytes) {
+  static iconv_t cd = iconv_open("UTF-8", "CP932");
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  std::string out(size_t(bytes.size()) * 3 / 2 + 16, '\0');
+  char* ip = const_cast<char*>(bytes.constData());
+  size_t il = size_t(bytes.size());
+  char* op = out.data();
+  size_t ol = out.size();
+  while (il > 0) {
+    if (iconv(cd, &ip, &il, &op, &ol) != size_t(-1)) break;
+    if (errno != E2BIG) Die("iconv failed", QString());
+    const size_t used = size_t(op - out.data());
+    out.resize(out.size() * 2);
+    op = out.data() + used;
+    ol = out.size() - used;
+  }
+  out.resize(size_t(op - out.data()));
+  return out;
+}
+
+size_t Walk(const pugi::xml_node& root) {
+  size_t n = 0;
+  for (pugi::xml_node node = root.first_child(); node;) {
+    if (node.type() == pugi::node_element) {
+      n += std::strlen(node.name()) + std::strlen(node.child_value());
+      for (const pugi::xml_attribute& a : node.attributes()) n += std::strlen(a.value());
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling() && node != root) node = node.parent();
+    if (!node || node == root) break;
+    node = node.next_sibling();
+  }
+  return n;
+}
+
+void PeerRead(const TSample& s) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result ok;
+  if (s.ShiftJis) {
+    std::string utf8 = IconvToUtf8(s.Bytes);
+    ok = doc.load_buffer_inplace(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (ok) benchmark::DoNotOptimize(Walk(doc));
+  } else {
+    ok = doc.load_buffer(s.Bytes.constData(), size_t(s.Bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (ok) benchmark::DoNotOptimize(Walk(doc));
+  }
+  if (!ok) Die("pugixml parse failed", s.Name);
+}
+
+template <class F>
+double SecondsPerRun(F&& run) {
+  using Clock = std::chrono::steady_clock;
+  run();
+  int runs = 0;
+  const auto start = Clock::now();
+  double elapsed = 0;
+  do {
+    run();
+    ++runs;
+    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  } while (elapsed < 0.25);
+  return elapsed / runs;
+}
+
+int64_t TotalBytes(const std::vector<const TSample*>& docs) {
+  int64_t n = 0;
+  for (const TSample* s : docs) n += s->Bytes.size();
+  return n;
+}
+
+// Every sample once, or the set repeated until it holds at least `minBytes`.
+std::vector<const TSample*> SampleSet(int64_t minBytes) {
+  std::vector<const TSample*> docs;
+  do {
+    for (const TSample& s : Samples()) docs.push_back(&s);
+  } while (TotalBytes(docs) < minBytes);
+  return docs;
+}
+
+double RunRead(benchmark::State& state, const std::vector<const TSample*>& docs) {
+  const double peer = SecondsPerRun([&] {
+    for (const TSample* s : docs) PeerRead(*s);
+  });
+  using Clock = std::chrono::steady_clock;
+  double ours = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (const TSample* s : docs) ZrRead(*s);
+    ours += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  const double perRun = state.iterations() ? ours / double(state.iterations()) : 0.0;
+  state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
+  state.counters["x_peer"] = perRun / peer;
+  return perRun;
+}
+
+void BM_ReadSamples(benchmark::State& state) { RunRead(state, SampleSet(0)); }
+void BM_ReadSamples10MB(benchmark::State& state) { RunRead(state, SampleSet(10 << 20)); }
+
+void BM_ReadScaled(benchmark::State& state) {
+  const int copies = int(state.range(0));
+  const double perRun = RunRead(state, {&Scaled(copies)});
+  if (copies > 1) {
+    const TSample& one = Scaled(1);
+    state.counters["x_one_copy"] = perRun / SecondsPerRun([&] { ZrRead(one); });
+  }
+}
+
+BENCHMARK(BM_ReadSamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSamples10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadScaled)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Messages of the readers (none are expected) go nowhere instead of to a window.
+const bool kQuiet = [] {
+  SetPlatformMessageHook([](const TZrPlatformMessage&) { return 0; });
+  return true;
+}();
+
+}  // namespace

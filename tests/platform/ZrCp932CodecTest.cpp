@@ -1,0 +1,216 @@
+// The table-driven Shift_JIS (CP932) codec and the UTF-8 fast paths against iconv: every byte,
+// every byte pair, every code unit and surrogate pair, and each sample file, in both modes.
+
+#include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <iconv.h>
+
+namespace {
+
+// iconv converting the whole input as the codec did before its tables: strict stops at the first
+// bad sequence; replace writes `replacement`, skips `skip` input bytes (a whole surrogate pair when
+// the failure sits on one) and reads on.
+class TIconvReference {
+ public:
+  TIconvReference(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~TIconvReference() { iconv_close(cd_); }
+
+  TZrCodecResult Run(const QByteArray& in, QByteArray& out, bool strict, const QByteArray& replacement, bool utf16In) {
+    TZrCodecResult r;
+    out.clear();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* ip = const_cast<char*>(in.constData());
+    size_t il = size_t(in.size());
+    QByteArray buf(in.size() * 4 + 16, '\0');
+    size_t used = 0;
+    while (il > 0) {
+      char* op = buf.data() + used;
+      size_t ol = size_t(buf.size()) - used;
+      const size_t rc = iconv(cd_, &ip, &il, &op, &ol);
+      used = size_t(op - buf.data());
+      if (rc != size_t(-1)) break;
+      const qsizetype offset = ip - in.constData();
+      if (strict) {
+        r.ErrorOffset = offset;
+        r.Error = errno == EINVAL ? QStringLiteral("incomplete character at the end of the data")
+                                  : QStringLiteral("invalid or unconvertible character at offset %1").arg(offset);
+        return r;
+      }
+      if (r.ErrorOffset < 0) r.ErrorOffset = offset;
+      size_t skip = 1;
+      if (utf16In) {
+        skip = 2;
+        const auto unit = [&](qsizetype at) {
+          return unsigned(static_cast<unsigned char>(in[at])) | unsigned(static_cast<unsigned char>(in[at + 1])) << 8;
+        };
+        if (offset + 4 <= in.size() && unit(offset) >= 0xD800 && unit(offset) <= 0xDBFF && unit(offset + 2) >= 0xDC00 &&
+            unit(offset + 2) <= 0xDFFF)
+          skip = 4;
+        skip = std::min(skip, il);
+      }
+      memcpy(buf.data() + used, replacement.constData(), size_t(replacement.size()));
+      used += size_t(replacement.size());
+      ip += skip;
+      il -= skip;
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    }
+    buf.resize(qsizetype(used));
+    out = buf;
+    r.Ok = true;
+    return r;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+struct TDecodeReference {
+  TIconvReference Iconv;
+  explicit TDecodeReference(const char* from) : Iconv("UTF-16LE", from) {}
+  TZrCodecResult Decode(const QByteArray& bytes, QString& text, bool strict) {
+    QByteArray utf16;
+    TZrCodecResult r = Iconv.Run(bytes, utf16, strict, QByteArray("\xFD\xFF", 2), false);
+    text = r.Ok ? QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2) : QString();
+    return r;
+  }
+};
+
+struct TEncodeReference {
+  TIconvReference Iconv;
+  explicit TEncodeReference(const char* to) : Iconv(to, "UTF-16LE") {}
+  TZrCodecResult Encode(const QString& text, QByteArray& bytes, bool strict) {
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    TZrCodecResult r = Iconv.Run(utf16, bytes, strict, QByteArray("?"), true);
+    if (r.ErrorOffset >= 0) r.ErrorOffset /= 2;
+    return r;
+  }
+};
+
+// Compares one decode with the reference in both modes; false (with a failure) when they differ.
+bool DecodesAlike(TDecodeReference& ref, const QByteArray& bytes, TZrTextEncoding encoding) {
+  for (const bool strict : {true, false}) {
+    QString expected, actual;
+    const TZrCodecResult want = ref.Decode(bytes, expected, strict);
+    const TZrCodecResult got =
+        ZrDecodeText(bytes, encoding, actual, strict ? TZrCodecMode::Strict : TZrCodecMode::Replace);
+    if (got.Ok != want.Ok || got.ErrorOffset != want.ErrorOffset || got.Error != want.Error || actual != expected) {
+      ADD_FAILURE() << (strict ? "strict" : "replace") << " decode of " << bytes.toHex(' ').constData() << ": ok "
+                    << got.Ok << "/" << want.Ok << ", offset " << got.ErrorOffset << "/" << want.ErrorOffset
+                    << ", text " << actual.toUtf8().toHex(' ').constData() << " / "
+                    << expected.toUtf8().toHex(' ').constData();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EncodesAlike(TEncodeReference& ref, const QString& text, TZrTextEncoding encoding) {
+  for (const bool strict : {true, false}) {
+    QByteArray expected, actual;
+    const TZrCodecResult want = ref.Encode(text, expected, strict);
+    const TZrCodecResult got =
+        ZrEncodeText(text, encoding, actual, strict ? TZrCodecMode::Strict : TZrCodecMode::Replace);
+    if (got.Ok != want.Ok || got.ErrorOffset != want.ErrorOffset || got.Error != want.Error || actual != expected) {
+      const QByteArray units(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+      ADD_FAILURE() << (strict ? "strict" : "replace") << " encode of UTF-16LE " << units.toHex(' ').constData()
+                    << ": ok " << got.Ok << "/" << want.Ok << ", offset " << got.ErrorOffset << "/"
+                    << want.ErrorOffset << ", bytes " << actual.toHex(' ').constData() << " / "
+                    << expected.toHex(' ').constData();
+      return false;
+    }
+  }
+  return true;
+}
+
+QString Units(std::initializer_list<char16_t> units) {
+  QString s;
+  for (char16_t u : units) s += QChar(u);
+  return s;
+}
+
+}  // namespace
+
+TEST(Cp932Codec, DecodesEveryByteAndBytePairAsIconv) {
+  TDecodeReference ref("CP932");
+  for (int b = 0; b < 256; ++b) ASSERT_TRUE(DecodesAlike(ref, QByteArray(1, char(b)), TZrTextEncoding::ShiftJis));
+  for (int lead = 0; lead < 256; ++lead)
+    for (int trail = 0; trail < 256; ++trail)
+      ASSERT_TRUE(DecodesAlike(ref, QByteArray{1, char(lead)} + char(trail), TZrTextEncoding::ShiftJis));
+}
+
+TEST(Cp932Codec, DecodesRandomByteRunsAsIconv) {
+  TDecodeReference ref("CP932");
+  std::mt19937 random(66);
+  std::uniform_int_distribution<int> byte(0, 255), length(1, 24);
+  for (int round = 0; round < 20000; ++round) {
+    QByteArray bytes;
+    for (int i = length(random); i > 0; --i) bytes += char(byte(random));
+    ASSERT_TRUE(DecodesAlike(ref, bytes, TZrTextEncoding::ShiftJis));
+  }
+}
+
+TEST(Cp932Codec, EncodesEveryCodeUnitAndSurrogatePairAsIconv) {
+  TEncodeReference ref("CP932");
+  for (int u = 0; u < 0x10000; ++u) {
+    ASSERT_TRUE(EncodesAlike(ref, Units({char16_t(u)}), TZrTextEncoding::ShiftJis));
+    ASSERT_TRUE(EncodesAlike(ref, Units({u'a', char16_t(u), u'表'}), TZrTextEncoding::ShiftJis));
+  }
+  for (int high = 0xD800; high <= 0xDBFF; ++high)
+    for (int low = 0xDC00; low <= 0xDFFF; ++low)
+      ASSERT_TRUE(EncodesAlike(ref, Units({char16_t(high), char16_t(low)}), TZrTextEncoding::ShiftJis));
+  // Tag characters are passed over; surrogates out of order or alone between other characters.
+  for (auto units : {Units({0xDC00, 0xD800}), Units({0xD800, 0xD800, 0xDC00}), Units({u'x', 0xD83D}),
+                     Units({0xDE00, u'y', 0xD83D, 0xDE00, u'z'}), Units({u'a', 0xDB40, 0xDC41, u'b'})})
+    ASSERT_TRUE(EncodesAlike(ref, units, TZrTextEncoding::ShiftJis));
+}
+
+TEST(Cp932Codec, Utf8FastPathsAgreeWithIconv) {
+  TDecodeReference dec("UTF-8");
+  TEncodeReference enc("UTF-8");
+  QString all;
+  for (char32_t c = 0; c <= 0x10FFFF; ++c)
+    if (c < 0xD800 || c > 0xDFFF) all += QString::fromUcs4(&c, 1);
+  ASSERT_TRUE(EncodesAlike(enc, all, TZrTextEncoding::Utf8));
+  ASSERT_TRUE(DecodesAlike(dec, all.toUtf8(), TZrTextEncoding::Utf8));
+  for (const char* bytes : {"\xEF\xBB\xBF" "abc", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80",
+                            "a\xE3\x81", "\xE3\x81\xFF\x82"})
+    ASSERT_TRUE(DecodesAlike(dec, QByteArray(bytes), TZrTextEncoding::Utf8));
+  for (auto units : {Units({0xD800}), Units({u'a', 0xDC00, u'b'}), Units({0xD83D, 0xDE00, 0xD83D}), Units({0xFEFF, u'a'})})
+    ASSERT_TRUE(EncodesAlike(enc, units, TZrTextEncoding::Utf8));
+  std::mt19937 random(66);
+  std::uniform_int_distribution<int> byte(0, 255), length(1, 24);
+  for (int round = 0; round < 20000; ++round) {
+    QByteArray bytes;
+    for (int i = length(random); i > 0; --i) bytes += char(byte(random));
+    ASSERT_TRUE(DecodesAlike(dec, bytes, TZrTextEncoding::Utf8));
+  }
+}
+
+TEST(Cp932Codec, EverySampleDecodesAndEncodesAsIconv) {
+  const QDir dir(ZrTestDataPath(QStringLiteral("boring-xml")));
+  const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(files.isEmpty());
+  TDecodeReference sjisDec("CP932"), utf8Dec("UTF-8");
+  TEncodeReference sjisEnc("CP932"), utf8Enc("UTF-8");
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const bool sjis = bytes.left(60).toLower().contains("shift_jis");
+    const TZrTextEncoding encoding = sjis ? TZrTextEncoding::ShiftJis : TZrTextEncoding::Utf8;
+    ASSERT_TRUE(DecodesAlike(sjis ? sjisDec : utf8Dec, bytes, encoding));
+    QString text;
+    ASSERT_TRUE(ZrDecodeText(bytes, encoding, text).Ok);
+    ASSERT_TRUE(EncodesAlike(sjis ? sjisEnc : utf8Enc, text, encoding));
+  }
+}

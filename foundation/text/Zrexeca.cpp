@@ -1,7 +1,10 @@
 #include "Zrexeca.h"
 
+#include "ZrKnownFolders.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,4 +39,14 @@ bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, cons
   }
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+QString ManualFilePath(const QString& fileName) {
+  if (fileName.contains(u'/')) return fileName;
+  return QDir(ZrProgramFolder()).filePath(fileName);
+}
+
+bool ExecManual(const QString& fileName) {
+  if (fileName.isEmpty()) return false;
+  return ShellExecuteFile(ManualFilePath(fileName), false, nullptr, nullptr);
 }

@@ -20,3 +20,10 @@ bool ZrIsStartableProgram(const QString& path);
 // Returns whether the file was actually started or handed over: false for a missing file, a
 // program that cannot start, or a desktop that cannot open it.
 bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, const QString* parameters);
+
+// The path ExecManual opens: a bare file name is taken from the program's folder; a name with
+// a folder is used as it stands.
+QString ManualFilePath(const QString& fileName);
+// Opens a manual (a PDF beside the program) with the desktop's opener: no shell, no quoting,
+// no message of its own. False when the file is missing or cannot be opened.
+bool ExecManual(const QString& fileName);

@@ -3,6 +3,7 @@
 #include "Boringhachdata.h"
 #include "Logviewersettingdata.h"
 #include "ZrKnownFolders.h"
+#include "ZrMessage.h"
 #include "ZrRegistry.h"
 
 #include <QDir>
@@ -110,4 +111,10 @@ bool TLogViewerSetting::Save(QWidget* mainWindow, int viewScale, TLogViewerSetti
   QDir().mkpath(QFileInfo(file).absolutePath());
   const bool written = layoutData.WriteJson(file);
   return ok && written;
+}
+
+bool TLogViewerSetting::SaveAtClose(QWidget* mainWindow, int viewScale, TLogViewerSettingData& layoutData) {
+  const bool saved = Save(mainWindow, viewScale, layoutData);
+  if (!saved) ShowPlatformMessage(u"設定の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  return saved;
 }

@@ -220,6 +220,9 @@ TEST_F(ViewerSetting, SaveReportsALayoutFileThatCannotBeWritten) {
   TLogViewerSettingData layout;
   EXPECT_FALSE(setting.Save(nullptr, 100, layout));
   EXPECT_EQ(Stored(u"view_scale"_s), u"100"_s);  // the registry part was still written
+  EXPECT_EQ(FMessages.Count(), 0);  // Save itself shows nothing
+  EXPECT_FALSE(setting.SaveAtClose(nullptr, 100, layout));
+  EXPECT_EQ(FMessages.Texts(), QStringList({u"設定の保存に失敗しました"_s}));
 }
 
 TEST_F(ViewerSetting, CopyStepFillsInOnlyMissingOrdinaryFiles) {

@@ -179,6 +179,12 @@ QString TZrDrawDxf::FormatCoord(qint64 value) const {
   return ScaledText(product, 5);
 }
 
+TColor TZrDrawDxf::AciToColor(int number) {
+  if (number < 0 || number >= static_cast<int>(kAciPalette.size())) return clBlack;
+  const TAciEntry& e = kAciPalette[static_cast<size_t>(number)];
+  return ZrRGB(e.R, e.G, e.B);
+}
+
 void TZrDrawDxf::ColorToAci(TColor color, int& number, int& trueColor) {
   const TColor rgb = ZrColorToRGB(color);
   trueColor = 0;

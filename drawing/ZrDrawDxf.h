@@ -71,6 +71,8 @@ class TZrDrawDxf : public TZrDrawBase {
   // The colour number (0..255) and true colour (0xRRGGBB, 0 when the number is exact) of a
   // colour; values above 0xFFFFFF give 7 without a true colour.
   static void ColorToAci(TColor color, int& number, int& trueColor);
+  // The RGB colour of a colour number of the palette (0..255); black outside it.
+  static TColor AciToColor(int number);
   // The text of a group value taken from outside: line breaks removed, control characters
   // dropped.
   static QString CleanValue(const QString& text);

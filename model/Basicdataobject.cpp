@@ -229,6 +229,23 @@ int TFixFloat::Compare(const TFixFloat& a, const TFixFloat& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+bool TFixFloat::operator==(const TFixFloat& other) const {
+  std::int64_t a = FValue;
+  std::int64_t b = other.FValue;
+  if (FPlaces == other.FPlaces) return a == b;
+  if ((a < 0) != (b < 0)) return false;
+  if (a < 0) {
+    a = -a;
+    b = -b;
+  }
+  if (FPlaces < other.FPlaces) {
+    const std::int64_t k = kPowersOfTen[other.FPlaces - FPlaces];
+    return a == b / k && b % k == 0;
+  }
+  const std::int64_t k = kPowersOfTen[FPlaces - other.FPlaces];
+  return b == a / k && a % k == 0;
+}
+
 bool TFixFloat::operator<(const int& n) const {
   if (IsNoValue()) return true;
   if (IsNoValueInt(n)) return false;

@@ -83,6 +83,10 @@ class TBasicNumeric : public TBasicDataObject {
   // Stores the integer as it is (scaled for the fixed-point types).
   void SetRawValue(std::int32_t value) { FValue = value; }
 
+  // The stored integer against an integer, signed; the no-value mark compares as its integer.
+  bool operator<(int n) const { return FValue < n; }
+  bool operator==(int n) const { return FValue == n; }
+
  protected:
   std::int32_t FValue;
 };
@@ -194,6 +198,11 @@ class TFixFloat : public TBasicNumeric {
   // value is never greater.
   bool operator<(const int& n) const;
 
+  // The same number whatever the places: 1.5 (one place) equals 1.500 (three), not 1.505.
+  // The no-value mark is compared as its stored integer.
+  bool operator==(const TFixFloat& other) const;
+  using TBasicNumeric::operator==;
+
   // 10^0 .. 10^8.
   static std::int32_t PowerOfTen(int n);
 
@@ -225,6 +234,9 @@ class TDepth : public TMeter {
   // Scaled integer, 1 = 0.00001 m.
   TDepth() : TMeter(kNoValueInt, kKindTDepth) {}
   explicit TDepth(int value) : TMeter(value, kKindTDepth) {}
+  // Metres: the no-value double gives no value; otherwise x 100000 rounded half away from zero
+  // (1.000005 gives 100001, -1.000005 gives -100001); beyond the 32-bit store, no value.
+  explicit TDepth(double metres) : TMeter(kNoValueInt, kKindTDepth) { SetDouble(metres); }
   // No value, then SetText (which may raise EZrConvertError).
   explicit TDepth(const QString& text);
   TDepth(const TDepth&) = default;
@@ -240,6 +252,7 @@ class TDepth : public TMeter {
   QString GetText() const override;
 
   bool operator==(const TDepth& other) const { return Compare(*this, other) == 0; }
+  using TFixFloat::operator==;
   bool operator!=(const TDepth& other) const { return Compare(*this, other) != 0; }
 };
 

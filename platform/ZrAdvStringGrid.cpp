@@ -1,6 +1,10 @@
 #include "ZrAdvStringGrid.h"
 
 #include "ZrColor.h"
+#include "ZrColorDialog.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
 
 #include <QAbstractItemView>
 #include <QAbstractItemDelegate>
@@ -16,6 +20,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 constexpr int kCommentRole = Qt::UserRole + 1;
@@ -122,6 +128,85 @@ void TGridInplaceMemo::FitHeight() {
   ensureCursorVisible();
 }
 
+// --- colour picker ---
+
+TGridColorPopup::TGridColorPopup(const TGridColorSelector& selector, QWidget* parent)
+    : QFrame(parent, Qt::Popup) {
+  setFrameShape(QFrame::StyledPanel);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(3, 3, 3, 3);
+  outer->setSpacing(3);
+  auto* swatches = new QGridLayout;
+  swatches->setSpacing(1);
+  const int columns = std::max(1, selector.Columns);
+  for (int i = 0; i < selector.Colors.size(); ++i) {
+    const std::int32_t color = selector.Colors[i];
+    auto* swatch = new QToolButton(this);
+    swatch->setFixedSize(14, 14);
+    swatch->setAutoRaise(false);
+    swatch->setStyleSheet(u"QToolButton { background-color: %1; border: 1px solid #808080; }"_s
+                              .arg(ZrColorToQColor(color).name()));
+    connect(swatch, &QToolButton::clicked, this, [this, color] { emit ColorChosen(color); });
+    swatches->addWidget(swatch, i / columns, i % columns);
+    FSwatches.append(swatch);
+  }
+  outer->addLayout(swatches);
+  if (selector.SelectionStyle == csContinuous) {
+    auto* other = new QToolButton(this);
+    other->setText(u"その他の色..."_s);
+    connect(other, &QToolButton::clicked, this, [this] {
+      std::int32_t color = 0xFFFFFF;
+      if (ExecuteColorDialog(this, color)) emit ColorChosen(color);
+    });
+    outer->addWidget(other);
+    FOther = other;
+  }
+}
+
+TGridColorPickerDropDown::TGridColorPickerDropDown(TAdvStringGrid* grid, QWidget* parent)
+    : QToolButton(parent), FGrid(grid) {
+  setPopupMode(QToolButton::InstantPopup);
+  setAutoFillBackground(true);
+  SetColor(FColor);
+  connect(this, &QToolButton::clicked, this, [this] { DropDown(); });
+}
+
+void TGridColorPickerDropDown::SetColor(std::int32_t color) {
+  FColor = color;
+  setStyleSheet(u"QToolButton { background-color: %1; border: none; }"_s.arg(ZrColorToQColor(color).name()));
+}
+
+TGridColorPopup* TGridColorPickerDropDown::DropDown() {
+  if (FPopup) FPopup->deleteLater();
+  FPopup = new TGridColorPopup(FGrid->ColorSelector(), this);
+  connect(FPopup.data(), &TGridColorPopup::ColorChosen, this, [this](std::int32_t color) {
+    SetColor(color);
+    if (FPopup) FPopup->close();
+    emit ColorSelected(color);
+  });
+  FPopup->adjustSize();
+  FPopup->move(mapToGlobal(QPoint(0, height())));
+  FPopup->show();
+  return FPopup.data();
+}
+
+std::int32_t TAdvStringGrid::CellColor(int col, int row) const {
+  const QTableWidgetItem* cell = item(row, col);
+  if (!cell) return clWhite;
+  const QVariant brush = cell->data(Qt::BackgroundRole);
+  if (!brush.isValid()) return clWhite;
+  return ZrColorFromQColor(brush.value<QBrush>().color());
+}
+
+void TAdvStringGrid::SetCellColor(int col, int row, std::int32_t color) {
+  QTableWidgetItem* cell = item(row, col);
+  if (!cell) {
+    cell = new QTableWidgetItem;
+    setItem(row, col, cell);
+  }
+  cell->setData(Qt::BackgroundRole, QBrush(ZrColorToQColor(color)));
+}
+
 // --- TAdvGridDelegate ---
 
 TAdvGridDelegate::TAdvGridDelegate(TAdvStringGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
@@ -134,7 +219,14 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   const TEditorType type = FGrid->EditorTypeOf(col, row);
   if (type == edNone) return nullptr;
   QWidget* editor = nullptr;
-  if (type == edComboList || type == edComboEdit) {
+  if (type == edColorPickerDropDown) {
+    if (FGrid->OnGetEditorProp) FGrid->OnGetEditorProp(FGrid, col, row);
+    auto* picker = new TGridColorPickerDropDown(FGrid, parent);
+    QObject::connect(picker, &TGridColorPickerDropDown::ColorSelected, FGrid, [grid = FGrid, col, row](std::int32_t c) {
+      grid->SetCellColor(col, row, c);
+    });
+    editor = picker;
+  } else if (type == edComboList || type == edComboEdit) {
     if (FGrid->OnGetEditorProp) FGrid->OnGetEditorProp(FGrid, col, row);
     auto* combo = new TGridCombo(FGrid, parent);
     combo->setEditable(type == edComboEdit);
@@ -151,6 +243,10 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 void TAdvGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const QString text = index.data(Qt::EditRole).toString();
+  if (auto* picker = qobject_cast<TGridColorPickerDropDown*>(editor)) {
+    picker->SetColor(FGrid->CellColor(index.column(), index.row()));
+    return;
+  }
   if (auto* combo = qobject_cast<TGridCombo*>(editor)) {
     const int i = combo->findText(text);
     if (combo->isEditable()) combo->setEditText(text);
@@ -201,6 +297,8 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   initStyleOption(&opt, index);
   const bool fixed = FGrid->IsCellFixed(col, row);
   QBrush brush = fixed ? QBrush(QColor(0xE4, 0xE4, 0xE4)) : QBrush(Qt::white);
+  if (const QVariant cellColor = index.data(Qt::BackgroundRole); !fixed && cellColor.isValid())
+    brush = cellColor.value<QBrush>();  // a colour-picker cell
   QFont font = opt.font;
   if (FGrid->OnGetCellColor) FGrid->OnGetCellColor(FGrid, row, col, brush, font);
   TAlignment h = taLeftJustify;

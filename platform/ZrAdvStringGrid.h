@@ -9,7 +9,11 @@
 // MouseToCell and CellRect are those of the cell area (the viewport) as the user sees it.
 // Colours are 0x00BBGGRR values.
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
+#include <QList>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -35,7 +39,10 @@ struct TGridRect {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
-enum TEditorType { edNormal, edComboList, edComboEdit, edNone };
+enum TEditorType { edNormal, edComboList, edComboEdit, edNone, edColorPickerDropDown };
+// How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
+// listed ones and any other through the colour dialog (csContinuous).
+enum TColorSelectionStyle { csContinuous, csDiscrete };
 
 // The gray that marks a comment when no colour is given.
 inline constexpr std::uint32_t kGridCommentGray = 0x808080;
@@ -89,6 +96,55 @@ class TGridInplaceMemo : public QPlainTextEdit {
   void FitHeight();
   TAdvStringGrid* FGrid;
   int FCellHeight = 0;
+};
+
+// The colour selector of the grid's colour-picker drop-down: the colours offered, laid out in
+// rows of Columns from the first.
+struct TGridColorSelector {
+  int Columns = 8;
+  QList<std::int32_t> Colors;  // TColor values (0x00BBGGRR)
+  TColorSelectionStyle SelectionStyle = csContinuous;
+
+  void Clear() { Colors.clear(); }
+  void Add(std::int32_t color) { Colors.append(color); }
+};
+
+// The pop-up of the colour picker: one swatch per colour of the selector, the colour as its
+// background, Columns swatches a row; with the continuous style a button for any other colour.
+class TGridColorPopup : public QFrame {
+  Q_OBJECT
+ public:
+  TGridColorPopup(const TGridColorSelector& selector, QWidget* parent);
+  // The swatch of colour index i (tests and screenshots).
+  QAbstractButton* Swatch(int i) const { return FSwatches.value(i); }
+  QAbstractButton* OtherButton() const { return FOther; }
+ signals:
+  void ColorChosen(std::int32_t color);
+
+ private:
+  QList<QAbstractButton*> FSwatches;
+  QAbstractButton* FOther = nullptr;
+};
+
+// The in-place colour-picker editor of a cell: a button in the cell's colour that drops the
+// pop-up down; a chosen colour becomes the editor's colour and is written to the cell.
+class TGridColorPickerDropDown : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit TGridColorPickerDropDown(TAdvStringGrid* grid, QWidget* parent);
+  TAdvStringGrid* Grid() const { return FGrid; }
+  std::int32_t Color() const { return FColor; }
+  void SetColor(std::int32_t color);
+  // Builds and shows the pop-up below the editor (kept until a colour is chosen or it closes).
+  TGridColorPopup* DropDown();
+  TGridColorPopup* Popup() const { return FPopup.data(); }
+ signals:
+  void ColorSelected(std::int32_t color);
+
+ private:
+  TAdvStringGrid* FGrid;
+  std::int32_t FColor = 0xFFFFFF;
+  QPointer<TGridColorPopup> FPopup;
 };
 
 struct TGridNavigation {
@@ -162,6 +218,12 @@ class TAdvStringGrid : public QTableWidget {
   void CancelInplaceEdit();  // closes the editor and drops what was typed
   QWidget* InplaceEditor() const { return FEditor.data(); }
   // The shared drop-down editor's items (the form fills them before the list shows).
+  // The colour-picker drop-down's colours and selection style.
+  TGridColorSelector& ColorSelector() { return FColorSelector; }
+  const TGridColorSelector& ColorSelector() const { return FColorSelector; }
+  // The colour of a colour-picker cell, held as the cell's background (white when none).
+  std::int32_t CellColor(int col, int row) const;
+  void SetCellColor(int col, int row, std::int32_t color);
   QStringList& ComboItems() { return FComboItems; }
   const QStringList& ComboItems() const { return FComboItems; }
   TEditorType EditorTypeOf(int col, int row) const;
@@ -275,6 +337,7 @@ class TAdvStringGrid : public QTableWidget {
   int FFixedRightCols = 0;
   QPointer<QWidget> FEditor;
   QStringList FComboItems;
+  TGridColorSelector FColorSelector;
   std::vector<TMerge> FMerges;
   bool FInCurrentChanged = false;
   bool FHasFocus = false;

@@ -166,11 +166,11 @@ bool TAdditionalDataInfo::IsDepthText(std::uint32_t value) {
   }
 }
 
-bool TAdditionalDataInfo::GetDepthTexts(TAdditionalData* data, bool flag, std::vector<TDepthTextObject>& list) {
+bool TAdditionalDataInfo::GetDepthTexts(TAdditionalData* data, std::uint8_t column, std::vector<TDepthTextObject>& list) {
   list.clear();
   if (!IsLoaded() || !FGetDepthText || !FGetDepthTextCount) return false;
   try {
-    const std::int32_t wide = flag ? 1 : 0;
+    const std::int32_t wide = column;
     const std::int32_t count = FGetDepthTextCount(data, wide);
     if (count < 0) return false;
     TDepth depth(kNoValueInt);
@@ -273,6 +273,30 @@ bool TAdditionalDataManager::ReadXml(TZrXmlNode* element, TAdditionalDataStore& 
   store.UnclaimedNode = unclaimed;
   for (const TZrXmlNodePtr& child : store.UnclaimedNode.Children) child->Parent = &store.UnclaimedNode;
   return true;
+}
+
+bool TAdditionalDataManager::GetDepthTexts(const TAdditionalDataStore& store, std::int32_t dataId,
+                                           std::uint8_t column, std::vector<TDepthTextObject>& list) {
+  list.clear();
+  TAdditionalData* data = store.FindById(dataId);
+  if (data == nullptr) return false;
+  // Only an item whose add-on is still loaded may be asked.
+  const auto held = std::find_if(store.Items.begin(), store.Items.end(),
+                                 [data](const TAdditionalDataPtr& item) { return item.get() == data; });
+  if (held == store.Items.end() || !IsAddOnDataLive(*held)) return false;
+  TZrModuleHandle module = nullptr;
+  QString kind;
+  if (!ItemModule(data, module)) return false;
+  try {
+    kind = data->GetName();
+  } catch (...) {
+    return false;
+  }
+  for (const auto& info : AdditionalList) {
+    if (info->Module != module || !info->DataNames.contains(kind)) continue;  // another add-on or kind
+    return info->GetDepthTexts(data, column, list);
+  }
+  return false;
 }
 
 bool TAdditionalDataManager::WriteXml(TZrXmlNode* element, TAdditionalDataStore& store) {

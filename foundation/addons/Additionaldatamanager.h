@@ -65,9 +65,10 @@ class TAdditionalDataInfo : public TBasicAdditionalInfo {
   virtual std::int32_t DestroyData(TAdditionalData** data);
   // True only when `is_depth_text` is exported and answers exactly 1.
   virtual bool IsDepthText(std::uint32_t value);
-  // The (depth, text) pairs of an object. False when the add-on has no depth texts or fails;
-  // the pairs read before a failure stay in the list.
-  virtual bool GetDepthTexts(TAdditionalData* data, bool flag, std::vector<TDepthTextObject>& list);
+  // The (depth, text) pairs of an object for a column number, passed to the add-on unchanged.
+  // False when the add-on has no depth texts or fails; the pairs read before a failure stay in
+  // the list.
+  virtual bool GetDepthTexts(TAdditionalData* data, std::uint8_t column, std::vector<TDepthTextObject>& list);
 
  private:
   void ForgetEntries();
@@ -99,6 +100,11 @@ class TAdditionalDataManager : public TBasicAdditionalManager {
 
   // (Re)loads the data add-ons: every add-on held before is closed and unloaded first.
   void LoadAddOns();
+  // The depth texts of the store's item with the data id for a column number, from the first
+  // loaded add-on of the item's module and data kind; false when there is no such item or
+  // add-on, or when that add-on's depth texts fail.
+  bool GetDepthTexts(const TAdditionalDataStore& store, std::int32_t dataId, std::uint8_t column,
+                     std::vector<TDepthTextObject>& list);
   // Replaces the store's items by new objects from every loaded add-on.
   void CreateStoreData(TAdditionalDataStore& store);
   // Fills the store's objects from the children of the document's `AddOns` element; elements

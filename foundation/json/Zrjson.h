@@ -93,6 +93,8 @@ class TZrJsonObject : public TZrBasicJsonArray {
   // has the key; on a container they throw false, on a string that is no integer
   // ReadInteger throws EZrJsonConvertError.
   TZrBasicJsonObject* FindMember(const QString& key) const;
+  // The same first member, under the name the viewer's code uses; null when none.
+  TZrBasicJsonObject* Find(const QString& key) const { return FindMember(key); }
   QString ReadString(const QString& key, const QString& def) const;
   std::int32_t ReadInteger(const QString& key, std::int32_t def) const;
   bool ReadBoolean(const QString& key, bool def) const;

@@ -42,6 +42,14 @@ QString TBasicBoringLogAppSetting::GetDefaultFolder(const QString& sub) const {
   return Store().GetDefaultDataFolder(sub.isEmpty() ? SettingName : sub);
 }
 
+QString TBasicBoringLogAppSetting::GetDataFolder(const QString& sub) const {
+  return Store().GetDataFolder(sub.isEmpty() ? SettingName : sub);
+}
+
+QString TBasicBoringLogAppSetting::GetDataFilePath() const {
+  return Store().GetDefaultDataFolder(SettingName) + u'/' + SettingFileName;
+}
+
 void TBasicBoringLogAppSetting::CopySettingFolder(const QString& sub) const { Store().CopyOrgFolder(sub); }
 
 bool TBasicBoringLogAppSetting::ReadWindowPlacement(const TZrRegistry& key, TZrWindowPlacement& placement) {

@@ -43,6 +43,11 @@ class TBasicBoringLogAppSetting {
   QString GetRegistryKey() const;
   // The store's default data folder of sub, or of SettingName when sub is empty (created).
   QString GetDefaultFolder(const QString& sub = QString()) const;
+  // The store's data folder of sub, or of SettingName when sub is empty (created).
+  QString GetDataFolder(const QString& sub = QString()) const;
+  // The default data folder of SettingName + '/' + SettingFileName, whatever data folder the
+  // user has chosen.
+  QString GetDataFilePath() const;
   // The store's CopyOrgFolder (the boring management program's settings).
   void CopySettingFolder(const QString& sub) const;
 

@@ -161,3 +161,31 @@ double TextToDouble(const QString& text, double def) {
   if (ec != std::errc() || ptr != end || !std::isfinite(v)) return def;  // "nan" and "inf" are no numbers
   return v;
 }
+
+namespace {
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+}  // namespace
+
+bool IsIntegerText(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  if (!(t[0] == u'+' || t[0] == u'-' || IsAsciiDigit(t[0]))) return false;
+  for (qsizetype i = 1; i < t.size(); ++i)
+    if (!IsAsciiDigit(t[i])) return false;
+  return true;
+}
+
+bool IsNumberText(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  if (!(t[0] == u'+' || t[0] == u'-' || t[0] == u'.' || IsAsciiDigit(t[0]))) return false;
+  int points = t[0] == u'.' ? 1 : 0;
+  for (qsizetype i = 1; i < t.size(); ++i) {
+    if (t[i] == u'.') {
+      if (++points > 1) return false;
+    } else if (!IsAsciiDigit(t[i])) {
+      return false;
+    }
+  }
+  return true;
+}

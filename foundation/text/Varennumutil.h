@@ -24,3 +24,9 @@ QString FormatFloatPattern(const QString& pattern, double value);
 // The text read as a number (blanks around it allowed, '.' as the decimal separator, optional
 // exponent); `def` when the text is empty, not a number, out of range, "nan" or "inf".
 double TextToDouble(const QString& text, double def);
+// After trimming: a sign or a digit first, digits after it ("+" and "-" alone count); false
+// for the empty text.
+bool IsIntegerText(const QString& text);
+// After trimming: a sign, a point or a digit first, digits or points after it, at most one
+// point in all (".5", "-.5", "-" count; "1.2.3" and "1e3" do not); false for the empty text.
+bool IsNumberText(const QString& text);

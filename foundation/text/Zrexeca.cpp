@@ -41,7 +41,12 @@ bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, cons
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
-void ExecManual(const QString& fileName) {
-  const QString path = QFileInfo(fileName).fileName() == fileName ? QDir(ZrProgramFolder()).filePath(fileName) : fileName;
-  ShellExecuteFile(path, false, nullptr, nullptr);
+QString ManualFilePath(const QString& fileName) {
+  if (fileName.contains(u'/')) return fileName;
+  return QDir(ZrProgramFolder()).filePath(fileName);
+}
+
+bool ExecManual(const QString& fileName) {
+  if (fileName.isEmpty()) return false;
+  return ShellExecuteFile(ManualFilePath(fileName), false, nullptr, nullptr);
 }

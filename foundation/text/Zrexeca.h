@@ -21,6 +21,9 @@ bool ZrIsStartableProgram(const QString& path);
 // program that cannot start, or a desktop that cannot open it.
 bool ShellExecuteFile(QString file, bool properties, qint64* processHandle, const QString* parameters);
 
-// Opens a manual with the desktop's opener: a name without a folder is taken from the program's
-// folder. The plain path is handed over (no quotes); no message of its own when it fails.
-void ExecManual(const QString& fileName);
+// The path ExecManual opens: a bare file name is taken from the program's folder; a name with
+// a folder is used as it stands.
+QString ManualFilePath(const QString& fileName);
+// Opens a manual (a PDF beside the program) with the desktop's opener: no shell, no quoting,
+// no message of its own. False when the file is missing or cannot be opened.
+bool ExecManual(const QString& fileName);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -270,4 +271,59 @@ double DateFromYmdText(const QString& text) {
   const std::optional<int> day = DigitField(fields[2]);
   if (!year || !month || !day) throw EZrDateConvertError(text);
   return ValidDateValue(*year, *month, *day, text);
+}
+
+// ---- Japanese date texts ----
+
+namespace {
+
+QString WesternJapaneseText(const QDate& date) {
+  return QStringLiteral("%1年%2月%3日").arg(date.year(), 4, 10, QChar(u'0')).arg(date.month()).arg(date.day());
+}
+
+QList<TEraInfo>& LoadedEraTable() {
+  QList<TEraInfo>& table = EraTable();
+  if (table.isEmpty()) LoadEraTable(table);
+  return table;
+}
+
+// The last era that began on or before the date; null when none did.
+const TEraInfo* EraOf(const QDate& date, const QList<TEraInfo>& eras) {
+  const TEraInfo* found = nullptr;
+  for (const TEraInfo& era : eras)
+    if (era.StartDate <= date) found = &era;
+  return found;
+}
+
+}  // namespace
+
+QString DateToEraText(const QDate& date, const TEraInfo& era) {
+  QString text = era.EraName;
+  if (date.year() == era.StartDate.year()) text += QStringLiteral("元年");
+  else text += QString::number(date.year() - era.StartDate.year() + 1) + QStringLiteral("年");
+  return text + QStringLiteral("%1月%2日").arg(date.month()).arg(date.day());
+}
+
+QString DateToJapaneseText(const QDate& date, const QList<TEraInfo>& eras) {
+  const TEraInfo* era = EraOf(date, eras);
+  return era ? DateToEraText(date, *era) : WesternJapaneseText(date);
+}
+
+QString DateToJapaneseText(const QDate& date, bool useEraTable) {
+  const QList<TEraInfo>& eras = LoadedEraTable();
+  if (useEraTable) return DateToJapaneseText(date, eras);
+  const TEraInfo* era = EraOf(date, eras);
+  if (!era) return WesternJapaneseText(date);
+  return QStringLiteral("%1%2年%3月%4日")
+      .arg(era->EraName)
+      .arg(date.year() - era->StartDate.year() + 1)
+      .arg(date.month())
+      .arg(date.day());
+}
+
+QString YmdTextToJapaneseText(const QString& text, bool useEraTable) {
+  if (text.isEmpty()) return QString();
+  const double value = DateFromYmdText(text);
+  const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(value)));
+  return DateToJapaneseText(date, useEraTable);
 }

@@ -71,3 +71,19 @@ class EZrDateConvertError : public std::runtime_error {
 // more digits a field), without the locale. Throws EZrDateConvertError for what is no real date
 // (x-13-1 is month 13 of 2000) or a year outside 1..9999.
 double DateFromYmdText(const QString& text);
+
+// ---- Japanese date texts ----
+
+// The date written in the era: its name, "元年" in the era's first calendar year or the year
+// count and "年", then the month, "月", the day and "日" (no leading zeros).
+QString DateToEraText(const QDate& date, const TEraInfo& era);
+// The date in Japanese writing. Without useEraTable: the era of the process-wide table with
+// its year count ("平成1年1月8日"); with it: DateToEraText of the last era that began on or
+// before the date ("平成元年1月8日"). A date before every era, or no era at all, is written
+// "yyyy年m月d日".
+QString DateToJapaneseText(const QDate& date, bool useEraTable);
+// The flag's form over a given era list (earliest first).
+QString DateToJapaneseText(const QDate& date, const QList<TEraInfo>& eras);
+// Empty for an empty text; otherwise DateFromYmdText (which may throw EZrDateConvertError)
+// written by DateToJapaneseText.
+QString YmdTextToJapaneseText(const QString& text, bool useEraTable);

@@ -422,3 +422,59 @@ TEST(Coordinate, DmsTextAndSplitIgnoreTheSign) {
   EXPECT_EQ(s.GetValue(), 125000);
   EXPECT_TRUE(negative);
 }
+
+// ---- the viewer's operations on the value types ----
+
+TEST(ViewerValueOperations, FixFloatEqualityAcrossDecimalPlaces) {
+  struct Case {
+    unsigned short placesA;
+    int valueA;
+    unsigned short placesB;
+    int valueB;
+    bool equal;
+  };
+  const Case cases[] = {
+      {1, 20, 5, 200000, true},    // 2 and 2.00000 (one place is the fewest a TFixFloat has)
+      {1, -12, 2, -120, true},     // -1.2 and -1.20
+      {1, -10, 2, 100, false},     // -1 and 1
+      {1, 0, 2, -1, false},        // 0 and -0.01
+      {1, 15, 3, 1500, true},      // 1.5 and 1.500
+      {1, 15, 3, 1505, false},     // 1.5 and 1.505
+      {3, 1505, 1, 15, false},     // the same the other way round
+      {3, 1500, 1, 15, true},
+      {2, 250, 2, 250, true},
+      {2, kNoValueInt, 2, kNoValueInt, true},
+  };
+  for (const Case& c : cases) {
+    const TFixFloat a(c.placesA, c.valueA), b(c.placesB, c.valueB);
+    EXPECT_EQ(a == b, c.equal) << c.valueA << "/" << c.placesA << " " << c.valueB << "/" << c.placesB;
+  }
+}
+
+TEST(ViewerValueOperations, StoredIntegerComparisons) {
+  TaInt n(5);
+  EXPECT_TRUE(n == 5);
+  EXPECT_FALSE(n == 6);
+  EXPECT_TRUE(n < 6);
+  EXPECT_FALSE(n < 5);
+  TaInt none;
+  EXPECT_TRUE(none < 0);  // the mark compares as its (negative) integer
+  EXPECT_TRUE(none == kNoValueInt);
+  const TBasicNumeric& base = none;
+  EXPECT_TRUE(base < -2147483639);
+  EXPECT_FALSE(base < -2147483640);
+}
+
+TEST(ViewerValueOperations, DepthFromMetresRoundsHalfAwayFromZero) {
+  struct Case {
+    double metres;
+    std::int32_t stored;
+  };
+  for (const Case c : {Case{1.000005, 100001}, Case{-1.000005, -100001}, Case{2.5, 250000}, Case{0.0, 0},
+                       Case{kNoValueDouble, kNoValueInt}}) {
+    const TDepth depth(c.metres);
+    EXPECT_EQ(depth.GetValue(), c.stored) << c.metres;
+    EXPECT_EQ(depth.GetKind(), kKindTDepth);
+    EXPECT_EQ(depth.GetPlaces(), 5);
+  }
+}

@@ -276,3 +276,23 @@ TEST_F(AddOnData, AddOnsAreClosedAndUnloadedWhenTheProgramExits) {
 }
 
 }  // namespace
+
+TEST_F(AddOnData, DepthTextsByDataIdPassTheColumnNumberUnchanged) {
+  RegisterAndLoad({{ZR_TESTADDON_GOOD, "ZrTestAddOn"}});
+  TAdditionalDataStore store;
+  Manager()->ReadXml(Parse(QStringLiteral("<AddOns><ZrTestKindA><pair depth=\"150000\">砂</pair></ZrTestKindA>"
+                                          "</AddOns>")),
+                     store);
+  const std::int32_t id = store.FindByName(kKindA)->GetId();
+  for (const std::uint8_t column : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{7}, std::uint8_t{255}}) {
+    Env.ClearEvents();
+    std::vector<TDepthTextObject> list;
+    ASSERT_TRUE(Manager()->GetDepthTexts(store, id, column, list)) << int(column);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Text, QStringLiteral("砂"));
+    EXPECT_TRUE(Env.Events().contains(QStringLiteral("good count %1").arg(column))) << int(column);
+  }
+  std::vector<TDepthTextObject> list{TDepthTextObject()};
+  EXPECT_FALSE(Manager()->GetDepthTexts(store, -12345, 1, list));  // no such data item
+  EXPECT_TRUE(list.empty());
+}

@@ -407,3 +407,13 @@ TEST(JsonFile, SaveToMissingFolderFailsAndCreatesNothing) {
 }
 
 }  // namespace
+
+TEST(JsonFind, FirstMemberOfTheExactKey) {
+  TZrJsonObject root;
+  ASSERT_TRUE(root.LoadFromStream(R"({"a": 1, "b": "x", "a": 2})"));
+  TZrBasicJsonObject* found = root.Find(u"a"_s);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetInteger(), 1);
+  EXPECT_EQ(root.Find(u"A"_s), nullptr);  // letter case counts
+  EXPECT_EQ(root.Find(u"c"_s), nullptr);
+}

@@ -61,3 +61,21 @@ TEST(NumberTexts, TextToDoubleKeepsTheStoredMarkAndRejectsNonNumbers) {
   for (const char16_t* text : {u"nan", u"inf", u"-infinity", u"1e999", u"0x10", u"1.2.3"})
     EXPECT_DOUBLE_EQ(TextToDouble(QString::fromUtf16(text), -7), -7) << QString::fromUtf16(text).toStdString();
 }
+
+TEST(NumberTexts, IntegerAndNumberTextsAfterTrimming) {
+  struct Case {
+    const char16_t* text;
+    bool integer, number;
+  };
+  const Case cases[] = {
+      {u" 12 ", true, true}, {u"+", true, true},      {u"-", true, true},    {u"1.0", false, true},
+      {u"", false, false},   {u"  ", false, false},   {u".5", false, true},  {u"-.5", false, true},
+      {u"1.2.3", false, false}, {u"1e3", false, false}, {u"1-2", false, false}, {u"+12", true, true},
+      {u"..", false, false}, {u"１２", false, false},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    EXPECT_EQ(IsIntegerText(text), c.integer) << text.toStdString();
+    EXPECT_EQ(IsNumberText(text), c.number) << text.toStdString();
+  }
+}

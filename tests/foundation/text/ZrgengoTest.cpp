@@ -213,3 +213,32 @@ TEST(DateFromYmdText, RaisesForWhatIsNoDate) {
 }
 
 }  // namespace
+
+// ---- Japanese date texts ----
+
+TEST(JapaneseDateText, EraTextWritesTheFirstYearAsGannen) {
+  const TEraInfo heisei(u"平成"_s, u"平"_s, u"Heisei"_s, u"H"_s, 1989, 1, 8);
+  EXPECT_EQ(DateToEraText(QDate(1989, 1, 8), heisei), u"平成元年1月8日"_s);
+  EXPECT_EQ(DateToEraText(QDate(1989, 12, 31), heisei), u"平成元年12月31日"_s);
+  EXPECT_EQ(DateToEraText(QDate(1990, 1, 1), heisei), u"平成2年1月1日"_s);
+  EXPECT_EQ(DateToEraText(QDate(2019, 4, 30), heisei), u"平成31年4月30日"_s);
+}
+
+TEST(JapaneseDateText, EraListFallsBackToTheWesternForm) {
+  QList<TEraInfo> eras;
+  EXPECT_EQ(DateToJapaneseText(QDate(2020, 3, 4), eras), u"2020年3月4日"_s);  // no eras
+  SetDefaultEras(eras);
+  EXPECT_EQ(DateToJapaneseText(QDate(1800, 3, 4), eras), u"1800年3月4日"_s);  // before the first
+  EXPECT_EQ(DateToJapaneseText(QDate(2019, 5, 1), eras), u"令和元年5月1日"_s);
+  EXPECT_EQ(DateToJapaneseText(QDate(2019, 4, 30), eras), u"平成31年4月30日"_s);
+}
+
+TEST(JapaneseDateText, SystemEraWritesTheYearCountAndTheFlagTheTable) {
+  TZrTempHome home;  // no era key: the built-in eras
+  EraTable().clear();
+  EXPECT_EQ(DateToJapaneseText(QDate(2019, 5, 1), false), u"令和1年5月1日"_s);
+  EXPECT_EQ(DateToJapaneseText(QDate(2019, 5, 1), true), u"令和元年5月1日"_s);
+  EXPECT_EQ(YmdTextToJapaneseText(u"2020-07-xx"_s, true), u"令和2年7月1日"_s);
+  EXPECT_EQ(YmdTextToJapaneseText(QString(), true), QString());
+  EraTable().clear();
+}

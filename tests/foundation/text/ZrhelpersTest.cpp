@@ -161,3 +161,14 @@ TEST(ShellExecute, OnlyExecutableBinariesAndScriptsStartAsPrograms) {
   EXPECT_FALSE(ZrIsStartableProgram(dir.path()));  // a folder is opened, never started
   EXPECT_TRUE(ZrIsStartableProgram(u"/bin/sh"_qs));
 }
+
+TEST(Manual, BareNameIsTakenFromTheProgramFolder) {
+  QTemporaryDir dir;
+  ZrSetProgramFolder(dir.path());
+  const QString name = u"ZV柱状図表示-印刷 マニュアル.pdf"_qs;
+  EXPECT_EQ(ManualFilePath(name), dir.path() + u'/' + name);
+  EXPECT_EQ(ManualFilePath(u"/opt/manual.pdf"_qs), u"/opt/manual.pdf"_qs);
+  EXPECT_FALSE(ExecManual(name));  // missing: false, and no message
+  EXPECT_FALSE(ExecManual(QString()));
+  ZrSetProgramFolder(QString());
+}

@@ -22,6 +22,12 @@ bool TrustedOwner(const struct stat& info) { return info.st_uid == 0 || info.st_
 
 bool WritableByOthers(const struct stat& info) { return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0; }
 
+// A folder above the add-on's own folder may be writable by others when it is sticky (as the
+// system's temporary folder is): there nobody but an entry's owner, the folder's owner and root
+// can rename or remove the entry, so the trusted folder below it cannot be swapped. The folder
+// holding the library itself must not be writable by others at all.
+bool SafeFolderAbove(const struct stat& info) { return !WritableByOthers(info) || (info.st_mode & S_ISVTX) != 0; }
+
 TZrAddOnLoadHook& LoadHook() {
   static TZrAddOnLoadHook hook;
   return hook;
@@ -41,12 +47,14 @@ int OpenTrustedAddOn(const QString& path, QString* target) {
   if (folder < 0) return -1;
   for (qsizetype i = 0;; ++i) {
     struct stat info;
-    if (::fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) || !TrustedOwner(info) || WritableByOthers(info)) {
+    const bool holdsTheFile = i + 1 == parts.size();
+    if (::fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode) || !TrustedOwner(info) ||
+        (holdsTheFile ? WritableByOthers(info) : !SafeFolderAbove(info))) {
       ::close(folder);
       return -1;
     }
     const QByteArray name = QFile::encodeName(parts[i]);
-    if (i + 1 == parts.size()) {
+    if (holdsTheFile) {
       const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       ::close(folder);
       if (fd < 0) return -1;

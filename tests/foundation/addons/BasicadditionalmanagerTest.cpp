@@ -225,17 +225,20 @@ TEST_F(AddOnHost, OnlyLibrariesInFoldersNobodyElseCanWriteAreLoaded) {
     QFileDevice::Permissions outer;  // the folder above the library's folder
     QFileDevice::Permissions inner;  // the library's folder
     bool sticky;                     // the library's folder is sticky, like the temporary folder
+    bool outerSticky;                // the folder above is sticky
     bool otherOwner;                 // the library's folder belongs to another user
     bool loads;
   };
   const Case cases[] = {
-      {"own folders", readable, readable, false, false, true},
-      {"folder writable by others", readable, readable | QFileDevice::WriteOther, false, false, false},
-      {"folder writable by the group", readable, readable | QFileDevice::WriteGroup, false, false, false},
+      {"own folders", readable, readable, false, false, false, true},
+      {"folder writable by others", readable, readable | QFileDevice::WriteOther, false, false, false, false},
+      {"folder writable by the group", readable, readable | QFileDevice::WriteGroup, false, false, false, false},
       {"sticky folder writable by all", readable, readable | QFileDevice::WriteGroup | QFileDevice::WriteOther, true,
-       false, false},
-      {"folder above writable by others", readable | QFileDevice::WriteOther, readable, false, false, false},
-      {"folder of another user", readable, readable, false, true, false},
+       false, false, false},
+      {"folder above writable by others", readable | QFileDevice::WriteOther, readable, false, false, false, false},
+      {"sticky folder above writable by all", readable | QFileDevice::WriteGroup | QFileDevice::WriteOther, readable,
+       false, true, false, true},
+      {"folder of another user", readable, readable, false, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -256,6 +259,9 @@ TEST_F(AddOnHost, OnlyLibrariesInFoldersNobodyElseCanWriteAreLoaded) {
       ASSERT_EQ(::chown(QFile::encodeName(inner).constData(), 65534, 65534), 0);
     }
     ASSERT_TRUE(QFile::setPermissions(outer, c.outer));
+    if (c.outerSticky) {
+      ASSERT_EQ(::chmod(QFile::encodeName(outer).constData(), 01777), 0);
+    }
     TBasicAdditionalInfo info;
     info.Name = QStringLiteral("ZrTestAddOn");
     info.DllPath = file;

@@ -20,6 +20,11 @@ namespace {
 
 const QString kLayoutFileType = u"VB_LOG_VIEWER_SET"_s;
 constexpr std::int32_t kLayoutFileVersion = 102;
+// A target kind that no column has: PlaceAddonColumn only recomputes the left edges.
+constexpr std::int32_t kNoTargetKind = 10000;
+
+std::int32_t gPreviewAccuracy = 0;
+
 struct TLogTypeWord {
   std::int32_t code;
   const char16_t* word;
@@ -323,3 +328,74 @@ bool TLogViewerSettingData::ReadColumns(const TZrJsonObject& json) {
   LayoutColumns();
   return true;
 }
+
+// --- add-on columns ---
+
+void TLogViewerSettingData::MergeAddonColumns() {
+  std::vector<TAddonColumn> available;
+  CollectAddonColumns(available);
+  std::size_t cursor = 0;
+  std::int32_t builtIn = -1;
+  TColumnSettingList merged;
+  for (const TColumnSetting& column : columns) {
+    if (column.column_type == ctAddon) continue;
+    merged.push_back(column);
+    ++builtIn;
+    while (cursor < available.size() && available[cursor].insert_pos == builtIn) {
+      const TAddonColumn& addon = available[cursor++];
+      TColumnSetting added;
+      added.column_type = ctAddon;
+      added.show = false;
+      added.width = page_width == pwA4 ? addon.width_210 : addon.width_297;
+      added.space = 0;
+      added.x0 = LayoutWidthOf(std::int64_t(column.x0) + column.width);
+      added.SetAddon(addon);
+      merged.push_back(added);
+    }
+  }
+  columns = std::move(merged);
+}
+
+void TLogViewerSettingData::PlaceAddonColumn(int addonIndex, std::int32_t columnId) {
+  const TLogViewerAdditionalManager& manager = TLogViewerAdditionalManager::Instance();
+  if (addonIndex < 0 || addonIndex >= manager.Count()) return;
+  const TLogViewerAdditionalInfo* addon = manager.GetItem(addonIndex);
+
+  auto found = std::find_if(columns.begin(), columns.end(), [columnId](const TColumnSetting& column) {
+    return column.column_type == ctAddon && column.addon && column.addon->id == columnId;
+  });
+  std::int32_t targetKind = kNoTargetKind;
+  TColumnSetting moved;
+  if (found != columns.end()) {
+    moved = *found;
+    TAddonColumnRecord record;
+    addon->GetColumn(columnId, record);
+    targetKind = record.InsertPos;
+  }
+
+  std::int64_t sum = 0;
+  auto place = [&sum](TColumnSetting& column) {
+    if (!column.show) return;
+    column.x0 = LayoutWidthOf(sum);
+    sum += column.width;
+  };
+  TColumnSettingList placed;
+  bool pending = found != columns.end();
+  for (auto it = columns.begin(); it != columns.end(); ++it) {
+    if (it == found) continue;
+    TColumnSetting column = *it;
+    place(column);
+    placed.push_back(column);
+    // Behind the first built-in column of the kind only: the column is moved, never copied.
+    if (pending && column.column_type != ctAddon && column.column_type == targetKind) {
+      place(moved);
+      placed.push_back(moved);
+      pending = false;
+    }
+  }
+  columns = std::move(placed);
+}
+
+std::int32_t TLogViewerSettingData::GetPreviewAccuracy() { return gPreviewAccuracy; }
+
+void TLogViewerSettingData::SetPreviewAccuracy(std::int32_t value) { gPreviewAccuracy = value; }

@@ -1,8 +1,17 @@
 // The layout's own files. The first byte chooses the reader, the rest is the file's content,
 // written to a scratch file that the reader loads.
+#include "Basicboringlogappsetting.h"
+#include "Boringlogsettinglistmanager.h"
 #include "Boringsymbol.h"
 #include "Labotestutil.h"
+#include "Logviewersettingdata.h"
 #include "Zrerror.h"
+#include "Zrjson.h"
+
+#include <QFile>
+
+#include <cstdlib>
+#include <memory>
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +50,65 @@ void LoadCombineTextSet(const std::uint8_t* data, std::size_t size) {
   if (list.size() < before.size() || list.front() != before.front()) std::abort();
 }
 
+// A setting store on a scratch home, made once: the list manager's folder is its data folder.
+TBoringLogSettingListManager& ScratchListManager() {
+  static TBoringLogSettingListManager* manager = [] {
+    const QString root = QDir::temp().filePath(QStringLiteral("zrfuzz-layout-%1").arg(getpid()));
+    for (const auto& [name, sub] : {std::pair{"HOME", "/home"}, std::pair{"XDG_CONFIG_HOME", "/home/.config"},
+                                    std::pair{"XDG_DATA_HOME", "/home/.local/share"},
+                                    std::pair{"ZR_REGISTRY_HKCU", "/hkcu"}, std::pair{"ZR_REGISTRY_HKLM", "/hklm"}}) {
+      QDir().mkpath(root + QString::fromLatin1(sub));
+      setenv(name, (root + QString::fromLatin1(sub)).toLocal8Bit().constData(), 1);
+    }
+    FuzzQuiet();
+    static TBoringLogSetting store;
+    auto* made = new TBoringLogSettingListManager;
+    made->Init(QStringLiteral("LogViewer"), QStringLiteral("setting_list.vblset"), QStringLiteral(".bls"),
+               QStringLiteral("*.bls"), &TLogViewerSettingData::IsLayoutFile);
+    return made;
+  }();
+  return *manager;
+}
+
+// A prepared layout: a refused file must leave it exactly as it was, and nothing is thrown.
+void ReadLayout(const std::uint8_t* data, std::size_t size, bool titled) {
+  ScratchListManager();
+  TLogViewerSettingData before;
+  before.scale = 250;
+  before.title = QStringLiteral("before");
+  TLogViewerSettingData layout = before;
+  const QString path = FuzzScratchFile(QStringLiteral("layout.vblset"), data, size);
+  const bool read = titled ? layout.ReadTitle(path) : layout.ReadJson(path);
+  if (!read && !(layout == before)) std::abort();
+  if (read && layout.scale <= 0) std::abort();
+}
+
+void ReadWorkingLayout(const std::uint8_t* data, std::size_t size) { ReadLayout(data, size, false); }
+void ReadSavedLayout(const std::uint8_t* data, std::size_t size) { ReadLayout(data, size, true); }
+
+// The input as the list file, then as a saved layout beside it.
+void LoadSettingList(const std::uint8_t* data, std::size_t size) {
+  TBoringLogSettingListManager& manager = ScratchListManager();
+  QFile::remove(manager.SettingFolder + QStringLiteral("/a.bls"));
+  QFile file(manager.ListFilePath);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(reinterpret_cast<const char*>(data), qint64(size));
+  file.close();
+  TZrJsonObject json;
+  manager.LoadList(json);
+  manager.SetPublicPath(QStringLiteral("/shared"));
+}
+
+void UpdateSettingList(const std::uint8_t* data, std::size_t size) {
+  TBoringLogSettingListManager& manager = ScratchListManager();
+  QFile file(manager.SettingFolder + QStringLiteral("/a.bls"));
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(reinterpret_cast<const char*>(data), qint64(size));
+  file.close();
+  manager.UpdateList();
+  manager.AddEntry(QStringLiteral("a"), QStringLiteral("t"), QStringLiteral("d"));
+  TZrJsonObject json;
+  if (!manager.LoadList(json)) std::abort();
+}
+
 using TReader = void (*)(const std::uint8_t*, std::size_t);
 
 // Readers in the order of their selector byte; later readers are appended.
@@ -48,6 +116,10 @@ constexpr TReader kReaders[] = {
     LoadSymbolSet,
     LoadShortTextSet,
     LoadCombineTextSet,
+    ReadWorkingLayout,
+    ReadSavedLayout,
+    LoadSettingList,
+    UpdateSettingList,
 };
 
 }  // namespace

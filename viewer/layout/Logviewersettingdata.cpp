@@ -125,13 +125,6 @@ bool TLogViewerSettingData::operator==(const TLogViewerSettingData& other) const
 
 void TLogViewerSettingData::Initialize() { *this = TLogViewerSettingData(); }
 
-// The layout file is read and written by the layout file unit; this model alone reads and
-// writes nothing.
-bool TLogViewerSettingData::ReadJson(const QString&) { return false; }
-bool TLogViewerSettingData::WriteJson(const QString&) { return false; }
-bool TLogViewerSettingData::ReadTitle(const QString&) { return false; }
-bool TLogViewerSettingData::WriteTitle(const QString&) { return false; }
-
 TColumnSetting* TLogViewerSettingData::FindColumn(std::int32_t columnType) {
   for (TColumnSetting& column : columns)
     if (column.column_type == columnType) return &column;

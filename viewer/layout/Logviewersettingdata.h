@@ -68,10 +68,38 @@ class TLogViewerSettingData : public TBoringLogSettingDataBase {
 
   // A fresh layout assigned to this one: every member, texts and preview flag included.
   void Initialize() override;
+
+  // --- layout files (Logviewersettingfile.cpp) ---
+  // A working layout file (".vblset": "file_name", the body, "log_files") or a saved layout
+  // (".bls": "title", "description", the body). A read fills a fresh layout and assigns it
+  // only when everything read; otherwise false and this layout stays as it was, whatever the
+  // file held (members of the wrong type included: nothing is thrown). A write builds the
+  // whole document first and saves it through the safe save; false leaves the disk as it was.
   bool ReadJson(const QString& path) override;
   bool WriteJson(const QString& path) override;
   bool ReadTitle(const QString& path) override;
   bool WriteTitle(const QString& path) override;
+  // The body of either file, read over this layout (the log type's defaults applied first)
+  // and written in the file's member order. A "scale" of 0 or less keeps the current value.
+  // The read throws the JSON model's and the fixed-point exceptions; the file reads catch them.
+  bool ReadSettings(const TZrJsonObject& json, std::int32_t version);
+  bool WriteSettings(TZrJsonObject& json) const;
+  // The column list from "columns": saved add-on columns kept behind their built-in column
+  // while their add-on still offers them, add-on columns offered since put in hidden.
+  bool ReadColumns(const TZrJsonObject& json);
+
+  // --- add-on columns ---
+  // Every add-on column replaced: one hidden column per offered add-on column behind the
+  // built-in column its insert position counts to (from 0, built-in columns only).
+  void MergeAddonColumns();
+  // Moves the add-on's column behind the first built-in column of the kind the add-on now
+  // reports (out of the list when none has it) and gives the shown columns their running
+  // left edges. An index outside the add-on list changes nothing.
+  void PlaceAddonColumn(int addonIndex, std::int32_t columnId);
+  // The preview accuracy of the program (0 fine, 1 coarse), one value whichever layout is
+  // asked; 0 at start, never stored in a file.
+  static std::int32_t GetPreviewAccuracy();
+  static void SetPreviewAccuracy(std::int32_t value);
 
   std::int32_t output_lang = olJapanese;        // TOutputLanguage
   std::int32_t english_style = 0;               // 0 standard, 1 alternative English notation
@@ -174,6 +202,9 @@ class TLogViewerSettingData : public TBoringLogSettingDataBase {
   bool operator==(const TLogViewerSettingData& other) const;
 
  private:
+  bool ReadDocument(const TZrJsonObject& json, const QString& path, bool titled);
+  bool ReadFile(const QString& path, bool titled);
+  bool WriteFile(const QString& path, bool titled) const;
   bool IsOldLogType() const;
   bool IsSlideOldDrillingGap(std::int32_t columnType) const;
 };

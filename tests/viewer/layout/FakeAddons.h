@@ -4,6 +4,8 @@
 // lives, its fakes are the process-wide manager's list.
 
 #include "Logvieweradditionalmanager.h"
+#include "ZrJsonDump.h"
+#include "Zrjson.h"
 
 #include <QString>
 
@@ -59,6 +61,34 @@ inline std::int32_t FakeIsDepthTextColumn(std::int32_t id) {
   return column && column->DepthText ? 1 : 0;
 }
 
+// What every fake's get_setting answers, and the "Addon" arrays it was handed (dumped).
+inline bool& FakeAddonSettingAnswer() {
+  static bool answer = true;
+  return answer;
+}
+
+inline std::vector<QString>& FakeAddonSettingsSeen() {
+  static std::vector<QString> seen;
+  return seen;
+}
+
+template <std::int32_t Base>
+std::int32_t FakeGetSetting(TZrJsonArray* addonArray) {
+  FakeAddonSettingsSeen().push_back(Dump(*addonArray));
+  return FakeAddonSettingAnswer() ? 1 : 0;
+}
+
+// Appends {"addon": base, "note": "設定"}.
+template <std::int32_t Base>
+std::int32_t FakeBuildSetting(TZrJsonArray* addonArray) {
+  using namespace Qt::Literals::StringLiterals;
+  auto member = std::make_shared<TZrJsonObject>();
+  member->Add(NewJsonInteger(u"addon"_s, Base));
+  member->Add(NewJsonString(u"note"_s, u"設定"_s));
+  addonArray->Add(member);
+  return 1;
+}
+
 template <std::int32_t Base>
 std::shared_ptr<TLogViewerAdditionalInfo> MakeFakeAddon(const QString& name, std::vector<TFakeAddonColumn> columns) {
   FakeAddonColumns()[Base] = std::move(columns);
@@ -68,6 +98,8 @@ std::shared_ptr<TLogViewerAdditionalInfo> MakeFakeAddon(const QString& name, std
   addon->get_column_count = &FakeGetColumnCount<Base>;
   addon->get_column = &FakeGetColumn;
   addon->is_depth_text_column = &FakeIsDepthTextColumn;
+  addon->get_setting = &FakeGetSetting<Base>;
+  addon->build_setting = &FakeBuildSetting<Base>;
   return addon;
 }
 
@@ -76,11 +108,15 @@ class TFakeAddons {
   explicit TFakeAddons(TLogViewerAdditionalManager::TItemList addons)
       : FPrevious(TLogViewerAdditionalManager::ReplaceItemsForTest(std::move(addons))) {
     FakeAddonCalls().clear();
+    FakeAddonSettingsSeen().clear();
+    FakeAddonSettingAnswer() = true;
   }
   ~TFakeAddons() {
     TLogViewerAdditionalManager::ReplaceItemsForTest(std::move(FPrevious));
     FakeAddonColumns().clear();
     FakeAddonCalls().clear();
+    FakeAddonSettingsSeen().clear();
+    FakeAddonSettingAnswer() = true;
   }
   TFakeAddons(const TFakeAddons&) = delete;
   TFakeAddons& operator=(const TFakeAddons&) = delete;

@@ -7,6 +7,7 @@
 #include "Zrjson.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -33,4 +34,15 @@ template <class TBlock>
 bool ReadFrom(TBlock& block, const char* text) {
   const TZrJsonObject json = JsonOf(text);
   return block.ReadJson(&json);
+}
+
+// With ZR_LAYOUT_SEED_DIR set, keeps a file a test wrote as a seed of the layout fuzz target:
+// the reader's selector byte, then the file.
+inline void KeepFuzzSeed(const QString& path, char selector, const QString& name) {
+  const QByteArray folder = qgetenv("ZR_LAYOUT_SEED_DIR");
+  if (folder.isEmpty()) return;
+  QFile in(path);
+  QFile out(QString::fromLocal8Bit(folder) + u'/' + name);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  out.write(QByteArray(1, selector) + in.readAll());
 }

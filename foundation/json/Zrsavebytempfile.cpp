@@ -190,6 +190,11 @@ bool TSaveByTempFile::Commit() {
   }
 
   const QByteArray target = Native(written);
+  // Only a file is replaced: a folder (or anything else) standing at the target is never moved
+  // aside to make room.
+  struct stat current;
+  if (::lstat(target.constData(), &current) == 0 && !S_ISREG(current.st_mode))
+    return Fail(u"保存先がファイルではありません"_s, S_ISDIR(current.st_mode) ? EISDIR : EEXIST);
   QByteArray backup;
   bool backupIsLink = false;
   if (EntryExists(written)) {

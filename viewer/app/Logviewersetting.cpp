@@ -16,8 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool LowAccuracy = false;
-
 const QString kViewScale = u"view_scale"_s;
 const QString kLastSetting = u"last_setting"_s;
 const QString kAccuracy = u"accuracy"_s;
@@ -33,8 +31,9 @@ QStringList OrdinaryFiles(const QString& folder) {
 
 }  // namespace
 
-bool IsLowAccuracy() { return LowAccuracy; }
-void SetLowAccuracy(bool low) { LowAccuracy = low; }
+// The one program-wide value is the layout model's preview accuracy (0 fine, 1 low).
+bool IsLowAccuracy() { return TLogViewerSettingData::GetPreviewAccuracy() == 1; }
+void SetLowAccuracy(bool low) { TLogViewerSettingData::SetPreviewAccuracy(low ? 1 : 0); }
 
 void CopyMissingSettingFile(const QString& fileName, const QString& destFolder, const QString& sourceFolder) {
   const QString suffix = QFileInfo(fileName).suffix().toLower();

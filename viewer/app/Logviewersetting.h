@@ -45,6 +45,6 @@ class TLogViewerSetting : public TBasicBoringLogAppSetting {
 void CopyMissingSettingFile(const QString& fileName, const QString& destFolder, const QString& sourceFolder);
 
 // The program-wide accuracy flag of the screen preview (true: low accuracy, drawn at screen
-// pixels). Read and set only through these two; fine accuracy at program start.
+// pixels), over the layout model's preview accuracy; fine accuracy at program start.
 bool IsLowAccuracy();
 void SetLowAccuracy(bool low);

@@ -269,6 +269,12 @@ TEST(SaveByTempFile, CommitFailsWhenTheTargetNameIsAFolder) {
   EXPECT_EQ(ZrReadFileBytes(dir.filePath(u"list.bak"_s)), "keep");
   EXPECT_TRUE(QFileInfo(target).isDir());
   EXPECT_EQ(ZrReadFileBytes(save.TempName), "new");
+
+  // Without a backup in the way the folder is not moved aside either.
+  ASSERT_TRUE(QFile::remove(dir.filePath(u"list.bak"_s)));
+  EXPECT_FALSE(save.Commit());
+  EXPECT_TRUE(QFileInfo(dir.filePath(u"list.dat/inside"_s)).isFile());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"list.bak"_s)));
 }
 
 // The process dies before a step: the disk then holds what the steps before it left.

@@ -171,8 +171,7 @@ TEST_F(ViewerSetting, UnreadableLastLayoutGoesOnAsWithNoFile) {
   ASSERT_EQ(layout.hach_data.rock.size(), 1u);  // and it draws hatched
 }
 
-// Needs the layout file reader and writer.
-TEST_F(ViewerSetting, DISABLED_ReadableLastLayoutReplacesTheCallersLayout) {
+TEST_F(ViewerSetting, ReadableLastLayoutReplacesTheCallersLayout) {
   TLogViewerSetting setting;
   TLogViewerSettingData saved;
   saved.scale = 500;

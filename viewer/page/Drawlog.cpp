@@ -322,16 +322,31 @@ bool TDrawLog::Draw(const TBoringLogData* doc, int docIndex, bool legendsApart, 
 void TDrawLog::DrawGraphBlock(const TBoringLogData* doc) {
   const TColumnSetting* column = Setting->FindColumn(ctGraphTests);
   if (!doc || !column || !column->show) return;
-  // The blocks start at the column's x and each advances the running x past its width; the
-  // blocks' calls come with their units:
-  //  - SPTGraph.SetLabelModeAndBottom(spt.line_text, LogBottomY) first, then a fresh list of
-  //    drawing records that the Lugeon graph fills and the SPT–Lugeon chart reads;
-  //  - combine_spt_lugeon: DrawLugeonGraph (combined), DrawSPTLugeonGraph at the x saved
-  //    before the Lugeon block, DrawPSGraph (not combined);
-  //  - else combine_spt_ps: DrawSPTGraph (combined), DrawPSGraph at its own x, the SPT
-  //    block's x + spt.width - spt.graph_width (combined), DrawLugeonGraph (not combined);
-  //  - else DrawSPTGraph, DrawLugeonGraph, DrawPSGraph, none combined;
-  //  - then always DrawGroundwaterFlowGraph and DrawBlankGraph with blank1, then blank2.
+  // The SPT graph's SetLabelModeAndBottom(spt.line_text, LogBottomY) comes first, with the
+  // SPT graph itself.
+  const TGraphTestsSetting& graphs = Setting->graph_tests;
+  int x = column->x0;
+  TGraphRangeList ranges;
+  if (graphs.combine_spt_lugeon) {
+    const int beside = x;
+    DrawLugeonGraph(*this, *doc, x, graphs.lugeon, ranges, true);
+    DrawSPTGraphBlockBeside(*this, *doc, beside, graphs.spt, ranges);
+    DrawPSGraph(*this, *doc, x, graphs.ps, false);
+  } else if (graphs.combine_spt_ps) {
+    // The PS profiles lie over the N-value graph: their own x, which the running x does not
+    // follow.
+    int over = x + graphs.spt.width - graphs.spt.graph_width;
+    DrawSPTGraphBlock(*this, *doc, x, graphs.spt, true);
+    DrawPSGraph(*this, *doc, over, graphs.ps, true);
+    DrawLugeonGraph(*this, *doc, x, graphs.lugeon, ranges, false);
+  } else {
+    DrawSPTGraphBlock(*this, *doc, x, graphs.spt, false);
+    DrawLugeonGraph(*this, *doc, x, graphs.lugeon, ranges, false);
+    DrawPSGraph(*this, *doc, x, graphs.ps, false);
+  }
+  DrawGroundwaterGraph(*this, *doc, x, graphs.groundwater);
+  DrawBlankTestBlock(*this, *doc, x, graphs.blank1);
+  DrawBlankTestBlock(*this, *doc, x, graphs.blank2);
 }
 
 bool TDrawLog::DrawHeaderAndFrame(const TBoringLogData* doc) {

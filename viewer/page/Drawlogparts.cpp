@@ -37,3 +37,9 @@ void DrawMeasuringEquipmentColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawRemarkColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDateColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}
+int DrawSPTGraphBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerSptSetting&, bool) { return 0; }
+void DrawSPTGraphBlockBeside(TDrawLog&, const TBoringLogData&, int, const TViewerSptSetting&, TGraphRangeList&) {}
+void DrawLugeonGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerLugeonSetting&, TGraphRangeList&, bool) {}
+void DrawPSGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerPsSetting&, bool) {}
+void DrawGroundwaterGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerGroundwaterSetting&) {}
+void DrawBlankTestBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerBlankSetting&) {}

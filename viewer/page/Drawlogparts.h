@@ -4,8 +4,17 @@
 // Until then Drawlogparts.cpp holds a body that draws nothing (and measures 0), one line each,
 // in the order the drawer calls them; a unit that lands removes its line there.
 
+#include "Depthdataobject.h"
+
+#include <vector>
+
 class TBoringLogData;
 class TDrawLog;
+class TViewerBlankSetting;
+class TViewerGroundwaterSetting;
+class TViewerLugeonSetting;
+class TViewerPsSetting;
+class TViewerSptSetting;
 
 // Title block: the page y of the frame's bottom edge (6900 on the 210 mm page, 10100 on the
 // 297 mm page), and the left edge and width of the log area ((1400, 19000), (900, 27700)).
@@ -44,3 +53,16 @@ void DrawMeasuringEquipmentColumn(TDrawLog& log, const TBoringLogData& doc);
 void DrawRemarkColumn(TDrawLog& log, const TBoringLogData& doc);
 void DrawDateColumn(TDrawLog& log, const TBoringLogData& doc);
 void DrawAddonColumns(TDrawLog& log, const TBoringLogData& doc);
+
+// The graphs of the graph-test column (kind 32), in the column's running x: each draws at x
+// and moves it past its width when it draws. The Lugeon graph fills the depth ranges that the
+// SPT graph beside it in the SPT-Lugeon chart reads.
+using TGraphRangeList = std::vector<TBasicRangeDepthDataObject>;
+int DrawSPTGraphBlock(TDrawLog& log, const TBoringLogData& doc, int& x, const TViewerSptSetting& spt, bool force);
+void DrawSPTGraphBlockBeside(TDrawLog& log, const TBoringLogData& doc, int x, const TViewerSptSetting& spt,
+                             TGraphRangeList& ranges);
+void DrawLugeonGraph(TDrawLog& log, const TBoringLogData& doc, int& x, const TViewerLugeonSetting& lugeon,
+                     TGraphRangeList& ranges, bool combined);
+void DrawPSGraph(TDrawLog& log, const TBoringLogData& doc, int& x, const TViewerPsSetting& ps, bool combined);
+void DrawGroundwaterGraph(TDrawLog& log, const TBoringLogData& doc, int& x, const TViewerGroundwaterSetting& groundwater);
+void DrawBlankTestBlock(TDrawLog& log, const TBoringLogData& doc, int& x, const TViewerBlankSetting& blank);

@@ -3,10 +3,12 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "Drawutils.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
 #include "Viewercorerqdsetting.h"
 #include "Viewerlugeonsetting.h"
+#include "Viewersptsetting.h"
 #include "Varennumutil.h"
 #include "ZrDrawIF.h"
 
@@ -22,11 +24,13 @@ constexpr int kCentreTop = 10;
 constexpr int kLeftMiddle = 17;
 constexpr int kCentreMiddle = 18;
 constexpr int kLeftBottom = 33;
+constexpr int kRightMiddle = 20;
 constexpr int kCentreBottom = 34;
 constexpr int kRightBottom = 36;
 
 constexpr int kGrey = 0x808080;
 constexpr int kBlue = 0xff0000;
+constexpr int kWhite = 0xffffff;
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
@@ -149,13 +153,6 @@ void TBasicDrawColumnHeaderSub::BlockSeparator(const TColumnSetting& column, int
 }
 // --- end framework ---
 
-// --- combined SPT blocks (their unit follows) ---
-void TBasicDrawColumnHeaderSub::DrawSptLugeonHeader(const TColumnSetting&,
-                                                    const TViewerSptSetting&,
-                                                    const TViewerLugeonSetting&, int&) {}
-void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting&, const TViewerSptSetting&,
-                                                const TViewerPsSetting&, int&) {}
-// --- end combined SPT blocks ---
 
 // --- core recovery, RQD and sampling ---
 void TBasicDrawColumnHeaderSub::DrawCoreRqdHeader(const TColumnSetting& column,
@@ -417,3 +414,367 @@ void TBasicDrawColumnHeaderSub::DrawLugeonHeader(const TColumnSetting& column,
   x = left + w;
 }
 // --- end PS logging, groundwater logging, Lugeon ---
+
+// --- SPT block ---
+void TBasicDrawColumnHeaderSub::DrawSptNotes(const TViewerSptSetting& spt, int x, int& y,
+                                             bool mmUnit) {
+  const int mode = spt.line_text;
+  if (mode >= 6 && mode <= 8) {
+    y += 100;
+    PushFontSize(Page210() ? 6 : 8);
+    const int omit = spt.graph_setting.omit_value;
+    const QString text = GetColumnHeaderText(115) +
+                         (mmUnit ? QString::number(omit) + u"mm"_s
+                                 : QString::number(omit / 10) + u"cm"_s);
+    Draw->DrawString(x, y, kCentreMiddle, text);
+    y -= Page210() ? 250 : 300;
+  }
+  if (mode >= 1 && mode <= 8) {
+    QString text = GetColumnHeaderText(116);
+    if (mode == 1 || mode == 4 || mode == 7) text += GetColumnHeaderText(117);
+    if (mode == 2 || mode == 5 || mode == 8) text += GetColumnHeaderText(118);
+    if (mode >= 3 && mode <= 5) text += GetColumnHeaderText(119);
+    if (mode >= 6) text += GetColumnHeaderText(120);
+    PushFontSize(Page210() ? 6 : 8);
+    Draw->DrawString(x, y, kCentreMiddle, text);
+    y -= Page210() ? 350 : 400;
+  }
+}
+
+void TBasicDrawColumnHeaderSub::DrawNValueLegend(const TViewerSptSetting& spt, int xa, double q,
+                                                 int y) {
+  Draw->SetLineColor(spt.graph_setting.color);
+  Draw->SetBrushColor(spt.graph_setting.color);
+  Draw->HLine(Trunc(xa - q), y, Trunc(2 * q));
+  Draw->Circle(xa, y, 50, true);
+  Draw->SetBrushColor(kWhite);
+  Draw->SetLineColor(0);
+}
+
+void TBasicDrawColumnHeaderSub::DrawNValueScale(const TViewerSptSetting& spt, int gx) {
+  const int g = spt.graph_width;
+  const int maxN = spt.max_n == 60 ? 60 : 50;
+  const int y = HeaderHeight - 10;
+  Draw->SetStandardFont(2);
+  PushFontSize(Page210() ? 6 : 8);
+  Draw->SetFontWidthRatio(75);
+  for (int v = 10; v < maxN; v += 10)
+    Draw->DrawString(Trunc(gx + static_cast<double>(v) * g / maxN), y, kCentreBottom,
+                     QString::number(v));
+  Draw->DrawString(gx, y, kLeftBottom, u"0"_s);
+  Draw->DrawString(gx + g, y, kRightBottom, QString::number(maxN));
+  PopFontSize();
+  Draw->SetStandardFont(3);
+  Draw->SetFontWidthRatio(100);
+}
+
+void TBasicDrawColumnHeaderSub::DrawSptBlockNormal(const TViewerSptSetting& spt, int& x) {
+  const int w = spt.width;
+  const int d = spt.depth_width;
+  const int t = spt.times_width;
+  const int p = spt.total_width;
+  const bool small = Page210();
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(19));
+  Draw->HLine(x, 800, w);
+  Draw->SetStandardFont(3);
+  AddSeparator(x, 800, TotalHeight);
+
+  DrawTitleText(x + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(22));
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
+  Draw->SetStandardFont(3);
+  x += d;
+
+  if (spt.show_times) {
+    AddSeparator(x, 800, TotalHeight);
+    Draw->SetStandardFont(1);
+    const int tw = 3 * t;
+    if (Japanese == 1) {
+      Draw->DrawStringFit(x + tw / 2, 1000, tw, kCentreMiddle, GetColumnHeaderText(25));
+      Draw->DrawStringFit(x + tw / 2, 1400, tw, kCentreMiddle, GetColumnHeaderText(26));
+    } else {
+      Draw->DrawStringFit(x + tw / 2, 950, tw, kCentreMiddle, GetColumnHeaderText(25));
+      Draw->DrawStringFit(x + tw / 2, 1200, tw, kCentreMiddle, GetColumnHeaderText(26));
+      Draw->DrawStringFit(x + tw / 2, 1450, tw, kCentreMiddle, GetColumnHeaderText(100));
+    }
+    for (int i = 0; i < 3; ++i) {
+      const int xi = Trunc(x + (i + 0.5) * t);
+      Draw->DrawStringFit(xi, small ? 2000 : 2200, t, kCentreMiddle, QString::number(10 * i));
+      Draw->DrawStringFit(xi, small ? 3000 : 3400, t, kCentreMiddle,
+                          QString::number(10 * (i + 1)));
+    }
+    Draw->HLine(x, 1600, tw);
+    for (int i = 0; i < 3; ++i) AddSeparator(x + i * t, 1600, TotalHeight);
+    Draw->SetStandardFont(3);
+    for (int i = 0; i < 3; ++i)
+      Draw->DrawStringFit(Trunc(x + (i + 0.5) * t), small ? 2500 : 2800, t, kCentreMiddle,
+                          GetColumnHeaderText(38));
+    x += tw;
+  }
+
+  AddSeparator(x, 800, TotalHeight);
+  PushFontSize(small ? 6 : 8);
+  DrawTitleText(x + p / 2, 900, HeaderHeight - 1200, kCentreTop, GetColumnHeaderText(29));
+  PopFontSize();
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + p / 2, HeaderHeight - 20, p, kCentreBottom, u"(cm)"_s);
+  Draw->SetStandardFont(3);
+  x += p;
+  AddSeparator(x, 800, TotalHeight);
+
+  if (spt.show_nvalue) x += spt.n_value_width;
+
+  const int gx = x;
+  const int g = spt.graph_width;
+  const double q = g * 0.125;
+  const int xa = Trunc(gx + g / 2 + 2 * q);
+  const int xb = Trunc(xa - q - 300);
+  Draw->SetStandardFont(1);
+  int y = 3000;
+  DrawSptNotes(spt, xb, y, false);
+  PushFontSize(small ? 8 : 10);
+  const bool is2015 = LogType == ltRock2015 || LogType == ltSoilAll2015 ||
+                      LogType == ltSoilSpt2015 || LogType == ltSlideAll2015 ||
+                      LogType == ltSlideSpt2015;
+  if (is2015) {
+    Draw->DrawString(xb, y, kRightMiddle, u"(cm)"_s);
+    y -= small ? 250 : 300;
+  }
+  Draw->DrawString(xb, y, kRightMiddle, GetColumnHeaderText(33));
+  DrawNValueLegend(spt, xa, q, y);
+  DrawNValueScale(spt, gx);
+  x += g;
+}
+
+void TBasicDrawColumnHeaderSub::DrawSptBlockSimple(const TViewerSptSetting& spt, int& x) {
+  const int w = spt.width;
+  const int d = spt.depth_width;
+  const int p = spt.total_width;
+  const bool small = Page210();
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(19));
+  Draw->HLine(x, 800, w);
+  Draw->SetStandardFont(3);
+  AddSeparator(x, 800, TotalHeight);
+
+  PushFontSize(small ? 6 : 8);
+  DrawTitleText(x + p / 2, 900, HeaderHeight - 1200, kCentreTop, GetColumnHeaderText(29));
+  PopFontSize();
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + p / 2, HeaderHeight - 20, p, kCentreBottom, u"(cm)"_s);
+  Draw->SetStandardFont(3);
+  x += p;
+  AddSeparator(x, 800, TotalHeight);
+
+  DrawTitleText(x + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(22));
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
+  Draw->SetStandardFont(3);
+  x += d;
+  AddSeparator(x, 800, TotalHeight);
+
+  bool mm = false;
+  if (spt.unit_type == sutMm)
+    mm = true;
+  else if (spt.unit_type == sutCm)
+    mm = false;
+  else
+    mm = !(LogType == ltRockOldJacic || LogType == ltSoilOldJacic || LogType == ltSlideOld);
+  const QString unit = mm ? u"mm"_s : u"cm"_s;
+
+  const int gx = x;
+  const int g = spt.graph_width;
+  const double q = g * 0.125;
+  const int xa = Trunc(gx + g / 2 + 2 * q);
+  const int xb = Trunc(xa - q - 300);
+  Draw->SetStandardFont(1);
+  int y = 3000;
+  DrawSptNotes(spt, xb, y, mm);
+  PushFontSize(small ? 8 : 10);
+  Draw->DrawString(xb, y, kRightMiddle, u'(' + unit + u')');
+  y -= 300;
+  Draw->DrawString(xb, y, kRightMiddle, GetColumnHeaderText(33));
+  DrawNValueLegend(spt, xa, q, y);
+  DrawNValueScale(spt, gx);
+  x += g;
+}
+// --- end SPT block ---
+
+// --- combined SPT and Lugeon, SPT and PS blocks ---
+void TBasicDrawColumnHeaderSub::DrawSptLugeonHeader(const TColumnSetting& column,
+                                                    const TViewerSptSetting& spt,
+                                                    const TViewerLugeonSetting& lugeon, int& x) {
+  const int x0 = x;
+  const int p = spt.total_width;
+  const int d = spt.depth_width;
+  const int g = spt.graph_width;
+  const bool small = Page210();
+  const bool mm = IsNewStyleSPTGraph(LogType, spt.type, spt.unit_type);
+  BlockSeparator(column, x0);
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x0 + lugeon.width / 2, 400, lugeon.width, kCentreMiddle,
+                      GetColumnHeaderText(113));
+  Draw->HLine(x0, 800, spt.width);
+  if (lugeon.view_type == lvtDefault) {
+    Draw->SetStandardFont(3);
+    PushFontSize(small ? 6 : 8);
+    DrawTitleText(x0 + p / 4, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(40));
+    PopFontSize();
+  }
+
+  const int gw = column.width - p - d;
+  const int gx = x0 + p + d;
+  const int inset = gw >= 3801 ? (gw - 2600) / 2 : 500;
+  const int lx = gx + inset;
+  const int cx = gx + gw / 2;
+
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(cx, small ? 950 : 1000, gw, kCentreMiddle, GetColumnHeaderText(41));
+  PushFontSize(small ? 6 : 8);
+  const int dy = small ? 220 : 270;
+  int y = small ? 1250 : 1350;
+  Draw->DrawStringFit(lx, y, gw - 1000, kLeftMiddle, GetColumnHeaderText(42));
+  y += dy;
+  Draw->DrawStringFit(lx, y, gw - 1000, kLeftMiddle, GetColumnHeaderText(43));
+  y += dy;
+  Draw->SetLineWidth(3);
+  Draw->HLine(lx - 100, y, 400);
+  Draw->Circle(lx + 100, y, 50, true);
+  Draw->DrawStringFit(lx + 400, y, 700, kLeftMiddle, GetColumnHeaderText(109));
+  Draw->SetLineWidth(1);
+  Draw->SetLineColor(kBlue);
+  Draw->HLine(lx + 1200, y, 400);
+  Draw->DrawStringFit(lx + 1700, y, 1200, kLeftMiddle, GetColumnHeaderText(111));
+  y += dy;
+  Draw->SetLineColor(kGrey);
+  Draw->HLine(lx - 100, y, 400);
+  Draw->Circle(lx + 100, y, 50, false);
+  Draw->DrawStringFit(lx + 400, y, 700, kLeftMiddle, GetColumnHeaderText(110));
+  Draw->HLine(lx + 1200, y, 400);
+  Draw->DrawStringFit(lx + 1700, y, 1200, kLeftMiddle, GetColumnHeaderText(112));
+  y += dy;
+  Draw->SetLineColor(0);
+  if (lugeon.view_type == lvtOriginal1) {
+    Draw->DrawStringFit(lx, y, gw - 1000, kLeftMiddle, GetColumnHeaderText(106));
+    Draw->DrawStringFit(lx, y + dy, gw - 1000, kLeftMiddle, GetColumnHeaderText(108));
+  } else if (lugeon.view_type == lvtDefault) {
+    Draw->DrawStringFit(lx, y, gw - 1000, kLeftMiddle, GetColumnHeaderText(44));
+    Draw->DrawStringFit(lx, y + dy, gw - 1000, kLeftMiddle, GetColumnHeaderText(45));
+  }
+  PopFontSize();
+
+  Draw->HLine(gx, small ? 2500 : 2900, g);
+
+  Draw->SetStandardFont(3);
+  PushFontSize(small ? 6 : 8);
+  const int xp = lugeon.view_type == lvtDefault ? x0 + p / 2 + (p / 2) / 2 : x0 + p / 2;
+  DrawTitleText(xp, 900, HeaderHeight - 1200, kCentreTop, GetColumnHeaderText(29));
+  PopFontSize();
+
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x0 + p / 2, HeaderHeight - 20, p, kCentreBottom,
+                      mm ? u"(mm)"_s : u"(cm)"_s);
+  Draw->SetStandardFont(3);
+  x = x0 + p;
+  AddSeparator(x, 800, HeaderHeight);
+
+  DrawTitleText(x + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(22));
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
+  Draw->SetStandardFont(3);
+  x += d;
+  AddSeparator(x, 800, HeaderHeight);
+
+  Draw->SetStandardFont(1);
+  const double q = g * 0.125;
+  const int xa = Trunc(cx + 2 * q);
+  const int xb = Trunc(xa - q - 300);
+  y = ScaleRowY;
+  DrawSptNotes(spt, xb, y, mm);
+  PushFontSize(small ? 8 : 10);
+  Draw->DrawString(xb, y, kRightMiddle,
+                   GetColumnHeaderText(33) + u" ("_s + (mm ? u"mm)"_s : u"cm)"_s));
+  DrawNValueLegend(spt, xa, q, y);
+  DrawNValueScale(spt, gx);
+  x = gx + g;
+}
+
+void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
+                                                const TViewerSptSetting& spt,
+                                                const TViewerPsSetting& ps, int& x) {
+  const int x0 = x;
+  const int p = spt.total_width;
+  const int d = spt.depth_width;
+  const int g = spt.graph_width;
+  const int px = x0 + p + d;
+  const int wp = ps.width;
+  const int ws = spt.width;
+  const bool small = Page210();
+  const bool mm = IsNewStyleSPTGraph(LogType, spt.type, spt.unit_type);
+  BlockSeparator(column, x0);
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x0 + ws / 2, 400, ws, kCentreMiddle, GetColumnHeaderText(114));
+  Draw->HLine(x0, 800, ws);
+
+  Draw->SetStandardFont(1);
+  const int sample = Japanese == 1 ? 1000 : 1500;
+  int y = 1200;
+  if (ps.show_p_wave) {
+    Draw->DrawStringFit(px + 500, y, wp - 1000, kLeftMiddle, GetColumnHeaderText(7));
+    Draw->SetLineColor(ps.p_color);
+    Draw->HLine(px + sample, y, 500);
+    y = 1500;
+  }
+  if (ps.show_s_wave) {
+    Draw->DrawStringFit(px + 500, y, wp - 1000, kLeftMiddle, GetColumnHeaderText(8));
+    Draw->SetLineColor(ps.s_color);
+    Draw->HLine(px + sample, y, 500);
+  }
+  Draw->SetLineColor(0);
+
+  Draw->SetStandardFont(2);
+  Draw->DrawString(px + 500 + wp / 2, small ? 1900 : 2300, kCentreMiddle, u"(m/sec)"_s);
+  PushFontSize(small ? 6 : 8);
+  Draw->SetFontWidthRatio(75);
+  const int scaleY = small ? 2300 : 2700;
+  Draw->DrawString(px, scaleY, kLeftBottom, IntToTextOrEmpty(ps.min_value));
+  Draw->DrawString(px + wp, scaleY, kRightBottom, IntToTextOrEmpty(ps.max_value));
+  Draw->SetFontWidthRatio(100);
+  PopFontSize();
+  Draw->SetStandardFont(3);
+  Draw->HLine(px, scaleY, g);
+
+  PushFontSize(small ? 6 : 8);
+  DrawTitleText(x0 + p / 2, 900, HeaderHeight - 1200, kCentreTop, GetColumnHeaderText(29));
+  PopFontSize();
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x0 + p / 2, HeaderHeight - 20, p, kCentreBottom,
+                      mm ? u"(mm)"_s : u"(cm)"_s);
+  Draw->SetStandardFont(3);
+  x = x0 + p;
+  AddSeparator(x, 800, TotalHeight);
+
+  DrawTitleText(x + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(22));
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
+  Draw->SetStandardFont(3);
+  x += d;
+  AddSeparator(x, 800, TotalHeight);
+
+  const int gx = x;
+  Draw->SetStandardFont(1);
+  const int cx = gx + g / 2;
+  const double q = g * 0.125;
+  const int xa = Trunc(cx + 2 * q);
+  const int xb = Trunc(xa - q - 300);
+  y = ScaleRowY;
+  DrawSptNotes(spt, xb, y, mm);
+  PushFontSize(small ? 8 : 10);
+  Draw->DrawString(xb, y, kRightMiddle,
+                   GetColumnHeaderText(33) + u" ("_s + (mm ? u"mm)"_s : u"cm)"_s));
+  DrawNValueLegend(spt, xa, q, y);
+  DrawNValueScale(spt, gx);
+  x = gx + g;
+}
+// --- end combined SPT and Lugeon, SPT and PS blocks ---

@@ -95,10 +95,21 @@ class TBasicDrawColumnHeaderSub {
   // Draws the part of the line inside the band and hands the rest (if any) to the frame.
   void AddSeparator(int x, int top, int bottom);
 
+  // The SPT block from x, advancing x past its sub-columns: the full layout and the simple
+  // one (penetration before depth).
+  void DrawSptBlockNormal(const TViewerSptSetting& spt, int& x);
+  void DrawSptBlockSimple(const TViewerSptSetting& spt, int& x);
+  // Up to two note lines on the SPT line-text mode, centred on x, moving y upwards.
+  void DrawSptNotes(const TViewerSptSetting& spt, int x, int& y, bool mmUnit);
+
  protected:
   bool Page210() const { return PageWidthType == 1; }
   // A block that does not start at its column's left edge begins with a full-height rule.
   void BlockSeparator(const TColumnSetting& column, int x);
+  // The N-value legend: a line ending at xa - q + 2q and a filled circle at xa, at y.
+  void DrawNValueLegend(const TViewerSptSetting& spt, int xa, double q, int y);
+  // The N-value scale 0 to 50 (or 60) over gx .. gx + graph_width.
+  void DrawNValueScale(const TViewerSptSetting& spt, int gx);
 };
 
 // The drawer's header step after the band is placed: the style of the log type draws the band.

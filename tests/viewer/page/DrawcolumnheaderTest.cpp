@@ -34,15 +34,17 @@ class TTestHeader : public TBasicDrawColumnHeaderSub {
     Called << u"blank@%1"_s.arg(x);
     x += blank.width;
   }
-  void DrawSptLugeonHeader(const TColumnSetting&, const TViewerSptSetting& spt,
+  void DrawSptLugeonHeader(const TColumnSetting& c, const TViewerSptSetting& spt,
                            const TViewerLugeonSetting& lugeon, int& x) override {
     Called << u"spt-lugeon@%1"_s.arg(x);
-    x += spt.width + lugeon.width;
+    if (Real) TBasicDrawColumnHeaderSub::DrawSptLugeonHeader(c, spt, lugeon, x);
+    else x += spt.width + lugeon.width;
   }
-  void DrawSptPsHeader(const TColumnSetting&, const TViewerSptSetting& spt,
+  void DrawSptPsHeader(const TColumnSetting& c, const TViewerSptSetting& spt,
                        const TViewerPsSetting& ps, int& x) override {
     Called << u"spt-ps@%1"_s.arg(x);
-    x += spt.width + ps.width;
+    if (Real) TBasicDrawColumnHeaderSub::DrawSptPsHeader(c, spt, ps, x);
+    else x += spt.width + ps.width;
   }
   void DrawLugeonHeader(const TColumnSetting& c, const TViewerLugeonSetting& l, int& x) override {
     Called << u"lugeon@%1"_s.arg(x);
@@ -70,12 +72,13 @@ class TTestHeader : public TBasicDrawColumnHeaderSub {
 // A header on a recorder: band 3600 high over a log of 20000, page 210.
 struct THeaderFixture {
   explicit THeaderFixture(int language = olJapanese, int pageWidth = pwA4,
-                          const TBoringLogData* doc = nullptr) {
+                          const TBoringLogData* doc = nullptr, int logType = ltRock2015) {
     auto back = std::make_unique<TZrDrawRecorder>();
     Recorder = back.get();
     Draw = std::make_unique<TZrDrawIF>(std::move(back), 1);
     Setting.output_lang = language;
     Setting.page_width = pageWidth;
+    Setting.log_type = logType;
     SetOutputLanguage(language);
     Header = std::make_unique<TTestHeader>(nullptr, Draw.get(), Setting,
                                            pageWidth == pwA4 ? 3600 : 4400, 20000, doc, &Lines);
@@ -498,3 +501,235 @@ TEST(LugeonHeader, InsetAndNotesByViewType) {
   }
 }
 // --- end PS logging, groundwater logging, Lugeon ---
+
+// --- SPT block ---
+namespace {
+// The texts drawn at one anchor, in order.
+QStringList TextsAt(const THeaderFixture& f, int x) {
+  QStringList out;
+  for (const TZrDrawCall& c : f.Recorder->Calls())
+    if ((c.Name == u"DrawString"_s || c.Name == u"DrawStringFit"_s) && c.Args.value(0) == x)
+      out << QString::number(c.Args[1]) + u':' + c.Text;
+  return out;
+}
+
+// A block with round widths: depth 600, times 3 x 500, penetration 600, N value 500,
+// graph 4000 (q 500).
+TViewerSptSetting Spt() {
+  TViewerSptSetting spt;
+  spt.depth_width = 600;
+  spt.times_width = 500;
+  spt.total_width = 600;
+  spt.n_value_width = 500;
+  spt.graph_width = 4000;
+  spt.width = 7200;
+  spt.graph_setting.color = 0x0000ff;
+  return spt;
+}
+}  // namespace
+
+TEST(SptHeader, NotesByLineTextMode) {
+  struct TCase {
+    int Mode;
+    bool Mm;
+    QStringList Notes;
+    int EndY;
+  };
+  const TCase cases[] = {
+      {0, false, {}, 3000},
+      {3, false, {u"3000:表示:(100mm毎)"_s}, 2650},
+      {7, false, {u"3100:省略詳細貫入量:50cm"_s, u"2850:表示:換算N値(貫入量詳細)"_s}, 2500},
+      {8, true, {u"3100:省略詳細貫入量:500mm"_s, u"2850:表示:N値(貫入量詳細)"_s}, 2500},
+      {5, false, {u"3000:表示:N値(100mm毎)"_s}, 2650},
+  };
+  for (const TCase& t : cases) {
+    THeaderFixture f;
+    TViewerSptSetting spt = Spt();
+    spt.line_text = t.Mode;
+    int y = 3000;
+    f.Header->DrawSptNotes(spt, 700, y, t.Mm);
+    EXPECT_EQ(TextsAt(f, 700), t.Notes) << t.Mode;
+    EXPECT_EQ(y, t.EndY) << t.Mode;
+  }
+}
+
+TEST(SptHeader, ScaleLabelsForFiftyAndSixty) {
+  struct TCase {
+    int MaxN;
+    QStringList Labels;
+  };
+  const TCase cases[] = {
+      {60, {u"10@666"_s, u"20@1333"_s, u"30@2000"_s, u"40@2666"_s, u"50@3333"_s, u"0@0"_s,
+            u"60@4000"_s}},
+      {55, {u"10@800"_s, u"20@1600"_s, u"30@2400"_s, u"40@3200"_s, u"0@0"_s, u"50@4000"_s}},
+  };
+  for (const TCase& t : cases) {
+    THeaderFixture f;
+    TViewerSptSetting spt = Spt();
+    spt.max_n = t.MaxN;
+    spt.show_times = false;
+    spt.show_nvalue = false;
+    int x = -1200;  // the graph then starts at 0 (depth 600 + penetration 600)
+    f.Header->DrawSptBlockNormal(spt, x);
+    EXPECT_EQ(x, 4000);
+    QStringList labels;
+    for (const TZrDrawCall& c : f.Recorder->Calls())
+      if (c.Name == u"DrawString"_s && c.Args.value(1) == 3590)
+        labels << c.Text + u'@' + QString::number(c.Args[0]);
+    EXPECT_EQ(labels, t.Labels) << t.MaxN;
+  }
+}
+
+TEST(SptHeader, NormalBlockSubColumns) {
+  THeaderFixture f(olJapanese, pwA4, nullptr, ltSoilOldJacic);
+  TViewerSptSetting spt = Spt();
+  int x = 1000;
+  f.Header->DrawSptBlockNormal(spt, x);
+  EXPECT_EQ(x, 1000 + 600 + 1500 + 600 + 500 + 4000);
+  // Rules: block edge, after depth, the three interval rules, after penetration.
+  std::vector<int> xs;
+  for (const TColumnLine& l : f.Lines) xs.push_back(l.X);
+  EXPECT_EQ(xs, (std::vector<int>{1000, 1600, 1600, 2100, 2600, 3100, 3700}));
+  EXPECT_EQ(TextsAt(f, 1850), (QStringList{u"2000:0"_s, u"3000:10"_s, u"2500:～"_s}));
+  // Graph from 4200, q 500: xa 4200 + 2000 + 1000 = 7200, xb 6400; old type: no "(cm)".
+  EXPECT_EQ(TextsAt(f, 6400), QStringList{u"3000:N値"_s});
+  EXPECT_TRUE(f.Calls().contains(u"MoveTo(6700,3000)"_s));
+  EXPECT_TRUE(f.Calls().contains(u"Circle(7200,3000,50,1)"_s));
+
+  THeaderFixture g;  // a 2015 type puts "(cm)" above
+  x = 1000;
+  g.Header->DrawSptBlockNormal(spt, x);
+  EXPECT_EQ(TextsAt(g, 6400), (QStringList{u"3000:(cm)"_s, u"2750:N値"_s}));
+}
+
+TEST(SptHeader, NormalBlockWithoutTimesJoinsPenetrationToDepth) {
+  THeaderFixture f;
+  TViewerSptSetting spt = Spt();
+  spt.show_times = false;
+  int x = 0;
+  f.Header->DrawSptBlockNormal(spt, x);
+  EXPECT_EQ(x, 600 + 600 + 500 + 4000);
+  std::vector<int> xs;
+  for (const TColumnLine& l : f.Lines) xs.push_back(l.X);
+  EXPECT_EQ(xs, (std::vector<int>{0, 600, 1200}));
+  EXPECT_EQ(TextsAt(f, 900).value(0), u"900:打撃回数／貫入量"_s);
+}
+
+TEST(SptHeader, SimpleBlockUnitByTypeAndLogType) {
+  struct TCase {
+    int LogType;
+    int Unit;
+    QString Label;
+    QString Note;
+  };
+  const TCase cases[] = {
+      {ltRock2015, sutCm, u"(cm)"_s, u"省略詳細貫入量:50cm"_s},
+      {ltRock2015, sutAuto, u"(mm)"_s, u"省略詳細貫入量:500mm"_s},
+      {ltSoilOldJacic, sutAuto, u"(cm)"_s, u"省略詳細貫入量:50cm"_s},
+      {ltSoilOldJacic, sutMm, u"(mm)"_s, u"省略詳細貫入量:500mm"_s},
+  };
+  for (const TCase& t : cases) {
+    THeaderFixture f(olJapanese, pwA4, nullptr, t.LogType);
+    TViewerSptSetting spt = Spt();
+    spt.unit_type = t.Unit;
+    spt.line_text = sltDetail;
+    int x = 0;
+    f.Header->DrawSptBlockSimple(spt, x);
+    EXPECT_EQ(x, 600 + 600 + 4000);
+    // Graph from 1200: xa 1200 + 2000 + 1000 = 4200, xb 3400.
+    EXPECT_EQ(TextsAt(f, 3400), (QStringList{u"3100:"_s + t.Note, u"2850:表示:(貫入量詳細)"_s,
+                                             u"2500:"_s + t.Label, u"2200:N値"_s}))
+        << t.LogType << " " << t.Unit;
+    EXPECT_EQ(TextsAt(f, 300).value(0), u"900:打撃回数／貫入量"_s);
+  }
+}
+// --- end SPT block ---
+
+// --- combined SPT and Lugeon, SPT and PS blocks ---
+TEST(CombinedSptHeader, LugeonSeparatorsEndAtTheBandPsOnesRunOn) {
+  TViewerSptSetting spt = Spt();
+  TViewerLugeonSetting lugeon;
+  lugeon.width = 5000;
+  TViewerPsSetting ps;
+  ps.width = 3000;
+  {
+    THeaderFixture f;
+    int x = 0;
+    f.Header->DrawSptLugeonHeader(Column(0, 5200), spt, lugeon, x);
+    EXPECT_EQ(x, 600 + 600 + 4000);
+    EXPECT_TRUE(f.Lines.empty());
+    EXPECT_TRUE(f.Calls().contains(u"LineTo(600,3600)"_s));
+    EXPECT_TRUE(f.Calls().contains(u"LineTo(1200,3600)"_s));
+    EXPECT_TRUE(f.Texts().contains(Fit(2500, 400, 5000, 18, u"標準貫入試験・ルジオン試験"_s)));
+    EXPECT_TRUE(f.Calls().contains(u"LineTo(7200,800)"_s));  // top line as wide as the SPT block
+  }
+  THeaderFixture f;
+  int x = 0;
+  f.Header->DrawSptPsHeader(Column(0, 5200), spt, ps, x);
+  EXPECT_EQ(x, 5200);
+  EXPECT_EQ(f.Lines, (std::vector<TColumnLine>{{600, 3600, 20000}, {1200, 3600, 20000}}));
+}
+
+TEST(CombinedSptHeader, LugeonViewTypeMovesThePenetrationTitle) {
+  TViewerSptSetting spt = Spt();
+  TViewerLugeonSetting lugeon;
+  lugeon.width = 5000;
+  for (int view : {0, 1}) {
+    THeaderFixture f;
+    lugeon.view_type = view;
+    int x = 0;
+    f.Header->DrawSptLugeonHeader(Column(0, 5200), spt, lugeon, x);
+    // Penetration 600 wide: the value title at 150, the penetration title at 450 beside it.
+    EXPECT_EQ(TextsAt(f, 150), view == 0 ? QStringList{u"900:ル ジ オ ン 値"_s} : QStringList{});
+    EXPECT_EQ(TextsAt(f, view == 0 ? 450 : 300).value(0), u"900:打撃回数／貫入量"_s) << view;
+    // Notes: the second (critical pressure or Pc) one dy below the first.
+    const QString last = view == 0 ? u"(( )): 限　界　圧　力"_s : u"Pc : 限界圧力(MPa)"_s;
+    bool found = false;
+    for (const TZrDrawCall& c : f.Recorder->Calls()) found = found || c.Text == last;
+    EXPECT_TRUE(found) << view;
+  }
+}
+
+TEST(CombinedSptHeader, PenetrationUnitFollowsNewStyleSwitch) {
+  struct TCase {
+    int LogType;
+    int SptType;
+    int Unit;
+    bool Mm;
+  };
+  const TCase cases[] = {
+      {ltSoilOldJacic, sdtNormal, sutMm, false}, {ltSoilOldJacic, sdtSimple, sutMm, true},
+      {ltSoilOldJacic, sdtSimple, sutAuto, false}, {ltRock2015, sdtForceOld, sutMm, false},
+      {ltRock2015, sdtNormal, sutCm, true},       {ltRock2015, sdtSimple, sutCm, false},
+  };
+  for (const TCase& t : cases) {
+    THeaderFixture f(olJapanese, pwA4, nullptr, t.LogType);
+    TViewerSptSetting spt = Spt();
+    spt.type = t.SptType;
+    spt.unit_type = t.Unit;
+    TViewerPsSetting ps;
+    int x = 0;
+    f.Header->DrawSptPsHeader(Column(0, 5200), spt, ps, x);
+    const QString unit = t.Mm ? u"(mm)"_s : u"(cm)"_s;
+    EXPECT_TRUE(f.Texts().contains(Fit(300, 3580, 600, 34, unit)))
+        << t.LogType << " " << t.SptType << " " << t.Unit;
+    EXPECT_TRUE(f.Texts().contains(Str(3400, 3050, 20, u"N値 "_s + unit)));
+  }
+}
+
+TEST(CombinedSptHeader, PsPartWithNeitherWave) {
+  THeaderFixture f;
+  TViewerSptSetting spt = Spt();
+  TViewerPsSetting ps;
+  ps.width = 3000;
+  ps.show_p_wave = ps.show_s_wave = false;
+  int x = 0;
+  f.Header->DrawSptPsHeader(Column(0, 5200), spt, ps, x);
+  const QStringList texts = f.Texts();
+  EXPECT_TRUE(texts.contains(Str(3200, 1900, 18, u"(m/sec)"_s)));
+  EXPECT_TRUE(texts.contains(Str(1200, 2300, 33, u"0"_s)));
+  EXPECT_TRUE(texts.contains(Str(4200, 2300, 36, u"2000"_s)));
+  EXPECT_TRUE(f.Calls().contains(u"LineTo(5200,2300)"_s));
+  EXPECT_FALSE(texts.contains(Fit(1700, 1200, 2000, 17, u"P波"_s)));
+}
+// --- end combined SPT and Lugeon, SPT and PS blocks ---

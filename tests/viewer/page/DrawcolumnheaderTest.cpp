@@ -10,6 +10,11 @@
 #include "Varennumutil.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawRecorder.h"
+#include "ZrMetafile.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -733,3 +738,72 @@ TEST(CombinedSptHeader, PsPartWithNeitherWave) {
   EXPECT_FALSE(texts.contains(Fit(1700, 1200, 2000, 17, u"P波"_s)));
 }
 // --- end combined SPT and Lugeon, SPT and PS blocks ---
+
+// --- picture ---
+// A band of shared blocks painted through a metafile: kept as a picture under ZR_DRAWING_DUMP.
+TEST(ColumnHeaderBand, PaintsSharedBlocksIntoAPicture) {
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  SetOutputLanguage(olJapanese);
+  TDrawLog log;
+  log.SetSetting(&setting, nullptr);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+  log.CalcPageSize(nullptr);
+  TZrDrawIF& draw = *log.Facade;
+  draw.BeginDraw();
+  draw.SetLineWidth(1);
+  draw.SetOrigin(500, 500);
+  std::vector<TColumnLine> lines;
+  TBoringLogData doc;
+  TGroundwaterFlow flow;
+  flow.MethodCode = 2;
+  doc.DataLists.GroundwaterFlows.push_back(flow);
+  TTestHeader h(&log, &draw, setting, 4400, 3000, &doc, &lines);
+  h.PushFontSize(10);
+  draw.SetStandardFont(3);
+  h.Setup();
+  TViewerCoreRqdSetting core;
+  h.DrawCoreRqdHeader(Column(0, 1500, 21), core);
+  h.DrawSamplingHeader(Column(1500, 2400, 34), TSamplingColumnSetting());
+  TViewerSptSetting spt = Spt();
+  spt.line_text = sltConvDetail;
+  TViewerLugeonSetting lugeon;
+  lugeon.graph_width = 4500;
+  lugeon.UpdateWidth();
+  TViewerGroundwaterSetting gw;
+  gw.min_value = 100;
+  gw.max_value = 10000;
+  gw.UpdateWidth();
+  TViewerPsSetting ps;
+  ps.width = 3000;
+  const TColumnSetting tests = Column(3900, 7200 + lugeon.width + gw.width + ps.width);
+  int x = tests.x0;
+  h.DrawSptBlockNormal(spt, x);
+  h.DrawLugeonHeader(tests, lugeon, x);
+  h.DrawGroundwaterHeader(tests, gw, x);
+  h.DrawPsHeader(tests, ps, x);
+  EXPECT_EQ(x, tests.x0 + tests.width);
+  // The band's own frame and what the column frame would draw below it.
+  draw.HLine(0, 0, x);
+  draw.HLine(0, 4400, x);
+  draw.HLine(0, 7400, x);
+  for (int edge : {0, 1500, 3900, x}) draw.VLine(edge, 0, 7400);
+  for (const TColumnLine& l : lines) draw.VLine(l.X, l.Y, l.Length);
+  draw.EndDraw();
+
+  TZrMetafile* metafile = log.GetMetafile();
+  ASSERT_NE(metafile, nullptr);
+  QImage image(QSize(x + 1000, 8400) / 5, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  metafile->Play(&painter, QRectF(0, 0, log.PageWidth / 5.0, log.PageHeight / 5.0));
+  painter.end();
+  int dark = 0;
+  for (int yy = 0; yy < image.height(); ++yy)
+    for (int xx = 0; xx < image.width(); ++xx) dark += qGray(image.pixel(xx, yy)) < 128;
+  EXPECT_GT(dark, 1000);
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (!folder.isEmpty()) image.save(QDir(folder).filePath(u"column-header-band.png"_s));
+}
+// --- end picture ---

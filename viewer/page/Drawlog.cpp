@@ -3,6 +3,7 @@
 #include "Borhachif.h"
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
+#include "Drawcolumnheader.h"
 #include "Drawlogparts.h"
 #include "Drawutils.h"
 #include "Logstump.h"
@@ -429,11 +430,11 @@ int TDrawLog::GetLogTop() {
   return GetHeaderTop() + GetHeaderHeight() + (Setting->log_type == ltSlideOld ? 100 : 0);
 }
 
-void TDrawLog::DrawColumnHeader(const TBoringLogData*, std::vector<TColumnLine>&) {
+void TDrawLog::DrawColumnHeader(const TBoringLogData* doc, std::vector<TColumnLine>& separators) {
   HeaderTop = GetHeaderTop();
   HeaderHeight = GetHeaderHeight();
   Facade->SetOrigin(LogLeft, HeaderTop);
-  // The style's DrawHeader comes here with the header's unit.
+  DrawColumnHeaderOfStyle(*this, doc, separators);
   Facade->SetStandardFont(1);
 }
 // --- end column header band ---

@@ -4,6 +4,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlogparts.h"
+#include "Titleblock.h"
 #include "Drawutils.h"
 #include "Logstump.h"
 #include "Logviewersettingdata.h"
@@ -424,7 +425,7 @@ void TDrawLog::DrawColumnHeader(const TBoringLogData*, std::vector<TColumnLine>&
 // --- end column header band ---
 
 // --- title block and legends; their units draw them ---
-void TDrawLog::DrawTitleBlock(const TBoringLogData*) {}
+void TDrawLog::DrawTitleBlock(const TBoringLogData* doc) { ::DrawTitleBlock(*this, doc); }
 int TDrawLog::MeasureLegendsBelow(const TBoringLogData*) { return 0; }
 void TDrawLog::DrawLegendsBelow(const TBoringLogData*) {}
 // --- end title block and legends ---

@@ -1,5 +1,6 @@
 // The title block: item selection and the log area below it, the purpose, target and period
 // texts, the form and the values on the recorder, blanking, and the orientation gauges.
+#include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
@@ -9,7 +10,16 @@
 #include "Titleblock.h"
 #include "Titlegauge.h"
 #include "ZrDrawIF.h"
+#include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
+#include "ZrTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <QRegularExpression>
 
@@ -530,5 +540,92 @@ TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
       continue;
     }
     EXPECT_EQ(calls, t.Calls) << t.Name;
+  }
+}
+
+namespace {
+
+QString RunTool(const QString& tool, const QStringList& args) {
+  QProcess process;
+  process.start(tool, args);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page printed to a PDF with the given blanking; the text pdftotext reads from it.
+QString PrintedTitleText(TDrawLog& log, const TBoringLogData& doc, const QString& pdf) {
+  QPrinter* printer = ZrPrinter();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(pdf);
+  printer->setPageSize(QPageSize(QPageSize::A3));
+  printer->setResolution(300);
+  log.CalcPageSize(&doc);
+  if (!log.Facade->BeginPrint()) return u"<no job>"_s;
+  log.Draw(&doc, 0, false, false);
+  log.Facade->EndPrint();
+  // The PDF's text may map ideographs to their radical forms: compare after NFKC.
+  return RunTool(u"pdftotext"_s, {pdf, u"-"_s}).normalized(QString::NormalizationForm_KC);
+}
+
+}  // namespace
+
+TEST(TitleBlockPrint, RealHeaderOnA297mmSheetAndBlankedNames) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc, false));
+  doc.Info.ChiefEngineerName = u"山田太郎"_s;
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  TDrawLog log;
+  log.SetDrawType(3);
+  log.SetSetting(&setting, nullptr);
+  QTemporaryDir dir;
+  TBlankOption blank;
+  blank.Mode = 0;
+  log.SetBlankOption(blank);
+  const QString pdf = dir.filePath(u"shown.pdf"_s);
+  QString text = PrintedTitleText(log, doc, pdf);
+  text.remove(u' ').remove(u'\n');
+  EXPECT_TRUE(text.contains(u"TrmBrNo.2"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"調査業務委託02-03-0503"_s));
+  EXPECT_TRUE(text.contains(u"令和2年5月26日"_s));
+  EXPECT_TRUE(text.contains(u"令和2年6月3日"_s));
+  EXPECT_TRUE(text.contains(u"山田太郎"_s));
+  EXPECT_TRUE(text.contains(u"17964"_s));
+  const QString fonts = RunTool(u"pdffonts"_s, {pdf});
+  EXPECT_TRUE(fonts.contains(u"IPAexMincho"_s)) << fonts.toStdString();
+  EXPECT_TRUE(fonts.contains(u"IPAexGothic"_s)) << fonts.toStdString();
+  for (const QString& line : fonts.split(u'\n'))
+    if (line.contains(u"IPAex"_s)) {
+      EXPECT_TRUE(line.contains(u" yes "_s)) << line.toStdString();
+    }
+  // The DXF of the same page passes the audit.
+  const QString dxf = dir.filePath(u"page.dxf"_s);
+  log.SetDrawType(2);
+  log.CalcPageSize(&doc);
+  ASSERT_TRUE(log.Draw(&doc, 0, false, false));
+  ASSERT_TRUE(log.SaveDxf(dxf));
+  QProcess audit;
+  audit.start(u"/usr/bin/python3"_s,
+              {u"-c"_s, u"import sys, ezdxf\nd = ezdxf.readfile(sys.argv[1])\n"
+                        u"sys.exit(1 if d.audit().has_errors else 0)"_s, dxf});
+  ASSERT_TRUE(audit.waitForFinished(60000));
+  EXPECT_EQ(audit.exitCode(), 0) << audit.readAllStandardError().toStdString();
+
+  // Blanking mode 2 of the names: neither the name nor the numbers reach the PDF.
+  log.SetDrawType(3);
+  blank.Mode = 2;
+  log.SetBlankOption(blank);
+  const QString blankPdf = dir.filePath(u"blank.pdf"_s);
+  text = PrintedTitleText(log, doc, blankPdf);
+  text.remove(u' ').remove(u'\n');
+  EXPECT_TRUE(text.contains(u"TrmBrNo.2"_s));
+  EXPECT_FALSE(text.contains(u"山田太郎"_s));
+  EXPECT_FALSE(text.contains(u"17964"_s));
+  EXPECT_FALSE(text.contains(u"23521"_s));
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (!folder.isEmpty()) {
+    QFile::remove(QDir(folder).filePath(u"title-block.pdf"_s));
+    QFile::copy(pdf, QDir(folder).filePath(u"title-block.pdf"_s));
   }
 }

@@ -439,6 +439,7 @@ bool DrawTitleFrame(TZrDrawIF& facade, int pageSize, int kind, const TBoringLogD
 }
 
 void DrawTitleBlock(TDrawLog& log, const TBoringLogData* doc) {
+  if (!log.Setting || !log.Facade) return;  // nothing to lay out before a layout is taken
   TZrDrawIF& facade = *log.Facade;
   const TLogViewerSettingData& setting = *log.Setting;
   const TLogHeaderSetting& header = setting.header;

@@ -327,3 +327,9 @@ QString YmdTextToJapaneseText(const QString& text, bool useEraTable) {
   const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(value)));
   return DateToJapaneseText(date, useEraTable);
 }
+
+QString EraDateText(const QString& text, bool era) {
+  if (era || text.isEmpty()) return YmdTextToJapaneseText(text, true);
+  const double value = DateFromYmdText(text);
+  return WesternJapaneseText(QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(value))));
+}

@@ -87,3 +87,7 @@ QString DateToJapaneseText(const QDate& date, const QList<TEraInfo>& eras);
 // Empty for an empty text; otherwise DateFromYmdText (which may throw EZrDateConvertError)
 // written by DateToJapaneseText.
 QString YmdTextToJapaneseText(const QString& text, bool useEraTable);
+// A date text of the title block: empty for an empty text; otherwise DateFromYmdText (which may
+// throw EZrDateConvertError) written in the era form of YmdTextToJapaneseText (useEraTable)
+// with era, or "yyyy年m月d日" without.
+QString EraDateText(const QString& text, bool era);

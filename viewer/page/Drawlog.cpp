@@ -5,6 +5,7 @@
 #include "Columncatalogue.h"
 #include "Drawcolumnheader.h"
 #include "Drawlogparts.h"
+#include "Titleblock.h"
 #include "Drawutils.h"
 #include "Logstump.h"
 #include "Logviewersettingdata.h"
@@ -440,7 +441,7 @@ void TDrawLog::DrawColumnHeader(const TBoringLogData* doc, std::vector<TColumnLi
 // --- end column header band ---
 
 // --- title block and legends; their units draw them ---
-void TDrawLog::DrawTitleBlock(const TBoringLogData*) {}
+void TDrawLog::DrawTitleBlock(const TBoringLogData* doc) { ::DrawTitleBlock(*this, doc); }
 int TDrawLog::MeasureLegendsBelow(const TBoringLogData*) { return 0; }
 void TDrawLog::DrawLegendsBelow(const TBoringLogData*) {}
 // --- end title block and legends ---

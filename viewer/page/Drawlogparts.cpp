@@ -4,12 +4,6 @@
 
 #include "Drawlog.h"
 
-int GetTitleHeight(TDrawLog& log) { return log.PickBySize(5900 + 1000, 8100 + 2000); }
-void GetLogExtent(TDrawLog& log, int& left, int& width) {
-  left = log.PickBySize(1400, 900);
-  width = log.PickBySize(19000, 27700);
-}
-
 void DrawDepthScaleColumn(TDrawLog&, const TBoringLogData*) {}
 void DrawLogColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}

@@ -242,3 +242,28 @@ TEST(JapaneseDateText, SystemEraWritesTheYearCountAndTheFlagTheTable) {
   EXPECT_EQ(YmdTextToJapaneseText(QString(), true), QString());
   EraTable().clear();
 }
+
+TEST(JapaneseDateText, EraDateTextAtEraBoundariesAndWithoutADate) {
+  TZrTempHome home;  // no era key: the built-in eras
+  EraTable().clear();
+  struct TCase {
+    const char16_t* Ymd;
+    const char16_t* Era;
+    const char16_t* Western;
+  };
+  const TCase cases[] = {
+      {u"1989-01-07", u"昭和64年1月7日", u"1989年1月7日"},
+      {u"1989-01-08", u"平成元年1月8日", u"1989年1月8日"},
+      {u"2019-04-30", u"平成31年4月30日", u"2019年4月30日"},
+      {u"2019-05-01", u"令和元年5月1日", u"2019年5月1日"},
+      {u"1867-12-31", u"1867年12月31日", u"1867年12月31日"},  // before the first era
+      {u"", u"", u""},
+  };
+  for (const TCase& t : cases) {
+    EXPECT_EQ(EraDateText(QString::fromUtf16(t.Ymd), true), QString::fromUtf16(t.Era));
+    EXPECT_EQ(EraDateText(QString::fromUtf16(t.Ymd), false), QString::fromUtf16(t.Western));
+  }
+  EXPECT_THROW(EraDateText(u"平成31年4月"_s, true), EZrDateConvertError);
+  EXPECT_THROW(EraDateText(u"x-13-1"_s, false), EZrDateConvertError);
+  EraTable().clear();
+}

@@ -201,9 +201,10 @@ TEST(DrawLog, DrawOpensTheStateAndDrawsTheFrameAfterTheHeader) {
     EXPECT_TRUE(calls.contains(u"MoveTo(1400,7400)"_s));
     EXPECT_TRUE(calls.contains(u"LineTo(20400,7400)"_s));
     // The header leaves standard font 1 behind before the frame starts.
-    const qsizetype header = calls.indexOf(u"SetStandardFont(1)"_s);
+    // (The title block before it draws its own frame in width 3.)
+    const qsizetype header = calls.lastIndexOf(u"SetStandardFont(1)"_s, calls.indexOf(u"MoveTo(1400,7400)"_s));
     ASSERT_GE(header, 0);
-    EXPECT_GT(calls.indexOf(u"SetLineWidth(3)"_s), header);
+    EXPECT_GT(calls.indexOf(u"SetLineWidth(3)"_s, header), header);
   }
 }
 
@@ -439,7 +440,7 @@ TEST(DrawLog, PrintsTheChosenStampOnThePrinterOnly) {
   r.Log->StumpSetting = &stamps;
   r.Log->CalcPageSize(nullptr);
   EXPECT_TRUE(r.Log->Draw(nullptr, 0, false, true));
-  EXPECT_EQ(r.Calls({u"DrawString"_s}), QStringList());
+  EXPECT_FALSE(r.Calls({u"DrawString"_s}).join(u'|').contains(u"部外秘"_s));
   // Neither a DXF file nor a metafile from a back end that has none.
   EXPECT_FALSE(r.Log->SaveDxf(QDir::temp().filePath(u"never.dxf"_s)));
   EXPECT_EQ(r.Log->GetMetafile(), nullptr);

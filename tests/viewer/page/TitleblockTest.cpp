@@ -1,0 +1,631 @@
+// The title block: item selection and the log area below it, the purpose, target and period
+// texts, the form and the values on the recorder, blanking, and the orientation gauges.
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+#include "Titleblock.h"
+#include "Titlegauge.h"
+#include "ZrDrawIF.h"
+#include "ZrDrawPrinter.h"
+#include "ZrDrawRecorder.h"
+#include "ZrTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <QRegularExpression>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TTitleLog {
+  explicit TTitleLog(int logType = ltRock2015, int pageWidth = pwA4, int language = 1) {
+    auto back = std::make_unique<TZrDrawRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Setting.log_type = logType;
+    Setting.page_width = pageWidth;
+    Setting.output_lang = language;
+    Log->SetSetting(&Setting, nullptr);
+  }
+  ~TTitleLog() { SetOutputLanguage(1); }
+  // Draws the title block alone and answers the texts drawn.
+  QStringList Draw(const TBoringLogData* doc) {
+    Recorder->Clear();
+    Log->DrawTitleBlock(doc);
+    return Texts();
+  }
+  QStringList Texts() const {
+    QStringList texts;
+    for (const TZrDrawCall& call : Recorder->Calls())
+      if (call.Name == u"DrawString" || call.Name == u"DrawStringFit") texts << call.Text;
+    return texts;
+  }
+  // The drawn call of a text, "" when none.
+  QString CallOf(const QString& text) const {
+    for (const TZrDrawCall& call : Recorder->Calls())
+      if (call.Text == text) return call.ToString();
+    return QString();
+  }
+  TLogViewerSettingData Setting;
+  TZrDrawRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+};
+
+}  // namespace
+
+TEST(TitleBlock, PlacesTheLogAreaBelowLineH4) {
+  struct TCase {
+    int Width, Height, Left, LogWidth;
+  };
+  for (const TCase& t : {TCase{pwA4, 6900, 1400, 19000}, TCase{pwA3, 10100, 900, 27700}}) {
+    TTitleLog log(ltRock2015, t.Width);
+    int left = 0, width = 0;
+    GetLogExtent(*log.Log, left, width);
+    EXPECT_EQ(GetTitleHeight(*log.Log), t.Height);
+    EXPECT_EQ(left, t.Left);
+    EXPECT_EQ(width, t.LogWidth);
+  }
+}
+
+TEST(TitleBlock, OtherPageSizeSelectsNothing) {
+  ASSERT_TRUE(SelectLinesAndLabels(1));
+  ASSERT_TRUE(SelectValueItems(1));
+  EXPECT_FALSE(SelectLinesAndLabels(3));
+  EXPECT_FALSE(SelectValueItems(3));
+  EXPECT_EQ(TitleHLine(3).Pos.y, 2900);
+  EXPECT_EQ(TitleHLine(3).End.x, 19000);
+  EXPECT_EQ(TitleLabel(5).Pos.x, 850);
+  EXPECT_EQ(TitleValue(5).Width, 3900);
+  ASSERT_TRUE(SelectValueItems(2));
+  EXPECT_EQ(TitleValue(5).Width, 5800);
+  TitleValue(5).SelectPageSize(0);  // an item itself moves to (0, 0) and keeps its width
+  EXPECT_EQ(TitleValue(5).Pos.x, 0);
+  EXPECT_EQ(TitleValue(5).Width, 5800);
+}
+
+TEST(TitleBlock, PurposeAndTargetTextsByCode) {
+  SetOutputLanguage(1);
+  struct TCase {
+    int Code;
+    bool Blank;
+    const char16_t* Purpose;
+    const char16_t* Target;
+  };
+  const TCase cases[] = {
+      {1, false, u"道路", u"構造物基礎"},        {19, false, u"ダム", u"資源調査"},
+      {20, false, u"", u"岩石(土)材料調査"},       {21, false, u"", u""},
+      {22, false, u"", u"自然斜面"},              {51, false, u"測量", u""},
+      {85, false, u"水文・水利", u""},            {86, false, u"ダム", u""},
+      {99, false, u"その他", u"その他"},           {99, true, u"", u""},
+      {0, false, u"", u""},                       {100, false, u"", u""},
+  };
+  for (const TCase& t : cases) {
+    EXPECT_EQ(PurposeText(t.Code, t.Blank), QString::fromUtf16(t.Purpose)) << t.Code;
+    EXPECT_EQ(TargetText(t.Code, t.Blank), QString::fromUtf16(t.Target)) << t.Code;
+  }
+}
+
+TEST(TitleBlock, PeriodTextInEachFormKeepsWhatIsNoDate) {
+  struct TCase {
+    int Language;
+    bool Era;
+    const char16_t* Start;
+    const char16_t* End;
+    const char16_t* Text;
+  };
+  const TCase cases[] = {
+      {1, false, u"2015-04-01", u"2015-06-30", u"2015年4月1日～2015年6月30日"},
+      {1, false, u"", u"2015-06-30", u"～2015年6月30日"},
+      {1, false, u"平成31年4月", u"2019-05-01", u"平成31年4月～2019年5月1日"},
+      {1, true, u"2019-04-30", u"2019-05-01", u"平成31年4月30日～令和元年5月1日"},
+      {1, true, u"", u"2019-05-01", u"～令和元年5月1日"},
+      {1, true, u"平成31年4月", u"", u"平成31年4月～"},
+      {2, true, u"2015-04-01", u"2015-06-30", u"2015-04-01  -  2015-06-30"},
+      {2, false, u"", u"x", u"  -  x"},
+  };
+  for (const TCase& t : cases) {
+    SetOutputLanguage(t.Language);
+    EXPECT_EQ(PeriodText(QString::fromUtf16(t.Start), QString::fromUtf16(t.End), t.Era),
+              QString::fromUtf16(t.Text));
+  }
+  SetOutputLanguage(1);
+}
+
+TEST(TitleBlockForm, RowsLabelsAndRulesFollowTheLogKind) {
+  TTitleLog rock(ltRock2015);
+  QStringList texts = rock.Draw(nullptr);
+  EXPECT_TRUE(texts.contains(u"調　　　査　　　名"_s));
+  EXPECT_TRUE(texts.contains(u"事業名または工事名"_s));
+  EXPECT_TRUE(texts.contains(u"調査目的及び調査対象"_s));
+  EXPECT_TRUE(texts.contains(u"総 削 孔 長"_s));
+  EXPECT_TRUE(texts.contains(u"岩盤ボーリング柱状図"_s));
+  EXPECT_TRUE(texts.contains(u"地質調査技士"_s));
+  EXPECT_FALSE(texts.contains(u"ハンマー"_s));
+  QStringList calls = rock.Recorder->CallTexts({u"MoveTo"_s});
+  EXPECT_TRUE(calls.contains(u"MoveTo(4200,2300)"_s));   // H0
+  EXPECT_TRUE(calls.contains(u"MoveTo(15450,6300)"_s));  // V20
+  EXPECT_FALSE(calls.contains(u"MoveTo(15450,5700)"_s)); // V19
+
+  TTitleLog soil(ltSoilOldJacic);
+  texts = soil.Draw(nullptr);
+  EXPECT_TRUE(texts.contains(u"調　 査 　名"_s));
+  EXPECT_TRUE(texts.contains(u"事業・工事名"_s));
+  EXPECT_FALSE(texts.contains(u"調査目的及び調査対象"_s));
+  EXPECT_TRUE(texts.contains(u"総 掘 進 長"_s));
+  EXPECT_TRUE(texts.contains(u"ハンマー"_s));
+  EXPECT_TRUE(texts.contains(u"落下用具"_s));
+  EXPECT_FALSE(texts.contains(u"地質調査技士"_s));
+  calls = soil.Recorder->CallTexts({u"MoveTo"_s});
+  EXPECT_FALSE(calls.contains(u"MoveTo(4200,2300)"_s));
+  EXPECT_TRUE(calls.contains(u"MoveTo(15450,5700)"_s));  // V19
+  EXPECT_TRUE(calls.contains(u"MoveTo(16650,5700)"_s));  // V22
+  EXPECT_FALSE(calls.contains(u"MoveTo(15450,6300)"_s)); // V20
+
+  TTitleLog old(ltRockOldJacic);
+  old.Draw(nullptr);
+  calls = old.Recorder->CallTexts({u"MoveTo"_s});
+  EXPECT_FALSE(calls.contains(u"MoveTo(15450,5700)"_s));
+  EXPECT_FALSE(calls.contains(u"MoveTo(16650,5700)"_s));
+  EXPECT_TRUE(calls.contains(u"MoveTo(15450,6300)"_s));
+  EXPECT_TRUE(calls.contains(u"MoveTo(16650,6300)"_s));
+  EXPECT_FALSE(old.Texts().contains(u"ハンマー"_s));
+
+  // Registration numbers only on 2015 pages.
+  TBoringLogData doc;
+  doc.Info.ChiefEngineerNumber = u"T-123"_s;
+  EXPECT_TRUE(rock.Draw(&doc).contains(u"T-123"_s));
+  EXPECT_FALSE(old.Draw(&doc).contains(u"T-123"_s));
+}
+
+TEST(TitleBlockForm, UserTitleReplacesTheLogTitleAndAnEmptyOneDrawsNone) {
+  TTitleLog log(ltRock2015);
+  log.Setting.header.user_title = true;
+  log.Setting.header.title = u"別の柱状図"_s;
+  EXPECT_EQ(log.CallOf(u"x"_s), QString());
+  log.Draw(nullptr);
+  EXPECT_EQ(log.CallOf(u"別の柱状図"_s), u"DrawString(10500,1300,18,\"別の柱状図\")"_s);
+  log.Setting.header.title.clear();
+  log.Draw(nullptr);
+  for (const QString& call : log.Recorder->CallTexts({u"DrawString"_s}))
+    EXPECT_FALSE(call.startsWith(u"DrawString(10500,1300,"_s)) << call.toStdString();
+}
+
+TEST(TitleBlockForm, ChiefLabelByLanguageAndWording) {
+  struct TCase {
+    int Language;
+    int Chief;
+    QStringList Shown;
+    QStringList Absent;
+  };
+  const TCase cases[] = {
+      {1, chcChief, {u"主任技師"_s}, {u"主    任"_s, u"技    師"_s}},
+      {2, chcChief, {u"CHIEF"_s, u"ENGINEER"_s}, {u"CHIEF ENGINNER"_s}},
+      {1, chcSupervisor, {u"監    理"_s, u"技 術 者"_s}, {u"主任技師"_s, u"主    任"_s}},
+  };
+  for (const TCase& t : cases) {
+    TTitleLog log(ltRock2015, pwA4, t.Language);
+    log.Setting.header.chief_name = t.Chief;
+    const QStringList texts = log.Draw(nullptr);
+    for (const QString& s : t.Shown) EXPECT_TRUE(texts.contains(s)) << s.toStdString();
+    for (const QString& s : t.Absent) EXPECT_FALSE(texts.contains(s)) << s.toStdString();
+  }
+}
+
+namespace {
+
+constexpr std::int64_t kLat351240 = 1284123400;  // 35°40′12.34″ in 1/10000″
+
+struct TValueCase {
+  const char* Name;
+  int Language;
+  int LogType;
+  std::function<void(TBoringLogData&, TLogHeaderSetting&)> Setup;
+  QStringList Shown;
+  QStringList Absent;
+};
+
+}  // namespace
+
+TEST(TitleBlockValues, BoxesShowTheHeaderAfterTheLayoutSettings) {
+  const auto meters = [](TMeter& m, int raw) { m.SetRawValue(raw); };
+  const QString spaces12(12, u' ');
+  const TValueCase cases[] = {
+      {"dam only dam", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting& h) {
+         d.Info.SurveyPurpose = 19;
+         d.Info.SurveyTarget = 6;
+         h.dam_is_only_dam = true;
+       },
+       {u"ダム　　　ダム"_s}, {u"ダム　　　ダム・溜池"_s}},
+      {"dam and pond", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.SurveyPurpose = 19;
+         d.Info.SurveyTarget = 6;
+       },
+       {u"ダム　　　ダム・溜池"_s}, {}},
+      {"other blank", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.SurveyPurpose = 99;
+         d.Info.SurveyTarget = 0;
+       },
+       {u"　　　"_s}, {u"その他　　　"_s}},
+      {"t.p.", 1, ltRock2015,
+       [&](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_refer = erkTP;
+         meters(d.Info.CollarElevation, 1234500);
+       },
+       {u"12.35m"_s, u"T.P."_s}, {}},
+      {"user with equal", 1, ltRock2015,
+       [&](TBoringLogData& d, TLogHeaderSetting&) {
+         meters(d.Info.CollarElevation, 1234500);
+         meters(d.Info.Height, 1000000);
+         d.Info.HeightDatum = u"基準"_s;
+       },
+       {u"基準=10.00m"_s, u"(T.P.=12.35m)"_s}, {}},
+      {"user with signs", 1, ltRock2015,
+       [&](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_elv_equal = false;
+         meters(d.Info.CollarElevation, 1234500);
+         meters(d.Info.Height, 1000000);
+         d.Info.HeightDatum = u"基準"_s;
+       },
+       {u"基準+10.00m"_s, u"(T.P.+12.35m)"_s}, {}},
+      {"user without T.P.", 1, ltRock2015,
+       [&](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_elv_equal = false;
+         h.show_TP = false;
+         meters(d.Info.CollarElevation, 1234500);
+         meters(d.Info.Height, 1000000);
+         d.Info.HeightDatum = u"基準"_s;
+       },
+       {u"+10.00m"_s, u"基準"_s}, {}},
+      {"other", 1, ltRock2015,
+       [&](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_refer = erkOther;
+         h.show_elv_equal = false;
+         h.elevation_correct = 200000;
+         meters(d.Info.CollarElevation, 1234500);
+       },
+       {u"T.P.+10.35m"_s, u"(T.P.+12.35m)"_s}, {}},
+      {"other unset", 1, ltRock2015,
+       [](TBoringLogData&, TLogHeaderSetting& h) {
+         h.show_refer = erkOther;
+         h.show_elv_equal = false;
+         h.elevation_correct = 200000;
+       },
+       {u"T.P.m"_s, u"(T.P.m)"_s}, {}},
+      {"other beyond 32 bits", 1, ltRock2015,
+       [&](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_refer = erkOther;
+         h.elevation_correct = 2147483647;
+         meters(d.Info.CollarElevation, -1000);
+       },
+       {u"T.P.=m"_s, u"(T.P.=-0.01m)"_s}, {}},
+      {"between -1 and 0", 1, ltRock2015,
+       [&](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_elv_equal = false;
+         meters(d.Info.CollarElevation, -50000);
+         meters(d.Info.Height, -50000);
+         d.Info.HeightDatum = u"基準"_s;
+       },
+       {u"基準-0.50m"_s, u"(T.P.-0.50m)"_s}, {}},
+      {"north english", 2, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.LongLatInfos[0].Latitude.SetValue(kLat351240);
+         d.Info.LongLatInfos[0].ReadingPrecision = 2;
+       },
+       {u"N.35°40′12.34″"_s, u"LATITUDE"_s}, {}},
+      {"south english", 2, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.LongLatInfos[0].Latitude.SetValue(-kLat351240);
+         d.Info.LongLatInfos[0].ReadingPrecision = 2;
+       },
+       {u"S.35°40′12.34″"_s}, {}},
+      {"south japanese", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.LongLatInfos[0].Latitude.SetValue(-kLat351240);
+         d.Info.LongLatInfos[0].ReadingPrecision = 2;
+       },
+       {u"35°40′12.34″"_s, u"南   緯"_s}, {u"北   緯"_s}},
+      {"precision 7", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.LongLatInfos[0].Latitude.SetValue(kLat351240);
+         d.Info.LongLatInfos[0].ReadingPrecision = 7;
+       },
+       {u"35°40′12.3400″"_s, u"北   緯"_s}, {}},
+      {"precision -1", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.LongLatInfos[0].Latitude.SetValue(kLat351240);
+         d.Info.LongLatInfos[0].ReadingPrecision = -1;
+       },
+       {u"35°40′12″"_s}, {}},
+      {"period western", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.gengo = false;
+         d.Info.SurveyStart = u"2015-04-01"_s;
+         d.Info.SurveyEnd = u"2015-06-30"_s;
+       },
+       {u"2015年4月1日～2015年6月30日"_s}, {}},
+      {"period era, no date kept", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.SurveyStart = u"2015-04-01"_s;
+         d.Info.SurveyEnd = u"平成31年4月"_s;
+       },
+       {u"平成27年4月1日～平成31年4月"_s}, {}},
+      {"period english", 2, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Info.SurveyStart = u"2015-04-01"_s;
+       },
+       {u"2015-04-01  -  "_s}, {}},
+      {"hammer 400", 1, ltSoilOldJacic,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Version.Version = 400;
+         d.Info.HammerDropToolCode = 5;
+       },
+       {}, {u"その他・不明"_s}},
+      {"hammer 300", 1, ltSoilOldJacic,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Version.Version = 300;
+         d.Info.HammerDropToolCode = 5;
+       },
+       {u"その他・不明"_s}, {}},
+      {"hammer note", 1, ltSoilOldJacic,
+       [](TBoringLogData& d, TLogHeaderSetting&) {
+         d.Version.Version = 300;
+         d.Info.HammerDropToolCode = 5;
+         d.Info.HammerDropToolName = u"手動"_s;
+       },
+       {u"手動"_s}, {u"その他・不明"_s}},
+      {"old phone", 1, ltSoilOldJacic, [](TBoringLogData&, TLogHeaderSetting&) {},
+       {u'(' + spaces12 + u')'}, {}},
+      {"2015 phone", 1, ltRock2015, [](TBoringLogData&, TLogHeaderSetting&) {},
+       {spaces12}, {u'(' + spaces12 + u')'}},
+      {"reference number", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_self_number = true;
+         d.Info.ReferenceNumber = u"ABCDEFGHIJKLMNO"_s;
+       },
+       {u"A"_s, u"L"_s}, {u"M"_s, u"O"_s}},
+      {"datum old japan", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) { d.Info.SetGeodeticSystem(0); },
+       {u"日本測地系"_s}, {}},
+      {"datum JGD2011 only old", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting&) { d.Info.SetGeodeticSystem(2); },
+       {}, {u"世界測地系(JGD2011)"_s}},
+      {"datum JGD2011 always", 1, ltRock2015,
+       [](TBoringLogData& d, TLogHeaderSetting& h) {
+         h.show_only_old_japan = false;
+         d.Info.SetGeodeticSystem(2);
+       },
+       {u"世界測地系(JGD2011)"_s}, {}},
+  };
+  for (const TValueCase& t : cases) {
+    TTitleLog log(t.LogType, pwA4, t.Language);
+    TBoringLogData doc;
+    t.Setup(doc, log.Setting.header);
+    const QStringList texts = log.Draw(&doc);
+    for (const QString& s : t.Shown)
+      EXPECT_TRUE(texts.contains(s)) << t.Name << ": " << s.toStdString();
+    for (const QString& s : t.Absent)
+      EXPECT_FALSE(texts.contains(s)) << t.Name << ": " << s.toStdString();
+  }
+}
+
+TEST(TitleBlockValues, DatumLineSitsAboveTheLatitude) {
+  TTitleLog log(ltRock2015);
+  TBoringLogData doc;
+  doc.Info.SetGeodeticSystem(0);
+  log.Draw(&doc);
+  EXPECT_EQ(log.CallOf(u"日本測地系"_s), u"DrawString(19000,3800,18,\"日本測地系\")"_s);
+}
+
+TEST(TitleBlockValues, BlankingBarsCoverOnlyNamesWithText) {
+  TTitleLog log(ltRock2015);
+  TBoringLogData doc;
+  doc.Info.ChiefEngineerName = u"山田太郎"_s;
+  doc.Info.ChiefEngineerNumber = u"G-1"_s;
+  doc.Info.SurveyName = u"調査"_s;
+  TBlankOption blank;
+  blank.Mode = 2;
+  log.Log->SetBlankOption(blank);
+  QStringList texts = log.Draw(&doc);
+  EXPECT_FALSE(texts.contains(u"山田太郎"_s));
+  EXPECT_FALSE(texts.contains(u"G-1"_s));
+  EXPECT_TRUE(texts.contains(u"調査"_s));
+  // T15 at 8 points (align 17) and T28 at 6 points, both from x to x + Width.
+  EXPECT_EQ(log.Recorder->CallTexts({u"FillRect"_s}),
+            QStringList({u"FillRect(8500,5130,10400,5370)"_s, u"FillRect(9500,5460,10500,5640)"_s}));
+  blank.Mode = 1;
+  log.Log->SetBlankOption(blank);
+  texts = log.Draw(&doc);
+  EXPECT_FALSE(texts.contains(u"山田太郎"_s));
+  EXPECT_TRUE(log.Recorder->CallTexts({u"FillRect"_s}).isEmpty());
+  blank.Mode = 0;
+  log.Log->SetBlankOption(blank);
+  EXPECT_TRUE(log.Draw(&doc).contains(u"山田太郎"_s));
+}
+
+TEST(TitleBlockValues, ADrawLeavesNothingForTheNextPage) {
+  {
+    TTitleLog first(ltRock2015);
+    first.Setting.header.chief_name = chcSupervisor;
+    first.Setting.header.show_only_old_japan = false;
+    TBoringLogData doc;
+    doc.Info.LongLatInfos[0].Latitude.SetValue(-kLat351240);
+    doc.Info.SetGeodeticSystem(1);
+    const QStringList texts = first.Draw(&doc);
+    EXPECT_TRUE(texts.contains(u"南   緯"_s));
+    EXPECT_TRUE(texts.contains(u"世界測地系(JGD2000)"_s));
+  }
+  TTitleLog second(ltRock2015);
+  second.Setting.header.show_geodetic_system = false;
+  TBoringLogData doc;
+  doc.Info.LongLatInfos[0].Latitude.SetValue(kLat351240);
+  const QStringList texts = second.Draw(&doc);
+  EXPECT_TRUE(texts.contains(u"北   緯"_s));
+  EXPECT_TRUE(texts.contains(u"主任技師"_s));
+  EXPECT_EQ(second.CallOf(u"35°40′12″"_s), u"DrawStringFit(19000,4200,2600,18,\"35°40′12″\")"_s);
+}
+
+TEST(TitleBlockValues, ArrowsAreRedWithColourModeAndOutlinesBlack) {
+  TTitleLog log(ltRock2015);
+  TBoringLogData doc;
+  doc.Info.Angle.SetRawValue(9000);
+  log.Draw(&doc);
+  const QStringList calls = log.Recorder->CallTexts({u"SetLineColor"_s, u"Arc"_s, u"DrawString"_s});
+  const int red = calls.indexOf(u"SetLineColor(255)"_s);
+  ASSERT_GE(red, 0);
+  EXPECT_GT(red, calls.lastIndexOf(QRegularExpression(u"Arc.*"_s)));
+  EXPECT_GT(calls.indexOf(QRegularExpression(u".*90\\.00°.*"_s)), red);
+  EXPECT_EQ(calls.last(), u"SetLineColor(0)"_s);
+}
+
+TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
+  struct TCase {
+    const char* Name;
+    int Gauge;  // 0 angle, 1 direction, 2 slope
+    int Cx, Cy, Length, Raw;
+    QStringList Calls;  // empty: no arrow
+  };
+  const TCase cases[] = {
+      {"angle 90", 0, 4450, 5300, 400, 9000,
+       {u"MoveTo(4450,5300)"_s, u"LineTo(4850,5300)"_s, u"MoveTo(4771,5285)"_s, u"LineTo(4850,5300)"_s,
+        u"LineTo(4771,5314)"_s, u"DrawString(4850,5300,9,\"90.00°\")"_s}},
+      {"angle 0", 0, 4450, 5300, 400, 0,
+       {u"MoveTo(4450,5300)"_s, u"LineTo(4450,5700)"_s, u"MoveTo(4464,5621)"_s, u"LineTo(4450,5700)"_s,
+        u"LineTo(4435,5621)"_s, u"DrawString(4450,5700,9,\"0.00°\")"_s}},
+      {"direction 45", 1, 6350, 5300, 400, 4500,
+       {u"MoveTo(6350,5300)"_s, u"LineTo(6632,5017)"_s, u"MoveTo(6586,5082)"_s, u"LineTo(6632,5017)"_s,
+        u"LineTo(6566,5062)"_s, u"DrawString(6632,5017,33,\"45.00°\")"_s}},
+      {"slope 30", 2, 7850, 5150, 400, 3000,
+       {u"MoveTo(7850,5150)"_s, u"LineTo(8196,5350)"_s, u"MoveTo(8134,5298)"_s, u"LineTo(8196,5350)"_s,
+        u"LineTo(8120,5323)"_s, u"DrawString(8196,5350,9,\"30.00°\")"_s}},
+      {"angle 90 on 297 mm", 0, 6500, 7350, 600, 9000,
+       {u"MoveTo(6500,7350)"_s, u"LineTo(7100,7350)"_s, u"MoveTo(6981,7328)"_s, u"LineTo(7100,7350)"_s,
+        u"LineTo(6981,7371)"_s, u"DrawString(7100,7350,9,\"90.00°\")"_s}},
+      {"angle 90.01", 0, 4450, 5300, 400, 9001, {}},
+      {"angle 180.01", 0, 4450, 5300, 400, 18001, {}},
+      {"angle negative", 0, 4450, 5300, 400, -100, {}},
+      {"direction 360", 1, 6350, 5300, 400, 36000, {}},
+      {"slope 90", 2, 7850, 5150, 400, 9000, {}},
+      {"slope unset", 2, 7850, 5150, 400, kNoValueInt, {}},
+      {"angle unset", 0, 4450, 5300, 400, kNoValueInt, {}},
+  };
+  for (const TCase& t : cases) {
+    auto back = std::make_unique<TZrDrawRecorder>();
+    TZrDrawRecorder* recorder = back.get();
+    TZrDrawIF facade(std::move(back), 1);
+    const TFixFloat value(2, t.Raw);
+    if (t.Gauge == 0) DrawAngleGauge(facade, t.Cx, t.Cy, t.Length, value);
+    if (t.Gauge == 1) DrawDirectionGauge(facade, t.Cx, t.Cy, t.Length, value);
+    if (t.Gauge == 2) DrawSlopeGauge(facade, t.Cx, t.Cy, t.Length, value);
+    const QStringList calls = recorder->CallTexts();
+    if (t.Raw == 9001) {  // above 90° the text sits left-bottom
+      ASSERT_FALSE(calls.isEmpty());
+      EXPECT_TRUE(calls.last().contains(u",33,\"90.01°\""_s)) << calls.last().toStdString();
+      continue;
+    }
+    EXPECT_EQ(calls, t.Calls) << t.Name;
+  }
+}
+
+namespace {
+
+QString RunTool(const QString& tool, const QStringList& args) {
+  QProcess process;
+  process.start(tool, args);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page printed to a PDF with the given blanking; the text pdftotext reads from it.
+QString PrintedTitleText(TDrawLog& log, const TBoringLogData& doc, const QString& pdf) {
+  QPrinter* printer = ZrPrinter();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(pdf);
+  printer->setPageSize(QPageSize(QPageSize::A3));
+  printer->setResolution(300);
+  log.CalcPageSize(&doc);
+  if (!log.Facade->BeginPrint()) return u"<no job>"_s;
+  log.Draw(&doc, 0, false, false);
+  log.Facade->EndPrint();
+  // The PDF's text may map ideographs to their radical forms: compare after NFKC.
+  return RunTool(u"pdftotext"_s, {pdf, u"-"_s}).normalized(QString::NormalizationForm_KC);
+}
+
+}  // namespace
+
+TEST(TitleBlockPrint, RealHeaderOnA297mmSheetAndBlankedNames) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc, false));
+  doc.Info.ChiefEngineerName = u"山田太郎"_s;
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  TDrawLog log;
+  log.SetDrawType(3);
+  log.SetSetting(&setting, nullptr);
+  QTemporaryDir dir;
+  TBlankOption blank;
+  blank.Mode = 0;
+  log.SetBlankOption(blank);
+  const QString pdf = dir.filePath(u"shown.pdf"_s);
+  QString text = PrintedTitleText(log, doc, pdf);
+  text.remove(u' ').remove(u'\n');
+  EXPECT_TRUE(text.contains(u"TrmBrNo.2"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"調査業務委託02-03-0503"_s));
+  EXPECT_TRUE(text.contains(u"令和2年5月26日"_s));
+  EXPECT_TRUE(text.contains(u"令和2年6月3日"_s));
+  EXPECT_TRUE(text.contains(u"山田太郎"_s));
+  EXPECT_TRUE(text.contains(u"17964"_s));
+  const QString fonts = RunTool(u"pdffonts"_s, {pdf});
+  EXPECT_TRUE(fonts.contains(u"IPAexMincho"_s)) << fonts.toStdString();
+  EXPECT_TRUE(fonts.contains(u"IPAexGothic"_s)) << fonts.toStdString();
+  for (const QString& line : fonts.split(u'\n'))
+    if (line.contains(u"IPAex"_s)) {
+      EXPECT_TRUE(line.contains(u" yes "_s)) << line.toStdString();
+    }
+  // The DXF of the same page passes the audit.
+  const QString dxf = dir.filePath(u"page.dxf"_s);
+  log.SetDrawType(2);
+  log.CalcPageSize(&doc);
+  ASSERT_TRUE(log.Draw(&doc, 0, false, false));
+  ASSERT_TRUE(log.SaveDxf(dxf));
+  QProcess audit;
+  audit.start(u"/usr/bin/python3"_s,
+              {u"-c"_s, u"import sys, ezdxf\nd = ezdxf.readfile(sys.argv[1])\n"
+                        u"sys.exit(1 if d.audit().has_errors else 0)"_s, dxf});
+  ASSERT_TRUE(audit.waitForFinished(60000));
+  EXPECT_EQ(audit.exitCode(), 0) << audit.readAllStandardError().toStdString();
+
+  // Blanking mode 2 of the names: neither the name nor the numbers reach the PDF.
+  log.SetDrawType(3);
+  blank.Mode = 2;
+  log.SetBlankOption(blank);
+  const QString blankPdf = dir.filePath(u"blank.pdf"_s);
+  text = PrintedTitleText(log, doc, blankPdf);
+  text.remove(u' ').remove(u'\n');
+  EXPECT_TRUE(text.contains(u"TrmBrNo.2"_s));
+  EXPECT_FALSE(text.contains(u"山田太郎"_s));
+  EXPECT_FALSE(text.contains(u"17964"_s));
+  EXPECT_FALSE(text.contains(u"23521"_s));
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (!folder.isEmpty()) {
+    QFile::remove(QDir(folder).filePath(u"title-block.pdf"_s));
+    QFile::copy(pdf, QDir(folder).filePath(u"title-block.pdf"_s));
+  }
+}

@@ -53,6 +53,10 @@ struct TLegendRecorder {
     legend(Legends, drawn);
     return {measured, drawn};
   }
+  // A legend operation at x = 0.
+  std::pair<int, int> BothPasses(void (*legend)(const TDrawLegends&, int, int&), int y0 = 1000) {
+    return BothPasses([legend](const TDrawLegends& l, int& y) { legend(l, 0, y); }, y0);
+  }
 
   TLogViewerSettingData Setting;
   TZrDrawRecorder* Recorder = nullptr;

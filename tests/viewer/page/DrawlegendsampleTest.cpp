@@ -5,6 +5,8 @@
 #include "Borhachif.h"
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
+#include "Drawdensitylegend.h"
+#include "Drawfaultzonelegend.h"
 #include "Drawlegends.h"
 #include "Drawlog.h"
 #include "Drawpatternlegend.h"
@@ -88,6 +90,59 @@ TEST(DrawLegendSample, RealDocumentPatternLegendMeasuresAsDrawnAndPaints) {
     if (!folder.isEmpty())
       image.save(QDir(folder).filePath(u"pattern-legend-%1.png"_s.arg(pageSize)));
   }
+}
+
+// The extended-classification variant, the fault-zone and the density legends stacked on one
+// sheet, each measured before it is drawn.
+TEST(DrawLegendSample, StackedLegendsEndWhereTheyWereMeasured) {
+  TBoringLogData doc;
+  doc.DataLists.FaultFractureClasses.resize(1);
+  doc.DataLists.DensityConsistencies.resize(1);
+  TLogViewerSettingData setting;
+  setting.log_type = ltSoilAll2015;
+  setting.log.expand_decoration = true;
+  for (TColumnSetting& c : setting.columns)
+    if (c.column_type == ctDensity || c.column_type == ctConsistency) c.show = true;
+  ASSERT_TRUE(setting.hach_data.LoadFromFile(ZrTestDataPath(u"../../drawing/hatch/data/default.vbhach"_s)));
+  THachCorrection hach;
+  hach.Setup(&setting.hach_data, setting.log.priority);
+  TDrawLog log;
+  log.SetSetting(&setting, &hach);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+  TDrawLegends legends;
+  legends.HachData = &hach;
+  legends.Document = &doc;
+  legends.Lists = &doc.DataLists;
+  legends.Setting = &setting;
+  legends.PageSize = log.PageSize;
+  TDrawLegends measuring = legends;
+  legends.Facade = log.Facade.get();
+  legends.HachDrawer = &log.HachIF->Drawer();
+
+  using TLegend = void (*)(const TDrawLegends&, int, int&);
+  const TLegend order[] = {DrawPatternLegend, DrawFaultZoneLegend, DrawDensityConsistencyLegend};
+  int total = 1000;
+  for (TLegend legend : order) legend(measuring, 500, total);
+  log.Facade->SetPageSize(21000, total + 500);
+  log.Facade->BeginDraw();
+  log.Facade->SetLineWidth(1);
+  int y = 1000;
+  for (TLegend legend : order) {
+    int m = y;
+    legend(measuring, 500, m);
+    legend(legends, 500, y);
+    EXPECT_EQ(y, m);
+  }
+  log.Facade->EndDraw();
+  EXPECT_EQ(y, total);
+  QImage image(QSize(21000, total + 500) / 10, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  log.GetMetafile()->Play(&painter, QRectF(image.rect()));
+  painter.end();
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (!folder.isEmpty()) image.save(QDir(folder).filePath(u"stacked-legends.png"_s));
 }
 
 }  // namespace

@@ -10,15 +10,11 @@ void GetLogExtent(TDrawLog& log, int& left, int& width) {
   width = log.PickBySize(19000, 27700);
 }
 
-void DrawDepthScaleColumn(TDrawLog&, const TBoringLogData*) {}
 void DrawLogColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawProtectionTubeColumn(TDrawLog&, const TBoringLogData&) {}
 int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }
 void DrawCorePhotoColumn(TDrawLog&, int) {}
-void DrawDepthColumns(TDrawLog&, const TBoringLogData&) {}
-void DrawDepthColumnsMovable(TDrawLog&, const TBoringLogData&) {}
-int MeasureDepthColumns(TDrawLog&, const TBoringLogData&) { return 0; }
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}

@@ -10,7 +10,6 @@ void GetLogExtent(TDrawLog& log, int& left, int& width) {
   width = log.PickBySize(19000, 27700);
 }
 
-void DrawLogColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawProtectionTubeColumn(TDrawLog&, const TBoringLogData&) {}
 int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }

@@ -11,24 +11,17 @@ void GetLogExtent(TDrawLog& log, int& left, int& width) {
 }
 
 void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
-void DrawProtectionTubeColumn(TDrawLog&, const TBoringLogData&) {}
 int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }
 void DrawCorePhotoColumn(TDrawLog&, int) {}
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSPTColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawGeologicalAgeColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawStratumDivisionColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawTestsColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawLaboTestColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterSourceColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrainColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDatesWaterColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawBoreProtectionColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawGroundwaterColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawMeasuringEquipmentColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawRemarkColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawDateColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}

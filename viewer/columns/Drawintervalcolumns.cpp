@@ -126,7 +126,8 @@ void DrawBoreProtectionColumn(TDrawLog& log, const TBoringLogData& doc) {
     f.DrawStringFit(c1, m, w1, 18, IntToTextOrEmpty(r.HoleDiameter));
     f.DrawStringFit(c3, m, w3, 18, r.ProtectionReason);
     const int code = r.WallProtectionCode;
-    if (code != kNoValueInt) {
+    // The reader gives -1 to a record without a protection code: nothing to show for it.
+    if (code != kNoValueInt && code != -1) {
       if (mode == Graphics) {
         f.HLine(0, y, width);
         previous = y;

@@ -116,6 +116,8 @@ TEST(LogPage, RealBoreholeShowsScaleDepthsProtectionDatesAndAFullLogColumn) {
   for (const QString& s : {u"123.11"_s, u"119.71"_s, u"2.60"_s, u"3.40"_s, u"6.00"_s, u"B2"_s,
                            u"86"_s, u"66"_s, u"11/27"_s, u"11/28"_s})
     EXPECT_TRUE(text.contains(s)) << s.toStdString();
+  // The second interval has no protection code: no code is printed for it.
+  EXPECT_FALSE(text.contains(u"B4"_s));
   for (int metre = 1; metre <= 6; ++metre) EXPECT_TRUE(text.contains(QString::number(metre)));
 }
 

@@ -4,32 +4,20 @@
 
 #include "Drawlog.h"
 
-void DrawDepthScaleColumn(TDrawLog&, const TBoringLogData*) {}
-void DrawLogColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
-void DrawProtectionTubeColumn(TDrawLog&, const TBoringLogData&) {}
 int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }
 void DrawCorePhotoColumn(TDrawLog&, int) {}
-void DrawDepthColumns(TDrawLog&, const TBoringLogData&) {}
-void DrawDepthColumnsMovable(TDrawLog&, const TBoringLogData&) {}
-int MeasureDepthColumns(TDrawLog&, const TBoringLogData&) { return 0; }
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSPTColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawGeologicalAgeColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawStratumDivisionColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawTestsColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawLaboTestColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterSourceColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrainColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDatesWaterColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawBoreProtectionColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawGroundwaterColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawMeasuringEquipmentColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawRemarkColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawDateColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}
 int DrawSPTGraphBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerSptSetting&, bool) { return 0; }
 void DrawSPTGraphBlockBeside(TDrawLog&, const TBoringLogData&, int, const TViewerSptSetting&, TGraphRangeList&) {}

@@ -1,0 +1,229 @@
+#include "Drawintervalcolumns.h"
+
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+#include "Varennumutil.h"
+#include "ZrDrawIF.h"
+
+namespace {
+
+constexpr TColor kGrey = 0x808080;
+constexpr TColor kWhite = 0xFFFFFF;
+
+bool Below(const TDepth& a, const TDepth& b) { return TFixFloat::Compare(a, b) > 0; }
+bool AtOrBelow(const TDepth& a, const TDepth& b) { return TFixFloat::Compare(a, b) >= 0; }
+
+// The shown column of the kind with the origin moved to it; null when hidden or missing.
+const TColumnSetting* BeginColumn(TDrawLog& log, int kind) {
+  const TColumnSetting* column = log.Setting->FindColumn(kind);
+  if (!column || !column->show) return nullptr;
+  log.SetColumnOrigin(column->x0);
+  return column;
+}
+
+// A bracket along the left edge with the name rotated in the middle of each range.
+template <typename TItem, typename TNameOf>
+void DrawBracketColumn(TDrawLog& log, int kind, const std::vector<TItem>& items, TNameOf nameOf) {
+  const TColumnSetting* column = BeginColumn(log, kind);
+  if (!column) return;
+  TZrDrawIF& f = *log.Facade;
+  f.SetFontSizePt(log.PickBySize(7, 9));
+  f.SetFontWidthRatio(100);
+  f.SetFontAngle(270);
+  for (const TItem& item : items) {
+    if (item.UpperDepth.IsNoValue() || item.Depth.IsNoValue()) continue;
+    if (AtOrBelow(item.UpperDepth, log.BottomDepth)) continue;
+    const int b = log.DepthToY(item.UpperDepth, false);
+    const int c = log.DepthToY(item.Depth, true);
+    f.MoveTo(50, b + 200);
+    f.LineTo(0, b);
+    f.LineTo(0, c);
+    if (c != log.LogBottomY) f.LineTo(50, c - 200);
+    f.DrawStringFit(column->width / 2, (b + c) / 2, c - b, 18, nameOf(item));
+  }
+  f.SetFontAngle(0);
+}
+
+// Range items (upper and lower depth) with lines at both ends and a text in the middle.
+template <typename TItem, typename TMiddle>
+void DrawRangeItems(TDrawLog& log, int width, const std::vector<TItem>& items, TMiddle middle) {
+  TZrDrawIF& f = *log.Facade;
+  f.SetFontSizePt(log.PickBySize(7, 9));
+  f.SetFontWidthRatio(100);
+  for (const TItem& item : items) {
+    if (item.UpperDepth.IsNoValue() || item.Depth.IsNoValue()) continue;
+    if (Below(item.UpperDepth, log.BottomDepth)) continue;
+    const int a = log.DepthToY(item.UpperDepth, false);
+    const int b = log.DepthToY(item.Depth, true);
+    f.HLine(0, a, width);
+    middle(item, (a + b) / 2);
+    if (b < log.LogBottomY) f.HLine(0, b, width);
+  }
+}
+
+}  // namespace
+
+QString FindEquipmentSymbol(const QString& kind, const TBoringSymbolList& symbols) {
+  for (const TBoringSymbol& s : symbols)
+    if (s.method == kind) return s.symbol;
+  return QString();
+}
+
+void DrawGeologicalAgeColumn(TDrawLog& log, const TBoringLogData& doc) {
+  DrawBracketColumn(log, ctGeologicalAge, doc.DataLists.GeologicalAges,
+                    [](const TGeologicalAge& a) { return a.Name; });
+}
+
+void DrawStratumDivisionColumn(TDrawLog& log, const TBoringLogData& doc) {
+  DrawBracketColumn(log, ctStrumRockDivision, doc.DataLists.Formations,
+                    [](const TRangeDepthTextObject& r) { return r.Text; });
+}
+
+void DrawBoreProtectionColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = BeginColumn(log, ctPoreProtection);
+  if (!column) return;
+  TZrDrawIF& f = *log.Facade;
+  const TPoreProtectionColumnSetting& s = log.Setting->pore_protection;
+  const int w1 = s.pore_width, w2 = s.protection_method_width, w3 = s.reason_width;
+  const int c1 = w1 / 2, c2 = w1 + w2 / 2, c3 = w1 + w2 + w3 / 2;
+  const int width = column->width;
+  f.SetFontSizePt(log.PickBySize(7, 9));
+  f.SetFontWidthRatio(100);
+  const int pitch = log.PickBySize(250, 350);
+  const int type = log.Setting->log_type;
+  enum { Names, Graphics, Codes };
+  const int mode = type == ltRockOldJacic || type == ltSoilOldJacic ? Names
+                   : type == ltSlideOld                              ? Graphics
+                                                                     : Codes;
+  const auto& records = doc.DataLists.PoreSizeProtections;
+  if (mode == Graphics) {
+    const int left = c2 - w2 / 2, right = c2 + w2 / 2;
+    f.SetBrushColor(kGrey);
+    int previous = 0;
+    for (const TPoreSizeProtection& r : records) {
+      if (r.Depth.IsNoValue()) continue;
+      const int y = log.DepthToY(r.Depth, true);
+      if (r.WallProtectionCode == 3) {
+        f.FillRect({left, previous, right, y});
+      } else if (r.WallProtectionCode == 2) {
+        f.VLine(left + 100, previous, y - previous);
+        f.VLine(right - 100, previous, y - previous);
+      }
+      if (log.IsBelowLogBottom(y)) break;
+      previous = y;
+    }
+    f.SetBrushColor(kWhite);
+  }
+  int previous = 0;
+  for (const TPoreSizeProtection& r : records) {
+    if (r.Depth.IsNoValue()) continue;
+    const int y = log.DepthToY(r.Depth, true);
+    const int m = (previous + y) / 2;
+    f.DrawStringFit(c1, m, w1, 18, IntToTextOrEmpty(r.HoleDiameter));
+    f.DrawStringFit(c3, m, w3, 18, r.ProtectionReason);
+    const int code = r.WallProtectionCode;
+    // The reader gives -1 to a record without a protection code: nothing to show for it.
+    if (code != kNoValueInt && code != -1) {
+      if (mode == Graphics) {
+        f.HLine(0, y, width);
+        previous = y;
+        continue;
+      }
+      if (mode == Names) {
+        const QString text = code >= 1 && code <= 3 ? GetBoreProtectionText(code - 1) : r.WallProtectionMethod;
+        f.SetStandardFont(3);
+        f.DrawString(c2, m - static_cast<int>(text.size()) * pitch / 2, 10, text);
+        f.SetStandardFont(1);
+      } else {
+        const QString text = code >= 1 && code <= 3 ? u"B"_qs + QString::number(code) : u"B4"_qs;
+        f.DrawStringFit(c2, m, width, 18, text);
+      }
+    }
+    if (log.IsBelowLogBottom(y)) break;
+    f.HLine(0, y, width);
+    previous = y;
+  }
+}
+
+void DrawProtectionTubeColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = BeginColumn(log, ctProtectionTube);
+  if (!column) return;
+  TZrDrawIF& f = *log.Facade;
+  const int width = column->width;
+  f.SetBrushColor(kGrey);
+  int previous = 0;
+  for (const TProtectionTube& tube : doc.DataLists.ProtectionTubes) {
+    if (tube.Depth.IsNoValue()) continue;
+    const int y = log.DepthToY(tube.Depth, true);
+    switch (tube.PipeTypeCode) {
+      case 4:
+        f.FillRect({0, previous, width, y});
+        break;
+      case 3:
+        f.VLine(100, previous, y - previous);
+        f.VLine(width - 100, previous, y - previous);
+        break;
+      case 2: {
+        int start = 100;
+        for (int row = previous + 100; row < y - 50; row += 100) {
+          for (int x = start; x < width - 100; x += 100) f.Circle(x, row, 40, false);
+          start = start == 100 ? 150 : 100;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    previous = y;
+    if (log.IsBelowLogBottom(y)) break;
+    f.HLine(0, y, width);
+  }
+  f.SetBrushColor(kWhite);
+}
+
+void DrawMeasuringEquipmentColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = BeginColumn(log, ctMesuringEquipment);
+  if (!column) return;
+  const int width = column->width;
+  const TBoringSymbolList& symbols = log.Setting->measureing_equipment.symbols;
+  DrawRangeItems(log, width, doc.DataLists.MeasuringEquipments,
+                 [&](const TMeasuringEquipment& item, int middle) {
+                   const QString symbol = FindEquipmentSymbol(item.EquipmentKind, symbols);
+                   if (symbol.isEmpty()) return;
+                   log.Facade->Circle(width / 2, middle, log.PickBySize(150, 200), false);
+                   log.Facade->DrawString(width / 2, middle, 18, symbol);
+                 });
+}
+
+void DrawRemarkColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = BeginColumn(log, ctRemark);
+  if (!column) return;
+  const int width = column->width;
+  DrawRangeItems(log, width, doc.DataLists.Remarks, [&](const TRemark& item, int middle) {
+    log.Facade->DrawString(width / 2, middle, 18, item.Content);
+  });
+}
+
+void DrawDateColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = BeginColumn(log, ctDate);
+  if (!column) return;
+  TZrDrawIF& f = *log.Facade;
+  const int width = column->width;
+  f.SetFontSizePt(log.PickBySize(7, 9));
+  f.SetFontWidthRatio(100);
+  int textWidth = width;
+  if (column->x0 + width >= log.LogWidth) textWidth -= log.PickBySize(150, 200);
+  for (const TDateDrillingInfo& day : doc.DataLists.DateDrillingInfos) {
+    if (day.DrilledDepth.IsNoValue() || day.Date.isEmpty()) continue;
+    if (Below(day.DrilledDepth, log.BottomDepth)) continue;
+    const QStringList parts = day.Date.split(u'-');
+    if (parts.size() != 3) continue;
+    const int y = log.DepthToY(day.DrilledDepth, false);
+    f.HLine(0, y, width);
+    f.DrawStringFit(textWidth / 2, y - 20, textWidth, 34, parts[1] + u'/' + parts[2]);
+  }
+}

@@ -39,6 +39,27 @@ QString Decimals(double v, int digits) { return QString::number(v, 'f', digits);
 
 QString IntegerPart(double v) { return QString::number(static_cast<std::int64_t>(std::trunc(v))); }
 
+// The P- and S-wave rows of a PS legend: each shown wave's caption at x + 500 and a sample line
+// in its colour, the second row at secondY when both are shown; the line colour back to black.
+void DrawWaveLegend(TZrDrawIF& draw, int japanese, const TViewerPsSetting& ps, int x, int w, int firstY,
+                    int secondY) {
+  const int sample = japanese == 1 ? 1000 : 1500;
+  int y = firstY;
+  if (ps.show_p_wave) {
+    draw.DrawStringFit(x + 500, y, w - 1000, kLeftMiddle, GetColumnHeaderText(7));
+    draw.SetLineColor(ps.p_color);
+    draw.HLine(x + sample, y, 500);
+    y = secondY;
+  }
+  if (ps.show_s_wave) {
+    draw.DrawStringFit(x + 500, y, w - 1000, kLeftMiddle, GetColumnHeaderText(8));
+    draw.SetLineColor(ps.s_color);
+    draw.HLine(x + sample, y, 500);
+  }
+  draw.SetLineColor(0);
+}
+
+
 }  // namespace
 
 int ColumnHeaderGap(int logType) { return logType == ltSlideOld ? 100 : 500; }
@@ -246,20 +267,7 @@ void TBasicDrawColumnHeaderSub::DrawPsHeader(const TColumnSetting& column,
   Draw->SetStandardFont(1);
   Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(6));
   Draw->HLine(x, 800, w);
-  const int sample = Japanese == 1 ? 1000 : 1500;
-  int y = 1500;
-  if (ps.show_p_wave) {
-    Draw->DrawStringFit(x + 500, y, w - 1000, kLeftMiddle, GetColumnHeaderText(7));
-    Draw->SetLineColor(ps.p_color);
-    Draw->HLine(x + sample, y, 500);
-    y = 1900;
-  }
-  if (ps.show_s_wave) {
-    Draw->DrawStringFit(x + 500, y, w - 1000, kLeftMiddle, GetColumnHeaderText(8));
-    Draw->SetLineColor(ps.s_color);
-    Draw->HLine(x + sample, y, 500);
-  }
-  Draw->SetLineColor(0);
+  DrawWaveLegend(*Draw, Japanese, ps, x, w, 1500, 1900);
   Draw->SetStandardFont(2);
   Draw->DrawString(x + w / 2, 3000, kCentreMiddle, u"(m/sec)"_s);
   PushFontSize(Page210() ? 6 : 8);
@@ -718,20 +726,7 @@ void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
   Draw->HLine(x0, 800, ws);
 
   Draw->SetStandardFont(1);
-  const int sample = Japanese == 1 ? 1000 : 1500;
-  int y = 1200;
-  if (ps.show_p_wave) {
-    Draw->DrawStringFit(px + 500, y, wp - 1000, kLeftMiddle, GetColumnHeaderText(7));
-    Draw->SetLineColor(ps.p_color);
-    Draw->HLine(px + sample, y, 500);
-    y = 1500;
-  }
-  if (ps.show_s_wave) {
-    Draw->DrawStringFit(px + 500, y, wp - 1000, kLeftMiddle, GetColumnHeaderText(8));
-    Draw->SetLineColor(ps.s_color);
-    Draw->HLine(px + sample, y, 500);
-  }
-  Draw->SetLineColor(0);
+  DrawWaveLegend(*Draw, Japanese, ps, px, wp, 1200, 1500);
 
   Draw->SetStandardFont(2);
   Draw->DrawString(px + 500 + wp / 2, small ? 1900 : 2300, kCentreMiddle, u"(m/sec)"_s);
@@ -768,7 +763,7 @@ void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
   const double q = g * 0.125;
   const int xa = Trunc(cx + 2 * q);
   const int xb = Trunc(xa - q - 300);
-  y = ScaleRowY;
+  int y = ScaleRowY;
   DrawSptNotes(spt, xb, y, mm);
   PushFontSize(small ? 8 : 10);
   Draw->DrawString(xb, y, kRightMiddle,

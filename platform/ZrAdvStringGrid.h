@@ -39,7 +39,7 @@ struct TGridRect {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
-enum TEditorType { edNormal, edComboList, edComboEdit, edNone, edColorPickerDropDown, edCheckBox };
+enum TEditorType : int { edNormal, edComboList, edComboEdit, edNone, edColorPickerDropDown, edCheckBox };
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
 // listed ones and any other through the colour dialog (csContinuous).
 enum TColorSelectionStyle { csContinuous, csDiscrete };

@@ -381,3 +381,37 @@ TEST_F(AddSettingDialog, SaveAsClosesAlsoWhenCancelledAndNoLayoutShowsNoDialog) 
 }
 
 }  // namespace
+
+namespace {
+// With ZR_SHOT_DIR set, keeps a picture of each dialog there (for looking at them by hand).
+TEST_F(SettingListDialogs, DialogsShowTheirJapaneseControls) {
+  TZrMessageRecorder messages;
+  PutLayout(In(u"a.bls"_s), u"標準"_s);
+  PutLayout(FShared + u"/c.bls"_s, u"共有の設定"_s);
+  Manager().SetPublicPath(FShared);
+  const QString shots = qEnvironmentVariable("ZR_SHOT_DIR");
+  QString name;
+  RunSelect2(
+      [&](TSelectBoringLogSettingDialog2& d) {
+        EXPECT_EQ(d.SheetPage->tabText(0), u"個人"_s);
+        EXPECT_EQ(d.SheetPage->tabText(1), u"共有"_s);
+        EXPECT_EQ(d.LocalSettingList->Cells(0, 1), u"標準"_s);
+        if (!shots.isEmpty()) d.grab().save(shots + u"/select2.png"_s);
+        d.CancelButton->click();
+      },
+      name);
+  TScopedHook guard(TSelectBoringLogSettingDialog::ModalHook, [&](TSelectBoringLogSettingDialog& d) {
+    EXPECT_EQ(d.SettingList->Cells(2, 0), u"作成日"_s);
+    if (!shots.isEmpty()) d.grab().save(shots + u"/select.png"_s);
+    d.CancelButton->click();
+  });
+  ExecuteSelectBoringLogSettingDialog(name);
+  TLogViewerSettingData layout;
+  layout.title = u"標準"_s;
+  TScopedHook addGuard(TAddBoringLogSettingDialog::ModalHook, [&](TAddBoringLogSettingDialog& d) {
+    if (!shots.isEmpty()) d.grab().save(shots + u"/add.png"_s);
+    d.CancelButton->click();
+  });
+  ExecuteAddBoringLogSettingDialog(&layout);
+}
+}  // namespace

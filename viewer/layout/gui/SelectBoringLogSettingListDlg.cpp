@@ -8,6 +8,8 @@
 #include "Zrjson.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -45,6 +47,14 @@ TSelectBoringLogSettingDialog::TSelectBoringLogSettingDialog(QWidget* owner)
   LoadOtherButton = button(u"別フォルダーのファイルを使う"_s, 253 - 116);
   ImportOtherButton = button(u"設定ファイルの取り込み"_s, 253 - 80);
   EraseButton = button(u"選択した項目を削除"_s, 253 - 44);
+  // The panel is 163 wide, or wider when the longest caption needs it.
+  int buttonWidth = 147;
+  for (QPushButton* b : {LoadButton, CancelButton, LoadOtherButton, ImportOtherButton, EraseButton})
+    buttonWidth = std::max(buttonWidth, b->sizeHint().width());
+  CommandPanel->setFixedWidth(buttonWidth + 16);
+  resize(720 - 163 + buttonWidth + 16, 253);
+  for (QPushButton* b : {LoadButton, CancelButton, LoadOtherButton, ImportOtherButton, EraseButton})
+    b->setGeometry(8, b->y(), buttonWidth, 28);
   connect(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(); });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(LoadOtherButton, &QPushButton::clicked, this, [this] { LoadOtherButtonClick(); });

@@ -8,6 +8,8 @@
 #include "Zrjson.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,6 @@ TSelectBoringLogSettingDialog2::TSelectBoringLogSettingDialog2(QWidget* owner)
   resize(728, 310);
 
   SheetPage = new QTabWidget(this);
-  SheetPage->setGeometry(0, 0, 728 - 160, 310);
   LocalTab = new QWidget;
   PublicTab = new QWidget;
   LocalSettingList = new TAdvStringGrid(LocalTab);
@@ -56,6 +57,15 @@ TSelectBoringLogSettingDialog2::TSelectBoringLogSettingDialog2(QWidget* owner)
   ImportOtherButton = button(u"設定ファイルの取り込み"_s, 168);
   EraseButton = button(u"選択した項目を削除"_s, 204);
   SetupPublicButton = button(u"共有フォルダの指定"_s, 268);
+  // The right margin is 160, or wider when the longest caption needs it.
+  int buttonWidth = 144;
+  for (QPushButton* b : {LoadButton, CancelButton, LoadOtherButton, ImportOtherButton, EraseButton, SetupPublicButton})
+    buttonWidth = std::max(buttonWidth, b->sizeHint().width());
+  const int margin = buttonWidth + 16;
+  resize(728 - 160 + margin, 310);
+  SheetPage->setGeometry(0, 0, 728 - 160, 310);
+  for (QPushButton* b : {LoadButton, CancelButton, LoadOtherButton, ImportOtherButton, EraseButton, SetupPublicButton})
+    b->setGeometry(728 - 160 + 8, b->y(), buttonWidth, 28);
   connect(LoadButton, &QPushButton::clicked, this, [this] { LoadButtonClick(); });
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(LoadOtherButton, &QPushButton::clicked, this, [this] { LoadOtherButtonClick(); });

@@ -21,6 +21,12 @@ TEST(FileTableDialog, OneTickedTableAtATimeEnablesSelect) {
   }
   d.show();
   QApplication::processEvents();
+  // With ZR_SHOT_DIR set, keeps a picture of the dialog there.
+  if (const QString shots = qEnvironmentVariable("ZR_SHOT_DIR"); !shots.isEmpty()) {
+    d.Sheet->SetCheckBoxState(2, 1, true);
+    d.grab().save(shots + u"/filetable.png"_s);
+    d.Sheet->SetCheckBoxState(2, 1, false);
+  }
   const auto click = [&](int col, int row) {
     QTest::mouseClick(d.Sheet->viewport(), Qt::LeftButton, {}, d.Sheet->CellRect(col, row).center());
   };

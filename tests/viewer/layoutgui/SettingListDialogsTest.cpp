@@ -264,6 +264,28 @@ TEST_F(SettingListDialogs, LoadOtherReturnsTheChosenPathAndEraseAsksWithTheTitle
   EXPECT_EQ(name, u"kept"_s);
 }
 
+TEST_F(SettingListDialogs, AFailedCopyShowsTheSystemsMessage) {
+  TZrMessageRecorder messages(ZrMsgYes);
+  PutLayout(FShared + u"/c.bls"_s, u"共有"_s);
+  PutLayout(FOther + u"/x.bls"_s, u"外"_s);
+  Manager().SetPublicPath(FShared);
+  OpenAnswers(FOther + u"/x.bls"_s);
+  QString name;
+  RunSelect2(
+      [&](TSelectBoringLogSettingDialog2& d) {
+        d.SheetPage->setCurrentWidget(d.PublicTab);
+        ASSERT_TRUE(QDir(FShared).removeRecursively());
+        d.ImportOtherButton->click();
+        ASSERT_EQ(messages.Count(), 1);
+        EXPECT_FALSE(messages.Messages()[0].Text.isEmpty());
+        EXPECT_EQ(messages.Messages()[0].Icon, TZrMsgIcon::Error);
+        EXPECT_EQ(*d.PublicFileList, QStringList{FShared + u"/c.bls"_s});  // not refreshed
+        d.CancelButton->click();
+      },
+      name);
+  EXPECT_FALSE(QFileInfo::exists(FShared + u"/x.bls"_s));
+}
+
 // --- the add dialog ---
 
 class AddSettingDialog : public SettingListDialogs {

@@ -814,7 +814,7 @@ void TAdvStringGrid::CancelInplaceEdit() {
 }
 
 TEditorType TAdvStringGrid::EditorTypeOf(int col, int row) const {
-  if (IsCellFixed(col, row)) return edNone;
+  if (FRowSelectReadOnly || IsCellFixed(col, row)) return edNone;
   TEditorType type = edNormal;
   if (OnGetEditorType) OnGetEditorType(const_cast<TAdvStringGrid*>(this), col, row, type);
   return type;
@@ -1111,6 +1111,10 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers shift = event->modifiers();
   if (OnKeyDown) OnKeyDown(this, key, shift);
   key = event->key();
+  if (key == Qt::Key_Space && !EditMode() && ToggleCheckBox(Col(), Row())) {
+    event->accept();
+    return;
+  }
   if (IsEnterKey(key)) {
     if (EditMode()) HideInplaceEdit();
     event->accept();
@@ -1166,8 +1170,69 @@ QModelIndex TAdvStringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardMo
   return model()->index(r, c);
 }
 
+namespace {
+// Marks a cell that holds a check box (its state is the item's check state).
+constexpr int kCheckBoxRole = Qt::UserRole + 40;
+}  // namespace
+
+void TAdvStringGrid::SetRowSelectReadOnly(bool on) {
+  FRowSelectReadOnly = on;
+  if (on) {
+    HideInplaceEdit();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+  } else {
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+  }
+  for (QTableView* view : {FFrozenTop, FFrozenLeft, FFrozenCorner})
+    if (view) view->setSelectionBehavior(selectionBehavior());
+}
+
+void TAdvStringGrid::AddCheckBox(int col, int row, bool state) {
+  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+  QTableWidgetItem* it = EnsureItem(col, row);
+  it->setData(kCheckBoxRole, true);
+  it->setCheckState(state ? Qt::Checked : Qt::Unchecked);
+}
+
+void TAdvStringGrid::RemoveCheckBox(int col, int row) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it || !it->data(kCheckBoxRole).toBool()) return;
+  it->setData(kCheckBoxRole, QVariant());
+  it->setData(Qt::CheckStateRole, QVariant());
+}
+
+bool TAdvStringGrid::HasCheckBox(int col, int row) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it && it->data(kCheckBoxRole).toBool();
+}
+
+bool TAdvStringGrid::GetCheckBoxState(int col, int row, bool& state) const {
+  if (!HasCheckBox(col, row)) return false;
+  state = item(row, col)->checkState() == Qt::Checked;
+  return true;
+}
+
+bool TAdvStringGrid::SetCheckBoxState(int col, int row, bool state) {
+  if (!HasCheckBox(col, row)) return false;
+  item(row, col)->setCheckState(state ? Qt::Checked : Qt::Unchecked);
+  return true;
+}
+
+bool TAdvStringGrid::ToggleCheckBox(int col, int row) {
+  if (!HasCheckBox(col, row) || EditorTypeOf(col, row) != edCheckBox) return false;
+  bool state = false;
+  GetCheckBoxState(col, row, state);
+  SetCheckBoxState(col, row, !state);
+  if (OnCheckBoxChange) OnCheckBoxChange(this, col, row, !state);
+  return true;
+}
+
 bool TAdvStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  if (!index.isValid() || EditorTypeOf(index.column(), index.row()) == edNone) return false;
+  if (!index.isValid()) return false;
+  const TEditorType type = EditorTypeOf(index.column(), index.row());
+  if (type == edNone || type == edCheckBox) return false;
   return QTableWidget::edit(index, trigger, event);
 }
 
@@ -1196,6 +1261,7 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
     }
   } else {
     QTableWidget::mousePressEvent(event);
+    if (c >= 0 && r >= 0 && event->button() == Qt::LeftButton) ToggleCheckBox(c, r);
     if (c >= 0 && r >= 0 && MouseActions.DirectComboDrop && event->button() == Qt::LeftButton && !EditMode() &&
         c == Col() && r == Row()) {
       const TEditorType type = EditorTypeOf(c, r);

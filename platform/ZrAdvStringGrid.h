@@ -39,7 +39,7 @@ struct TGridRect {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
-enum TEditorType { edNormal, edComboList, edComboEdit, edNone, edColorPickerDropDown };
+enum TEditorType : int { edNormal, edComboList, edComboEdit, edNone, edColorPickerDropDown, edCheckBox };
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
 // listed ones and any other through the colour dialog (csContinuous).
 enum TColorSelectionStyle { csContinuous, csDiscrete };
@@ -231,6 +231,23 @@ class TAdvStringGrid : public QTableWidget {
   // no drop-down editor or its text is not among them.
   int ComboIndex(int col, int row) const;
 
+  // --- read-only row lists ---
+  // On: one whole row is selected at a time, no cell takes input (the editor type of every
+  // cell is edNone). Off: the ordinary cell selection and editing.
+  void SetRowSelectReadOnly(bool on);
+  bool RowSelectReadOnly() const { return FRowSelectReadOnly; }
+
+  // --- cell check boxes ---
+  // A check box in the cell (its text stays). A click or Space on a cell whose editor type is
+  // edCheckBox flips it and tells OnCheckBoxChange; setting the state from code tells nothing.
+  void AddCheckBox(int col, int row, bool state);
+  void RemoveCheckBox(int col, int row);
+  bool HasCheckBox(int col, int row) const;
+  // The state of the cell's check box; false when the cell has none.
+  bool GetCheckBoxState(int col, int row, bool& state) const;
+  // Sets the state of an existing check box; false when the cell has none.
+  bool SetCheckBoxState(int col, int row, bool state);
+
   // --- clipboard (tab-separated columns, CR LF between rows) ---
   void CopySelectionToClipboard();
   void CutSelectionToClipboard();
@@ -287,6 +304,8 @@ class TAdvStringGrid : public QTableWidget {
                      int y)>
       OnMouseUp;
   std::function<void(QObject* sender, const TGridRect& pasted)> OnClipboardPasteDone;
+  // After the user flipped a cell's check box; state is the new state.
+  std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxChange;
 
   // Appends one row and tells OnAutoAddRow the new row count.
   void AppendRow();
@@ -340,6 +359,9 @@ class TAdvStringGrid : public QTableWidget {
   TGridColorSelector FColorSelector;
   std::vector<TMerge> FMerges;
   bool FInCurrentChanged = false;
+  bool FRowSelectReadOnly = false;
+  // Flips the check box of a cell that takes it; true when one was flipped.
+  bool ToggleCheckBox(int col, int row);
   bool FHasFocus = false;
   bool FMouseEditTrigger = false;
   bool FInGridKey = false;

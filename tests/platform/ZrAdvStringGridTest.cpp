@@ -13,6 +13,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 struct TShownGrid {
@@ -344,4 +347,50 @@ TEST(GridStandIn, FixedRowsAndColumnsStayInViewWhileTheGridScrolls) {
   g.Grid->MouseToCell(first.x(), first.y(), col, row);
   EXPECT_EQ(col, 5);
   EXPECT_EQ(row, 2);
+}
+
+TEST(GridStandIn, ReadOnlyRowSelectionSelectsWholeRowsAndEditsNothing) {
+  TShownGrid g(4, 4);
+  g.Grid->SetFixedCols(0);
+  g.Grid->SetRowSelectReadOnly(true);
+  g.Grid->SetCells(1, 2, u"a"_s);
+  QTest::mouseDClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(1, 2));
+  QTest::keyClicks(g.Focused(), u"x"_s);
+  EXPECT_FALSE(g.Grid->EditMode());
+  EXPECT_EQ(g.Grid->Cells(1, 2), u"a"_s);
+  EXPECT_EQ(g.Grid->Row(), 2);
+  EXPECT_EQ(g.Grid->Selection(), (TGridRect{0, 2, 3, 2}));
+  EXPECT_EQ(g.Grid->EditorTypeOf(1, 2), edNone);
+}
+
+TEST(GridStandIn, CheckBoxesFlipOnlyByTheUserInCellsThatTakeThem) {
+  TShownGrid g(4, 4);
+  g.Grid->OnGetEditorType = [](QObject*, int, int row, TEditorType& editor) {
+    editor = row == 1 ? edCheckBox : edNone;
+  };
+  std::vector<std::tuple<int, int, bool>> changes;
+  g.Grid->OnCheckBoxChange = [&](QObject*, int col, int row, bool state) { changes.emplace_back(col, row, state); };
+  g.Grid->AddCheckBox(1, 1, false);
+  g.Grid->AddCheckBox(2, 2, false);
+  g.Grid->AddCheckBox(2, 1, true);
+  bool state = false;
+  EXPECT_FALSE(g.Grid->GetCheckBoxState(3, 1, state));
+  EXPECT_FALSE(g.Grid->SetCheckBoxState(3, 1, true));
+  EXPECT_TRUE(g.Grid->SetCheckBoxState(2, 1, false));  // from code: no event
+  EXPECT_TRUE(changes.empty());
+
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(1, 1));
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(2, 2));  // no check-box editor
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0], std::make_tuple(1, 1, true));
+  EXPECT_TRUE(g.Grid->GetCheckBoxState(1, 1, state) && state);
+  EXPECT_TRUE(g.Grid->GetCheckBoxState(2, 2, state) && !state);
+  EXPECT_FALSE(g.Grid->EditMode());
+
+  g.Grid->SetColRow(1, 1);
+  QTest::keyClick(g.Grid, Qt::Key_Space);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[1], std::make_tuple(1, 1, false));
+  g.Grid->RemoveCheckBox(1, 1);
+  EXPECT_FALSE(g.Grid->HasCheckBox(1, 1));
 }

@@ -10,7 +10,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -104,10 +103,7 @@ void TSelectBoringLogSettingDialog::LoadButtonClick() {
 }
 
 void TSelectBoringLogSettingDialog::LoadOtherButtonClick() {
-  OpenFileDialog->DefaultExt = Manager->Extension;
-  OpenFileDialog->Filter = Manager->Filter;
-  if (!OpenFileDialog->Execute()) return;
-  FileName = OpenFileDialog->FileName;
+  if (!ChooseOtherSettingFile(*OpenFileDialog, *Manager, FileName)) return;
   Loaded = true;
   accept();
 }
@@ -115,10 +111,7 @@ void TSelectBoringLogSettingDialog::LoadOtherButtonClick() {
 void TSelectBoringLogSettingDialog::EraseButtonClick() {
   const int r = SettingList->Row();
   if (r < 1 || r > FileList->size()) return;
-  if (ShowPlatformMessage(SettingList->Cells(0, r) + u"を削除してもよろしいですか"_s, QString(),
-                          TZrMsgButtons::YesNo, TZrMsgIcon::Information) != ZrMsgYes)
-    return;
-  QFile::remove(GetSelectedFileName());
+  if (!ConfirmDeleteSettingFile(SettingList->Cells(0, r), GetSelectedFileName())) return;
   Manager->UpdateList();
   FillSettingList();
 }

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,10 +146,7 @@ void TSelectBoringLogSettingDialog2::LoadButtonClick() {
 }
 
 void TSelectBoringLogSettingDialog2::LoadOtherButtonClick() {
-  OpenFileDialog->DefaultExt = Manager->Extension;
-  OpenFileDialog->Filter = Manager->Filter;
-  if (!OpenFileDialog->Execute()) return;
-  FileName = OpenFileDialog->FileName;
+  if (!ChooseOtherSettingFile(*OpenFileDialog, *Manager, FileName)) return;
   Loaded = true;
   accept();
 }
@@ -161,10 +157,7 @@ void TSelectBoringLogSettingDialog2::EraseButtonClick() {
   const QStringList& list = shared ? *PublicFileList : *LocalFileList;
   const int r = grid->Row();
   if (r < 1 || r > list.size()) return;
-  if (ShowPlatformMessage(grid->Cells(0, r) + u"を削除してもよろしいですか"_s, QString(), TZrMsgButtons::YesNo,
-                          TZrMsgIcon::Information) != ZrMsgYes)
-    return;
-  QFile::remove(GetSelectedFileName());
+  if (!ConfirmDeleteSettingFile(grid->Cells(0, r), GetSelectedFileName())) return;
   if (shared) {
     FillPublicSettingList();
   } else {

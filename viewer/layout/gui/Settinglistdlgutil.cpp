@@ -60,6 +60,22 @@ bool IsPlainSettingFileName(const QString& name) {
 
 QString BadSettingFileNameText() { return u"このファイル名は使えません"_s; }
 
+bool ChooseOtherSettingFile(TOpenDialog& open, const TBoringLogSettingListManager& manager, QString& fileName) {
+  open.DefaultExt = manager.Extension;
+  open.Filter = manager.Filter;
+  if (!open.Execute()) return false;
+  fileName = open.FileName;
+  return true;
+}
+
+bool ConfirmDeleteSettingFile(const QString& title, const QString& path) {
+  if (ShowPlatformMessage(title + u"を削除してもよろしいですか"_s, QString(), TZrMsgButtons::YesNo,
+                          TZrMsgIcon::Information) != ZrMsgYes)
+    return false;
+  QFile::remove(path);
+  return true;
+}
+
 bool ImportSettingFile(QWidget* owner, TOpenDialog& open, const TBoringLogSettingListManager& manager,
                        const QString& folder) {
   open.DefaultExt = manager.Extension;

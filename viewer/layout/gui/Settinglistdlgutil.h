@@ -24,6 +24,12 @@ bool FillGridFromList(TAdvStringGrid* grid, QStringList& fileList, const TZrJson
 bool IsPlainSettingFileName(const QString& name);
 // The message for a name that is not plain.
 QString BadSettingFileNameText();
+// Asks for a layout file anywhere, with the list's extension and filter; true with fileName
+// set when one was chosen.
+bool ChooseOtherSettingFile(TOpenDialog& open, const TBoringLogSettingListManager& manager, QString& fileName);
+// Asks whether the layout titled `title` is to be deleted and deletes `path` on yes; true when
+// the user said yes.
+bool ConfirmDeleteSettingFile(const QString& title, const QString& path);
 // Asks for a layout file and copies it into the folder under a free plain name (asking for
 // another name while the target exists). True when a file was copied.
 bool ImportSettingFile(QWidget* owner, TOpenDialog& open, const TBoringLogSettingListManager& manager,

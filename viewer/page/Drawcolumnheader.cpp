@@ -610,6 +610,45 @@ void TBasicDrawColumnHeaderSub::DrawSptBlockSimple(const TViewerSptSetting& spt,
 // --- end SPT block ---
 
 // --- combined SPT and Lugeon, SPT and PS blocks ---
+// The penetration and depth sub-columns of a combined SPT block from x0 (the penetration title
+// at titleX), their rules reaching down to separatorBottom; x ends past both.
+void TBasicDrawColumnHeaderSub::DrawCombinedSptSides(const TViewerSptSetting& spt, int x0, int titleX, bool mm,
+                                                     int separatorBottom, int& x) {
+  const int p = spt.total_width;
+  const int d = spt.depth_width;
+  PushFontSize(Page210() ? 6 : 8);
+  DrawTitleText(titleX, 900, HeaderHeight - 1200, kCentreTop, GetColumnHeaderText(29));
+  PopFontSize();
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x0 + p / 2, HeaderHeight - 20, p, kCentreBottom,
+                      mm ? u"(mm)"_s : u"(cm)"_s);
+  Draw->SetStandardFont(3);
+  x = x0 + p;
+  AddSeparator(x, 800, separatorBottom);
+
+  DrawTitleText(x + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(22));
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
+  Draw->SetStandardFont(3);
+  x += d;
+  AddSeparator(x, 800, separatorBottom);
+}
+
+// The scale row of a combined SPT block's N-value graph at gx, its legend placed from cx.
+void TBasicDrawColumnHeaderSub::DrawCombinedSptScaleRow(const TViewerSptSetting& spt, int gx, int cx, bool mm) {
+  Draw->SetStandardFont(1);
+  const double q = spt.graph_width * 0.125;
+  const int xa = Trunc(cx + 2 * q);
+  const int xb = Trunc(xa - q - 300);
+  int y = ScaleRowY;
+  DrawSptNotes(spt, xb, y, mm);
+  PushFontSize(Page210() ? 8 : 10);
+  Draw->DrawString(xb, y, kRightMiddle,
+                   GetColumnHeaderText(33) + u" ("_s + (mm ? u"mm)"_s : u"cm)"_s));
+  DrawNValueLegend(spt, xa, q, y);
+  DrawNValueScale(spt, gx);
+}
+
 void TBasicDrawColumnHeaderSub::DrawSptLugeonHeader(const TColumnSetting& column,
                                                     const TViewerSptSetting& spt,
                                                     const TViewerLugeonSetting& lugeon, int& x) {
@@ -675,36 +714,9 @@ void TBasicDrawColumnHeaderSub::DrawSptLugeonHeader(const TColumnSetting& column
   Draw->HLine(gx, small ? 2500 : 2900, g);
 
   Draw->SetStandardFont(3);
-  PushFontSize(small ? 6 : 8);
   const int xp = lugeon.view_type == lvtDefault ? x0 + p / 2 + (p / 2) / 2 : x0 + p / 2;
-  DrawTitleText(xp, 900, HeaderHeight - 1200, kCentreTop, GetColumnHeaderText(29));
-  PopFontSize();
-
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x0 + p / 2, HeaderHeight - 20, p, kCentreBottom,
-                      mm ? u"(mm)"_s : u"(cm)"_s);
-  Draw->SetStandardFont(3);
-  x = x0 + p;
-  AddSeparator(x, 800, HeaderHeight);
-
-  DrawTitleText(x + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(22));
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
-  Draw->SetStandardFont(3);
-  x += d;
-  AddSeparator(x, 800, HeaderHeight);
-
-  Draw->SetStandardFont(1);
-  const double q = g * 0.125;
-  const int xa = Trunc(cx + 2 * q);
-  const int xb = Trunc(xa - q - 300);
-  y = ScaleRowY;
-  DrawSptNotes(spt, xb, y, mm);
-  PushFontSize(small ? 8 : 10);
-  Draw->DrawString(xb, y, kRightMiddle,
-                   GetColumnHeaderText(33) + u" ("_s + (mm ? u"mm)"_s : u"cm)"_s));
-  DrawNValueLegend(spt, xa, q, y);
-  DrawNValueScale(spt, gx);
+  DrawCombinedSptSides(spt, x0, xp, mm, HeaderHeight, x);
+  DrawCombinedSptScaleRow(spt, gx, cx, mm);
   x = gx + g;
 }
 
@@ -740,36 +752,9 @@ void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
   Draw->SetStandardFont(3);
   Draw->HLine(px, scaleY, g);
 
-  PushFontSize(small ? 6 : 8);
-  DrawTitleText(x0 + p / 2, 900, HeaderHeight - 1200, kCentreTop, GetColumnHeaderText(29));
-  PopFontSize();
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x0 + p / 2, HeaderHeight - 20, p, kCentreBottom,
-                      mm ? u"(mm)"_s : u"(cm)"_s);
-  Draw->SetStandardFont(3);
-  x = x0 + p;
-  AddSeparator(x, 800, TotalHeight);
-
-  DrawTitleText(x + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(22));
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
-  Draw->SetStandardFont(3);
-  x += d;
-  AddSeparator(x, 800, TotalHeight);
-
+  DrawCombinedSptSides(spt, x0, x0 + p / 2, mm, TotalHeight, x);
   const int gx = x;
-  Draw->SetStandardFont(1);
-  const int cx = gx + g / 2;
-  const double q = g * 0.125;
-  const int xa = Trunc(cx + 2 * q);
-  const int xb = Trunc(xa - q - 300);
-  int y = ScaleRowY;
-  DrawSptNotes(spt, xb, y, mm);
-  PushFontSize(small ? 8 : 10);
-  Draw->DrawString(xb, y, kRightMiddle,
-                   GetColumnHeaderText(33) + u" ("_s + (mm ? u"mm)"_s : u"cm)"_s));
-  DrawNValueLegend(spt, xa, q, y);
-  DrawNValueScale(spt, gx);
+  DrawCombinedSptScaleRow(spt, gx, gx + g / 2, mm);
   x = gx + g;
 }
 // --- end combined SPT and Lugeon, SPT and PS blocks ---

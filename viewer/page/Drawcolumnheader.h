@@ -110,6 +110,10 @@ class TBasicDrawColumnHeaderSub {
   void DrawNValueLegend(const TViewerSptSetting& spt, int xa, double q, int y);
   // The N-value scale 0 to 50 (or 60) over gx .. gx + graph_width.
   void DrawNValueScale(const TViewerSptSetting& spt, int gx);
+  // The penetration and depth sub-columns, and the N-value graph's scale row, of the combined
+  // SPT blocks.
+  void DrawCombinedSptSides(const TViewerSptSetting& spt, int x0, int titleX, bool mm, int separatorBottom, int& x);
+  void DrawCombinedSptScaleRow(const TViewerSptSetting& spt, int gx, int cx, bool mm);
 };
 
 // The drawer's header step after the band is placed: the style of the log type draws the band.

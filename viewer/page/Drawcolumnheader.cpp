@@ -2,6 +2,7 @@
 
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
+#include "Draw2015columnheader.h"
 #include "Drawlog.h"
 #include "Drawutils.h"
 #include "Logviewersettingdata.h"
@@ -83,6 +84,10 @@ void DrawColumnHeaderOfStyle(TDrawLog& log, const TBoringLogData* doc,
     case ltRockOldJacic:  // the old styles' DrawHeader
     case ltSoilOldJacic:
     default:              // the 2015 style's DrawHeader
+      if (log.Setting->log_type != ltSlideOld && log.Setting->log_type != ltRockOldJacic &&
+          log.Setting->log_type != ltSoilOldJacic)
+        TDraw2015ColumnHeader::DrawHeader(log, *log.Facade, *log.Setting, log.HeaderHeight,
+                                          log.LogBottomY, doc, separators);
       break;
   }
 }

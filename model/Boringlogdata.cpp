@@ -57,3 +57,37 @@ void TBoringLogDataLists::SortByDepth() {
 }
 
 void TBoringLogDataLists::Clear() { *this = TBoringLogDataLists(); }
+
+namespace {
+
+template <typename TItem, typename TValueOf>
+void CopyDepthValues(const std::vector<TItem>& items, std::vector<TDepthIntObject>& list, bool depthRequired,
+                     bool skipUnset, TValueOf valueOf) {
+  list.clear();
+  for (const TItem& item : items) {
+    if (depthRequired && item.Depth.IsNoValue()) continue;
+    const TTaggedInt& value = valueOf(item);
+    if (skipUnset && value.IsNoValue()) continue;
+    TDepthIntObject o;
+    o.Depth = item.Depth;
+    o.Value = value.GetValue();
+    list.push_back(o);
+  }
+}
+
+}  // namespace
+
+void TBoringLogDataLists::GetRQDs(std::vector<TDepthIntObject>& list, bool depthRequired) const {
+  CopyDepthValues(CoreLengthInfos, list, depthRequired, false,
+                  [](const TCoreLengthInfo& c) -> const TTaggedInt& { return c.RQD; });
+}
+
+void TBoringLogDataLists::GetMaxCoreLengths(std::vector<TDepthIntObject>& list, bool depthRequired) const {
+  CopyDepthValues(CoreLengthInfos, list, depthRequired, false,
+                  [](const TCoreLengthInfo& c) -> const TTaggedInt& { return c.MaxCoreLength; });
+}
+
+void TBoringLogDataLists::GetCoreRecoveryRates(std::vector<TDepthIntObject>& list, bool depthRequired) const {
+  CopyDepthValues(DrillingCoreInfos, list, depthRequired, true,
+                  [](const TDrillingCoreInfo& c) -> const TTaggedInt& { return c.CoreRecovery; });
+}

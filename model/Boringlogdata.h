@@ -41,6 +41,14 @@ class TBoringLogDataLists {
   // Empties every list (assigns a freshly built object).
   void Clear();
 
+  // The core graph's three series as (depth, value) items, in list order; the output is
+  // emptied first. With depthRequired, items whose depth is unset are left out. Values are
+  // copied unchanged (the unset mark and -1 included), except that a core drilling record
+  // without a recovery rate is always left out.
+  void GetRQDs(std::vector<TDepthIntObject>& list, bool depthRequired) const;
+  void GetMaxCoreLengths(std::vector<TDepthIntObject>& list, bool depthRequired) const;
+  void GetCoreRecoveryRates(std::vector<TDepthIntObject>& list, bool depthRequired) const;
+
   std::vector<TRockSoil> RockSoils;                        // 0 layers, sorted
   std::vector<TDepthTextObject> ColorTones;                // 1 色調, sorted
   std::vector<TRangeDepthTextObject> ObservationNotes;     // 2 観察記事, sorted

@@ -228,4 +228,40 @@ TEST_F(BoringLogDocument, EveryDocumentCarriesTheDataOfTheLoadedAddOnsAndCopiesS
   EXPECT_TRUE(TBoringLogData().AdditionalData.Items.empty());
 }
 
+TEST(CoreGraphSeries, ValuesCopiedUnchangedAndUnsetRecoveriesAlwaysLeftOut) {
+  TBoringLogDataLists lists;
+  struct TRow {
+    int Depth, Rqd, MaxLength, Recovery;
+  };
+  for (const TRow& r : {TRow{100000, 50, 120, 90}, TRow{kNoValueInt, -1, kNoValueInt, 80},
+                        TRow{300000, kNoValueInt, -1, kNoValueInt}}) {
+    TCoreLengthInfo c;
+    c.Depth = TDepth(r.Depth);
+    c.RQD = r.Rqd;
+    c.MaxCoreLength = r.MaxLength;
+    lists.CoreLengthInfos.push_back(c);
+    TDrillingCoreInfo d;
+    d.Depth = TDepth(r.Depth);
+    d.CoreRecovery = r.Recovery;
+    lists.DrillingCoreInfos.push_back(d);
+  }
+  auto pairs = [](const std::vector<TDepthIntObject>& list) {
+    std::vector<std::pair<int, int>> out;
+    for (const TDepthIntObject& o : list) out.emplace_back(o.Depth.GetValue(), o.Value);
+    return out;
+  };
+  using TPairs = std::vector<std::pair<int, int>>;
+  std::vector<TDepthIntObject> list(3);
+  lists.GetRQDs(list, true);
+  EXPECT_EQ(pairs(list), (TPairs{{100000, 50}, {300000, kNoValueInt}}));
+  lists.GetRQDs(list, false);
+  EXPECT_EQ(pairs(list), (TPairs{{100000, 50}, {kNoValueInt, -1}, {300000, kNoValueInt}}));
+  lists.GetMaxCoreLengths(list, true);
+  EXPECT_EQ(pairs(list), (TPairs{{100000, 120}, {300000, -1}}));
+  lists.GetCoreRecoveryRates(list, false);
+  EXPECT_EQ(pairs(list), (TPairs{{100000, 90}, {kNoValueInt, 80}}));
+  lists.GetCoreRecoveryRates(list, true);
+  EXPECT_EQ(pairs(list), (TPairs{{100000, 90}}));
+}
+
 }  // namespace

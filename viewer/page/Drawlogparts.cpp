@@ -7,13 +7,9 @@
 void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
 int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }
 void DrawCorePhotoColumn(TDrawLog&, int) {}
-void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
-void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSPTColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawTestsColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawLaboTestColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterSourceColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrainColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDatesWaterColumn(TDrawLog&, const TBoringLogData&) {}

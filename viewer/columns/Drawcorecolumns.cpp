@@ -1,0 +1,265 @@
+#include "Drawcorecolumns.h"
+
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
+#include "Logviewersettingdata.h"
+#include "ZrDrawIF.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// 1 m of paper: an item whose y lies further below the previous one follows a gap.
+constexpr int kGapHeight = 100000;
+
+bool HasValue(int value) { return value != kNoValueInt && value != -1; }
+
+// Where an item's interval starts: 1 m of paper above its own y after a gap, else at the
+// previous item's y, never below the log bottom.
+struct TInterval {
+  int Top;
+  bool Gap;
+};
+
+TInterval IntervalOf(const TDrawLog& log, int previousY, int y) {
+  if (static_cast<std::int64_t>(y) - previousY > kGapHeight) return {y - kGapHeight, true};
+  return {std::min(previousY, log.LogBottomY), false};
+}
+
+// The graph's x of a value from 0 to 100 (beyond for values above 100).
+struct TValueScale {
+  int Width;
+  int X(int value) const { return static_cast<int>(Width / 100.0 * value); }
+};
+
+void DrawRQDOutline(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale) {
+  TZrDrawIF& f = *log.Facade;
+  const int bottom = log.LogBottomY;
+  f.MoveTo(0, 0);
+  bool open = false;
+  int previousY = 0, previousValue = 0;
+  for (const TDepthIntObject& item : items) {
+    const int y = log.DepthToY(item.Depth, false);
+    const TInterval interval = IntervalOf(log, previousY, y);
+    int compare = previousValue;
+    if (interval.Gap) {
+      if (previousY != 0) f.LineTo(0, previousY);
+      open = false;
+      compare = 0;
+    }
+    const int top = std::min(interval.Top, bottom);
+    if (!HasValue(item.Value)) {
+      if (compare != 0 && open) f.LineTo(0, top);
+      open = false;
+      previousValue = 0;
+      if (y > bottom) return;
+    } else {
+      const int x = scale.X(item.Value);
+      if (item.Value != compare) {
+        if (!open) f.MoveTo(0, top);
+        open = true;
+        f.LineTo(x, top);
+      }
+      if (!open) f.MoveTo(0, top);
+      open = true;
+      if (y > bottom) {
+        f.LineTo(x, bottom);
+        f.LineTo(0, bottom);
+        return;
+      }
+      f.LineTo(x, y);
+      previousValue = item.Value;
+    }
+    previousY = y;
+  }
+  if (open && previousY <= bottom) f.LineTo(0, previousY);
+}
+
+void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale) {
+  TZrDrawIF& f = *log.Facade;
+  const int bottom = log.LogBottomY;
+  int previousY = 0;
+  for (const TDepthIntObject& item : items) {
+    const int y = log.DepthToY(item.Depth, false);
+    const TInterval interval = IntervalOf(log, previousY, y);
+    if (!HasValue(item.Value)) {
+      previousY = y;
+      continue;
+    }
+    const int limited = std::min(y, bottom);
+    const int middle = (interval.Top + limited) / 2;
+    const int x = scale.X(item.Value);
+    const QString text = u'[' + QString::number(item.Value) + u']';
+    if (scale.Width - x > 299)
+      f.DrawString(x + 100, middle, 9, text);
+    else
+      f.DrawString(x - 100, middle, 12, text);
+    previousY = limited;
+    if (limited == bottom) return;
+  }
+}
+
+// A point line of one series, clipped to the column, then its markers and labels unclipped:
+// circles level with the point for the maximum core length, crosses with the label above the
+// point for the recovery, an arrow at the right edge for a value beyond 100.
+void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
+                     TColor color, bool crosses) {
+  TZrDrawIF& f = *log.Facade;
+  const int bottom = log.LogBottomY;
+  const int w = scale.Width;
+  struct TPoint {
+    int X, Y;
+    QString Text;
+  };
+  std::vector<TPoint> points;
+  f.SetLineColor(color);
+  f.SetClipping(true);
+  f.MoveTo(0, 0);
+  bool lineOpen = false;
+  int previousY = 0;
+  for (const TDepthIntObject& item : items) {
+    const int y = log.DepthToY(item.Depth, false);
+    const TInterval interval = IntervalOf(log, previousY, y);
+    if (interval.Top > bottom) break;
+    const int limited = std::min(y, bottom);
+    if (HasValue(item.Value)) {
+      const TPoint p{scale.X(item.Value), (interval.Top + limited) / 2,
+                     crosses ? u'(' + QString::number(item.Value) + u')' : QString::number(item.Value)};
+      if (!lineOpen || interval.Gap)
+        f.MoveTo(p.X, p.Y);
+      else
+        f.LineTo(p.X, p.Y);
+      lineOpen = true;
+      points.push_back(p);
+    } else {
+      lineOpen = false;
+    }
+    previousY = limited;
+    if (limited == bottom) break;
+  }
+  f.SetClipping(false);
+  f.SetFontColor(color);
+  for (const TPoint& p : points) {
+    if (p.X > w) {
+      f.MoveTo(w - 200, p.Y);
+      f.LineTo(w, p.Y);
+      f.LineTo(w - 50, p.Y - 50);
+      f.DrawString(w - 20, p.Y, 20, p.Text);
+      continue;
+    }
+    const bool right = w - p.X > 299;
+    if (crosses) {
+      f.MoveTo(p.X - 50, p.Y - 50);
+      f.LineTo(p.X + 50, p.Y + 50);
+      f.MoveTo(p.X + 50, p.Y - 50);
+      f.LineTo(p.X - 50, p.Y + 50);
+      f.DrawString(right ? p.X + 100 : p.X - 100, p.Y, right ? 33 : 36, p.Text);
+    } else {
+      f.Circle(p.X, p.Y, 50, true);
+      f.DrawString(right ? p.X + 100 : p.X - 100, p.Y, right ? 17 : 20, p.Text);
+    }
+  }
+}
+
+}  // namespace
+
+void ApplyOneMetreLimit(std::vector<TDepthIntObject>& list) {
+  std::vector<TDepthIntObject> limited;
+  limited.reserve(list.size() * 2);
+  std::int64_t last = 0;
+  for (const TDepthIntObject& item : list) {
+    const std::int64_t raw = item.Depth.GetValue();
+    if (raw - last > kGapHeight) {
+      TDepthIntObject cut;
+      cut.Depth = TDepth(static_cast<int>(raw - kGapHeight));
+      cut.Value = kNoValueInt;
+      limited.push_back(cut);
+    }
+    limited.push_back(item);
+    last = raw;
+  }
+  list = std::move(limited);
+}
+
+void DrawCoreRecoveryColumn(TDrawLog& log, const TColumnSetting* column, const std::vector<TDrillingCoreInfo>& records) {
+  if (!column || !column->show) return;
+  log.SetColumnOrigin(column->x0);
+  TZrDrawIF& f = *log.Facade;
+  const int width = column->width;
+  const int half = width / 2;
+  int previousY = 0;
+  for (const TDrillingCoreInfo& record : records) {
+    // A run without a depth has no place on the log.
+    if (record.CoreRecovery.IsNoValue() || record.Depth.IsNoValue()) continue;
+    const QString text = QString::number(record.CoreRecovery.GetValue());
+    if (log.BottomDepth < record.Depth) {
+      f.DrawStringFit(half, (previousY + log.LogBottomY) / 2, width, 18, text);
+      return;
+    }
+    const int y = log.DepthToY(record.Depth, false);
+    f.DrawStringFit(half, (previousY + y) / 2, width, 18, text);
+    f.HLine(0, y, width);
+    previousY = y;
+  }
+}
+
+void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const TBoringLogDataLists& lists) {
+  if (!column || !column->show) return;
+  log.SetColumnOrigin(column->x0);
+  TZrDrawIF& f = *log.Facade;
+  const TViewerCoreRqdSetting& s = log.Setting->core_and_rqd;
+  const int w = column->width;
+  const int bottom = log.LogBottomY;
+  const TValueScale scale{w};
+
+  f.SetLineColor(s.grid_color);
+  log.SetColumnClip(0, w);
+  for (int k = 1; k <= 9; ++k) f.VLine(static_cast<int>(k * w / 10.0), 0, bottom);
+  for (int y = 500; y < bottom; y += 500) f.HLine(0, y, w);
+  f.SetClipping(false);
+  f.SetLineColor(0);
+
+  std::vector<TDepthIntObject> items;
+  if (s.show_rqd) {
+    lists.GetRQDs(items, true);
+    if (s.force_1m) ApplyOneMetreLimit(items);
+    f.SetLineColor(s.rqd_color);
+    f.SetLineWidth(3);
+    DrawRQDOutline(log, items, scale);
+    f.SetFontColor(s.rqd_color);
+    DrawRQDLabels(log, items, scale);
+  }
+  f.SetLineWidth(1);
+  f.SetClipRect({0, 0, w, bottom});
+  if (s.show_max_core_length) {
+    lists.GetMaxCoreLengths(items, true);
+    if (s.force_1m) ApplyOneMetreLimit(items);
+    DrawPointSeries(log, items, scale, s.max_core_length_color, false);
+  }
+  if (s.show_core_aquisition) {
+    lists.GetCoreRecoveryRates(items, true);
+    if (s.force_1m) ApplyOneMetreLimit(items);
+    DrawPointSeries(log, items, scale, s.core_aquisition_color, true);
+  }
+  f.SetLineColor(0);
+  f.SetFontColor(0);
+}
+
+void DrawCoreRecoveryColumns(TDrawLog& log, const TBoringLogData& doc) {
+  TZrDrawIF& f = *log.Facade;
+  f.SetFontSizePt(log.PickBySize(6, 8));
+  f.SetFontWidthRatio(100);
+  DrawCoreRecoveryColumn(log, log.Setting->FindColumn(ctCoreAquisitionRate1), doc.DataLists.DrillingCoreInfos);
+  DrawCoreRecoveryColumn(log, log.Setting->FindColumn(ctCoreAquisitionRate2), doc.DataLists.DrillingCoreInfos);
+}
+
+void DrawCoreLengthRQDColumns(TDrawLog& log, const TBoringLogData& doc) {
+  TZrDrawIF& f = *log.Facade;
+  f.SetFontSizePt(log.PickBySize(6, 8));
+  f.SetFontWidthRatio(80);
+  DrawCoreLengthRQDColumn(log, log.Setting->FindColumn(ctCoreAndRqd), doc.DataLists);
+  DrawCoreLengthRQDColumn(log, log.Setting->FindColumn(ctCoreAndRqd2), doc.DataLists);
+}

@@ -1,0 +1,96 @@
+#include "Drawsamplingcolumn.h"
+
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
+#include "Logviewersettingdata.h"
+#include "ZrDrawIF.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The search words of the sampling method codes.
+QStringList MethodKeys(int code) {
+  switch (code) {
+    case 100: return {u"標準貫入試験"_s};
+    case 200: return {u"水圧式"_s, u"シンウォール"_s, u"固定ピストン"_s};
+    case 250: return {u"エクステンションロッド式"_s, u"シンウォール"_s, u"固定ピストン"_s};
+    case 300: return {u"ロータリー式二重管"_s, u"デニソン"_s};
+    case 350: return {u"ロータリー式スリーブ内蔵二重管"_s};
+    case 400: return {u"ロータリー式三重管"_s, u"トリプル"_s};
+    case 450: return {u"ロータリー式チューブ"_s};
+    case 501: return {u"フリーピストン"_s};
+    case 502: return {u"オープンドライブ"_s};
+    case 503: return {u"追い切り"_s};
+    case 504: return {u"オスターバーグ"_s};
+    case 505: return {u"コンポジット"_s};
+    case 506: return {u"リジッド"_s};
+    case 507: return {u"フォイル"_s};
+    case 508: return {u"サンド"_s};
+    case 509: return {u"コアバアレル"_s, u"コアバレル"_s};
+    case 510: return {u"オーガー"_s};
+    default: return {};
+  }
+}
+
+// The sample lies at least partly above the log's bottom depth and has both depths.
+bool IsDrawn(const TDrawLog& log, const TSampling& sample) {
+  if (sample.UpperDepth.IsNoValue() || sample.Depth.IsNoValue()) return false;
+  return !(log.BottomDepth < sample.UpperDepth);
+}
+
+}  // namespace
+
+QString SamplingMethodSymbol(int code, const QString& methodText, const TSamplingColumnSetting& sampling) {
+  QStringList keys = MethodKeys(code);
+  if (keys.isEmpty()) keys = {methodText};
+  const QString& first = keys.front();
+  if (first.isEmpty()) return QString();
+  for (const TBoringSymbol& entry : sampling.symbols) {
+    const QString& method = entry.method;
+    if (method.isEmpty()) continue;
+    if (method.contains(first) || first.contains(method)) return entry.symbol;
+    for (qsizetype k = 1; k < keys.size(); ++k)
+      if (method.contains(keys[k])) return entry.symbol;
+  }
+  return QString();
+}
+
+void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = log.Setting->FindColumn(ctSampling);
+  if (!column || !column->show) return;
+  TZrDrawIF& f = *log.Facade;
+  const TSamplingColumnSetting& s = log.Setting->sampling;
+  const int w0 = s.depth_width, w1 = s.sample_no_width, w2 = s.sampleing_method_width;
+  const auto& samples = doc.DataLists.Samplings;
+  log.SetColumnOrigin(column->x0);
+  f.SetFontWidthRatio(100);
+  f.SetFontSizePt(log.PickBySize(6, 8));
+  for (const TSampling& sample : samples) {
+    if (!IsDrawn(log, sample)) continue;
+    const int g = log.DepthToY(sample.UpperDepth, false);
+    const int b = log.DepthToY(sample.Depth, true);
+    f.HLine(0, g, w0);
+    f.DrawStringFit(w0 - 20, g - 20, w0, 36, sample.UpperDepth.FormatDecimals(2));
+    if (b < log.LogBottomY || !(log.BottomDepth < sample.Depth)) {
+      f.HLine(0, b, w0);
+      f.DrawStringFit(w0 - 20, b + 20, w0, 12, sample.Depth.FormatDecimals(2));
+    }
+  }
+  f.SetFontSizePt(log.PickBySize(7, 9));
+  const int radius = log.PickBySize(150, 200);
+  const int symbolX = w0 + w1 + w2 / 2;
+  for (const TSampling& sample : samples) {
+    if (!IsDrawn(log, sample)) continue;
+    const int t = (log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2;
+    f.DrawStringFit(w0 + w1 / 2, t, w1, 18, sample.SampleNo);
+    const QString symbol = SamplingMethodSymbol(sample.MethodCode, sample.Method, s);
+    if (symbol.isEmpty()) continue;
+    f.Circle(symbolX, t, radius, false);
+    f.DrawStringFit(symbolX, t, w2, 18, symbol);
+  }
+}

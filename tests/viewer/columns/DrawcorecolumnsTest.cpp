@@ -1,0 +1,227 @@
+// The core columns on the recorder: recovery texts between run boundaries, the RQD bars and
+// labels, the point lines of the maximum core length and the recovery with their markers and
+// arrows, the one-metre cut, and what the two entries leave behind.
+#include "ColumnRecorderPage.h"
+#include "Drawcorecolumns.h"
+#include "Drawlogparts.h"
+#include "ZrDrawIF.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TItem {
+  double Metres;
+  int Value;
+};
+
+TBoringLogData CoreDocument(std::initializer_list<TItem> rqd, std::initializer_list<TItem> maxLength = {},
+                            std::initializer_list<TItem> recovery = {}) {
+  TBoringLogData doc;
+  for (const TItem& i : rqd) {
+    TCoreLengthInfo c;
+    c.Depth = Metres(i.Metres);
+    c.RQD = i.Value;
+    doc.DataLists.CoreLengthInfos.push_back(c);
+  }
+  for (const TItem& i : maxLength) {
+    TCoreLengthInfo c;
+    c.Depth = Metres(i.Metres);
+    c.MaxCoreLength = i.Value;
+    doc.DataLists.CoreLengthInfos.push_back(c);
+  }
+  for (const TItem& i : recovery) {
+    TDrillingCoreInfo d;
+    d.Depth = Metres(i.Metres);
+    d.CoreRecovery = i.Value;
+    doc.DataLists.DrillingCoreInfos.push_back(d);
+  }
+  return doc;
+}
+
+const QStringList kLines{u"MoveTo"_s, u"LineTo"_s};
+
+TEST(CoreRecoveryColumn, RatesBetweenRunBoundariesAndTheFirstRunBelowTheLogEndsIt) {
+  TColumnRecorderPage p(ctCoreAquisitionRate1, 600);
+  const TBoringLogData doc = CoreDocument({}, {}, {{2, 90}, {4, kNoValueInt}, {6, 85}, {25, 70}, {30, 60}});
+  DrawCoreRecoveryColumn(*p.Log, p.Column, doc.DataLists.DrillingCoreInfos);
+  EXPECT_EQ(p.Calls(), (QStringList{u"DrawStringFit(300,1000,600,18,\"90\")"_s, u"MoveTo(0,2000)"_s,
+                                    u"LineTo(600,2000)"_s, u"DrawStringFit(300,4000,600,18,\"85\")"_s,
+                                    u"MoveTo(0,6000)"_s, u"LineTo(600,6000)"_s,
+                                    u"DrawStringFit(300,13000,600,18,\"70\")"_s}));
+  p.Recorder->Clear();
+  DrawCoreRecoveryColumn(*p.Log, p.Column, {});
+  EXPECT_TRUE(p.Calls().isEmpty());
+}
+
+TEST(CoreRecoveryColumn, BothPlacesDrawnIndependentlyInTheSmallFont) {
+  TColumnRecorderPage p(ctCoreAquisitionRate1, 600);
+  TColumnSetting* second = p.Setting.FindColumn(ctCoreAquisitionRate2);
+  second->show = true;
+  second->x0 = 5000;
+  second->width = 400;
+  DrawCoreRecoveryColumns(*p.Log, CoreDocument({}, {}, {{2, 90}}));
+  EXPECT_EQ(p.Calls({u"DrawStringFit"_s, u"SetFontHeight"_s, u"SetFontWidthRatio"_s}),
+            (QStringList{u"SetFontHeight(236)"_s, u"SetFontWidthRatio(100)"_s, u"DrawStringFit(300,1000,600,18,\"90\")"_s,
+                         u"DrawStringFit(5200,1000,400,18,\"90\")"_s}));
+}
+
+TEST(CoreGraphColumn, RQDBarsAndLabels) {
+  struct TCase {
+    const char* Name;
+    std::vector<TItem> Items;
+    bool Force1m;
+    int Scale;
+    QStringList Outline;
+    QStringList Labels;
+  };
+  const TCase cases[] = {
+      {"50/50/80 one run",
+       {{1, 50}, {2, 50}, {3, 80}},
+       false,
+       100,
+       {u"MoveTo(0,0)"_s, u"MoveTo(0,0)"_s, u"LineTo(500,0)"_s, u"LineTo(500,1000)"_s, u"LineTo(500,2000)"_s,
+        u"LineTo(800,2000)"_s, u"LineTo(800,3000)"_s, u"LineTo(0,3000)"_s},
+       {u"DrawString(600,500,9,\"[50]\")"_s, u"DrawString(600,1500,9,\"[50]\")"_s, u"DrawString(700,2500,12,\"[80]\")"_s}},
+      {"-1 and unset end a run",
+       {{1, 50}, {2, -1}, {3, 70}, {4, kNoValueInt}, {5, 40}},
+       false,
+       100,
+       {u"MoveTo(0,0)"_s, u"MoveTo(0,0)"_s, u"LineTo(500,0)"_s, u"LineTo(500,1000)"_s, u"LineTo(0,1000)"_s,
+        u"MoveTo(0,2000)"_s, u"LineTo(700,2000)"_s, u"LineTo(700,3000)"_s, u"LineTo(0,3000)"_s, u"MoveTo(0,4000)"_s,
+        u"LineTo(400,4000)"_s, u"LineTo(400,5000)"_s, u"LineTo(0,5000)"_s},
+       {u"DrawString(600,500,9,\"[50]\")"_s, u"DrawString(800,2500,9,\"[70]\")"_s, u"DrawString(500,4500,9,\"[40]\")"_s}},
+      {"force_1m bars over 1-2 m and 4-5 m",
+       {{2, 60}, {5, 40}},
+       true,
+       100,
+       {u"MoveTo(0,0)"_s, u"MoveTo(0,1000)"_s, u"LineTo(600,1000)"_s, u"LineTo(600,2000)"_s, u"LineTo(0,2000)"_s,
+        u"MoveTo(0,4000)"_s, u"LineTo(400,4000)"_s, u"LineTo(400,5000)"_s, u"LineTo(0,5000)"_s},
+       {u"DrawString(700,1500,9,\"[60]\")"_s, u"DrawString(500,4500,9,\"[40]\")"_s}},
+      {"bar cut at the log bottom, label flipped left",
+       {{19, 30}, {25, 90}, {30, 10}},
+       false,
+       100,
+       {u"MoveTo(0,0)"_s, u"MoveTo(0,0)"_s, u"LineTo(300,0)"_s, u"LineTo(300,19000)"_s, u"LineTo(900,19000)"_s,
+        u"LineTo(900,20000)"_s, u"LineTo(0,20000)"_s},
+       {u"DrawString(400,9500,9,\"[30]\")"_s, u"DrawString(800,19500,12,\"[90]\")"_s}},
+      {"gap of more than 1 m of paper",
+       {{5, 50}, {30, 60}},
+       false,
+       10,
+       {u"MoveTo(0,0)"_s, u"MoveTo(0,0)"_s, u"LineTo(500,0)"_s, u"LineTo(500,50000)"_s, u"LineTo(0,50000)"_s,
+        u"MoveTo(0,200000)"_s, u"LineTo(600,200000)"_s, u"LineTo(600,300000)"_s, u"LineTo(0,300000)"_s},
+       {u"DrawString(600,25000,9,\"[50]\")"_s, u"DrawString(700,250000,9,\"[60]\")"_s}},
+  };
+  for (const TCase& t : cases) {
+    TColumnRecorderPage p(ctCoreAndRqd, 1000, t.Scale);
+    p.Setting.core_and_rqd.force_1m = t.Force1m;
+    p.Setting.core_and_rqd.show_max_core_length = p.Setting.core_and_rqd.show_core_aquisition = false;
+    TBoringLogData doc;
+    for (const TItem& i : t.Items) {
+      TCoreLengthInfo c;
+      c.Depth = Metres(i.Metres);
+      c.RQD = i.Value;
+      doc.DataLists.CoreLengthInfos.push_back(c);
+    }
+    if (t.Scale != 100) {
+      p.Log->BottomDepth = Metres(40);
+      p.Log->LogBottomY = 400000;
+    }
+    DrawCoreLengthRQDColumn(*p.Log, p.Column, doc.DataLists);
+    EXPECT_EQ(p.CallsBetween(u"SetLineWidth(3)"_s, u"SetFontColor"_s, kLines), t.Outline) << t.Name;
+    EXPECT_EQ(p.CallsBetween(u"SetFontColor(255)"_s, u"SetLineWidth"_s, {u"DrawString"_s}), t.Labels) << t.Name;
+  }
+}
+
+TEST(CoreGraphColumn, GridClippedToTheColumnThenSeriesInTheirColours) {
+  TColumnRecorderPage p(ctCoreAndRqd, 1000);
+  p.Log->LogBottomY = 1600;
+  TViewerCoreRqdSetting& s = p.Setting.core_and_rqd;
+  s.grid_color = 0x808080;
+  DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({{1, 50}}, {{1, 80}}, {{1, 90}}).DataLists);
+  const QStringList calls = p.Calls({u"SetLineColor"_s, u"SetFontColor"_s, u"SetLineWidth"_s});
+  EXPECT_EQ(calls, (QStringList{u"SetLineColor(8421504)"_s, u"SetLineColor(0)"_s, u"SetLineColor(255)"_s,
+                                u"SetLineWidth(3)"_s, u"SetFontColor(255)"_s, u"SetLineWidth(1)"_s,
+                                u"SetLineColor(0)"_s, u"SetFontColor(0)"_s, u"SetLineColor(16711680)"_s,
+                                u"SetFontColor(16711680)"_s, u"SetLineColor(0)"_s, u"SetFontColor(0)"_s}));
+  // Nine verticals and the 5 mm lines above the bottom, inside x 11..989 and y 11..1583.
+  const QStringList grid = p.CallsBetween(u"SetLineColor(8421504)"_s, u"SetLineColor(0)"_s, kLines);
+  ASSERT_EQ(grid.size(), 2 * (9 + 3));
+  EXPECT_EQ(grid.mid(0, 2), (QStringList{u"MoveTo(100,11)"_s, u"LineTo(100,1583)"_s}));
+  EXPECT_EQ(grid.mid(18), (QStringList{u"MoveTo(11,500)"_s, u"LineTo(989,500)"_s, u"MoveTo(11,1000)"_s,
+                                       u"LineTo(989,1000)"_s, u"MoveTo(11,1500)"_s, u"LineTo(989,1500)"_s}));
+  EXPECT_FALSE(p.Log->Facade->IsClipping());
+}
+
+TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
+  const std::initializer_list<TItem> values{{1, 80}, {2, 120}, {3, kNoValueInt}, {4, 71}, {5, 70}};
+  TColumnRecorderPage p(ctCoreAndRqd, 1000);
+  p.Setting.core_and_rqd.show_rqd = false;
+  DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, values, values).DataLists);
+  const QStringList only{u"MoveTo"_s, u"LineTo"_s, u"Circle"_s, u"DrawString"_s};
+  // The line from 80 to 120 is cut at the right edge; the unset item breaks the line.
+  EXPECT_EQ(CallLines(p.CallsBetween(u"SetLineWidth(1)"_s, u"SetLineColor(16711680)"_s, only)),
+            CallLines(QStringList{u"MoveTo(800,500)"_s, u"LineTo(1000,1000)"_s, u"MoveTo(710,3500)"_s, u"LineTo(700,4500)"_s,
+                         u"Circle(800,500,50,1)"_s, u"DrawString(700,500,20,\"80\")"_s, u"MoveTo(800,1500)"_s,
+                         u"LineTo(1000,1500)"_s, u"LineTo(950,1450)"_s, u"DrawString(980,1500,20,\"120\")"_s,
+                         u"Circle(710,3500,50,1)"_s, u"DrawString(610,3500,20,\"71\")"_s, u"Circle(700,4500,50,1)"_s,
+                         u"DrawString(800,4500,17,\"70\")"_s}));
+  // The recovery list leaves the record without a rate out: 120 joins 71 directly.
+  EXPECT_EQ(CallLines(p.CallsBetween(u"SetLineColor(16711680)"_s, u"SetLineColor(0)"_s, only)),
+            CallLines(QStringList{u"MoveTo(800,500)"_s, u"LineTo(1000,1000)"_s, u"MoveTo(1000,2112)"_s, u"LineTo(710,3000)"_s,
+                       u"MoveTo(710,3000)"_s, u"LineTo(700,4500)"_s, u"MoveTo(750,450)"_s, u"LineTo(850,550)"_s,
+                       u"MoveTo(850,450)"_s, u"LineTo(750,550)"_s, u"DrawString(700,500,36,\"(80)\")"_s,
+                       u"MoveTo(800,1500)"_s, u"LineTo(1000,1500)"_s, u"LineTo(950,1450)"_s,
+                       u"DrawString(980,1500,20,\"(120)\")"_s, u"MoveTo(660,2950)"_s, u"LineTo(760,3050)"_s,
+                       u"MoveTo(760,2950)"_s, u"LineTo(660,3050)"_s, u"DrawString(610,3000,36,\"(71)\")"_s,
+                       u"MoveTo(650,4450)"_s, u"LineTo(750,4550)"_s, u"MoveTo(750,4450)"_s, u"LineTo(650,4550)"_s,
+                       u"DrawString(800,4500,33,\"(70)\")"_s}));
+}
+
+TEST(CoreGraphColumn, PointLineEndsAtTheLogBottom) {
+  TColumnRecorderPage p(ctCoreAndRqd, 1000);
+  p.Setting.core_and_rqd.show_rqd = p.Setting.core_and_rqd.show_core_aquisition = false;
+  DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, {{18, 50}, {24, 60}, {30, 70}}).DataLists);
+  EXPECT_EQ(p.CallsBetween(u"SetLineWidth(1)"_s, QString(), {u"MoveTo"_s, u"LineTo"_s, u"Circle"_s}),
+            (QStringList{u"MoveTo(500,9000)"_s, u"LineTo(600,19000)"_s, u"Circle(500,9000,50,1)"_s,
+                         u"Circle(600,19000,50,1)"_s}));
+}
+
+TEST(CoreGraphColumn, OneMetreLimitInsertsUnsetItemsAboveLongRanges) {
+  std::vector<TDepthIntObject> list;
+  for (auto [raw, value] : {std::pair{50000, 1}, std::pair{250000, 2}, std::pair{350000, 3}, std::pair{450001, 4}}) {
+    TDepthIntObject o;
+    o.Depth = TDepth(raw);
+    o.Value = value;
+    list.push_back(o);
+  }
+  ApplyOneMetreLimit(list);
+  std::vector<std::pair<int, int>> got;
+  for (const TDepthIntObject& o : list) got.emplace_back(o.Depth.GetValue(), o.Value);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{50000, 1}, {150000, kNoValueInt}, {250000, 2}, {350000, 3},
+                                                   {350001, kNoValueInt}, {450001, 4}}));
+}
+
+TEST(CoreColumns, EntriesKeepTheirFontAndLeaveColoursAndClippingAndHiddenDrawNoContent) {
+  const TBoringLogData doc = CoreDocument({{1, 50}, {30, 70}}, {{1, 80}}, {{1, 120}});
+  for (int kind : {ctCoreAndRqd, ctCoreAndRqd2}) {
+    TColumnRecorderPage p(kind, 1000);
+    DrawCoreLengthRQDColumns(*p.Log, doc);
+    EXPECT_EQ(p.Calls({u"SetFontHeight"_s, u"SetFontWidthRatio"_s}),
+              (QStringList{u"SetFontHeight(236)"_s, u"SetFontWidthRatio(80)"_s}));
+    EXPECT_EQ(p.Calls({u"SetLineColor"_s}).last(), u"SetLineColor(0)"_s);
+    EXPECT_EQ(p.Calls({u"SetFontColor"_s}).last(), u"SetFontColor(0)"_s);
+    EXPECT_EQ(p.Calls({u"SetLineWidth"_s}).last(), u"SetLineWidth(1)"_s);
+    EXPECT_FALSE(p.Log->Facade->IsClipping());
+    p.Column->show = false;
+    p.Recorder->Clear();
+    DrawCoreLengthRQDColumns(*p.Log, doc);
+    DrawCoreRecoveryColumns(*p.Log, doc);
+    EXPECT_EQ(p.Calls().size(), 4) << p.Calls().join(u' ').toStdString();
+  }
+}
+
+}  // namespace

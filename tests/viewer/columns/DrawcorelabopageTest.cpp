@@ -35,7 +35,8 @@ QString StandardHachPath() {
   return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
 }
 
-// The rock log's defaults with only the given columns shown, fitted to the page.
+// The rock log's defaults with only the given columns shown, fitted to the page (the soil and
+// rock log among them: it draws whether shown or not, so it gets its own place).
 struct TCorePage {
   explicit TCorePage(std::initializer_list<int> kinds) {
     EXPECT_TRUE(Hach.LoadFromFile(StandardHachPath()));
@@ -115,9 +116,10 @@ TEST(CoreLaboPage, SamplesOfARealBoreholeInTheSingleAndTheDoubleStyle) {
   ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc, false));
   ASSERT_EQ(doc.DataLists.Samplings.size(), 21u);
   for (bool twoHalves : {false, true}) {
-    TCorePage page({ctScale, ctDepth, ctSampling, ctLaboratoryTests});
+    TCorePage page({ctScale, ctDepth, ctLog, ctSampling, ctLaboratoryTests});
     page.Setting.laboratory_test.double_column = twoHalves;
     page.Setting.laboratory_test.show_range = twoHalves;
+    page.Setting.FindColumn(ctLaboratoryTests)->width = 3000;
     const QString name = twoHalves ? u"labo-double"_s : u"labo-single"_s;
     const QImage image = page.Picture(doc, name + u".png"_s);
     EXPECT_FALSE(image.isNull());
@@ -132,7 +134,7 @@ TEST(CoreLaboPage, RecoveryAndRQDOfARealBorehole) {
   TBoringLogData doc;
   ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s), doc, false));
   ASSERT_EQ(doc.DataLists.CoreLengthInfos.size(), 55u);
-  TCorePage page({ctScale, ctDepth, ctCoreAquisitionRate1, ctCoreAndRqd});
+  TCorePage page({ctScale, ctDepth, ctLog, ctCoreAquisitionRate1, ctCoreAndRqd});
   const QImage image = page.Picture(doc, u"core-rqd.png"_s);
   const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
   // The RQD bar sides on their metres: 75 % over 7-8 m, 65 % over 8-9 m, 70 % over 52-53 m.

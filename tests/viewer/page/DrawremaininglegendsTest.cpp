@@ -156,6 +156,12 @@ TEST(JudgementLegends, CodesDecideWhetherTheLegendShows) {
       EXPECT_GT(drawn, 1000 + 250) << c.Name;
     }
   }
+  // User codes alone on the larger page: the title and 300.
+  TDocLegends user(2);
+  ShowOnly(user.Setting, {ctHartSediment});
+  user.Doc.DataLists.HardnessClasses = Codes({950});
+  EXPECT_EQ(user.BothPasses(DrawHardnessLegend), std::make_pair(1300, 1300));
+  EXPECT_EQ(user.Texts().size(), 1);
   // Variant 8 of the weathering table has the 500 class column: its header is fitted there.
   TDocLegends w(1);
   ShowOnly(w.Setting, {ctWeathering1});

@@ -1,6 +1,7 @@
 // Speed of composing a log page: a 120 m borehole of 40 layers with the depth scale, depth
-// columns, log column, wall protection and dates, drawn on the metafile back end. Goal: 60 ms
-// or less a page on one core.
+// columns, log column, wall protection and dates, drawn on the metafile back end (goal: 60 ms
+// or less a page on one core); and the screen view of a whole page with its legends, composed
+// and replayed (goal: 150 ms or less).
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -10,9 +11,12 @@
 #include "Hachcorrection.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
+#include "ZrMetafile.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,5 +59,43 @@ void BM_LogPageOnMetafile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LogPageOnMetafile)->Unit(benchmark::kMillisecond);
+
+// The screen view of a 52.21 m borehole with the soil_spt_2015 defaults, short laboratory-test
+// names and the legend block below the log: one page composed into the metafile (CalcPageSize,
+// then Draw) and the metafile replayed at 100 % (96 dots per inch) into a 1920 x 1080 screen
+// image. Goal: 150 ms or less on one core. It measures every column as its renderer lands.
+void BM_LogPageOnScreen(benchmark::State& state) {
+  EnsureApp();
+  const QString data = QStringLiteral(ZR_BENCH_DATA);
+  TBoringLogData doc;
+  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  TLogViewerSettingData setting;
+  setting.SetLogType(ltSoilSpt2015, true);
+  setting.laboratory_test.text_method = 1;
+  setting.legend_setting.show = true;
+  setting.hach_data.LoadFromFile(data + "/../../drawing/hatch/data/default.vbhach");
+  THachCorrection correction;
+  correction.Setup(&setting.hach_data, setting.log.priority);
+  correction.CollectDocument(doc);
+  TDrawLog log;
+  log.SetSetting(&setting, &correction);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+  QImage screen(1920, 1080, QImage::Format_RGB32);
+  constexpr double kDotsPerUnit = 96.0 / 2540.0;  // 0.01 mm at 96 dots per inch
+  for (auto _ : state) {
+    const int height = log.CalcPageSize(&doc);
+    log.Draw(&doc, 0, false, false);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    log.GetMetafile()->Play(&painter, QRectF(0, 0, log.PageWidth * kDotsPerUnit, height * kDotsPerUnit));
+    painter.end();
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+BENCHMARK(BM_LogPageOnScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -440,10 +440,8 @@ void TDrawLog::DrawColumnHeader(const TBoringLogData* doc, std::vector<TColumnLi
 }
 // --- end column header band ---
 
-// --- title block and legends; their units draw them ---
+// --- title block and legends; their units draw them (the legend steps are in Drawlegendarea) ---
 void TDrawLog::DrawTitleBlock(const TBoringLogData* doc) { ::DrawTitleBlock(*this, doc); }
-int TDrawLog::MeasureLegendsBelow(const TBoringLogData*) { return 0; }
-void TDrawLog::DrawLegendsBelow(const TBoringLogData*) {}
 // --- end title block and legends ---
 
 int SetLinePitch(double points) { return static_cast<int>(points * 29.6 * 1.1); }

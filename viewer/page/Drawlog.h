@@ -95,7 +95,9 @@ class TDrawLog : public TDrawLogCommon {
   void DrawColumnHeader(const TBoringLogData* doc, std::vector<TColumnLine>& separators);
   // The title block (drawn by its own unit when it lands).
   void DrawTitleBlock(const TBoringLogData* doc);
-  // The legend block below the log (measured and drawn by its own unit when it lands).
+  // The legend block below the log (unit Drawlegendarea). Measuring clears the laboratory-test
+  // marks (and marks what the document uses), stores the break in LegendLayout and returns the
+  // block's height; drawing expects LegendHeight and LegendLayout from it and frames the block.
   int MeasureLegendsBelow(const TBoringLogData* doc);
   void DrawLegendsBelow(const TBoringLogData* doc);
 

@@ -3,6 +3,8 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "Drawoldcolumnheader.h"
+#include "Drawslidecolumnheader.h"
 #include "Drawutils.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
@@ -80,8 +82,14 @@ void DrawColumnHeaderOfStyle(TDrawLog& log, const TBoringLogData* doc,
   (void)separators;
   switch (log.Setting->log_type) {
     case ltSlideOld:      // the landslide style's DrawHeader
+      TDrawSlideColumnHeader::DrawHeader(&log, log.Facade.get(), *log.Setting, log.HeaderHeight,
+                                         log.LogBottomY, doc, &separators);
+      break;
     case ltRockOldJacic:  // the old styles' DrawHeader
     case ltSoilOldJacic:
+      TDrawOldColumnHeader::DrawHeader(&log, log.Facade.get(), *log.Setting, log.HeaderHeight,
+                                       log.LogBottomY, doc, &separators);
+      break;
     default:              // the 2015 style's DrawHeader
       break;
   }

@@ -421,5 +421,6 @@ TEST(OldColumnHeader, RockPageOfASampleReplaysAndExportsAValidDxf) {
     for (int x = 0; x < page.Picture.width(); ++x) dark += qGray(page.Picture.pixel(x, y)) < 160;
   EXPECT_GT(dark, 500);
   EXPECT_EQ(page.DxfAudit, QString());
+  if (!page.DxfChecked) GTEST_SKIP() << "python3 with ezdxf is not available: DXF not audited";
 }
 // --- end style choice and a whole page ---

@@ -51,6 +51,7 @@ void BM_JointTextColumnsBothPasses(benchmark::State& state) {
     benchmark::DoNotOptimize(DrawJointTextColumns(log, doc, 1));
     benchmark::DoNotOptimize(DrawJointTextColumns(log, doc, 0));
   }
+  state.counters["calls"] = static_cast<double>(recorder->Calls().size());
 }
 BENCHMARK(BM_JointTextColumnsBothPasses)->Unit(benchmark::kMillisecond);
 

@@ -144,6 +144,25 @@ TEST(JointTextPage, RockBoringWithBandColouredRockClassesAndNotesInFrameBoxes) {
     EXPECT_TRUE(text.contains(s.normalized(QString::NormalizationForm_KC))) << s.toStdString();
 }
 
+TEST(JointTextPage, BothPassesOverTheRockBoringReachTheSameBottomBelowAllData) {
+  const TBoringLogData doc = ReadSample(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+  TLogViewerSettingData setting;
+  setting.SetLogType(ltRock2015, true);
+  setting.SetPageWidth(pwA3);
+  setting.LayoutColumns();
+  TDrawLog log(std::make_unique<TZrDrawRecorder>(), 1);
+  log.SetSetting(&setting, nullptr);
+  log.CalcDepthRange(&doc);
+  const int automatic = log.LogBottomY;
+  log.LogBottomY = 1000000;
+  log.BottomDepth = TDepth(1000000000);
+  const int measured = DrawJointTextColumns(log, doc, 1);
+  EXPECT_EQ(DrawJointTextColumns(log, doc, 0), measured);
+  // The pushed notes end a little above the automatic bottom 2 mm below the 120 m: it stays.
+  EXPECT_GT(measured, 119000);
+  EXPECT_EQ(automatic, std::max(measured + 100, 120200));
+}
+
 TEST(JointTextPage, SoilBoringDensityAndConsistencyInTheNewAndTheOldLayout) {
   const TBoringLogData doc = ReadSample(u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s);
   struct TCase {

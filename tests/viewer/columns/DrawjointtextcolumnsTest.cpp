@@ -604,7 +604,7 @@ TEST(DescriptionBoxes, AutomaticReductionStepsDownToTheMinimumAndNeverBelowOnePo
     bool Enabled;
     int Font;
   };
-  const TCase cases[] = {{80, 60, true, 6}, {80, 69, true, 6}, {80, 60, false, 8}, {80, 90, true, 8},
+  const TCase cases[] = {{80, 60, true, 6}, {80, 70, true, 7}, {80, 69, true, 6}, {80, 60, false, 8}, {80, 90, true, 8},
                          // A font below 1 pt is 1 pt; a minimum below 1 pt stops the reduction at 1.
                          {5, 0, true, 1}, {30, 0, true, 1}};
   for (const TCase& t : cases) {

@@ -5,7 +5,6 @@
 #include "Drawlog.h"
 
 void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
-int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }
 void DrawCorePhotoColumn(TDrawLog&, int) {}
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}

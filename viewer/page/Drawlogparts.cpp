@@ -10,7 +10,6 @@ void DrawCorePhotoColumn(TDrawLog&, int) {}
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawSPTColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawTestsColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawLaboTestColumn(TDrawLog&, const TBoringLogData&) {}
@@ -19,8 +18,6 @@ void DrawDrainColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDatesWaterColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawGroundwaterColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}
-int DrawSPTGraphBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerSptSetting&, bool) { return 0; }
-void DrawSPTGraphBlockBeside(TDrawLog&, const TBoringLogData&, int, const TViewerSptSetting&, TGraphRangeList&) {}
 void DrawLugeonGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerLugeonSetting&, TGraphRangeList&, bool) {}
 void DrawPSGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerPsSetting&, bool) {}
 void DrawGroundwaterGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerGroundwaterSetting&) {}

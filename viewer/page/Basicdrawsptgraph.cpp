@@ -8,10 +8,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr std::int32_t kStrikeEdge = 50;
+
+// trunc(v) toward zero, held within 32 bits (a conversion out of range would be undefined).
+std::int32_t Trunc(double v) {
+  if (!(v > -2147483648.0)) return std::numeric_limits<std::int32_t>::min();
+  if (!(v < 2147483647.0)) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(v);
+}
+
+// The y offset from a point (y, n) to where the segment from (prevY, prevN) crosses the edge:
+// ((prevY - y) x (edge - n)) / (prevN - n) in integers, truncated toward zero.
+std::int32_t EdgeCrossing(std::int32_t prevY, std::int32_t prevN, std::int32_t y, std::int32_t n, std::int32_t edge) {
+  const std::int64_t c = static_cast<std::int64_t>(prevY - y) * (static_cast<std::int64_t>(edge) - n) /
+                         (static_cast<std::int64_t>(prevN) - n);
+  return static_cast<std::int32_t>(c);
+}
 
 bool IsGap(const TSPTGraphPoint& p) { return p.blows == 0 && p.penetration == 0; }
 
@@ -77,7 +93,7 @@ std::int32_t TBasicDrawSPTGraph::SetPosition(std::int32_t graphWidth, bool right
 }
 
 std::int32_t TBasicDrawSPTGraph::XOf(std::int32_t v) const {
-  return static_cast<std::int32_t>(XOrigin + v * Step);
+  return Trunc(XOrigin + v * Step);
 }
 
 void TBasicDrawSPTGraph::MakePoints(TSPTGraphPointList& points, const std::vector<TSPT>& spts,
@@ -90,7 +106,7 @@ void TBasicDrawSPTGraph::MakePoints(TSPTGraphPointList& points, const std::vecto
     p.blows = spt.TotalBlows.GetValue();
     p.penetration = spt.TotalPenetration.GetValue();
     p.converted = p.penetration == 0 ? 1500.0 : static_cast<double>(p.blows) * 300.0 / p.penetration;
-    p.N = static_cast<std::int32_t>(p.converted);
+    p.N = Trunc(p.converted);
     const std::int64_t middle =
         (static_cast<std::int64_t>(spt.UpperDepth.GetValue()) + spt.Depth.GetValue()) / 2;
     p.depth = TDepth(static_cast<int>(middle));
@@ -145,8 +161,7 @@ void TBasicDrawSPTGraph::WalkPlain(TSPTGraphPointList& points, std::int32_t edge
   bool down = false;
   // The crossing of the edge on the segment from the previous point to p, integers truncated.
   auto crossing = [&](const TSPTGraphPoint& p, std::int32_t& y, TDepth& depth) {
-    const std::int32_t c = static_cast<std::int32_t>(static_cast<std::int64_t>(prevY - p.y) * (edge - p.N) /
-                                                      (prevN - p.N));
+    const std::int32_t c = EdgeCrossing(prevY, prevN, p.y, p.N, edge);
     y = p.y + c;
     depth = OffsetDepth(p.depth, c);
   };
@@ -220,14 +235,13 @@ void TBasicDrawSPTGraph::WalkStrike50(TSPTGraphPointList& points, std::int32_t e
   bool down = false;
   // The crossing of 50 on the segment from the previous point to p, in floating point.
   auto crossing50 = [&](const TSPTGraphPoint& p, std::int32_t n, std::int32_t& y, TDepth& depth) {
-    const double t = static_cast<double>(kStrikeEdge - n) * (prevY - p.y) / (prevN - n);
-    y = static_cast<std::int32_t>(p.y + t);
-    depth = OffsetDepth(p.depth, static_cast<std::int32_t>(t));
+    const double t = (static_cast<double>(kStrikeEdge) - n) * (prevY - p.y) / (static_cast<double>(prevN) - n);
+    y = Trunc(p.y + t);
+    depth = OffsetDepth(p.depth, Trunc(t));
   };
   // The integer crossing of the edge, as in the plain walk.
   auto crossingEdge = [&](const TSPTGraphPoint& p, std::int32_t n, std::int32_t& y, TDepth& depth) {
-    const std::int32_t c =
-        static_cast<std::int32_t>(static_cast<std::int64_t>(prevY - p.y) * (edge - n) / (prevN - n));
+    const std::int32_t c = EdgeCrossing(prevY, prevN, p.y, n, edge);
     y = p.y + c;
     depth = OffsetDepth(p.depth, c);
   };
@@ -344,7 +358,7 @@ void TBasicDrawSPTGraph::DrawPoints(TSPTGraphPointList& points, std::int32_t end
     if (p.N > end)
       DrawBeyondMarker(XOf(end), p);
     else
-      DrawPlainMarker(XOf(p.N), p, p.label, static_cast<std::int32_t>(p.N * LengthPerN));
+      DrawPlainMarker(XOf(p.N), p, p.label, Trunc(p.N * LengthPerN));
   }
 }
 
@@ -355,7 +369,7 @@ void TBasicDrawSPTGraph::DrawPointsStrike50(TSPTGraphPointList& points, std::int
     else if (p.N > end)
       DrawBeyondMarker(XOf(end), p);
     else
-      DrawPlainMarker(XOf(p.N), p, p.label, static_cast<std::int32_t>(p.N * LengthPerN));
+      DrawPlainMarker(XOf(p.N), p, p.label, Trunc(p.N * LengthPerN));
   }
 }
 

@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -277,6 +279,18 @@ TEST(SPTGraphPoints, MakesOnePointPerTestWithDepthsAndTotals) {
   EXPECT_EQ(points[1].y, 1112);
   EXPECT_DOUBLE_EQ(points[2].converted, 1500.0);
   EXPECT_EQ(points[2].label, u"貫入不能"_s);
+}
+
+TEST(SPTGraphPoints, AbsurdBlowCountIsBeyondTheEndWithoutOverflow) {
+  TGraph g;
+  TSPTGraphPointList points;
+  g.Graph.MakePoints(points, {MakeTest("1.00", "1.30", 10, 300), MakeTest("2.00", "2.01", 2000000000, 1)}, {});
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[1].N, std::numeric_limits<std::int32_t>::max());
+  g.Draw(points);
+  // The line runs almost level to the right end; the crossing keeps its depth.
+  EXPECT_EQ(g.Graph.Pen(), (QStringList{u"M(0,0)"_s, u"M(1000,1150)"_s, u"L(5000,1151)"_s, u"points 50"_s}));
+  EXPECT_TRUE(g.Graph.Log.contains(u"L(5000,1151@115100)"_s));
 }
 
 TEST(SPTGraphPosition, RightEndAndStepFollowMaximumAndDirection) {

@@ -361,7 +361,8 @@ QString PenetrationAtFiftyBlows(const TSPTDetail& detail) {
     if (a < 50) {
       if (!later) return QString();
       const double big = later->BlowNumber.GetValue(), bigC = later->CumulativePenetration.GetValue();
-      return QString::number(static_cast<std::int32_t>((50.0 - a) * (bigC - c) / (big - a) + c));
+      const double at = (50.0 - a) * (bigC - c) / (big - a) + c;
+      return QString::number(static_cast<std::int32_t>(std::clamp(at, -2147483647.0, 2147483647.0)));
     }
     later = &record;
   }

@@ -1,7 +1,7 @@
 // Speed of composing a log page: a 120 m borehole of 40 layers with the depth scale, depth
 // columns, log column, wall protection and dates, drawn on the metafile back end (goal: 60 ms
-// or less a page on one core); and the screen view of a whole page with its legends, composed
-// and replayed (goal: 150 ms or less).
+// or less a page on one core); the screen view of a whole page with its legends, composed
+// and replayed (goal: 150 ms or less); and the SPT graph block alone (goal: 30 ms or less).
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -97,5 +97,35 @@ void BM_LogPageOnScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LogPageOnScreen)->Unit(benchmark::kMillisecond);
+
+// The SPT graph block of a 52-test borehole in the standard layout with value and blow-count
+// labels, on the metafile. Goal: 30 ms or less a block on one core (most of it is the
+// metafile recording its picture, not the block).
+void BM_SPTGraphBlockOnMetafile(benchmark::State& state) {
+  EnsureApp();
+  const QString data = QStringLiteral(ZR_BENCH_DATA);
+  TBoringLogData doc;
+  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  TLogViewerSettingData setting;
+  setting.SetLogType(ltSoilSpt2015, true);
+  for (TColumnSetting& c : setting.columns) c.show = false;
+  setting.FindColumn(ctGraphTests)->show = true;
+  setting.graph_tests.spt.line_text = sltConvTimes;
+  setting.LayoutColumns();
+  TDrawLog log;
+  log.SetSetting(&setting, nullptr);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+  log.CalcPageSize(&doc);
+  for (auto _ : state) {
+    log.Facade->BeginDraw();
+    log.DrawGraphBlock(&doc);
+    log.Facade->EndDraw();
+  }
+}
+BENCHMARK(BM_SPTGraphBlockOnMetafile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Drawcolumnframe.h"
 #include "Drawlogcommon.h"
+#include "Drawviewersptgraph.h"
 
 #include "ZrDrawBase.h"
 #include <QString>
@@ -109,6 +110,8 @@ class TDrawLog : public TDrawLogCommon {
   int DocIndex = 0;
   TLogViewerCoreImageManager* CoreImageManager = nullptr;
   TLogStumpSetting* StumpSetting = nullptr;
+  // The N-value graph of the SPT blocks, set up with each layout.
+  TDrawViewerSPTGraph SPTGraph;
 
  private:
   void SelectDefaultTexts();

@@ -9,12 +9,9 @@ void DrawCorePhotoColumn(TDrawLog&, int) {}
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawSPTColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawLaboTestColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawWaterSourceColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDrainColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawDatesWaterColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}
-int DrawSPTGraphBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerSptSetting&, bool) { return 0; }
-void DrawSPTGraphBlockBeside(TDrawLog&, const TBoringLogData&, int, const TViewerSptSetting&, TGraphRangeList&) {}

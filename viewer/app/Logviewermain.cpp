@@ -15,12 +15,9 @@
 #include "ZrMetafile.h"
 #include "Zrerror.h"
 
-#include <algorithm>
-
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -38,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -542,6 +541,7 @@ void TLogViewerMainForm::ReloadBorings() {
   const QSignalBlocker block(BoringTab);
   if (!files.files.isEmpty()) {
     RefreshWaterLevels();
+    CheckRockClassColors();
   } else if (Layout.preview_mode) {
     BoringTab->addTab(u"プレビュー"_s);
     Borings.push_back(std::make_shared<TBoringLogData>());
@@ -588,6 +588,26 @@ void TLogViewerMainForm::RefreshFileWaterLevel(int index) {
   const auto& doc = Borings[index];
   if (!doc) return;
   CurrentLayout->log_files.SetWaterLevels(index, doc->Info.BoringName, doc->DataLists.DateWaterInfos);
+}
+
+void TLogViewerMainForm::CheckRockClassColors() {
+  TBoringLogTableColorSetting& colors = Layout.rock_class_color_setting;
+  if (Layout.rock_class_mode == rcmNormal || colors.Items.isEmpty()) return;
+  for (const auto& doc : Borings) {
+    if (!doc || doc->DataLists.RockClassTables.empty() || doc->DataLists.RockClassTables.front().Rows.isEmpty())
+      continue;
+    const QList<TExtraTableRow>& rows = doc->DataLists.RockClassTables.front().Rows;
+    bool same = rows.size() == colors.Items.size();
+    for (int i = 0; same && i < rows.size(); ++i)
+      same = rows.at(i).Code == colors.Items.at(i).code && rows.at(i).Symbol == colors.Items.at(i).symbol;
+    if (!same && ShowPlatformMessage(u"設定された岩級区分判定表と異なる判定表です。色分けの設定をリセットします"_s, QString(),
+                                     TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes) {
+      const auto& tables = doc->DataLists.RockClassTables;
+      colors.ResetFromTable(QList<TExtraTable>(tables.begin(), tables.end()));
+      colors.SetDefaultRockClassColors();
+    }
+    return;
+  }
 }
 
 bool TLogViewerMainForm::CanAcceptDrop(const QStringList& names) {

@@ -82,6 +82,7 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
   void PrepareHachCorrection();
   void RefreshWaterLevels() override;
   void RefreshFileWaterLevel(int index);
+  void CheckRockClassColors();
   bool CanAcceptDrop(const QStringList& names);
   bool OnDropFiles(const QStringList& names);
 

@@ -255,3 +255,33 @@ TEST_F(ViewerMain, MainMenuHoldsEveryItemByName) {
   EXPECT_EQ(GetCurrentBoringIndex(), -1);
   EXPECT_EQ(GetOpenBorings(), &Form->Borings);
 }
+
+TEST_F(ViewerMain, AnotherRockClassTableResetsTheColoursOnYes) {
+  Start({});
+  TBoringLogTableColorSetting& colors = Form->Layout.rock_class_color_setting;
+  colors.Items = {{1, u"X"_s, 0x123456}};
+  Form->Layout.rock_class_mode = rcmBandColor;
+  auto doc = std::make_shared<TBoringLogData>();
+  TExtraTable table;
+  for (const char16_t* symbol : {u"A", u"B", u"CH", u"CM", u"CL", u"D"}) {
+    TExtraTableRow row;
+    row.Code = static_cast<int>(table.Rows.size()) + 1;
+    row.Symbol = QString::fromUtf16(symbol);
+    table.Rows.append(row);
+  }
+  doc->DataLists.RockClassTables.push_back(table);
+  Form->Borings = {nullptr, doc};
+  Messages->SetAnswer(ZrMsgNo);
+  Form->CheckRockClassColors();
+  EXPECT_EQ(Messages->Texts(), QStringList{u"設定された岩級区分判定表と異なる判定表です。色分けの設定をリセットします"_s});
+  EXPECT_EQ(colors.Items.size(), 1);
+  Messages->SetAnswer(ZrMsgYes);
+  Form->CheckRockClassColors();
+  ASSERT_EQ(colors.Items.size(), 6);
+  EXPECT_EQ(colors.Items.at(2).symbol, u"CH"_s);
+  EXPECT_NE(colors.Items.at(2).color, 0xFFFFFFu);  // the default rock-class colours
+  Messages->Clear();
+  Form->CheckRockClassColors();  // the same table now: no question
+  EXPECT_EQ(Messages->Count(), 0);
+  Form->Borings.clear();
+}

@@ -331,8 +331,6 @@ void TLogViewerMainForm::BuildMenu() {
   QMenu* help = menu(u"mHelp"_s, u"ヘルプ(&H)"_s);
   AddItem(help, u"mhManual"_s, u"マニュアル(&M)"_s);
 
-  connect(FItems[u"mfBlankLog"_s], &QAction::triggered, this, &TLogViewerMainForm::mfBlankLogClick);
-  connect(FItems[u"mfSelectBoringLog"_s], &QAction::triggered, this, &TLogViewerMainForm::mfSelectBoringLogClick);
   connect(FItems[u"mfeExportToDxf"_s], &QAction::triggered, this, &TLogViewerMainForm::mfeExportToDxfClick);
   connect(FItems[u"mfeExportToDxfAll"_s], &QAction::triggered, this, &TLogViewerMainForm::mfeExportToDxfAllClick);
   connect(FItems[u"mfPrint"_s], &QAction::triggered, this, &TLogViewerMainForm::mfPrintClick);
@@ -833,25 +831,6 @@ void TLogViewerMainForm::ChangePageWidth(int flag) {
   CheckPageWidthMenu(flag);
   Layout.SetPageWidth(flag);
   UpdateView(&Layout);
-}
-
-void TLogViewerMainForm::mfBlankLogClick() {
-  CurrentLayout = &Layout;
-  Layout.file_name.clear();
-  Layout.log_files.files.clear();
-  Layout.log_files.water_level_copies.clear();
-  Layout.hach_data.LoadStandard(false);
-  SyncMenuChecks();
-  ReloadBorings();
-  UpdateView(CurrentLayout);
-}
-
-void TLogViewerMainForm::mfSelectBoringLogClick() {
-  if (!OpenBoringDialog.Execute()) return;
-  // One path a choice: the platform dialog gives a single file.
-  OpenFiles(QStringList{OpenBoringDialog.FileName}, true);
-  ReloadBorings();
-  UpdateView(CurrentLayout);
 }
 
 QString TLogViewerMainForm::CurrentDataPath() const {

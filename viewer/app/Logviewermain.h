@@ -115,8 +115,6 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
   TBoringLogList& OpenBorings() override { return Borings; }
   void SetLogTypeClick(int code);
   void ChangePageWidth(int flag);
-  void mfBlankLogClick();
-  void mfSelectBoringLogClick();
   void mfPrintClick();
   void mfAllPrintClick();
   void mfPrintSetupClick();

@@ -285,3 +285,21 @@ TEST_F(ViewerMain, AnotherRockClassTableResetsTheColoursOnYes) {
   EXPECT_EQ(Messages->Count(), 0);
   Form->Borings.clear();
 }
+
+TEST_F(ViewerMain, DropsAreTestedByTheFirstNameAndAddToTheOpenFiles) {
+  Start({SamplePath(kLongSample)});
+  const std::pair<QStringList, bool> rows[] = {
+      {{}, false},
+      {{u"a.txt"_s, u"b.bdf"_s}, false},
+      {{u"a.XML"_s}, true},
+      {{u"a.bdf"_s, u"b.txt"_s}, true},
+      {{u"p.bmf"_s}, true},
+      {{u"r.srd"_s}, true},
+      {{u"l.vblset"_s}, true},
+  };
+  for (const auto& [names, accepted] : rows) EXPECT_EQ(Form->CanAcceptDrop(names), accepted) << names.join(u',').toStdString();
+  EXPECT_TRUE(Form->OnDropFiles({SamplePath(u"BOREHOLE_K-NET_BED10118000010002.xml"_s), SamplePath(kLongSample)}));
+  ASSERT_EQ(Tabs().size(), 2);
+  EXPECT_EQ(Tabs().at(0), u"TrmBrNo.2"_s);
+  EXPECT_EQ(Messages->Count(), 0);
+}

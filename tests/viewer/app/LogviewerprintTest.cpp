@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -283,4 +284,58 @@ TEST(ViewerStamps, MemoLinesAndErasingFollowTheChosenStamp) {
   EXPECT_EQ(dialog.Setting().LastSelect, -1);
   EXPECT_EQ(dialog.StumpList->count(), 1);
   EXPECT_EQ(dialog.StumpList->currentRow(), 0);
+}
+
+TEST_F(ViewerPrint, RangeFromPageTwoPrintsNoFirstSheet) {
+  OpenLong();
+  TDialogAnswer ok([](TLogViewerPrintDialog& dialog) {
+    dialog.PrintSelectPageRadio->setChecked(true);
+    dialog.PageFromEdit->setText(u"2"_s);
+  });
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 1);
+  const QString pdf = files.Chosen.at(0);
+  const int pages = PdfPages(pdf);
+  ASSERT_GE(pages, 1);
+  const QString first = PdfText(pdf, 1);
+  EXPECT_TRUE(first.contains(u"(2 / %1)"_s.arg(pages + 1))) << first.toStdString();
+}
+
+TEST_F(ViewerPrint, EmptyFormNeedsAFixedBottomDepth) {
+  Start({});
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->Layout.log_bottom = lbAutomatic;
+  Form->mfPrintClick();
+  EXPECT_EQ(Messages->Texts(),
+            QStringList{u"印刷すべきデータが見つかりません\n白紙印刷の場合は深度を指定するにして下端深度を設定してください"_s});
+  EXPECT_TRUE(files.Proposed.isEmpty());
+
+  Messages->Clear();
+  Form->Layout.log_bottom = lbFixDepth;
+  Form->Layout.bottom = TDepth(6000000);  // 60 m: more than one sheet
+  Form->mfPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 1);
+  EXPECT_EQ(files.Proposed.at(0), u"柱状図白紙.pdf"_s);
+  ASSERT_GE(PdfPages(files.Chosen.at(0)), 2);
+  // The label of blanks (pdftotext may shorten a run of blanks).
+  EXPECT_TRUE(PdfText(files.Chosen.at(0), 2).contains(QRegularExpression(u"\\(\\s+\\)"_s)));
+}
+
+TEST_F(ViewerPrint, APrinterThatCannotStartStopsWithAMessage) {
+  // A printer that claims to be one but has nowhere to print to.
+  class TBrokenPrinter : public TLogViewerPrinter {
+   public:
+    bool HasPrinter() const override { return true; }
+  } broken;
+  TLogViewerPrinter* previous = SetLogViewerPrinter(&broken);
+  OpenLong();
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  SetLogViewerPrinter(previous);
+  EXPECT_TRUE(files.Proposed.isEmpty());
+  EXPECT_EQ(Messages->Texts(), QStringList{u"印刷を開始できませんでした"_s});
+  EXPECT_NE(Form->LogDrawer.GetMetafile(), nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -239,7 +240,10 @@ TEST_F(ViewerPrint, DialogRefusesBadRangesAndDropsAStampOutOfRange) {
   dialog.InitStumpControls();
   EXPECT_EQ(Form->Layout.stump_list.LastSelect, -1);
   EXPECT_EQ(dialog.TextCombo->currentIndex(), -1);
-  dialog.FormShow();
+  ZrPrinter()->setPageOrientation(QPageLayout::Landscape);
+  dialog.FormShow();  // the A4 landscape printer gets A3 portrait for the 297 mm page
+  EXPECT_EQ(dialog.OrientationBox->text(), u"縦"_s);
+  EXPECT_EQ(dialog.PaperSizeBox->text(), u"A3"_s);
   const int n = job.N;
   ASSERT_GE(n, 2);
   EXPECT_EQ(dialog.PageToEdit->text(), QString::number(n));
@@ -338,4 +342,43 @@ TEST_F(ViewerPrint, APrinterThatCannotStartStopsWithAMessage) {
   EXPECT_TRUE(files.Proposed.isEmpty());
   EXPECT_EQ(Messages->Texts(), QStringList{u"印刷を開始できませんでした"_s});
   EXPECT_NE(Form->LogDrawer.GetMetafile(), nullptr);
+}
+
+TEST(ViewerPaper, DialogAndPrintChecksSetThePaperOfThePageWidth) {
+  const std::vector<TZrPaperInfo> papers = {{9, u"A4"_s, 2100, 2970}, {8, u"A3"_s, 2970, 4200}};
+  auto mode = [&papers](int number, const QString& name, int width, int length, int orientation) {
+    TZrPageDevice device;
+    device.PaperNumber = number;
+    device.FormName = name;
+    device.PaperWidth = width;
+    device.PaperLength = length;
+    device.Orientation = orientation;
+    device.Papers = papers;
+    return device;
+  };
+  // A4 landscape for a 210 mm page: A4 portrait.
+  TZrPageDevice landscape = mode(9, u"A4"_s, 2100, 2970, 2);
+  EXPECT_TRUE(MatchDialogPaperMode(landscape, pwA4));
+  EXPECT_EQ(landscape.Orientation, 1);
+  EXPECT_EQ(landscape.PaperNumber, 9);
+  EXPECT_EQ(landscape.PaperWidth, 2100);
+  // The right paper under another name counts as a mismatch and gets the listed name.
+  TZrPageDevice renamed = mode(8, u"A3 wide"_s, 2970, 4200, 1);
+  EXPECT_TRUE(MatchDialogPaperMode(renamed, pwA3));
+  EXPECT_EQ(renamed.FormName, u"A3"_s);
+  TZrPageDevice right = mode(8, u"A3"_s, 2970, 4200, 1);
+  EXPECT_FALSE(MatchDialogPaperMode(right, pwA3));
+
+  // After the dialog: a narrower paper is widened, A3 for a 210 mm page narrowed, a wider
+  // paper of another kind left alone.
+  TZrPageDevice narrow = mode(9, u"A4"_s, 2100, 2970, 1);
+  EXPECT_TRUE(MatchPrinterPaperMode(narrow, pwA3));
+  EXPECT_EQ(narrow.PaperNumber, 8);
+  EXPECT_EQ(narrow.PaperLength, 4200);
+  TZrPageDevice a3 = mode(8, u"A3"_s, 2970, 4200, 1);
+  EXPECT_TRUE(MatchPrinterPaperMode(a3, pwA4));
+  EXPECT_EQ(a3.PaperNumber, 9);
+  TZrPageDevice roll = mode(0, u"Roll"_s, 3300, 10000, 1);
+  EXPECT_FALSE(MatchPrinterPaperMode(roll, pwA4));
+  EXPECT_FALSE(MatchPrinterPaperMode(a3, pwA4));
 }

@@ -127,5 +127,69 @@ void BM_SPTGraphBlockOnMetafile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SPTGraphBlockOnMetafile)->Unit(benchmark::kMillisecond);
+// --- the viewer's screen page ---
+// The viewer's screen: the standard hatch set, the layout's own defaults on an A3 page, the page
+// composed into the metafile (fine accuracy) and replayed at 100 % (96 dpi) into an image of
+// the screen's size. Goals: composing and replaying the 52 m log 150 ms or less; opening a log
+// and showing its first page 200 ms or less.
+struct TScreenPage {
+  TBoringHachData Hach;
+  TLogViewerSettingData Setting;
+  THachCorrection Correction;
+  TDrawLog Log;
+  QImage Screen{1920, 1080, QImage::Format_RGB888};
+  TScreenPage() {
+    EnsureApp();
+    Hach.LoadFromFile(QStringLiteral(ZR_BENCH_DATA) + "/../../drawing/hatch/data/default.vbhach");
+    Setting.SetPageWidth(pwA3);
+    Setting.hach_data = Hach;
+  }
+  void Show(const TBoringLogData& doc) {
+    Correction.Setup(&Setting.hach_data, Setting.log.priority);
+    Correction.ClearUsed();
+    Correction.CollectDocument(doc);
+    Log.SetSetting(&Setting, &Correction);
+    Log.SetDrawType(1);
+    Log.Facade->SetMetafileMode(0);
+    Log.CalcPageSize(&doc);
+    Log.Draw(&doc, 0, false, false);
+    const double factor = 100 * 96 / 254000.0;
+    QPainter painter(&Screen);
+    painter.fillRect(Screen.rect(), Qt::white);
+    painter.setClipRect(Screen.rect());
+    Log.GetMetafile()->Play(&painter, QRectF(0, 0, static_cast<int>(Log.PageWidth * factor),
+                                             static_cast<int>(Log.PageHeight * factor)));
+  }
+};
+
+QString SamplePath(const char* name) { return QStringLiteral(ZR_BENCH_DATA) + "/boring-xml/" + name; }
+
+void BM_LongLogComposedAndReplayedOnScreen(benchmark::State& state) {
+  TScreenPage page;
+  TBoringLogData doc;
+  if (!ReadBedFile(SamplePath("BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"), doc, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  for (auto _ : state) page.Show(doc);
+}
+BENCHMARK(BM_LongLogComposedAndReplayedOnScreen)->Unit(benchmark::kMillisecond);
+
+void BM_LogOpenedAndFirstPageShown(benchmark::State& state, const char* name) {
+  TScreenPage page;
+  for (auto _ : state) {
+    TBoringLogData doc;
+    if (!ReadBedFile(SamplePath(name), doc, false)) {
+      state.SkipWithError("sample not readable");
+      return;
+    }
+    page.Show(doc);
+  }
+}
+BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, long_52m, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, largest, "BOREHOLE_FUKUI_18000231551203996-BED0003.xml")
+    ->Unit(benchmark::kMillisecond);
+// --- end the viewer's screen page ---
 
 }  // namespace

@@ -4,19 +4,14 @@
 
 #include "Drawlog.h"
 
-void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
 int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }
 void DrawCorePhotoColumn(TDrawLog&, int) {}
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
-void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSPTColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawTestsColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawLaboTestColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawWaterSourceColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawDrainColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawDatesWaterColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawGroundwaterColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}
 int DrawSPTGraphBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerSptSetting&, bool) { return 0; }

@@ -178,4 +178,51 @@ TEST(DrillingWaterPage, RealBoreholeIn2015AndOldRockLayouts) {
   EXPECT_FALSE(oldText.contains(u"W2"_s));
 }
 
+TEST(DrillingWaterPage, RenderersLeaveTheHorizontalFontAndBlackAndHiddenDrawNothing) {
+  const TBoringLogData doc = Fukui();
+  using TRenderer = void (*)(TDrawLog&, const TBoringLogData&);
+  struct TCase {
+    int Kind;
+    TRenderer Draw;
+  };
+  const TCase cases[] = {{ctDrillingInfo1, DrawDrillingInfoColumns}, {ctDrillingInfo2, DrawDrillingInfoColumns},
+                         {ctSourceVolume, DrawWaterSourceColumn},    {ctDrainVolume, DrawDrainColumn},
+                         {ctWaterLevel, DrawWaterLevelColumn},       {ctDatesWaterInfo, DrawDatesWaterColumn}};
+  for (int logType : {ltRockOldJacic, ltSlideOld, ltRock2015}) {
+    for (bool shortNames : {true, false}) {
+      for (const TCase& t : cases) {
+        TLogViewerSettingData setting;
+        SetDrillingLayout(setting, logType);
+        setting.drilling_info.use_short_name = shortNames;
+        for (TColumnSetting& c : setting.columns) c.show = c.column_type == t.Kind;
+        auto back = std::make_unique<TZrDrawRecorder>();
+        TZrDrawRecorder* recorder = back.get();
+        TDrawLog log(std::move(back), 1);
+        log.SetSetting(&setting, nullptr);
+        log.BottomDepth = TDepth(2000000);
+        log.LogBottomY = 20000;
+        recorder->Clear();
+        t.Draw(log, doc);
+        const QStringList fonts = recorder->CallTexts({u"SetStandardFont"_s});
+        if (!fonts.isEmpty()) {
+          EXPECT_EQ(fonts.last(), u"SetStandardFont(1)"_s) << t.Kind << " " << logType;
+        }
+        for (const QString& colour : {u"SetLineColor"_s, u"SetFontColor"_s}) {
+          const QStringList set = recorder->CallTexts({colour});
+          if (!set.isEmpty()) {
+            EXPECT_EQ(set.last(), colour + u"(0)"_s) << t.Kind;
+          }
+        }
+        EXPECT_TRUE(recorder->CallTexts({u"SetFontAngle"_s, u"SetBrushColor"_s}).isEmpty()) << t.Kind;
+        EXPECT_FALSE(log.Facade->IsClipping());
+        EXPECT_FALSE(recorder->CallTexts({u"DrawString"_s, u"DrawStringFit"_s}).isEmpty()) << t.Kind << " " << logType;
+        setting.FindColumn(t.Kind)->show = false;
+        recorder->Clear();
+        t.Draw(log, doc);
+        EXPECT_TRUE(recorder->Calls().isEmpty()) << t.Kind;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -41,6 +41,10 @@ class TBoringLogDataLists {
   // Empties every list (assigns a freshly built object).
   void Clear();
 
+  // The drilling speed of every core drilling run (list 35) in list order whose speed is set
+  // and, with depthRequired, whose depth is set: (the run's depth, the speed). Clears out first.
+  void GetDrillingSpeeds(std::vector<TDepthIntObject>& out, bool depthRequired) const;
+
   std::vector<TRockSoil> RockSoils;                        // 0 layers, sorted
   std::vector<TDepthTextObject> ColorTones;                // 1 色調, sorted
   std::vector<TRangeDepthTextObject> ObservationNotes;     // 2 観察記事, sorted

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +36,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,13 +100,11 @@ QString TabTitle(const TBoringLogData* doc, const QString& path) {
   return name.isEmpty() ? QFileInfo(path).completeBaseName() : name;
 }
 
+// Milliseconds of the monotonic clock (since boot here), wrapping at 2^32 like a tick count.
+// A clock started at the first call would make the first Ctrl-wheel turn look too early.
 std::uint32_t SystemTick() {
-  static QElapsedTimer timer = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return static_cast<std::uint32_t>(timer.elapsed());
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 class TWaitCursor {

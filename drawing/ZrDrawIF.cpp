@@ -287,6 +287,10 @@ bool TZrDrawIF::BeginPrint() {
 void TZrDrawIF::EndPrint() {
   if (auto* p = PrinterOf(FBackEnd.get())) p->EndPrint();
 }
+bool TZrDrawIF::NewPage() {
+  if (auto* p = PrinterOf(FBackEnd.get())) return p->NewPage();
+  return false;
+}
 void TZrDrawIF::SetPrintOffset(int x, int y) {
   if (auto* p = PrinterOf(FBackEnd.get())) p->SetPrintOffset(x, y);
 }

@@ -75,6 +75,8 @@ class TZrDrawIF {
   void ResetPrinterResolution();
   bool BeginPrint();
   void EndPrint();
+  // Starts the next sheet of the print job; false outside one.
+  bool NewPage();
   void SetPrintOffset(int x, int y);
   std::unique_ptr<QRegion> CreatePrintClipRegion(int left, int top, int right, int bottom);
   void SelectPrintClipRegion(const QRegion* region);

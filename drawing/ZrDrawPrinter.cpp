@@ -2,12 +2,10 @@
 
 #include "Varenprintutil.h"
 
-#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <cstdlib>
@@ -55,6 +53,19 @@ TZrPageDevice ZrPageDeviceOf(const QPrinter& printer) {
   device.PhysicalOffsetY = static_cast<int>(std::lround(page.top()));
   device.LogPixelsX = printer.logicalDpiX();
   device.LogPixelsY = printer.logicalDpiY();
+  device.PaperNumber = layout.pageSize().windowsId();
+  device.FormName = layout.pageSize().name();
+  QList<QPageSize> sizes = QPrinterInfo(printer).supportedPageSizes();
+  if (sizes.isEmpty()) {
+    for (QPageSize::PageSizeId id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B4, QPageSize::B5,
+                                     QPageSize::Letter, QPageSize::Legal})
+      sizes.append(QPageSize(id));
+  }
+  for (const QPageSize& size : sizes) {
+    const QSizeF paper = size.size(QPageSize::Millimeter);
+    device.Papers.push_back({size.windowsId(), size.name(), static_cast<int>(std::lround(paper.width() * 10)),
+                             static_cast<int>(std::lround(paper.height() * 10))});
+  }
   return device;
 }
 
@@ -117,10 +128,7 @@ void TZrDrawPrinter::ResetResolution() {
 
 bool TZrDrawPrinter::BeginPrint() {
   QPrinter* printer = ZrPrinter();
-  if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    printer->setOutputFileName(QDir(folder).filePath(QStringLiteral("Drillsuite.pdf")));
-  }
+  if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) return false;
   FPainter = std::make_unique<QPainter>();
   if (!FPainter->begin(printer)) {
     FPainter.reset();
@@ -140,6 +148,11 @@ bool TZrDrawPrinter::BeginPrint() {
   FPrintOffsetX = -FLeftMargin;
   FPrintOffsetY = -FTopMargin;
   return true;
+}
+
+bool TZrDrawPrinter::NewPage() {
+  if (!FPainter || !FPainter->isActive()) return false;
+  return ZrPrinter()->newPage();
 }
 
 void TZrDrawPrinter::EndPrint() {

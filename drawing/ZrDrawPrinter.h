@@ -6,8 +6,10 @@
 #include "ZrDrawGDI.h"
 
 #include <QRegion>
+#include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -17,6 +19,15 @@ inline constexpr unsigned kDmOrientation = 0x1;
 inline constexpr unsigned kDmPaperLength = 0x4;
 inline constexpr unsigned kDmPaperWidth = 0x8;
 inline constexpr unsigned kDmYResolution = 0x2000;
+
+// One paper a printer offers: its number (the DMPAPER codes: 8 A3, 9 A4), name and portrait
+// size in tenths of a mm.
+struct TZrPaperInfo {
+  int Number = 0;
+  QString Name;
+  int Width = 0;
+  int Length = 0;
+};
 
 // What the back end reads of the printer: its device mode and device capabilities.
 struct TZrPageDevice {
@@ -32,6 +43,9 @@ struct TZrPageDevice {
   int PhysicalOffsetY = 0;
   int LogPixelsX = 0;        // dots per inch of the device context
   int LogPixelsY = 0;
+  int PaperNumber = 0;       // DMPAPER code of the paper, 0 for a custom size
+  QString FormName;          // the paper's name
+  std::vector<TZrPaperInfo> Papers;  // the papers the printer offers
 };
 
 // The printer of the program. With no printer set up it writes PDF.
@@ -67,8 +81,11 @@ class TZrDrawPrinter : public TZrDrawGDI {
   void SetFontHeight(int height) override;
 
   void ResetResolution();
-  // Starts the print job on ZrPrinter(); false when the printer cannot start.
+  // Starts the print job on ZrPrinter(); false when the printer cannot start (a PDF printer
+  // without an output file cannot).
   bool BeginPrint();
+  // Ends the sheet in progress and starts the next one; false outside a print job.
+  bool NewPage();
   void EndPrint();
   void SetPrintOffset(int x, int y);
   // A region of the converted corners, owned by the caller.

@@ -25,6 +25,10 @@ struct TZrLoadedFace {
   unsigned Upem = 1000;
   double CellPerEm = 1.0;  // (ascent + descent) / em
   QRawFont Raw;            // loaded once; copies take their pixel size
+  // The same face as the font database serves it to a QFont, for the glyph runs of vertical
+  // text: a raw font made from the file's bytes alone has no file name, and a PDF printer
+  // then draws its glyphs as outlines without text.
+  QRawFont RunRaw;
   ~TZrLoadedFace() {
     if (Hb) hb_face_destroy(Hb);
   }
@@ -46,6 +50,14 @@ std::unique_ptr<TZrLoadedFace> LoadFace(const QString& path) {
   face->Raw = QRawFont(face->Data, 1000.0, QFont::PreferNoHinting);
   if (face->Raw.isValid() && face->Raw.ascent() + face->Raw.descent() > 0)
     face->CellPerEm = (face->Raw.ascent() + face->Raw.descent()) / 1000.0;
+  face->RunRaw = face->Raw;
+  if (!face->Family.isEmpty()) {
+    QFont font(face->Family);
+    font.setPixelSize(1000);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont served = QRawFont::fromFont(font);
+    if (served.isValid() && served.familyName() == face->Family) face->RunRaw = served;
+  }
   return face;
 }
 
@@ -333,7 +345,7 @@ TZrTextBlock ZrLayoutVertical(const TZrTextStyle& style, const QString& text) {
   hb_buffer_destroy(buffer);
   hb_font_destroy(font);
 
-  QRawFont raw = face.Raw;
+  QRawFont raw = face.RunRaw;
   raw.setPixelSize(em);
   if (raw.isValid() && !glyphs.isEmpty()) {
     QGlyphRun run;

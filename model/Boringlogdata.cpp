@@ -58,6 +58,18 @@ void TBoringLogDataLists::SortByDepth() {
 
 void TBoringLogDataLists::Clear() { *this = TBoringLogDataLists(); }
 
+void TBoringLogDataLists::GetDrillingSpeeds(std::vector<TDepthIntObject>& out, bool depthRequired) const {
+  out.clear();
+  for (const TDrillingCoreInfo& run : DrillingCoreInfos) {
+    if (run.DrillingSpeed.IsNoValue()) continue;
+    if (depthRequired && run.Depth.IsNoValue()) continue;
+    TDepthIntObject speed;
+    speed.Depth = run.Depth;
+    speed.Value = run.DrillingSpeed.GetValue();
+    out.push_back(speed);
+  }
+}
+
 namespace {
 
 template <typename TItem, typename TValueOf>

@@ -41,6 +41,10 @@ class TBoringLogDataLists {
   // Empties every list (assigns a freshly built object).
   void Clear();
 
+  // The drilling speed of every core drilling run (list 35) in list order whose speed is set
+  // and, with depthRequired, whose depth is set: (the run's depth, the speed). Clears out first.
+  void GetDrillingSpeeds(std::vector<TDepthIntObject>& out, bool depthRequired) const;
+
   // The core graph's three series as (depth, value) items, in list order; the output is
   // emptied first. With depthRequired, items whose depth is unset are left out. Values are
   // copied unchanged (the unset mark and -1 included), except that a core drilling record

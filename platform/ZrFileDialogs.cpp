@@ -60,8 +60,8 @@ bool TOpenDialog::Execute() {
   dialog.setDefaultSuffix(ext);
   if (!Filter.isEmpty()) dialog.setNameFilter(ZrQtFileFilter(Filter));
   if (!FileName.isEmpty()) dialog.selectFile(FileName);
-  // The save dialog asks before overwriting (Qt's default, kept explicit here).
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  // The save dialog asks before overwriting (Qt's default) unless the caller asks itself.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   FileName = dialog.selectedFiles().constFirst();
   return true;

@@ -34,6 +34,8 @@ class TOpenDialog {
   QString DefaultExt;  // added to a typed name without extension
   QString Filter;      // "text|*.ext"
   QString Title;
+  // The save dialog's own overwrite question; a caller that asks itself turns it off.
+  bool ConfirmOverwrite = true;
   // True with FileName set to the chosen path; false, FileName untouched, on cancel.
   bool Execute();
 

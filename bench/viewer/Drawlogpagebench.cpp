@@ -1,6 +1,7 @@
 // Speed of composing a log page: a 120 m borehole of 40 layers with the depth scale, depth
-// columns, log column, wall protection and dates, drawn on the metafile back end. Goal: 60 ms
-// or less a page on one core.
+// columns, log column, wall protection and dates, drawn on the metafile back end (goal: 60 ms
+// or less a page on one core); the screen view of a whole page with its legends, composed
+// and replayed (goal: 150 ms or less); and the SPT graph block alone (goal: 30 ms or less).
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -10,9 +11,13 @@
 #include "Hachcorrection.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
+#include "ZrMetafile.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,5 +60,184 @@ void BM_LogPageOnMetafile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LogPageOnMetafile)->Unit(benchmark::kMillisecond);
+
+// The screen view of a 52.21 m borehole with the soil_spt_2015 defaults, short laboratory-test
+// names and the legend block below the log: one page composed into the metafile (CalcPageSize,
+// then Draw) and the metafile replayed at 100 % (96 dots per inch) into a 1920 x 1080 screen
+// image. Goal: 150 ms or less on one core. It measures every column as its renderer lands.
+void BM_LogPageOnScreen(benchmark::State& state) {
+  EnsureApp();
+  const QString data = QStringLiteral(ZR_BENCH_DATA);
+  TBoringLogData doc;
+  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  TLogViewerSettingData setting;
+  setting.SetLogType(ltSoilSpt2015, true);
+  setting.laboratory_test.text_method = 1;
+  setting.legend_setting.show = true;
+  setting.hach_data.LoadFromFile(data + "/../../drawing/hatch/data/default.vbhach");
+  THachCorrection correction;
+  correction.Setup(&setting.hach_data, setting.log.priority);
+  correction.CollectDocument(doc);
+  TDrawLog log;
+  log.SetSetting(&setting, &correction);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+  QImage screen(1920, 1080, QImage::Format_RGB32);
+  constexpr double kDotsPerUnit = 96.0 / 2540.0;  // 0.01 mm at 96 dots per inch
+  for (auto _ : state) {
+    const int height = log.CalcPageSize(&doc);
+    log.Draw(&doc, 0, false, false);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    log.GetMetafile()->Play(&painter, QRectF(0, 0, log.PageWidth * kDotsPerUnit, height * kDotsPerUnit));
+    painter.end();
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+BENCHMARK(BM_LogPageOnScreen)->Unit(benchmark::kMillisecond);
+
+// The SPT graph block of a 52-test borehole in the standard layout with value and blow-count
+// labels, on the metafile. Goal: 30 ms or less a block on one core (most of it is the
+// metafile recording its picture, not the block).
+void BM_SPTGraphBlockOnMetafile(benchmark::State& state) {
+  EnsureApp();
+  const QString data = QStringLiteral(ZR_BENCH_DATA);
+  TBoringLogData doc;
+  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  TLogViewerSettingData setting;
+  setting.SetLogType(ltSoilSpt2015, true);
+  for (TColumnSetting& c : setting.columns) c.show = false;
+  setting.FindColumn(ctGraphTests)->show = true;
+  setting.graph_tests.spt.line_text = sltConvTimes;
+  setting.LayoutColumns();
+  TDrawLog log;
+  log.SetSetting(&setting, nullptr);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+  log.CalcPageSize(&doc);
+  for (auto _ : state) {
+    log.Facade->BeginDraw();
+    log.DrawGraphBlock(&doc);
+    log.Facade->EndDraw();
+  }
+}
+BENCHMARK(BM_SPTGraphBlockOnMetafile)->Unit(benchmark::kMillisecond);
+// --- the viewer's screen page ---
+// The viewer's screen: the standard hatch set, the layout's own defaults on an A3 page, the page
+// composed into the metafile (fine accuracy) and replayed at 100 % (96 dpi) into an image of
+// the screen's size. Goals: composing and replaying the 52 m log 150 ms or less; opening a log
+// and showing its first page 200 ms or less.
+struct TScreenPage {
+  TBoringHachData Hach;
+  TLogViewerSettingData Setting;
+  THachCorrection Correction;
+  TDrawLog Log;
+  QImage Screen{1920, 1080, QImage::Format_RGB888};
+  TScreenPage() {
+    EnsureApp();
+    Hach.LoadFromFile(QStringLiteral(ZR_BENCH_DATA) + "/../../drawing/hatch/data/default.vbhach");
+    Setting.SetPageWidth(pwA3);
+    Setting.hach_data = Hach;
+  }
+  void Show(const TBoringLogData& doc) {
+    Correction.Setup(&Setting.hach_data, Setting.log.priority);
+    Correction.ClearUsed();
+    Correction.CollectDocument(doc);
+    Log.SetSetting(&Setting, &Correction);
+    Log.SetDrawType(1);
+    Log.Facade->SetMetafileMode(0);
+    Log.CalcPageSize(&doc);
+    Log.Draw(&doc, 0, false, false);
+    const double factor = 100 * 96 / 254000.0;
+    QPainter painter(&Screen);
+    painter.fillRect(Screen.rect(), Qt::white);
+    painter.setClipRect(Screen.rect());
+    Log.GetMetafile()->Play(&painter, QRectF(0, 0, static_cast<int>(Log.PageWidth * factor),
+                                             static_cast<int>(Log.PageHeight * factor)));
+  }
+};
+
+QString SamplePath(const char* name) { return QStringLiteral(ZR_BENCH_DATA) + "/boring-xml/" + name; }
+
+void BM_LongLogComposedAndReplayedOnScreen(benchmark::State& state) {
+  TScreenPage page;
+  TBoringLogData doc;
+  if (!ReadBedFile(SamplePath("BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"), doc, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  for (auto _ : state) page.Show(doc);
+}
+BENCHMARK(BM_LongLogComposedAndReplayedOnScreen)->Unit(benchmark::kMillisecond);
+
+void BM_LogOpenedAndFirstPageShown(benchmark::State& state, const char* name) {
+  TScreenPage page;
+  for (auto _ : state) {
+    TBoringLogData doc;
+    if (!ReadBedFile(SamplePath(name), doc, false)) {
+      state.SkipWithError("sample not readable");
+      return;
+    }
+    page.Show(doc);
+  }
+}
+BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, long_52m, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, largest, "BOREHOLE_FUKUI_18000231551203996-BED0003.xml")
+    ->Unit(benchmark::kMillisecond);
+// --- end the viewer's screen page ---
+
+// The redraw after each live-preview update: the 55 m Fukui hole with every built-in column
+// shown but the core photographs, composed into the metafile and replayed at 100 % zoom into
+// a picture of the screen's size. Goal: 150 ms or less on one core.
+void BM_FullLogPageReplayedOnScreen(benchmark::State& state) {
+  EnsureApp();
+  const QString data = QStringLiteral(ZR_BENCH_DATA);
+  TBoringLogData doc;
+  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml", doc, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  TBoringHachData hach;
+  hach.LoadFromFile(data + "/../../drawing/hatch/data/default.vbhach");
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  setting.SetLogType(ltRock2015, true);
+  for (TColumnSetting& c : setting.columns) c.show = c.column_type != ctCoreImages && c.column_type != ctCoreImages2;
+  TDrillingInfoColumnSetting& d = setting.drilling_info;
+  d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
+  d.show_pressure = d.show_rotation = d.show_source_pressure = d.show_source_volumne = true;
+  d.show_drai_volume = true;
+  setting.UpdateColumnWidths();
+  THachCorrection correction;
+  correction.Setup(&hach, setting.log.priority);
+  TDrawLog log;
+  log.SetSetting(&setting, &correction);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size = screen ? screen->size() : QSize(1920, 1080);
+  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+  QImage image(size, QImage::Format_RGB32);
+  for (auto _ : state) {
+    const int height = log.CalcPageSize(&doc);
+    log.Draw(&doc, 0, false, false);
+    image.fill(Qt::white);
+    if (TZrMetafile* metafile = log.GetMetafile()) {
+      // 100 %: one paper millimetre is dpi / 25.4 pixels.
+      const double perUnit = dpi / 2540.0;
+      QPainter painter(&image);
+      metafile->Play(&painter, QRectF(0, 0, log.PageWidth * perUnit, height * perUnit));
+    }
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_FullLogPageReplayedOnScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

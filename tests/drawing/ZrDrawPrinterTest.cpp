@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,34 @@ TEST(DrawPrinter, PrintJobTakesMarginsAndConvertsFontsToDots) {
   EXPECT_EQ(printer.StyledPenCount(), 1);
   printer.EndPrint();
   EXPECT_TRUE(QFileInfo::exists(dir.filePath("job.pdf")));
+}
+
+TEST(DrawPrinter, VerticalTextKeepsItsCharactersInThePdf) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  QTemporaryDir dir;
+  TFixedDevice fixed(Quality(300));
+  ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+  ZrPrinter()->setOutputFileName(dir.filePath("vertical.pdf"));
+  TZrDrawPrinter printer;
+  ASSERT_TRUE(printer.BeginPrint());
+  printer.BeginDraw();
+  printer.SetFontHeight(300);
+  printer.SetStandardFont(3);
+  printer.DrawString(2000, 2000, 10, QStringLiteral(u"清水"));
+  printer.SetStandardFont(4);
+  printer.DrawString(4000, 2000, 10, QStringLiteral(u"泥水"));
+  printer.EndDraw();
+  printer.EndPrint();
+  QProcess tool;
+  tool.start(QStringLiteral("pdftotext"), {dir.filePath("vertical.pdf"), QStringLiteral("-")});
+  tool.waitForFinished(30000);
+  // The embedded faces map some ideographs to their radical look-alikes: folded back here.
+  const QString text = QString::fromUtf8(tool.readAllStandardOutput())
+                           .remove(u'\n')
+                           .remove(u' ')
+                           .normalized(QString::NormalizationForm_KC);
+  EXPECT_TRUE(text.contains(QStringLiteral(u"清水"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral(u"泥水"))) << text.toStdString();
 }
 
 // The printer back end on a sheet of our own instead of a print job.

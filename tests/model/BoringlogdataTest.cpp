@@ -228,6 +228,27 @@ TEST_F(BoringLogDocument, EveryDocumentCarriesTheDataOfTheLoadedAddOnsAndCopiesS
   EXPECT_TRUE(TBoringLogData().AdditionalData.Items.empty());
 }
 
+TEST(BoringLogDataLists, DrillingSpeedsLeaveOutUnsetSpeedsAndUnsetDepthsOnlyWhenAsked) {
+  TBoringLogDataLists lists;
+  for (auto [depth, speed] : {std::pair{100000, 30}, std::pair{kNoValueInt, 40}, std::pair{300000, kNoValueInt},
+                              std::pair{400000, -1}}) {
+    TDrillingCoreInfo run;
+    run.Depth = TDepth(depth);
+    run.DrillingSpeed = TTaggedInt(speed, 99);
+    lists.DrillingCoreInfos.push_back(run);
+  }
+  std::vector<TDepthIntObject> speeds(3);
+  auto pairs = [&speeds] {
+    std::vector<std::pair<int, int>> result;
+    for (const TDepthIntObject& s : speeds) result.emplace_back(s.Depth.GetValue(), s.Value);
+    return result;
+  };
+  lists.GetDrillingSpeeds(speeds, true);
+  EXPECT_EQ(pairs(), (std::vector<std::pair<int, int>>{{100000, 30}, {400000, -1}}));
+  lists.GetDrillingSpeeds(speeds, false);
+  EXPECT_EQ(pairs(), (std::vector<std::pair<int, int>>{{100000, 30}, {kNoValueInt, 40}, {400000, -1}}));
+}
+
 TEST(CoreGraphSeries, ValuesCopiedUnchangedAndUnsetRecoveriesAlwaysLeftOut) {
   TBoringLogDataLists lists;
   struct TRow {

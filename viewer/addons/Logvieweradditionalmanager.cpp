@@ -18,6 +18,19 @@ bool TLogViewerAdditionalInfo::IsDepthTextColumn(std::int32_t id) const {
   return is_depth_text_column && is_depth_text_column(AddonColumnId(id)) != 0;
 }
 
+std::int32_t TLogViewerAdditionalInfo::GetDataId(std::int32_t id) const {
+  return get_data_id ? get_data_id(AddonColumnId(id)) : 0;
+}
+
+std::int32_t TLogViewerAdditionalInfo::Legend2(std::int32_t id, TDrawLog* log, std::int32_t x,
+                                               std::int32_t y) const {
+  return legend2 ? legend2(AddonColumnId(id), log, x, y) : 0;
+}
+
+bool TLogViewerAdditionalInfo::GetLegendSize(std::int32_t id, TDrawLog* log, TAddonLegendSize& size) const {
+  return get_legend_size && get_legend_size(AddonColumnId(id), log, &size) != 0;
+}
+
 TLogViewerAdditionalManager& TLogViewerAdditionalManager::Instance() {
   static TLogViewerAdditionalManager manager;
   return manager;

@@ -14,6 +14,9 @@
 //   std::int32_t is_depth_text_column(std::int32_t id)                        false
 //   std::int32_t get_setting(TZrJsonArray* addonArray)                        false
 //   std::int32_t build_setting(TZrJsonArray* addonArray)                      false
+//   std::int32_t get_data_id(std::int32_t id)                                 0
+//   std::int32_t legend2(std::int32_t id, TDrawLog* log, std::int32_t x, std::int32_t y)   0
+//   std::int32_t get_legend_size(std::int32_t id, TDrawLog* log, TAddonLegendSize* size) false
 // Integer results count as true when they are not 0.
 
 #include "Basicadditionalmanager.h"
@@ -24,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+class TDrawLog;
 class TZrJsonArray;
 
 // What an add-on tells of one of its columns. The caller owns the record.
@@ -34,11 +38,20 @@ struct TAddonColumnRecord {
   std::int32_t Width297 = 0;    // width on a 297 mm page, 0.01 mm
 };
 
+// The size an add-on gives of one of its legends, 0.01 mm. The caller owns the record.
+struct TAddonLegendSize {
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+};
+
 using TAddonGetColumnCountProc = std::int32_t (*)();
 using TAddonGetColumnProc = void (*)(std::int32_t id, TAddonColumnRecord* record);
 using TAddonIsDepthTextColumnProc = std::int32_t (*)(std::int32_t id);
 using TAddonGetSettingProc = std::int32_t (*)(TZrJsonArray* addonArray);
 using TAddonBuildSettingProc = std::int32_t (*)(TZrJsonArray* addonArray);
+using TAddonGetDataIdProc = std::int32_t (*)(std::int32_t id);
+using TAddonLegend2Proc = std::int32_t (*)(std::int32_t id, TDrawLog* log, std::int32_t x, std::int32_t y);
+using TAddonGetLegendSizeProc = std::int32_t (*)(std::int32_t id, TDrawLog* log, TAddonLegendSize* size);
 
 class TLogViewerAdditionalInfo : public TBasicAdditionalInfo {
  public:
@@ -51,6 +64,9 @@ class TLogViewerAdditionalInfo : public TBasicAdditionalInfo {
   TAddonGetColumnProc get_column = nullptr;
   TAddonIsDepthTextColumnProc is_depth_text_column = nullptr;
   TAddonGetColumnCountProc get_column_count = nullptr;
+  TAddonLegend2Proc legend2 = nullptr;
+  TAddonGetLegendSizeProc get_legend_size = nullptr;
+  TAddonGetDataIdProc get_data_id = nullptr;
 
   // The id handed to the add-on: the base added to an id below 256 (0 .. 255).
   std::int32_t AddonColumnId(std::int32_t id) const;
@@ -61,6 +77,14 @@ class TLogViewerAdditionalInfo : public TBasicAdditionalInfo {
   std::int32_t GetColumn(std::int32_t id, TAddonColumnRecord& record) const;
   // The add-on's answer whether the column is a depth-text column; false without the export.
   bool IsDepthTextColumn(std::int32_t id) const;
+  // The id of the add-on data item the column shows; 0 (none) without the export.
+  std::int32_t GetDataId(std::int32_t id) const;
+  // Lets the add-on draw the column's legend on the page drawer with its top-left corner at
+  // (x, y); the height it took, 0 without the export.
+  std::int32_t Legend2(std::int32_t id, TDrawLog* log, std::int32_t x, std::int32_t y) const;
+  // Lets the add-on give the size of the column's legend; false, the record untouched,
+  // without the export or when the add-on gives none.
+  bool GetLegendSize(std::int32_t id, TDrawLog* log, TAddonLegendSize& size) const;
 };
 
 class TLogViewerAdditionalManager : public TBasicAdditionalManager {

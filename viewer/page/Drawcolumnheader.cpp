@@ -4,6 +4,8 @@
 #include "Columncatalogue.h"
 #include "Draw2015columnheader.h"
 #include "Drawlog.h"
+#include "Drawoldcolumnheader.h"
+#include "Drawslidecolumnheader.h"
 #include "Drawutils.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
@@ -77,17 +79,19 @@ int ColumnHeaderHeight(int logType, int pageWidth) {
 
 void DrawColumnHeaderOfStyle(TDrawLog& log, const TBoringLogData* doc,
                              std::vector<TColumnLine>& separators) {
-  (void)doc;
-  (void)separators;
   switch (log.Setting->log_type) {
     case ltSlideOld:      // the landslide style's DrawHeader
+      TDrawSlideColumnHeader::DrawHeader(&log, log.Facade.get(), *log.Setting, log.HeaderHeight,
+                                         log.LogBottomY, doc, &separators);
+      break;
     case ltRockOldJacic:  // the old styles' DrawHeader
     case ltSoilOldJacic:
+      TDrawOldColumnHeader::DrawHeader(&log, log.Facade.get(), *log.Setting, log.HeaderHeight,
+                                       log.LogBottomY, doc, &separators);
+      break;
     default:              // the 2015 style's DrawHeader
-      if (log.Setting->log_type != ltSlideOld && log.Setting->log_type != ltRockOldJacic &&
-          log.Setting->log_type != ltSoilOldJacic)
-        TDraw2015ColumnHeader::DrawHeader(log, *log.Facade, *log.Setting, log.HeaderHeight,
-                                          log.LogBottomY, doc, separators);
+      TDraw2015ColumnHeader::DrawHeader(log, *log.Facade, *log.Setting, log.HeaderHeight,
+                                        log.LogBottomY, doc, separators);
       break;
   }
 }

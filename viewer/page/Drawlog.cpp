@@ -114,7 +114,9 @@ void TDrawLog::SetSetting(TLogViewerSettingData* setting, THachCorrection* hachD
   const TColumnSetting* pattern = Setting->FindColumn(ctLog);
   HachIF->SetColumnWidth(pattern ? pattern->width : kNoPatternColumnWidth);
   Facade->SetScale(Scale);
-  // The SPT graph's Setup follows here once the graph drawer lands.
+  const TViewerSptSetting& spt = Setting->graph_tests.spt;
+  SPTGraph.Setup(Facade.get(), Scale, IsNewStyleSPTGraph(Setting->log_type, spt.type, spt.unit_type),
+                 static_cast<int>(PickBySize(7, 9) * 29.6), spt.line_text != 0, spt.max_n, spt.graph_setting);
 }
 
 TDepth TDrawLog::GetDeepestDepth(const TBoringLogData* doc) {
@@ -324,9 +326,8 @@ bool TDrawLog::Draw(const TBoringLogData* doc, int docIndex, bool legendsApart, 
 void TDrawLog::DrawGraphBlock(const TBoringLogData* doc) {
   const TColumnSetting* column = Setting->FindColumn(ctGraphTests);
   if (!doc || !column || !column->show) return;
-  // The SPT graph's SetLabelModeAndBottom(spt.line_text, LogBottomY) comes first, with the
-  // SPT graph itself.
   const TGraphTestsSetting& graphs = Setting->graph_tests;
+  SPTGraph.SetLabelModeAndBottom(graphs.spt.line_text, LogBottomY);
   int x = column->x0;
   TGraphRangeList ranges;
   if (graphs.combine_spt_lugeon) {
@@ -440,10 +441,8 @@ void TDrawLog::DrawColumnHeader(const TBoringLogData* doc, std::vector<TColumnLi
 }
 // --- end column header band ---
 
-// --- title block and legends; their units draw them ---
+// --- title block and legends; their units draw them (the legend steps are in Drawlegendarea) ---
 void TDrawLog::DrawTitleBlock(const TBoringLogData* doc) { ::DrawTitleBlock(*this, doc); }
-int TDrawLog::MeasureLegendsBelow(const TBoringLogData*) { return 0; }
-void TDrawLog::DrawLegendsBelow(const TBoringLogData*) {}
 // --- end title block and legends ---
 
 int SetLinePitch(double points) { return static_cast<int>(points * 29.6 * 1.1); }

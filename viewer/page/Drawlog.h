@@ -6,6 +6,7 @@
 
 #include "Drawcolumnframe.h"
 #include "Drawlogcommon.h"
+#include "Drawviewersptgraph.h"
 
 #include "ZrDrawBase.h"
 #include <QString>
@@ -95,7 +96,9 @@ class TDrawLog : public TDrawLogCommon {
   void DrawColumnHeader(const TBoringLogData* doc, std::vector<TColumnLine>& separators);
   // The title block (drawn by its own unit when it lands).
   void DrawTitleBlock(const TBoringLogData* doc);
-  // The legend block below the log (measured and drawn by its own unit when it lands).
+  // The legend block below the log (unit Drawlegendarea). Measuring clears the laboratory-test
+  // marks (and marks what the document uses), stores the break in LegendLayout and returns the
+  // block's height; drawing expects LegendHeight and LegendLayout from it and frames the block.
   int MeasureLegendsBelow(const TBoringLogData* doc);
   void DrawLegendsBelow(const TBoringLogData* doc);
 
@@ -107,6 +110,8 @@ class TDrawLog : public TDrawLogCommon {
   int DocIndex = 0;
   TLogViewerCoreImageManager* CoreImageManager = nullptr;
   TLogStumpSetting* StumpSetting = nullptr;
+  // The N-value graph of the SPT blocks, set up with each layout.
+  TDrawViewerSPTGraph SPTGraph;
 
  private:
   void SelectDefaultTexts();

@@ -4,20 +4,5 @@
 
 #include "Drawlog.h"
 
-void DrawDrillingInfoColumns(TDrawLog&, const TBoringLogData&) {}
-int DrawJointTextColumns(TDrawLog&, const TBoringLogData&, int) { return 0; }
 void DrawCorePhotoColumn(TDrawLog&, int) {}
-void DrawWaterLevelColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawSPTColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawTestsColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawWaterSourceColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawDrainColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawDatesWaterColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawGroundwaterColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}
-int DrawSPTGraphBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerSptSetting&, bool) { return 0; }
-void DrawSPTGraphBlockBeside(TDrawLog&, const TBoringLogData&, int, const TViewerSptSetting&, TGraphRangeList&) {}
-void DrawLugeonGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerLugeonSetting&, TGraphRangeList&, bool) {}
-void DrawPSGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerPsSetting&, bool) {}
-void DrawGroundwaterGraph(TDrawLog&, const TBoringLogData&, int&, const TViewerGroundwaterSetting&) {}
-void DrawBlankTestBlock(TDrawLog&, const TBoringLogData&, int&, const TViewerBlankSetting&) {}

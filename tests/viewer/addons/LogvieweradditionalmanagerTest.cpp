@@ -27,6 +27,21 @@ std::int32_t IsDepthText(std::int32_t id) {
   return id == 513 ? 7 : 0;  // any non-zero value is true
 }
 std::int32_t ThreeColumns() { return 3; }
+std::int32_t DataId(std::int32_t id) {
+  Calls().push_back(id);
+  return id + 1000;
+}
+std::int32_t Legend(std::int32_t id, TDrawLog* log, std::int32_t x, std::int32_t y) {
+  Calls().push_back(id);
+  return log ? -1 : x + y;
+}
+std::int32_t LegendSize(std::int32_t id, TDrawLog*, TAddonLegendSize* size) {
+  Calls().push_back(id);
+  if (id == 514) return 0;
+  size->Width = 700;
+  size->Height = 300;
+  return 3;  // any non-zero value is true
+}
 
 // Settings exports that note which add-on was asked by appending its tag to the array.
 template <int Tag, int Answer>
@@ -101,6 +116,28 @@ TEST_F(ViewerAddons, EmptySlotsAnswerZeroOrFalse) {
   EXPECT_EQ(record.Name, u"kept"_s);
   EXPECT_FALSE(addon->IsDepthTextColumn(1));
   EXPECT_EQ(addon->GetColumnCount(), 0);
+  EXPECT_EQ(addon->GetDataId(1), 0);
+  EXPECT_EQ(addon->Legend2(1, nullptr, 100, 200), 0);
+  TAddonLegendSize size{5, 6};
+  EXPECT_FALSE(addon->GetLegendSize(1, nullptr, size));
+  EXPECT_EQ(size.Width, 5);
+  EXPECT_EQ(size.Height, 6);
+}
+
+TEST_F(ViewerAddons, LegendCallsPassTheColumnIdAndTheAnswers) {
+  auto addon = Addon(512);
+  addon->get_data_id = &DataId;
+  addon->legend2 = &Legend;
+  addon->get_legend_size = &LegendSize;
+  Calls().clear();
+  EXPECT_EQ(addon->GetDataId(1), 1513);
+  EXPECT_EQ(addon->Legend2(513, nullptr, 100, 250), 350);
+  TAddonLegendSize size;
+  EXPECT_TRUE(addon->GetLegendSize(1, nullptr, size));
+  EXPECT_EQ(size.Width, 700);
+  EXPECT_EQ(size.Height, 300);
+  EXPECT_FALSE(addon->GetLegendSize(2, nullptr, size));
+  EXPECT_EQ(Calls(), (std::vector<std::int32_t>{513, 513, 513, 514}));
 }
 
 TEST_F(ViewerAddons, SettingsGoToEveryAddonInOrderUntilOneFails) {

@@ -292,6 +292,8 @@ TEST(DepthColumns, CrowdedLabelsLengthenTheLogInAutomaticAndMarginModeOnly) {
     p.Setting.margin_bottom = 2;
     p.Setting.bottom = Metres("20");
     p.Setting.allow_depth_bottom_down = t.Movable;
+    // The crowded layer names would lengthen the log by themselves.
+    p.Place(ctLayerName, 4100, 1000, false);
     EXPECT_EQ(MeasureDepthColumns(*p.Log, doc), t.Movable ? 15011 : 13000);
     p.Log->CalcDepthRange(&doc);
     EXPECT_EQ(p.Log->LogBottomY, t.Bottom) << t.Mode << t.Movable;

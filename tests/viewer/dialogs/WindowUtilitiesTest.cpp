@@ -1,5 +1,4 @@
 #include "Colorpickerpalette.h"
-#include "Intpower.h"
 #include "Varendelayevaluation.h"
 #include "Varendrop.h"
 #include "Varenformposcontrol.h"
@@ -270,17 +269,6 @@ TEST(FormPosition, FirstOpeningIsBesideTheMainWindowAndStaysOnTheScreen) {
   main.move(screen.right() - 250, screen.top() + 30);
   keeper.Restore(&dialog, true);
   EXPECT_EQ(dialog.pos().x(), screen.left() + screen.width() - dialog.frameGeometry().width());
-}
-
-// ---- integer power ----
-
-TEST(IntegerPower, SquaresInThirtyTwoBits) {
-  struct Case {
-    int base, exponent, result;
-  };
-  for (const Case c : {Case{10, 3, 1000}, Case{2, 0, 1}, Case{2, -1, 0}, Case{-3, 3, -27}, Case{2, 31, INT32_MIN},
-                       Case{2, 32, 0}, Case{7, 1, 7}})
-    EXPECT_EQ(IntPower(c.base, c.exponent), c.result) << c.base << "^" << c.exponent;
 }
 
 // ---- the colour palette ----

@@ -223,7 +223,7 @@ TEST(DrawLog, HeaderAndFramePageAndLegendPage) {
   EXPECT_FALSE(calls.contains(u"LineTo(1400,%1)"_s.arg(11000 + r.Log->LogBottomY)));
   EXPECT_TRUE(r.Log->DrawLegendPage(&doc));
   EXPECT_EQ(r.Log->LogTop, -r.Log->LogBottomY - 300);
-  EXPECT_EQ(r.Log->LegendHeight, 0);
+  EXPECT_GE(r.Log->LegendHeight, 1200);  // the block measured: title and frame at least
 }
 
 TEST(DrawLog, GeometryEntryPointsPlaceTitleBlockBandAndLog) {

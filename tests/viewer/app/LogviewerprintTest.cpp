@@ -1,0 +1,384 @@
+#include "ViewerMainTestSupport.h"
+
+#include "Logviewerprint.h"
+#include "Logviewerprintdialog.h"
+#include "Logviewerprinter.h"
+#include "Setstumpdialog.h"
+#include "ZrFileDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TCountRow {
+  const char* Case;
+  int H, C, P, L;
+  bool Single, Shown, LegendPage;
+  int Pages;
+  bool LegendPageAfter;
+};
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf) {
+  const QString info = Run(u"pdfinfo"_s, {pdf});
+  for (const QString& line : info.split(u'\n'))
+    if (line.startsWith(u"Pages:"_s)) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// True when the first page has the size in points (Qt's PDF writer rounds to whole points:
+// A3 841.89 x 1190.55 is written 842 x 1191) and pdfinfo names the paper.
+bool PdfPageIs(const QString& pdf, double width, double height, const QString& paper) {
+  const QString info = Run(u"pdfinfo"_s, {pdf});
+  for (const QString& line : info.split(u'\n')) {
+    if (!line.startsWith(u"Page size:"_s)) continue;
+    const QStringList parts = line.mid(10).simplified().split(u' ');
+    if (parts.size() < 5) return false;
+    return std::abs(parts.at(0).toDouble() - width) < 0.6 && std::abs(parts.at(2).toDouble() - height) < 0.6 &&
+           parts.at(4) == u"("_s + paper + u")"_s;
+  }
+  return false;
+}
+
+QString PdfText(const QString& pdf, int page) {
+  // Compatibility forms of the embedded fonts (U+2F2F for 工) folded.
+  return Run(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), pdf, u"-"_s})
+      .normalized(QString::NormalizationForm_KC);
+}
+
+// The print dialog answered OK by a hook, with the given changes made first.
+class TDialogAnswer {
+ public:
+  explicit TDialogAnswer(std::function<void(TLogViewerPrintDialog&)> change = {}) {
+    FPrevious = SetLogViewerPrintDialogHook([change](TLogViewerPrintDialog& dialog) {
+      if (change) change(dialog);
+      return true;
+    });
+  }
+  ~TDialogAnswer() { SetLogViewerPrintDialogHook(FPrevious); }
+
+ private:
+  TLogViewerPrintDialogHook FPrevious;
+};
+
+// The PDF file dialog answered with a file in a folder, named as proposed; the proposals kept.
+class TPdfAnswer {
+ public:
+  explicit TPdfAnswer(const QString& folder, int cancelAt = -1) {
+    FPrevious = SetFileDialogHook([this, folder, cancelAt](const TZrFileDialogRequest& request, QString& name) {
+      Proposed << request.FileName;
+      if (Proposed.size() - 1 == cancelAt) return false;
+      name = QDir(folder).filePath(QFileInfo(request.FileName).fileName());
+      Chosen << name;
+      return true;
+    });
+  }
+  ~TPdfAnswer() { SetFileDialogHook(FPrevious); }
+  QStringList Proposed;
+  QStringList Chosen;
+
+ private:
+  TZrFileDialogHook FPrevious;
+};
+
+class ViewerPrint : public ViewerMain {
+ protected:
+  void SetUp() override {
+    ViewerMain::SetUp();
+    ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    ZrPrinter()->setOutputFileName(QString());
+    ZrPrinter()->setResolution(300);
+    ZrPrinter()->setPageSize(QPageSize(QPageSize::A4));
+    ZrPrinter()->setPageOrientation(QPageLayout::Portrait);
+    QDir().mkpath(Out());
+  }
+  QString Out() const { return Temp(u"out"_s); }
+  // The long sample opened on an A3 layout with page numbers.
+  void OpenLong(int pageWidth = pwA3) {
+    Start({SamplePath(kLongSample)});
+    Form->ChangePageWidth(pageWidth);
+    Form->Layout.page_no = true;
+  }
+};
+
+}  // namespace
+
+TEST(ViewerPageCount, CountsPagesLikeTheWorkedExamplesAndGuardsAShortSheet) {
+  const TCountRow rows[] = {
+      {"worked example", 28700, 3400, 60000, 0, true, false, false, 3, false},
+      {"fits", 28700, 3400, 20000, 0, true, false, false, 1, false},
+      {"fits with a legend page", 28700, 3400, 20000, 0, true, true, true, 2, true},
+      {"remainder 1000", 28700, 3400, 50000, 0, true, false, false, 2, false},
+      {"remainder 1001", 28700, 3400, 50001, 0, true, false, false, 3, false},
+      {"roll paper", 28700, 3400, 60000, 0, false, false, false, 3, false},
+      {"legend cut on the last page", 28700, 3400, 52000, 5000, true, true, false, 3, true},
+      {"remainder within the overlap", 28700, 3400, 50000, 2000, true, true, false, 3, true},
+      {"legend that fits", 28700, 3400, 60000, 2000, true, true, false, 3, false},
+      {"sheet too short", 5000, 3400, 60000, 0, true, false, false, 1, false},
+      {"sheet too short with a legend page", 5000, 3400, 60000, 0, true, true, true, 2, true},
+  };
+  for (const TCountRow& row : rows) {
+    const TLogPageCount count =
+        CountLogPages(row.H, 1000, 1000, 1000, row.C, row.P, row.L, row.Single, row.Shown, row.LegendPage);
+    EXPECT_EQ(count.Pages, row.Pages) << row.Case;
+    EXPECT_EQ(count.LegendPage, row.LegendPageAfter) << row.Case;
+  }
+  EXPECT_EQ(CountLogPages(28700, 1000, 1000, 1000, 3400, 60000, 0, true, false, false).Step, 22300);
+  EXPECT_EQ(CountLogPages(28700, 1000, 1000, 1000, 3400, 60000, 0, false, false, false).Step, 25700);
+}
+
+TEST(ViewerPageCount, FileNamesTakeTheSuffixBeforeTheExtension) {
+  EXPECT_EQ(AddFileNameSuffix(u"a.bdf"_s, u"-空欄"_s), u"a-空欄.bdf"_s);
+  EXPECT_EQ(AddFileNameSuffix(u"/d.x/a"_s, u"-墨消し"_s), u"/d.x/a-墨消し"_s);
+  EXPECT_EQ(AddFileNameSuffix(u"柱状図白紙"_s, u""_s), u"柱状図白紙"_s);
+  EXPECT_EQ(ProposedPdfName(u"柱状図白紙"_s), u"柱状図白紙.pdf"_s);
+  EXPECT_EQ(ProposedPdfName(u"/d/B-1-墨消し.xml"_s), u"/d/B-1-墨消し.pdf"_s);
+}
+
+TEST_F(ViewerPrint, LongLogPrintsOnA3SheetsWithLabelsAndPageNumbers) {
+  OpenLong();
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 1);
+  EXPECT_EQ(QFileInfo(files.Proposed.at(0)).fileName(), QFileInfo(kLongSample).completeBaseName() + u".pdf"_s);
+  const QString pdf = files.Chosen.at(0);
+  const int pages = PdfPages(pdf);
+  ASSERT_GE(pages, 2);
+  EXPECT_TRUE(PdfPageIs(pdf, 841.89, 1190.55, u"A3"_s));
+  const QString first = PdfText(pdf, 1);
+  EXPECT_TRUE(first.contains(u"TrmBrNo.2"_s)) << first.toStdString();
+  EXPECT_TRUE(first.contains(u"道路改良工事"_s)) << first.toStdString();
+  const QString second = PdfText(pdf, 2);
+  EXPECT_TRUE(second.contains(u"(TrmBrNo.2)"_s)) << second.toStdString();
+  EXPECT_TRUE(second.contains(u"(2 / %1)"_s.arg(pages))) << second.toStdString();
+  // The screen is back on the metafile.
+  EXPECT_NE(Form->LogDrawer.GetMetafile(), nullptr);
+}
+
+TEST_F(ViewerPrint, BlackedOutHoleNameReachesLabelAndFileName) {
+  OpenLong();
+  TDialogAnswer ok([](TLogViewerPrintDialog& dialog) {
+    dialog.FillBlackRadio->setChecked(true);
+    dialog.BlankBoringCheck->setChecked(true);
+  });
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 1);
+  EXPECT_TRUE(files.Proposed.at(0).endsWith(u"-墨消し.pdf"_s));
+  const QString second = PdfText(files.Chosen.at(0), 2);
+  EXPECT_TRUE(second.contains(u"(■■■■■)"_s)) << second.toStdString();
+  EXPECT_FALSE(second.contains(u"(TrmBrNo.2)"_s));
+}
+
+TEST_F(ViewerPrint, NarrowPagePrintsOnA4) {
+  OpenLong(pwA4);
+  ZrPrinter()->setPageSize(QPageSize(QPageSize::A3));
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 1);
+  EXPECT_TRUE(PdfPageIs(files.Chosen.at(0), 595.28, 841.89, u"A4"_s));
+}
+
+TEST_F(ViewerPrint, ExistingFileAnsweredNoStaysAsItWas) {
+  OpenLong();
+  const QString pdf = QDir(Out()).filePath(QFileInfo(kLongSample).completeBaseName() + u".pdf"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(pdf, "old"));
+  Messages->SetAnswer(ZrMsgNo);
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  EXPECT_EQ(Messages->Count(), 1);
+  EXPECT_EQ(ZrReadFileBytes(pdf), QByteArray("old"));
+}
+
+TEST_F(ViewerPrint, EveryTabPrintsIntoItsOwnNamedFile) {
+  QStringList paths;
+  for (const char16_t* name : {u"one.xml", u"two.xml", u"three.xml"}) {
+    paths << Temp(QString::fromUtf16(name));
+    ASSERT_TRUE(QFile::copy(SamplePath(u"BOREHOLE_K-NET_BED10118000010002.xml"_s), paths.last()));
+  }
+  Start(paths);
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->mfAllPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(files.Proposed.at(i), QFileInfo(paths.at(i)).dir().filePath(QFileInfo(paths.at(i)).completeBaseName() + u".pdf"_s));
+    EXPECT_GE(PdfPages(files.Chosen.at(i)), 1);
+  }
+}
+
+TEST_F(ViewerPrint, DialogRefusesBadRangesAndDropsAStampOutOfRange) {
+  OpenLong();
+  Form->LogDrawer.SetDrawType(3);
+  TLogViewerPrint job;
+  job.Setup(Form->Layout);
+  TBlankOption blank;
+  Form->Layout.stump_list.LastSelect = 5;
+  TLogViewerPrintDialog dialog(Form.get(), &job, &Form->LogDrawer, &Form->Layout, Form->Borings[0].get(), &blank);
+  dialog.InitStumpControls();
+  EXPECT_EQ(Form->Layout.stump_list.LastSelect, -1);
+  EXPECT_EQ(dialog.TextCombo->currentIndex(), -1);
+  ZrPrinter()->setPageOrientation(QPageLayout::Landscape);
+  dialog.FormShow();  // the A4 landscape printer gets A3 portrait for the 297 mm page
+  EXPECT_EQ(dialog.OrientationBox->text(), u"縦"_s);
+  EXPECT_EQ(dialog.PaperSizeBox->text(), u"A3"_s);
+  const int n = job.N;
+  ASSERT_GE(n, 2);
+  EXPECT_EQ(dialog.PageToEdit->text(), QString::number(n));
+  dialog.PrintSelectPageRadio->setChecked(true);
+  const std::pair<int, int> refused[] = {{2, 1}, {1, n + 1}, {0, 1}};
+  for (const auto& [from, to] : refused) {
+    dialog.PageFromEdit->setText(QString::number(from));
+    dialog.PageToEdit->setText(QString::number(to));
+    EXPECT_FALSE(dialog.FormCloseQuery()) << from << "-" << to;
+  }
+  EXPECT_EQ(Messages->Texts(), (QStringList{u"ページ指定が正しくありません"_s, u"最終ページより後ろのページが指定されています"_s,
+                                            u"ページ指定が正しくありません"_s}));
+  dialog.PageFromEdit->setText(u"2"_s);
+  dialog.PageToEdit->setText(QString::number(n));
+  EXPECT_TRUE(dialog.FormCloseQuery());
+  dialog.ApplySetting();
+  EXPECT_EQ(job.FirstPage, 2);
+  EXPECT_EQ(job.LastPage, n);
+  Form->LogDrawer.SetDrawType(1);
+}
+
+TEST(ViewerStamps, MemoLinesAndErasingFollowTheChosenStamp) {
+  TLogStumpSetting setting;  // three standard stamps
+  setting.LastSelect = 2;
+  TSetStumpDialog dialog;
+  dialog.SetStumpSetting(setting);
+  EXPECT_EQ(dialog.StumpList->currentRow(), 2);
+  dialog.StumpList->setCurrentRow(0);
+  dialog.TextMemo->setPlainText(u"A\nB"_s);
+  EXPECT_EQ(dialog.Setting().Stumps.at(0).Text, u"A\\nB"_s);
+  EXPECT_EQ(dialog.StumpList->item(0)->text(), u"A\\nB"_s);
+  dialog.StumpList->setCurrentRow(1);
+  dialog.StumpList->setCurrentRow(0);
+  EXPECT_EQ(dialog.TextMemo->toPlainText(), u"A\nB"_s);
+
+  TZrMessageRecorder yes(ZrMsgYes);
+  dialog.EraseButtonClick();  // a stamp before the chosen one
+  EXPECT_EQ(dialog.Setting().LastSelect, 1);
+  EXPECT_EQ(yes.Texts(), QStringList{u"A\\nBを削除しても宜しいですか?"_s});
+  dialog.StumpList->setCurrentRow(1);
+  dialog.EraseButtonClick();  // the chosen one, the last row
+  EXPECT_EQ(dialog.Setting().LastSelect, -1);
+  EXPECT_EQ(dialog.StumpList->count(), 1);
+  EXPECT_EQ(dialog.StumpList->currentRow(), 0);
+}
+
+TEST_F(ViewerPrint, RangeFromPageTwoPrintsNoFirstSheet) {
+  OpenLong();
+  TDialogAnswer ok([](TLogViewerPrintDialog& dialog) {
+    dialog.PrintSelectPageRadio->setChecked(true);
+    dialog.PageFromEdit->setText(u"2"_s);
+  });
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 1);
+  const QString pdf = files.Chosen.at(0);
+  const int pages = PdfPages(pdf);
+  ASSERT_GE(pages, 1);
+  const QString first = PdfText(pdf, 1);
+  EXPECT_TRUE(first.contains(u"(2 / %1)"_s.arg(pages + 1))) << first.toStdString();
+}
+
+TEST_F(ViewerPrint, EmptyFormNeedsAFixedBottomDepth) {
+  Start({});
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->Layout.log_bottom = lbAutomatic;
+  Form->mfPrintClick();
+  EXPECT_EQ(Messages->Texts(),
+            QStringList{u"印刷すべきデータが見つかりません\n白紙印刷の場合は深度を指定するにして下端深度を設定してください"_s});
+  EXPECT_TRUE(files.Proposed.isEmpty());
+
+  Messages->Clear();
+  Form->Layout.log_bottom = lbFixDepth;
+  Form->Layout.bottom = TDepth(6000000);  // 60 m: more than one sheet
+  Form->mfPrintClick();
+  ASSERT_EQ(files.Chosen.size(), 1);
+  EXPECT_EQ(files.Proposed.at(0), u"柱状図白紙.pdf"_s);
+  ASSERT_GE(PdfPages(files.Chosen.at(0)), 2);
+  // The label of blanks (pdftotext may shorten a run of blanks).
+  EXPECT_TRUE(PdfText(files.Chosen.at(0), 2).contains(QRegularExpression(u"\\(\\s+\\)"_s)));
+}
+
+TEST_F(ViewerPrint, APrinterThatCannotStartStopsWithAMessage) {
+  // A printer that claims to be one but has nowhere to print to.
+  class TBrokenPrinter : public TLogViewerPrinter {
+   public:
+    bool HasPrinter() const override { return true; }
+  } broken;
+  TLogViewerPrinter* previous = SetLogViewerPrinter(&broken);
+  OpenLong();
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->mfPrintClick();
+  SetLogViewerPrinter(previous);
+  EXPECT_TRUE(files.Proposed.isEmpty());
+  EXPECT_EQ(Messages->Texts(), QStringList{u"印刷を開始できませんでした"_s});
+  EXPECT_NE(Form->LogDrawer.GetMetafile(), nullptr);
+}
+
+TEST(ViewerPaper, DialogAndPrintChecksSetThePaperOfThePageWidth) {
+  const std::vector<TZrPaperInfo> papers = {{9, u"A4"_s, 2100, 2970}, {8, u"A3"_s, 2970, 4200}};
+  auto mode = [&papers](int number, const QString& name, int width, int length, int orientation) {
+    TZrPageDevice device;
+    device.PaperNumber = number;
+    device.FormName = name;
+    device.PaperWidth = width;
+    device.PaperLength = length;
+    device.Orientation = orientation;
+    device.Papers = papers;
+    return device;
+  };
+  // A4 landscape for a 210 mm page: A4 portrait.
+  TZrPageDevice landscape = mode(9, u"A4"_s, 2100, 2970, 2);
+  EXPECT_TRUE(MatchDialogPaperMode(landscape, pwA4));
+  EXPECT_EQ(landscape.Orientation, 1);
+  EXPECT_EQ(landscape.PaperNumber, 9);
+  EXPECT_EQ(landscape.PaperWidth, 2100);
+  // The right paper under another name counts as a mismatch and gets the listed name.
+  TZrPageDevice renamed = mode(8, u"A3 wide"_s, 2970, 4200, 1);
+  EXPECT_TRUE(MatchDialogPaperMode(renamed, pwA3));
+  EXPECT_EQ(renamed.FormName, u"A3"_s);
+  TZrPageDevice right = mode(8, u"A3"_s, 2970, 4200, 1);
+  EXPECT_FALSE(MatchDialogPaperMode(right, pwA3));
+
+  // After the dialog: a narrower paper is widened, A3 for a 210 mm page narrowed, a wider
+  // paper of another kind left alone.
+  TZrPageDevice narrow = mode(9, u"A4"_s, 2100, 2970, 1);
+  EXPECT_TRUE(MatchPrinterPaperMode(narrow, pwA3));
+  EXPECT_EQ(narrow.PaperNumber, 8);
+  EXPECT_EQ(narrow.PaperLength, 4200);
+  TZrPageDevice a3 = mode(8, u"A3"_s, 2970, 4200, 1);
+  EXPECT_TRUE(MatchPrinterPaperMode(a3, pwA4));
+  EXPECT_EQ(a3.PaperNumber, 9);
+  TZrPageDevice roll = mode(0, u"Roll"_s, 3300, 10000, 1);
+  EXPECT_FALSE(MatchPrinterPaperMode(roll, pwA4));
+  EXPECT_FALSE(MatchPrinterPaperMode(a3, pwA4));
+}

@@ -1,0 +1,237 @@
+// Real SPT blocks through the page drawer: two borehole files drawn with the SPT block of the
+// graph-test column in the standard and the old layout, and with the SPT column, on the
+// metafile (replayed into a picture) and on the printer (a PDF whose text is read back), and
+// the same page on the recorder for the markers and circles of the graph.
+#include "Bedioreadfile.h"
+#include "Boringhachdata.h"
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Hachcorrection.h"
+#include "Logviewersettingdata.h"
+#include "ZrDrawIF.h"
+#include "ZrDrawPrinter.h"
+#include "ZrDrawRecorder.h"
+#include "ZrMetafile.h"
+#include "ZrTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kFukui = u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s;
+const QString kFukuiVer4 = u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s;
+
+QString StandardHachPath() {
+  const QString installed = ZrTestBinDir() + "/org/Drillsuite/default.vbhach";
+  if (QFileInfo::exists(installed)) return installed;
+  return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
+}
+
+TBoringLogData Read(const QString& file) {
+  TBoringLogData doc;
+  EXPECT_TRUE(ReadBedFile(ZrTestDataPath(file), doc, false)) << file.toStdString();
+  return doc;
+}
+
+// The soil log with SPT of 2015 with the scale, log, depth and the given columns shown; in the
+// graph-test column the SPT block alone, of the given style and label mode.
+void MakeLayout(TLogViewerSettingData& s, std::initializer_list<int> kinds, int type, int lineText) {
+  s.SetLogType(ltSoilSpt2015, true);
+  for (TColumnSetting& c : s.columns) c.show = false;
+  for (int kind : {0, 3, 4}) s.FindColumn(kind)->show = true;
+  for (int kind : kinds) s.FindColumn(kind)->show = true;
+  TGraphTestsSetting& g = s.graph_tests;
+  g.lugeon.show = g.groundwater.show = g.ps.show = false;
+  g.blank1.show = g.blank2.show = false;
+  g.spt.show = true;
+  g.spt.type = type;
+  g.spt.line_text = lineText;
+  g.spt.UpdateGraphWidth(type != sdtNormal);
+  s.FindColumn(ctGraphTests)->width = g.spt.width;
+  s.LayoutColumns();
+}
+
+struct TPage {
+  TPage(std::initializer_list<int> kinds, int type, int lineText) {
+    EXPECT_TRUE(Hach.LoadFromFile(StandardHachPath()));
+    MakeLayout(Setting, kinds, type, lineText);
+    Correction.Setup(&Hach, Setting.log.priority);
+    Log.SetSetting(&Setting, &Correction);
+  }
+  // The page replayed from the metafile, at 1/20 (0.2 mm a pixel); saved under ZR_DRAWING_DUMP.
+  QImage Picture(const TBoringLogData& doc, const QString& name) {
+    Log.SetDrawType(1);
+    Log.Facade->SetMetafileMode(1);
+    const int height = Log.CalcPageSize(&doc);
+    Log.Draw(&doc, 0, false, false);
+    QImage image(QSize(Log.PageWidth, height) / 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (TZrMetafile* metafile = Log.GetMetafile()) {
+      QPainter painter(&image);
+      metafile->Play(&painter, QRectF(image.rect()));
+    }
+    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+    if (!folder.isEmpty()) image.save(QDir(folder).filePath(name));
+    return image;
+  }
+  // The page printed into a PDF; its text without blanks and line breaks.
+  QString PrintedText(const TBoringLogData& doc, const QString& pdf) {
+    Log.SetDrawType(3);
+    Log.CalcPageSize(&doc);
+    QPrinter* printer = ZrPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    // A sheet as long as the page, so that the deepest tests are printed too.
+    printer->setPageSize(QPageSize(QSizeF(Log.PageWidth / 100.0, Log.PageHeight / 100.0), QPageSize::Millimeter));
+    printer->setResolution(300);
+    if (!Log.Facade->BeginPrint()) return u"<no job>"_s;
+    Log.Draw(&doc, 0, false, false);
+    Log.Facade->EndPrint();
+    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+    if (!folder.isEmpty()) QFile::copy(pdf, QDir(folder).filePath(QFileInfo(pdf).fileName()));
+    QProcess tool;
+    tool.start(u"pdftotext"_s, {pdf, u"-"_s});
+    tool.waitForFinished(30000);
+    QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
+    return text.normalized(QString::NormalizationForm_KC);
+  }
+  // Whether the picture has dark or coloured ink within 2 pixels of a page point.
+  static bool InkNear(const QImage& image, int pageX, int pageY) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx) {
+        const QRgb p = image.pixel(pageX / 20 + dx, pageY / 20 + dy);
+        if (qRed(p) < 160 || qGreen(p) < 160 || qBlue(p) < 160) return true;
+      }
+    return false;
+  }
+  TBoringHachData Hach;
+  THachCorrection Correction;
+  TLogViewerSettingData Setting;
+  TDrawLog Log;
+};
+
+bool HasPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
+
+// The same layout's graph-test column on the recorder, the log area at the origin.
+struct TRecordedBlock {
+  TRecordedBlock(const TBoringLogData& doc, int type, int lineText) {
+    MakeLayout(Setting, {ctGraphTests}, type, lineText);
+    auto back = std::make_unique<TZrDrawRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Log->SetSetting(&Setting, nullptr);
+    Log->CalcDepthRange(&doc);
+    Log->LogLeft = Log->LogTop = 0;
+    Recorder->Clear();
+    Log->DrawGraphBlock(&doc);
+  }
+  TLogViewerSettingData Setting;
+  TZrDrawRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+};
+
+TEST(SPTPage, OldFileInTheStandardLayoutLabelsInMillimetres) {
+  const TBoringLogData doc = Read(kFukui);
+  ASSERT_EQ(doc.DataLists.SPTs.size(), 20u);
+  TPage page({ctGraphTests}, sdtNormal, sltConvTimes);
+  const QImage image = page.Picture(doc, u"spt-standard-fukui.png"_s);
+  // The circles on their depths: ink at the middle of every test the graph plots inside.
+  const TColumnSetting* column = page.Setting.FindColumn(ctGraphTests);
+  const TViewerSptSetting& spt = page.Setting.graph_tests.spt;
+  int inked = 0, inside = 0;
+  for (const TSPT& t : doc.DataLists.SPTs) {
+    const double n = t.TotalBlows.GetValue() * 300.0 / t.TotalPenetration.GetValue();
+    if (n > 50) continue;
+    ++inside;
+    const int x = page.Log.LogLeft + column->x0 + static_cast<int>(static_cast<int>(n) * spt.graph_width / 50.0);
+    const int y = page.Log.GetLogTop() + (t.UpperDepth.GetValue() + t.Depth.GetValue()) / 2 / 100;
+    if (TPage::InkNear(image, x, y)) ++inked;
+  }
+  EXPECT_GT(inside, 10);
+  EXPECT_EQ(inked, inside);
+  if (!HasPdfText()) GTEST_SKIP() << "pdftotext is not available";
+  QTemporaryDir dir;
+  const QString text = page.PrintedText(doc, dir.filePath(u"spt-standard-fukui.pdf"_s));
+  for (const QString& s : {u"138(48,12/030)"_s, u"62(17,20,23/090)"_s, u"17.15"_s, u"17.28"_s})
+    EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+}
+
+TEST(SPTPage, OldLayoutLabelsInCentimetres) {
+  if (!HasPdfText()) GTEST_SKIP() << "pdftotext is not available";
+  const TBoringLogData doc = Read(kFukui);
+  TPage page({ctGraphTests}, sdtForceOld, sltConvTimes);
+  page.Picture(doc, u"spt-old-fukui.png"_s);
+  QTemporaryDir dir;
+  const QString text = page.PrintedText(doc, dir.filePath(u"spt-old-fukui.pdf"_s));
+  for (const QString& s : {u"138(48,12/3)"_s, u"62(17,20,23/9)"_s, u"20.15"_s})
+    EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(u"12/030"_s));
+}
+
+TEST(SPTPage, SptColumnWritesDepthsAndValues) {
+  if (!HasPdfText()) GTEST_SKIP() << "pdftotext is not available";
+  const TBoringLogData doc = Read(kFukui);
+  TPage page({ctSimpleSpt}, sdtNormal, sltNone);
+  page.Picture(doc, u"spt-column-fukui.png"_s);
+  QTemporaryDir dir;
+  const QString text = page.PrintedText(doc, dir.filePath(u"spt-column-fukui.pdf"_s));
+  for (const QString& s : {u"1.00"_s, u"1.54"_s, u"17.15"_s, u"138"_s, u"62"_s})
+    EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+}
+
+TEST(SPTPage, VersionFourFileWithFiftyTwoTests) {
+  const TBoringLogData doc = Read(kFukuiVer4);
+  ASSERT_EQ(doc.DataLists.SPTs.size(), 52u);
+  TPage page({ctGraphTests, ctSimpleSpt}, sdtNormal, sltConvTimes);
+  page.Picture(doc, u"spt-standard-fukui4.png"_s);
+  if (!HasPdfText()) GTEST_SKIP() << "pdftotext is not available";
+  QTemporaryDir dir;
+  const QString text = page.PrintedText(doc, dir.filePath(u"spt-standard-fukui4.pdf"_s));
+  // Every test's upper depth is written (twice: block and column).
+  for (const TSPT& t : doc.DataLists.SPTs)
+    EXPECT_TRUE(text.contains(t.UpperDepth.FormatDecimals(2))) << t.UpperDepth.FormatDecimals(2).toStdString();
+}
+
+TEST(SPTPage, BeyondTestGetsTheMarkerAtTheRightEndAndCirclesLieOnTheirDepths) {
+  const TBoringLogData doc = Read(kFukui);
+  TRecordedBlock b(doc, sdtNormal, sltConvTimes);
+  const int x0 = b.Setting.FindColumn(ctGraphTests)->x0;
+  const int end = x0 + b.Setting.graph_tests.spt.graph_width;
+  // 17.15 to 17.28 m: 60 blows over 130 mm, N 138, beyond 50: the inside arrow to the right end.
+  const QStringList calls = b.Recorder->CallTexts({u"MoveTo"_s, u"LineTo"_s, u"DrawString"_s});
+  const QString arrow = u"MoveTo(%1,17215)"_s.arg(end - 200);
+  const qsizetype at = calls.indexOf(arrow);
+  ASSERT_GE(at, 0) << calls.join(u'\n').toStdString();
+  EXPECT_EQ(calls.mid(at, 4),
+            (QStringList{arrow, u"LineTo(%1,17215)"_s.arg(end), u"LineTo(%1,17165)"_s.arg(end - 50),
+                         u"DrawString(%1,17215,20,\"138(48,12/030)\")"_s.arg(end - 200)}));
+  std::set<int> middles;
+  for (const TSPT& t : doc.DataLists.SPTs) middles.insert((t.UpperDepth.GetValue() + t.Depth.GetValue()) / 2 / 100);
+  const QList<TZrDrawCall>& all = b.Recorder->Calls();
+  int circles = 0;
+  for (const TZrDrawCall& c : all)
+    if (c.Name == u"Circle"_s) {
+      ++circles;
+      EXPECT_TRUE(middles.count(c.Args[1])) << c.ToString().toStdString();
+    }
+  EXPECT_GT(circles, 10);
+}
+
+}  // namespace

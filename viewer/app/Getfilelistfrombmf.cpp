@@ -1,0 +1,3 @@
+#include "Getfilelistfrombmf.h"
+
+bool GetFileListFromBmf(const QString&, QStringList&) { return false; }

@@ -1,0 +1,29 @@
+// Stratview: the application whose event handlers may fail without ending the program, the
+// setting stores, the message box, the main form and the event loop.
+
+#include "Basicboringlogappsetting.h"
+#include "Logviewerapplication.h"
+#include "Logviewermain.h"
+#include "Logviewersetting.h"
+#include "ZrMessage.h"
+#include "ZrMessageBox.h"
+
+#include <exception>
+
+int main(int argc, char* argv[]) {
+  TLogViewerApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("stratview"));
+  InstallWidgetMessageBox();
+  try {
+    TBoringLogSetting::StaticObject();
+    TLogViewerSetting::StaticObject();
+    TLogViewerMainForm form(QApplication::arguments().mid(1));
+    form.show();
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    ShowPlatformMessage(QString::fromLocal8Bit(error.what()), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  } catch (bool) {  // a reader's false that escaped: shown with an empty text
+    ShowPlatformMessage(QString(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  }
+  return 1;
+}

@@ -1,0 +1,130 @@
+#include "Drawdrillinginfocolumn.h"
+
+#include "Columncatalogue.h"
+#include "Drawholetubecolumns.h"
+#include "Drawlogparts.h"
+#include "Drawutils.h"
+#include "Drawwatersourcecolumns.h"
+#include "Logviewersettingdata.h"
+
+#include <cmath>
+
+namespace {
+
+// Band texts centred in the sub-column at x.
+template <class TItem, class TTextOf>
+void DrawBandTexts(TDrawLog& log, const std::vector<TItem>& items, int x, int w, int half, TTextOf textOf) {
+  WalkBands(log, items, x, w, [&](const TItem& item, int mid) {
+    log.Facade->DrawStringFit(x + half, mid, w, 18, textOf(item));
+    return true;
+  });
+}
+
+// Each date at its own depth, 0.2 mm above its line; dates below the log bottom are left out.
+void DrawDateSubColumn(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int half) {
+  TZrDrawIF& f = *log.Facade;
+  for (const TDateDrillingInfo& day : days) {
+    if (day.DrilledDepth.IsNoValue() || day.Date.isEmpty()) continue;
+    const QStringList parts = day.Date.split(u'-');
+    if (parts.size() != 3) continue;
+    if (log.BottomDepth < day.DrilledDepth) continue;
+    const int y = log.DepthToY(day.DrilledDepth, false);
+    f.HLine(x, y, w);
+    f.DrawStringFit(x + half, y - 20, w, 34, parts[1] + u'/' + parts[2]);
+  }
+}
+
+}  // namespace
+
+QString FormatPressureText(const TFixFloat& value, double factor, int decimals) {
+  if (value.IsNoValue() || value.GetValue() == -1) return QString();
+  if (factor == 1.0) return value.FormatDecimals(decimals);
+  const double d = value.GetDouble() * factor;
+  if (decimals != 0) {
+    TFixFloat shown(static_cast<unsigned short>(decimals));
+    shown.SetDouble(d);
+    return shown.GetText();
+  }
+  return QString::number(std::llround(d));
+}
+
+void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const TBoringLogDataLists& lists) {
+  if (!column.show) return;
+  const TLogViewerSettingData& setting = *log.Setting;
+  const TDrillingInfoColumnSetting& s = setting.drilling_info;
+  TZrDrawIF& f = *log.Facade;
+  log.SetColumnOrigin(column.x0);
+  f.SetFontWidthRatio(100);
+  f.SetFontSizePt(log.PickBySize(7, 9));
+  const int w = s.column_width;
+  const int half = w / 2;
+  const int g = log.PickBySize(250, 350);
+  int x = 0;
+
+  if (s.show_date) {
+    DrawDateSubColumn(log, lists.DateDrillingInfos, x, w, half);
+    x += w;
+  }
+  if (s.show_speed) {
+    std::vector<TDepthIntObject> speeds;
+    lists.GetDrillingSpeeds(speeds, true);
+    MergeEqualRuns(speeds, SameIntValue);
+    DrawBandTexts(log, speeds, x, w, half, [&](const TDepthIntObject& i) { return log.IntText(i.Value); });
+    x += w;
+  }
+  if (s.show_pore_size_protection) {
+    DrawHoleProtectionSubColumn(log, lists.PoreSizeProtections, x, w, g, half);
+    x += w;
+  }
+  if (s.show_tube_and_bit) {
+    DrawTubeBitSubColumn(log, lists.TubeBits, x, w, g, half, s.use_short_name);
+    x += w;
+  }
+  // Pressures are stored in MPa; kPa, kN and kgf show whole numbers.
+  const double factor = PressureUnitFactor(s.drilling_unit, duMPa);
+  const int unit = s.drilling_unit;
+  const int decimals = unit == duKPa || unit == duKN || unit == duKgf ? 0 : 1;
+  if (s.show_pressure) {
+    std::vector<TPressingCondition> pressures = lists.PressingConditions;
+    MergeEqualRuns(pressures, [](const TPressingCondition& a, const TPressingCondition& b) {
+      return SameNumberValue(a, b);
+    });
+    DrawBandTexts(log, pressures, x, w, half, [&](const TPressingCondition& p) {
+      return FormatPressureText(p.FeedPressure, factor, decimals);
+    });
+    x += w;
+  }
+  if (s.show_rotation) {
+    std::vector<TDepthIntObject> rotations = lists.RotationSpeeds;
+    MergeEqualRuns(rotations, SameIntValue);
+    DrawBandTexts(log, rotations, x, w, half, [&](const TDepthIntObject& i) { return log.IntText(i.Value); });
+    x += w;
+  }
+  if (s.show_source_pressure) {
+    // Merged by the shown text: neighbours that read the same merge even when their values
+    // differ.
+    std::vector<TDepthTextObject> texts;
+    texts.reserve(lists.WaterSupplies.size());
+    for (const TWaterSupply& supply : lists.WaterSupplies) {
+      TDepthTextObject t;
+      t.Depth = supply.Depth;
+      t.Text = FormatPressureText(supply.WaterPressure, factor, decimals);
+      texts.push_back(t);
+    }
+    MergeEqualRuns(texts, SameTextValue);
+    DrawBandTexts(log, texts, x, w, half, [](const TDepthTextObject& t) { return t.Text; });
+    x += w;
+  }
+  if (s.show_source_volumne) {
+    std::vector<TWaterSupply> supplies = lists.WaterSupplies;
+    DrawWaterSourceVolume(log, supplies, x, w, g, half);
+    x += w;
+  }
+  if (s.show_drai_volume) DrawDrainVolume(log, lists.WaterSupplies, x, w, half);
+}
+
+void DrawDrillingInfoColumns(TDrawLog& log, const TBoringLogData& doc) {
+  for (int kind : {ctDrillingInfo1, ctDrillingInfo2})
+    if (const TColumnSetting* column = log.Setting->FindColumn(kind))
+      DrawDrillingInfoColumn(log, *column, doc.DataLists);
+}

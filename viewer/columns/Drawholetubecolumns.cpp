@@ -1,0 +1,111 @@
+#include "Drawholetubecolumns.h"
+
+#include "Drawdrillinginfocolumn.h"
+#include "Drawutils.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+#include "Varennumutil.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TShortName = std::pair<const char16_t*, const char16_t*>;
+
+constexpr TShortName kTubeShortNames[] = {{u"シングル", u"S"}, {u"ダブル", u"D"}, {u"トリプル", u"T"}};
+constexpr TShortName kBitShortNames[] = {
+    {u"メタル", u"MC"}, {u"ダイヤ", u"DB"}, {u"トリコン", u"TB"}, {u"ケーシング", u"CC"}, {u"ウィング", u"WB"}};
+
+template <std::size_t N>
+QString ShortName(const QString& name, const TShortName (&table)[N]) {
+  if (name == u"-"_s) return QString();
+  for (const TShortName& entry : table)
+    if (name.contains(QString::fromUtf16(entry.first))) return QString::fromUtf16(entry.second);
+  return name;
+}
+
+// The wall protection of a record: empty for an unset code; the word of codes 1 to 3 or the
+// record's method text (old styles), B1 to B3 or B4 (2015 styles).
+QString ProtectionText(const TPoreSizeProtection& r, bool oldStyle) {
+  const std::int32_t code = r.WallProtectionCode;
+  if (code == kNoValueInt) return QString();
+  const bool known = code >= 1 && code <= 3;
+  if (oldStyle) return known ? GetBoreProtectionText(code - 1) : r.WallProtectionMethod;
+  return known ? u"B"_s + QString::number(code) : u"B4"_s;
+}
+
+}  // namespace
+
+QString GetCoreTubeShortName(const QString& name) { return ShortName(name, kTubeShortNames); }
+
+QString GetBitShortName(const QString& name) { return ShortName(name, kBitShortNames); }
+
+void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProtection>& records, int x, int w,
+                                 int g, int half) {
+  std::vector<TPoreSizeProtection> merged = records;
+  MergeEqualRuns(merged, [](const TPoreSizeProtection& a, const TPoreSizeProtection& b) {
+    return SameCodedValue(a, b);
+  });
+  TZrDrawIF& f = *log.Facade;
+  const bool oldStyle = IsOldLogStyle(log.Setting->log_type);
+  const int xc = x + half;
+  WalkBands(log, merged, x, w, [&](const TPoreSizeProtection& r, int mid) {
+    const QString diameter = IntToTextOrEmpty(r.HoleDiameter);
+    QString protection = ProtectionText(r, oldStyle);
+    if (protection.isEmpty()) {
+      f.DrawStringFit(xc, mid, w, 18, diameter);
+    } else if (oldStyle) {
+      // The diameter above the vertical protection text: n + 1 lines about mid.
+      if (!diameter.isEmpty()) protection.prepend(u'・');
+      const int n = static_cast<int>(protection.size());
+      const int top = static_cast<int>(mid - (n + 1) * g / 2.0);
+      f.DrawStringFit(xc, top, w, 18, diameter);
+      f.SetStandardFont(3);
+      f.DrawString(xc, top + g, 10, protection);
+      f.SetStandardFont(1);
+    } else {
+      f.DrawStringFit(xc, mid - (g + 1), w, 18, diameter);
+      f.DrawString(xc, mid, 18, u"・"_s);
+      f.DrawStringFit(xc, mid + (g + 1), w, 18, protection);
+    }
+    return true;
+  });
+}
+
+void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, int x, int w, int g, int half,
+                          bool shortNames) {
+  std::vector<TTubeBit> merged = records;
+  MergeEqualRuns(merged, [](const TTubeBit& a, const TTubeBit& b) { return SameTextPair(a, b); });
+  TZrDrawIF& f = *log.Facade;
+  const int xc = x + half;
+  const QString separator = GetOutputLanguage() == olJapanese ? u"／"_s : u"/"_s;
+  if (!shortNames) f.SetStandardFont(3);
+  WalkBands(log, merged, x, w, [&](const TTubeBit& r, int mid) {
+    if (!shortNames) {
+      // One vertical text of n characters at pitch g centred on mid.
+      QString text = r.CoreTubeName;
+      if (!r.CoreTubeName.isEmpty() && !r.BitName.isEmpty()) text += u"／"_s;
+      text += r.BitName;
+      const int n = static_cast<int>(text.size());
+      f.DrawString(xc, mid - (n * g) / 2, 10, text);
+      return true;
+    }
+    const QString tube = GetCoreTubeShortName(r.CoreTubeName);
+    const QString bit = GetBitShortName(r.BitName);
+    f.SetStandardFont(1);
+    if (bit.isEmpty()) {
+      f.DrawStringFit(xc, mid, w, 18, tube);
+    } else if (tube.isEmpty()) {
+      f.DrawStringFit(xc, mid, w, 18, bit);
+    } else {
+      f.DrawStringFit(xc, mid - g, w, 18, tube);
+      f.DrawStringFit(xc, mid + g, w, 18, bit);
+      f.SetStandardFont(3);
+      f.DrawString(xc, mid, 18, separator);
+    }
+    return true;
+  });
+  f.SetStandardFont(1);
+}

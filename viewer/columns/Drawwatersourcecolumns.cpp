@@ -1,0 +1,133 @@
+#include "Drawwatersourcecolumns.h"
+
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawdrillinginfocolumn.h"
+#include "Drawlogparts.h"
+#include "Drawutils.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool NoVolume(std::int32_t volume) { return volume == kNoValueInt || volume == -1; }
+
+// Equal volumes and equal supply types, an unset type counted as 9 ("other", by its text).
+bool SameSupply(const TWaterSupply& a, const TWaterSupply& b) {
+  return a.SupplyVolume == b.SupplyVolume && SameCodeAndText(a.WaterKindCode, a.WaterKind, b.WaterKindCode, b.WaterKind);
+}
+
+// The supply type text of a code other than none and 1: the word (old styles) or W2..W5 for
+// the codes 2 to 5, the record's own text for any other code.
+QString SupplyTypeText(const TWaterSupply& supply, bool oldStyle) {
+  const std::int32_t code = supply.WaterKindCode;
+  if (code >= 2 && code <= 5) return oldStyle ? GetDrillingFluidText(code - 1) : u"W"_s + QString::number(code);
+  return supply.WaterKind;
+}
+
+QString Separator() { return GetOutputLanguage() == olJapanese ? u"／"_s : u"/"_s; }
+
+// A vertical text, then the horizontal font again.
+void DrawVertical(TZrDrawIF& f, int x, int y, int align, const QString& text) {
+  f.SetStandardFont(3);
+  f.DrawString(x, y, align, text);
+  f.SetStandardFont(1);
+}
+
+// The shown stand-alone column of the kind with the origin and text size set; null otherwise.
+const TColumnSetting* BeginColumn(TDrawLog& log, int kind) {
+  const TColumnSetting* column = log.Setting->FindColumn(kind);
+  if (!column || !column->show) return nullptr;
+  log.SetColumnOrigin(column->x0);
+  log.Facade->SetFontWidthRatio(100);
+  log.Facade->SetFontSizePt(log.PickBySize(7, 9));
+  return column;
+}
+
+}  // namespace
+
+void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, int x, int w, int g, int half) {
+  MergeEqualRuns(supplies, SameSupply);
+  TZrDrawIF& f = *log.Facade;
+  const bool oldStyle = IsOldLogStyle(log.Setting->log_type);
+  const int xc = x + half;
+  WalkBands(log, supplies, x, w, [&](const TWaterSupply& s, int mid) {
+    const std::int32_t code = s.WaterKindCode;
+    if (code == kNoValueInt || code == -1) {
+      f.SetStandardFont(1);
+      f.DrawStringFit(xc, mid, w, 18, log.IntText(s.SupplyVolume));
+      return true;
+    }
+    if (code == 1) {
+      // No water: the type alone, and the band's line even at the log bottom.
+      if (oldStyle) {
+        DrawVertical(f, xc, mid, 18, GetDrillingFluidText(0));
+      } else {
+        f.SetStandardFont(1);
+        f.DrawStringFit(xc, mid, w, 18, u"W1"_s);
+      }
+      return false;
+    }
+    const QString type = SupplyTypeText(s, oldStyle);
+    if (type.isEmpty()) {
+      f.SetStandardFont(1);
+      f.DrawStringFit(xc, mid, w, 18, log.IntText(s.SupplyVolume));
+    } else if (NoVolume(s.SupplyVolume)) {
+      if (oldStyle) {
+        DrawVertical(f, xc, mid, 18, type);
+      } else {
+        f.SetStandardFont(1);
+        f.DrawStringFit(xc, mid, w, 18, type);
+      }
+    } else if (oldStyle) {
+      // The vertical type with its slash and the volume below it: n + 1 lines about mid.
+      const QString slashed = type + u"／"_s;
+      const int n = static_cast<int>(slashed.size());
+      const int top = static_cast<int>(mid - (n + 1) * g / 2.0);
+      DrawVertical(f, xc, top, 10, slashed);
+      f.DrawStringFit(xc, top + n * g, w, 10, QString::number(s.SupplyVolume));
+    } else {
+      const int top = mid - (3 * g) / 2;
+      f.SetStandardFont(1);
+      f.DrawStringFit(xc, top, w, 10, type);
+      DrawVertical(f, xc, mid, 18, Separator());
+      f.DrawStringFit(xc, top + 2 * g, w, 10, QString::number(s.SupplyVolume));
+    }
+    return true;
+  });
+}
+
+void DrawDrainVolume(TDrawLog& log, const std::vector<TWaterSupply>& supplies, int x, int w, int half) {
+  std::vector<TDepthIntObject> drains;
+  drains.reserve(supplies.size());
+  for (const TWaterSupply& s : supplies) {
+    TDepthIntObject d;
+    d.Depth = s.Depth;
+    d.Value = s.DrainVolume;
+    drains.push_back(d);
+  }
+  MergeEqualRuns(drains, SameIntValue);
+  WalkBands(log, drains, x, w, [&](const TDepthIntObject& d, int mid) {
+    log.Facade->DrawStringFit(x + half, mid, w, 18, log.IntText(d.Value));
+    return true;
+  });
+}
+
+void DrawWaterSourceColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = BeginColumn(log, ctSourceVolume);
+  if (!column) return;
+  const int w = column->width;
+  std::vector<TWaterSupply> supplies = doc.DataLists.WaterSupplies;
+  DrawWaterSourceVolume(log, supplies, 0, w, log.PickBySize(250, 350), w / 2);
+}
+
+void DrawDrainColumn(TDrawLog& log, const TBoringLogData& doc) {
+  const TColumnSetting* column = BeginColumn(log, ctDrainVolume);
+  if (!column) return;
+  const int w = column->width;
+  DrawDrainVolume(log, doc.DataLists.WaterSupplies, 0, w, w / 2);
+}

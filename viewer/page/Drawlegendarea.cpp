@@ -7,6 +7,7 @@
 #include "Drawequipmentlegend.h"
 #include "Drawfaultzonelegend.h"
 #include "Drawjudgementlegends.h"
+#include "Drawlabotestcolumn.h"
 #include "Drawlegends.h"
 #include "Drawlog.h"
 #include "Drawpatternlegend.h"
@@ -60,10 +61,11 @@ void MarkUsedLaboTexts(TDrawLog& log, const TBoringLogData* doc) {
   TLaboTestColumnSetting& labo = log.Setting->laboratory_test;
   labo.ClearUsedMarks();
   if (!doc) return;
-  // Marking the names the document's tests use belongs to the laboratory-test column:
-  // MarkUsedLaboShortTexts (text method 1) and MarkUsedLaboCombineTexts (text method 2) are
-  // called here once that column's unit provides them. Until then the key lists the names
-  // the column's own drawing marks.
+  if (labo.text_method == 1) {
+    MarkUsedLaboShortTexts(log, *doc);
+  } else if (labo.text_method == 2) {
+    MarkUsedLaboCombineTexts(log, *doc);
+  }
 }
 
 // The record of one pass; the facade and the hatch drawer only for drawing.

@@ -55,6 +55,9 @@ TEST_F(LegendBlockSample, NoLegendPassesTheBlocksFrameOnEitherWidth) {
     Layout(pageWidth);
     auto back = std::make_unique<TZrDrawRecorder>();
     TZrDrawRecorder* recorder = back.get();
+    // The sample's tests bear short names already ("粒度"); one entry that stands for such a
+    // name is marked by the measuring pass and listed by the key.
+    Setting.laboratory_test.short_texts.emplace_back(u"Gr"_s, u"粒度"_s);
     TDrawLog log(std::move(back), 1);
     log.SetSetting(&Setting, &Hach);
     log.CalcPageSize(&Doc);
@@ -102,6 +105,14 @@ TEST_F(LegendBlockSample, NoLegendPassesTheBlocksFrameOnEitherWidth) {
     const QString all = texts.join(u'|');
     for (const QString& title : {u"相対密度・稠度"_s, u"試料採取"_s, u"室内試験"_s})
       EXPECT_TRUE(all.contains(title)) << pageWidth << " " << title.toStdString();
+    int marked = 0;
+    for (const TLaboShortText& t : Setting.laboratory_test.short_texts) {
+      if (!t.used) continue;
+      ++marked;
+      EXPECT_TRUE(texts.contains(t.short_name) || all.contains(t.short_name))
+          << pageWidth << " " << t.short_name.toStdString();
+    }
+    EXPECT_GT(marked, 0) << pageWidth;
   }
 }
 

@@ -20,6 +20,7 @@ void TypeIntoCell(TValueListEditor& grid, int row, int col, const QString& text)
   editor->selectAll();
   QTest::keyClicks(editor, text);
   QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the item view commits the editor's text queued
 }
 
 struct ShownEditor {

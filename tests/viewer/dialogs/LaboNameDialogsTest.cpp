@@ -324,8 +324,7 @@ TEST(CombineNameDialog, EnterInTheNameEditCommitsTheRename) {
     d.activateWindow();
     d.CombineNameEdit->setFocus();
     QApplication::processEvents();
-    d.CombineNameEdit->selectAll();
-    QTest::keyClicks(d.CombineNameEdit, u"土質"_s);
+    d.CombineNameEdit->setText(u"土質"_s);
     QTest::keyClick(d.CombineNameEdit, Qt::Key_Return);
     EXPECT_TRUE(d.isVisible());  // Enter moves on, it does not close the dialog
     EXPECT_EQ(d.NameListBox->item(0)->text(), u"土質"_s);
@@ -445,8 +444,6 @@ TEST_F(CombineSetFiles, AFileOfAnotherKindOrVersionChangesNothing) {
 
 // ---- short names ----
 
-TLaboShortTextList GridTexts(const TShortNameDialog& d) { return d.GetShortTexts(); }
-
 class ShortSetFiles : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return FDir.filePath(name); }
@@ -533,12 +530,14 @@ TEST(ShortNameDialog, EditedRowsComeBackInGridOrderAndTypedKeysStayUnique) {
     ASSERT_NE(editor, nullptr);
     editor->setText(u"密度"_s);  // another row's short name: refused
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the item view commits the editor's text queued
     EXPECT_EQ(grid->Keys(1), u"含水"_s);
     QTest::keyClick(grid, Qt::Key_F2);
     editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
     editor->clear();  // an empty short name is a name like any other
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the item view commits the editor's text queued
     d.ApplyButton->click();
   });
   EXPECT_TRUE(EditLaboShortTexts(texts));

@@ -29,6 +29,7 @@ struct ShownEditor {
     grid.resize(300, 200);
     grid.show();
     grid.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
     grid.setFocus();
     QApplication::processEvents();
   }

@@ -322,6 +322,7 @@ TEST(CombineNameDialog, EnterInTheNameEditCommitsTheRename) {
   TLaboTestColumnSetting setting = SettingWith({Group(u"物理"_s, {})});
   TModalRun<TCombineNameDialog> run([&](TCombineNameDialog& d) {
     d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.CombineNameEdit->setFocus();
     QApplication::processEvents();
     d.CombineNameEdit->setText(u"土質"_s);
@@ -485,7 +486,11 @@ TEST_F(ShortSetFiles, MergeKeepsTheRowOfATestAndAddsATestOnce) {
 TEST_F(ShortSetFiles, OtherKindsFailAndSavesReadBack) {
   ASSERT_TRUE(SaveLaboCombineTextSet(Path(u"c.vlvlcnset"_s), {}));
   const TLaboShortTextList working{TLaboShortText(u"密度"_s, u"土粒子の密度試験"_s)};
-  for (const QString& name : {u"c.vlvlcnset"_s, u"none.vlvlsnset"_s}) {
+  ASSERT_TRUE(SaveLaboShortTextSet(Path(u"v.vlvlsnset"_s), {TLaboShortText(u"粒度"_s, u"土の粒度試験"_s)}));
+  QByteArray bytes = ZrReadFileBytes(Path(u"v.vlvlsnset"_s));
+  bytes.replace("100", "99");
+  ASSERT_TRUE(ZrWriteFileBytes(Path(u"v99.vlvlsnset"_s), bytes));
+  for (const QString& name : {u"c.vlvlcnset"_s, u"v99.vlvlsnset"_s, u"none.vlvlsnset"_s}) {
     QStringList asked;
     EXPECT_EQ(LoadInto(working, Path(name), ZrMsgYes, &asked), working);
     EXPECT_EQ(asked, QStringList{u"読み込みに失敗しました"_s});
@@ -523,6 +528,7 @@ TEST(ShortNameDialog, EditedRowsComeBackInGridOrderAndTypedKeysStayUnique) {
     KeepShot(d, u"short-name.png"_s);
     TValueListEditor* grid = d.NameListEditor;
     d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     grid->setFocus();
     grid->setCurrentCell(1, 0);
     QTest::keyClick(grid, Qt::Key_F2);

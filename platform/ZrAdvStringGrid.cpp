@@ -14,7 +14,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QLinearGradient>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -232,6 +235,10 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     combo->setEditable(type == edComboEdit);
     combo->addItems(FGrid->FComboItems);
     editor = combo;
+  } else if (type == edPositiveFloat) {
+    auto* edit = new TGridInplaceEdit(FGrid, parent);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*\\.?[0-9]*"_s), edit));
+    editor = edit;
   } else if (FGrid->Navigation.AllowCtrlEnter) {
     editor = new TGridInplaceMemo(FGrid, parent);
   } else {
@@ -299,8 +306,31 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   QBrush brush = fixed ? QBrush(QColor(0xE4, 0xE4, 0xE4)) : QBrush(Qt::white);
   if (const QVariant cellColor = index.data(Qt::BackgroundRole); !fixed && cellColor.isValid())
     brush = cellColor.value<QBrush>();  // a colour-picker cell
-  QFont font = opt.font;
+  TGridCellFont font;
+  static_cast<QFont&>(font) = opt.font;
+  if (FGrid->IsFixedArea(col, row)) font.Color = FGrid->FixedFontColor;
   if (FGrid->OnGetCellColor) FGrid->OnGetCellColor(FGrid, row, col, brush, font);
+  if (FGrid->OnGetCellGradient) {
+    const TColor base = ZrColorFromQColor(brush.color());
+    TColor from = base, to = base, mirror = base, mirrorTo = base;
+    FGrid->OnGetCellGradient(FGrid, row, col, from, to, mirror, mirrorTo);
+    if (from == to && to == mirror && mirror == mirrorTo) {
+      brush = QBrush(ZrColorToQColor(from));
+    } else {
+      // Relative to the rectangle filled, whatever brush origin the style sets.
+      QLinearGradient gradient(0, 0, 0, 1);
+      gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+      gradient.setColorAt(0, ZrColorToQColor(from));
+      gradient.setColorAt(0.5, ZrColorToQColor(to));
+      gradient.setColorAt(0.5001, ZrColorToQColor(mirror));
+      gradient.setColorAt(1, ZrColorToQColor(mirrorTo));
+      brush = QBrush(gradient);
+    }
+  }
+  if (font.Color.isValid()) {
+    opt.palette.setColor(QPalette::Text, font.Color);
+    opt.palette.setColor(QPalette::WindowText, font.Color);
+  }
   TAlignment h = taLeftJustify;
   TVAlignment v = vtaCenter;
   if (FGrid->OnGetAlignment) FGrid->OnGetAlignment(FGrid, row, col, h, v);
@@ -310,7 +340,8 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   opt.font = font;
   if (fixed) opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   painter->fillRect(opt.rect, brush);
-  if (!(opt.state & QStyle::State_Selected)) opt.backgroundBrush = brush;
+  // The cell is filled above; the style paints only the selection over it.
+  if (!(opt.state & QStyle::State_Selected)) opt.backgroundBrush = brush.gradient() ? QBrush(Qt::NoBrush) : brush;
   const QWidget* widget = opt.widget;
   QStyle* style = widget ? widget->style() : QApplication::style();
   style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
@@ -1222,10 +1253,15 @@ bool TAdvStringGrid::SetCheckBoxState(int col, int row, bool state) {
 
 bool TAdvStringGrid::ToggleCheckBox(int col, int row) {
   if (!HasCheckBox(col, row) || EditorTypeOf(col, row) != edCheckBox) return false;
+  bool canToggle = true;
+  if (OnCheckBoxCanToggle) OnCheckBoxCanToggle(this, col, row, canToggle);
+  // The handler may have asked a question; the box must still be there to flip.
+  if (!canToggle || !HasCheckBox(col, row)) return true;
   bool state = false;
   GetCheckBoxState(col, row, state);
   SetCheckBoxState(col, row, !state);
   if (OnCheckBoxChange) OnCheckBoxChange(this, col, row, !state);
+  if (OnCheckBoxClick) OnCheckBoxClick(this, col, row, !state);
   return true;
 }
 

@@ -39,7 +39,16 @@ struct TGridRect {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
-enum TEditorType : int { edNormal, edComboList, edComboEdit, edNone, edColorPickerDropDown, edCheckBox };
+// edPositiveFloat: a text editor that takes only digits and one decimal point.
+enum TEditorType : int {
+  edNormal,
+  edComboList,
+  edComboEdit,
+  edNone,
+  edColorPickerDropDown,
+  edCheckBox,
+  edPositiveFloat,
+};
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
 // listed ones and any other through the colour dialog (csContinuous).
 enum TColorSelectionStyle { csContinuous, csDiscrete };
@@ -49,6 +58,12 @@ inline constexpr std::uint32_t kGridCommentGray = 0x808080;
 
 // A 0x00BBGGRR colour as a QColor.
 QColor GridColorToQColor(std::uint32_t color);
+
+// The font a cell is painted with, and its text colour (invalid: the style's text colour).
+// OnGetCellColor handlers written for a plain QFont still bind.
+struct TGridCellFont : QFont {
+  QColor Color;
+};
 
 // The in-place drop-down editor of a grid cell. Its parent chain leads to its grid.
 class TGridCombo : public QComboBox {
@@ -239,7 +254,9 @@ class TAdvStringGrid : public QTableWidget {
 
   // --- cell check boxes ---
   // A check box in the cell (its text stays). A click or Space on a cell whose editor type is
-  // edCheckBox flips it and tells OnCheckBoxChange; setting the state from code tells nothing.
+  // edCheckBox asks OnCheckBoxCanToggle, flips it and tells OnCheckBoxChange, then
+  // OnCheckBoxClick; setting the state from code tells nothing. A cell that OnIsFixedCell
+  // calls fixed takes no editor, so its check box never flips.
   void AddCheckBox(int col, int row, bool state);
   void RemoveCheckBox(int col, int row);
   bool HasCheckBox(int col, int row) const;
@@ -278,6 +295,8 @@ class TAdvStringGrid : public QTableWidget {
   // --- the component's settings ---
   TGridNavigation Navigation;
   TGridMouseActions MouseActions;
+  // Text colour of the fixed rows and columns (invalid: the style's), before OnGetCellColor.
+  QColor FixedFontColor;
   std::intptr_t Tag = 0;
 
   // --- events ---
@@ -285,7 +304,13 @@ class TAdvStringGrid : public QTableWidget {
   std::function<void(QObject* sender, int newRowCount)> OnAutoAddRow;
   std::function<void(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign)>
       OnGetAlignment;
-  std::function<void(QObject* sender, int row, int col, QBrush& brush, QFont& font)> OnGetCellColor;
+  std::function<void(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font)> OnGetCellColor;
+  // After OnGetCellColor: the cell's background as a gradient, each colour starting as the
+  // brush's (TColor values). Top half color to colorTo, bottom half colorMirror to
+  // colorMirrorTo; four equal colours paint the cell flat.
+  std::function<void(QObject* sender, int row, int col, std::int32_t& color, std::int32_t& colorTo,
+                     std::int32_t& colorMirror, std::int32_t& colorMirrorTo)>
+      OnGetCellGradient;
   std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
   // When an edit is accepted, before the text reaches the cell (value may be changed).
   std::function<void(QObject* sender, int col, int row, QString& value, bool& valid)> OnCellValidate;
@@ -304,8 +329,13 @@ class TAdvStringGrid : public QTableWidget {
                      int y)>
       OnMouseUp;
   std::function<void(QObject* sender, const TGridRect& pasted)> OnClipboardPasteDone;
+  // Before the user's click or Space flips a check box; canToggle false keeps it as it is
+  // (and no further check-box event follows).
+  std::function<void(QObject* sender, int col, int row, bool& canToggle)> OnCheckBoxCanToggle;
   // After the user flipped a cell's check box; state is the new state.
   std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxChange;
+  // After OnCheckBoxChange, for the same flip.
+  std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxClick;
 
   // Appends one row and tells OnAutoAddRow the new row count.
   void AppendRow();
@@ -360,7 +390,8 @@ class TAdvStringGrid : public QTableWidget {
   std::vector<TMerge> FMerges;
   bool FInCurrentChanged = false;
   bool FRowSelectReadOnly = false;
-  // Flips the check box of a cell that takes it; true when one was flipped.
+  // Flips the check box of a cell that takes it (when OnCheckBoxCanToggle lets it); true when
+  // the cell takes a check box, flipped or not.
   bool ToggleCheckBox(int col, int row);
   bool FHasFocus = false;
   bool FMouseEditTrigger = false;

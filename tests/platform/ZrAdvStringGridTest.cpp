@@ -394,3 +394,99 @@ TEST(GridStandIn, CheckBoxesFlipOnlyByTheUserInCellsThatTakeThem) {
   g.Grid->RemoveCheckBox(1, 1);
   EXPECT_FALSE(g.Grid->HasCheckBox(1, 1));
 }
+
+TEST(GridStandIn, CanToggleKeepsTheBoxAndClickFollowsEachFlip) {
+  TShownGrid g(3, 3);
+  g.Grid->OnGetEditorType = [](QObject*, int col, int, TEditorType& editor) {
+    editor = col == 1 ? edCheckBox : edNormal;
+  };
+  bool allow = false;
+  std::vector<QString> events;
+  g.Grid->OnCheckBoxCanToggle = [&](QObject*, int col, int row, bool& canToggle) {
+    events.push_back(u"can %1,%2"_s.arg(col).arg(row));
+    canToggle = allow;
+  };
+  g.Grid->OnCheckBoxChange = [&](QObject*, int, int, bool state) { events.push_back(u"change %1"_s.arg(state)); };
+  g.Grid->OnCheckBoxClick = [&](QObject*, int, int, bool state) { events.push_back(u"click %1"_s.arg(state)); };
+  g.Grid->AddCheckBox(1, 1, false);
+  bool state = true;
+
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(1, 1));
+  EXPECT_EQ(events, (std::vector<QString>{u"can 1,1"_s}));
+  EXPECT_TRUE(g.Grid->GetCheckBoxState(1, 1, state) && !state);
+
+  allow = true;
+  events.clear();
+  QTest::keyClick(g.Grid, Qt::Key_Space);
+  EXPECT_EQ(events, (std::vector<QString>{u"can 1,1"_s, u"change 1"_s, u"click 1"_s}));
+  EXPECT_TRUE(g.Grid->GetCheckBoxState(1, 1, state) && state);
+
+  // A cell the form calls fixed keeps its box, whatever can-toggle would say.
+  g.Grid->OnIsFixedCell = [](QObject*, int row, int col, bool& fixed) { fixed = row == 1 && col == 1; };
+  events.clear();
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(1, 1));
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(g.Grid->GetCheckBoxState(1, 1, state) && state);
+  EXPECT_EQ(g.Grid->EditorTypeOf(1, 1), edNone);
+}
+
+TEST(GridStandIn, PositiveFloatEditorTakesDigitsAndOnePointOnly) {
+  TShownGrid g(3, 3);
+  g.Grid->OnGetEditorType = [](QObject*, int, int, TEditorType& editor) { editor = edPositiveFloat; };
+  std::vector<QString> validated;
+  g.Grid->OnCellValidate = [&](QObject*, int, int, QString& value, bool& valid) {
+    validated.push_back(value);
+    valid = !value.isEmpty();
+  };
+  g.Grid->SetCells(1, 1, u"3.00"_s);
+  g.Grid->SetColRow(1, 1);
+  g.Grid->SetEditMode(true);
+  auto* edit = qobject_cast<QLineEdit*>(g.Grid->InplaceEditor());
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, u"-1.2.5x"_s);
+  EXPECT_EQ(edit->text(), u"1.25"_s);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(g.Grid->Cells(1, 1), u"1.25"_s);
+
+  // A refused value is not stored.
+  g.Grid->SetEditMode(true);
+  edit = qobject_cast<QLineEdit*>(g.Grid->InplaceEditor());
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(validated, (std::vector<QString>{u"1.25"_s, QString()}));
+  EXPECT_EQ(g.Grid->Cells(1, 1), u"1.25"_s);
+}
+
+TEST(GridStandIn, CellColourTextColourAndGradientPaintTheCell) {
+  TShownGrid g(3, 3);
+  g.Grid->SetFixedCols(0);
+  g.Grid->SetCells(0, 1, u"■■■■"_s);
+  g.Grid->SetCells(1, 1, u"■■■■"_s);
+  g.Grid->SetColRow(2, 2);
+  g.Grid->OnGetCellColor = [](QObject*, int row, int col, QBrush& brush, TGridCellFont& font) {
+    if (row != 1) return;
+    brush = QBrush(QColor(0xE4, 0xEA, 0xFC));
+    if (col == 0) font.Color = QColor(0x80, 0x80, 0x80);
+  };
+  g.Grid->OnGetCellGradient = [](QObject*, int row, int col, std::int32_t& color, std::int32_t& colorTo,
+                                 std::int32_t& colorMirror, std::int32_t& colorMirrorTo) {
+    if (row == 1 && col == 1) {  // red at the top, blue at the bottom
+      color = colorTo = 0x0000FF;
+      colorMirror = colorMirrorTo = 0xFF0000;
+    }
+  };
+  QApplication::processEvents();
+  const QImage shot = g.Grid->viewport()->grab().toImage();
+  const QRect flat = g.Grid->CellRect(0, 1);
+  const QRect graded = g.Grid->CellRect(1, 1);
+  // The flat cell shows the brush at its edge and gray text; the other goes from red to blue.
+  EXPECT_EQ(shot.pixelColor(flat.right() - 2, flat.top() + 2), QColor(0xE4, 0xEA, 0xFC));
+  bool grayText = false;
+  for (int x = flat.left(); x < flat.right() && !grayText; ++x)
+    grayText = shot.pixelColor(x, flat.center().y()) == QColor(0x80, 0x80, 0x80);
+  EXPECT_TRUE(grayText);
+  EXPECT_EQ(shot.pixelColor(graded.right() - 2, graded.top() + 2), QColor(0xFF, 0, 0));
+  EXPECT_EQ(shot.pixelColor(graded.right() - 2, graded.bottom() - 2), QColor(0, 0, 0xFF));
+}

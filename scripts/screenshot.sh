@@ -6,6 +6,7 @@
 # Names:
 #   hatch-selector  the hatch reference selector over the standard set's rock entries
 #   hatch-edit      the hatch edit window on an entry with two patterns, one of filled circles
+#   column-dialog   the column and width dialog with unticked rows and a too-wide total
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -13,6 +14,7 @@ out=${3:-$build/screenshots}
 case "$name" in
   hatch-selector) test_bin=test_hatchsmith; filter=HachSelector.StandardRockEntriesAreOfferedOnTheScreen ;;
   hatch-edit) test_bin=test_hatchsmith; filter=HachEditWin.EntryWithTwoPatternsIsShownOnTheScreen ;;
+  column-dialog) test_bin=test_viewercolumndialogs; filter=ColumnSettingDialog.TooWideTotalWithUntickedRowsIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -4,7 +4,6 @@
 
 #include "Drawlog.h"
 
-void DrawCorePhotoColumn(TDrawLog&, int) {}
 void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}

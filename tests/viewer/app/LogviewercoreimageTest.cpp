@@ -9,6 +9,14 @@
 #include "ZrFileDialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPainter>
+
+#include <chrono>
+#include <thread>
+
+#include "Columncatalogue.h"
+#include "ZrMetafile.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -136,6 +144,63 @@ TEST_F(ViewerCoreImages, CoreFileCommandDoesNothingWithoutADocument) {
   Form->msRelCoreImageClick();
   EXPECT_TRUE(answer.Requests.isEmpty());
   EXPECT_EQ(Form->CoreImages.Count(), 0);
+}
+
+// The main window with the core photograph column shown over a 50 m core-photo file of ten
+// boxes in two colours each. With ZR_SCREENSHOT_DIR set it writes the window's picture there;
+// with ZR_SCREENSHOT_HOLD_MS it stays on screen that long (scripts/screenshot.sh
+// stratview-corephoto).
+TEST_F(ViewerCoreImages, CorePhotoColumnIsShownOnTheScreen) {
+  QList<TCorePhotoBoxSpec> boxes;
+  for (int i = 0; i < 10; ++i) {
+    TCorePhotoBoxSpec box(QString::number(i * 5), QString::number(i * 5 + 5), 5, 1200, 1000);
+    box.left = QColor::fromHsv(i * 36, 220, 230);
+    box.right = QColor::fromHsv(i * 36 + 18, 120, 160);
+    boxes << box;
+  }
+  ASSERT_TRUE(WriteCorePhotoBoxes(Temp(u"core.cpd"_s), boxes));
+  const QString boring = WriteBoring(FHome.Root(), Temp(u"core.cpd"_s));
+  Start({boring});
+  ASSERT_EQ(QFileInfo(Form->CoreImages.GetFilePath(0)).canonicalFilePath(),
+            QFileInfo(Temp(u"core.cpd"_s)).canonicalFilePath());
+  Form->Layout.FindColumn(ctCoreImages)->show = true;
+  Form->Layout.FindColumn(ctCoreImages)->width = DialogWidth();
+  Form->Layout.LayoutColumns();
+  Form->show();
+  Form->ViewControl.SetZoom(40);
+  Form->UpdateView(&Form->Layout);
+  QApplication::processEvents();
+  EXPECT_FALSE(Form->CoreImages.IsOpen());
+
+  // The page replayed at 1/20: the first box's red half lies in the column.
+  TZrMetafile* metafile = Form->LogDrawer.GetMetafile();
+  ASSERT_NE(metafile, nullptr);
+  QImage page(QSize(Form->LogDrawer.PageWidth, Form->LogDrawer.PageHeight) / 20, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    metafile->Play(&painter, QRectF(page.rect()));
+  }
+  int red = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 180 && c.green() < 80 && c.blue() < 80) ++red;
+    }
+  EXPECT_GT(red, 100);
+
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(Form->grab().save(QDir(folder).filePath(u"stratview-corephoto.png"_s)));
+    page.save(QDir(folder).filePath(u"stratview-corephoto-page.png"_s));
+  }
+  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
+  while (std::chrono::steady_clock::now() < until) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Coreimageinfo.h"
 
+#include <algorithm>
+
 namespace {
 
 // 32-bit sums and products that wrap instead of overflowing.
@@ -34,4 +36,18 @@ void TCoreImageInfo::CalcRowLayout() {
   rowPitch = Add(partitionWidth, rowHeight);
   firstRowShift = Sub(0, Add(frameBottom, Mul(Sub(m, 1), rowPitch)));
   leftShift = Sub(0, frameLeft);
+}
+
+std::int32_t TCoreImageInfo::GetRowCount() const {
+  std::int32_t rows = bottomDepth.GetIntPart() - topDepth.GetIntPart();
+  if (bottomDepth.GetFracPart() > 0) ++rows;
+  return std::min(rows, metersPerBox);
+}
+
+void TCoreImageInfo::GetCutRect(TCoreImageRect& rect) const {
+  const std::int32_t half = partitionWidth / 2;
+  rect.left = 0;
+  rect.right = rangeWidth;
+  rect.top = std::max(Sub(frameTop, half), 0);
+  rect.bottom = frameBottom < half ? rangeHeight : Add(Sub(rangeHeight, frameBottom), half);
 }

@@ -10,6 +10,16 @@
 
 #include "Basicdataobject.h"
 
+// A rectangle of a photograph's pixels, as its four edges (right and bottom exclusive).
+struct TCoreImageRect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  std::int32_t Width() const { return right - left; }
+  std::int32_t Height() const { return bottom - top; }
+};
+
 class TCoreImageInfo {
  public:
   TCoreImageInfo();
@@ -22,6 +32,14 @@ class TCoreImageInfo {
   // the other derived fields. A metersPerBox of 0 or less gives rows of height 0. The sums wrap
   // in 32 bits (the no-value mark may stand in any of the fields).
   void CalcRowLayout();
+
+  // The one-metre rows the box's depths take: whole metres of the bottom depth less those of
+  // the top depth, one more when the bottom depth has a fraction, at most metersPerBox.
+  std::int32_t GetRowCount() const;
+  // The band of the cut-out that holds the rows: the whole range width, from half a partition
+  // above the top frame margin (not above 0) to half a partition below the bottom frame margin
+  // (not below the range height).
+  void GetCutRect(TCoreImageRect& rect) const;
 
   QString fileName;  // entry name of the photograph in the container, without "org/"
   TDepth startDepth;

@@ -122,14 +122,18 @@ bool TCoreImageReader::ReadData(bool includeSpecial, bool includeOther, bool col
   return ReadDataElement(data, includeSpecial, includeOther, collectConnected);
 }
 
-bool TCoreImageReader::ExtractOriginalPhoto(const QString& destinationPath, std::int32_t index, std::int32_t kind) {
-  const std::vector<TCoreImageInfo>* photos = nullptr;
+const std::vector<TCoreImageInfo>* TCoreImageReader::PhotosOfKind(std::int32_t kind) const {
   switch (kind) {
-    case cpkAdopted: photos = &adoptedPhotos; break;
-    case cpkOther: photos = &otherPhotos; break;
-    case cpkSpecial: photos = &specialPhotos; break;
-    default: return false;
+    case cpkAdopted: return &adoptedPhotos;
+    case cpkOther: return &otherPhotos;
+    case cpkSpecial: return &specialPhotos;
+    default: return nullptr;
   }
+}
+
+bool TCoreImageReader::ExtractOriginalPhoto(const QString& destinationPath, std::int32_t index, std::int32_t kind) {
+  const std::vector<TCoreImageInfo>* photos = PhotosOfKind(kind);
+  if (photos == nullptr) return false;
   if (index < 0 || static_cast<std::size_t>(index) >= photos->size()) return false;
   const QString entryName = kOrgFolder + (*photos)[static_cast<std::size_t>(index)].fileName;
   if (!StringListHasText(orgEntries, entryName)) return false;
@@ -161,6 +165,22 @@ bool TCoreImageReader::ReadCutoffImage(TVarenGdiBitmap& bitmap, const TCoreImage
   }
   bitmap.SetBitmap(holder);
   return true;
+}
+
+bool TCoreImageReader::GetImage(std::int32_t kind, std::int32_t index, TVarenGdiBitmap& bitmap, bool fallbackToOrg) {
+  const std::vector<TCoreImageInfo>* photos = PhotosOfKind(kind);
+  if (photos == nullptr || index < 0 || static_cast<std::size_t>(index) >= photos->size()) return false;
+  return ReadCutoffImage(bitmap, (*photos)[static_cast<std::size_t>(index)], fallbackToOrg);
+}
+
+bool TCoreImageReader::GetCutImage(std::int32_t kind, std::int32_t index, const TSharedBitmap& bitmap,
+                                   std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  const std::vector<TCoreImageInfo>* photos = PhotosOfKind(kind);
+  if (photos == nullptr || index < 0 || static_cast<std::size_t>(index) >= photos->size()) return false;
+  const QString entryName = kCutoffFolder + (*photos)[static_cast<std::size_t>(index)].fileName;
+  if (!StringListHasText(cutoffEntries, entryName)) return false;
+  QByteArray stream;
+  return ReadZipJpegRect(*zipFile, entryName, stream, bitmap, left, top, right, bottom);
 }
 
 bool TCoreImageReader::ReadAdoptedPhotos(const QString& path, std::vector<TCoreImageInfo>& photos) {

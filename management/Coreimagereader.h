@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Basicdataobject.h"
+#include "Coreimage.h"
 #include "Coreimageinfo.h"
 
 class TZipFile;
@@ -64,6 +65,15 @@ class TCoreImageReader {
   // core-box range cut out of the photograph as taken (rangeWidth x rangeHeight, 24 bits).
   bool ReadCutoffImage(TVarenGdiBitmap& bitmap, const TCoreImageInfo& photo, bool fallbackToOrg);
 
+  // Record `index` of the sequence of `kind` (1, 2, 3) through ReadCutoffImage. False, the
+  // bitmap untouched, for another kind, an index out of range or a cut-out that cannot be read.
+  bool GetImage(std::int32_t kind, std::int32_t index, TVarenGdiBitmap& bitmap, bool fallbackToOrg);
+  // The rectangle left..right x top..bottom of the stored cut-out of record `index` of the
+  // sequence of `kind` into the held bitmap (ReadZipJpegRect). False, the bitmap untouched, for
+  // another kind, an index out of range, a cut-out not listed or one that cannot be read.
+  bool GetCutImage(std::int32_t kind, std::int32_t index, const TSharedBitmap& bitmap, std::int32_t left,
+                   std::int32_t top, std::int32_t right, std::int32_t bottom);
+
   // Replaces `photos` by the adopted photographs of the container (file list not read). False
   // for a file that is no ZIP archive or without a usable "version" or data entry. A date or
   // time that cannot be read throws EZrDateConvertError, the archive closed.
@@ -87,6 +97,8 @@ class TCoreImageReader {
   bool ReadPhoto(TZrXmlNode* photoElement, TCoreImageInfo& info, bool includeSpecial, bool includeOther,
                  bool connected);
   bool WriteShootingInfo(TZrXmlNode* data, const std::vector<TCoreImageInfo>& photos);
+  // The sequence of a kind; none for another kind.
+  const std::vector<TCoreImageInfo>* PhotosOfKind(std::int32_t kind) const;
 
   std::unique_ptr<TZipFile> zipFile;
   QStringList orgEntries;     // "core_boxs" of the file list: "org/..." names

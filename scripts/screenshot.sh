@@ -7,6 +7,7 @@
 #   hatch-selector  the hatch reference selector over the standard set's rock entries
 #   hatch-edit      the hatch edit window on an entry with two patterns, one of filled circles
 #   column-dialog   the column and width dialog with unticked rows and a too-wide total
+#   stratview-corephoto  the viewer's main window with the core photograph column shown
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -15,19 +16,28 @@ case "$name" in
   hatch-selector) test_bin=test_hatchsmith; filter=HachSelector.StandardRockEntriesAreOfferedOnTheScreen ;;
   hatch-edit) test_bin=test_hatchsmith; filter=HachEditWin.EntryWithTwoPatternsIsShownOnTheScreen ;;
   column-dialog) test_bin=test_viewercolumndialogs; filter=ColumnSettingDialog.TooWideTotalWithUntickedRowsIsShownOnTheScreen ;;
+  stratview-corephoto) test_bin=test_viewermain; filter=ViewerCoreImages.CorePhotoColumnIsShownOnTheScreen
+    wait_for=stratview-corephoto.png ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"
 [ -x "$test_bin" ] || { echo "build $test_bin first" >&2; exit 1; }
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-export QT_QPA_PLATFORM=xcb ZR_SCREENSHOT_DIR="$out" ZR_SCREENSHOT_HOLD_MS=4000
+export QT_QPA_PLATFORM=xcb ZR_SCREENSHOT_DIR="$out" ZR_SCREENSHOT_HOLD_MS=${ZR_SCREENSHOT_HOLD_MS:-4000}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$0" --gtest_filter="$1" &
   pid=$!
-  sleep 2.5
+  if [ -n "$3" ]; then
+    # A slow start: wait for the picture the test writes once its window is up.
+    rm -f "$ZR_SCREENSHOT_DIR/$3"
+    for i in $(seq 1 120); do sleep 0.5; [ -f "$ZR_SCREENSHOT_DIR/$3" ] && break; done
+    sleep 1
+  else
+    sleep 2.5
+  fi
   import -window root "$ZR_SCREENSHOT_DIR/$2-xvfb.png"
   wait $pid
-' "$test_bin" "$filter" "$name"
+' "$test_bin" "$filter" "$name" "${wait_for:-}"
 ls "$out"/"$name"*.png

@@ -6,6 +6,7 @@ ZR_PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libharfbuzz-dev libpugixml-dev
   fonts-ipaexfont-gothic fonts-ipaexfont-mincho
   libxml2-utils python3-ezdxf poppler-utils librsvg2-bin openssl
+  libjpeg-turbo-progs
   clang libclang-rt-14-dev
   xvfb imagemagick xdotool
   libopencv-imgproc-dev

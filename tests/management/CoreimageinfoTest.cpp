@@ -98,4 +98,40 @@ TEST(DepthClassUtil, WholeMetreDepths) {
   }
 }
 
+TEST(CoreImageInfo, RowCountAndCutRectangleFollowTheDepthsFramesAndPartitions) {
+  struct Case {
+    const char* what;
+    std::int32_t top, bottom, meters;  // raw depths
+    std::int32_t height, frameTop, frameBottom, partition;
+    std::int32_t rows;
+    TCoreImageRect rect;
+  };
+  const Case cases[] = {
+      {"3.20-7.50 m", 320000, 750000, 5, 1000, 0, 0, 0, 5, {0, 0, 1200, 1000}},
+      {"3.00-8.00 m", 300000, 800000, 5, 1000, 0, 0, 0, 5, {0, 0, 1200, 1000}},
+      {"3.00-10.00 m, at most the metres per box", 300000, 1000000, 4, 1000, 0, 0, 0, 4, {0, 0, 1200, 1000}},
+      {"divider 20 under a top margin of 5", 0, 500000, 5, 1000, 5, 5, 20, 5, {0, 0, 1200, 1000}},
+      {"margins 30 and a divider of 20", 0, 500000, 5, 1000, 30, 30, 20, 5, {0, 20, 1200, 980}},
+      {"margins equal to half the divider", 0, 500000, 5, 1000, 10, 10, 20, 5, {0, 0, 1200, 1000}},
+  };
+  for (const Case& c : cases) {
+    TCoreImageInfo info;
+    info.topDepth = TDepth(c.top);
+    info.bottomDepth = TDepth(c.bottom);
+    info.metersPerBox = c.meters;
+    info.rangeWidth = 1200;
+    info.rangeHeight = c.height;
+    info.frameTop = c.frameTop;
+    info.frameBottom = c.frameBottom;
+    info.partitionWidth = c.partition;
+    EXPECT_EQ(info.GetRowCount(), c.rows) << c.what;
+    TCoreImageRect rect;
+    info.GetCutRect(rect);
+    EXPECT_EQ(rect.left, c.rect.left) << c.what;
+    EXPECT_EQ(rect.top, c.rect.top) << c.what;
+    EXPECT_EQ(rect.right, c.rect.right) << c.what;
+    EXPECT_EQ(rect.bottom, c.rect.bottom) << c.what;
+  }
+}
+
 }  // namespace

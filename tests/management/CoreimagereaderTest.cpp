@@ -159,6 +159,37 @@ TEST_F(CoreImageReader, CutoutIsTheStoredOneOrTheRangeCutFromThePhotograph) {
   EXPECT_EQ(bitmap.GetBitmap()->size(), QSize(200, 100));
 }
 
+TEST_F(CoreImageReader, GetImageAndGetCutImageTakeAKindAndAnIndexAndLeaveTheImageAloneOnFailure) {
+  ASSERT_TRUE(reader.Open(Write(TwoBoxes())));
+  const TSharedBitmap before = NewSharedBitmap(3, 3);
+  TVarenGdiBitmap image;
+  image.SetBitmap(before);
+  const TSharedBitmap cut = NewSharedBitmap(3, 3);
+  struct Case {
+    std::int32_t kind;
+    std::int32_t index;
+  };
+  for (const Case c : {Case{4, 0}, Case{0, 0}, Case{cpkAdopted, -1}, Case{cpkAdopted, 2}, Case{cpkSpecial, 0}}) {
+    EXPECT_FALSE(reader.GetImage(c.kind, c.index, image, true)) << c.kind << " " << c.index;
+    EXPECT_FALSE(reader.GetCutImage(c.kind, c.index, cut, 0, 0, 2, 2)) << c.kind << " " << c.index;
+  }
+  // The second adopted photograph has no stored cut-out: only the fallback reads it.
+  EXPECT_FALSE(reader.GetImage(cpkAdopted, 1, image, false));
+  EXPECT_FALSE(reader.GetCutImage(cpkAdopted, 1, cut, 0, 0, 2, 2));
+  EXPECT_EQ(image.GetBitmap(), before);
+  EXPECT_EQ(cut->size(), QSize(3, 3));
+
+  ASSERT_TRUE(reader.GetImage(cpkAdopted, 1, image, true));
+  EXPECT_EQ(image.GetBitmap()->size(), QSize(40, 30));
+  ASSERT_TRUE(reader.GetImage(cpkAdopted, 0, image, false));
+  EXPECT_EQ(image.GetBitmap()->size(), QSize(50, 20));
+  // The stored cut-out of the first one, 50 x 20 and all green, cut to a band of it.
+  ASSERT_TRUE(reader.GetCutImage(cpkAdopted, 0, cut, 0, 5, 50, 15));
+  EXPECT_EQ(cut->size(), QSize(50, 10));
+  EXPECT_EQ(cut->format(), QImage::Format_RGB888);
+  EXPECT_GT(qGreen(cut->pixel(25, 5)), 200);
+}
+
 TEST_F(CoreImageReader, ExtractOriginalPhotoWritesOnlyAValidRecordToTheCallersFile) {
   TCorePhotoFixture f = TwoBoxes();
   ASSERT_TRUE(reader.Open(Write(f), true));

@@ -153,6 +153,7 @@ TLogViewerMainForm::TLogViewerMainForm(const QStringList& arguments, QWidget* pa
   OpenBoringDialog.Filter = DataFileFilter();
   ExportDxfDialog.DefaultExt = u".dxf"_s;
   ExportDxfDialog.Filter = u"DXFファイル(*.dxf)|*.dxf|すべてのファイル(*.*)|*.*"_s;
+  SetupCoreImageCommand();
   ViewControl.SetScrollBox(ViewBox);
   RangeMouse = std::make_unique<TVarenMoveMouse>(this, DepthRangeShape);
   RangeMouse->SetVerticalOnly(true);
@@ -943,3 +944,34 @@ void TLogViewerMainForm::mfeExportToDxfAllClick() {
 }
 
 void TLogViewerMainForm::mfExitClick() { close(); }
+
+// --- core-photo file command ---
+
+void TLogViewerMainForm::SetupCoreImageCommand() {
+  OpenCoreImageDialog.DefaultExt = u".xml"_s;
+  OpenCoreImageDialog.Filter = u"コア写真管理ファイル(*.cpd)|*.cpd|すべてのファイル(*.*)|*.*"_s;
+  OpenCoreImageDialog.Title = u"関連付けするコア写真管理ファイルの選択"_s;
+  connect(MenuItem(u"msRelCoreImage"_s), &QAction::triggered, this, &TLogViewerMainForm::msRelCoreImageClick);
+}
+
+void TLogViewerMainForm::msRelCoreImageClick() {
+  const int index = GetCurrentBoringIndex();
+  if (index < 0 || !Borings[static_cast<std::size_t>(index)]) return;
+  // The detailed settings window draws its own working copy of the layout while it is open.
+  if (CurrentLayout != &Layout) {
+    ShowPlatformMessage(u"設定画面を表示中は設定できません"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+    return;
+  }
+  const QString current = CoreImages.GetFilePath(index);
+  if (!current.isEmpty()) {
+    const QFileInfo info(current);
+    OpenCoreImageDialog.FileName = info.dir().filePath(info.fileName());
+  }
+  if (!OpenCoreImageDialog.Execute()) return;
+  const QString chosen = OpenCoreImageDialog.FileName;
+  Borings[static_cast<std::size_t>(index)]->CoreDataFile = chosen;
+  if (TCoreImageFile* entry = CoreImages.GetFile(index)) entry->SetPath(chosen);
+  UpdateView(&Layout);
+}
+
+// --- end core-photo file command ---

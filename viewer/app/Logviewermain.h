@@ -173,6 +173,17 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
   double FFixedDpi = 0;
   bool FShown = false;
   bool FStarted = false;
+
+  // --- core-photo file command ---
+ public:
+  // "コア写真整理ファイルの選択(&C)": chooses the current tab's core-photo file; the path goes
+  // into the document and into the tab's entry of CoreImages, then the page is drawn again.
+  void msRelCoreImageClick();
+  TOpenDialog OpenCoreImageDialog;
+
+ private:
+  void SetupCoreImageCommand();
+  // --- end core-photo file command ---
 };
 
 // The process-wide last wheel time (0 at start); tests reset it.

@@ -4,5 +4,4 @@
 
 #include "Drawlog.h"
 
-void DrawCorePhotoColumn(TDrawLog&, int) {}
 void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}

@@ -1,0 +1,287 @@
+// The core photograph column: the pieces the printer path draws for a fixture container, the
+// strip of the screen path and its size, the PDF of the printed column, and the JPEG pictures
+// and references of the DXF export.
+#include "Drawcorephotocolumn.h"
+
+#include "Columncatalogue.h"
+#include "CorePhotoBoxes.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
+#include "Logviewercoreimagemanager.h"
+#include "Logviewersettingdata.h"
+#include "ZrDrawIF.h"
+#include "ZrDrawRecorder.h"
+#include "ZrDxfTestSupport.h"
+#include "ZrDrawPrinter.h"
+#include "ZrTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::string Joined(const QStringList& calls) { return calls.join(u'\n').toStdString(); }
+#define EXPECT_CALLS(actual, expected) EXPECT_EQ(Joined(actual), Joined(expected))
+
+TCorePhotoBoxSpec Box(const char* top, const char* bottom, const char* start, int meters, int width, int height,
+                      QColor colour, bool cutoff = true) {
+  TCorePhotoBoxSpec b{QString::fromLatin1(top), QString::fromLatin1(bottom), meters, width, height};
+  b.start = QString::fromLatin1(start);
+  b.left = b.right = colour;
+  b.cutoff = cutoff;
+  return b;
+}
+
+// Two 5-metre boxes sharing metre 14, a box ending above the previous one, two 4-metre boxes,
+// a box whose cut-out cannot be read and one after it. The 5-metre cut-outs are 500 x 250
+// (rows of 50 pixels), the 4-metre ones 400 x 200: W 500, p 50.
+const QList<TCorePhotoBoxSpec> kBoxes = {
+    Box("10.00", "14.40", "10.00", 5, 500, 250, Qt::red),
+    Box("14.40", "19.00", "14.00", 5, 500, 250, Qt::green),
+    Box("15.00", "18.00", "15.00", 5, 500, 250, Qt::yellow),
+    Box("20.00", "24.00", "20.00", 4, 400, 200, Qt::blue),
+    Box("24.00", "28.00", "24.00", 4, 400, 200, Qt::cyan),
+    Box("28.00", "33.00", "28.00", 5, 500, 250, Qt::magenta, false),
+    Box("33.00", "38.00", "33.00", 5, 500, 250, Qt::darkGreen),
+};
+
+// A page of the one core photograph column at x 0 (the log area at the page origin), on the
+// recorder reporting the given back-end type, at 1:500, the log bottom at 40 m.
+struct TCorePhotoPage {
+  explicit TCorePhotoPage(const QList<TCorePhotoBoxSpec>& boxes, int type = 3, int scale = 500) {
+    EXPECT_TRUE(WriteCorePhotoBoxes(Path(u"core.cpd"_s), boxes));
+    Link.AddFile(Path(u"core.cpd"_s));
+    for (TColumnSetting& c : Setting.columns) c.show = false;
+    Column(ctCoreImages, true, 0, 3000);
+    Setting.scale = scale;
+    auto back = std::make_unique<TZrDrawRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), type);
+    Prepare(*Log);
+  }
+  void Prepare(TDrawLog& log) {
+    log.SetSetting(&Setting, nullptr);
+    log.SetCoreImageManager(&Link);
+    log.LogLeft = log.LogTop = 0;
+    log.BottomDepth = TDepth(u"40"_s);
+    log.LogBottomY = log.DepthToY(log.BottomDepth, false);
+    Link.SetPrintBand(0, 100000);
+  }
+  void Column(int kind, bool show, int x, int width) {
+    TColumnSetting* c = Setting.FindColumn(kind);
+    c->show = show;
+    c->x0 = x;
+    c->width = width;
+  }
+  QString Path(const QString& name) const { return QDir(Dir.path()).filePath(name); }
+  QStringList Pictures() {
+    Recorder->Clear();
+    DrawCorePhotoColumn(*Log, 0);
+    return Recorder->CallTexts({u"DrawPicture"_s});
+  }
+  QTemporaryDir Dir;
+  TLogViewerCoreImageManager Link;
+  TLogViewerSettingData Setting;
+  TZrDrawRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+};
+
+QString Picture(int x, int y, int w, int h, int pw, int ph, bool picture = true, const QString& file = QString()) {
+  TZrDrawCall call{u"DrawPicture"_s, {x, y, w, h, pw, ph}, file, picture};
+  return call.ToString();
+}
+
+TEST(CorePhotoColumn, PrinterPiecesOfTheFixtureContainer) {
+  TCorePhotoPage page(kBoxes);
+  // 1:500: a metre is 200 paper units, s = 200 / 50 = 4, a 5-metre box 2000 wide.
+  EXPECT_CALLS(page.Pictures(), (QStringList{
+                                    Picture(0, 2000, 2000, 1000, 500, 250),     // first box whole, metres 10-14
+                                    Picture(800, 2800, 1200, 200, 1200, 200),   // head of the second from 0.40
+                                    Picture(0, 3000, 2000, 800, 2000, 800),     // its body, metres 15-18
+                                    Picture(0, 4000, 1600, 800, 400, 200),      // 4-metre boxes whole
+                                    Picture(0, 4800, 1600, 800, 400, 200),
+                                    Picture(0, 6600, 2000, 1000, 500, 250),     // after the unreadable one
+                                }));
+  EXPECT_FALSE(page.Link.IsOpen());
+}
+
+TEST(CorePhotoColumn, PrinterSheetStartingAboveTheLogTopAndTheFitFlag) {
+  TCorePhotoPage page(kBoxes);
+  // The band begins 1000 above the log top and is 4000 high: 0 m to 15 m.
+  page.Link.SetPrintBand(-1000, 4000);
+  EXPECT_CALLS(page.Pictures(), (QStringList{Picture(0, 2000, 2000, 1000, 500, 250),
+                                             Picture(800, 2800, 1200, 200, 1200, 200),
+                                             Picture(0, 3000, 2000, 800, 2000, 800)}));
+  // A sheet of 20 m to 25 m: the 4-metre boxes only (the second begins at 24 m).
+  page.Link.SetPrintBand(4000, 1000);
+  EXPECT_CALLS(page.Pictures(), (QStringList{Picture(0, 4000, 1600, 800, 400, 200),
+                                             Picture(0, 4800, 1600, 800, 400, 200)}));
+  // Fitted into a column of 1000: s = 1000 / 500 = 2.
+  page.Link.SetPrintBand(0, 100000);
+  page.Setting.fit_core_image_column_width = true;
+  page.Column(ctCoreImages, true, 0, 1000);
+  const QStringList fitted = page.Pictures();
+  ASSERT_EQ(fitted.size(), 6);
+  EXPECT_EQ(fitted[0], Picture(0, 2000, 1000, 1000, 500, 250));
+  EXPECT_EQ(fitted[1], Picture(400, 2800, 600, 200, 600, 200));
+  // A column wide enough leaves the scale alone.
+  page.Column(ctCoreImages, true, 0, 5000);
+  EXPECT_EQ(page.Pictures().at(0), Picture(0, 2000, 2000, 1000, 500, 250));
+}
+
+TEST(CorePhotoColumn, TypeThirtyOneFirstThenFortySevenAndNothingWithoutALink) {
+  TCorePhotoPage page(kBoxes);
+  page.Column(ctCoreImages2, true, 5000, 3000);
+  EXPECT_EQ(page.Pictures().at(0), Picture(0, 2000, 2000, 1000, 500, 250));
+  page.Column(ctCoreImages, false, 0, 3000);
+  EXPECT_EQ(page.Pictures().at(0), Picture(5000, 2000, 2000, 1000, 500, 250));
+  page.Column(ctCoreImages2, false, 5000, 3000);
+  EXPECT_TRUE(page.Pictures().isEmpty());
+  page.Column(ctCoreImages, true, 0, 3000);
+  page.Log->SetCoreImageManager(nullptr);
+  EXPECT_TRUE(page.Pictures().isEmpty());
+  // A borehole without a readable file draws nothing either.
+  page.Log->SetCoreImageManager(&page.Link);
+  page.Link.SetFilePath(0, page.Path(u"missing.cpd"_s));
+  EXPECT_TRUE(page.Pictures().isEmpty());
+}
+
+TEST(CorePhotoColumn, ScreenStripWidthFallsWithTheLogLength) {
+  // One 5-metre box 4000 x 50: W 4000, p 10, so the strip is t wide and t / 400 high a metre.
+  TCorePhotoPage page({Box("0", "5", "0", 5, 4000, 50, Qt::red)}, 1, 100);
+  struct Case {
+    const char* bottom;
+    int width;
+    int height;
+  };
+  for (const Case c : {Case{"80", 4000, 800}, Case{"81", 2000, 405}, Case{"20.50", 4000, 210}}) {
+    page.Log->BottomDepth = TDepth(QString::fromLatin1(c.bottom));
+    const int v = page.Log->DepthToY(page.Log->BottomDepth, false);
+    page.Setting.fit_core_image_column_width = false;
+    EXPECT_EQ(page.Pictures(), QStringList{Picture(0, 0, c.width * v / c.height, v, c.width, c.height)}) << c.bottom;
+    page.Setting.fit_core_image_column_width = true;
+    EXPECT_EQ(page.Pictures(), QStringList{Picture(0, 0, 3000, v, c.width, c.height)}) << c.bottom;
+  }
+  EXPECT_EQ(CorePhotoStripWidth(160), 2000);
+  EXPECT_EQ(CorePhotoStripWidth(161), 1000);
+  EXPECT_EQ(CorePhotoStripWidth(320), 1000);
+  EXPECT_EQ(CorePhotoStripWidth(640), 500);
+  EXPECT_EQ(CorePhotoStripWidth(641), 250);
+}
+
+TEST(CorePhotoColumn, ComposedStripPutsTheRowsOnTheirMetres) {
+  TCorePhotoPage page(kBoxes);
+  ASSERT_TRUE(page.Link.Open(0));
+  TCorePhotoWidthList widths;
+  int pitch = 0;
+  ASSERT_EQ(page.Link.GetPhotoSize(widths, pitch), 500);
+  // 200 pixels for a 5-metre box, 20 pixels a metre, 40 m.
+  TBitmap strip(200, 800, QImage::Format_RGB888);
+  strip.fill(Qt::white);
+  ComposeCorePhotos(*page.Log, &strip, 0.4, 20, TDepth(0), TDepth(u"40"_s), widths);
+  EXPECT_FALSE(page.Link.IsOpen());
+  const QString shot = QDir(ZrTestBinDir() + u"/.."_s).filePath(u"tests/corephoto-strip.png"_s);
+  strip.save(shot);
+  const auto colour = [&strip](int x, int metre) { return strip.pixelColor(x, metre * 20 + 10); };
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+  };
+  struct Case {
+    int x;
+    int metre;
+    QColor expected;
+  };
+  const Case cases[] = {
+      {100, 9, Qt::white},   {100, 10, Qt::red},      {100, 13, Qt::red},      {40, 14, Qt::red},
+      {120, 14, Qt::green},  {100, 15, Qt::green},    {100, 18, Qt::green},    {100, 19, Qt::white},
+      {100, 20, Qt::blue},   {180, 20, Qt::white},    {100, 24, Qt::cyan},     {100, 27, Qt::cyan},
+      {100, 28, Qt::white},  {100, 32, Qt::white},    {100, 33, Qt::darkGreen}, {100, 37, Qt::darkGreen},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(near(colour(c.x, c.metre), c.expected))
+        << c.x << " at metre " << c.metre << ": " << colour(c.x, c.metre).name().toStdString();
+}
+
+TEST(CorePhotoColumn, PrintedColumnHoldsEveryPieceAsAnImage) {
+  if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty()) GTEST_SKIP() << "pdfimages is not available";
+  TCorePhotoPage page(kBoxes);
+  TDrawLog log;
+  page.Prepare(log);
+  log.SetDrawType(3);
+  const QString pdf = page.Path(u"column.pdf"_s);
+  QPrinter* printer = ZrPrinter();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(pdf);
+  printer->setPageSize(QPageSize(QPageSize::A3));
+  printer->setResolution(300);
+  ASSERT_TRUE(log.Facade->BeginPrint());
+  log.Facade->BeginDraw();
+  DrawCorePhotoColumn(log, 0);
+  log.Facade->EndPrint();
+  QProcess tool;
+  tool.start(u"pdfimages"_s, {u"-list"_s, pdf});
+  ASSERT_TRUE(tool.waitForFinished(30000));
+  QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 2);
+  lines.remove(0, 2);  // the two heading lines
+  QStringList sizes;
+  for (const QString& line : lines) {
+    const QStringList words = line.simplified().split(u' ');
+    sizes << words.at(3) + u'x' + words.at(4);
+  }
+  EXPECT_EQ(sizes, (QStringList{u"500x250"_s, u"1200x200"_s, u"2000x800"_s, u"400x200"_s, u"400x200"_s,
+                                u"500x250"_s}));
+}
+
+TEST(CorePhotoColumn, DxfExportWritesAJpegPerReadablePhotographAndRefersOnlyToThoseWritten) {
+  TCorePhotoPage page(kBoxes, 2);
+  TDrawLog log;
+  page.Prepare(log);
+  log.SetDrawType(2);
+  log.CalcPageSize(nullptr);
+  page.Prepare(log);
+  const QString dxf = page.Path(u"log.dxf"_s);
+  page.Link.SetDxfPath(dxf);
+  log.Facade->BeginDraw();
+  DrawCorePhotoColumn(log, 0);
+  log.Facade->EndDraw();
+  ASSERT_TRUE(log.SaveDxf(dxf));
+  EXPECT_FALSE(page.Link.IsOpen());
+
+  const QString stem = page.Path(u"log-"_s);
+  QStringList expected;
+  for (int i : {0, 1, 2, 3, 4, 6}) expected << stem + QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+  EXPECT_FALSE(QFile::exists(stem + u"0005.jpg"_s));
+  for (const QString& file : expected) {
+    QProcess djpeg;
+    djpeg.start(u"djpeg"_s, {file});
+    ASSERT_TRUE(djpeg.waitForFinished(30000));
+    EXPECT_EQ(djpeg.exitCode(), 0) << file.toStdString();
+    EXPECT_FALSE(djpeg.readAllStandardOutput().isEmpty()) << file.toStdString();
+  }
+  READ_BACK_OR_SKIP(back, dxf);
+  EXPECT_TRUE(back.Report[u"errors"_s].toArray().isEmpty());
+  QStringList named;
+  for (const QJsonValue& def : back.Report[u"imagedefs"_s].toObject()) named << def[u"filename"_s].toString();
+  named.sort();
+  EXPECT_EQ(named, expected);
+  EXPECT_EQ(back.Report[u"images"_s].toArray().size(), 6);
+}
+
+TEST(CorePhotoColumn, PictureNamesReplaceTheExtensionOfTheDxfPath) {
+  EXPECT_EQ(CorePhotoPictureName(u"/x/log.dxf"_s, 0), u"/x/log-0000.jpg"_s);
+  EXPECT_EQ(CorePhotoPictureName(u"/x/log.dxf"_s, 12), u"/x/log-0012.jpg"_s);
+  EXPECT_EQ(CorePhotoPictureName(u"/x.d/log"_s, 3), u"/x.d/log-0003.jpg"_s);
+  EXPECT_EQ(CorePhotoPictureName(u"D:\\x\\log.dxf"_s, 1), u"D:\\x\\log-0001.jpg"_s);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "Drawcorephotocolumn.h"
+
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
+#include "Logviewersettingdata.h"
+#include "ZrDrawIF.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kOneMeter = 100000;  // 1 m in raw depth units
+
+int WholeMeters(const TDepth& depth) { return depth.GetIntPart(); }
+int Fraction(const TDepth& depth) { return depth.GetFracPart(); }
+// Whole metres, one more when a fraction is left.
+int MetersReached(const TDepth& depth) { return WholeMeters(depth) + (Fraction(depth) > 0 ? 1 : 0); }
+
+int AverageWidthOf(const TCorePhotoWidthList& widths, int meters) {
+  for (const auto& [rows, width] : widths)
+    if (rows == meters) return width;
+  return 0;
+}
+
+// A blank 24-bit bitmap of the size; null when it cannot be had.
+TBitmap NewPiece(int width, int height) {
+  if (width <= 0 || height <= 0) return TBitmap();
+  TBitmap piece(width, height, QImage::Format_RGB888);
+  if (!piece.isNull()) piece.fill(Qt::white);
+  return piece;
+}
+
+// The photograph stretched to width x height and moved by (-dx, -dy) into a new piece.
+TBitmap CutPiece(const TBitmap& photo, int pieceWidth, int pieceHeight, double width, double height, int dx, int dy) {
+  TBitmap piece = NewPiece(pieceWidth, pieceHeight);
+  if (piece.isNull()) return piece;
+  QPainter painter(&piece);
+  painter.drawImage(QRectF(-dx, -dy, width, height), photo);
+  return piece;
+}
+
+// A piece into the target bitmap, stretched into the rectangle, or through the facade.
+void PlacePiece(TDrawLog& log, TBitmap* target, const TBitmap& piece, int x, int y, int width, int height) {
+  if (piece.isNull()) return;
+  if (target) {
+    QPainter painter(target);
+    painter.drawImage(QRect(x, y, width, height), piece);
+  } else {
+    log.Facade->DrawPicture(x, y, width, height, &piece, piece.width(), piece.height(), QString());
+  }
+}
+
+// Opens the borehole's file and measures it: the reference width W, the row pitch p and the
+// widths of every group. False, closed, when there is nothing to draw (no file, no adopted
+// photograph, no group with a positive number of metres or rows of no height).
+bool OpenAndMeasure(TLogViewerCoreImageManager& link, int boreholeIndex, int& width, int& pitch,
+                    TCorePhotoWidthList& widths) {
+  if (!link.Open(boreholeIndex)) return false;
+  pitch = 0;
+  width = link.GetPhotoSize(widths, pitch);
+  // Without a positive width and pitch there is no scale to draw at.
+  if (width <= 0 || pitch <= 0) {
+    link.Close();
+    return false;
+  }
+  return true;
+}
+
+// The scale of the printer and DXF pieces: one row pitch to one metre, narrowed to the column
+// when the photographs are fitted to it.
+double PaperScale(const TDrawLog& log, double meterHeight, int width, int pitch, int columnWidth) {
+  double scale = meterHeight / pitch;
+  if (log.Setting->fit_core_image_column_width && static_cast<int>(width * scale) > columnWidth)
+    scale = static_cast<double>(columnWidth) / width;
+  return scale;
+}
+
+}  // namespace
+
+int CorePhotoStripWidth(int meters) {
+  if (meters <= 80) return 4000;
+  if (meters <= 160) return 2000;
+  if (meters <= 320) return 1000;
+  if (meters <= 640) return 500;
+  return 250;
+}
+
+QString CorePhotoPictureName(const QString& dxfPath, int index) {
+  const qsizetype folder = std::max(dxfPath.lastIndexOf(u'/'), dxfPath.lastIndexOf(u'\\'));
+  const qsizetype dot = dxfPath.lastIndexOf(u'.');
+  const QString stem = (dot > folder ? dxfPath.left(dot) : dxfPath) + u'-';
+  return stem + QStringLiteral("%1").arg(index, 4, 10, QLatin1Char('0')) + u".jpg"_s;
+}
+
+void DrawCorePhotoColumn(TDrawLog& log, int boreholeIndex) {
+  if (!log.CoreImageManager || !log.Setting) return;
+  const TColumnSetting* column = log.Setting->FindColumn(ctCoreImages);
+  if (!column || !column->show) column = log.Setting->FindColumn(ctCoreImages2);
+  if (!column || !column->show) return;
+  log.SetColumnOrigin(column->x0);
+  switch (log.Facade->GetType()) {
+    case 0:
+    case 1: DrawCorePhotosScreen(log, boreholeIndex, column->width); break;
+    case 2: DrawCorePhotosDxf(log, boreholeIndex, column->width); break;
+    case 3: DrawCorePhotosPrinter(log, boreholeIndex, column->width); break;
+    default: break;
+  }
+}
+
+void ComposeCorePhotos(TDrawLog& log, TBitmap* target, double scale, double meterHeight, const TDepth& top,
+                       const TDepth& bottom, const TCorePhotoWidthList& widths) {
+  TLogViewerCoreImageManager& link = *log.CoreImageManager;
+  const double h = meterHeight;
+  std::optional<TDepth> last;  // L: the bottom depth of the last box placed
+  int lastWidth = 0;           // P: its width
+  const int count = link.GetImageCount();
+  for (int i = 0; i < count; ++i) {
+    TCoreImageInfo info;
+    TCoreImageRect rect;
+    if (!link.GetImageInfo(i, info, rect)) continue;
+    if (info.bottomDepth < top || info.topDepth > bottom) continue;
+    const int average = AverageWidthOf(widths, info.metersPerBox);
+    TSharedBitmap photo;
+    if (!link.GetImage(photo, i) || !photo || photo->isNull()) continue;
+    const int rows = info.metersPerBox;
+    const int n = info.GetRowCount();
+    const int boxWidth = static_cast<int>(average * scale);
+    int m = WholeMeters(info.topDepth);
+    if (last && info.bottomDepth < *last) continue;
+
+    int k = 0;
+    if (last) {
+      if (WholeMeters(*last) > m) {
+        m = WholeMeters(*last);
+        k = static_cast<int>(Fraction(*last) * static_cast<double>(lastWidth) / kOneMeter);
+      } else if (WholeMeters(*last) == m && Fraction(*last) > 0) {
+        const TDepth& later = std::max(*last, info.topDepth);
+        k = static_cast<int>(Fraction(later) * static_cast<double>(lastWidth) / kOneMeter);
+      }
+    }
+    const int firstRow = WholeMeters(info.startDepth);
+    const double photoHeight = rows * h;
+    bool head = false;
+    if (k > 0) {
+      const TBitmap piece = CutPiece(*photo, lastWidth - k, static_cast<int>(h), lastWidth, photoHeight, k,
+                                     static_cast<int>(h * (m - firstRow)));
+      PlacePiece(log, target, piece, k, static_cast<int>(h * m), lastWidth - k, static_cast<int>(h));
+      ++m;
+      head = true;
+    }
+    const int c = head ? n - 1 : n;
+    if (c > 0) {
+      const int y = static_cast<int>(h * m);
+      if (m == WholeMeters(info.topDepth) && n >= rows) {
+        PlacePiece(log, target, *photo, 0, y, boxWidth, static_cast<int>(rows * h));
+      } else {
+        const TBitmap piece = CutPiece(*photo, boxWidth, static_cast<int>(h * c), boxWidth, photoHeight, 0,
+                                       static_cast<int>(h * (m - firstRow)));
+        PlacePiece(log, target, piece, 0, y, piece.width(), piece.height());
+      }
+    }
+    last = info.bottomDepth;
+    lastWidth = boxWidth;
+  }
+  link.Close();
+}
+
+void DrawCorePhotosScreen(TDrawLog& log, int boreholeIndex, int columnWidth) {
+  TLogViewerCoreImageManager& link = *log.CoreImageManager;
+  int width = 0;
+  int pitch = 0;
+  TCorePhotoWidthList widths;
+  if (!OpenAndMeasure(link, boreholeIndex, width, pitch, widths)) return;
+  const int meters = MetersReached(log.BottomDepth);
+  const int stripWidth = CorePhotoStripWidth(meters);
+  const double h = static_cast<double>(stripWidth) * pitch / width;
+  // A strip that cannot be had (too long a log for the memory) leaves the column empty.
+  TBitmap strip = NewPiece(stripWidth, static_cast<int>(h * meters));
+  if (strip.isNull()) {
+    link.Close();
+    return;
+  }
+  ComposeCorePhotos(log, &strip, static_cast<double>(stripWidth) / width, h, TDepth(0), log.BottomDepth, widths);
+  const int v = log.DepthToY(log.BottomDepth, false);
+  const int drawnWidth = log.Setting->fit_core_image_column_width
+                             ? columnWidth
+                             : static_cast<int>(static_cast<long long>(strip.width()) * v / strip.height());
+  log.Facade->DrawPicture(0, 0, drawnWidth, v, &strip, strip.width(), strip.height(), QString());
+}
+
+void DrawCorePhotosPrinter(TDrawLog& log, int boreholeIndex, int columnWidth) {
+  TLogViewerCoreImageManager& link = *log.CoreImageManager;
+  int width = 0;
+  int pitch = 0;
+  TCorePhotoWidthList widths;
+  if (!OpenAndMeasure(link, boreholeIndex, width, pitch, widths)) return;
+  const long long d = link.PrintBandTop() - log.LogTop;
+  const long long q = log.Scale;
+  const long long top = std::max(0LL, d * q);
+  long long bottom = (link.PrintBandHeight() + std::min(d, 0LL)) * q + top;
+  if (!log.BottomDepth.IsNoValue() && bottom > log.BottomDepth.GetValue()) bottom = log.BottomDepth.GetValue();
+  const double h = log.ToPaper(kOneMeter);
+  const double s = PaperScale(log, h, width, pitch, columnWidth);
+  ComposeCorePhotos(log, nullptr, s, h, TDepth(static_cast<int>(top)), TDepth(static_cast<int>(bottom)), widths);
+}
+
+void DrawCorePhotosDxf(TDrawLog& log, int boreholeIndex, int columnWidth) {
+  TLogViewerCoreImageManager& link = *log.CoreImageManager;
+  int width = 0;
+  int pitch = 0;
+  TCorePhotoWidthList widths;
+  if (!OpenAndMeasure(link, boreholeIndex, width, pitch, widths)) return;
+  const double h = log.ToPaper(kOneMeter);
+  const double s = PaperScale(log, h, width, pitch, columnWidth);
+  const int count = link.GetImageCount();
+  for (int i = 0; i < count; ++i) {
+    TCoreImageInfo info;
+    TCoreImageRect rect;
+    if (!link.GetImageInfo(i, info, rect)) continue;
+    const int average = AverageWidthOf(widths, info.metersPerBox);
+    const QString name = CorePhotoPictureName(link.GetDxfPath(), i);
+    // The picture is referred to only once its file is there.
+    if (!link.SaveImageAsJpeg(i, name)) continue;
+    log.Facade->DrawPicture(0, log.DepthToY(info.topDepth, false), static_cast<int>(s * average),
+                            static_cast<int>(h * info.metersPerBox), nullptr, rect.Width(), rect.Height(), name);
+  }
+  link.Close();
+}

@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -327,9 +328,14 @@ void TViewerSettingWinForm::BuildPages() {
   column->addLayout(commands);
   SettingPageControl = new QTabWidget(central);
   SettingPageControl->setObjectName(u"SettingPageControl"_s);
-  SettingPageControl->setUsesScrollButtons(false);
+  SettingPageControl->setUsesScrollButtons(true);
+  // The pages fit the window, not the window the pages: a long caption is cut at the edge.
+  SettingPageControl->setMinimumSize(1, 1);
   SettingPageControl->tabBar()->setExpanding(false);
   SettingPageControl->setDocumentMode(false);
+  FPageButtons = new QWidget(central);
+  FPageButtons->setObjectName(u"PageButtons"_s);
+  column->addWidget(FPageButtons);
   column->addWidget(SettingPageControl, 1);
   setCentralWidget(central);
 
@@ -353,8 +359,10 @@ void TViewerSettingWinForm::BuildPages() {
 
   {  // "表示形式"
     TPageBuilder b(page(u"表示形式"_s, false));
-    b.Group(u"ボーリング柱状図作成及びボーリングコア取扱い・保管要領(案)・同解説(2015年版)"_s)->setToolTip(
-        u"ボーリング柱状図作成及びボーリングコア取扱い\n・保管要領(案)・同解説(2015年版)"_s);
+    // The heading of the 2015 types takes two lines.
+    b.Group(QString());
+    b.Label(u"ボーリング柱状図作成及びボーリングコア取扱い"_s);
+    b.Label(u"・保管要領(案)・同解説(2015年版)"_s);
     Rock2015Radio = b.Radio(u"Rock2015Radio"_s, u"岩盤ボーリング柱状図"_s, 8);
     Soil2015AllRadio = b.Radio(u"Soil2015AllRadio"_s, u"土質ボーリング柱状図(オールコア)"_s, 16);
     Soil2015SPTRadio = b.Radio(u"Soil2015SPTRadio"_s, u"土質ボーリング柱状図(標準貫入試験)"_s, 32);
@@ -729,6 +737,44 @@ void TViewerSettingWinForm::BuildPages() {
     MeasuringEquipmentSymbolButton = b.Button(u"MeasuringEquipmentSymbolButton"_s, u"計測機器の記号設定"_s);
     b.End();
   }
+  BuildPageButtons();
+}
+
+// The page control in the look of a multi-line row of buttons: the tab strip gives way to
+// buttons in as many rows as the window's width needs.
+void TViewerSettingWinForm::BuildPageButtons() {
+  SettingPageControl->tabBar()->hide();
+  for (int i = 0; i < SettingPageControl->count(); ++i)
+    if (QLayout* layout = SettingPageControl->widget(i)->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+  auto* rows = new QVBoxLayout(FPageButtons);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(1);
+  auto* group = new QButtonGroup(FPageButtons);
+  const int available = 374 - 12;
+  QHBoxLayout* row = nullptr;
+  int used = available;
+  for (int i = 0; i < SettingPageControl->count(); ++i) {
+    auto* button = new QToolButton(FPageButtons);
+    button->setText(SettingPageControl->tabText(i));
+    button->setCheckable(true);
+    group->addButton(button, i);
+    const int width = button->sizeHint().width();
+    if (!row || used + width > available) {
+      row = new QHBoxLayout;
+      row->setSpacing(1);
+      rows->addLayout(row);
+      used = 0;
+      if (i > 0) static_cast<QHBoxLayout*>(rows->itemAt(rows->count() - 2)->layout())->addStretch(1);
+    }
+    row->addWidget(button);
+    used += width + 1;
+  }
+  if (row) row->addStretch(1);
+  group->button(0)->setChecked(true);
+  connect(group, &QButtonGroup::idClicked, SettingPageControl, &QTabWidget::setCurrentIndex);
+  connect(SettingPageControl, &QTabWidget::currentChanged, group, [group](int index) {
+    if (QAbstractButton* button = group->button(index)) button->setChecked(true);
+  });
 }
 
 // --- the binding table ---

@@ -259,6 +259,7 @@ class TViewerSettingWinForm : public QMainWindow {
   };
   void BuildMenu();
   void BuildPages();
+  void BuildPageButtons();
   void BuildBindings();
   void ConnectBindings();
   void StoreBinding(const TSettingBinding& row, int item);
@@ -272,6 +273,7 @@ class TViewerSettingWinForm : public QMainWindow {
   bool RebuildRockClassColors();
   void SptTypeClick(std::int32_t type);
 
+  QWidget* FPageButtons = nullptr;
   std::vector<TSettingBinding> FBindings;
   std::vector<TColorBinding> FColors;
   std::vector<QLineEdit*> FDelayedEdits;

@@ -502,6 +502,9 @@ TEST_F(SettingWindowTest, ScreenshotsOfEveryPageWhenAsked) {
   W = SettingWindow();
   ASSERT_NE(W, nullptr);
   QDir().mkpath(folder);
+  // Beside the main window and no wider than its own size.
+  EXPECT_EQ(W->x(), Form->x() + Form->frameGeometry().width());
+  EXPECT_LE(W->width(), 400);
   for (int i = 0; i < W->SettingPageControl->count(); ++i) {
     W->SettingPageControl->setCurrentIndex(i);
     for (int k = 0; k < 20; ++k) QCoreApplication::processEvents();

@@ -996,7 +996,12 @@ void TViewerSettingWinForm::ConnectBindings() {
     WatchEdit(edit, false, true);
   for (QLineEdit* edit : {BottomEdit, ElevationCorrectEdit, RockClassColorBandwidthEdit, CircleSizeEdit})
     WatchEdit(edit, true, true);
-  for (QLineEdit* edit : {HachSizeBox, FixPitchEdit, OmitValueEdit}) WatchEdit(edit, false, false);
+  for (QLineEdit* edit : {HachSizeBox, FixPitchEdit, OmitValueEdit, MinDepFontPointEdit, DefaultArticleFontSizeEdit,
+                          MinArticleFontSizeEdit})
+    WatchEdit(edit, false, false);
+  FIntegerEdits = {ScaleEdit, LogMarginBottomEdit, HachSizeBox, FixPitchEdit, OmitValueEdit, LugeonPMaxEdit,
+                   LugeonQMaxEdit, MinOhmBox, MaxOhmBox, MinSpeedBox, MaxSpeedBox, MinDepFontPointEdit,
+                   DefaultArticleFontSizeEdit, MinArticleFontSizeEdit};
   FDelayedEdits = {ScaleEdit, LogMarginBottomEdit, BottomEdit, ElevationReferEdit, ElevationCorrectEdit, TitleEdit,
                    HachSizeBox, RockClassColorBandwidthEdit, FixPitchEdit, CircleSizeEdit, OmitValueEdit,
                    LugeonPMaxEdit, LugeonQMaxEdit, MinOhmBox, MaxOhmBox, MinSpeedBox, MaxSpeedBox};
@@ -1029,7 +1034,8 @@ void TViewerSettingWinForm::WatchEdit(QLineEdit* edit, bool floatKeys, bool ente
 
 bool TViewerSettingWinForm::eventFilter(QObject* watched, QEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(watched);
-  if (edit && event->type() == QEvent::FocusOut) {
+  if (edit && event->type() == QEvent::FocusOut &&
+      std::find(FDelayedEdits.begin(), FDelayedEdits.end(), edit) != FDelayedEdits.end()) {
     if (edit == HachSizeBox)
       HachSizeBoxExit();
     else
@@ -1037,19 +1043,32 @@ bool TViewerSettingWinForm::eventFilter(QObject* watched, QEvent* event) {
   }
   if (edit && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && std::find(FEnterEdits.begin(), FEnterEdits.end(), edit) != FEnterEdits.end()) {
-      focusNextChild();
-      return true;
-    }
-    if (std::find(FFloatEdits.begin(), FFloatEdits.end(), edit) != FFloatEdits.end()) {
+    auto listed = [edit](const std::vector<QLineEdit*>& edits) {
+      return std::find(edits.begin(), edits.end(), edit) != edits.end();
+    };
+    if (listed(FFloatEdits)) return EditFloatKeyPress(key);
+    if (listed(FEnterEdits) && EditKeyPress(key)) return true;
+    // The number-only edits take digits and the editing keys.
+    if (listed(FIntegerEdits)) {
       const QString text = key->text();
-      const bool allowed = key->key() == Qt::Key_Backspace || text == u"."_s ||
-                           (text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9');
-      if (!allowed) return true;
+      if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9')) return true;
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool TViewerSettingWinForm::EditKeyPress(QKeyEvent* key) {
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  focusNextChild();
+  return true;
+}
+
+bool TViewerSettingWinForm::EditFloatKeyPress(QKeyEvent* key) {
+  if (EditKeyPress(key)) return true;
+  const QString text = key->text();
+  const bool allowed = key->key() == Qt::Key_Backspace || text == u"."_s ||
+                       (text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9');
+  return !allowed;
 }
 
 // --- filling ---

@@ -23,6 +23,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -94,6 +95,10 @@ class TViewerSettingWinForm : public QMainWindow {
   bool FormCloseQuery();
   void FormClose();
   void EditChange(QLineEdit* edit);
+  // Enter moves to the next control; true when the key is swallowed.
+  bool EditKeyPress(QKeyEvent* key);
+  // Only Backspace, "." and the digits pass (Enter moves on); true when the key is swallowed.
+  bool EditFloatKeyPress(QKeyEvent* key);
   void UpdateButtonClick();
   void ResetButtonClick();
   void mfInitSettingClick();
@@ -279,6 +284,7 @@ class TViewerSettingWinForm : public QMainWindow {
   std::vector<QLineEdit*> FDelayedEdits;
   std::vector<QLineEdit*> FFloatEdits;
   std::vector<QLineEdit*> FEnterEdits;
+  std::vector<QLineEdit*> FIntegerEdits;
   bool FShown = false;
 };
 

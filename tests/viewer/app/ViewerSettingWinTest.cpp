@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,6 +183,25 @@ TEST_F(SettingWindowTest, EditsAreEvaluatedQuietlyWhileTypingAndLoudlyWhenLeft) 
     EXPECT_EQ(c.Field(Work()), c.Value);
     EXPECT_EQ(edit->text(), QString::fromUtf16(c.Shown));
   }
+}
+
+TEST_F(SettingWindowTest, DecimalEditsTakeDigitsAndThePointAndWholeNumberEditsDigits) {
+  Open();
+  auto type = [](QLineEdit* edit, const QString& keys) {
+    edit->clear();
+    for (QChar c : keys) {
+      const int code = c == u'.' ? Qt::Key_Period : c == u'-' ? Qt::Key_Minus : c.isDigit() ? Qt::Key_0 + c.digitValue()
+                                                                                            : Qt::Key_A;
+      QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(edit, &press);
+    }
+    return edit->text();
+  };
+  EXPECT_EQ(type(W->BottomEdit, u"a1.-5"_s), u"1.5"_s);
+  EXPECT_EQ(type(W->ScaleEdit, u"-2x0"_s), u"20"_s);
+  EXPECT_EQ(type(W->TitleEdit, u"a-1"_s), u"a-1"_s);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  EXPECT_TRUE(W->EditKeyPress(&enter));
 }
 
 TEST_F(SettingWindowTest, TypingStartsTheQuietIntervalAndClosingCancelsIt) {

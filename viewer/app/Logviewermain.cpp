@@ -984,6 +984,7 @@ void TLogViewerMainForm::ConnectMenuCommands() {
   OpenSettingDialog.Filter = kLayoutFilter;
   SaveSettingDialog.DefaultExt = u".vblset"_s;
   SaveSettingDialog.Filter = kLayoutFilter;
+  OpenBoringDialog.MultiSelect = true;
   OpenHachDialog.DefaultExt = u".vbhach"_s;
   OpenHachDialog.Filter = u"ハッチデータ(*.vbhach)|*.vbhach|すべてのファイル(*.*)|*.*"_s;
   const std::pair<const char16_t*, void (TLogViewerMainForm::*)()> items[] = {
@@ -1083,7 +1084,7 @@ void TLogViewerMainForm::mfAddSettingListClick() {
 
 void TLogViewerMainForm::mfSelectBoringLogClick() {
   if (!OpenBoringDialog.Execute()) return;
-  OpenFiles({OpenBoringDialog.FileName}, true);
+  OpenFiles(OpenBoringDialog.Files, true);
   ReloadBorings();
   if (IsSettingWindowOpen() && CurrentLayout != &Layout) CurrentLayout->log_files = Layout.log_files;
   UpdateView(CurrentLayout);

@@ -234,3 +234,16 @@ TEST_F(ViewerMenu, TheWindowOpensOnceAndCloseWithoutChangesAsksNothing) {
   EXPECT_TRUE(Form->Layout == before);
   EXPECT_EQ(Form->CurrentLayout, &Form->Layout);
 }
+
+TEST_F(ViewerMenu, SelectDataReplacesTheOpenLogsWithTheChosenFiles) {
+  const QStringList samples = ThreeSamples();
+  Start({samples.at(0)});
+  ASSERT_EQ(Tabs().size(), 1);
+  Files.Queue({samples.at(1) + u"\n"_s + samples.at(2)});
+  Form->mfSelectBoringLogClick();
+  ASSERT_EQ(Files.Requests.size(), 1u);
+  EXPECT_TRUE(Files.Requests[0].MultiSelect);
+  EXPECT_EQ(Form->Layout.log_files.files, (QStringList{QFileInfo(samples.at(1)).absoluteFilePath(),
+                                                       QFileInfo(samples.at(2)).absoluteFilePath()}));
+  EXPECT_EQ(Tabs().size(), 2);
+}

@@ -2,6 +2,7 @@
 
 #include "Boringhachstandard.h"
 #include "SelectBoringLogSettingListDlg2.h"
+#include "Viewersettinglinks.h"
 #include "Viewersettingwin.h"
 #include "ZrFileDialogs.h"
 #include "ZrMetafile.h"
@@ -246,4 +247,23 @@ TEST_F(ViewerMenu, SelectDataReplacesTheOpenLogsWithTheChosenFiles) {
   EXPECT_EQ(Form->Layout.log_files.files, (QStringList{QFileInfo(samples.at(1)).absoluteFilePath(),
                                                        QFileInfo(samples.at(2)).absoluteFilePath()}));
   EXPECT_EQ(Tabs().size(), 2);
+}
+
+TEST_F(ViewerMenu, TheColumnDialogEditsTheWindowsWorkingCopyWhileItIsOpen) {
+  Start({});
+  TLogViewerSettingData* edited = nullptr;
+  SettingDialogHooks().ColumnSetting = [&edited](TLogViewerSettingData& layout, int) {
+    edited = &layout;
+    return false;
+  };
+  Form->msItemWidthSettingClick();
+  EXPECT_EQ(edited, &Form->Layout);
+  Form->msSettingClick();
+  Form->msItemWidthSettingClick();
+  SettingDialogHooks() = TSettingDialogHooks();
+  ASSERT_NE(SettingWindow(), nullptr);
+  EXPECT_EQ(edited, &SettingWindow()->WorkSetting);
+  EXPECT_TRUE(SettingWindow()->UpdateButton->isEnabled());
+  EXPECT_TRUE(SettingWindow()->ResetButton->isEnabled());
+  EXPECT_EQ(Form->CurrentLayout, &SettingWindow()->WorkSetting);
 }

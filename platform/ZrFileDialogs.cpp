@@ -48,22 +48,27 @@ bool TOpenDialog::Execute() {
   QString ext = DefaultExt;
   if (ext.startsWith(u'.')) ext.remove(0, 1);
   if (FileHook()) {
-    const TZrFileDialogRequest request{IsSave(), Title, FileName, ext, Filter};
+    const bool multi = MultiSelect && !IsSave();
+    const TZrFileDialogRequest request{IsSave(), Title, FileName, ext, Filter, multi};
     QString answer = FileName;
     if (!FileHook()(request, answer)) return false;
-    FileName = answer;
+    Files = multi ? answer.split(u'\n', Qt::SkipEmptyParts) : QStringList{answer};
+    if (Files.isEmpty()) return false;
+    FileName = Files.constFirst();
     return true;
   }
   QFileDialog dialog(ParentOr(FOwner), Title);
   dialog.setAcceptMode(IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(IsSave() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setFileMode(IsSave() ? QFileDialog::AnyFile
+                              : (MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
   dialog.setDefaultSuffix(ext);
   if (!Filter.isEmpty()) dialog.setNameFilter(ZrQtFileFilter(Filter));
   if (!FileName.isEmpty()) dialog.selectFile(FileName);
   // The save dialog asks before overwriting (Qt's default) unless the caller asks itself.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  FileName = dialog.selectedFiles().constFirst();
+  Files = dialog.selectedFiles();
+  FileName = Files.constFirst();
   return true;
 }
 

@@ -3,6 +3,7 @@
 // one-line input box. Each one asks its hook first, so tests answer it without a window.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,6 +20,7 @@ struct TZrFileDialogRequest {
   QString FileName;
   QString DefaultExt;  // without or with the dot
   QString Filter;      // "text|*.ext"
+  bool MultiSelect = false;  // the answer may name several files, one a line
 };
 // The hook's answer: true and the chosen path set for OK, false for cancel.
 using TZrFileDialogHook = std::function<bool(const TZrFileDialogRequest& request, QString& fileName)>;
@@ -36,6 +38,10 @@ class TOpenDialog {
   QString Title;
   // The save dialog's own overwrite question; a caller that asks itself turns it off.
   bool ConfirmOverwrite = true;
+  // An open dialog that takes several existing files: Files receives them all in order,
+  // FileName the first.
+  bool MultiSelect = false;
+  QStringList Files;
   // True with FileName set to the chosen path; false, FileName untouched, on cancel.
   bool Execute();
 

@@ -1,5 +1,6 @@
 #include "Logviewermain.h"
 
+#include "AddBoringLogSettingDlg.h"
 #include "Additionaldatamanager.h"
 #include "Bedioreadfile.h"
 #include "Boringhachstandard.h"
@@ -9,7 +10,11 @@
 #include "Logviewerprintdialog.h"
 #include "Logviewerprinter.h"
 #include "Logviewersetting.h"
+#include "SelectBoringLogSettingListDlg2.h"
 #include "Sitereportfile.h"
+#include "Viewersettinglinks.h"
+#include "Viewersettingwin.h"
+#include "Zrexeca.h"
 #include "ZrDrawIF.h"
 #include "ZrMessage.h"
 #include "ZrMetafile.h"
@@ -17,6 +22,8 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +32,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -158,6 +166,7 @@ TLogViewerMainForm::TLogViewerMainForm(const QStringList& arguments, QWidget* pa
   RangeMouse = std::make_unique<TVarenMoveMouse>(this, DepthRangeShape);
   RangeMouse->SetVerticalOnly(true);
   CurrentLayout = &Layout;
+  ConnectMenuCommands();
   RegisterLogViewerMainForm(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) FormActivate();
@@ -166,7 +175,8 @@ TLogViewerMainForm::TLogViewerMainForm(const QStringList& arguments, QWidget* pa
 
 TLogViewerMainForm::~TLogViewerMainForm() {
   UnregisterLogViewerMainForm(this);
-  Borings.clear();
+  // The members go in reverse order of declaration: the drop target, the core-photo link,
+  // the page drawer, the hatch lookup, the documents, the layout, the zoom steps.
 }
 
 void TLogViewerMainForm::BuildControls() {
@@ -822,12 +832,20 @@ int TLogViewerMainForm::GetCurrentBoringIndex() const {
 
 void TLogViewerMainForm::SetLogTypeClick(int code) {
   CheckLogTypeMenu(code);
+  if (IsSettingWindowOpen()) {
+    SetSettingWindowLogType(code);
+    return;
+  }
   Layout.SetLogType(code, false);
   UpdateView(&Layout);
 }
 
 void TLogViewerMainForm::ChangePageWidth(int flag) {
   CheckPageWidthMenu(flag);
+  if (IsSettingWindowOpen()) {
+    SetSettingWindowPageWidth(flag);
+    return;
+  }
   Layout.SetPageWidth(flag);
   UpdateView(&Layout);
 }
@@ -945,6 +963,204 @@ void TLogViewerMainForm::mfeExportToDxfAllClick() {
 
 void TLogViewerMainForm::mfExitClick() { close(); }
 
+// --- main menu commands and the detailed settings window ---
+
+namespace {
+const QString kLayoutFilter = u"柱状図設定(*.vblset)|*.vblset|すべてのファイル(*.*)|*.*"_s;
+
+void ShowLayoutMessage(const QString& text) {
+  ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+}
+
+// Refused while the detailed settings window is open: true after the message.
+bool RefusedBySettingWindow(const QString& message) {
+  if (!IsSettingWindowOpen()) return false;
+  ShowLayoutMessage(message);
+  return true;
+}
+}  // namespace
+
+void TLogViewerMainForm::ConnectMenuCommands() {
+  OpenSettingDialog.DefaultExt = u".vblset"_s;
+  OpenSettingDialog.Filter = kLayoutFilter;
+  SaveSettingDialog.DefaultExt = u".vblset"_s;
+  SaveSettingDialog.Filter = kLayoutFilter;
+  OpenBoringDialog.MultiSelect = true;
+  OpenHachDialog.DefaultExt = u".vbhach"_s;
+  OpenHachDialog.Filter = u"ハッチデータ(*.vbhach)|*.vbhach|すべてのファイル(*.*)|*.*"_s;
+  const std::pair<const char16_t*, void (TLogViewerMainForm::*)()> items[] = {
+      {u"mfBlankLog", &TLogViewerMainForm::mfBlankLogClick},
+      {u"mfOpenSetting", &TLogViewerMainForm::mfOpenSettingClick},
+      {u"mfSaveSetting", &TLogViewerMainForm::mfSaveSettingClick},
+      {u"mfSaveAsSetting", &TLogViewerMainForm::mfSaveAsSettingClick},
+      {u"mfLoadSettingList", &TLogViewerMainForm::mfLoadSettingListClick},
+      {u"mfAddSettingList", &TLogViewerMainForm::mfAddSettingListClick},
+      {u"mfSelectBoringLog", &TLogViewerMainForm::mfSelectBoringLogClick},
+      {u"mfLoadHachset", &TLogViewerMainForm::mfLoadHachsetClick},
+      {u"msResetHach", &TLogViewerMainForm::msResetHachClick},
+      {u"meCopy", &TLogViewerMainForm::meCopyClick},
+      {u"msItemWidthSetting", &TLogViewerMainForm::msItemWidthSettingClick},
+      {u"msSetting", &TLogViewerMainForm::msSettingClick},
+      {u"mhManual", &TLogViewerMainForm::mhManualClick},
+  };
+  for (const auto& [name, handler] : items) connect(MenuItem(QString::fromUtf16(name)), &QAction::triggered, this, handler);
+}
+
+void TLogViewerMainForm::mfBlankLogClick() {
+  if (!IsSettingWindowOpen()) CurrentLayout = &Layout;
+  CurrentLayout->file_name.clear();
+  CurrentLayout->log_files.files.clear();
+  CurrentLayout->log_files.water_level_copies.clear();
+  Layout.hach_data.LoadStandard(false);
+  if (CurrentLayout != &Layout && IsSettingWindowOpen()) CurrentLayout->hach_data.LoadStandard(false);
+  SyncMenuChecks();
+  ReloadBorings();
+  PrepareHachCorrection();
+  UpdateView(CurrentLayout);
+}
+
+void TLogViewerMainForm::mfOpenSettingClick() {
+  if (RefusedBySettingWindow(u"設定画面を表示中は読み込みできません"_s)) return;
+  if (!OpenSettingDialog.Execute()) return;
+  const QString path = OpenSettingDialog.FileName;
+  if (!Layout.ReadJson(path)) {
+    ShowLayoutMessage(u"設定の読み込みに失敗しました"_s);
+    return;
+  }
+  Layout.file_name = path;
+  CurrentLayout = &Layout;
+  ReloadBorings();
+  SyncMenuChecks();
+  UpdateView(&Layout);
+}
+
+void TLogViewerMainForm::mfSaveSettingClick() {
+  if (RefusedBySettingWindow(u"設定画面を表示中は保存できません"_s)) return;
+  if (Layout.file_name.isEmpty()) {
+    mfSaveAsSettingClick();
+    return;
+  }
+  if (!Layout.WriteJson(Layout.file_name)) ShowLayoutMessage(u"設定の保存に失敗しました"_s);
+}
+
+void TLogViewerMainForm::mfSaveAsSettingClick() {
+  if (RefusedBySettingWindow(u"設定画面を表示中は保存できません"_s)) return;
+  SaveSettingDialog.FileName = Layout.file_name;
+  if (!SaveSettingDialog.Execute()) return;
+  const QString path = SaveSettingDialog.FileName;
+  OpenSettingDialog.FileName = path;
+  if (!Layout.WriteJson(path)) {
+    ShowLayoutMessage(u"設定の保存に失敗しました"_s);
+    return;
+  }
+  Layout.file_name = path;
+  UpdateCaption();
+}
+
+void TLogViewerMainForm::mfLoadSettingListClick() {
+  if (RefusedBySettingWindow(u"設定画面を表示中はできません"_s)) return;
+  QString path;
+  if (!ExecuteSelectBoringLogSettingDialog2(path)) return;
+  // The new layout is built aside and taken only when it reads: a failure keeps the user's
+  // layout and its data files.
+  TLogViewerSettingData read;
+  read.hach_data.LoadStandard(false);
+  if (!read.ReadTitle(path)) {
+    ShowLayoutMessage(u"設定の読み込みに失敗しました"_s);
+    return;
+  }
+  read.log_files = Layout.log_files;
+  read.preview_mode = Layout.preview_mode;
+  Layout = read;
+  CurrentLayout = &Layout;
+  SyncMenuChecks();
+  PrepareHachCorrection();
+  UpdateView(&Layout);
+}
+
+void TLogViewerMainForm::mfAddSettingListClick() {
+  if (RefusedBySettingWindow(u"設定画面を表示中はできません"_s)) return;
+  ExecuteAddBoringLogSettingDialog(&Layout);
+}
+
+void TLogViewerMainForm::mfSelectBoringLogClick() {
+  if (!OpenBoringDialog.Execute()) return;
+  OpenFiles(OpenBoringDialog.Files, true);
+  ReloadBorings();
+  if (IsSettingWindowOpen() && CurrentLayout != &Layout) CurrentLayout->log_files = Layout.log_files;
+  UpdateView(CurrentLayout);
+}
+
+void TLogViewerMainForm::mfLoadHachsetClick() {
+  if (!OpenHachDialog.Execute()) return;
+  // A file that is no hatch set changes nothing and says nothing.
+  Layout.hach_data.LoadFromFile(OpenHachDialog.FileName);
+  if (IsSettingWindowOpen() && CurrentLayout != &Layout) CurrentLayout->hach_data.LoadFromFile(OpenHachDialog.FileName);
+  RefreshHachAndRedraw();
+}
+
+void TLogViewerMainForm::msResetHachClick() {
+  if (ShowPlatformMessage(u"標準ハッチセットに変更しますか?"_s, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) !=
+      ZrMsgYes)
+    return;
+  ResetStandardHach();
+}
+
+void TLogViewerMainForm::ResetStandardHach() {
+  const bool english = Layout.output_lang == olEnglish;
+  if (!PrepareStandardHachFile(english, false) || !Layout.hach_data.LoadStandard(english)) {
+    ShowLayoutMessage(u"標準ハッチの読み込みに失敗しました"_s);
+    return;
+  }
+  if (IsSettingWindowOpen() && CurrentLayout != &Layout) CurrentLayout->hach_data.LoadStandard(false);
+  RefreshHachAndRedraw();
+}
+
+void TLogViewerMainForm::RefreshHachAndRedraw() {
+  if (!Borings.empty()) PrepareHachCorrection();
+  UpdateView(CurrentLayout);
+}
+
+void TLogViewerMainForm::meCopyClick() {
+  const TZrMetafile* metafile = LogDrawer.GetMetafile();
+  if (!metafile || metafile->IsEmpty()) return;
+  const QSize size = metafile->Size();
+  QImage bitmap(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB888);
+  bitmap.fill(Qt::white);
+  {
+    QPainter painter(&bitmap);
+    metafile->Play(&painter, QRectF(0, 0, size.width(), size.height()));
+  }
+  auto* data = new QMimeData;
+  data->setData(u"image/svg+xml"_s, metafile->ToSvg());
+  data->setImageData(bitmap);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TLogViewerMainForm::msItemWidthSettingClick() {
+  TLogViewerSettingData* layout = &Layout;
+  if (IsSettingWindowOpen()) {
+    layout = GetSettingWindowLayout();
+    if (!layout) return;
+  }
+  const bool opened = !CoreImages.IsOpen() && CoreImages.Open(GetCurrentBoringIndex());
+  const int width = CoreImageColumnWidth(CoreImages, CurrentLayout->scale);
+  RunColumnSettingDialog(this, *layout, width);
+  if (opened) CoreImages.Close();
+  if (TViewerSettingWinForm* window = SettingWindow()) {
+    window->UpdateButton->setEnabled(true);
+    window->ResetButton->setEnabled(true);
+    UpdateView(&window->WorkSetting);
+  } else {
+    UpdateView(&Layout);
+  }
+}
+
+void TLogViewerMainForm::msSettingClick() { ShowSettingWindow(Layout, &CoreImages, this); }
+
+void TLogViewerMainForm::mhManualClick() { ExecManual(u"ZV柱状図表示-印刷 マニュアル.pdf"_s); }
+// --- end main menu commands and the detailed settings window ---
+
 // --- core-photo file command ---
 
 void TLogViewerMainForm::SetupCoreImageCommand() {
@@ -957,11 +1173,7 @@ void TLogViewerMainForm::SetupCoreImageCommand() {
 void TLogViewerMainForm::msRelCoreImageClick() {
   const int index = GetCurrentBoringIndex();
   if (index < 0 || !Borings[static_cast<std::size_t>(index)]) return;
-  // The detailed settings window draws its own working copy of the layout while it is open.
-  if (CurrentLayout != &Layout) {
-    ShowPlatformMessage(u"設定画面を表示中は設定できません"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
-    return;
-  }
+  if (RefusedBySettingWindow(u"設定画面を表示中は設定できません"_s)) return;
   const QString current = CoreImages.GetFilePath(index);
   if (!current.isEmpty()) {
     const QFileInfo info(current);

@@ -184,6 +184,30 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
  private:
   void SetupCoreImageCommand();
   // --- end core-photo file command ---
+  // --- main menu commands and the detailed settings window ---
+ public:
+  void mfBlankLogClick();
+  void mfOpenSettingClick();
+  void mfSaveSettingClick();
+  void mfSaveAsSettingClick();
+  void mfLoadSettingListClick();
+  void mfAddSettingListClick();
+  void mfSelectBoringLogClick();
+  void mfLoadHachsetClick();
+  void msResetHachClick();
+  void ResetStandardHach();
+  void RefreshHachAndRedraw();
+  void meCopyClick();
+  void msItemWidthSettingClick();
+  void msSettingClick();
+  void mhManualClick();
+  TOpenDialog OpenSettingDialog;
+  TSaveDialog SaveSettingDialog;
+  TOpenDialog OpenHachDialog;
+
+ private:
+  void ConnectMenuCommands();
+  // --- end main menu commands and the detailed settings window ---
 };
 
 // The process-wide last wheel time (0 at start); tests reset it.

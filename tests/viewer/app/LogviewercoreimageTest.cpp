@@ -6,6 +6,7 @@
 #include "Bediowritefile.h"
 #include "Boringlogdata.h"
 #include "CorePhotoBoxes.h"
+#include "Viewersettingwin.h"
 #include "ZrFileDialogs.h"
 
 #include <QAction>
@@ -120,14 +121,14 @@ TEST_F(ViewerCoreImages, CoreFileCommandStoresTheChosenPathInTheDocumentAndTheTa
   EXPECT_EQ(Form->CoreImages.GetFilePath(0), chosen);
   EXPECT_EQ(DialogWidth(), 3000);
 
-  // Cancel changes nothing; neither does the command while a working copy is drawn.
+  // Cancel changes nothing; neither does the command while the settings window is open.
   {
     TDialogAnswer answer(first, false);
     Form->msRelCoreImageClick();
   }
   EXPECT_EQ(Form->CoreImages.GetFilePath(0), chosen);
-  TLogViewerSettingData working = Form->Layout;
-  Form->CurrentLayout = &working;
+  Form->msSettingClick();
+  ASSERT_TRUE(IsSettingWindowOpen());
   {
     TDialogAnswer answer(first);
     Form->msRelCoreImageClick();
@@ -135,7 +136,8 @@ TEST_F(ViewerCoreImages, CoreFileCommandStoresTheChosenPathInTheDocumentAndTheTa
   }
   EXPECT_EQ(Messages->Texts(), QStringList{u"設定画面を表示中は設定できません"_s});
   EXPECT_EQ(Form->Borings[0]->CoreDataFile, chosen);
-  Form->CurrentLayout = &Form->Layout;
+  SettingWindow()->close();
+  EXPECT_FALSE(IsSettingWindowOpen());
 }
 
 TEST_F(ViewerCoreImages, CoreFileCommandDoesNothingWithoutADocument) {

@@ -160,7 +160,10 @@ TLogViewerMainForm::TLogViewerMainForm(const QStringList& arguments, QWidget* pa
   CurrentLayout = &Layout;
   RegisterLogViewerMainForm(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive) FormActivate();
+    // Only a return to the program counts: the activation of its first appearance comes before
+    // or after the editor's hello by chance, and the editor sends its data after code 1 anyway.
+    if (state != Qt::ApplicationActive) FLeftApplication = true;
+    if (state == Qt::ApplicationActive && FLeftApplication) FormActivate();
   });
 }
 

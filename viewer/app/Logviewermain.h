@@ -186,6 +186,7 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
 
  private:
   QString FPreviewCaption;  // the caption while the link is active
+  bool FLeftApplication = false;  // the user has been in another program since the start
   // --- end preview link ---
 };
 

@@ -2,6 +2,7 @@
 // and answers on a second pipe; messages are recorded.
 #include "ViewerMainTestSupport.h"
 
+#include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "Gevpipetestsender.h"
 #include "Logviewersetting.h"
@@ -150,7 +151,7 @@ TEST_F(ViewerPreview, AFiveMegabyteTextWrittenInPiecesWithPausesIsShownWhole) {
 TEST_F(ViewerPreview, ABadCountShowsOneMessageAndEndsTheLink) {
   StartPreview();
   Sender.Hello(u"4711"_s);
-  Sender.Write(QByteArray("\x03\x00\x00\x00abc", 7));
+  Sender.Write(QByteArray("\x03\x00\x00\x00" "abc", 7));
   EXPECT_EQ(WaitReplies(2), (TCodes{1, 255}));  // the end closes the form, which says goodbye
   EXPECT_EQ(Messages->Texts(), QStringList{u"更新に失敗しました"_s});
   EXPECT_FALSE(Form->PipeReceiver.IsReading());

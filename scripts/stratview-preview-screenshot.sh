@@ -29,6 +29,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   xdotool windowmove "$win" 0 0 2>/dev/null || true
   sleep 2
   import -window root "$OUT/stratview-preview.png"
+  # Xvfb has no window manager to draw the caption: it is written beside the picture.
+  xdotool getwindowname "$win" > "$OUT/stratview-preview-caption.txt"
   # The file menu open, with the items the preview disables.
   xdotool mousemove 30 12 click 1
   sleep 1
@@ -37,3 +39,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wait $pid
 '
 echo "$out/stratview-preview.png $out/stratview-preview-menu.png"
+echo "caption: $(cat "$out/stratview-preview-caption.txt")"

@@ -183,6 +183,30 @@ TEST_F(ViewerPreview, ATextThatIsNoBoreholeShowsAMessageAndKeepsThePage) {
   EXPECT_TRUE(Form->PipeReceiver.IsReading());
 }
 
+TEST_F(ViewerPreview, AMessageBoxWithItsOwnEventLoopLetsNoFurtherTextIn) {
+  StartPreview();
+  int handled = 0;
+  int handledWhileTheBoxWasUp = -1;
+  Form->PipeReceiver.SetTextHandler([&](const QString& text) {
+    ++handled;
+    Form->OnPreviewText(text);
+  });
+  // The box runs the event loop for a while, as a modal box does.
+  const TZrMessageHandler previous = SetPlatformMessageHook([&](const TZrPlatformMessage&) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300) Pump();
+    handledWhileTheBoxWasUp = handled;
+    return int(ZrMsgOk);
+  });
+  Sender.Write(PreviewStream(u"4711"_s, {u"<柱状図/>"_s, SampleText(kShortSample)}, false));
+  const bool both = Until([&] { return handled == 2; });
+  SetPlatformMessageHook(previous);
+  ASSERT_TRUE(both);
+  EXPECT_EQ(handledWhileTheBoxWasUp, 1);
+  EXPECT_EQ(WaitReplies(3), (TCodes{1, 6, 6}));
+}
+
 TEST_F(ViewerPreview, AnExceptionWhileATextIsShownIsReportedAndTheLinkStays) {
   StartPreview();
   bool thrown = false;
@@ -215,6 +239,22 @@ TEST_F(ViewerPreview, ActivationAndTheReloadButtonAskForDataAndClosingSaysGoodby
   EXPECT_EQ(Sender.Replies(), (TCodes{1, 16, 16, 255}));
   // Nothing was saved in preview mode.
   EXPECT_FALSE(QFileInfo::exists(TLogViewerSetting::StaticObject().GetDataFilePath()));
+}
+
+TEST_F(ViewerPreview, ClosingTheFormWhileATextIsHandledStopsTheReaderWithoutDeadlock) {
+  StartPreview();
+  bool closed = false;
+  Form->PipeReceiver.SetTextHandler([&](const QString&) {
+    Form->close();  // the reader waits for this handler meanwhile
+    closed = true;
+  });
+  Sender.Hello(u"4711"_s);
+  Sender.Send(SampleText(kShortSample));
+  Sender.Send(SampleText(kShortSample));
+  ASSERT_TRUE(Until([&] { return closed; }));
+  EXPECT_FALSE(Form->PipeReceiver.IsReading());
+  Sender.WaitForReplies(4, 300, Pump);
+  EXPECT_EQ(Sender.Replies(), (TCodes{1, 6, 255}));
 }
 
 TEST_F(ViewerPreview, TheEndMarkerClosesTheForm) {

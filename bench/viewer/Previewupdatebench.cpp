@@ -2,7 +2,7 @@
 // 52 m sample as extended exchange XML text is parsed into a fresh document (ReadBedText),
 // the hatch lookup learns its codes, the page is composed into the metafile with the layout's
 // defaults (fine accuracy) and the metafile is replayed at 100 % (96 dpi) into a screen-sized
-// picture. Goal: 200 ms or less on one core.
+// picture. Goal: 200 ms or less on one core. The parse alone is timed as well.
 
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
@@ -78,5 +78,28 @@ void BM_PreviewUpdateOfTheLongSample(benchmark::State& state) {
   state.counters["text_chars"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_PreviewUpdateOfTheLongSample)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The parse alone: the same text into a fresh document.
+void BM_PreviewTextOfTheLongSampleParsed(benchmark::State& state) {
+  SetShowErrorMessage(false);
+  TBoringLogData source;
+  if (!ReadBedFile(QStringLiteral(ZR_BENCH_DATA) + "/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml",
+                   source, false)) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  QString text;
+  TBoringLogData copy = source;
+  WriteBedText(text, copy, source.Version);
+  for (auto _ : state) {
+    TBoringLogData doc;
+    benchmark::DoNotOptimize(ReadBedText(text, doc));
+  }
+}
+BENCHMARK(BM_PreviewTextOfTheLongSampleParsed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Boringhachstandard.h"
 #include "Boringlogdata.h"
 #include "Getfilelistfrombmf.h"
+#include "Gevpipereceiver.h"
 #include "Logviewerprint.h"
 #include "Logviewerprintdialog.h"
 #include "Logviewerprinter.h"
@@ -169,7 +170,10 @@ TLogViewerMainForm::TLogViewerMainForm(const QStringList& arguments, QWidget* pa
   ConnectMenuCommands();
   RegisterLogViewerMainForm(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive) FormActivate();
+    // Only a return to the program counts: the activation of its first appearance comes before
+    // or after the editor's hello by chance, and the editor sends its data after code 1 anyway.
+    if (state != Qt::ApplicationActive) FLeftApplication = true;
+    if (state == Qt::ApplicationActive && FLeftApplication) FormActivate();
   });
 }
 
@@ -388,14 +392,22 @@ void TLogViewerMainForm::FormShow() {
   ReloadBorings();
   SyncMenuChecks();
   UpdateView(&Layout);
-  FileDrop.Register(
-      this, [this](const QStringList& names) { return CanAcceptDrop(names); },
-      [this](const QStringList& names) { OnDropFiles(names); });
+  if (!PipeReceiver.IsActive())
+    FileDrop.Register(
+        this, [this](const QStringList& names) { return CanAcceptDrop(names); },
+        [this](const QStringList& names) { OnDropFiles(names); });
 }
 
 void TLogViewerMainForm::StartUp() {
   Layout.preview_mode = false;
-  // The editor's preview link comes with its own receiver; until then it is never active.
+  if (PipeReceiver.Start(
+          FArguments, [this](const QString& text) { OnPreviewText(text); }, [this] { OnPreviewEnd(); }, true)) {
+    ParseCommandLine(nullptr);
+    Layout.log_files.files.clear();
+    Layout.log_files.water_level_copies.clear();
+    EnterPreviewMode();
+    return;
+  }
   if (!FArguments.isEmpty()) {
     QStringList paths;
     ParseCommandLine(&paths);
@@ -436,16 +448,21 @@ void TLogViewerMainForm::SyncMenuChecks() {
 }
 
 void TLogViewerMainForm::UpdateCaption() {
+  if (Layout.preview_mode) return setWindowTitle(FPreviewCaption);  // the preview keeps its own caption
   const QString& name = CurrentLayout->file_name;
   setWindowTitle(u"柱状図"_s + (name.isEmpty() ? u" - <新規作成>"_s : u" - ["_s + name + u"]"_s));
 }
 
 void TLogViewerMainForm::FormActivate() {
-  // Asks the editor for its data while the preview link is active; the link is not built yet.
+  if (PipeReceiver.IsActive()) PipeReceiver.RequestData();
 }
 
 bool TLogViewerMainForm::FormCloseQuery() {
-  if (FStarted) TLogViewerSetting::StaticObject().SaveAtClose(this, static_cast<int>(ViewControl.Zoom()), Layout);
+  if (PipeReceiver.IsActive()) {
+    PipeReceiver.Stop();
+  } else if (FStarted) {
+    TLogViewerSetting::StaticObject().SaveAtClose(this, static_cast<int>(ViewControl.Zoom()), Layout);
+  }
   Borings.clear();
   return true;
 }
@@ -1187,3 +1204,49 @@ void TLogViewerMainForm::msRelCoreImageClick() {
 }
 
 // --- end core-photo file command ---
+// --- preview link ---
+
+void TLogViewerMainForm::EnterPreviewMode() {
+  FPreviewCaption = u"柱状図(編集プレビュー)"_s;
+  setWindowTitle(FPreviewCaption);
+  for (const QString& name : {u"mfBlankLog"_s, u"mfOpenSetting"_s, u"mfSaveSetting"_s, u"mfSaveAsSetting"_s,
+                              u"mfSelectBoringLog"_s, u"mfeExportToDxfAll"_s, u"mfAllPrint"_s, u"msRelCoreImage"_s})
+    if (QAction* item = MenuItem(name)) item->setEnabled(false);
+  disconnect(ReloadButton, &QToolButton::clicked, this, &TLogViewerMainForm::ReloadButtonClick);
+  connect(ReloadButton, &QToolButton::clicked, this, &TLogViewerMainForm::ReloadButtonClick2);
+  if (BoringTab->count() > 0) BoringTab->setTabText(0, u"プレビュー"_s);
+  Layout.preview_mode = true;
+}
+
+void TLogViewerMainForm::OnPreviewText(const QString& text) {
+  auto doc = std::make_shared<TBoringLogData>();
+  SetShowErrorMessage(false);
+  const bool read = ReadBedText(text, *doc);
+  SetShowErrorMessage(true);
+  if (!read) {
+    ShowPlatformMessage(u"更新に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+    return;
+  }
+  if (Borings.empty()) {
+    Borings.push_back(doc);
+  } else {
+    Borings.front() = doc;
+  }
+  Layout.log_files.SetWaterLevels(-1, doc->Info.BoringName, doc->DataLists.DateWaterInfos);
+  if (CurrentLayout != &Layout)
+    CurrentLayout->log_files.SetWaterLevels(-1, doc->Info.BoringName, doc->DataLists.DateWaterInfos);
+  CoreImages.Clear();
+  if (!doc->CoreDataFile.isEmpty()) CoreImages.AddFile(doc->CoreDataFile);
+  // The hatch lookup learns the codes of the new document, as after any load.
+  PrepareHachCorrection();
+  FPreviewCaption = u"柱状図(編集プレビュー) - "_s + doc->Info.BoringName;
+  setWindowTitle(FPreviewCaption);
+  UpdateView(CurrentLayout);
+}
+
+void TLogViewerMainForm::OnPreviewEnd() { close(); }
+
+void TLogViewerMainForm::ReloadButtonClick2() {
+  if (PipeReceiver.IsActive()) PipeReceiver.RequestData();
+}
+// --- end preview link ---

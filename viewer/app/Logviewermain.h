@@ -7,6 +7,7 @@
 
 #include "Cnlogviewermain.h"
 #include "Drawlog.h"
+#include "Gevpipereceiver.h"
 #include "Hachcorrection.h"
 #include "Logviewercoreimagemanager.h"
 #include "Logviewersettingdata.h"
@@ -208,6 +209,19 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
  private:
   void ConnectMenuCommands();
   // --- end main menu commands and the detailed settings window ---
+  // --- preview link ---
+ public:
+  void EnterPreviewMode();
+  void OnPreviewText(const QString& text);
+  void OnPreviewEnd();
+  void ReloadButtonClick2();
+  // The preview link; its descriptors may be replaced before the first show (tests).
+  TGevPipeReceiver PipeReceiver;
+
+ private:
+  QString FPreviewCaption;  // the caption while the link is active
+  bool FLeftApplication = false;  // the user has been in another program since the start
+  // --- end preview link ---
 };
 
 // The process-wide last wheel time (0 at start); tests reset it.

@@ -1,0 +1,89 @@
+// The program stratview as the editor's preview, started with the test sender's pipes as its
+// standard input and output (offscreen, on a temporary home).
+#include "Gevpipetestsender.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using TCodes = std::vector<int>;
+
+QString Program() { return ZrTestBinDir() + u"/stratview"_s; }
+
+QString LongSampleText() {
+  QString text;
+  EXPECT_TRUE(PreviewTextOfFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), text));
+  return text;
+}
+
+class PreviewProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(FHome.Root() + u"/run"_s);
+    FRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", (FHome.Root() + u"/run"_s).toLocal8Bit());
+    QFile::setPermissions(FHome.Root() + u"/run"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  void TearDown() override { qputenv("XDG_RUNTIME_DIR", FRuntime); }
+
+  TZrTempHome FHome;
+  QByteArray FRuntime;
+};
+
+}  // namespace
+
+TEST_F(PreviewProgram, HelloOneSampleAndTheEndGiveOneSixAndClosingThenExitZero) {
+  TGevPipeTestSender sender;
+  ASSERT_TRUE(sender.StartViewer(Program(), {u"/preview"_s, u"/S"_s}));
+  sender.Hello(u"4711"_s);
+  sender.Send(LongSampleText());
+  sender.SendEnd();
+  int status = -1;
+  ASSERT_TRUE(sender.WaitViewer(60000, status));
+  EXPECT_EQ(status, 0);
+  sender.WaitForReplies(3, 1000);
+  EXPECT_EQ(sender.Replies(), (TCodes{1, 6, 255}));
+}
+
+TEST_F(PreviewProgram, StandardInputDevNullMakesItExitByItself) {
+  TGevPipeTestSender sender;
+  ASSERT_TRUE(sender.StartViewer(Program(), {u"/preview"_s, u"/S"_s}, true));
+  int status = -1;
+  ASSERT_TRUE(sender.WaitViewer(60000, status));
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(sender.Replies().empty());
+}
+
+TEST_F(PreviewProgram, WithoutPreviewItStartsNormallyAndReadsNothing) {
+  TGevPipeTestSender sender;
+  ASSERT_TRUE(sender.StartViewer(Program(), {u"/S"_s}));
+  sender.Write(PreviewStream(u"4711"_s, {}, true));
+  sender.CloseInput();
+  int status = -1;
+  EXPECT_FALSE(sender.WaitViewer(3000, status));  // still running: the pipe is not its link
+  EXPECT_TRUE(sender.Replies().empty());
+  sender.KillViewer();
+}
+
+TEST_F(PreviewProgram, TheParentClosingItsReplyEndDoesNotKillIt) {
+  TGevPipeTestSender sender;
+  ASSERT_TRUE(sender.StartViewer(Program(), {u"/preview"_s, u"/S"_s}));
+  sender.Hello(u"4711"_s);
+  ASSERT_TRUE(sender.WaitForReplies(1, 30000));
+  sender.CloseReplies();
+  sender.Send(LongSampleText());  // its code 6 meets a closed pipe
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  sender.SendEnd();
+  int status = -1;
+  ASSERT_TRUE(sender.WaitViewer(60000, status));
+  EXPECT_EQ(status, 0);  // not 128 + SIGPIPE
+}

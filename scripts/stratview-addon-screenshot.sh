@@ -47,11 +47,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   sleep 1
   # The first add-on item shows the frame; then the menu is opened again for the picture.
-  xdotool key alt+a
+  # "アドオン(A)" stands at x 220 on the menu bar, its first item one row below.
+  xdotool mousemove 220 8 click 1
   sleep 1
-  xdotool key Return
+  xdotool mousemove 260 32 click 1
   sleep 2
-  xdotool key alt+a
+  xdotool mousemove 220 8 click 1
   sleep 1
   import -window root "$OUT/stratview-addons.png"
   xdotool key Escape

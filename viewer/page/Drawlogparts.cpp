@@ -9,4 +9,3 @@ void DrawCoreRecoveryColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawCoreLengthRQDColumns(TDrawLog&, const TBoringLogData&) {}
 void DrawSamplingColumn(TDrawLog&, const TBoringLogData&) {}
 void DrawLaboTestColumn(TDrawLog&, const TBoringLogData&) {}
-void DrawAddonColumns(TDrawLog&, const TBoringLogData&) {}

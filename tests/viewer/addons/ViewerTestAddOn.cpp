@@ -7,7 +7,9 @@
 //   ZR_VADDON_BAD_ANSWER    answers the challenge wrongly
 // It offers three columns: index 0 and 1 after the built-in column of ordinal 3, index 1 a
 // depth-text column, index 2 not offered. Its one menu item goes under "mAddon" with the id
-// base + 1. What some exports answer is read from the environment at the call:
+// base + 1. Its column bodies and headers draw a line and a text on the page drawer and leave
+// another font behind; the depth-text column shows the data item 0x1200 (the first data kind
+// of the data add-on of tests/foundation/addons). What some exports answer is read from the environment at the call:
 //   ZR_TEST_VADDON_PLACE        the position get_column gives (else as above)
 //   ZR_TEST_VADDON_MENU_RESULT  what on_menu answers (else 0)
 //   ZR_TEST_VADDON_SETTING      "1": build_setting appends a member to the "Addon" array
@@ -23,8 +25,10 @@
 #include <stdexcept>
 
 #include "Basicdataobject.h"
+#include "Drawlog.h"
 #include "Initadditional.h"
 #include "Logvieweraddonif.h"
+#include "ZrDrawIF.h"
 #include "Zrjson.h"
 
 #define ZR_EXPORT extern "C" __attribute__((visibility("default")))
@@ -114,14 +118,28 @@ ZR_EXPORT void get_column(std::int32_t id, TAddonColumnRecord* record) {
 
 ZR_EXPORT std::int32_t get_column_count() { return 3; }
 
-ZR_EXPORT std::int32_t draw_column_header(std::int32_t id, TDrawLog*, std::int32_t width) {
+// A line along the cell's top and a text below it, then a font of its own left behind.
+void DrawMark(TDrawLog* log, std::int32_t width, int y, const QString& text) {
+  if (!log || !log->Facade) return;
+  TZrDrawIF& f = *log->Facade;
+  f.MoveTo(0, y);
+  f.LineTo(width, y);
+  f.DrawString(width / 2, y + 300, 18, text);
+  f.SetStandardFont(2);
+  f.SetFontSizePt(20);
+  f.SetFontWidthRatio(50);
+}
+
+ZR_EXPORT std::int32_t draw_column_header(std::int32_t id, TDrawLog* log, std::int32_t width) {
   Log(QStringLiteral("draw_column_header %1 %2").arg(id).arg(width));
+  DrawMark(log, width, 100, QStringLiteral("見出%1").arg(id));
   return 1;
 }
 
 #ifndef ZR_VADDON_NO_DRAW
-ZR_EXPORT std::int32_t draw_column(std::int32_t id, TDrawLog*, std::int32_t width) {
+ZR_EXPORT std::int32_t draw_column(std::int32_t id, TDrawLog* log, std::int32_t width) {
   Log(QStringLiteral("draw_column %1 %2").arg(id).arg(width));
+  DrawMark(log, width, 500, QStringLiteral("本体%1").arg(id));
   return 1;
 }
 #endif
@@ -130,7 +148,7 @@ ZR_EXPORT void on_tab_change() { Log(QStringLiteral("on_tab_change")); }
 
 ZR_EXPORT std::int32_t is_depth_text_column(std::int32_t id) { return id - gBase == 1 ? 1 : 0; }
 
-ZR_EXPORT std::int32_t get_data_id(std::int32_t) { return 0; }
+ZR_EXPORT std::int32_t get_data_id(std::int32_t id) { return id - gBase == 1 ? 0x1200 : 0; }
 
 ZR_EXPORT std::int32_t legend2(std::int32_t, TDrawLog*, std::int32_t, std::int32_t) { return 0; }
 

@@ -7,6 +7,8 @@
 #include "Boringlogdata.h"
 #include "Getfilelistfrombmf.h"
 #include "Gevpipereceiver.h"
+#include "Logvieweraddonsetting.h"
+#include "Logvieweradditionalmanager.h"
 #include "Logviewerprint.h"
 #include "Logviewerprintdialog.h"
 #include "Logviewerprinter.h"
@@ -21,7 +23,10 @@
 #include "ZrMetafile.h"
 #include "Zrerror.h"
 
+#include <QAction>
 #include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -169,6 +174,7 @@ TLogViewerMainForm::TLogViewerMainForm(const QStringList& arguments, QWidget* pa
   CurrentLayout = &Layout;
   ConnectMenuCommands();
   RegisterLogViewerMainForm(this);
+  RegisterAddonHost();
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     // Only a return to the program counts: the activation of its first appearance comes before
     // or after the editor's hello by chance, and the editor sends its data after code 1 anyway.
@@ -181,6 +187,7 @@ TLogViewerMainForm::~TLogViewerMainForm() {
   UnregisterLogViewerMainForm(this);
   // The members go in reverse order of declaration: the drop target, the core-photo link,
   // the page drawer, the hatch lookup, the documents, the layout, the zoom steps.
+  UnregisterAddonHost();
 }
 
 void TLogViewerMainForm::BuildControls() {
@@ -222,10 +229,7 @@ void TLogViewerMainForm::BuildControls() {
   LogView->setCursor(Qt::SizeAllCursor);
   LogView->resize(1, 1);
   ViewBox->setWidget(LogView);
-  DepthRangeShape = new QFrame(LogView);
-  DepthRangeShape->setObjectName(u"DepthRangeShape"_s);
-  DepthRangeShape->setFrameShape(QFrame::Box);
-  DepthRangeShape->setStyleSheet(u"border: 2px solid aqua; background: transparent;"_s);
+  DepthRangeShape = new TDepthRangeShape(LogView);
   DepthRangeShape->hide();
   column->addWidget(ViewBox, 1);
   setCentralWidget(central);
@@ -389,6 +393,7 @@ void TLogViewerMainForm::FormShow() {
   ViewControl.SetScrollBox(ViewBox);
   LogDrawer.StumpSetting = &Layout.stump_list;
   StartUp();
+  AddAddonMenus();
   ReloadBorings();
   SyncMenuChecks();
   UpdateView(&Layout);
@@ -468,7 +473,7 @@ bool TLogViewerMainForm::FormCloseQuery() {
 }
 
 void TLogViewerMainForm::FormClose() {
-  // The viewer add-ons are told by their host when it comes.
+  TLogViewerAdditionalManager::Instance().CloseAll();
 }
 
 void TLogViewerMainForm::closeEvent(QCloseEvent* event) {
@@ -562,6 +567,7 @@ void TLogViewerMainForm::ReloadBorings() {
     if (doc && files.selected_water_level) files.SetWaterLevels(i, doc->Info.BoringName, doc->DataLists.DateWaterInfos);
   }
   PrepareHachCorrection();
+  TLogViewerAdditionalManager::Instance().SetCurrentData(nullptr);
   const QSignalBlocker block(BoringTab);
   if (!files.files.isEmpty()) {
     RefreshWaterLevels();
@@ -667,6 +673,8 @@ void TLogViewerMainForm::UpdateView(TLogViewerSettingData* layout) {
   const int index = BoringTab->currentIndex();
   const TBoringLogData* doc =
       index >= 0 && index < static_cast<int>(Borings.size()) ? Borings[index].get() : nullptr;
+  // The add-ons get the document itself (the list holds it as non-const).
+  TLogViewerAdditionalManager::Instance().SetCurrentData(const_cast<TBoringLogData*>(doc));
   LogDrawer.CalcPageSize(doc);
   if (LogDrawer.Draw(doc, index, false, false)) ShowPageImage();
 }
@@ -1250,3 +1258,136 @@ void TLogViewerMainForm::ReloadButtonClick2() {
   if (PipeReceiver.IsActive()) PipeReceiver.RequestData();
 }
 // --- end preview link ---
+// --- add-ons: menus, info blocks, depth-range frame, close requests ---
+
+void TLogViewerMainForm::RegisterAddonHost() {
+  TAddonHostWindow host;
+  host.Window = this;
+  host.OpenCount = [this] { return static_cast<std::int32_t>(Borings.size()); };
+  host.Document = [this](std::int32_t index) { return Borings[static_cast<std::size_t>(index)].get(); };
+  host.GetInfo = [this](std::int32_t type, void** slot) { return GetAddonInfo(type, slot); };
+  host.ShowDepthRange = [this](std::int32_t mode, const TDepth& top, const TDepth& bottom) {
+    ShowDepthRange(mode, top, bottom);
+  };
+  host.IsEnglish = [this] { return CurrentLayout && CurrentLayout->output_lang == olEnglish; };
+  host.UpdateView = [this] { UpdateView(CurrentLayout); };
+  host.AddMenuItem = [this](QAction* parent, QAction** slot) { AddAddonMenuItem(parent, slot); };
+  SetAddonHostWindow(std::move(host));
+
+  connect(DepthRangeShape, &TDepthRangeShape::MouseDown, this, &TLogViewerMainForm::DepthRangeShapeMouseDown);
+  connect(DepthRangeShape, &TDepthRangeShape::MouseMove, this, &TLogViewerMainForm::DepthRangeShapeMouseMove);
+  connect(DepthRangeShape, &TDepthRangeShape::MouseUp, this, &TLogViewerMainForm::DepthRangeShapeMouseUp);
+  connect(LogView, &TLogPageView::DoubleClicked, this, &TLogViewerMainForm::LogViewDblClick);
+  FLogViewCursor = [this] { return LogView->mapFromGlobal(QCursor::pos()); };
+}
+
+void TLogViewerMainForm::UnregisterAddonHost() {
+  if (AddonHostWindow() == this) SetAddonHostWindow(TAddonHostWindow());
+}
+
+void TLogViewerMainForm::AddAddonMenus() {
+  const TLogViewerAdditionalManager& manager = TLogViewerAdditionalManager::Instance();
+  for (int i = 0; i < manager.Count(); ++i) manager.GetItem(i)->GetMenu(LogViewerMainMenu);
+}
+
+void TLogViewerMainForm::AddAddonMenuItem(QAction* parent, QAction** slot) {
+  QMenu* menu = parent->menu();
+  if (!menu) {
+    // An item an add-on made becomes a sub-menu of its own.
+    menu = new QMenu(parent->text(), LogViewerMainMenu);
+    parent->setMenu(menu);
+  }
+  auto* item = new QAction(menu);
+  menu->addAction(item);
+  connect(item, &QAction::triggered, this, [this, item] { mAddonClick(item); });
+  *slot = item;
+  parent->setVisible(true);
+}
+
+void TLogViewerMainForm::mAddonClick(QObject* sender) {
+  auto* item = qobject_cast<QAction*>(sender);
+  if (!item) return;
+  const int index = GetCurrentBoringIndex();
+  TBoringLogData* doc = index >= 0 ? Borings[static_cast<std::size_t>(index)].get() : nullptr;
+  const TLogViewerAdditionalManager& manager = TLogViewerAdditionalManager::Instance();
+  const std::int32_t tag = item->data().toInt();
+  const std::int32_t base = static_cast<std::int32_t>(static_cast<std::uint32_t>(tag) & 0xFFFFFF00u);
+  for (int i = 0; i < manager.Count(); ++i) {
+    const TLogViewerAdditionalInfo* addon = manager.GetItem(i);
+    if (addon->Id != base) continue;
+    addon->SetCurrentData(doc);
+    if (addon->OnMenu(item) == 2) CurrentLayout->PlaceAddonColumn(i, tag);
+    UpdateView(CurrentLayout);
+    return;
+  }
+}
+
+double TLogViewerMainForm::AddonPixelsPerUnit() const { return ViewControl.Zoom() * ScreenDpi() / 254000.0; }
+
+int TLogViewerMainForm::ShowDepthRange(int mode, const TDepth& top, const TDepth& bottom) {
+  if (mode != 1) {
+    DepthRangeShape->hide();
+    return 1;
+  }
+  DepthRangeShape->show();
+  DepthRangeShape->raise();
+  const TZrRect rect = LogDrawer.GetDepthRect(top, bottom);
+  const double f = AddonPixelsPerUnit();
+  // L and T: LogView's place in the view box (negative while scrolled). The frame lies on
+  // LogView, so its bounds are taken back into LogView's coordinates.
+  const int l = LogView->x();
+  const int t = LogView->y();
+  const int left = static_cast<int>(f * rect.Left + l - 3.0);
+  const int frameTop = static_cast<int>(f * rect.Top + t);
+  const int width = static_cast<int>(f * (rect.Right - rect.Left) + 6.0);
+  const int height = static_cast<int>(f * (rect.Bottom - rect.Top));
+  DepthRangeShape->setGeometry(left - l, frameTop - t, width, height);
+  return 1;
+}
+
+void TLogViewerMainForm::DepthRangeShapeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+  RangeMouse->MouseDown(button, shift, x, y);
+}
+
+void TLogViewerMainForm::DepthRangeShapeMouseMove(Qt::KeyboardModifiers shift, int x, int y) {
+  RangeMouse->MouseMove(shift, x, y);
+}
+
+void TLogViewerMainForm::DepthRangeShapeMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+  RangeMouse->MouseUp(button, shift, x, y);
+  const double zp = ViewControl.Zoom() * ScreenDpi();
+  const int paperY = static_cast<int>(DepthRangeShape->y() * 254000.0 / zp);
+  TLogViewerAdditionalManager::Instance().NotifyDepthSelect(LogDrawer.YToDepth(paperY));
+}
+
+void TLogViewerMainForm::LogViewDblClick() {
+  if (DepthRangeShape->isHidden()) return;
+  const int c = FLogViewCursor().y();
+  const int r = c - DepthRangeShape->height() / 2;
+  DepthRangeShape->move(DepthRangeShape->x(), r);
+  const double zp = ViewControl.Zoom() * ScreenDpi();
+  const int paperY = static_cast<int>(r * 254000.0 / zp);
+  TLogViewerAdditionalManager::Instance().NotifyDepthSelect(LogDrawer.YToDepth(paperY));
+}
+
+void TLogViewerMainForm::OnAddonCloseModeless(std::int32_t id) { TLogViewerAdditionalManager::Instance().CloseModeless(id); }
+
+std::int32_t TLogViewerMainForm::GetAddonInfo(std::int32_t type, void** slot) {
+  if (type < 0 || !slot) return -1;
+  TLogViewerAddonSetting* block = nullptr;
+  if (type == 1) block = &AddonSetting100();
+  else if (type == 2) block = &AddonSetting101();
+  else return -1;
+  block->Refresh(*CurrentLayout);
+  *slot = block->Address();
+  return type;
+}
+
+bool TLogViewerMainForm::event(QEvent* event) {
+  if (event->type() == static_cast<QEvent::Type>(kAddonCloseModelessEventType)) {
+    OnAddonCloseModeless(static_cast<TAddonCloseModelessEvent*>(event)->Id);
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+// --- end add-ons ---

@@ -6,6 +6,7 @@
 // drawer's metafile and shows it at a zoom, prints and exports DXF.
 
 #include "Cnlogviewermain.h"
+#include "Depthrangeshape.h"
 #include "Drawlog.h"
 #include "Gevpipereceiver.h"
 #include "Hachcorrection.h"
@@ -133,7 +134,7 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
   QToolButton* ReloadButton;
   QScrollArea* ViewBox;
   TLogPageView* LogView;
-  QFrame* DepthRangeShape;
+  TDepthRangeShape* DepthRangeShape;
   QStatusBar* LogViewerStatusBar;
   QMenuBar* LogViewerMainMenu;
   TOpenDialog OpenBoringDialog;
@@ -222,6 +223,39 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
   QString FPreviewCaption;  // the caption while the link is active
   bool FLeftApplication = false;  // the user has been in another program since the start
   // --- end preview link ---
+  // --- add-ons: menus, info blocks, depth-range frame, close requests ---
+ public:
+  // The add-ons' menu items at the first show, in load order.
+  void AddAddonMenus();
+  // The click handler of every add-on menu item: the owner of the item's tag gets the current
+  // document, then the click; its answer 2 places the add-on column of that id again.
+  void mAddonClick(QObject* sender);
+  // Mode 1 lays the frame over the depths (in screen pixels, once), any other mode hides it.
+  int ShowDepthRange(int mode, const TDepth& top, const TDepth& bottom);
+  void DepthRangeShapeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void DepthRangeShapeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  // The depth at the frame's top edge goes to the add-ons.
+  void DepthRangeShapeMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // While the frame is shown: its middle moves under the cursor and that depth goes out.
+  void LogViewDblClick();
+  // The add-on close request (TAddonCloseModelessEvent) with its id.
+  void OnAddonCloseModeless(std::int32_t id);
+  // The info block of a type (1: version 100, 2: version 101) refreshed from CurrentLayout.
+  std::int32_t GetAddonInfo(std::int32_t type, void** slot);
+  // The cursor in LogView's coordinates that LogViewDblClick reads (replaced by tests).
+  void SetLogViewCursor(std::function<QPoint()> cursor) { FLogViewCursor = std::move(cursor); }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void RegisterAddonHost();
+  void UnregisterAddonHost();
+  void AddAddonMenuItem(QAction* parent, QAction** slot);
+  // Screen pixels per paper unit at the current zoom.
+  double AddonPixelsPerUnit() const;
+  std::function<QPoint()> FLogViewCursor;
+  // --- end add-ons ---
 };
 
 // The process-wide last wheel time (0 at start); tests reset it.

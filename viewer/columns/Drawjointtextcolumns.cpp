@@ -143,9 +143,10 @@ int DrawJointTextColumns(TDrawLog& log, const TBoringLogData& doc, int measure) 
         close();
         break;
       case ctAddon:
-        // An add-on column of depth texts keeps the group open; its texts come with the add-on
-        // columns' own drawing, until then it adds no cells.
-        if (!c.addon || !c.addon->depth_text_col) close();
+        // An add-on column of depth texts joins the group (without an owner or a list it adds
+        // nothing and the group stays open); any other add-on column closes it.
+        if (c.addon && c.addon->depth_text_col) BuildAddonTextColumn(place, c.addon->id, doc, group);
+        else close();
         break;
       default:
         close();

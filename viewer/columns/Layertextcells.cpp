@@ -1,4 +1,6 @@
 #include "Layertextcells.h"
+#include "Additionaldatamanager.h"
+#include "Logvieweradditionalmanager.h"
 
 #include "Boringlogdata.h"
 #include "Boringlogtablecode.h"
@@ -379,3 +381,19 @@ void DrawRockClassPartialColours(TDrawLog& log, const TTextColumn& column) {
   f.SetBrushColor(kWhite);
   for (const TTextCell& cell : column.cells) f.HLine(x0, log.DepthToY(cell.depth, false), band);
 }
+
+// --- add-on depth-text columns ---
+bool BuildAddonTextColumn(const TTextColumnPlace& place, std::int32_t columnId, const TBoringLogData& doc,
+                          TTextGroup& group) {
+  const TLogViewerAdditionalInfo* addon = TLogViewerAdditionalManager::Instance().FindByColumnId(columnId);
+  if (!addon) return false;
+  std::vector<TDepthTextObject> texts;
+  if (!TAdditionalDataManager::GetInstance()->GetDepthTexts(doc.AdditionalData, addon->GetDataId(columnId),
+                                                             static_cast<std::uint8_t>(columnId & 0xFF), texts))
+    return false;
+  TTextColumn column = NewColumn(place, ctAddon, false, place.font);
+  AddCells(column, texts, place.limit, place.font, [](const TDepthTextObject& item) { return item.Text; });
+  group.push_back(std::move(column));
+  return true;
+}
+// --- end add-on depth-text columns ---

@@ -41,6 +41,13 @@ void BuildRockClassColumn(const TTextColumnPlace& place, const TBoringLogData& d
 bool BuildLayerTextColumn(const TTextColumnPlace& place, const TBoringLogData& doc,
                           const TLogViewerSettingData& setting, TTextGroup& group);
 
+// An add-on depth-text column (type -1): the (depth, text) pairs of the data item the owning
+// add-on names for the column id, from the data add-ons, one cell per pair with a set depth
+// at the standard size, down to the first below the limit. False, nothing appended, when no
+// loaded add-on owns the id or the data add-ons give no list.
+bool BuildAddonTextColumn(const TTextColumnPlace& place, std::int32_t columnId, const TBoringLogData& doc,
+                          TTextGroup& group);
+
 // The consistency of the item as the log's edition writes it; version is the document's.
 QString ConsistencyText(const TDensityConsistency& item, std::int32_t edition, std::int32_t version);
 // The relative density of the item as the edition writes it.

@@ -1,4 +1,5 @@
 #include "Drawcolumnheader.h"
+#include "Drawaddoncolumns.h"
 
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
@@ -118,13 +119,17 @@ void TBasicDrawColumnHeaderSub::Setup() { ScaleRowY = Page210() ? 3050 : 3550; }
 
 // --- framework ---
 void TBasicDrawColumnHeaderSub::DrawColumns(const TLogViewerSettingData& setting) {
-  for (const TColumnSetting& column : setting.columns) {
+  for (std::size_t i = 0; i < setting.columns.size(); ++i) {
+    const TColumnSetting& column = setting.columns[i];
     PushFontSize(Page210() ? 8 : 10);
     Draw->SetStandardFont(3);
     Draw->SetFontWidthRatio(100);
     if (!column.show) continue;
-    // An add-on column's cell is its add-on's; none is drawn here yet.
-    if (column.column_type == -1) continue;
+    // An add-on column's cell is its add-on's.
+    if (column.column_type == -1) {
+      if (DrawLog) DrawAddonColumnHeader(*DrawLog, static_cast<int>(i), Data);
+      continue;
+    }
     PrepareColumn(column);
     DrawColumnHeader(column, setting);
   }

@@ -1,8 +1,7 @@
 #pragma once
 // The column renderers and title-block entry points the page drawer calls, by their own names.
-// Each renderer is a free function of the drawer and the document; its unit brings the body.
-// Until then Drawlogparts.cpp holds a body that draws nothing (and measures 0), one line each,
-// in the order the drawer calls them; a unit that lands removes its line there.
+// Each renderer is a free function of the drawer and the document; its own unit, mostly in
+// viewer/columns, brings the body.
 
 #include "Depthdataobject.h"
 

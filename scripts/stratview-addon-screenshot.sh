@@ -1,0 +1,62 @@
+#!/bin/bash
+# A screenshot of the viewer with the two test add-ons registered in a temporary machine-wide
+# store and a sample open: the add-ons' menu open over the page, and the depth-range frame
+# that the first add-on lays over 2 m to 3 m when its menu item is clicked. The test add-ons
+# are built with the tests (build/tests/vieweraddons).
+#   scripts/stratview-addon-screenshot.sh [output folder] [file]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build/screenshots}
+file=${2:-$root/tests/data/boring-xml/BOREHOLE_FUKUI_18000231551801418-BED0002.xml}
+addons=$root/build/tests/vieweraddons
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME="$home/home" XDG_CONFIG_HOME="$home/home/.config" XDG_DATA_HOME="$home/home/.local/share"
+export ZR_REGISTRY_HKCU="$home/hkcu" ZR_REGISTRY_HKLM="$home/hklm" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$HOME/.config" "$XDG_RUNTIME_DIR" "$ZR_REGISTRY_HKLM" && chmod 700 "$XDG_RUNTIME_DIR"
+key='Software\VarenSoftware\Drillsuite\LogViewer\AddOns'
+cat > "$ZR_REGISTRY_HKLM/registry.txt" <<REG
+[$key\\a1]
+"Name"=sz:"ZrViewerAddOn"
+"DllName"=sz:"$addons/libzrvieweraddon_first.so"
+[$key\\a2]
+"Name"=sz:"ZrViewerAddOn2"
+"DllName"=sz:"$addons/libzrvieweraddon_second.so"
+REG
+export ZR_TEST_VADDON_RANGE=1
+export QT_QPA_PLATFORM=xcb OUT="$out" ROOT="$root" FILE="$file"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  cd "$ROOT"
+  ./run stratview "$FILE" /S &
+  pid=$!
+  for i in $(seq 1 240); do
+    win=$(xdotool search --name "柱状図" 2>/dev/null | head -1) && [ -n "$win" ] && break
+    sleep 0.5
+  done
+  sleep 3
+  xdotool windowsize "$win" 1280 1000 2>/dev/null || true
+  xdotool windowmove "$win" 0 0 2>/dev/null || true
+  sleep 1
+  # 200 % down to 100 %: four Ctrl-wheel turns.
+  xdotool mousemove 600 500
+  for i in 1 2 3 4; do
+    xdotool keydown ctrl click 5 keyup ctrl
+    sleep 0.4
+  done
+  sleep 1
+  # The first add-on item shows the frame; then the menu is opened again for the picture.
+  # "アドオン(A)" stands at x 220 on the menu bar, its first item one row below.
+  xdotool mousemove 220 8 click 1
+  sleep 1
+  xdotool mousemove 260 32 click 1
+  sleep 2
+  xdotool mousemove 220 8 click 1
+  sleep 1
+  import -window root "$OUT/stratview-addons.png"
+  xdotool key Escape
+  kill $pid
+  wait $pid 2>/dev/null || true
+'
+echo "$out/stratview-addons.png"

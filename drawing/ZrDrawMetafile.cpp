@@ -63,9 +63,9 @@ void TZrDrawMetafile::EndDraw() {
     const int vw = a > 0 ? static_cast<int>(dev.HorzRes * w / a) : w;
     const int vh = b > 0 ? static_cast<int>(dev.VertRes * h / b) : h;
     FResult->SetSize(vw, vh);
-    QPainter stretch(&FResult->Picture());
-    FWork->Play(&stretch, QRectF(0, 0, vw, vh));
-    stretch.end();
+    // The work page stretched onto the reference frame: the result replays the work
+    // recording over its own frame, which draws the same as recording it again scaled.
+    FResult->AdoptPicture(FWork->Picture(), FWork->Size());
   }
 }
 

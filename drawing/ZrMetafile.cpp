@@ -8,15 +8,17 @@
 void TZrMetafile::Clear() {
   FPicture = QPicture();
   FFrame = QSize();
+  FContent = QSize();
   FMMWidth = 0;
   FMMHeight = 0;
 }
 
 void TZrMetafile::Play(QPainter* painter, const QRectF& target) const {
-  if (!painter || FPicture.isNull() || FFrame.width() <= 0 || FFrame.height() <= 0) return;
+  const QSize frame = FContent.isValid() ? FContent : FFrame;
+  if (!painter || FPicture.isNull() || frame.width() <= 0 || frame.height() <= 0) return;
   painter->save();
   painter->translate(target.topLeft());
-  painter->scale(target.width() / FFrame.width(), target.height() / FFrame.height());
+  painter->scale(target.width() / frame.width(), target.height() / frame.height());
   // A picture replays scaled by the device's resolution over its own; undo that, so that the
   // page fills the target on every device.
   if (QPaintDevice* device = painter->device()) {

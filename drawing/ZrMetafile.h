@@ -19,6 +19,12 @@ class TZrMetafile {
   // The logical frame of the recording (reference pixels, or paper units for a work page).
   void SetSize(int width, int height) { FFrame = QSize(width, height); }
   QSize Size() const { return FFrame; }
+  // Takes over another page's recording, whose own logical frame is `content`: it replays as
+  // if it had been stretched onto this page's frame, without recording it a second time.
+  void AdoptPicture(const QPicture& picture, const QSize& content) {
+    FPicture = picture;
+    FContent = content;
+  }
   // True size in 0.01 mm.
   int MMWidth() const { return FMMWidth; }
   int MMHeight() const { return FMMHeight; }
@@ -36,6 +42,7 @@ class TZrMetafile {
  private:
   QPicture FPicture;
   QSize FFrame;
+  QSize FContent;  // the recording's own frame when adopted; else the recording fills FFrame
   int FMMWidth = 0;
   int FMMHeight = 0;
 };

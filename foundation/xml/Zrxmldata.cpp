@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,52 @@ void ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) {
   }
 }
 
+// ---- the parse's node pool --------------------------------------------------------------------
+
+// The nodes of one parse are carved out of a few large blocks instead of one heap block each.
+// Every node still has its own shared pointer (and is destroyed when its last owner goes), but
+// its memory returns to the pool only as a whole: the pool lives until its last node is gone.
+class TZrXmlNodePool {
+ public:
+  void* Allocate(size_t bytes, size_t align) {
+    size_t at = (FUsed + align - 1) & ~(align - 1);
+    if (!FBlocks.empty() && at + bytes <= FBlockSize) {
+      FUsed = at + bytes;
+      return FBlocks.back().get() + at;
+    }
+    // Blocks grow with the document up to 64 KB each, below the size the C library would map
+    // fresh pages for (and fault them in again on every parse).
+    FBlockSize = std::max(bytes, std::min<size_t>(FBlockSize == 0 ? 8192 : FBlockSize * 2, 65536));
+    FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(FBlockSize));
+    FUsed = bytes;
+    return FBlocks.back().get();
+  }
+
+ private:
+  std::vector<std::unique_ptr<std::byte[]>> FBlocks;  // new[] aligns for any node
+  size_t FBlockSize = 0;                               // of the last block
+  size_t FUsed = 0;                                    // of the last block
+};
+
+// The allocator of allocate_shared: each node's control block keeps the pool alive.
+template <class T>
+struct TZrXmlPoolAllocator {
+  using value_type = T;
+  explicit TZrXmlPoolAllocator(std::shared_ptr<TZrXmlNodePool> pool) : Pool(std::move(pool)) {}
+  template <class U>
+  TZrXmlPoolAllocator(const TZrXmlPoolAllocator<U>& other) : Pool(other.Pool) {}
+  T* allocate(size_t n) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return static_cast<T*>(Pool->Allocate(n * sizeof(T), alignof(T)));
+  }
+  void deallocate(T*, size_t) noexcept {}
+  template <class U>
+  bool operator==(const TZrXmlPoolAllocator<U>& other) const {
+    return Pool == other.Pool;
+  }
+  std::shared_ptr<TZrXmlNodePool> Pool;
+};
+
 // ---- the reader ------------------------------------------------------------------------------
 
 const QString kErrTagNotClosed = u"タグが閉じていません"_qs;
@@ -129,7 +176,8 @@ class TZrXmlReader {
       : FDocument(document),
         FText(text),
         FChars(reinterpret_cast<const char16_t*>(text.utf16())),
-        FLength(text.size()) {}
+        FLength(text.size()),
+        FAllocator(std::make_shared<TZrXmlNodePool>()) {}
 
   // Throws false after recording one of the four parse errors.
   void Run() {
@@ -177,8 +225,12 @@ class TZrXmlReader {
       }
       data = collapsed;
     }
+    // Mostly the node's only chunk: its text is made in one piece, at its size.
     if (hasAmp) {
+      if (node->Text.isEmpty()) node->Text.reserve(data.size());
       AppendUnescaped(node->Text, data);
+    } else if (node->Text.isEmpty()) {
+      node->Text = data.toString();
     } else {
       node->Text.append(data);
     }
@@ -273,6 +325,16 @@ class TZrXmlReader {
     return FNames[slot];
   }
 
+  // Appends a node from the pool, as AddChild appends one: a parse only ever appends to the
+  // document, whose iteration ReleaseChildren left at the end, and to nodes it made itself.
+  TZrXmlNode* NewChild(TZrXmlNode* parent, QString name) {
+    TZrXmlNodePtr node = std::allocate_shared<TZrXmlNode>(FAllocator, parent);
+    node->Name = std::move(name);
+    if (parent == &FDocument) parent->ResetIteration();
+    parent->Children.push_back(std::move(node));
+    return parent->Children.back().get();
+  }
+
   // Handles the tag at [p, p + len); returns the new current node.
   TZrXmlNode* HandleTag(TZrXmlNode* current, qsizetype p, qsizetype len) {
     const char16_t second = len > 1 ? FChars[p + 1] : 0;
@@ -293,13 +355,13 @@ class TZrXmlReader {
       // that lacks it keeps its last character, so that writing it back (which adds "?>")
       // neither loses a closing quote nor makes a text that no longer parses.
       if (!attributes.isEmpty() && attributes.back() == u'?') attributes.chop(1);
-      TZrXmlNode* child = current->AddChild(name.toString());
+      TZrXmlNode* child = NewChild(current, name.toString());
       child->Attribute.Text = TrimLow(attributes).toString();
       child->Kind = xkDeclaration;
       return current;
     }
     if (second == u'!') {
-      TZrXmlNode* child = current->AddChild(name.toString());
+      TZrXmlNode* child = NewChild(current, name.toString());
       child->Attribute.Text = attributes.toString();
       child->Kind = xkMarkup;
       return current;
@@ -311,11 +373,11 @@ class TZrXmlReader {
       } else if (name.endsWith(u'/')) {
         name.chop(1);
       }
-      TZrXmlNode* child = current->AddChild(NameText(current, name));
+      TZrXmlNode* child = NewChild(current, NameText(current, name));
       child->Attribute.Text = attributes.toString();
       return current;
     }
-    TZrXmlNode* child = current->AddChild(NameText(current, name));
+    TZrXmlNode* child = NewChild(current, NameText(current, name));
     child->Attribute.Text = attributes.toString();
     return child;
   }
@@ -326,6 +388,7 @@ class TZrXmlReader {
   qsizetype FLength;
   std::vector<QString> FNames;  // the name table of NameText (null: a free slot)
   size_t FNameCount = 0;
+  TZrXmlPoolAllocator<TZrXmlNode> FAllocator;
 };
 
 // ---- the writer ------------------------------------------------------------------------------
@@ -744,8 +807,8 @@ qsizetype MostNodesIn(const QString& text) {
   const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
   qsizetype count = 0;
-  for (qsizetype i = 0; i < n; ++i)
-    if (p[i] == u'<' && (i + 1 >= n || p[i + 1] != u'/')) ++count;
+  for (qsizetype i = FindChar(p, 0, n, u'<'); i < n; i = FindChar(p, i + 1, n, u'<'))
+    if (i + 1 >= n || p[i + 1] != u'/') ++count;
   return count;
 }
 

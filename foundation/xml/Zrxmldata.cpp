@@ -179,8 +179,21 @@ class TZrXmlReader {
         FLength(text.size()),
         FAllocator(std::make_shared<TZrXmlNodePool>()) {}
 
-  // Throws false after recording one of the four parse errors.
+  // Throws false after recording one of the four parse errors; the nodes read so far are in
+  // the tree then too.
   void Run() {
+    FOpen.push_back({&FDocument, 0});
+    try {
+      ReadAll();
+    } catch (bool) {
+      CloseAll();
+      throw;
+    }
+    CloseAll();
+  }
+
+ private:
+  void ReadAll() {
     TZrXmlNode* current = &FDocument;
     qsizetype pending = 0;
     for (qsizetype i = 0; i < FLength;) {
@@ -189,14 +202,37 @@ class TZrXmlReader {
       if (lt == FLength) break;
       AppendCharacterData(current, pending, lt);
       const qsizetype end = ReadTag(lt);
-      current = HandleTag(current, lt, end - lt + 1);
+      TZrXmlNode* next = HandleTag(current, lt, end - lt + 1);
+      if (next == current->Parent && next != nullptr) {
+        Close();
+      } else if (next != current) {
+        FOpen.push_back({next, FPending.size()});
+      }
+      current = next;
       i = end + 1;
       pending = end + 1;
     }
     // Character data after the last tag is dropped; open elements are not reported.
   }
 
- private:
+  // The children of the open elements wait in FPending until their parent closes, and then move
+  // into its list at once, at their number: no list grows child by child.
+  void Close() {
+    const TOpenElement open = FOpen.back();
+    FOpen.pop_back();
+    const auto first = FPending.begin() + static_cast<std::ptrdiff_t>(open.FirstPending);
+    if (first == FPending.end()) return;
+    std::vector<TZrXmlNodePtr>& children = open.Node->Children;
+    children.reserve(children.size() + static_cast<size_t>(FPending.end() - first));
+    children.insert(children.end(), std::make_move_iterator(first), std::make_move_iterator(FPending.end()));
+    FPending.erase(first, FPending.end());
+    // As AddChild leaves it: the document's iteration was at the end, every other node is new.
+    if (open.Node == &FDocument) FDocument.ResetIteration();
+  }
+  void CloseAll() {
+    while (!FOpen.empty()) Close();
+  }
+
   [[noreturn]] static void Fail(const QString& message) {
     AddError(message, QString(), QString());
     throw false;
@@ -325,14 +361,13 @@ class TZrXmlReader {
     return FNames[slot];
   }
 
-  // Appends a node from the pool, as AddChild appends one: a parse only ever appends to the
-  // document, whose iteration ReleaseChildren left at the end, and to nodes it made itself.
+  // A new child of the innermost open element, from the pool; it joins the parent's list when
+  // the parent closes.
   TZrXmlNode* NewChild(TZrXmlNode* parent, QString name) {
     TZrXmlNodePtr node = std::allocate_shared<TZrXmlNode>(FAllocator, parent);
     node->Name = std::move(name);
-    if (parent == &FDocument) parent->ResetIteration();
-    parent->Children.push_back(std::move(node));
-    return parent->Children.back().get();
+    FPending.push_back(std::move(node));
+    return FPending.back().get();
   }
 
   // Handles the tag at [p, p + len); returns the new current node.
@@ -389,6 +424,12 @@ class TZrXmlReader {
   std::vector<QString> FNames;  // the name table of NameText (null: a free slot)
   size_t FNameCount = 0;
   TZrXmlPoolAllocator<TZrXmlNode> FAllocator;
+  struct TOpenElement {
+    TZrXmlNode* Node;
+    size_t FirstPending;  // its first child in FPending
+  };
+  std::vector<TOpenElement> FOpen;   // the document, then each open element inward
+  std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
 };
 
 // ---- the writer ------------------------------------------------------------------------------

@@ -279,9 +279,7 @@ class TZrXmlReader {
     // Most tags hold no quote before their first >: that > closes them.
     const qsizetype gt = FindChar(FChars, p + 1, FLength, u'>');
     if (gt == FLength) Fail(kErrTagNotClosed);
-    bool quoted = false;
-    for (qsizetype q = p + 1; q < gt; ++q) quoted |= FChars[q] == u'"' || FChars[q] == u'\'';
-    if (!quoted) return gt;
+    if (!comment) return CloseOfQuotedTag(p, gt);
     char16_t quote = 0;
     for (qsizetype q = p + 1; q < FLength; ++q) {
       const char16_t c = FChars[q];
@@ -296,6 +294,24 @@ class TZrXmlReader {
       }
     }
     Fail(kErrTagNotClosed);
+  }
+
+  // The > that closes the tag at p (not a comment), the first > being at gt: the first > outside
+  // a quoted part, skipping from each opening quote straight to its closing one.
+  qsizetype CloseOfQuotedTag(qsizetype p, qsizetype gt) const {
+    qsizetype q = p + 1;
+    for (;;) {
+      const qsizetype doubleQuote = FindChar(FChars, q, gt, u'"');
+      const qsizetype open = FindChar(FChars, q, doubleQuote, u'\'');  // a ' before it, or doubleQuote
+      if (open == gt) return gt;
+      const qsizetype close = FindChar(FChars, open + 1, FLength, FChars[open]);
+      if (close == FLength) Fail(kErrTagNotClosed);
+      q = close + 1;
+      if (gt < q) {
+        gt = FindChar(FChars, q, FLength, u'>');
+        if (gt == FLength) Fail(kErrTagNotClosed);
+      }
+    }
   }
 
   // Splits the tag at [p, p + len) into its name and its (trimmed) attribute text.

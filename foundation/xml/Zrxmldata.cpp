@@ -265,6 +265,8 @@ class TZrXmlReader {
     if (hasAmp) {
       if (node->Text.isEmpty()) node->Text.reserve(data.size());
       AppendUnescaped(node->Text, data);
+    } else if (node->Text.isEmpty() && data.size() <= kSharedTextLength) {
+      node->Text = SharedText(data);  // short values repeat: "0", "100", codes
     } else if (node->Text.isEmpty()) {
       node->Text = data.toString();
     } else {
@@ -347,10 +349,17 @@ class TZrXmlReader {
     return h;
   }
 
+  // Element texts up to this length are shared like names.
+  static constexpr qsizetype kSharedTextLength = 16;
+
   // The name as a text, shared with every earlier node of the same name in this parse, so that
   // a repeated name costs no allocation: a table of the names seen, open addressing, kept at
   // most half full.
-  QString NameText(const TZrXmlNode*, QStringView name) {
+  QString NameText(const TZrXmlNode*, QStringView name) { return SharedText(name); }
+
+  // The text, shared with every earlier name or short text of the same characters in this
+  // parse (the table of NameText).
+  QString SharedText(QStringView name) {
     if (name.isEmpty()) return name.toString();
     if (FNames.empty()) FNames.resize(256);
     size_t mask = FNames.size() - 1;

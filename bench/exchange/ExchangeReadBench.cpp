@@ -3,7 +3,7 @@
 // iconv decoding of the Shift_JIS files to UTF-8, a pugixml parse, and a walk over every element
 // that reads its name, its text and its attributes.
 // Each of our benchmarks reports "x_peer": its time per run divided by the peer's for the same
-// files (1.0 = as fast, below 1.0 = faster). The Scaled benchmark with 10 copies also reports
+// files (1.0 = as fast, below 1.0 = faster), both in the thread's CPU time. The Scaled benchmark with 10 copies also reports
 // "x_one_copy": its time divided by the time for one copy of the body, measured in the same run
 // (linear growth gives 10).
 //
@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <map>
 #include <string>
@@ -144,9 +145,24 @@ void PeerRead(const TSample& s) {
   if (!ok) Die("pugixml parse failed", s.Name);
 }
 
+// The calling thread's CPU time, the clock of every ratio: on a shared, loaded machine the wall
+// clock also counts the time other processes hold the cores, and the ratios would measure them.
+struct TThreadCpuClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<TThreadCpuClock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+  }
+};
+
 template <class F>
 double SecondsPerRun(F&& run) {
-  using Clock = std::chrono::steady_clock;
+  using Clock = TThreadCpuClock;
   run();
   int runs = 0;
   const auto start = Clock::now();
@@ -178,7 +194,7 @@ double RunRead(benchmark::State& state, const std::vector<const TSample*>& docs)
   const double peer = SecondsPerRun([&] {
     for (const TSample* s : docs) PeerRead(*s);
   });
-  using Clock = std::chrono::steady_clock;
+  using Clock = TThreadCpuClock;
   double ours = 0;
   for (auto _ : state) {
     const auto start = Clock::now();

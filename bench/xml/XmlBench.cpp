@@ -1,7 +1,8 @@
 // Parse and write throughput of the XML model over the public exchange samples, decoding and
 // encoding included, beside pugixml working on the UTF-8 bytes of the same documents.
 // Each of our benchmarks reports "x_pugixml": its time per run divided by pugixml's for the same
-// documents (1.0 = as fast, 4.0 = four times slower). The Scaled benchmarks parse the largest
+// documents (1.0 = as fast, 4.0 = four times slower), both in the thread's CPU time.
+// ParseDecoded times our parse of the already decoded text alone. The Scaled benchmarks parse the largest
 // sample and a document made of ten copies of its body, to show the cost grows linearly; the
 // parse of ten copies also reports "x_one_copy", its time divided by one copy's in the same run.
 //
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -136,10 +138,25 @@ size_t PugiWrite(const pugi::xml_document& doc) {
   return w.Out.size();
 }
 
+// The calling thread's CPU time, the clock of every ratio: on a shared, loaded machine the wall
+// clock also counts the time other processes hold the cores, and the ratios would measure them.
+struct TThreadCpuClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<TThreadCpuClock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+  }
+};
+
 // Seconds per call of `run`, timed for at least a quarter of a second.
 template <class F>
 double SecondsPerRun(F&& run) {
-  using Clock = std::chrono::steady_clock;
+  using Clock = TThreadCpuClock;
   run();  // warm up
   int runs = 0;
   const auto start = Clock::now();
@@ -177,7 +194,7 @@ double RunParse(benchmark::State& state, const std::vector<const TSample*>& docs
       PugiParse(*s, d);
     }
   });
-  using Clock = std::chrono::steady_clock;
+  using Clock = TThreadCpuClock;
   double ours = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -203,7 +220,7 @@ void RunWrite(benchmark::State& state, const std::vector<const TSample*>& docs) 
   const double pugi = SecondsPerRun([&] {
     for (const auto& d : theirs) benchmark::DoNotOptimize(PugiWrite(d));
   });
-  using Clock = std::chrono::steady_clock;
+  using Clock = TThreadCpuClock;
   double seconds = 0;
   int64_t written = 0;
   for (auto _ : state) {
@@ -216,6 +233,35 @@ void RunWrite(benchmark::State& state, const std::vector<const TSample*>& docs) 
 }
 
 void BM_ParseSamples(benchmark::State& state) { RunParse(state, AllSamples()); }
+
+// The parse alone: our parser on the decoded text, pugixml on the UTF-8 bytes.
+void BM_ParseDecodedSamples(benchmark::State& state) {
+  const auto docs = AllSamples();
+  std::vector<QString> texts;
+  for (const TSample* s : docs) {
+    texts.emplace_back();
+    if (!ZrDecodeText(s->Bytes, s->Encoding, texts.back()).Ok) Die("cannot decode", s->Name);
+  }
+  const double pugi = SecondsPerRun([&] {
+    for (const TSample* s : docs) {
+      pugi::xml_document d;
+      PugiParse(*s, d);
+    }
+  });
+  using Clock = TThreadCpuClock;
+  double ours = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (size_t i = 0; i < docs.size(); ++i) {
+      TZrXmlNode doc;
+      if (!doc.LoadFromText(texts[i], docs[i]->Code)) Die("parse failed", docs[i]->Name);
+      benchmark::DoNotOptimize(doc.Children.data());
+    }
+    ours += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
+  state.counters["x_pugixml"] = PerIteration(state, ours) / pugi;
+}
 void BM_WriteSamples(benchmark::State& state) { RunWrite(state, AllSamples()); }
 
 void BM_PugixmlParseSamples(benchmark::State& state) {
@@ -260,6 +306,7 @@ void BM_WriteScaled(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ParseSamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDecodedSamples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlParseSamples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSamples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugixmlWriteSamples)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,52 @@ void ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) {
   }
 }
 
+// ---- the parse's node pool --------------------------------------------------------------------
+
+// The nodes of one parse are carved out of a few large blocks instead of one heap block each.
+// Every node still has its own shared pointer (and is destroyed when its last owner goes), but
+// its memory returns to the pool only as a whole: the pool lives until its last node is gone.
+class TZrXmlNodePool {
+ public:
+  void* Allocate(size_t bytes, size_t align) {
+    size_t at = (FUsed + align - 1) & ~(align - 1);
+    if (!FBlocks.empty() && at + bytes <= FBlockSize) {
+      FUsed = at + bytes;
+      return FBlocks.back().get() + at;
+    }
+    // Blocks grow with the document up to 64 KB each, below the size the C library would map
+    // fresh pages for (and fault them in again on every parse).
+    FBlockSize = std::max(bytes, std::min<size_t>(FBlockSize == 0 ? 8192 : FBlockSize * 2, 65536));
+    FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(FBlockSize));
+    FUsed = bytes;
+    return FBlocks.back().get();
+  }
+
+ private:
+  std::vector<std::unique_ptr<std::byte[]>> FBlocks;  // new[] aligns for any node
+  size_t FBlockSize = 0;                               // of the last block
+  size_t FUsed = 0;                                    // of the last block
+};
+
+// The allocator of allocate_shared: each node's control block keeps the pool alive.
+template <class T>
+struct TZrXmlPoolAllocator {
+  using value_type = T;
+  explicit TZrXmlPoolAllocator(std::shared_ptr<TZrXmlNodePool> pool) : Pool(std::move(pool)) {}
+  template <class U>
+  TZrXmlPoolAllocator(const TZrXmlPoolAllocator<U>& other) : Pool(other.Pool) {}
+  T* allocate(size_t n) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return static_cast<T*>(Pool->Allocate(n * sizeof(T), alignof(T)));
+  }
+  void deallocate(T*, size_t) noexcept {}
+  template <class U>
+  bool operator==(const TZrXmlPoolAllocator<U>& other) const {
+    return Pool == other.Pool;
+  }
+  std::shared_ptr<TZrXmlNodePool> Pool;
+};
+
 // ---- the reader ------------------------------------------------------------------------------
 
 const QString kErrTagNotClosed = u"タグが閉じていません"_qs;
@@ -129,10 +176,24 @@ class TZrXmlReader {
       : FDocument(document),
         FText(text),
         FChars(reinterpret_cast<const char16_t*>(text.utf16())),
-        FLength(text.size()) {}
+        FLength(text.size()),
+        FAllocator(std::make_shared<TZrXmlNodePool>()) {}
 
-  // Throws false after recording one of the four parse errors.
+  // Throws false after recording one of the four parse errors; the nodes read so far are in
+  // the tree then too.
   void Run() {
+    FOpen.push_back({&FDocument, 0});
+    try {
+      ReadAll();
+    } catch (bool) {
+      CloseAll();
+      throw;
+    }
+    CloseAll();
+  }
+
+ private:
+  void ReadAll() {
     TZrXmlNode* current = &FDocument;
     qsizetype pending = 0;
     for (qsizetype i = 0; i < FLength;) {
@@ -141,14 +202,37 @@ class TZrXmlReader {
       if (lt == FLength) break;
       AppendCharacterData(current, pending, lt);
       const qsizetype end = ReadTag(lt);
-      current = HandleTag(current, lt, end - lt + 1);
+      TZrXmlNode* next = HandleTag(current, lt, end - lt + 1);
+      if (next == current->Parent && next != nullptr) {
+        Close();
+      } else if (next != current) {
+        FOpen.push_back({next, FPending.size()});
+      }
+      current = next;
       i = end + 1;
       pending = end + 1;
     }
     // Character data after the last tag is dropped; open elements are not reported.
   }
 
- private:
+  // The children of the open elements wait in FPending until their parent closes, and then move
+  // into its list at once, at their number: no list grows child by child.
+  void Close() {
+    const TOpenElement open = FOpen.back();
+    FOpen.pop_back();
+    const auto first = FPending.begin() + static_cast<std::ptrdiff_t>(open.FirstPending);
+    if (first == FPending.end()) return;
+    std::vector<TZrXmlNodePtr>& children = open.Node->Children;
+    children.reserve(children.size() + static_cast<size_t>(FPending.end() - first));
+    children.insert(children.end(), std::make_move_iterator(first), std::make_move_iterator(FPending.end()));
+    FPending.erase(first, FPending.end());
+    // As AddChild leaves it: the document's iteration was at the end, every other node is new.
+    if (open.Node == &FDocument) FDocument.ResetIteration();
+  }
+  void CloseAll() {
+    while (!FOpen.empty()) Close();
+  }
+
   [[noreturn]] static void Fail(const QString& message) {
     AddError(message, QString(), QString());
     throw false;
@@ -177,8 +261,14 @@ class TZrXmlReader {
       }
       data = collapsed;
     }
+    // Mostly the node's only chunk: its text is made in one piece, at its size.
     if (hasAmp) {
+      if (node->Text.isEmpty()) node->Text.reserve(data.size());
       AppendUnescaped(node->Text, data);
+    } else if (node->Text.isEmpty() && data.size() <= kSharedTextLength) {
+      node->Text = SharedText(data);  // short values repeat: "0", "100", codes
+    } else if (node->Text.isEmpty()) {
+      node->Text = data.toString();
     } else {
       node->Text.append(data);
     }
@@ -191,9 +281,7 @@ class TZrXmlReader {
     // Most tags hold no quote before their first >: that > closes them.
     const qsizetype gt = FindChar(FChars, p + 1, FLength, u'>');
     if (gt == FLength) Fail(kErrTagNotClosed);
-    bool quoted = false;
-    for (qsizetype q = p + 1; q < gt; ++q) quoted |= FChars[q] == u'"' || FChars[q] == u'\'';
-    if (!quoted) return gt;
+    if (!comment) return CloseOfQuotedTag(p, gt);
     char16_t quote = 0;
     for (qsizetype q = p + 1; q < FLength; ++q) {
       const char16_t c = FChars[q];
@@ -208,6 +296,24 @@ class TZrXmlReader {
       }
     }
     Fail(kErrTagNotClosed);
+  }
+
+  // The > that closes the tag at p (not a comment), the first > being at gt: the first > outside
+  // a quoted part, skipping from each opening quote straight to its closing one.
+  qsizetype CloseOfQuotedTag(qsizetype p, qsizetype gt) const {
+    qsizetype q = p + 1;
+    for (;;) {
+      const qsizetype doubleQuote = FindChar(FChars, q, gt, u'"');
+      const qsizetype open = FindChar(FChars, q, doubleQuote, u'\'');  // a ' before it, or doubleQuote
+      if (open == gt) return gt;
+      const qsizetype close = FindChar(FChars, open + 1, FLength, FChars[open]);
+      if (close == FLength) Fail(kErrTagNotClosed);
+      q = close + 1;
+      if (gt < q) {
+        gt = FindChar(FChars, q, FLength, u'>');
+        if (gt == FLength) Fail(kErrTagNotClosed);
+      }
+    }
   }
 
   // Splits the tag at [p, p + len) into its name and its (trimmed) attribute text.
@@ -243,10 +349,17 @@ class TZrXmlReader {
     return h;
   }
 
+  // Element texts up to this length are shared like names.
+  static constexpr qsizetype kSharedTextLength = 16;
+
   // The name as a text, shared with every earlier node of the same name in this parse, so that
   // a repeated name costs no allocation: a table of the names seen, open addressing, kept at
   // most half full.
-  QString NameText(const TZrXmlNode*, QStringView name) {
+  QString NameText(const TZrXmlNode*, QStringView name) { return SharedText(name); }
+
+  // The text, shared with every earlier name or short text of the same characters in this
+  // parse (the table of NameText).
+  QString SharedText(QStringView name) {
     if (name.isEmpty()) return name.toString();
     if (FNames.empty()) FNames.resize(256);
     size_t mask = FNames.size() - 1;
@@ -273,6 +386,15 @@ class TZrXmlReader {
     return FNames[slot];
   }
 
+  // A new child of the innermost open element, from the pool; it joins the parent's list when
+  // the parent closes.
+  TZrXmlNode* NewChild(TZrXmlNode* parent, QString name) {
+    TZrXmlNodePtr node = std::allocate_shared<TZrXmlNode>(FAllocator, parent);
+    node->Name = std::move(name);
+    FPending.push_back(std::move(node));
+    return FPending.back().get();
+  }
+
   // Handles the tag at [p, p + len); returns the new current node.
   TZrXmlNode* HandleTag(TZrXmlNode* current, qsizetype p, qsizetype len) {
     const char16_t second = len > 1 ? FChars[p + 1] : 0;
@@ -293,13 +415,13 @@ class TZrXmlReader {
       // that lacks it keeps its last character, so that writing it back (which adds "?>")
       // neither loses a closing quote nor makes a text that no longer parses.
       if (!attributes.isEmpty() && attributes.back() == u'?') attributes.chop(1);
-      TZrXmlNode* child = current->AddChild(name.toString());
+      TZrXmlNode* child = NewChild(current, name.toString());
       child->Attribute.Text = TrimLow(attributes).toString();
       child->Kind = xkDeclaration;
       return current;
     }
     if (second == u'!') {
-      TZrXmlNode* child = current->AddChild(name.toString());
+      TZrXmlNode* child = NewChild(current, name.toString());
       child->Attribute.Text = attributes.toString();
       child->Kind = xkMarkup;
       return current;
@@ -311,11 +433,11 @@ class TZrXmlReader {
       } else if (name.endsWith(u'/')) {
         name.chop(1);
       }
-      TZrXmlNode* child = current->AddChild(NameText(current, name));
+      TZrXmlNode* child = NewChild(current, NameText(current, name));
       child->Attribute.Text = attributes.toString();
       return current;
     }
-    TZrXmlNode* child = current->AddChild(NameText(current, name));
+    TZrXmlNode* child = NewChild(current, NameText(current, name));
     child->Attribute.Text = attributes.toString();
     return child;
   }
@@ -326,6 +448,13 @@ class TZrXmlReader {
   qsizetype FLength;
   std::vector<QString> FNames;  // the name table of NameText (null: a free slot)
   size_t FNameCount = 0;
+  TZrXmlPoolAllocator<TZrXmlNode> FAllocator;
+  struct TOpenElement {
+    TZrXmlNode* Node;
+    size_t FirstPending;  // its first child in FPending
+  };
+  std::vector<TOpenElement> FOpen;   // the document, then each open element inward
+  std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
 };
 
 // ---- the writer ------------------------------------------------------------------------------
@@ -744,8 +873,8 @@ qsizetype MostNodesIn(const QString& text) {
   const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
   qsizetype count = 0;
-  for (qsizetype i = 0; i < n; ++i)
-    if (p[i] == u'<' && (i + 1 >= n || p[i + 1] != u'/')) ++count;
+  for (qsizetype i = FindChar(p, 0, n, u'<'); i < n; i = FindChar(p, i + 1, n, u'<'))
+    if (i + 1 >= n || p[i + 1] != u'/') ++count;
   return count;
 }
 

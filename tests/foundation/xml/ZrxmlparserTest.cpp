@@ -56,6 +56,9 @@ TEST(XmlParser, ReadsDocumentsIntoTheExpectedTree) {
       {"runs of blanks and tabs become their first character, line ends stay",
        u"<a>x \t y\t  z\r\nw</a>", u"0 a [] {x y\tz\r\nw}\n"},
       {"a > inside a quoted attribute value", u"<a x='1>2' y=\"<\">t</a>", u"0 a [x='1>2' y=\"<\"] {t}\n"},
+      {"quotes of either kind hold the other kind and >",
+       u"<r><a x=\"it's>\" y='\"q\"' z=''>t</a><b x='>'/></r>",
+       u"0 r [] {}\n  0 a [x=\"it's>\" y='\"q\"' z=''] {t}\n  0 b [x='>'] {}\n"},
       {"self-closing forms", u"<r><a/><a x='1'/><a /><a\tx=\"2\" /></r>",
        u"0 r [] {}\n  0 a [] {}\n  0 a [x='1'] {}\n  0 a [] {}\n  0 a [x=\"2\"] {}\n"},
       {"declaration with a blank before ?>", u"<?xml version=\"1.0\" ?>", u"1 xml [version=\"1.0\"] {}\n"},
@@ -124,6 +127,19 @@ TEST(XmlParser, LoadReplacesTheChildrenAndRecordsTheEncoding) {
   ASSERT_TRUE(doc.LoadFromText(QString(), 1));
   EXPECT_TRUE(doc.Children.empty());
   EXPECT_EQ(doc.NextChild(), nullptr);
+}
+
+TEST(XmlParser, EqualTextsOfTwoNodesChangeApart) {
+  TZrXmlNode doc;
+  ASSERT_TRUE(doc.LoadFromText(u"<r><a>0</a><b>0</b><a>0</a></r>"_qs, 1));
+  TZrXmlNode* r = doc.Children[0].get();
+  r->Children[0]->Text.append(u'1');
+  r->Children[1]->Name.append(u'2');
+  EXPECT_EQ(r->Children[0]->Text, u"01"_qs);
+  EXPECT_EQ(r->Children[1]->Text, u"0"_qs);
+  EXPECT_EQ(r->Children[1]->Name, u"b2"_qs);
+  EXPECT_EQ(r->Children[2]->Name, u"a"_qs);
+  EXPECT_EQ(r->Children[2]->Text, u"0"_qs);
 }
 
 TEST(XmlParser, LoadedChildrenIterateFromTheStart) {

@@ -4,6 +4,7 @@
 #include "Columncatalogue.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
+#include "Drawwatertubelegend.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
 
@@ -91,12 +92,7 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
       f.SetFontColor(color);
     }
     f.HLine(0, y, w);
-    f.MoveTo(c, y);
-    f.LineTo(c - 100, y - 80);
-    f.LineTo(c + 100, y - 80);
-    f.LineTo(c, y);
-    f.HLine(c - 80, y + 40, 160);
-    f.HLine(c - 50, y + 80, 100);
+    DrawWaterLevelSign(f, c, y);
     f.DrawStringFit(c, y - 100, w, 34, depth.FormatDecimals(2));
     if (s.show_date && !r.Date.isEmpty())
       f.DrawStringFit(c, y - log.PickBySize(350, 400), w, 34, MonthDayText(r.Date));

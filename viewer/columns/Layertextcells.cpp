@@ -102,6 +102,24 @@ void BuildCodeColumn(const TTextColumnPlace& place, int kind, const std::vector<
   group.push_back(std::move(column));
 }
 
+// Each cell of a rock-class column with a text and a colour other than white filled in that
+// colour from left to right; the brush back to white.
+void FillRockClassColours(TDrawLog& log, const TTextColumn& column, int left, int right) {
+  const TLogViewerSettingData& s = *log.Setting;
+  TZrDrawIF& f = *log.Facade;
+  int top = 0;
+  for (const TTextCell& cell : column.cells) {
+    const int bottom = log.DepthToY(cell.depth, false);
+    const std::uint32_t color = s.rock_class_color_setting.FindColor(cell.text);
+    if (!IsEmptyText(cell.text) && top < bottom && color != kWhite) {
+      f.SetBrushColor(color);
+      f.FillRect({left, top, right, bottom});
+    }
+    top = bottom;
+  }
+  f.SetBrushColor(kWhite);
+}
+
 }  // namespace
 
 QString DensityText(const TDensityConsistency& item, std::int32_t edition) {
@@ -340,18 +358,8 @@ void DrawRockClassBandColumn(TDrawLog& log, TTextGroup& group, const TBoringLogD
   if (!measure && !group.empty()) {
     TZrDrawIF& f = *log.Facade;
     const TTextColumn& column = group.back();
+    FillRockClassColours(log, column, column.x, column.x + column.width);
     int top = 0;
-    for (const TTextCell& cell : column.cells) {
-      const int bottom = log.DepthToY(cell.depth, false);
-      const std::uint32_t color = s.rock_class_color_setting.FindColor(cell.text);
-      if (!IsEmptyText(cell.text) && top < bottom && color != kWhite) {
-        f.SetBrushColor(color);
-        f.FillRect({column.x, top, column.x + column.width, bottom});
-      }
-      top = bottom;
-    }
-    f.SetBrushColor(kWhite);
-    top = 0;
     for (const TTextCell& cell : column.cells) {
       const int bottom = log.DepthToY(cell.depth, false);
       if (!IsEmptyText(cell.text) && top < bottom)
@@ -364,21 +372,10 @@ void DrawRockClassBandColumn(TDrawLog& log, TTextGroup& group, const TBoringLogD
 }
 
 void DrawRockClassPartialColours(TDrawLog& log, const TTextColumn& column) {
-  const TLogViewerSettingData& s = *log.Setting;
-  TZrDrawIF& f = *log.Facade;
   const int x0 = column.x + column.width;
-  const int band = s.rock_class_color_bandwidth;
-  int top = 0;
-  for (const TTextCell& cell : column.cells) {
-    const int bottom = log.DepthToY(cell.depth, false);
-    const std::uint32_t color = s.rock_class_color_setting.FindColor(cell.text);
-    if (!IsEmptyText(cell.text) && top < bottom && color != kWhite) {
-      f.SetBrushColor(color);
-      f.FillRect({x0, top, x0 + band, bottom});
-    }
-    top = bottom;
-  }
-  f.SetBrushColor(kWhite);
+  const int band = log.Setting->rock_class_color_bandwidth;
+  FillRockClassColours(log, column, x0, x0 + band);
+  TZrDrawIF& f = *log.Facade;
   for (const TTextCell& cell : column.cells) f.HLine(x0, log.DepthToY(cell.depth, false), band);
 }
 

@@ -32,9 +32,6 @@ int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 int LeftThird(int x, int w) { return Trunc(x + w * 0.9 / 3); }
 int RightThird(int x, int w) { return Trunc(x + w * 2.1 / 3); }
 
-// The bracket of a fraction unit and the bracket with one ideographic space.
-QString FractionBracket() { return GetColumnHeaderText(97); }
-const QString kSingleBracket = u"(　)"_s;
 
 }  // namespace
 
@@ -43,11 +40,7 @@ void TDraw2015ColumnHeader::DrawHeader(TDrawLog& log, TZrDrawIF& draw,
                                        int logLength, const TBoringLogData* doc,
                                        std::vector<TColumnLine>& separators) {
   TDraw2015ColumnHeader header(&log, &draw, setting, headerHeight, logLength, doc, &separators);
-  header.PushFontSize(header.At(8, 10));
-  draw.SetStandardFont(3);
-  draw.SetFontWidthRatio(100);
-  header.Setup();
-  header.DrawColumns(setting);
+  header.DrawBand(setting);
 }
 
 TDraw2015ColumnHeader::~TDraw2015ColumnHeader() = default;
@@ -55,79 +48,17 @@ TDraw2015ColumnHeader::~TDraw2015ColumnHeader() = default;
 void TDraw2015ColumnHeader::Setup() { ScaleRowY = At(3200, 3700); }
 
 void TDraw2015ColumnHeader::PrepareColumn(const TColumnSetting& column) {
-  const int type = column.column_type;
-  Title = Get2015ColumnCaption(type, LogType);
-  if (type >= ctScale && type <= ctDepth)
-    Unit = u"(m)"_s;
-  else if (type == ctCoreAquisitionRate1 || type == ctCoreAquisitionRate2)
-    Unit = u"(%)"_s;
-  else if (type == ctCoreMass)
-    Unit = u"(kg)"_s;
-  else
-    Unit.clear();
+  Title = Get2015ColumnCaption(column.column_type, LogType);
+  Unit = PlainColumnUnit(column.column_type);
 }
 
 // --- column cells ---
 void TDraw2015ColumnHeader::DrawColumnHeader(const TColumnSetting& column,
                                              const TLogViewerSettingData& setting) {
-  const int x = column.x0;
-  const int w = column.width;
-  const int cx = x + w / 2;
-  const int h = HeaderHeight;
-  const auto title = [&] { DrawTitleText(cx, 100, h, kCentreTop, Title); };
-
   switch (column.column_type) {
-    case ctLog:
-      DrawComposedTitle(column, true);
-      return;
-    case ctLayerName:
-      DrawComposedTitle(column, false);
-      return;
-    case ctCoreAndRqd:
-    case ctCoreAndRqd2:
-      DrawCoreRqdHeader(column, setting.core_and_rqd);
-      return;
-    case ctGeologicalAge:
-      if (setting.geological_age_indipended) title();
-      return;
-    case ctStrumRockDivision:
-      return;
-    case ctWaterLevel:
-      title();
-      if (Japanese == 1) {
-        Draw->SetStandardFont(1);
-        Draw->DrawStringFit(cx, At(1400, 1700), w, kCentreMiddle, u"(m)"_s);
-        Draw->SetStandardFont(3);
-      }
-      return;
-    case ctGraphTests:
-      DrawGraphTestsHeader(column, setting.graph_tests);
-      return;
-    case ctSampling:
-      DrawSamplingHeader(column, setting.sampling);
-      return;
-    case ctDrillingInfo1:
-    case ctDrillingInfo2:
-      DrawDrillingInfoHeader(column, setting.drilling_info);
-      return;
-    case ctDatesWaterInfo:
-      DrawDatesWaterHeader(column, setting.dates_water);
-      return;
-    case ctPoreProtection:
-      DrawPoreProtectionHeader(column, setting.pore_protection);
-      return;
-    case ctGroungWaterMethod:
-      title();
-      DrawMethodRing(cx);
-      return;
-    default:
-      title();
-      if (!Unit.isEmpty()) {
-        Draw->SetStandardFont(1);
-        Draw->DrawStringFit(cx, h - 20, w, kCentreBottom, Unit);
-        Draw->SetStandardFont(3);
-      }
-      return;
+    case ctLog: DrawComposedTitle(column, true); break;
+    case ctLayerName: DrawComposedTitle(column, false); break;
+    default: DrawCommonColumnHeader(column, setting); break;
   }
 }
 
@@ -158,18 +89,6 @@ void TDraw2015ColumnHeader::DrawComposedTitle(const TColumnSetting& column, bool
   DrawTitleText(x + w / 2, 100, h, kCentreTop, Title);
 }
 
-void TDraw2015ColumnHeader::DrawMethodRing(int cx) {
-  if (!Data || Data->DataLists.GroundwaterFlows.empty()) return;
-  const int method = Data->DataLists.GroundwaterFlows.front().MethodCode;
-  int y = 0;
-  if (method == 1)
-    y = Japanese == 1 ? At(2290, 2730) : At(2450, 3020);
-  else if (method == 2)
-    y = Japanese == 1 ? At(2840, 3380) : At(2900, 3570);
-  else
-    return;
-  Draw->Circle(cx, y, At(150, 190), false);
-}
 // --- end column cells ---
 
 // --- SPT block ---
@@ -226,32 +145,9 @@ void TDraw2015ColumnHeader::DrawSptHeader(const TColumnSetting& column,
   Draw->SetStandardFont(3);
   x += d;
 
-  if (spt.show_times) {
-    const int t = spt.times_width;
-    const int tw = 3 * t;
-    AddSeparator(x, 800, TotalHeight);
-    Draw->SetStandardFont(1);
-    if (Japanese == 1) {
-      Draw->DrawStringFit(x + tw / 2, 1000, tw, kCentreMiddle, GetColumnHeaderText(27));
-      Draw->DrawStringFit(x + tw / 2, 1400, tw, kCentreMiddle, GetColumnHeaderText(28));
-    } else {
-      Draw->DrawStringFit(x + tw / 2, 950, tw, kCentreMiddle, GetColumnHeaderText(27));
-      Draw->DrawStringFit(x + tw / 2, 1200, tw, kCentreMiddle, GetColumnHeaderText(28));
-      Draw->DrawStringFit(x + tw / 2, 1450, tw, kCentreMiddle, GetColumnHeaderText(101));
-    }
-    for (int i = 0; i < 3; ++i) {
-      const int xi = Trunc(x + (i + 0.5) * t);
-      Draw->DrawStringFit(xi, At(1900, 2400), t, kCentreMiddle, QString::number(i * 100));
-      Draw->DrawStringFit(xi, At(3300, 3600), t, kCentreMiddle, QString::number((i + 1) * 100));
-    }
-    Draw->HLine(x, 1600, tw);
-    for (int i = 0; i < 3; ++i) AddSeparator(x + i * t, 1600, TotalHeight);
-    Draw->SetStandardFont(3);
-    for (int i = 0; i < 3; ++i)
-      Draw->DrawStringFit(Trunc(x + (i + 0.5) * t), At(2700, 3000), t, kCentreMiddle,
-                          GetColumnHeaderText(38));
-    x += tw;
-  }
+  if (spt.show_times)
+    DrawSptTimesColumns(x, spt.times_width, {27, 28, 101}, 100, At(1900, 2400), At(3300, 3600),
+                        At(2700, 3000));
 
   const int p = spt.total_width;
   AddSeparator(x, 800, TotalHeight);
@@ -281,22 +177,10 @@ void TDraw2015ColumnHeader::DrawSptHeader(const TColumnSetting& column,
 // --- end SPT block ---
 
 // --- drilling conditions ---
-void TDraw2015ColumnHeader::DrawUnitMark(int cx, int width, const QString& bracket,
-                                         const QString& upper, int upperY, const QString& lower,
-                                         int lowerY) {
-  if (!bracket.isEmpty()) Draw->DrawString(cx, HeaderHeight - 20, kCentreBottom, bracket);
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(cx, upperY, width, kCentreMiddle, upper);
-  if (!lower.isEmpty()) Draw->DrawStringFit(cx, lowerY, width, kCentreMiddle, lower);
-  Draw->SetStandardFont(3);
-}
-
 void TDraw2015ColumnHeader::DrawDrillingInfoHeader(const TColumnSetting& column,
                                                    const TDrillingInfoColumnSetting& info) {
   const int x0 = column.x0;
   const int w = column.width;
-  const int h = HeaderHeight;
-  const int cw = info.column_width;
 
   Draw->SetStandardFont(1);
   if (Japanese != 1 && LogType == ltSlideSpt2015) {
@@ -306,85 +190,23 @@ void TDraw2015ColumnHeader::DrawDrillingInfoHeader(const TColumnSetting& column,
     Draw->DrawStringFit(x0 + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(51));
   }
   Draw->HLine(x0, 800, w);
-
-  const int limit = h - 900;
   Draw->SetStandardFont(3);
 
-  QString numerator = u"MPa"_s;
-  QString denominator;
-  switch (info.drilling_unit) {
-    case duKPa: numerator = u"kPa"_s; break;
-    case duKN: numerator = u"kN"_s; denominator = u"㎡"_s; break;
-    case duKgf: numerator = u"kgf"_s; denominator = u"c㎡"_s; break;
-    default: break;
-  }
-
-  enum TMark { mkNone, mkRate, mkDiameter, mkPressure, mkRotation, mkVolume };
-  struct TSubColumn {
-    bool Show;
-    int Text;
-    bool Limited;
-    int SizeBefore;  // points pushed before the title, 0 none
-    int SizeAfter;   // points pushed after the title, 0 none
-    TMark Mark;
+  const int small = At(6, 8);
+  const std::vector<TDrillingSubColumn> subColumns = {
+      {info.show_date, 53, 900, false, 0, 0, dmNone},
+      {info.show_speed, 63, 900, false, 0, 0, dmRate},
+      {info.show_pore_size_protection, 66, 900, true, Japanese == 1 ? At(7, 9) : small, 0,
+       dmDiameter},
+      {info.show_tube_and_bit, 78, 900, true, At(7, 9), 0, dmNone},
+      {info.show_pressure, 86, 900, true, 0, 0, dmPressure},
+      {info.show_rotation, 88, 900, true, 0, 0, dmRotation},
+      {info.show_source_pressure, 90, 900, true, 0, 0, dmPressure},
+      {info.show_source_volumne, 93, 900, true, small, 0, dmVolume},
+      {info.show_drai_volume, 95, 900, true, 0, small, dmVolume},
   };
-  const TSubColumn subColumns[] = {
-      {info.show_date, 53, false, 0, 0, mkNone},
-      {info.show_speed, 63, false, 0, 0, mkRate},
-      {info.show_pore_size_protection, 66, true, Japanese == 1 ? At(7, 9) : At(6, 8), 0,
-       mkDiameter},
-      {info.show_tube_and_bit, 78, true, At(7, 9), 0, mkNone},
-      {info.show_pressure, 86, true, 0, 0, mkPressure},
-      {info.show_rotation, 88, true, 0, 0, mkRotation},
-      {info.show_source_pressure, 90, true, 0, 0, mkPressure},
-      {info.show_source_volumne, 93, true, At(6, 8), 0, mkVolume},
-      {info.show_drai_volume, 95, true, 0, At(6, 8), mkVolume},
-  };
-
-  int x = x0;
-  bool first = true;
-  for (const TSubColumn& sub : subColumns) {
-    if (!sub.Show) continue;
-    const int cx = x + cw / 2;
-    if (sub.SizeBefore) PushFontSize(sub.SizeBefore);
-    DrawTitleText(cx, 900, sub.Limited ? limit : kNoValueInt, kCentreTop,
-                  GetColumnHeaderText(sub.Text));
-    if (sub.SizeAfter) PushFontSize(sub.SizeAfter);
-    if (Japanese == 1) {
-      switch (sub.Mark) {
-        case mkRate:
-          DrawUnitMark(cx, cw, FractionBracket(), u"cm"_s, h - At(900, 1050), u"h"_s,
-                       h - At(300, 400));
-          break;
-        case mkDiameter:
-          DrawUnitMark(cx, cw, QString(), u"mm"_s, At(1500, 1750));
-          break;
-        case mkPressure:
-          if (!denominator.isEmpty()) {
-            PushFontSize(At(6, 8));
-            DrawUnitMark(cx, cw, FractionBracket(), numerator, h - At(650, 900), denominator,
-                         h - At(250, 380));
-            PopFontSize();
-          } else {
-            DrawUnitMark(cx, cw, kSingleBracket, numerator, h - At(350, 400));
-          }
-          break;
-        case mkRotation:
-          DrawUnitMark(cx, cw, kSingleBracket, u"rpm"_s, h - At(350, 400));
-          break;
-        case mkVolume:
-          DrawUnitMark(cx, cw, FractionBracket(), u"L"_s, h - At(650, 900), u"min"_s,
-                       h - At(250, 380));
-          break;
-        case mkNone:
-          break;
-      }
-    }
-    if (!first) AddSeparator(x, 800, TotalHeight);
-    first = false;
-    x += cw;
-    if (sub.SizeBefore || sub.SizeAfter) PopFontSize();
-  }
+  DrawDrillingSubColumns(subColumns, x0, info.column_width, info.drilling_unit,
+                         {u"h"_s, u"min"_s, false});
 }
 // --- end drilling conditions ---
 
@@ -409,95 +231,18 @@ void TDraw2015ColumnHeader::DrawBlankGraphHeader(const TColumnSetting& column,
 
   Draw->DrawStringFit(x + gw / 2, 1200, gw, kCentreMiddle, GetColumnHeaderText(49));
   Draw->DrawStringFit(x + gw / 2, 1600, gw, kCentreMiddle, GetColumnHeaderText(50));
-  // The brackets round the space for the test's name and result.
-  Draw->MoveTo(x + 300, 1900);
-  Draw->LineTo(x + 200, 2000);
-  Draw->LineTo(x + 200, h - 200);
-  Draw->LineTo(x + 300, h - 100);
+  DrawBlankBrackets(x, gw);
   x += gw;
-  Draw->MoveTo(x - 300, 1900);
-  Draw->LineTo(x - 200, 2000);
-  Draw->LineTo(x - 200, h - 200);
-  Draw->LineTo(x - 300, h - 100);
   Draw->SetStandardFont(3);
 }
 
 void TDraw2015ColumnHeader::DrawDatesWaterHeader(const TColumnSetting& column,
                                                  const TDatesWaterColumnSetting& dates) {
-  const int x0 = column.x0;
-  const int w = column.width;
-  const int h = HeaderHeight;
-  const int dw = dates.date_width;
-  const int ww = dates.water_level_width;
-  const int kw = dates.casing_width;
-
-  Draw->SetStandardFont(1);
-  if (Japanese == 1) {
-    Draw->DrawStringFit(x0 + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(80));
-  } else {
-    Draw->DrawStringFit(x0 + w / 2, 250, w, kCentreMiddle, GetColumnHeaderText(104));
-    Draw->DrawStringFit(x0 + w / 2, 550, w, kCentreMiddle, GetColumnHeaderText(105));
-  }
-  Draw->HLine(x0, 800, w);
-  Draw->SetStandardFont(3);
-
-  DrawTitleText(x0 + dw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(53));
-  const int x1 = x0 + dw;
-  AddSeparator(x1, 800, TotalHeight);
-
-  if (Japanese == 1) {
-    DrawTitleText(x1 + ww / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(57));
-  } else {
-    Draw->DrawString(LeftThird(x1, ww), 900, kCentreTop, GetColumnHeaderText(59));
-    Draw->DrawString(RightThird(x1, ww), 900, kCentreTop, GetColumnHeaderText(58));
-  }
-  Draw->SetStandardFont(1);
-  PushFontSize(At(6, 8));
-  Draw->DrawStringFit(x1 + ww / 2, At(2700, 3300), ww, kCentreMiddle, GetColumnHeaderText(81));
-  Draw->DrawStringFit(x1 + ww / 2, At(3100, 3800), ww, kCentreMiddle, GetColumnHeaderText(82));
-  Draw->HLine(x1 + 50, At(2900, 3500), ww - 100);
-  PopFontSize();
-  Draw->DrawStringFit(x1 + ww / 2, h - 20, ww, kCentreBottom, u"(m)"_s);
-  Draw->SetStandardFont(3);
-
-  const int x2 = x1 + ww;
-  AddSeparator(x2, 800, TotalHeight);
-  Draw->DrawString(LeftThird(x2, kw), 900, kCentreTop, GetColumnHeaderText(55));
-  Draw->DrawString(RightThird(x2, kw), 900, kCentreTop, GetColumnHeaderText(65));
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x2 + kw / 2, h - 20, kw, kCentreBottom, u"(m)"_s);
-  Draw->SetStandardFont(3);
+  DrawDatesWaterCells(column, dates, 53, At(2700, 3300), At(3100, 3800), At(2900, 3500));
 }
 
 void TDraw2015ColumnHeader::DrawPoreProtectionHeader(const TColumnSetting& column,
                                                      const TPoreProtectionColumnSetting& pore) {
-  const int x0 = column.x0;
-  const int w = column.width;
-  const int pw = pore.pore_width;
-  const int mw = pore.protection_method_width;
-  const int rw = pore.reason_width;
-
-  Draw->SetStandardFont(1);
-  if (Japanese == 1) {
-    Draw->DrawStringFit(x0 + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(67));
-  } else {
-    Draw->DrawStringFit(x0 + w / 2, 250, w, kCentreMiddle, GetColumnHeaderText(98));
-    Draw->DrawStringFit(x0 + w / 2, 550, w, kCentreMiddle, GetColumnHeaderText(99));
-  }
-  Draw->HLine(x0, 800, w);
-  Draw->SetStandardFont(3);
-
-  DrawTitleText(x0 + pw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(70));
-  if (Japanese == 1) {
-    Draw->SetStandardFont(1);
-    Draw->DrawStringFit(x0 + pw / 2, HeaderHeight - 20, pw, kCentreBottom, u"(mm)"_s);
-    Draw->SetStandardFont(3);
-  }
-  const int x1 = x0 + pw;
-  AddSeparator(x1, 800, TotalHeight);
-  DrawTitleText(x1 + mw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(73));
-  const int x2 = x1 + mw;
-  AddSeparator(x2, 800, TotalHeight);
-  DrawTitleText(x2 + rw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(77));
+  DrawPoreProtectionCells(column, pore, 70, 73, 77);
 }
 // --- end blank test, water level by date, wall protection ---

@@ -32,7 +32,7 @@ class TDraw2015ColumnHeader : public TBasicDrawColumnHeaderSub {
                             const TDatesWaterColumnSetting& dates) override;
   void DrawPoreProtectionHeader(const TColumnSetting& column,
                                 const TPoreProtectionColumnSetting& pore) override;
-  // One column's cell, by column type.
+  // One column's cell: the composed titles here, the others by the shared dispatch.
   void DrawColumnHeader(const TColumnSetting& column,
                         const TLogViewerSettingData& setting) override;
   ~TDraw2015ColumnHeader() override;
@@ -41,10 +41,4 @@ class TDraw2015ColumnHeader : public TBasicDrawColumnHeaderSub {
   int At(int small, int large) const { return Page210() ? small : large; }
   // The pattern (4) and classification (5) column titles.
   void DrawComposedTitle(const TColumnSetting& column, bool pattern);
-  // The ring round the groundwater logging method of the document's first test.
-  void DrawMethodRing(int cx);
-  // A unit bracket written vertically on the band bottom, then the pieces of a unit drawn
-  // horizontally at their y (an empty piece draws nothing).
-  void DrawUnitMark(int cx, int width, const QString& bracket, const QString& upper, int upperY,
-                    const QString& lower = QString(), int lowerY = 0);
 };

@@ -3,13 +3,16 @@
 
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
+#include "Dateswatercolumnsetting.h"
 #include "Draw2015columnheader.h"
 #include "Drawlog.h"
 #include "Drawoldcolumnheader.h"
 #include "Drawslidecolumnheader.h"
 #include "Drawutils.h"
+#include "Drillinginfocolumnsetting.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "Poreprotectioncolumnsetting.h"
 #include "Viewercorerqdsetting.h"
 #include "Viewerlugeonsetting.h"
 #include "Viewersptsetting.h"
@@ -118,6 +121,14 @@ TBasicDrawColumnHeaderSub::~TBasicDrawColumnHeaderSub() = default;
 void TBasicDrawColumnHeaderSub::Setup() { ScaleRowY = Page210() ? 3050 : 3550; }
 
 // --- framework ---
+void TBasicDrawColumnHeaderSub::DrawBand(const TLogViewerSettingData& setting) {
+  PushFontSize(Page210() ? 8 : 10);
+  Draw->SetStandardFont(3);
+  Draw->SetFontWidthRatio(100);
+  Setup();
+  DrawColumns(setting);
+}
+
 void TBasicDrawColumnHeaderSub::DrawColumns(const TLogViewerSettingData& setting) {
   for (std::size_t i = 0; i < setting.columns.size(); ++i) {
     const TColumnSetting& column = setting.columns[i];
@@ -181,6 +192,13 @@ void TBasicDrawColumnHeaderSub::AddSeparator(int x, int top, int bottom) {
   }
   const int length = bottom - start;
   if (length > 0 && Separators) Separators->push_back(TColumnLine{x, start, length});
+}
+
+QString TBasicDrawColumnHeaderSub::PlainColumnUnit(int columnType) {
+  if (columnType >= ctScale && columnType <= ctDepth) return u"(m)"_s;
+  if (columnType == ctCoreAquisitionRate1 || columnType == ctCoreAquisitionRate2) return u"(%)"_s;
+  if (columnType == ctCoreMass) return u"(kg)"_s;
+  return QString();
 }
 
 void TBasicDrawColumnHeaderSub::BlockSeparator(const TColumnSetting& column, int x) {
@@ -508,32 +526,9 @@ void TBasicDrawColumnHeaderSub::DrawSptBlockNormal(const TViewerSptSetting& spt,
   Draw->SetStandardFont(3);
   x += d;
 
-  if (spt.show_times) {
-    AddSeparator(x, 800, TotalHeight);
-    Draw->SetStandardFont(1);
-    const int tw = 3 * t;
-    if (Japanese == 1) {
-      Draw->DrawStringFit(x + tw / 2, 1000, tw, kCentreMiddle, GetColumnHeaderText(25));
-      Draw->DrawStringFit(x + tw / 2, 1400, tw, kCentreMiddle, GetColumnHeaderText(26));
-    } else {
-      Draw->DrawStringFit(x + tw / 2, 950, tw, kCentreMiddle, GetColumnHeaderText(25));
-      Draw->DrawStringFit(x + tw / 2, 1200, tw, kCentreMiddle, GetColumnHeaderText(26));
-      Draw->DrawStringFit(x + tw / 2, 1450, tw, kCentreMiddle, GetColumnHeaderText(100));
-    }
-    for (int i = 0; i < 3; ++i) {
-      const int xi = Trunc(x + (i + 0.5) * t);
-      Draw->DrawStringFit(xi, small ? 2000 : 2200, t, kCentreMiddle, QString::number(10 * i));
-      Draw->DrawStringFit(xi, small ? 3000 : 3400, t, kCentreMiddle,
-                          QString::number(10 * (i + 1)));
-    }
-    Draw->HLine(x, 1600, tw);
-    for (int i = 0; i < 3; ++i) AddSeparator(x + i * t, 1600, TotalHeight);
-    Draw->SetStandardFont(3);
-    for (int i = 0; i < 3; ++i)
-      Draw->DrawStringFit(Trunc(x + (i + 0.5) * t), small ? 2500 : 2800, t, kCentreMiddle,
-                          GetColumnHeaderText(38));
-    x += tw;
-  }
+  if (spt.show_times)
+    DrawSptTimesColumns(x, t, {25, 26, 100}, 10, small ? 2000 : 2200, small ? 3000 : 3400,
+                        small ? 2500 : 2800);
 
   AddSeparator(x, 800, TotalHeight);
   PushFontSize(small ? 6 : 8);
@@ -567,6 +562,33 @@ void TBasicDrawColumnHeaderSub::DrawSptBlockNormal(const TViewerSptSetting& spt,
   DrawNValueLegend(spt, xa, q, y);
   DrawNValueScale(spt, gx);
   x += g;
+}
+
+void TBasicDrawColumnHeaderSub::DrawSptTimesColumns(int& x, int t, const std::array<int, 3>& titles,
+                                                    int step, int fromY, int toY, int countY) {
+  AddSeparator(x, 800, TotalHeight);
+  Draw->SetStandardFont(1);
+  const int tw = 3 * t;
+  if (Japanese == 1) {
+    Draw->DrawStringFit(x + tw / 2, 1000, tw, kCentreMiddle, GetColumnHeaderText(titles[0]));
+    Draw->DrawStringFit(x + tw / 2, 1400, tw, kCentreMiddle, GetColumnHeaderText(titles[1]));
+  } else {
+    Draw->DrawStringFit(x + tw / 2, 950, tw, kCentreMiddle, GetColumnHeaderText(titles[0]));
+    Draw->DrawStringFit(x + tw / 2, 1200, tw, kCentreMiddle, GetColumnHeaderText(titles[1]));
+    Draw->DrawStringFit(x + tw / 2, 1450, tw, kCentreMiddle, GetColumnHeaderText(titles[2]));
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int xi = Trunc(x + (i + 0.5) * t);
+    Draw->DrawStringFit(xi, fromY, t, kCentreMiddle, QString::number(step * i));
+    Draw->DrawStringFit(xi, toY, t, kCentreMiddle, QString::number(step * (i + 1)));
+  }
+  Draw->HLine(x, 1600, tw);
+  for (int i = 0; i < 3; ++i) AddSeparator(x + i * t, 1600, TotalHeight);
+  Draw->SetStandardFont(3);
+  for (int i = 0; i < 3; ++i)
+    Draw->DrawStringFit(Trunc(x + (i + 0.5) * t), countY, t, kCentreMiddle,
+                        GetColumnHeaderText(38));
+  x += tw;
 }
 
 void TBasicDrawColumnHeaderSub::DrawSptBlockSimple(const TViewerSptSetting& spt, int& x) {
@@ -772,3 +794,230 @@ void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
   x = gx + g;
 }
 // --- end combined SPT and Lugeon, SPT and PS blocks ---
+
+// --- cells of the 2015 and old styles ---
+void TBasicDrawColumnHeaderSub::DrawCommonColumnHeader(const TColumnSetting& column,
+                                                       const TLogViewerSettingData& setting) {
+  const int w = column.width;
+  const int cx = column.x0 + w / 2;
+  const auto title = [&] { DrawTitleText(cx, 100, HeaderHeight, kCentreTop, Title); };
+  switch (column.column_type) {
+    case ctCoreAndRqd:
+    case ctCoreAndRqd2: DrawCoreRqdHeader(column, setting.core_and_rqd); break;
+    case ctGeologicalAge:
+      // Titled only when the age stands in a column of its own.
+      if (setting.geological_age_indipended) title();
+      break;
+    case ctStrumRockDivision: break;
+    case ctWaterLevel:
+      title();
+      if (Japanese == 1) {
+        Draw->SetStandardFont(1);
+        Draw->DrawStringFit(cx, Page210() ? 1400 : 1700, w, kCentreMiddle, u"(m)"_s);
+        Draw->SetStandardFont(3);
+      }
+      break;
+    case ctGraphTests: DrawGraphTestsHeader(column, setting.graph_tests); break;
+    case ctSampling: DrawSamplingHeader(column, setting.sampling); break;
+    case ctDrillingInfo1:
+    case ctDrillingInfo2: DrawDrillingInfoHeader(column, setting.drilling_info); break;
+    case ctDatesWaterInfo: DrawDatesWaterHeader(column, setting.dates_water); break;
+    case ctPoreProtection: DrawPoreProtectionHeader(column, setting.pore_protection); break;
+    case ctGroungWaterMethod:
+      title();
+      DrawMethodRing(cx);
+      break;
+    default:
+      title();
+      DrawBottomUnit(cx, w, Unit);
+      break;
+  }
+}
+
+void TBasicDrawColumnHeaderSub::DrawBottomUnit(int x, int width, const QString& unit) {
+  if (unit.isEmpty()) return;
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x, HeaderHeight - 20, width, kCentreBottom, unit);
+  Draw->SetStandardFont(3);
+}
+
+void TBasicDrawColumnHeaderSub::DrawMethodRing(int cx) {
+  if (!Data || Data->DataLists.GroundwaterFlows.empty()) return;
+  const int method = Data->DataLists.GroundwaterFlows.front().MethodCode;
+  if (method != 1 && method != 2) return;
+  const bool small = Page210();
+  // The two methods of the title's parenthesis, upper (code 1) and lower (code 2).
+  int y = 0;
+  if (Japanese == 1)
+    y = method == 1 ? (small ? 2290 : 2730) : (small ? 2840 : 3380);
+  else
+    y = method == 1 ? (small ? 2450 : 3020) : (small ? 2900 : 3570);
+  Draw->Circle(cx, y, small ? 150 : 190, false);
+}
+
+void TBasicDrawColumnHeaderSub::DrawBlockTitle(int x0, int w, int japaneseText, int englishUpper,
+                                               int englishLower) {
+  Draw->SetStandardFont(1);
+  if (Japanese == 1) {
+    Draw->DrawStringFit(x0 + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(japaneseText));
+  } else {
+    Draw->DrawStringFit(x0 + w / 2, 250, w, kCentreMiddle, GetColumnHeaderText(englishUpper));
+    Draw->DrawStringFit(x0 + w / 2, 550, w, kCentreMiddle, GetColumnHeaderText(englishLower));
+  }
+  Draw->HLine(x0, 800, w);
+  Draw->SetStandardFont(3);
+}
+
+void TBasicDrawColumnHeaderSub::DrawBlankBrackets(int x, int gw) {
+  const int h = HeaderHeight;
+  Draw->MoveTo(x + 300, 1900);
+  Draw->LineTo(x + 200, 2000);
+  Draw->LineTo(x + 200, h - 200);
+  Draw->LineTo(x + 300, h - 100);
+  const int right = x + gw;
+  Draw->MoveTo(right - 300, 1900);
+  Draw->LineTo(right - 200, 2000);
+  Draw->LineTo(right - 200, h - 200);
+  Draw->LineTo(right - 300, h - 100);
+}
+
+void TBasicDrawColumnHeaderSub::DrawDatesWaterCells(const TColumnSetting& column,
+                                                    const TDatesWaterColumnSetting& dates,
+                                                    int dateText, int upperY, int lowerY,
+                                                    int ruleY) {
+  const int x0 = column.x0;
+  const int h = HeaderHeight;
+  const int dw = dates.date_width;
+  const int ww = dates.water_level_width;
+  const int kw = dates.casing_width;
+  const auto third = [](int x, int width, double at) { return Trunc(x + width * at / 3); };
+  DrawBlockTitle(x0, column.width, 80, 104, 105);
+  DrawTitleText(x0 + dw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(dateText));
+
+  const int x1 = x0 + dw;
+  AddSeparator(x1, 800, TotalHeight);
+  if (Japanese == 1) {
+    DrawTitleText(x1 + ww / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(57));
+  } else {
+    Draw->DrawString(third(x1, ww, 0.9), 900, kCentreTop, GetColumnHeaderText(59));
+    Draw->DrawString(third(x1, ww, 2.1), 900, kCentreTop, GetColumnHeaderText(58));
+  }
+  Draw->SetStandardFont(1);
+  PushFontSize(Page210() ? 6 : 8);
+  Draw->DrawStringFit(x1 + ww / 2, upperY, ww, kCentreMiddle, GetColumnHeaderText(81));
+  Draw->DrawStringFit(x1 + ww / 2, lowerY, ww, kCentreMiddle, GetColumnHeaderText(82));
+  Draw->HLine(x1 + 50, ruleY, ww - 100);
+  PopFontSize();
+  Draw->DrawStringFit(x1 + ww / 2, h - 20, ww, kCentreBottom, u"(m)"_s);
+  Draw->SetStandardFont(3);
+
+  const int x2 = x1 + ww;
+  AddSeparator(x2, 800, TotalHeight);
+  Draw->DrawString(third(x2, kw, 0.9), 900, kCentreTop, GetColumnHeaderText(55));
+  Draw->DrawString(third(x2, kw, 2.1), 900, kCentreTop, GetColumnHeaderText(65));
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x2 + kw / 2, h - 20, kw, kCentreBottom, u"(m)"_s);
+  Draw->SetStandardFont(3);
+}
+
+void TBasicDrawColumnHeaderSub::DrawUnitMark(int cx, int width, const QString& bracket,
+                                             const QString& upper, int upperY,
+                                             const QString& lower, int lowerY) {
+  if (!bracket.isEmpty()) Draw->DrawString(cx, HeaderHeight - 20, kCentreBottom, bracket);
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(cx, upperY, width, kCentreMiddle, upper);
+  if (!lower.isEmpty()) Draw->DrawStringFit(cx, lowerY, width, kCentreMiddle, lower);
+  Draw->SetStandardFont(3);
+}
+
+void TBasicDrawColumnHeaderSub::DrawDrillingSubColumns(
+    const std::vector<TDrillingSubColumn>& subColumns, int x0, int cw, int drillingUnit,
+    const TDrillingMarkTexts& texts) {
+  const int h = HeaderHeight;
+  const bool small = Page210();
+  const auto at = [small](int a, int b) { return small ? a : b; };
+  const int limit = h - 900;
+  // The bracket of a fraction unit and the bracket with one ideographic space.
+  const QString fraction = GetColumnHeaderText(97);
+  const QString single = u"(　)"_s;
+
+  QString numerator = u"MPa"_s;
+  QString denominator;
+  switch (drillingUnit) {
+    case duKPa: numerator = u"kPa"_s; break;
+    case duKN: numerator = u"kN"_s; denominator = u"㎡"_s; break;
+    case duKgf: numerator = u"kgf"_s; denominator = u"c㎡"_s; break;
+    default: break;
+  }
+
+  int x = x0;
+  bool first = true;
+  for (const TDrillingSubColumn& sub : subColumns) {
+    if (!sub.Show) continue;
+    const int cx = x + cw / 2;
+    if (sub.SizeBefore) PushFontSize(sub.SizeBefore);
+    DrawTitleText(cx, sub.Y, sub.Limited ? limit : kNoValueInt, kCentreTop,
+                  GetColumnHeaderText(sub.Text));
+    if (sub.SizeAfter) PushFontSize(sub.SizeAfter);
+    if (Japanese == 1) {
+      switch (sub.Mark) {
+        case dmRate:
+          DrawUnitMark(cx, cw, fraction, u"cm"_s, h - at(900, 1050), texts.Hour, h - at(300, 400));
+          break;
+        case dmDiameter:
+          DrawUnitMark(cx, cw, QString(), u"mm"_s, at(1500, 1750));
+          break;
+        case dmPressure:
+          if (!denominator.isEmpty()) {
+            PushFontSize(at(6, 8));
+            DrawUnitMark(cx, cw, fraction, numerator, h - at(650, 900), denominator,
+                         h - at(250, 380));
+            PopFontSize();
+          } else {
+            DrawUnitMark(cx, cw, single, numerator, h - at(350, 400));
+          }
+          break;
+        case dmRotation:
+          DrawUnitMark(cx, cw, single, u"rpm"_s, h - at(350, 400));
+          break;
+        case dmVolume:
+          if (texts.VolumeSmall) PushFontSize(at(6, 8));
+          DrawUnitMark(cx, cw, fraction, u"L"_s, h - at(650, 900), texts.Minute,
+                       h - at(250, 380));
+          if (texts.VolumeSmall) PopFontSize();
+          break;
+        case dmNone:
+          break;
+      }
+    }
+    // The column's own left edge is the frame's.
+    if (!first) AddSeparator(x, 800, TotalHeight);
+    first = false;
+    x += cw;
+    if (sub.SizeBefore || sub.SizeAfter) PopFontSize();
+  }
+}
+
+void TBasicDrawColumnHeaderSub::DrawPoreProtectionCells(const TColumnSetting& column,
+                                                        const TPoreProtectionColumnSetting& pore,
+                                                        int poreText, int methodText,
+                                                        int reasonText) {
+  const int x0 = column.x0;
+  const int pw = pore.pore_width;
+  const int mw = pore.protection_method_width;
+  const int rw = pore.reason_width;
+  DrawBlockTitle(x0, column.width, 67, 98, 99);
+  DrawTitleText(x0 + pw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(poreText));
+  if (Japanese == 1) {
+    Draw->SetStandardFont(1);
+    Draw->DrawStringFit(x0 + pw / 2, HeaderHeight - 20, pw, kCentreBottom, u"(mm)"_s);
+    Draw->SetStandardFont(3);
+  }
+  const int x1 = x0 + pw;
+  AddSeparator(x1, 800, TotalHeight);
+  DrawTitleText(x1 + mw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(methodText));
+  const int x2 = x1 + mw;
+  AddSeparator(x2, 800, TotalHeight);
+  DrawTitleText(x2 + rw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(reasonText));
+}
+// --- end cells of the 2015 and old styles ---

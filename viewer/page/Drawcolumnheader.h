@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class TDrawLog;
@@ -80,6 +81,8 @@ class TBasicDrawColumnHeaderSub {
                                 const TLogViewerSettingData& setting) = 0;
   virtual ~TBasicDrawColumnHeaderSub();
 
+  // The band of a style: the base size and face, the style's Setup, then the columns.
+  void DrawBand(const TLogViewerSettingData& setting);
   // The walk over the layout's columns, hidden ones counted.
   void DrawColumns(const TLogViewerSettingData& setting);
   // The graph-tests column: its blocks left to right from the column's x.
@@ -94,11 +97,19 @@ class TBasicDrawColumnHeaderSub {
   void DrawTitleText(int x, int y, int maxLength, int align, const QString& text);
   // Draws the part of the line inside the band and hands the rest (if any) to the frame.
   void AddSeparator(int x, int top, int bottom);
+  // The unit of a plain column: "(m)" from scale to depth, "(%)" for the core recovery
+  // rates, "(kg)" for the core mass, none for the others.
+  static QString PlainColumnUnit(int columnType);
 
   // The SPT block from x, advancing x past its sub-columns: the full layout and the simple
   // one (penetration before depth).
   void DrawSptBlockNormal(const TViewerSptSetting& spt, int& x);
   void DrawSptBlockSimple(const TViewerSptSetting& spt, int& x);
+  // The three blow-count sub-columns, t wide each, from x (advanced past them): the group's
+  // title lines (Japanese upper and lower, English third line), the interval bounds step apart
+  // at fromY and toY over the rule at 1600 and the count word at countY.
+  void DrawSptTimesColumns(int& x, int t, const std::array<int, 3>& titles, int step, int fromY,
+                           int toY, int countY);
   // Up to two note lines on the SPT line-text mode, centred on x, moving y upwards.
   void DrawSptNotes(const TViewerSptSetting& spt, int x, int& y, bool mmUnit);
 
@@ -114,6 +125,53 @@ class TBasicDrawColumnHeaderSub {
   // SPT blocks.
   void DrawCombinedSptSides(const TViewerSptSetting& spt, int x0, int titleX, bool mm, int separatorBottom, int& x);
   void DrawCombinedSptScaleRow(const TViewerSptSetting& spt, int gx, int cx, bool mm);
+
+  // Cells the 2015 and the old styles draw alike.
+  // The columns both dispatch alike: all but the pattern and classification titles.
+  void DrawCommonColumnHeader(const TColumnSetting& column, const TLogViewerSettingData& setting);
+  // The unit text centred on x, standing on the band bottom, in the horizontal face; an empty
+  // unit draws nothing.
+  void DrawBottomUnit(int x, int width, const QString& unit);
+  // The ring round the groundwater logging method of the document's first test.
+  void DrawMethodRing(int cx);
+  // A block's title over the column: one line in Japanese, two in English; the rule under it.
+  void DrawBlockTitle(int x0, int w, int japaneseText, int englishUpper, int englishLower);
+  // The brackets round the space for the blank test's name and result, gw wide from x.
+  void DrawBlankBrackets(int x, int gw);
+  // Water level by date: the date title's text, and the y of the time over date fraction of the
+  // water-level sub-column (upper, lower, the rule between).
+  void DrawDatesWaterCells(const TColumnSetting& column, const TDatesWaterColumnSetting& dates,
+                           int dateText, int upperY, int lowerY, int ruleY);
+  // The drilling-condition sub-columns, cw wide each from x0, in the order given; the shown ones
+  // get their title at Y (condensed to the band less 9 mm when Limited) in the sizes pushed
+  // before and after it (0 none) and, in Japanese output, their unit mark.
+  enum TDrillingMark { dmNone, dmRate, dmDiameter, dmPressure, dmRotation, dmVolume };
+  struct TDrillingSubColumn {
+    bool Show;
+    int Text;
+    int Y;
+    bool Limited;
+    int SizeBefore;
+    int SizeAfter;
+    TDrillingMark Mark;
+  };
+  // The lower texts of the rate and the volume fractions (hour, minute) differ by style, and
+  // so does the volume mark's own small size.
+  struct TDrillingMarkTexts {
+    QString Hour;
+    QString Minute;
+    bool VolumeSmall;
+  };
+  void DrawDrillingSubColumns(const std::vector<TDrillingSubColumn>& subColumns, int x0, int cw,
+                              int drillingUnit, const TDrillingMarkTexts& texts);
+  // A unit bracket written vertically on the band bottom, then the pieces of a unit drawn
+  // horizontally at their y (an empty piece draws nothing).
+  void DrawUnitMark(int cx, int width, const QString& bracket, const QString& upper, int upperY,
+                    const QString& lower = QString(), int lowerY = 0);
+  // Wall protection: the texts of the hole-diameter, method and reason titles.
+  void DrawPoreProtectionCells(const TColumnSetting& column,
+                               const TPoreProtectionColumnSetting& pore, int poreText,
+                               int methodText, int reasonText);
 };
 
 // The drawer's header step after the band is placed: the style of the log type draws the band.

@@ -15,11 +15,6 @@ namespace {
 
 constexpr TColor kGrey = 0x808080;
 
-bool IsShown(const TLogViewerSettingData& setting, int columnType) {
-  const TColumnSetting* column = setting.FindColumn(columnType);
-  return column && column->show;
-}
-
 // The pictograms of a row with its top-left corner at (sx, ry), sw wide and sh high.
 enum class TPictogram { Casing, GreyBlock, UpArrow, DownArrow, RightArrow, GreyBox, Box, PerforatedTube, PlainTube };
 
@@ -167,10 +162,10 @@ void DrawBoreholeEquipmentLegend(const TDrawLegends& legends, int x, int& y) {
     bool Shows;
     const TPictogramKey& Key;
   } keys[] = {
-      {IsLegendItemOn(items, 15) && IsShown(*s, ctPoreProtection) && oldType, WallProtectionKey()},
-      {IsLegendItemOn(items, 16) && IsShown(*s, ctGroungWaterMethod) && s->graph_tests.groundwater.show,
+      {IsLegendItemOn(items, 15) && IsColumnShown(*s, ctPoreProtection) && oldType, WallProtectionKey()},
+      {IsLegendItemOn(items, 16) && IsColumnShown(*s, ctGroungWaterMethod) && s->graph_tests.groundwater.show,
        GroundwaterLoggingKey()},
-      {IsLegendItemOn(items, 17) && IsShown(*s, ctProtectionTube), ProtectionTubeKey()},
+      {IsLegendItemOn(items, 17) && IsColumnShown(*s, ctProtectionTube), ProtectionTubeKey()},
   };
   for (const auto& entry : keys) {
     if (!entry.Shows) continue;
@@ -190,7 +185,7 @@ void DrawBoreholeEquipmentLegend(const TDrawLegends& legends, int x, int& y) {
     kx += legends.Pick(key.Step[0], key.Step[1]);
   }
 
-  if (IsLegendItemOn(items, 18) && IsShown(*s, ctMesuringEquipment)) {
+  if (IsLegendItemOn(items, 18) && IsColumnShown(*s, ctMesuringEquipment)) {
     const TBoringSymbolList& symbols = s->measureing_equipment.symbols;
     if (f) {
       DrawKeyTitle(legends, kx, y, {1000, 1500}, GetBoreWallLegendText(13), {6, 8});

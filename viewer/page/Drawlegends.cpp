@@ -25,6 +25,11 @@ QStringList WrapLines(const QString& text, int chars) {
 
 }  // namespace
 
+bool IsColumnShown(const TLogViewerSettingData& setting, int columnType) {
+  const TColumnSetting* column = setting.FindColumn(columnType);
+  return column && column->show;
+}
+
 void DrawLegendRow(const TDrawLegends& legends, int xSymbol, int xText, int xLine, int& y,
                    int rowHeight, int textDy, int lineLength, const QString& symbol,
                    const QString& text) {

@@ -40,6 +40,9 @@ struct TDrawLegends {
   double PickPt(double small, double large) const { return PageSize == 1 ? small : large; }
 };
 
+// Whether the layout has a column of the type and shows it; a legend of a column's symbols is
+// drawn only then.
+bool IsColumnShown(const TLogViewerSettingData& setting, int columnType);
 // One row of a symbol/text table: both texts centred at y + textDy, a line along the row's top;
 // y advances by the row height. Draws only with a facade.
 void DrawLegendRow(const TDrawLegends& legends, int xSymbol, int xText, int xLine, int& y,

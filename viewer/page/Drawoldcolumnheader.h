@@ -34,15 +34,4 @@ class TDrawOldColumnHeader : public TBasicDrawColumnHeaderSub {
   // A pair of sizes: the first on the 210 mm page, the second otherwise.
   int BySize(int small, int large) const { return Page210() ? small : large; }
   int SmallSize() const { return BySize(6, 8); }
-  // The unit text centred on x, standing on the band bottom, in the horizontal face.
-  void DrawBottomUnit(int x, int width, const QString& unit);
-  // The unit marks of the drilling-condition sub-columns, centred on cx, cw wide.
-  void DrawRateMark(int cx, int cw);
-  void DrawPressureMark(int cx, int cw, int drillingUnit);
-  void DrawRotationMark(int cx, int cw);
-  void DrawVolumeMark(int cx, int cw);
-  // A horizontal unit text of a drilling sub-column, back to the vertical face after.
-  void DrawMarkText(int cx, int y, int cw, const QString& text);
-  // The ring around the groundwater logging method of the borehole's first test.
-  void DrawMethodRing(int cx);
 };

@@ -14,11 +14,6 @@ namespace {
 constexpr int kSamplingItem = 13;
 constexpr int kLaboTestItem = 14;
 
-bool IsShown(const TLogViewerSettingData& setting, int columnType) {
-  const TColumnSetting* column = setting.FindColumn(columnType);
-  return column && column->show;
-}
-
 void DrawTitle(const TDrawLegends& legends, int x, int y, int width, const QString& title) {
   TZrDrawIF* f = legends.Facade;
   f->SetFontSizePt(legends.PickPt(7, 9));
@@ -36,7 +31,7 @@ void DrawSamplingLabTestLegend(const TDrawLegends& legends, int x, int& y) {
   const int top = y + legends.Pick(300, 400);
   const int rowH = legends.Pick(350, 550), dy = legends.Pick(165, 250);
 
-  const bool sampling = IsLegendItemOn(s->legend_setting, kSamplingItem) && IsShown(*s, ctSampling);
+  const bool sampling = IsLegendItemOn(s->legend_setting, kSamplingItem) && IsColumnShown(*s, ctSampling);
   int heightA = 0, xl = x;
   if (sampling) {
     const TBoringSymbolList& symbols = s->sampling.symbols;
@@ -57,7 +52,7 @@ void DrawSamplingLabTestLegend(const TDrawLegends& legends, int x, int& y) {
 
   const TLaboTestColumnSetting& labo = s->laboratory_test;
   const bool laboTests = IsLegendItemOn(s->legend_setting, kLaboTestItem) &&
-                         IsShown(*s, ctLaboratoryTests) && labo.text_method != 0;
+                         IsColumnShown(*s, ctLaboratoryTests) && labo.text_method != 0;
   int heightB = 0;
   if (laboTests) {
     if (f) DrawTitle(legends, xl, y, legends.Pick(2000, 2500), GetSamplingLegendText(1));

@@ -32,38 +32,20 @@ void TDrawSlideColumnHeader::DrawHeader(TDrawLog* log, TZrDrawIF* draw,
                                         int logLength, const TBoringLogData* doc,
                                         std::vector<TColumnLine>* separators) {
   TDrawSlideColumnHeader header(log, draw, setting, headerHeight, logLength, doc, separators);
-  header.PushFontSize(header.BySize(8, 10));
-  draw->SetStandardFont(3);
-  draw->SetFontWidthRatio(100);
-  header.Setup();
-  header.DrawColumns(setting);
+  header.DrawBand(setting);
 }
 
 TDrawSlideColumnHeader::~TDrawSlideColumnHeader() = default;
 
 void TDrawSlideColumnHeader::PrepareColumn(const TColumnSetting& column) {
-  const int type = column.column_type;
-  Title = GetSlideColumnCaption(type);
-  if (type >= ctScale && type <= ctDepth)
-    Unit = u"(m)"_s;
-  else if (type == ctCoreAquisitionRate1 || type == ctCoreAquisitionRate2)
-    Unit = u"(%)"_s;
-  else if (type == ctCoreMass)
-    Unit = u"(kg)"_s;
-  else
-    Unit.clear();
+  Title = GetSlideColumnCaption(column.column_type);
+  Unit = PlainColumnUnit(column.column_type);
 }
 
 void TDrawSlideColumnHeader::AddSlideSeparator(int x, int y0) {
   Draw->VLine(x, y0, HeaderHeight - y0);
   if (LogLength > 0 && Separators)
     Separators->push_back(TColumnLine{x, HeaderHeight + 100, LogLength});
-}
-
-void TDrawSlideColumnHeader::DrawBottomUnit(int x, int width, const QString& unit) {
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x, HeaderHeight - 20, width, kCentreBottom, unit);
-  Draw->SetStandardFont(3);
 }
 
 void TDrawSlideColumnHeader::DrawColumnHeader(const TColumnSetting& column,
@@ -113,7 +95,7 @@ void TDrawSlideColumnHeader::DrawColumnHeader(const TColumnSetting& column,
     case ctRemark: DrawTitleText(cx, 100, kNoValueInt, kCentreTop, Title); break;
     default:
       DrawTitleText(cx, 700, h - 700, kCentreTop, Title);
-      if (!Unit.isEmpty()) DrawBottomUnit(cx, w, Unit);
+      DrawBottomUnit(cx, w, Unit);
       break;
   }
 }

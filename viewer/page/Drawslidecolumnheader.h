@@ -36,8 +36,6 @@ class TDrawSlideColumnHeader : public TBasicDrawColumnHeaderSub {
   int BySize(int small, int large) const { return Page210() ? small : large; }
   // The line inside the band from y0 down, and the part through the log from its top.
   void AddSlideSeparator(int x, int y0);
-  // The unit text centred on x, standing on the band bottom, in the horizontal face.
-  void DrawBottomUnit(int x, int width, const QString& unit);
   // The groundwater logging method column: two text lines and the ring of the method used.
   void DrawMethodHeader(const TColumnSetting& column);
 };

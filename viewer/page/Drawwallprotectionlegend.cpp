@@ -13,11 +13,6 @@ namespace {
 constexpr int kWallProtectionItem = 19;
 constexpr int kDrillingFluidItem = 20;
 
-bool IsShown(const TLogViewerSettingData& setting, int columnType) {
-  const TColumnSetting* column = setting.FindColumn(columnType);
-  return column && column->show;
-}
-
 struct TCodeRow {
   const char16_t* Code;
   int Text;  // wall-protection legend text
@@ -56,7 +51,7 @@ void DrawCodeTable(const TDrawLegends& legends, int left, int ty, int tt, int ti
 void DrawWallProtectionLegend(const TDrawLegends& legends, int x, int& y) {
   const TLogViewerSettingData* s = legends.Setting;
   if (!s) return;
-  if (!IsShown(*s, ctPoreProtection) && !IsShown(*s, ctDrillingInfo2)) return;
+  if (!IsColumnShown(*s, ctPoreProtection) && !IsColumnShown(*s, ctDrillingInfo2)) return;
   if (s->log_type == ltRockOldJacic || s->log_type == ltSoilOldJacic || s->log_type == ltSlideOld) return;
   if (!legends.Document || !legends.Lists) return;
   const bool protection = !legends.Lists->PoreSizeProtections.empty();

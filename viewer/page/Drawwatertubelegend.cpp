@@ -29,8 +29,8 @@ void DrawTitle(const TDrawLegends& legends, int x, int y, const QString& title) 
   f->SetFontSizePt(legends.PickPt(6, 8));
 }
 
-// The water-level sign with its tip on (cx, ry): a down-pointing triangle over two shortening
-// lines.
+}  // namespace
+
 void DrawWaterLevelSign(TZrDrawIF& f, int cx, int ry) {
   f.MoveTo(cx, ry);
   f.LineTo(cx - 100, ry - 80);
@@ -39,8 +39,6 @@ void DrawWaterLevelSign(TZrDrawIF& f, int cx, int ry) {
   f.HLine(cx - 80, ry + 40, 160);
   f.HLine(cx - 50, ry + 80, 100);
 }
-
-}  // namespace
 
 void DrawGroundwaterLevelLegend(const TDrawLegends& legends, int x, int& y) {
   const TLogViewerSettingData* s = legends.Setting;

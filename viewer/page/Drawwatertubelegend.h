@@ -4,6 +4,11 @@
 // (legend item 12).
 
 struct TDrawLegends;
+class TZrDrawIF;
+
+// The water-level sign with its tip on (cx, ry): a down-pointing triangle over two shortening
+// lines. The water-level column marks its levels with it too.
+void DrawWaterLevelSign(TZrDrawIF& f, int cx, int ry);
 
 // Nothing without the item, a shown water_level column and its colouring option. Three
 // down-pointing marks, blue (clear water), black (mud water) and dark red (other), each the

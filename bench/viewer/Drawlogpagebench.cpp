@@ -44,6 +44,13 @@ bool ReadSample(benchmark::State& state, const char* name, TBoringLogData& doc) 
   return false;
 }
 
+// The drawer for the setting (and hatch correction, if any) on the metafile back end.
+void OpenOnMetafile(TDrawLog& log, TLogViewerSettingData& setting, THachCorrection* correction) {
+  log.SetSetting(&setting, correction);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+}
+
 // The drawer's metafile replayed into a white screen image, perUnit pixels a page unit
 // (0.01 mm).
 void ReplayOnScreen(TDrawLog& log, int height, QImage& image, double perUnit) {
@@ -68,9 +75,7 @@ void BM_LogPageOnMetafile(benchmark::State& state) {
   THachCorrection correction;
   correction.Setup(&hach, setting.log.priority);
   TDrawLog log;
-  log.SetSetting(&setting, &correction);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, &correction);
   for (auto _ : state) {
     log.CalcPageSize(&doc);
     log.Draw(&doc, 0, false, false);
@@ -95,9 +100,7 @@ void BM_LogPageOnScreen(benchmark::State& state) {
   correction.Setup(&setting.hach_data, setting.log.priority);
   correction.CollectDocument(doc);
   TDrawLog log;
-  log.SetSetting(&setting, &correction);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, &correction);
   QImage screen(1920, 1080, QImage::Format_RGB32);
   constexpr double kDotsPerUnit = 96.0 / 2540.0;  // 0.01 mm at 96 dots per inch
   for (auto _ : state) {
@@ -123,9 +126,7 @@ void BM_SPTGraphBlockOnMetafile(benchmark::State& state) {
   setting.graph_tests.spt.line_text = sltConvTimes;
   setting.LayoutColumns();
   TDrawLog log;
-  log.SetSetting(&setting, nullptr);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, nullptr);
   log.CalcPageSize(&doc);
   for (auto _ : state) {
     log.Facade->BeginDraw();
@@ -212,9 +213,7 @@ void BM_FullLogPageReplayedOnScreen(benchmark::State& state) {
   THachCorrection correction;
   correction.Setup(&hach, setting.log.priority);
   TDrawLog log;
-  log.SetSetting(&setting, &correction);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, &correction);
   QScreen* screen = QGuiApplication::primaryScreen();
   const QSize size = screen ? screen->size() : QSize(1920, 1080);
   const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;

@@ -33,16 +33,40 @@ void EnsureApp() {
   (void)app;
 }
 
+QString SamplePath(const char* name) { return QStringLiteral(ZR_BENCH_DATA) + "/boring-xml/" + name; }
+
+QString StandardHachPath() { return QStringLiteral(ZR_BENCH_DATA) + "/../../drawing/hatch/data/default.vbhach"; }
+
+// Reads a sample borehole into doc; false (and the run marked skipped) when it cannot.
+bool ReadSample(benchmark::State& state, const char* name, TBoringLogData& doc) {
+  if (ReadBedFile(SamplePath(name), doc, false)) return true;
+  state.SkipWithError("sample not readable");
+  return false;
+}
+
+// The drawer for the setting (and hatch correction, if any) on the metafile back end.
+void OpenOnMetafile(TDrawLog& log, TLogViewerSettingData& setting, THachCorrection* correction) {
+  log.SetSetting(&setting, correction);
+  log.SetDrawType(1);
+  log.Facade->SetMetafileMode(1);
+}
+
+// The drawer's metafile replayed into a white screen image, perUnit pixels a page unit
+// (0.01 mm).
+void ReplayOnScreen(TDrawLog& log, int height, QImage& image, double perUnit) {
+  image.fill(Qt::white);
+  if (TZrMetafile* metafile = log.GetMetafile()) {
+    QPainter painter(&image);
+    metafile->Play(&painter, QRectF(0, 0, log.PageWidth * perUnit, height * perUnit));
+  }
+}
+
 void BM_LogPageOnMetafile(benchmark::State& state) {
   EnsureApp();
-  const QString data = QStringLiteral(ZR_BENCH_DATA);
   TBoringLogData doc;
-  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml", doc, false)) {
-    state.SkipWithError("sample not readable");
-    return;
-  }
+  if (!ReadSample(state, "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", doc)) return;
   TBoringHachData hach;
-  hach.LoadFromFile(data + "/../../drawing/hatch/data/default.vbhach");
+  hach.LoadFromFile(StandardHachPath());
   TLogViewerSettingData setting;
   setting.SetLogType(ltRock2015, true);
   for (TColumnSetting& c : setting.columns) c.show = false;
@@ -51,9 +75,7 @@ void BM_LogPageOnMetafile(benchmark::State& state) {
   THachCorrection correction;
   correction.Setup(&hach, setting.log.priority);
   TDrawLog log;
-  log.SetSetting(&setting, &correction);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, &correction);
   for (auto _ : state) {
     log.CalcPageSize(&doc);
     log.Draw(&doc, 0, false, false);
@@ -67,33 +89,24 @@ BENCHMARK(BM_LogPageOnMetafile)->Unit(benchmark::kMillisecond);
 // image. Goal: 150 ms or less on one core. It measures every column as its renderer lands.
 void BM_LogPageOnScreen(benchmark::State& state) {
   EnsureApp();
-  const QString data = QStringLiteral(ZR_BENCH_DATA);
   TBoringLogData doc;
-  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc, false)) {
-    state.SkipWithError("sample not readable");
-    return;
-  }
+  if (!ReadSample(state, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc)) return;
   TLogViewerSettingData setting;
   setting.SetLogType(ltSoilSpt2015, true);
   setting.laboratory_test.text_method = 1;
   setting.legend_setting.show = true;
-  setting.hach_data.LoadFromFile(data + "/../../drawing/hatch/data/default.vbhach");
+  setting.hach_data.LoadFromFile(StandardHachPath());
   THachCorrection correction;
   correction.Setup(&setting.hach_data, setting.log.priority);
   correction.CollectDocument(doc);
   TDrawLog log;
-  log.SetSetting(&setting, &correction);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, &correction);
   QImage screen(1920, 1080, QImage::Format_RGB32);
   constexpr double kDotsPerUnit = 96.0 / 2540.0;  // 0.01 mm at 96 dots per inch
   for (auto _ : state) {
     const int height = log.CalcPageSize(&doc);
     log.Draw(&doc, 0, false, false);
-    screen.fill(Qt::white);
-    QPainter painter(&screen);
-    log.GetMetafile()->Play(&painter, QRectF(0, 0, log.PageWidth * kDotsPerUnit, height * kDotsPerUnit));
-    painter.end();
+    ReplayOnScreen(log, height, screen, kDotsPerUnit);
     benchmark::DoNotOptimize(screen.constBits());
   }
 }
@@ -104,12 +117,8 @@ BENCHMARK(BM_LogPageOnScreen)->Unit(benchmark::kMillisecond);
 // metafile recording its picture, not the block).
 void BM_SPTGraphBlockOnMetafile(benchmark::State& state) {
   EnsureApp();
-  const QString data = QStringLiteral(ZR_BENCH_DATA);
   TBoringLogData doc;
-  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc, false)) {
-    state.SkipWithError("sample not readable");
-    return;
-  }
+  if (!ReadSample(state, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc)) return;
   TLogViewerSettingData setting;
   setting.SetLogType(ltSoilSpt2015, true);
   for (TColumnSetting& c : setting.columns) c.show = false;
@@ -117,9 +126,7 @@ void BM_SPTGraphBlockOnMetafile(benchmark::State& state) {
   setting.graph_tests.spt.line_text = sltConvTimes;
   setting.LayoutColumns();
   TDrawLog log;
-  log.SetSetting(&setting, nullptr);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, nullptr);
   log.CalcPageSize(&doc);
   for (auto _ : state) {
     log.Facade->BeginDraw();
@@ -141,7 +148,7 @@ struct TScreenPage {
   QImage Screen{1920, 1080, QImage::Format_RGB888};
   TScreenPage() {
     EnsureApp();
-    Hach.LoadFromFile(QStringLiteral(ZR_BENCH_DATA) + "/../../drawing/hatch/data/default.vbhach");
+    Hach.LoadFromFile(StandardHachPath());
     Setting.SetPageWidth(pwA3);
     Setting.hach_data = Hach;
   }
@@ -163,15 +170,10 @@ struct TScreenPage {
   }
 };
 
-QString SamplePath(const char* name) { return QStringLiteral(ZR_BENCH_DATA) + "/boring-xml/" + name; }
-
 void BM_LongLogComposedAndReplayedOnScreen(benchmark::State& state) {
   TScreenPage page;
   TBoringLogData doc;
-  if (!ReadBedFile(SamplePath("BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"), doc, false)) {
-    state.SkipWithError("sample not readable");
-    return;
-  }
+  if (!ReadSample(state, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc)) return;
   for (auto _ : state) page.Show(doc);
 }
 BENCHMARK(BM_LongLogComposedAndReplayedOnScreen)->Unit(benchmark::kMillisecond);
@@ -180,10 +182,7 @@ void BM_LogOpenedAndFirstPageShown(benchmark::State& state, const char* name) {
   TScreenPage page;
   for (auto _ : state) {
     TBoringLogData doc;
-    if (!ReadBedFile(SamplePath(name), doc, false)) {
-      state.SkipWithError("sample not readable");
-      return;
-    }
+    if (!ReadSample(state, name, doc)) return;
     page.Show(doc);
   }
 }
@@ -198,14 +197,10 @@ BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, largest, "BOREHOLE_FUKUI_180002
 // a picture of the screen's size. Goal: 150 ms or less on one core.
 void BM_FullLogPageReplayedOnScreen(benchmark::State& state) {
   EnsureApp();
-  const QString data = QStringLiteral(ZR_BENCH_DATA);
   TBoringLogData doc;
-  if (!ReadBedFile(data + "/boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml", doc, false)) {
-    state.SkipWithError("sample not readable");
-    return;
-  }
+  if (!ReadSample(state, "BOREHOLE_FUKUI_18000234650901407-BED0001.xml", doc)) return;
   TBoringHachData hach;
-  hach.LoadFromFile(data + "/../../drawing/hatch/data/default.vbhach");
+  hach.LoadFromFile(StandardHachPath());
   TLogViewerSettingData setting;
   setting.page_width = pwA3;
   setting.SetLogType(ltRock2015, true);
@@ -218,9 +213,7 @@ void BM_FullLogPageReplayedOnScreen(benchmark::State& state) {
   THachCorrection correction;
   correction.Setup(&hach, setting.log.priority);
   TDrawLog log;
-  log.SetSetting(&setting, &correction);
-  log.SetDrawType(1);
-  log.Facade->SetMetafileMode(1);
+  OpenOnMetafile(log, setting, &correction);
   QScreen* screen = QGuiApplication::primaryScreen();
   const QSize size = screen ? screen->size() : QSize(1920, 1080);
   const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
@@ -228,13 +221,8 @@ void BM_FullLogPageReplayedOnScreen(benchmark::State& state) {
   for (auto _ : state) {
     const int height = log.CalcPageSize(&doc);
     log.Draw(&doc, 0, false, false);
-    image.fill(Qt::white);
-    if (TZrMetafile* metafile = log.GetMetafile()) {
-      // 100 %: one paper millimetre is dpi / 25.4 pixels.
-      const double perUnit = dpi / 2540.0;
-      QPainter painter(&image);
-      metafile->Play(&painter, QRectF(0, 0, log.PageWidth * perUnit, height * perUnit));
-    }
+    // 100 %: one paper millimetre is dpi / 25.4 pixels.
+    ReplayOnScreen(log, height, image, dpi / 2540.0);
     benchmark::DoNotOptimize(image.constBits());
   }
 }

@@ -2,25 +2,9 @@
 // drawer: drawn on the metafile (replayed into a picture, saved under ZR_DRAWING_DUMP) and
 // printed into a PDF whose text is read back.
 #include "Bedioreadfile.h"
-#include "Boringhachdata.h"
-#include "Boringlogdata.h"
 #include "Columncatalogue.h"
-#include "Drawlog.h"
-#include "Hachcorrection.h"
-#include "Logviewersettingdata.h"
-#include "ZrDrawIF.h"
-#include "ZrDrawPrinter.h"
-#include "ZrMetafile.h"
-#include "ZrTestSupport.h"
+#include "ZrLogPageFixture.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,65 +13,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString StandardHachPath() {
-  const QString installed = ZrTestBinDir() + "/org/Drillsuite/default.vbhach";
-  if (QFileInfo::exists(installed)) return installed;
-  return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
-}
-
 // The rock log's defaults with only the given columns shown, fitted to the page (the soil and
 // rock log among them: it draws whether shown or not, so it gets its own place).
-struct TCorePage {
+struct TCorePage : TRealLogPage {
   explicit TCorePage(std::initializer_list<int> kinds) {
-    EXPECT_TRUE(Hach.LoadFromFile(StandardHachPath()));
     Setting.SetLogType(ltRock2015, true);
     for (TColumnSetting& c : Setting.columns) c.show = false;
     for (int kind : kinds) Setting.FindColumn(kind)->show = true;
   }
   void Prepare() {
     Setting.LayoutColumns();
-    Correction.Setup(&Hach, Setting.log.priority);
-    Log.SetSetting(&Setting, &Correction);
+    Apply();
   }
   QImage Picture(const TBoringLogData& doc, const QString& name) {
     Prepare();
-    Log.SetDrawType(1);
-    Log.Facade->SetMetafileMode(1);
-    const int height = Log.CalcPageSize(&doc);
-    Log.Draw(&doc, 0, false, false);
-    QImage image(QSize(Log.PageWidth, height) / 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (TZrMetafile* metafile = Log.GetMetafile()) {
-      QPainter painter(&image);
-      metafile->Play(&painter, QRectF(image.rect()));
-    }
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) image.save(QDir(folder).filePath(name));
-    return image;
+    return TRealLogPage::Picture(doc, name);
   }
-  // The printed PDF's text without blanks and line breaks, compatibility characters folded;
-  // the PDF is kept under ZR_DRAWING_DUMP too.
+  // The printed PDF's text; the PDF is written under ZR_DRAWING_DUMP when set.
   QString PrintedText(const TBoringLogData& doc, const QString& name) {
     Prepare();
     QTemporaryDir dir;
     const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    const QString pdf = folder.isEmpty() ? dir.filePath(name) : QDir(folder).filePath(name);
-    Log.SetDrawType(3);
-    Log.CalcPageSize(&doc);
-    QPrinter* printer = ZrPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    printer->setPageSize(QPageSize(Log.PageSize == 1 ? QPageSize::A4 : QPageSize::A3));
-    printer->setResolution(300);
-    if (!Log.Facade->BeginPrint()) return u"<no job>"_s;
-    Log.Draw(&doc, 0, false, false);
-    Log.Facade->EndPrint();
-    QProcess tool;
-    tool.start(u"pdftotext"_s, {pdf, u"-"_s});
-    tool.waitForFinished(30000);
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
-    return text.normalized(QString::NormalizationForm_KC);
+    return TRealLogPage::PrintedText(doc, folder.isEmpty() ? dir.filePath(name) : QDir(folder).filePath(name));
   }
   // Pixels of a colour near the x of a value (0 to 100) of a graph column at a depth.
   int InkNear(const QImage& image, int kind, int value, double metres, QRgb colour) {
@@ -103,13 +50,7 @@ struct TCorePage {
     }
     return count;
   }
-  TBoringHachData Hach;
-  THachCorrection Correction;
-  TLogViewerSettingData Setting;
-  TDrawLog Log;
 };
-
-bool HasPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
 
 TEST(CoreLaboPage, SamplesOfARealBoreholeInTheSingleAndTheDoubleStyle) {
   TBoringLogData doc;

@@ -2,6 +2,7 @@
 // labels by scale and drilled length, label sizes where boundaries crowd, the movable label
 // placement, elevations, the boundary list and the page lengthening their labels ask for.
 #include "Boringlogdata.h"
+#include "ColumnRecorderPage.h"
 #include "Columncatalogue.h"
 #include "Drawdepthcolumns.h"
 #include "Drawlog.h"
@@ -21,18 +22,11 @@ TDepth Metres(const char* text) { return TDepth(QString::fromLatin1(text)); }
 
 // A drawer on the recorder, log area at the page origin, the 297 mm page at 1:100. The depth
 // scale at x 0 (700 wide); elevation, thickness, depth at 700, 1500, 2300 (800 wide each).
-struct TDepthPage {
+struct TDepthPage : TRecorderLog {
   explicit TDepthPage(int scale = 100) {
     Setting.page_width = pwA3;
     Setting.scale = scale;
-    auto back = std::make_unique<TZrDrawRecorder>();
-    Recorder = back.get();
-    Log = std::make_unique<TDrawLog>(std::move(back), 1);
-    Log->SetSetting(&Setting, nullptr);
-    Log->LogLeft = Log->LogTop = 0;
-    Log->LogWidth = 27700;
-    Log->LogBottomY = 12340;
-    Log->BottomDepth = Metres("12.34");
+    OpenLog(Metres("12.34"), 12340);
     Place(ctScale, 0, 700);
     Place(ctElevation, 700, 800);
     Place(ctThickness, 1500, 800);
@@ -45,10 +39,6 @@ struct TDepthPage {
     c->width = width;
     c->show = show;
   }
-  QStringList Calls(const QStringList& only) const { return Recorder->CallTexts(only); }
-  TLogViewerSettingData Setting;
-  TZrDrawRecorder* Recorder = nullptr;
-  std::unique_ptr<TDrawLog> Log;
 };
 
 TBoringLogData LayersAt(std::initializer_list<const char*> depths) {

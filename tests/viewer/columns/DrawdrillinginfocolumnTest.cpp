@@ -2,6 +2,7 @@
 // equal neighbours, dates, pressures and their units, the flushing-water and drain volumes
 // (also as the stand-alone columns) and the hole protection and core tube texts in both styles.
 #include "Boringlogdata.h"
+#include "ColumnRecorderPage.h"
 #include "Columncatalogue.h"
 #include "Drawdrillinginfocolumn.h"
 #include "Drawholetubecolumns.h"
@@ -31,7 +32,7 @@ const QStringList kShapes{u"MoveTo"_s, u"LineTo"_s, u"DrawString"_s, u"DrawStrin
 
 // The 297 mm page at 1:100 (line pitch 350), the log area at the page origin, the log bottom
 // at 20 m; one column of the kind shown at x 0, and every drilling sub-column off.
-struct TDrillingPage {
+struct TDrillingPage : TRecorderLog {
   explicit TDrillingPage(int kind = ctDrillingInfo2, int logType = ltRock2015, int width = 400) {
     Setting.page_width = pwA3;
     Setting.log_type = logType;
@@ -47,14 +48,7 @@ struct TDrillingPage {
     d.use_short_name = true;
     d.drilling_unit = duMPa;
     d.column_width = 400;
-    auto back = std::make_unique<TZrDrawRecorder>();
-    Recorder = back.get();
-    Log = std::make_unique<TDrawLog>(std::move(back), 1);
-    Log->SetSetting(&Setting, nullptr);
-    Log->LogLeft = Log->LogTop = 0;
-    Log->LogWidth = 27700;
-    Log->LogBottomY = 20000;
-    Log->BottomDepth = Metres("20");
+    OpenLog(Metres("20"), 20000);
     Recorder->Clear();
   }
   QStringList Draw(const TBoringLogData& doc, const QStringList& only = kShapes) {
@@ -62,9 +56,6 @@ struct TDrillingPage {
     DrawDrillingInfoColumns(*Log, doc);
     return Recorder->CallTexts(only);
   }
-  TLogViewerSettingData Setting;
-  TZrDrawRecorder* Recorder = nullptr;
-  std::unique_ptr<TDrawLog> Log;
 };
 
 QString Line(int x, int y, int w) { return u"MoveTo(%1,%2)|LineTo(%3,%2)"_s.arg(x).arg(y).arg(x + w); }

@@ -11,6 +11,7 @@
 #include "Drawlogparts.h"
 #include "Hachcorrection.h"
 #include "Logviewersettingdata.h"
+#include "ZrLogPageFixture.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
@@ -39,12 +40,6 @@ std::string Joined(const QStringList& calls) { return calls.join(u'\n').toStdStr
 
 const QString kFukui = u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s;
 
-QString StandardHachPath() {
-  const QString installed = ZrTestBinDir() + "/org/Drillsuite/default.vbhach";
-  if (QFileInfo::exists(installed)) return installed;
-  return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
-}
-
 // The given log type's defaults with the depth columns, the log, both groundwater columns and
 // the drilling column of the style shown, every drilling sub-column on, on the 297 mm page.
 void SetDrillingLayout(TLogViewerSettingData& setting, int logType) {
@@ -65,62 +60,15 @@ void SetDrillingLayout(TLogViewerSettingData& setting, int logType) {
   setting.UpdateColumnWidths();
 }
 
-struct TPage {
+// Replayed at 0.1 mm a pixel, printed on A3.
+struct TPage : TRealLogPage {
   explicit TPage(int logType) {
-    EXPECT_TRUE(Hach.LoadFromFile(StandardHachPath()));
+    Scale = 10;
+    Sheet = psA3;
     SetDrillingLayout(Setting, logType);
-    Correction.Setup(&Hach, Setting.log.priority);
-    Log.SetSetting(&Setting, &Correction);
+    Apply();
   }
-  // The page replayed from the metafile at 0.1 mm a pixel.
-  QImage Picture(const TBoringLogData& doc, const QString& name) {
-    Log.SetDrawType(1);
-    Log.Facade->SetMetafileMode(1);
-    const int height = Log.CalcPageSize(&doc);
-    Log.Draw(&doc, 0, false, false);
-    QImage image(QSize(Log.PageWidth, height) / 10, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (TZrMetafile* metafile = Log.GetMetafile()) {
-      QPainter painter(&image);
-      metafile->Play(&painter, QRectF(image.rect()));
-    }
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) image.save(QDir(folder).filePath(name));
-    return image;
-  }
-  // The page printed into a PDF (kept under ZR_DRAWING_DUMP); its text without blanks and
-  // line breaks, compatibility characters folded.
-  QString PrintedText(const TBoringLogData& doc, const QString& pdf) {
-    Log.SetDrawType(3);
-    Log.CalcPageSize(&doc);
-    QPrinter* printer = ZrPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    printer->setPageSize(QPageSize(QPageSize::A3));
-    printer->setResolution(300);
-    if (!Log.Facade->BeginPrint()) return u"<no job>"_s;
-    Log.Draw(&doc, 0, false, false);
-    Log.Facade->EndPrint();
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) {
-      const QString kept = QDir(folder).filePath(QFileInfo(pdf).fileName());
-      QFile::remove(kept);
-      QFile::copy(pdf, kept);
-    }
-    QProcess tool;
-    tool.start(u"pdftotext"_s, {pdf, u"-"_s});
-    tool.waitForFinished(30000);
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
-    return text.normalized(QString::NormalizationForm_KC);
-  }
-  TBoringHachData Hach;
-  THachCorrection Correction;
-  TLogViewerSettingData Setting;
-  TDrawLog Log;
 };
-
-bool HasPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
 
 TBoringLogData Fukui() {
   TBoringLogData doc;

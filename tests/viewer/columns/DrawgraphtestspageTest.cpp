@@ -3,25 +3,9 @@
 // on the metafile (replayed into a picture, saved under ZR_DRAWING_DUMP) and printed into a
 // PDF whose text is read back; and a small groundwater logging fixture, as no sample has one.
 #include "Bedioreadfile.h"
-#include "Boringhachdata.h"
-#include "Boringlogdata.h"
 #include "Columncatalogue.h"
-#include "Drawlog.h"
-#include "Hachcorrection.h"
-#include "Logviewersettingdata.h"
-#include "ZrDrawIF.h"
-#include "ZrDrawPrinter.h"
-#include "ZrMetafile.h"
-#include "ZrTestSupport.h"
+#include "ZrLogPageFixture.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,19 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString StandardHachPath() {
-  const QString installed = ZrTestBinDir() + "/org/Drillsuite/default.vbhach";
-  if (QFileInfo::exists(installed)) return installed;
-  return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
-}
-
-bool HasPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
-
 // The rock log's defaults with the scale, depth, log and graph-tests columns (and the given
 // others) shown; the graph blocks as the caller sets them, then fitted to the page.
-struct TGraphPage {
+struct TGraphPage : TRealLogPage {
   TGraphPage(const std::function<void(TGraphTestsSetting&)>& blocks, std::initializer_list<int> more = {}) {
-    EXPECT_TRUE(Hach.LoadFromFile(StandardHachPath()));
     Setting.SetLogType(ltRock2015, true);
     for (TColumnSetting& c : Setting.columns) c.show = false;
     for (int kind : {0, 3, 4}) Setting.FindColumn(kind)->show = true;
@@ -54,43 +29,7 @@ struct TGraphPage {
     blocks(g);
     Setting.FindColumn(ctGraphTests)->show = g.lugeon.show || g.ps.show || g.groundwater.show || g.blank1.show;
     Setting.UpdateColumnWidths();
-    Correction.Setup(&Hach, Setting.log.priority);
-    Log.SetSetting(&Setting, &Correction);
-  }
-  QImage Picture(const TBoringLogData& doc, const QString& name) {
-    Log.SetDrawType(1);
-    Log.Facade->SetMetafileMode(1);
-    const int height = Log.CalcPageSize(&doc);
-    Log.Draw(&doc, 0, false, false);
-    QImage image(QSize(Log.PageWidth, height) / 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (TZrMetafile* metafile = Log.GetMetafile()) {
-      QPainter painter(&image);
-      metafile->Play(&painter, QRectF(image.rect()));
-    }
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) image.save(QDir(folder).filePath(name));
-    return image;
-  }
-  QString PrintedText(const TBoringLogData& doc, const QString& pdf) {
-    Log.SetDrawType(3);
-    Log.CalcPageSize(&doc);
-    QPrinter* printer = ZrPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    printer->setPageSize(QPageSize(Log.PageSize == 1 ? QPageSize::A4 : QPageSize::A3));
-    printer->setResolution(300);
-    if (!Log.Facade->BeginPrint()) return u"<no job>"_s;
-    Log.Draw(&doc, 0, false, false);
-    Log.Facade->EndPrint();
-    const QString dump = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!dump.isEmpty()) QFile::copy(pdf, QDir(dump).filePath(QFileInfo(pdf).fileName()));
-    QProcess tool;
-    tool.start(u"pdftotext"_s, {pdf, u"-"_s});
-    tool.waitForFinished(30000);
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
-    return text.normalized(QString::NormalizationForm_KC);
+    Apply();
   }
   // Dark pixels inside the graph-tests column between two page y (0.01 mm from the log top).
   int Ink(const QImage& image, int topY, int bottomY, int kind = ctGraphTests) const {
@@ -103,10 +42,6 @@ struct TGraphPage {
         if (qGray(image.pixel(x, y)) < 160) ++ink;
     return ink;
   }
-  TBoringHachData Hach;
-  THachCorrection Correction;
-  TLogViewerSettingData Setting;
-  TDrawLog Log;
 };
 
 TBoringLogData ReadSample(const QString& name) {

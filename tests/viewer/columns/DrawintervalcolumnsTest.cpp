@@ -3,6 +3,7 @@
 // check of every renderer of this folder over a real document.
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
+#include "ColumnRecorderPage.h"
 #include "Columncatalogue.h"
 #include "Drawdepthcolumns.h"
 #include "Drawintervalcolumns.h"
@@ -23,7 +24,7 @@ TDepth Metres(const char* text) { return TDepth(QString::fromLatin1(text)); }
 
 // The 297 mm page at 1:100, the log area at the page origin, log bottom at 20 m; the column
 // of the kind shown at x 0.
-struct TColumnPage {
+struct TColumnPage : TRecorderLog {
   explicit TColumnPage(int kind, int width = 600, int logType = ltRock2015) {
     Setting.page_width = pwA3;
     Setting.log_type = logType;
@@ -32,19 +33,8 @@ struct TColumnPage {
     c->show = true;
     c->x0 = 0;
     c->width = width;
-    auto back = std::make_unique<TZrDrawRecorder>();
-    Recorder = back.get();
-    Log = std::make_unique<TDrawLog>(std::move(back), 1);
-    Log->SetSetting(&Setting, nullptr);
-    Log->LogLeft = Log->LogTop = 0;
-    Log->LogWidth = 27700;
-    Log->LogBottomY = 20000;
-    Log->BottomDepth = Metres("20");
+    OpenLog(Metres("20"), 20000);
   }
-  QStringList Calls(const QStringList& only) const { return Recorder->CallTexts(only); }
-  TLogViewerSettingData Setting;
-  TZrDrawRecorder* Recorder = nullptr;
-  std::unique_ptr<TDrawLog> Log;
 };
 
 TEST(BracketColumns, RangesGetSlantedEndsAndARotatedNameCutAtTheLogBottom) {

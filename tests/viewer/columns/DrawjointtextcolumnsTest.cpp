@@ -3,6 +3,7 @@
 // bottom, English line cutting, the density and consistency texts of both editions, geological
 // age gaps, the rock-class colour modes and the description boxes with their font reduction.
 #include "Boringlogdata.h"
+#include "ColumnRecorderPage.h"
 #include "Columncatalogue.h"
 #include "Drawdescriptioncolumn.h"
 #include "Drawjointtextcolumns.h"
@@ -30,7 +31,7 @@ struct TPlace {
 
 // The 297 mm page at 1:100 (standard text 8 pt, layer names 10 pt), the log area at the page
 // origin, log bottom at 20 m; only the given columns shown, where given.
-struct TTextPage {
+struct TTextPage : TRecorderLog {
   explicit TTextPage(std::initializer_list<TPlace> places, int logType = ltRock2015) {
     Setting.page_width = pwA3;
     Setting.log_type = logType;
@@ -46,19 +47,8 @@ struct TTextPage {
     }
     for (const TColumnSetting& c : Setting.columns) ordered.push_back(c);
     Setting.columns = ordered;
-    auto back = std::make_unique<TZrDrawRecorder>();
-    Recorder = back.get();
-    Log = std::make_unique<TDrawLog>(std::move(back), 1);
-    Log->SetSetting(&Setting, nullptr);
-    Log->LogLeft = Log->LogTop = 0;
-    Log->LogWidth = 27700;
-    Log->LogBottomY = 20000;
-    Log->BottomDepth = Metres("20");
+    OpenLog(Metres("20"), 20000);
   }
-  QStringList Calls(const QStringList& only) const { return Recorder->CallTexts(only); }
-  TLogViewerSettingData Setting;
-  TZrDrawRecorder* Recorder = nullptr;
-  std::unique_ptr<TDrawLog> Log;
 };
 
 const QStringList kLinesAndTexts{u"MoveTo"_s, u"LineTo"_s, u"DrawString"_s, u"DrawStringFit"_s, u"SetStandardFont"_s,

@@ -2,25 +2,9 @@
 // on the metafile (replayed into a picture) and on the printer (a PDF whose text is read back),
 // and a small document for the columns no sample fills.
 #include "Bedioreadfile.h"
-#include "Boringhachdata.h"
-#include "Boringlogdata.h"
 #include "Columncatalogue.h"
-#include "Drawlog.h"
-#include "Hachcorrection.h"
-#include "Logviewersettingdata.h"
-#include "ZrDrawIF.h"
-#include "ZrDrawPrinter.h"
-#include "ZrMetafile.h"
-#include "ZrTestSupport.h"
+#include "ZrLogPageFixture.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QPageSize>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,68 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString StandardHachPath() {
-  const QString installed = ZrTestBinDir() + "/org/Drillsuite/default.vbhach";
-  if (QFileInfo::exists(installed)) return installed;
-  return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
-}
-
 // The rock log's defaults with only the given columns shown, fitted to the page.
-struct TPage {
+struct TPage : TRealLogPage {
   TPage(std::initializer_list<int> kinds, int scale = 100) {
-    EXPECT_TRUE(Hach.LoadFromFile(StandardHachPath()));
     Setting.SetLogType(ltRock2015, true);
     for (TColumnSetting& c : Setting.columns) c.show = false;
     for (int kind : kinds) Setting.FindColumn(kind)->show = true;
     Setting.scale = scale;
     Setting.LayoutColumns();
-    Correction.Setup(&Hach, Setting.log.priority);
-    Log.SetSetting(&Setting, &Correction);
+    Apply();
   }
-  // The page replayed from the metafile, at 1/20 (0.2 mm a pixel); saved under ZR_DRAWING_DUMP.
-  QImage Picture(const TBoringLogData& doc, const QString& name) {
-    Log.SetDrawType(1);
-    Log.Facade->SetMetafileMode(1);
-    const int height = Log.CalcPageSize(&doc);
-    Log.Draw(&doc, 0, false, false);
-    QImage image(QSize(Log.PageWidth, height) / 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (TZrMetafile* metafile = Log.GetMetafile()) {
-      QPainter painter(&image);
-      metafile->Play(&painter, QRectF(image.rect()));
-    }
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) image.save(QDir(folder).filePath(name));
-    return image;
-  }
-  // The page printed into a PDF; its text without blanks and line breaks, compatibility
-  // characters folded.
-  QString PrintedText(const TBoringLogData& doc, const QString& pdf) {
-    Log.SetDrawType(3);
-    Log.CalcPageSize(&doc);
-    QPrinter* printer = ZrPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    printer->setPageSize(QPageSize(Log.PageSize == 1 ? QPageSize::A4 : QPageSize::A3));
-    printer->setResolution(300);
-    if (!Log.Facade->BeginPrint()) return u"<no job>"_s;
-    Log.Draw(&doc, 0, false, false);
-    Log.Facade->EndPrint();
-    QProcess tool;
-    tool.start(u"pdftotext"_s, {pdf, u"-"_s});
-    tool.waitForFinished(30000);
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
-    // The PDF's embedded fonts map some ideographs to their radical look-alikes.
-    return text.normalized(QString::NormalizationForm_KC);
-  }
-  TBoringHachData Hach;
-  THachCorrection Correction;
-  TLogViewerSettingData Setting;
-  TDrawLog Log;
 };
-
-bool HasPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
 
 TEST(LogPage, RealBoreholeShowsScaleDepthsProtectionDatesAndAFullLogColumn) {
   TBoringLogData doc;

@@ -9,6 +9,7 @@
 #include "Drawlog.h"
 #include "Hachcorrection.h"
 #include "Logviewersettingdata.h"
+#include "ZrLogPageFixture.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
@@ -37,12 +38,6 @@ namespace {
 const QString kFukui = u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s;
 const QString kFukuiVer4 = u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s;
 
-QString StandardHachPath() {
-  const QString installed = ZrTestBinDir() + "/org/Drillsuite/default.vbhach";
-  if (QFileInfo::exists(installed)) return installed;
-  return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
-}
-
 TBoringLogData Read(const QString& file) {
   TBoringLogData doc;
   EXPECT_TRUE(ReadBedFile(ZrTestDataPath(file), doc, false)) << file.toStdString();
@@ -67,50 +62,12 @@ void MakeLayout(TLogViewerSettingData& s, std::initializer_list<int> kinds, int 
   s.LayoutColumns();
 }
 
-struct TPage {
+// Printed on a sheet as long as the page, so that the deepest tests are printed too.
+struct TPage : TRealLogPage {
   TPage(std::initializer_list<int> kinds, int type, int lineText) {
-    EXPECT_TRUE(Hach.LoadFromFile(StandardHachPath()));
+    Sheet = psWholePage;
     MakeLayout(Setting, kinds, type, lineText);
-    Correction.Setup(&Hach, Setting.log.priority);
-    Log.SetSetting(&Setting, &Correction);
-  }
-  // The page replayed from the metafile, at 1/20 (0.2 mm a pixel); saved under ZR_DRAWING_DUMP.
-  QImage Picture(const TBoringLogData& doc, const QString& name) {
-    Log.SetDrawType(1);
-    Log.Facade->SetMetafileMode(1);
-    const int height = Log.CalcPageSize(&doc);
-    Log.Draw(&doc, 0, false, false);
-    QImage image(QSize(Log.PageWidth, height) / 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (TZrMetafile* metafile = Log.GetMetafile()) {
-      QPainter painter(&image);
-      metafile->Play(&painter, QRectF(image.rect()));
-    }
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) image.save(QDir(folder).filePath(name));
-    return image;
-  }
-  // The page printed into a PDF; its text without blanks and line breaks.
-  QString PrintedText(const TBoringLogData& doc, const QString& pdf) {
-    Log.SetDrawType(3);
-    Log.CalcPageSize(&doc);
-    QPrinter* printer = ZrPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    // A sheet as long as the page, so that the deepest tests are printed too.
-    printer->setPageSize(QPageSize(QSizeF(Log.PageWidth / 100.0, Log.PageHeight / 100.0), QPageSize::Millimeter));
-    printer->setResolution(300);
-    if (!Log.Facade->BeginPrint()) return u"<no job>"_s;
-    Log.Draw(&doc, 0, false, false);
-    Log.Facade->EndPrint();
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) QFile::copy(pdf, QDir(folder).filePath(QFileInfo(pdf).fileName()));
-    QProcess tool;
-    tool.start(u"pdftotext"_s, {pdf, u"-"_s});
-    tool.waitForFinished(30000);
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
-    return text.normalized(QString::NormalizationForm_KC);
+    Apply();
   }
   // Whether the picture has dark or coloured ink within 2 pixels of a page point.
   static bool InkNear(const QImage& image, int pageX, int pageY) {
@@ -121,13 +78,7 @@ struct TPage {
       }
     return false;
   }
-  TBoringHachData Hach;
-  THachCorrection Correction;
-  TLogViewerSettingData Setting;
-  TDrawLog Log;
 };
-
-bool HasPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
 
 // The same layout's graph-test column on the recorder, the log area at the origin.
 struct TRecordedBlock {

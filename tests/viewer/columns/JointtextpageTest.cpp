@@ -12,6 +12,7 @@
 #include "Hachcorrection.h"
 #include "Layertextcells.h"
 #include "Logviewersettingdata.h"
+#include "ZrLogPageFixture.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
@@ -35,73 +36,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString HachPath() {
-  const QString installed = ZrTestBinDir() + "/org/Drillsuite/default.vbhach";
-  if (QFileInfo::exists(installed)) return installed;
-  return ZrTestDataDir() + "/../../drawing/hatch/data/default.vbhach";
-}
-
 TBoringLogData ReadSample(const QString& name) {
   TBoringLogData doc;
   EXPECT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + name), doc, false));
   return doc;
 }
 
-// A log type's default layout on the 297 mm page, its default columns shown.
-struct TLayerTextPage {
+// A log type's default layout on the 297 mm page, its default columns shown; printed into a
+// PDF of the page's own size.
+struct TLayerTextPage : TRealLogPage {
   explicit TLayerTextPage(int logType) {
-    EXPECT_TRUE(Hach.LoadFromFile(HachPath()));
+    Sheet = psWholePage;
     Setting.SetLogType(logType, true);
     Setting.SetPageWidth(pwA3);
     Setting.LayoutColumns();
   }
-  void Apply() {
-    Correction.Setup(&Hach, Setting.log.priority);
-    Log.SetSetting(&Setting, &Correction);
-  }
-  QImage Picture(const TBoringLogData& doc, const QString& name) {
-    Log.SetDrawType(1);
-    Log.Facade->SetMetafileMode(1);
-    const int height = Log.CalcPageSize(&doc);
-    Log.Draw(&doc, 0, false, false);
-    QImage image(QSize(Log.PageWidth, height) / 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (TZrMetafile* metafile = Log.GetMetafile()) {
-      QPainter painter(&image);
-      metafile->Play(&painter, QRectF(image.rect()));
-    }
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) image.save(QDir(folder).filePath(name));
-    return image;
-  }
-  // The page printed into a PDF of the page's own size; its text without blanks and breaks.
-  QString PrintedText(const TBoringLogData& doc, const QString& pdf) {
-    Log.SetDrawType(3);
-    const int height = Log.CalcPageSize(&doc);
-    QPrinter* printer = ZrPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    printer->setPageSize(QPageSize(QSizeF(Log.PageWidth / 100.0, height / 100.0), QPageSize::Millimeter));
-    printer->setResolution(300);
-    if (!Log.Facade->BeginPrint()) return u"<no job>"_s;
-    Log.Draw(&doc, 0, false, false);
-    Log.Facade->EndPrint();
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) QFile::copy(pdf, QDir(folder).filePath(QFileInfo(pdf).fileName()));
-    QProcess tool;
-    tool.start(u"pdftotext"_s, {pdf, u"-"_s});
-    tool.waitForFinished(30000);
-    QString text = QString::fromUtf8(tool.readAllStandardOutput());
-    text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
-    return text.normalized(QString::NormalizationForm_KC);
-  }
-  TBoringHachData Hach;
-  THachCorrection Correction;
-  TLogViewerSettingData Setting;
-  TDrawLog Log;
 };
-
-bool HasPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
 
 // Dark pixels in a strip of the log area, in page units.
 int Ink(const QImage& image, const TDrawLog& log, int x, int width, int top, int bottom) {

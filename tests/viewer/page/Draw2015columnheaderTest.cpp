@@ -8,6 +8,7 @@
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "StyleHeaderFixture.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawRecorder.h"
 #include "ZrMetafile.h"
@@ -68,19 +69,7 @@ struct T2015Fixture {
 };
 
 TColumnSetting Column(int x, int width, int type) {
-  TColumnSetting c;
-  c.column_type = type;
-  c.show = true;
-  c.x0 = x;
-  c.width = width;
-  return c;
-}
-
-QString Str(int x, int y, int align, const QString& text) {
-  return u"DrawString(%1,%2,%3,\"%4\")"_s.arg(x).arg(y).arg(align).arg(text);
-}
-QString Fit(int x, int y, int w, int align, const QString& text) {
-  return u"DrawStringFit(%1,%2,%3,%4,\"%5\")"_s.arg(x).arg(y).arg(w).arg(align).arg(text);
+  return StyleColumn(type, x, width);
 }
 QString Font(double points) {
   return u"SetFontHeight(%1)"_s.arg(static_cast<int>(points * 29.6));

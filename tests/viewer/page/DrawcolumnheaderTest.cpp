@@ -7,6 +7,7 @@
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "StyleHeaderFixture.h"
 #include "Varennumutil.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawRecorder.h"
@@ -102,19 +103,7 @@ struct THeaderFixture {
 };
 
 TColumnSetting Column(int x, int width, int type = 32) {
-  TColumnSetting c;
-  c.column_type = type;
-  c.show = true;
-  c.x0 = x;
-  c.width = width;
-  return c;
-}
-
-QString Str(int x, int y, int align, const QString& text) {
-  return u"DrawString(%1,%2,%3,\"%4\")"_s.arg(x).arg(y).arg(align).arg(text);
-}
-QString Fit(int x, int y, int w, int align, const QString& text) {
-  return u"DrawStringFit(%1,%2,%3,%4,\"%5\")"_s.arg(x).arg(y).arg(w).arg(align).arg(text);
+  return StyleColumn(type, x, width);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
+#include "ZrLogPageFixture.h"
 #include "ZrMetafile.h"
 #include "ZrTestSupport.h"
 
@@ -459,15 +460,7 @@ TEST(DrawLog, RealDocumentEndsAtTheNextMetreAndExportsAValidDxf) {
   EXPECT_EQ(log.DataBottomY, 53200);
   EXPECT_TRUE(log.Draw(&doc, 0, false, false));
   // The page frame as a picture, kept under ZR_DRAWING_DUMP.
-  if (TZrMetafile* metafile = log.GetMetafile()) {
-    QImage image(QSize(log.PageWidth, height) / 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    metafile->Play(&painter, QRectF(image.rect()));
-    painter.end();
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty()) image.save(QDir(folder).filePath(u"page-frame.png"_s));
-  }
+  if (log.GetMetafile()) ReplayedPage(log, height, 20, u"page-frame.png"_s);
 
   QTemporaryDir dir;
   const QString dxf = dir.filePath(u"page.dxf"_s);

@@ -3,6 +3,7 @@
 #include "Bedioreadfile.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "ZrLogPageFixture.h"
 #include "ZrMetafile.h"
 #include "ZrTestSupport.h"
 
@@ -40,14 +41,9 @@ TSamplePage DrawSamplePage(int logType, const QString& sample, const QString& pn
   page.HeaderHeight = log.HeaderHeight;
   page.LogTop = log.LogTop;
   if (TZrMetafile* metafile = log.GetMetafile()) {
-    QImage image(QSize(log.PageWidth, height) / 20, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    metafile->Play(&painter, QRectF(image.rect()));
-    painter.end();
+    const QImage image = ReplayedPage(log, height, 20, pngName);
     const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
     if (!folder.isEmpty()) {
-      image.save(QDir(folder).filePath(pngName));
       // The band and the top of the log at 1/6, to read the titles by.
       QImage band(QSize(log.PageWidth, log.LogTop + 4000) / 6, QImage::Format_RGB32);
       band.fill(Qt::white);

@@ -1,7 +1,7 @@
 #pragma once
 // A column header style drawing on a recorder, as its DrawHeader sets it up (the column's font
-// size pushed, font 3), and a whole sample page of a log type replayed into a picture and
-// exported as DXF.
+// size pushed, font 3), the column and call texts every header test compares, and a whole
+// sample page of a log type replayed into a picture and exported as DXF.
 #include "Boringlogdata.h"
 #include "Drawcolumnframe.h"
 #include "Drawcolumnheader.h"

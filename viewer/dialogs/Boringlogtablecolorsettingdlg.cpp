@@ -1,6 +1,7 @@
 #include "Boringlogtablecolorsettingdlg.h"
 
 #include "Colorpickerpalette.h"
+#include "Modaldlgutil.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -75,14 +76,7 @@ void TBoringLogTableColorSettingDialog::ColorSheetGetEditorType(QObject*, int co
 bool ShowBoringLogTableColorSettingDialog(QWidget* owner, TBoringLogTableColorSetting& table) {
   auto* dialog = new TBoringLogTableColorSettingDialog(owner ? owner : QApplication::activeWindow());
   dialog->SetColorTable(table);
-  if (TBoringLogTableColorSettingDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TBoringLogTableColorSettingDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  const bool result = dialog->result() == QDialog::Accepted;
+  const bool result = RunModalDialog(*dialog, TBoringLogTableColorSettingDialog::ModalHook);
   if (result) table = dialog->GetColorTable();
   delete dialog;
   return result;

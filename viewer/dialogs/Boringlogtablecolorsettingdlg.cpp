@@ -2,11 +2,10 @@
 
 #include "Colorpickerpalette.h"
 #include "Modaldlgutil.h"
+#include "Namevaluesetdlg.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,17 +35,8 @@ TBoringLogTableColorSettingDialog::TBoringLogTableColorSettingDialog(QWidget* ow
   layout->addWidget(ColorSheet, 1);
   CommandPanel = new QWidget(this);
   CommandPanel->setFixedWidth(99);
-  auto* buttons = new QVBoxLayout(CommandPanel);
-  OkButton = new QPushButton(u"設定"_s, CommandPanel);
-  CancelButton = new QPushButton(u"キャンセル"_s, CommandPanel);
-  for (QPushButton* b : {OkButton, CancelButton}) {
-    b->setFixedSize(75, 33);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch(1);
+  FillApplyCancelPanel(*this, CommandPanel, OkButton, CancelButton);
   layout->addWidget(CommandPanel);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TBoringLogTableColorSettingDialog::SetColorTable(const TBoringLogTableColorSetting& table) {

@@ -9,6 +9,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+void FillApplyCancelPanel(QDialog& dialog, QWidget* panel, QPushButton*& apply, QPushButton*& cancel) {
+  auto* buttons = new QVBoxLayout(panel);
+  apply = new QPushButton(u"設定"_s, panel);
+  cancel = new QPushButton(u"キャンセル"_s, panel);
+  for (QPushButton* b : {apply, cancel}) {
+    b->setFixedSize(75, 33);
+    buttons->addWidget(b);
+  }
+  buttons->addStretch(1);
+  QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
 TNameValueSetFrame BuildNameValueSetFrame(QDialog& dialog, const QString& saveCaption) {
   TNameValueSetFrame frame{};
   auto* layout = new QHBoxLayout(&dialog);
@@ -23,16 +36,7 @@ TNameValueSetFrame BuildNameValueSetFrame(QDialog& dialog, const QString& saveCa
   layout->addWidget(frame.Editor, 1);
   auto* panel = new QWidget(&dialog);
   panel->setFixedWidth(91);
-  auto* buttons = new QVBoxLayout(panel);
-  frame.Apply = new QPushButton(u"設定"_s, panel);
-  frame.Cancel = new QPushButton(u"キャンセル"_s, panel);
-  for (QPushButton* b : {frame.Apply, frame.Cancel}) {
-    b->setFixedSize(75, 33);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch(1);
+  FillApplyCancelPanel(dialog, panel, frame.Apply, frame.Cancel);
   layout->addWidget(panel);
-  QObject::connect(frame.Apply, &QPushButton::clicked, &dialog, &QDialog::accept);
-  QObject::connect(frame.Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   return frame;
 }

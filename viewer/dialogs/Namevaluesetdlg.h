@@ -1,6 +1,7 @@
 #pragma once
 // What the two name-value set dialogs ("短縮名の設定", "記号の設定") share: the frame of a file
-// menu, the grid and the "設定"/"キャンセル" panel, and the putting of a loaded set into the grid.
+// menu, the grid and the "設定"/"キャンセル" panel (the panel also serves "色の設定"), and the
+// putting of a loaded set into the grid.
 
 #include "ZrMessage.h"
 #include "ZrValueListEditor.h"
@@ -12,6 +13,10 @@ class QDialog;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QWidget;
+
+// Fills `panel` top down with "設定" (accepts `dialog`) and "キャンセル" (rejects it), 75 x 33 each.
+void FillApplyCancelPanel(QDialog& dialog, QWidget* panel, QPushButton*& apply, QPushButton*& cancel);
 
 // The controls the frame builds; the dialog keeps them under its own names.
 struct TNameValueSetFrame {

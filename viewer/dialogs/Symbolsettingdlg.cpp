@@ -72,7 +72,8 @@ void TSymbolSettingDialog::mfLoadClick() {
     ShowPlatformMessage(u"読み込みに失敗しました"_s);
     return;
   }
-  PutLoadedNameValueSet(*SymbolListEditor, loaded, &TBoringSymbol::symbol, &TBoringSymbol::method, TZrMsgIcon::Question);
+  PutLoadedNameValueSet(*SymbolListEditor, loaded, &TBoringSymbol::symbol, &TBoringSymbol::method,
+                        TZrMsgIcon::Question);
 }
 
 void TSymbolSettingDialog::mfSaveClick() {

@@ -1,11 +1,11 @@
 #include "Boringlogtablecolorsettingdlg.h"
 
 #include "Colorpickerpalette.h"
+#include "Modaldlgutil.h"
+#include "Namevaluesetdlg.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,17 +35,8 @@ TBoringLogTableColorSettingDialog::TBoringLogTableColorSettingDialog(QWidget* ow
   layout->addWidget(ColorSheet, 1);
   CommandPanel = new QWidget(this);
   CommandPanel->setFixedWidth(99);
-  auto* buttons = new QVBoxLayout(CommandPanel);
-  OkButton = new QPushButton(u"設定"_s, CommandPanel);
-  CancelButton = new QPushButton(u"キャンセル"_s, CommandPanel);
-  for (QPushButton* b : {OkButton, CancelButton}) {
-    b->setFixedSize(75, 33);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch(1);
+  FillApplyCancelPanel(*this, CommandPanel, OkButton, CancelButton);
   layout->addWidget(CommandPanel);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TBoringLogTableColorSettingDialog::SetColorTable(const TBoringLogTableColorSetting& table) {
@@ -75,14 +66,7 @@ void TBoringLogTableColorSettingDialog::ColorSheetGetEditorType(QObject*, int co
 bool ShowBoringLogTableColorSettingDialog(QWidget* owner, TBoringLogTableColorSetting& table) {
   auto* dialog = new TBoringLogTableColorSettingDialog(owner ? owner : QApplication::activeWindow());
   dialog->SetColorTable(table);
-  if (TBoringLogTableColorSettingDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TBoringLogTableColorSettingDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  const bool result = dialog->result() == QDialog::Accepted;
+  const bool result = RunModalDialog(*dialog, TBoringLogTableColorSettingDialog::ModalHook);
   if (result) table = dialog->GetColorTable();
   delete dialog;
   return result;

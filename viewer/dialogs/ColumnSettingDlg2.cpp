@@ -4,6 +4,7 @@
 #include "Cnlogviewermain.h"
 #include "Columncatalogue.h"
 #include "Layoutwidth.h"
+#include "Modaldlgutil.h"
 #include "ReplaceColumnDlg.h"
 #include "Varenformposcontrol.h"
 #include "ZrAdvStringGrid.h"
@@ -224,9 +225,7 @@ std::function<void(TColumnSettingDialog2&)> TColumnSettingDialog2::ModalHook;
 
 TColumnSettingDialog2::TColumnSettingDialog2(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setWindowTitle(u"表示項目・幅の設定"_s);
-  QFont face(u"IPAexGothic"_s);
-  face.setPixelSize(13);
-  setFont(face);
+  setFont(ModalDialogFont());
   resize(440, 661);
   setSizeGripEnabled(false);
 
@@ -715,14 +714,7 @@ bool ShowColumnSettingDialog(QWidget* owner, TLogViewerSettingData& layout, std:
   ShownDialog = dialog.get();
   dialog->SetSetting(layout, coreImageWidth);
   FormPos().Restore(dialog.get(), true, owner ? owner->window() : nullptr);
-  if (TColumnSettingDialog2::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TColumnSettingDialog2::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  const bool confirmed = dialog->result() == QDialog::Accepted;
+  const bool confirmed = RunModalDialog(*dialog, TColumnSettingDialog2::ModalHook);
   if (confirmed) dialog->ApplyToSetting(layout);
   ShownDialog = nullptr;
   return confirmed;

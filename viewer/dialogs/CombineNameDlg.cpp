@@ -1,6 +1,7 @@
 #include "CombineNameDlg.h"
 
 #include "LaboTestSelectDlg.h"
+#include "Modaldlgutil.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 
@@ -25,11 +26,6 @@ std::function<void(TCombineNameDialog&)> TCombineNameDialog::ModalHook;
 TCombineNameDialog* CombineNameDialog = nullptr;
 
 namespace {
-QFont DialogFont() {
-  QFont face(u"IPAexGothic"_s);
-  face.setPixelSize(13);
-  return face;
-}
 const QString kCombineSetFilter = u"室内試験まとめ名称設定ファイル(*.vlvlcnset)|*.vlvlcnset|すべてのファイル(*.*)|*.*"_s;
 
 // Same tests in any order: as many names, equal one by one once both are sorted by code units.
@@ -47,7 +43,7 @@ TCombineNameDialog::TCombineNameDialog(QWidget* owner)
       LoadSettingDialog(std::make_unique<TOpenDialog>(this)),
       SaveSettingDialog(std::make_unique<TSaveDialog>(this)) {
   setWindowTitle(u"室内試験のグループ名称の設定"_s);
-  setFont(DialogFont());
+  setFont(ModalDialogFont());
   resize(574, 368);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 4, 0, 4);
@@ -320,14 +316,7 @@ bool EditLaboCombineTexts(TLaboTestColumnSetting& setting) {
   auto* dialog = new TCombineNameDialog(QApplication::activeWindow());
   CombineNameDialog = dialog;
   dialog->SetCombineTexts(setting.combine_texts);
-  if (TCombineNameDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TCombineNameDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  const bool result = dialog->result() == QDialog::Accepted;
+  const bool result = RunModalDialog(*dialog, TCombineNameDialog::ModalHook);
   if (result) dialog->GetCombineTexts(setting.combine_texts);
   CombineNameDialog = nullptr;
   delete dialog;

@@ -1,6 +1,7 @@
 #include "LaboTestSelectDlg.h"
 
 #include "Labotestutil.h"
+#include "Modaldlgutil.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 
@@ -15,17 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 std::function<void(TLaboTestSelectDialog&)> TLaboTestSelectDialog::ModalHook;
 TLaboTestSelectDialog* LaboTestSelectDialog = nullptr;
 
-namespace {
-QFont DialogFont() {
-  QFont face(u"IPAexGothic"_s);
-  face.setPixelSize(13);
-  return face;
-}
-}  // namespace
-
 TLaboTestSelectDialog::TLaboTestSelectDialog(QWidget* owner) : QDialog(owner) {
   setWindowTitle(u"室内試験の選択"_s);
-  setFont(DialogFont());
+  setFont(ModalDialogFont());
   resize(495, 467);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -115,14 +108,7 @@ bool SelectLaboTests(QStringList& tests) {
   auto* dialog = new TLaboTestSelectDialog(QApplication::activeWindow());
   LaboTestSelectDialog = dialog;
   dialog->SetCheckedTests(tests);
-  if (TLaboTestSelectDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TLaboTestSelectDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  const bool result = dialog->result() == QDialog::Accepted;
+  const bool result = RunModalDialog(*dialog, TLaboTestSelectDialog::ModalHook);
   if (result) tests = dialog->GetCheckedTests();
   LaboTestSelectDialog = nullptr;
   delete dialog;

@@ -1,5 +1,7 @@
 #include "PrioritySelectDlg.h"
 
+#include "Modaldlgutil.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -97,14 +99,7 @@ bool EditHatchPriority(std::vector<std::int32_t>& priority) {
     if (top->inherits("QMainWindow")) owner = top;
   auto dialog = std::make_unique<TPrioritySelectDialog>(owner);
   dialog->SetPriority(priority);
-  if (TPrioritySelectDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TPrioritySelectDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  if (dialog->result() != QDialog::Accepted) return false;
+  if (!RunModalDialog(*dialog, TPrioritySelectDialog::ModalHook)) return false;
   dialog->GetPriority(priority);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "ReplaceColumnDlg.h"
 
+#include "Modaldlgutil.h"
 #include "ZrMessage.h"
 
 #include <QApplication>
@@ -15,9 +16,7 @@ std::function<void(TReplaceColumnDialog&)> TReplaceColumnDialog::ModalHook;
 
 TReplaceColumnDialog::TReplaceColumnDialog(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setWindowTitle(u"項目の並べ替え"_s);
-  QFont face(u"IPAexGothic"_s);
-  face.setPixelSize(13);
-  setFont(face);
+  setFont(ModalDialogFont());
   resize(329, 158);
   ItemList = new QListWidget(this);
   CommandPanel = new QWidget(this);
@@ -125,14 +124,7 @@ bool ExecuteReplaceColumnDialog(QWidget* owner, std::unique_ptr<QStringList>& na
                                 const std::vector<std::int32_t>& baseIds, std::vector<std::int32_t>& order) {
   auto dialog = std::make_unique<TReplaceColumnDialog>(owner);
   dialog->SetItems(names, baseIds, order);
-  if (TReplaceColumnDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TReplaceColumnDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  if (dialog->result() != QDialog::Accepted) return false;
+  if (!RunModalDialog(*dialog, TReplaceColumnDialog::ModalHook)) return false;
   order = dialog->CurrentOrder();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "Selwaterleveldlg.h"
 
+#include "Modaldlgutil.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -200,13 +202,7 @@ bool ShowSelectWaterLevelDialog(TWaterLevelCopyLists& entries, const QStringList
   if (entries.empty()) return false;
   auto* dialog = new TSelectWaterLevelDialog(QApplication::activeWindow());
   dialog->SetLogFiles(entries, paths);
-  if (TSelectWaterLevelDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TSelectWaterLevelDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
+  RunModalDialog(*dialog, TSelectWaterLevelDialog::ModalHook);
   const bool result = dialog->Applied();
   if (result) entries = dialog->Entries();
   delete dialog;

@@ -1,60 +1,37 @@
 #include "ShortNameDlg.h"
 
+#include "Modaldlgutil.h"
+#include "Namevaluesetdlg.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 #include "ZrValueListEditor.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 std::function<void(TShortNameDialog&)> TShortNameDialog::ModalHook;
 TShortNameDialog* ShortNameDialog = nullptr;
 
-namespace {
-QFont DialogFont() {
-  QFont face(u"IPAexGothic"_s);
-  face.setPixelSize(13);
-  return face;
-}
-}  // namespace
-
 TShortNameDialog::TShortNameDialog(QWidget* owner)
     : QDialog(owner),
       LoadSettingDialog(std::make_unique<TOpenDialog>(this)),
       SaveSettingDialog(std::make_unique<TSaveDialog>(this)) {
   setWindowTitle(u"短縮名の設定"_s);
-  setFont(DialogFont());
+  setFont(ModalDialogFont());
   resize(684, 395);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  ShortNameMenu = new QMenuBar(this);
-  mFile = ShortNameMenu->addMenu(u"ファイル(&F)"_s);
-  mfLoad = mFile->addAction(u"設定を読み込む(&L)"_s);
-  mfSave = mFile->addAction(u"設定を保存(&S)"_s);
-  layout->setMenuBar(ShortNameMenu);
-  NameListEditor = new TValueListEditor(this);
+  const TNameValueSetFrame frame = BuildNameValueSetFrame(*this, u"設定を保存(&S)"_s);
+  ShortNameMenu = frame.Menu;
+  mFile = frame.File;
+  mfLoad = frame.Load;
+  mfSave = frame.Save;
+  NameListEditor = frame.Editor;
+  ApplyButton = frame.Apply;
+  CancelButton = frame.Cancel;
   NameListEditor->KeyOptions = keyEdit | keyAdd | keyDelete | keyUnique;
   NameListEditor->SetTitleCaptions(u"短縮名"_s, u"室内試験名"_s);
   NameListEditor->SetColWidths(87, 500);
-  layout->addWidget(NameListEditor, 1);
-  auto* panel = new QWidget(this);
-  panel->setFixedWidth(91);
-  auto* buttons = new QVBoxLayout(panel);
-  ApplyButton = new QPushButton(u"設定"_s, panel);
-  CancelButton = new QPushButton(u"キャンセル"_s, panel);
-  for (QPushButton* b : {ApplyButton, CancelButton}) {
-    b->setFixedSize(75, 33);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch(1);
-  layout->addWidget(panel);
   const QString filter = u"室内試験短縮名設定ファイル(*.vlvlsnset)|*.vlvlsnset|すべてのファイル(*.*)|*.*"_s;
   for (TOpenDialog* d : {LoadSettingDialog.get(), static_cast<TOpenDialog*>(SaveSettingDialog.get())}) {
     d->Filter = filter;
@@ -63,8 +40,6 @@ TShortNameDialog::TShortNameDialog(QWidget* owner)
   SaveSettingDialog->ConfirmOverwrite = false;  // a set file is replaced without a question
   connect(mfLoad, &QAction::triggered, this, [this] { mfLoadClick(); });
   connect(mfSave, &QAction::triggered, this, [this] { mfSaveClick(); });
-  connect(ApplyButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TShortNameDialog::~TShortNameDialog() = default;
@@ -93,18 +68,8 @@ void TShortNameDialog::mfLoadClick() {
     ShowPlatformMessage(u"読み込みに失敗しました"_s);
     return;
   }
-  if (NameListEditor->RowCount() == 0) {
-    AddRows(loaded);
-  } else if (ShowPlatformMessage(u"現在のリストにマージしますか?"_s, QString(), TZrMsgButtons::YesNo,
-                                 TZrMsgIcon::Information) == ZrMsgYes) {
-    for (const TLaboShortText& text : loaded) {
-      bool known = false;
-      for (int r = 0; r < NameListEditor->RowCount() && !known; ++r) known = NameListEditor->Values(r) == text.original;
-      if (!known) NameListEditor->InsertRow(text.short_name, text.original, true);
-    }
-  } else {
-    SetShortTexts(loaded);
-  }
+  PutLoadedNameValueSet(*NameListEditor, loaded, &TLaboShortText::short_name, &TLaboShortText::original,
+                        TZrMsgIcon::Information);
 }
 
 void TShortNameDialog::mfSaveClick() {
@@ -117,14 +82,7 @@ bool EditLaboShortTexts(TLaboShortTextList& texts) {
   auto* dialog = new TShortNameDialog(QApplication::activeWindow());
   ShortNameDialog = dialog;
   dialog->SetShortTexts(texts);
-  if (TShortNameDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TShortNameDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
-  const bool result = dialog->result() == QDialog::Accepted;
+  const bool result = RunModalDialog(*dialog, TShortNameDialog::ModalHook);
   if (result) texts = dialog->GetShortTexts();
   ShortNameDialog = nullptr;
   delete dialog;

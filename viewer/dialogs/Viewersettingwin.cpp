@@ -1016,14 +1016,18 @@ void TViewerSettingWinForm::ConnectBindings() {
     }
   });
   connect(HachSizeUpDown, &QSpinBox::valueChanged, this, [this] { HachSizeUpDownClick(); });
-  const std::pair<QLineEdit*, QSpinBox*> fonts[] = {{MinDepFontPointEdit, MinDepFontPointUpDown},
-                                                    {DefaultArticleFontSizeEdit, DefaultArticleFontSizeUpDown},
-                                                    {MinArticleFontSizeEdit, MinArticleFontSizeUpDown}};
-  for (const auto& [edit, upDown] : fonts) {
-    QLineEdit* e = edit;
-    connect(upDown, &QSpinBox::valueChanged, this, [e](int value) { e->setText(QString::number(value)); });
-    connect(edit, &QLineEdit::textChanged, this, [this, e] { FontSizeEditChange(e); });
+  for (const TFontSizeField& font : FontSizeFields()) {
+    QLineEdit* e = font.Edit;
+    connect(font.UpDown, &QSpinBox::valueChanged, this, [e](int value) { e->setText(QString::number(value)); });
+    connect(e, &QLineEdit::textChanged, this, [this, e] { FontSizeEditChange(e); });
   }
+}
+
+std::array<TViewerSettingWinForm::TFontSizeField, 3> TViewerSettingWinForm::FontSizeFields() const {
+  using S = TLogViewerSettingData;
+  return {{{MinDepFontPointEdit, MinDepFontPointUpDown, &S::minimam_depth_font_point, 3},
+           {DefaultArticleFontSizeEdit, DefaultArticleFontSizeUpDown, &S::default_article_font_point, 6},
+           {MinArticleFontSizeEdit, MinArticleFontSizeUpDown, &S::minimam_article_font_point, 4}}};
 }
 
 void TViewerSettingWinForm::WatchEdit(QLineEdit* edit, bool floatKeys, bool enterKeys) {
@@ -1182,17 +1186,12 @@ void TViewerSettingWinForm::ShowEdits() {
   MaxOhmBox->setText(QString::number(s.graph_tests.groundwater.max_value));
   MinSpeedBox->setText(QString::number(s.graph_tests.ps.min_value));
   MaxSpeedBox->setText(QString::number(s.graph_tests.ps.max_value));
-  const std::pair<QLineEdit*, QSpinBox*> fonts[] = {{MinDepFontPointEdit, MinDepFontPointUpDown},
-                                                    {DefaultArticleFontSizeEdit, DefaultArticleFontSizeUpDown},
-                                                    {MinArticleFontSizeEdit, MinArticleFontSizeUpDown}};
-  const TFixFloat* points[] = {&s.minimam_depth_font_point, &s.default_article_font_point,
-                               &s.minimam_article_font_point};
-  const int defaults[] = {3, 6, 4};
-  for (int i = 0; i < 3; ++i) {
-    const int value = points[i]->IsNoValue() ? defaults[i] : points[i]->GetIntPart();
-    const QSignalBlocker block(fonts[i].second);
-    fonts[i].second->setValue(value);
-    fonts[i].first->setText(QString::number(value));
+  for (const TFontSizeField& font : FontSizeFields()) {
+    const TFixFloat& points = s.*font.Field;
+    const int value = points.IsNoValue() ? font.Default : points.GetIntPart();
+    const QSignalBlocker block(font.UpDown);
+    font.UpDown->setValue(value);
+    font.Edit->setText(QString::number(value));
   }
 }
 
@@ -1355,20 +1354,11 @@ void TViewerSettingWinForm::HachSizeUpDownClick() {
 
 void TViewerSettingWinForm::FontSizeEditChange(QLineEdit* edit) {
   if (Filling) return;
-  struct TFont {
-    QLineEdit* Edit;
-    QSpinBox* UpDown;
-    TFixFloat* Field;
-    int Default;
-  };
-  const TFont fonts[] = {{MinDepFontPointEdit, MinDepFontPointUpDown, &WorkSetting.minimam_depth_font_point, 3},
-                         {DefaultArticleFontSizeEdit, DefaultArticleFontSizeUpDown, &WorkSetting.default_article_font_point, 6},
-                         {MinArticleFontSizeEdit, MinArticleFontSizeUpDown, &WorkSetting.minimam_article_font_point, 4}};
-  for (const TFont& font : fonts) {
+  for (const TFontSizeField& font : FontSizeFields()) {
     if (font.Edit != edit) continue;
     std::int32_t points = WholeNumberOr(edit->text(), font.Default);
     if (points < font.UpDown->minimum() || points > font.UpDown->maximum()) points = font.Default;
-    font.Field->SetInt(points);
+    (WorkSetting.*font.Field).SetInt(points);
     {
       const QSignalBlocker block(font.UpDown);
       font.UpDown->setValue(points);

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -262,6 +263,16 @@ class TViewerSettingWinForm : public QMainWindow {
     QLabel* Label;
     std::function<std::int32_t&(TLogViewerSettingData&)> Field;
   };
+  // A font-size edit with its up-down, the layout field it edits and the size an empty or
+  // unusable text stands for.
+  struct TFontSizeField {
+    QLineEdit* Edit;
+    QSpinBox* UpDown;
+    TFixFloat TLogViewerSettingData::*Field;
+    int Default;
+  };
+  // The depth font and the two article font sizes.
+  std::array<TFontSizeField, 3> FontSizeFields() const;
   void BuildMenu();
   void BuildPages();
   void BuildPageButtons();

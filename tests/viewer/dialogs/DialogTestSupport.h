@@ -1,6 +1,6 @@
 #pragma once
-// What the dialog tests share: the file dialogs and input boxes answered from queues, and a
-// picture of a dialog kept where ZR_SHOT_DIR says.
+// What the dialog tests share: a dialog's modal run handed to a hook, the file dialogs and input
+// boxes answered from queues, and a picture of a dialog kept where ZR_SHOT_DIR says.
 
 #include "ZrFileDialogs.h"
 
@@ -10,7 +10,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
+
+// Runs the hook as the dialog's modal run for the life of the object.
+template <class D>
+struct TModalRun {
+  explicit TModalRun(std::function<void(D&)> hook) { D::ModalHook = std::move(hook); }
+  ~TModalRun() { D::ModalHook = nullptr; }
+};
 
 // While alive, every file dialog takes the next queued path (an empty one cancels) and every
 // input box the next queued text (an empty one is the box's Cancel); the requests are kept.

@@ -89,13 +89,6 @@ const QStringList kBuiltInTests{
     u"ジオシンセティックスの土中引抜き試験"_s,
 };
 
-// Runs the hook as the dialog's modal run for the life of the object.
-template <class D>
-struct TModalRun {
-  explicit TModalRun(std::function<void(D&)> hook) { D::ModalHook = std::move(hook); }
-  ~TModalRun() { D::ModalHook = nullptr; }
-};
-
 QStringList ItemTexts(const QListWidget* list) {
   QStringList texts;
   for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();

@@ -1,3 +1,4 @@
+#include "DialogTestSupport.h"
 #include "PrioritySelectDlg.h"
 #include "ReplaceColumnDlg.h"
 #include "ZrMessage.h"
@@ -27,10 +28,9 @@ QStringList Entries(const QListWidget* list) {
 // Runs the reordering on A, B, C (ids 10, 20, 30) with the order, the body driving the dialog.
 bool RunReplace(std::vector<std::int32_t>& order, const std::function<void(TReplaceColumnDialog&)>& body,
                 QStringList names = {u"A"_s, u"B"_s, u"C"_s}, std::vector<std::int32_t> ids = {10, 20, 30}) {
-  TReplaceColumnDialog::ModalHook = body;
+  TModalRun<TReplaceColumnDialog> run(body);
   auto list = std::make_unique<QStringList>(names);
   const bool result = ExecuteReplaceColumnDialog(nullptr, list, ids, order);
-  TReplaceColumnDialog::ModalHook = nullptr;
   EXPECT_EQ(list, nullptr);  // taken over
   return result;
 }
@@ -127,10 +127,8 @@ TEST(ReplaceColumnDialog, SingleEntryAndUnknownIdsStayInStep) {
 }
 
 bool RunPriority(std::vector<std::int32_t>& priority, const std::function<void(TPrioritySelectDialog&)>& body) {
-  TPrioritySelectDialog::ModalHook = body;
-  const bool result = EditHatchPriority(priority);
-  TPrioritySelectDialog::ModalHook = nullptr;
-  return result;
+  TModalRun<TPrioritySelectDialog> run(body);
+  return EditHatchPriority(priority);
 }
 
 TEST(HatchPriorityDialog, ShowsTheCategoriesAndWritesTheNewOrderOnApply) {

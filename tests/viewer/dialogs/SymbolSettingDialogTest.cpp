@@ -14,11 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TSymbolRun {
-  explicit TSymbolRun(std::function<void(TSymbolSettingDialog&)> hook) { TSymbolSettingDialog::ModalHook = std::move(hook); }
-  ~TSymbolRun() { TSymbolSettingDialog::ModalHook = nullptr; }
-};
-
 class SymbolSetFiles : public ::testing::Test {
  protected:
   QString Path(const QString& name) const { return FDir.filePath(name); }
@@ -29,7 +24,7 @@ class SymbolSetFiles : public ::testing::Test {
     TZrMessageRecorder messages(answer);
     answers.Files = {file};
     TBoringSymbolList list = working;
-    TSymbolRun run([](TSymbolSettingDialog& d) {
+    TModalRun<TSymbolSettingDialog> run([](TSymbolSettingDialog& d) {
       d.mfLoad->trigger();
       d.ApplyButton->click();
     });
@@ -70,7 +65,7 @@ TEST_F(SymbolSetFiles, OtherKindsAndVersionsFailAndCancelKeepsTheList) {
   TDialogAnswers answers;
   answers.Files = {Path(u"s.blspsym"_s)};
   TBoringSymbolList list = working;
-  TSymbolRun run([](TSymbolSettingDialog& d) {
+  TModalRun<TSymbolSettingDialog> run([](TSymbolSettingDialog& d) {
     d.mfLoad->trigger();
     EXPECT_EQ(d.SymbolListEditor->Keys(0), u"A"_s);  // answered No: the file's pair replaces the table
     d.CancelButton->click();
@@ -87,7 +82,7 @@ TEST_F(SymbolSetFiles, TheCallersTitleAndExtensionAndAnEmptyNameSaved) {
   TBoringSymbolList list{TBoringSymbol(u"T"_s, u"シンウォールサンプリング"_s), TBoringSymbol(u"D"_s, QString()),
                          TBoringSymbol(u"=x"_s, u"a=b"_s)};
   const TBoringSymbolList given = list;
-  TSymbolRun run([](TSymbolSettingDialog& d) {
+  TModalRun<TSymbolSettingDialog> run([](TSymbolSettingDialog& d) {
     EXPECT_EQ(d.windowTitle(), u"記号の設定"_s);
     EXPECT_EQ(d.SymbolListEditor->KeyTitle(), u"記号"_s);
     EXPECT_EQ(d.SymbolListEditor->ValueTitle(), u"試料採取方法"_s);
@@ -122,7 +117,7 @@ TEST_F(SymbolSetFiles, TheCallersTitleAndExtensionAndAnEmptyNameSaved) {
 TEST(SymbolSettingDialog, OpenDialogCarriesTheExtensionAndItsTitle) {
   TDialogAnswers answers;
   TBoringSymbolList list;
-  TSymbolRun run([](TSymbolSettingDialog& d) {
+  TModalRun<TSymbolSettingDialog> run([](TSymbolSettingDialog& d) {
     d.mfLoad->trigger();  // cancelled
     d.ApplyButton->click();
   });

@@ -13,13 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TWaterRun {
-  explicit TWaterRun(std::function<void(TSelectWaterLevelDialog&)> hook) {
-    TSelectWaterLevelDialog::ModalHook = std::move(hook);
-  }
-  ~TWaterRun() { TSelectWaterLevelDialog::ModalHook = nullptr; }
-};
-
 TDateWaterInfo Reading(const QString& date, int work, const QString& workText, int depth, int kind,
                        const QString& remark = QString()) {
   TDateWaterInfo r;
@@ -68,7 +61,7 @@ const std::vector<bool> kKeptByWorkAfter{true, false, false, false, true, false,
 
 TEST(SelectWaterLevelDialog, NoListShowsNothing) {
   int shown = 0;
-  TWaterRun run([&](TSelectWaterLevelDialog&) { ++shown; });
+  TModalRun<TSelectWaterLevelDialog> run([&](TSelectWaterLevelDialog&) { ++shown; });
   TWaterLevelCopyLists none;
   EXPECT_FALSE(ShowSelectWaterLevelDialog(none, {}));
   EXPECT_EQ(shown, 0);
@@ -77,7 +70,7 @@ TEST(SelectWaterLevelDialog, NoListShowsNothing) {
 TEST(SelectWaterLevelDialog, GridShowsTheReadingsTextsAndOnlyChecksTakeInput) {
   TWaterLevelCopyLists entries{Entry(QString(), kMixed), Entry(u"BOR-2 本孔"_s, {}), Entry(QString(), {})};
   const QStringList paths{u"/data/調査/BOR-1.xml"_s, u"/data/BOR-2.bdf"_s, u"C:\\調査\\BOR.3.bdf"_s};
-  TWaterRun run([&](TSelectWaterLevelDialog& d) {
+  TModalRun<TSelectWaterLevelDialog> run([&](TSelectWaterLevelDialog& d) {
     EXPECT_EQ(d.windowTitle(), u"表示する水位の選択"_s);
     ASSERT_EQ(d.LogFilesTab->count(), 3);
     EXPECT_EQ(d.LogFilesTab->tabText(0), u"BOR-1"_s);
@@ -125,7 +118,7 @@ TEST(SelectWaterLevelDialog, ChecksSurviveTabsAndAreLostOnCancel) {
   const TWaterLevelCopyLists given{Entry(u"A"_s, two), Entry(u"B"_s, two)};
   for (const bool apply : {false, true}) {
     TWaterLevelCopyLists entries = given;
-    TWaterRun run([&](TSelectWaterLevelDialog& d) {
+    TModalRun<TSelectWaterLevelDialog> run([&](TSelectWaterLevelDialog& d) {
       TAdvStringGrid* s = d.WaterLevelSheet;
       ClickCheck(s, 2);
       d.LogFilesTab->setCurrentIndex(1);
@@ -153,7 +146,7 @@ TEST(SelectWaterLevelDialog, ChecksSurviveTabsAndAreLostOnCancel) {
 TEST(SelectWaterLevelDialog, WorkAfterButtonClearsEndOfWorkNoWaterAndNoDepthOnly) {
   TWaterLevelCopyLists entries{Entry(u"A"_s, kMixed)};
   entries[0].water_levels[4].Draw = false;  // it never sets a check
-  TWaterRun run([](TSelectWaterLevelDialog& d) {
+  TModalRun<TSelectWaterLevelDialog> run([](TSelectWaterLevelDialog& d) {
     d.UncheckWorkAfterButton->click();
     d.ApplyButton->click();
   });
@@ -177,13 +170,6 @@ TEST(SelectWaterLevelDialog, KindAndWorkTextsFollowTheirCodes) {
 
 // ---- colours ----
 
-struct TColorRun {
-  explicit TColorRun(std::function<void(TBoringLogTableColorSettingDialog&)> hook) {
-    TBoringLogTableColorSettingDialog::ModalHook = std::move(hook);
-  }
-  ~TColorRun() { TBoringLogTableColorSettingDialog::ModalHook = nullptr; }
-};
-
 TBoringLogTableColorSetting RockClasses() {
   TBoringLogTableColorSetting table;
   const std::pair<int, QString> rows[] = {{3, u"B"_s}, {1, u"CH"_s}, {7, u"CM"_s}, {2, u"CL"_s}, {5, u"D"_s}};
@@ -194,7 +180,7 @@ TBoringLogTableColorSetting RockClasses() {
 
 TEST(BoringLogTableColorSettingDialog, EmptyListGivesTrue) {
   TBoringLogTableColorSetting table;
-  TColorRun run([](TBoringLogTableColorSettingDialog& d) {
+  TModalRun<TBoringLogTableColorSettingDialog> run([](TBoringLogTableColorSettingDialog& d) {
     EXPECT_EQ(d.windowTitle(), u"色の設定"_s);
     EXPECT_EQ(d.ColorSheet->EditorTypeOf(1, 1), edNone);
     d.OkButton->click();
@@ -208,7 +194,7 @@ TEST(BoringLogTableColorSettingDialog, PickedColourComesBackWithCodesAndSymbolsI
   for (const bool apply : {true, false}) {
     TBoringLogTableColorSetting table = given;
     std::int32_t picked = -1;
-    TColorRun run([&](TBoringLogTableColorSettingDialog& d) {
+    TModalRun<TBoringLogTableColorSettingDialog> run([&](TBoringLogTableColorSettingDialog& d) {
       TAdvStringGrid* s = d.ColorSheet;
       EXPECT_EQ(s->Cells(0, 0), u"記号"_s);
       EXPECT_EQ(s->Cells(1, 0), u"色"_s);

@@ -2,6 +2,7 @@
 
 #include "Boringlogsettingdatabase.h"
 #include "Boringlogsettinglistmanager.h"
+#include "Modaldlgutil.h"
 #include "Settinglistdlgutil.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
@@ -21,7 +22,7 @@ std::function<void(TAddBoringLogSettingDialog&)> TAddBoringLogSettingDialog::Mod
 TAddBoringLogSettingDialog::TAddBoringLogSettingDialog(QWidget* owner)
     : QDialog(owner), Manager(&GetBoringLogSettingListManager()), SaveAsDialog(std::make_unique<TSaveDialog>(this)) {
   setWindowTitle(u"リストへ設定を追加"_s);
-  setFont(SettingListDialogFont());
+  setFont(ModalDialogFont());
   setFixedSize(577, 148);
   FileNameLabel = new QLabel(u"ファイル名 : "_s, this);
   FileNameLabel->move(8, 19);
@@ -117,12 +118,6 @@ void ExecuteAddBoringLogSettingDialog(TBoringLogSettingDataBase* Setting) {
   dialog->Setting = Setting;
   dialog->TitleBox->setText(Setting->title);
   dialog->DescriptionBox->setText(Setting->description);
-  if (TAddBoringLogSettingDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TAddBoringLogSettingDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
+  RunModalDialog(*dialog, TAddBoringLogSettingDialog::ModalHook);
   delete dialog;
 }

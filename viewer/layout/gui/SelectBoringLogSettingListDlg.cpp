@@ -1,6 +1,7 @@
 #include "SelectBoringLogSettingListDlg.h"
 
 #include "Boringlogsettinglistmanager.h"
+#include "Modaldlgutil.h"
 #include "Settinglistdlgutil.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
@@ -24,7 +25,7 @@ TSelectBoringLogSettingDialog::TSelectBoringLogSettingDialog(QWidget* owner)
       Manager(&GetBoringLogSettingListManager()),
       OpenFileDialog(std::make_unique<TOpenDialog>(this)) {
   setWindowTitle(u"設定リスト"_s);
-  setFont(SettingListDialogFont());
+  setFont(ModalDialogFont());
   resize(720, 253);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -127,13 +128,7 @@ bool ExecuteSelectBoringLogSettingDialog(QString& FileName) {
   dialog->Manager->UpdateList();
   dialog->FileName.clear();
   dialog->Loaded = false;
-  if (TSelectBoringLogSettingDialog::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TSelectBoringLogSettingDialog::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
+  RunModalDialog(*dialog, TSelectBoringLogSettingDialog::ModalHook);
   bool result = false;
   // A false result leaves the caller's name as it was.
   if (dialog->Loaded && !dialog->FileName.isEmpty() && QFileInfo::exists(dialog->FileName)) {

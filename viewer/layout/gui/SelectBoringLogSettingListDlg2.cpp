@@ -1,6 +1,7 @@
 #include "SelectBoringLogSettingListDlg2.h"
 
 #include "Boringlogsettinglistmanager.h"
+#include "Modaldlgutil.h"
 #include "Settinglistdlgutil.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
@@ -27,7 +28,7 @@ TSelectBoringLogSettingDialog2::TSelectBoringLogSettingDialog2(QWidget* owner)
       Manager(&GetBoringLogSettingListManager()),
       OpenFileDialog(std::make_unique<TOpenDialog>(this)) {
   setWindowTitle(u"設定リスト"_s);
-  setFont(SettingListDialogFont());
+  setFont(ModalDialogFont());
   resize(728, 310);
 
   SheetPage = new QTabWidget(this);
@@ -215,13 +216,7 @@ bool ExecuteSelectBoringLogSettingDialog2(QString& FileName) {
   dialog->Manager->UpdateList();
   dialog->FileName.clear();
   dialog->Loaded = false;
-  if (TSelectBoringLogSettingDialog2::ModalHook) {
-    dialog->show();
-    QApplication::processEvents();
-    TSelectBoringLogSettingDialog2::ModalHook(*dialog);
-  } else {
-    dialog->exec();
-  }
+  RunModalDialog(*dialog, TSelectBoringLogSettingDialog2::ModalHook);
   bool result = false;
   // A false result leaves the caller's name as it was.
   if (dialog->Loaded && !dialog->FileName.isEmpty() && QFileInfo::exists(dialog->FileName)) {

@@ -1,6 +1,6 @@
 #include "SelectFileTableDlg.h"
 
-#include "Settinglistdlgutil.h"
+#include "Modaldlgutil.h"
 #include "ZrAdvStringGrid.h"
 
 #include <QPushButton>
@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 TSelectFileTableDialog::TSelectFileTableDialog(QWidget* owner) : QDialog(owner, Qt::Tool) {
   setWindowTitle(u"判定表の選択"_s);
-  setFont(SettingListDialogFont());
+  setFont(ModalDialogFont());
   resize(436, 297);
   Sheet = new TAdvStringGrid(this);
   Sheet->SetFixedRows(1);

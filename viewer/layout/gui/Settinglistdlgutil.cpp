@@ -11,12 +11,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QFont SettingListDialogFont() {
-  QFont face(u"IPAexGothic"_s);
-  face.setPixelSize(13);
-  return face;
-}
-
 void SetupSettingListGrid(TAdvStringGrid* grid) {
   grid->SetFixedCols(0);
   grid->SetFixedRows(1);

@@ -1,8 +1,7 @@
 #pragma once
-// What the saved-layout dialogs share: their font, the set-up and filling of a layout list
+// What the saved-layout dialogs share: the set-up and filling of a layout list
 // grid, the check of a typed file name, and the import of a layout file into a folder.
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +11,6 @@ class TBoringLogSettingListManager;
 class TOpenDialog;
 class TZrJsonObject;
 
-// IPAex Gothic 13 px, the dialogs' font.
-QFont SettingListDialogFont();
 // Three columns "タイトル" 139, "説明" 298, "作成日" 98; one fixed header row, no fixed
 // column, rows 25 high, whole rows selected, nothing edited; one empty data row.
 void SetupSettingListGrid(TAdvStringGrid* grid);

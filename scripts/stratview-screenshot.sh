@@ -8,25 +8,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
 file=${2:-$root/tests/data/boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home/home" XDG_CONFIG_HOME="$home/home/.config" XDG_DATA_HOME="$home/home/.local/share"
-export ZR_REGISTRY_HKCU="$home/hkcu" ZR_REGISTRY_HKLM="$home/hklm" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$HOME/.config" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb OUT="$out" ROOT="$root" FILE="$file"
+source "$root/scripts/stratview-screenshot-env.sh"
+zr_screenshot_env "$out"
+export OUT="$out" ROOT="$root" FILE="$file"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   cd "$ROOT"
+  source scripts/stratview-screenshot-env.sh
   ./run stratview "$FILE" /S &
   pid=$!
-  for i in $(seq 1 240); do
-    win=$(xdotool search --name "柱状図" 2>/dev/null | head -1) && [ -n "$win" ] && break
-    sleep 0.5
-  done
-  sleep 3
-  xdotool windowsize "$win" 1280 1000 2>/dev/null || true
-  xdotool windowmove "$win" 0 0 2>/dev/null || true
+  win=$(zr_place_window "柱状図" 240)
   sleep 2
   import -window root "$OUT/stratview-main.png"
   # Ctrl and the wheel turned towards the user, a turn every 400 ms: 200 % down to 60 %.

@@ -9,6 +9,7 @@
 //
 //   build/bench/bench_exchange [--benchmark_filter=...]
 
+#include "ZrBenchClock.h"
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "Borxmlio.h"
@@ -25,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <cstring>
 #include <map>
 #include <string>
@@ -145,35 +145,6 @@ void PeerRead(const TSample& s) {
   if (!ok) Die("pugixml parse failed", s.Name);
 }
 
-// The calling thread's CPU time, the clock of every ratio: on a shared, loaded machine the wall
-// clock also counts the time other processes hold the cores, and the ratios would measure them.
-struct TThreadCpuClock {
-  using duration = std::chrono::nanoseconds;
-  using rep = duration::rep;
-  using period = duration::period;
-  using time_point = std::chrono::time_point<TThreadCpuClock>;
-  static constexpr bool is_steady = true;
-  static time_point now() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return time_point(duration(std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
-  }
-};
-
-template <class F>
-double SecondsPerRun(F&& run) {
-  using Clock = TThreadCpuClock;
-  run();
-  int runs = 0;
-  const auto start = Clock::now();
-  double elapsed = 0;
-  do {
-    run();
-    ++runs;
-    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  } while (elapsed < 0.25);
-  return elapsed / runs;
-}
 
 int64_t TotalBytes(const std::vector<const TSample*>& docs) {
   int64_t n = 0;

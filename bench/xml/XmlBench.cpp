@@ -8,6 +8,7 @@
 //
 //   build/bench/bench_xml [--benchmark_filter=...]
 
+#include "ZrBenchClock.h"
 #include "ZrTextCodec.h"
 #include "Zrxmldata.h"
 
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -138,36 +138,6 @@ size_t PugiWrite(const pugi::xml_document& doc) {
   return w.Out.size();
 }
 
-// The calling thread's CPU time, the clock of every ratio: on a shared, loaded machine the wall
-// clock also counts the time other processes hold the cores, and the ratios would measure them.
-struct TThreadCpuClock {
-  using duration = std::chrono::nanoseconds;
-  using rep = duration::rep;
-  using period = duration::period;
-  using time_point = std::chrono::time_point<TThreadCpuClock>;
-  static constexpr bool is_steady = true;
-  static time_point now() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return time_point(duration(std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
-  }
-};
-
-// Seconds per call of `run`, timed for at least a quarter of a second.
-template <class F>
-double SecondsPerRun(F&& run) {
-  using Clock = TThreadCpuClock;
-  run();  // warm up
-  int runs = 0;
-  const auto start = Clock::now();
-  double elapsed = 0;
-  do {
-    run();
-    ++runs;
-    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  } while (elapsed < 0.25);
-  return elapsed / runs;
-}
 
 double PerIteration(const benchmark::State& state, double totalSeconds) {
   return state.iterations() ? totalSeconds / double(state.iterations()) : 0.0;

@@ -106,9 +106,7 @@ void TDraw2015ColumnHeader::DrawSptHeader(const TColumnSetting& column,
   const int h = HeaderHeight;
   const int g = spt.graph_width;
 
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x0 + spt.width / 2, 400, spt.width, kCentreMiddle, GetColumnHeaderText(19));
-  Draw->HLine(x0, 800, spt.width);
+  DrawBlockCaption(x0, spt.width, GetColumnHeaderText(19));
   Draw->DrawStringFit(x0 + g / 2, 1800, g, kCentreMiddle, GetColumnHeaderText(24));
 
   // The look of a plotted N value with its label, above the notes of the line-text mode.
@@ -218,9 +216,7 @@ void TDraw2015ColumnHeader::DrawBlankGraphHeader(const TColumnSetting& column,
   const int dw = blank.depth_width;
   const int gw = blank.graph_width;
   BlockSeparator(column, x);
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + bw / 2, 400, bw, kCentreMiddle, GetColumnHeaderText(47));
-  Draw->HLine(x, 800, bw);
+  DrawBlockCaption(x, bw, GetColumnHeaderText(47));
 
   Draw->SetStandardFont(3);
   DrawTitleText(x + dw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(48));

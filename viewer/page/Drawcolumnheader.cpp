@@ -278,9 +278,7 @@ void TBasicDrawColumnHeaderSub::DrawSamplingHeader(const TColumnSetting& column,
   const int d = sampling.depth_width;
   const int n = sampling.sample_no_width;
   const int m = sampling.sampleing_method_width;
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x0 + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(15));
-  Draw->HLine(x0, 800, w);
+  DrawBlockCaption(x0, w, GetColumnHeaderText(15));
   Draw->DrawStringFit(x0 + d / 2, HeaderHeight - 20, d, kCentreBottom, u"(m)"_s);
   Draw->SetStandardFont(3);
   DrawTitleText(x0 + d / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(16));
@@ -296,9 +294,7 @@ void TBasicDrawColumnHeaderSub::DrawPsHeader(const TColumnSetting& column,
                                              const TViewerPsSetting& ps, int& x) {
   const int w = ps.width;
   BlockSeparator(column, x);
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(6));
-  Draw->HLine(x, 800, w);
+  DrawBlockCaption(x, w, GetColumnHeaderText(6));
   DrawWaveLegend(*Draw, Japanese, ps, x, w, 1500, 1900);
   Draw->SetStandardFont(2);
   Draw->DrawString(x + w / 2, 3000, kCentreMiddle, u"(m/sec)"_s);
@@ -320,9 +316,7 @@ void TBasicDrawColumnHeaderSub::DrawGroundwaterHeader(const TColumnSetting& colu
   const int r = gw.range_width;
   const int left = x;
   BlockSeparator(column, x);
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(9));
-  Draw->HLine(x, 800, w);
+  DrawBlockCaption(x, w, GetColumnHeaderText(9));
   PushFontSize(Page210() ? 7 : 9);
   Draw->DrawStringFit(x + w / 2, 1100, w, kCentreMiddle, GetColumnHeaderText(10));
 
@@ -397,9 +391,7 @@ void TBasicDrawColumnHeaderSub::DrawLugeonHeader(const TColumnSetting& column,
   const int w = lugeon.width;
   const int left = x;
   BlockSeparator(column, x);
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(39));
-  Draw->HLine(x, 800, w);
+  DrawBlockCaption(x, w, GetColumnHeaderText(39));
   int g = lugeon.graph_width + lugeon.value_width;
   if (lugeon.view_type == lvtDefault) {
     const int v = lugeon.value_width;
@@ -514,9 +506,7 @@ void TBasicDrawColumnHeaderSub::DrawSptBlockNormal(const TViewerSptSetting& spt,
   const int t = spt.times_width;
   const int p = spt.total_width;
   const bool small = Page210();
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(19));
-  Draw->HLine(x, 800, w);
+  DrawBlockCaption(x, w, GetColumnHeaderText(19));
   Draw->SetStandardFont(3);
   AddSeparator(x, 800, TotalHeight);
 
@@ -596,9 +586,7 @@ void TBasicDrawColumnHeaderSub::DrawSptBlockSimple(const TViewerSptSetting& spt,
   const int d = spt.depth_width;
   const int p = spt.total_width;
   const bool small = Page210();
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, GetColumnHeaderText(19));
-  Draw->HLine(x, 800, w);
+  DrawBlockCaption(x, w, GetColumnHeaderText(19));
   Draw->SetStandardFont(3);
   AddSeparator(x, 800, TotalHeight);
 
@@ -769,9 +757,7 @@ void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
   const bool small = Page210();
   const bool mm = IsNewStyleSPTGraph(LogType, spt.type, spt.unit_type);
   BlockSeparator(column, x0);
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x0 + ws / 2, 400, ws, kCentreMiddle, GetColumnHeaderText(114));
-  Draw->HLine(x0, 800, ws);
+  DrawBlockCaption(x0, ws, GetColumnHeaderText(114));
 
   Draw->SetStandardFont(1);
   DrawWaveLegend(*Draw, Japanese, ps, px, wp, 1200, 1500);
@@ -853,6 +839,12 @@ void TBasicDrawColumnHeaderSub::DrawMethodRing(int cx) {
   else
     y = method == 1 ? (small ? 2450 : 3020) : (small ? 2900 : 3570);
   Draw->Circle(cx, y, small ? 150 : 190, false);
+}
+
+void TBasicDrawColumnHeaderSub::DrawBlockCaption(int x, int w, const QString& text) {
+  Draw->SetStandardFont(1);
+  Draw->DrawStringFit(x + w / 2, 400, w, kCentreMiddle, text);
+  Draw->HLine(x, 800, w);
 }
 
 void TBasicDrawColumnHeaderSub::DrawBlockTitle(int x0, int w, int japaneseText, int englishUpper,

@@ -135,6 +135,9 @@ class TBasicDrawColumnHeaderSub {
   // The ring round the groundwater logging method of the document's first test.
   void DrawMethodRing(int cx);
   // A block's title over the column: one line in Japanese, two in English; the rule under it.
+  // A block's caption: the text centred at y 400 in standard font 1 over the block's width,
+  // and the rule under it at y 800; the font stays 1.
+  void DrawBlockCaption(int x, int w, const QString& text);
   void DrawBlockTitle(int x0, int w, int japaneseText, int englishUpper, int englishLower);
   // The brackets round the space for the blank test's name and result, gw wide from x.
   void DrawBlankBrackets(int x, int gw);

@@ -67,9 +67,7 @@ void TDrawOldColumnHeader::DrawDrillingInfoHeader(const TColumnSetting& column,
   };
   const int x0 = column.x0;
   const int w = column.width;
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x0 + w / 2, 400, w, kCentreMiddle, Title);
-  Draw->HLine(x0, 800, w);
+  DrawBlockCaption(x0, w, Title);
   Draw->SetStandardFont(3);
   DrawDrillingSubColumns(subColumns, x0, info.column_width, info.drilling_unit,
                          {GetColumnHeaderText(60), GetColumnHeaderText(61), true});
@@ -86,10 +84,7 @@ void TDrawOldColumnHeader::DrawBlankGraphHeader(const TColumnSetting& column,
   const bool soil = LogType == ltSoilOldJacic;
   const int h = HeaderHeight;
   BlockSeparator(column, x);
-  Draw->SetStandardFont(1);
-  Draw->DrawStringFit(x + bw / 2, 400, bw, kCentreMiddle,
-                      GetColumnHeaderText(LogType == ltRockOldJacic ? 46 : 47));
-  Draw->HLine(x, 800, bw);
+  DrawBlockCaption(x, bw, GetColumnHeaderText(LogType == ltRockOldJacic ? 46 : 47));
   Draw->SetStandardFont(3);
   if (soil) {
     DrawTitleText(x + dw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(48));

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Boriohelper.h"
 #include "Varennumutil.h"
 #include "ZrTextCodec.h"
@@ -127,21 +131,29 @@ QStringList SplitLines(const QString& text) {
 QString EndLinesWithCrLf(const QString& text) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
-  // The longest start already in form, line by line: up to each CR, which must be followed by LF,
-  // with no LF before it (vectorised searches).
+  // The longest start already in form: up to the first LF that no CR stands before, or the first
+  // CR that no LF follows. Blocks of eight units without either are passed over at once.
   qsizetype i = 0;
   while (i < n) {
-    const qsizetype cr = QtPrivate::qustrchr(QStringView(s + i, n - i), u'\r') - s;
-    const qsizetype lf = QtPrivate::qustrchr(QStringView(s + i, cr - i), u'\n') - s;
-    if (lf < cr) {
-      i = lf;
-      break;
+#if defined(__SSE2__)
+    if (i + 8 <= n) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
+                                        _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
+      if (_mm_movemask_epi8(ends) == 0) {
+        i += 8;
+        continue;
+      }
     }
-    if (cr == n || cr + 1 >= n || s[cr + 1] != u'\n') {
-      i = cr;
-      break;
+#endif
+    const char16_t c = s[i];
+    if (c == u'\n') break;
+    if (c == u'\r') {
+      if (i + 1 >= n || s[i + 1] != u'\n') break;
+      i += 2;
+      continue;
     }
-    i = cr + 2;
+    ++i;
   }
   if (i == n && (n == 0 || s[n - 1] == u'\n')) return text;
   QString out;

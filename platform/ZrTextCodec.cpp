@@ -7,6 +7,10 @@
 #include <vector>
 #include <iconv.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 #include "ZrCp932Tables.inc"
@@ -26,6 +30,31 @@ constexpr bool Cp932KeepsAscii() {
   return true;
 }
 
+// Copies the run of ASCII bytes at p[i] (at least one byte, which the caller has seen) to out,
+// widening each to a code unit, sixteen at a time where it can; i and used move past the run.
+// `out` has room for one unit per byte of input.
+inline void CopyAsciiRun(const unsigned char* p, qsizetype n, qsizetype& i, char16_t* out, qsizetype& used) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  while (i + 16 <= n) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // Sixteen units are written either way (within the room: used <= i); only the ASCII ones count.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used + 8), _mm_unpackhi_epi8(bytes, zero));
+    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    if (high != 0) {
+      const int ascii = __builtin_ctz(high);
+      i += ascii;
+      used += ascii;
+      return;
+    }
+    i += 16;
+    used += 16;
+  }
+#endif
+  while (i < n && p[i] < 0x80) out[used++] = p[i++];
+}
+
 TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) {
   TZrCodecResult r{true, -1, {}};
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -35,16 +64,8 @@ TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) 
   qsizetype used = 0;
   for (qsizetype i = 0; i < n;) {
     if constexpr (Cp932KeepsAscii()) {
-      if (p[i] < 0x80) {  // a run of ASCII, eight bytes at a time
-        out[used++] = p[i++];
-        while (i + 8 <= n) {
-          std::uint64_t word;
-          std::memcpy(&word, p + i, 8);
-          if ((word & 0x8080808080808080ull) != 0) break;
-          for (int k = 0; k < 8; ++k) out[used + k] = p[i + k];
-          used += 8;
-          i += 8;
-        }
+      if (p[i] < 0x80) {
+        CopyAsciiRun(p, n, i, out, used);
         continue;
       }
     }
@@ -134,25 +155,20 @@ bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
   while (i < n) {
     const unsigned char c = p[i];
     if (c < 0x80) {
-      out[used++] = c;
-      ++i;
-      while (i + 8 <= n) {  // the rest of an ASCII run
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if ((word & 0x8080808080808080ull) != 0) break;
-        for (int k = 0; k < 8; ++k) out[used + k] = p[i + k];
-        used += 8;
-        i += 8;
-      }
+      CopyAsciiRun(p, n, i, out, used);
       continue;
     }
-    if ((c & 0xF0) == 0xE0 && i + 2 < n) {  // three bytes: kana and kanji
-      const unsigned c1 = p[i + 1], c2 = p[i + 2];
-      if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
-      const char16_t cp = char16_t((c & 0x0F) << 12 | (c1 & 0x3F) << 6 | (c2 & 0x3F));
-      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-      out[used++] = cp;
-      i += 3;
+    if ((c & 0xF0) == 0xE0 && i + 2 < n) {  // three bytes: kana and kanji, mostly in runs
+      bool more = true;
+      do {
+        const unsigned c0 = p[i], c1 = p[i + 1], c2 = p[i + 2];
+        if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+        const char16_t cp = char16_t((c0 & 0x0F) << 12 | (c1 & 0x3F) << 6 | (c2 & 0x3F));
+        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        out[used++] = cp;
+        i += 3;
+        more = i + 2 < n && (p[i] & 0xF0) == 0xE0;
+      } while (more);
       continue;
     }
     int len;

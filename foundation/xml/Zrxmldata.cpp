@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // ---- small text helpers ----------------------------------------------------------------------
@@ -102,28 +106,42 @@ void AppendUnescaped(QString& out, QStringView s) {
   }
 }
 
-// Releases a list of children without recursion: a node is opened only when this list held its
-// last owner, and its own children then join the work list before it is destroyed.
-void ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) {
-  std::vector<TZrXmlNodePtr> work = std::move(nodes);
-  while (!work.empty()) {
-    TZrXmlNodePtr node = std::move(work.back());
-    work.pop_back();
-    if (node && node.use_count() == 1 && !node->Children.empty()) {
-      std::vector<TZrXmlNodePtr> children = std::move(node->Children);
-      node->Children.clear();
-      for (TZrXmlNodePtr& child : children) work.push_back(std::move(child));
-    }
-  }
-}
+}  // namespace
 
-// ---- the parse's node pool --------------------------------------------------------------------
+// ---- the parse's node blocks ------------------------------------------------------------------
 
 // The nodes of one parse are carved out of a few large blocks instead of one heap block each.
-// Every node still has its own shared pointer (and is destroyed when its last owner goes), but
-// its memory returns to the pool only as a whole: the pool lives until its last node is gone.
-class TZrXmlNodePool {
+// Every node is still destroyed when its last pointer goes, but its memory returns only with the
+// whole: the blocks live until the last of their nodes is gone.
+class TZrXmlNodeArena {
  public:
+  // A node of the arena with that parent, held by one pointer.
+  TZrXmlNodePtr NewNode(TZrXmlNode* parent) {
+    void* at = Allocate(sizeof(TZrXmlNode), alignof(TZrXmlNode));
+    auto* node = new (at) TZrXmlNode(parent);
+    node->FArena = this;
+    ++FMade;
+    return TZrXmlNodePtr(node);
+  }
+  // Called once the parse is over (or has failed): from then on the arena goes with its last
+  // node, or at once when it made none.
+  static void Seal(TZrXmlNodeArena* arena) noexcept {
+    if (arena->FMade == 0) {
+      delete arena;
+      return;
+    }
+    // The count of living nodes starts high so that no node released while the parse runs can
+    // end it early; the surplus goes here.
+    Release(arena, kUnsealed - arena->FMade);
+  }
+  // `count` of the arena's nodes are gone.
+  static void Release(TZrXmlNodeArena* arena, std::int64_t count) noexcept {
+    if (arena->FLiving.fetch_sub(count, std::memory_order_acq_rel) == count) delete arena;
+  }
+
+ private:
+  static constexpr std::int64_t kUnsealed = std::int64_t(1) << 62;
+
   void* Allocate(size_t bytes, size_t align) {
     size_t at = (FUsed + align - 1) & ~(align - 1);
     if (!FBlocks.empty() && at + bytes <= FBlockSize) {
@@ -138,30 +156,74 @@ class TZrXmlNodePool {
     return FBlocks.back().get();
   }
 
- private:
   std::vector<std::unique_ptr<std::byte[]>> FBlocks;  // new[] aligns for any node
   size_t FBlockSize = 0;                               // of the last block
   size_t FUsed = 0;                                    // of the last block
+  std::int64_t FMade = 0;
+  std::atomic<std::int64_t> FLiving{kUnsealed};
 };
 
-// The allocator of allocate_shared: each node's control block keeps the pool alive.
-template <class T>
-struct TZrXmlPoolAllocator {
-  using value_type = T;
-  explicit TZrXmlPoolAllocator(std::shared_ptr<TZrXmlNodePool> pool) : Pool(std::move(pool)) {}
-  template <class U>
-  TZrXmlPoolAllocator(const TZrXmlPoolAllocator<U>& other) : Pool(other.Pool) {}
-  T* allocate(size_t n) {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    return static_cast<T*>(Pool->Allocate(n * sizeof(T), alignof(T)));
+// ---- releasing nodes --------------------------------------------------------------------------
+
+namespace {
+
+// Counts the nodes of one arena destroyed in a row and hands the count over at once.
+class TZrArenaTally {
+ public:
+  ~TZrArenaTally() { Flush(); }
+  void Note(TZrXmlNodeArena* arena) {
+    if (arena != FArena) {
+      Flush();
+      FArena = arena;
+    }
+    ++FCount;
   }
-  void deallocate(T*, size_t) noexcept {}
-  template <class U>
-  bool operator==(const TZrXmlPoolAllocator<U>& other) const {
-    return Pool == other.Pool;
+  void Flush() {
+    if (FArena != nullptr) TZrXmlNodeArena::Release(FArena, FCount);
+    FArena = nullptr;
+    FCount = 0;
   }
-  std::shared_ptr<TZrXmlNodePool> Pool;
+
+ private:
+  TZrXmlNodeArena* FArena = nullptr;
+  std::int64_t FCount = 0;
 };
+
+}  // namespace
+
+// Releases a list of children without recursion: a node is opened only when this list held its
+// last reference, and its own children then join the work list before it is destroyed.
+void TZrXmlNode::ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) noexcept {
+  if (nodes.empty()) return;
+  std::vector<TZrXmlNodePtr> work = std::move(nodes);
+  TZrArenaTally tally;
+  while (!work.empty()) {
+    TZrXmlNode* node = work.back().Detach();
+    work.pop_back();
+    if (node == nullptr || !node->DropReference()) continue;
+    for (TZrXmlNodePtr& child : node->Children) work.push_back(std::move(child));
+    node->Children.clear();
+    TZrXmlNodeArena* arena = node->FArena;
+    if (arena == nullptr) {
+      delete node;
+    } else {
+      node->~TZrXmlNode();
+      tally.Note(arena);  // the memory stays until the tally is handed over
+    }
+  }
+}
+
+void TZrXmlNode::Destroy(TZrXmlNode* node) noexcept {
+  TZrXmlNodeArena* arena = node->FArena;
+  if (arena == nullptr) {
+    delete node;
+    return;
+  }
+  node->~TZrXmlNode();
+  TZrXmlNodeArena::Release(arena, 1);
+}
+
+namespace {
 
 // ---- the reader ------------------------------------------------------------------------------
 
@@ -170,6 +232,11 @@ const QString kErrEndTagMismatch = u"終了タグが一致しません("_qs;
 const QString kErrBadNesting = u"XMLのネスト構造が異常です"_qs;
 const QString kErrStrayGreater = u"予期しない位置に>が存在します"_qs;
 
+inline bool SameText(const QString& known, QStringView text) {
+  return known.size() == text.size() &&
+         std::equal(text.utf16(), text.utf16() + text.size(), reinterpret_cast<const char16_t*>(known.utf16()));
+}
+
 class TZrXmlReader {
  public:
   TZrXmlReader(TZrXmlNode& document, const QString& text)
@@ -177,12 +244,18 @@ class TZrXmlReader {
         FText(text),
         FChars(reinterpret_cast<const char16_t*>(text.utf16())),
         FLength(text.size()),
-        FAllocator(std::make_shared<TZrXmlNodePool>()) {}
+        FArena(new TZrXmlNodeArena) {}
+  ~TZrXmlReader() {
+    FPending.clear();  // (only on a failure that left nodes unplaced)
+    TZrXmlNodeArena::Seal(FArena);
+  }
+  TZrXmlReader(const TZrXmlReader&) = delete;
+  TZrXmlReader& operator=(const TZrXmlReader&) = delete;
 
   // Throws false after recording one of the four parse errors; the nodes read so far are in
   // the tree then too.
   void Run() {
-    FOpen.push_back({&FDocument, 0});
+    FOpen.push_back({&FDocument, 0, -1, -1});
     try {
       ReadAll();
     } catch (bool) {
@@ -193,26 +266,48 @@ class TZrXmlReader {
   }
 
  private:
+  // The text ends in a NUL (as every QString does), which stops each scan below; a NUL inside
+  // the text is told from it by its place.
+  bool AtEnd(const char16_t* p) const { return p == FChars + FLength; }
+
   void ReadAll() {
     TZrXmlNode* current = &FDocument;
-    qsizetype pending = 0;
-    for (qsizetype i = 0; i < FLength;) {
-      const qsizetype lt = FindChar(FChars, i, FLength, u'<');
-      if (FindChar(FChars, i, lt, u'>') < lt) Fail(kErrStrayGreater);
-      if (lt == FLength) break;
-      AppendCharacterData(current, pending, lt);
-      const qsizetype end = ReadTag(lt);
-      TZrXmlNode* next = HandleTag(current, lt, end - lt + 1);
+    const char16_t* p = FChars;
+    for (;;) {
+      // Character data up to the next tag: leading blanks and line ends (mostly all there is),
+      // then the trimmed text, which may not hold a '>'.
+      while (*p <= 0x20 && !AtEnd(p)) ++p;
+      if (*p != u'<') {
+        const char16_t* first = p;
+        const char16_t* last = nullptr;  // the last character above U+0020
+        for (;; ++p) {
+          const char16_t c = *p;
+          if (c == u'<') break;
+          if (c == u'>') Fail(kErrStrayGreater);
+          if (c > 0x20) {
+            last = p;
+          } else if (c == 0 && AtEnd(p)) {
+            return;  // character data after the last tag is dropped; open elements are not reported
+          }
+        }
+        if (last != nullptr) AppendCharacterData(current, QStringView(first, last + 1 - first));
+      }
+      const qsizetype lt = p - FChars;
+      qsizetype gt = 0;
+      QStringView name, attributes;
+      if (!SplitPlainTag(lt, gt, name, attributes)) {
+        gt = ReadTag(lt);
+        SplitTag(lt, gt - lt + 1, name, attributes);
+      }
+      TZrXmlNode* next = HandleTag(current, lt, gt - lt + 1, name, attributes);
       if (next == current->Parent && next != nullptr) {
         Close();
       } else if (next != current) {
-        FOpen.push_back({next, FPending.size()});
+        FOpen.push_back({next, FPending.size(), FOpenedName, -1});
       }
       current = next;
-      i = end + 1;
-      pending = end + 1;
+      p = FChars + gt + 1;
     }
-    // Character data after the last tag is dropped; open elements are not reported.
   }
 
   // The children of the open elements wait in FPending until their parent closes, and then move
@@ -238,11 +333,9 @@ class TZrXmlReader {
     throw false;
   }
 
-  // Collapses each run of blanks and tabs to its first character, trims the chunk, unescapes it
-  // and appends it to the node's text.
-  void AppendCharacterData(TZrXmlNode* node, qsizetype from, qsizetype to) {
-    const QStringView chunk = TrimLow(QStringView(FText).sliced(from, to - from));
-    if (chunk.isEmpty()) return;
+  // Collapses each run of blanks and tabs of the (trimmed) chunk to its first character,
+  // unescapes it and appends it to the node's text.
+  void AppendCharacterData(TZrXmlNode* node, QStringView chunk) {
     const char16_t* p = chunk.utf16();
     const qsizetype n = chunk.size();
     bool collapse = false;
@@ -266,12 +359,38 @@ class TZrXmlReader {
       if (node->Text.isEmpty()) node->Text.reserve(data.size());
       AppendUnescaped(node->Text, data);
     } else if (node->Text.isEmpty() && data.size() <= kSharedTextLength) {
-      node->Text = SharedText(data);  // short values repeat: "0", "100", codes
+      node->Text = FTexts[Intern(data)].Text;  // short values repeat: "0", "100", codes
     } else if (node->Text.isEmpty()) {
       node->Text = data.toString();
     } else {
       node->Text.append(data);
     }
+  }
+
+  // The common tag at lt, in one pass: a name without quotes, then either the > or a blank or
+  // tab and the rest of the tag. False for anything else (comments, declarations, markup, a
+  // quote in the name, a NUL), which the general path reads.
+  bool SplitPlainTag(qsizetype lt, qsizetype& gt, QStringView& name, QStringView& attributes) const {
+    const char16_t second = FChars[lt + 1];
+    if (second == u'!' || second == u'?') return false;
+    const qsizetype start = second == u'/' ? lt + 2 : lt + 1;
+    qsizetype k = start;
+    for (;; ++k) {
+      const char16_t c = FChars[k];
+      if (c > u'>') continue;
+      if (c == u'>' || c == u' ' || c == u'\t') break;
+      if (c == u'"' || c == u'\'' || c == 0) return false;
+    }
+    name = QStringView(FChars + start, k - start);
+    if (FChars[k] == u'>') {
+      gt = k;
+      attributes = QStringView();
+      return true;
+    }
+    // No quote or > before k: the tag closes at the first > outside a quoted part after it.
+    gt = CloseOfQuotedTag(k - 1, FindChar(FChars, k, FLength, u'>'));
+    attributes = TrimLow(QStringView(FChars + k, gt - k));
+    return true;
   }
 
   // From the < at p, the index of the > that closes the tag.
@@ -301,6 +420,7 @@ class TZrXmlReader {
   // The > that closes the tag at p (not a comment), the first > being at gt: the first > outside
   // a quoted part, skipping from each opening quote straight to its closing one.
   qsizetype CloseOfQuotedTag(qsizetype p, qsizetype gt) const {
+    if (gt == FLength) Fail(kErrTagNotClosed);
     qsizetype q = p + 1;
     for (;;) {
       const qsizetype doubleQuote = FindChar(FChars, q, gt, u'"');
@@ -342,66 +462,91 @@ class TZrXmlReader {
     attributes = k < stop ? TrimLow(tag.sliced(k, stop - k)) : QStringView();
   }
 
-  // FNV-1a over the code units: names are short, a plain hash is enough.
-  static size_t NameHash(QStringView name) {
-    std::uint32_t h = 2166136261u;
-    for (const QChar c : name) h = (h ^ c.unicode()) * 16777619u;
-    return h;
-  }
-
   // Element texts up to this length are shared like names.
   static constexpr qsizetype kSharedTextLength = 16;
 
-  // The name as a text, shared with every earlier node of the same name in this parse, so that
-  // a repeated name costs no allocation: a table of the names seen, open addressing, kept at
-  // most half full.
-  QString NameText(const TZrXmlNode*, QStringView name) { return SharedText(name); }
+  // ---- the table of names and short texts ----
+  // Every element name and short element text of a parse is made once and shared by every node
+  // that has it: a repeated name costs no allocation. Names are mostly found without hashing:
+  // each name remembers the name of the sibling that last followed it, and of the first child
+  // that last opened under it, which in a file of repeated records is nearly always the next one.
+  struct TKnownText {
+    QString Text;
+    std::uint32_t Hash;
+    std::int32_t NextSibling = -1;  // entries; -1 none
+    std::int32_t FirstChild = -1;
+  };
 
-  // The text, shared with every earlier name or short text of the same characters in this
-  // parse (the table of NameText).
-  QString SharedText(QStringView name) {
-    if (name.isEmpty()) return name.toString();
-    if (FNames.empty()) FNames.resize(256);
-    size_t mask = FNames.size() - 1;
-    size_t slot = NameHash(name) & mask;
-    while (!FNames[slot].isNull()) {
-      if (FNames[slot] == name) return FNames[slot];
+  static std::uint32_t TextHash(QStringView text) {
+    std::uint32_t h = 2166136261u;  // FNV-1a over the code units
+    for (const QChar c : text) h = (h ^ c.unicode()) * 16777619u;
+    return h;
+  }
+
+  // The entry of the text, added when new (open addressing, kept at most half full).
+  std::int32_t Intern(QStringView text) {
+    if (FSlots.empty()) FSlots.assign(256, -1);
+    const std::uint32_t hash = TextHash(text);
+    size_t mask = FSlots.size() - 1;
+    size_t slot = hash & mask;
+    while (FSlots[slot] >= 0) {
+      const TKnownText& known = FTexts[static_cast<size_t>(FSlots[slot])];
+      if (known.Hash == hash && SameText(known.Text, text)) return FSlots[slot];
       slot = (slot + 1) & mask;
     }
-    if ((FNameCount + 1) * 2 > FNames.size()) {
-      std::vector<QString> old(FNames.size() * 2);
-      old.swap(FNames);
-      mask = FNames.size() - 1;
-      for (QString& known : old) {
-        if (known.isNull()) continue;
-        size_t to = NameHash(known) & mask;
-        while (!FNames[to].isNull()) to = (to + 1) & mask;
-        FNames[to] = std::move(known);
+    if ((FTexts.size() + 1) * 2 > FSlots.size()) {
+      FSlots.assign(FSlots.size() * 2, -1);
+      mask = FSlots.size() - 1;
+      for (size_t i = 0; i < FTexts.size(); ++i) {
+        size_t to = FTexts[i].Hash & mask;
+        while (FSlots[to] >= 0) to = (to + 1) & mask;
+        FSlots[to] = static_cast<std::int32_t>(i);
       }
-      slot = NameHash(name) & mask;
-      while (!FNames[slot].isNull()) slot = (slot + 1) & mask;
+      slot = hash & mask;
+      while (FSlots[slot] >= 0) slot = (slot + 1) & mask;
     }
-    ++FNameCount;
-    FNames[slot] = name.toString();
-    return FNames[slot];
+    const auto entry = static_cast<std::int32_t>(FTexts.size());
+    FTexts.push_back({text.toString(), hash});
+    FSlots[slot] = entry;
+    return entry;
   }
 
-  // A new child of the innermost open element, from the pool; it joins the parent's list when
+  // The name of a new element child of the innermost open element, shared; FOpenedName is left
+  // on its entry.
+  QString ChildName(QStringView name) {
+    TOpenElement& open = FOpen.back();
+    std::int32_t guess = open.LastChild >= 0 ? FTexts[static_cast<size_t>(open.LastChild)].NextSibling
+                                             : (open.NameEntry >= 0 ? FTexts[static_cast<size_t>(open.NameEntry)].FirstChild
+                                                                    : FDocumentFirstChild);
+    if (guess < 0 || !SameText(FTexts[static_cast<size_t>(guess)].Text, name)) {
+      guess = Intern(name);
+      if (open.LastChild >= 0) {
+        FTexts[static_cast<size_t>(open.LastChild)].NextSibling = guess;
+      } else if (open.NameEntry >= 0) {
+        FTexts[static_cast<size_t>(open.NameEntry)].FirstChild = guess;
+      } else {
+        FDocumentFirstChild = guess;
+      }
+    }
+    open.LastChild = guess;
+    FOpenedName = guess;
+    return FTexts[static_cast<size_t>(guess)].Text;
+  }
+
+  // A new child of the innermost open element, from the arena; it joins the parent's list when
   // the parent closes.
   TZrXmlNode* NewChild(TZrXmlNode* parent, QString name) {
-    TZrXmlNodePtr node = std::allocate_shared<TZrXmlNode>(FAllocator, parent);
+    FPending.push_back(FArena->NewNode(parent));
+    TZrXmlNode* node = FPending.back().get();
     node->Name = std::move(name);
-    FPending.push_back(std::move(node));
-    return FPending.back().get();
+    return node;
   }
 
-  // Handles the tag at [p, p + len); returns the new current node.
-  TZrXmlNode* HandleTag(TZrXmlNode* current, qsizetype p, qsizetype len) {
+  // Handles the tag at [p, p + len) split into name and attributes; returns the new current node.
+  TZrXmlNode* HandleTag(TZrXmlNode* current, qsizetype p, qsizetype len, QStringView name, QStringView attributes) {
     const char16_t second = len > 1 ? FChars[p + 1] : 0;
-    QStringView name, attributes;
     if (second == u'/') {
-      SplitTag(p, len, name, attributes);
-      if (name != current->Name) Fail(kErrEndTagMismatch + name.toString() + u')');
+      if (!SameText(current->Name, name)) Fail(kErrEndTagMismatch + name.toString() + u')');
       // The document node itself is never closed; nor is anything above it.
       if (current == &FDocument || current->Parent == nullptr) Fail(kErrBadNesting);
       return current->Parent;
@@ -409,7 +554,6 @@ class TZrXmlReader {
     if (second == u'!' && len >= 5 && FChars[p + 2] == u'-' && FChars[p + 3] == u'-') {
       return current;  // a comment
     }
-    SplitTag(p, len, name, attributes);
     if (second == u'?') {
       // The ? before the > closes the declaration. Only a real ? is removed: a declaration
       // that lacks it keeps its last character, so that writing it back (which adds "?>")
@@ -433,12 +577,12 @@ class TZrXmlReader {
       } else if (name.endsWith(u'/')) {
         name.chop(1);
       }
-      TZrXmlNode* child = NewChild(current, NameText(current, name));
-      child->Attribute.Text = attributes.toString();
+      TZrXmlNode* child = NewChild(current, ChildName(name));
+      if (!attributes.isEmpty()) child->Attribute.Text = attributes.toString();
       return current;
     }
-    TZrXmlNode* child = NewChild(current, NameText(current, name));
-    child->Attribute.Text = attributes.toString();
+    TZrXmlNode* child = NewChild(current, ChildName(name));
+    if (!attributes.isEmpty()) child->Attribute.Text = attributes.toString();
     return child;
   }
 
@@ -446,17 +590,20 @@ class TZrXmlReader {
   const QString& FText;
   const char16_t* FChars;
   qsizetype FLength;
-  std::vector<QString> FNames;  // the name table of NameText (null: a free slot)
-  size_t FNameCount = 0;
-  TZrXmlPoolAllocator<TZrXmlNode> FAllocator;
+  TZrXmlNodeArena* FArena;  // sealed when the reader goes
+  std::vector<TKnownText> FTexts;   // the names and short texts met, in order
+  std::vector<std::int32_t> FSlots;  // their hash table (-1: a free slot)
+  std::int32_t FDocumentFirstChild = -1;
+  std::int32_t FOpenedName = -1;  // the entry of the name of the element last opened
   struct TOpenElement {
     TZrXmlNode* Node;
-    size_t FirstPending;  // its first child in FPending
+    size_t FirstPending;      // its first child in FPending
+    std::int32_t NameEntry;   // the entry of its name; -1 for the document
+    std::int32_t LastChild;   // the entry of the name of its last element child so far
   };
   std::vector<TOpenElement> FOpen;   // the document, then each open element inward
   std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
 };
-
 // ---- the writer ------------------------------------------------------------------------------
 
 const QString kCrLf = u"\r\n"_qs;
@@ -733,7 +880,7 @@ void TZrXmlNode::NoteAppended() {
 }
 
 TZrXmlNode* TZrXmlNode::AddChild(const QString& name) {
-  auto node = std::make_shared<TZrXmlNode>(this);
+  TZrXmlNodePtr node(new TZrXmlNode(this));
   node->Name = name;
   Children.push_back(std::move(node));
   NoteAppended();
@@ -873,8 +1020,26 @@ qsizetype MostNodesIn(const QString& text) {
   const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
   qsizetype count = 0;
-  for (qsizetype i = FindChar(p, 0, n, u'<'); i < n; i = FindChar(p, i + 1, n, u'<'))
-    if (i + 1 >= n || p[i + 1] != u'/') ++count;
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight code units at a time: a '<' whose next unit is not '/' counts down its lane by one;
+  // the lanes are summed before any of them could wrap.
+  const __m128i lt = _mm_set1_epi16('<');
+  const __m128i slash = _mm_set1_epi16('/');
+  while (i + 9 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    for (int k = 0; k < 32767 && i + 9 <= n; ++k, i += 8) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+      lanes = _mm_add_epi16(lanes, _mm_andnot_si128(_mm_cmpeq_epi16(next, slash), _mm_cmpeq_epi16(here, lt)));
+    }
+    alignas(16) std::int16_t sums[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums), lanes);
+    for (const std::int16_t lane : sums) count -= lane;
+  }
+#endif
+  for (; i < n; ++i)
+    if (p[i] == u'<' && (i + 1 >= n || p[i + 1] != u'/')) ++count;
   return count;
 }
 

@@ -3,7 +3,7 @@
 // five predefined entities, the parser (LoadFromText) and the writer (SaveToText).
 //
 // A root node (default constructor, usually held by value) stands for a whole document; every
-// other node lives on the heap and is owned by its parent through shared pointers (the nodes of
+// other node lives on the heap and is owned by its parent through counted pointers (the nodes of
 // one parse share a few large blocks, which go when the last of those nodes goes). Attribute
 // texts are held escaped, exactly as they stand in a start tag; element texts unescaped.
 // The model never touches bytes: loaders decode a file and pass the text with the encoding code
@@ -15,8 +15,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // ---- size bounds -----------------------------------------------------------------------------
@@ -75,7 +78,48 @@ enum TZrXmlNodeKind : std::int32_t {
 };
 
 class TZrXmlNode;
-using TZrXmlNodePtr = std::shared_ptr<TZrXmlNode>;
+class TZrXmlNodeArena;
+
+// A shared owning pointer to a node, used like std::shared_ptr: the count lives in the node, so
+// a pointer is one word and a node made by the parser costs no block of its own. Copies on any
+// thread are safe; a node goes when its last pointer goes.
+class TZrXmlNodePtr {
+ public:
+  constexpr TZrXmlNodePtr() noexcept = default;
+  constexpr TZrXmlNodePtr(std::nullptr_t) noexcept {}
+  // Takes over a heap node (new, or from a parse) that no pointer holds yet.
+  explicit TZrXmlNodePtr(TZrXmlNode* node) noexcept;
+  TZrXmlNodePtr(const TZrXmlNodePtr& other) noexcept;
+  TZrXmlNodePtr(TZrXmlNodePtr&& other) noexcept : FNode(std::exchange(other.FNode, nullptr)) {}
+  TZrXmlNodePtr& operator=(const TZrXmlNodePtr& other) noexcept {
+    TZrXmlNodePtr(other).swap(*this);
+    return *this;
+  }
+  TZrXmlNodePtr& operator=(TZrXmlNodePtr&& other) noexcept {
+    TZrXmlNodePtr(std::move(other)).swap(*this);
+    return *this;
+  }
+  ~TZrXmlNodePtr() {
+    if (FNode != nullptr) Release(FNode);
+  }
+
+  TZrXmlNode* get() const noexcept { return FNode; }
+  TZrXmlNode* operator->() const noexcept { return FNode; }
+  TZrXmlNode& operator*() const noexcept { return *FNode; }
+  explicit operator bool() const noexcept { return FNode != nullptr; }
+  long use_count() const noexcept;
+  void reset() noexcept { TZrXmlNodePtr().swap(*this); }
+  void swap(TZrXmlNodePtr& other) noexcept { std::swap(FNode, other.FNode); }
+  friend bool operator==(const TZrXmlNodePtr& a, const TZrXmlNodePtr& b) noexcept { return a.FNode == b.FNode; }
+  friend bool operator==(const TZrXmlNodePtr& a, std::nullptr_t) noexcept { return a.FNode == nullptr; }
+
+ private:
+  friend class TZrXmlNode;
+  // Gives up the node without counting down (the caller takes over the reference).
+  TZrXmlNode* Detach() noexcept { return std::exchange(FNode, nullptr); }
+  static void Release(TZrXmlNode* node) noexcept;
+  TZrXmlNode* FNode = nullptr;
+};
 
 class TZrXmlNode {
  public:
@@ -138,10 +182,36 @@ class TZrXmlNode {
   std::int32_t Encoding = 1;
 
  private:
+  friend class TZrXmlNodePtr;
+  friend class TZrXmlNodeArena;
   void ReleaseChildren();
   void NoteAppended();
   TZrXmlNode* ChildAt(std::ptrdiff_t index) const { return Children[static_cast<size_t>(index)].get(); }
+  // Counts down a reference held by the caller: true when it was the last one.
+  bool DropReference() noexcept {
+    // The last owner alone can see 1: nobody else can count up then.
+    return FUseCount.load(std::memory_order_acquire) == 1 ||
+           FUseCount.fetch_sub(1, std::memory_order_acq_rel) == 1;
+  }
+  // Destroys a node whose last reference has gone, its children released without recursion.
+  static void Destroy(TZrXmlNode* node) noexcept;
+  static void ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) noexcept;
 
   std::ptrdiff_t FPosition = -1;  // child index, or -1 for the end
   bool FRestarted = true;         // the next NextChild returns the first child
+  std::atomic<std::int32_t> FUseCount{0};  // the pointers that hold this node
+  TZrXmlNodeArena* FArena = nullptr;       // the parse's blocks it lives in, or null (new)
 };
+
+inline TZrXmlNodePtr::TZrXmlNodePtr(TZrXmlNode* node) noexcept : FNode(node) {
+  if (node != nullptr) node->FUseCount.fetch_add(1, std::memory_order_relaxed);
+}
+inline TZrXmlNodePtr::TZrXmlNodePtr(const TZrXmlNodePtr& other) noexcept : FNode(other.FNode) {
+  if (FNode != nullptr) FNode->FUseCount.fetch_add(1, std::memory_order_relaxed);
+}
+inline void TZrXmlNodePtr::Release(TZrXmlNode* node) noexcept {
+  if (node->DropReference()) TZrXmlNode::Destroy(node);
+}
+inline long TZrXmlNodePtr::use_count() const noexcept {
+  return FNode != nullptr ? FNode->FUseCount.load(std::memory_order_relaxed) : 0;
+}

@@ -115,13 +115,17 @@ void AppendUnescaped(QString& out, QStringView s) {
 // whole: the blocks live until the last of their nodes is gone.
 class TZrXmlNodeArena {
  public:
+  // `expected`: about how many nodes the parse will make (the first block holds them all, up to
+  // a bound).
+  explicit TZrXmlNodeArena(qsizetype expected)
+      : FFirstBlockSize(std::clamp<size_t>(static_cast<size_t>(expected) * sizeof(TZrXmlNode), 4096, 8u << 20)) {}
   // A node of the arena with that parent, held by one pointer.
   TZrXmlNodePtr NewNode(TZrXmlNode* parent) {
     void* at = Allocate(sizeof(TZrXmlNode), alignof(TZrXmlNode));
     auto* node = new (at) TZrXmlNode(parent);
     node->FArena = this;
     ++FMade;
-    return TZrXmlNodePtr(node);
+    return TZrXmlNodePtr(node, TZrXmlNodePtr::TFresh{});
   }
   // Called once the parse is over (or has failed): from then on the arena goes with its last
   // node, or at once when it made none.
@@ -148,14 +152,14 @@ class TZrXmlNodeArena {
       FUsed = at + bytes;
       return FBlocks.back().get() + at;
     }
-    // Blocks grow with the document up to 64 KB each, below the size the C library would map
-    // fresh pages for (and fault them in again on every parse).
-    FBlockSize = std::max(bytes, std::min<size_t>(FBlockSize == 0 ? 8192 : FBlockSize * 2, 65536));
+    // One block for the whole document as a rule; should the guess fall short, more of 64 KB.
+    FBlockSize = std::max(bytes, FBlockSize == 0 ? FFirstBlockSize : size_t(65536));
     FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(FBlockSize));
     FUsed = bytes;
     return FBlocks.back().get();
   }
 
+  size_t FFirstBlockSize;
   std::vector<std::unique_ptr<std::byte[]>> FBlocks;  // new[] aligns for any node
   size_t FBlockSize = 0;                               // of the last block
   size_t FUsed = 0;                                    // of the last block
@@ -232,20 +236,28 @@ const QString kErrEndTagMismatch = u"終了タグが一致しません("_qs;
 const QString kErrBadNesting = u"XMLのネスト構造が異常です"_qs;
 const QString kErrStrayGreater = u"予期しない位置に>が存在します"_qs;
 
+// Names and values are short: a plain loop beats a call.
 inline bool SameText(const QString& known, QStringView text) {
-  return known.size() == text.size() &&
-         std::equal(text.utf16(), text.utf16() + text.size(), reinterpret_cast<const char16_t*>(known.utf16()));
+  const qsizetype n = text.size();
+  if (known.size() != n) return false;
+  const char16_t* a = reinterpret_cast<const char16_t*>(known.constData());
+  const char16_t* b = text.utf16();
+  for (qsizetype i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 
 class TZrXmlReader {
  public:
-  TZrXmlReader(TZrXmlNode& document, const QString& text)
+  // `nodes`: the most nodes the text can make.
+  TZrXmlReader(TZrXmlNode& document, const QString& text, qsizetype nodes)
       : FDocument(document),
         FText(text),
         FChars(reinterpret_cast<const char16_t*>(text.utf16())),
         FLength(text.size()),
-        FArena(new TZrXmlNodeArena) {}
+        FArena(new TZrXmlNodeArena(nodes)) {}
   ~TZrXmlReader() {
+    SettleLent();  // before any node can go
     FPending.clear();  // (only on a failure that left nodes unplaced)
     TZrXmlNodeArena::Seal(FArena);
   }
@@ -255,7 +267,7 @@ class TZrXmlReader {
   // Throws false after recording one of the four parse errors; the nodes read so far are in
   // the tree then too.
   void Run() {
-    FOpen.push_back({&FDocument, 0, -1, -1});
+    FOpen.emplace_back(&FDocument, 0, -1);
     try {
       ReadAll();
     } catch (bool) {
@@ -303,7 +315,7 @@ class TZrXmlReader {
       if (next == current->Parent && next != nullptr) {
         Close();
       } else if (next != current) {
-        FOpen.push_back({next, FPending.size(), FOpenedName, -1});
+        FOpen.emplace_back(next, FPending.size(), FOpenedName);
       }
       current = next;
       p = FChars + gt + 1;
@@ -313,16 +325,18 @@ class TZrXmlReader {
   // The children of the open elements wait in FPending until their parent closes, and then move
   // into its list at once, at their number: no list grows child by child.
   void Close() {
-    const TOpenElement open = FOpen.back();
+    // (field by field: a copy of the whole entry would wait on the stores that made it)
+    TZrXmlNode* const node = FOpen.back().Node;
+    const size_t firstPending = FOpen.back().FirstPending;
     FOpen.pop_back();
-    const auto first = FPending.begin() + static_cast<std::ptrdiff_t>(open.FirstPending);
+    const auto first = FPending.begin() + static_cast<std::ptrdiff_t>(firstPending);
     if (first == FPending.end()) return;
-    std::vector<TZrXmlNodePtr>& children = open.Node->Children;
+    std::vector<TZrXmlNodePtr>& children = node->Children;
     children.reserve(children.size() + static_cast<size_t>(FPending.end() - first));
     children.insert(children.end(), std::make_move_iterator(first), std::make_move_iterator(FPending.end()));
     FPending.erase(first, FPending.end());
     // As AddChild leaves it: the document's iteration was at the end, every other node is new.
-    if (open.Node == &FDocument) FDocument.ResetIteration();
+    if (node == &FDocument) FDocument.ResetIteration();
   }
   void CloseAll() {
     while (!FOpen.empty()) Close();
@@ -355,16 +369,30 @@ class TZrXmlReader {
       data = collapsed;
     }
     // Mostly the node's only chunk: its text is made in one piece, at its size.
-    if (hasAmp) {
-      if (node->Text.isEmpty()) node->Text.reserve(data.size());
-      AppendUnescaped(node->Text, data);
-    } else if (node->Text.isEmpty() && data.size() <= kSharedTextLength) {
-      node->Text = FTexts[Intern(data)].Text;  // short values repeat: "0", "100", codes
-    } else if (node->Text.isEmpty()) {
-      node->Text = data.toString();
-    } else {
-      node->Text.append(data);
+    if (node->Text.isEmpty()) {
+      if (hasAmp) {
+        QString text;
+        text.reserve(data.size());
+        AppendUnescaped(text, data);
+        node->Text = std::move(text);
+      } else if (data.size() <= kSharedTextLength) {
+        node->Text = Lend(ShortText(data));  // short values repeat: "0", "100", codes
+      } else {
+        node->Text = data.toString();
+      }
+      return;
     }
+    // A later chunk (text beside child elements). The text so far may be lent from the table
+    // (see Lend), so the joined text is made anew instead of being appended in place.
+    QString joined;
+    joined.reserve(node->Text.size() + data.size());
+    joined.append(node->Text);
+    if (hasAmp) {
+      AppendUnescaped(joined, data);
+    } else {
+      joined.append(data);
+    }
+    node->Text = std::move(joined);
   }
 
   // The common tag at lt, in one pass: a name without quotes, then either the > or a blank or
@@ -475,11 +503,18 @@ class TZrXmlReader {
     std::uint32_t Hash;
     std::int32_t NextSibling = -1;  // entries; -1 none
     std::int32_t FirstChild = -1;
+    std::int32_t LastText = -1;  // the short text the last element of this name had
+    int Lent = 0;                // copies lent and not counted yet
   };
 
   static std::uint32_t TextHash(QStringView text) {
     std::uint32_t h = 2166136261u;  // FNV-1a over the code units
     for (const QChar c : text) h = (h ^ c.unicode()) * 16777619u;
+    // The low bits pick the slot: mix the high ones in (the product alone leaves the low bits of
+    // texts that differ in few characters close together).
+    h ^= h >> 16;
+    h *= 0x45d9f3bu;
+    h ^= h >> 16;
     return h;
   }
 
@@ -511,6 +546,18 @@ class TZrXmlReader {
     return entry;
   }
 
+  // The entry of a short text of the innermost open element; an element mostly has the text the
+  // last one of its name had.
+  std::int32_t ShortText(QStringView text) {
+    const std::int32_t name = FOpen.back().NameEntry;
+    if (name < 0) return Intern(text);
+    const std::int32_t guess = FTexts[static_cast<size_t>(name)].LastText;
+    if (guess >= 0 && SameText(FTexts[static_cast<size_t>(guess)].Text, text)) return guess;
+    const std::int32_t entry = Intern(text);
+    FTexts[static_cast<size_t>(name)].LastText = entry;
+    return entry;
+  }
+
   // The name of a new element child of the innermost open element, shared; FOpenedName is left
   // on its entry.
   QString ChildName(QStringView name) {
@@ -530,16 +577,34 @@ class TZrXmlReader {
     }
     open.LastChild = guess;
     FOpenedName = guess;
-    return FTexts[static_cast<size_t>(guess)].Text;
+    return Lend(guess);
+  }
+
+  // A copy of the text of an entry whose reference is not counted yet: the table counts the
+  // copies it lends and adds them to the text's count in one step when the parse is over, instead
+  // of one atomic step per node. Until then no lent text is released or changed in place: the
+  // nodes stay in the tree (or in FPending) until the reader goes, and a node's text is only ever
+  // replaced by a new one.
+  QString Lend(std::int32_t entry) {
+    TKnownText& known = FTexts[static_cast<size_t>(entry)];
+    const QString::DataPointer& text = known.Text.data_ptr();
+    if (text.d == nullptr) return known.Text;  // no count to keep (an empty text)
+    ++known.Lent;
+    return QString(QString::DataPointer(text.d, text.ptr, text.size));
+  }
+  // Adds the lent copies to the counts of their texts.
+  void SettleLent() noexcept {
+    for (TKnownText& known : FTexts) {
+      if (known.Lent > 0) known.Text.data_ptr().d->ref_.fetchAndAddRelaxed(known.Lent);
+      known.Lent = 0;
+    }
   }
 
   // A new child of the innermost open element, from the arena; it joins the parent's list when
   // the parent closes.
-  TZrXmlNode* NewChild(TZrXmlNode* parent, QString name) {
+  TZrXmlNode* NewChild(TZrXmlNode* parent) {
     FPending.push_back(FArena->NewNode(parent));
-    TZrXmlNode* node = FPending.back().get();
-    node->Name = std::move(name);
-    return node;
+    return FPending.back().get();
   }
 
   // Handles the tag at [p, p + len) split into name and attributes; returns the new current node.
@@ -559,13 +624,15 @@ class TZrXmlReader {
       // that lacks it keeps its last character, so that writing it back (which adds "?>")
       // neither loses a closing quote nor makes a text that no longer parses.
       if (!attributes.isEmpty() && attributes.back() == u'?') attributes.chop(1);
-      TZrXmlNode* child = NewChild(current, name.toString());
+      TZrXmlNode* child = NewChild(current);
+      child->Name = name.toString();
       child->Attribute.Text = TrimLow(attributes).toString();
       child->Kind = xkDeclaration;
       return current;
     }
     if (second == u'!') {
-      TZrXmlNode* child = NewChild(current, name.toString());
+      TZrXmlNode* child = NewChild(current);
+      child->Name = name.toString();
       child->Attribute.Text = attributes.toString();
       child->Kind = xkMarkup;
       return current;
@@ -577,11 +644,13 @@ class TZrXmlReader {
       } else if (name.endsWith(u'/')) {
         name.chop(1);
       }
-      TZrXmlNode* child = NewChild(current, ChildName(name));
+      TZrXmlNode* child = NewChild(current);
+      child->Name = ChildName(name);
       if (!attributes.isEmpty()) child->Attribute.Text = attributes.toString();
       return current;
     }
-    TZrXmlNode* child = NewChild(current, ChildName(name));
+    TZrXmlNode* child = NewChild(current);
+    child->Name = ChildName(name);
     if (!attributes.isEmpty()) child->Attribute.Text = attributes.toString();
     return child;
   }
@@ -596,10 +665,13 @@ class TZrXmlReader {
   std::int32_t FDocumentFirstChild = -1;
   std::int32_t FOpenedName = -1;  // the entry of the name of the element last opened
   struct TOpenElement {
+    // (made in place: a copy right after the stores of its fields would wait on them)
+    TOpenElement(TZrXmlNode* node, size_t firstPending, std::int32_t nameEntry)
+        : Node(node), FirstPending(firstPending), NameEntry(nameEntry) {}
     TZrXmlNode* Node;
-    size_t FirstPending;      // its first child in FPending
-    std::int32_t NameEntry;   // the entry of its name; -1 for the document
-    std::int32_t LastChild;   // the entry of the name of its last element child so far
+    size_t FirstPending;         // its first child in FPending
+    std::int32_t NameEntry;      // the entry of its name; -1 for the document
+    std::int32_t LastChild = -1;  // the entry of the name of its last element child so far
   };
   std::vector<TOpenElement> FOpen;   // the document, then each open element inward
   std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
@@ -837,10 +909,6 @@ void TZrXmlAttribute::GetItems(QStringList& list) const {
 
 // ---- TZrXmlNode: construction, copying, teardown ---------------------------------------------
 
-TZrXmlNode::TZrXmlNode() = default;
-
-TZrXmlNode::TZrXmlNode(TZrXmlNode* parent) : Parent(parent) {}
-
 TZrXmlNode::~TZrXmlNode() { ReleaseNodes(std::move(Children)); }
 
 TZrXmlNode& TZrXmlNode::operator=(const TZrXmlNode& other) {
@@ -880,7 +948,7 @@ void TZrXmlNode::NoteAppended() {
 }
 
 TZrXmlNode* TZrXmlNode::AddChild(const QString& name) {
-  TZrXmlNodePtr node(new TZrXmlNode(this));
+  TZrXmlNodePtr node(new TZrXmlNode(this), TZrXmlNodePtr::TFresh{});
   node->Name = name;
   Children.push_back(std::move(node));
   NoteAppended();
@@ -1055,12 +1123,13 @@ bool TZrXmlNode::LoadFromText(const QString& text, std::int32_t encoding) {
     AddError(ZrXmlInputTooLargeMessage(), QString(), QString());
     return false;
   }
-  if (MostNodesIn(source) > ZrXmlMaxNodes) {
+  const qsizetype nodes = MostNodesIn(source);
+  if (nodes > ZrXmlMaxNodes) {
     AddError(ZrXmlTooManyNodesMessage(), QString(), QString());
     return false;
   }
   try {
-    TZrXmlReader(*this, source).Run();
+    TZrXmlReader(*this, source, nodes).Run();
     return true;
   } catch (bool) {
     return false;  // the error is on the error list

@@ -115,6 +115,10 @@ class TZrXmlNodePtr {
 
  private:
   friend class TZrXmlNode;
+  friend class TZrXmlNodeArena;
+  struct TFresh {};
+  // Takes over a node just made, which nothing can see yet: its count is set, not counted up.
+  TZrXmlNodePtr(TZrXmlNode* node, TFresh) noexcept;
   // Gives up the node without counting down (the caller takes over the reference).
   TZrXmlNode* Detach() noexcept { return std::exchange(FNode, nullptr); }
   static void Release(TZrXmlNode* node) noexcept;
@@ -124,9 +128,9 @@ class TZrXmlNodePtr {
 class TZrXmlNode {
  public:
   // A root node: stands for a document (Parent null, IndentUnit empty, Encoding 1).
-  TZrXmlNode();
+  TZrXmlNode() = default;
   // A detached node with that parent (may be null), for building a subtree apart.
-  explicit TZrXmlNode(TZrXmlNode* parent);
+  explicit TZrXmlNode(TZrXmlNode* parent) : Parent(parent) {}
   // Releases the children (iteratively: only into those whose last owner goes).
   virtual ~TZrXmlNode();
 
@@ -208,6 +212,9 @@ inline TZrXmlNodePtr::TZrXmlNodePtr(TZrXmlNode* node) noexcept : FNode(node) {
 }
 inline TZrXmlNodePtr::TZrXmlNodePtr(const TZrXmlNodePtr& other) noexcept : FNode(other.FNode) {
   if (FNode != nullptr) FNode->FUseCount.fetch_add(1, std::memory_order_relaxed);
+}
+inline TZrXmlNodePtr::TZrXmlNodePtr(TZrXmlNode* node, TFresh) noexcept : FNode(node) {
+  node->FUseCount.store(1, std::memory_order_relaxed);
 }
 inline void TZrXmlNodePtr::Release(TZrXmlNode* node) noexcept {
   if (node->DropReference()) TZrXmlNode::Destroy(node);

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -255,7 +256,14 @@ class TZrXmlReader {
         FText(text),
         FChars(reinterpret_cast<const char16_t*>(text.utf16())),
         FLength(text.size()),
-        FArena(new TZrXmlNodeArena(nodes)) {}
+        FEnd(FChars + FLength),
+        FArena(new TZrXmlNodeArena(nodes)) {
+    // About one name or short text a node, most of them met before: room for them at once, so
+    // the tables do not grow step by step (up to a bound for a huge text).
+    const size_t expected = std::min<size_t>(static_cast<size_t>(nodes), 1u << 16);
+    FTexts.reserve(expected);
+    FSlots.assign(std::max<size_t>(256, std::bit_ceil(expected * 2)), -1);
+  }
   ~TZrXmlReader() {
     SettleLent();  // before any node can go
     FPending.clear();  // (only on a failure that left nodes unplaced)
@@ -278,9 +286,6 @@ class TZrXmlReader {
   }
 
  private:
-  // The text ends in a NUL (as every QString does), which stops each scan below; a NUL inside
-  // the text is told from it by its place.
-  bool AtEnd(const char16_t* p) const { return p == FChars + FLength; }
 
   void ReadAll() {
     TZrXmlNode* current = &FDocument;
@@ -288,24 +293,28 @@ class TZrXmlReader {
     for (;;) {
       // Character data up to the next tag: leading blanks and line ends (mostly all there is),
       // then the trimmed text, which may not hold a '>'.
-      while (*p <= 0x20 && !AtEnd(p)) ++p;
+      p = SkipLow(p);
+      if (p == FEnd) return;  // character data after the last tag is dropped; open elements are not reported
       if (*p != u'<') {
         const char16_t* first = p;
-        const char16_t* last = nullptr;  // the last character above U+0020
-        for (;; ++p) {
-          const char16_t c = *p;
-          if (c == u'<') break;
-          if (c == u'>') Fail(kErrStrayGreater);
-          if (c > 0x20) {
-            last = p;
-          } else if (c == 0 && AtEnd(p)) {
-            return;  // character data after the last tag is dropped; open elements are not reported
-          }
-        }
-        if (last != nullptr) AppendCharacterData(current, QStringView(first, last + 1 - first));
+        p = FindAngle(p);
+        if (p == FEnd) return;
+        if (*p == u'>') Fail(kErrStrayGreater);
+        const char16_t* last = p - 1;  // the last character above U+0020 (there is one: `first`)
+        while (*last <= 0x20) --last;
+        AppendCharacterData(current, QStringView(first, last + 1 - first));
       }
       const qsizetype lt = p - FChars;
       qsizetype gt = 0;
+      // Mostly the end tag of the current element, exactly as it was opened.
+      if (FChars[lt + 1] == u'/' && current != &FDocument && IsEndTagOf(current->Name, lt)) {
+        if (current->Parent == nullptr) Fail(kErrBadNesting);
+        gt = lt + 2 + current->Name.size();
+        Close();
+        current = current->Parent;
+        p = FChars + gt + 1;
+        continue;
+      }
       QStringView name, attributes;
       if (!SplitPlainTag(lt, gt, name, attributes)) {
         gt = ReadTag(lt);
@@ -320,6 +329,71 @@ class TZrXmlReader {
       current = next;
       p = FChars + gt + 1;
     }
+  }
+
+  // ---- scanning ----
+  // Each search looks at eight code units at a time while they lie inside the text, then unit
+  // by unit.
+
+  // The first unit at or after p above U+0020, or the end.
+  const char16_t* SkipLow(const char16_t* p) const {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i zero = _mm_setzero_si128();
+    while (p + 8 <= FEnd) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, space), zero)));
+      if (low != 0xFFFF) return p + __builtin_ctz(~low) / 2;
+      p += 8;
+    }
+#endif
+    while (p < FEnd && *p <= 0x20) ++p;
+    return p;
+  }
+
+  // The first '<' or '>' at or after p, or the end.
+  const char16_t* FindAngle(const char16_t* p) const {
+#if defined(__SSE2__)
+    const __m128i lt = _mm_set1_epi16('<');
+    const __m128i gt = _mm_set1_epi16('>');
+    while (p + 8 <= FEnd) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const unsigned hit = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, lt), _mm_cmpeq_epi16(units, gt))));
+      if (hit != 0) return p + __builtin_ctz(hit) / 2;
+      p += 8;
+    }
+#endif
+    while (p < FEnd && *p != u'<' && *p != u'>') ++p;
+    return p;
+  }
+
+  // The first unit at or after index k that is not above '>' (a candidate end of a name), or
+  // the end of the text.
+  qsizetype SkipAboveGreater(qsizetype k) const {
+#if defined(__SSE2__)
+    const __m128i greater = _mm_set1_epi16('>');
+    const __m128i zero = _mm_setzero_si128();
+    while (FChars + k + 8 <= FEnd) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(FChars + k));
+      const unsigned stop = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, greater), zero)));
+      if (stop != 0) return k + __builtin_ctz(stop) / 2;
+      k += 8;
+    }
+#endif
+    while (k < FLength && FChars[k] > u'>') ++k;
+    return k;
+  }
+
+  // True when the tag at lt is "</" name ">" with exactly that name.
+  bool IsEndTagOf(const QString& name, qsizetype lt) const {
+    const qsizetype n = name.size();
+    if (lt + 2 + n >= FLength || FChars[lt + 2 + n] != u'>') return false;
+    const char16_t* a = reinterpret_cast<const char16_t*>(name.constData());
+    const char16_t* b = FChars + lt + 2;
+    for (qsizetype i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
   }
 
   // The children of the open elements wait in FPending until their parent closes, and then move
@@ -402,7 +476,7 @@ class TZrXmlReader {
     const char16_t second = FChars[lt + 1];
     if (second == u'!' || second == u'?') return false;
     const qsizetype start = second == u'/' ? lt + 2 : lt + 1;
-    qsizetype k = start;
+    qsizetype k = SkipAboveGreater(start);
     for (;; ++k) {
       const char16_t c = FChars[k];
       if (c > u'>') continue;
@@ -520,7 +594,6 @@ class TZrXmlReader {
 
   // The entry of the text, added when new (open addressing, kept at most half full).
   std::int32_t Intern(QStringView text) {
-    if (FSlots.empty()) FSlots.assign(256, -1);
     const std::uint32_t hash = TextHash(text);
     size_t mask = FSlots.size() - 1;
     size_t slot = hash & mask;
@@ -592,10 +665,16 @@ class TZrXmlReader {
     ++known.Lent;
     return QString(QString::DataPointer(text.d, text.ptr, text.size));
   }
-  // Adds the lent copies to the counts of their texts.
+  // Adds the lent copies to the counts of their texts. The table's own reference goes to one of
+  // the copies, so a text lent once (most are) needs no atomic step at all.
   void SettleLent() noexcept {
     for (TKnownText& known : FTexts) {
-      if (known.Lent > 0) known.Text.data_ptr().d->ref_.fetchAndAddRelaxed(known.Lent);
+      if (known.Lent == 0) continue;
+      QString::DataPointer& text = known.Text.data_ptr();
+      if (known.Lent > 1) text.d->ref_.fetchAndAddRelaxed(known.Lent - 1);
+      text.d = nullptr;  // handed over: the table's text no longer holds it
+      text.ptr = nullptr;
+      text.size = 0;
       known.Lent = 0;
     }
   }
@@ -659,6 +738,7 @@ class TZrXmlReader {
   const QString& FText;
   const char16_t* FChars;
   qsizetype FLength;
+  const char16_t* FEnd;  // (the text ends in a NUL, as every QString does)
   TZrXmlNodeArena* FArena;  // sealed when the reader goes
   std::vector<TKnownText> FTexts;   // the names and short texts met, in order
   std::vector<std::int32_t> FSlots;  // their hash table (-1: a free slot)

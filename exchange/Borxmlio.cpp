@@ -156,6 +156,13 @@ QString EndLinesWithCrLf(const QString& text) {
     ++i;
   }
   if (i == n && (n == 0 || s[n - 1] == u'\n')) return text;
+  if (i == n) {  // in form but for the break after the last line
+    QString out;
+    out.reserve(n + 2);
+    out.append(text);
+    out.append(u"\r\n");
+    return out;
+  }
   QString out;
   out.resize(n + (n - i) + 2);  // each unit of the rest becomes at most two
   char16_t* o = reinterpret_cast<char16_t*>(out.data());

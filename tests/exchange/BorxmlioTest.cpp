@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -455,6 +457,34 @@ TEST(BorXmlSave, StreamIsUtf16WhateverTheDocumentRecords) {
     QString written;
     ZrDecodeText(out.mid(2), TZrTextEncoding::Utf16LE, written);
     EXPECT_TRUE(written.contains(shortForm ? u"  <e />\r\n"_s : u"  <e></e>\r\n"_s)) << written.toStdString();
+  }
+}
+
+// Line breaks at every place of texts longer than the blocks the line-end pass skips at once:
+// the text read is the one of a plain character-by-character conversion.
+TEST(BorXmlLoad, LineBreaksAnywhereInLongTextsBecomeCrLf) {
+  std::mt19937 random(7);
+  const char pieces[] = {'a', 'b', '\r', '\n', '.'};
+  for (int round = 0; round < 300; ++round) {
+    QByteArray tail;
+    const int length = 1 + int(random() % 40);
+    for (int i = 0; i < length; ++i) tail += pieces[random() % 5];
+    tail = "[" + tail + "]";  // nothing for the parser to trim
+    QString expected;
+    for (qsizetype i = 0; i < tail.size(); ++i) {
+      const char c = tail[i];
+      if (c == '\r' || c == '\n') {
+        expected += u"\r\n"_s;
+        if (c == '\r' && i + 1 < tail.size() && tail[i + 1] == '\n') ++i;
+      } else {
+        expected += QChar(c);
+      }
+    }
+    QByteArray bytes = AsciiProbeDocument("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", tail);
+    if (round % 2 == 1) bytes.chop(2);  // and without a break after the last line
+    TZrXmlNode document;
+    ASSERT_TRUE(ParseBorXml(bytes, document));
+    EXPECT_EQ(TextOfA(document), expected) << tail.toStdString();
   }
 }
 

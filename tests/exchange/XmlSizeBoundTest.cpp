@@ -41,6 +41,11 @@ TEST(XmlSizeBound, OversizedTextIsRefusedBeforeItIsParsedWithItsOwnRecord) {
       {"nodes over the bound, nested", u"<a>"_s.repeated(ZrXmlMaxNodes + 1), ZrXmlTooManyNodesMessage()},
       {"end tags do not count", u"<a>"_s + u"</a>"_s.repeated(ZrXmlMaxNodes + 1), u"終了タグが一致しません()"_s},
       {"a real file's size", u"<a>x</a>"_s.repeated(100000), QString()},
+      // Exactly at the bound, the start tags at every place of the counting blocks.
+      {"nodes at the bound", u"<a/>"_s.repeated(ZrXmlMaxNodes - 1) + u"<b/>"_s, QString()},
+      {"nodes at the bound, odd places", u" <a/>"_s.repeated(ZrXmlMaxNodes), QString()},
+      {"nodes over the bound, odd places", u"<a/> "_s.repeated(ZrXmlMaxNodes) + u"<a/>"_s,
+       ZrXmlTooManyNodesMessage()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

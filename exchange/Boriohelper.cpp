@@ -126,7 +126,7 @@ std::uint32_t NameHash(const QString& name) {
 }  // namespace
 
 std::ptrdiff_t TBorElementReader::IndexedAfter(const QString& name, std::ptrdiff_t after) {
-  const std::vector<TZrXmlNodePtr>& children = FParent->Children;
+  const TZrXmlNodeList& children = FParent->Children;
   if (!FIndexed || FIndex.size() != children.size()) {
     FIndexed = true;
     FIndex.clear();

@@ -251,7 +251,7 @@ void TAdditionalDataManager::CreateStoreData(TAdditionalDataStore& store) {
 bool TAdditionalDataManager::ReadXml(TZrXmlNode* element, TAdditionalDataStore& store) {
   TZrXmlNode unclaimed(nullptr);
   if (element) {
-    const std::vector<TZrXmlNodePtr> children = element->Children;
+    const TZrXmlNodeList children = element->Children;
     for (const TZrXmlNodePtr& child : children) {
       TAdditionalDataInfo* owner = nullptr;
       for (const auto& info : AdditionalList) {

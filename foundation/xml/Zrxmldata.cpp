@@ -119,18 +119,36 @@ class TZrXmlNodeArena {
   // `expected`: about how many nodes the parse will make (the first block holds them all, up to
   // a bound).
   explicit TZrXmlNodeArena(qsizetype expected)
-      : FFirstBlockSize(std::clamp<size_t>(static_cast<size_t>(expected) * sizeof(TZrXmlNode), 4096, 8u << 20)) {}
+      : FFirstBlockSize(std::clamp<size_t>(static_cast<size_t>(expected) * (sizeof(TZrXmlNode) + sizeof(TZrXmlNodePtr)),
+                                           4096, 8u << 20)) {}
   // A node of the arena with that parent, held by one pointer.
   TZrXmlNodePtr NewNode(TZrXmlNode* parent) {
     void* at = Allocate(sizeof(TZrXmlNode), alignof(TZrXmlNode));
-    auto* node = new (at) TZrXmlNode(parent);
-    node->FArena = this;
+    auto* node = new (at) TZrXmlNode(parent, this);
     ++FMade;
     return TZrXmlNodePtr(node, TZrXmlNodePtr::TFresh{});
+  }
+  // Memory for a child list: from the blocks while the parse runs (only the parse's thread
+  // sees the arena then), from the heap afterwards.
+  void* AllocateList(size_t bytes) {
+    if (FSealed) return ::operator new(bytes);
+    return Allocate(bytes, alignof(TZrXmlNodePtr));
+  }
+  // A list from the blocks goes with them; the blocks do not change once the parse is over,
+  // so any thread may ask.
+  void DeallocateList(void* list) noexcept {
+    const auto* at = static_cast<const std::byte*>(list);
+    for (const std::unique_ptr<std::byte[]>& block : FBlocks) {
+      // (compared as integers: the list may lie in no block at all)
+      const auto first = reinterpret_cast<std::uintptr_t>(block.get());
+      if (reinterpret_cast<std::uintptr_t>(at) - first < FBlockSizes[static_cast<size_t>(&block - FBlocks.data())]) return;
+    }
+    ::operator delete(list);
   }
   // Called once the parse is over (or has failed): from then on the arena goes with its last
   // node, or at once when it made none.
   static void Seal(TZrXmlNodeArena* arena) noexcept {
+    arena->FSealed = true;
     if (arena->FMade == 0) {
       delete arena;
       return;
@@ -154,19 +172,36 @@ class TZrXmlNodeArena {
       return FBlocks.back().get() + at;
     }
     // One block for the whole document as a rule; should the guess fall short, more of 64 KB.
-    FBlockSize = std::max(bytes, FBlockSize == 0 ? FFirstBlockSize : size_t(65536));
-    FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(FBlockSize));
+    const size_t size = std::max(bytes, FBlockSize == 0 ? FFirstBlockSize : size_t(65536));
+    FBlockSizes.reserve(FBlockSizes.size() + 1);
+    FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    FBlockSizes.push_back(size);
+    FBlockSize = size;
     FUsed = bytes;
     return FBlocks.back().get();
   }
 
   size_t FFirstBlockSize;
   std::vector<std::unique_ptr<std::byte[]>> FBlocks;  // new[] aligns for any node
+  std::vector<size_t> FBlockSizes;                     // of each block
   size_t FBlockSize = 0;                               // of the last block
   size_t FUsed = 0;                                    // of the last block
   std::int64_t FMade = 0;
+  bool FSealed = false;
   std::atomic<std::int64_t> FLiving{kUnsealed};
 };
+
+void* ZrXmlAllocateList(TZrXmlNodeArena* arena, std::size_t bytes) {
+  return arena != nullptr ? arena->AllocateList(bytes) : ::operator new(bytes);
+}
+
+void ZrXmlDeallocateList(TZrXmlNodeArena* arena, void* list, std::size_t) noexcept {
+  if (arena != nullptr) {
+    arena->DeallocateList(list);
+  } else {
+    ::operator delete(list);
+  }
+}
 
 // ---- releasing nodes --------------------------------------------------------------------------
 
@@ -196,17 +231,24 @@ class TZrArenaTally {
 
 }  // namespace
 
-// Releases a list of children without recursion: a node is opened only when this list held its
-// last reference, and its own children then join the work list before it is destroyed.
-void TZrXmlNode::ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) noexcept {
+// Releases a list of children without recursion: a node is opened only when this walk held its
+// last reference, and its own children then join the work list before it is destroyed. A list
+// of a parse's node lies in its blocks, and a node's blocks live until the tally is handed over,
+// so every list goes before that.
+void TZrXmlNode::ReleaseNodes(TZrXmlNodeList&& nodes) noexcept {
   if (nodes.empty()) return;
-  std::vector<TZrXmlNodePtr> work = std::move(nodes);
+  std::vector<TZrXmlNode*> work;  // nodes whose reference the walk holds
+  work.reserve(nodes.size());
+  for (TZrXmlNodePtr& node : nodes)
+    if (TZrXmlNode* held = node.Detach()) work.push_back(held);
+  { TZrXmlNodeList done = std::move(nodes); }
   TZrArenaTally tally;
   while (!work.empty()) {
-    TZrXmlNode* node = work.back().Detach();
+    TZrXmlNode* node = work.back();
     work.pop_back();
-    if (node == nullptr || !node->DropReference()) continue;
-    for (TZrXmlNodePtr& child : node->Children) work.push_back(std::move(child));
+    if (!node->DropReference()) continue;
+    for (TZrXmlNodePtr& child : node->Children)
+      if (TZrXmlNode* held = child.Detach()) work.push_back(held);
     node->Children.clear();
     TZrXmlNodeArena* arena = node->FArena;
     if (arena == nullptr) {
@@ -258,9 +300,9 @@ class TZrXmlReader {
         FLength(text.size()),
         FEnd(FChars + FLength),
         FArena(new TZrXmlNodeArena(nodes)) {
-    // About one name or short text a node, most of them met before: room for them at once, so
-    // the tables do not grow step by step (up to a bound for a huge text).
-    const size_t expected = std::min<size_t>(static_cast<size_t>(nodes), 1u << 16);
+    // Room at once for about one new name or short text every other node (real files have
+    // fewer), so that the tables mostly do not grow step by step; up to a bound for a huge text.
+    const size_t expected = std::min<size_t>(static_cast<size_t>(nodes) / 2, 1u << 15);
     FTexts.reserve(expected);
     FSlots.assign(std::max<size_t>(256, std::bit_ceil(expected * 2)), -1);
   }
@@ -405,7 +447,7 @@ class TZrXmlReader {
     FOpen.pop_back();
     const auto first = FPending.begin() + static_cast<std::ptrdiff_t>(firstPending);
     if (first == FPending.end()) return;
-    std::vector<TZrXmlNodePtr>& children = node->Children;
+    TZrXmlNodeList& children = node->Children;
     children.reserve(children.size() + static_cast<size_t>(FPending.end() - first));
     children.insert(children.end(), std::make_move_iterator(first), std::make_move_iterator(FPending.end()));
     FPending.erase(first, FPending.end());
@@ -999,9 +1041,9 @@ TZrXmlNode& TZrXmlNode::operator=(const TZrXmlNode& other) {
   Text = other.Text;
   Attribute.Text = other.Attribute.Text;
   Parent = other.Parent;
-  std::vector<TZrXmlNodePtr> shared = other.Children;
+  TZrXmlNodeList shared = other.Children;
   const std::ptrdiff_t position = other.FPosition;
-  std::vector<TZrXmlNodePtr> old = std::move(Children);
+  TZrXmlNodeList old = std::move(Children);
   Children = std::move(shared);
   if (position >= 0 && position < static_cast<std::ptrdiff_t>(Children.size())) {
     FPosition = position;
@@ -1015,7 +1057,7 @@ TZrXmlNode& TZrXmlNode::operator=(const TZrXmlNode& other) {
 }
 
 void TZrXmlNode::ReleaseChildren() {
-  std::vector<TZrXmlNodePtr> old = std::move(Children);
+  TZrXmlNodeList old = std::move(Children);
   Children.clear();
   FPosition = -1;  // Restarted stays as it was
   ReleaseNodes(std::move(old));

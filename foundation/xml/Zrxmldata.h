@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -125,6 +126,42 @@ class TZrXmlNodePtr {
   TZrXmlNode* FNode = nullptr;
 };
 
+// The blocks of a parse hold its nodes' child lists too; a list made or grown anywhere else lives
+// on the heap. (Defined with the parse.)
+void* ZrXmlAllocateList(TZrXmlNodeArena* arena, std::size_t bytes);
+void ZrXmlDeallocateList(TZrXmlNodeArena* arena, void* list, std::size_t bytes) noexcept;
+
+// The allocator of child lists. A list keeps the allocator it was made with (assignment and swap
+// move the elements, not the memory), and a copy of a list lives on the heap.
+template <class T>
+class TZrXmlListAllocator {
+ public:
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::false_type;
+  using propagate_on_container_move_assignment = std::false_type;
+  using propagate_on_container_swap = std::false_type;
+  using is_always_equal = std::false_type;
+
+  TZrXmlListAllocator() noexcept = default;
+  explicit TZrXmlListAllocator(TZrXmlNodeArena* arena) noexcept : FArena(arena) {}
+  template <class U>
+  TZrXmlListAllocator(const TZrXmlListAllocator<U>& other) noexcept : FArena(other.Arena()) {}
+
+  T* allocate(std::size_t n) { return static_cast<T*>(ZrXmlAllocateList(FArena, n * sizeof(T))); }
+  void deallocate(T* list, std::size_t n) noexcept { ZrXmlDeallocateList(FArena, list, n * sizeof(T)); }
+  TZrXmlListAllocator select_on_container_copy_construction() const noexcept { return TZrXmlListAllocator(); }
+  TZrXmlNodeArena* Arena() const noexcept { return FArena; }
+  template <class U>
+  friend bool operator==(const TZrXmlListAllocator& a, const TZrXmlListAllocator<U>& b) noexcept {
+    return a.FArena == b.Arena();
+  }
+
+ private:
+  TZrXmlNodeArena* FArena = nullptr;  // null: the heap
+};
+
+using TZrXmlNodeList = std::vector<TZrXmlNodePtr, TZrXmlListAllocator<TZrXmlNodePtr>>;
+
 class TZrXmlNode {
  public:
   // A root node: stands for a document (Parent null, IndentUnit empty, Encoding 1).
@@ -178,7 +215,7 @@ class TZrXmlNode {
   QString Text;  // unescaped
   TZrXmlAttribute Attribute;
   TZrXmlNode* Parent = nullptr;  // not owning
-  std::vector<TZrXmlNodePtr> Children;
+  TZrXmlNodeList Children;
 
   // Document settings (meaningful on a root).
   QString IndentUnit;
@@ -197,9 +234,12 @@ class TZrXmlNode {
     return FUseCount.load(std::memory_order_acquire) == 1 ||
            FUseCount.fetch_sub(1, std::memory_order_acq_rel) == 1;
   }
+  // A node of a parse: it and its child list live in the parse's blocks.
+  TZrXmlNode(TZrXmlNode* parent, TZrXmlNodeArena* arena)
+      : Parent(parent), Children(TZrXmlListAllocator<TZrXmlNodePtr>(arena)), FArena(arena) {}
   // Destroys a node whose last reference has gone, its children released without recursion.
   static void Destroy(TZrXmlNode* node) noexcept;
-  static void ReleaseNodes(std::vector<TZrXmlNodePtr>&& nodes) noexcept;
+  static void ReleaseNodes(TZrXmlNodeList&& nodes) noexcept;
 
   std::ptrdiff_t FPosition = -1;  // child index, or -1 for the end
   bool FRestarted = true;         // the next NextChild returns the first child

@@ -466,6 +466,7 @@ class TZrXmlReader {
   // Collapses each run of blanks and tabs of the (trimmed) chunk to its first character,
   // unescapes it and appends it to the node's text.
   void AppendCharacterData(TZrXmlNode* node, QStringView chunk) {
+    Q_ASSERT(node == FOpen.back().Node);
     const char16_t* p = chunk.utf16();
     const qsizetype n = chunk.size();
     bool collapse = false;
@@ -492,7 +493,9 @@ class TZrXmlReader {
         AppendUnescaped(text, data);
         node->Text = std::move(text);
       } else if (data.size() <= kSharedTextLength) {
-        node->Text = Lend(ShortText(data));  // short values repeat: "0", "100", codes
+        const std::int32_t entry = ShortText(data);  // short values repeat: "0", "100", codes
+        node->Text = Lend(entry);
+        FOpen.back().LentText = entry;
       } else {
         node->Text = data.toString();
       }
@@ -507,6 +510,12 @@ class TZrXmlReader {
       AppendUnescaped(joined, data);
     } else {
       joined.append(data);
+    }
+    // A lent text is not counted: it is handed back, not released.
+    TOpenElement& open = FOpen.back();
+    if (open.LentText >= 0) {
+      Unlend(open.LentText, node->Text);
+      open.LentText = -1;
     }
     node->Text = std::move(joined);
   }
@@ -707,6 +716,15 @@ class TZrXmlReader {
     ++known.Lent;
     return QString(QString::DataPointer(text.d, text.ptr, text.size));
   }
+  // Takes back a lent copy of the entry's text (the copy is left empty).
+  void Unlend(std::int32_t entry, QString& copy) noexcept {
+    QString::DataPointer& text = copy.data_ptr();
+    if (text.d == nullptr) return;  // (not counted when lent)
+    --FTexts[static_cast<size_t>(entry)].Lent;
+    text.d = nullptr;
+    text.ptr = nullptr;
+    text.size = 0;
+  }
   // Adds the lent copies to the counts of their texts. The table's own reference goes to one of
   // the copies, so a text lent once (most are) needs no atomic step at all.
   void SettleLent() noexcept {
@@ -794,6 +812,7 @@ class TZrXmlReader {
     size_t FirstPending;         // its first child in FPending
     std::int32_t NameEntry;      // the entry of its name; -1 for the document
     std::int32_t LastChild = -1;  // the entry of the name of its last element child so far
+    std::int32_t LentText = -1;   // the entry its text is lent from, while it is
   };
   std::vector<TOpenElement> FOpen;   // the document, then each open element inward
   std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order

@@ -142,6 +142,24 @@ TEST(XmlParser, EqualTextsOfTwoNodesChangeApart) {
   EXPECT_EQ(r->Children[2]->Text, u"0"_qs);
 }
 
+// Texts beside child elements join a text the node already shares with others: the shared text
+// stays as it was for every other node, during the read and after it (the sanitizer build also
+// sees that nothing shared is released early), and the document is released cleanly.
+TEST(XmlParser, TextBesideChildrenJoinsWithoutChangingSharedTexts) {
+  TZrXmlNode doc;
+  ASSERT_TRUE(doc.LoadFromText(
+      u"<r><c>1</c><a>1<b/>2<b/>&amp;</a><c>1</c><a>1<b/>1</a><c>1</c>1<d/>x</r>"_qs, 1));
+  TZrXmlNode* r = doc.Children[0].get();
+  QStringList texts;
+  for (const TZrXmlNodePtr& child : r->Children) texts << child->Name + u'=' + child->Text;
+  EXPECT_EQ(texts.join(u' '), u"c=1 a=12& c=1 a=11 c=1 d="_qs);
+  EXPECT_EQ(r->Text, u"1x"_qs);
+  TZrXmlNode copy;
+  copy = *r;  // shares the children; both go in either order
+  doc.Children.clear();
+  EXPECT_EQ(copy.Children[4]->Text, u"1"_qs);
+}
+
 TEST(XmlParser, LoadedChildrenIterateFromTheStart) {
   TZrXmlNode doc;
   doc.AddChild(u"old"_qs);

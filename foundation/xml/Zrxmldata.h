@@ -52,7 +52,7 @@ class TZrXmlAttribute {
   TZrXmlAttribute() = default;
   TZrXmlAttribute(const TZrXmlAttribute&) = default;
   TZrXmlAttribute& operator=(const TZrXmlAttribute&) = default;
-  virtual ~TZrXmlAttribute();
+  ~TZrXmlAttribute();
 
   // The unescaped value of the first item of that name; empty when there is none or when its
   // value is malformed (no equals sign, no quote).
@@ -210,17 +210,18 @@ class TZrXmlNode {
   // The declaration name of an encoding code ("utf-16" for codes outside 1..7).
   static QString EncodingName(std::int32_t encoding);
 
-  std::int32_t Kind = xkElement;
+  // (in an order that leaves no gaps: a parse makes one node an element)
   QString Name;
   QString Text;  // unescaped
   TZrXmlAttribute Attribute;
   TZrXmlNode* Parent = nullptr;  // not owning
   TZrXmlNodeList Children;
+  std::int32_t Kind = xkElement;
 
   // Document settings (meaningful on a root).
+  std::int32_t Encoding = 1;
   QString IndentUnit;
   bool ShortEmptyElements = false;
-  std::int32_t Encoding = 1;
 
  private:
   friend class TZrXmlNodePtr;
@@ -241,9 +242,9 @@ class TZrXmlNode {
   static void Destroy(TZrXmlNode* node) noexcept;
   static void ReleaseNodes(TZrXmlNodeList&& nodes) noexcept;
 
-  std::ptrdiff_t FPosition = -1;  // child index, or -1 for the end
-  bool FRestarted = true;         // the next NextChild returns the first child
+  bool FRestarted = true;                  // the next NextChild returns the first child
   std::atomic<std::int32_t> FUseCount{0};  // the pointers that hold this node
+  std::ptrdiff_t FPosition = -1;           // child index, or -1 for the end
   TZrXmlNodeArena* FArena = nullptr;       // the parse's blocks it lives in, or null (new)
 };
 

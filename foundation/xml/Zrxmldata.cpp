@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -632,15 +633,28 @@ class TZrXmlReader {
     int Lent = 0;                // copies lent and not counted yet
   };
 
+  // Four code units a step, then the rest; the high bits are folded down at the end, as the low
+  // ones pick the slot.
   static std::uint32_t TextHash(QStringView text) {
-    std::uint32_t h = 2166136261u;  // FNV-1a over the code units
-    for (const QChar c : text) h = (h ^ c.unicode()) * 16777619u;
-    // The low bits pick the slot: mix the high ones in (the product alone leaves the low bits of
-    // texts that differ in few characters close together).
-    h ^= h >> 16;
-    h *= 0x45d9f3bu;
-    h ^= h >> 16;
-    return h;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.utf16());
+    const size_t bytes = static_cast<size_t>(text.size()) * 2;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes;
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 29;
+    }
+    if (i < bytes) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p + i, bytes - i);
+      h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+    }
+    h ^= h >> 32;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    return static_cast<std::uint32_t>(h);
   }
 
   // The entry of the text, added when new (open addressing, kept at most half full).

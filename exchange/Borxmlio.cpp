@@ -128,11 +128,12 @@ QStringList SplitLines(const QString& text) {
 // The text as SplitLines and JoinLines would give it, in one pass: every CR LF, lone CR and lone
 // LF becomes CR LF, and a last line without a break gets one. Text already in that form is
 // returned as it is, without a copy.
-QString EndLinesWithCrLf(const QString& text) {
+// The length of the longest start of the text already in form: up to the first LF that no CR
+// stands before, or the first CR that no LF follows. Blocks of eight units without either are
+// passed over at once.
+qsizetype LinesInFormUpTo(const QString& text) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
-  // The longest start already in form: up to the first LF that no CR stands before, or the first
-  // CR that no LF follows. Blocks of eight units without either are passed over at once.
   qsizetype i = 0;
   while (i < n) {
 #if defined(__SSE2__)
@@ -140,10 +141,12 @@ QString EndLinesWithCrLf(const QString& text) {
       const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
                                         _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
-      if (_mm_movemask_epi8(ends) == 0) {
+      const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(ends));
+      if (found == 0) {
         i += 8;
         continue;
       }
+      i += __builtin_ctz(found) / 2;  // the first CR or LF
     }
 #endif
     const char16_t c = s[i];
@@ -155,6 +158,13 @@ QString EndLinesWithCrLf(const QString& text) {
     }
     ++i;
   }
+  return i;
+}
+
+QString EndLinesWithCrLf(const QString& text) {
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype n = text.size();
+  qsizetype i = LinesInFormUpTo(text);
   if (i == n && (n == 0 || s[n - 1] == u'\n')) return text;
   if (i == n) {  // in form but for the break after the last line
     QString out;
@@ -558,7 +568,10 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   QString text;
   std::int32_t encoding = kBorEncodingNone;
   if (!DecodeXmlText(stream, text, encoding)) return false;
-  if (!document.LoadFromText(EndLinesWithCrLf(text), encoding)) {
+  // Lines in form but for the break after the last one parse alike without it (character data
+  // after the last tag is dropped), so such a text is not copied to add it.
+  if (LinesInFormUpTo(text) < text.size()) text = EndLinesWithCrLf(text);
+  if (!document.LoadFromText(text, encoding)) {
     // A document over the parser's bounds says so rather than that it does not parse.
     const int last = GetErrorCount() - 1;
     const QString reason = last >= 0 ? GetError(last).Message : QString();

@@ -173,15 +173,53 @@ class TZrXmlNodeArena {
       return FBlocks.back().get() + at;
     }
     // One block for the whole document as a rule; should the guess fall short, more of 64 KB.
-    const size_t size = std::max(bytes, FBlockSize == 0 ? FFirstBlockSize : size_t(65536));
+    size_t size = std::max(bytes, FBlockSize == 0 ? FFirstBlockSize : size_t(65536));
     FBlockSizes.reserve(FBlockSizes.size() + 1);
-    FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    FBlocks.reserve(FBlocks.size() + 1);
+    if (FBlocks.empty() && tSpare.Block != nullptr && tSpare.Size >= size) {
+      FBlocks.emplace_back(std::exchange(tSpare.Block, nullptr));
+      size = std::exchange(tSpare.Size, 0);
+    } else {
+      FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    }
     FBlockSizes.push_back(size);
     FBlockSize = size;
     FUsed = bytes;
     return FBlocks.back().get();
   }
 
+  // The first block of the last arena to go on this thread, kept for the next parse: a document
+  // read after another reuses its memory instead of having the C library map and fault in fresh
+  // pages for every file. Up to a bound, so that a huge document's blocks do go.
+  // The spare is plain data, usable up to the thread's very end; its closer frees it when the
+  // thread's objects go, after which no block is kept (documents of static lifetime may still go
+  // later).
+  struct TSpareBlock {
+    std::byte* Block = nullptr;
+    size_t Size = 0;
+  };
+  struct TSpareCloser {
+    ~TSpareCloser() {
+      delete[] tSpare.Block;
+      tSpare = {};
+      tSpareClosed = true;
+    }
+  };
+  static constexpr size_t kSpareBound = 4u << 20;
+  static thread_local TSpareBlock tSpare;
+  static thread_local bool tSpareClosed;
+  static thread_local TSpareCloser tSpareCloser;
+
+ public:
+  ~TZrXmlNodeArena() {
+    if (FBlocks.empty() || FBlockSizes.front() > kSpareBound || tSpareClosed) return;
+    if (tSpare.Block != nullptr && tSpare.Size >= FBlockSizes.front()) return;
+    (void)&tSpareCloser;  // (made on first use: it frees the spare when the thread ends)
+    delete[] tSpare.Block;
+    tSpare = {FBlocks.front().release(), FBlockSizes.front()};
+  }
+
+ private:
   size_t FFirstBlockSize;
   std::vector<std::unique_ptr<std::byte[]>> FBlocks;  // new[] aligns for any node
   std::vector<size_t> FBlockSizes;                     // of each block
@@ -191,6 +229,10 @@ class TZrXmlNodeArena {
   bool FSealed = false;
   std::atomic<std::int64_t> FLiving{kUnsealed};
 };
+
+thread_local TZrXmlNodeArena::TSpareBlock TZrXmlNodeArena::tSpare;
+thread_local bool TZrXmlNodeArena::tSpareClosed = false;
+thread_local TZrXmlNodeArena::TSpareCloser TZrXmlNodeArena::tSpareCloser;
 
 void* ZrXmlAllocateList(TZrXmlNodeArena* arena, std::size_t bytes) {
   return arena != nullptr ? arena->AllocateList(bytes) : ::operator new(bytes);
@@ -247,6 +289,15 @@ void TZrXmlNode::ReleaseNodes(TZrXmlNodeList&& nodes) noexcept {
   while (!work.empty()) {
     TZrXmlNode* node = work.back();
     work.pop_back();
+    if (!work.empty()) {
+      // The next node and its texts are mostly not in the cache: ask for them now.
+      const TZrXmlNode* next = work.back();
+      __builtin_prefetch(next);
+      __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(next) + 128);
+    }
+    if (const QTypedArrayData<char16_t>* text = node->Text.data_ptr().d) __builtin_prefetch(text);
+    if (const QTypedArrayData<char16_t>* name = node->Name.data_ptr().d) __builtin_prefetch(name);
     if (!node->DropReference()) continue;
     for (TZrXmlNodePtr& child : node->Children)
       if (TZrXmlNode* held = child.Detach()) work.push_back(held);

@@ -115,7 +115,7 @@ bool TBorElementReader::FindNext(const QString& name) {
 namespace {
 
 // Below this many children a scan is as quick as the index.
-constexpr std::size_t kIndexedChildren = 8;
+constexpr std::size_t kIndexedChildren = 32;
 
 std::uint32_t NameHash(const QString& name) {
   std::uint32_t h = 2166136261u;  // FNV-1a over the code units
@@ -125,28 +125,49 @@ std::uint32_t NameHash(const QString& name) {
 
 }  // namespace
 
-std::ptrdiff_t TBorElementReader::IndexedAfter(const QString& name, std::ptrdiff_t after) {
-  const std::vector<TZrXmlNodePtr>& children = FParent->Children;
-  if (!FIndexed || FIndex.size() != children.size()) {
-    FIndexed = true;
-    FIndex.clear();
-    FIndex.reserve(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i)
-      FIndex.emplace_back(NameHash(children[i]->Name), static_cast<std::int32_t>(i));
-    std::sort(FIndex.begin(), FIndex.end());
+void TBorElementReader::UpdateIndex() {
+  const auto& children = FParent->Children;
+  if (FIndexed && FNextSame.size() == children.size()) return;
+  FIndexed = true;
+  const std::size_t n = children.size();
+  std::size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  FSlots.assign(size, TNameSlot());
+  FNextSame.assign(n, -1);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const QString& name = children[i]->Name;
+    const std::uint32_t hash = NameHash(name);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      TNameSlot& slot = FSlots[at];
+      if (slot.First < 0) {
+        slot = {hash, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i)};
+        break;
+      }
+      if (slot.Hash == hash && children[static_cast<std::size_t>(slot.First)]->Name == name) {
+        FNextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
+        slot.Last = static_cast<std::int32_t>(i);
+        break;
+      }
+    }
   }
+}
+
+std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
+  const auto& children = FParent->Children;
   const std::uint32_t hash = NameHash(name);
-  auto it = std::upper_bound(FIndex.begin(), FIndex.end(), std::make_pair(hash, static_cast<std::int32_t>(after)));
-  for (; it != FIndex.end() && it->first == hash; ++it) {
-    const auto index = static_cast<std::size_t>(it->second);
-    if (index < children.size() && children[index]->Name == name) return it->second;
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const TNameSlot& slot = FSlots[at];
+    if (slot.First < 0) return -1;
+    if (slot.Hash == hash && children[static_cast<std::size_t>(slot.First)]->Name == name) return slot.First;
   }
-  return -1;
 }
 
 TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   if (FParent->Children.size() < kIndexedChildren) return FParent->FindFirst(name);
-  const std::ptrdiff_t index = IndexedAfter(name, -1);
+  UpdateIndex();
+  const std::int32_t index = IndexedFirst(name);
   if (index < 0) {
     FParent->ResetIteration();
     return nullptr;
@@ -160,7 +181,8 @@ TZrXmlNode* TBorElementReader::FindNextChild() {
   const std::ptrdiff_t position = FParent->IterationIndex();
   if (position < 0 || position >= n) return nullptr;
   // The next child of the name of the child at the position, as the parent's FindNext looks.
-  const std::ptrdiff_t index = IndexedAfter(FParent->Children[static_cast<std::size_t>(position)]->Name, position);
+  UpdateIndex();
+  const std::int32_t index = FNextSame[static_cast<std::size_t>(position)];
   if (index >= 0) return FParent->SetIterationIndex(index);
   // Not found: the position moves on by one (to the end after the last child).
   FParent->SetIterationIndex(position + 1 < n ? position + 1 : -1);

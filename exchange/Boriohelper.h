@@ -68,13 +68,24 @@ class TBorElementReader {
   // The parent's FindFirst(name) and FindNext(), through the index for a parent of many children.
   TZrXmlNode* FindFirstChild(const QString& name);
   TZrXmlNode* FindNextChild();
-  // The first indexed child of that name after child `after` (-1: from the first), or -1.
-  std::ptrdiff_t IndexedAfter(const QString& name, std::ptrdiff_t after);
+  // Builds the index when there is none or the parent's children changed in number.
+  void UpdateIndex();
+  // The first child of that name through the index, or -1.
+  std::int32_t IndexedFirst(const QString& name) const;
+
+  // One name of the index: its hash and its first and last child.
+  struct TNameSlot {
+    std::uint32_t Hash = 0;
+    std::int32_t First = -1;  // -1: the slot is free
+    std::int32_t Last = -1;
+  };
 
   TZrXmlNode* FParent;
-  // The parent's children by name, built at the first lookup: (hash of the name, child index),
-  // sorted, so that the children of one name stand together in document order.
-  std::vector<std::pair<std::uint32_t, std::int32_t>> FIndex;
+  // The parent's children by name, built at the first lookup: an open hash table from each
+  // name to its first child, and for every child the next child of the same name (-1 after the
+  // last), so that a lookup of the first or the next one of a name costs one step.
+  std::vector<TNameSlot> FSlots;
+  std::vector<std::int32_t> FNextSame;
   bool FIndexed = false;
   TZrXmlNode* FCurrent = nullptr;
   bool FFound = true;

@@ -101,15 +101,15 @@ TZrXmlNode* TBorElementReader::Next() {
 }
 
 bool TBorElementReader::Find(const QString& name) {
-  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true);
+  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true, true);
 }
 
 bool TBorElementReader::FindNext(const QString& name) {
-  TZrXmlNode* found = nullptr;
-  if (FParent != nullptr) {
-    found = (FRestart || name != FMatchedName) ? FindFirstChild(name) : FindNextChild();
-  }
-  return TakeLookup(found, name, false);
+  if (FParent == nullptr) return TakeLookup(nullptr, name, false, false);
+  // A step on in the series keeps the matched element: its name is the name asked for, while
+  // the element found bears the name of the child at the parent's position.
+  if (FRestart || !IsMatchedName(name)) return TakeLookup(FindFirstChild(name), name, false, true);
+  return TakeLookup(FindNextChild(), name, false, false);
 }
 
 namespace {
@@ -189,17 +189,29 @@ TZrXmlNode* TBorElementReader::FindNextChild() {
   return nullptr;
 }
 
-bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart) {
-  FAskedName = name;
+bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first) {
   if (found != nullptr) {
     FCurrent = found;
-    FMatchedName = name;
+    if (first) FMatched = found;
     FFound = true;
+    FAskedMissed = false;
   } else {
     FFound = false;
+    FAskedMissed = true;
+    FMissedName = name;
   }
   FRestart = restart;
   return FFound;
+}
+
+const QString& TBorElementReader::AskedName() const {
+  static const QString kNone;
+  if (FAskedMissed) return FMissedName;
+  return FMatched != nullptr ? FMatched->Name : kNone;  // the empty name, found by a step on
+}
+
+bool TBorElementReader::IsMatchedName(const QString& name) const {
+  return FMatched != nullptr ? name == FMatched->Name : name.isEmpty();
 }
 
 bool TBorElementReader::CheckNoExtra() { return true; }
@@ -272,12 +284,12 @@ TExponential TBorElementReader::GetExponential() const {
 }
 
 bool TBorElementReader::ReportRequired() const {
-  AddWarning(FAskedName + u"は必須です"_s, QString(), QString());
+  AddWarning(AskedName() + u"は必須です"_s, QString(), QString());
   return false;
 }
 
 bool TBorElementReader::ReportUndefined() const {
-  AddWarning(u"このバージョンにおいて"_s + FAskedName + u"は定義されていません"_s, QString(), QString());
+  AddWarning(u"このバージョンにおいて"_s + AskedName() + u"は定義されていません"_s, QString(), QString());
   return false;
 }
 

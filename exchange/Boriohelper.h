@@ -64,7 +64,8 @@ class TBorElementReader {
  private:
   // Records the outcome of a lookup by `name`: the found element becomes the current one (a
   // miss keeps the current one); `restart` makes the next FindNext start from the first child.
-  bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart);
+  // `first`: the element was found as the first of that name, and becomes the matched one.
+  bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first);
   // The parent's FindFirst(name) and FindNext(), through the index for a parent of many children.
   TZrXmlNode* FindFirstChild(const QString& name);
   TZrXmlNode* FindNextChild();
@@ -89,9 +90,17 @@ class TBorElementReader {
   bool FIndexed = false;
   TZrXmlNode* FCurrent = nullptr;
   bool FFound = true;
-  QString FMatchedName;
-  QString FAskedName;
+  // The element found by the latest successful first-of-a-name lookup; its name is the name of
+  // the latest successful lookup, so no copy of the name is kept.
+  TZrXmlNode* FMatched = nullptr;
+  // The name of the latest lookup: the matched element's name after a success, the copy
+  // otherwise (empty before any lookup).
+  bool FAskedMissed = true;
+  QString FMissedName;
   bool FRestart = true;
+  const QString& AskedName() const;
+  // Whether the name is that of the latest successful lookup (the empty name before any).
+  bool IsMatchedName(const QString& name) const;
 };
 
 // The section routines' shared steps over an element reader.

@@ -57,10 +57,10 @@ TEST(BorElementReader, FindNextVisitsEveryChildOfANameOnceInOrder) {
   EXPECT_TRUE(walker.CheckNoExtra());
 }
 
-// A parent of many children is looked up through the reader's name index; every step must give
-// the child and leave the parent's iteration where a reader over the parent's own
-// FindFirst/FindNext/NextChild leaves it, with the names in any order.
-TEST(BorElementReader, IndexedLookupsMatchThePlainOnes) {
+// Parents of hundreds of children, looked up through the reader's name index, with series of
+// FindNext that run to the end of their name: every step must give the child and leave the
+// parent's iteration where a reader over the parent's own FindFirst/FindNext/NextChild does.
+TEST(BorElementReader, LongSeriesOverManyChildrenMatchThePlainLookups) {
   struct TPlainReader {
     TZrXmlNode* Parent;
     TZrXmlNode* Current = nullptr;

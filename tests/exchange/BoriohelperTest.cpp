@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -215,6 +218,148 @@ TEST(BorValueText, GettersConvertTheCurrentElementText) {
   element->Text = u"1.2.3"_s;
   EXPECT_TRUE(reader.GetDepth().IsNoValue());
   EXPECT_TRUE(reader.GetMeter().IsNoValue());
+}
+
+namespace {
+
+// The conversions as they were first written, over QString copies and the model's text setters:
+// the reference for the reader's getters.
+bool RefParseInt(const QString& text, std::int32_t& value) {
+  if (text.isEmpty()) return false;
+  std::string digits;
+  qsizetype i = 0;
+  if (text[0] == u'+' || text[0] == u'-') {
+    if (text[0] == u'-') digits.push_back('-');
+    i = 1;
+  }
+  if (i >= text.size()) return false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return false;
+    digits.push_back(static_cast<char>(c));
+  }
+  std::int32_t parsed = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  value = parsed;
+  return true;
+}
+
+QString RefWhole(const QString& text) {
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0 || text.size() < 2) return text;
+  if (point == text.size() - 1) return text.left(point);
+  const bool signedStart = point == 1 && (text[0] == u'+' || text[0] == u'-');
+  if (point == 0 || signedStart) return text.left(point) + u'0' + text.mid(point);
+  return text;
+}
+
+bool RefIsDecimal(const QString& text) {
+  if (text.isEmpty()) return false;
+  std::int32_t value = 0;
+  const QString whole = RefWhole(text);
+  const qsizetype point = whole.indexOf(u'.');
+  if (point < 0) return RefParseInt(whole, value) && value != kNoValueInt;
+  if (!RefParseInt(whole.left(point), value) || value == kNoValueInt) return false;
+  return RefParseInt(whole.mid(point + 1), value) && value != kNoValueInt;
+}
+
+std::int32_t RefGetInt(const QString& text, std::int32_t def) {
+  if (text.isEmpty()) return def;
+  std::int32_t value = 0;
+  if (RefParseInt(text, value)) return value;
+  const QString whole = RefWhole(text);
+  const qsizetype point = whole.indexOf(u'.');
+  if (point < 0) return RefParseInt(whole, value) ? value : def;
+  if (point == 0 || !RefIsDecimal(whole)) return def;
+  for (qsizetype i = point + 1; i < whole.size(); ++i) {
+    if (whole[i] != u'0') return def;
+  }
+  return RefParseInt(whole.left(point), value) ? value : def;
+}
+
+template <typename Value>
+Value RefScaled(Value value, const QString& text) {
+  if (RefIsDecimal(text)) {
+    try {
+      value = RefWhole(text);
+    } catch (const EZrConvertError&) {
+      value.SetNoValue();
+    }
+  }
+  return value;
+}
+
+TDepth RefDepth(const QString& text) {
+  if (RefIsDecimal(text)) {
+    try {
+      return TDepth(RefWhole(text));
+    } catch (const EZrConvertError&) {
+    }
+  }
+  return TDepth();
+}
+
+// Every text of up to four characters of digits, signs, points and a stray letter, and longer
+// numbers at the edges of the 32-bit store, of the scaled stores and of rounding.
+QStringList ConversionTexts() {
+  QStringList texts{QString()};
+  const QString alphabet = u"0159.-+x "_s;
+  QStringList level{QString()};
+  for (int length = 1; length <= 4; ++length) {
+    QStringList next;
+    for (const QString& stem : level)
+      for (const QChar c : alphabet) next << stem + c;
+    texts << next;
+    level = next;
+  }
+  texts << u"2147483647"_s << u"2147483648"_s << u"-2147483648"_s << u"-2147483649"_s << u"+2147483647"_s
+        << u"-2147483640"_s << u"-2147483641"_s << u"00000000000000000012"_s << u"1.2147483647"_s
+        << u"1.2147483648"_s << u"1.-2147483640"_s << u"21474.83647"_s << u"21474.83648"_s
+        << u"-21474.83648"_s << u"-21474.83640"_s << u"-21474.836405"_s << u"21474.836465"_s
+        << u"21474.836475"_s << u"0.999995"_s << u"-0.999995"_s << u"9.999999999"_s << u"-.000005"_s
+        << u".000004"_s << u"12.345678"_s << u"80.00"_s << u"80.0001"_s << u"-0.00"_s << u"214748364.7"_s
+        << u"214748.3647"_s << u"2147.4836475"_s << u"1.5E-03"_s << u"1.5e+3"_s << u".5E-03"_s
+        << u"-.5e99"_s << u"5.E1"_s << u"1E100"_s << u"１２"_s << u"1.２"_s << u"12345678901"_s
+        << u"-2147483648.0"_s << u"2147483647.000"_s << u"-2147483640.0"_s << u"-2147483640."_s;
+  return texts;
+}
+
+}  // namespace
+
+// The getters give, for every text, the value, the kind and the unset state the first
+// conversions over text copies gave.
+TEST(BorValueText, GettersGiveWhatTheTextConversionsGive) {
+  TZrXmlNode document;
+  TZrXmlNode* parent = document.AddChild(u"p"_s);
+  TZrXmlNode* element = parent->AddChild(u"v"_s);
+  TBorElementReader reader(parent);
+  ASSERT_TRUE(reader.Find(u"v"_s));
+  for (const QString& text : ConversionTexts()) {
+    SCOPED_TRACE(text.toStdString());
+    element->Text = text;
+    std::int32_t ours = 7, theirs = 7;
+    ASSERT_EQ(ParseBorInt(text, ours), RefParseInt(text, theirs));
+    ASSERT_EQ(ours, theirs);
+    ASSERT_EQ(IsDecimalText(text), RefIsDecimal(text));
+    ASSERT_EQ(reader.GetInt(99), RefGetInt(text, 99));
+    ASSERT_EQ(reader.GetInt(kNoValueInt), RefGetInt(text, kNoValueInt));
+    const TDepth depth = reader.GetDepth(), refDepth = RefDepth(text);
+    ASSERT_EQ(depth.GetValue(), refDepth.GetValue());
+    ASSERT_EQ(depth.GetKind(), refDepth.GetKind());
+    const TMeter meter = reader.GetMeter(), refMeter = RefScaled(TMeter(), text);
+    ASSERT_EQ(meter.GetValue(), refMeter.GetValue());
+    ASSERT_EQ(meter.GetKind(), refMeter.GetKind());
+    for (const unsigned short places : {1, 2, 4, 8}) {
+      const TFixFloat value = reader.GetFixFloat(places), refValue = RefScaled(TFixFloat(places), text);
+      ASSERT_EQ(value.GetValue(), refValue.GetValue()) << places;
+      ASSERT_EQ(value.GetPlaces(), refValue.GetPlaces());
+      ASSERT_EQ(value.GetKind(), refValue.GetKind());
+    }
+    std::int32_t uintValue = 0;
+    const std::int32_t refUInt = !RefParseInt(text, uintValue) ? 5 : (uintValue < 0 ? 5 : uintValue);
+    ASSERT_EQ(GetElementUIntDef(reader, 5), refUInt);
+  }
 }
 
 TEST(BorOwner, TaggedValuesCarryTheirOriginInOwner) {

@@ -1,6 +1,6 @@
 #include "Boriohelper.h"
 
-#include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,27 +32,99 @@ void AssignOrUnset(Value& value, const QString& text) {
 
 // ---- plain conversions --------------------------------------------------------------------
 
-bool ParseBorInt(const QString& text, std::int32_t& value) {
+namespace {
+
+bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// An optional sign, then decimal digits only, within the signed 32-bit range.
+bool ParseIntView(QStringView text, std::int32_t& value) {
   if (text.isEmpty()) return false;
-  std::string digits;
-  digits.reserve(static_cast<size_t>(text.size()));
   qsizetype i = 0;
-  if (text[0] == u'+' || text[0] == u'-') {
-    if (text[0] == u'-') digits.push_back('-');
-    i = 1;
-  }
+  const bool negative = text[0] == u'-';
+  if (negative || text[0] == u'+') i = 1;
   if (i >= text.size()) return false;
+  std::int64_t v = 0;
   for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return false;
-    digits.push_back(static_cast<char>(c));
+    if (!IsAsciiDigit(text[i])) return false;
+    v = v * 10 + (text[i].unicode() - u'0');
+    if (v > 2147483648LL) return false;  // beyond the range whatever the sign
   }
-  std::int32_t parsed = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
-  value = parsed;
+  if (negative) v = -v;
+  if (v > 2147483647LL) return false;
+  value = static_cast<std::int32_t>(v);
   return true;
 }
+
+// A decimal text taken apart as it would stand made whole (see WholeDecimalText): the integer
+// text (empty for the zero a bare point gets, with `sign` set to its sign) and, after a point,
+// the fraction text. False for a text IsDecimalText refuses.
+struct TDecimalParts {
+  QStringView Sign;     // the sign before a bare point, else empty
+  QStringView Integer;  // with its sign; empty when a bare point stands first
+  QStringView Fraction;
+  bool Point = false;
+};
+
+bool SplitDecimal(QStringView text, TDecimalParts& parts) {
+  if (text.isEmpty()) return false;
+  const qsizetype point = text.indexOf(u'.');
+  std::int32_t value = 0;
+  if (point < 0 || text.size() < 2 || point == text.size() - 1) {
+    // No point, "." alone (no integer), or a point at the end, which goes.
+    parts.Integer = point < 0 ? text : text.left(point);
+    return ParseIntView(parts.Integer, value) && value != kNoValueInt;
+  }
+  parts.Point = true;
+  parts.Fraction = text.sliced(point + 1);
+  const bool signedStart = point == 1 && (text[0] == u'+' || text[0] == u'-');
+  if (point == 0 || signedStart) {
+    parts.Sign = text.left(point);
+  } else {
+    parts.Integer = text.left(point);
+    if (!ParseIntView(parts.Integer, value) || value == kNoValueInt) return false;
+  }
+  return ParseIntView(parts.Fraction, value) && value != kNoValueInt;
+}
+
+// The parts scaled by 10^places as the fixed-point text setter reads the whole text: rounded
+// half up on the first dropped digit; false where it raises (a signed fraction, a value
+// beyond the store).
+bool ScaleDecimal(const TDecimalParts& parts, int places, std::int32_t& out) {
+  static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  QStringView digits = parts.Integer;
+  bool negative = parts.Sign == u"-";
+  if (!digits.isEmpty() && (digits[0] == u'+' || digits[0] == u'-')) {
+    negative = digits[0] == u'-';
+    digits = digits.sliced(1);
+  }
+  std::int64_t whole = 0;
+  for (const QChar c : digits) whole = whole * 10 + (c.unicode() - u'0');
+  std::int64_t fraction = 0;
+  for (const QChar c : parts.Fraction)
+    if (!IsAsciiDigit(c)) return false;
+  for (int k = 0; k < places; ++k) {
+    fraction *= 10;
+    if (k < parts.Fraction.size()) fraction += parts.Fraction[k].unicode() - u'0';
+  }
+  if (places < parts.Fraction.size() && parts.Fraction[places] >= u'5') fraction += 1;
+  std::int64_t v = whole * kPowers[places] + fraction;
+  if (negative) v = -v;
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max() ||
+      v == kNoValueInt)
+    return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
+// The element's text scaled by 10^places, or false where the getters leave the value unset.
+bool ScaledText(QStringView text, int places, std::int32_t& out) {
+  TDecimalParts parts;
+  return SplitDecimal(text, parts) && ScaleDecimal(parts, places, out);
+}
+
+}  // namespace
+
+bool ParseBorInt(const QString& text, std::int32_t& value) { return ParseIntView(text, value); }
 
 // A decimal text with a bare point made whole: ".70" and "-.5" get their zero ("0.70",
 // "-0.5"), "54." loses its point; other texts are given back as they are.
@@ -66,13 +138,8 @@ QString WholeDecimalText(const QString& text) {
 }
 
 bool IsDecimalText(const QString& text) {
-  if (text.isEmpty()) return false;
-  std::int32_t value = 0;
-  const QString whole = WholeDecimalText(text);
-  const qsizetype point = whole.indexOf(u'.');
-  if (point < 0) return ParseBorInt(whole, value) && value != kNoValueInt;
-  if (!ParseBorInt(whole.left(point), value) || value == kNoValueInt) return false;
-  return ParseBorInt(whole.mid(point + 1), value) && value != kNoValueInt;
+  TDecimalParts parts;
+  return SplitDecimal(text, parts);
 }
 
 // ---- the element reader -------------------------------------------------------------------
@@ -220,17 +287,21 @@ QString TBorElementReader::Text() const { return FCurrent != nullptr ? FCurrent-
 
 std::int32_t TBorElementReader::GetInt(std::int32_t def) const {
   if (FCurrent == nullptr || FCurrent->Text.isEmpty()) return def;
+  const QStringView text = FCurrent->Text;
   std::int32_t value = 0;
-  if (ParseBorInt(FCurrent->Text, value)) return value;
-  // A decimal text whose fraction digits are all zero ("80.00") holds an integer too.
-  const QString whole = WholeDecimalText(FCurrent->Text);
-  const qsizetype point = whole.indexOf(u'.');
-  if (point < 0) return ParseBorInt(whole, value) ? value : def;
-  if (point == 0 || !IsDecimalText(whole)) return def;
-  for (qsizetype i = point + 1; i < whole.size(); ++i) {
-    if (whole[i] != u'0') return def;
+  if (ParseIntView(text, value)) return value;
+  // A decimal text whose fraction digits are all zero ("80.00") holds an integer too, and so
+  // does one with a point at its end ("54.").
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0) return def;
+  if (text.size() >= 2 && point == text.size() - 1) return ParseIntView(text.left(point), value) ? value : def;
+  TDecimalParts parts;
+  if (text.size() < 2 || !SplitDecimal(text, parts)) return def;
+  for (const QChar c : parts.Fraction) {
+    if (c != u'0') return def;
   }
-  return ParseBorInt(whole.left(point), value) ? value : def;
+  if (parts.Integer.isEmpty()) return 0;
+  return ParseIntView(parts.Integer, value) ? value : def;
 }
 
 TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const {
@@ -243,27 +314,27 @@ TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t d
 
 TFixFloat TBorElementReader::GetFixFloat(unsigned short places) const {
   TFixFloat value(places);
-  const QString text = Text();
-  if (IsDecimalText(text)) AssignOrUnset(value, WholeDecimalText(text));
+  std::int32_t scaled = 0;
+  if (FCurrent != nullptr && ScaledText(FCurrent->Text, places, scaled)) value.SetRawValue(scaled);
   return value;
 }
 
 TMeter TBorElementReader::GetMeter() const {
   TMeter value;
-  const QString text = Text();
-  if (IsDecimalText(text)) AssignOrUnset(value, WholeDecimalText(text));
+  std::int32_t scaled = 0;
+  if (FCurrent != nullptr && ScaledText(FCurrent->Text, value.GetPlaces(), scaled)) value.SetRawValue(scaled);
   return value;
 }
 
 TDepth TBorElementReader::GetDepth() const {
-  const QString text = Text();
-  if (IsDecimalText(text)) {
-    try {
-      return TDepth(WholeDecimalText(text));
-    } catch (const EZrConvertError&) {
-    }
-  }
-  return TDepth();
+  // A depth read from a text bears the kind of its text constructor, an unset one that of the
+  // default constructor.
+  static const TDepth kFromText{QString()};
+  std::int32_t scaled = 0;
+  if (FCurrent == nullptr || !ScaledText(FCurrent->Text, kFromText.GetPlaces(), scaled)) return TDepth();
+  TDepth depth = kFromText;
+  depth.SetRawValue(scaled);
+  return depth;
 }
 
 TExponential TBorElementReader::GetExponential() const {

@@ -1,5 +1,6 @@
 #include "Boriohelper.h"
 
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -184,6 +185,12 @@ namespace {
 // Below this many children a scan is as quick as the index.
 constexpr std::size_t kIndexedChildren = 32;
 
+// Exact equality of two names, without the general comparison's call.
+bool SameName(const QString& a, const QString& b) {
+  return a.size() == b.size() &&
+         std::memcmp(a.constData(), b.constData(), static_cast<std::size_t>(a.size()) * sizeof(QChar)) == 0;
+}
+
 std::uint32_t NameHash(const QString& name) {
   std::uint32_t h = 2166136261u;  // FNV-1a over the code units
   for (const QChar c : name) h = (h ^ c.unicode()) * 16777619u;
@@ -211,7 +218,7 @@ void TBorElementReader::UpdateIndex() {
         slot = {hash, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i)};
         break;
       }
-      if (slot.Hash == hash && children[static_cast<std::size_t>(slot.First)]->Name == name) {
+      if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) {
         FNextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
         slot.Last = static_cast<std::int32_t>(i);
         break;
@@ -227,14 +234,25 @@ std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const TNameSlot& slot = FSlots[at];
     if (slot.First < 0) return -1;
-    if (slot.Hash == hash && children[static_cast<std::size_t>(slot.First)]->Name == name) return slot.First;
+    if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) return slot.First;
   }
 }
 
 TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
-  if (FParent->Children.size() < kIndexedChildren) return FParent->FindFirst(name);
-  UpdateIndex();
-  const std::int32_t index = IndexedFirst(name);
+  std::ptrdiff_t index = -1;
+  const auto& children = FParent->Children;
+  if (children.size() < kIndexedChildren) {
+    // A scan, leaving the iteration as the parent's FindFirst leaves it.
+    for (std::size_t j = 0; j < children.size(); ++j) {
+      if (SameName(children[j]->Name, name)) {
+        index = static_cast<std::ptrdiff_t>(j);
+        break;
+      }
+    }
+  } else {
+    UpdateIndex();
+    index = IndexedFirst(name);
+  }
   if (index < 0) {
     FParent->ResetIteration();
     return nullptr;
@@ -243,13 +261,24 @@ TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
 }
 
 TZrXmlNode* TBorElementReader::FindNextChild() {
-  const auto n = static_cast<std::ptrdiff_t>(FParent->Children.size());
-  if (FParent->Children.size() < kIndexedChildren) return FParent->FindNext();
+  const auto& children = FParent->Children;
+  const auto n = static_cast<std::ptrdiff_t>(children.size());
   const std::ptrdiff_t position = FParent->IterationIndex();
   if (position < 0 || position >= n) return nullptr;
   // The next child of the name of the child at the position, as the parent's FindNext looks.
-  UpdateIndex();
-  const std::int32_t index = FNextSame[static_cast<std::size_t>(position)];
+  std::ptrdiff_t index = -1;
+  if (children.size() < kIndexedChildren) {
+    const QString& name = children[static_cast<std::size_t>(position)]->Name;
+    for (std::ptrdiff_t j = position + 1; j < n; ++j) {
+      if (SameName(children[static_cast<std::size_t>(j)]->Name, name)) {
+        index = j;
+        break;
+      }
+    }
+  } else {
+    UpdateIndex();
+    index = FNextSame[static_cast<std::size_t>(position)];
+  }
   if (index >= 0) return FParent->SetIterationIndex(index);
   // Not found: the position moves on by one (to the end after the last child).
   FParent->SetIterationIndex(position + 1 < n ? position + 1 : -1);
@@ -278,7 +307,7 @@ const QString& TBorElementReader::AskedName() const {
 }
 
 bool TBorElementReader::IsMatchedName(const QString& name) const {
-  return FMatched != nullptr ? name == FMatched->Name : name.isEmpty();
+  return FMatched != nullptr ? SameName(name, FMatched->Name) : name.isEmpty();
 }
 
 bool TBorElementReader::CheckNoExtra() { return true; }

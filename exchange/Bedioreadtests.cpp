@@ -37,6 +37,13 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
   const QString intervals10[3] = {u"0_10"_s, u"10_20"_s, u"20_30"_s};
   const QString intervals100[3] = {u"0_100"_s, u"100_200"_s, u"200_300"_s};
   const QString* intervals = tenCm ? intervals10 : intervals100;
+  // The names of the three intervals' blows and penetrations, made once for every test.
+  QString blowNames[3];
+  QString penetrationNames[3];
+  for (int i = 0; i < 3; ++i) {
+    blowNames[i] = section + u'_' + intervals[i] + u"打撃回数"_s;
+    penetrationNames[i] = section + u'_' + intervals[i] + u"貫入量"_s;
+  }
   bool complete = true;
   while (data.FindNext(section)) {
     TSPT spt;
@@ -47,9 +54,8 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
     }
     spt.UpperDepth = reader.GetDepth();
     for (int i = 0; i < 3; ++i) {
-      if (reader.FindNext(section + u'_' + intervals[i] + u"打撃回数"_s))
-        spt.Blows[i] = reader.GetTaggedInt(kNoValueInt, kTagUser);
-      if (reader.FindNext(section + u'_' + intervals[i] + u"貫入量"_s))
+      if (reader.FindNext(blowNames[i])) spt.Blows[i] = reader.GetTaggedInt(kNoValueInt, kTagUser);
+      if (reader.FindNext(penetrationNames[i]))
         spt.Penetration[i] = reader.GetTaggedInt(kNoValueInt, kTagUser);
     }
     if (!FindRequired(reader, u"標準貫入試験_合計打撃回数"_s)) {

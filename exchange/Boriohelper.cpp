@@ -393,6 +393,17 @@ bool TBorElementReader::ReportUndefined() const {
   return false;
 }
 
+// ---- section names -------------------------------------------------------------------------
+
+const QString& TBorPrefixedNames::operator()(const QString& suffix) {
+  for (const auto& [known, name] : FNames) {
+    if (known.constData() == suffix.constData() && known.size() == suffix.size()) return name;
+  }
+  // The kept copy of the suffix holds its text, so its address is never another's.
+  FNames.emplace_back(suffix, FPrefix + suffix);
+  return FNames.back().second;
+}
+
 // ---- free functions -----------------------------------------------------------------------
 
 bool FindRequired(TBorElementReader& reader, const QString& name) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -101,6 +102,21 @@ class TBorElementReader {
   const QString& AskedName() const;
   // Whether the name is that of the latest successful lookup (the empty name before any).
   bool IsMatchedName(const QString& name) const;
+};
+
+// The element names of one section: each is made once from the section's prefix and a suffix,
+// and given out again for every later item of the section. A suffix is known by its text's
+// address (literals and the section's name tables keep theirs while the section is read).
+class TBorPrefixedNames {
+ public:
+  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix) {}
+  const QString& Prefix() const { return FPrefix; }
+  // prefix + suffix; the reference stays valid as long as this object.
+  const QString& operator()(const QString& suffix);
+
+ private:
+  QString FPrefix;
+  std::deque<std::pair<QString, QString>> FNames;  // (suffix, whole name)
 };
 
 // The section routines' shared steps over an element reader.

@@ -213,14 +213,15 @@ bool ReadFaultZones(TBedSectionContext& context, TBorElementReader& data) {
   const QString n = v == 110 ? u"断層区分"_s : u"断層破砕帯区分"_s;
   // The extended writer gives 1.10 the code and the remarks too.
   const bool public110 = v == 110 && !context.Extended;
+  TBorPrefixedNames names(n);
   return ReadEntries<TFaultFractureClass>(data, n, context.Lists.FaultFractureClasses,
                                           [&](TBorElementReader& reader, TFaultFractureClass& zone) {
-    if (!FindRequired(reader, n + u"_上端深度"_s)) return false;
+    if (!FindRequired(reader, names(u"_上端深度"_s))) return false;
     zone.UpperDepth = reader.GetDepth();
-    if (!FindRequired(reader, n + u"_下端深度"_s)) return false;
+    if (!FindRequired(reader, names(u"_下端深度"_s))) return false;
     zone.Depth = reader.GetDepth();
 
-    if (reader.Find(n + u"_性状コード"_s)) {
+    if (reader.Find(names(u"_性状コード"_s))) {
       if (public110) {
         reader.ReportUndefined();
       } else {
@@ -232,7 +233,7 @@ bool ReadFaultZones(TBedSectionContext& context, TBorElementReader& data) {
         }
       }
     }
-    if (reader.Find(n + u"_性状"_s)) {
+    if (reader.Find(names(u"_性状"_s))) {
       zone.Character = reader.Text();
       const std::int32_t code = FaultPropertyCodeOfText(zone.Character);
       if (code != -1) {
@@ -242,7 +243,7 @@ bool ReadFaultZones(TBedSectionContext& context, TBorElementReader& data) {
     } else if (v == 110 || v == 201) {
       reader.ReportRequired();
     }
-    if (reader.Find(n + u"_備考"_s)) {
+    if (reader.Find(names(u"_備考"_s))) {
       if (public110) {
         reader.ReportUndefined();
       } else {
@@ -357,9 +358,10 @@ bool ReadDrillingProgress(TBedSectionContext& context, TBorElementReader& data) 
   const QString section = old ? u"掘削工程"_s : u"削孔工程"_s;
   const QString depthName = old ? u"掘削工程_掘進深度"_s : u"削孔工程_削孔深度"_s;
   const QString casingName = section + u"_ケーシング下端深度"_s;
+  const QString dateName = section + u"_測定年月日"_s;
   return ReadEntries<TDateDrillingInfo>(data, section, context.Lists.DateDrillingInfos,
                                         [&](TBorElementReader& reader, TDateDrillingInfo& info) {
-    if (!FindRequired(reader, section + u"_測定年月日"_s)) return false;
+    if (!FindRequired(reader, dateName)) return false;
     info.Date = reader.Text();
     if (!FindRequired(reader, depthName)) return false;
     info.DrilledDepth = reader.GetDepth();

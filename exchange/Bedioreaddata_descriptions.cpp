@@ -131,11 +131,13 @@ bool ReadFormations(TBedSectionContext& context, TBorElementReader& data) {
   const QString section = v == 110 ? u"地層区分"_s : u"地層岩体区分"_s;
   const QString nameElement = section + (v == 110 ? u"_地層名"_s : u"_地層岩体名"_s);
   const bool nameRequired = v <= 201;
+  const QString upperName = section + u"_上端深度"_s;
+  const QString lowerName = section + u"_下端深度"_s;
   return ReadSimpleSection(data, section, context.Lists.Formations,
                            [&](TBorElementReader& reader, TRangeDepthTextObject& item) {
-                             if (!FindRequired(reader, section + u"_上端深度"_s)) return false;
+                             if (!FindRequired(reader, upperName)) return false;
                              item.UpperDepth = reader.GetDepth();
-                             if (!FindRequired(reader, section + u"_下端深度"_s)) return false;
+                             if (!FindRequired(reader, lowerName)) return false;
                              item.Depth = reader.GetDepth();
                              if (reader.Find(nameElement)) {
                                item.Text = reader.Text();

@@ -1,5 +1,6 @@
 #include "Bedioreaddata_layers.h"
 
+#include <utility>
 #include <vector>
 
 #include "Bedrocksoilnames.h"
@@ -101,7 +102,7 @@ bool ReadRockSoilSection(TBedSectionContext& context, TBorElementReader& data, c
     if (RepeatsLastLayer(layer, layers)) continue;
     FixMetamorphicRockCodes(layer);
     UpdateRockSoilClassification(layer);
-    layers.push_back(layer);
+    layers.push_back(std::move(layer));
   }
   if (layers.empty()) AddSectionWarning(missingWarning);
   return complete;
@@ -138,7 +139,7 @@ bool ReadGeologicalDivisions(TBedSectionContext& context, TBorElementReader& dat
 
     AnalyseUnrecognisedLayer(layer, layer.ApplyGeologyClassification(), false);
     if (RepeatsLastLayer(layer, layers)) continue;
-    layers.push_back(layer);
+    layers.push_back(std::move(layer));
   }
   if (layers.empty()) AddSectionWarning(u"地質区分がありません"_s);
   return complete;
@@ -184,7 +185,7 @@ bool ReadSoilRockTypes(TBedSectionContext& context, TBorElementReader& data) {
 
     AnalyseUnrecognisedLayer(layer, layer.ApplyClassification(), true);
     if (RepeatsLastLayer(layer, layers)) continue;
-    layers.push_back(layer);
+    layers.push_back(std::move(layer));
   }
   if (layers.empty()) AddSectionWarning(u"土質岩種区分がありません"_s);
   return complete;

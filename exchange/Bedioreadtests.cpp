@@ -37,6 +37,13 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
   const QString intervals10[3] = {u"0_10"_s, u"10_20"_s, u"20_30"_s};
   const QString intervals100[3] = {u"0_100"_s, u"100_200"_s, u"200_300"_s};
   const QString* intervals = tenCm ? intervals10 : intervals100;
+  // The names of the three intervals' blows and penetrations, made once for every test.
+  QString blowNames[3];
+  QString penetrationNames[3];
+  for (int i = 0; i < 3; ++i) {
+    blowNames[i] = section + u'_' + intervals[i] + u"打撃回数"_s;
+    penetrationNames[i] = section + u'_' + intervals[i] + u"貫入量"_s;
+  }
   bool complete = true;
   while (data.FindNext(section)) {
     TSPT spt;
@@ -47,9 +54,8 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
     }
     spt.UpperDepth = reader.GetDepth();
     for (int i = 0; i < 3; ++i) {
-      if (reader.FindNext(section + u'_' + intervals[i] + u"打撃回数"_s))
-        spt.Blows[i] = reader.GetTaggedInt(kNoValueInt, kTagUser);
-      if (reader.FindNext(section + u'_' + intervals[i] + u"貫入量"_s))
+      if (reader.FindNext(blowNames[i])) spt.Blows[i] = reader.GetTaggedInt(kNoValueInt, kTagUser);
+      if (reader.FindNext(penetrationNames[i]))
         spt.Penetration[i] = reader.GetTaggedInt(kNoValueInt, kTagUser);
     }
     if (!FindRequired(reader, u"標準貫入試験_合計打撃回数"_s)) {
@@ -144,12 +150,12 @@ TLoggingNames LoggingNames(int version) {
 
 bool ReadLoggingDetails(TBedSectionContext& context, TBorElementReader& data, bool tracer) {
   const TLoggingNames names = LoggingNames(tracer ? 400 : 300);
-  const QString p = names.Detail + u'_';
+  TBorPrefixedNames p(names.Detail + u'_');
   return ReadEntries(data, names.Detail, context.Lists.GroundwaterFlowDetails,
                      [&](TBorElementReader& r, TGroundwaterFlowDetail& item) {
-                       if (!RequireInt(r, p + names.DetailNumber, item.LoggingNo)) return false;
-                       if (!RequireDepth(r, p + u"測定深度"_s, item.Depth)) return false;
-                       while (r.FindNext(p + u"比抵抗値"_s)) {
+                       if (!RequireInt(r, p(names.DetailNumber), item.LoggingNo)) return false;
+                       if (!RequireDepth(r, p(u"測定深度"_s), item.Depth)) return false;
+                       while (r.FindNext(p(u"比抵抗値"_s))) {
                          // The tracer form keeps hundredths, the older form whole numbers.
                          item.Readings.append(tracer ? r.GetFixFloat(2).GetValue() : r.GetInt(kNoValueInt));
                        }
@@ -253,24 +259,24 @@ bool ReadSPTDetails(TBedSectionContext& context, TBorElementReader& data) {
 bool ReadLugeonTests(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = u"ルジオン試験"_s;
-  const QString p = section + u'_';
+  TBorPrefixedNames p(section + u'_');
   const bool complete =
       ReadEntries(data, section, context.Lists.Lugeons, [&](TBorElementReader& r, TLugeon& item) {
-        if (!RequireInt(r, p + u"試験番号"_s, item.TestNo)) return false;
-        if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
-        if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-        if (!RequireCode(r, p + u"圧力管理方法コード"_s, item.PressureControlCode)) return false;
-        if (r.FindNext(p + u"圧力管理方法"_s)) item.PressureControlMethod = r.Text();
-        if (!RequireInt(r, p + u"圧力最大スケール"_s, item.PressureMaxScale)) return false;
-        if (!RequireInt(r, p + u"注入量最大スケール"_s, item.InjectionMaxScale)) return false;
-        if (!RequireFix(r, p + u"圧力開始点"_s, item.PressureStart)) return false;
-        if (!RequireFix(r, p + u"注入量開始点"_s, item.InjectionStart)) return false;
-        if (!RequireCode(r, p + u"ルジオン値区分"_s, item.LugeonValueClass)) return false;
-        if (!RequireFix(r, p + u"ルジオン値"_s, item.LugeonValue)) return false;
-        if (!RequireFix(r, p + u"限界圧力"_s, item.CriticalPressure)) return false;
+        if (!RequireInt(r, p(u"試験番号"_s), item.TestNo)) return false;
+        if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
+        if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
+        if (!RequireCode(r, p(u"圧力管理方法コード"_s), item.PressureControlCode)) return false;
+        if (r.FindNext(p(u"圧力管理方法"_s))) item.PressureControlMethod = r.Text();
+        if (!RequireInt(r, p(u"圧力最大スケール"_s), item.PressureMaxScale)) return false;
+        if (!RequireInt(r, p(u"注入量最大スケール"_s), item.InjectionMaxScale)) return false;
+        if (!RequireFix(r, p(u"圧力開始点"_s), item.PressureStart)) return false;
+        if (!RequireFix(r, p(u"注入量開始点"_s), item.InjectionStart)) return false;
+        if (!RequireCode(r, p(u"ルジオン値区分"_s), item.LugeonValueClass)) return false;
+        if (!RequireFix(r, p(u"ルジオン値"_s), item.LugeonValue)) return false;
+        if (!RequireFix(r, p(u"限界圧力"_s), item.CriticalPressure)) return false;
         // The loss-head corrections exist below 2.10 only.
-        const QString pipe = p + u"損失水頭補正値_注水管"_s;
-        const QString packer = p + u"損失水頭補正値_パッカー"_s;
+        const QString pipe = p(u"損失水頭補正値_注水管"_s);
+        const QString packer = p(u"損失水頭補正値_パッカー"_s);
         TExponential* fields[2] = {&item.HeadLossPipe, &item.HeadLossPacker};
         const QString names[2] = {pipe, packer};
         for (int i = 0; i < 2; ++i) {
@@ -290,13 +296,13 @@ bool ReadLugeonTests(TBedSectionContext& context, TBorElementReader& data) {
 bool ReadLugeonDetails(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = u"ルジオン試験詳細データ"_s;
-  const QString p = section + u'_';
-  const QString pressure = p + (v < 202 ? u"注入圧力"_s : u"有効圧力"_s);
+  TBorPrefixedNames p(section + u'_');
+  const QString pressure = p(v < 202 ? u"注入圧力"_s : u"有効圧力"_s);
   const bool complete =
       ReadEntries(data, section, context.Lists.LugeonSteps, [&](TBorElementReader& r, TLugeonStep& step) {
-        if (!RequireInt(r, p + u"試験番号"_s, step.TestNo)) return false;
+        if (!RequireInt(r, p(u"試験番号"_s), step.TestNo)) return false;
         if (!RequireFix(r, pressure, step.Pressure)) return false;
-        return RequireFix(r, p + u"注入量"_s, step.Injection);
+        return RequireFix(r, p(u"注入量"_s), step.Injection);
       });
   if (v == 110 && !context.Extended && !context.Lists.LugeonSteps.empty()) data.ReportUndefined();
   return complete;
@@ -357,15 +363,15 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
   // The extended writer gives 1.10 the load pattern and both moduli too.
   const bool public110 = v == 110 && !context.Extended;
   const QString section = v > 399 ? u"孔内載荷試験"_s : u"孔内水平載荷試験"_s;
-  const QString p = section + u'_';
+  TBorPrefixedNames p(section + u'_');
   return ReadEntries(data, section, context.Lists.PoreLoadings, [&](TBorElementReader& r, TPoreLoading& item) {
-    if (!RequireDepth(r, p + u"試験深度"_s, item.Depth)) return false;
-    if (!FindRequired(r, p + u"試験方法コード"_s)) return false;
+    if (!RequireDepth(r, p(u"試験深度"_s), item.Depth)) return false;
+    if (!FindRequired(r, p(u"試験方法コード"_s))) return false;
     // An empty code stays unset, as in a new test, and is written back empty.
     if (r.Text().isEmpty()) item.TestMethodCode.SetNoValue();
     else item.TestMethodCode = LoadingTestMethodCodeRead(r.GetInt(kNoValueInt), v);
-    if (r.FindNext(p + u"試験方法"_s)) item.TestMethod = r.Text();
-    if (r.FindNext(p + u"載荷パターン"_s)) {
+    if (r.FindNext(p(u"試験方法"_s))) item.TestMethod = r.Text();
+    if (r.FindNext(p(u"載荷パターン"_s))) {
       if (public110) {
         r.ReportUndefined();
       } else {
@@ -374,13 +380,13 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
     } else if (v == 200) {
       r.ReportRequired();
     }
-    if (!RequireFix(r, p + u"初期圧"_s, item.InitialPressure)) return false;
-    if (!RequireFix(r, p + u"降伏圧"_s, item.YieldPressure)) return false;
-    if (!FindRequired(r, p + u"変形係数"_s)) return false;
+    if (!RequireFix(r, p(u"初期圧"_s), item.InitialPressure)) return false;
+    if (!RequireFix(r, p(u"降伏圧"_s), item.YieldPressure)) return false;
+    if (!FindRequired(r, p(u"変形係数"_s))) return false;
     item.DeformationModulus = r.GetExponential();
     if (!public110) {
-      if (r.FindNext(p + u"割線弾性係数"_s)) item.SecantElasticModulus = r.GetExponential();
-      if (r.FindNext(p + u"接線弾性係数"_s)) item.TangentElasticModulus = r.GetExponential();
+      if (r.FindNext(p(u"割線弾性係数"_s))) item.SecantElasticModulus = r.GetExponential();
+      if (r.FindNext(p(u"接線弾性係数"_s))) item.TangentElasticModulus = r.GetExponential();
     }
     return true;
   });
@@ -408,11 +414,11 @@ bool ReadPermeabilityTests(TBedSectionContext& context, TBorElementReader& data)
 bool ReadPSWaveTests(TBedSectionContext& context, TBorElementReader& data, const QString& name,
                      std::vector<TPSWave>& waves) {
   const int v = context.Version.Version;
-  const QString p = name + u'_';
+  TBorPrefixedNames p(name + u'_');
   return ReadEntries(data, name, waves, [&](TBorElementReader& r, TPSWave& item) {
-    if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
-    if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-    if (r.FindNext(p + u"起振方式"_s)) {
+    if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
+    if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
+    if (r.FindNext(p(u"起振方式"_s))) {
       if (v == 110 && !context.Extended) {  // the extended writer gives 1.10 the source type
         r.ReportUndefined();
       } else {
@@ -421,18 +427,18 @@ bool ReadPSWaveTests(TBedSectionContext& context, TBorElementReader& data, const
     } else if (v == 200) {
       r.ReportRequired();
     }
-    return RequireInt(r, p + u"速度"_s, item.Velocity);
+    return RequireInt(r, p(u"速度"_s), item.Velocity);
   });
 }
 
 bool ReadOtherSiteTests(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
-  const QString p = u"その他原位置試験_"_s;
+  TBorPrefixedNames p(u"その他原位置試験_"_s);
   return ReadEntries(data, u"その他原位置試験"_s, context.Lists.SiteTests, [&](TBorElementReader& r, TSiteTest& item) {
-    if (!RequireText(r, p + (v == 110 ? u"試験方法"_s : u"試験名"_s), item.TestName)) return false;
-    if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
-    if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-    return RequireText(r, p + u"試験結果"_s, item.TestResult);
+    if (!RequireText(r, p(v == 110 ? u"試験方法"_s : u"試験名"_s), item.TestName)) return false;
+    if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
+    if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
+    return RequireText(r, p(u"試験結果"_s), item.TestResult);
   });
 }
 
@@ -457,15 +463,15 @@ int SamplingMethodCodeRead(int code, int version) {
 bool ReadSamplings(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = v == 110 ? u"採取試料"_s : u"試料採取"_s;
-  const QString p = section + u'_';
+  TBorPrefixedNames p(section + u'_');
   return ReadEntries(data, section, context.Lists.Samplings, [&](TBorElementReader& r, TSampling& item) {
-    if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
-    if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-    if (!RequireText(r, p + u"試料番号"_s, item.SampleNo)) return false;
-    if (!FindRequired(r, p + u"採取方法コード"_s)) return false;
+    if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
+    if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
+    if (!RequireText(r, p(u"試料番号"_s), item.SampleNo)) return false;
+    if (!FindRequired(r, p(u"採取方法コード"_s))) return false;
     item.MethodCode = SamplingMethodCodeRead(r.GetInt(kNoValueInt), v);
-    if (r.FindNext(p + u"採取方法"_s)) item.Method = r.Text();
-    while (r.FindNext(p + u"試験名"_s)) item.TestNames.append(r.Text());
+    if (r.FindNext(p(u"採取方法"_s))) item.Method = r.Text();
+    while (r.FindNext(p(u"試験名"_s))) item.TestNames.append(r.Text());
     return true;
   });
 }
@@ -501,17 +507,17 @@ int GroundwaterLoggingMethodCodeRead(int code) {
 bool ReadGroundwaterLoggings(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const TLoggingNames names = LoggingNames(v);
-  const QString p = names.Record + u'_';
+  TBorPrefixedNames p(names.Record + u'_');
   return ReadEntries(data, names.Record, context.Lists.GroundwaterFlows, [&](TBorElementReader& r, TGroundwaterFlow& item) {
-    if (!RequireInt(r, p + names.Number, item.LoggingNo)) return false;
-    if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
-    if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-    if (!RequireDepth(r, p + names.Drilled, item.DrilledDepth)) return false;
-    if (!RequireDepth(r, p + u"孔内水位"_s, item.WaterLevel)) return false;
-    if (!FindRequired(r, p + names.Method)) return false;
+    if (!RequireInt(r, p(names.Number), item.LoggingNo)) return false;
+    if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
+    if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
+    if (!RequireDepth(r, p(names.Drilled), item.DrilledDepth)) return false;
+    if (!RequireDepth(r, p(u"孔内水位"_s), item.WaterLevel)) return false;
+    if (!FindRequired(r, p(names.Method))) return false;
     item.MethodCode = GroundwaterLoggingMethodCodeRead(r.GetInt(kNoValueInt));
-    if (!RequireFix(r, p + u"電解質溶液濃度"_s, item.Concentration)) return false;
-    const QString times = p + u"測定時間"_s;
+    if (!RequireFix(r, p(u"電解質溶液濃度"_s), item.Concentration)) return false;
+    const QString times = p(u"測定時間"_s);
     if (v <= 201) {
       // One element with the times joined by commas; every piece counts, empty ones included.
       if (!FindRequired(r, times)) return false;
@@ -540,11 +546,11 @@ bool ReadTracerLoggingDetails(TBedSectionContext& context, TBorElementReader& da
 
 bool ReadGroundwaterLoggingResults(TBedSectionContext& context, TBorElementReader& data) {
   const TLoggingNames names = LoggingNames(context.Version.Version);
-  const QString p = names.Result + u'_';
+  TBorPrefixedNames p(names.Result + u'_');
   return ReadEntries(data, names.Result, context.Lists.GroundwaterFlowResults,
                      [&](TBorElementReader& r, TRangeDepthTextObject& item) {
-                       if (!RequireDepth(r, p + u"上端深度"_s, item.UpperDepth)) return false;
-                       if (!RequireDepth(r, p + u"下端深度"_s, item.Depth)) return false;
-                       return RequireText(r, p + names.ResultText, item.Text);
+                       if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
+                       if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
+                       return RequireText(r, p(names.ResultText), item.Text);
                      });
 }

@@ -1,6 +1,7 @@
 #include "Boriohelper.h"
 
-#include <charconv>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,27 +33,99 @@ void AssignOrUnset(Value& value, const QString& text) {
 
 // ---- plain conversions --------------------------------------------------------------------
 
-bool ParseBorInt(const QString& text, std::int32_t& value) {
+namespace {
+
+bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// An optional sign, then decimal digits only, within the signed 32-bit range.
+bool ParseIntView(QStringView text, std::int32_t& value) {
   if (text.isEmpty()) return false;
-  std::string digits;
-  digits.reserve(static_cast<size_t>(text.size()));
   qsizetype i = 0;
-  if (text[0] == u'+' || text[0] == u'-') {
-    if (text[0] == u'-') digits.push_back('-');
-    i = 1;
-  }
+  const bool negative = text[0] == u'-';
+  if (negative || text[0] == u'+') i = 1;
   if (i >= text.size()) return false;
+  std::int64_t v = 0;
   for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return false;
-    digits.push_back(static_cast<char>(c));
+    if (!IsAsciiDigit(text[i])) return false;
+    v = v * 10 + (text[i].unicode() - u'0');
+    if (v > 2147483648LL) return false;  // beyond the range whatever the sign
   }
-  std::int32_t parsed = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
-  value = parsed;
+  if (negative) v = -v;
+  if (v > 2147483647LL) return false;
+  value = static_cast<std::int32_t>(v);
   return true;
 }
+
+// A decimal text taken apart as it would stand made whole (see WholeDecimalText): the integer
+// text (empty for the zero a bare point gets, with `sign` set to its sign) and, after a point,
+// the fraction text. False for a text IsDecimalText refuses.
+struct TDecimalParts {
+  QStringView Sign;     // the sign before a bare point, else empty
+  QStringView Integer;  // with its sign; empty when a bare point stands first
+  QStringView Fraction;
+  bool Point = false;
+};
+
+bool SplitDecimal(QStringView text, TDecimalParts& parts) {
+  if (text.isEmpty()) return false;
+  const qsizetype point = text.indexOf(u'.');
+  std::int32_t value = 0;
+  if (point < 0 || text.size() < 2 || point == text.size() - 1) {
+    // No point, "." alone (no integer), or a point at the end, which goes.
+    parts.Integer = point < 0 ? text : text.left(point);
+    return ParseIntView(parts.Integer, value) && value != kNoValueInt;
+  }
+  parts.Point = true;
+  parts.Fraction = text.sliced(point + 1);
+  const bool signedStart = point == 1 && (text[0] == u'+' || text[0] == u'-');
+  if (point == 0 || signedStart) {
+    parts.Sign = text.left(point);
+  } else {
+    parts.Integer = text.left(point);
+    if (!ParseIntView(parts.Integer, value) || value == kNoValueInt) return false;
+  }
+  return ParseIntView(parts.Fraction, value) && value != kNoValueInt;
+}
+
+// The parts scaled by 10^places as the fixed-point text setter reads the whole text: rounded
+// half up on the first dropped digit; false where it raises (a signed fraction, a value
+// beyond the store).
+bool ScaleDecimal(const TDecimalParts& parts, int places, std::int32_t& out) {
+  static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  QStringView digits = parts.Integer;
+  bool negative = parts.Sign == u"-";
+  if (!digits.isEmpty() && (digits[0] == u'+' || digits[0] == u'-')) {
+    negative = digits[0] == u'-';
+    digits = digits.sliced(1);
+  }
+  std::int64_t whole = 0;
+  for (const QChar c : digits) whole = whole * 10 + (c.unicode() - u'0');
+  std::int64_t fraction = 0;
+  for (const QChar c : parts.Fraction)
+    if (!IsAsciiDigit(c)) return false;
+  for (int k = 0; k < places; ++k) {
+    fraction *= 10;
+    if (k < parts.Fraction.size()) fraction += parts.Fraction[k].unicode() - u'0';
+  }
+  if (places < parts.Fraction.size() && parts.Fraction[places] >= u'5') fraction += 1;
+  std::int64_t v = whole * kPowers[places] + fraction;
+  if (negative) v = -v;
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max() ||
+      v == kNoValueInt)
+    return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
+// The element's text scaled by 10^places, or false where the getters leave the value unset.
+bool ScaledText(QStringView text, int places, std::int32_t& out) {
+  TDecimalParts parts;
+  return SplitDecimal(text, parts) && ScaleDecimal(parts, places, out);
+}
+
+}  // namespace
+
+bool ParseBorInt(const QString& text, std::int32_t& value) { return ParseIntView(text, value); }
 
 // A decimal text with a bare point made whole: ".70" and "-.5" get their zero ("0.70",
 // "-0.5"), "54." loses its point; other texts are given back as they are.
@@ -66,13 +139,8 @@ QString WholeDecimalText(const QString& text) {
 }
 
 bool IsDecimalText(const QString& text) {
-  if (text.isEmpty()) return false;
-  std::int32_t value = 0;
-  const QString whole = WholeDecimalText(text);
-  const qsizetype point = whole.indexOf(u'.');
-  if (point < 0) return ParseBorInt(whole, value) && value != kNoValueInt;
-  if (!ParseBorInt(whole.left(point), value) || value == kNoValueInt) return false;
-  return ParseBorInt(whole.mid(point + 1), value) && value != kNoValueInt;
+  TDecimalParts parts;
+  return SplitDecimal(text, parts);
 }
 
 // ---- the element reader -------------------------------------------------------------------
@@ -101,21 +169,27 @@ TZrXmlNode* TBorElementReader::Next() {
 }
 
 bool TBorElementReader::Find(const QString& name) {
-  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true);
+  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true, true);
 }
 
 bool TBorElementReader::FindNext(const QString& name) {
-  TZrXmlNode* found = nullptr;
-  if (FParent != nullptr) {
-    found = (FRestart || name != FMatchedName) ? FindFirstChild(name) : FindNextChild();
-  }
-  return TakeLookup(found, name, false);
+  if (FParent == nullptr) return TakeLookup(nullptr, name, false, false);
+  // A step on in the series keeps the matched element: its name is the name asked for, while
+  // the element found bears the name of the child at the parent's position.
+  if (FRestart || !IsMatchedName(name)) return TakeLookup(FindFirstChild(name), name, false, true);
+  return TakeLookup(FindNextChild(), name, false, false);
 }
 
 namespace {
 
 // Below this many children a scan is as quick as the index.
-constexpr std::size_t kIndexedChildren = 8;
+constexpr std::size_t kIndexedChildren = 32;
+
+// Exact equality of two names, without the general comparison's call.
+bool SameName(const QString& a, const QString& b) {
+  return a.size() == b.size() &&
+         std::memcmp(a.constData(), b.constData(), static_cast<std::size_t>(a.size()) * sizeof(QChar)) == 0;
+}
 
 std::uint32_t NameHash(const QString& name) {
   std::uint32_t h = 2166136261u;  // FNV-1a over the code units
@@ -125,28 +199,60 @@ std::uint32_t NameHash(const QString& name) {
 
 }  // namespace
 
-std::ptrdiff_t TBorElementReader::IndexedAfter(const QString& name, std::ptrdiff_t after) {
-  const TZrXmlNodeList& children = FParent->Children;
-  if (!FIndexed || FIndex.size() != children.size()) {
-    FIndexed = true;
-    FIndex.clear();
-    FIndex.reserve(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i)
-      FIndex.emplace_back(NameHash(children[i]->Name), static_cast<std::int32_t>(i));
-    std::sort(FIndex.begin(), FIndex.end());
+void TBorElementReader::UpdateIndex() {
+  const auto& children = FParent->Children;
+  if (FIndexed && FNextSame.size() == children.size()) return;
+  FIndexed = true;
+  const std::size_t n = children.size();
+  std::size_t size = 16;
+  while (size < 2 * n) size *= 2;
+  FSlots.assign(size, TNameSlot());
+  FNextSame.assign(n, -1);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const QString& name = children[i]->Name;
+    const std::uint32_t hash = NameHash(name);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      TNameSlot& slot = FSlots[at];
+      if (slot.First < 0) {
+        slot = {hash, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i)};
+        break;
+      }
+      if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) {
+        FNextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
+        slot.Last = static_cast<std::int32_t>(i);
+        break;
+      }
+    }
   }
+}
+
+std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
+  const auto& children = FParent->Children;
   const std::uint32_t hash = NameHash(name);
-  auto it = std::upper_bound(FIndex.begin(), FIndex.end(), std::make_pair(hash, static_cast<std::int32_t>(after)));
-  for (; it != FIndex.end() && it->first == hash; ++it) {
-    const auto index = static_cast<std::size_t>(it->second);
-    if (index < children.size() && children[index]->Name == name) return it->second;
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const TNameSlot& slot = FSlots[at];
+    if (slot.First < 0) return -1;
+    if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) return slot.First;
   }
-  return -1;
 }
 
 TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
-  if (FParent->Children.size() < kIndexedChildren) return FParent->FindFirst(name);
-  const std::ptrdiff_t index = IndexedAfter(name, -1);
+  std::ptrdiff_t index = -1;
+  const auto& children = FParent->Children;
+  if (children.size() < kIndexedChildren) {
+    // A scan, leaving the iteration as the parent's FindFirst leaves it.
+    for (std::size_t j = 0; j < children.size(); ++j) {
+      if (SameName(children[j]->Name, name)) {
+        index = static_cast<std::ptrdiff_t>(j);
+        break;
+      }
+    }
+  } else {
+    UpdateIndex();
+    index = IndexedFirst(name);
+  }
   if (index < 0) {
     FParent->ResetIteration();
     return nullptr;
@@ -155,29 +261,53 @@ TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
 }
 
 TZrXmlNode* TBorElementReader::FindNextChild() {
-  const auto n = static_cast<std::ptrdiff_t>(FParent->Children.size());
-  if (FParent->Children.size() < kIndexedChildren) return FParent->FindNext();
+  const auto& children = FParent->Children;
+  const auto n = static_cast<std::ptrdiff_t>(children.size());
   const std::ptrdiff_t position = FParent->IterationIndex();
   if (position < 0 || position >= n) return nullptr;
   // The next child of the name of the child at the position, as the parent's FindNext looks.
-  const std::ptrdiff_t index = IndexedAfter(FParent->Children[static_cast<std::size_t>(position)]->Name, position);
+  std::ptrdiff_t index = -1;
+  if (children.size() < kIndexedChildren) {
+    const QString& name = children[static_cast<std::size_t>(position)]->Name;
+    for (std::ptrdiff_t j = position + 1; j < n; ++j) {
+      if (SameName(children[static_cast<std::size_t>(j)]->Name, name)) {
+        index = j;
+        break;
+      }
+    }
+  } else {
+    UpdateIndex();
+    index = FNextSame[static_cast<std::size_t>(position)];
+  }
   if (index >= 0) return FParent->SetIterationIndex(index);
   // Not found: the position moves on by one (to the end after the last child).
   FParent->SetIterationIndex(position + 1 < n ? position + 1 : -1);
   return nullptr;
 }
 
-bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart) {
-  FAskedName = name;
+bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first) {
   if (found != nullptr) {
     FCurrent = found;
-    FMatchedName = name;
+    if (first) FMatched = found;
     FFound = true;
+    FAskedMissed = false;
   } else {
     FFound = false;
+    FAskedMissed = true;
+    FMissedName = name;
   }
   FRestart = restart;
   return FFound;
+}
+
+const QString& TBorElementReader::AskedName() const {
+  static const QString kNone;
+  if (FAskedMissed) return FMissedName;
+  return FMatched != nullptr ? FMatched->Name : kNone;  // the empty name, found by a step on
+}
+
+bool TBorElementReader::IsMatchedName(const QString& name) const {
+  return FMatched != nullptr ? SameName(name, FMatched->Name) : name.isEmpty();
 }
 
 bool TBorElementReader::CheckNoExtra() { return true; }
@@ -186,17 +316,21 @@ QString TBorElementReader::Text() const { return FCurrent != nullptr ? FCurrent-
 
 std::int32_t TBorElementReader::GetInt(std::int32_t def) const {
   if (FCurrent == nullptr || FCurrent->Text.isEmpty()) return def;
+  const QStringView text = FCurrent->Text;
   std::int32_t value = 0;
-  if (ParseBorInt(FCurrent->Text, value)) return value;
-  // A decimal text whose fraction digits are all zero ("80.00") holds an integer too.
-  const QString whole = WholeDecimalText(FCurrent->Text);
-  const qsizetype point = whole.indexOf(u'.');
-  if (point < 0) return ParseBorInt(whole, value) ? value : def;
-  if (point == 0 || !IsDecimalText(whole)) return def;
-  for (qsizetype i = point + 1; i < whole.size(); ++i) {
-    if (whole[i] != u'0') return def;
+  if (ParseIntView(text, value)) return value;
+  // A decimal text whose fraction digits are all zero ("80.00") holds an integer too, and so
+  // does one with a point at its end ("54.").
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0) return def;
+  if (text.size() >= 2 && point == text.size() - 1) return ParseIntView(text.left(point), value) ? value : def;
+  TDecimalParts parts;
+  if (text.size() < 2 || !SplitDecimal(text, parts)) return def;
+  for (const QChar c : parts.Fraction) {
+    if (c != u'0') return def;
   }
-  return ParseBorInt(whole.left(point), value) ? value : def;
+  if (parts.Integer.isEmpty()) return 0;
+  return ParseIntView(parts.Integer, value) ? value : def;
 }
 
 TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const {
@@ -209,27 +343,27 @@ TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t d
 
 TFixFloat TBorElementReader::GetFixFloat(unsigned short places) const {
   TFixFloat value(places);
-  const QString text = Text();
-  if (IsDecimalText(text)) AssignOrUnset(value, WholeDecimalText(text));
+  std::int32_t scaled = 0;
+  if (FCurrent != nullptr && ScaledText(FCurrent->Text, places, scaled)) value.SetRawValue(scaled);
   return value;
 }
 
 TMeter TBorElementReader::GetMeter() const {
   TMeter value;
-  const QString text = Text();
-  if (IsDecimalText(text)) AssignOrUnset(value, WholeDecimalText(text));
+  std::int32_t scaled = 0;
+  if (FCurrent != nullptr && ScaledText(FCurrent->Text, value.GetPlaces(), scaled)) value.SetRawValue(scaled);
   return value;
 }
 
 TDepth TBorElementReader::GetDepth() const {
-  const QString text = Text();
-  if (IsDecimalText(text)) {
-    try {
-      return TDepth(WholeDecimalText(text));
-    } catch (const EZrConvertError&) {
-    }
-  }
-  return TDepth();
+  // A depth read from a text bears the kind of its text constructor, an unset one that of the
+  // default constructor.
+  static const TDepth kFromText{QString()};
+  std::int32_t scaled = 0;
+  if (FCurrent == nullptr || !ScaledText(FCurrent->Text, kFromText.GetPlaces(), scaled)) return TDepth();
+  TDepth depth = kFromText;
+  depth.SetRawValue(scaled);
+  return depth;
 }
 
 TExponential TBorElementReader::GetExponential() const {
@@ -250,13 +384,24 @@ TExponential TBorElementReader::GetExponential() const {
 }
 
 bool TBorElementReader::ReportRequired() const {
-  AddWarning(FAskedName + u"は必須です"_s, QString(), QString());
+  AddWarning(AskedName() + u"は必須です"_s, QString(), QString());
   return false;
 }
 
 bool TBorElementReader::ReportUndefined() const {
-  AddWarning(u"このバージョンにおいて"_s + FAskedName + u"は定義されていません"_s, QString(), QString());
+  AddWarning(u"このバージョンにおいて"_s + AskedName() + u"は定義されていません"_s, QString(), QString());
   return false;
+}
+
+// ---- section names -------------------------------------------------------------------------
+
+const QString& TBorPrefixedNames::operator()(const QString& suffix) {
+  for (const auto& [known, name] : FNames) {
+    if (known.constData() == suffix.constData() && known.size() == suffix.size()) return name;
+  }
+  // The kept copy of the suffix holds its text, so its address is never another's.
+  FNames.emplace_back(suffix, FPrefix + suffix);
+  return FNames.back().second;
 }
 
 // ---- free functions -----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -64,23 +65,58 @@ class TBorElementReader {
  private:
   // Records the outcome of a lookup by `name`: the found element becomes the current one (a
   // miss keeps the current one); `restart` makes the next FindNext start from the first child.
-  bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart);
+  // `first`: the element was found as the first of that name, and becomes the matched one.
+  bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first);
   // The parent's FindFirst(name) and FindNext(), through the index for a parent of many children.
   TZrXmlNode* FindFirstChild(const QString& name);
   TZrXmlNode* FindNextChild();
-  // The first indexed child of that name after child `after` (-1: from the first), or -1.
-  std::ptrdiff_t IndexedAfter(const QString& name, std::ptrdiff_t after);
+  // Builds the index when there is none or the parent's children changed in number.
+  void UpdateIndex();
+  // The first child of that name through the index, or -1.
+  std::int32_t IndexedFirst(const QString& name) const;
+
+  // One name of the index: its hash and its first and last child.
+  struct TNameSlot {
+    std::uint32_t Hash = 0;
+    std::int32_t First = -1;  // -1: the slot is free
+    std::int32_t Last = -1;
+  };
 
   TZrXmlNode* FParent;
-  // The parent's children by name, built at the first lookup: (hash of the name, child index),
-  // sorted, so that the children of one name stand together in document order.
-  std::vector<std::pair<std::uint32_t, std::int32_t>> FIndex;
+  // The parent's children by name, built at the first lookup: an open hash table from each
+  // name to its first child, and for every child the next child of the same name (-1 after the
+  // last), so that a lookup of the first or the next one of a name costs one step.
+  std::vector<TNameSlot> FSlots;
+  std::vector<std::int32_t> FNextSame;
   bool FIndexed = false;
   TZrXmlNode* FCurrent = nullptr;
   bool FFound = true;
-  QString FMatchedName;
-  QString FAskedName;
+  // The element found by the latest successful first-of-a-name lookup; its name is the name of
+  // the latest successful lookup, so no copy of the name is kept.
+  TZrXmlNode* FMatched = nullptr;
+  // The name of the latest lookup: the matched element's name after a success, the copy
+  // otherwise (empty before any lookup).
+  bool FAskedMissed = true;
+  QString FMissedName;
   bool FRestart = true;
+  const QString& AskedName() const;
+  // Whether the name is that of the latest successful lookup (the empty name before any).
+  bool IsMatchedName(const QString& name) const;
+};
+
+// The element names of one section: each is made once from the section's prefix and a suffix,
+// and given out again for every later item of the section. A suffix is known by its text's
+// address (literals and the section's name tables keep theirs while the section is read).
+class TBorPrefixedNames {
+ public:
+  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix) {}
+  const QString& Prefix() const { return FPrefix; }
+  // prefix + suffix; the reference stays valid as long as this object.
+  const QString& operator()(const QString& suffix);
+
+ private:
+  QString FPrefix;
+  std::deque<std::pair<QString, QString>> FNames;  // (suffix, whole name)
 };
 
 // The section routines' shared steps over an element reader.

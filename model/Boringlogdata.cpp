@@ -4,10 +4,12 @@
 
 namespace {
 
-// Stable sort by the items' own less-than: equal items keep their order.
+// Stable sort by the items' own less-than: equal items keep their order. A list read in
+// order (the usual case) is left as it is, without the sort's buffer and moves.
 template <class T>
 void SortList(std::vector<T>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const T& a, const T& b) { return a < b; });
+  const auto less = [](const T& a, const T& b) { return a < b; };
+  if (!std::is_sorted(list.begin(), list.end(), less)) std::stable_sort(list.begin(), list.end(), less);
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ class TRockSoil : public TBasicDepthDataObject {
   TRockSoil() = default;
   TRockSoil(const TRockSoil&) = default;
   TRockSoil& operator=(const TRockSoil&) = default;
+  // A moved layer hands over its texts and lists (the lists grow and are sorted by moves).
+  TRockSoil(TRockSoil&&) noexcept = default;
+  TRockSoil& operator=(TRockSoil&&) noexcept = default;
   ~TRockSoil() override = default;
 
   // The list at the index, or null. Index 0 on a layer without lists first adds an empty list

@@ -426,8 +426,14 @@ qsizetype SplitSoilNamePieces(const QString& text, QStringList& admixturePieces,
 
 bool AnalyzeSoilName(QString text, std::int32_t& kind, std::int32_t& code)
 {
-    for (const auto& step : kNormalisations)
-        text.replace(QString::fromUtf16(step[0]), QString::fromUtf16(step[1]));
+    // Most names hold none of the variants: each is looked for before it is replaced.
+    for (const auto& step : kNormalisations) {
+        const QStringView variant(step[0]);
+        if (text.contains(variant)) {
+            const QStringView folded(step[1]);
+            text.replace(variant.data(), variant.size(), folded.data(), folded.size());
+        }
+    }
 
     // A roundness word in front of a final gravel: 「亜円礫」 is read as 「礫」.
     const qsizetype length = text.size();

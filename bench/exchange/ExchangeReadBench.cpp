@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include <iconv.h>
@@ -190,7 +191,37 @@ void BM_ReadScaled(benchmark::State& state) {
   }
 }
 
+// Only the reading after the parse: every sample is parsed once outside the timing, then each
+// run reads the header and data sections of every parsed document into a TBoringLogData and
+// lets it go again.
+void BM_ReadSectionsSamples(benchmark::State& state) {
+  static std::vector<std::unique_ptr<TZrXmlNode>> documents = [] {
+    std::vector<std::unique_ptr<TZrXmlNode>> list;
+    for (const TSample& s : Samples()) {
+      QByteArray stream = s.Bytes;
+      auto document = std::make_unique<TZrXmlNode>();
+      if (!ParseBorXml(stream, *document)) Die("parse failed", s.Name);
+      list.push_back(std::move(document));
+    }
+    return list;
+  }();
+  using Clock = TThreadCpuClock;
+  double ours = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (const auto& document : documents) {
+      TBoringLogData data;
+      bool extended = false;
+      if (!ReadBedDocument(*document, data, false, extended)) Die("read failed", QString());
+      benchmark::DoNotOptimize(&data);
+    }
+    ours += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  state.counters["cpu_ms"] = state.iterations() ? ours * 1e3 / double(state.iterations()) : 0.0;
+}
+
 BENCHMARK(BM_ReadSamples)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSectionsSamples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSamples10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadScaled)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,6 +58,72 @@ TEST(BorElementReader, FindNextVisitsEveryChildOfANameOnceInOrder) {
   // The failed lookup restarted the parent's iteration.
   EXPECT_EQ(walker.Next()->Text, u"1"_s);
   EXPECT_TRUE(walker.CheckNoExtra());
+}
+
+// Parents of hundreds of children, looked up through the reader's name index, with series of
+// FindNext that run to the end of their name: every step must give the child and leave the
+// parent's iteration where a reader over the parent's own FindFirst/FindNext/NextChild does.
+TEST(BorElementReader, LongSeriesOverManyChildrenMatchThePlainLookups) {
+  struct TPlainReader {
+    TZrXmlNode* Parent;
+    TZrXmlNode* Current = nullptr;
+    QString Matched;
+    bool Found = true;
+    bool Restart = true;
+    bool Take(TZrXmlNode* found, const QString& name, bool restart) {
+      if (found != nullptr) {
+        Current = found;
+        Matched = name;
+      }
+      Found = found != nullptr;
+      Restart = restart;
+      return Found;
+    }
+    bool Find(const QString& name) { return Take(Parent->FindFirst(name), name, true); }
+    bool FindNext(const QString& name) {
+      return Take(Restart || name != Matched ? Parent->FindFirst(name) : Parent->FindNext(), name, false);
+    }
+    TZrXmlNode* Next() {
+      if (!Found) {
+        Found = true;
+        return Current;
+      }
+      return Current = Parent->NextChild();
+    }
+  };
+  const QString names[] = {u"下端深度"_s, u"打撃回数"_s, u"貫入量"_s, u"備考"_s, u"なし"_s};
+  std::uint32_t seed = 12345u;
+  auto random = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto text = [](const TZrXmlNode* node) { return node != nullptr ? node->Text : u"-"_s; };
+  for (const int count : {5, 40, 300}) {
+    TZrXmlNode document;
+    TZrXmlNode* parent = document.AddChild(u"p"_s);
+    TZrXmlNode* twin = document.AddChild(u"p"_s);
+    for (int i = 0; i < count; ++i) {
+      const QString& name = names[random(4)];
+      parent->AddChild(name)->Text = QString::number(i);
+      twin->AddChild(name)->Text = QString::number(i);
+    }
+    TBorElementReader reader(parent);
+    TPlainReader plain{twin, nullptr, QString(), true, true};
+    std::uint32_t last = 0;
+    for (int step = 0; step < 5000; ++step) {
+      SCOPED_TRACE((QString::number(count) + u'/' + QString::number(step)).toStdString());
+      // Mostly the name of the step before, so that series run to their ends.
+      if (random(10) < 2) last = random(5);
+      const QString& name = names[last];
+      switch (random(6)) {
+        case 0: ASSERT_EQ(reader.Find(name), plain.Find(name)); break;
+        case 1: ASSERT_EQ(text(reader.Next()), text(plain.Next())); break;
+        default: ASSERT_EQ(reader.FindNext(name), plain.FindNext(name)); break;
+      }
+      ASSERT_EQ(text(reader.Current()), text(plain.Current));
+      ASSERT_EQ(parent->IterationIndex(), twin->IterationIndex());
+    }
+  }
 }
 
 TEST(BorElementReader, WarningsNameTheElementAskedFor) {
@@ -149,6 +218,148 @@ TEST(BorValueText, GettersConvertTheCurrentElementText) {
   element->Text = u"1.2.3"_s;
   EXPECT_TRUE(reader.GetDepth().IsNoValue());
   EXPECT_TRUE(reader.GetMeter().IsNoValue());
+}
+
+namespace {
+
+// The conversions as they were first written, over QString copies and the model's text setters:
+// the reference for the reader's getters.
+bool RefParseInt(const QString& text, std::int32_t& value) {
+  if (text.isEmpty()) return false;
+  std::string digits;
+  qsizetype i = 0;
+  if (text[0] == u'+' || text[0] == u'-') {
+    if (text[0] == u'-') digits.push_back('-');
+    i = 1;
+  }
+  if (i >= text.size()) return false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return false;
+    digits.push_back(static_cast<char>(c));
+  }
+  std::int32_t parsed = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+  value = parsed;
+  return true;
+}
+
+QString RefWhole(const QString& text) {
+  const qsizetype point = text.indexOf(u'.');
+  if (point < 0 || text.size() < 2) return text;
+  if (point == text.size() - 1) return text.left(point);
+  const bool signedStart = point == 1 && (text[0] == u'+' || text[0] == u'-');
+  if (point == 0 || signedStart) return text.left(point) + u'0' + text.mid(point);
+  return text;
+}
+
+bool RefIsDecimal(const QString& text) {
+  if (text.isEmpty()) return false;
+  std::int32_t value = 0;
+  const QString whole = RefWhole(text);
+  const qsizetype point = whole.indexOf(u'.');
+  if (point < 0) return RefParseInt(whole, value) && value != kNoValueInt;
+  if (!RefParseInt(whole.left(point), value) || value == kNoValueInt) return false;
+  return RefParseInt(whole.mid(point + 1), value) && value != kNoValueInt;
+}
+
+std::int32_t RefGetInt(const QString& text, std::int32_t def) {
+  if (text.isEmpty()) return def;
+  std::int32_t value = 0;
+  if (RefParseInt(text, value)) return value;
+  const QString whole = RefWhole(text);
+  const qsizetype point = whole.indexOf(u'.');
+  if (point < 0) return RefParseInt(whole, value) ? value : def;
+  if (point == 0 || !RefIsDecimal(whole)) return def;
+  for (qsizetype i = point + 1; i < whole.size(); ++i) {
+    if (whole[i] != u'0') return def;
+  }
+  return RefParseInt(whole.left(point), value) ? value : def;
+}
+
+template <typename Value>
+Value RefScaled(Value value, const QString& text) {
+  if (RefIsDecimal(text)) {
+    try {
+      value = RefWhole(text);
+    } catch (const EZrConvertError&) {
+      value.SetNoValue();
+    }
+  }
+  return value;
+}
+
+TDepth RefDepth(const QString& text) {
+  if (RefIsDecimal(text)) {
+    try {
+      return TDepth(RefWhole(text));
+    } catch (const EZrConvertError&) {
+    }
+  }
+  return TDepth();
+}
+
+// Every text of up to four characters of digits, signs, points and a stray letter, and longer
+// numbers at the edges of the 32-bit store, of the scaled stores and of rounding.
+QStringList ConversionTexts() {
+  QStringList texts{QString()};
+  const QString alphabet = u"0159.-+x "_s;
+  QStringList level{QString()};
+  for (int length = 1; length <= 4; ++length) {
+    QStringList next;
+    for (const QString& stem : level)
+      for (const QChar c : alphabet) next << stem + c;
+    texts << next;
+    level = next;
+  }
+  texts << u"2147483647"_s << u"2147483648"_s << u"-2147483648"_s << u"-2147483649"_s << u"+2147483647"_s
+        << u"-2147483640"_s << u"-2147483641"_s << u"00000000000000000012"_s << u"1.2147483647"_s
+        << u"1.2147483648"_s << u"1.-2147483640"_s << u"21474.83647"_s << u"21474.83648"_s
+        << u"-21474.83648"_s << u"-21474.83640"_s << u"-21474.836405"_s << u"21474.836465"_s
+        << u"21474.836475"_s << u"0.999995"_s << u"-0.999995"_s << u"9.999999999"_s << u"-.000005"_s
+        << u".000004"_s << u"12.345678"_s << u"80.00"_s << u"80.0001"_s << u"-0.00"_s << u"214748364.7"_s
+        << u"214748.3647"_s << u"2147.4836475"_s << u"1.5E-03"_s << u"1.5e+3"_s << u".5E-03"_s
+        << u"-.5e99"_s << u"5.E1"_s << u"1E100"_s << u"１２"_s << u"1.２"_s << u"12345678901"_s
+        << u"-2147483648.0"_s << u"2147483647.000"_s << u"-2147483640.0"_s << u"-2147483640."_s;
+  return texts;
+}
+
+}  // namespace
+
+// The getters give, for every text, the value, the kind and the unset state the first
+// conversions over text copies gave.
+TEST(BorValueText, GettersGiveWhatTheTextConversionsGive) {
+  TZrXmlNode document;
+  TZrXmlNode* parent = document.AddChild(u"p"_s);
+  TZrXmlNode* element = parent->AddChild(u"v"_s);
+  TBorElementReader reader(parent);
+  ASSERT_TRUE(reader.Find(u"v"_s));
+  for (const QString& text : ConversionTexts()) {
+    SCOPED_TRACE(text.toStdString());
+    element->Text = text;
+    std::int32_t ours = 7, theirs = 7;
+    ASSERT_EQ(ParseBorInt(text, ours), RefParseInt(text, theirs));
+    ASSERT_EQ(ours, theirs);
+    ASSERT_EQ(IsDecimalText(text), RefIsDecimal(text));
+    ASSERT_EQ(reader.GetInt(99), RefGetInt(text, 99));
+    ASSERT_EQ(reader.GetInt(kNoValueInt), RefGetInt(text, kNoValueInt));
+    const TDepth depth = reader.GetDepth(), refDepth = RefDepth(text);
+    ASSERT_EQ(depth.GetValue(), refDepth.GetValue());
+    ASSERT_EQ(depth.GetKind(), refDepth.GetKind());
+    const TMeter meter = reader.GetMeter(), refMeter = RefScaled(TMeter(), text);
+    ASSERT_EQ(meter.GetValue(), refMeter.GetValue());
+    ASSERT_EQ(meter.GetKind(), refMeter.GetKind());
+    for (const unsigned short places : {1, 2, 4, 8}) {
+      const TFixFloat value = reader.GetFixFloat(places), refValue = RefScaled(TFixFloat(places), text);
+      ASSERT_EQ(value.GetValue(), refValue.GetValue()) << places;
+      ASSERT_EQ(value.GetPlaces(), refValue.GetPlaces());
+      ASSERT_EQ(value.GetKind(), refValue.GetKind());
+    }
+    std::int32_t uintValue = 0;
+    const std::int32_t refUInt = !RefParseInt(text, uintValue) ? 5 : (uintValue < 0 ? 5 : uintValue);
+    ASSERT_EQ(GetElementUIntDef(reader, 5), refUInt);
+  }
 }
 
 TEST(BorOwner, TaggedValuesCarryTheirOriginInOwner) {

@@ -55,6 +55,14 @@ inline void CopyAsciiRun(const unsigned char* p, qsizetype n, qsizetype& i, char
   while (i < n && p[i] < 0x80) out[used++] = p[i++];
 }
 
+// A byte has a row of pairs exactly when it is marked as a lead byte.
+constexpr bool Cp932LeadRowsMatchMarks() {
+  for (unsigned b = 0; b < 256; ++b)
+    if ((kCp932LeadRow[b] != 0) != (kCp932Single[b] == 0xFFFF)) return false;
+  return true;
+}
+static_assert(Cp932LeadRowsMatchMarks());
+
 TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) {
   TZrCodecResult r{true, -1, {}};
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -66,6 +74,20 @@ TZrCodecResult DecodeCp932(const QByteArray& bytes, QString& text, bool strict) 
     if constexpr (Cp932KeepsAscii()) {
       if (p[i] < 0x80) {
         CopyAsciiRun(p, n, i, out, used);
+        continue;
+      }
+    }
+    // Runs of double-byte characters (kanji and kana) straight from the lead-byte rows.
+    if (kCp932LeadRow[p[i]] != 0 && i + 1 < n) {
+      qsizetype k = i;
+      do {
+        const char16_t pair = kCp932Pairs[kCp932LeadRow[p[k]] - 1][p[k + 1]];
+        if (pair == 0xFFFF) break;
+        out[used++] = pair;
+        k += 2;
+      } while (k + 1 < n && kCp932LeadRow[p[k]] != 0);
+      if (k != i) {
+        i = k;
         continue;
       }
     }

@@ -129,36 +129,37 @@ QStringList SplitLines(const QString& text) {
 // LF becomes CR LF, and a last line without a break gets one. Text already in that form is
 // returned as it is, without a copy.
 // The length of the longest start of the text already in form: up to the first LF that no CR
-// stands before, or the first CR that no LF follows. Blocks of eight units without either are
-// passed over at once.
+// stands before, or the first CR that no LF follows. Eight units at a time, each CR and LF
+// checked against its neighbour (a CR is only ever paired with the LF right after it, so the
+// first unit that fails is where a unit-by-unit walk would stop).
 qsizetype LinesInFormUpTo(const QString& text) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
+  auto fails = [&](qsizetype i) {
+    if (s[i] == u'\n') return i == 0 || s[i - 1] != u'\r';
+    if (s[i] == u'\r') return i + 1 >= n || s[i + 1] != u'\n';
+    return false;
+  };
   qsizetype i = 0;
-  while (i < n) {
+  if (n > 0 && fails(0)) return 0;
+  i = 1;
 #if defined(__SSE2__)
-    if (i + 8 <= n) {
-      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-      const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\r')),
-                                        _mm_cmpeq_epi16(units, _mm_set1_epi16('\n')));
-      const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(ends));
-      if (found == 0) {
-        i += 8;
-        continue;
-      }
-      i += __builtin_ctz(found) / 2;  // the first CR or LF
-    }
-#endif
-    const char16_t c = s[i];
-    if (c == u'\n') break;
-    if (c == u'\r') {
-      if (i + 1 >= n || s[i + 1] != u'\n') break;
-      i += 2;
-      continue;
-    }
-    ++i;
+  const __m128i cr = _mm_set1_epi16('\r');
+  const __m128i lf = _mm_set1_epi16('\n');
+  // s[n] is the text's closing NUL, so the unit after the last of a block can always be read.
+  for (; i + 8 <= n; i += 8) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 1));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
+    const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi16(after, lf), _mm_cmpeq_epi16(here, cr));
+    const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi16(before, cr), _mm_cmpeq_epi16(here, lf));
+    const unsigned bad = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(loneCr, loneLf)));
+    if (bad != 0) return i + __builtin_ctz(bad) / 2;
   }
-  return i;
+#endif
+  for (; i < n; ++i)
+    if (fails(i)) return i;
+  return n;
 }
 
 QString EndLinesWithCrLf(const QString& text) {

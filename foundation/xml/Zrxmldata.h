@@ -131,8 +131,8 @@ class TZrXmlNodePtr {
 void* ZrXmlAllocateList(TZrXmlNodeArena* arena, std::size_t bytes);
 void ZrXmlDeallocateList(TZrXmlNodeArena* arena, void* list, std::size_t bytes) noexcept;
 
-// The allocator of child lists. A list keeps the allocator it was made with (assignment and swap
-// move the elements, not the memory), and a copy of a list lives on the heap.
+// The allocator of child lists. A list keeps the allocator it was made with (assignment moves
+// the elements, not the memory; lists are not swapped), and a copy of a list lives on the heap.
 template <class T>
 class TZrXmlListAllocator {
  public:

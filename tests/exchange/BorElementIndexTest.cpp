@@ -86,3 +86,42 @@ TEST(BorElementIndex, LookupsGiveTheChildrenTheParentsScansGive) {
     }
   }
 }
+
+// Parents of hundreds of children, looked up through the reader's name index, with series of
+// FindNext that run to the end of their name: every step must give the child and leave the
+// parent's iteration where the reference reader over the parent's own scans does.
+TEST(BorElementReader, LongSeriesOverManyChildrenMatchThePlainLookups) {
+  const QString names[] = {u"下端深度"_s, u"打撃回数"_s, u"貫入量"_s, u"備考"_s, u"なし"_s};
+  std::uint32_t seed = 12345u;
+  auto random = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  auto text = [](const TZrXmlNode* node) { return node != nullptr ? node->Text : u"-"_s; };
+  for (const int count : {5, 40, 300}) {
+    TZrXmlNode document;
+    TZrXmlNode* parent = document.AddChild(u"p"_s);
+    TZrXmlNode* twin = document.AddChild(u"p"_s);
+    for (int i = 0; i < count; ++i) {
+      const QString& name = names[random(4)];
+      parent->AddChild(name)->Text = QString::number(i);
+      twin->AddChild(name)->Text = QString::number(i);
+    }
+    TBorElementReader reader(parent);
+    TScanningReader plain(twin);
+    std::uint32_t last = 0;
+    for (int step = 0; step < 5000; ++step) {
+      SCOPED_TRACE((QString::number(count) + u'/' + QString::number(step)).toStdString());
+      // Mostly the name of the step before, so that series run to their ends.
+      if (random(10) < 2) last = random(5);
+      const QString& name = names[last];
+      switch (random(6)) {
+        case 0: ASSERT_EQ(reader.Find(name), plain.Find(name)); break;
+        case 1: ASSERT_EQ(text(reader.Next()), text(plain.Next())); break;
+        default: ASSERT_EQ(reader.FindNext(name), plain.FindNext(name)); break;
+      }
+      ASSERT_EQ(text(reader.Current()), text(plain.Current()));
+      ASSERT_EQ(parent->IterationIndex(), twin->IterationIndex());
+    }
+  }
+}

@@ -185,10 +185,17 @@ namespace {
 // Below this many children a scan is as quick as the index.
 constexpr std::size_t kIndexedChildren = 32;
 
-// Exact equality of two names, without the general comparison's call.
+// Exact equality of two names, without the general comparison's call. Names the parse shares
+// are one text; the names of a section share their prefix, so the last code unit tells most
+// of them apart before the comparison of the whole.
 bool SameName(const QString& a, const QString& b) {
-  return a.size() == b.size() &&
-         std::memcmp(a.constData(), b.constData(), static_cast<std::size_t>(a.size()) * sizeof(QChar)) == 0;
+  const qsizetype n = a.size();
+  if (n != b.size()) return false;
+  const QChar* pa = a.constData();
+  const QChar* pb = b.constData();
+  if (pa == pb || n == 0) return true;
+  if (pa[n - 1] != pb[n - 1]) return false;
+  return std::memcmp(pa, pb, static_cast<std::size_t>(n - 1) * sizeof(QChar)) == 0;
 }
 
 std::uint32_t NameHash(const QString& name) {

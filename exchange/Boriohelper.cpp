@@ -216,21 +216,35 @@ void TBorElementReader::UpdateIndex() {
   FSlots.assign(size, TNameSlot());
   FNextSame.assign(n, -1);
   const std::size_t mask = size - 1;
+  // A section's elements stand in a row and share the parse's one text of their name: a child
+  // whose name is the text of the child before it goes to that child's slot without a hash.
+  const QChar* previousName = nullptr;
+  qsizetype previousSize = -1;
+  TNameSlot* previousSlot = nullptr;
   for (std::size_t i = 0; i < n; ++i) {
     const QString& name = children[i]->Name;
+    if (previousSlot != nullptr && name.constData() == previousName && name.size() == previousSize) {
+      FNextSame[static_cast<std::size_t>(previousSlot->Last)] = static_cast<std::int32_t>(i);
+      previousSlot->Last = static_cast<std::int32_t>(i);
+      continue;
+    }
     const std::uint32_t hash = NameHash(name);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       TNameSlot& slot = FSlots[at];
       if (slot.First < 0) {
         slot = {hash, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i)};
+        previousSlot = &slot;
         break;
       }
       if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) {
         FNextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
         slot.Last = static_cast<std::int32_t>(i);
+        previousSlot = &slot;
         break;
       }
     }
+    previousName = name.constData();
+    previousSize = name.size();
   }
 }
 

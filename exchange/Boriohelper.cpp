@@ -117,8 +117,38 @@ bool ScaleDecimal(const TDecimalParts& parts, int places, std::int32_t& out) {
   return true;
 }
 
+// The form nearly every number of a file takes, up to nine digits with an optional point and
+// one to nine digits after it, scaled in one pass as ScaleDecimal scales it. False for any
+// other text and for a value beyond the store: the general steps decide those.
+bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
+  static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  const qsizetype n = text.size();
+  if (n == 0 || n > 19 || places < 0 || places > 8) return false;
+  const char16_t* p = text.utf16();
+  qsizetype i = 0;
+  std::int64_t whole = 0;
+  for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) whole = whole * 10 + (p[i] - u'0');
+  if (i == 0 || i > 9) return false;
+  std::int64_t fraction = 0;
+  if (i < n) {
+    if (p[i] != u'.') return false;
+    const qsizetype start = ++i;
+    for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) {
+    }
+    const qsizetype digits = i - start;
+    if (i != n || digits == 0 || digits > 9) return false;
+    for (int k = 0; k < places; ++k) fraction = fraction * 10 + (k < digits ? p[start + k] - u'0' : 0);
+    if (places < digits && p[start + places] >= u'5') fraction += 1;
+  }
+  const std::int64_t v = whole * kPowers[places] + fraction;
+  if (v > std::numeric_limits<std::int32_t>::max()) return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
 // The element's text scaled by 10^places, or false where the getters leave the value unset.
 bool ScaledText(QStringView text, int places, std::int32_t& out) {
+  if (ScalePlainDecimal(text, places, out)) return true;
   TDecimalParts parts;
   return SplitDecimal(text, parts) && ScaleDecimal(parts, places, out);
 }

@@ -140,7 +140,7 @@ bool ReadEntries(TBorElementReader& data, const QString& section, List& list, Re
     TItem item;
     TBorElementReader reader(data.Current());
     if (readItem(reader, item)) {
-      list.push_back(item);
+      list.push_back(std::move(item));
     } else {
       complete = false;
     }

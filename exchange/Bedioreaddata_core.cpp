@@ -548,6 +548,7 @@ bool MergeCoreDrillingInfo(TBedSectionContext& context, std::vector<TDepthIntObj
                            std::vector<TDepthIntObject>& recoveries) {
   std::vector<TDrillingCoreInfo>& list = context.Lists.DrillingCoreInfos;
   list.clear();
+  list.reserve(speeds.size() + recoveries.size());
   for (const TDepthIntObject& speed : speeds) {
     TDrillingCoreInfo info;
     info.Depth = speed.Depth;
@@ -698,6 +699,7 @@ bool MergeCoreLengthInfo(TBedSectionContext& context, std::vector<TDepthIntObjec
                          std::vector<TDepthIntObject>& rqds) {
   std::vector<TCoreLengthInfo>& list = context.Lists.CoreLengthInfos;
   list.clear();
+  list.reserve(lengths.size() + rqds.size());
   for (const TDepthIntObject& length : lengths) {
     TCoreLengthInfo info;
     info.Depth = length.Depth;

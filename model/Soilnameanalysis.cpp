@@ -1,5 +1,6 @@
 #include "Soilnameanalysis.h"
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -38,19 +39,20 @@ const char16_t* const kNormalisations[][2] = {
 
 static_assert(std::size(kNormalisations) <= 32);
 
-// Bit s is set when the text holds the first character of variant s. The variants all begin
-// beyond the ASCII range.
+// Bit s is set when the text may hold the first character of variant s: the characters are
+// told apart by their low six bits only, so a set bit is a guess that the search settles, and a
+// clear one is sure.
 std::uint32_t VariantStartsHeld(const QString& text)
 {
+    static const auto kByLowBits = [] {
+        std::array<std::uint32_t, 64> table{};
+        for (std::size_t s = 0; s < std::size(kNormalisations); ++s)
+            table[kNormalisations[s][0][0] & 63u] |= 1u << s;
+        return table;
+    }();
     std::uint32_t held = 0;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            continue;
-        for (std::size_t s = 0; s < std::size(kNormalisations); ++s) {
-            if (kNormalisations[s][0][0] == c.unicode())
-                held |= 1u << s;
-        }
-    }
+    for (const QChar c : text)
+        held |= kByLowBits[c.unicode() & 63u];
     return held;
 }
 

@@ -137,7 +137,9 @@ bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
     }
     const qsizetype digits = i - start;
     if (i != n || digits == 0 || digits > 9) return false;
-    for (int k = 0; k < places; ++k) fraction = fraction * 10 + (k < digits ? p[start + k] - u'0' : 0);
+    const qsizetype used = digits < places ? digits : places;
+    for (qsizetype k = 0; k < used; ++k) fraction = fraction * 10 + (p[start + k] - u'0');
+    fraction *= kPowers[places - used];
     if (places < digits && p[start + places] >= u'5') fraction += 1;
   }
   const std::int64_t v = whole * kPowers[places] + fraction;

@@ -58,9 +58,14 @@ void DropEmptyRunEntries(std::vector<TDepthIntObject>& entries, size_t first) {
 bool ReadDepthClasses(TBedSectionContext& context, TBorElementReader& data, const QString& name,
                       std::vector<TDepthIntObject>& classes) {
   const bool codeRequired = context.Version.Version <= 210;
-  const QString depthName = name + u"_下端深度"_s;
-  const QString codeName = name + u'_' + name;
+  // Made at the section's first element: most files leave some of these sections out.
+  QString depthName;
+  QString codeName;
   return ReadEntries<TDepthIntObject>(data, name, classes, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (depthName.isEmpty()) {
+      depthName = name + u"_下端深度"_s;
+      codeName = name + u'_' + name;
+    }
     if (!FindRequired(reader, depthName)) return false;
     item.Depth = reader.GetDepth();
     if (reader.FindNext(codeName)) {
@@ -123,11 +128,18 @@ bool ReadRockClasses(TBedSectionContext& context, TBorElementReader& data) {
 bool ReadJudgementTableRows(TBedSectionContext& context, TBorElementReader& data, const QString& name,
                             std::vector<TBoringLogTable>& table) {
   const bool textsRequired = context.Version.Version <= 201;
-  const QString codeName = name + u"_コード"_s;
-  const QString symbolName = name + u"_記号"_s;
-  const QString className = name + u"_区分"_s;
-  const QString descriptionName = name + u"_説明"_s;
+  // Made at the section's first element: most files leave some of these sections out.
+  QString codeName;
+  QString symbolName;
+  QString className;
+  QString descriptionName;
   return ReadEntries<TBoringLogTable>(data, name, table, [&](TBorElementReader& reader, TBoringLogTable& row) {
+    if (codeName.isEmpty()) {
+      codeName = name + u"_コード"_s;
+      symbolName = name + u"_記号"_s;
+      className = name + u"_区分"_s;
+      descriptionName = name + u"_説明"_s;
+    }
     if (!FindRequired(reader, codeName)) return false;
     row.Code = reader.GetInt(kNoValueInt);
     if (!FindRequired(reader, symbolName)) return false;
@@ -548,6 +560,7 @@ bool MergeCoreDrillingInfo(TBedSectionContext& context, std::vector<TDepthIntObj
                            std::vector<TDepthIntObject>& recoveries) {
   std::vector<TDrillingCoreInfo>& list = context.Lists.DrillingCoreInfos;
   list.clear();
+  list.reserve(speeds.size() + recoveries.size());
   for (const TDepthIntObject& speed : speeds) {
     TDrillingCoreInfo info;
     info.Depth = speed.Depth;
@@ -698,6 +711,7 @@ bool MergeCoreLengthInfo(TBedSectionContext& context, std::vector<TDepthIntObjec
                          std::vector<TDepthIntObject>& rqds) {
   std::vector<TCoreLengthInfo>& list = context.Lists.CoreLengthInfos;
   list.clear();
+  list.reserve(lengths.size() + rqds.size());
   for (const TDepthIntObject& length : lengths) {
     TCoreLengthInfo info;
     info.Depth = length.Depth;

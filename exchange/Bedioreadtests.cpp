@@ -34,16 +34,17 @@ void TimesTen(TTaggedInt& value) {
 bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenCm) {
   const QString section = u"標準貫入試験"_s;
   const QString start = u"標準貫入試験_開始深度"_s;
-  const QString intervals10[3] = {u"0_10"_s, u"10_20"_s, u"20_30"_s};
-  const QString intervals100[3] = {u"0_100"_s, u"100_200"_s, u"200_300"_s};
-  const QString* intervals = tenCm ? intervals10 : intervals100;
-  // The names of the three intervals' blows and penetrations, made once for every test.
-  QString blowNames[3];
-  QString penetrationNames[3];
-  for (int i = 0; i < 3; ++i) {
-    blowNames[i] = section + u'_' + intervals[i] + u"打撃回数"_s;
-    penetrationNames[i] = section + u'_' + intervals[i] + u"貫入量"_s;
-  }
+  // The names of the three intervals' blows and penetrations of each form.
+  static const QString kBlowNames10[3] = {u"標準貫入試験_0_10打撃回数"_s, u"標準貫入試験_10_20打撃回数"_s,
+                                          u"標準貫入試験_20_30打撃回数"_s};
+  static const QString kPenetrationNames10[3] = {u"標準貫入試験_0_10貫入量"_s, u"標準貫入試験_10_20貫入量"_s,
+                                                 u"標準貫入試験_20_30貫入量"_s};
+  static const QString kBlowNames100[3] = {u"標準貫入試験_0_100打撃回数"_s, u"標準貫入試験_100_200打撃回数"_s,
+                                           u"標準貫入試験_200_300打撃回数"_s};
+  static const QString kPenetrationNames100[3] = {u"標準貫入試験_0_100貫入量"_s, u"標準貫入試験_100_200貫入量"_s,
+                                                  u"標準貫入試験_200_300貫入量"_s};
+  const QString* blowNames = tenCm ? kBlowNames10 : kBlowNames100;
+  const QString* penetrationNames = tenCm ? kPenetrationNames10 : kPenetrationNames100;
   bool complete = true;
   while (data.FindNext(section)) {
     TSPT spt;

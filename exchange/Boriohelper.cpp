@@ -117,8 +117,40 @@ bool ScaleDecimal(const TDecimalParts& parts, int places, std::int32_t& out) {
   return true;
 }
 
+// The form nearly every number of a file takes, up to nine digits with an optional point and
+// one to nine digits after it, scaled in one pass as ScaleDecimal scales it. False for any
+// other text and for a value beyond the store: the general steps decide those.
+bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
+  static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+  const qsizetype n = text.size();
+  if (n == 0 || n > 19 || places < 0 || places > 8) return false;
+  const char16_t* p = text.utf16();
+  qsizetype i = 0;
+  std::int64_t whole = 0;
+  for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) whole = whole * 10 + (p[i] - u'0');
+  if (i == 0 || i > 9) return false;
+  std::int64_t fraction = 0;
+  if (i < n) {
+    if (p[i] != u'.') return false;
+    const qsizetype start = ++i;
+    for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) {
+    }
+    const qsizetype digits = i - start;
+    if (i != n || digits == 0 || digits > 9) return false;
+    const qsizetype used = digits < places ? digits : places;
+    for (qsizetype k = 0; k < used; ++k) fraction = fraction * 10 + (p[start + k] - u'0');
+    fraction *= kPowers[places - used];
+    if (places < digits && p[start + places] >= u'5') fraction += 1;
+  }
+  const std::int64_t v = whole * kPowers[places] + fraction;
+  if (v > std::numeric_limits<std::int32_t>::max()) return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
 // The element's text scaled by 10^places, or false where the getters leave the value unset.
 bool ScaledText(QStringView text, int places, std::int32_t& out) {
+  if (ScalePlainDecimal(text, places, out)) return true;
   TDecimalParts parts;
   return SplitDecimal(text, parts) && ScaleDecimal(parts, places, out);
 }
@@ -185,10 +217,17 @@ namespace {
 // Below this many children a scan is as quick as the index.
 constexpr std::size_t kIndexedChildren = 32;
 
-// Exact equality of two names, without the general comparison's call.
+// Exact equality of two names, without the general comparison's call. Names the parse shares
+// are one text; the names of a section share their prefix, so the last code unit tells most
+// of them apart before the comparison of the whole.
 bool SameName(const QString& a, const QString& b) {
-  return a.size() == b.size() &&
-         std::memcmp(a.constData(), b.constData(), static_cast<std::size_t>(a.size()) * sizeof(QChar)) == 0;
+  const qsizetype n = a.size();
+  if (n != b.size()) return false;
+  const QChar* pa = a.constData();
+  const QChar* pb = b.constData();
+  if (pa == pb || n == 0) return true;
+  if (pa[n - 1] != pb[n - 1]) return false;
+  return std::memcmp(pa, pb, static_cast<std::size_t>(n - 1) * sizeof(QChar)) == 0;
 }
 
 std::uint32_t NameHash(const QString& name) {
@@ -209,21 +248,35 @@ void TBorElementReader::UpdateIndex() {
   FSlots.assign(size, TNameSlot());
   FNextSame.assign(n, -1);
   const std::size_t mask = size - 1;
+  // A section's elements stand in a row and share the parse's one text of their name: a child
+  // whose name is the text of the child before it goes to that child's slot without a hash.
+  const QChar* previousName = nullptr;
+  qsizetype previousSize = -1;
+  TNameSlot* previousSlot = nullptr;
   for (std::size_t i = 0; i < n; ++i) {
     const QString& name = children[i]->Name;
+    if (previousSlot != nullptr && name.constData() == previousName && name.size() == previousSize) {
+      FNextSame[static_cast<std::size_t>(previousSlot->Last)] = static_cast<std::int32_t>(i);
+      previousSlot->Last = static_cast<std::int32_t>(i);
+      continue;
+    }
     const std::uint32_t hash = NameHash(name);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       TNameSlot& slot = FSlots[at];
       if (slot.First < 0) {
         slot = {hash, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i)};
+        previousSlot = &slot;
         break;
       }
       if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) {
         FNextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
         slot.Last = static_cast<std::int32_t>(i);
+        previousSlot = &slot;
         break;
       }
     }
+    previousName = name.constData();
+    previousSize = name.size();
   }
 }
 

@@ -140,7 +140,7 @@ bool ReadEntries(TBorElementReader& data, const QString& section, List& list, Re
     TItem item;
     TBorElementReader reader(data.Current());
     if (readItem(reader, item)) {
-      list.push_back(item);
+      list.push_back(std::move(item));
     } else {
       complete = false;
     }
@@ -149,10 +149,12 @@ bool ReadEntries(TBorElementReader& data, const QString& section, List& list, Re
   return complete;
 }
 
-// Orders a section's items by their depth; items of one depth keep their order.
+// Orders a section's items by their depth; items of one depth keep their order. A list already
+// in order (the usual case) is left as it is.
 template <typename Item>
 void SortListByDepth(std::vector<Item>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+  const auto less = [](const Item& a, const Item& b) { return a.Depth < b.Depth; };
+  if (!std::is_sorted(list.begin(), list.end(), less)) std::stable_sort(list.begin(), list.end(), less);
 }
 
 // True when the element exists and bears the name; otherwise the warning "<name>がありません".

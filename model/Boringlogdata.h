@@ -32,6 +32,9 @@ class TBoringLogDataLists {
   TBoringLogDataLists() = default;
   TBoringLogDataLists(const TBoringLogDataLists&) = default;
   TBoringLogDataLists& operator=(const TBoringLogDataLists&) = default;
+  // Takes the other's lists over; the other is left with valid, unspecified lists.
+  TBoringLogDataLists(TBoringLogDataLists&&) = default;
+  TBoringLogDataLists& operator=(TBoringLogDataLists&&) = default;
   // Destroys the lists from the last to the first.
   virtual ~TBoringLogDataLists() = default;
 
@@ -113,6 +116,10 @@ class TBoringLogData {
   TBoringLogData(const TBoringLogData&) = default;
   // Member by member, in member order.
   TBoringLogData& operator=(const TBoringLogData&) = default;
+  // Takes the other's header and lists over (the add-on data objects are shared, as a copy
+  // shares them); the other is left valid but unspecified.
+  TBoringLogData(TBoringLogData&&) = default;
+  TBoringLogData& operator=(TBoringLogData&&) = default;
   virtual ~TBoringLogData() = default;
 
   TBoringVersion Version{0};

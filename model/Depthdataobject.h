@@ -30,6 +30,8 @@ class TDepthTextObject : public TBasicDepthDataObject {
   TDepthTextObject() = default;
   TDepthTextObject(const TDepthTextObject&) = default;
   TDepthTextObject& operator=(const TDepthTextObject&) = default;
+  TDepthTextObject(TDepthTextObject&&) = default;
+  TDepthTextObject& operator=(TDepthTextObject&&) = default;
   ~TDepthTextObject() override = default;
 
   QString Text;
@@ -62,6 +64,8 @@ class TRangeDepthTextObject : public TBasicRangeDepthDataObject {
   TRangeDepthTextObject() = default;
   TRangeDepthTextObject(const TRangeDepthTextObject&) = default;
   TRangeDepthTextObject& operator=(const TRangeDepthTextObject&) = default;
+  TRangeDepthTextObject(TRangeDepthTextObject&&) = default;
+  TRangeDepthTextObject& operator=(TRangeDepthTextObject&&) = default;
   ~TRangeDepthTextObject() override = default;
 
   QString Text;

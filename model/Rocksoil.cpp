@@ -1,5 +1,7 @@
 #include "Rocksoil.h"
 
+#include <utility>
+
 #include "ZrMessage.h"
 
 TRockClassEntry::TRockClassEntry()
@@ -42,8 +44,8 @@ TRockClassList* TRockSoil::GetRockClassList(int index) {
 }
 
 void TRockSoil::AddRockClassList(const TRockClassList& list) {
-  const TRockClassList copy(list);
-  FRockClassLists.push_back(copy);
+  TRockClassList copy(list);  // the list may live in this layer and move on growth
+  FRockClassLists.push_back(std::move(copy));
 }
 
 const TRockClassList* TRockSoil::GetRockClassList(int index) const {

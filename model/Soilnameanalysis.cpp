@@ -1,5 +1,7 @@
 #include "Soilnameanalysis.h"
 
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 namespace {
@@ -34,6 +36,25 @@ const char16_t* const kNormalisations[][2] = {
     {u"有機質粘土", u"有粘"}, {u"有機質火山灰土", u"有火"}, {u"火山灰質土", u"火土"},
     {u"火山灰質粘性土", u"火土"},
 };
+
+static_assert(std::size(kNormalisations) <= 32);
+
+// Bit s is set when the text may hold the first character of variant s: the characters are
+// told apart by their low six bits only, so a set bit is a guess that the search settles, and a
+// clear one is sure.
+std::uint32_t VariantStartsHeld(const QString& text)
+{
+    static const auto kByLowBits = [] {
+        std::array<std::uint32_t, 64> table{};
+        for (std::size_t s = 0; s < std::size(kNormalisations); ++s)
+            table[kNormalisations[s][0][0] & 63u] |= 1u << s;
+        return table;
+    }();
+    std::uint32_t held = 0;
+    for (const QChar c : text)
+        held |= kByLowBits[c.unicode() & 63u];
+    return held;
+}
 
 template <std::size_t N>
 bool TakeFromWords(const TSoilWord (&words)[N], std::int32_t& code, QStringList& pieces,
@@ -426,12 +447,17 @@ qsizetype SplitSoilNamePieces(const QString& text, QStringList& admixturePieces,
 
 bool AnalyzeSoilName(QString text, std::int32_t& kind, std::int32_t& code)
 {
-    // Most names hold none of the variants: each is looked for before it is replaced.
-    for (const auto& step : kNormalisations) {
-        const QStringView variant(step[0]);
+    // Most names hold none of the variants: each is looked for before it is replaced, and only
+    // when the name holds its first character (the set is taken again after a replacement).
+    std::uint32_t held = VariantStartsHeld(text);
+    for (std::size_t s = 0; s < std::size(kNormalisations); ++s) {
+        if ((held & (1u << s)) == 0)
+            continue;
+        const QStringView variant(kNormalisations[s][0]);
         if (text.contains(variant)) {
-            const QStringView folded(step[1]);
+            const QStringView folded(kNormalisations[s][1]);
             text.replace(variant.data(), variant.size(), folded.data(), folded.size());
+            held = VariantStartsHeld(text);
         }
     }
 

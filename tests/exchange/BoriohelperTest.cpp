@@ -296,6 +296,46 @@ TEST(BorValueText, GettersGiveWhatTheTextConversionsGive) {
   }
 }
 
+// Plain numbers of every length up to and past the one-pass reading (nine digits on each side
+// of the point), at the rounding digit of each scale and at the top of the stores, give the
+// values and kinds of the first conversions.
+TEST(BorValueText, LongPlainNumbersGiveWhatTheTextConversionsGive) {
+  TZrXmlNode document;
+  TZrXmlNode* parent = document.AddChild(u"p"_s);
+  TZrXmlNode* element = parent->AddChild(u"v"_s);
+  TBorElementReader reader(parent);
+  ASSERT_TRUE(reader.Find(u"v"_s));
+  QStringList texts;
+  for (const QString& digits : {u"0"_s, u"9"_s, u"1"_s, u"4"_s, u"5"_s, u"21"_s}) {
+    for (int wholeLength = 1; wholeLength <= 11; ++wholeLength) {
+      const QString whole = digits.repeated(wholeLength).left(wholeLength);
+      texts << whole;
+      for (int fractionLength = 1; fractionLength <= 11; ++fractionLength) {
+        const QString fraction = digits.repeated(fractionLength).left(fractionLength);
+        texts << whole + u'.' + fraction << whole + u'.' + fraction.left(fractionLength - 1) + u'5'
+              << u"0"_s.repeated(wholeLength) + u'.' + fraction;
+      }
+    }
+  }
+  texts << u"21474836.47"_s << u"21474836.48"_s << u"2147483.6475"_s << u"2147483.6474"_s << u"214.74836475"_s
+        << u"21.474836475"_s << u"12.5x"_s << u"12..5"_s << u"1.2.3"_s << u"12 "_s << u" 12"_s;
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    element->Text = text;
+    const TDepth depth = reader.GetDepth(), refDepth = RefDepth(text);
+    ASSERT_EQ(depth.GetValue(), refDepth.GetValue());
+    ASSERT_EQ(depth.GetKind(), refDepth.GetKind());
+    const TMeter meter = reader.GetMeter(), refMeter = RefScaled(TMeter(), text);
+    ASSERT_EQ(meter.GetValue(), refMeter.GetValue());
+    ASSERT_EQ(meter.GetKind(), refMeter.GetKind());
+    for (const unsigned short places : {1, 2, 3, 4, 8}) {
+      const TFixFloat value = reader.GetFixFloat(places), refValue = RefScaled(TFixFloat(places), text);
+      ASSERT_EQ(value.GetValue(), refValue.GetValue()) << places;
+      ASSERT_EQ(value.GetKind(), refValue.GetKind());
+    }
+  }
+}
+
 TEST(BorOwner, TaggedValuesCarryTheirOriginInOwner) {
   const struct {
     QString Text;

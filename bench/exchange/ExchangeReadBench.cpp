@@ -162,21 +162,15 @@ std::vector<const TSample*> SampleSet(int64_t minBytes) {
   return docs;
 }
 
-double RunRead(benchmark::State& state, const std::vector<const TSample*>& docs) {
-  const double peer = SecondsPerRun([&] {
+void RunRead(benchmark::State& state, const std::vector<const TSample*>& docs) {
+  auto ours = [&] {
+    for (const TSample* s : docs) ZrRead(*s);
+  };
+  for (auto _ : state) ours();
+  state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
+  state.counters["x_peer"] = InterleavedRatio(ours, [&] {
     for (const TSample* s : docs) PeerRead(*s);
   });
-  using Clock = TThreadCpuClock;
-  double ours = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (const TSample* s : docs) ZrRead(*s);
-    ours += std::chrono::duration<double>(Clock::now() - start).count();
-  }
-  const double perRun = state.iterations() ? ours / double(state.iterations()) : 0.0;
-  state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
-  state.counters["x_peer"] = perRun / peer;
-  return perRun;
 }
 
 void BM_ReadSamples(benchmark::State& state) { RunRead(state, SampleSet(0)); }
@@ -184,10 +178,11 @@ void BM_ReadSamples10MB(benchmark::State& state) { RunRead(state, SampleSet(10 <
 
 void BM_ReadScaled(benchmark::State& state) {
   const int copies = int(state.range(0));
-  const double perRun = RunRead(state, {&Scaled(copies)});
+  const TSample& many = Scaled(copies);
+  RunRead(state, {&many});
   if (copies > 1) {
     const TSample& one = Scaled(1);
-    state.counters["x_one_copy"] = perRun / SecondsPerRun([&] { ZrRead(one); });
+    state.counters["x_one_copy"] = InterleavedRatio([&] { ZrRead(many); }, [&] { ZrRead(one); });
   }
 }
 

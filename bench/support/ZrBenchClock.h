@@ -20,19 +20,23 @@ struct TThreadCpuClock {
   }
 };
 
-// CPU seconds per call of `run`, after one warm-up call, timed for at least a quarter of a
-// second.
-template <class F>
-double SecondsPerRun(F&& run) {
+// The ratio of the CPU time of `ours` to that of `theirs`, the two run in turns, after one
+// warm-up call each, for at least half a second together: a change in the machine's load
+// while the bench runs weighs on both sides alike.
+template <class A, class B>
+double InterleavedRatio(A&& ours, B&& theirs) {
   using Clock = TThreadCpuClock;
-  run();
-  int runs = 0;
-  const auto start = Clock::now();
-  double elapsed = 0;
+  ours();
+  theirs();
+  double a = 0, b = 0;
   do {
-    run();
-    ++runs;
-    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-  } while (elapsed < 0.25);
-  return elapsed / runs;
+    const auto t0 = Clock::now();
+    ours();
+    const auto t1 = Clock::now();
+    theirs();
+    const auto t2 = Clock::now();
+    a += std::chrono::duration<double>(t1 - t0).count();
+    b += std::chrono::duration<double>(t2 - t1).count();
+  } while (a + b < 0.5);
+  return b > 0 ? a / b : 0.0;
 }

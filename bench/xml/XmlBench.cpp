@@ -1,7 +1,8 @@
 // Parse and write throughput of the XML model over the public exchange samples, decoding and
 // encoding included, beside pugixml working on the UTF-8 bytes of the same documents.
-// Each of our benchmarks reports "x_pugixml": its time per run divided by pugixml's for the same
-// documents (1.0 = as fast, 4.0 = four times slower), both in the thread's CPU time.
+// Each of our benchmarks reports "x_pugixml": its time divided by pugixml's for the same
+// documents (1.0 = as fast, 4.0 = four times slower), both in the thread's CPU time, the two
+// run in turns after the timed loop.
 // ParseDecoded times our parse of the already decoded text alone. The Scaled benchmarks parse the largest
 // sample and a document made of ten copies of its body, to show the cost grows linearly; the
 // parse of ten copies also reports "x_one_copy", its time divided by one copy's in the same run.
@@ -139,10 +140,6 @@ size_t PugiWrite(const pugi::xml_document& doc) {
 }
 
 
-double PerIteration(const benchmark::State& state, double totalSeconds) {
-  return state.iterations() ? totalSeconds / double(state.iterations()) : 0.0;
-}
-
 int64_t TotalBytes(const std::vector<const TSample*>& docs) {
   int64_t n = 0;
   for (const TSample* s : docs) n += s->Bytes.size();
@@ -157,27 +154,25 @@ std::vector<const TSample*> AllSamples() {
 
 // ---- benchmarks ------------------------------------------------------------------------------
 
-double RunParse(benchmark::State& state, const std::vector<const TSample*>& docs) {
-  const double pugi = SecondsPerRun([&] {
-    for (const TSample* s : docs) {
-      pugi::xml_document d;
-      PugiParse(*s, d);
-    }
-  });
-  using Clock = TThreadCpuClock;
-  double ours = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    for (const TSample* s : docs) {
-      TZrXmlNode doc;
-      ZrParse(*s, doc);
-      benchmark::DoNotOptimize(doc.Children.data());
-    }
-    ours += std::chrono::duration<double>(Clock::now() - start).count();
+void PugiParseAll(const std::vector<const TSample*>& docs) {
+  for (const TSample* s : docs) {
+    pugi::xml_document d;
+    PugiParse(*s, d);
   }
+}
+
+void ZrParseAll(const std::vector<const TSample*>& docs) {
+  for (const TSample* s : docs) {
+    TZrXmlNode doc;
+    ZrParse(*s, doc);
+    benchmark::DoNotOptimize(doc.Children.data());
+  }
+}
+
+void RunParse(benchmark::State& state, const std::vector<const TSample*>& docs) {
+  for (auto _ : state) ZrParseAll(docs);
   state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
-  state.counters["x_pugixml"] = PerIteration(state, ours) / pugi;
-  return PerIteration(state, ours);
+  state.counters["x_pugixml"] = InterleavedRatio([&] { ZrParseAll(docs); }, [&] { PugiParseAll(docs); });
 }
 
 void RunWrite(benchmark::State& state, const std::vector<const TSample*>& docs) {
@@ -187,19 +182,17 @@ void RunWrite(benchmark::State& state, const std::vector<const TSample*>& docs) 
     ZrParse(*docs[i], ours[i]);
     PugiParse(*docs[i], theirs[i]);
   }
-  const double pugi = SecondsPerRun([&] {
-    for (const auto& d : theirs) benchmark::DoNotOptimize(PugiWrite(d));
-  });
-  using Clock = TThreadCpuClock;
-  double seconds = 0;
   int64_t written = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  for (auto _ : state)
     for (auto& d : ours) written += int64_t(ZrWrite(d));
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-  }
   state.SetBytesProcessed(written);
-  state.counters["x_pugixml"] = PerIteration(state, seconds) / pugi;
+  state.counters["x_pugixml"] = InterleavedRatio(
+      [&] {
+        for (auto& d : ours) benchmark::DoNotOptimize(ZrWrite(d));
+      },
+      [&] {
+        for (const auto& d : theirs) benchmark::DoNotOptimize(PugiWrite(d));
+      });
 }
 
 void BM_ParseSamples(benchmark::State& state) { RunParse(state, AllSamples()); }
@@ -212,25 +205,16 @@ void BM_ParseDecodedSamples(benchmark::State& state) {
     texts.emplace_back();
     if (!ZrDecodeText(s->Bytes, s->Encoding, texts.back()).Ok) Die("cannot decode", s->Name);
   }
-  const double pugi = SecondsPerRun([&] {
-    for (const TSample* s : docs) {
-      pugi::xml_document d;
-      PugiParse(*s, d);
-    }
-  });
-  using Clock = TThreadCpuClock;
-  double ours = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  auto parseTexts = [&] {
     for (size_t i = 0; i < docs.size(); ++i) {
       TZrXmlNode doc;
       if (!doc.LoadFromText(texts[i], docs[i]->Code)) Die("parse failed", docs[i]->Name);
       benchmark::DoNotOptimize(doc.Children.data());
     }
-    ours += std::chrono::duration<double>(Clock::now() - start).count();
-  }
+  };
+  for (auto _ : state) parseTexts();
   state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
-  state.counters["x_pugixml"] = PerIteration(state, ours) / pugi;
+  state.counters["x_pugixml"] = InterleavedRatio(parseTexts, [&] { PugiParseAll(docs); });
 }
 void BM_WriteSamples(benchmark::State& state) { RunWrite(state, AllSamples()); }
 
@@ -258,13 +242,10 @@ void BM_PugixmlWriteSamples(benchmark::State& state) {
 // The largest sample (1) and ten copies of its body (10): bytes per second should stay level.
 void BM_ParseScaled(benchmark::State& state) {
   const TSample& s = Scaled(int(state.range(0)));
-  const double perRun = RunParse(state, {&s});
+  RunParse(state, {&s});
   if (state.range(0) > 1) {
     const TSample& one = Scaled(1);
-    state.counters["x_one_copy"] = perRun / SecondsPerRun([&] {
-      TZrXmlNode doc;
-      ZrParse(one, doc);
-    });
+    state.counters["x_one_copy"] = InterleavedRatio([&] { ZrParseAll({&s}); }, [&] { ZrParseAll({&one}); });
   }
   state.SetComplexityN(state.range(0));
 }

@@ -969,7 +969,7 @@ class TZrXmlWriter {
       FOut.append(node->Attribute.Text);
     }
     if (!node->Children.empty()) {
-      FOut.append(u'>');
+      CloseStartTag(node);
       FOut.append(kCrLf);
       if (!node->Text.isEmpty()) {
         FOut.append(indent);
@@ -986,7 +986,7 @@ class TZrXmlWriter {
     } else if (FShortEmpty && node->Text.isEmpty()) {
       FOut.append(u" />");
     } else {
-      FOut.append(u'>');
+      CloseStartTag(node);
       AppendEscaped(FOut, node->Text);
       FOut.append(u"</");
       FOut.append(node->Name);
@@ -994,6 +994,13 @@ class TZrXmlWriter {
     }
     FOut.append(kCrLf);
     return false;
+  }
+
+  // The > of a start tag that an end tag follows. A name ending in '/' with no attributes takes
+  // a blank before it: "<a/>" would read back as an empty element "a".
+  void CloseStartTag(const TZrXmlNode* node) {
+    if (node->Attribute.Text.isEmpty() && node->Name.endsWith(u'/')) FOut.append(u' ');
+    FOut.append(u'>');
   }
 
   TZrTextSink& FOut;

@@ -214,6 +214,24 @@ TEST(XmlParser, DeclarationWithoutQuestionMarkKeepsItsTextAndWritesBackReadably)
 
 // Reduced from a fuzzer find: a quote right after the < was taken into the element's name, and
 // the written end tag </"> opened a quoted part that never closed.
+// "<a/ >" opens an element named "a/": written back, with children or a text and in either
+// form of empty elements, it must not become the empty element "<a/>".
+TEST(XmlParser, NameEndingInASlashReadsBackFromTheWrittenDocument) {
+  const QString text = u"<r><a/ ><b/></a/><c/ >x</c/><d/ ></d/><e/ f=\"1\"></e/></r>"_qs;
+  TZrXmlNode doc;
+  ASSERT_TRUE(doc.LoadFromText(text, 1));
+  EXPECT_EQ(doc.Children.front()->Children.front()->Name, u"a/"_qs);
+  for (const bool shortEmpty : {true, false}) {
+    QString written;
+    ASSERT_TRUE(doc.SaveToText(written, u"  "_qs, shortEmpty));
+    TZrXmlNode again;
+    ClearErrors();
+    EXPECT_TRUE(again.LoadFromText(written, 1)) << written.toStdString();
+    EXPECT_EQ(DumpTree(again), DumpTree(doc)) << written.toStdString();
+    ClearErrors();
+  }
+}
+
 TEST(XmlParser, QuoteEndsANameSoTheWrittenDocumentReadsBack) {
   const QString text = QStringLiteral("<\"\t\"><>");
   TZrXmlNode doc;

@@ -996,10 +996,12 @@ class TZrXmlWriter {
     return false;
   }
 
-  // The > of a start tag that an end tag follows. A name ending in '/' with no attributes takes
-  // a blank before it: "<a/>" would read back as an empty element "a".
+  // The > of a start tag that an end tag follows. When the tag would end in "/>" (a name ending
+  // in '/' without attributes, or attributes ending in '/'), a blank goes before it: "<a/>" and
+  // "<a b/>" read back as empty elements.
   void CloseStartTag(const TZrXmlNode* node) {
-    if (node->Attribute.Text.isEmpty() && node->Name.endsWith(u'/')) FOut.append(u' ');
+    const QString& last = node->Attribute.Text.isEmpty() ? node->Name : node->Attribute.Text;
+    if (last.endsWith(u'/')) FOut.append(u' ');
     FOut.append(u'>');
   }
 

@@ -214,10 +214,12 @@ TEST(XmlParser, DeclarationWithoutQuestionMarkKeepsItsTextAndWritesBackReadably)
 
 // Reduced from a fuzzer find: a quote right after the < was taken into the element's name, and
 // the written end tag </"> opened a quoted part that never closed.
-// "<a/ >" opens an element named "a/": written back, with children or a text and in either
-// form of empty elements, it must not become the empty element "<a/>".
-TEST(XmlParser, NameEndingInASlashReadsBackFromTheWrittenDocument) {
-  const QString text = u"<r><a/ ><b/></a/><c/ >x</c/><d/ ></d/><e/ f=\"1\"></e/></r>"_qs;
+// "<a/ >" opens an element named "a/", "<g h/ >" one with the attributes "h/": written back,
+// with children or a text and in either form of empty elements, they must not become the empty
+// elements "<a/>" and "<g h/>".
+TEST(XmlParser, TagEndingInASlashReadsBackFromTheWrittenDocument) {
+  const QString text =
+      u"<r><a/ ><b/></a/><c/ >x</c/><d/ ></d/><e/ f=\"1\"></e/><g h/ >y</g><i j=\"/\"\0/\0></i></r>"_qs;
   TZrXmlNode doc;
   ASSERT_TRUE(doc.LoadFromText(text, 1));
   EXPECT_EQ(doc.Children.front()->Children.front()->Name, u"a/"_qs);

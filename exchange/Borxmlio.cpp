@@ -162,10 +162,11 @@ qsizetype LinesInFormUpTo(const QString& text) {
   return n;
 }
 
-QString EndLinesWithCrLf(const QString& text) {
+// `inFormUpTo`: LinesInFormUpTo(text), when the caller has it already.
+QString EndLinesWithCrLf(const QString& text, qsizetype inFormUpTo) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
   const qsizetype n = text.size();
-  qsizetype i = LinesInFormUpTo(text);
+  qsizetype i = inFormUpTo;
   if (i == n && (n == 0 || s[n - 1] == u'\n')) return text;
   if (i == n) {  // in form but for the break after the last line
     QString out;
@@ -237,7 +238,7 @@ bool EncodeText(const QString& text, std::int32_t encoding, QByteArray& bytes) {
 bool WriteBorXmlText(QString& text, TZrXmlNode& document, bool shortEmptyElements) {
   QString written;
   if (!document.SaveToText(written, u"  "_s, shortEmptyElements)) return Fail(u"データのXML化に失敗しました"_s);
-  text = EndLinesWithCrLf(written);
+  text = EndLinesWithCrLf(written, LinesInFormUpTo(written));
   return true;
 }
 
@@ -571,7 +572,7 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   if (!DecodeXmlText(stream, text, encoding)) return false;
   // Lines in form but for the break after the last one parse alike without it (character data
   // after the last tag is dropped), so such a text is not copied to add it.
-  if (LinesInFormUpTo(text) < text.size()) text = EndLinesWithCrLf(text);
+  if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
   if (!document.LoadFromText(text, encoding)) {
     // A document over the parser's bounds says so rather than that it does not parse.
     const int last = GetErrorCount() - 1;

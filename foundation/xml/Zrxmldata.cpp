@@ -483,11 +483,7 @@ class TZrXmlReader {
   bool IsEndTagOf(const QString& name, qsizetype lt) const {
     const qsizetype n = name.size();
     if (lt + 2 + n >= FLength || FChars[lt + 2 + n] != u'>') return false;
-    const char16_t* a = reinterpret_cast<const char16_t*>(name.constData());
-    const char16_t* b = FChars + lt + 2;
-    for (qsizetype i = 0; i < n; ++i)
-      if (a[i] != b[i]) return false;
-    return true;
+    return SameText(name, QStringView(FChars + lt + 2, n));
   }
 
   // The children of the open elements wait in FPending until their parent closes, and then move

@@ -331,15 +331,30 @@ const QString kErrEndTagMismatch = u"終了タグが一致しません("_qs;
 const QString kErrBadNesting = u"XMLのネスト構造が異常です"_qs;
 const QString kErrStrayGreater = u"予期しない位置に>が存在します"_qs;
 
-// Names and values are short: a plain loop beats a call.
+// Names and values are short: inline word compares beat a call. Four code units a step, the last
+// step taking the last four units again in part; shorter texts in two or one steps.
+inline std::uint64_t LoadWord(const char16_t* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+inline std::uint32_t LoadHalfWord(const char16_t* p) {
+  std::uint32_t word;
+  std::memcpy(&word, p, 4);
+  return word;
+}
 inline bool SameText(const QString& known, QStringView text) {
   const qsizetype n = text.size();
   if (known.size() != n) return false;
   const char16_t* a = reinterpret_cast<const char16_t*>(known.constData());
   const char16_t* b = text.utf16();
-  for (qsizetype i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  if (n >= 4) {
+    for (qsizetype i = 0; i + 4 < n; i += 4)
+      if (LoadWord(a + i) != LoadWord(b + i)) return false;
+    return LoadWord(a + n - 4) == LoadWord(b + n - 4);
+  }
+  if (n >= 2) return LoadHalfWord(a) == LoadHalfWord(b) && LoadHalfWord(a + n - 2) == LoadHalfWord(b + n - 2);
+  return n == 0 || a[0] == b[0];
 }
 
 class TZrXmlReader {
@@ -520,8 +535,13 @@ class TZrXmlReader {
     bool collapse = false;
     bool hasAmp = false;
     for (qsizetype i = 0; i < n; ++i) {
-      if (p[i] == u'&') hasAmp = true;
-      if (i > 0 && IsBlankOrTab(p[i]) && IsBlankOrTab(p[i - 1])) collapse = true;
+      const char16_t c = p[i];
+      if (c > u'&') continue;  // (above every unit looked for: most of them)
+      if (c == u'&') {
+        hasAmp = true;
+      } else if (i > 0 && IsBlankOrTab(c) && IsBlankOrTab(p[i - 1])) {
+        collapse = true;
+      }
     }
     QString collapsed;
     QStringView data = chunk;
@@ -693,9 +713,18 @@ class TZrXmlReader {
       h = (h ^ word) * 0xFF51AFD7ED558CCDull;
       h ^= h >> 29;
     }
-    if (i < bytes) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, p + i, bytes - i);
+    if (i < bytes) {  // one to three units left
+      std::uint64_t word;
+      if (bytes >= 8) {
+        std::memcpy(&word, p + bytes - 8, 8);  // the last eight bytes, again in part
+      } else {
+        word = 0;
+        for (size_t k = i; k < bytes; k += 2) {
+          std::uint16_t unit;
+          std::memcpy(&unit, p + k, 2);
+          word |= std::uint64_t(unit) << (8 * (k - i));
+        }
+      }
       h = (h ^ word) * 0xFF51AFD7ED558CCDull;
     }
     h ^= h >> 32;
@@ -1120,7 +1149,9 @@ void TZrXmlAttribute::GetItems(QStringList& list) const {
 
 // ---- TZrXmlNode: construction, copying, teardown ---------------------------------------------
 
-TZrXmlNode::~TZrXmlNode() { ReleaseNodes(std::move(Children)); }
+TZrXmlNode::~TZrXmlNode() {
+  if (!Children.empty()) ReleaseNodes(std::move(Children));
+}
 
 TZrXmlNode& TZrXmlNode::operator=(const TZrXmlNode& other) {
   if (this == &other) return *this;
@@ -1334,10 +1365,15 @@ bool TZrXmlNode::LoadFromText(const QString& text, std::int32_t encoding) {
     AddError(ZrXmlInputTooLargeMessage(), QString(), QString());
     return false;
   }
-  const qsizetype nodes = MostNodesIn(source);
-  if (nodes > ZrXmlMaxNodes) {
-    AddError(ZrXmlTooManyNodesMessage(), QString(), QString());
-    return false;
+  // A text of no more units than the node bound cannot pass it: its blocks are sized from a guess
+  // (real files have one node in about every 30 units), and only a longer text is counted.
+  qsizetype nodes = source.size() / 16 + 16;
+  if (source.size() > ZrXmlMaxNodes) {
+    nodes = MostNodesIn(source);
+    if (nodes > ZrXmlMaxNodes) {
+      AddError(ZrXmlTooManyNodesMessage(), QString(), QString());
+      return false;
+    }
   }
   try {
     TZrXmlReader(*this, source, nodes).Run();

@@ -331,8 +331,8 @@ const QString kErrEndTagMismatch = u"終了タグが一致しません("_qs;
 const QString kErrBadNesting = u"XMLのネスト構造が異常です"_qs;
 const QString kErrStrayGreater = u"予期しない位置に>が存在します"_qs;
 
-// Names and values are short: inline word compares beat a call. Four code units a step, the last
-// step taking the last four units again in part; shorter texts in two or one steps.
+// Names and values are short: inline compares beat a call. Eight or four code units a step, the
+// last step taking the last units again in part; shorter texts in two or one steps.
 inline std::uint64_t LoadWord(const char16_t* p) {
   std::uint64_t word;
   std::memcpy(&word, p, 8);
@@ -348,6 +348,18 @@ inline bool SameText(const QString& known, QStringView text) {
   if (known.size() != n) return false;
   const char16_t* a = reinterpret_cast<const char16_t*>(known.constData());
   const char16_t* b = text.utf16();
+#if defined(__SSE2__)
+  if (n >= 8) {  // eight units a step
+    const auto same8 = [](const char16_t* x, const char16_t* y) {
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+      return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
+    };
+    for (qsizetype i = 0; i + 8 < n; i += 8)
+      if (!same8(a + i, b + i)) return false;
+    return same8(a + n - 8, b + n - 8);
+  }
+#endif
   if (n >= 4) {
     for (qsizetype i = 0; i + 4 < n; i += 4)
       if (LoadWord(a + i) != LoadWord(b + i)) return false;

@@ -10,6 +10,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// The three-byte UTF-8 path uses SSSE3 byte shuffles, which the x86-64 baseline lacks: it is
+// compiled for SSSE3 on its own and chosen at run time.
+#if defined(__x86_64__) || defined(__i386__)
+#define ZR_UTF8_SSSE3 1
+#include <tmmintrin.h>
+#endif
 
 namespace {
 
@@ -165,9 +171,46 @@ TZrCodecResult EncodeCp932(const QString& text, QByteArray& bytes, bool strict) 
   return r;
 }
 
-// Well-formed UTF-8 (as ZrIsValidUtf8 has it) to UTF-16 in one pass, runs of ASCII eight bytes
-// at a time. False at the first ill-formed sequence, leaving the text undefined.
-bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
+#if defined(ZR_UTF8_SSSE3)
+// Decodes the run of three-byte characters that starts the 16 bytes at p: at most five, within
+// bytes 0 to 14. Each must be a lead byte E0-EF with two continuation bytes and give neither an
+// overlong form (below U+0800) nor a surrogate. Eight units are written at out (those past the
+// run are scratch); returns the number of characters, 0 to 5, or -1 when one of them is an
+// overlong form or a surrogate (the text is then ill-formed).
+__attribute__((target("ssse3"))) inline int DecodeThreeByteBlock(const unsigned char* p, char16_t* out) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Which bytes have the shape of lead, continuation, continuation, ... (byte 15 always fits).
+  const __m128i shape = _mm_setr_epi8(char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
+                                      char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
+                                      char(0xF0), char(0xC0), char(0xC0), 0);
+  const __m128i want = _mm_setr_epi8(char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
+                                     char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
+                                     char(0xE0), char(0x80), char(0x80), 0);
+  const unsigned fits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, shape), want)));
+  const int shaped = __builtin_ctz(~fits | 0x8000u) / 3;
+  if (shaped == 0) return 0;
+  // Lane j of `leads` holds the lead byte of character j, of `tails` its two continuation bytes
+  // (the first in the high byte); lanes 5 to 7 are zero.
+  const __m128i leads = _mm_shuffle_epi8(bytes, _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, 12, -1, -1, -1, -1, -1, -1, -1));
+  const __m128i tails = _mm_shuffle_epi8(bytes, _mm_setr_epi8(2, 1, 5, 4, 8, 7, 11, 10, 14, 13, -1, -1, -1, -1, -1, -1));
+  const __m128i units = _mm_or_si128(_mm_slli_epi16(leads, 12),
+                                     _mm_or_si128(_mm_and_si128(tails, _mm_set1_epi16(0x003F)),
+                                                  _mm_and_si128(_mm_srli_epi16(tails, 2), _mm_set1_epi16(0x0FC0))));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
+  // Overlong forms have the top five bits 00000, surrogates 11011.
+  const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xF800)));
+  const __m128i bad = _mm_or_si128(_mm_cmpeq_epi16(top, _mm_setzero_si128()), _mm_cmpeq_epi16(top, _mm_set1_epi16(short(0xD800))));
+  const unsigned badLanes = static_cast<unsigned>(_mm_movemask_epi8(bad));
+  if ((badLanes & ((1u << (2 * shaped)) - 1)) != 0) return -1;
+  return shaped;
+}
+#endif
+
+// Well-formed UTF-8 (as ZrIsValidUtf8 has it) to UTF-16 in one pass, runs of ASCII sixteen bytes
+// at a time, with `Block` runs of three-byte characters five at a time. False at the first
+// ill-formed sequence, leaving the text undefined.
+template <bool Block>
+__attribute__((always_inline)) inline bool DecodeWellFormedUtf8With(const QByteArray& bytes, QString& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype n = bytes.size();
   text.resize(n);
@@ -183,6 +226,33 @@ bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
     if ((c & 0xF0) == 0xE0 && i + 2 < n) {  // three bytes: kana and kanji, mostly in runs
       bool more = true;
       do {
+#if defined(ZR_UTF8_SSSE3)
+        if constexpr (Block) {
+          // Sixteen bytes to read and eight units to write (used <= i, room for n units).
+          if (i + 16 <= n) {
+            const int k = DecodeThreeByteBlock(p + i, out + used);
+            if (k < 0) return false;
+            if (k > 0) {
+              // One branch per count rather than i += 3 * k: the predicted branch lets the next
+              // load start before the count is known (the runs' lengths follow the tags').
+              switch (k) {
+#define ZR_THREE_BYTE_STEP(K) \
+  case K:                     \
+    asm("" : "+r"(i), "+r"(used)); /* keeps the cases apart */ \
+    i += 3 * K;               \
+    used += K;                \
+    break;
+                ZR_THREE_BYTE_STEP(1) ZR_THREE_BYTE_STEP(2) ZR_THREE_BYTE_STEP(3) ZR_THREE_BYTE_STEP(4)
+                ZR_THREE_BYTE_STEP(5)
+#undef ZR_THREE_BYTE_STEP
+              }
+              if (k < 5) break;  // the next bytes are no good three-byte character: read them below
+              more = i + 2 < n && (p[i] & 0xF0) == 0xE0;
+              continue;
+            }
+          }
+        }
+#endif
         const unsigned c0 = p[i], c1 = p[i + 1], c2 = p[i + 2];
         if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
         const char16_t cp = char16_t((c0 & 0x0F) << 12 | (c1 & 0x3F) << 6 | (c2 & 0x3F));
@@ -216,6 +286,25 @@ bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
   }
   text.resize(used);
   return true;
+}
+
+#if defined(ZR_UTF8_SSSE3)
+__attribute__((target("ssse3"))) bool DecodeWellFormedUtf8Ssse3(const QByteArray& bytes, QString& text) {
+  return DecodeWellFormedUtf8With<true>(bytes, text);
+}
+
+bool CpuHasSsse3() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("ssse3");
+}
+#endif
+
+bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
+#if defined(ZR_UTF8_SSSE3)
+  static const bool ssse3 = CpuHasSsse3();
+  if (ssse3) return DecodeWellFormedUtf8Ssse3(bytes, text);
+#endif
+  return DecodeWellFormedUtf8With<false>(bytes, text);
 }
 
 // True when the text holds a surrogate that is not part of a pair.

@@ -214,3 +214,103 @@ TEST(Cp932Codec, EverySampleDecodesAndEncodesAsIconv) {
     ASSERT_TRUE(EncodesAlike(sjis ? sjisEnc : utf8Enc, text, encoding));
   }
 }
+
+// Runs of three-byte characters as the sixteen-byte blocks of the UTF-8 decoder see them: of
+// each length around the five a block takes, ending in every kind of next character, at every
+// offset of inputs just shorter and longer than a block.
+TEST(Cp932Codec, Utf8ThreeByteRunsDecodeAsIconvAtEveryEdge) {
+  TDecodeReference dec("UTF-8");
+  const QByteArray kana("\xE3\x81\x82"), kanji("\xE6\xBC\xA2"), largest("\xEF\xBF\xBF"), smallest("\xE0\xA0\x80");
+  const QByteArray pad("0123456789abcdef");
+  const QByteArray nexts[] = {
+      "ab",
+      "\xC3\xA9",          // two bytes
+      "\xF0\x9F\x98\x80",  // four bytes
+      "\xE0\x80\x80",      // overlong forms
+      "\xE0\x9F\xBF",
+      "\xED\xA0\x80",      // surrogates
+      "\xED\xBF\xBF",
+      "\xEF\xBF\xBF",      // the largest
+      "\xEE\x80\x80",      // just past the surrogates
+      "\xED\x9F\xBF",      // just before them
+      "\x80",              // a stray continuation byte
+      "\xFF",
+  };
+  for (const QByteArray& prefix : {QByteArray(), QByteArray("x"), QByteArray("<tag>")}) {
+    for (int run = 1; run <= 7; ++run) {
+      QByteArray chars = prefix;
+      for (int k = 0; k < run; ++k) chars += (k % 4 == 0 ? kana : k % 4 == 1 ? kanji : k % 4 == 2 ? largest : smallest);
+      for (const QByteArray& next : nexts) {
+        ASSERT_TRUE(DecodesAlike(dec, chars + next, TZrTextEncoding::Utf8));
+        ASSERT_TRUE(DecodesAlike(dec, chars + next + pad, TZrTextEncoding::Utf8));
+        ASSERT_TRUE(DecodesAlike(dec, chars + next + kanji + pad, TZrTextEncoding::Utf8));
+      }
+      // Cut off at the very end, with and without a block's worth before it.
+      ASSERT_TRUE(DecodesAlike(dec, chars + kana.left(1), TZrTextEncoding::Utf8));
+      ASSERT_TRUE(DecodesAlike(dec, chars + kana.left(2), TZrTextEncoding::Utf8));
+      ASSERT_TRUE(DecodesAlike(dec, pad + chars + kana.left(2), TZrTextEncoding::Utf8));
+    }
+  }
+  // A bad byte at each position of a block of five characters.
+  QByteArray five;
+  for (int k = 0; k < 5; ++k) five += k % 2 ? kanji : kana;
+  for (int at = 0; at < 15; ++at) {
+    for (const char bad : {'A', char(0x80), char(0xC0), char(0xE3), char(0xFF)}) {
+      QByteArray bytes = five + pad;
+      bytes[at] = bad;
+      ASSERT_TRUE(DecodesAlike(dec, bytes, TZrTextEncoding::Utf8));
+      ASSERT_TRUE(DecodesAlike(dec, pad.left(at % 4) + bytes, TZrTextEncoding::Utf8));
+    }
+  }
+  // Inputs of 14 to 18 bytes: a run of three-byte characters at every offset, the rest ASCII,
+  // and the same ending in a truncated character.
+  for (int length = 14; length <= 18; ++length) {
+    for (int start = 0; start < length; ++start) {
+      QByteArray bytes = pad.left(start);
+      while (bytes.size() + 3 <= length) bytes += kanji;
+      const QByteArray filled = bytes + pad.left(length - bytes.size());
+      ASSERT_EQ(filled.size(), length);
+      ASSERT_TRUE(DecodesAlike(dec, filled, TZrTextEncoding::Utf8));
+      if (bytes.size() < length) {
+        ASSERT_TRUE(DecodesAlike(dec, bytes + kanji.left(length - bytes.size()), TZrTextEncoding::Utf8));
+      }
+    }
+  }
+}
+
+TEST(Cp932Codec, RandomMixedUtf8DecodesAsIconv) {
+  TDecodeReference dec("UTF-8");
+  std::mt19937 random(72);
+  std::uniform_int_distribution<int> pick(0, 99), length(1, 30), byte(0, 255);
+  // Mostly well-formed text in the proportions of the exchange files, with a few faults.
+  const auto piece = [&](QByteArray& bytes) {
+    const int kind = pick(random);
+    const auto cont = [&] { return char(0x80 + byte(random) % 0x40); };
+    if (kind < 40) {
+      bytes += char(0x20 + byte(random) % 0x5F);
+    } else if (kind < 85) {
+      bytes += char(0xE1 + byte(random) % 12);  // E1-EC: no overlong form, no surrogate
+      bytes += cont();
+      bytes += cont();
+    } else if (kind < 89) {
+      bytes += char(0xE0 + byte(random) % 16);  // any lead: overlong forms and surrogates too
+      bytes += cont();
+      bytes += cont();
+    } else if (kind < 92) {
+      bytes += char(0xC2 + byte(random) % 30);
+      bytes += cont();
+    } else if (kind < 95) {
+      bytes += char(0xF0 + byte(random) % 5);
+      bytes += cont();
+      bytes += cont();
+      bytes += cont();
+    } else {
+      bytes += char(byte(random));  // any byte: stray continuations, cut characters, ...
+    }
+  };
+  for (int round = 0; round < 5000; ++round) {
+    QByteArray bytes;
+    for (int k = length(random); k > 0; --k) piece(bytes);
+    ASSERT_TRUE(DecodesAlike(dec, bytes, TZrTextEncoding::Utf8));
+  }
+}

@@ -29,7 +29,7 @@ void TZrDrawMetafile::BeginDraw() {
     if (!FPainter) {
       FWork->Clear();
       FWork->SetSize(w, h);
-      FPainter = std::make_unique<QPainter>(&FWork->Picture());
+      FPainter = std::make_unique<QPainter>(FWork->Device());
     }
   } else {
     FResultInUse = true;
@@ -38,7 +38,7 @@ void TZrDrawMetafile::BeginDraw() {
     const int vw = a > 0 ? static_cast<int>(dev.HorzRes * w / a) : w;
     const int vh = b > 0 ? static_cast<int>(dev.VertRes * h / b) : h;
     FResult->SetSize(vw, vh);
-    if (!FPainter) FPainter = std::make_unique<QPainter>(&FResult->Picture());
+    if (!FPainter) FPainter = std::make_unique<QPainter>(FResult->Device());
     // One logical unit is 0.01 mm on the reference device.
     FPainter->setWindow(0, 0, std::max(1, w), std::max(1, h));
     FPainter->setViewport(0, 0, std::max(1, vw), std::max(1, vh));
@@ -65,7 +65,7 @@ void TZrDrawMetafile::EndDraw() {
     FResult->SetSize(vw, vh);
     // The work page stretched onto the reference frame: the result replays the work
     // recording over its own frame, which draws the same as recording it again scaled.
-    FResult->AdoptPicture(FWork->Picture(), FWork->Size());
+    FResult->AdoptRecording(FWork->Recording(), FWork->Size());
   }
 }
 

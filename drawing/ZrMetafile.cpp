@@ -5,8 +5,40 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+TZrMetafile::TZrMetafile(const TZrMetafile& other)
+    : FAdopted(other.Recording()),
+      FFrame(other.FFrame),
+      FContent(other.FContent),
+      FMMWidth(other.FMMWidth),
+      FMMHeight(other.FMMHeight) {}
+
+TZrMetafile& TZrMetafile::operator=(const TZrMetafile& other) {
+  if (this == &other) return *this;
+  FAdopted = other.Recording();
+  if (FDevice) FDevice->Clear();
+  FFrame = other.FFrame;
+  FContent = other.FContent;
+  FMMWidth = other.FMMWidth;
+  FMMHeight = other.FMMHeight;
+  return *this;
+}
+
+TZrMetafile::~TZrMetafile() = default;
+
+QPaintDevice* TZrMetafile::Device() {
+  FAdopted.reset();
+  if (!FDevice) FDevice = std::make_unique<TZrPageRecorder>();
+  return FDevice.get();
+}
+
+std::shared_ptr<const TZrPageRecording> TZrMetafile::Recording() const {
+  if (FAdopted) return FAdopted;
+  return FDevice ? FDevice->Recording() : nullptr;
+}
+
 void TZrMetafile::Clear() {
-  FPicture = QPicture();
+  FAdopted.reset();
+  if (FDevice) FDevice->Clear();
   FFrame = QSize();
   FContent = QSize();
   FMMWidth = 0;
@@ -15,18 +47,21 @@ void TZrMetafile::Clear() {
 
 void TZrMetafile::Play(QPainter* painter, const QRectF& target) const {
   const QSize frame = FContent.isValid() ? FContent : FFrame;
-  if (!painter || FPicture.isNull() || frame.width() <= 0 || frame.height() <= 0) return;
+  const std::shared_ptr<const TZrPageRecording> recording = Recording();
+  if (!painter || !recording || frame.width() <= 0 || frame.height() <= 0) return;
   painter->save();
   painter->translate(target.topLeft());
   painter->scale(target.width() / frame.width(), target.height() / frame.height());
-  // A picture replays scaled by the device's resolution over its own; undo that, so that the
+  // A recording replays scaled by the device's resolution over its own; undo that, so that the
   // page fills the target on every device.
   if (QPaintDevice* device = painter->device()) {
     if (device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
-      painter->scale(static_cast<double>(FPicture.logicalDpiX()) / device->logicalDpiX(),
-                     static_cast<double>(FPicture.logicalDpiY()) / device->logicalDpiY());
+      painter->scale(static_cast<double>(ZrRecordingDpiX()) / device->logicalDpiX(),
+                     static_cast<double>(ZrRecordingDpiY()) / device->logicalDpiY());
   }
-  painter->drawPicture(QPointF(0, 0), FPicture);
+  painter->save();
+  recording->Play(painter);
+  painter->restore();
   painter->restore();
 }
 

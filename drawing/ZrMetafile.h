@@ -1,28 +1,38 @@
 #pragma once
 // A recorded vector page with its true paper size: the metafile the viewer shows and replays at
-// its zoom, and exports or copies as SVG.
+// its zoom, and exports or copies as SVG. A copy shares the finished recording.
+
+#include "ZrPageRecorder.h"
 
 #include <QByteArray>
-#include <QPicture>
 #include <QRectF>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 class QPainter;
 
 class TZrMetafile {
  public:
+  TZrMetafile() = default;
+  TZrMetafile(const TZrMetafile& other);
+  TZrMetafile& operator=(const TZrMetafile& other);
+  ~TZrMetafile();
+
   // Forgets the recording and the sizes.
   void Clear();
-  QPicture& Picture() { return FPicture; }
-  const QPicture& Picture() const { return FPicture; }
+  // The device to paint the page on; the recording is there when the painter has ended.
+  QPaintDevice* Device();
+  // The finished recording (none before the first painter ended on the device).
+  std::shared_ptr<const TZrPageRecording> Recording() const;
   // The logical frame of the recording (reference pixels, or paper units for a work page).
   void SetSize(int width, int height) { FFrame = QSize(width, height); }
   QSize Size() const { return FFrame; }
   // Takes over another page's recording, whose own logical frame is `content`: it replays as
   // if it had been stretched onto this page's frame, without recording it a second time.
-  void AdoptPicture(const QPicture& picture, const QSize& content) {
-    FPicture = picture;
+  void AdoptRecording(std::shared_ptr<const TZrPageRecording> recording, const QSize& content) {
+    FAdopted = std::move(recording);
     FContent = content;
   }
   // True size in 0.01 mm.
@@ -30,7 +40,7 @@ class TZrMetafile {
   int MMHeight() const { return FMMHeight; }
   void SetMMWidth(int width) { FMMWidth = width; }
   void SetMMHeight(int height) { FMMHeight = height; }
-  bool IsEmpty() const { return FPicture.isNull(); }
+  bool IsEmpty() const { return !Recording(); }
 
   // Replays the page stretched into the target rectangle of the painter.
   void Play(QPainter* painter, const QRectF& target) const;
@@ -40,7 +50,8 @@ class TZrMetafile {
   bool SaveToSvg(const QString& fileName) const;
 
  private:
-  QPicture FPicture;
+  std::unique_ptr<TZrPageRecorder> FDevice;
+  std::shared_ptr<const TZrPageRecording> FAdopted;  // taken over or copied; else the device's
   QSize FFrame;
   QSize FContent;  // the recording's own frame when adopted; else the recording fills FFrame
   int FMMWidth = 0;

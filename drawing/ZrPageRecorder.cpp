@@ -1,0 +1,307 @@
+#include "ZrPageRecorder.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QRegion>
+#include <QScreen>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <variant>
+
+namespace {
+
+// The stream version of the recordings the page was kept in before: values that pass through
+// it come back as the replay has always seen them.
+constexpr int kStoredVersion = QDataStream::Qt_4_5;
+
+int DefaultDpi(bool horizontal) {
+  if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) return 96;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      return qRound(horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY());
+  }
+  return 100;
+}
+
+// A font as it comes back from the stored form (family, sizes, weight on the old scale,
+// style flags); what the stored form drops is dropped here too.
+QFont AsStored(const QFont& font) {
+  QByteArray bytes;
+  {
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStoredVersion);
+    out << font;
+  }
+  QDataStream in(bytes);
+  in.setVersion(kStoredVersion);
+  QFont stored;
+  in >> stored;
+  return stored;
+}
+
+// A transform rebuilt from its nine values, its kind found afresh.
+QTransform AsStored(const QTransform& t) {
+  return QTransform(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33());
+}
+
+// A path with the same elements and fill rule but none of the hints its maker left on it (a
+// rectangle or ellipse path is marked convex), so that it fills along the same way as one
+// read back from the stored form.
+QPainterPath AsStored(const QPainterPath& path) {
+  if (path.elementCount() == 0) return QPainterPath();
+  QPainterPath stored = path;
+  const QPainterPath::Element first = stored.elementAt(0);
+  stored.setElementPositionAt(0, first.x, first.y);  // detaches and drops the cached hints
+  return stored;
+}
+
+}  // namespace
+
+int ZrRecordingDpiX() { return DefaultDpi(true); }
+int ZrRecordingDpiY() { return DefaultDpi(false); }
+
+// --- the calls ---
+namespace zrrec {
+struct TSetPen { QPen Pen; };
+struct TSetBrush { QBrush Brush; };
+struct TSetBrushOrigin { QPointF Origin; };
+struct TSetFont { QFont Font; };
+struct TSetBackground { QColor Color; Qt::BGMode Mode; };
+struct TSetTransform { QTransform Transform; };
+struct TSetClipEnabled { bool Enabled; };
+struct TSetClipRegion { QRegion Region; Qt::ClipOperation Operation; };
+struct TSetClipPath { QPainterPath Path; Qt::ClipOperation Operation; };
+struct TSetHints { QPainter::RenderHints Hints; };
+struct TSetComposition { QPainter::CompositionMode Mode; };
+struct TSetOpacity { qreal Opacity; };
+struct TDrawPath { QPainterPath Path; };
+struct TDrawPolygon { QPolygonF Polygon; bool Polyline; Qt::FillRule Rule; };
+struct TDrawEllipse { QRectF Rect; };
+struct TDrawPixmap { QRectF Target; QPixmap Pixmap; QRectF Source; };
+struct TDrawTiledPixmap { QRectF Target; QPixmap Pixmap; QPointF Offset; };
+struct TDrawImage { QRectF Target; QImage Image; QRectF Source; Qt::ImageConversionFlags Flags; };
+struct TDrawText { QPointF Baseline; QString Text; QFont Font; };
+using TCall = std::variant<TSetPen, TSetBrush, TSetBrushOrigin, TSetFont, TSetBackground, TSetTransform,
+                           TSetClipEnabled, TSetClipRegion, TSetClipPath, TSetHints, TSetComposition,
+                           TSetOpacity, TDrawPath, TDrawPolygon, TDrawEllipse, TDrawPixmap,
+                           TDrawTiledPixmap, TDrawImage, TDrawText>;
+}  // namespace zrrec
+
+struct TZrPageRecording::TCommand {
+  zrrec::TCall Call;
+};
+
+TZrPageRecording::TZrPageRecording() = default;
+TZrPageRecording::~TZrPageRecording() = default;
+
+int TZrPageRecording::CommandCount() const { return static_cast<int>(FCommands.size()); }
+
+namespace {
+
+template <class... T>
+struct TOverloads : T... {
+  using T::operator()...;
+};
+template <class... T>
+TOverloads(T...) -> TOverloads<T...>;
+
+// Text of one line drawn with the recorded font at the recording's resolution, its baseline
+// on the recorded point, left to right, unclipped.
+void PlayText(QPainter* painter, const zrrec::TDrawText& text) {
+  const QFontMetrics metrics(text.Font);
+  const QPointF topLeft(text.Baseline.x(), text.Baseline.y() - metrics.ascent());
+  QTextLayout layout(text.Text, text.Font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) {
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+  }
+  layout.endLayout();
+  layout.draw(painter, topLeft);
+}
+
+}  // namespace
+
+void TZrPageRecording::Play(QPainter* painter) const {
+  if (!painter || FCommands.empty()) return;
+  QTransform world = painter->transform();
+  if (QPaintDevice* device = painter->device())
+    world.scale(qreal(device->logicalDpiX()) / qreal(ZrRecordingDpiX()),
+                qreal(device->logicalDpiY()) / qreal(ZrRecordingDpiY()));
+  painter->setTransform(world);
+  using namespace zrrec;
+  const auto play = TOverloads{
+      [&](const TSetPen& c) { painter->setPen(c.Pen); },
+      [&](const TSetBrush& c) { painter->setBrush(c.Brush); },
+      [&](const TSetBrushOrigin& c) { painter->setBrushOrigin(c.Origin); },
+      [&](const TSetFont& c) { painter->setFont(c.Font); },
+      [&](const TSetBackground& c) {
+        painter->setBackground(c.Color);
+        painter->setBackgroundMode(c.Mode);
+      },
+      [&](const TSetTransform& c) { painter->setTransform(c.Transform * world); },
+      [&](const TSetClipEnabled& c) { painter->setClipping(c.Enabled); },
+      [&](const TSetClipRegion& c) { painter->setClipRegion(c.Region, c.Operation); },
+      [&](const TSetClipPath& c) { painter->setClipPath(c.Path, c.Operation); },
+      [&](const TSetHints& c) {
+        // Only these two travel with a page; the others stay the target's.
+        painter->setRenderHint(QPainter::Antialiasing, c.Hints.testFlag(QPainter::Antialiasing));
+        painter->setRenderHint(QPainter::SmoothPixmapTransform,
+                               c.Hints.testFlag(QPainter::SmoothPixmapTransform));
+      },
+      [&](const TSetComposition& c) { painter->setCompositionMode(c.Mode); },
+      [&](const TSetOpacity& c) { painter->setOpacity(c.Opacity); },
+      [&](const TDrawPath& c) { painter->drawPath(c.Path); },
+      [&](const TDrawPolygon& c) {
+        if (c.Polyline)
+          painter->drawPolyline(c.Polygon);
+        else
+          painter->drawPolygon(c.Polygon, c.Rule);
+      },
+      [&](const TDrawEllipse& c) { painter->drawEllipse(c.Rect); },
+      [&](const TDrawPixmap& c) { painter->drawPixmap(c.Target, c.Pixmap, c.Source); },
+      [&](const TDrawTiledPixmap& c) { painter->drawTiledPixmap(c.Target, c.Pixmap, c.Offset); },
+      [&](const TDrawImage& c) { painter->drawImage(c.Target, c.Image, c.Source, c.Flags); },
+      [&](const TDrawText& c) { PlayText(painter, c); },
+  };
+  for (const TCommand& command : FCommands) std::visit(play, command.Call);
+}
+
+// --- the engine ---
+class TZrPageRecordEngine : public QPaintEngine {
+ public:
+  explicit TZrPageRecordEngine(TZrPageRecorder* device) : QPaintEngine(AllFeatures), FDevice(device) {}
+
+  bool begin(QPaintDevice*) override {
+    FRecording = std::make_shared<TZrPageRecording>();
+    setActive(true);
+    return true;
+  }
+  bool end() override {
+    FDevice->FRecording = std::move(FRecording);
+    FRecording.reset();
+    setActive(false);
+    return true;
+  }
+  Type type() const override { return QPaintEngine::Picture; }
+
+  void updateState(const QPaintEngineState& state) override {
+    using namespace zrrec;
+    const DirtyFlags flags = state.state();
+    if (flags & DirtyPen) Add(TSetPen{state.pen()});
+    if (flags & DirtyBrush) Add(TSetBrush{state.brush()});
+    if (flags & DirtyBrushOrigin) Add(TSetBrushOrigin{state.brushOrigin()});
+    if (flags & DirtyFont) Add(TSetFont{Stored(state.font())});
+    if (flags & DirtyBackground) Add(TSetBackground{state.backgroundBrush().color(), state.backgroundMode()});
+    if (flags & DirtyTransform) Add(TSetTransform{AsStored(state.transform())});
+    if (flags & DirtyClipEnabled) Add(TSetClipEnabled{state.isClipEnabled()});
+    if (flags & DirtyClipRegion) Add(TSetClipRegion{state.clipRegion(), state.clipOperation()});
+    if (flags & DirtyClipPath) Add(TSetClipPath{AsStored(state.clipPath()), state.clipOperation()});
+    if (flags & DirtyHints) Add(TSetHints{state.renderHints()});
+    if (flags & DirtyCompositionMode) Add(TSetComposition{state.compositionMode()});
+    if (flags & DirtyOpacity) Add(TSetOpacity{state.opacity()});
+  }
+
+  using QPaintEngine::drawEllipse;
+  using QPaintEngine::drawPolygon;
+  void drawPath(const QPainterPath& path) override { Add(zrrec::TDrawPath{AsStored(path)}); }
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    QPolygonF polygon(count);
+    std::copy(points, points + count, polygon.begin());
+    // A convex polygon replays filled by the winding rule.
+    Add(zrrec::TDrawPolygon{std::move(polygon), mode == PolylineMode,
+                            mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill});
+  }
+  void drawEllipse(const QRectF& rect) override { Add(zrrec::TDrawEllipse{rect}); }
+  void drawPixmap(const QRectF& target, const QPixmap& pixmap, const QRectF& source) override {
+    Add(zrrec::TDrawPixmap{target, pixmap, source});
+  }
+  void drawTiledPixmap(const QRectF& target, const QPixmap& pixmap, const QPointF& offset) override {
+    Add(zrrec::TDrawTiledPixmap{target, pixmap, offset});
+  }
+  void drawImage(const QRectF& target, const QImage& image, const QRectF& source,
+                 Qt::ImageConversionFlags flags) override {
+    Add(zrrec::TDrawImage{target, image, source, flags});
+  }
+  void drawTextItem(const QPointF& p, const QTextItem& item) override {
+    const QString text = item.text();
+    // Glyphs without their characters (glyph runs) are kept as their outlines.
+    if (text.isEmpty()) {
+      QPaintEngine::drawTextItem(p, item);
+      return;
+    }
+    QFont font = item.font();
+    font.setUnderline(false);  // the painter draws the decorations itself
+    font.setStrikeOut(false);
+    font.setOverline(false);
+    Add(zrrec::TDrawText{p, text, Stored(font)});
+  }
+
+ private:
+  void Add(zrrec::TCall&& call) {
+    if (FRecording) FRecording->FCommands.push_back(TZrPageRecording::TCommand{std::move(call)});
+  }
+  QFont Stored(const QFont& font) {
+    if (!FHasFont || !(font == FLastFont) || font.resolveMask() != FLastFont.resolveMask()) {
+      FLastFont = font;
+      FLastStored = AsStored(font);
+      FHasFont = true;
+    }
+    return FLastStored;
+  }
+
+  TZrPageRecorder* FDevice;
+  std::shared_ptr<TZrPageRecording> FRecording;
+  bool FHasFont = false;
+  QFont FLastFont;
+  QFont FLastStored;
+};
+
+// --- the device ---
+TZrPageRecorder::TZrPageRecorder() : FEngine(std::make_unique<TZrPageRecordEngine>(this)) {}
+
+TZrPageRecorder::~TZrPageRecorder() = default;
+
+QPaintEngine* TZrPageRecorder::paintEngine() const { return FEngine.get(); }
+
+int TZrPageRecorder::metric(PaintDeviceMetric metric) const {
+  // What a page being recorded always told its painter: no extent yet, the default logical
+  // resolution for both resolutions.
+  switch (metric) {
+    case PdmWidth:
+    case PdmHeight:
+    case PdmWidthMM:
+    case PdmHeightMM:
+      return 0;
+    case PdmDpiX:
+    case PdmPhysicalDpiX:
+      return ZrRecordingDpiX();
+    case PdmDpiY:
+    case PdmPhysicalDpiY:
+      return ZrRecordingDpiY();
+    case PdmNumColors:
+      return 16777216;
+    case PdmDepth:
+      return 24;
+    case PdmDevicePixelRatio:
+      return 1;
+    case PdmDevicePixelRatioScaled:
+      return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+  }
+  return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The page recorder under the metafile: a paint device that keeps the painter's calls in memory
+// (paths, polygons, ellipses, images, text and every state change) and a finished recording
+// that replays them onto another painter. Pens, brushes, paths and images are implicitly
+// shared, so recording is mostly counting references; a finished recording never changes, so
+// pages share it freely.
+
+#include <QPaintDevice>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class TZrPageRecordEngine;
+
+// A finished recording: the calls in their order.
+class TZrPageRecording {
+ public:
+  struct TCommand;
+  TZrPageRecording();
+  ~TZrPageRecording();
+  TZrPageRecording(const TZrPageRecording&) = delete;
+  TZrPageRecording& operator=(const TZrPageRecording&) = delete;
+
+  // Replays the calls on top of the painter's transform, the recording's resolution (the
+  // default logical one) mapped onto the painter's device resolution.
+  void Play(QPainter* painter) const;
+  int CommandCount() const;
+
+ private:
+  friend class TZrPageRecordEngine;
+  std::vector<TCommand> FCommands;
+};
+
+// The device to paint on. Each painter session on it makes a new recording, published when the
+// painter ends; until then Recording() keeps the previous one (none at first).
+class TZrPageRecorder : public QPaintDevice {
+ public:
+  TZrPageRecorder();
+  ~TZrPageRecorder() override;
+
+  QPaintEngine* paintEngine() const override;
+  std::shared_ptr<const TZrPageRecording> Recording() const { return FRecording; }
+  // Forgets the last recording.
+  void Clear() { FRecording.reset(); }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override;
+
+ private:
+  friend class TZrPageRecordEngine;
+  std::unique_ptr<TZrPageRecordEngine> FEngine;
+  std::shared_ptr<const TZrPageRecording> FRecording;
+};
+
+// The logical resolution recordings are made at (the application's default, as every device
+// without a screen of its own reports it).
+int ZrRecordingDpiX();
+int ZrRecordingDpiY();

@@ -280,7 +280,7 @@ void TBorElementReader::UpdateIndex() {
   }
 }
 
-std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
+inline std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   const auto& children = FParent->Children;
   const std::uint32_t hash = NameHash(name);
   const std::size_t mask = FSlots.size() - 1;
@@ -291,7 +291,7 @@ std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   }
 }
 
-TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
+inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   std::ptrdiff_t index = -1;
   const auto& children = FParent->Children;
   if (children.size() < kIndexedChildren) {
@@ -313,7 +313,7 @@ TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   return FParent->SetIterationIndex(index);
 }
 
-TZrXmlNode* TBorElementReader::FindNextChild() {
+inline TZrXmlNode* TBorElementReader::FindNextChild() {
   const auto& children = FParent->Children;
   const auto n = static_cast<std::ptrdiff_t>(children.size());
   const std::ptrdiff_t position = FParent->IterationIndex();
@@ -338,7 +338,7 @@ TZrXmlNode* TBorElementReader::FindNextChild() {
   return nullptr;
 }
 
-bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first) {
+inline bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first) {
   if (found != nullptr) {
     FCurrent = found;
     if (first) FMatched = found;
@@ -359,7 +359,7 @@ const QString& TBorElementReader::AskedName() const {
   return FMatched != nullptr ? FMatched->Name : kNone;  // the empty name, found by a step on
 }
 
-bool TBorElementReader::IsMatchedName(const QString& name) const {
+inline bool TBorElementReader::IsMatchedName(const QString& name) const {
   return FMatched != nullptr ? SameName(name, FMatched->Name) : name.isEmpty();
 }
 

@@ -66,14 +66,15 @@ class TBorElementReader {
   // Records the outcome of a lookup by `name`: the found element becomes the current one (a
   // miss keeps the current one); `restart` makes the next FindNext start from the first child.
   // `first`: the element was found as the first of that name, and becomes the matched one.
-  bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first);
+  inline bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first);
   // The parent's FindFirst(name) and FindNext(), through the index for a parent of many children.
-  TZrXmlNode* FindFirstChild(const QString& name);
-  TZrXmlNode* FindNextChild();
+  // (The lookup steps are inline: defined with the lookups and used there only.)
+  inline TZrXmlNode* FindFirstChild(const QString& name);
+  inline TZrXmlNode* FindNextChild();
   // Builds the index when there is none or the parent's children changed in number.
   void UpdateIndex();
   // The first child of that name through the index, or -1.
-  std::int32_t IndexedFirst(const QString& name) const;
+  inline std::int32_t IndexedFirst(const QString& name) const;
 
   // One name of the index: its hash and its first and last child.
   struct TNameSlot {
@@ -101,7 +102,7 @@ class TBorElementReader {
   bool FRestart = true;
   const QString& AskedName() const;
   // Whether the name is that of the latest successful lookup (the empty name before any).
-  bool IsMatchedName(const QString& name) const;
+  inline bool IsMatchedName(const QString& name) const;
 };
 
 // The element names of one section: each is made once from the section's prefix and a suffix,

@@ -448,13 +448,34 @@ bool TBorElementReader::ReportUndefined() const {
 
 // ---- section names -------------------------------------------------------------------------
 
+const QString& TBorPrefixedNames::Prefix() {
+  if (!FPrefixMade) {
+    FPrefix += FSeparator;
+    FPrefixMade = true;
+  }
+  return FPrefix;
+}
+
 const QString& TBorPrefixedNames::operator()(const QString& suffix) {
-  for (const auto& [known, name] : FNames) {
-    if (known.constData() == suffix.constData() && known.size() == suffix.size()) return name;
+  const auto same = [&suffix](const QString& known) {
+    return known.constData() == suffix.constData() && known.size() == suffix.size();
+  };
+  const int inlineCount = FCount < kInlineNames ? FCount : kInlineNames;
+  for (int i = 0; i < inlineCount; ++i) {
+    if (same(FFirst[i].first)) return FFirst[i].second;
+  }
+  for (const auto& more : FMore) {
+    if (same(more->first)) return more->second;
   }
   // The kept copy of the suffix holds its text, so its address is never another's.
-  FNames.emplace_back(suffix, FPrefix + suffix);
-  return FNames.back().second;
+  QString name = Prefix() + suffix;
+  if (FCount < kInlineNames) {
+    FFirst[FCount] = {suffix, std::move(name)};
+    return FFirst[FCount++].second;
+  }
+  ++FCount;
+  FMore.push_back(std::make_unique<std::pair<QString, QString>>(suffix, std::move(name)));
+  return FMore.back()->second;
 }
 
 // ---- free functions -----------------------------------------------------------------------

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -110,14 +110,24 @@ class TBorElementReader {
 // address (literals and the section's name tables keep theirs while the section is read).
 class TBorPrefixedNames {
  public:
-  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix) {}
-  const QString& Prefix() const { return FPrefix; }
+  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix), FPrefixMade(true) {}
+  // The prefix stem + separator, made at the first name asked for (many sections are absent).
+  TBorPrefixedNames(const QString& stem, QChar separator) : FPrefix(stem), FSeparator(separator) {}
+  TBorPrefixedNames(const TBorPrefixedNames&) = delete;
+  TBorPrefixedNames& operator=(const TBorPrefixedNames&) = delete;
+  const QString& Prefix();
   // prefix + suffix; the reference stays valid as long as this object.
   const QString& operator()(const QString& suffix);
 
  private:
+  // The first names stay in place here; a section with more goes on in the list.
+  static constexpr int kInlineNames = 16;
   QString FPrefix;
-  std::deque<std::pair<QString, QString>> FNames;  // (suffix, whole name)
+  QChar FSeparator;
+  bool FPrefixMade = false;
+  int FCount = 0;
+  std::pair<QString, QString> FFirst[kInlineNames];  // (suffix, whole name)
+  std::vector<std::unique_ptr<std::pair<QString, QString>>> FMore;
 };
 
 // The section routines' shared steps over an element reader.

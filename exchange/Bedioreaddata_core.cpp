@@ -1,6 +1,9 @@
 #include "Bedioreaddata_core.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "Boriohelper.h"
 #include "Varennumutil.h"
@@ -22,8 +25,6 @@ std::int32_t AttributeInt(const TZrXmlNode* element, const QString& name) {
   if (element == nullptr || !ParseBorInt(element->Attribute.GetValue(name), value)) return kNoValueInt;
   return value;
 }
-
-bool SameDepth(const TDepth& a, const TDepth& b) { return a.GetValue() == b.GetValue(); }
 
 // A joined value of the public form: entered by the user. An entry without a value leaves the
 // field as the record was built, so that a value the file leaves empty reads back the same
@@ -49,6 +50,79 @@ void DropEmptyRunEntries(std::vector<TDepthIntObject>& entries, size_t first) {
   entries.erase(std::remove_if(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
                                [](const TDepthIntObject& e) { return e.Depth.IsNoValue() && IsNoValueInt(e.Value); }),
                 entries.end());
+}
+
+// Joins two series of the public form by depth into records: a record for every entry of
+// `first` in its order, then each entry of `second` goes to the first record of its depth (an
+// entry of `first` before any added one) or, when there is none, adds a record of its own; the
+// records are then put in depth order. The outcome of searching the whole list for every entry
+// and sorting the records, found through two sorted key lists and sorted as small stand-ins;
+// `make` fills a record from its depth and the two joined values (the unset mark where no entry
+// gave one).
+template <typename Info, typename Make>
+void JoinByDepth(std::vector<Info>& list, const std::vector<TDepthIntObject>& first,
+                 const std::vector<TDepthIntObject>& second, Make make) {
+  struct TJoined {
+    TDepth Depth;
+    std::int32_t First = kNoValueInt;
+    std::int32_t Second = kNoValueInt;
+  };
+  // A later value of an entry replaces an earlier one unless it is unset.
+  const auto join = [](std::int32_t& field, std::int32_t value) {
+    if (!IsNoValueInt(value)) field = value;
+  };
+  std::vector<TJoined> joined;
+  joined.reserve(first.size() + second.size());
+  for (const TDepthIntObject& entry : first) {
+    TJoined& record = joined.emplace_back();
+    record.Depth = entry.Depth;
+    join(record.First, entry.Value);
+  }
+  // (depth, index), so that the first index of a depth comes first; the lists are mostly in
+  // depth order already.
+  using TKey = std::pair<std::int32_t, std::int32_t>;
+  const auto keys = [](const std::vector<TDepthIntObject>& entries) {
+    std::vector<TKey> out;
+    out.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      out.emplace_back(entries[i].Depth.GetValue(), static_cast<std::int32_t>(i));
+    if (!std::is_sorted(out.begin(), out.end())) std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<TKey> firstKeys = keys(first);
+  const std::vector<TKey> secondKeys = keys(second);
+  const auto firstOf = [](const std::vector<TKey>& sorted, std::int32_t depth) {
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), TKey(depth, INT32_MIN));
+    return at != sorted.end() && at->first == depth ? at->second : -1;
+  };
+  // The record each entry of `second` added, for the later entries of its depth.
+  std::vector<std::int32_t> added(second.size(), -1);
+  for (std::size_t k = 0; k < second.size(); ++k) {
+    const TDepthIntObject& entry = second[k];
+    const std::int32_t depth = entry.Depth.GetValue();
+    std::int32_t target = firstOf(firstKeys, depth);
+    if (target < 0) {
+      // No record of `first` has the depth: the earliest entry of `second` with it added one.
+      const std::int32_t earliest = firstOf(secondKeys, depth);
+      if (earliest == static_cast<std::int32_t>(k)) {
+        added[k] = static_cast<std::int32_t>(joined.size());
+        TJoined& record = joined.emplace_back();
+        record.Depth = entry.Depth;
+        join(record.Second, entry.Value);
+        continue;
+      }
+      target = added[static_cast<std::size_t>(earliest)];
+    }
+    join(joined[static_cast<std::size_t>(target)].Second, entry.Value);
+  }
+  SortListByDepth(joined);
+  list.clear();
+  list.reserve(joined.size());
+  for (const TJoined& record : joined) {
+    Info& info = list.emplace_back();
+    info.Depth = record.Depth;
+    make(info, record.First, record.Second);
+  }
 }
 
 }  // namespace
@@ -558,28 +632,11 @@ bool ReadCoreRecoveries(TBedSectionContext& context, TBorElementReader& data,
 
 bool MergeCoreDrillingInfo(TBedSectionContext& context, std::vector<TDepthIntObject>& speeds,
                            std::vector<TDepthIntObject>& recoveries) {
-  std::vector<TDrillingCoreInfo>& list = context.Lists.DrillingCoreInfos;
-  list.clear();
-  list.reserve(speeds.size() + recoveries.size());
-  for (const TDepthIntObject& speed : speeds) {
-    TDrillingCoreInfo info;
-    info.Depth = speed.Depth;
-    SetJoinedValue(info.DrillingSpeed, speed.Value);
-    list.push_back(info);
-  }
-  for (const TDepthIntObject& recovery : recoveries) {
-    auto found = std::find_if(list.begin(), list.end(),
-                              [&recovery](const TDrillingCoreInfo& info) { return SameDepth(info.Depth, recovery.Depth); });
-    if (found != list.end()) {
-      SetJoinedValue(found->CoreRecovery, recovery.Value);
-    } else {
-      TDrillingCoreInfo info;
-      info.Depth = recovery.Depth;
-      SetJoinedValue(info.CoreRecovery, recovery.Value);
-      list.push_back(info);
-    }
-  }
-  SortListByDepth(list);
+  JoinByDepth(context.Lists.DrillingCoreInfos, speeds, recoveries,
+              [](TDrillingCoreInfo& info, std::int32_t speed, std::int32_t recovery) {
+                SetJoinedValue(info.DrillingSpeed, speed);
+                SetJoinedValue(info.CoreRecovery, recovery);
+              });
   return true;
 }
 
@@ -709,28 +766,11 @@ bool ReadRQDs(TBedSectionContext& context, TBorElementReader& data, std::vector<
 
 bool MergeCoreLengthInfo(TBedSectionContext& context, std::vector<TDepthIntObject>& lengths,
                          std::vector<TDepthIntObject>& rqds) {
-  std::vector<TCoreLengthInfo>& list = context.Lists.CoreLengthInfos;
-  list.clear();
-  list.reserve(lengths.size() + rqds.size());
-  for (const TDepthIntObject& length : lengths) {
-    TCoreLengthInfo info;
-    info.Depth = length.Depth;
-    SetJoinedValue(info.MaxCoreLength, length.Value);
-    list.push_back(info);
-  }
-  for (const TDepthIntObject& rqd : rqds) {
-    auto found = std::find_if(list.begin(), list.end(),
-                              [&rqd](const TCoreLengthInfo& info) { return SameDepth(info.Depth, rqd.Depth); });
-    if (found != list.end()) {
-      SetJoinedValue(found->RQD, rqd.Value);
-    } else {
-      TCoreLengthInfo info;
-      info.Depth = rqd.Depth;
-      SetJoinedValue(info.RQD, rqd.Value);
-      list.push_back(info);
-    }
-  }
-  SortListByDepth(list);
+  JoinByDepth(context.Lists.CoreLengthInfos, lengths, rqds,
+              [](TCoreLengthInfo& info, std::int32_t length, std::int32_t rqd) {
+                SetJoinedValue(info.MaxCoreLength, length);
+                SetJoinedValue(info.RQD, rqd);
+              });
   return true;
 }
 

@@ -502,6 +502,7 @@ bool CheckElementName(const TZrXmlNode* element, const QString& name) {
 
 std::int32_t GetOwnerTag(const TZrXmlNode* element) {
   if (element == nullptr) return kTagOther;
+  if (element->Attribute.Text.isEmpty()) return kTagUser;  // no attributes: no OWNER
   const QString owner = element->Attribute.GetValue(kOwner);
   if (owner.isEmpty() || owner == u"USER"_s) return kTagUser;
   return kTagAuto;

@@ -46,7 +46,12 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
   const QString* blowNames = tenCm ? kBlowNames10 : kBlowNames100;
   const QString* penetrationNames = tenCm ? kPenetrationNames10 : kPenetrationNames100;
   bool complete = true;
+  bool first = true;
   while (data.FindNext(section)) {
+    if (first) {
+      first = false;
+      context.Lists.SPTs.reserve(context.Lists.SPTs.size() + data.CountSameFromCurrent());
+    }
     TSPT spt;
     TBorElementReader reader(data.Current());
     if (!FindRequired(reader, start)) {

@@ -365,6 +365,26 @@ inline bool TBorElementReader::IsMatchedName(const QString& name) const {
 
 bool TBorElementReader::CheckNoExtra() { return true; }
 
+std::size_t TBorElementReader::CountSameFromCurrent() {
+  if (FParent == nullptr || FCurrent == nullptr) return 0;
+  const auto& children = FParent->Children;
+  const std::ptrdiff_t position = FParent->IterationIndex();
+  if (position < 0 || position >= static_cast<std::ptrdiff_t>(children.size()) ||
+      children[static_cast<std::size_t>(position)].get() != FCurrent)
+    return 0;
+  std::size_t count = 1;
+  if (children.size() < kIndexedChildren) {
+    const QString& name = FCurrent->Name;
+    for (std::size_t j = static_cast<std::size_t>(position) + 1; j < children.size(); ++j)
+      if (SameName(children[j]->Name, name)) ++count;
+  } else {
+    UpdateIndex();
+    for (std::int32_t j = FNextSame[static_cast<std::size_t>(position)]; j >= 0; j = FNextSame[static_cast<std::size_t>(j)])
+      ++count;
+  }
+  return count;
+}
+
 QString TBorElementReader::Text() const { return FCurrent != nullptr ? FCurrent->Text : QString(); }
 
 std::int32_t TBorElementReader::GetInt(std::int32_t def) const {

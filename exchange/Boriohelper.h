@@ -42,6 +42,9 @@ class TBorElementReader {
   bool FindNext(const QString& name);
   // Lookup by name ignores children nobody asks for; nothing to report.
   bool CheckNoExtra();
+  // How many children from the current one on bear its name, the current one included (0
+  // without a current element): room to reserve for the items of a section.
+  std::size_t CountSameFromCurrent();
 
   // The element chosen by the latest successful lookup or step (null before any).
   TZrXmlNode* Current() const { return FCurrent; }
@@ -147,7 +150,12 @@ bool ReadEntries(TBorElementReader& data, const QString& section, List& list, Re
                  bool restartLookup = true) {
   using TItem = std::conditional_t<std::is_void_v<Item>, typename List::value_type, Item>;
   bool complete = true;
+  bool first = true;
   while (data.FindNext(section)) {
+    if (first) {
+      first = false;
+      list.reserve(list.size() + static_cast<decltype(list.size())>(data.CountSameFromCurrent()));
+    }
     TItem item;
     TBorElementReader reader(data.Current());
     if (readItem(reader, item)) {

@@ -150,7 +150,11 @@ class TTaggedInt : public TBasicNumeric {
 class TFixFloat : public TBasicNumeric {
  public:
   // Places 1..8; any other count throws the bool false.
-  explicit TFixFloat(unsigned short places, int value = kNoValueInt, int kind = kKindTFixFloat);
+  explicit TFixFloat(unsigned short places, int value = kNoValueInt, int kind = kKindTFixFloat)
+      : TBasicNumeric(kind), FPlaces(places) {
+    if (places == 0 || places > 8) throw false;
+    FValue = value;
+  }
   TFixFloat(const TFixFloat&) = default;
   // Takes over the other side's places (never rescales).
   TFixFloat& operator=(const TFixFloat&) = default;

@@ -153,11 +153,15 @@ bool ReadDepthClasses(TBedSectionContext& context, TBorElementReader& data, cons
 
 bool ReadRangeClasses(TBedSectionContext&, TBorElementReader& data, const QString& name,
                       std::vector<TRangeDepthIntObject>& classes) {
-  const QString upperName = name + u"_上端深度"_s;
-  const QString lowerName = name + u"_下端深度"_s;
-  const QString codeName = name + u'_' + name;
+  // Made at the section's first element: most files leave some sections out.
+  QString upperName, lowerName, codeName;
   return ReadEntries<TRangeDepthIntObject>(data, name, classes,
                                            [&](TBorElementReader& reader, TRangeDepthIntObject& item) {
+                                             if (upperName.isEmpty()) {
+                                               upperName = name + u"_上端深度"_s;
+                                               lowerName = name + u"_下端深度"_s;
+                                               codeName = name + u'_' + name;
+                                             }
                                              if (!FindRequired(reader, upperName)) return false;
                                              item.UpperDepth = reader.GetDepth();
                                              if (!FindRequired(reader, lowerName)) return false;
@@ -234,13 +238,17 @@ bool ReadJudgementTableRows(TBedSectionContext& context, TBorElementReader& data
 
 bool ReadExtraJudgementTables(TBedSectionContext&, TBorElementReader& data, const QString& name,
                               std::vector<TExtraTable>& tables) {
-  const QString itemName = name + u"_項目名"_s;
-  const QString rowName = name + u"_判定"_s;
-  const QString codeName = name + u"_コード"_s;
-  const QString symbolName = name + u"_記号"_s;
-  const QString descriptionName = name + u"_説明"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString itemName, rowName, codeName, symbolName, descriptionName;
   bool complete = true;
   ReadEntries<TExtraTable>(data, name, tables, [&](TBorElementReader& reader, TExtraTable& table) {
+    if (itemName.isEmpty()) {
+      itemName = name + u"_項目名"_s;
+      rowName = name + u"_判定"_s;
+      codeName = name + u"_コード"_s;
+      symbolName = name + u"_記号"_s;
+      descriptionName = name + u"_説明"_s;
+    }
     while (reader.FindNext(itemName)) table.ItemNames.append(reader.Text());
     while (reader.FindNext(rowName)) {
       TBorElementReader rowReader(reader.Current());
@@ -389,10 +397,14 @@ bool ReadWaterLevels(TBedSectionContext& context, TBorElementReader& data) {
   const bool extended = context.Extended;
   const bool public400 = !extended && v >= 400;
   const QString word = v < 301 ? u"掘削"_s : u"削孔"_s;
-  const QString statusCodeName = u"孔内水位_"_s + word + u"状況コード"_s;
-  const QString statusName = u"孔内水位_"_s + word + u"状況"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString statusCodeName, statusName;
   return ReadEntries<TDateWaterInfo>(data, u"孔内水位"_s, context.Lists.DateWaterInfos,
                                      [&](TBorElementReader& reader, TDateWaterInfo& info) {
+    if (statusCodeName.isEmpty()) {
+      statusCodeName = u"孔内水位_"_s + word + u"状況コード"_s;
+      statusName = u"孔内水位_"_s + word + u"状況"_s;
+    }
     // The extended form keeps the draw flag that it writes.
     if (extended) info.Draw = reader.Parent()->Attribute.GetValue(u"draw"_s) != u"0"_s;
     if (!FindRequired(reader, u"孔内水位_測定年月日"_s)) return false;
@@ -443,10 +455,14 @@ bool ReadDrillingProgress(TBedSectionContext& context, TBorElementReader& data) 
   const bool old = v <= 300;
   const QString section = old ? u"掘削工程"_s : u"削孔工程"_s;
   const QString depthName = old ? u"掘削工程_掘進深度"_s : u"削孔工程_削孔深度"_s;
-  const QString casingName = section + u"_ケーシング下端深度"_s;
-  const QString dateName = section + u"_測定年月日"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString casingName, dateName;
   return ReadEntries<TDateDrillingInfo>(data, section, context.Lists.DateDrillingInfos,
                                         [&](TBorElementReader& reader, TDateDrillingInfo& info) {
+    if (casingName.isEmpty()) {
+      casingName = section + u"_ケーシング下端深度"_s;
+      dateName = section + u"_測定年月日"_s;
+    }
     if (!FindRequired(reader, dateName)) return false;
     info.Date = reader.Text();
     if (!FindRequired(reader, depthName)) return false;
@@ -594,11 +610,15 @@ bool ReadCoreDrillingInfo(TBedSectionContext& context, TBorElementReader& data) 
 
 bool ReadDrillingSpeeds(TBedSectionContext& context, TBorElementReader& data, std::vector<TDepthIntObject>& speeds) {
   const QString section = context.Version.Version <= 300 ? u"掘進速度"_s : u"削孔速度"_s;
-  const QString depthName = section + u"_下端深度"_s;
-  const QString valueName = section + u'_' + section;
+  // Made at the section's first element: most files leave some sections out.
+  QString depthName, valueName;
   const size_t first = speeds.size();
   const bool complete =
       ReadEntries<TDepthIntObject>(data, section, speeds, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (depthName.isEmpty()) {
+      depthName = section + u"_下端深度"_s;
+      valueName = section + u'_' + section;
+    }
     if (!FindRequired(reader, depthName)) return false;
     item.Depth = reader.GetDepth();
     if (!FindRequired(reader, valueName)) return false;
@@ -740,8 +760,12 @@ namespace {
 bool ReadDepthValues(TBedSectionContext& context, TBorElementReader& data, const QString& section,
                      const QString& valueName, int requiredBelow, std::vector<TDepthIntObject>& list) {
   const bool valueRequired = context.Version.Version < requiredBelow;
-  const QString depthName = section + u"_下端深度"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString depthName;
   return ReadEntries<TDepthIntObject>(data, section, list, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (depthName.isEmpty()) {
+      depthName = section + u"_下端深度"_s;
+    }
     if (!FindRequired(reader, depthName)) return false;
     item.Depth = reader.GetDepth();
     item.Value = kNoValueInt;

@@ -379,9 +379,8 @@ std::int32_t DecodeWaterLevelType(QString& remark) {
   static const Word kTypes[] = {{u"水位なし", 1}, {u"水位無し", 1}, {u"不圧", 2},
                                 {u"被圧", 3},     {u"宙水", 4},     {u"自噴", 5}};
   for (const Word& type : kTypes) {
-    const QString word = QString::fromUtf16(type.Text);
-    if (remark.contains(word)) {
-      code += TakeOutWord(remark, word, type.Value);
+    if (remark.contains(QStringView(type.Text))) {
+      code += TakeOutWord(remark, QString::fromUtf16(type.Text), type.Value);
       break;
     }
   }

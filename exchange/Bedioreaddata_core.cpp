@@ -1,6 +1,9 @@
 #include "Bedioreaddata_core.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "Boriohelper.h"
 #include "Varennumutil.h"
@@ -22,8 +25,6 @@ std::int32_t AttributeInt(const TZrXmlNode* element, const QString& name) {
   if (element == nullptr || !ParseBorInt(element->Attribute.GetValue(name), value)) return kNoValueInt;
   return value;
 }
-
-bool SameDepth(const TDepth& a, const TDepth& b) { return a.GetValue() == b.GetValue(); }
 
 // A joined value of the public form: entered by the user. An entry without a value leaves the
 // field as the record was built, so that a value the file leaves empty reads back the same
@@ -49,6 +50,79 @@ void DropEmptyRunEntries(std::vector<TDepthIntObject>& entries, size_t first) {
   entries.erase(std::remove_if(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
                                [](const TDepthIntObject& e) { return e.Depth.IsNoValue() && IsNoValueInt(e.Value); }),
                 entries.end());
+}
+
+// Joins two series of the public form by depth into records: a record for every entry of
+// `first` in its order, then each entry of `second` goes to the first record of its depth (an
+// entry of `first` before any added one) or, when there is none, adds a record of its own; the
+// records are then put in depth order. The outcome of searching the whole list for every entry
+// and sorting the records, found through two sorted key lists and sorted as small stand-ins;
+// `make` fills a record from its depth and the two joined values (the unset mark where no entry
+// gave one).
+template <typename Info, typename Make>
+void JoinByDepth(std::vector<Info>& list, const std::vector<TDepthIntObject>& first,
+                 const std::vector<TDepthIntObject>& second, Make make) {
+  struct TJoined {
+    TDepth Depth;
+    std::int32_t First = kNoValueInt;
+    std::int32_t Second = kNoValueInt;
+  };
+  // A later value of an entry replaces an earlier one unless it is unset.
+  const auto join = [](std::int32_t& field, std::int32_t value) {
+    if (!IsNoValueInt(value)) field = value;
+  };
+  std::vector<TJoined> joined;
+  joined.reserve(first.size() + second.size());
+  for (const TDepthIntObject& entry : first) {
+    TJoined& record = joined.emplace_back();
+    record.Depth = entry.Depth;
+    join(record.First, entry.Value);
+  }
+  // (depth, index), so that the first index of a depth comes first; the lists are mostly in
+  // depth order already.
+  using TKey = std::pair<std::int32_t, std::int32_t>;
+  const auto keys = [](const std::vector<TDepthIntObject>& entries) {
+    std::vector<TKey> out;
+    out.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      out.emplace_back(entries[i].Depth.GetValue(), static_cast<std::int32_t>(i));
+    if (!std::is_sorted(out.begin(), out.end())) std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<TKey> firstKeys = keys(first);
+  const std::vector<TKey> secondKeys = keys(second);
+  const auto firstOf = [](const std::vector<TKey>& sorted, std::int32_t depth) {
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), TKey(depth, INT32_MIN));
+    return at != sorted.end() && at->first == depth ? at->second : -1;
+  };
+  // The record each entry of `second` added, for the later entries of its depth.
+  std::vector<std::int32_t> added(second.size(), -1);
+  for (std::size_t k = 0; k < second.size(); ++k) {
+    const TDepthIntObject& entry = second[k];
+    const std::int32_t depth = entry.Depth.GetValue();
+    std::int32_t target = firstOf(firstKeys, depth);
+    if (target < 0) {
+      // No record of `first` has the depth: the earliest entry of `second` with it added one.
+      const std::int32_t earliest = firstOf(secondKeys, depth);
+      if (earliest == static_cast<std::int32_t>(k)) {
+        added[k] = static_cast<std::int32_t>(joined.size());
+        TJoined& record = joined.emplace_back();
+        record.Depth = entry.Depth;
+        join(record.Second, entry.Value);
+        continue;
+      }
+      target = added[static_cast<std::size_t>(earliest)];
+    }
+    join(joined[static_cast<std::size_t>(target)].Second, entry.Value);
+  }
+  SortListByDepth(joined);
+  list.clear();
+  list.reserve(joined.size());
+  for (const TJoined& record : joined) {
+    Info& info = list.emplace_back();
+    info.Depth = record.Depth;
+    make(info, record.First, record.Second);
+  }
 }
 
 }  // namespace
@@ -79,11 +153,15 @@ bool ReadDepthClasses(TBedSectionContext& context, TBorElementReader& data, cons
 
 bool ReadRangeClasses(TBedSectionContext&, TBorElementReader& data, const QString& name,
                       std::vector<TRangeDepthIntObject>& classes) {
-  const QString upperName = name + u"_上端深度"_s;
-  const QString lowerName = name + u"_下端深度"_s;
-  const QString codeName = name + u'_' + name;
+  // Made at the section's first element: most files leave some sections out.
+  QString upperName, lowerName, codeName;
   return ReadEntries<TRangeDepthIntObject>(data, name, classes,
                                            [&](TBorElementReader& reader, TRangeDepthIntObject& item) {
+                                             if (upperName.isEmpty()) {
+                                               upperName = name + u"_上端深度"_s;
+                                               lowerName = name + u"_下端深度"_s;
+                                               codeName = name + u'_' + name;
+                                             }
                                              if (!FindRequired(reader, upperName)) return false;
                                              item.UpperDepth = reader.GetDepth();
                                              if (!FindRequired(reader, lowerName)) return false;
@@ -160,13 +238,17 @@ bool ReadJudgementTableRows(TBedSectionContext& context, TBorElementReader& data
 
 bool ReadExtraJudgementTables(TBedSectionContext&, TBorElementReader& data, const QString& name,
                               std::vector<TExtraTable>& tables) {
-  const QString itemName = name + u"_項目名"_s;
-  const QString rowName = name + u"_判定"_s;
-  const QString codeName = name + u"_コード"_s;
-  const QString symbolName = name + u"_記号"_s;
-  const QString descriptionName = name + u"_説明"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString itemName, rowName, codeName, symbolName, descriptionName;
   bool complete = true;
   ReadEntries<TExtraTable>(data, name, tables, [&](TBorElementReader& reader, TExtraTable& table) {
+    if (itemName.isEmpty()) {
+      itemName = name + u"_項目名"_s;
+      rowName = name + u"_判定"_s;
+      codeName = name + u"_コード"_s;
+      symbolName = name + u"_記号"_s;
+      descriptionName = name + u"_説明"_s;
+    }
     while (reader.FindNext(itemName)) table.ItemNames.append(reader.Text());
     while (reader.FindNext(rowName)) {
       TBorElementReader rowReader(reader.Current());
@@ -297,9 +379,8 @@ std::int32_t DecodeWaterLevelType(QString& remark) {
   static const Word kTypes[] = {{u"水位なし", 1}, {u"水位無し", 1}, {u"不圧", 2},
                                 {u"被圧", 3},     {u"宙水", 4},     {u"自噴", 5}};
   for (const Word& type : kTypes) {
-    const QString word = QString::fromUtf16(type.Text);
-    if (remark.contains(word)) {
-      code += TakeOutWord(remark, word, type.Value);
+    if (remark.contains(QStringView(type.Text))) {
+      code += TakeOutWord(remark, QString::fromUtf16(type.Text), type.Value);
       break;
     }
   }
@@ -315,10 +396,14 @@ bool ReadWaterLevels(TBedSectionContext& context, TBorElementReader& data) {
   const bool extended = context.Extended;
   const bool public400 = !extended && v >= 400;
   const QString word = v < 301 ? u"掘削"_s : u"削孔"_s;
-  const QString statusCodeName = u"孔内水位_"_s + word + u"状況コード"_s;
-  const QString statusName = u"孔内水位_"_s + word + u"状況"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString statusCodeName, statusName;
   return ReadEntries<TDateWaterInfo>(data, u"孔内水位"_s, context.Lists.DateWaterInfos,
                                      [&](TBorElementReader& reader, TDateWaterInfo& info) {
+    if (statusCodeName.isEmpty()) {
+      statusCodeName = u"孔内水位_"_s + word + u"状況コード"_s;
+      statusName = u"孔内水位_"_s + word + u"状況"_s;
+    }
     // The extended form keeps the draw flag that it writes.
     if (extended) info.Draw = reader.Parent()->Attribute.GetValue(u"draw"_s) != u"0"_s;
     if (!FindRequired(reader, u"孔内水位_測定年月日"_s)) return false;
@@ -369,10 +454,14 @@ bool ReadDrillingProgress(TBedSectionContext& context, TBorElementReader& data) 
   const bool old = v <= 300;
   const QString section = old ? u"掘削工程"_s : u"削孔工程"_s;
   const QString depthName = old ? u"掘削工程_掘進深度"_s : u"削孔工程_削孔深度"_s;
-  const QString casingName = section + u"_ケーシング下端深度"_s;
-  const QString dateName = section + u"_測定年月日"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString casingName, dateName;
   return ReadEntries<TDateDrillingInfo>(data, section, context.Lists.DateDrillingInfos,
                                         [&](TBorElementReader& reader, TDateDrillingInfo& info) {
+    if (casingName.isEmpty()) {
+      casingName = section + u"_ケーシング下端深度"_s;
+      dateName = section + u"_測定年月日"_s;
+    }
     if (!FindRequired(reader, dateName)) return false;
     info.Date = reader.Text();
     if (!FindRequired(reader, depthName)) return false;
@@ -520,11 +609,15 @@ bool ReadCoreDrillingInfo(TBedSectionContext& context, TBorElementReader& data) 
 
 bool ReadDrillingSpeeds(TBedSectionContext& context, TBorElementReader& data, std::vector<TDepthIntObject>& speeds) {
   const QString section = context.Version.Version <= 300 ? u"掘進速度"_s : u"削孔速度"_s;
-  const QString depthName = section + u"_下端深度"_s;
-  const QString valueName = section + u'_' + section;
+  // Made at the section's first element: most files leave some sections out.
+  QString depthName, valueName;
   const size_t first = speeds.size();
   const bool complete =
       ReadEntries<TDepthIntObject>(data, section, speeds, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (depthName.isEmpty()) {
+      depthName = section + u"_下端深度"_s;
+      valueName = section + u'_' + section;
+    }
     if (!FindRequired(reader, depthName)) return false;
     item.Depth = reader.GetDepth();
     if (!FindRequired(reader, valueName)) return false;
@@ -558,28 +651,11 @@ bool ReadCoreRecoveries(TBedSectionContext& context, TBorElementReader& data,
 
 bool MergeCoreDrillingInfo(TBedSectionContext& context, std::vector<TDepthIntObject>& speeds,
                            std::vector<TDepthIntObject>& recoveries) {
-  std::vector<TDrillingCoreInfo>& list = context.Lists.DrillingCoreInfos;
-  list.clear();
-  list.reserve(speeds.size() + recoveries.size());
-  for (const TDepthIntObject& speed : speeds) {
-    TDrillingCoreInfo info;
-    info.Depth = speed.Depth;
-    SetJoinedValue(info.DrillingSpeed, speed.Value);
-    list.push_back(info);
-  }
-  for (const TDepthIntObject& recovery : recoveries) {
-    auto found = std::find_if(list.begin(), list.end(),
-                              [&recovery](const TDrillingCoreInfo& info) { return SameDepth(info.Depth, recovery.Depth); });
-    if (found != list.end()) {
-      SetJoinedValue(found->CoreRecovery, recovery.Value);
-    } else {
-      TDrillingCoreInfo info;
-      info.Depth = recovery.Depth;
-      SetJoinedValue(info.CoreRecovery, recovery.Value);
-      list.push_back(info);
-    }
-  }
-  SortListByDepth(list);
+  JoinByDepth(context.Lists.DrillingCoreInfos, speeds, recoveries,
+              [](TDrillingCoreInfo& info, std::int32_t speed, std::int32_t recovery) {
+                SetJoinedValue(info.DrillingSpeed, speed);
+                SetJoinedValue(info.CoreRecovery, recovery);
+              });
   return true;
 }
 
@@ -683,8 +759,12 @@ namespace {
 bool ReadDepthValues(TBedSectionContext& context, TBorElementReader& data, const QString& section,
                      const QString& valueName, int requiredBelow, std::vector<TDepthIntObject>& list) {
   const bool valueRequired = context.Version.Version < requiredBelow;
-  const QString depthName = section + u"_下端深度"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString depthName;
   return ReadEntries<TDepthIntObject>(data, section, list, [&](TBorElementReader& reader, TDepthIntObject& item) {
+    if (depthName.isEmpty()) {
+      depthName = section + u"_下端深度"_s;
+    }
     if (!FindRequired(reader, depthName)) return false;
     item.Depth = reader.GetDepth();
     item.Value = kNoValueInt;
@@ -709,28 +789,11 @@ bool ReadRQDs(TBedSectionContext& context, TBorElementReader& data, std::vector<
 
 bool MergeCoreLengthInfo(TBedSectionContext& context, std::vector<TDepthIntObject>& lengths,
                          std::vector<TDepthIntObject>& rqds) {
-  std::vector<TCoreLengthInfo>& list = context.Lists.CoreLengthInfos;
-  list.clear();
-  list.reserve(lengths.size() + rqds.size());
-  for (const TDepthIntObject& length : lengths) {
-    TCoreLengthInfo info;
-    info.Depth = length.Depth;
-    SetJoinedValue(info.MaxCoreLength, length.Value);
-    list.push_back(info);
-  }
-  for (const TDepthIntObject& rqd : rqds) {
-    auto found = std::find_if(list.begin(), list.end(),
-                              [&rqd](const TCoreLengthInfo& info) { return SameDepth(info.Depth, rqd.Depth); });
-    if (found != list.end()) {
-      SetJoinedValue(found->RQD, rqd.Value);
-    } else {
-      TCoreLengthInfo info;
-      info.Depth = rqd.Depth;
-      SetJoinedValue(info.RQD, rqd.Value);
-      list.push_back(info);
-    }
-  }
-  SortListByDepth(list);
+  JoinByDepth(context.Lists.CoreLengthInfos, lengths, rqds,
+              [](TCoreLengthInfo& info, std::int32_t length, std::int32_t rqd) {
+                SetJoinedValue(info.MaxCoreLength, length);
+                SetJoinedValue(info.RQD, rqd);
+              });
   return true;
 }
 

@@ -131,10 +131,14 @@ bool ReadFormations(TBedSectionContext& context, TBorElementReader& data) {
   const QString section = v == 110 ? u"地層区分"_s : u"地層岩体区分"_s;
   const QString nameElement = section + (v == 110 ? u"_地層名"_s : u"_地層岩体名"_s);
   const bool nameRequired = v <= 201;
-  const QString upperName = section + u"_上端深度"_s;
-  const QString lowerName = section + u"_下端深度"_s;
+  // Made at the section's first element: most files leave some sections out.
+  QString upperName, lowerName;
   return ReadSimpleSection(data, section, context.Lists.Formations,
                            [&](TBorElementReader& reader, TRangeDepthTextObject& item) {
+                             if (upperName.isEmpty()) {
+                               upperName = section + u"_上端深度"_s;
+                               lowerName = section + u"_下端深度"_s;
+                             }
                              if (!FindRequired(reader, upperName)) return false;
                              item.UpperDepth = reader.GetDepth();
                              if (!FindRequired(reader, lowerName)) return false;

@@ -76,7 +76,12 @@ bool ReadRockSoilSection(TBedSectionContext& context, TBorElementReader& data, c
                          const QString& missingWarning) {
   std::vector<TRockSoil>& layers = context.Lists.RockSoils;
   bool complete = true;
+  bool first = true;
   while (data.FindNext(names.Section)) {
+    if (first) {
+      first = false;
+      layers.reserve(layers.size() + data.CountSameFromCurrent());
+    }
     TRockSoil layer;
     TBorElementReader reader(data.Current());
     if (!reader.Find(names.Depth)) {

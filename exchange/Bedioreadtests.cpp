@@ -46,7 +46,12 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
   const QString* blowNames = tenCm ? kBlowNames10 : kBlowNames100;
   const QString* penetrationNames = tenCm ? kPenetrationNames10 : kPenetrationNames100;
   bool complete = true;
+  bool first = true;
   while (data.FindNext(section)) {
+    if (first) {
+      first = false;
+      context.Lists.SPTs.reserve(context.Lists.SPTs.size() + data.CountSameFromCurrent());
+    }
     TSPT spt;
     TBorElementReader reader(data.Current());
     if (!FindRequired(reader, start)) {
@@ -151,7 +156,7 @@ TLoggingNames LoggingNames(int version) {
 
 bool ReadLoggingDetails(TBedSectionContext& context, TBorElementReader& data, bool tracer) {
   const TLoggingNames names = LoggingNames(tracer ? 400 : 300);
-  TBorPrefixedNames p(names.Detail + u'_');
+  TBorPrefixedNames p(names.Detail, u'_');
   return ReadEntries(data, names.Detail, context.Lists.GroundwaterFlowDetails,
                      [&](TBorElementReader& r, TGroundwaterFlowDetail& item) {
                        if (!RequireInt(r, p(names.DetailNumber), item.LoggingNo)) return false;
@@ -260,7 +265,7 @@ bool ReadSPTDetails(TBedSectionContext& context, TBorElementReader& data) {
 bool ReadLugeonTests(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = u"ルジオン試験"_s;
-  TBorPrefixedNames p(section + u'_');
+  TBorPrefixedNames p(section, u'_');
   const bool complete =
       ReadEntries(data, section, context.Lists.Lugeons, [&](TBorElementReader& r, TLugeon& item) {
         if (!RequireInt(r, p(u"試験番号"_s), item.TestNo)) return false;
@@ -297,7 +302,7 @@ bool ReadLugeonTests(TBedSectionContext& context, TBorElementReader& data) {
 bool ReadLugeonDetails(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = u"ルジオン試験詳細データ"_s;
-  TBorPrefixedNames p(section + u'_');
+  TBorPrefixedNames p(section, u'_');
   const QString pressure = p(v < 202 ? u"注入圧力"_s : u"有効圧力"_s);
   const bool complete =
       ReadEntries(data, section, context.Lists.LugeonSteps, [&](TBorElementReader& r, TLugeonStep& step) {
@@ -364,7 +369,7 @@ bool ReadLoadingTests(TBedSectionContext& context, TBorElementReader& data) {
   // The extended writer gives 1.10 the load pattern and both moduli too.
   const bool public110 = v == 110 && !context.Extended;
   const QString section = v > 399 ? u"孔内載荷試験"_s : u"孔内水平載荷試験"_s;
-  TBorPrefixedNames p(section + u'_');
+  TBorPrefixedNames p(section, u'_');
   return ReadEntries(data, section, context.Lists.PoreLoadings, [&](TBorElementReader& r, TPoreLoading& item) {
     if (!RequireDepth(r, p(u"試験深度"_s), item.Depth)) return false;
     if (!FindRequired(r, p(u"試験方法コード"_s))) return false;
@@ -415,7 +420,7 @@ bool ReadPermeabilityTests(TBedSectionContext& context, TBorElementReader& data)
 bool ReadPSWaveTests(TBedSectionContext& context, TBorElementReader& data, const QString& name,
                      std::vector<TPSWave>& waves) {
   const int v = context.Version.Version;
-  TBorPrefixedNames p(name + u'_');
+  TBorPrefixedNames p(name, u'_');
   return ReadEntries(data, name, waves, [&](TBorElementReader& r, TPSWave& item) {
     if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
     if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
@@ -464,7 +469,7 @@ int SamplingMethodCodeRead(int code, int version) {
 bool ReadSamplings(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const QString section = v == 110 ? u"採取試料"_s : u"試料採取"_s;
-  TBorPrefixedNames p(section + u'_');
+  TBorPrefixedNames p(section, u'_');
   return ReadEntries(data, section, context.Lists.Samplings, [&](TBorElementReader& r, TSampling& item) {
     if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
     if (!RequireDepth(r, p(u"下端深度"_s), item.Depth)) return false;
@@ -508,7 +513,7 @@ int GroundwaterLoggingMethodCodeRead(int code) {
 bool ReadGroundwaterLoggings(TBedSectionContext& context, TBorElementReader& data) {
   const int v = context.Version.Version;
   const TLoggingNames names = LoggingNames(v);
-  TBorPrefixedNames p(names.Record + u'_');
+  TBorPrefixedNames p(names.Record, u'_');
   return ReadEntries(data, names.Record, context.Lists.GroundwaterFlows, [&](TBorElementReader& r, TGroundwaterFlow& item) {
     if (!RequireInt(r, p(names.Number), item.LoggingNo)) return false;
     if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;
@@ -547,7 +552,7 @@ bool ReadTracerLoggingDetails(TBedSectionContext& context, TBorElementReader& da
 
 bool ReadGroundwaterLoggingResults(TBedSectionContext& context, TBorElementReader& data) {
   const TLoggingNames names = LoggingNames(context.Version.Version);
-  TBorPrefixedNames p(names.Result + u'_');
+  TBorPrefixedNames p(names.Result, u'_');
   return ReadEntries(data, names.Result, context.Lists.GroundwaterFlowResults,
                      [&](TBorElementReader& r, TRangeDepthTextObject& item) {
                        if (!RequireDepth(r, p(u"上端深度"_s), item.UpperDepth)) return false;

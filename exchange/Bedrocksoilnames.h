@@ -19,5 +19,5 @@ struct TRockSoilElementNames {
   QString MetamorphicRock;
 };
 
-// The names of the 4.00 form when `v400`, else those of the 3.00 form.
-TRockSoilElementNames RockSoilElementNames(bool v400);
+// The names of the 4.00 form when `v400`, else those of the 3.00 form (made once).
+const TRockSoilElementNames& RockSoilElementNames(bool v400);

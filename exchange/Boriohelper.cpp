@@ -227,7 +227,35 @@ bool SameName(const QString& a, const QString& b) {
   const QChar* pb = b.constData();
   if (pa == pb || n == 0) return true;
   if (pa[n - 1] != pb[n - 1]) return false;
-  return std::memcmp(pa, pb, static_cast<std::size_t>(n - 1) * sizeof(QChar)) == 0;
+  // The rest in words, without a call: names are a few dozen bytes.
+  const char* ca = reinterpret_cast<const char*>(pa);
+  const char* cb = reinterpret_cast<const char*>(pb);
+  std::size_t bytes = static_cast<std::size_t>(n - 1) * sizeof(QChar);
+  for (; bytes >= 8; bytes -= 8, ca += 8, cb += 8) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, ca, 8);
+    std::memcpy(&y, cb, 8);
+    if (x != y) return false;
+  }
+  if (bytes >= 4) {
+    std::uint32_t x;
+    std::uint32_t y;
+    std::memcpy(&x, ca, 4);
+    std::memcpy(&y, cb, 4);
+    if (x != y) return false;
+    bytes -= 4;
+    ca += 4;
+    cb += 4;
+  }
+  if (bytes >= 2) {
+    std::uint16_t x;
+    std::uint16_t y;
+    std::memcpy(&x, ca, 2);
+    std::memcpy(&y, cb, 2);
+    if (x != y) return false;
+  }
+  return true;
 }
 
 std::uint32_t NameHash(const QString& name) {
@@ -280,7 +308,7 @@ void TBorElementReader::UpdateIndex() {
   }
 }
 
-std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
+inline std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   const auto& children = FParent->Children;
   const std::uint32_t hash = NameHash(name);
   const std::size_t mask = FSlots.size() - 1;
@@ -291,7 +319,7 @@ std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   }
 }
 
-TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
+inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   std::ptrdiff_t index = -1;
   const auto& children = FParent->Children;
   if (children.size() < kIndexedChildren) {
@@ -313,7 +341,7 @@ TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   return FParent->SetIterationIndex(index);
 }
 
-TZrXmlNode* TBorElementReader::FindNextChild() {
+inline TZrXmlNode* TBorElementReader::FindNextChild() {
   const auto& children = FParent->Children;
   const auto n = static_cast<std::ptrdiff_t>(children.size());
   const std::ptrdiff_t position = FParent->IterationIndex();
@@ -338,7 +366,7 @@ TZrXmlNode* TBorElementReader::FindNextChild() {
   return nullptr;
 }
 
-bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first) {
+inline bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first) {
   if (found != nullptr) {
     FCurrent = found;
     if (first) FMatched = found;
@@ -359,11 +387,31 @@ const QString& TBorElementReader::AskedName() const {
   return FMatched != nullptr ? FMatched->Name : kNone;  // the empty name, found by a step on
 }
 
-bool TBorElementReader::IsMatchedName(const QString& name) const {
+inline bool TBorElementReader::IsMatchedName(const QString& name) const {
   return FMatched != nullptr ? SameName(name, FMatched->Name) : name.isEmpty();
 }
 
 bool TBorElementReader::CheckNoExtra() { return true; }
+
+std::size_t TBorElementReader::CountSameFromCurrent() {
+  if (FParent == nullptr || FCurrent == nullptr) return 0;
+  const auto& children = FParent->Children;
+  const std::ptrdiff_t position = FParent->IterationIndex();
+  if (position < 0 || position >= static_cast<std::ptrdiff_t>(children.size()) ||
+      children[static_cast<std::size_t>(position)].get() != FCurrent)
+    return 0;
+  std::size_t count = 1;
+  if (children.size() < kIndexedChildren) {
+    const QString& name = FCurrent->Name;
+    for (std::size_t j = static_cast<std::size_t>(position) + 1; j < children.size(); ++j)
+      if (SameName(children[j]->Name, name)) ++count;
+  } else {
+    UpdateIndex();
+    for (std::int32_t j = FNextSame[static_cast<std::size_t>(position)]; j >= 0; j = FNextSame[static_cast<std::size_t>(j)])
+      ++count;
+  }
+  return count;
+}
 
 QString TBorElementReader::Text() const { return FCurrent != nullptr ? FCurrent->Text : QString(); }
 
@@ -448,13 +496,34 @@ bool TBorElementReader::ReportUndefined() const {
 
 // ---- section names -------------------------------------------------------------------------
 
+const QString& TBorPrefixedNames::Prefix() {
+  if (!FPrefixMade) {
+    FPrefix += FSeparator;
+    FPrefixMade = true;
+  }
+  return FPrefix;
+}
+
 const QString& TBorPrefixedNames::operator()(const QString& suffix) {
-  for (const auto& [known, name] : FNames) {
-    if (known.constData() == suffix.constData() && known.size() == suffix.size()) return name;
+  const auto same = [&suffix](const QString& known) {
+    return known.constData() == suffix.constData() && known.size() == suffix.size();
+  };
+  const int inlineCount = FCount < kInlineNames ? FCount : kInlineNames;
+  for (int i = 0; i < inlineCount; ++i) {
+    if (same(FFirst[i].first)) return FFirst[i].second;
+  }
+  for (const auto& more : FMore) {
+    if (same(more->first)) return more->second;
   }
   // The kept copy of the suffix holds its text, so its address is never another's.
-  FNames.emplace_back(suffix, FPrefix + suffix);
-  return FNames.back().second;
+  QString name = Prefix() + suffix;
+  if (FCount < kInlineNames) {
+    FFirst[FCount] = {suffix, std::move(name)};
+    return FFirst[FCount++].second;
+  }
+  ++FCount;
+  FMore.push_back(std::make_unique<std::pair<QString, QString>>(suffix, std::move(name)));
+  return FMore.back()->second;
 }
 
 // ---- free functions -----------------------------------------------------------------------
@@ -481,6 +550,7 @@ bool CheckElementName(const TZrXmlNode* element, const QString& name) {
 
 std::int32_t GetOwnerTag(const TZrXmlNode* element) {
   if (element == nullptr) return kTagOther;
+  if (element->Attribute.Text.isEmpty()) return kTagUser;  // no attributes: no OWNER
   const QString owner = element->Attribute.GetValue(kOwner);
   if (owner.isEmpty() || owner == u"USER"_s) return kTagUser;
   return kTagAuto;

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -42,6 +42,9 @@ class TBorElementReader {
   bool FindNext(const QString& name);
   // Lookup by name ignores children nobody asks for; nothing to report.
   bool CheckNoExtra();
+  // How many children from the current one on bear its name, the current one included (0
+  // without a current element): room to reserve for the items of a section.
+  std::size_t CountSameFromCurrent();
 
   // The element chosen by the latest successful lookup or step (null before any).
   TZrXmlNode* Current() const { return FCurrent; }
@@ -66,14 +69,15 @@ class TBorElementReader {
   // Records the outcome of a lookup by `name`: the found element becomes the current one (a
   // miss keeps the current one); `restart` makes the next FindNext start from the first child.
   // `first`: the element was found as the first of that name, and becomes the matched one.
-  bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first);
+  inline bool TakeLookup(TZrXmlNode* found, const QString& name, bool restart, bool first);
   // The parent's FindFirst(name) and FindNext(), through the index for a parent of many children.
-  TZrXmlNode* FindFirstChild(const QString& name);
-  TZrXmlNode* FindNextChild();
+  // (The lookup steps are inline: defined with the lookups and used there only.)
+  inline TZrXmlNode* FindFirstChild(const QString& name);
+  inline TZrXmlNode* FindNextChild();
   // Builds the index when there is none or the parent's children changed in number.
   void UpdateIndex();
   // The first child of that name through the index, or -1.
-  std::int32_t IndexedFirst(const QString& name) const;
+  inline std::int32_t IndexedFirst(const QString& name) const;
 
   // One name of the index: its hash and its first and last child.
   struct TNameSlot {
@@ -101,7 +105,7 @@ class TBorElementReader {
   bool FRestart = true;
   const QString& AskedName() const;
   // Whether the name is that of the latest successful lookup (the empty name before any).
-  bool IsMatchedName(const QString& name) const;
+  inline bool IsMatchedName(const QString& name) const;
 };
 
 // The element names of one section: each is made once from the section's prefix and a suffix,
@@ -109,14 +113,24 @@ class TBorElementReader {
 // address (literals and the section's name tables keep theirs while the section is read).
 class TBorPrefixedNames {
  public:
-  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix) {}
-  const QString& Prefix() const { return FPrefix; }
+  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix), FPrefixMade(true) {}
+  // The prefix stem + separator, made at the first name asked for (many sections are absent).
+  TBorPrefixedNames(const QString& stem, QChar separator) : FPrefix(stem), FSeparator(separator) {}
+  TBorPrefixedNames(const TBorPrefixedNames&) = delete;
+  TBorPrefixedNames& operator=(const TBorPrefixedNames&) = delete;
+  const QString& Prefix();
   // prefix + suffix; the reference stays valid as long as this object.
   const QString& operator()(const QString& suffix);
 
  private:
+  // The first names stay in place here; a section with more goes on in the list.
+  static constexpr int kInlineNames = 16;
   QString FPrefix;
-  std::deque<std::pair<QString, QString>> FNames;  // (suffix, whole name)
+  QChar FSeparator;
+  bool FPrefixMade = false;
+  int FCount = 0;
+  std::pair<QString, QString> FFirst[kInlineNames];  // (suffix, whole name)
+  std::vector<std::unique_ptr<std::pair<QString, QString>>> FMore;
 };
 
 // The section routines' shared steps over an element reader.
@@ -136,7 +150,12 @@ bool ReadEntries(TBorElementReader& data, const QString& section, List& list, Re
                  bool restartLookup = true) {
   using TItem = std::conditional_t<std::is_void_v<Item>, typename List::value_type, Item>;
   bool complete = true;
+  bool first = true;
   while (data.FindNext(section)) {
+    if (first) {
+      first = false;
+      list.reserve(list.size() + static_cast<decltype(list.size())>(data.CountSameFromCurrent()));
+    }
     TItem item;
     TBorElementReader reader(data.Current());
     if (readItem(reader, item)) {

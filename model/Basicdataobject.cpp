@@ -126,11 +126,6 @@ void TTaggedInt::SetText(const QString& text) { FValue = ParseInt32OrNoValue(tex
 
 // ---- TFixFloat ----
 
-TFixFloat::TFixFloat(unsigned short places, int value, int kind) : TBasicNumeric(kind), FPlaces(places) {
-  if (places == 0 || places > 8) throw false;
-  FValue = value;
-}
-
 std::int32_t TFixFloat::PowerOfTen(int n) { return kPowersOfTen[n < 0 ? 0 : (n > 8 ? 8 : n)]; }
 
 void TFixFloat::SetText(const QString& text) {

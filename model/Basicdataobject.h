@@ -150,7 +150,11 @@ class TTaggedInt : public TBasicNumeric {
 class TFixFloat : public TBasicNumeric {
  public:
   // Places 1..8; any other count throws the bool false.
-  explicit TFixFloat(unsigned short places, int value = kNoValueInt, int kind = kKindTFixFloat);
+  explicit TFixFloat(unsigned short places, int value = kNoValueInt, int kind = kKindTFixFloat)
+      : TBasicNumeric(kind), FPlaces(places) {
+    if (places == 0 || places > 8) throw false;
+    FValue = value;
+  }
   TFixFloat(const TFixFloat&) = default;
   // Takes over the other side's places (never rescales).
   TFixFloat& operator=(const TFixFloat&) = default;
@@ -190,7 +194,12 @@ class TFixFloat : public TBasicNumeric {
   // The order of all fixed-point values whatever their places: no value first (two values
   // without a value are equivalent), then by the exact number. -1, 0 or 1.
   static int Compare(const TFixFloat& a, const TFixFloat& b);
-  bool operator<(const TFixFloat& other) const { return Compare(*this, other) < 0; }
+  // (Two set values of one scale, as every depth is, compare as their integers; the sorts of
+  // the item lists compare nothing else.)
+  bool operator<(const TFixFloat& other) const {
+    if (FPlaces == other.FPlaces && FValue != kNoValueInt && other.FValue != kNoValueInt) return FValue < other.FValue;
+    return Compare(*this, other) < 0;
+  }
   bool operator>(const TFixFloat& other) const { return Compare(*this, other) > 0; }
   bool operator<=(const TFixFloat& other) const { return Compare(*this, other) <= 0; }
   bool operator>=(const TFixFloat& other) const { return Compare(*this, other) >= 0; }

@@ -5,6 +5,9 @@
 // through it and looks at the elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "BedCoreTestHelpers.h"
 #include "Bedioreaddata_core.h"
 #include "Bediowritedata_core.h"
@@ -658,6 +661,76 @@ TEST_F(CoreSections, PublicFormJoinsDrillingSpeedsAndCoreRecoveriesByDepth) {
     EXPECT_EQ(info.CoreRecovery.GetValue(), expected[i].Recovery);
     if (!info.DrillingSpeed.IsNoValue()) {
       EXPECT_EQ(info.DrillingSpeed.GetTag(), kTagUser);
+    }
+  }
+}
+
+// The join by depth gives what a search of the whole record list for every entry gives: the
+// first record of that depth, the records of the first series before any added one. Series
+// with repeated, unset and unordered depths, against that search.
+TEST_F(CoreSections, JoinsByDepthAsASearchOfTheWholeListWould) {
+  const auto searched = [](const std::vector<TDepthIntObject>& speeds, const std::vector<TDepthIntObject>& recoveries) {
+    std::vector<TDrillingCoreInfo> list;
+    const auto set = [](TTaggedInt& field, std::int32_t value) {
+      if (!IsNoValueInt(value)) field = TTaggedInt(value, kTagUser);
+    };
+    for (const TDepthIntObject& speed : speeds) {
+      TDrillingCoreInfo info;
+      info.Depth = speed.Depth;
+      set(info.DrillingSpeed, speed.Value);
+      list.push_back(info);
+    }
+    for (const TDepthIntObject& recovery : recoveries) {
+      auto found = std::find_if(list.begin(), list.end(), [&](const TDrillingCoreInfo& info) {
+        return info.Depth.GetValue() == recovery.Depth.GetValue();
+      });
+      if (found == list.end()) {
+        TDrillingCoreInfo info;
+        info.Depth = recovery.Depth;
+        list.push_back(info);
+        found = list.end() - 1;
+      }
+      set(found->CoreRecovery, recovery.Value);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TDrillingCoreInfo& a, const TDrillingCoreInfo& b) { return a.Depth < b.Depth; });
+    return list;
+  };
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % range;
+  };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    const std::uint32_t depths = 1 + next(8);
+    const auto series = [&](std::uint32_t count) {
+      std::vector<TDepthIntObject> out;
+      for (std::uint32_t i = 0; i < count; ++i) {
+        TDepthIntObject item;
+        const std::uint32_t d = next(depths + 1);
+        item.Depth = d == depths ? TDepth() : Depth(static_cast<int>(d) * 50);
+        item.Value = next(5) == 0 ? kNoValueInt : static_cast<std::int32_t>(next(100));
+        out.push_back(item);
+      }
+      if (next(2) == 0) std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.Depth < b.Depth; });
+      return out;
+    };
+    std::vector<TDepthIntObject> speeds = series(next(12));
+    std::vector<TDepthIntObject> recoveries = series(next(12));
+    const std::vector<TDrillingCoreInfo> expected = searched(speeds, recoveries);
+    TBoringLogDataLists lists;
+    const TBoringVersion version{300};
+    TBedSectionContext context{lists, version, false};
+    ASSERT_TRUE(MergeCoreDrillingInfo(context, speeds, recoveries));
+    ASSERT_EQ(lists.DrillingCoreInfos.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const TDrillingCoreInfo& got = lists.DrillingCoreInfos[i];
+      EXPECT_EQ(got.Depth.GetValue(), expected[i].Depth.GetValue()) << i;
+      EXPECT_EQ(got.DrillingSpeed.GetValue(), expected[i].DrillingSpeed.GetValue()) << i;
+      EXPECT_EQ(got.DrillingSpeed.GetTag(), expected[i].DrillingSpeed.GetTag()) << i;
+      EXPECT_EQ(got.CoreRecovery.GetValue(), expected[i].CoreRecovery.GetValue()) << i;
+      EXPECT_EQ(got.CoreRecovery.GetTag(), expected[i].CoreRecovery.GetTag()) << i;
     }
   }
 }

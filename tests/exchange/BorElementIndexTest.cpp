@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -123,5 +125,30 @@ TEST(BorElementReader, LongSeriesOverManyChildrenMatchThePlainLookups) {
       ASSERT_EQ(text(reader.Current()), text(plain.Current()));
       ASSERT_EQ(parent->IterationIndex(), twin->IterationIndex());
     }
+  }
+}
+
+// The room a section reserves: the children from the current one on that bear its name, for a
+// scanned and an indexed parent, wherever the current one stands.
+TEST(BorElementIndex, CountsTheChildrenOfTheCurrentNameFromTheCurrentOneOn) {
+  std::mt19937 random(73);
+  for (const int count : {7, 60}) {
+    SCOPED_TRACE(count);
+    TZrXmlNode document;
+    TZrXmlNode* parent = document.AddChild(u"p"_s);
+    std::vector<int> kinds;
+    for (int i = 0; i < count; ++i) {
+      kinds.push_back(int(random() % 3));
+      parent->AddChild(kinds.back() == 0 ? u"標準貫入試験"_s : kinds.back() == 1 ? u"色調"_s : u"備考"_s);
+    }
+    TBorElementReader reader(parent);
+    EXPECT_EQ(reader.CountSameFromCurrent(), 0u);  // nothing chosen yet
+    int seen = 0;
+    const int total = int(std::count(kinds.begin(), kinds.end(), 0));
+    while (reader.FindNext(u"標準貫入試験"_s)) {
+      EXPECT_EQ(reader.CountSameFromCurrent(), std::size_t(total - seen));
+      ++seen;
+    }
+    EXPECT_EQ(seen, total);
   }
 }

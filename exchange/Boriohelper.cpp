@@ -7,6 +7,7 @@
 
 #include "Zrerror.h"
 #include "Zrmodifyavailablecharunicode.h"
+#include "Zrtextutil.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
@@ -227,35 +228,7 @@ bool SameName(const QString& a, const QString& b) {
   const QChar* pb = b.constData();
   if (pa == pb || n == 0) return true;
   if (pa[n - 1] != pb[n - 1]) return false;
-  // The rest in words, without a call: names are a few dozen bytes.
-  const char* ca = reinterpret_cast<const char*>(pa);
-  const char* cb = reinterpret_cast<const char*>(pb);
-  std::size_t bytes = static_cast<std::size_t>(n - 1) * sizeof(QChar);
-  for (; bytes >= 8; bytes -= 8, ca += 8, cb += 8) {
-    std::uint64_t x;
-    std::uint64_t y;
-    std::memcpy(&x, ca, 8);
-    std::memcpy(&y, cb, 8);
-    if (x != y) return false;
-  }
-  if (bytes >= 4) {
-    std::uint32_t x;
-    std::uint32_t y;
-    std::memcpy(&x, ca, 4);
-    std::memcpy(&y, cb, 4);
-    if (x != y) return false;
-    bytes -= 4;
-    ca += 4;
-    cb += 4;
-  }
-  if (bytes >= 2) {
-    std::uint16_t x;
-    std::uint16_t y;
-    std::memcpy(&x, ca, 2);
-    std::memcpy(&y, cb, 2);
-    if (x != y) return false;
-  }
-  return true;
+  return ZrSameUnits(reinterpret_cast<const char16_t*>(pa), reinterpret_cast<const char16_t*>(pb), n - 1);
 }
 
 std::uint32_t NameHash(const QString& name) {

@@ -1,6 +1,7 @@
 #include "Zrxmldata.h"
 
 #include "Zrerror.h"
+#include "Zrtextutil.h"
 
 #include <QStringView>
 
@@ -331,42 +332,10 @@ const QString kErrEndTagMismatch = u"終了タグが一致しません("_qs;
 const QString kErrBadNesting = u"XMLのネスト構造が異常です"_qs;
 const QString kErrStrayGreater = u"予期しない位置に>が存在します"_qs;
 
-// Names and values are short: inline compares beat a call. Eight or four code units a step, the
-// last step taking the last units again in part; shorter texts in two or one steps.
-inline std::uint64_t LoadWord(const char16_t* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, 8);
-  return word;
-}
-inline std::uint32_t LoadHalfWord(const char16_t* p) {
-  std::uint32_t word;
-  std::memcpy(&word, p, 4);
-  return word;
-}
+// Names and values are short: compared inline.
 inline bool SameText(const QString& known, QStringView text) {
   const qsizetype n = text.size();
-  if (known.size() != n) return false;
-  const char16_t* a = reinterpret_cast<const char16_t*>(known.constData());
-  const char16_t* b = text.utf16();
-#if defined(__SSE2__)
-  if (n >= 8) {  // eight units a step
-    const auto same8 = [](const char16_t* x, const char16_t* y) {
-      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
-      return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
-    };
-    for (qsizetype i = 0; i + 8 < n; i += 8)
-      if (!same8(a + i, b + i)) return false;
-    return same8(a + n - 8, b + n - 8);
-  }
-#endif
-  if (n >= 4) {
-    for (qsizetype i = 0; i + 4 < n; i += 4)
-      if (LoadWord(a + i) != LoadWord(b + i)) return false;
-    return LoadWord(a + n - 4) == LoadWord(b + n - 4);
-  }
-  if (n >= 2) return LoadHalfWord(a) == LoadHalfWord(b) && LoadHalfWord(a + n - 2) == LoadHalfWord(b + n - 2);
-  return n == 0 || a[0] == b[0];
+  return known.size() == n && ZrSameUnits(reinterpret_cast<const char16_t*>(known.constData()), text.utf16(), n);
 }
 
 class TZrXmlReader {

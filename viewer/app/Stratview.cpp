@@ -2,7 +2,7 @@
 // setting stores, the message box, the main form and the event loop.
 
 #include "Basicboringlogappsetting.h"
-#include "Logviewerapplication.h"
+#include "ZrApplication.h"
 #include "Logviewermain.h"
 #include "Logviewersetting.h"
 #include "ZrMessage.h"

@@ -1,4 +1,4 @@
-#include "Logviewerapplication.h"
+#include "ZrApplication.h"
 
 #include "ZrMessage.h"
 

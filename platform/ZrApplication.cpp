@@ -9,7 +9,7 @@ void ShowEscapedException(const std::exception* error) {
                       TZrMsgIcon::Error);
 }
 
-bool TLogViewerApplication::notify(QObject* receiver, QEvent* event) {
+bool TZrApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

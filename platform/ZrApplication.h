@@ -1,12 +1,14 @@
 #pragma once
-// The viewer's application object: what escapes an event handler is shown in a message box
-// and the event loop goes on.
+// The application object of every program: what escapes an event handler is shown in a message
+// box (through ShowPlatformMessage, so tests answer it) and the event loop goes on.
 
 #include <QApplication>
 
-class TLogViewerApplication : public QApplication {
+#include <exception>
+
+class TZrApplication : public QApplication {
  public:
-  TLogViewerApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  TZrApplication(int& argc, char** argv) : QApplication(argc, argv) {}
   bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -57,8 +57,11 @@ ALLOWED = {
     # Stratview; it will read project files through the management library.
     "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                           "management/corephoto", "management", "viewer/addons", "viewer/layout",
-                          "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs"],
-    "hatchsmith": BASE + ["model", "drawing", "drawing/hatch"],
+                          "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
+                          "editor/common"],
+    # The hatch editor: the foundation, the drawing layer and its hatch sets, the editor's
+    # small utilities.
+    "hatchsmith": BASE + ["drawing", "drawing/hatch", "editor/common"],
     "warpcore": [],
     "photowarp": BASE + ["photo"],
     # Programs and libraries still to come, with the edges they will need.

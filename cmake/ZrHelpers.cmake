@@ -1,14 +1,17 @@
-# zr_add_gtest(<name> [GUI] [PREFIX <text>] SOURCES <files...> LIBS <targets...>)
+# zr_add_gtest(<name> [GUI | APP] [PREFIX <text>] SOURCES <files...> LIBS <targets...>)
 # GUI: the test main creates a QApplication (offscreen) instead of a QCoreApplication.
+# APP: it creates the programs' application object TZrApplication (offscreen).
 # PREFIX: put before every test name in CTest (for one test source built against two variants).
 # One GoogleTest executable; every test in it is run headless through CTest.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(zr_add_gtest name)
-  cmake_parse_arguments(ARG "GUI" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;APP" "PREFIX" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_GUI)
+  if(ARG_APP)
+    set(support zrtestsupport_app)
+  elseif(ARG_GUI)
     set(support zrtestsupport_gui)
   else()
     set(support zrtestsupport)

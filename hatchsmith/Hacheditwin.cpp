@@ -183,7 +183,7 @@ void DisableInputMethod(QLineEdit* edit) {
 // ---------------------------------------------------------------------------------------------
 // Numbers and command rows
 
-bool IsNumberText(const QString& text) {
+bool IsInt32Text(const QString& text) {
   std::int32_t value = 0;
   return ParseNumber(text, value);
 }
@@ -204,7 +204,7 @@ bool SplitCommandParams(const QString& text, int count, int fillCount, std::vect
     return false;
   }
   for (int i = 0; i < count; ++i) {
-    if (!IsNumberText(parts[i])) {
+    if (!IsInt32Text(parts[i])) {
       error = QString::number(i + 1) + u"番目のパラメータに数字以外が入っています"_s;
       return false;
     }
@@ -843,7 +843,7 @@ void THachEditWindowForm::CodeEditExit() {
   if (!FWorkingCopy || !FSourceEntry) return;
   const QString text = CodeEdit->text();
   if (text == FEntryText) return;
-  if (!IsNumberText(text)) {
+  if (!IsInt32Text(text)) {
     Refuse(CodeEdit, u"数値以外は入力できません"_s);
     return;
   }
@@ -1206,7 +1206,7 @@ void THachEditWindowForm::ReferenceCodeEditExit() {
   if (!FWorkingCopy || !FSourceEntry) return;
   const QString text = ReferenceCodeEdit->text();
   if (text == FEntryText) return;
-  if (!IsNumberText(text)) {
+  if (!IsInt32Text(text)) {
     Refuse(ReferenceCodeEdit, u"数値以外は入力できません"_s);
     return;
   }
@@ -1248,7 +1248,7 @@ void THachEditWindowForm::NumEditEnter(QLineEdit* edit) {
 
 void THachEditWindowForm::NumEditExit(QLineEdit* edit) {
   if (!FWorkingCopy || edit->text() == FEntryText) return;
-  if (!IsNumberText(edit->text())) {
+  if (!IsInt32Text(edit->text())) {
     Refuse(edit, u"数値以外は入力できません"_s);
     return;
   }

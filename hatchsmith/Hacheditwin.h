@@ -41,8 +41,8 @@ class THachEditManager;
 
 // True when the text, blanks (U+0020 and below) around it ignored, is an optional "+" or "-"
 // followed by one or more digits 0-9 whose value fits a signed 32-bit integer.
-bool IsNumberText(const QString& text);
-// The value of a text IsNumberText accepts, blanks around it ignored; 0 for any other text.
+bool IsInt32Text(const QString& text);
+// The value of a text IsInt32Text accepts, blanks around it ignored; 0 for any other text.
 std::int32_t NumberOfText(const QString& text);
 
 // The command rows: the kind of an exact command word (lower case, no blanks), 0 for none.

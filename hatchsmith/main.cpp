@@ -1,16 +1,16 @@
-// The hatch editor: the setting store, the widget message box, the main form, the event loop.
+// The hatch editor: the application whose event handlers may fail without ending the program,
+// the setting store, the widget message box, the main form, the event loop.
 
 #include "Basicboringlogappsetting.h"
 #include "Hacheditormain.h"
+#include "ZrApplication.h"
 #include "ZrMessage.h"
 #include "ZrMessageBox.h"
-
-#include <QApplication>
 
 #include <exception>
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  TZrApplication application(argc, argv);
   InstallWidgetMessageBox();
   try {
     TBoringLogSetting::StaticObject();

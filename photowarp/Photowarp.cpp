@@ -1,15 +1,15 @@
-// Photowarp: the settings store, the message box, the main form, the event loop.
+// Photowarp: the application whose event handlers may fail without ending the program, the
+// settings store, the message box, the main form, the event loop.
 #include "Basicboringlogappsetting.h"
 #include "Imagetransmainfrm.h"
+#include "ZrApplication.h"
 #include "ZrMessage.h"
 #include "ZrMessageBox.h"
-
-#include <QApplication>
 
 #include <exception>
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  TZrApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("photowarp"));
   try {
     TBoringLogSetting::StaticObject();
@@ -19,6 +19,8 @@ int main(int argc, char* argv[]) {
     return QApplication::exec();
   } catch (const std::exception& error) {
     ShowPlatformMessage(QString::fromLocal8Bit(error.what()), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
-    return 1;
+  } catch (bool) {  // a reader's false that escaped: shown with an empty text
+    ShowPlatformMessage(QString(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
   }
+  return 1;
 }

@@ -4,6 +4,7 @@
 // default data folder, and the saving and restoring of window placement.
 
 #include "Varenbasiclogsetting.h"
+#include "ZrWindowPlacement.h"
 
 #include <QRect>
 #include <QString>
@@ -20,18 +21,6 @@ class TBoringLogSetting : public TVarenBasicLogSetting {
   // The program's one store with the key name "Drillsuite", built on first use. A program calls
   // it at the very start, before its main window, so that GetInstance finds the store.
   static TBoringLogSetting& StaticObject();
-};
-
-// The ten stored members of a window's placement, in their stored order (pixels). The normal
-// rectangle's right and bottom are exclusive, as in the stored values.
-struct TZrWindowPlacement {
-  std::int32_t Flags = 0;    // "wp_flags": 2 = restore to maximised
-  std::int32_t ShowCmd = 1;  // "wp_show_cmd": 1 normal, 2 minimised, 3 maximised
-  std::int32_t MinPosX = -1, MinPosY = -1;
-  std::int32_t MaxPosX = -1, MaxPosY = -1;
-  std::int32_t NormLeft = 0, NormTop = 0, NormRight = 0, NormBottom = 0;
-
-  bool operator==(const TZrWindowPlacement&) const = default;
 };
 
 class TBasicBoringLogAppSetting {
@@ -53,12 +42,23 @@ class TBasicBoringLogAppSetting {
 
   // Restores the window's placement from the open key, fitted to the nearest screen. When any
   // of the ten values is missing or not a number, nothing is applied. Always true.
-  // (Defined in foundation_gui.)
-  bool LoadWindowPlacement(QWidget* window, TZrRegistry& key);
+  // The two placement operations are written here over the window calls of platform_gui, so
+  // that the class itself needs no widgets: only a program that places a window links them.
+  bool LoadWindowPlacement(QWidget* window, TZrRegistry& key) {
+    TZrWindowPlacement stored;
+    QRect monitor;
+    if (!window || !ReadWindowPlacement(key, stored)) return true;  // the window keeps its place
+    if (!ZrMonitorNearestTo(QPoint(stored.NormLeft, stored.NormTop), monitor)) return true;
+    ZrSetWindowPlacement(window, FitToMonitor(stored, monitor));
+    return true;
+  }
   // Writes the window's placement into the open key. True when written or when there is no
   // window to ask; false when a write fails (the values written before it remain).
-  // (Defined in foundation_gui.)
-  bool SaveWindowPlacement(QWidget* window, TZrRegistry& key);
+  bool SaveWindowPlacement(QWidget* window, TZrRegistry& key) {
+    TZrWindowPlacement placement;
+    if (!ZrGetWindowPlacement(window, placement)) return true;  // no placement to report: nothing written
+    return WriteWindowPlacement(key, placement);
+  }
 
   // The ten values read from the open key; false when any is missing or not a number.
   static bool ReadWindowPlacement(const TZrRegistry& key, TZrWindowPlacement& placement);

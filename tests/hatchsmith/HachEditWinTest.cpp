@@ -169,7 +169,7 @@ TEST(HachEditNumbers, IsNumberTextTakesSignedInt32WithBlanksAround) {
       {u"1a"_s, false, 0},           {u"\t-5\t"_s, true, -5},     {u"１２"_s, false, 0},
   };
   for (const TCase& c : cases) {
-    EXPECT_EQ(IsNumberText(c.text), c.number) << c.text.toStdString();
+    EXPECT_EQ(IsInt32Text(c.text), c.number) << c.text.toStdString();
     EXPECT_EQ(NumberOfText(c.text), c.value) << c.text.toStdString();
   }
 }

@@ -2,16 +2,16 @@
 // setting stores, the message box, the main form and the event loop.
 
 #include "Basicboringlogappsetting.h"
-#include "Logviewerapplication.h"
 #include "Logviewermain.h"
 #include "Logviewersetting.h"
+#include "ZrApplication.h"
 #include "ZrMessage.h"
 #include "ZrMessageBox.h"
 
 #include <exception>
 
 int main(int argc, char* argv[]) {
-  TLogViewerApplication application(argc, argv);
+  TZrApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("stratview"));
   InstallWidgetMessageBox();
   try {

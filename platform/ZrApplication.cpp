@@ -1,4 +1,4 @@
-#include "Logviewerapplication.h"
+#include "ZrApplication.h"
 
 #include "ZrMessage.h"
 
@@ -9,7 +9,7 @@ void ShowEscapedException(const std::exception* error) {
                       TZrMsgIcon::Error);
 }
 
-bool TLogViewerApplication::notify(QObject* receiver, QEvent* event) {
+bool TZrApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

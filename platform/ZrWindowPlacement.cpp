@@ -1,8 +1,5 @@
-// The window side of TBasicBoringLogAppSetting (foundation_gui): placement over QWidget
-// geometry and the screens of the application.
-#include "Basicboringlogappsetting.h"
-
-#include "ZrRegistry.h"
+// The window placement calls over QWidget geometry and the screens of the application.
+#include "ZrWindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,12 +33,14 @@ QScreen* NearestScreen(const QPoint& point) {
 
 }  // namespace
 
-bool TBasicBoringLogAppSetting::LoadWindowPlacement(QWidget* window, TZrRegistry& key) {
-  TZrWindowPlacement stored;
-  if (!window || !ReadWindowPlacement(key, stored)) return true;  // the window keeps its place
-  QScreen* screen = NearestScreen(QPoint(stored.NormLeft, stored.NormTop));
-  if (!screen) return true;
-  const TZrWindowPlacement p = FitToMonitor(stored, screen->geometry());
+bool ZrMonitorNearestTo(const QPoint& point, QRect& bounds) {
+  QScreen* screen = NearestScreen(point);
+  if (!screen) return false;
+  bounds = screen->geometry();
+  return true;
+}
+
+void ZrSetWindowPlacement(QWidget* window, const TZrWindowPlacement& p) {
   window->setGeometry(QRect(p.NormLeft, p.NormTop, p.NormRight - p.NormLeft, p.NormBottom - p.NormTop));
   Qt::WindowStates state = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
   switch (p.ShowCmd) {
@@ -56,11 +55,10 @@ bool TBasicBoringLogAppSetting::LoadWindowPlacement(QWidget* window, TZrRegistry
     default: break;
   }
   window->setWindowState(state);
-  return true;
 }
 
-bool TBasicBoringLogAppSetting::SaveWindowPlacement(QWidget* window, TZrRegistry& key) {
-  if (!window || !window->isWindow()) return true;  // no placement to report: nothing written
+bool ZrGetWindowPlacement(const QWidget* window, TZrWindowPlacement& placement) {
+  if (!window || !window->isWindow()) return false;
   TZrWindowPlacement p;
   const Qt::WindowStates state = window->windowState();
   const QRect normal = window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
@@ -76,5 +74,6 @@ bool TBasicBoringLogAppSetting::SaveWindowPlacement(QWidget* window, TZrRegistry
   } else {
     p.ShowCmd = kShowNormal;
   }
-  return WriteWindowPlacement(key, p);
+  placement = p;
+  return true;
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The system's window placement record and the three calls around it, over QWidget geometry and
+// the application's screens: which monitor lies nearest a point, what a window's placement is,
+// and putting a window into a placement. The stored values and the fitting rule belong to the
+// program settings (foundation/settings/Basicboringlogappsetting).
+
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+class QWidget;
+
+// The ten stored members of a window's placement, in their stored order (pixels). The normal
+// rectangle's right and bottom are exclusive, as in the stored values.
+struct TZrWindowPlacement {
+  std::int32_t Flags = 0;    // "wp_flags": 2 = restore to maximised
+  std::int32_t ShowCmd = 1;  // "wp_show_cmd": 1 normal, 2 minimised, 3 maximised
+  std::int32_t MinPosX = -1, MinPosY = -1;
+  std::int32_t MaxPosX = -1, MaxPosY = -1;
+  std::int32_t NormLeft = 0, NormTop = 0, NormRight = 0, NormBottom = 0;
+
+  bool operator==(const TZrWindowPlacement&) const = default;
+};
+
+// The full bounds of the screen that holds the point, else of the one nearest to it; false when
+// there is no screen.
+bool ZrMonitorNearestTo(const QPoint& point, QRect& bounds);
+// The window's placement: its normal rectangle and whether it is minimised or maximised; false
+// (nothing filled) when there is no top-level window to ask.
+bool ZrGetWindowPlacement(const QWidget* window, TZrWindowPlacement& placement);
+// Puts the window at the normal rectangle and into the stored show state (the minimised and
+// maximised positions are the window system's own).
+void ZrSetWindowPlacement(QWidget* window, const TZrWindowPlacement& placement);

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a unit of a folder it may not include.
+
+Every "..." include is resolved to the folder that holds the header (units are included by
+their bare names, and every header name is unique in the tree). The include is allowed when
+both files are in the same folder node, or when the includer's node lists the included node
+(or the included file itself) in ALLOWED below. A folder node is the longest folder of
+ALLOWED that holds the file; a source folder that no node holds is an error too, so a new
+folder must be placed in the table before its first include.
+
+    scripts/check-layers.py [source root]            check the tree
+    scripts/check-layers.py --planted [source root]  check that planted bad includes are found
+"""
+import os
+import re
+import sys
+
+FOUNDATION = ["foundation/errors", "foundation/text", "foundation/xml", "foundation/json", "foundation/crypt",
+              "foundation/settings", "foundation/undo", "foundation/grid", "foundation/addons"]
+BASE = ["platform"] + FOUNDATION
+CORE = BASE + ["model"]
+
+# Which folders each folder may include. The programs sit on top; libraries never include a
+# program's own folder. Nodes not yet built are listed with the edges their programs need.
+ALLOWED = {
+    "platform": [],
+    # The foundation's sub-folders, each over the ones before it.
+    "foundation/errors": ["platform"],
+    "foundation/text": ["platform", "foundation/errors"],
+    "foundation/xml": ["platform"] + FOUNDATION[:2],
+    "foundation/json": ["platform"] + FOUNDATION[:3],
+    "foundation/crypt": ["platform"] + FOUNDATION[:4],
+    "foundation/settings": ["platform"] + FOUNDATION[:5],
+    "foundation/undo": ["platform"] + FOUNDATION[:6],
+    "foundation/grid": ["platform"] + FOUNDATION[:7],
+    # The add-on host hands depth texts of the value types to add-ons: it includes the two
+    # units of the target model_values, which is built below it, and nothing else of model/.
+    "foundation/addons": ["platform"] + FOUNDATION[:8] + ["model/Basicdataobject.h", "model/Depthdataobject.h"],
+    "model": BASE,
+    "exchange": CORE,
+    "drawing/hatch": CORE,
+    "drawing": CORE + ["drawing/hatch"],
+    # The photograph layer: shared bitmaps, scaling, JPEG files.
+    "photo": ["platform"],
+    "coreshelf/container": BASE + ["photo"],
+    "management/corephoto": CORE + ["exchange", "photo", "coreshelf/container"],
+    "viewer/addons": CORE,
+    "viewer/layout": CORE + ["drawing/hatch", "viewer/addons"],
+    "viewer/layout/gui": CORE + ["viewer/addons", "viewer/layout"],
+    # viewer_log: the page drawer calls the renderers, the renderers use the drawer's state.
+    "viewer/page": CORE + ["drawing", "drawing/hatch", "photo", "management/corephoto", "viewer/addons",
+                           "viewer/layout", "viewer/columns"],
+    "viewer/columns": CORE + ["drawing", "drawing/hatch", "photo", "management/corephoto", "viewer/addons",
+                              "viewer/layout", "viewer/page"],
+    "viewer/dialogs": CORE + ["drawing", "drawing/hatch", "viewer/addons", "viewer/layout", "viewer/layout/gui",
+                              "viewer/page", "viewer/columns"],
+    # Stratview; it will read project files through the management library.
+    "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
+                          "management/corephoto", "management", "viewer/addons", "viewer/layout",
+                          "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
+                          "editor/common"],
+    # The hatch editor: the foundation, the drawing layer and its hatch sets, the editor's
+    # small utilities.
+    "hatchsmith": BASE + ["drawing", "drawing/hatch", "editor/common"],
+    "warpcore": [],
+    "photowarp": BASE + ["photo"],
+    # Programs and libraries still to come, with the edges they will need.
+    "editor/common": CORE + ["exchange", "drawing", "drawing/hatch"],
+    "editor/master": CORE + ["exchange", "editor/common"],
+    "editor": CORE + ["exchange", "drawing", "drawing/hatch", "editor/common", "editor/master"],
+    "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
+                          "editor/master"],
+    "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",
+                                   "management", "editor/common", "editor/master"],
+    "management/map": CORE + ["management", "editor/common"],
+    "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
+                              "management/corephoto", "management", "management/delivery", "management/map",
+                              "editor/common", "editor/master"],
+    "coreshelf": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto"],
+    "sharedesk": CORE + ["editor/common", "editor/master"],
+    "toolhop": BASE,
+}
+
+# Folders that are no part of the products.
+SKIPPED = {".git", ".ci", "build", "build-asan", "tests", "bench", "fuzz", "scripts", "cmake"}
+SOURCE_ENDINGS = (".h", ".cpp", ".inc")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def node_of(folder):
+    """The longest folder of ALLOWED that holds folder, or None."""
+    while folder:
+        if folder in ALLOWED:
+            return folder
+        folder = os.path.dirname(folder)
+    return None
+
+
+def source_files(root):
+    """(folder, name) of every source file of the products, folders relative to root."""
+    for folder, subfolders, names in os.walk(root):
+        rel = os.path.relpath(folder, root).replace(os.sep, "/")
+        if rel.split("/")[0] in SKIPPED or rel.startswith("build"):
+            subfolders[:] = []
+            continue
+        subfolders.sort()
+        for name in sorted(names):
+            if name.endswith(SOURCE_ENDINGS):
+                yield ("" if rel == "." else rel), name
+
+
+def check(root, planted=None):
+    """The faults of the tree, one text each; planted maps "folder/name" to the text of a file
+    taken to be in the tree beside the real ones."""
+    planted = planted or {}
+    files = list(source_files(root)) + [tuple(path.rsplit("/", 1)) for path in planted]
+    where = {}
+    faults = []
+    for folder, name in files:
+        if name in where:
+            faults.append(f"{folder}/{name}: a second unit of that name beside {where[name]}/{name}")
+        where[name] = folder
+    for folder, name in files:
+        node = node_of(folder)
+        if node is None:
+            faults.append(f"{folder}/{name}: folder '{folder}' has no row in the table of allowed includes")
+            continue
+        allowed = ALLOWED[node]
+        if f"{folder}/{name}" in planted:
+            lines = planted[f"{folder}/{name}"].splitlines()
+        else:
+            with open(os.path.join(root, folder, name), encoding="utf-8", errors="replace") as text:
+                lines = text.read().splitlines()
+        for number, line in enumerate(lines, 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            included = os.path.basename(match.group(1))
+            target = where.get(included)
+            if target is None:
+                continue  # a generated or system header
+            target_node = node_of(target)
+            if target_node == node or target_node in allowed or f"{target}/{included}" in allowed:
+                continue
+            faults.append(f"{folder}/{name}:{number}: '{node}' may not include '{included}' of '{target}'")
+    return faults
+
+
+# Includes that must be refused: a library including a program, a sideways include between two
+# libraries of one level, and the container including management/ (which includes it back).
+PLANTED = {
+    "platform/ZrPlantedUnit.cpp": '#include "Logviewermain.h"\n',
+    "viewer/layout/Plantedlayoutunit.cpp": '#include "Drawlog.h"\n',
+    "coreshelf/container/Plantedcontainerunit.cpp": '#include "Coreimagereader.h"\n',
+    "drawing/Planteddrawingunit.cpp": '#include "Varengdipvcl.h"\n',
+}
+
+
+def check_planted(root):
+    """0 when every planted bad include, and nothing else, is reported."""
+    before = set(check(root))
+    found = [fault for fault in check(root, PLANTED) if fault not in before]
+    missing = [path for path in PLANTED if not any(fault.startswith(f"{path}:1:") for fault in found)]
+    for path in missing:
+        print(f"the planted include of {path} was not reported")
+    for fault in found:
+        print(f"reported: {fault}")
+    return 1 if missing or len(found) != len(PLANTED) else 0
+
+
+def main():
+    args = sys.argv[1:]
+    planted = bool(args) and args[0] == "--planted"
+    if planted:
+        args = args[1:]
+    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    if planted:
+        return check_planted(root)
+    faults = check(root)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) against the folder order")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

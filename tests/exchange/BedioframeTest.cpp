@@ -400,3 +400,78 @@ TEST(BedDataFrame, WritingSortsTheFiveOrderedListsInPlace) {
     EXPECT_EQ(lists.DateDrillingInfos[i].Date, u"2024-05-0"_s + QString::number(i + 1));
   }
 }
+
+namespace {
+
+// One entry in a few lists whose sections change form or place with the version and form.
+TBoringLogDataLists SmallCoreLists() {
+  TBoringLogDataLists lists;
+  TDepthTextObject tone;
+  tone.Depth = TDepth(100);
+  tone.Text = u"褐色"_s;
+  lists.ColorTones.push_back(tone);
+  TDateWaterInfo water;
+  water.Date = u"2024-05-01"_s;
+  lists.DateWaterInfos.push_back(water);
+  TDateDrillingInfo drilling;
+  drilling.Date = u"2024-05-01"_s;
+  lists.DateDrillingInfos.push_back(drilling);
+  TCoreLengthInfo length;
+  length.Depth = TDepth(100);
+  length.MaxCoreLength = TTaggedInt(10, 1);
+  length.RQD = TTaggedInt(50, 1);
+  lists.CoreLengthInfos.push_back(length);
+  return lists;
+}
+
+}  // namespace
+
+TEST(BedDataFrame, SectionsTakeTheFormOfTheVersionAndFormAndReadBack) {
+  const QStringList current = {u"色調"_s, u"孔内水位"_s, u"掘削工程"_s};
+  const struct {
+    int Version;
+    bool Extended;
+    QStringList Sections;
+    QString FirstWaterChild;
+  } cases[] = {
+      {110, false, current, u"孔内水位_測定年"_s},
+      // The extended form gives 1.10 the later water and drilling forms.
+      {110, true, current, u"孔内水位_測定年月日"_s},
+      {210, false, current + QStringList{u"最大コア長"_s, u"RQD"_s}, u"孔内水位_測定年月日"_s},
+      {300, false, current + QStringList{u"最大コア長"_s, u"RQD"_s}, u"孔内水位_測定年月日"_s},
+      {400, false, {u"色調"_s, u"孔内水位"_s, u"削孔工程"_s, u"最大コア長"_s, u"RQD"_s}, u"孔内水位_測定年月日"_s},
+      {400, true, {u"色調"_s, u"孔内水位"_s, u"削孔工程"_s, u"コア長情報"_s}, u"孔内水位_測定年月日"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Version) + (c.Extended ? " extended" : " public"));
+    TZrXmlNode document;
+    TZrXmlNode* root = document.AddChild(u"ボーリング情報"_s);
+    TBoringLogDataLists lists = SmallCoreLists();
+    const TBoringVersion version(c.Version);
+    EXPECT_TRUE(WriteBedData(root, lists, version, c.Extended));
+    TZrXmlNode* data = root->FindFirst(u"コア情報"_s);
+    ASSERT_NE(data, nullptr);
+    QStringList sections;
+    for (const TZrXmlNodePtr& child : data->Children) {
+      if (sections.isEmpty() || sections.last() != child->Name) sections << child->Name;
+    }
+    EXPECT_EQ(sections, c.Sections);
+    const TZrXmlNode* water = data->FindFirst(u"孔内水位"_s);
+    ASSERT_NE(water, nullptr);
+    ASSERT_FALSE(water->Children.empty());
+    EXPECT_EQ(water->Children.front()->Name, c.FirstWaterChild);
+
+    ClearErrors();
+    TBoringLogDataLists read;
+    EXPECT_TRUE(ReadBedData(data, read, version, c.Extended));
+    EXPECT_EQ(read.ColorTones.size(), 1u);
+    EXPECT_EQ(read.DateWaterInfos.size(), 1u);
+    EXPECT_EQ(read.DateDrillingInfos.size(), 1u);
+    // Core lengths exist from 2.00 on, split in two sections in the public form.
+    ASSERT_EQ(read.CoreLengthInfos.size(), c.Version >= 200 ? 1u : 0u);
+    if (c.Version >= 200) {
+      EXPECT_EQ(read.CoreLengthInfos[0].MaxCoreLength.GetValue(), 10);
+      EXPECT_EQ(read.CoreLengthInfos[0].RQD.GetValue(), 50);
+    }
+  }
+}

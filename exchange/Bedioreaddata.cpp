@@ -1,25 +1,13 @@
 #include "Bedioreaddata.h"
 
+#include "Bedioreaddata_core.h"
+#include "Bedioreaddata_descriptions.h"
+#include "Bedioreaddata_layers.h"
+#include "Bedioreadtests.h"
 #include "Boriohelper.h"
 #include "Zrxmldata.h"
 
-#include <utility>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constinit TBedDataReaders gDataReaders{};
-
-// Calls a section reader when one is registered.
-template <typename Fn, typename... Args>
-void Call(Fn reader, Args&&... args) {
-  if (reader != nullptr) reader(std::forward<Args>(args)...);
-}
-
-}  // namespace
-
-TBedDataReaders& BedDataReaders() { return gDataReaders; }
 
 TBedClassSectionNames BedClassSectionNames(int kind, int version) {
   const bool current = version >= 301;
@@ -42,7 +30,6 @@ TBedClassSectionNames BedClassSectionNames(int kind, int version) {
 }
 
 bool ReadBedData(TZrXmlNode* data, TBoringLogDataLists& lists, const TBoringVersion& version, bool extended) {
-  const TBedDataReaders& r = gDataReaders;
   TBedSectionContext context{lists, version, extended};
   TBorElementReader reader(data);
   std::vector<TDepthIntObject> drillingSpeeds;
@@ -53,24 +40,28 @@ bool ReadBedData(TZrXmlNode* data, TBoringLogDataLists& lists, const TBoringVers
 
   // Layers.
   switch (v) {
-    case 110: Call(r.ReadGeologicalDivisions, context, reader); break;
+    case 110: ReadGeologicalDivisions(context, reader); break;
     case 200:
     case 201:
-    case 210: Call(r.ReadSoilRockTypes, context, reader); break;
-    case 300: Call(r.ReadRockSoilDivisions, context, reader); break;
-    case 400: Call(r.ReadEngineeringGeologyNames, context, reader); break;
+    case 210: ReadSoilRockTypes(context, reader); break;
+    case 300: ReadRockSoilDivisions(context, reader); break;
+    case 400: ReadEngineeringGeologyNames(context, reader); break;
     default: break;
   }
 
   // Descriptions and tests.
-  Call(v == 110 ? r.ReadColourTones110 : r.ReadColourTones, context, reader);
-  Call(r.ReadObservationRemarks, context, reader);
-  Call(r.ReadObservationFrameLines, context, reader);
-  Call(r.ReadSPTTests, context, reader);
-  Call(r.ReadSPTDetails, context, reader);
-  Call(r.ReadLugeonTests, context, reader);
-  Call(r.ReadLugeonDetails, context, reader);
-  Call(r.ReadDensityConsistencies, context, reader);
+  if (v == 110) {
+    ReadColourTones110(context, reader);
+  } else {
+    ReadColourTones(context, reader);
+  }
+  ReadObservationRemarks(context, reader);
+  ReadObservationFrameLines(context, reader);
+  ReadSPTTests(context, reader);
+  ReadSPTDetails(context, reader);
+  ReadLugeonTests(context, reader);
+  ReadLugeonDetails(context, reader);
+  ReadDensityConsistencies(context, reader);
 
   // The five judgement tables with their classes.
   std::vector<TBoringLogTable>* tables[] = {&lists.HardnessTable, &lists.CoreShapeTable, &lists.CrackTable,
@@ -79,71 +70,83 @@ bool ReadBedData(TZrXmlNode* data, TBoringLogDataLists& lists, const TBoringVers
                                              &lists.WeatheringClasses, &lists.AlterationClasses};
   for (int kind = 0; kind < 5; ++kind) {
     const TBedClassSectionNames names = BedClassSectionNames(kind, v);
-    Call(r.ReadJudgementTableRows, context, reader, names.Table, *tables[kind]);
-    Call(r.ReadDepthClasses, context, reader, names.Classes, *classes[kind]);
+    ReadJudgementTableRows(context, reader, names.Table, *tables[kind]);
+    ReadDepthClasses(context, reader, names.Classes, *classes[kind]);
   }
-  Call(r.ReadCrushingJudgementTable, context, reader);
-  Call(r.ReadCrushingDegrees, context, reader);
+  ReadCrushingJudgementTable(context, reader);
+  ReadCrushingDegrees(context, reader);
 
   // In-situ tests, samples, geology.
-  Call(r.ReadLoadingTests, context, reader);
-  Call(r.ReadPermeabilityTests, context, reader);
-  Call(r.ReadPSWaveTests, context, reader, u"P波試験"_s, lists.PWaves);
-  Call(r.ReadPSWaveTests, context, reader, u"S波試験"_s, lists.SWaves);
-  Call(r.ReadOtherSiteTests, context, reader);
-  Call(r.ReadSamplings, context, reader);
-  if (v == 110) Call(r.SkipSoilTestResults, context, reader);
-  Call(r.ReadGroundClassifications, context, reader);
-  Call(r.ReadGeologicalAges, context, reader);
-  Call(r.ReadFormations, context, reader);
+  ReadLoadingTests(context, reader);
+  ReadPermeabilityTests(context, reader);
+  ReadPSWaveTests(context, reader, u"P波試験"_s, lists.PWaves);
+  ReadPSWaveTests(context, reader, u"S波試験"_s, lists.SWaves);
+  ReadOtherSiteTests(context, reader);
+  ReadSamplings(context, reader);
+  if (v == 110) SkipSoilTestResults(context, reader);
+  ReadGroundClassifications(context, reader);
+  ReadGeologicalAges(context, reader);
+  ReadFormations(context, reader);
 
   // Water levels, drilling progress, hole protection and core drilling.
   // The extended writer gives every version the later layout of these two sections.
   const bool public110 = v == 110 && !extended;
-  Call(public110 ? r.ReadWaterLevels110 : r.ReadWaterLevels, context, reader);
-  Call(public110 ? r.ReadDrillingProgress110 : r.ReadDrillingProgress, context, reader);
-  if (v == 110) {
-    Call(r.ReadHoleProtection110, context, reader);
+  if (public110) {
+    ReadWaterLevels110(context, reader);
   } else {
-    Call(r.ReadHoleProtection, context, reader);
-    if (extended) {
-      Call(r.ReadCoreDrillingInfo, context, reader);
-    } else {
-      Call(r.ReadDrillingSpeeds, context, reader, drillingSpeeds);
-    }
-    Call(r.ReadTubeBits, context, reader);
-    Call(r.ReadPressingConditions, context, reader);
-    Call(r.ReadRotationSpeeds, context, reader);
-    Call(r.ReadWaterSupplies, context, reader);
+    ReadWaterLevels(context, reader);
   }
-  Call(r.ReadFaultZones, context, reader);
+  if (public110) {
+    ReadDrillingProgress110(context, reader);
+  } else {
+    ReadDrillingProgress(context, reader);
+  }
+  if (v == 110) {
+    ReadHoleProtection110(context, reader);
+  } else {
+    ReadHoleProtection(context, reader);
+    if (extended) {
+      ReadCoreDrillingInfo(context, reader);
+    } else {
+      ReadDrillingSpeeds(context, reader, drillingSpeeds);
+    }
+    ReadTubeBits(context, reader);
+    ReadPressingConditions(context, reader);
+    ReadRotationSpeeds(context, reader);
+    ReadWaterSupplies(context, reader);
+  }
+  ReadFaultZones(context, reader);
 
   // Sections of version 200 and later.
   if (v >= 200) {
     if (extended) {
-      Call(r.ReadCoreLengthInfo, context, reader);
+      ReadCoreLengthInfo(context, reader);
     } else {
-      Call(r.ReadCoreRecoveries, context, reader, coreRecoveries);
-      Call(r.ReadMaxCoreLengths, context, reader, maxCoreLengths);
-      Call(r.ReadRQDs, context, reader, rqds);
+      ReadCoreRecoveries(context, reader, coreRecoveries);
+      ReadMaxCoreLengths(context, reader, maxCoreLengths);
+      ReadRQDs(context, reader, rqds);
     }
-    if (v == 400) Call(r.ReadCoreMasses, context, reader);
-    Call(r.ReadRockClassJudgementTable, context, reader);
-    Call(r.ReadRockClasses, context, reader);
-    Call(r.ReadProtectionTubes, context, reader);
-    Call(r.ReadMeasuringEquipment, context, reader);
-    Call(r.ReadGroundwaterLoggings, context, reader);
-    Call(v > 300 ? r.ReadTracerLoggingDetails : r.ReadGroundwaterLoggingDetails, context, reader);
-    Call(r.ReadGroundwaterLoggingResults, context, reader);
-    Call(r.ReadRemarks, context, reader);
+    if (v == 400) ReadCoreMasses(context, reader);
+    ReadRockClassJudgementTable(context, reader);
+    ReadRockClasses(context, reader);
+    ReadProtectionTubes(context, reader);
+    ReadMeasuringEquipment(context, reader);
+    ReadGroundwaterLoggings(context, reader);
+    if (v > 300) {
+      ReadTracerLoggingDetails(context, reader);
+    } else {
+      ReadGroundwaterLoggingDetails(context, reader);
+    }
+    ReadGroundwaterLoggingResults(context, reader);
+    ReadRemarks(context, reader);
   }
-  Call(r.ReadFreeInfo, context, reader);
+  ReadFreeInfo(context, reader);
 
   lists.SortByDepth();
   // The public form's split core sections join after the sort.
   if (!extended) {
-    Call(r.MergeCoreLengthInfo, context, maxCoreLengths, rqds);
-    Call(r.MergeCoreDrillingInfo, context, drillingSpeeds, coreRecoveries);
+    MergeCoreLengthInfo(context, maxCoreLengths, rqds);
+    MergeCoreDrillingInfo(context, drillingSpeeds, coreRecoveries);
   }
   return reader.CheckNoExtra();
 }

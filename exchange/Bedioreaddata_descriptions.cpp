@@ -189,20 +189,3 @@ bool ReadFreeInfo(TBedSectionContext& context, TBorElementReader& data) {
   while (data.FindNext(u"フリー情報"_s)) context.Lists.FreeInfos.append(FreeInfoText(data.Current()));
   return true;
 }
-
-namespace {
-
-const bool kRegistered = [] {
-  TBedDataReaders& r = BedDataReaders();
-  r.ReadColourTones110 = &ReadColourTones110;
-  r.ReadColourTones = &ReadColourTones;
-  r.ReadObservationRemarks = &ReadObservationRemarks;
-  r.ReadObservationFrameLines = &ReadObservationFrameLines;
-  r.ReadGeologicalAges = &ReadGeologicalAges;
-  r.ReadFormations = &ReadFormations;
-  r.ReadRemarks = &ReadRemarks;
-  r.ReadFreeInfo = &ReadFreeInfo;
-  return true;
-}();
-
-}  // namespace

@@ -252,16 +252,3 @@ void FixMetamorphicRockCodes(TRockSoil& layer) {
     entry->Rock = TTaggedInt(999020005, entry->Rock.GetTag());
   }
 }
-
-namespace {
-
-const bool kRegistered = [] {
-  TBedDataReaders& r = BedDataReaders();
-  r.ReadGeologicalDivisions = &ReadGeologicalDivisions;
-  r.ReadSoilRockTypes = &ReadSoilRockTypes;
-  r.ReadRockSoilDivisions = &ReadRockSoilDivisions;
-  r.ReadEngineeringGeologyNames = &ReadEngineeringGeologyNames;
-  return true;
-}();
-
-}  // namespace

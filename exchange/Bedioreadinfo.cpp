@@ -1,5 +1,6 @@
 #include "Bedioreadinfo.h"
 
+#include "Bedioreadinfogroups.h"
 #include "Boriohelper.h"
 #include "Zrerror.h"
 #include "Zrxmldata.h"
@@ -8,18 +9,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constinit TBedHeaderReaders gHeaderReaders{};
-
-// Calls a registered reader with the element the latest lookup found, or null when it failed.
-void ReadGroup(TBedGroupReader reader, bool found, const TBorElementReader& title, TBoringLogInfo& info,
-               TBoringVersion& version, bool extended) {
-  if (reader == nullptr) return;
-  reader(found ? title.Current() : nullptr, info, version, extended);
-}
+// The group element the latest lookup found, or null when it failed: a group reader reports
+// the missing group itself.
+TZrXmlNode* FoundGroup(bool found, const TBorElementReader& title) { return found ? title.Current() : nullptr; }
 
 }  // namespace
-
-TBedHeaderReaders& BedHeaderReaders() { return gHeaderReaders; }
 
 bool ReadBaseInformation(TZrXmlNode* node, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
   TBorElementReader reader(node);
@@ -40,7 +34,6 @@ bool ReadBaseInformation(TZrXmlNode* node, TBoringLogInfo& info, const TBoringVe
 
 bool ReadBedHeader(TZrXmlNode* node, TBoringLogInfo& info, TBoringVersion& version, bool extended,
                    bool headerOnly) {
-  const TBedHeaderReaders& readers = gHeaderReaders;
   const int v = version.Version;
 
   // 1. 基礎情報 stands before 標題情報 from version 300 on.
@@ -57,53 +50,48 @@ bool ReadBedHeader(TZrXmlNode* node, TBoringLogInfo& info, TBoringVersion& versi
   TBorElementReader title(node);
   if (!title.Begin(u"標題情報"_s)) return false;
 
-  // 3. Survey basics.
+  // 3. Survey basics; every header read starts its own list of position records here.
   bool found = title.Find(u"調査基本情報"_s);
-  ReadGroup(readers.ReadSurveyBasics, found, title, info, version, extended);
+  ForgetLongLatRecords();
+  ReadSurveyBasics(FoundGroup(found, title), info, version, extended);
 
   // 4. Longitude and latitude: every record in the extended form, the first in the public one.
   if (extended) {
-    while (title.FindNext(u"経度緯度情報"_s)) ReadGroup(readers.ReadLongLatInfo, true, title, info, version, extended);
+    while (title.FindNext(u"経度緯度情報"_s)) ReadLongLatInfo(title.Current(), info, version, extended);
   } else {
     found = title.Find(u"経度緯度情報"_s);
-    ReadGroup(readers.ReadLongLatInfo, found, title, info, version, extended);
+    ReadLongLatInfo(FoundGroup(found, title), info, version, extended);
   }
 
   // 5. Local coordinates (optional; several from version 210).
   if (title.FindNext(u"ローカル座標"_s) && !headerOnly) {
-    ReadGroup(readers.ReadLocalCoordinate, true, title, info, version, extended);
+    ReadLocalCoordinate(title.Current(), info, version);
     if (v >= 210) {
-      while (title.FindNext(u"ローカル座標"_s)) ReadGroup(readers.ReadLocalCoordinate, true, title, info, version, extended);
+      while (title.FindNext(u"ローカル座標"_s)) ReadLocalCoordinate(title.Current(), info, version);
     }
   }
 
   // 6. Site, agency and period.
-  const struct {
-    const char16_t* Name;
-    TBedGroupReader Reader;
-  } groups[] = {
-      {u"調査位置", readers.ReadSurveySite},
-      {u"発注機関", readers.ReadOrderingAgency},
-      {u"調査期間", readers.ReadSurveyPeriod},
-  };
-  for (const auto& group : groups) {
-    found = title.Find(QString::fromUtf16(group.Name));
-    if (!headerOnly) ReadGroup(group.Reader, found, title, info, version, extended);
-  }
+  found = title.Find(u"調査位置"_s);
+  if (!headerOnly) ReadSurveySite(FoundGroup(found, title), info);
+  found = title.Find(u"発注機関"_s);
+  if (!headerOnly) ReadOrderingAgency(FoundGroup(found, title), info, version);
+  found = title.Find(u"調査期間"_s);
+  if (!headerOnly) ReadSurveyPeriod(FoundGroup(found, title), info, version, extended);
 
   // 7, 8. Company and boring basics, also for a header-only read, which ends here.
   found = title.Find(u"調査会社"_s);
-  ReadGroup(readers.ReadSurveyCompany, found, title, info, version, extended);
+  ReadSurveyCompany(FoundGroup(found, title), info, version);
   found = title.Find(u"ボーリング基本情報"_s);
-  ReadGroup(readers.ReadBoringBasics, found, title, info, version, extended);
+  ReadBoringBasics(FoundGroup(found, title), info, version);
   if (headerOnly) return true;
 
   // 9. Machine, then the engine except in version 110.
   found = title.Find(u"試錐機"_s);
-  ReadGroup(readers.ReadBoringMachine, found, title, info, version, extended);
+  ReadBoringMachine(FoundGroup(found, title), info, version, extended);
   if (v != 110) {
     found = title.Find(u"エンジン"_s);
-    ReadGroup(readers.ReadEngine, found, title, info, version, extended);
+    ReadEngine(FoundGroup(found, title), info);
   }
 
   // 10. Hammer drop device and N-value recorder (required below 202).
@@ -111,13 +99,13 @@ bool ReadBedHeader(TZrXmlNode* node, TBoringLogInfo& info, TBoringVersion& versi
     found = title.FindNext(u"ハンマー落下用具"_s);
     if (!found) found = title.FindNext(u"ハンマ落下用具"_s);
     if (found) {
-      ReadGroup(readers.ReadHammerDevice, true, title, info, version, extended);
+      ReadHammerDevice(title.Current(), info, version, extended);
     } else if (v < 202) {
       AddWarning(u"標題情報でハンマー落下用具が存在しません"_s, QString(), QString());
       return false;
     }
     if (title.FindNext(u"N値記録用具"_s)) {
-      ReadGroup(readers.ReadNValueRecorder, true, title, info, version, extended);
+      ReadNValueRecorder(title.Current(), info, version, extended);
     } else if (v < 202) {
       AddWarning(u"標題情報でN値記録用具が存在しません"_s, QString(), QString());
       return false;
@@ -127,10 +115,10 @@ bool ReadBedHeader(TZrXmlNode* node, TBoringLogInfo& info, TBoringVersion& versi
   // 11. The engine of version 110 stands here; the pump in every version.
   if (v == 110) {
     found = title.Find(u"エンジン"_s);
-    ReadGroup(readers.ReadEngine, found, title, info, version, extended);
+    ReadEngine(FoundGroup(found, title), info);
   }
   found = title.Find(u"ポンプ"_s);
-  ReadGroup(readers.ReadPump, found, title, info, version, extended);
+  ReadPump(FoundGroup(found, title), info);
 
   // 12. Rig type; the agriculture ministry's 2.xx formats do not define it.
   const QString rigName = v < 202 ? u"港湾局指定コード"_s : u"櫓種類"_s;
@@ -139,11 +127,11 @@ bool ReadBedHeader(TZrXmlNode* node, TBoringLogInfo& info, TBoringVersion& versi
       ShowErrorMessage(u"読み込みしたバージョンにおいて"_s + rigName + u"は定義されていません"_s);
       return false;
     }
-    ReadGroup(readers.ReadRigType, true, title, info, version, extended);
+    ReadRigType(title.Current(), info, version, extended);
   }
 
   // 13. The maker extension, in any form.
-  if (title.Find(u"ヴァレンソフトウェア拡張"_s)) ReadGroup(readers.ReadMakerExtension, true, title, info, version, extended);
+  if (title.Find(u"ヴァレンソフトウェア拡張"_s)) ReadMakerExtension(title.Current(), info);
 
   return title.CheckNoExtra();
 }

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "Bedioreadfile.h"
-#include "Bedioreadinfo.h"
 #include "Boriohelper.h"
 #include "Zrerror.h"
 #include "Zrxmldata.h"
@@ -31,8 +30,6 @@ std::ptrdiff_t ChildIndex(const TZrXmlNode* parent, const TZrXmlNode* child) {
 }
 TLongLatReadState gLongLatState;
 
-void ForgetLongLatRecords() { gLongLatState = {}; }
-
 // A text element: its text when present (the field keeps its value otherwise).
 bool FindText(TBorElementReader& reader, const QString& name, QString& field) {
   if (!reader.Find(name)) return false;
@@ -57,48 +54,9 @@ std::int32_t ReadCode(const TBorElementReader& reader, bool /*extended*/) {
   return reader.GetInt(kNoValueInt);
 }
 
-// ---- adapters to the header reader's table ---------------------------------------------------
-
-bool SurveyBasicsEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) {
-  ForgetLongLatRecords();
-  return ReadSurveyBasics(g, i, v, e);
-}
-bool LongLatEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadLongLatInfo(g, i, v, e); }
-bool LocalEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadLocalCoordinate(g, i, v); }
-bool SiteEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadSurveySite(g, i); }
-bool AgencyEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadOrderingAgency(g, i, v); }
-bool PeriodEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadSurveyPeriod(g, i, v, e); }
-bool CompanyEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadSurveyCompany(g, i, v); }
-bool BasicsEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool) { return ReadBoringBasics(g, i, v); }
-bool MachineEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadBoringMachine(g, i, v, e); }
-bool EngineEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadEngine(g, i); }
-bool HammerEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadHammerDevice(g, i, v, e); }
-bool NValueEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadNValueRecorder(g, i, v, e); }
-bool PumpEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadPump(g, i); }
-bool RigEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion& v, bool e) { return ReadRigType(g, i, v, e); }
-bool MakerEntry(TZrXmlNode* g, TBoringLogInfo& i, TBoringVersion&, bool) { return ReadMakerExtension(g, i); }
-
-[[maybe_unused]] const bool kRegistered = [] {
-  TBedHeaderReaders& r = BedHeaderReaders();
-  r.ReadSurveyBasics = &SurveyBasicsEntry;
-  r.ReadLongLatInfo = &LongLatEntry;
-  r.ReadLocalCoordinate = &LocalEntry;
-  r.ReadSurveySite = &SiteEntry;
-  r.ReadOrderingAgency = &AgencyEntry;
-  r.ReadSurveyPeriod = &PeriodEntry;
-  r.ReadSurveyCompany = &CompanyEntry;
-  r.ReadBoringBasics = &BasicsEntry;
-  r.ReadBoringMachine = &MachineEntry;
-  r.ReadEngine = &EngineEntry;
-  r.ReadHammerDevice = &HammerEntry;
-  r.ReadNValueRecorder = &NValueEntry;
-  r.ReadPump = &PumpEntry;
-  r.ReadRigType = &RigEntry;
-  r.ReadMakerExtension = &MakerEntry;
-  return true;
-}();
-
 }  // namespace
+
+void ForgetLongLatRecords() { gLongLatState = {}; }
 
 // ---- survey basics, position and coordinates ------------------------------------------------
 

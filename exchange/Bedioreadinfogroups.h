@@ -5,7 +5,6 @@
 // and reports into the warning list; a missing required element ends the group silently with
 // false and leaves the fields from that element on as they were.
 //
-// The readers register themselves in BedHeaderReaders() when the library loads, so that
 // ReadBedHeader calls them in the fixed order of the format.
 
 #include <QString>
@@ -20,6 +19,9 @@ class TZrXmlNode;
 // up to 50 gives the land ministry, 51 to 99 the agriculture ministry); the extended form
 // keeps the agency its root names.
 bool ReadSurveyBasics(TZrXmlNode* group, TBoringLogInfo& info, TBoringVersion& version, bool extended);
+// Starts a new header read for the longitude/latitude records: the next record read replaces
+// the list. ReadBedHeader calls it before the survey basics.
+void ForgetLongLatRecords();
 // One 経度緯度情報. The first record of a header read replaces the list; further ones (extended
 // form) are appended. In the extended form each record is read under the version and agency
 // of its own attributes.

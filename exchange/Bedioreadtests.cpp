@@ -169,27 +169,6 @@ bool ReadLoggingDetails(TBedSectionContext& context, TBorElementReader& data, bo
                      });
 }
 
-const bool kRegistered = [] {
-  TBedDataReaders& r = BedDataReaders();
-  r.ReadSPTTests = &ReadSPTTests;
-  r.ReadSPTDetails = &ReadSPTDetails;
-  r.ReadLugeonTests = &ReadLugeonTests;
-  r.ReadLugeonDetails = &ReadLugeonDetails;
-  r.ReadDensityConsistencies = &ReadDensityConsistencies;
-  r.ReadLoadingTests = &ReadLoadingTests;
-  r.ReadPermeabilityTests = &ReadPermeabilityTests;
-  r.ReadPSWaveTests = &ReadPSWaveTests;
-  r.ReadOtherSiteTests = &ReadOtherSiteTests;
-  r.ReadSamplings = &ReadSamplings;
-  r.SkipSoilTestResults = &SkipSoilTestResults;
-  r.ReadGroundClassifications = &ReadGroundClassifications;
-  r.ReadGroundwaterLoggings = &ReadGroundwaterLoggings;
-  r.ReadGroundwaterLoggingDetails = &ReadGroundwaterLoggingDetails;
-  r.ReadTracerLoggingDetails = &ReadTracerLoggingDetails;
-  r.ReadGroundwaterLoggingResults = &ReadGroundwaterLoggingResults;
-  return true;
-}();
-
 }  // namespace
 
 // ---- standard penetration tests -----------------------------------------------------------

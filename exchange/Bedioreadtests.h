@@ -10,8 +10,8 @@
 // "<child>は必須です"; the section goes on with its next element and the reader's end steps
 // still run. The result is true when every element of the section was taken.
 //
-// The readers register themselves in BedDataReaders(); nothing else needs to call them, but
-// they are public so that a single section can be read on its own.
+// ReadBedData calls the readers in the format's order; they are public so that a single section
+// can also be read on its own.
 
 #include <QString>
 

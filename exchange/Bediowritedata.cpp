@@ -1,31 +1,20 @@
 #include "Bediowritedata.h"
 
 #include <algorithm>
-#include <utility>
 
+#include "Bediowritedata_core.h"
+#include "Bediowritedata_descriptions.h"
+#include "Bediowritedata_layers.h"
+#include "Bediowritetests.h"
 #include "Boriohelper.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constinit TBedDataWriters gDataWriters{};
-
-template <typename Fn, typename... Args>
-void Call(Fn writer, Args&&... args) {
-  if (writer != nullptr) writer(std::forward<Args>(args)...);
-}
-
-}  // namespace
-
 QString DepthText(const TDepth& depth) { return depth.FormatDecimals(2); }
-
-TBedDataWriters& BedDataWriters() { return gDataWriters; }
 
 bool WriteBedData(TZrXmlNode* root, TBoringLogDataLists& lists, const TBoringVersion& version, bool extended,
                   int documentVersion) {
-  const TBedDataWriters& w = gDataWriters;
   TBedSectionContext context{lists, version, extended, documentVersion};
   TZrXmlNode* data = root->AddChild(u"コア情報"_s);
   std::vector<TDepthIntObject> drillingSpeeds;
@@ -34,84 +23,104 @@ bool WriteBedData(TZrXmlNode* root, TBoringLogDataLists& lists, const TBoringVer
   std::vector<TDepthIntObject> rqds;
   const int v = version.Version;
 
-  Call(w.SplitCoreLengthInfo, context, maxCoreLengths, rqds);
-  Call(w.SplitCoreDrillingInfo, context, drillingSpeeds, coreRecoveries);
+  SplitCoreLengthInfo(context, maxCoreLengths, rqds);
+  SplitCoreDrillingInfo(context, drillingSpeeds, coreRecoveries);
 
-  Call(w.WriteLayerSection, context, data);
+  WriteLayerSection(context, data);
   std::stable_sort(lists.ColorTones.begin(), lists.ColorTones.end());
-  Call(v == 110 ? w.WriteColourTones110 : w.WriteColourTones, context, data);
-  Call(w.WriteObservationRemarks, context, data);
-  Call(w.WriteObservationFrameLines, context, data);
+  if (v == 110) {
+    WriteColourTones110(context, data);
+  } else {
+    WriteColourTones(context, data);
+  }
+  WriteObservationRemarks(context, data);
+  WriteObservationFrameLines(context, data);
   std::stable_sort(lists.SPTs.begin(), lists.SPTs.end());
-  Call(v <= 300 ? w.WriteSPTTests10cm : w.WriteSPTTests100mm, context, data);
-  Call(w.WriteSPTDetails, context, data);
-  Call(w.WriteLugeonTests, context, data);
-  Call(w.WriteLugeonDetails, context, data);
-  Call(w.WriteDensityConsistencies, context, data);
+  if (v <= 300) {
+    WriteSPTTests10cm(context, data);
+  } else {
+    WriteSPTTests100mm(context, data);
+  }
+  WriteSPTDetails(context, data);
+  WriteLugeonTests(context, data);
+  WriteLugeonDetails(context, data);
+  WriteDensityConsistencies(context, data);
 
-  Call(w.WriteJudgementTableRows, context, data, u"硬軟区分判定表"_s, lists.HardnessTable);
-  Call(w.WriteDepthClasses, context, data, u"硬軟区分"_s, lists.HardnessClasses);
-  Call(w.WriteCoreShapeJudgementTable, context, data);
-  Call(w.WriteCoreShapeClasses, context, data);
-  Call(w.WriteCrackJudgementTable, context, data);
-  Call(w.WriteCrackClasses, context, data);
-  Call(w.WriteWeatheringJudgementTable, context, data);
-  Call(w.WriteWeatheringClasses, context, data);
-  Call(w.WriteAlterationJudgementTable, context, data);
-  Call(w.WriteAlterationClasses, context, data);
-  if (v >= 301) Call(w.WriteExtraJudgementTables, context, data, u"破砕度判定表"_s, lists.CrushingDegreeTables);
-  if (v == 400) Call(w.WriteRangeClasses, context, data, u"破砕度"_s, lists.CrushingDegrees);
+  WriteJudgementTableRows(context, data, u"硬軟区分判定表"_s, lists.HardnessTable);
+  WriteDepthClasses(context, data, u"硬軟区分"_s, lists.HardnessClasses);
+  WriteCoreShapeJudgementTable(context, data);
+  WriteCoreShapeClasses(context, data);
+  WriteCrackJudgementTable(context, data);
+  WriteCrackClasses(context, data);
+  WriteWeatheringJudgementTable(context, data);
+  WriteWeatheringClasses(context, data);
+  WriteAlterationJudgementTable(context, data);
+  WriteAlterationClasses(context, data);
+  if (v >= 301) WriteExtraJudgementTables(context, data, u"破砕度判定表"_s, lists.CrushingDegreeTables);
+  if (v == 400) WriteRangeClasses(context, data, u"破砕度"_s, lists.CrushingDegrees);
 
-  Call(w.WriteLoadingTests, context, data);
-  Call(w.WritePermeabilityTests, context, data);
-  Call(w.WritePSWaveTests, context, data, u"P波試験"_s, lists.PWaves);
-  Call(w.WritePSWaveTests, context, data, u"S波試験"_s, lists.SWaves);
-  Call(w.WriteOtherSiteTests, context, data);
-  Call(w.WriteSamplings, context, data);
-  Call(w.WriteGroundClassifications, context, data);
-  Call(w.WriteGeologicalAges, context, data);
-  Call(w.WriteFormations, context, data);
+  WriteLoadingTests(context, data);
+  WritePermeabilityTests(context, data);
+  WritePSWaveTests(context, data, u"P波試験"_s, lists.PWaves);
+  WritePSWaveTests(context, data, u"S波試験"_s, lists.SWaves);
+  WriteOtherSiteTests(context, data);
+  WriteSamplings(context, data);
+  WriteGroundClassifications(context, data);
+  WriteGeologicalAges(context, data);
+  WriteFormations(context, data);
 
   const bool public110 = !extended && v == 110;
   std::stable_sort(lists.DateWaterInfos.begin(), lists.DateWaterInfos.end());
-  Call(public110 ? w.WriteWaterLevels110 : w.WriteWaterLevels, context, data);
+  if (public110) {
+    WriteWaterLevels110(context, data);
+  } else {
+    WriteWaterLevels(context, data);
+  }
   std::stable_sort(lists.DateDrillingInfos.begin(), lists.DateDrillingInfos.end());
-  Call(public110 ? w.WriteDrillingProgress110 : w.WriteDrillingProgress, context, data);
+  if (public110) {
+    WriteDrillingProgress110(context, data);
+  } else {
+    WriteDrillingProgress(context, data);
+  }
 
   if (v <= 199) {
-    Call(w.WriteHoleProtection110, context, data);
+    WriteHoleProtection110(context, data);
   } else {
-    Call(w.WriteHoleProtection, context, data);
+    WriteHoleProtection(context, data);
     if (extended) {
-      Call(w.WriteCoreDrillingInfo, context, data);
+      WriteCoreDrillingInfo(context, data);
     } else {
-      Call(w.WriteDrillingSpeeds, context, data, drillingSpeeds);
+      WriteDrillingSpeeds(context, data, drillingSpeeds);
     }
-    Call(w.WriteTubeBits, context, data);
-    Call(w.WritePressingConditions, context, data);
-    Call(w.WriteRotationSpeeds, context, data);
-    Call(w.WriteWaterSupplies, context, data);
+    WriteTubeBits(context, data);
+    WritePressingConditions(context, data);
+    WriteRotationSpeeds(context, data);
+    WriteWaterSupplies(context, data);
   }
-  Call(w.WriteFaultZones, context, data);
+  WriteFaultZones(context, data);
 
   if (v >= 200) {
     if (extended) {
-      Call(w.WriteCoreLengthInfo, context, data);
+      WriteCoreLengthInfo(context, data);
     } else {
-      Call(w.WriteCoreRecoveries, context, data, coreRecoveries);
-      Call(w.WriteMaxCoreLengths, context, data, maxCoreLengths);
-      Call(w.WriteRQDs, context, data, rqds);
+      WriteCoreRecoveries(context, data, coreRecoveries);
+      WriteMaxCoreLengths(context, data, maxCoreLengths);
+      WriteRQDs(context, data, rqds);
     }
-    if (v == 400) Call(w.WriteCoreMasses, context, data);
-    Call(w.WriteExtraJudgementTables, context, data, u"岩級区分判定表"_s, lists.RockClassTables);
-    Call(w.WriteDepthClasses, context, data, u"岩級区分"_s, lists.RockClasses);
-    Call(w.WriteProtectionTubes, context, data);
-    Call(w.WriteMeasuringEquipment, context, data);
-    Call(w.WriteGroundwaterLoggings, context, data);
+    if (v == 400) WriteCoreMasses(context, data);
+    WriteExtraJudgementTables(context, data, u"岩級区分判定表"_s, lists.RockClassTables);
+    WriteDepthClasses(context, data, u"岩級区分"_s, lists.RockClasses);
+    WriteProtectionTubes(context, data);
+    WriteMeasuringEquipment(context, data);
+    WriteGroundwaterLoggings(context, data);
     std::stable_sort(lists.GroundwaterFlowDetails.begin(), lists.GroundwaterFlowDetails.end());
-    Call(v <= 399 ? w.WriteGroundwaterLoggingDetails : w.WriteTracerLoggingDetails, context, data);
-    Call(w.WriteGroundwaterLoggingResults, context, data);
-    Call(w.WriteRemarks, context, data);
+    if (v <= 399) {
+      WriteGroundwaterLoggingDetails(context, data);
+    } else {
+      WriteTracerLoggingDetails(context, data);
+    }
+    WriteGroundwaterLoggingResults(context, data);
+    WriteRemarks(context, data);
   }
 
   // Free information comes last in every version, one element per text, empty ones included.

@@ -134,19 +134,3 @@ bool WriteRemarks(TBedSectionContext& context, TZrXmlNode* data) {
   }
   return true;
 }
-
-namespace {
-
-const bool kRegistered = [] {
-  TBedDataWriters& w = BedDataWriters();
-  w.WriteColourTones110 = &WriteColourTones110;
-  w.WriteColourTones = &WriteColourTones;
-  w.WriteObservationRemarks = &WriteObservationRemarks;
-  w.WriteObservationFrameLines = &WriteObservationFrameLines;
-  w.WriteGeologicalAges = &WriteGeologicalAges;
-  w.WriteFormations = &WriteFormations;
-  w.WriteRemarks = &WriteRemarks;
-  return true;
-}();
-
-}  // namespace

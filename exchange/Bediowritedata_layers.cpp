@@ -197,12 +197,3 @@ bool WriteEngineeringGeologyCodeEntry(TBedSectionContext& context, TZrXmlNode* e
   WriteEntry(context, element, entry, RockSoilElementNames(true));
   return true;
 }
-
-namespace {
-
-const bool kRegistered = [] {
-  BedDataWriters().WriteLayerSection = &WriteLayerSection;
-  return true;
-}();
-
-}  // namespace

@@ -1,22 +1,10 @@
 #include "Bediowriteinfo.h"
 
+#include "Bediowriteinfogroups.h"
 #include "Boriohelper.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constinit TBedHeaderWriters gHeaderWriters{};
-
-void WriteGroup(TBedGroupWriter writer, TZrXmlNode* title, TBoringLogInfo& info, const TBoringVersion& version,
-                bool extended, bool padDegrees) {
-  if (writer != nullptr) writer(title, info, version, extended, padDegrees);
-}
-
-}  // namespace
-
-TBedHeaderWriters& BedHeaderWriters() { return gHeaderWriters; }
 
 bool WriteBaseInformation(TZrXmlNode* root, const TBoringLogInfo& info, const TBoringVersion& version,
                           bool extended) {
@@ -39,26 +27,25 @@ bool WriteBaseInformation(TZrXmlNode* root, const TBoringLogInfo& info, const TB
 
 bool WriteBedHeader(TZrXmlNode* root, TBoringLogInfo& info, const TBoringVersion& version, bool extended,
                     bool padDegrees) {
-  const TBedHeaderWriters& w = gHeaderWriters;
   WriteBaseInformation(root, info, version, extended);
   TZrXmlNode* title = root->AddChild(u"標題情報"_s);
   const bool public110 = !extended && version.Version == 110;
 
-  WriteGroup(w.WriteSurveyBasics, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteLongLatInfos, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteLocalCoordinates, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteSurveySite, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteOrderingAgency, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteSurveyPeriod, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteSurveyCompany, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteBoringBasics, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteBoringMachine, title, info, version, extended, padDegrees);
-  if (!public110) WriteGroup(w.WriteEngine, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteHammerDevice, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteNValueRecorder, title, info, version, extended, padDegrees);
-  if (public110) WriteGroup(w.WriteEngine, title, info, version, extended, padDegrees);
-  WriteGroup(w.WritePump, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteRigType, title, info, version, extended, padDegrees);
-  WriteGroup(w.WriteMakerExtension, title, info, version, extended, padDegrees);
+  WriteSurveyBasics(title, info, version);
+  WriteLongLatInfos(title, info, version, extended, padDegrees);
+  WriteLocalCoordinates(title, info, version);
+  WriteSurveySite(title, info);
+  WriteOrderingAgency(title, info, version);
+  WriteSurveyPeriod(title, info, version, extended);
+  WriteSurveyCompany(title, info, version);
+  WriteBoringBasics(title, info, version, extended);
+  WriteBoringMachine(title, info, version, extended);
+  if (!public110) WriteEngine(title, info, version, extended);
+  WriteHammerDevice(title, info, version, extended);
+  WriteNValueRecorder(title, info, version, extended);
+  if (public110) WriteEngine(title, info, version, extended);
+  WritePump(title, info, version, extended);
+  WriteRigType(title, info, version, extended);
+  WriteMakerExtension(title, info, extended);
   return true;
 }

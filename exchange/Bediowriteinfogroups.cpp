@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "Bediowriteinfo.h"
 #include "Boriohelper.h"
 #include "Varennumutil.h"
 #include "Zrxmldata.h"
@@ -16,72 +15,6 @@ bool IsMoaOldVersion(const TBoringVersion& version) {
 }
 
 QString Decimals2(const TFixFloat& value) { return value.FormatDecimals(2); }
-
-// ---- adapters to the header writer's table ---------------------------------------------------
-
-bool BasicsEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool, bool) {
-  return WriteSurveyBasics(t, i, v);
-}
-bool LongLatEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool p) {
-  return WriteLongLatInfos(t, i, v, e, p);
-}
-bool LocalEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool, bool) {
-  return WriteLocalCoordinates(t, i, v);
-}
-bool SiteEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion&, bool, bool) { return WriteSurveySite(t, i); }
-bool AgencyEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool, bool) {
-  return WriteOrderingAgency(t, i, v);
-}
-bool PeriodEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WriteSurveyPeriod(t, i, v, e);
-}
-bool CompanyEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool, bool) {
-  return WriteSurveyCompany(t, i, v);
-}
-bool BoringEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WriteBoringBasics(t, i, v, e);
-}
-bool MachineEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WriteBoringMachine(t, i, v, e);
-}
-bool EngineEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WriteEngine(t, i, v, e);
-}
-bool HammerEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WriteHammerDevice(t, i, v, e);
-}
-bool NValueEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WriteNValueRecorder(t, i, v, e);
-}
-bool PumpEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WritePump(t, i, v, e);
-}
-bool RigEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion& v, bool e, bool) {
-  return WriteRigType(t, i, v, e);
-}
-bool MakerEntry(TZrXmlNode* t, TBoringLogInfo& i, const TBoringVersion&, bool e, bool) {
-  return WriteMakerExtension(t, i, e);
-}
-
-[[maybe_unused]] const bool kRegistered = [] {
-  TBedHeaderWriters& w = BedHeaderWriters();
-  w.WriteSurveyBasics = &BasicsEntry;
-  w.WriteLongLatInfos = &LongLatEntry;
-  w.WriteLocalCoordinates = &LocalEntry;
-  w.WriteSurveySite = &SiteEntry;
-  w.WriteOrderingAgency = &AgencyEntry;
-  w.WriteSurveyPeriod = &PeriodEntry;
-  w.WriteSurveyCompany = &CompanyEntry;
-  w.WriteBoringBasics = &BoringEntry;
-  w.WriteBoringMachine = &MachineEntry;
-  w.WriteEngine = &EngineEntry;
-  w.WriteHammerDevice = &HammerEntry;
-  w.WriteNValueRecorder = &NValueEntry;
-  w.WritePump = &PumpEntry;
-  w.WriteRigType = &RigEntry;
-  w.WriteMakerExtension = &MakerEntry;
-  return true;
-}();
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // to 標題情報 in the element order of the target version and form. Writers never fail: a value
 // the format cannot carry is written empty or left out.
 //
-// The writers register themselves in BedHeaderWriters() when the library loads.
+// WriteBedHeader calls them in the fixed order of the format.
 
 #include <QString>
 

@@ -107,27 +107,6 @@ const QString kSamplerNames[10] = {u"フリーピストン式シンウォール�
                                    u"コアバアレルによるサンプリング"_s,
                                    u"オーガー"_s};
 
-const bool kRegistered = [] {
-  TBedDataWriters& w = BedDataWriters();
-  w.WriteSPTTests10cm = &WriteSPTTests10cm;
-  w.WriteSPTTests100mm = &WriteSPTTests100mm;
-  w.WriteSPTDetails = &WriteSPTDetails;
-  w.WriteLugeonTests = &WriteLugeonTests;
-  w.WriteLugeonDetails = &WriteLugeonDetails;
-  w.WriteDensityConsistencies = &WriteDensityConsistencies;
-  w.WriteLoadingTests = &WriteLoadingTests;
-  w.WritePermeabilityTests = &WritePermeabilityTests;
-  w.WritePSWaveTests = &WritePSWaveTests;
-  w.WriteOtherSiteTests = &WriteOtherSiteTests;
-  w.WriteSamplings = &WriteSamplings;
-  w.WriteGroundClassifications = &WriteGroundClassifications;
-  w.WriteGroundwaterLoggings = &WriteGroundwaterLoggings;
-  w.WriteGroundwaterLoggingDetails = &WriteGroundwaterLoggingDetails;
-  w.WriteTracerLoggingDetails = &WriteTracerLoggingDetails;
-  w.WriteGroundwaterLoggingResults = &WriteGroundwaterLoggingResults;
-  return true;
-}();
-
 }  // namespace
 
 QString SelectNameAboveVersion(const TBedSectionContext& context, int threshold, const QString& upTo,

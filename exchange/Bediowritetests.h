@@ -5,7 +5,7 @@
 // classification and groundwater logging. Codes and units are converted to the target's
 // scheme; the writers sort their lists in place and never fail.
 //
-// The writers register themselves in BedDataWriters().
+// WriteBedData calls the writers in the format's order.
 
 #include <QString>
 

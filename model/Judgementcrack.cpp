@@ -5,18 +5,22 @@
 namespace {
 
 struct TCrackRowText {
-    std::int32_t code;
-    const char16_t* symbol;
-    const char16_t* name;
-    const char16_t* descriptionJa;
-    const char16_t* descriptionEn;
+  std::int32_t code;
+  const char16_t* symbol;
+  const char16_t* name;
+  const char16_t* descriptionJa;
+  const char16_t* descriptionEn;
 };
 
 const TCrackRowText kCrack1[] = {
-    {11, u"a", u"", u"密着している、あるいは分離しているが割れ目沿いの風化・変質は認められない。", u"Contact,or discontact, but no weathering or alteration along the crack"},
-    {12, u"b", u"", u"割れ目沿いの風化・変質は認められるが、岩片はほとんど風化・変質していない。", u"Weathering-alteration along the crack, but the fragments are less weathered or altered"},
-    {13, u"c", u"", u"割れ目沿いの岩片に風化・変質が認められ軟質となっている。", u"Weathering-alteration along the crack, and soft"},
-    {14, u"d", u"", u"割れ目として認識できない角礫状、砂状、粘土状コア。", u"Unrecognizable as a crack, breccia、sandy, clayey"},
+    {11, u"a", u"", u"密着している、あるいは分離しているが割れ目沿いの風化・変質は認められない。",
+     u"Contact,or discontact, but no weathering or alteration along the crack"},
+    {12, u"b", u"", u"割れ目沿いの風化・変質は認められるが、岩片はほとんど風化・変質していない。",
+     u"Weathering-alteration along the crack, but the fragments are less weathered or altered"},
+    {13, u"c", u"", u"割れ目沿いの岩片に風化・変質が認められ軟質となっている。",
+     u"Weathering-alteration along the crack, and soft"},
+    {14, u"d", u"", u"割れ目として認識できない角礫状、砂状、粘土状コア。",
+     u"Unrecognizable as a crack, breccia、sandy, clayey"},
 };
 
 const TCrackRowText kCrack2[] = {
@@ -86,60 +90,51 @@ const TCrackRowText kCrack7[] = {
 };
 
 template <std::size_t N>
-void AppendCrack(const TCrackRowText (&table)[N], TBoringLogTableList& rows, int language)
-{
-    for (const TCrackRowText& r : table)
-        AppendJudgementRow(rows, r.code, QString::fromUtf16(r.symbol), QString::fromUtf16(r.name),
-                           QString::fromUtf16(language == 1 ? r.descriptionJa : r.descriptionEn));
+void AppendCrack(const TCrackRowText (&table)[N], TBoringLogTableList& rows, int language) {
+  for (const TCrackRowText& r : table)
+    AppendJudgementRow(rows, r.code, QString::fromUtf16(r.symbol), QString::fromUtf16(r.name),
+                       QString::fromUtf16(language == 1 ? r.descriptionJa : r.descriptionEn));
 }
 
-} // namespace
+}  // namespace
 
-bool BuildCrackTable(std::int32_t version, std::int32_t tableNumber, TBoringLogTableList& rows,
-                     QString& title, std::int32_t language)
-{
-    if (tableNumber == 1 && (language == 1 || language == 0)) {
-        AppendCrack(kCrack1, rows, language);
-        title = JudgementEditionTitle(version, language);
-        return true;
-    }
-    if (version <= 300)
-        return false;
-    if (language != 0 && language != 1)
-        return true;
-    const bool ja = language == 1;
-    const QString edition = JudgementTitle2015(language);
-    switch (tableNumber) {
+bool BuildCrackTable(std::int32_t version, std::int32_t tableNumber, TBoringLogTableList& rows, QString& title,
+                     std::int32_t language) {
+  if (tableNumber == 1 && (language == 1 || language == 0)) {
+    AppendCrack(kCrack1, rows, language);
+    title = JudgementEditionTitle(version, language);
+    return true;
+  }
+  if (version <= 300) return false;
+  if (language != 0 && language != 1) return true;
+  const bool ja = language == 1;
+  const QString edition = JudgementTitle2015(language);
+  switch (tableNumber) {
     case 2:
-        AppendCrack(kCrack2, rows, language);
-        title = edition + (ja ? QStringLiteral(u" ISRMによる区分を基に加筆")
-                              : QStringLiteral(u" ISRM added"));
-        return true;
+      AppendCrack(kCrack2, rows, language);
+      title = edition + (ja ? QStringLiteral(u" ISRMによる区分を基に加筆") : QStringLiteral(u" ISRM added"));
+      return true;
     case 3:
-        AppendCrack(kCrack3, rows, language);
-        title = edition + (ja ? QStringLiteral(u" JGS 3811より抜粋加筆")
-                              : QStringLiteral(u" JGS 3811 added"));
-        return true;
+      AppendCrack(kCrack3, rows, language);
+      title = edition + (ja ? QStringLiteral(u" JGS 3811より抜粋加筆") : QStringLiteral(u" JGS 3811 added"));
+      return true;
     case 4:
-        AppendCrack(kCrack4, rows, language);
-        title = edition + (ja ? QStringLiteral(u"のISRMを基に加筆") : QStringLiteral(u"ISRM added"));
-        return true;
+      AppendCrack(kCrack4, rows, language);
+      title = edition + (ja ? QStringLiteral(u"のISRMを基に加筆") : QStringLiteral(u"ISRM added"));
+      return true;
     case 5:
-        AppendCrack(kCrack5, rows, language);
-        title = JudgementTitleMlit(language)
-              + (ja ? QStringLiteral(u" IAEG翻訳") : QStringLiteral(u" IAEG modified(without graph)"));
-        return true;
+      AppendCrack(kCrack5, rows, language);
+      title = JudgementTitleMlit(language) +
+              (ja ? QStringLiteral(u" IAEG翻訳") : QStringLiteral(u" IAEG modified(without graph)"));
+      return true;
     case 6:
-        AppendCrack(kCrack6, rows, language);
-        title = edition + (ja ? QStringLiteral(u"のIAEG翻案を基に作成")
-                              : QStringLiteral(u"IAEG modified"));
-        return true;
+      AppendCrack(kCrack6, rows, language);
+      title = edition + (ja ? QStringLiteral(u"のIAEG翻案を基に作成") : QStringLiteral(u"IAEG modified"));
+      return true;
     case 7:
-        AppendCrack(kCrack7, rows, language);
-        title = edition + (ja ? QStringLiteral(u"のISO翻案を基に作成")
-                              : QStringLiteral(u"ISO modified(without graph)"));
-        return true;
-    default:
-        return false;
-    }
+      AppendCrack(kCrack7, rows, language);
+      title = edition + (ja ? QStringLiteral(u"のISO翻案を基に作成") : QStringLiteral(u"ISO modified(without graph)"));
+      return true;
+    default: return false;
+  }
 }

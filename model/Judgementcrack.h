@@ -10,5 +10,5 @@
 // Appends the rows and sets the title. False for a table number outside 1..7, and for tables
 // 2..7 (or a language other than 0 and 1) with a version of 300 or below; a language other
 // than 0 and 1 above 300 gives true and changes nothing.
-bool BuildCrackTable(std::int32_t version, std::int32_t tableNumber, TBoringLogTableList& rows,
-                     QString& title, std::int32_t language);
+bool BuildCrackTable(std::int32_t version, std::int32_t tableNumber, TBoringLogTableList& rows, QString& title,
+                     std::int32_t language);

@@ -24,6 +24,5 @@ QString JudgementEditionTitle(std::int32_t version, int language);
 // kind outside 1..5 or a table that the kind and version do not have (rows and title stay
 // empty); a language other than 0 and 1 gives true with nothing built (the crack tables: false
 // for versions of 300 or below).
-bool BuildJudgementTable(std::int32_t version, std::int32_t agency, std::int32_t kind,
-                         std::int32_t tableNumber, TBoringLogTableList& rows, QString& title,
-                         std::int32_t language);
+bool BuildJudgementTable(std::int32_t version, std::int32_t agency, std::int32_t kind, std::int32_t tableNumber,
+                         TBoringLogTableList& rows, QString& title, std::int32_t language);

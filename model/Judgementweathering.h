@@ -10,5 +10,5 @@
 
 // Appends the rows and sets the title. A language other than 0 and 1 gives true and changes
 // nothing; a table the version range does not have gives false and changes nothing.
-bool BuildWeatheringTable(std::int32_t version, std::int32_t tableNumber,
-                          TBoringLogTableList& rows, QString& title, std::int32_t language);
+bool BuildWeatheringTable(std::int32_t version, std::int32_t tableNumber, TBoringLogTableList& rows, QString& title,
+                          std::int32_t language);

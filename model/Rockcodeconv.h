@@ -15,9 +15,9 @@
 // code corresponds) and the entry member it belongs to (1 rock, 2 rock form, 3 metamorphic
 // rock, 4 metamorphic rock form).
 struct RockCodeTableRow {
-    std::int32_t number;
-    std::int32_t rockCode;
-    std::int32_t kind;
+  std::int32_t number;
+  std::int32_t rockCode;
+  std::int32_t kind;
 };
 
 inline constexpr std::int32_t kNoRockCode = 999999999;

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 struct TRockNameEntry {
-    std::int32_t Code;      // five digits; 99999 only for the closing row
-    QString Name;           // compared exactly
-    const char16_t* Symbol; // shared between some rows; empty for the closing row
+  std::int32_t Code;       // five digits; 99999 only for the closing row
+  QString Name;            // compared exactly
+  const char16_t* Symbol;  // shared between some rows; empty for the closing row
 };
 
 inline constexpr int kRockNameTableSize = 113;

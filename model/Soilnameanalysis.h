@@ -21,19 +21,14 @@ qsizetype SplitSoilNamePieces(const QString& text, QStringList& admixturePieces,
 bool GetSoilGroupCode(const QString& word, std::int32_t& code);
 // The admixture and qualifier digits for the group that `code` names; false for a group
 // without qualifiers (and a fine soil that is neither silt nor clay).
-bool ApplySoilQualifiers(std::int32_t& code, QStringList& admixturePieces,
-                         QStringList& qualifierPieces);
+bool ApplySoilQualifiers(std::int32_t& code, QStringList& admixturePieces, QStringList& qualifierPieces);
 
-bool ClassifyGravelQualifiers(std::int32_t& code, QStringList& admixturePieces,
-                              QStringList& qualifierPieces);
-bool ClassifyFineSoilQualifiers(std::int32_t& code, QStringList& admixturePieces,
-                                QStringList& qualifierPieces);
-bool ClassifyOrganicSoilQualifiers(std::int32_t& code, QStringList& admixturePieces,
-                                   QStringList& qualifierPieces);
-bool ClassifyVolcanicSoilQualifiers(std::int32_t& code, QStringList& admixturePieces,
-                                    QStringList& qualifierPieces);
-bool ApplyCoarseAdmixture(const QString& marker, std::int32_t& code,
-                          QStringList& admixturePieces, QStringList& qualifierPieces);
+bool ClassifyGravelQualifiers(std::int32_t& code, QStringList& admixturePieces, QStringList& qualifierPieces);
+bool ClassifyFineSoilQualifiers(std::int32_t& code, QStringList& admixturePieces, QStringList& qualifierPieces);
+bool ClassifyOrganicSoilQualifiers(std::int32_t& code, QStringList& admixturePieces, QStringList& qualifierPieces);
+bool ClassifyVolcanicSoilQualifiers(std::int32_t& code, QStringList& admixturePieces, QStringList& qualifierPieces);
+bool ApplyCoarseAdmixture(const QString& marker, std::int32_t& code, QStringList& admixturePieces,
+                          QStringList& qualifierPieces);
 
 // Each consumes at most one piece (searched from the last) that ends with one of its words
 // and adds base + the word's kind to the code; skipped when its digit is already set.
@@ -44,8 +39,8 @@ bool TakeQualifierFineKind(std::int32_t& code, QStringList& pieces, std::int32_t
 
 // When `piece` ends with `word`: adds base + kind to the code, erases the piece at `index`
 // from `pieces` and gives true.
-bool TakeWordAtPieceEnd(const QString& word, qsizetype index, std::int32_t& code,
-                        QStringList& pieces, std::int32_t base, std::int32_t kind);
+bool TakeWordAtPieceEnd(const QString& word, qsizetype index, std::int32_t& code, QStringList& pieces,
+                        std::int32_t base, std::int32_t kind);
 // True when some piece (searched from the first) ends with `word`; that piece is erased when
 // `remove` is set.
 bool TakePieceEndingWith(const QString& word, QStringList& pieces, bool remove);

@@ -17,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using TLayerReader = bool (*)(TBedSectionContext& context, TBorElementReader& data);
+
 QString GeologicalDivision(const QString& depth, const QString& name, const QString& code) {
   return u"<地質区分><地質区分_深度>"_s + depth + u"</地質区分_深度><地質区分_地質名称1>"_s + name +
          u"</地質区分_地質名称1><地質区分_地質コード1>"_s + code + u"</地質区分_地質コード1></地質区分>"_s;
@@ -172,7 +174,7 @@ TEST(BedLayerSections, AnEmptySectionGivesTheWarningOfItsVersion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Version);
     TBoringLogDataLists lists;
-    TBedSectionReader reader = c.Version == 110   ? &ReadGeologicalDivisions
+    TLayerReader reader = c.Version == 110   ? &ReadGeologicalDivisions
                                : c.Version < 300  ? &ReadSoilRockTypes
                                : c.Version == 300 ? &ReadRockSoilDivisions
                                                   : &ReadEngineeringGeologyNames;
@@ -272,7 +274,7 @@ TEST(BedLayerSections, AnIncompleteElementIsReportedAndTheRestOfTheSectionIsRead
     const TBoringVersion version = SectionVersion(c.Version);
     TBedSectionContext context{lists, version, false};
     TBorElementReader data(snippet.Data());
-    TBedSectionReader reader = c.Version == 110   ? &ReadGeologicalDivisions
+    TLayerReader reader = c.Version == 110   ? &ReadGeologicalDivisions
                                : c.Version == 210 ? &ReadSoilRockTypes
                                : c.Version == 300 ? &ReadRockSoilDivisions
                                                   : &ReadEngineeringGeologyNames;

@@ -43,29 +43,6 @@ QString TextOfA(TZrXmlNode& document) {
   return QString();
 }
 
-// Records the name of every group element the header frame hands over (null: "-"), in order.
-QStringList gGroups;
-bool RecordGroup(TZrXmlNode* group, TBoringLogInfo&, TBoringVersion&, bool) {
-  gGroups << (group != nullptr ? group->Name : u"-"_s);
-  return true;
-}
-class TGroupRecorder {
- public:
-  TGroupRecorder() : FSaved(BedHeaderReaders()) {
-    TBedHeaderReaders& r = BedHeaderReaders();
-    for (TBedGroupReader* slot :
-         {&r.ReadSurveyBasics, &r.ReadLongLatInfo, &r.ReadLocalCoordinate, &r.ReadSurveySite, &r.ReadOrderingAgency,
-          &r.ReadSurveyPeriod, &r.ReadSurveyCompany, &r.ReadBoringBasics, &r.ReadBoringMachine, &r.ReadEngine,
-          &r.ReadHammerDevice, &r.ReadNValueRecorder, &r.ReadPump, &r.ReadRigType, &r.ReadMakerExtension})
-      *slot = &RecordGroup;
-    gGroups.clear();
-  }
-  ~TGroupRecorder() { BedHeaderReaders() = FSaved; }
-
- private:
-  TBedHeaderReaders FSaved;
-};
-
 }  // namespace
 
 // ---- real files ---------------------------------------------------------------------------
@@ -103,12 +80,11 @@ TEST(BorXmlLoad, RealSamplesDecodePassThePrologAndReadTheHeaderInOrder) {
     TBoringLogInfo info;
     TBoringVersion version(c.Version);
     version.Agency = kAgencyMlit;
-    TGroupRecorder groups;
     ASSERT_TRUE(ReadBedHeader(root->NextChild(), info, version, false, false));
-    ASSERT_GE(gGroups.size(), 9);
-    EXPECT_EQ(gGroups.first(), u"調査基本情報"_s);
-    EXPECT_TRUE(gGroups.contains(u"ボーリング基本情報"_s));
-    EXPECT_TRUE(gGroups.contains(u"調査会社"_s));
+    // The survey basics, the company and the boring basics were read.
+    EXPECT_FALSE(info.SurveyName.isEmpty());
+    EXPECT_FALSE(info.CompanyName.isEmpty());
+    EXPECT_FALSE(info.TotalLength.IsNoValue());
     // The header is read from its first one or two children; the next one is the data element.
     TZrXmlNode* data = root->NextChild();
     ASSERT_NE(data, nullptr);

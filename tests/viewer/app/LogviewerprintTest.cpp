@@ -399,6 +399,14 @@ QStringList RenderPages(const QString& pdf, const QString& folder, int dpi) {
   return names;
 }
 
+// Keeps a copy of a printed file under ZR_DRAWING_DUMP when it is set, to be looked at.
+void KeepPrinted(const QString& path, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (folder.isEmpty()) return;
+  QFile::remove(QDir(folder).filePath(name));
+  QFile::copy(path, QDir(folder).filePath(name));
+}
+
 // The text of a printed PDF as pdftotext gives it in drawing order, with no folding.
 QString PdfRawText(const QString& pdf) { return Run(u"pdftotext"_s, {u"-raw"_s, pdf, u"-"_s}); }
 
@@ -443,6 +451,7 @@ TEST_F(ViewerPrint, SheetsOfAThousandMetrePageLeaveOutWhatLiesOffThemWithTheSame
     pages = job.N;
     EXPECT_EQ(PdfPages(pdf), job.N);
     sizes[skip] = QFileInfo(pdf).size();
+    KeepPrinted(pdf, skip ? u"deep-water-level-skipping.pdf"_s : u"deep-water-level-whole.pdf"_s);
     sheets[skip] = RenderPages(pdf, QDir(folder).filePath(u"png"_s), 30);
   }
   // 1000 m at 1:500 is two metres of paper.
@@ -476,6 +485,7 @@ TEST_F(ViewerPrint, PrintedSamplesGiveBackTheirNamesAndIdeographs) {
   for (qsizetype i = 0; i < samples.size(); ++i) {
     SCOPED_TRACE(samples.at(i).toStdString());
     const TBoringLogData& doc = *Form->Borings[static_cast<size_t>(i)];
+    KeepPrinted(files.Chosen.at(i), QFileInfo(samples.at(i)).completeBaseName() + u".pdf"_s);
     const QString text = PdfRawText(files.Chosen.at(i));
     ASSERT_FALSE(text.isEmpty());
     const QString flat = WithoutBlanks(text);

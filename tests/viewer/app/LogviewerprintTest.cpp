@@ -490,9 +490,10 @@ TEST_F(ViewerPrint, PrintedSamplesGiveBackTheirNamesAndIdeographs) {
     ASSERT_FALSE(text.isEmpty());
     const QString flat = WithoutBlanks(text);
     EXPECT_TRUE(flat.contains(WithoutBlanks(doc.Info.BoringName))) << doc.Info.BoringName.toStdString();
-    for (const TRockSoil& layer : doc.DataLists.RockSoils)
-      if (!layer.Name.isEmpty())
-        EXPECT_TRUE(flat.contains(WithoutBlanks(layer.Name))) << layer.Name.toStdString();
+    for (const TRockSoil& layer : doc.DataLists.RockSoils) {
+      if (layer.Name.isEmpty()) continue;
+      EXPECT_TRUE(flat.contains(WithoutBlanks(layer.Name))) << layer.Name.toStdString();
+    }
     std::set<char16_t> radicals;
     for (QChar c : text)
       if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) radicals.insert(c.unicode());

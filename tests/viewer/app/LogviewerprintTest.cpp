@@ -425,7 +425,7 @@ TEST_F(ViewerPrint, SheetsOfAThousandMetrePageLeaveOutWhatLiesOffThemWithTheSame
   ASSERT_EQ(Form->Borings.size(), 1u);
   Form->ChangePageWidth(pwA3);
   Form->Layout.page_no = true;
-  Form->Layout.scale = 500;
+  ZrPrinter()->setPageSize(QPageSize(QPageSize::A3));
   QStringList sheets[2];
   long long skipped[2] = {0, 0};
   qint64 sizes[2] = {0, 0};
@@ -454,8 +454,8 @@ TEST_F(ViewerPrint, SheetsOfAThousandMetrePageLeaveOutWhatLiesOffThemWithTheSame
     KeepPrinted(pdf, skip ? u"deep-water-level-skipping.pdf"_s : u"deep-water-level-whole.pdf"_s);
     sheets[skip] = RenderPages(pdf, QDir(folder).filePath(u"png"_s), 30);
   }
-  // 1000 m at 1:500 is two metres of paper.
-  EXPECT_GE(pages, 6);
+  // 1000 m at 1:100 is ten metres of paper.
+  EXPECT_GE(pages, 25);
   EXPECT_EQ(skipped[0], 0);
   EXPECT_GT(skipped[1], 1000);
   EXPECT_LT(sizes[1], sizes[0]);

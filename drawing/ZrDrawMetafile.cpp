@@ -4,7 +4,21 @@
 
 #include <QPainter>
 
-#include <cstdint>
+#include <cmath>
+#include <limits>
+
+namespace {
+// The reference frame's pixels for a page length: res pixels over size (0.01 mm), worked out
+// in floating point so that a long page (some 27 m at 1080 pixels) cannot overflow, and held
+// within the range of an int.
+int FramePixels(int res, int length, double size) {
+  if (size <= 0) return length;
+  const double v = static_cast<double>(res) * length / size;
+  if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+}  // namespace
 
 TZrDrawMetafile::TZrDrawMetafile(int mode)
     : FResult(std::make_shared<TZrMetafile>()), FWork(std::make_shared<TZrMetafile>()), FMode(mode) {}
@@ -20,9 +34,10 @@ void TZrDrawMetafile::BeginDraw() {
   if (!FPainter) FResult->Clear();
   bool work = false;
   if (FMode != 1 && dev.HorzRes > 0 && dev.VertRes > 0) {
-    const auto w0 = static_cast<std::int64_t>(a * w / dev.HorzRes);
-    const auto h0 = static_cast<std::int64_t>(b * h / dev.VertRes);
-    work = w0 <= 2147483646 && h0 <= 2147483646;
+    // Compared in floating point: the work page's frame must fit an int.
+    const double w0 = std::trunc(a * w / dev.HorzRes);
+    const double h0 = std::trunc(b * h / dev.VertRes);
+    work = w0 <= 2147483646.0 && h0 <= 2147483646.0;
   }
   if (work) {
     FResultInUse = false;
@@ -35,8 +50,8 @@ void TZrDrawMetafile::BeginDraw() {
     FResultInUse = true;
     FResult->SetMMWidth(w);
     FResult->SetMMHeight(h);
-    const int vw = a > 0 ? static_cast<int>(dev.HorzRes * w / a) : w;
-    const int vh = b > 0 ? static_cast<int>(dev.VertRes * h / b) : h;
+    const int vw = FramePixels(dev.HorzRes, w, a);
+    const int vh = FramePixels(dev.VertRes, h, b);
     FResult->SetSize(vw, vh);
     if (!FPainter) FPainter = std::make_unique<QPainter>(FResult->Device());
     // One logical unit is 0.01 mm on the reference device.
@@ -60,8 +75,8 @@ void TZrDrawMetafile::EndDraw() {
     FResult->Clear();
     FResult->SetMMWidth(w);
     FResult->SetMMHeight(h);
-    const int vw = a > 0 ? static_cast<int>(dev.HorzRes * w / a) : w;
-    const int vh = b > 0 ? static_cast<int>(dev.VertRes * h / b) : h;
+    const int vw = FramePixels(dev.HorzRes, w, a);
+    const int vh = FramePixels(dev.VertRes, h, b);
     FResult->SetSize(vw, vh);
     // The work page stretched onto the reference frame: the result replays the work
     // recording over its own frame, which draws the same as recording it again scaled.

@@ -1,12 +1,14 @@
 #include "ZrDrawPrinter.h"
 
 #include "Varenprintutil.h"
+#include "ZrPdfTextMap.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -147,6 +149,8 @@ bool TZrDrawPrinter::BeginPrint() {
                    : 0;
   FPrintOffsetX = -FLeftMargin;
   FPrintOffsetY = -FTopMargin;
+  FClipSelected = false;
+  FSkipped = 0;
   return true;
 }
 
@@ -156,9 +160,15 @@ bool TZrDrawPrinter::NewPage() {
 }
 
 void TZrDrawPrinter::EndPrint() {
-  if (FPainter && FPainter->isActive()) FPainter->end();
+  const bool ended = FPainter && FPainter->isActive();
+  if (ended) FPainter->end();
   FPainter.reset();
   SetCanvas(nullptr);
+  FClipSelected = false;
+  // Our own PDF: its text maps give back the ideographs the faces share with radicals.
+  QPrinter* printer = ZrPrinter();
+  if (ended && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+    ZrRepairPdfTextMaps(printer->outputFileName());
 }
 
 void TZrDrawPrinter::SetPrintOffset(int x, int y) {
@@ -183,12 +193,42 @@ std::unique_ptr<QRegion> TZrDrawPrinter::CreateClipRegion(int left, int top, int
 
 void TZrDrawPrinter::SelectClipRegion(const QRegion* region) {
   if (!Canvas()) return;
-  if (region) Canvas()->setClipRegion(*region);
-  else Canvas()->setClipping(false);
+  FClipSelected = region != nullptr;
+  if (region) {
+    FClipBounds = region->boundingRect();
+    Canvas()->setClipRegion(*region);
+  } else {
+    Canvas()->setClipping(false);
+  }
 }
 
 void TZrDrawPrinter::ClearClipRegion() {
+  FClipSelected = false;
   if (Canvas()) Canvas()->setClipping(false);
+}
+
+bool TZrDrawPrinter::OutsideClip(QRect box) {
+  if (!FSkipOutside || !FClipSelected || !Canvas()) return false;
+  // Wide enough for the pen's half width, its square caps and the painter's rounding.
+  const int reach = std::abs(LineWidth()) + 4;
+  if (box.normalized().adjusted(-reach, -reach, reach, reach).intersects(FClipBounds)) return false;
+  ++FSkipped;
+  return true;
+}
+
+bool TZrDrawPrinter::TextOutsideClip(QPoint p, const QString& text, int boxWidth) {
+  if (!FSkipOutside || !FClipSelected || !Canvas()) return false;
+  // Every character's ink lies within two cell heights of the one before, whatever the
+  // alignment, direction, angle, width ratio (up to 100 %) or wrapping; a wider ratio widens
+  // that reach, a box adds its width.
+  const long long cell = std::abs(CurrentFont().Height) + 1;
+  const long long ratio = std::max(100, CurrentFont().WidthRatio);
+  const long long reach = (static_cast<long long>(text.size()) + 2) * 2 * cell * ratio / 100 + std::abs(boxWidth);
+  const long long left = FClipBounds.left() - reach, right = FClipBounds.right() + reach;
+  const long long top = FClipBounds.top() - reach, bottom = FClipBounds.bottom() + reach;
+  if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom) return false;
+  ++FSkipped;
+  return true;
 }
 
 void TZrDrawPrinter::BeginDraw() {
@@ -201,50 +241,68 @@ void TZrDrawPrinter::EndDraw() {
 
 void TZrDrawPrinter::FillRect(int left, int top, int right, int bottom) {
   const QPoint a = ToDevice(left, top), b = ToDevice(right, bottom);
+  if (OutsideClip(QRect(a, b))) return;
   FillRectDevice(QRect(a, b - QPoint(1, 1)));
 }
 
 void TZrDrawPrinter::MoveTo(int x, int y) {
-  MoveToDevice(ToDevice(x, y));
+  FLastPoint = ToDevice(x, y);
+  MoveToDevice(FLastPoint);
 }
 
 void TZrDrawPrinter::LineTo(int x, int y) {
-  LineToDevice(ToDevice(x, y));
+  const QPoint p = ToDevice(x, y);
+  const QPoint from = FLastPoint;
+  FLastPoint = p;
+  // A segment left out still moves the pen.
+  if (OutsideClip(QRect(from, p))) MoveToDevice(p);
+  else LineToDevice(p);
 }
 
 void TZrDrawPrinter::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  ArcDevice(ToDevice(x1, y1), ToDevice(x2, y2), ToDevice(x3, y3), ToDevice(x4, y4));
+  const QPoint p1 = ToDevice(x1, y1), p2 = ToDevice(x2, y2);
+  if (OutsideClip(QRect(p1, p2))) return;
+  ArcDevice(p1, p2, ToDevice(x3, y3), ToDevice(x4, y4));
 }
 
 void TZrDrawPrinter::Circle(int x, int y, int radius, bool fill) {
-  EllipseDevice(ToDevice(x - radius, y - radius), ToDevice(x + radius, y + radius) - QPoint(1, 1),
-                fill);
+  const QPoint a = ToDevice(x - radius, y - radius), b = ToDevice(x + radius, y + radius) - QPoint(1, 1);
+  if (OutsideClip(QRect(a, b))) return;
+  EllipseDevice(a, b, fill);
 }
 
 void TZrDrawPrinter::Triangle(int x, int y, int width, int height, bool fill) {
-  PolygonDevice({ToDevice(x, y), ToDevice(x + width / 2, y - height), ToDevice(x + width, y),
-                 ToDevice(x, y)},
-                fill);
+  const QPoint a = ToDevice(x, y), top = ToDevice(x + width / 2, y - height), b = ToDevice(x + width, y);
+  if (OutsideClip(QRect(QPoint(std::min({a.x(), top.x(), b.x()}), std::min({a.y(), top.y(), b.y()})),
+                          QPoint(std::max({a.x(), top.x(), b.x()}), std::max({a.y(), top.y(), b.y()})))))
+    return;
+  PolygonDevice({a, top, b, a}, fill);
 }
 
 void TZrDrawPrinter::Rectangle(int x, int y, int width, int height, bool fill) {
-  RectangleDevice(ToDevice(x, y), ToDevice(x + width, y + height), fill);
+  const QPoint a = ToDevice(x, y), b = ToDevice(x + width, y + height);
+  if (OutsideClip(QRect(a, b))) return;
+  RectangleDevice(a, b, fill);
 }
 
 void TZrDrawPrinter::DrawString(int x, int y, int align, QString text) {
   const QPoint p = ToDevice(x, y);
+  if (TextOutsideClip(p, text, 0)) return;
   DrawStringDevice(p.x(), p.y(), align, text);
 }
 
 void TZrDrawPrinter::DrawStringBox(int x, int y, int width, int align, QString text) {
   const QPoint p = ToDevice(x, y);
-  DrawStringBoxDevice(p.x(), p.y(), WidthToDevice(width), align, text, false);
+  const int w = WidthToDevice(width);
+  if (TextOutsideClip(p, text, w)) return;
+  DrawStringBoxDevice(p.x(), p.y(), w, align, text, false);
 }
 
 void TZrDrawPrinter::DrawPicture(int x, int y, int width, int height, const TGraphic* picture, int,
                                  int, QString) {
   if (!Canvas() || !picture) return;
   const QPoint a = ToDevice(x, y), b = ToDevice(x + width, y + height);
+  if (OutsideClip(QRect(a, b))) return;
   PrintBitmap(Canvas(), *picture, QRect(a.x(), a.y(), b.x() - a.x(), b.y() - a.y()));
 }
 

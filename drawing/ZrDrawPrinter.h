@@ -90,8 +90,16 @@ class TZrDrawPrinter : public TZrDrawGDI {
   void SetPrintOffset(int x, int y);
   // A region of the converted corners, owned by the caller.
   std::unique_ptr<QRegion> CreateClipRegion(int left, int top, int right, int bottom) const;
+  // While a region is selected, shapes, texts and pictures lying wholly outside its bounds are
+  // not handed to the printer at all (the clip would hide them): a sheet of a long log then
+  // costs what the sheet shows, not the whole log.
   void SelectClipRegion(const QRegion* region);
   void ClearClipRegion();
+  // Whether such items are left out (on by default; off hands everything to the printer).
+  void SetSkipOutsideClip(bool on) { FSkipOutside = on; }
+  bool SkipsOutsideClip() const { return FSkipOutside; }
+  // Items left out since the print job began.
+  long long SkippedItems() const { return FSkipped; }
 
   double DotsPerUnitX() const { return FDotsPerUnitX; }
   double DotsPerUnitY() const { return FDotsPerUnitY; }
@@ -112,6 +120,12 @@ class TZrDrawPrinter : public TZrDrawGDI {
 
  private:
   void ReadPrinterResolution();
+  // True when a device box (widened by the pen) lies wholly outside the selected region; the
+  // item is then counted as left out.
+  bool OutsideClip(QRect box);
+  // The same for a text drawn from a device point: its ink stays within a conservative reach
+  // of the point, worked out from the cell height and the number of characters.
+  bool TextOutsideClip(QPoint p, const QString& text, int boxWidth);
 
   int FLeftMargin = 0;
   int FTopMargin = 0;
@@ -120,4 +134,9 @@ class TZrDrawPrinter : public TZrDrawGDI {
   int FPrintOffsetX = 0;
   int FPrintOffsetY = 0;
   std::unique_ptr<QPainter> FPainter;
+  bool FSkipOutside = true;
+  bool FClipSelected = false;
+  QRect FClipBounds;
+  QPoint FLastPoint;
+  long long FSkipped = 0;
 };

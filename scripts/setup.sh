@@ -10,6 +10,7 @@ ZR_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb imagemagick xdotool
   libopencv-imgproc-dev
+  libqpdf-dev
 )
 
 zr_install_packages() {

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct TFixedScreen {
@@ -61,6 +63,29 @@ TEST(DrawMetafile, RecordsTheTruePageSizeInBothWays) {
       EXPECT_EQ(metafile.WorkMetafile().Size(), QSize(21000, 29700));
     }
   }
+}
+
+TEST(DrawMetafile, LongPagesKeepTheirFrameWithinRange) {
+  // 20 m of paper at 1080 pixels over 286 mm: 1080 x 2,000,000 is past the range of an int.
+  TFixedScreen screen({508, 1920, 286, 1080});
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    TZrDrawMetafile metafile(mode);
+    metafile.SetPageSize(29700, 2000000);
+    metafile.BeginDraw();
+    metafile.MoveTo(0, 0);
+    metafile.LineTo(29700, 2000000);
+    metafile.EndDraw();
+    EXPECT_EQ(metafile.GetMetafile()->Size(), QSize(1122, 75524));
+    EXPECT_EQ(metafile.GetMetafile()->MMHeight(), 2000000);
+  }
+  // A frame past the range of an int is held at its end.
+  TFixedScreen tiny({1, 100000, 1, 100000});
+  TZrDrawMetafile metafile(0);
+  metafile.SetPageSize(21000, 3000000);
+  metafile.BeginDraw();
+  metafile.EndDraw();
+  EXPECT_EQ(metafile.GetMetafile()->Size(), QSize(21000000, std::numeric_limits<int>::max()));
 }
 
 TEST(DrawMetafile, FillPenIsMadeOnceAgainForANewBrushColourAndDrawsTheBorders) {

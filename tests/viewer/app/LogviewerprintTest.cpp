@@ -1,12 +1,16 @@
 #include "ViewerMainTestSupport.h"
 
+#include "Boringlogdata.h"
 #include "Logviewerprint.h"
 #include "Logviewerprintdialog.h"
 #include "Logviewerprinter.h"
 #include "Setstumpdialog.h"
+#include "ZrDrawIF.h"
+#include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -381,4 +386,117 @@ TEST(ViewerPaper, DialogAndPrintChecksSetThePaperOfThePageWidth) {
   TZrPageDevice roll = mode(0, u"Roll"_s, 3300, 10000, 1);
   EXPECT_FALSE(MatchPrinterPaperMode(roll, pwA4));
   EXPECT_FALSE(MatchPrinterPaperMode(a3, pwA4));
+}
+
+namespace {
+
+// Every page of a PDF as PNG images in a folder (pdftoppm); the file names in page order.
+QStringList RenderPages(const QString& pdf, const QString& folder, int dpi) {
+  QDir().mkpath(folder);
+  Run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, pdf, QDir(folder).filePath(u"sheet"_s)});
+  QStringList names = QDir(folder).entryList({u"sheet*.png"_s}, QDir::Files, QDir::Name);
+  for (QString& name : names) name = QDir(folder).filePath(name);
+  return names;
+}
+
+// Keeps a copy of a printed file under ZR_DRAWING_DUMP when it is set, to be looked at.
+void KeepPrinted(const QString& path, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (folder.isEmpty()) return;
+  QFile::remove(QDir(folder).filePath(name));
+  QFile::copy(path, QDir(folder).filePath(name));
+}
+
+// The text of a printed PDF as pdftotext gives it in drawing order, with no folding.
+QString PdfRawText(const QString& pdf) { return Run(u"pdftotext"_s, {u"-raw"_s, pdf, u"-"_s}); }
+
+QString WithoutBlanks(QString text) {
+  text.remove(QRegularExpression(u"\\s"_s));
+  text.remove(u'\u3000');
+  return text;
+}
+
+}  // namespace
+
+// A 3 m hole with a water level of 999.99 m: the page runs to a thousand metres, and each sheet
+// hands the printer only what lies on it, with the same pixels as drawing it all through the clip.
+TEST_F(ViewerPrint, SheetsOfAThousandMetrePageLeaveOutWhatLiesOffThemWithTheSamePixels) {
+  Start({ZrTestDataPath(u"print/deep-water-level.xml"_s)});
+  ASSERT_EQ(Form->Borings.size(), 1u);
+  Form->ChangePageWidth(pwA3);
+  Form->Layout.page_no = true;
+  ZrPrinter()->setPageSize(QPageSize(QPageSize::A3));
+  QStringList sheets[2];
+  long long skipped[2] = {0, 0};
+  qint64 sizes[2] = {0, 0};
+  int pages = 0;
+  for (int skip : {0, 1}) {
+    SCOPED_TRACE(skip);
+    const QString folder = QDir(Out()).filePath(skip ? u"skip"_s : u"all"_s);
+    QDir().mkpath(folder);
+    TPdfAnswer files(folder);
+    Form->LogDrawer.SetDrawType(3);
+    auto* printer = dynamic_cast<TZrDrawPrinter*>(Form->LogDrawer.Facade->BackEnd());
+    ASSERT_NE(printer, nullptr);
+    printer->SetSkipOutsideClip(skip == 1);
+    TLogViewerPrint job;
+    job.Setup(Form->Layout);
+    ASSERT_TRUE(job.Print(u"deep-water-level.xml"_s, Form->LogDrawer, Form->Borings[0].get(), 0));
+    skipped[skip] = printer->SkippedItems();
+    job.RestoreLegendSetting(Form->Layout);
+    job.ReleaseRegions();
+    Form->LogDrawer.SetDrawType(1);
+    ASSERT_EQ(files.Chosen.size(), 1);
+    const QString pdf = files.Chosen.at(0);
+    pages = job.N;
+    EXPECT_EQ(PdfPages(pdf), job.N);
+    sizes[skip] = QFileInfo(pdf).size();
+    KeepPrinted(pdf, skip ? u"deep-water-level-skipping.pdf"_s : u"deep-water-level-whole.pdf"_s);
+    sheets[skip] = RenderPages(pdf, QDir(folder).filePath(u"png"_s), 30);
+  }
+  // 1000 m at 1:100 is ten metres of paper.
+  EXPECT_GE(pages, 25);
+  EXPECT_EQ(skipped[0], 0);
+  EXPECT_GT(skipped[1], 1000);
+  EXPECT_LT(sizes[1], sizes[0]);
+  ASSERT_EQ(sheets[0].size(), static_cast<qsizetype>(pages));
+  ASSERT_EQ(sheets[1].size(), sheets[0].size());
+  for (qsizetype i = 0; i < sheets[0].size(); ++i) {
+    const QImage all(sheets[0].at(i)), skip(sheets[1].at(i));
+    ASSERT_FALSE(all.isNull());
+    EXPECT_TRUE(all == skip) << "sheet " << i + 1;
+  }
+}
+
+// Printed pages of every sample: the hole name and every layer name come back from the PDF's
+// text as they are in the file, and no CJK radical stands for an ideograph of the document.
+TEST_F(ViewerPrint, PrintedSamplesGiveBackTheirNamesAndIdeographs) {
+  const QStringList samples = QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
+  ASSERT_GE(samples.size(), 10);
+  QStringList paths;
+  for (const QString& name : samples) paths << SamplePath(name);
+  Start(paths);
+  ASSERT_EQ(Form->Borings.size(), static_cast<size_t>(samples.size()));
+  Form->ChangePageWidth(pwA3);
+  TDialogAnswer ok;
+  TPdfAnswer files(Out());
+  Form->mfAllPrintClick();
+  ASSERT_EQ(files.Chosen.size(), samples.size());
+  for (qsizetype i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(samples.at(i).toStdString());
+    const TBoringLogData& doc = *Form->Borings[static_cast<size_t>(i)];
+    KeepPrinted(files.Chosen.at(i), QFileInfo(samples.at(i)).completeBaseName() + u".pdf"_s);
+    const QString text = PdfRawText(files.Chosen.at(i));
+    ASSERT_FALSE(text.isEmpty());
+    const QString flat = WithoutBlanks(text);
+    EXPECT_TRUE(flat.contains(WithoutBlanks(doc.Info.BoringName))) << doc.Info.BoringName.toStdString();
+    for (const TRockSoil& layer : doc.DataLists.RockSoils) {
+      if (layer.Name.isEmpty()) continue;
+      EXPECT_TRUE(flat.contains(WithoutBlanks(layer.Name))) << layer.Name.toStdString();
+    }
+    std::set<char16_t> radicals;
+    for (QChar c : text)
+      if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) radicals.insert(c.unicode());
+    EXPECT_TRUE(radicals.empty()) << "first radical U+" << std::hex << (radicals.empty() ? 0 : *radicals.begin());
+  }
 }

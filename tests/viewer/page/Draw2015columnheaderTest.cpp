@@ -731,6 +731,48 @@ TEST(Header2015Page, SoilSptTitlesStayInsideTheirColumnsAndTheBand) {
   }
 }
 
+// Every built-in log type on both page widths: each column's header ink stays within its
+// column and the band (0.1 mm of slack for the rules' own width).
+TEST(HeaderInk, EveryLogTypeKeepsEachColumnsHeaderInsideItsColumnAndTheBand) {
+  SetOutputLanguage(olJapanese);
+  for (int logType : {ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015, ltSoilSpt2015,
+                      ltSlideAll2015, ltSlideSpt2015}) {
+    for (int page : {pwA4, pwA3}) {
+      TLogViewerSettingData setting;
+      setting.page_width = page;
+      setting.SetLogType(logType, true);
+      TDrawLog probe(std::make_unique<TZrDrawRecorder>(), 1);
+      probe.SetSetting(&setting, nullptr);
+      GetLogExtent(probe, probe.LogLeft, probe.LogWidth);
+      const int left = probe.LogLeft;
+      const int top = probe.GetHeaderTop();
+      const int height = probe.GetHeaderHeight();
+      int inked = 0;
+      for (std::size_t i = 0; i < setting.columns.size(); ++i) {
+        const TColumnSetting& c = setting.columns[i];
+        if (!c.show) continue;
+        TLogViewerSettingData one = setting;
+        for (std::size_t j = 0; j < one.columns.size(); ++j) one.columns[j].show = j == i;
+        const QRect ink = InkBox(PlayBand(one));
+        if (ink.isEmpty()) continue;
+        ++inked;
+        const QRect cell(left + c.x0 - 10, top - 10, c.width + 20, height + 20);
+        EXPECT_TRUE(cell.contains(ink))
+            << "log type " << logType << " page " << page << " column " << c.column_type << " ink "
+            << ink.left() - left << ".." << ink.right() - left << " x " << ink.top() - top << ".."
+            << ink.bottom() - top << " cell " << c.x0 << ".." << c.x0 + c.width << " x 0.." << height;
+      }
+      EXPECT_GT(inked, 5) << "log type " << logType << " page " << page;
+      const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+      if (!folder.isEmpty()) {
+        const QImage band = PlayBand(setting);
+        band.copy(0, (top - 300) / 5, band.width(), (height + 600) / 5)
+            .save(QDir(folder).filePath(u"header-%1-%2.png"_s.arg(logType).arg(page == pwA4 ? 210 : 297)));
+      }
+    }
+  }
+}
+
 TEST(Header2015Page, SoilSptPageExportsAValidDxf) {
   if (!QFileInfo::exists(u"/usr/bin/python3"_s)) GTEST_SKIP() << "no python";
   for (int page : {pwA4, pwA3}) {

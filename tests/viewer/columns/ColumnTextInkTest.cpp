@@ -1,0 +1,187 @@
+// Texts of the column renderers as a reader sees them: each column drawn on the recorder, each
+// recorded text drawn again alone on a screen bitmap with the font state in force, and its ink
+// box compared with the cell the column gives it.
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawdepthcolumns.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
+#include "Drawsitetests.h"
+#include "Drawwaterlevelcolumns.h"
+#include "Logviewersettingdata.h"
+#include "ZrDrawDisp.h"
+#include "ZrDrawIF.h"
+#include "ZrDrawRecorder.h"
+#include "ZrTextFace.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TTextInk {
+  QString Text;
+  QPoint At;  // the recorded reference point (page units)
+  QRect Ink;  // the ink box in page units, empty when nothing was inked
+};
+
+bool IsTextCall(const TZrDrawCall& c) {
+  return c.Name == u"DrawString" || c.Name == u"DrawStringFit" || c.Name == u"DrawStringBox";
+}
+
+// Replays the font state of the calls before index `upTo` and the text call at it on a screen
+// bitmap (one pixel per 0.01 mm) of 24 mm around the text's point.
+TTextInk InkOf(const QList<TZrDrawCall>& calls, qsizetype upTo) {
+  const TZrDrawCall& t = calls[upTo];
+  const int x = t.Args[0], y = t.Args[1];
+  constexpr int kHalf = 1200;
+  TZrDrawIF draw;
+  draw.SetType(0);
+  draw.SetPageSize(2 * kHalf, 2 * kHalf);
+  draw.BeginDraw();
+  for (qsizetype i = 0; i < upTo; ++i) {
+    const TZrDrawCall& c = calls[i];
+    if (c.Name == u"SetStandardFont") draw.SetStandardFont(c.Args[0]);
+    else if (c.Name == u"SetFontHeight") draw.SetFontHeight(c.Args[0]);
+    else if (c.Name == u"SetFontWidthRatio") draw.SetFontWidthRatio(c.Args[0]);
+    else if (c.Name == u"SetFontAngle") draw.SetFontAngle(c.Args[0]);
+    else if (c.Name == u"SetFontName") draw.BackEnd()->SetFontName(c.Text);
+    else if (c.Name == u"SetFontStyle") draw.BackEnd()->SetFontStyle(c.Args[0], c.Args[1], c.Args[2]);
+  }
+  draw.SetFontColor(0);
+  draw.SetOrigin(kHalf - x, kHalf - y);
+  if (t.Name == u"DrawString") draw.DrawString(x, y, t.Args[2], t.Text);
+  else if (t.Name == u"DrawStringFit") draw.DrawStringFit(x, y, t.Args[2], t.Args[3], t.Text);
+  else draw.DrawStringBox(x, y, t.Args[2], t.Args[3], t.Text);
+  draw.EndDraw();
+  const QImage& image = static_cast<TZrDrawDisp*>(draw.BackEnd())->Bitmap();
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int yy = 0; yy < image.height(); ++yy) {
+    const uchar* row = image.constScanLine(yy);
+    for (int xx = 0; xx < image.width(); ++xx)
+      if (row[3 * xx] + row[3 * xx + 1] + row[3 * xx + 2] < 3 * 160) {
+        left = std::min(left, xx);
+        right = std::max(right, xx);
+        top = std::min(top, yy);
+        bottom = std::max(bottom, yy);
+      }
+  }
+  TTextInk ink{t.Text, QPoint(x, y), {}};
+  if (right >= 0) ink.Ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(x - kHalf, y - kHalf);
+  return ink;
+}
+
+std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder) {
+  std::vector<TTextInk> inks;
+  const QList<TZrDrawCall>& calls = recorder.Calls();
+  for (qsizetype i = 0; i < calls.size(); ++i)
+    if (IsTextCall(calls[i])) inks.push_back(InkOf(calls, i));
+  return inks;
+}
+
+// The 297 mm page at 1:100 with the soil SPT defaults, only the one column shown at x 0 with
+// its default width; the log bottom at 20 m.
+struct TInkPage {
+  explicit TInkPage(int kind) {
+    Setting.SetPageWidth(pwA3);
+    Setting.SetLogType(ltSoilSpt2015, true);
+    Width = Setting.FindColumn(kind)->width;
+    for (TColumnSetting& c : Setting.columns) c.show = false;
+    TColumnSetting* c = Setting.FindColumn(kind);
+    c->show = true;
+    c->x0 = 0;
+    auto back = std::make_unique<TZrDrawRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Log->SetSetting(&Setting, nullptr);
+    Log->LogLeft = Log->LogTop = 0;
+    Log->LogWidth = 27700;
+    Log->LogBottomY = 20000;
+    Log->DataBottomY = 20000;
+    Log->BottomDepth = TDepth(u"20"_s);
+    Recorder->Clear();
+  }
+  TLogViewerSettingData Setting;
+  int Width = 0;
+  TZrDrawRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+};
+
+std::string Describe(const TTextInk& t) {
+  return QStringLiteral("\"%1\" at %2,%3 ink %4..%5 x %6..%7")
+      .arg(t.Text)
+      .arg(t.At.x())
+      .arg(t.At.y())
+      .arg(t.Ink.left())
+      .arg(t.Ink.right())
+      .arg(t.Ink.top())
+      .arg(t.Ink.bottom())
+      .toStdString();
+}
+
+TEST(ColumnTextInk, WaterLevelDepthsAndDatesStayInsideTheColumn) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TInkPage page(ctWaterLevel);
+  TBoringLogData doc;
+  for (const auto& [depth, date] : {std::pair{u"12.34"_s, u"2023-10-28"_s}, {u"12.64"_s, u"2023-10-29"_s}}) {
+    TDateWaterInfo r;
+    r.WaterLevel = TDepth(depth);
+    r.WaterLevelTypeCode = 12;
+    r.Date = date;
+    doc.DataLists.DateWaterInfos.push_back(r);
+  }
+  DrawWaterLevelColumn(*page.Log, doc);
+  const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+  ASSERT_EQ(inks.size(), 4u);
+  for (const TTextInk& t : inks) {
+    ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+    // Clear of the column's rules (their half width, 0.1 mm, on either side).
+    EXPECT_GE(t.Ink.left(), 10) << Describe(t) << " width " << page.Width;
+    EXPECT_LE(t.Ink.right(), page.Width - 10) << Describe(t) << " width " << page.Width;
+  }
+}
+
+TEST(ColumnTextInk, InSituTestNamesKeepAReadableHeightAndStayInsideTheColumn) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TInkPage page(ctTests);
+  TBoringLogData doc;
+  TSiteTest test;
+  test.TestName = u"孔内水平載荷試験"_s;
+  test.UpperDepth = TDepth(u"5.00"_s);
+  test.Depth = TDepth(u"5.00"_s);
+  test.TestResult = u"12345kN/m2"_s;
+  doc.DataLists.SiteTests.push_back(test);
+  DrawTestsColumn(*page.Log, doc);
+  const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+  ASSERT_EQ(inks.size(), 3u);
+  for (const TTextInk& t : inks) {
+    ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+    EXPECT_GE(t.Ink.left(), 0) << Describe(t) << " width " << page.Width;
+    EXPECT_LE(t.Ink.right(), page.Width) << Describe(t) << " width " << page.Width;
+    // Fitting condenses the width only: the kanji keep most of the 9 point cell (3.2 mm).
+    if (t.Text == test.TestName) {
+      EXPECT_GE(t.Ink.height(), 200) << Describe(t);
+    }
+  }
+}
+
+TEST(ColumnTextInk, DepthScaleLabelsBelow100MetresKeepClearOfTheirTicks) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TInkPage page(ctScale);
+  page.Log->BottomDepth = TDepth(u"150"_s);
+  page.Log->LogBottomY = 150000;
+  page.Log->DataBottomY = 150000;
+  DrawDepthScaleColumn(*page.Log, nullptr);
+  const int longTick = 200;  // the 297 mm page's long tick from the column's left edge
+  int checked = 0;
+  for (const TTextInk& t : TextInks(*page.Recorder)) {
+    if (t.Text.size() < 3) continue;
+    ++checked;
+    EXPECT_GT(t.Ink.left(), longTick) << Describe(t) << " width " << page.Width;
+  }
+  EXPECT_GT(checked, 40);
+}
+
+}  // namespace

@@ -733,10 +733,13 @@ TEST(Header2015Page, SoilSptTitlesStayInsideTheirColumnsAndTheBand) {
 
 // Every built-in log type on both page widths: each column's header ink stays within its
 // column and the band (0.1 mm of slack for the rules' own width).
-TEST(HeaderInk, EveryLogTypeKeepsEachColumnsHeaderInsideItsColumnAndTheBand) {
+// One case a log type, so that the sixteen pages run side by side.
+class HeaderInk : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeaderInk, EveryColumnsHeaderStaysInsideItsColumnAndTheBand) {
   SetOutputLanguage(olJapanese);
-  for (int logType : {ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015, ltSoilSpt2015,
-                      ltSlideAll2015, ltSlideSpt2015}) {
+  {
+    const int logType = GetParam();
     for (int page : {pwA4, pwA3}) {
       TLogViewerSettingData setting;
       setting.page_width = page;
@@ -772,6 +775,10 @@ TEST(HeaderInk, EveryLogTypeKeepsEachColumnsHeaderInsideItsColumnAndTheBand) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, HeaderInk,
+                         ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
+                                           ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
 
 TEST(Header2015Page, SoilSptPageExportsAValidDxf) {
   if (!QFileInfo::exists(u"/usr/bin/python3"_s)) GTEST_SKIP() << "no python";

@@ -3,9 +3,9 @@
 // five predefined entities, the parser (LoadFromText) and the writer (SaveToText).
 //
 // A root node (default constructor, usually held by value) stands for a whole document; every
-// other node lives on the heap and is owned by its parent through counted pointers (how nodes are
-// stored, counted and freed is the business of Zrxmlnodestore alone). Attribute
-// texts are held escaped, exactly as they stand in a start tag; element texts unescaped.
+// other node lives on the heap and is owned by its parent through counted pointers (how nodes
+// are stored, counted and freed is the business of Zrxmlnodestore alone). Attribute texts are
+// held escaped, exactly as they stand in a start tag; element texts unescaped.
 // The model never touches bytes: loaders decode a file and pass the text with the encoding code
 // they used, savers encode the text of SaveToText by the root's Encoding.
 //

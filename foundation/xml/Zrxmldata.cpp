@@ -143,9 +143,6 @@ class TZrXmlReader {
     FTexts.reserve(expected);
     FSlots.assign(std::max<size_t>(256, std::bit_ceil(expected * 2)), -1);
   }
-  ~TZrXmlReader() {
-    FPending.clear();  // (only on a failure that left nodes unplaced)
-  }
   TZrXmlReader(const TZrXmlReader&) = delete;
   TZrXmlReader& operator=(const TZrXmlReader&) = delete;
 
@@ -614,7 +611,7 @@ class TZrXmlReader {
   const char16_t* FChars;
   qsizetype FLength;
   const char16_t* FEnd;  // (the text ends in a NUL, as every QString does)
-  TZrXmlNodeMaker FNodes;  // (goes after every member below)
+  TZrXmlNodeMaker FNodes;  // hands the blocks to the nodes when the reader goes
   std::vector<TKnownText> FTexts;   // the names and short texts met, in order
   std::vector<std::int32_t> FSlots;  // their hash table (-1: a free slot)
   std::int32_t FDocumentFirstChild = -1;

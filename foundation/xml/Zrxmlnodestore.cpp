@@ -10,6 +10,11 @@
 #include <utility>
 #include <vector>
 
+// A node just made: its count is set, not counted up.
+TZrXmlNodePtr::TZrXmlNodePtr(TZrXmlNode* node, TFresh) noexcept : FNode(node) {
+  node->FUseCount.store(1, std::memory_order_relaxed);
+}
+
 // ---- the blocks of one parse -------------------------------------------------------------------
 
 // The nodes of one parse are carved out of a few large blocks instead of one heap block each.
@@ -154,10 +159,6 @@ TZrXmlNodeMaker::~TZrXmlNodeMaker() { TZrXmlNodeStore::Seal(std::move(FStore)); 
 TZrXmlNodePtr TZrXmlNodeMaker::NewNode(TZrXmlNode* parent) { return FStore->NewNode(parent); }
 
 // ---- counting and releasing --------------------------------------------------------------------
-
-inline TZrXmlNodePtr::TZrXmlNodePtr(TZrXmlNode* node, TFresh) noexcept : FNode(node) {
-  node->FUseCount.store(1, std::memory_order_relaxed);
-}
 
 TZrXmlNodePtr ZrXmlNewNode(TZrXmlNode* parent) {
   return TZrXmlNodePtr(new TZrXmlNode(parent), TZrXmlNodePtr::TFresh{});

@@ -24,7 +24,8 @@ inline bool IsBlankOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
 
 // The index of the first c in [from, to) of s, or to when there is none (a vectorised search).
 inline qsizetype FindChar(const char16_t* s, qsizetype from, qsizetype to, char16_t c) {
-  return QtPrivate::qustrchr(QStringView(s + from, to - from), c) - s;
+  const qsizetype at = QStringView(s + from, to - from).indexOf(QChar(c));
+  return at < 0 ? to : from + at;
 }
 
 // Trims characters up to and including U+0020 from both ends (not Unicode white space: an
@@ -111,218 +112,6 @@ void AppendUnescaped(QString& out, QStringView s) {
 
 }  // namespace
 
-// ---- the parse's node blocks ------------------------------------------------------------------
-
-// The nodes of one parse are carved out of a few large blocks instead of one heap block each.
-// Every node is still destroyed when its last pointer goes, but its memory returns only with the
-// whole: the blocks live until the last of their nodes is gone.
-class TZrXmlNodeArena {
- public:
-  // `expected`: about how many nodes the parse will make (the first block holds them all, up to
-  // a bound).
-  explicit TZrXmlNodeArena(qsizetype expected)
-      : FFirstBlockSize(std::clamp<size_t>(static_cast<size_t>(expected) * (sizeof(TZrXmlNode) + sizeof(TZrXmlNodePtr)),
-                                           4096, 8u << 20)) {}
-  // A node of the arena with that parent, held by one pointer.
-  TZrXmlNodePtr NewNode(TZrXmlNode* parent) {
-    void* at = Allocate(sizeof(TZrXmlNode), alignof(TZrXmlNode));
-    auto* node = new (at) TZrXmlNode(parent, this);
-    ++FMade;
-    return TZrXmlNodePtr(node, TZrXmlNodePtr::TFresh{});
-  }
-  // Memory for a child list: from the blocks while the parse runs (only the parse's thread
-  // sees the arena then), from the heap afterwards.
-  void* AllocateList(size_t bytes) {
-    if (FSealed) return ::operator new(bytes);
-    return Allocate(bytes, alignof(TZrXmlNodePtr));
-  }
-  // A list from the blocks goes with them; the blocks do not change once the parse is over,
-  // so any thread may ask.
-  void DeallocateList(void* list) noexcept {
-    const auto* at = static_cast<const std::byte*>(list);
-    for (const std::unique_ptr<std::byte[]>& block : FBlocks) {
-      // (compared as integers: the list may lie in no block at all)
-      const auto first = reinterpret_cast<std::uintptr_t>(block.get());
-      if (reinterpret_cast<std::uintptr_t>(at) - first < FBlockSizes[static_cast<size_t>(&block - FBlocks.data())]) return;
-    }
-    ::operator delete(list);
-  }
-  // Called once the parse is over (or has failed): from then on the arena goes with its last
-  // node, or at once when it made none.
-  static void Seal(TZrXmlNodeArena* arena) noexcept {
-    arena->FSealed = true;
-    if (arena->FMade == 0) {
-      delete arena;
-      return;
-    }
-    // The count of living nodes starts high so that no node released while the parse runs can
-    // end it early; the surplus goes here.
-    Release(arena, kUnsealed - arena->FMade);
-  }
-  // `count` of the arena's nodes are gone.
-  static void Release(TZrXmlNodeArena* arena, std::int64_t count) noexcept {
-    if (arena->FLiving.fetch_sub(count, std::memory_order_acq_rel) == count) delete arena;
-  }
-
- private:
-  static constexpr std::int64_t kUnsealed = std::int64_t(1) << 62;
-
-  void* Allocate(size_t bytes, size_t align) {
-    size_t at = (FUsed + align - 1) & ~(align - 1);
-    if (!FBlocks.empty() && at + bytes <= FBlockSize) {
-      FUsed = at + bytes;
-      return FBlocks.back().get() + at;
-    }
-    // One block for the whole document as a rule; should the guess fall short, more of 64 KB.
-    size_t size = std::max(bytes, FBlockSize == 0 ? FFirstBlockSize : size_t(65536));
-    FBlockSizes.reserve(FBlockSizes.size() + 1);
-    FBlocks.reserve(FBlocks.size() + 1);
-    if (FBlocks.empty() && tSpare.Block != nullptr && tSpare.Size >= size) {
-      FBlocks.emplace_back(std::exchange(tSpare.Block, nullptr));
-      size = std::exchange(tSpare.Size, 0);
-    } else {
-      FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-    }
-    FBlockSizes.push_back(size);
-    FBlockSize = size;
-    FUsed = bytes;
-    return FBlocks.back().get();
-  }
-
-  // The first block of the last arena to go on this thread, kept for the next parse: a document
-  // read after another reuses its memory instead of having the C library map and fault in fresh
-  // pages for every file. Up to a bound, so that a huge document's blocks do go.
-  // The spare is plain data, usable up to the thread's very end; its closer frees it when the
-  // thread's objects go, after which no block is kept (documents of static lifetime may still go
-  // later).
-  struct TSpareBlock {
-    std::byte* Block = nullptr;
-    size_t Size = 0;
-  };
-  struct TSpareCloser {
-    ~TSpareCloser() {
-      delete[] tSpare.Block;
-      tSpare = {};
-      tSpareClosed = true;
-    }
-  };
-  static constexpr size_t kSpareBound = 4u << 20;
-  static thread_local TSpareBlock tSpare;
-  static thread_local bool tSpareClosed;
-  static thread_local TSpareCloser tSpareCloser;
-
- public:
-  ~TZrXmlNodeArena() {
-    if (FBlocks.empty() || FBlockSizes.front() > kSpareBound || tSpareClosed) return;
-    if (tSpare.Block != nullptr && tSpare.Size >= FBlockSizes.front()) return;
-    (void)&tSpareCloser;  // (made on first use: it frees the spare when the thread ends)
-    delete[] tSpare.Block;
-    tSpare = {FBlocks.front().release(), FBlockSizes.front()};
-  }
-
- private:
-  size_t FFirstBlockSize;
-  std::vector<std::unique_ptr<std::byte[]>> FBlocks;  // new[] aligns for any node
-  std::vector<size_t> FBlockSizes;                     // of each block
-  size_t FBlockSize = 0;                               // of the last block
-  size_t FUsed = 0;                                    // of the last block
-  std::int64_t FMade = 0;
-  bool FSealed = false;
-  std::atomic<std::int64_t> FLiving{kUnsealed};
-};
-
-thread_local TZrXmlNodeArena::TSpareBlock TZrXmlNodeArena::tSpare;
-thread_local bool TZrXmlNodeArena::tSpareClosed = false;
-thread_local TZrXmlNodeArena::TSpareCloser TZrXmlNodeArena::tSpareCloser;
-
-void* ZrXmlAllocateList(TZrXmlNodeArena* arena, std::size_t bytes) {
-  return arena != nullptr ? arena->AllocateList(bytes) : ::operator new(bytes);
-}
-
-void ZrXmlDeallocateList(TZrXmlNodeArena* arena, void* list, std::size_t) noexcept {
-  if (arena != nullptr) {
-    arena->DeallocateList(list);
-  } else {
-    ::operator delete(list);
-  }
-}
-
-// ---- releasing nodes --------------------------------------------------------------------------
-
-namespace {
-
-// Counts the nodes of one arena destroyed in a row and hands the count over at once.
-class TZrArenaTally {
- public:
-  ~TZrArenaTally() { Flush(); }
-  void Note(TZrXmlNodeArena* arena) {
-    if (arena != FArena) {
-      Flush();
-      FArena = arena;
-    }
-    ++FCount;
-  }
-  void Flush() {
-    if (FArena != nullptr) TZrXmlNodeArena::Release(FArena, FCount);
-    FArena = nullptr;
-    FCount = 0;
-  }
-
- private:
-  TZrXmlNodeArena* FArena = nullptr;
-  std::int64_t FCount = 0;
-};
-
-}  // namespace
-
-// Releases a list of children without recursion: a node is opened only when this walk held its
-// last reference, and its own children then join the work list before it is destroyed. A list
-// of a parse's node lies in its blocks, and a node's blocks live until the tally is handed over,
-// so every list goes before that.
-void TZrXmlNode::ReleaseNodes(TZrXmlNodeList&& nodes) noexcept {
-  if (nodes.empty()) return;
-  std::vector<TZrXmlNode*> work;  // nodes whose reference the walk holds
-  work.reserve(nodes.size());
-  for (TZrXmlNodePtr& node : nodes)
-    if (TZrXmlNode* held = node.Detach()) work.push_back(held);
-  { TZrXmlNodeList done = std::move(nodes); }
-  TZrArenaTally tally;
-  while (!work.empty()) {
-    TZrXmlNode* node = work.back();
-    work.pop_back();
-    if (!work.empty()) {
-      // The next node and its texts are mostly not in the cache: ask for them now.
-      const TZrXmlNode* next = work.back();
-      __builtin_prefetch(next);
-      __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
-      __builtin_prefetch(reinterpret_cast<const char*>(next) + 128);
-    }
-    if (const QTypedArrayData<char16_t>* text = node->Text.data_ptr().d) __builtin_prefetch(text);
-    if (const QTypedArrayData<char16_t>* name = node->Name.data_ptr().d) __builtin_prefetch(name);
-    if (!node->DropReference()) continue;
-    for (TZrXmlNodePtr& child : node->Children)
-      if (TZrXmlNode* held = child.Detach()) work.push_back(held);
-    node->Children.clear();
-    TZrXmlNodeArena* arena = node->FArena;
-    if (arena == nullptr) {
-      delete node;
-    } else {
-      node->~TZrXmlNode();
-      tally.Note(arena);  // the memory stays until the tally is handed over
-    }
-  }
-}
-
-void TZrXmlNode::Destroy(TZrXmlNode* node) noexcept {
-  TZrXmlNodeArena* arena = node->FArena;
-  if (arena == nullptr) {
-    delete node;
-    return;
-  }
-  node->~TZrXmlNode();
-  TZrXmlNodeArena::Release(arena, 1);
-}
-
 namespace {
 
 // ---- the reader ------------------------------------------------------------------------------
@@ -347,17 +136,12 @@ class TZrXmlReader {
         FChars(reinterpret_cast<const char16_t*>(text.utf16())),
         FLength(text.size()),
         FEnd(FChars + FLength),
-        FArena(new TZrXmlNodeArena(nodes)) {
+        FNodes(nodes) {
     // Room at once for about one new name or short text every other node (real files have
     // fewer), so that the tables mostly do not grow step by step; up to a bound for a huge text.
     const size_t expected = std::min<size_t>(static_cast<size_t>(nodes) / 2, 1u << 15);
     FTexts.reserve(expected);
     FSlots.assign(std::max<size_t>(256, std::bit_ceil(expected * 2)), -1);
-  }
-  ~TZrXmlReader() {
-    SettleLent();  // before any node can go
-    FPending.clear();  // (only on a failure that left nodes unplaced)
-    TZrXmlNodeArena::Seal(FArena);
   }
   TZrXmlReader(const TZrXmlReader&) = delete;
   TZrXmlReader& operator=(const TZrXmlReader&) = delete;
@@ -542,16 +326,15 @@ class TZrXmlReader {
         AppendUnescaped(text, data);
         node->Text = std::move(text);
       } else if (data.size() <= kSharedTextLength) {
-        const std::int32_t entry = ShortText(data);  // short values repeat: "0", "100", codes
-        node->Text = Lend(entry);
-        FOpen.back().LentText = entry;
+        // Short values repeat ("0", "100", codes): shared from the table.
+        node->Text = FTexts[static_cast<size_t>(ShortText(data))].Text;
       } else {
         node->Text = data.toString();
       }
       return;
     }
-    // A later chunk (text beside child elements). The text so far may be lent from the table
-    // (see Lend), so the joined text is made anew instead of being appended in place.
+    // A later chunk (text beside child elements). The text so far may be shared with the table,
+    // so the joined text is made anew, at its size.
     QString joined;
     joined.reserve(node->Text.size() + data.size());
     joined.append(node->Text);
@@ -559,12 +342,6 @@ class TZrXmlReader {
       AppendUnescaped(joined, data);
     } else {
       joined.append(data);
-    }
-    // A lent text is not counted: it is handed back, not released.
-    TOpenElement& open = FOpen.back();
-    if (open.LentText >= 0) {
-      Unlend(open.LentText, node->Text);
-      open.LentText = -1;
     }
     node->Text = std::move(joined);
   }
@@ -678,7 +455,6 @@ class TZrXmlReader {
     std::int32_t NextSibling = -1;  // entries; -1 none
     std::int32_t FirstChild = -1;
     std::int32_t LastText = -1;  // the short text the last element of this name had
-    int Lent = 0;                // copies lent and not counted yet
   };
 
   // Four code units a step, then the rest; the high bits are folded down at the end, as the low
@@ -755,7 +531,7 @@ class TZrXmlReader {
 
   // The name of a new element child of the innermost open element, shared; FOpenedName is left
   // on its entry.
-  QString ChildName(QStringView name) {
+  const QString& ChildName(QStringView name) {
     TOpenElement& open = FOpen.back();
     std::int32_t guess = open.LastChild >= 0 ? FTexts[static_cast<size_t>(open.LastChild)].NextSibling
                                              : (open.NameEntry >= 0 ? FTexts[static_cast<size_t>(open.NameEntry)].FirstChild
@@ -772,48 +548,13 @@ class TZrXmlReader {
     }
     open.LastChild = guess;
     FOpenedName = guess;
-    return Lend(guess);
+    return FTexts[static_cast<size_t>(guess)].Text;
   }
 
-  // A copy of the text of an entry whose reference is not counted yet: the table counts the
-  // copies it lends and adds them to the text's count in one step when the parse is over, instead
-  // of one atomic step per node. Until then no lent text is released or changed in place: the
-  // nodes stay in the tree (or in FPending) until the reader goes, and a node's text is only ever
-  // replaced by a new one.
-  QString Lend(std::int32_t entry) {
-    TKnownText& known = FTexts[static_cast<size_t>(entry)];
-    const QString::DataPointer& text = known.Text.data_ptr();
-    if (text.d == nullptr) return known.Text;  // no count to keep (an empty text)
-    ++known.Lent;
-    return QString(QString::DataPointer(text.d, text.ptr, text.size));
-  }
-  // Takes back a lent copy of the entry's text (the copy is left empty).
-  void Unlend(std::int32_t entry, QString& copy) noexcept {
-    QString::DataPointer& text = copy.data_ptr();
-    if (text.d == nullptr) return;  // (not counted when lent)
-    --FTexts[static_cast<size_t>(entry)].Lent;
-    text.d = nullptr;
-    text.ptr = nullptr;
-    text.size = 0;
-  }
-  // Adds the lent copies to the counts of their texts. The table's own reference goes to one of
-  // the copies, so a text lent once (most are) needs no atomic step at all.
-  void SettleLent() noexcept {
-    for (TKnownText& known : FTexts) {
-      if (known.Lent == 0) continue;
-      QString::DataPointer& text = known.Text.data_ptr();
-      if (known.Lent > 1) text.d->ref_.fetchAndAddRelaxed(known.Lent - 1);
-      text.d = nullptr;  // handed over: the table's text no longer holds it
-      text.ptr = nullptr;
-      text.size = 0;
-      known.Lent = 0;
-    }
-  }
-
-  // A new child of the innermost open element, from the arena; it joins the parent's list when
-  // the parent closes.
+  // A new child of the innermost open element, from the parse's blocks; it joins the parent's
+  // list when the parent closes.
   TZrXmlNode* NewChild(TZrXmlNode* parent) {
-    FPending.push_back(FArena->NewNode(parent));
+    FPending.push_back(FNodes.NewNode(parent));
     return FPending.back().get();
   }
 
@@ -870,7 +611,7 @@ class TZrXmlReader {
   const char16_t* FChars;
   qsizetype FLength;
   const char16_t* FEnd;  // (the text ends in a NUL, as every QString does)
-  TZrXmlNodeArena* FArena;  // sealed when the reader goes
+  TZrXmlNodeMaker FNodes;  // hands the blocks to the nodes when the reader goes
   std::vector<TKnownText> FTexts;   // the names and short texts met, in order
   std::vector<std::int32_t> FSlots;  // their hash table (-1: a free slot)
   std::int32_t FDocumentFirstChild = -1;
@@ -883,7 +624,6 @@ class TZrXmlReader {
     size_t FirstPending;         // its first child in FPending
     std::int32_t NameEntry;      // the entry of its name; -1 for the document
     std::int32_t LastChild = -1;  // the entry of the name of its last element child so far
-    std::int32_t LentText = -1;   // the entry its text is lent from, while it is
   };
   std::vector<TOpenElement> FOpen;   // the document, then each open element inward
   std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
@@ -1131,7 +871,7 @@ void TZrXmlAttribute::GetItems(QStringList& list) const {
 // ---- TZrXmlNode: construction, copying, teardown ---------------------------------------------
 
 TZrXmlNode::~TZrXmlNode() {
-  if (!Children.empty()) ReleaseNodes(std::move(Children));
+  if (!Children.empty()) ZrXmlReleaseNodes(std::move(Children));
 }
 
 TZrXmlNode& TZrXmlNode::operator=(const TZrXmlNode& other) {
@@ -1153,7 +893,7 @@ TZrXmlNode& TZrXmlNode::operator=(const TZrXmlNode& other) {
     FPosition = -1;
     FRestarted = true;
   }
-  ReleaseNodes(std::move(old));
+  ZrXmlReleaseNodes(std::move(old));
   return *this;
 }
 
@@ -1161,7 +901,7 @@ void TZrXmlNode::ReleaseChildren() {
   TZrXmlNodeList old = std::move(Children);
   Children.clear();
   FPosition = -1;  // Restarted stays as it was
-  ReleaseNodes(std::move(old));
+  ZrXmlReleaseNodes(std::move(old));
 }
 
 // ---- building --------------------------------------------------------------------------------
@@ -1171,7 +911,7 @@ void TZrXmlNode::NoteAppended() {
 }
 
 TZrXmlNode* TZrXmlNode::AddChild(const QString& name) {
-  TZrXmlNodePtr node(new TZrXmlNode(this), TZrXmlNodePtr::TFresh{});
+  TZrXmlNodePtr node = ZrXmlNewNode(this);
   node->Name = name;
   Children.push_back(std::move(node));
   NoteAppended();

@@ -3,14 +3,16 @@
 // five predefined entities, the parser (LoadFromText) and the writer (SaveToText).
 //
 // A root node (default constructor, usually held by value) stands for a whole document; every
-// other node lives on the heap and is owned by its parent through counted pointers (the nodes of
-// one parse share a few large blocks, which go when the last of those nodes goes). Attribute
-// texts are held escaped, exactly as they stand in a start tag; element texts unescaped.
+// other node lives on the heap and is owned by its parent through counted pointers (how nodes
+// are stored, counted and freed is the business of Zrxmlnodestore alone). Attribute texts are
+// held escaped, exactly as they stand in a start tag; element texts unescaped.
 // The model never touches bytes: loaders decode a file and pass the text with the encoding code
 // they used, savers encode the text of SaveToText by the root's Encoding.
 //
 // Every walk over a tree (parse, write, deep copy, teardown) is iterative, so the depth of a
 // document is bounded by memory only, never by the stack.
+
+#include "Zrxmlnodestore.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,10 +20,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
 // ---- size bounds -----------------------------------------------------------------------------
 
@@ -77,90 +75,6 @@ enum TZrXmlNodeKind : std::int32_t {
   xkDeclaration = 1,  // <?...?>
   xkMarkup = 2,       // <!...> other than a comment, e.g. the DOCTYPE line
 };
-
-class TZrXmlNode;
-class TZrXmlNodeArena;
-
-// A shared owning pointer to a node, used like std::shared_ptr: the count lives in the node, so
-// a pointer is one word and a node made by the parser costs no block of its own. Copies on any
-// thread are safe; a node goes when its last pointer goes.
-class TZrXmlNodePtr {
- public:
-  constexpr TZrXmlNodePtr() noexcept = default;
-  constexpr TZrXmlNodePtr(std::nullptr_t) noexcept {}
-  // Takes over a heap node (new, or from a parse) that no pointer holds yet.
-  explicit TZrXmlNodePtr(TZrXmlNode* node) noexcept;
-  TZrXmlNodePtr(const TZrXmlNodePtr& other) noexcept;
-  TZrXmlNodePtr(TZrXmlNodePtr&& other) noexcept : FNode(std::exchange(other.FNode, nullptr)) {}
-  TZrXmlNodePtr& operator=(const TZrXmlNodePtr& other) noexcept {
-    TZrXmlNodePtr(other).swap(*this);
-    return *this;
-  }
-  TZrXmlNodePtr& operator=(TZrXmlNodePtr&& other) noexcept {
-    TZrXmlNodePtr(std::move(other)).swap(*this);
-    return *this;
-  }
-  ~TZrXmlNodePtr() {
-    if (FNode != nullptr) Release(FNode);
-  }
-
-  TZrXmlNode* get() const noexcept { return FNode; }
-  TZrXmlNode* operator->() const noexcept { return FNode; }
-  TZrXmlNode& operator*() const noexcept { return *FNode; }
-  explicit operator bool() const noexcept { return FNode != nullptr; }
-  long use_count() const noexcept;
-  void reset() noexcept { TZrXmlNodePtr().swap(*this); }
-  void swap(TZrXmlNodePtr& other) noexcept { std::swap(FNode, other.FNode); }
-  friend bool operator==(const TZrXmlNodePtr& a, const TZrXmlNodePtr& b) noexcept { return a.FNode == b.FNode; }
-  friend bool operator==(const TZrXmlNodePtr& a, std::nullptr_t) noexcept { return a.FNode == nullptr; }
-
- private:
-  friend class TZrXmlNode;
-  friend class TZrXmlNodeArena;
-  struct TFresh {};
-  // Takes over a node just made, which nothing can see yet: its count is set, not counted up.
-  TZrXmlNodePtr(TZrXmlNode* node, TFresh) noexcept;
-  // Gives up the node without counting down (the caller takes over the reference).
-  TZrXmlNode* Detach() noexcept { return std::exchange(FNode, nullptr); }
-  static void Release(TZrXmlNode* node) noexcept;
-  TZrXmlNode* FNode = nullptr;
-};
-
-// The blocks of a parse hold its nodes' child lists too; a list made or grown anywhere else lives
-// on the heap. (Defined with the parse.)
-void* ZrXmlAllocateList(TZrXmlNodeArena* arena, std::size_t bytes);
-void ZrXmlDeallocateList(TZrXmlNodeArena* arena, void* list, std::size_t bytes) noexcept;
-
-// The allocator of child lists. A list keeps the allocator it was made with (assignment moves
-// the elements, not the memory; lists are not swapped), and a copy of a list lives on the heap.
-template <class T>
-class TZrXmlListAllocator {
- public:
-  using value_type = T;
-  using propagate_on_container_copy_assignment = std::false_type;
-  using propagate_on_container_move_assignment = std::false_type;
-  using propagate_on_container_swap = std::false_type;
-  using is_always_equal = std::false_type;
-
-  TZrXmlListAllocator() noexcept = default;
-  explicit TZrXmlListAllocator(TZrXmlNodeArena* arena) noexcept : FArena(arena) {}
-  template <class U>
-  TZrXmlListAllocator(const TZrXmlListAllocator<U>& other) noexcept : FArena(other.Arena()) {}
-
-  T* allocate(std::size_t n) { return static_cast<T*>(ZrXmlAllocateList(FArena, n * sizeof(T))); }
-  void deallocate(T* list, std::size_t n) noexcept { ZrXmlDeallocateList(FArena, list, n * sizeof(T)); }
-  TZrXmlListAllocator select_on_container_copy_construction() const noexcept { return TZrXmlListAllocator(); }
-  TZrXmlNodeArena* Arena() const noexcept { return FArena; }
-  template <class U>
-  friend bool operator==(const TZrXmlListAllocator& a, const TZrXmlListAllocator<U>& b) noexcept {
-    return a.FArena == b.Arena();
-  }
-
- private:
-  TZrXmlNodeArena* FArena = nullptr;  // null: the heap
-};
-
-using TZrXmlNodeList = std::vector<TZrXmlNodePtr, TZrXmlListAllocator<TZrXmlNodePtr>>;
 
 class TZrXmlNode {
  public:
@@ -225,41 +139,17 @@ class TZrXmlNode {
 
  private:
   friend class TZrXmlNodePtr;
-  friend class TZrXmlNodeArena;
+  friend class TZrXmlNodeStore;
+  friend void ZrXmlReleaseNodes(TZrXmlNodeList&& nodes) noexcept;
   void ReleaseChildren();
   void NoteAppended();
   TZrXmlNode* ChildAt(std::ptrdiff_t index) const { return Children[static_cast<size_t>(index)].get(); }
-  // Counts down a reference held by the caller: true when it was the last one.
-  bool DropReference() noexcept {
-    // The last owner alone can see 1: nobody else can count up then.
-    return FUseCount.load(std::memory_order_acquire) == 1 ||
-           FUseCount.fetch_sub(1, std::memory_order_acq_rel) == 1;
-  }
   // A node of a parse: it and its child list live in the parse's blocks.
-  TZrXmlNode(TZrXmlNode* parent, TZrXmlNodeArena* arena)
-      : Parent(parent), Children(TZrXmlListAllocator<TZrXmlNodePtr>(arena)), FArena(arena) {}
-  // Destroys a node whose last reference has gone, its children released without recursion.
-  static void Destroy(TZrXmlNode* node) noexcept;
-  static void ReleaseNodes(TZrXmlNodeList&& nodes) noexcept;
+  TZrXmlNode(TZrXmlNode* parent, TZrXmlNodeStore* store)
+      : Parent(parent), Children(TZrXmlListAllocator<TZrXmlNodePtr>(store)), FStore(store) {}
 
   bool FRestarted = true;                  // the next NextChild returns the first child
   std::atomic<std::int32_t> FUseCount{0};  // the pointers that hold this node
   std::ptrdiff_t FPosition = -1;           // child index, or -1 for the end
-  TZrXmlNodeArena* FArena = nullptr;       // the parse's blocks it lives in, or null (new)
+  TZrXmlNodeStore* FStore = nullptr;       // the parse's blocks it lives in, or null (the heap)
 };
-
-inline TZrXmlNodePtr::TZrXmlNodePtr(TZrXmlNode* node) noexcept : FNode(node) {
-  if (node != nullptr) node->FUseCount.fetch_add(1, std::memory_order_relaxed);
-}
-inline TZrXmlNodePtr::TZrXmlNodePtr(const TZrXmlNodePtr& other) noexcept : FNode(other.FNode) {
-  if (FNode != nullptr) FNode->FUseCount.fetch_add(1, std::memory_order_relaxed);
-}
-inline TZrXmlNodePtr::TZrXmlNodePtr(TZrXmlNode* node, TFresh) noexcept : FNode(node) {
-  node->FUseCount.store(1, std::memory_order_relaxed);
-}
-inline void TZrXmlNodePtr::Release(TZrXmlNode* node) noexcept {
-  if (node->DropReference()) TZrXmlNode::Destroy(node);
-}
-inline long TZrXmlNodePtr::use_count() const noexcept {
-  return FNode != nullptr ? FNode->FUseCount.load(std::memory_order_relaxed) : 0;
-}

@@ -17,11 +17,13 @@
 #include "ZrTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -144,6 +146,69 @@ TEST(DrawLog, FixesDepthRangeAndPageSizeByMode) {
   empty.Log->CalcPageSize(nullptr);
   EXPECT_EQ(empty.Log->BottomDepth.GetValue(), 2000000);
   EXPECT_EQ(empty.Log->LogBottomY, 20000);
+}
+
+TEST(DrawLog, LayoutFileBottomsAtOrAboveTheTopKeepThePageTheRightWayUp) {
+  struct TCase {
+    const char* Name;
+    const char* Bottom;  // raw value written as "bottom"
+    int BottomDepth;
+  };
+  const TCase cases[] = {
+      {"bottom 0", "0", 2000000},
+      {"bottom -5 m", "-500000", 2000000},
+      {"bottom largest", "2147483647", 2147483647},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"layout.bls"_s);
+  TLogViewerSettingData written;
+  written.log_bottom = lbFixDepth;
+  ASSERT_TRUE(written.WriteTitle(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  file.close();
+  const QRegularExpression bottom(u"\"bottom\"\\s*:\\s*\\d+"_s);
+  ASSERT_TRUE(text.contains(bottom));
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.Name);
+    QString edited = text;
+    edited.replace(bottom, u"\"bottom\": "_s + QString::fromLatin1(t.Bottom));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(edited.toUtf8());
+    file.close();
+    TRecordedLog r(3);
+    ASSERT_TRUE(r.Setting.ReadTitle(path));
+    ASSERT_EQ(r.Setting.log_bottom, lbFixDepth);
+    r.Log->SetSetting(&r.Setting, nullptr);
+    TBoringLogData doc = LayersTo("12.34");
+    const int height = r.Log->CalcPageSize(&doc);
+    EXPECT_EQ(r.Log->BottomDepth.GetValue(), t.BottomDepth);
+    EXPECT_EQ(r.Log->LogBottomY, t.BottomDepth / 100);
+    EXPECT_GT(r.Log->LogBottomY, 0);
+    EXPECT_GT(height, r.Log->GetLogTop());
+  }
+}
+
+TEST(DrawLog, AutomaticBottomOfTheDeepestLengthStaysWithinTheDepthRange) {
+  // A mistyped total length in the last metre below the depth type's limit: the next metre
+  // lies beyond it, so the bottom is held at the largest depth.
+  for (const char* deepest : {"21474.5", "21474.83647"}) {
+    SCOPED_TRACE(deepest);
+    TRecordedLog r(3);
+    r.Setting.log_bottom = lbAutomatic;
+    r.Log->SetSetting(&r.Setting, nullptr);
+    TBoringLogData doc = LayersTo(deepest);
+    const int height = r.Log->CalcPageSize(&doc);
+    EXPECT_EQ(r.Log->BottomDepth.GetValue(), 2147483647);
+    EXPECT_EQ(r.Log->DataBottomY, 2147483647 / 100 + 200);
+    EXPECT_GT(height, r.Log->LogBottomY);
+    EXPECT_TRUE(r.Log->Draw(&doc, 0, false, false));
+  }
+  TRecordedLog r(3);
+  TBoringLogData doc = LayersTo("21473.5");
+  r.Log->CalcPageSize(&doc);
+  EXPECT_EQ(r.Log->BottomDepth.GetValue(), 2147400000);
 }
 
 TEST(DrawLog, DeepestDepthTakesTheLastCoreRunWithASpeed) {

@@ -123,23 +123,37 @@ TJpegErrorManager& ErrorsOf(j_common_ptr info) { return *reinterpret_cast<TJpegE
 
 void JpegErrorExit(j_common_ptr info) { std::longjmp(ErrorsOf(info).Jump, 1); }
 
+// Bytes some writers leave between the end of the scan and the end marker. More than these
+// mean that the scan ended long before its data did: the data is not that of the picture
+// (a zeroed stretch decodes as valid codes, for one).
+constexpr int kLeftOverBytesBeforeTheEnd = 1024;
+
 // Warnings that say the picture data is cut short or damaged end the decoding: the decoder
 // would fill what it could not read with grey and report success. Other warnings (stray
-// bytes between segments, an unknown revision) leave the pixels whole.
+// bytes between header segments, an unknown revision) leave the pixels whole.
 void JpegEmitMessage(j_common_ptr info, int level) {
   if (level >= 0) return;  // trace messages
-  switch (info->err->msg_code) {
+  const jpeg_error_mgr& report = *info->err;
+  bool damaged = false;
+  switch (report.msg_code) {
     case JWRN_JPEG_EOF:
     case JWRN_HIT_MARKER:
     case JWRN_MUST_RESYNC:
     case JWRN_HUFF_BAD_CODE:
     case JWRN_ARITH_BAD_CODE:
-      ErrorsOf(info).Damaged = true;
-      std::longjmp(ErrorsOf(info).Jump, 1);
+      damaged = true;
+      break;
+    case JWRN_EXTRANEOUS_DATA:
+      damaged = report.msg_parm.i[1] == 0xD9 && report.msg_parm.i[0] > kLeftOverBytesBeforeTheEnd;
+      break;
     default:
-      ++info->err->num_warnings;
       break;
   }
+  if (damaged) {
+    ErrorsOf(info).Damaged = true;
+    std::longjmp(ErrorsOf(info).Jump, 1);
+  }
+  ++info->err->num_warnings;
 }
 
 bool JpegCreate(jpeg_decompress_struct& info, TJpegErrorManager& errors) {

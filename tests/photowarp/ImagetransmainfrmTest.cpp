@@ -26,6 +26,9 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <deque>
 
 namespace {
@@ -189,9 +192,10 @@ TEST_F(ImageTransMainFormTest, ResizingTheWindowRefitsThePictureToTheNewViewport
     Form->resize(size);
     QCoreApplication::processEvents();
     const QSize client = Form->ViewBox->viewport()->size();
-    varen::TScrollBoxImageControl expected = Form->View;
-    expected.FitZoom(3000, 2000, client.width(), client.height());
-    EXPECT_EQ(Form->View.Zoom(), expected.Zoom()) << size.width() << "x" << size.height();
+    const double scale = Form->View.Scale();
+    const auto fit = static_cast<std::uint32_t>(
+        std::trunc(100 * std::min(client.width() / (scale * 3000), client.height() / (scale * 2000))));
+    EXPECT_EQ(Form->View.Zoom(), fit) << size.width() << "x" << size.height();
     int width = 0, height = 0;
     Form->View.DisplaySize(3000, 2000, width, height);
     EXPECT_EQ(Form->PrevImage->size(), QSize(width, height));

@@ -197,10 +197,14 @@ TEST_F(CoreImageZip, EntryGoesToTheCallersFileAsStored) {
 
 namespace {
 
-// A container of 2 GiB of zeros in about 2 MB under `name`, beside a usable "version".
+// A container of 2 GiB of zeros in about 2 MB under `name`, beside a usable "version"
+// unless it is the version itself.
 QString BombContainer(const QString& folder, const QString& name) {
   const QString path = QDir(folder).filePath(u"bomb.cpd"_s);
-  EXPECT_TRUE(ZrWriteRawZip(path, {ZrDeflatedEntry(u"version"_s, "10100000"), ZrZeroEntry(name, 2048)}));
+  QList<TZrRawZipEntry> entries;
+  if (name != u"version"_s) entries.append(ZrDeflatedEntry(u"version"_s, "10100000"));
+  entries.append(ZrZeroEntry(name, 2048));
+  EXPECT_TRUE(ZrWriteRawZip(path, entries));
   return path;
 }
 
@@ -240,7 +244,8 @@ TEST(CoreImageZipLimits, LyingSizeStopsAtTheLimitAndHonestEntriesUpToItRead) {
       TZipFile zip;
       if (!zip.Open(path, TZipFile::zmRead)) return false;
       QByteArray stream;
-      return !ReadZipEntry(zip, name, stream) && stream.isEmpty();
+      // The library inflates past a lying size; the running count stops it at the limit.
+      return !ReadZipEntry(zip, name, stream) && stream.isEmpty() && zip.ErrorText().contains(name);
     });
     ASSERT_TRUE(run.Finished);
     EXPECT_TRUE(run.Result);

@@ -1490,14 +1490,6 @@ void TViewerSettingWinForm::PageWidthClick(QAbstractButton* sender) {
   Changed();
 }
 
-// The row of the binding table that fills the control.
-const TSettingBinding* TViewerSettingWinForm::BindingOf(const QWidget* control) const {
-  for (const TSettingBinding& row : FBindings)
-    for (const QWidget* bound : row.Controls)
-      if (bound == control) return &row;
-  return nullptr;
-}
-
 // The paper buttons: roll paper (2) for a non-zero tag, else single sheets (1).
 void TViewerSettingWinForm::PageTypeClick(QAbstractButton* sender) {
   const TSettingBinding* row = BindingOf(RolePaperRadio);

@@ -283,7 +283,6 @@ class TViewerSettingWinForm : public QMainWindow {
   void BuildBindings();
   void ConnectBindings();
   void StoreBinding(const TSettingBinding& row, int item);
-  const TSettingBinding* BindingOf(const QWidget* control) const;
   void ShowBinding(const TSettingBinding& row);
   void ShowColors();
   void ShowEdits();

@@ -1,4 +1,5 @@
 #include "Logvieweradditionalmanager.h"
+#include "Basicdataobject.h"
 #include "Zrjson.h"
 
 #include <QCoreApplication>

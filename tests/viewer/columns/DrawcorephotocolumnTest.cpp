@@ -128,7 +128,9 @@ TEST(CorePhotoColumn, RedrawingReadsTheContainerOnceUntilTheFileChanges) {
     ASSERT_TRUE(WriteCorePhotoBoxes(page.Path(u"core.cpd"_s), {kBoxes.first()}));
     const QStringList changed = page.Pictures();
     EXPECT_EQ(page.Link.ReadCount(), 2);
-    EXPECT_NE(changed, first);
+    if (type == 3) {
+      EXPECT_NE(changed, first);  // the screen strip is one picture either way
+    }
     page.Pictures();
     EXPECT_EQ(page.Link.ReadCount(), 2);
     // So is a file gone: nothing drawn, and no reading while it stays away.

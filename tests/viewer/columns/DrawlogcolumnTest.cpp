@@ -50,6 +50,7 @@ TEST(LogColumn, FaultZonesEndAtTheFixedBottomAndStartingBelowItAreLeftOut) {
     TLogPage p;
     p.Setting.log_bottom = mode;
     p.Setting.bottom = Metres("20");
+    p.Log->CalcDepthRange(&doc);
     p.Log->HachIF->ClearRanges();
     DrawLogColumn(*p.Log, doc);
     QStringList spans;

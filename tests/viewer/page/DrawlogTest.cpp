@@ -7,6 +7,7 @@
 #include "Drawcolumnframe.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
+#include "HachTestSupport.h"
 #include "Logstump.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
@@ -15,6 +16,7 @@
 #include "ZrLogPageFixture.h"
 #include "ZrMetafile.h"
 #include "ZrTestSupport.h"
+#include "Zrjson.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +25,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -151,34 +152,25 @@ TEST(DrawLog, FixesDepthRangeAndPageSizeByMode) {
 TEST(DrawLog, LayoutFileBottomsAtOrAboveTheTopKeepThePageTheRightWayUp) {
   struct TCase {
     const char* Name;
-    const char* Bottom;  // raw value written as "bottom"
+    std::int32_t Bottom;  // raw value written as "bottom"
     int BottomDepth;
   };
   const TCase cases[] = {
-      {"bottom 0", "0", 2000000},
-      {"bottom -5 m", "-500000", 2000000},
-      {"bottom largest", "2147483647", 2147483647},
+      {"bottom 0", 0, 2000000},
+      {"bottom -5 m", -500000, 2000000},
+      {"bottom largest", 2147483647, 2147483647},
   };
-  QTemporaryDir dir;
-  const QString path = dir.filePath(u"layout.bls"_s);
   TLogViewerSettingData written;
   written.log_bottom = lbFixDepth;
-  ASSERT_TRUE(written.WriteTitle(path));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(file.readAll());
-  file.close();
-  const QRegularExpression bottom(u"\"bottom\"\\s*:\\s*\\d+"_s);
-  ASSERT_TRUE(text.contains(bottom));
+  written.hach_data.rock = {HachItem(hctRock, 531111000, u"礫"_s)};  // a layout body needs a hatch set
   for (const TCase& t : cases) {
     SCOPED_TRACE(t.Name);
-    QString edited = text;
-    edited.replace(bottom, u"\"bottom\": "_s + QString::fromLatin1(t.Bottom));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(edited.toUtf8());
-    file.close();
+    TZrJsonObject json;
+    ASSERT_TRUE(written.WriteSettings(json));
+    for (TZrJsonNodePtr& member : json.Members)
+      if (member->Key == u"bottom"_s) member = NewJsonInteger(u"bottom"_s, t.Bottom);
     TRecordedLog r(3);
-    ASSERT_TRUE(r.Setting.ReadTitle(path));
+    ASSERT_TRUE(r.Setting.ReadSettings(json, 102));
     ASSERT_EQ(r.Setting.log_bottom, lbFixDepth);
     r.Log->SetSetting(&r.Setting, nullptr);
     TBoringLogData doc = LayersTo("12.34");

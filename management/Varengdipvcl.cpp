@@ -190,7 +190,7 @@ struct TJpegDecompressGuard {
 // large. A header declaring more blocks than the data could code is refused before the pixels
 // are allocated: every block of a Huffman-coded picture costs at least one bit of scan data.
 QImage DecodeJpeg(const QByteArray& data) {
-  jpeg_decompress_struct info;
+  jpeg_decompress_struct info{};
   TJpegErrorManager errors;
   info.err = jpeg_std_error(&errors.Base);
   errors.Base.error_exit = JpegErrorExit;

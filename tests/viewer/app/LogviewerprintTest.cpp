@@ -186,6 +186,7 @@ TEST_F(ViewerPrint, PdfHoldsAsManySheetsAsTheJobCounts) {
   for (const QString& log : {QString(kLongSample), u"BOREHOLE_K-NET_BED10118000010002.xml"_s}) {
     Start({SamplePath(log)});
     for (int width : {pwA4, pwA3}) {
+      int withoutLegend = 0;
       for (const TLegendMode& legend : legends) {
         SCOPED_TRACE(log.toStdString() + (width == pwA4 ? " 210 mm, " : " 297 mm, ") + legend.Name);
         Form->ChangePageWidth(width);
@@ -200,6 +201,8 @@ TEST_F(ViewerPrint, PdfHoldsAsManySheetsAsTheJobCounts) {
         ASSERT_EQ(files.Chosen.size(), 1);
         ASSERT_GE(counted, 1);
         EXPECT_EQ(PdfPages(files.Chosen.at(0)), counted);
+        if (!legend.Show) withoutLegend = counted;
+        if (legend.OwnPage) EXPECT_EQ(counted, withoutLegend + 1) << "the legend's own sheet";
         EXPECT_EQ(Form->Layout.legend_setting.show, legend.Show) << "the job gives the legend back";
       }
     }

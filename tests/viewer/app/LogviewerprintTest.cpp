@@ -202,7 +202,9 @@ TEST_F(ViewerPrint, PdfHoldsAsManySheetsAsTheJobCounts) {
         ASSERT_GE(counted, 1);
         EXPECT_EQ(PdfPages(files.Chosen.at(0)), counted);
         if (!legend.Show) withoutLegend = counted;
-        if (legend.OwnPage) EXPECT_EQ(counted, withoutLegend + 1) << "the legend's own sheet";
+        if (legend.OwnPage) {
+          EXPECT_EQ(counted, withoutLegend + 1) << "the legend's own sheet";
+        }
         EXPECT_EQ(Form->Layout.legend_setting.show, legend.Show) << "the job gives the legend back";
       }
     }

@@ -190,7 +190,8 @@ TEST(DrawLog, AutomaticBottomOfTheDeepestLengthStaysWithinTheDepthRange) {
     TRecordedLog r(3);
     r.Setting.log_bottom = lbAutomatic;
     r.Log->SetSetting(&r.Setting, nullptr);
-    TBoringLogData doc = LayersTo(deepest);
+    TBoringLogData doc = LayersTo("12.34");
+    doc.Info.TotalLength = Metres(deepest);  // the total length, typed wrong
     const int height = r.Log->CalcPageSize(&doc);
     EXPECT_EQ(r.Log->BottomDepth.GetValue(), 2147483647);
     EXPECT_EQ(r.Log->DataBottomY, 2147483647 / 100 + 200);

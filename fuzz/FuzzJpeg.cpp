@@ -1,10 +1,11 @@
-// JPEG photographs: any bytes to the loader of the photograph layer. The decoder's allocation
-// limit is lowered so that a forged picture size is refused instead of decoded for minutes.
+// JPEG photographs: any bytes to the loader of the photograph layer, at the loader's own
+// decode limit. A forged picture size is refused by the loader before the pixels are
+// allocated, since the data could not code that many blocks; cut-off and damaged data stop the
+// decoding at the decoder's first report of it.
 #include "Varengdipvcl.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +18,8 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    qInstallMessageHandler(Quiet);  // the decoder warns about every broken input
-    TGdiplusSession::Instance();     // raises the limit once; lower it after that
-    QImageReader::setAllocationLimit(16);
+    qInstallMessageHandler(Quiet);
+    TGdiplusSession::Instance();
     return true;
   }();
   (void)ready;

@@ -13,7 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <jerror.h>
 
 namespace {
 
@@ -99,6 +104,147 @@ bool JpegDataIsComplete(const QByteArray& data) {
   for (; i + 1 < n; ++i)
     if (p[i] == 0xFF && p[i + 1] == 0xD9) return true;
   return false;
+}
+
+// ---- decoding through libjpeg ----
+// libjpeg reports fatal errors through error_exit, which must not return: it jumps back to
+// the phase that was running. Each phase is a function of its own that holds nothing with a
+// destructor, so that the jump skips no C++ clean-up.
+
+constexpr std::int64_t kDecodeLimitBytes = std::int64_t{kAllocationLimitMB} * 1024 * 1024;
+
+struct TJpegErrorManager {
+  jpeg_error_mgr Base;  // first: libjpeg hands back a pointer to it
+  std::jmp_buf Jump;
+  bool Damaged;
+};
+
+TJpegErrorManager& ErrorsOf(j_common_ptr info) { return *reinterpret_cast<TJpegErrorManager*>(info->err); }
+
+void JpegErrorExit(j_common_ptr info) { std::longjmp(ErrorsOf(info).Jump, 1); }
+
+// Bytes some writers leave between the end of the scan and the end marker. More than these
+// mean that the scan ended long before its data did: the data is not that of the picture
+// (a zeroed stretch decodes as valid codes, for one).
+constexpr int kLeftOverBytesBeforeTheEnd = 1024;
+
+// Warnings that say the picture data is cut short or damaged end the decoding: the decoder
+// would fill what it could not read with grey and report success. Other warnings (stray
+// bytes between header segments, an unknown revision) leave the pixels whole.
+void JpegEmitMessage(j_common_ptr info, int level) {
+  if (level >= 0) return;  // trace messages
+  const jpeg_error_mgr& report = *info->err;
+  bool damaged = false;
+  switch (report.msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+      damaged = true;
+      break;
+    case JWRN_EXTRANEOUS_DATA:
+      damaged = report.msg_parm.i[1] == 0xD9 && report.msg_parm.i[0] > kLeftOverBytesBeforeTheEnd;
+      break;
+    default:
+      break;
+  }
+  if (damaged) {
+    ErrorsOf(info).Damaged = true;
+    std::longjmp(ErrorsOf(info).Jump, 1);
+  }
+  ++info->err->num_warnings;
+}
+
+bool JpegCreate(jpeg_decompress_struct& info, TJpegErrorManager& errors) {
+  if (setjmp(errors.Jump)) return false;
+  jpeg_create_decompress(&info);
+  return true;
+}
+
+bool JpegReadHeader(jpeg_decompress_struct& info, TJpegErrorManager& errors, const QByteArray& data) {
+  if (setjmp(errors.Jump)) return false;
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+               static_cast<unsigned long>(data.size()));
+  return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
+}
+
+bool JpegReadRows(jpeg_decompress_struct& info, TJpegErrorManager& errors, unsigned char* first,
+                  qsizetype stride) {
+  if (setjmp(errors.Jump)) return false;
+  if (!jpeg_start_decompress(&info)) return false;
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = first + stride * static_cast<qsizetype>(info.output_scanline);
+    if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
+  }
+  return jpeg_finish_decompress(&info) != 0;
+}
+
+// Frees what libjpeg holds however the decoding ends.
+struct TJpegDecompressGuard {
+  jpeg_decompress_struct* Info;
+  ~TJpegDecompressGuard() { jpeg_destroy_decompress(Info); }
+};
+
+// The picture as 24-bit RGB; null when the data is no JPEG, cut short or damaged, or too
+// large. A header declaring more blocks than the data could code is refused before the pixels
+// are allocated: every block of a Huffman-coded picture costs at least one bit of scan data.
+QImage DecodeJpeg(const QByteArray& data) {
+  jpeg_decompress_struct info{};
+  TJpegErrorManager errors;
+  info.err = jpeg_std_error(&errors.Base);
+  errors.Base.error_exit = JpegErrorExit;
+  errors.Base.emit_message = JpegEmitMessage;
+  errors.Damaged = false;
+  if (!JpegCreate(info, errors)) {
+    jpeg_destroy_decompress(&info);
+    return QImage();
+  }
+  const TJpegDecompressGuard guard{&info};
+  if (!JpegReadHeader(info, errors, data)) return QImage();
+  if (!info.arith_code) {
+    std::int64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+      blocks += std::int64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks;
+    if (blocks > std::int64_t{data.size()} * 8) return QImage();
+  }
+  QImage::Format format = QImage::Format_RGB888;
+  int channels = 3;
+  switch (info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+      info.out_color_space = JCS_GRAYSCALE;
+      format = QImage::Format_Grayscale8;
+      channels = 1;
+      break;
+    case JCS_CMYK:
+    case JCS_YCCK:
+      info.out_color_space = JCS_CMYK;
+      format = QImage::Format_RGB32;
+      channels = 4;
+      break;
+    default:
+      info.out_color_space = JCS_RGB;
+      break;
+  }
+  const std::int64_t pixels = std::int64_t{info.image_width} * info.image_height;
+  if (pixels == 0 || pixels * channels > kDecodeLimitBytes) return QImage();
+  // The decoder's own buffers (a progressive picture's coefficients) stay within the limit.
+  info.mem->max_memory_to_use = static_cast<long>(kDecodeLimitBytes);
+  QImage picture(static_cast<int>(info.image_width), static_cast<int>(info.image_height), format);
+  if (picture.isNull()) return QImage();
+  if (!JpegReadRows(info, errors, picture.bits(), picture.bytesPerLine()) || errors.Damaged) return QImage();
+  if (channels == 4) {
+    // Four inks as the Adobe writers store them (inverted): each ink scaled by the black.
+    for (int y = 0; y < picture.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      const auto* inks = reinterpret_cast<const unsigned char*>(line);
+      for (int x = 0; x < picture.width(); ++x, inks += 4) {
+        const int k = inks[3];
+        line[x] = qRgb(k * inks[0] / 255, k * inks[1] / 255, k * inks[2] / 255);
+      }
+    }
+  }
+  return format == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
 }
 
 }  // namespace
@@ -337,14 +483,8 @@ bool LoadJpegToBitmap(QIODevice& stream, const TSharedBitmap& target) {
   if (!target) return false;
   QByteArray data = stream.readAll();
   if (!JpegDataIsComplete(data)) return false;
-  QBuffer buffer(&data);
-  if (!buffer.open(QIODevice::ReadOnly)) return false;
-  QImageReader reader(&buffer, "jpeg");
-  // Core-box ranges are pixels of the photograph as stored.
-  reader.setAutoTransform(false);
-  const QImage decoded = reader.read();
-  if (decoded.isNull()) return false;
-  TBitmap picture = decoded.convertToFormat(QImage::Format_RGB888);
+  // Core-box ranges are pixels of the photograph as stored: no orientation tag is applied.
+  TBitmap picture = DecodeJpeg(data);
   if (picture.isNull()) return false;
   *target = std::move(picture);
   return true;

@@ -599,7 +599,9 @@ bool TImageTransMainForm::eventFilter(QObject* watched, QEvent* event) {
                                    : ViewBoxMouseWheelDown(wheel->modifiers(), at);
     if (handled) wheel->accept();
     return handled;
-  } else if (watched == ViewBox && event->type() == QEvent::Resize) {
+  } else if (watched == ViewBox->viewport() && event->type() == QEvent::Resize) {
+    // The viewport's own resize: the scroll area has laid it out by then, so the fit takes
+    // the new client size, not the one before the resize.
     ViewBoxResize();
   }
   return QMainWindow::eventFilter(watched, event);

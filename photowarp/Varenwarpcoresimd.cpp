@@ -144,19 +144,24 @@ bool TWarpcoreBinding::Project(QImage& destination, const QImage& source, const 
   if (rows.isNull() != source.isNull()) return false;  // the conversion could not allocate
   ObjectHandle = init_object();
   if (ObjectHandle == 0) return false;
-  init_src(ObjectHandle, rows.width(), rows.height());
-  for (int r = 0; r < rows.height(); ++r) set_src_line(ObjectHandle, r, rows.constScanLine(r));
-  std::memcpy(Param, params, sizeof Param);
-  destination = std::move(prepared);
-  set_param(ObjectHandle, Param);
-  const bool rendered = Render(destination, convertFlag, rowKernelFlag);
+  // The library answers 0 where it cannot take the source (it could not allocate the rows, for
+  // one); converting then would fill the whole destination with the fill colour and pass it off
+  // as a correction, so every step's answer counts.
+  bool taken = init_src(ObjectHandle, rows.width(), rows.height()) != 0;
+  for (int r = 0; taken && r < rows.height(); ++r) taken = set_src_line(ObjectHandle, r, rows.constScanLine(r)) != 0;
+  bool rendered = false;
+  if (taken) {
+    std::memcpy(Param, params, sizeof Param);
+    destination = std::move(prepared);
+    rendered = set_param(ObjectHandle, Param) != 0 && Render(destination, convertFlag, rowKernelFlag);
+  }
   release_object(ObjectHandle);
   ObjectHandle = 0;
   return rendered;
 }
 
 bool TWarpcoreBinding::Render(QImage& destination, bool convertFlag, bool rowKernelFlag) {
-  if (rowKernelFlag && set_use_asm_code) set_use_asm_code(ObjectHandle, 1);
+  if (rowKernelFlag && set_use_asm_code && set_use_asm_code(ObjectHandle, 1) == 0) return false;
   if (!convert || convert(ObjectHandle, destination.width(), destination.height(), convertFlag ? 1 : 0) == 0) {
     return false;
   }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The end-of-central-directory record of an archive without entries.
@@ -88,13 +90,29 @@ void TZipFile::Discard() {
   FNames.clear();
 }
 
-bool TZipFile::Read(int index, QByteArray& data) {
+bool TZipFile::Read(int index, QByteArray& data, qint64 limit) {
+  FErrorText.clear();
   if (FMode != zmRead || index < 0 || index >= FileCount()) return false;
-  zip_file_t* file = zip_fopen_index(FArchive, static_cast<zip_uint64_t>(index), 0);
+  const zip_uint64_t at = static_cast<zip_uint64_t>(index);
+  auto refuse = [this, index, limit] {
+    FErrorText = u"「%1」は展開すると上限の %2 バイトを超えるため、読み込みません。"_s.arg(
+        FNames[index], QString::number(limit));
+    return false;
+  };
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  qint64 expected = 0;
+  if (zip_stat_index(FArchive, at, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
+    if (stat.size > static_cast<zip_uint64_t>(limit)) return refuse();
+    expected = static_cast<qint64>(stat.size);
+  }
+  zip_file_t* file = zip_fopen_index(FArchive, at, 0);
   if (file == nullptr) return false;
   QByteArray content;
+  content.reserve(static_cast<qsizetype>(expected));
   char buffer[65536];
   bool ok = true;
+  bool tooLarge = false;
   for (;;) {
     const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
     if (got < 0) {
@@ -102,9 +120,16 @@ bool TZipFile::Read(int index, QByteArray& data) {
       break;
     }
     if (got == 0) break;
+    // The stored size may lie: the running count keeps the limit all the same.
+    if (got > limit - content.size()) {
+      ok = false;
+      tooLarge = true;
+      break;
+    }
     content.append(buffer, static_cast<qsizetype>(got));
   }
   if (zip_fclose(file) != 0) ok = false;
+  if (tooLarge) return refuse();
   if (!ok) return false;
   data = std::move(content);
   return true;

@@ -44,9 +44,18 @@ class TZipFile {
   const QStringList& FileNames() const { return FNames; }
   int FileCount() const { return static_cast<int>(FNames.size()); }
 
+  // The largest inflated entry Read takes unless told otherwise: one photograph.
+  static constexpr qint64 kDefaultReadLimit = qint64{256} * 1024 * 1024;
+
   // The whole inflated content of entry `index`; false for an index out of range, an
-  // encrypted entry, a method the reader lacks, damaged data or a wrong CRC.
-  bool Read(int index, QByteArray& data);
+  // encrypted entry, a method the reader lacks, damaged data or a wrong CRC, and for an entry
+  // that inflates to more than `limit` bytes: its stored size is checked first, and since that
+  // size may lie, inflating stops as soon as the content passes the limit. `data` is
+  // untouched on failure.
+  bool Read(int index, QByteArray& data, qint64 limit = kDefaultReadLimit);
+  // Why the last Read refused an entry too large, naming the entry; empty after any other
+  // outcome.
+  const QString& ErrorText() const { return FErrorText; }
   // Adds an entry holding `data` under `name` with the method (0 stored, 8 deflate).
   bool Add(const QByteArray& data, const QString& name, std::uint16_t method = 8);
 
@@ -55,4 +64,5 @@ class TZipFile {
   TZipMode FMode = zmClosed;
   QString FPath;
   QStringList FNames;
+  QString FErrorText;
 };

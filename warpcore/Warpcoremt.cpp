@@ -31,7 +31,11 @@ int set_use_asm_code(std::intptr_t handle, int flag) {
 int init_src(std::intptr_t handle, int width, int height) {
   TWarpcoreObject* object = ObjectOf(handle);
   if (!object || width < 0 || height < 0) return 0;
+#if defined(WARPCORE_STUB_NO_SOURCE)
+  return 0;  // a test stub: the source rows can never be allocated
+#else
   return object->InitSrc(width, height) ? 1 : 0;
+#endif
 }
 
 int set_src_line(std::intptr_t handle, int row, const unsigned char* line) {

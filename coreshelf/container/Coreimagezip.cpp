@@ -63,11 +63,16 @@ void AppendArrayTexts(const TZrJsonObject& object, const QString& key, QStringLi
 
 bool ZipHasEntry(const TZipFile& zip, const QString& entryName) { return EntryIndex(zip, entryName) >= 0; }
 
+qint64 ZipEntryLimit(const QString& entryName) {
+  return entryName.startsWith(u"org/"_s) || entryName.startsWith(u"cutoff/"_s) ? kZipPhotoLimit
+                                                                               : kZipDocumentLimit;
+}
+
 bool ReadZipEntry(TZipFile& zip, const QString& entryName, QByteArray& stream) {
   const int index = EntryIndex(zip, entryName);
   if (index < 0) return false;
   QByteArray content;
-  if (!zip.Read(index, content)) return false;
+  if (!zip.Read(index, content, ZipEntryLimit(entryName))) return false;
   stream = std::move(content);
   return true;
 }

@@ -22,8 +22,16 @@ class TVarenGdiBitmap;
 
 // True when an entry name of the archive equals the name exactly.
 bool ZipHasEntry(const TZipFile& zip, const QString& entryName);
+// The largest inflated entries read: a document ("version", "file_list.json", the data
+// document) and one photograph (the entries under "org/" and "cutoff/").
+inline constexpr qint64 kZipDocumentLimit = qint64{16} * 1024 * 1024;
+inline constexpr qint64 kZipPhotoLimit = qint64{256} * 1024 * 1024;
+// The limit of the entry of that name: a photograph's or a document's.
+qint64 ZipEntryLimit(const QString& entryName);
+
 // The entry's whole inflated content replaces the stream's; false when the entry is absent
-// (the stream is left as it was) or cannot be read.
+// (the stream is left as it was), cannot be read or inflates beyond its limit (the archive's
+// ErrorText then names the entry).
 bool ReadZipEntry(TZipFile& zip, const QString& entryName, QByteArray& stream);
 // Adds the stream's whole content under the name, deflated; the name is not checked for
 // duplicates. False when the archive refuses the entry.

@@ -144,6 +144,97 @@ TEST_F(Jpeg, DataCutShortIsRefusedAndTheWrapperKept) {
   EXPECT_EQ(wrapper.GetBitmap()->size(), QSize(120, 90));
 }
 
+// A photograph-sized picture with detail in every block, as a camera's would have.
+QByteArray CameraJpeg(int width, int height) {
+  QImage photo(width, height, QImage::Format_RGB888);
+  for (int y = 0; y < height; ++y) {
+    uchar* line = photo.scanLine(y);
+    for (int x = 0; x < width; ++x) {
+      line[3 * x] = static_cast<uchar>(x * 255 / width);
+      line[3 * x + 1] = static_cast<uchar>((x * 7 + y * 13) & 0xFF);
+      line[3 * x + 2] = static_cast<uchar>(((x ^ y) * 3) & 0xFF);
+    }
+  }
+  return JpegBytes(photo);
+}
+
+// The offset of the first frame header's height, width following it.
+qsizetype FrameSizeOffset(const QByteArray& jpeg) {
+  for (qsizetype i = 2; i + 9 < jpeg.size(); ++i)
+    if (static_cast<uchar>(jpeg[i]) == 0xFF && (static_cast<uchar>(jpeg[i + 1]) & 0xFC) == 0xC0 &&
+        static_cast<uchar>(jpeg[i + 1]) != 0xC4)
+      return i + 5;
+  return -1;
+}
+
+TEST_F(Jpeg, DamagedPhotographsAreRefusedCheaplyAndTheTargetKept) {
+  const QByteArray whole = CameraJpeg(4000, 3000);
+  ASSERT_GT(whole.size(), 1000000);
+  QByteArray zeroed = whole;
+  std::fill(zeroed.begin() + zeroed.size() / 2, zeroed.end() - 2, '\0');
+  // A small picture's file declaring a picture of 16000 x 16000.
+  QImage tiny(16, 16, QImage::Format_Grayscale8);
+  tiny.fill(128);
+  QByteArray forged = JpegBytes(tiny);
+  const qsizetype size = FrameSizeOffset(forged);
+  ASSERT_GT(size, 0);
+  for (int i : {0, 2}) {
+    forged[size + i] = static_cast<char>(16000 >> 8);
+    forged[size + i + 1] = static_cast<char>(16000 & 0xFF);
+  }
+  ASSERT_LT(forged.size(), 1000);
+  struct TCase {
+    const char* Name;
+    QByteArray Bytes;
+  };
+  const TCase cases[] = {
+      {"cut at 40 % with the end marker appended", whole.left(whole.size() * 4 / 10) + QByteArray("\xFF\xD9")},
+      {"second half zeroed, end marker kept", zeroed},
+      {"forged 16000 x 16000 header", forged},
+      {"cut at 60 %", whole.left(whole.size() * 6 / 10)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TZrChildRun run = ZrRunInChild([&c] {
+      TVarenGdiBitmap wrapper(Photo(5, 5));
+      const TSharedBitmap before = wrapper.GetBitmap();
+      const bool loaded = Load(c.Bytes, wrapper);
+      return !loaded && wrapper.GetBitmap() == before && before->size() == QSize(5, 5);
+    });
+    ASSERT_TRUE(run.Finished);
+    EXPECT_TRUE(run.Result) << "refused, the wrapper's bitmap kept";
+    EXPECT_LT(run.PeakGrowthKb, 100 * 1024) << "kB above the start";
+  }
+  // The whole file still reads, as the photograph it is.
+  TVarenGdiBitmap wrapper;
+  ASSERT_TRUE(Load(whole, wrapper));
+  EXPECT_EQ(wrapper.GetBitmap()->size(), QSize(4000, 3000));
+}
+
+TEST_F(Jpeg, GreyAndSubsampledPicturesDecodeToTwentyFourBits) {
+  QImage grey(33, 17, QImage::Format_Grayscale8);
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) grey.scanLine(y)[x] = static_cast<uchar>(x * 7);
+  TVarenGdiBitmap wrapper;
+  ASSERT_TRUE(Load(JpegBytes(grey), wrapper));
+  const TBitmap& picture = *wrapper.GetBitmap();
+  ASSERT_EQ(picture.size(), QSize(33, 17));
+  EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+  EXPECT_NEAR(qRed(picture.pixel(20, 8)), 140, 8);
+  EXPECT_EQ(qRed(picture.pixel(20, 8)), qBlue(picture.pixel(20, 8)));
+  for (const char* seed : {"progressive.jpg", "subsampled.jpg"}) {
+    SCOPED_TRACE(seed);
+    const QByteArray bytes = ZrReadFileBytes(ZrTestDataDir() + QStringLiteral("/../../fuzz/seeds/") + QString::fromLatin1(seed));
+    ASSERT_FALSE(bytes.isEmpty());
+    QImage expected = QImage::fromData(bytes, "jpeg").convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(expected.isNull());
+    TVarenGdiBitmap loaded;
+    ASSERT_TRUE(Load(bytes, loaded));
+    ASSERT_EQ(loaded.GetBitmap()->size(), expected.size());
+    EXPECT_LE(Difference(*loaded.GetBitmap(), expected).first, 2) << "the same decoder underneath";
+  }
+}
+
 TEST_F(Jpeg, LoadsFromTheStreamPositionAndNeedsAHeldBitmap) {
   QByteArray bytes = QByteArray("prefix") + JpegBytes(*Photo(30, 20));
   QBuffer buffer(&bytes);

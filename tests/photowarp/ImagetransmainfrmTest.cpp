@@ -26,6 +26,9 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <deque>
 
 namespace {
@@ -180,6 +183,25 @@ TEST_F(ImageTransMainFormTest, OneToOneReleasesTheFitButtonAndClosingKeepsThePla
   TZrWindowPlacement placement;
   EXPECT_TRUE(TBasicBoringLogAppSetting::ReadWindowPlacement(registry, placement));
   EXPECT_TRUE(TImageTransSetting::Instance().GetRegistryKey().endsWith(QStringLiteral("\\ImageTrans")));
+}
+
+TEST_F(ImageTransMainFormTest, ResizingTheWindowRefitsThePictureToTheNewViewport) {
+  Open({Photograph("a.jpg", 3000, 2000)});
+  ASSERT_TRUE(Form->FitImageButton->isChecked());
+  for (const QSize size : {QSize(1200, 900), QSize(640, 480), QSize(1000, 500)}) {
+    Form->resize(size);
+    QCoreApplication::processEvents();
+    const QSize client = Form->ViewBox->viewport()->size();
+    const double scale = Form->View.Scale();
+    const auto fit = static_cast<std::uint32_t>(
+        std::trunc(100 * std::min(client.width() / (scale * 3000), client.height() / (scale * 2000))));
+    EXPECT_EQ(Form->View.Zoom(), fit) << size.width() << "x" << size.height();
+    int width = 0, height = 0;
+    Form->View.DisplaySize(3000, 2000, width, height);
+    EXPECT_EQ(Form->PrevImage->size(), QSize(width, height));
+    EXPECT_LE(width, client.width());
+    EXPECT_LE(height, client.height());
+  }
 }
 
 TEST_F(ImageTransMainFormTest, OpeningOnlyUnsupportedFilesChangesNothing) {
@@ -350,6 +372,28 @@ TEST_F(ImageTransMainFormTest, SaveWithoutACorrectionTellsTheUserAndWritesNothin
   Answers.push_back({Folder.filePath("missing-folder/a-fix.jpg")});
   Form->SaveButtonClick();
   EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。")});
+}
+
+TEST_F(ImageTransMainFormTest, CorrectionWhoseSourceCannotBeAllocatedFailsAndWritesNoFile) {
+  Open({Photograph("a.jpg", 600, 400)});
+  // A library that answers 0 when given the source, as when it cannot allocate the rows.
+  Form->TransData.LibraryFolder = QStringLiteral(ZR_WARPCORE_STUBS "/nosource");
+  Form->ViewModeTabs->setCurrentIndex(1);
+  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("補正画像を作成できませんでした。")});
+  EXPECT_FALSE(Record().Corrected);
+  Messages.Clear();
+  const QString target = Folder.filePath("a-fix.jpg");
+  Answers.push_back({target});
+  Form->SaveButtonClick();
+  ASSERT_EQ(Messages.Count(), 1);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  Form->ViewModeTabs->setCurrentIndex(0);
+  Messages.Clear();
+  Answers.push_back({target});
+  Form->SaveButtonClick();
+  ASSERT_EQ(Messages.Count(), 1);
+  EXPECT_TRUE(Messages.Texts().first().contains(QStringLiteral("保存しませんでした")));
+  EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 // Red and blue cells, 4 across and 3 down, photographed at an angle: the board is drawn as a

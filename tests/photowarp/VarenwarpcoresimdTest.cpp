@@ -208,3 +208,13 @@ TEST(WarpcoreBinding, LibraryWithoutDstLineFailsWithEveryPointerCleared) {
   EXPECT_NE(check.resolve("convert"), nullptr);
   EXPECT_EQ(check.resolve("get_dst_line"), nullptr);
 }
+
+TEST(WarpcoreBinding, SourceTheLibraryCannotTakeFailsAndLeavesTheDestinationAlone) {
+  TWarpcoreBinding binding;
+  ASSERT_TRUE(binding.Load(StubFolder("nosource")));
+  QImage destination = RandomImage(5, 4, 8);
+  const QImage before = destination.copy();
+  EXPECT_FALSE(binding.Project(destination, RandomImage(64, 48, 9), kTrapezoidX, kTrapezoidY, true, true));
+  EXPECT_EQ(destination, before);  // not the fill colour passed off as a correction
+  EXPECT_EQ(binding.ObjectHandle, 0);
+}

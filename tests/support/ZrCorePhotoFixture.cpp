@@ -1,6 +1,9 @@
 #include "ZrCorePhotoFixture.h"
 
+#include <zlib.h>
+
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QJsonArray>
@@ -118,4 +121,104 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     entries.append({fields.at(0).toString(), fields.at(1).toInt(), fields.at(2).toInt()});
   }
   return true;
+}
+
+namespace {
+
+void PutLittle(QByteArray& out, quint64 value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+QByteArray RawDeflate(const QByteArray& bytes, int flush) {
+  z_stream stream{};
+  if (deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return QByteArray();
+  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 64), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, flush);
+  out.resize(static_cast<qsizetype>(stream.total_out));
+  deflateEnd(&stream);
+  return out;
+}
+
+}  // namespace
+
+TZrRawZipEntry ZrDeflatedEntry(const QString& name, const QByteArray& bytes) {
+  TZrRawZipEntry entry;
+  entry.name = name;
+  entry.deflated = RawDeflate(bytes, Z_FINISH);
+  entry.crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()),
+                                         static_cast<uInt>(bytes.size())));
+  entry.size = entry.storedSize = static_cast<quint64>(bytes.size());
+  return entry;
+}
+
+TZrRawZipEntry ZrZeroEntry(const QString& name, qint64 mebibytes) {
+  const QByteArray piece(1 << 20, '\0');
+  // A full flush ends the piece on a byte boundary with nothing referring back, so that the
+  // pieces follow one another as one stream; an empty final block closes it.
+  const QByteArray deflatedPiece = RawDeflate(piece, Z_FULL_FLUSH);
+  TZrRawZipEntry entry;
+  entry.name = name;
+  entry.deflated.reserve(deflatedPiece.size() * mebibytes + 16);
+  const uLong pieceCrc = crc32(0, reinterpret_cast<const Bytef*>(piece.constData()), static_cast<uInt>(piece.size()));
+  uLong crc = 0;
+  for (qint64 i = 0; i < mebibytes; ++i) {
+    entry.deflated += deflatedPiece;
+    crc = crc32_combine(crc, pieceCrc, static_cast<z_off_t>(piece.size()));
+  }
+  entry.deflated += RawDeflate(QByteArray(), Z_FINISH);
+  entry.crc = static_cast<quint32>(crc);
+  entry.size = entry.storedSize = static_cast<quint64>(mebibytes) << 20;
+  return entry;
+}
+
+bool ZrWriteRawZip(const QString& path, const QList<TZrRawZipEntry>& entries) {
+  QByteArray archive;
+  QByteArray directory;
+  for (const TZrRawZipEntry& entry : entries) {
+    const QByteArray name = entry.name.toUtf8();
+    const quint64 offset = static_cast<quint64>(archive.size());
+    // Local header: signature, version 2.0, no flags, deflate, no time, CRC, sizes, name.
+    PutLittle(archive, 0x04034B50, 4);
+    PutLittle(archive, 20, 2);
+    PutLittle(archive, 0, 2);
+    PutLittle(archive, 8, 2);
+    PutLittle(archive, 0, 4);
+    PutLittle(archive, entry.crc, 4);
+    PutLittle(archive, static_cast<quint64>(entry.deflated.size()), 4);
+    PutLittle(archive, entry.storedSize, 4);
+    PutLittle(archive, static_cast<quint64>(name.size()), 2);
+    PutLittle(archive, 0, 2);
+    archive += name;
+    archive += entry.deflated;
+    PutLittle(directory, 0x02014B50, 4);
+    PutLittle(directory, 20, 2);
+    PutLittle(directory, 20, 2);
+    PutLittle(directory, 0, 2);
+    PutLittle(directory, 8, 2);
+    PutLittle(directory, 0, 4);
+    PutLittle(directory, entry.crc, 4);
+    PutLittle(directory, static_cast<quint64>(entry.deflated.size()), 4);
+    PutLittle(directory, entry.storedSize, 4);
+    PutLittle(directory, static_cast<quint64>(name.size()), 2);
+    PutLittle(directory, 0, 2 + 2 + 2 + 2);  // extra, comment, disk, internal attributes
+    PutLittle(directory, 0, 4);              // external attributes
+    PutLittle(directory, offset, 4);
+    directory += name;
+  }
+  const quint64 directoryOffset = static_cast<quint64>(archive.size());
+  archive += directory;
+  PutLittle(archive, 0x06054B50, 4);
+  PutLittle(archive, 0, 4);
+  PutLittle(archive, static_cast<quint64>(entries.size()), 2);
+  PutLittle(archive, static_cast<quint64>(entries.size()), 2);
+  PutLittle(archive, static_cast<quint64>(directory.size()), 4);
+  PutLittle(archive, directoryOffset, 4);
+  PutLittle(archive, 0, 2);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return file.write(archive) == archive.size() && file.flush();
 }

@@ -61,3 +61,21 @@ struct TZipListingEntry {
 // The archive's entries in central-directory order, read by /usr/bin/python3 (which also checks
 // every entry's CRC); false when python cannot read the archive.
 bool ListZipWithPython(const QString& path, QList<TZipListingEntry>& entries);
+
+// An entry of an archive written by hand: its name, its raw deflate data with the CRC and size
+// of what that inflates to, and the size stored in the headers (which may lie).
+struct TZrRawZipEntry {
+  QString name;
+  QByteArray deflated;
+  quint32 crc = 0;
+  quint64 size = 0;
+  quint64 storedSize = 0;
+};
+// The bytes deflated, the stored size true.
+TZrRawZipEntry ZrDeflatedEntry(const QString& name, const QByteArray& bytes);
+// `mebibytes` MiB of zero bytes, deflated cheaply: one MiB compressed once and repeated (about
+// 1 kB of deflate data per MiB), the stored size true.
+TZrRawZipEntry ZrZeroEntry(const QString& name, qint64 mebibytes);
+// Writes the entries as a ZIP archive (local headers, data, central directory); false when
+// the file cannot be written.
+bool ZrWriteRawZip(const QString& path, const QList<TZrRawZipEntry>& entries);

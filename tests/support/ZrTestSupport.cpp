@@ -1,7 +1,12 @@
 #include "ZrTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 QString ZrTestDataDir() {
   const QByteArray env = qgetenv("ZR_TEST_DATA");
@@ -34,3 +39,39 @@ void PrintTo(const QStringList& list, std::ostream* os) {
   *os << ']';
 }
 void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << "bytes(" << bytes.toHex(' ').toStdString() << ')'; }
+
+TZrChildRun ZrRunInChild(const std::function<bool()>& step) {
+  TZrChildRun run;
+  int channel[2];
+  if (pipe(channel) != 0) return run;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(channel[0]);
+    close(channel[1]);
+    return run;
+  }
+  if (child == 0) {
+    close(channel[0]);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer timer;
+    timer.start();
+    TZrChildRun measured;
+    measured.Result = step();
+    measured.Seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    measured.PeakGrowthKb = after.ru_maxrss - before.ru_maxrss;
+    measured.Finished = true;
+    const ssize_t written = write(channel[1], &measured, sizeof measured);
+    _exit(written == static_cast<ssize_t>(sizeof measured) ? 0 : 1);
+  }
+  close(channel[1]);
+  TZrChildRun got;
+  const ssize_t read = ::read(channel[0], &got, sizeof got);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (read == static_cast<ssize_t>(sizeof got) && WIFEXITED(status) && WEXITSTATUS(status) == 0) run = got;
+  return run;
+}

@@ -15,6 +15,18 @@ QString ZrTestBinDir();
 QByteArray ZrReadFileBytes(const QString& path);
 bool ZrWriteFileBytes(const QString& path, const QByteArray& bytes);
 
+#include <functional>
+// What one call cost, measured in a child process of its own so that the test's other
+// allocations do not count: whether the child ran it to the end, the call's result, how far
+// the resident memory grew above what the child started with at its peak, and the time.
+struct TZrChildRun {
+  bool Finished = false;
+  bool Result = false;
+  long PeakGrowthKb = 0;
+  double Seconds = 0;
+};
+TZrChildRun ZrRunInChild(const std::function<bool()>& step);
+
 #include <ostream>
 #include <QStringList>
 // Readable failure output for Qt texts in gtest assertions.

@@ -2,6 +2,10 @@
 
 #include "Basicdataobject.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <exception>
 #include <iterator>
 
 // Every call into an add-on goes through Guard: whatever the add-on raises stays on this side
@@ -22,6 +26,29 @@ template <class TCall>
 void GuardVoid(TCall call) {
   try {
     call();
+  } catch (...) {
+  }
+}
+
+// The host's own failures inside an accesser (our redraw running out of memory, say): the
+// add-on must not see them, nor are they dropped. They are posted to the application, where
+// they are raised again once the add-on's call has returned, so that the top-level handler
+// reports them as it reports any handler's failure. An exception of no type of ours comes
+// from an add-on itself and stays caught, as before.
+void PostHostFailure(const std::exception_ptr& error) {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application) return;
+  QMetaObject::invokeMethod(application, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+}
+
+template <class TCall>
+void GuardHost(TCall call) {
+  try {
+    call();
+  } catch (const std::exception&) {
+    PostHostFailure(std::current_exception());
+  } catch (bool) {  // a reader's false that escaped its reader
+    PostHostFailure(std::current_exception());
   } catch (...) {
   }
 }
@@ -89,7 +116,7 @@ extern "C" std::int32_t AddonColumnNameAccesser(std::int32_t type, std::int32_t*
 }
 
 extern "C" std::int32_t AddonDepthRangeAccesser(std::int32_t mode, TDepth* top, TDepth* bottom) {
-  GuardVoid([&] {
+  GuardHost([&] {
     const TAddonHostWindow& host = HostWindow();
     if (!host.ShowDepthRange) return;
     // Hiding needs no depths; showing without them shows nothing.
@@ -109,7 +136,7 @@ extern "C" std::int32_t AddonOutputLanguage() {
 }
 
 extern "C" std::int32_t AddonUpdateView() {
-  GuardVoid([] {
+  GuardHost([] {
     if (HostWindow().UpdateView) HostWindow().UpdateView();
   });
   return 1;

@@ -977,9 +977,13 @@ void TLogViewerMainForm::mfeExportToDxfAllClick() {
   }
   LogDrawer.SetDrawType(2);
   LogDrawer.ClearBlankOption();
+  // The folder is preset once, to that of the first data file; every dialog then proposes its
+  // log's own name in the folder chosen last.
+  QString folder = QFileInfo(files.first()).absolutePath();
   for (int i = 0; i < files.size(); ++i) {
-    ExportDxfDialog.FileName = DxfNameFor(files.at(i));
+    ExportDxfDialog.FileName = QDir(folder).filePath(QFileInfo(DxfNameFor(files.at(i))).fileName());
     if (!ExportDxfDialog.Execute()) break;
+    folder = QFileInfo(ExportDxfDialog.FileName).absolutePath();
     ExportDxf(i, ExportDxfDialog.FileName);
   }
   LogDrawer.SetDrawType(1);

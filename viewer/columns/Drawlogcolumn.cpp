@@ -42,12 +42,14 @@ void DrawLogColumn(TDrawLog& log, const TBoringLogData& doc) {
   f.SetLineWidth(1);
   f.SetFontSizePt(log.PickBySize(7, 9));
   f.SetFontWidthRatio(75);
+  // The fixed bottom is the one the drawer resolved: a layout without a bottom depth ends
+  // at the default depth, not at an unset one that every zone would lie below.
   const bool fixed = s.log_bottom == lbFixDepth;
   for (const TFaultFractureClass& zone : doc.DataLists.FaultFractureClasses) {
     TDepth bottom = zone.Depth;
     if (fixed) {
-      if (AtOrBelow(zone.UpperDepth, s.bottom)) continue;
-      if (AtOrBelow(bottom, s.bottom)) bottom = s.bottom;
+      if (AtOrBelow(zone.UpperDepth, log.BottomDepth)) continue;
+      if (AtOrBelow(bottom, log.BottomDepth)) bottom = log.BottomDepth;
     }
     hach.AddRange(zone.CharacterCode, zone.UpperDepth, bottom);
   }

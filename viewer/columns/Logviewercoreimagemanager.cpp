@@ -2,13 +2,33 @@
 
 #include "Varengdipvcl.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QRect>
 
 #include <exception>
 #include <memory>
 
+namespace {
+
+TCoreImageFileStamp StampOf(const QString& path) {
+  const QFileInfo info(path);
+  TCoreImageFileStamp stamp;
+  stamp.Exists = info.exists();
+  if (!stamp.Exists) return stamp;
+  stamp.Size = info.size();
+  stamp.Modified = info.lastModified().toMSecsSinceEpoch();
+  stamp.Changed = info.metadataChangeTime().toMSecsSinceEpoch();
+  return stamp;
+}
+
+}  // namespace
+
 void TCoreImageFile::SetPath(const QString& path) {
-  if (path != FPath) FPath = path;
+  if (path == FPath) return;
+  FPath = path;
+  FReader.reset();
+  FRead = false;
 }
 
 TLogViewerCoreImageManager::TLogViewerCoreImageManager() = default;
@@ -39,28 +59,38 @@ TCoreImageFile* TLogViewerCoreImageManager::GetFile(int index) {
 bool TLogViewerCoreImageManager::Open(int index) {
   if (index < 0 || index >= Count()) return false;
   Close();
-  const QString& path = FFiles[static_cast<std::size_t>(index)].GetPath();
-  if (path.isEmpty() || !FReader.Open(path, false, false, false)) return false;
+  TCoreImageFile& file = FFiles[static_cast<std::size_t>(index)];
+  if (file.FPath.isEmpty()) return false;
+  const TCoreImageFileStamp stamp = StampOf(file.FPath);
+  if (!file.FRead || !(file.FStamp == stamp)) {
+    // A reading that fails is kept too: the same file is not tried again until it changes.
+    auto reader = std::make_shared<TCoreImageReader>();
+    ++FReadCount;
+    file.FReader = reader->Open(file.FPath, false, false, false) ? std::move(reader) : nullptr;
+    file.FRead = true;
+    file.FStamp = stamp;
+  }
+  if (!file.FReader) return false;
+  FReader = file.FReader;
   FOpened = true;
   FCurrentIndex = index;
   return true;
 }
 
 bool TLogViewerCoreImageManager::Close() {
-  if (FOpened) {
-    FOpened = false;
-    FReader.Close();
-  }
+  // The reader stays with its entry, open, for the next drawing.
+  FOpened = false;
+  FReader.reset();
   return true;
 }
 
 int TLogViewerCoreImageManager::GetImageCount() const {
-  return FOpened ? static_cast<int>(FReader.adoptedPhotos.size()) : 0;
+  return FOpened ? static_cast<int>(FReader->adoptedPhotos.size()) : 0;
 }
 
 const TCoreImageInfo* TLogViewerCoreImageManager::Photo(int index) const {
   if (!FOpened || index < 0 || index >= GetImageCount()) return nullptr;
-  return &FReader.adoptedPhotos[static_cast<std::size_t>(index)];
+  return &FReader->adoptedPhotos[static_cast<std::size_t>(index)];
 }
 
 bool TLogViewerCoreImageManager::GetImageInfo(int index, TCoreImageInfo& info, TCoreImageRect& rect) const {
@@ -77,7 +107,7 @@ bool TLogViewerCoreImageManager::GetImage(TSharedBitmap& slot, int index) {
   TCoreImageRect rect;
   photo->GetCutRect(rect);
   const TSharedBitmap bitmap = NewSharedBitmap();
-  if (!FReader.GetCutImage(cpkAdopted, index, bitmap, rect.left, rect.top, rect.right, rect.bottom)) return false;
+  if (!FReader->GetCutImage(cpkAdopted, index, bitmap, rect.left, rect.top, rect.right, rect.bottom)) return false;
   slot = bitmap;
   return true;
 }
@@ -90,7 +120,7 @@ bool TLogViewerCoreImageManager::SaveImageAsJpeg(int index, const QString& path)
     photo->GetCutRect(rect);
     if (rect.Width() <= 0 || rect.Height() <= 0) return false;
     TVarenGdiBitmap cutoff;
-    if (!FReader.GetImage(cpkAdopted, index, cutoff, false)) return false;
+    if (!FReader->GetImage(cpkAdopted, index, cutoff, false)) return false;
     const TSharedBitmap source = cutoff.GetOrCreateBitmap();
     if (!source || source->isNull()) return false;
     // What lies outside the cut-out stays black, as in the rectangle reads of the container.
@@ -114,7 +144,7 @@ int TLogViewerCoreImageManager::GetPhotoSize(TCorePhotoWidthList& list, int& row
     std::int64_t count = 0;
   };
   std::vector<TGroup> groups;
-  for (const TCoreImageInfo& photo : FReader.adoptedPhotos) {
+  for (const TCoreImageInfo& photo : FReader->adoptedPhotos) {
     TCoreImageRect rect;
     photo.GetCutRect(rect);
     auto it = groups.begin();

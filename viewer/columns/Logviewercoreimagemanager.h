@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,16 +18,33 @@
 #include "Coreimageinfo.h"
 #include "Coreimagereader.h"
 
-// One entry of the link's file list: the core-photo file of one borehole (empty: none).
+// What identifies one version of a file on disk: rewriting or replacing it changes it.
+struct TCoreImageFileStamp {
+  bool Exists = false;
+  qint64 Size = 0;
+  qint64 Modified = 0;  // ms since the epoch
+  qint64 Changed = 0;   // the metadata change time, ms since the epoch
+  bool operator==(const TCoreImageFileStamp&) const = default;
+};
+
+// One entry of the link's file list: the core-photo file of one borehole (empty: none), with
+// the container as the link read it last and the stamp of the file it was read from.
 class TCoreImageFile {
  public:
   explicit TCoreImageFile(const QString& path = QString()) : FPath(path) {}
-  // Takes the path when it differs from the entry's own; an equal path changes nothing.
+  // Takes the path when it differs from the entry's own (and forgets what was read); an equal
+  // path changes nothing.
   void SetPath(const QString& path);
   const QString& GetPath() const { return FPath; }
 
  private:
+  friend class TLogViewerCoreImageManager;
   QString FPath;
+  // The reader of the last reading (null before it, or after a reading that failed), shared
+  // so that entries stay copyable; FRead tells whether a reading was made at all.
+  std::shared_ptr<TCoreImageReader> FReader;
+  bool FRead = false;
+  TCoreImageFileStamp FStamp;
 };
 
 // (metres per box, average cut-out width in pixels), one pair per group in first-seen order.
@@ -54,7 +72,11 @@ class TLogViewerCoreImageManager {
   // Closes an open file, then opens the file of the entry (the reader's three options off).
   // True, with the current index set, when the path is not empty and the file opened; false
   // for an index outside the list, an empty path or a file that cannot be read (then closed).
+  // The container is read once per entry and kept: it is read again only when the file on
+  // disk changed since (or its path did), so redrawing a page costs no reading.
   bool Open(int index);
+  // How many times a container was read from its file.
+  int ReadCount() const { return FReadCount; }
   // Closes the open file, when there is one; always true.
   bool Close();
   bool IsOpen() const { return FOpened; }
@@ -100,7 +122,8 @@ class TLogViewerCoreImageManager {
   const TCoreImageInfo* Photo(int index) const;
 
   bool FOpened = false;
-  TCoreImageReader FReader;
+  std::shared_ptr<TCoreImageReader> FReader;  // the open entry's, while open
+  int FReadCount = 0;
   int FCurrentIndex = -1;
   std::vector<TCoreImageFile> FFiles;
   int FBandTop = 0;

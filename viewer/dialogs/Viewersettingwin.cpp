@@ -817,8 +817,10 @@ void TViewerSettingWinForm::BuildBindings() {
 
   // "表示形式", "ページ設定"
   group(OutputLanguageCombo, TSettingBinding::bkCombo, ZR_FIELD(output_lang), {olEnglish, olJapanese}, 1);
+  FBindings.back().Named = true;  // OutputLanguageComboChange
   check(EnglishStyleCheck, ZR_FIELD(english_style), {1, 0}, 1);
   radios({RolePaperRadio, SinglePaperRadio}, ZR_FIELD(page_type), {ptRole, ptSingle}, 0);
+  FBindings.back().Named = true;  // PageTypeClick
   radios({AutoBottomRadio, LogMarginBottomRadio, BottomManualRadio}, ZR_FIELD(log_bottom),
          {lbAutomatic, lbUserMargin, lbFixDepth}, 0);
   check(ShowBelowBottomCheck, ZR_FIELD(show_below_bottom));
@@ -940,7 +942,8 @@ void TViewerSettingWinForm::ConnectBindings() {
         for (int i = 0; i < static_cast<int>(row.Controls.size()); ++i) {
           auto* radio = static_cast<QRadioButton*>(row.Controls[i]);
           buttons.push_back(radio);
-          connect(radio, &QRadioButton::clicked, this, [this, bound, i] { StoreBinding(*bound, i); });
+          if (!row.Named)
+            connect(radio, &QRadioButton::clicked, this, [this, bound, i] { StoreBinding(*bound, i); });
         }
         buttonGroup(buttons);
         break;
@@ -950,12 +953,16 @@ void TViewerSettingWinForm::ConnectBindings() {
                 [this, bound](int index) { StoreBinding(*bound, index); });
         break;
       case TSettingBinding::bkCombo:
-        connect(static_cast<QComboBox*>(row.Controls[0]), &QComboBox::activated, this,
-                [this, bound](int index) { StoreBinding(*bound, index); });
+        if (!row.Named)
+          connect(static_cast<QComboBox*>(row.Controls[0]), &QComboBox::activated, this,
+                  [this, bound](int index) { StoreBinding(*bound, index); });
         break;
     }
   }
   // The named handlers.
+  for (QRadioButton* paper : {RolePaperRadio, SinglePaperRadio})
+    connect(paper, &QRadioButton::clicked, this, [this, paper] { PageTypeClick(paper); });
+  connect(OutputLanguageCombo, &QComboBox::activated, this, &TViewerSettingWinForm::OutputLanguageComboChange);
   QButtonGroup* logTypes = buttonGroup({Rock2015Radio, Soil2015AllRadio, Soil2015SPTRadio, Slide2015AllRadio,
                                         Slide2015SPTRadio, RockOldRadio, SoilOldRadio, SlideOldRadio});
   connect(logTypes, &QButtonGroup::buttonClicked, this, &TViewerSettingWinForm::LogTypeRadioClick);
@@ -1481,6 +1488,20 @@ void TViewerSettingWinForm::PageWidthClick(QAbstractButton* sender) {
   CheckPageWidthOnMainForm(flag);
   SettingToForm();
   Changed();
+}
+
+// The paper buttons: roll paper (2) for a non-zero tag, else single sheets (1).
+void TViewerSettingWinForm::PageTypeClick(QAbstractButton* sender) {
+  const TSettingBinding* row = BindingOf(RolePaperRadio);
+  if (!sender || !row) return;
+  StoreBinding(*row, sender->property("tag").toInt() != 0 ? 0 : 1);
+}
+
+// The output language: English for the first item, Japanese for any other.
+void TViewerSettingWinForm::OutputLanguageComboChange(int index) {
+  const TSettingBinding* row = BindingOf(OutputLanguageCombo);
+  if (!row) return;
+  StoreBinding(*row, index > 0 ? 1 : 0);
 }
 
 void TViewerSettingWinForm::ShowWidthButtonClick() {

@@ -72,6 +72,8 @@ struct TSettingBinding {
   std::vector<std::pair<std::int32_t, int>> Aliases;  // value, item shown for it
   // Runs after the value is stored, before the buttons and the page (widths, water levels).
   std::function<void()> After;
+  // Filled from the layout by the table, but stored by a named handler of the form.
+  bool Named = false;
 };
 
 class TViewerSettingWinForm : public QMainWindow {
@@ -109,6 +111,8 @@ class TViewerSettingWinForm : public QMainWindow {
   void mfCloseClick();
   void LogTypeRadioClick(QAbstractButton* sender);
   void PageWidthClick(QAbstractButton* sender);
+  void PageTypeClick(QAbstractButton* sender);
+  void OutputLanguageComboChange(int index);
   void ShowWidthButtonClick();
   void HachSizeBoxExit();
   void HachSizeUpDownClick();

@@ -14,6 +14,8 @@
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -209,10 +211,13 @@ void TDrawLog::CalcDepthRange(const TBoringLogData* doc) {
     BottomDepth = deepest;
     DataBottomY = LogBottomY = DepthToY(deepest, false) + margin;
   } else {
-    const int raw = deepest.GetValue();
-    int rounded = raw / 100000 * 100000;
+    // Rounded in 64 bits: a depth in the last metre below the type's limit (a mistyped total
+    // length) would overflow; the result is held at the largest depth the type holds.
+    const std::int64_t raw = deepest.GetValue();
+    std::int64_t rounded = raw / 100000 * 100000;
     if (rounded < raw) rounded += 100000;
-    BottomDepth = TDepth(rounded);
+    BottomDepth = TDepth(static_cast<std::int32_t>(
+        std::min<std::int64_t>(rounded, std::numeric_limits<std::int32_t>::max())));
     DataBottomY = LogBottomY = DepthToY(BottomDepth, false) + 200;
   }
   if (!doc) return;

@@ -39,11 +39,14 @@ QString NValueText(const TSPT& spt, bool mm, const TSPTGraphSetting& setting) {
   const std::int32_t b = spt.TotalBlows.GetValue();
   // The mark of a missing penetration is negative, so it counts as below 10 mm here.
   if (p <= 9 && b > 0 && setting.show_no_length) return u"貫入不能"_s;
-  // The marks are no numbers: neither a converted value nor blows over a penetration.
-  if (spt.TotalBlows.IsNoValue() || spt.TotalPenetration.IsNoValue()) return QString();
+  // The marks are no numbers: neither a converted value nor blows over a penetration, but a
+  // self-sinking word in the remark is still written.
+  const bool numbers = !spt.TotalBlows.IsNoValue() && !spt.TotalPenetration.IsNoValue();
 
   QString text;
-  if (setting.show_conversion) {
+  if (!numbers) {
+    // no number: only the word below
+  } else if (setting.show_conversion) {
     if (p == 0) return QString();
     const double n = static_cast<double>(b) * 300.0 / static_cast<double>(p);
     if (!setting.round_conversion && n < 10.0) {

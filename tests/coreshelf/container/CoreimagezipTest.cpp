@@ -3,6 +3,7 @@
 #include <QDir>
 #include <optional>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -190,6 +191,87 @@ TEST_F(CoreImageZip, EntryGoesToTheCallersFileAsStored) {
   EXPECT_FALSE(ExtractZipEntryToFile(zip, other, u"org/missing.jpg"_s));
   EXPECT_FALSE(QFile::exists(other));
   EXPECT_FALSE(ExtractZipEntryToFile(zip, PathOf(u"no-such-folder/x.jpg"_s), u"org/../../escape.jpg"_s));
+}
+
+}  // namespace
+
+namespace {
+
+// A container of 2 GiB of zeros in about 2 MB under `name`, beside a usable "version"
+// unless it is the version itself.
+QString BombContainer(const QString& folder, const QString& name) {
+  const QString path = QDir(folder).filePath(u"bomb.cpd"_s);
+  QList<TZrRawZipEntry> entries;
+  if (name != u"version"_s) entries.append(ZrDeflatedEntry(u"version"_s, "10100000"));
+  entries.append(ZrZeroEntry(name, 2048));
+  EXPECT_TRUE(ZrWriteRawZip(path, entries));
+  return path;
+}
+
+TEST(CoreImageZipLimits, EntryInflatingToGigabytesIsRefusedByItsSizeAtOnce) {
+  QTemporaryDir dir;
+  for (const QString& name : {u"version"_s, u"file_list.json"_s, u"data.zvcorepic"_s, u"org/a.jpg"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = BombContainer(dir.path(), name);
+    EXPECT_LT(QFileInfo(path).size(), 3 * 1024 * 1024);
+    const TZrChildRun run = ZrRunInChild([&] {
+      TZipFile zip;
+      if (!zip.Open(path, TZipFile::zmRead)) return false;
+      QByteArray stream("kept");
+      const bool read = ReadZipEntry(zip, name, stream);
+      return !read && stream == "kept" && zip.ErrorText().contains(name);
+    });
+    ASSERT_TRUE(run.Finished);
+    EXPECT_TRUE(run.Result) << "refused with a message naming the entry";
+    EXPECT_LT(run.Seconds, 1.0);
+    EXPECT_LT(run.PeakGrowthKb, 300 * 1024);
+  }
+}
+
+TEST(CoreImageZipLimits, LyingSizeStopsAtTheLimitAndHonestEntriesUpToItRead) {
+  QTemporaryDir dir;
+  // Stored sizes of 8 bytes and 100 bytes; the entries inflate to 64 MiB and 300 MiB.
+  TZrRawZipEntry document = ZrZeroEntry(u"data.zvcorepic"_s, 64);
+  document.storedSize = 8;
+  TZrRawZipEntry photo = ZrZeroEntry(u"org/a.jpg"_s, 300);
+  photo.storedSize = 100;
+  const TZrRawZipEntry largest = ZrZeroEntry(u"file_list.json"_s, 16);
+  const QString path = QDir(dir.path()).filePath(u"lying.cpd"_s);
+  ASSERT_TRUE(ZrWriteRawZip(path, {document, photo, largest}));
+  for (const QString& name : {u"data.zvcorepic"_s, u"org/a.jpg"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    const TZrChildRun run = ZrRunInChild([&] {
+      TZipFile zip;
+      if (!zip.Open(path, TZipFile::zmRead)) return false;
+      QByteArray stream;
+      // The library inflates past a lying size; the running count stops it at the limit.
+      return !ReadZipEntry(zip, name, stream) && stream.isEmpty() && zip.ErrorText().contains(name);
+    });
+    ASSERT_TRUE(run.Finished);
+    EXPECT_TRUE(run.Result);
+    // The buffer grows to the limit, never past it (room left for its growth steps).
+    EXPECT_LT(run.PeakGrowthKb, (ZipEntryLimit(name) >> 10) * 3 + 64 * 1024);
+  }
+  // Exactly at the document limit: read whole.
+  TZipFile zip;
+  ASSERT_TRUE(zip.Open(path, TZipFile::zmRead));
+  QByteArray stream;
+  EXPECT_TRUE(ReadZipEntry(zip, u"file_list.json"_s, stream));
+  EXPECT_EQ(stream.size(), kZipDocumentLimit);
+  EXPECT_TRUE(zip.ErrorText().isEmpty());
+  EXPECT_FALSE(zip.Read(2, stream, kZipDocumentLimit - 1));
+  EXPECT_TRUE(zip.ErrorText().contains(u"file_list.json"_s));
+}
+
+TEST(CoreImageZipLimits, ExtractingAnEntryBeyondTheLimitWritesNothing) {
+  QTemporaryDir dir;
+  const QString path = BombContainer(dir.path(), u"org/a.jpg"_s);
+  TZipFile zip;
+  ASSERT_TRUE(zip.Open(path, TZipFile::zmRead));
+  const QString destination = QDir(dir.path()).filePath(u"a.jpg"_s);
+  EXPECT_FALSE(ExtractZipEntryToFile(zip, destination, u"org/a.jpg"_s));
+  EXPECT_FALSE(QFileInfo::exists(destination));
+  EXPECT_TRUE(zip.ErrorText().contains(u"org/a.jpg"_s));
 }
 
 }  // namespace

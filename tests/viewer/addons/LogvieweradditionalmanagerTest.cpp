@@ -1,7 +1,15 @@
 #include "Logvieweradditionalmanager.h"
+#include "Basicdataobject.h"
 #include "Zrjson.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 #include <memory>
 #include <vector>
@@ -168,6 +176,55 @@ TEST_F(ViewerAddons, SettingsGoToEveryAddonInOrderUntilOneFails) {
   TZrJsonArray all(u"Addon"_s);
   EXPECT_TRUE(Manager().BuildSettings(&all));
   EXPECT_EQ(all.Count(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// What the posted failure raises when the application delivers it; "none" when nothing came.
+std::string RaisedByPostedEvents() {
+  try {
+    QCoreApplication::sendPostedEvents();
+  } catch (const std::bad_alloc&) {
+    return "bad_alloc";
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (bool) {
+    return "false";
+  }
+  return "none";
+}
+
+TEST(AddonHostFailures, HostFailuresInsideAnAccesserReachTheApplicationAfterTheCallReturns) {
+  struct TCase {
+    const char* What;
+    std::function<void()> Raise;
+    std::string Raised;
+  };
+  const TCase cases[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }, "bad_alloc"},
+      {"a logic error", [] { throw std::logic_error("redraw"); }, "redraw"},
+      {"a reader's false", [] { throw false; }, "false"},
+      {"something of no type of ours", [] { throw 7; }, "none"},
+      {"nothing", [] {}, "none"},
+  };
+  ASSERT_EQ(RaisedByPostedEvents(), "none");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (int accesser = 0; accesser < 2; ++accesser) {
+      TAddonHostWindow host;
+      host.UpdateView = c.Raise;
+      host.ShowDepthRange = [&c](std::int32_t, const TDepth&, const TDepth&) { c.Raise(); };
+      SetAddonHostWindow(std::move(host));
+      TDepth top(100000), bottom(200000);
+      // The add-on's call returns normally; the failure waits in the event queue.
+      EXPECT_EQ(accesser == 0 ? AddonUpdateView() : AddonDepthRangeAccesser(1, &top, &bottom), 1);
+      EXPECT_EQ(RaisedByPostedEvents(), c.Raised);
+      EXPECT_EQ(RaisedByPostedEvents(), "none") << "reported once";
+    }
+  }
+  SetAddonHostWindow(TAddonHostWindow());
 }
 
 }  // namespace

@@ -77,6 +77,23 @@ TEST_F(ViewerMain, AllLogsExportStopsAtTheCancelledDialog) {
   EXPECT_NE(Form->LogDrawer.GetMetafile(), nullptr);
 }
 
+TEST_F(ViewerMain, AllLogsExportStartsInTheFirstLogsFolderAndFollowsTheFolderChosen) {
+  QStringList paths;
+  for (const char16_t* name : {u"a/one.xml", u"b/two.xml", u"c/three.xml"}) {
+    paths << Temp(QString::fromUtf16(name));
+    QDir().mkpath(QFileInfo(paths.last()).absolutePath());
+    ASSERT_TRUE(QFile::copy(SamplePath(u"BOREHOLE_K-NET_BED10118000010002.xml"_s), paths.last()));
+  }
+  Start(paths);
+  const QString out = Temp(u"dxf"_s);
+  QDir().mkpath(out);
+  TDxfAnswer answer(out);
+  Form->mfeExportToDxfAllClick();
+  EXPECT_EQ(answer.Proposed, (QStringList{QDir(Temp(u"a"_s)).filePath(u"one.dxf"_s), QDir(out).filePath(u"two.dxf"_s),
+                                          QDir(out).filePath(u"three.dxf"_s)}));
+  EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{u"one.dxf"_s, u"three.dxf"_s, u"two.dxf"_s}));
+}
+
 TEST_F(ViewerMain, UnwritableDxfIsReported) {
   Start({SamplePath(kLongSample)});
   const QString target = Temp(u"missing-folder/log.dxf"_s);

@@ -180,6 +180,42 @@ TEST_F(ViewerPrint, LongLogPrintsOnA3SheetsWithLabelsAndPageNumbers) {
   EXPECT_NE(Form->LogDrawer.GetMetafile(), nullptr);
 }
 
+TEST_F(ViewerPrint, PdfHoldsAsManySheetsAsTheJobCounts) {
+  struct TLegendMode {
+    const char* Name;
+    bool Show;
+    bool OwnPage;
+  };
+  const TLegendMode legends[] = {{"no legend", false, false}, {"legend below", true, false}, {"legend apart", true, true}};
+  int folder = 0;
+  for (const QString& log : {QString(kLongSample), u"BOREHOLE_K-NET_BED10118000010002.xml"_s}) {
+    Start({SamplePath(log)});
+    for (int width : {pwA4, pwA3}) {
+      int withoutLegend = 0;
+      for (const TLegendMode& legend : legends) {
+        SCOPED_TRACE(log.toStdString() + (width == pwA4 ? " 210 mm, " : " 297 mm, ") + legend.Name);
+        Form->ChangePageWidth(width);
+        Form->Layout.legend_setting.show = legend.Show;
+        Form->Layout.legend_setting.to_other_page = legend.OwnPage;
+        int counted = -1;
+        TDialogAnswer ok([&counted](TLogViewerPrintDialog& dialog) { counted = dialog.PageToEdit->text().toInt(); });
+        const QString out = QDir(Out()).filePath(QString::number(folder++));
+        QDir().mkpath(out);
+        TPdfAnswer files(out);
+        Form->mfPrintClick();
+        ASSERT_EQ(files.Chosen.size(), 1);
+        ASSERT_GE(counted, 1);
+        EXPECT_EQ(PdfPages(files.Chosen.at(0)), counted);
+        if (!legend.Show) withoutLegend = counted;
+        if (legend.OwnPage) {
+          EXPECT_EQ(counted, withoutLegend + 1) << "the legend's own sheet";
+        }
+        EXPECT_EQ(Form->Layout.legend_setting.show, legend.Show) << "the job gives the legend back";
+      }
+    }
+  }
+}
+
 TEST_F(ViewerPrint, BlackedOutHoleNameReachesLabelAndFileName) {
   OpenLong();
   TDialogAnswer ok([](TLogViewerPrintDialog& dialog) {

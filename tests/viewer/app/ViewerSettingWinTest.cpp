@@ -317,6 +317,22 @@ TEST_F(SettingWindowTest, OddStoredValuesAreShownByTheirRuleAndKeptUntilClicked)
   EXPECT_EQ(Work().header.other_is_blank, other);
 }
 
+TEST_F(SettingWindowTest, PaperAndLanguageHandlersStoreTheirValuesByName) {
+  Open([](TLogViewerSettingData& s) {
+    s.page_type = ptSingle;
+    s.output_lang = olJapanese;
+  });
+  W->PageTypeClick(W->RolePaperRadio);
+  EXPECT_EQ(Work().page_type, ptRole);
+  W->PageTypeClick(W->SinglePaperRadio);
+  EXPECT_EQ(Work().page_type, ptSingle);
+  W->OutputLanguageComboChange(0);
+  EXPECT_EQ(Work().output_lang, olEnglish);
+  W->OutputLanguageComboChange(1);
+  EXPECT_EQ(Work().output_lang, olJapanese);
+  EXPECT_TRUE(W->UpdateButton->isEnabled());
+}
+
 TEST_F(SettingWindowTest, FontSizesTakeEveryChangeAndOutOfRangeMeansTheDefault) {
   Open();
   W->MinArticleFontSizeEdit->setText(u"9"_s);

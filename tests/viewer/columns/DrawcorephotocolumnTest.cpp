@@ -114,6 +114,33 @@ TEST(CorePhotoColumn, PrinterPiecesOfTheFixtureContainer) {
   EXPECT_FALSE(page.Link.IsOpen());
 }
 
+TEST(CorePhotoColumn, RedrawingReadsTheContainerOnceUntilTheFileChanges) {
+  for (int type : {1, 3}) {
+    SCOPED_TRACE(type);
+    TCorePhotoPage page(kBoxes, type);
+    const QStringList first = page.Pictures();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(page.Link.ReadCount(), 1);
+    for (int redraw = 0; redraw < 3; ++redraw) EXPECT_EQ(page.Pictures(), first);
+    EXPECT_EQ(page.Link.ReadCount(), 1) << "redraws use what was read";
+    EXPECT_FALSE(page.Link.IsOpen());
+    // A container written anew under the same name is read again, and its photographs drawn.
+    ASSERT_TRUE(WriteCorePhotoBoxes(page.Path(u"core.cpd"_s), {kBoxes.first()}));
+    const QStringList changed = page.Pictures();
+    EXPECT_EQ(page.Link.ReadCount(), 2);
+    if (type == 3) {
+      EXPECT_NE(changed, first);  // the screen strip is one picture either way
+    }
+    page.Pictures();
+    EXPECT_EQ(page.Link.ReadCount(), 2);
+    // So is a file gone: nothing drawn, and no reading while it stays away.
+    ASSERT_TRUE(QFile::remove(page.Path(u"core.cpd"_s)));
+    EXPECT_TRUE(page.Pictures().isEmpty());
+    EXPECT_TRUE(page.Pictures().isEmpty());
+    EXPECT_EQ(page.Link.ReadCount(), 3);
+  }
+}
+
 TEST(CorePhotoColumn, PrinterSheetStartingAboveTheLogTopAndTheFitFlag) {
   TCorePhotoPage page(kBoxes);
   // The band begins 1000 above the log top and is 4000 high: 0 m to 15 m.

@@ -50,6 +50,7 @@ TEST(LogColumn, FaultZonesEndAtTheFixedBottomAndStartingBelowItAreLeftOut) {
     TLogPage p;
     p.Setting.log_bottom = mode;
     p.Setting.bottom = Metres("20");
+    p.Log->CalcDepthRange(&doc);
     p.Log->HachIF->ClearRanges();
     DrawLogColumn(*p.Log, doc);
     QStringList spans;
@@ -59,6 +60,36 @@ TEST(LogColumn, FaultZonesEndAtTheFixedBottomAndStartingBelowItAreLeftOut) {
       EXPECT_EQ(spans, (QStringList{u"18000-20000"_s, u"18000-20000"_s}));
     else
       EXPECT_EQ(spans, (QStringList{u"18000-25000"_s, u"18000-25000"_s, u"21000-23000"_s, u"21000-23000"_s}));
+  }
+}
+
+TEST(LogColumn, FixedPageWithoutABottomDepthMarksZonesLikeTheTwentyMetrePage) {
+  TBoringLogData doc;
+  TFaultFractureClass zone;
+  zone.UpperDepth = Metres("1");
+  zone.Depth = Metres("3");
+  zone.CharacterCode = 6;
+  doc.DataLists.FaultFractureClasses.push_back(zone);
+  zone.UpperDepth = Metres("19");
+  zone.Depth = Metres("22");
+  doc.DataLists.FaultFractureClasses.push_back(zone);
+  struct TCase {
+    const char* Name;
+    TDepth Bottom;
+  };
+  const TCase cases[] = {{"bottom unset", TDepth()}, {"bottom 20 m", Metres("20")}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLogPage p;
+    p.Setting.log_bottom = lbFixDepth;
+    p.Setting.bottom = c.Bottom;
+    p.Log->CalcDepthRange(&doc);
+    p.Log->HachIF->ClearRanges();
+    DrawLogColumn(*p.Log, doc);
+    QStringList spans;
+    for (const QString& fill : p.Calls({u"FillRect"_s}))
+      spans << fill.section(u',', 1, 1) + u'-' + fill.section(u',', 3, 3).chopped(1);
+    EXPECT_EQ(spans, (QStringList{u"1000-3000"_s, u"1000-3000"_s, u"19000-20000"_s, u"19000-20000"_s}));
   }
 }
 

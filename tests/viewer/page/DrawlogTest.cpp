@@ -7,6 +7,7 @@
 #include "Drawcolumnframe.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
+#include "HachTestSupport.h"
 #include "Logstump.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
@@ -15,8 +16,10 @@
 #include "ZrLogPageFixture.h"
 #include "ZrMetafile.h"
 #include "ZrTestSupport.h"
+#include "Zrjson.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -144,6 +147,61 @@ TEST(DrawLog, FixesDepthRangeAndPageSizeByMode) {
   empty.Log->CalcPageSize(nullptr);
   EXPECT_EQ(empty.Log->BottomDepth.GetValue(), 2000000);
   EXPECT_EQ(empty.Log->LogBottomY, 20000);
+}
+
+TEST(DrawLog, LayoutFileBottomsAtOrAboveTheTopKeepThePageTheRightWayUp) {
+  struct TCase {
+    const char* Name;
+    std::int32_t Bottom;  // raw value written as "bottom"
+    int BottomDepth;
+  };
+  const TCase cases[] = {
+      {"bottom 0", 0, 2000000},
+      {"bottom -5 m", -500000, 2000000},
+      {"bottom largest", 2147483647, 2147483647},
+  };
+  TLogViewerSettingData written;
+  written.log_bottom = lbFixDepth;
+  written.hach_data.rock = {HachItem(hctRock, 531111000, u"礫"_s)};  // a layout body needs a hatch set
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.Name);
+    TZrJsonObject json;
+    ASSERT_TRUE(written.WriteSettings(json));
+    for (TZrJsonNodePtr& member : json.Members)
+      if (member->Key == u"bottom"_s) member = NewJsonInteger(u"bottom"_s, t.Bottom);
+    TRecordedLog r(3);
+    ASSERT_TRUE(r.Setting.ReadSettings(json, 102));
+    ASSERT_EQ(r.Setting.log_bottom, lbFixDepth);
+    r.Log->SetSetting(&r.Setting, nullptr);
+    TBoringLogData doc = LayersTo("12.34");
+    const int height = r.Log->CalcPageSize(&doc);
+    EXPECT_EQ(r.Log->BottomDepth.GetValue(), t.BottomDepth);
+    EXPECT_EQ(r.Log->LogBottomY, t.BottomDepth / 100);
+    EXPECT_GT(r.Log->LogBottomY, 0);
+    EXPECT_GT(height, r.Log->GetLogTop());
+  }
+}
+
+TEST(DrawLog, AutomaticBottomOfTheDeepestLengthStaysWithinTheDepthRange) {
+  // A mistyped total length in the last metre below the depth type's limit: the next metre
+  // lies beyond it, so the bottom is held at the largest depth.
+  for (const char* deepest : {"21474.5", "21474.83647"}) {
+    SCOPED_TRACE(deepest);
+    TRecordedLog r(3);
+    r.Setting.log_bottom = lbAutomatic;
+    r.Log->SetSetting(&r.Setting, nullptr);
+    TBoringLogData doc = LayersTo("12.34");
+    doc.Info.TotalLength = Metres(deepest);  // the total length, typed wrong
+    const int height = r.Log->CalcPageSize(&doc);
+    EXPECT_EQ(r.Log->BottomDepth.GetValue(), 2147483647);
+    EXPECT_EQ(r.Log->DataBottomY, 2147483647 / 100 + 200);
+    EXPECT_GT(height, r.Log->LogBottomY);
+    EXPECT_TRUE(r.Log->Draw(&doc, 0, false, false));
+  }
+  TRecordedLog r(3);
+  TBoringLogData doc = LayersTo("21473.5");
+  r.Log->CalcPageSize(&doc);
+  EXPECT_EQ(r.Log->BottomDepth.GetValue(), 2147400000);
 }
 
 TEST(DrawLog, DeepestDepthTakesTheLastCoreRunWithASpeed) {

@@ -101,7 +101,13 @@ TEST(NValueText, FollowsTheConversionDenominatorAndWordRules) {
       {"penetration missing, converted", 10, kNone, {}, convNoWord, QString(), QString()},
       {"penetration missing, raw", 10, kNone, {}, rawNoWord, QString(), QString()},
       {"penetration missing, no blows", 0, kNone, {}, raw, QString(), QString()},
-      {"missing with a word", kNone, 450, u"ロッド自沈"_s, rawSink, QString(), QString()},
+      // ... but a self-sinking word in the remark is still written, alone.
+      {"missing with a word", kNone, 450, u"ロッド自沈"_s, rawSink, u"ロッド自沈"_s, u"ロッド自沈"_s},
+      {"sunk without total penetration, converted", 0, kNone, u"モンケン自沈"_s, convSink,
+       u"モンケン自沈"_s, u"モンケン自沈"_s},
+      {"sunk without total penetration, raw", 0, kNone, u"ハンマー自沈"_s, rawSink,
+       u"ハンマー自沈"_s, u"ハンマー自沈"_s},
+      {"sunk without totals, words off", kNone, kNone, u"ロッド自沈"_s, raw, QString(), QString()},
   };
   for (const TNCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -187,6 +187,8 @@ bool LoadBedXml(const QString& path, TZrXmlNode& document, bool& fromContainer) 
       if (file.error() != QFileDevice::NoError) return Fail(u"ファイルを読み込めませんでした: "_s + path);
       return ParseBorXml(stream, document);
     }
+    // The container opens a missing file as an empty one (for the writer); here it is missing.
+    if (!QFileInfo::exists(path)) return Refuse(u"ファイルを開けませんでした: "_s + path, path);
     TBdfFile container;
     if (!container.Open(path)) return Refuse(u"ボーリングデータファイルの形式が正しくありません"_s, path);
     fromContainer = true;

@@ -95,8 +95,9 @@ bool IsLoadableAddOnFile(const QString& path, QString* target) {
 
 // Loading a library runs its initialisers, the add-on's own code, and an exception that leaves
 // one of them ends the process by the language's rule before any handler of the host can see
-// it. So the library is first loaded in a child process: only when the child comes back from
-// loading it, within the time a load may take, is it loaded here. The child reports on a pipe
+// it (or, where the loader passes it on, leaves the loader's own state half done). So the
+// library is first loaded in a child process: only when the child comes back from loading it
+// without an exception, within the time a load may take, is it loaded here. The child reports on a pipe
 // and then ends at once; nothing of the host's state is touched there.
 constexpr int kProbeMilliseconds = 10000;
 
@@ -111,9 +112,14 @@ bool LoadsCleanlyInAChild(int fd, const QString& file) {
     return true;
   }
   if (child == 0) {
+    // Whatever happens here, the child never returns into the host's code.
     ::close(report[0]);
-    void* handle = ::dlopen(loadName.constData(), RTLD_NOW | RTLD_LOCAL);
-    const char done = handle ? 'y' : 'n';
+    char done = 'x';
+    try {
+      done = ::dlopen(loadName.constData(), RTLD_NOW | RTLD_LOCAL) ? 'y' : 'n';
+    } catch (...) {  // the add-on's own exception, passed on by the loader: the boundary
+      done = 'x';
+    }
     [[maybe_unused]] const ssize_t written = ::write(report[1], &done, 1);
     ::_exit(0);
   }
@@ -135,9 +141,12 @@ bool LoadsCleanlyInAChild(int fd, const QString& file) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (answered) return true;  // loaded, or failed to load as it will here: either is safe
+  // Loaded, or failed to load as it will here: either is safe.
+  if (answered && answer != 'x') return true;
   QString reason;
-  if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) {
+  if (answered) {
+    reason = QStringLiteral("初期化で例外が発生しました");
+  } else if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) {
     reason = QStringLiteral("シグナル %1").arg(WTERMSIG(status));
   } else if (WIFEXITED(status)) {
     reason = QStringLiteral("終了コード %1").arg(WEXITSTATUS(status));

@@ -635,11 +635,13 @@ TEST(SaveByTempFile, NextSaveRemovesAKilledSavesTemporaryFileAndKeepsOtherNames)
   const QString recent = dir.filePath(u"QZ~0F0F.TMP"_s);
   ASSERT_TRUE(ZrWriteFileBytes(recent, "under way"));
   const timespec old[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
-  for (const QString& path : QStringList(others) << leftover)
+  const QStringList aged = QStringList(others) << leftover;
+  for (const QString& path : aged)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
 
   ASSERT_TRUE(Save(target, "again"));
   EXPECT_EQ(ZrReadFileBytes(target), "again");
   EXPECT_FALSE(QFileInfo::exists(leftover));
-  for (const QString& path : QStringList(others) << recent) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+  const QStringList kept = QStringList(others) << recent;
+  for (const QString& path : kept) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }

@@ -22,7 +22,7 @@ QByteArray Utf16(const QString& text) { return QByteArray(reinterpret_cast<const
 
 QByteArray DeflatedZeros(qint64 size) {
   z_stream zs{};
-  deflateInit(&zs, Z_BEST_COMPRESSION);
+  deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE);
   const QByteArray zeros(1 << 20, '\0');
   QByteArray out;
   char buffer[1 << 16];

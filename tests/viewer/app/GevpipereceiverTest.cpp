@@ -183,7 +183,7 @@ TEST_F(ViewerPreview, ATextThatIsNoBoreholeSaysWhyInTheStatusBarAndKeepsThePage)
   Sender.Send(u"<柱状図/>"_s);
   EXPECT_EQ(WaitReplies(3), (TCodes{1, 6, 6}));
   ASSERT_TRUE(Until([&] { return !Form->LogViewerStatusBar->currentMessage().isEmpty(); }));
-  EXPECT_EQ(Form->LogViewerStatusBar->currentMessage(), u"更新に失敗しました: 現在読み込み可能なバージョンではありません"_s);
+  EXPECT_EQ(Form->LogViewerStatusBar->currentMessage(), u"更新に失敗しました: 'ボーリング情報'がありません"_s);
   EXPECT_EQ(Messages->Count(), 0);  // no box waits for a click
   EXPECT_EQ(Form->Borings.front(), shown);
   EXPECT_EQ(Form->windowTitle(), u"柱状図(編集プレビュー) - TrmBrNo.2"_s);

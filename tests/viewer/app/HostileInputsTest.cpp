@@ -100,7 +100,7 @@ QByteArray Utf16(const QString& text) {
 // A zlib stream of `size` zero bytes, deflated piece by piece (never held whole).
 QByteArray DeflatedZeros(qint64 size) {
   z_stream zs{};
-  deflateInit(&zs, Z_BEST_COMPRESSION);
+  deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE);
   const QByteArray zeros(1 << 20, '\0');
   QByteArray out;
   char buffer[1 << 16];
@@ -215,6 +215,8 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
     ASSERT_TRUE(outcome.Ended);
     EXPECT_EQ(outcome.Text, c.Expected);
     // Memory figures of a sanitizer build say nothing of the program's own.
-    if (!kSanitized) EXPECT_LT(outcome.Growth, kMemoryBound);
+    if (!kSanitized) {
+      EXPECT_LT(outcome.Growth, kMemoryBound);
+    }
   }
 }

@@ -172,7 +172,10 @@ QString Padded(std::int64_t value, int width, int base) {
   return QString::number(value, base).toUpper().rightJustified(width, u'0');
 }
 
-bool Inflate(const QByteArray& input, QByteArray& output) {
+// Inflates the whole zlib stream, stopping as soon as it would give more than `limit` bytes
+// (`tooLarge` then true): nothing beyond the limit is ever held in memory.
+bool Inflate(const QByteArray& input, QByteArray& output, qsizetype limit, bool& tooLarge) {
+  tooLarge = false;
   if (static_cast<std::uint64_t>(input.size()) > std::numeric_limits<uInt>::max()) return false;
   z_stream zs{};
   if (inflateInit2(&zs, 15) != Z_OK) return false;
@@ -186,7 +189,13 @@ bool Inflate(const QByteArray& input, QByteArray& output) {
     zs.avail_out = sizeof buffer;
     status = inflate(&zs, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END) break;
-    inflated.append(buffer, static_cast<qsizetype>(sizeof buffer - zs.avail_out));
+    const auto produced = static_cast<qsizetype>(sizeof buffer - zs.avail_out);
+    if (produced > limit - inflated.size()) {
+      tooLarge = true;
+      status = Z_BUF_ERROR;
+      break;
+    }
+    inflated.append(buffer, produced);
     if (status == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
       status = Z_BUF_ERROR;  // the stream stops before its end
       break;
@@ -304,20 +313,46 @@ bool TBdfFile::Open(const QString& path) {
 }
 
 bool TBdfFile::ReadEntry(int position, QByteArray& output) {
+  FReadError = TReadError::NoFile;
   if (!FFile) return false;
   // Only generations read from the file have a record in it.
+  FReadError = TReadError::Position;
   if (position < 0 || position >= StoredCount || position >= static_cast<int>(Entries.size())) return false;
   const TBdfEntry& entry = Entries[static_cast<size_t>(position)];
+  FReadError = TReadError::Record;
   QByteArray tag;
   if (!ReadFileBytes(entry.Offset, kTagSize, tag)) return false;
   if (DecimalOrMinusOne(Utf16Text(tag)) != entry.Id) return false;
+  // A zlib stream longer than the bound of its deflated form cannot inflate to less than the
+  // largest generation read: it is refused on its stored size.
+  if (entry.Size > static_cast<std::int64_t>(compressBound(static_cast<uLong>(kMaxGenerationBytes)))) {
+    FReadError = TReadError::TooLarge;
+    return false;
+  }
   QByteArray compressed;
   if (!ReadFileBytes(entry.Offset + kTagSize, entry.Size, compressed)) return false;
+  FReadError = TReadError::Inflate;
   try {
-    return Inflate(compressed, output);
+    bool tooLarge = false;
+    const bool inflated = Inflate(compressed, output, static_cast<qsizetype>(kMaxGenerationBytes), tooLarge);
+    if (tooLarge) FReadError = TReadError::TooLarge;
+    if (inflated) FReadError = TReadError::None;
+    return inflated;
   } catch (const std::bad_alloc&) {
     return false;
   }
+}
+
+QString TBdfFile::ReadErrorMessage(TReadError error) {
+  switch (error) {
+    case TReadError::None: return QString();
+    case TReadError::NoFile: return u"ボーリングデータファイルが開かれていません"_s;
+    case TReadError::Position: return u"ボーリングデータファイルに読み込める世代がありません"_s;
+    case TReadError::Record: return u"ボーリングデータファイルの世代が壊れています"_s;
+    case TReadError::Inflate: return u"ボーリングデータファイルの世代を展開できません"_s;
+    case TReadError::TooLarge: return u"ボーリングデータファイルの世代が大きすぎます(上限64MB)"_s;
+  }
+  return QString();
 }
 
 bool TBdfFile::AddEntry(const QByteArray& input) {

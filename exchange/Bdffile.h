@@ -53,8 +53,14 @@ class TBdfFile {
   bool Open(const QString& path);
   // Inflates the generation at the position and appends it to the output. False without an open
   // file, for a position outside the list, a record outside the file, a tag that differs from
-  // the id or data that does not inflate.
+  // the id, data that does not inflate, or a generation that would inflate to more than
+  // kMaxGenerationBytes (inflating stops there; a stored size that cannot inflate to less is
+  // refused before anything is read). ReadError() then tells which.
   bool ReadEntry(int position, QByteArray& output);
+  enum class TReadError { None, NoFile, Position, Record, Inflate, TooLarge };
+  TReadError ReadError() const { return FReadError; }
+  // The reason of a refused read for the user (empty for None).
+  static QString ReadErrorMessage(TReadError error);
   // Compresses the input as a new generation, kept in memory until Save.
   bool AddEntry(const QByteArray& input);
   // Writes the container through the safe save: the generations read from the file that carry
@@ -65,6 +71,10 @@ class TBdfFile {
 
   // One index line (189 characters, without CR LF).
   static QString FormatIndexLine(const TBdfEntry& entry);
+
+  // The largest generation that is inflated: the bound of the XML text it holds (the XML
+  // loaders' own input bound). Real generations stay far below it.
+  static constexpr std::int64_t kMaxGenerationBytes = 64 * 1024 * 1024;
 
   // What the fixed-width index can describe.
   static constexpr int kMaxEntries = 9999;
@@ -88,4 +98,5 @@ class TBdfFile {
 
   std::shared_ptr<QFile> FFile;
   std::shared_ptr<QByteArray> FPending;
+  TReadError FReadError = TReadError::None;
 };

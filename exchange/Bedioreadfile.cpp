@@ -25,10 +25,21 @@ namespace {
 const QString kRootName = u"ボーリング情報"_s;
 const QString kVersionUnreadable = u"現在読み込み可能なバージョンではありません"_s;
 
+// Shows the reason of a refusal; with the messages switched off it goes to the error list
+// instead, where the caller that switched them off finds it.
 bool Fail(const QString& message) {
-  ShowErrorMessage(message);
+  if (!ShowErrorMessage(message)) AddError(message, QString(), QString());
   return false;
 }
+
+// A reason the container reader gives: recorded for the caller, never shown by the reader.
+bool Refuse(const QString& message, const QString& path) {
+  AddError(message, path, QString());
+  return false;
+}
+
+static_assert(TBdfFile::kMaxGenerationBytes == ZrXmlMaxInputBytes,
+              "a generation is inflated up to the bound of the XML text it holds");
 
 bool HasXmlExtension(const QString& path) {
   const QString name = QFileInfo(path).fileName();
@@ -176,12 +187,16 @@ bool LoadBedXml(const QString& path, TZrXmlNode& document, bool& fromContainer) 
       if (file.error() != QFileDevice::NoError) return Fail(u"ファイルを読み込めませんでした: "_s + path);
       return ParseBorXml(stream, document);
     }
+    // The container opens a missing file as an empty one (for the writer); here it is missing.
+    if (!QFileInfo::exists(path)) return Refuse(u"ファイルを開けませんでした: "_s + path, path);
     TBdfFile container;
-    if (!container.Open(path)) return false;
+    if (!container.Open(path)) return Refuse(u"ボーリングデータファイルの形式が正しくありません"_s, path);
     fromContainer = true;
-    if (container.Entries.empty() || container.Newest < 0) return false;
+    if (container.Entries.empty() || container.Newest < 0)
+      return Refuse(TBdfFile::ReadErrorMessage(TBdfFile::TReadError::Position), path);
     QByteArray stream;
-    if (!container.ReadEntry(container.Newest, stream)) return false;
+    if (!container.ReadEntry(container.Newest, stream))
+      return Refuse(TBdfFile::ReadErrorMessage(container.ReadError()), path);
     return ParseBorXml(stream, document);
   } catch (bool) {
     return Fail(kReadFailed);

@@ -6,9 +6,11 @@
 // and the agency, reads the header and the data sections, and in the extended form the core
 // photo data file and the add-on data.
 //
-// Every failure ends in false; the document-level messages go through ShowErrorMessage, the
-// findings inside the header and the data sections into the error lists. A failed read leaves
-// the caller's document as it was.
+// Every failure ends in false; the document-level messages go through ShowErrorMessage (into
+// the error list when messages are switched off), the findings inside the header and the data
+// sections into the error lists, and why a container was refused (its form, a damaged
+// generation, one that inflates past the XML input bound) into the error list only. A failed
+// read leaves the caller's document as it was.
 
 #include <QString>
 

@@ -204,8 +204,10 @@ std::int32_t IntOrMinusOne(const QString& text) {
   return ParseBorInt(text, value) ? value : -1;
 }
 
+// Shows the reason of a refusal; with the messages switched off it goes to the error list
+// instead, where the caller that switched them off finds it.
 bool Fail(const QString& message) {
-  ShowErrorMessage(message);
+  if (!ShowErrorMessage(message)) AddError(message, QString(), QString());
   return false;
 }
 
@@ -569,7 +571,11 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   if (stream.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage());
   QString text;
   std::int32_t encoding = kBorEncodingNone;
-  if (!DecodeXmlText(stream, text, encoding)) return false;
+  // No encoding found: nothing is shown, but the caller learns why.
+  if (!DecodeXmlText(stream, text, encoding)) {
+    AddError(u"XMLファイルの文字コードを判別できません"_s, QString(), QString());
+    return false;
+  }
   // Lines in form but for the break after the last one parse alike without it (character data
   // after the last tag is dropped), so such a text is not copied to add it.
   if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);

@@ -31,8 +31,9 @@ inline constexpr std::int32_t kBorEncodingEucJp = 7;
 // cannot be read.
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document);
 // Decodes the stream, parses it into the document (emptied first) and checks the prolog; a
-// failed check shows its message through ShowErrorMessage. For JIS and EUC-JP the stream is
-// replaced by its Shift_JIS conversion. No encoding found: false without a message.
+// failed check shows its message through ShowErrorMessage, or with the messages switched off
+// adds it to the error list. For JIS and EUC-JP the stream is replaced by its Shift_JIS
+// conversion. No encoding found: false without a message, the reason in the error list.
 bool ParseBorXml(QByteArray& stream, TZrXmlNode& document);
 // Appends the serialised document to the stream as UTF-16LE with its byte-order mark.
 bool SaveBorXmlStream(QByteArray& stream, TZrXmlNode& document, bool shortEmptyElements);

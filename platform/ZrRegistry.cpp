@@ -16,7 +16,9 @@
 #include <mutex>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +29,10 @@
 //   "SettingDataFolder"=sz:"/home/user/Documents/VarenSoftware/Drillsuite"
 //   "BackFileHidden"=dword:1
 //   "Blob"=hex:0a1bff
-// Names and texts are quoted with \\ \" \n \r \t and \uXXXX escapes. A line that does not
+// Names and texts are quoted with \\ \" \n \r \t and \uXXXX escapes. A text value runs from its
+// opening quote to the last quote of the line, so a quote that was written into it by hand
+// without its backslash is part of the text; a value line read is written back as it stood
+// until its value changes. A line that does not
 // parse (a value line of another form, a key header without its ']' and every line under it,
 // a comment) is kept as it stands and written back in its place, so a damaged line costs
 // nothing: the values it hides are not readable, but a write never drops them. A file that is
@@ -42,6 +47,7 @@ struct TRegValue {
   std::int32_t Number = 0;
   QByteArray Bytes;
   QString Raw;  // not empty: a line that does not parse, kept as it stood (no name, no type)
+  QString Source;  // the value's line as read, written back as it stands while the value is unchanged
 };
 
 struct TRegKey {
@@ -129,6 +135,36 @@ bool Unquote(const QString& line, qsizetype& pos, QString& out) {
   return false;
 }
 
+// Reads a quoted text from data[0] == '"' to the last quote of data, escapes taken as Unquote
+// takes them and a quote without its backslash taken as it stands; only blanks may follow the
+// last quote.
+bool UnquoteToLastQuote(const QString& data, QString& out) {
+  if (data.isEmpty() || data.at(0) != u'"') return false;
+  const qsizetype last = data.lastIndexOf(u'"');
+  if (last < 1) return false;
+  for (qsizetype i = last + 1; i < data.size(); ++i)
+    if (data.at(i) != u' ' && data.at(i) != u'\t') return false;
+  // The body with every bare quote escaped reads through Unquote.
+  QString escaped;
+  escaped.reserve(last + 2);
+  escaped += u'"';
+  for (qsizetype i = 1; i < last; ++i) {
+    const QChar ch = data.at(i);
+    if (ch == u'\\') {
+      if (i + 1 >= last) return false;  // a backslash that escapes the closing quote
+      escaped += ch;
+      escaped += data.at(++i);
+    } else if (ch == u'"') {
+      escaped += u"\\\"";
+    } else {
+      escaped += ch;
+    }
+  }
+  escaped += u'"';
+  qsizetype pos = 0;
+  return Unquote(escaped, pos, out) && pos == escaped.size();
+}
+
 bool ParseValue(const QString& line, TRegValue& v) {
   qsizetype pos = 0;
   if (!Unquote(line, pos, v.Name)) return false;
@@ -139,8 +175,7 @@ bool ParseValue(const QString& line, TRegValue& v) {
   const QString type = line.mid(pos, colon - pos);
   const QString data = line.mid(colon + 1);
   if (type == u"sz") {
-    qsizetype p = 0;
-    if (!Unquote(data, p, v.Text)) return false;
+    if (!UnquoteToLastQuote(data, v.Text)) return false;
     v.Type = TZrRegDataType::String;
     return true;
   }
@@ -227,8 +262,10 @@ class TRegStore {
       }
       QHash<QString, size_t>& names = valueIndex[static_cast<size_t>(current)];
       const QString folded = v.Name.toCaseFolded();
+      v.Source = line;
       if (auto it = names.constFind(folded); it != names.constEnd()) {
         TRegValue& old = key.Values[it.value()];
+        if (old.Name != v.Name) v.Source.clear();  // written anew under the first spelling
         v.Name = old.Name;  // the first spelling stays
         old = std::move(v);
       } else {
@@ -253,6 +290,10 @@ class TRegStore {
       for (const TRegValue& v : k.Values) {
         if (!v.Raw.isEmpty()) {
           out += v.Raw + u'\n';
+          continue;
+        }
+        if (!v.Source.isEmpty()) {
+          out += v.Source + u'\n';
           continue;
         }
         out += Quote(v.Name) + u'=';
@@ -432,6 +473,36 @@ std::shared_ptr<const TRegStore> ReadStore(const QString& file) {
   return result;
 }
 
+// Removes what writers that were killed left of their temporary files beside the store: files
+// named "<store>.tmp<pid>" (the writing process's id), regular files of this user, whose
+// process is gone. Runs under the store's lock, so no live writer is between creating and
+// renaming its file; a file of a process that still runs, and any other name, are kept.
+void RemoveLeftoverTempFiles(const QString& file) {
+  const QFileInfo info(file);
+  const QByteArray folder = QFile::encodeName(info.absolutePath());
+  const QByteArray stem = QFile::encodeName(info.fileName()) + ".tmp";
+  DIR* dir = ::opendir(folder.constData());
+  if (dir == nullptr) return;
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::size_t length = std::strlen(entry->d_name);
+    if (length <= static_cast<std::size_t>(stem.size()) || std::strncmp(entry->d_name, stem.constData(), stem.size()) != 0)
+      continue;
+    const char* digits = entry->d_name + stem.size();
+    const char* end = entry->d_name + length;
+    if (*digits == '0') continue;  // the writer writes the id without leading zeros
+    pid_t pid = 0;
+    const auto [rest, ec] = std::from_chars(digits, end, pid);
+    if (ec != std::errc() || rest != end || pid <= 0 || pid == self) continue;
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // its writer still runs (or may)
+    struct stat st;
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 // One locked read-modify-write. `change` returns false to abandon the write. A store that
 // cannot be read is never written: its file stays as it is.
 bool ModifyStore(const QString& file, const std::function<bool(TRegStore&)>& change) {
@@ -461,6 +532,7 @@ bool ModifyStore(const QString& file, const std::function<bool(TRegStore&)>& cha
   } else {
     TRegStore store = *current;
     if (change(store)) {
+      RemoveLeftoverTempFiles(file);
       const QByteArray bytes = store.Serialise();
       const QByteArray tmpName =
           QFile::encodeName(file + QStringLiteral(".tmp%1").arg(static_cast<qint64>(::getpid())));

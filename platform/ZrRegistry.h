@@ -16,12 +16,16 @@
 // the parsed store is kept and read again only when the file changed (inode, size, times).
 // Each write is one locked read-modify-write of the whole store, written to a temporary file
 // and renamed over the store: a crash never leaves a half-written store, and two processes
-// that write at once lose nothing. No operation throws.
+// that write at once lose nothing. A write also removes the temporary files that writers killed
+// on the way left beside the store ("registry.txt.tmp<pid>" of a process that is gone). No
+// operation throws.
 //
 // Only a store file that does not exist is an empty store. A file that cannot be opened or
 // read, or that is not UTF-8 text, makes every read fail (no value reads as missing because
 // of it) and every write fail with the file left as it is; each such failure goes to the error
-// sink with the store's path. Lines of the file that do not parse are kept and written back.
+// sink with the store's path. Lines of the file that do not parse are kept and written back, and
+// so are the lines of values that a write leaves unchanged, byte for byte. A text value reads
+// from its opening quote to the line's last quote.
 
 #include <QByteArray>
 #include <QString>

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -154,12 +155,17 @@ bool ReadZipJpegRect(TZipFile& zip, const QString& entryName, QByteArray& stream
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   const TSharedBitmap photo = std::make_shared<TBitmap>();
   if (!LoadJpegToBitmap(buffer, photo)) return false;
-  // A new bitmap is all zero bytes; the photograph is placed at (-left, -top) on it.
-  TBitmap cut(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB888);
+  // A new bitmap is all zero bytes; the photograph is placed at (-left, -top) on it. It is never
+  // larger than the photograph itself, whatever rectangle a record asks for: a cut-out holds at
+  // most the photograph's pixels, with the zero margin where the rectangle leaves it.
+  const std::int64_t cutWidth = std::min<std::int64_t>(width, photo->width());
+  const std::int64_t cutHeight = std::min<std::int64_t>(height, photo->height());
+  if (cutWidth <= 0 || cutHeight <= 0) return false;
+  TBitmap cut(static_cast<int>(cutWidth), static_cast<int>(cutHeight), QImage::Format_RGB888);
   if (cut.isNull()) return false;
   cut.fill(0);
   const QRect source = QRect(0, 0, photo->width(), photo->height()) &
-                       QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
+                       QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(cutWidth), static_cast<int>(cutHeight));
   const qsizetype pixelBytes = 3;
   for (int y = source.top(); y <= source.bottom() && !source.isEmpty(); ++y) {
     const uchar* from = photo->constScanLine(y) + source.left() * pixelBytes;

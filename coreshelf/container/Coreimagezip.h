@@ -61,9 +61,10 @@ bool ReadZipImage(TZipFile& zip, const QString& entryName, QByteArray& stream, T
 
 // Cuts the rectangle left..right x top..bottom of a JPEG entry into the held bitmap: a new
 // 24-bit bitmap of right-left by bottom-top pixels, all bytes zero, with pixel (left, top) of
-// the photograph at (0, 0); what lies outside the photograph stays zero. The stream receives the
-// entry's bytes. False (the held bitmap unchanged) for a missing entry, data that is no JPEG, an
-// empty holder or a rectangle without area.
+// the photograph at (0, 0); what lies outside the photograph stays zero. The bitmap is at most
+// as wide and as high as the photograph: a larger rectangle is cut short at its right and
+// bottom. The stream receives the entry's bytes. False (the held bitmap unchanged) for a
+// missing entry, data that is no JPEG, an empty holder or a rectangle without area.
 bool ReadZipJpegRect(TZipFile& zip, const QString& entryName, QByteArray& stream, const TSharedBitmap& holder,
                      std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 

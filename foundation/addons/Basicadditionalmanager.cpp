@@ -7,13 +7,19 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <map>
 
 #include "Initadditional.h"
 #include "ZrRegistry.h"
+#include "Zrerror.h"
 #include "Zrrandom.h"
 
 namespace {
@@ -87,6 +93,70 @@ bool IsLoadableAddOnFile(const QString& path, QString* target) {
   return true;
 }
 
+// Loading a library runs its initialisers, the add-on's own code, and an exception that leaves
+// one of them ends the process by the language's rule before any handler of the host can see
+// it (or, where the loader passes it on, leaves the loader's own state half done). So the
+// library is first loaded in a child process: only when the child comes back from loading it
+// without an exception, within the time a load may take, is it loaded here. The child reports on a pipe
+// and then ends at once; nothing of the host's state is touched there.
+constexpr int kProbeMilliseconds = 10000;
+
+bool LoadsCleanlyInAChild(int fd, const QString& file) {
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return true;  // no probe possible: load as before
+  const QByteArray loadName = QStringLiteral("/proc/self/fd/%1").arg(fd).toLocal8Bit();
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return true;
+  }
+  if (child == 0) {
+    // Whatever happens here, the child never returns into the host's code.
+    ::close(report[0]);
+    char done = 'x';
+    try {
+      done = ::dlopen(loadName.constData(), RTLD_NOW | RTLD_LOCAL) ? 'y' : 'n';
+    } catch (...) {  // the add-on's own exception, passed on by the loader: the boundary
+      done = 'x';
+    }
+    [[maybe_unused]] const ssize_t written = ::write(report[1], &done, 1);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  char answer = 0;
+  bool answered = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeMilliseconds);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd entry{report[0], POLLIN, 0};
+    const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready > 0) answered = ::read(report[0], &answer, 1) == 1;
+    break;
+  }
+  ::close(report[0]);
+  if (!answered) ::kill(child, SIGKILL);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  // Loaded, or failed to load as it will here: either is safe.
+  if (answered && answer != 'x') return true;
+  QString reason;
+  if (answered) {
+    reason = QStringLiteral("初期化で例外が発生しました");
+  } else if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) {
+    reason = QStringLiteral("シグナル %1").arg(WTERMSIG(status));
+  } else if (WIFEXITED(status)) {
+    reason = QStringLiteral("終了コード %1").arg(WEXITSTATUS(status));
+  } else {
+    reason = QStringLiteral("%1秒以内に読み込みが終わりません").arg(kProbeMilliseconds / 1000);
+  }
+  AddError(QStringLiteral("アドインの初期化が異常終了したため、読み込みません"), file, reason);
+  return false;
+}
+
 // One loaded library file. Every entry that loads the same file shares one of these, so the file
 // is unloaded when the last of them lets go (the loader's own count is not relied upon).
 // The library is loaded through the checked descriptor ("/proc/self/fd/N"), which stays open
@@ -135,6 +205,10 @@ std::shared_ptr<TAddOnLibrary> AcquireLibrary(const QString& path) {
     return it->second.lock();
   }
   if (const TZrAddOnLoadHook& hook = LoadHook()) hook(file);
+  if (!LoadsCleanlyInAChild(fd, file)) {
+    ::close(fd);
+    return nullptr;
+  }
   auto library = std::make_shared<TAddOnLibrary>(file, fd);
   if (!library->Library.load()) return nullptr;
   libraries[file] = library;

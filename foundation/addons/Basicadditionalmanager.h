@@ -15,6 +15,10 @@
 // descriptor ("/proc/self/fd/N"): a file put in its place after the check is never loaded.
 // Nothing here reports to the user: an add-on that fails any step is left out.
 // No exception thrown by an add-on's code passes back to the caller; the call counts as failed.
+// Loading counts as such a call: a library's initialisers run first in a child process, and a
+// library whose loading ends that child (an initialiser that throws, or one that ends the
+// process) or does not finish in time is refused with a record in the error list; the host
+// goes on.
 //
 // Exports of every add-on, looked up by these exact names (C linkage):
 //   std::uint32_t init(std::uint32_t challenge, std::uint32_t check)          required

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,9 @@ bool StepAllowed(TZrSaveStep step) {
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// How long a temporary file lies untouched before a later save takes it for a leftover.
+constexpr time_t kLeftoverAgeSeconds = 24 * 60 * 60;
 
 // Whether a directory entry exists at the path (a dangling link counts).
 bool EntryExists(const QString& path) {
@@ -81,6 +86,40 @@ bool MakeUniqueName(const QString& folder, const QString& prefix, const std::fun
   return false;
 }
 
+// A name MakeUniqueName makes with that prefix: its first three characters, four upper-case
+// hexadecimal digits, ".TMP".
+bool IsTempNameOf(const char* name, const QByteArray& stem) {
+  const std::size_t length = std::strlen(name);
+  if (length != static_cast<std::size_t>(stem.size()) + 8 || std::strncmp(name, stem.constData(), stem.size()) != 0)
+    return false;
+  const char* digits = name + stem.size();
+  for (int i = 0; i < 4; ++i) {
+    const char c = digits[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return std::strcmp(digits + 4, ".TMP") == 0;
+}
+
+// Removes the temporary files that saves killed on the way left in the folder: files of this
+// user with this saver's naming that nobody has written for more than a day (a save writes its
+// file within moments). Anything else in the folder is kept.
+void RemoveLeftoverTempFiles(const QString& folder, const QString& prefix) {
+  const QByteArray stem = Native(prefix.left(3));
+  if (stem.isEmpty()) return;
+  DIR* dir = ::opendir(Native(folder.isEmpty() ? u"."_s : folder).constData());
+  if (dir == nullptr) return;
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTempNameOf(entry->d_name, stem)) continue;
+    struct stat info;
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (now - info.st_mtime <= kLeftoverAgeSeconds) continue;
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 bool SyncPath(const QString& path, bool folder) {
   const QByteArray name = Native(path.isEmpty() ? u"."_s : path);
   const int fd = ::open(name.constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
@@ -124,6 +163,7 @@ bool TSaveByTempFile::Prepare(const QString& target) {
   FWritten = WrittenFileOf(target);
   const QString folder = FolderOf(FWritten);
   if (!StepAllowed(TZrSaveStep::CreateTemp)) return Fail(u"一時ファイルを作成できません"_s, errno);
+  RemoveLeftoverTempFiles(folder, Prefix);
   // A file that is there already gives its permission bits (the umask can only narrow them
   // here; Commit sets them exactly), so its content is never readable by more people while it
   // is being written; the owner may always write it (a read-only file is saved too). A new

@@ -1,7 +1,9 @@
 #pragma once
 // Save through a temporary file with one backup.
 //
-// Prepare creates a new empty file "QZ~<hex>.TMP" exclusively in the target's folder; the
+// Prepare creates a new empty file "QZ~<hex>.TMP" exclusively in the target's folder (first
+// removing such files there that saves killed on the way left: this user's files of that
+// naming untouched for more than a day; nothing else in the folder is touched); the
 // caller writes the whole new content to TempName; Commit flushes it to disk, makes the ".bak"
 // a second name (hard link) of the current target and renames the temporary file over the
 // target. The target's name thus always holds the old or the new content, never nothing.

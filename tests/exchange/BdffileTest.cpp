@@ -357,3 +357,53 @@ TEST_F(TBdfFileTest, FailedSafeSaveReportsFalseAndLeavesNothing) {
   EXPECT_FALSE(container.Save());
   EXPECT_FALSE(QFileInfo::exists(PathOf(u"missing"_s)));
 }
+
+TEST_F(TBdfFileTest, GenerationThatInflatesPastTheXmlBoundIsRefusedWithItsOwnReason) {
+  const qsizetype bound = static_cast<qsizetype>(TBdfFile::kMaxGenerationBytes);
+  const struct {
+    const char* Name;
+    qsizetype Inflated;
+    bool Reads;
+  } cases[] = {
+      {"at the bound", bound, true},
+      {"one byte past the bound", bound + 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = PathOf(u"large.bdf"_s);
+    ASSERT_TRUE(ZrWriteFileBytes(path, BuildContainer({THandEntry{QByteArray(c.Inflated, '\0')}})));
+    TBdfFile container;
+    ASSERT_TRUE(container.Open(path));
+    QByteArray out;
+    EXPECT_EQ(container.ReadEntry(0, out), c.Reads);
+    EXPECT_EQ(out.size(), c.Reads ? c.Inflated : 0);  // nothing of a refused generation is kept
+    EXPECT_EQ(container.ReadError(), c.Reads ? TBdfFile::TReadError::None : TBdfFile::TReadError::TooLarge);
+  }
+  EXPECT_EQ(TBdfFile::ReadErrorMessage(TBdfFile::TReadError::TooLarge), u"ボーリングデータファイルの世代が大きすぎます(上限64MB)"_s);
+}
+
+TEST_F(TBdfFileTest, StoredSizeThatCannotInflateWithinTheBoundIsRefusedBeforeReading) {
+  THandEntry one{"small"};
+  const QByteArray good = BuildContainer({one});
+  // The stored size of the record grows past what deflating the bound can give; the bytes
+  // behind it are never read (the file is far smaller).
+  QStringList fields = FromUtf16(good.mid(28, 378)).split(u',');
+  fields[2] = QString::number(compressBound(static_cast<uLong>(TBdfFile::kMaxGenerationBytes)) + 1, 16).toUpper().rightJustified(8, u'0');
+  QByteArray image = good;
+  image.replace(28, 378, Utf16(fields.join(u',')));
+  const QString path = PathOf(u"stored.bdf"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(path, image));
+  TBdfFile container;
+  ASSERT_TRUE(container.Open(path));
+  QByteArray out;
+  EXPECT_FALSE(container.ReadEntry(0, out));
+  EXPECT_EQ(container.ReadError(), TBdfFile::TReadError::TooLarge);
+  // A damaged record tells that instead.
+  image = good;
+  image.replace(410, 8, Utf16(u"0002"_s));
+  ASSERT_TRUE(ZrWriteFileBytes(path, image));
+  TBdfFile damaged;
+  ASSERT_TRUE(damaged.Open(path));
+  EXPECT_FALSE(damaged.ReadEntry(0, out));
+  EXPECT_EQ(damaged.ReadError(), TBdfFile::TReadError::Record);
+}

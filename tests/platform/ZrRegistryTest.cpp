@@ -394,3 +394,65 @@ TEST(ZrRegistry, ReaderNeverSeesAValueDisappearWhileEightProcessesWrite) {
   EXPECT_EQ(reg.GetValueNames().size(), kWriters + 1);
   EXPECT_EQ(reg.ReadStringOr(u"SettingDataFolder"_qs), folder);
 }
+
+TEST(ZrRegistry, QuotedValueHoldingBareQuotesReadsWholeAndIsWrittenBackByteForByte) {
+  TZrTempHome home;
+  QDir().mkpath(QFileInfo(home.Hkcu()).absolutePath());
+  const QByteArray store =
+      "[Software\\Q]\n"
+      "\"folder\"=sz:\"C:\\\\My \"Docs\" folder\"\n"
+      "\"blanks\"=sz:\"a\"b\"  \n"
+      "\"after\"=sz:\"x\" trailing words\n"
+      "\"escaped\"=sz:\"tab\\there\"\n";
+  ASSERT_TRUE(ZrWriteFileBytes(home.Hkcu(), store));
+  TZrRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(u"\\Software\\Q"_qs, false));
+  const struct {
+    const char* name;
+    bool readable;
+    QString text;
+  } cases[] = {
+      {"folder", true, u"C:\\My \"Docs\" folder"_qs},
+      {"blanks", true, u"a\"b"_qs},
+      {"after", false, QString()},  // words after the last quote: the line does not parse
+      {"escaped", true, u"tab\there"_qs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(reg.ValueExists(QString::fromLatin1(c.name)), c.readable);
+    if (c.readable) {
+      EXPECT_EQ(reg.ReadStringOr(QString::fromLatin1(c.name)), c.text);
+    }
+  }
+  // Another value written: every line read stays as it stood, the new one follows.
+  ASSERT_TRUE(reg.WriteInteger(u"more"_qs, 1));
+  EXPECT_TRUE(ZrReadFileBytes(home.Hkcu()).endsWith(store + "\"more\"=dword:1\n"));
+  // The value itself rewritten: it goes out in the writer's escaped form and reads back whole.
+  ASSERT_TRUE(reg.WriteString(u"folder"_qs, u"C:\\My \"Docs\" folder"_qs));
+  EXPECT_TRUE(ZrReadFileBytes(home.Hkcu()).contains("\"folder\"=sz:\"C:\\\\My \\\"Docs\\\" folder\"\n"));
+  TZrRegistry again(TZrRootKey::CurrentUser, true);
+  ASSERT_TRUE(again.OpenKeyReadOnly(u"\\Software\\Q"_qs));
+  EXPECT_EQ(again.ReadStringOr(u"folder"_qs), u"C:\\My \"Docs\" folder"_qs);
+}
+
+TEST(ZrRegistry, WriteRemovesTheTemporaryFilesOfKilledWritersOnly) {
+  TZrTempHome home;
+  const QString folder = QFileInfo(home.Hkcu()).absolutePath();
+  QDir().mkpath(folder);
+  // The id of a process that has ended.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(gone, &status, 0), gone);
+  const QString killed = home.Hkcu() + u".tmp"_qs + QString::number(gone);
+  const QString running = home.Hkcu() + u".tmp"_qs + QString::number(getppid());
+  const QString other = home.Hkcu() + u".tmp"_qs + QString::number(gone) + u".keep"_qs;
+  const QString otherStore = folder + u"/other.txt.tmp"_qs + QString::number(gone);
+  for (const QString& path : {killed, running, other, otherStore}) ASSERT_TRUE(ZrWriteFileBytes(path, "half"));
+  TZrRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(kSuiteKey, true));
+  ASSERT_TRUE(reg.WriteInteger(u"v"_qs, 1));
+  EXPECT_FALSE(QFile::exists(killed));
+  for (const QString& path : {running, other, otherStore}) EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+}

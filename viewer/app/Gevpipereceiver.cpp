@@ -2,6 +2,7 @@
 
 #include "Gevpipereceivethread.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <cerrno>
 #include <charconv>
@@ -69,6 +70,7 @@ bool TGevPipeReceiver::Stop() {
   FEditorWindow = 0;
   FTextHandler = nullptr;
   FEndHandler = nullptr;
+  FRefusalHandler = nullptr;
   return true;
 }
 
@@ -126,10 +128,14 @@ void TGevPipeReceiver::OnThreadEnded(std::uint64_t generation, bool refused) {
   ForgetThread();
   const std::uint64_t ended = FGeneration;
   const TEndHandler handler = std::move(FEndHandler);
+  const TRefusalHandler refusal = std::move(FRefusalHandler);
   FEndHandler = nullptr;
+  FRefusalHandler = nullptr;
   FTextHandler = nullptr;
-  if (refused)
-    ShowPlatformMessage(u"更新に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
-  // A window closed while the message was up has been stopped: it is not closed twice.
+  if (refused) {
+    AddError(u"更新に失敗しました"_s, QString(), QString());
+    if (refusal) refusal(u"更新に失敗しました"_s);
+  }
+  // A window closed meanwhile has been stopped: it is not closed twice.
   if (ended == FGeneration && handler) handler();
 }

@@ -21,6 +21,9 @@ class TGevPipeReceiver : public QObject {
  public:
   using TTextHandler = std::function<void(const QString&)>;
   using TEndHandler = std::function<void()>;
+  // Told the refusal of a stream that broke the framing, instead of a message box: a preview
+  // that nobody watches must never wait for a click.
+  using TRefusalHandler = std::function<void(const QString&)>;
 
   // The status codes.
   static constexpr int kConnected = 1;
@@ -49,6 +52,8 @@ class TGevPipeReceiver : public QObject {
   void SetEditorWindow(std::uint64_t editor);
   // Replaces the text handler of a running link (tests wrap the form's handler with it).
   void SetTextHandler(TTextHandler handler) { FTextHandler = std::move(handler); }
+  // Where a refused stream is reported (the form's status bar); kept until Stop.
+  void SetRefusalHandler(TRefusalHandler handler) { FRefusalHandler = std::move(handler); }
 
   bool IsActive() const { return FActive; }
   bool IsReading() const { return FThread != nullptr; }
@@ -59,7 +64,8 @@ class TGevPipeReceiver : public QObject {
   // Main-thread side of the reader's reports (generation: the start they belong to).
   void DeliverFirstText(std::uint64_t generation, const QString& text);
   void DeliverText(std::uint64_t generation, const QString& text);
-  // The reader has ended: refused tells that the stream broke the framing.
+  // The reader has ended: refused tells that the stream broke the framing; the refusal goes to
+  // the error list and the refusal handler, then the end handler runs as after a normal end.
   void OnThreadEnded(std::uint64_t generation, bool refused);
 
  private:
@@ -69,6 +75,7 @@ class TGevPipeReceiver : public QObject {
   std::unique_ptr<TGevPipeReceiveThread> FThread;
   TTextHandler FTextHandler;
   TEndHandler FEndHandler;
+  TRefusalHandler FRefusalHandler;
   std::uint64_t FEditorWindow = 0;
   std::uint64_t FGeneration = 0;
   int FInput = 0;

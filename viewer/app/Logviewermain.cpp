@@ -407,6 +407,7 @@ void TLogViewerMainForm::StartUp() {
   Layout.preview_mode = false;
   if (PipeReceiver.Start(
           FArguments, [this](const QString& text) { OnPreviewText(text); }, [this] { OnPreviewEnd(); }, true)) {
+    PipeReceiver.SetRefusalHandler([this](const QString& text) { ShowPreviewRefusal(text); });
     ParseCommandLine(nullptr);
     Layout.log_files.files.clear();
     Layout.log_files.water_level_copies.clear();
@@ -582,7 +583,9 @@ void TLogViewerMainForm::ReloadBorings() {
 }
 
 bool TLogViewerMainForm::LoadBoringFile(const QString& path, std::shared_ptr<TBoringLogData>& doc) {
-  // One message per failed file: the viewer's own, not the reader's as well.
+  // One message per failed file: the viewer's own, not the reader's as well. The reader's
+  // first recorded reason goes on its second line.
+  ClearErrors();
   SetShowErrorMessage(false);
   bool read = false;
   if (LowerSuffix(path) == u"srd"_s) {
@@ -595,7 +598,9 @@ bool TLogViewerMainForm::LoadBoringFile(const QString& path, std::shared_ptr<TBo
   if (LowerSuffix(path) == u"srd"_s) {
     ShowPlatformMessage(path + u"の読み込みか変換に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
   } else {
-    ShowPlatformMessage(path + u"の読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+    QString text = path + u"の読み込みに失敗しました"_s;
+    if (GetErrorCount() > 0 && !GetError(0).Message.isEmpty()) text += u'\n' + GetError(0).Message;
+    ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
   }
   doc.reset();
   return false;
@@ -1230,15 +1235,24 @@ void TLogViewerMainForm::EnterPreviewMode() {
   Layout.preview_mode = true;
 }
 
+void TLogViewerMainForm::ShowPreviewRefusal(const QString& text) {
+  // The status bar, never a box: the editor may send thousands of texts with nobody watching.
+  LogViewerStatusBar->showMessage(text);
+}
+
 void TLogViewerMainForm::OnPreviewText(const QString& text) {
   auto doc = std::make_shared<TBoringLogData>();
+  ClearErrors();  // the list holds what the last text left, not every text's
   SetShowErrorMessage(false);
   const bool read = ReadBedText(text, *doc);
   SetShowErrorMessage(true);
   if (!read) {
-    ShowPlatformMessage(u"更新に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+    const QString reason = GetErrorCount() > 0 ? GetError(0).Message : QString();
+    AddError(u"更新に失敗しました"_s, QString(), reason);
+    ShowPreviewRefusal(reason.isEmpty() ? u"更新に失敗しました"_s : u"更新に失敗しました: "_s + reason);
     return;
   }
+  LogViewerStatusBar->clearMessage();
   if (Borings.empty()) {
     Borings.push_back(doc);
   } else {

@@ -213,8 +213,12 @@ class TLogViewerMainForm : public QMainWindow, public TLogViewerMainFormLink {
   // --- preview link ---
  public:
   void EnterPreviewMode();
+  // A text that does not read leaves the page as it was and says why in the status bar (and the
+  // error list); no box waits for a click.
   void OnPreviewText(const QString& text);
   void OnPreviewEnd();
+  // A refusal of the preview link, shown in the status bar.
+  void ShowPreviewRefusal(const QString& text);
   void ReloadButtonClick2();
   // The preview link; its descriptors may be replaced before the first show (tests).
   TGevPipeReceiver PipeReceiver;

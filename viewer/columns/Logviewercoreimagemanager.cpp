@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRect>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -123,9 +124,12 @@ bool TLogViewerCoreImageManager::SaveImageAsJpeg(int index, const QString& path)
     if (!FReader->GetImage(cpkAdopted, index, cutoff, false)) return false;
     const TSharedBitmap source = cutoff.GetOrCreateBitmap();
     if (!source || source->isNull()) return false;
-    // What lies outside the cut-out stays black, as in the rectangle reads of the container.
+    // What lies outside the cut-out stays black, as in the rectangle reads of the container;
+    // like those, the part is never larger than the picture it is cut from.
+    const int width = std::min(rect.Width(), source->width());
+    const int height = std::min(rect.Height(), source->height());
     auto part = std::make_unique<TBitmap>(
-        source->copy(QRect(rect.left, rect.top, rect.Width(), rect.Height())).convertToFormat(QImage::Format_RGB888));
+        source->copy(QRect(rect.left, rect.top, width, height)).convertToFormat(QImage::Format_RGB888));
     if (part->isNull()) return false;
     TVarenGdiBitmap out(std::move(part));
     return SaveGdiBitmapAsJpeg(path, out, -1);

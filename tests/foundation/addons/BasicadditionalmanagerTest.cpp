@@ -12,6 +12,7 @@
 #include "AddOnTestSupport.h"
 #include "Basicadditionalmanager.h"
 #include "ZrTestSupport.h"
+#include "Zrerror.h"
 
 namespace {
 
@@ -125,6 +126,25 @@ TEST_F(AddOnHost, LoadKeepsOnlyAddOnsThatPassEveryStepAndUnloadsTheOthers) {
       EXPECT_FALSE(IsLibraryLoaded(AddOnPath(c.dll)));
     }
   }
+}
+
+TEST_F(AddOnHost, AddOnWhoseStartThrowsIsRefusedWithARecordAndTheHostGoesOn) {
+  // The throwing add-on first, a good one after it: the host lives to load the second.
+  Env.Register(kProgramKey, QStringLiteral("a"), QStringLiteral("ZrTestAddOn"), AddOnPath(ZR_TESTADDON_THROWSTART));
+  Env.Register(kProgramKey, QStringLiteral("b"), QStringLiteral("ZrTestAddOn"), AddOnPath(ZR_TESTADDON_GOOD));
+  ClearErrors();
+  TTestManager manager;
+  std::vector<std::shared_ptr<TBasicAdditionalInfo>> loaded;
+  manager.Load(loaded);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0]->DllPath, AddOnPath(ZR_TESTADDON_GOOD));
+  EXPECT_FALSE(IsLibraryLoaded(AddOnPath(ZR_TESTADDON_THROWSTART)));
+  EXPECT_EQ(Env.Count(QStringLiteral("throwstart init")), 0);  // none of its exports was called
+  ASSERT_EQ(GetErrorCount(), 1);
+  EXPECT_EQ(GetError(0).Message, QStringLiteral("アドインの初期化が異常終了したため、読み込みません"));
+  EXPECT_EQ(GetError(0).Place, QFileInfo(AddOnPath(ZR_TESTADDON_THROWSTART)).canonicalFilePath());
+  EXPECT_FALSE(GetError(0).Value.isEmpty());  // how it ended (an abort, by the language's rule)
+  ClearErrors();
 }
 
 TEST_F(AddOnHost, AddOnThatFailsItsBindingIsClosedOnceAndUnloaded) {

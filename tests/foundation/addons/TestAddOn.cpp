@@ -5,6 +5,7 @@
 //   ZR_ADDON_BAD_ANSWER   answers the challenge with bits 16-23 wrong
 //   ZR_ADDON_NO_BUILD     no `build` export
 //   ZR_ADDON_THROW_NAME   get_additional_name throws
+//   ZR_ADDON_THROW_START  the constructor of one of its objects throws while it is loaded
 // It declares three data kinds and gives no name for index 1, so its kinds are
 // "ZrTestKindA" and "ZrTestKindC".
 //
@@ -73,6 +74,13 @@ TTestAddOnData* Cast(TAdditionalData* data) { return static_cast<TTestAddOnData*
 // would already be gone by then).
 QList<TTestAddOnData*> gLiveObjects;
 QList<TTestAddOnData*>& LiveObjects() { return gLiveObjects; }
+
+#ifdef ZR_ADDON_THROW_START
+struct TThrowingStart {
+  TThrowingStart() { throw std::runtime_error("start"); }
+};
+TThrowingStart gThrowingStart;
+#endif
 
 }  // namespace
 

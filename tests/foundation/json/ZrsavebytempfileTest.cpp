@@ -604,3 +604,44 @@ TEST(SaveByTempFile, WriteOverTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
 }
 
 }  // namespace
+
+TEST(SaveByTempFile, NextSaveRemovesAKilledSavesTemporaryFileAndKeepsOtherNames) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath(u"list.dat"_s);
+  ASSERT_TRUE(Save(target, "old"));
+  // A save killed after writing its temporary file, two days ago.
+  QString leftover;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SetSaveStepHook([](TZrSaveStep step) {
+      if (step == S::RenameTempToTarget) ::raise(SIGKILL);
+      return true;
+    });
+    Save(target, "new");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  for (const QString& name : Entries(dir.path()))
+    if (name.startsWith(u"QZ~"_s)) leftover = dir.filePath(name);
+  ASSERT_FALSE(leftover.isEmpty());
+  // Beside it: files of other namings, as old, and a temporary file of a save still under way.
+  const QStringList others = {dir.filePath(u"QZ~12345.TMP"_s), dir.filePath(u"QZ~abcd.TMP"_s),
+                              dir.filePath(u"QZ~ABCD.TMP.keep"_s), dir.filePath(u"XY~ABCD.TMP"_s),
+                              dir.filePath(u"notes.TMP"_s)};
+  for (const QString& path : others) ASSERT_TRUE(ZrWriteFileBytes(path, "theirs"));
+  const QString recent = dir.filePath(u"QZ~0F0F.TMP"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(recent, "under way"));
+  const timespec old[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
+  const QStringList aged = QStringList(others) << leftover;
+  for (const QString& path : aged)
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
+
+  ASSERT_TRUE(Save(target, "again"));
+  EXPECT_EQ(ZrReadFileBytes(target), "again");
+  EXPECT_FALSE(QFileInfo::exists(leftover));
+  const QStringList kept = QStringList(others) << recent;
+  for (const QString& path : kept) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}

@@ -7,10 +7,12 @@
 #include "Gevpipetestsender.h"
 #include "Logviewersetting.h"
 #include "ZrMetafile.h"
+#include "Zrerror.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <fcntl.h>
@@ -148,12 +150,15 @@ TEST_F(ViewerPreview, AFiveMegabyteTextWrittenInPiecesWithPausesIsShownWhole) {
   EXPECT_TRUE(PageDrawn());
 }
 
-TEST_F(ViewerPreview, ABadCountShowsOneMessageAndEndsTheLink) {
+TEST_F(ViewerPreview, ABadCountIsShownInTheStatusBarWithoutABoxAndEndsTheLink) {
   StartPreview();
   Sender.Hello(u"4711"_s);
   Sender.Write(QByteArray("\x03\x00\x00\x00" "abc", 7));
   EXPECT_EQ(WaitReplies(2), (TCodes{1, 255}));  // the end closes the form, which says goodbye
-  EXPECT_EQ(Messages->Texts(), QStringList{u"更新に失敗しました"_s});
+  EXPECT_EQ(Messages->Count(), 0);
+  EXPECT_EQ(Form->LogViewerStatusBar->currentMessage(), u"更新に失敗しました"_s);
+  ASSERT_GT(GetErrorCount(), 0);
+  EXPECT_EQ(GetError(GetErrorCount() - 1).Message, u"更新に失敗しました"_s);
   EXPECT_FALSE(Form->PipeReceiver.IsReading());
   EXPECT_TRUE(Form->Borings.empty());  // released by the close
 }
@@ -164,10 +169,11 @@ TEST_F(ViewerPreview, AFrameCutShortByTheEndOfTheStreamFailsAndEndsTheLink) {
   Sender.Write(PreviewFrame(SampleText(kShortSample)).left(1000));
   Sender.CloseInput();
   EXPECT_EQ(WaitReplies(2), (TCodes{1, 255}));
-  EXPECT_EQ(Messages->Texts(), QStringList{u"更新に失敗しました"_s});
+  EXPECT_EQ(Messages->Count(), 0);
+  EXPECT_EQ(Form->LogViewerStatusBar->currentMessage(), u"更新に失敗しました"_s);
 }
 
-TEST_F(ViewerPreview, ATextThatIsNoBoreholeShowsAMessageAndKeepsThePage) {
+TEST_F(ViewerPreview, ATextThatIsNoBoreholeSaysWhyInTheStatusBarAndKeepsThePage) {
   StartPreview();
   Sender.Hello(u"4711"_s);
   Sender.Send(SampleText(kLongSample));
@@ -176,8 +182,9 @@ TEST_F(ViewerPreview, ATextThatIsNoBoreholeShowsAMessageAndKeepsThePage) {
   const auto shown = Form->Borings.front();
   Sender.Send(u"<柱状図/>"_s);
   EXPECT_EQ(WaitReplies(3), (TCodes{1, 6, 6}));
-  ASSERT_TRUE(Until([&] { return Messages->Count() > 0; }));
-  EXPECT_EQ(Messages->Texts(), QStringList{u"更新に失敗しました"_s});
+  ASSERT_TRUE(Until([&] { return !Form->LogViewerStatusBar->currentMessage().isEmpty(); }));
+  EXPECT_EQ(Form->LogViewerStatusBar->currentMessage(), u"更新に失敗しました: 'ボーリング情報'がありません"_s);
+  EXPECT_EQ(Messages->Count(), 0);  // no box waits for a click
   EXPECT_EQ(Form->Borings.front(), shown);
   EXPECT_EQ(Form->windowTitle(), u"柱状図(編集プレビュー) - TrmBrNo.2"_s);
   EXPECT_TRUE(Form->PipeReceiver.IsReading());
@@ -187,8 +194,9 @@ TEST_F(ViewerPreview, AMessageBoxWithItsOwnEventLoopLetsNoFurtherTextIn) {
   StartPreview();
   int handled = 0;
   int handledWhileTheBoxWasUp = -1;
+  // The box of an unexpected error (the first text's handler throws).
   Form->PipeReceiver.SetTextHandler([&](const QString& text) {
-    ++handled;
+    if (++handled == 1) throw std::runtime_error("drawing failed");
     Form->OnPreviewText(text);
   });
   // The box runs the event loop for a while, as a modal box does.

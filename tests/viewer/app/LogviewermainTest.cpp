@@ -95,7 +95,8 @@ TEST_F(ViewerMain, ContainerReportBrokenFileDuplicateAndProjectFile) {
   ASSERT_TRUE(ZrWriteFileBytes(project, "<BORING/>"));
 
   Start({bdf, srd, broken, bdf, project});
-  EXPECT_EQ(Messages->Texts(), QStringList{broken + u"の読み込みに失敗しました"_s});
+  // The reader's reason on the second line.
+  EXPECT_EQ(Messages->Texts(), QStringList{broken + u"の読み込みに失敗しました\nタグが閉じていません"_s});
   ASSERT_EQ(Tabs().size(), 3);
   EXPECT_EQ(Tabs().at(0), u"TrmBrNo.2"_s);
   EXPECT_NE(Tabs().at(1), u"失敗"_s);
@@ -231,7 +232,7 @@ TEST_F(ViewerMain, ReloadOfADeletedFileKeepsThePage) {
   const int height = Form->LogView->height();
   ASSERT_TRUE(QFile::remove(copy));
   Form->ReloadButtonClick();
-  EXPECT_EQ(Messages->Texts(), QStringList{copy + u"の読み込みに失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(), QStringList{copy + u"の読み込みに失敗しました\nファイルを開けませんでした: "_s + copy});
   EXPECT_EQ(Form->Borings.at(0), before);
   EXPECT_EQ(Tabs(), QStringList{u"TrmBrNo.2"_s});
   EXPECT_EQ(Form->LogView->height(), height);

@@ -87,3 +87,28 @@ TEST_F(PreviewProgram, TheParentClosingItsReplyEndDoesNotKillIt) {
   ASSERT_TRUE(sender.WaitViewer(60000, status));
   EXPECT_EQ(status, 0);  // not 128 + SIGPIPE
 }
+
+TEST_F(PreviewProgram, BadFramesThenTheEndGiveTheirCodesAndExitZeroWithoutAnyClick) {
+  // Texts that are no borehole, then a count that breaks the framing: nothing may wait for a
+  // box, so the program ends by itself with the goodbye.
+  for (const bool brokenFraming : {false, true}) {
+    SCOPED_TRACE(brokenFraming ? "framing broken" : "texts that are no borehole");
+    TGevPipeTestSender sender;
+    ASSERT_TRUE(sender.StartViewer(Program(), {u"/preview"_s, u"/S"_s}));
+    sender.Hello(u"4711"_s);
+    TCodes expected{1};
+    if (brokenFraming) {
+      sender.Write(QByteArray("\x03\x00\x00\x00" "abc", 7));
+    } else {
+      for (int i = 0; i < 50; ++i) sender.Send(u"<柱状図/>"_s);
+      sender.SendEnd();
+      expected.insert(expected.end(), 50, 6);
+    }
+    expected.push_back(255);
+    int status = -1;
+    ASSERT_TRUE(sender.WaitViewer(60000, status));
+    EXPECT_EQ(status, 0);
+    sender.WaitForReplies(expected.size(), 1000);
+    EXPECT_EQ(sender.Replies(), expected);
+  }
+}

@@ -1,0 +1,222 @@
+// Inputs made to cost memory: each is refused, or cut down to what it really holds, with the
+// reason in the viewer's message, and the memory it takes stays far below what it asks for.
+// Every case runs in a child process that measures its own peak memory (how fast each is
+// refused is measured in bench/viewer/Hostilerefusalbench.cpp).
+#include "ViewerMainTestSupport.h"
+
+#include "Bdffile.h"
+#include "Boringlogdata.h"
+#include "Coreimagereader.h"
+#include "Logviewercoreimagemanager.h"
+#include "Varengdipvcl.h"
+#include "ZrCorePhotoFixture.h"
+#include "ZrRegistry.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr qint64 kMemoryBound = 300LL * 1024 * 1024;
+
+qint64 ResidentBytes() {
+  QFile statm(u"/proc/self/statm"_s);
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+struct TOutcome {
+  bool Ended = false;   // the child came back
+  qint64 Growth = -1;   // its peak resident memory above what it started with
+  QString Text;         // what the case reports
+};
+
+// Runs the case in a child process (a copy of this one) and reports its text and how far its
+// resident memory rose above the start.
+TOutcome RunMeasured(const std::function<QString()>& work) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    close(pipeFds[0]);
+    const qint64 before = ResidentBytes();
+    const QByteArray text = work().toUtf8();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const QByteArray out = QByteArray::number(static_cast<qint64>(usage.ru_maxrss) * 1024 - before) + '\n' + text;
+    for (qsizetype done = 0; done < out.size();) {
+      const ssize_t n = write(pipeFds[1], out.constData() + done, static_cast<size_t>(out.size() - done));
+      if (n <= 0) break;
+      done += n;
+    }
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  QByteArray got;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0) break;
+    got.append(buffer, n);
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  TOutcome outcome;
+  const qsizetype line = got.indexOf('\n');
+  outcome.Ended = WIFEXITED(status) && WEXITSTATUS(status) == 0 && line > 0;
+  if (!outcome.Ended) return outcome;
+  outcome.Growth = got.left(line).toLongLong();
+  outcome.Text = QString::fromUtf8(got.mid(line + 1));
+  return outcome;
+}
+
+QByteArray Utf16(const QString& text) {
+  return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// A zlib stream of `size` zero bytes, deflated piece by piece (never held whole).
+QByteArray DeflatedZeros(qint64 size) {
+  z_stream zs{};
+  deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE);
+  const QByteArray zeros(1 << 20, '\0');
+  QByteArray out;
+  char buffer[1 << 16];
+  qint64 left = size;
+  int flush = Z_NO_FLUSH;
+  do {
+    if (zs.avail_in == 0 && left > 0) {
+      const qint64 piece = std::min<qint64>(left, zeros.size());
+      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+      zs.avail_in = static_cast<uInt>(piece);
+      left -= piece;
+    }
+    flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    zs.next_out = reinterpret_cast<Bytef*>(buffer);
+    zs.avail_out = sizeof buffer;
+    deflate(&zs, flush);
+    out.append(buffer, static_cast<qsizetype>(sizeof buffer - zs.avail_out));
+  } while (!(flush == Z_FINISH && zs.avail_out != 0));
+  deflateEnd(&zs);
+  return out;
+}
+
+// A container of one generation holding the given zlib stream.
+QByteArray ContainerOf(const QByteArray& compressed) {
+  const QString line = u"0001,0000019A,%1,2024/04/01 10:00:00,1,1899/12/30,1899/12/30,1899/12/30,1899/12/30,"_s.arg(
+                           QString::number(compressed.size(), 16).toUpper().rightJustified(8, u'0')) +
+                       QString(100, u' ');
+  return Utf16(u"00000410"_s) + Utf16(u"0100\r\n"_s + line + u"\r\n"_s) + Utf16(u"0001"_s) + compressed;
+}
+
+// A core-photo container whose adopted photograph (400 x 300) names a 40000 x 40000 range;
+// with `cutoff` the stored cut-out is 400 x 300 too.
+bool WriteHugeRangeContainer(const QString& path, bool cutoff) {
+  TCorePhotoFixture fixture;
+  const QByteArray jpeg = CorePhotoJpeg(400, 300);
+  fixture.AddPhoto(u"p.jpg"_s, jpeg, cutoff ? jpeg : QByteArray());
+  const QString range = CorePhotoElement(u"コア写真_コア箱範囲_上端"_s, u"0"_s) +
+                        CorePhotoElement(u"コア写真_コア箱範囲_左端"_s, u"0"_s) +
+                        CorePhotoElement(u"コア写真_コア箱範囲_右端"_s, u"40000"_s) +
+                        CorePhotoElement(u"コア写真_コア箱範囲_下端"_s, u"40000"_s);
+  fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(CorePhotoElement(u"コア箱_上端深度"_s, u"0"_s) +
+                                                       CorePhotoElement(u"コア箱_下端深度"_s, u"5"_s),
+                                                   {CorePhotoPhoto(u"p.jpg"_s, u"採用"_s, range)})});
+  return fixture.Write(path);
+}
+
+QString SizeOf(const TSharedBitmap& bitmap) {
+  return bitmap ? u"%1x%2"_s.arg(bitmap->width()).arg(bitmap->height()) : u"none"_s;
+}
+
+class HostileInputs : public ViewerMain {};
+
+}  // namespace
+
+TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
+  Start({});
+  const QString bdf = Temp(u"inflates.bdf"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(bdf, ContainerOf(DeflatedZeros(2LL * 1024 * 1024 * 1024))));
+  ASSERT_LT(QFileInfo(bdf).size(), 4 * 1024 * 1024);
+  const QString bigXml = Temp(u"big.xml"_s);
+  {
+    QFile file(bigXml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(ZrXmlMaxInputBytes + 1));  // sparse: costs no disk
+  }
+  const QString cpd = Temp(u"range.cpd"_s);
+  ASSERT_TRUE(WriteHugeRangeContainer(cpd, true));
+  const QString cpdOrgOnly = Temp(u"range-org.cpd"_s);
+  ASSERT_TRUE(WriteHugeRangeContainer(cpdOrgOnly, false));
+
+  auto viewerMessage = [this](const QString& path) {
+    return [this, path] {
+      Messages->Clear();
+      auto doc = std::make_shared<TBoringLogData>();
+      Form->LoadBoringFile(path, doc);
+      return Messages->Texts().join(u'|');
+    };
+  };
+  const struct {
+    const char* Name;
+    std::function<QString()> Work;
+    QString Expected;
+  } cases[] = {
+      {"a container generation inflating to 2 GiB", viewerMessage(bdf),
+       bdf + u"の読み込みに失敗しました\nボーリングデータファイルの世代が大きすぎます(上限64MB)"_s},
+      {"an exchange file over the size bound", viewerMessage(bigXml),
+       bigXml + u"の読み込みに失敗しました\nXMLファイルが大きすぎます(上限64MB): "_s + bigXml},
+      {"a 40000 x 40000 cut-out of a 400 x 300 stored cut-out, as the viewer reads it",
+       [&] {
+         TLogViewerCoreImageManager link;
+         link.AddFile(cpd);
+         if (!link.Open(0)) return u"not opened"_s;
+         TSharedBitmap slot;
+         const bool read = link.GetImage(slot, 0);
+         const bool saved = link.SaveImageAsJpeg(0, Temp(u"cut.jpg"_s));
+         return u"%1 %2 %3"_s.arg(read).arg(SizeOf(slot)).arg(saved && QImage(Temp(u"cut.jpg"_s)).size() == QSize(400, 300));
+       },
+       u"1 400x300 1"_s},
+      {"a 40000 x 40000 range of a 400 x 300 photograph without a stored cut-out",
+       [&] {
+         TCoreImageReader reader;
+         if (!reader.Open(cpdOrgOnly, false, false, false) || reader.adoptedPhotos.empty()) return u"not opened"_s;
+         TVarenGdiBitmap bitmap;
+         const bool read = reader.ReadCutoffImage(bitmap, reader.adoptedPhotos.front(), true);
+         return u"%1 %2"_s.arg(read).arg(SizeOf(bitmap.GetOrCreateBitmap()));
+       },
+       u"1 400x300"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TOutcome outcome = RunMeasured(c.Work);
+    ASSERT_TRUE(outcome.Ended);
+    EXPECT_EQ(outcome.Text, c.Expected);
+    // Memory figures of a sanitizer build say nothing of the program's own.
+    if (!kSanitized) {
+      EXPECT_LT(outcome.Growth, kMemoryBound);
+    }
+  }
+}

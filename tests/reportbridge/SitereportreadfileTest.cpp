@@ -16,6 +16,7 @@
 #include "Sitereportreadfile.h"
 #include "SitereportTestTree.h"
 #include "ZrDateTime.h"
+#include "Zrerror.h"
 #include "ZrTextCodec.h"
 #include "ZrTestSupport.h"
 
@@ -298,10 +299,13 @@ QByteArray Recoded(TZrTextEncoding encoding, const QString& declared, bool bom) 
 
 }  // namespace
 
-TEST_F(SiteReportRead, TheFixtureReadsWhole) {
+TEST_F(SiteReportRead, TheFixtureReadsWholeAndLeavesTheErrorListsEmpty) {
+  ClearErrors();
   TSiteReportData report;
   ASSERT_TRUE(ReadSiteReportDocument(ZrTestDataPath(u"reportbridge/report-100.srd"_s), report));
   ExpectFixtureReport(report);
+  EXPECT_EQ(GetErrorCount(), 0);
+  EXPECT_EQ(GetWarningCount(), 0);
 }
 
 TEST_F(SiteReportRead, TheFixtureStoredAsShiftJisOrUtf16ReadsEqual) {

@@ -407,6 +407,11 @@ std::int32_t TBorElementReader::GetInt(std::int32_t def) const {
   return ParseIntView(parts.Integer, value) ? value : def;
 }
 
+std::int32_t TBorElementReader::GetNonNegativeInt(std::int32_t def) const {
+  const std::int32_t value = GetInt(def);
+  return value < 0 ? def : value;
+}
+
 TTaggedInt TBorElementReader::GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const {
   const std::int32_t value = GetInt(defValue);
   if (value == kNoValueInt) return TTaggedInt(kNoValueInt, kTagOther);

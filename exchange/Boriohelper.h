@@ -55,6 +55,8 @@ class TBorElementReader {
   QString Text() const;
   // An integer text, or a decimal text whose fraction digits are all zero ("80.00").
   std::int32_t GetInt(std::int32_t def) const;
+  // As GetInt, and a negative value gives the default too.
+  std::int32_t GetNonNegativeInt(std::int32_t def) const;
   TTaggedInt GetTaggedInt(std::int32_t defValue, std::int32_t defTag) const;
   TFixFloat GetFixFloat(unsigned short places) const;
   TMeter GetMeter() const;

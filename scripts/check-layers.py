@@ -59,6 +59,8 @@ ALLOWED = {
                           "management/corephoto", "management", "viewer/addons", "viewer/layout",
                           "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
                           "editor/common"],
+    # The site-report library: the model and the exchange document.
+    "reportbridge": CORE + ["exchange"],
     # The hatch editor: the foundation, the drawing layer and its hatch sets, the editor's
     # small utilities.
     "hatchsmith": BASE + ["drawing", "drawing/hatch", "editor/common"],

@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+import treecheck
+
 FOUNDATION = ["foundation/errors", "foundation/text", "foundation/xml", "foundation/json", "foundation/crypt",
               "foundation/settings", "foundation/undo", "foundation/grid", "foundation/addons"]
 BASE = ["platform"] + FOUNDATION
@@ -83,8 +85,6 @@ ALLOWED = {
     "toolhop": BASE,
 }
 
-# Folders that are no part of the products.
-SKIPPED = {".git", ".ci", "build", "build-asan", "tests", "bench", "fuzz", "scripts", "cmake"}
 SOURCE_ENDINGS = (".h", ".cpp", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -100,15 +100,10 @@ def node_of(folder):
 
 def source_files(root):
     """(folder, name) of every source file of the products, folders relative to root."""
-    for folder, subfolders, names in os.walk(root):
-        rel = os.path.relpath(folder, root).replace(os.sep, "/")
-        if rel.split("/")[0] in SKIPPED or rel.startswith("build"):
-            subfolders[:] = []
-            continue
-        subfolders.sort()
-        for name in sorted(names):
+    for folder, names in treecheck.product_folders(root):
+        for name in names:
             if name.endswith(SOURCE_ENDINGS):
-                yield ("" if rel == "." else rel), name
+                yield folder, name
 
 
 def check(root, planted=None):
@@ -170,22 +165,5 @@ def check_planted(root):
     return 1 if missing or len(found) != len(PLANTED) else 0
 
 
-def main():
-    args = sys.argv[1:]
-    planted = bool(args) and args[0] == "--planted"
-    if planted:
-        args = args[1:]
-    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    if planted:
-        return check_planted(root)
-    faults = check(root)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} include(s) against the folder order")
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(treecheck.run(check, check_planted, "{} include(s) against the folder order"))

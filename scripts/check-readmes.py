@@ -14,7 +14,7 @@ import os
 import re
 import sys
 
-SKIPPED = {".git", ".ci", "build", "build-asan", "tests", "bench", "fuzz", "scripts", "cmake"}
+import treecheck
 
 
 def unit_name(file_name):
@@ -27,15 +27,10 @@ def unit_name(file_name):
 
 def folders(root):
     """(folder relative to root, sorted unit names) of every product folder with units."""
-    for folder, subfolders, names in os.walk(root):
-        rel = os.path.relpath(folder, root).replace(os.sep, "/")
-        if rel.split("/")[0] in SKIPPED or rel.startswith("build"):
-            subfolders[:] = []
-            continue
-        subfolders.sort()
+    for folder, names in treecheck.product_folders(root):
         units = sorted({unit for unit in map(unit_name, names) if unit})
         if units:
-            yield ("" if rel == "." else rel), units
+            yield folder, units
 
 
 def readme_of(root, folder):
@@ -90,22 +85,5 @@ def check_planted(root):
     return 0 if sorted(found) == sorted(expected) else 1
 
 
-def main():
-    args = sys.argv[1:]
-    planted = bool(args) and args[0] == "--planted"
-    if planted:
-        args = args[1:]
-    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    if planted:
-        return check_planted(root)
-    faults = check(root)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print(f"{len(faults)} unit(s) missing from their README")
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(treecheck.run(check, check_planted, "{} unit(s) missing from their README"))

@@ -6,6 +6,7 @@
 #include "Hacheditormain.h"
 #include "ZrApplication.h"
 #include "ZrKnownFolders.h"
+#include "ZrHandlerThrows.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
@@ -71,31 +72,6 @@ class HachApplication : public ::testing::Test {
 }  // namespace
 
 TEST_F(HachApplication, WhatAHandlerThrowsIsShownAndTheEditorGoesOn) {
-  struct TCase {
-    const char* what;
-    std::function<void()> thrower;
-    QString text;
-  } cases[] = {
-      {"a standard exception", [] { throw std::runtime_error("the hatch file cannot be read"); },
-       u"the hatch file cannot be read"_s},
-      {"a value type's false", [] { throw false; }, QString()},
-  };
-  for (const TCase& c : cases) {
-    TZrMessageRecorder messages;
-    Throw = c.thrower;
-    const int callsBefore = DialogCalls;
-    ChooseOpen();
-    ASSERT_EQ(DialogCalls, callsBefore + 1) << c.what;
-    ASSERT_EQ(messages.Count(), 1) << c.what;
-    EXPECT_EQ(messages.Messages()[0].Text, c.text) << c.what;
-    EXPECT_EQ(messages.Messages()[0].Icon, TZrMsgIcon::Error) << c.what;
-    EXPECT_EQ(messages.Messages()[0].Buttons, TZrMsgButtons::Ok) << c.what;
-
-    // The editor is still up and its next command runs as usual, with no further message.
-    Throw = nullptr;
-    ChooseOpen();
-    EXPECT_EQ(DialogCalls, callsBefore + 2) << c.what;
-    EXPECT_EQ(messages.Count(), 1) << c.what;
-    EXPECT_TRUE(Form->isVisible()) << c.what;
-  }
+  ZrExpectHandlerThrowsShownAndWindowGoesOn(Throw, [this] { ChooseOpen(); }, DialogCalls, *Form,
+                                            u"the hatch file cannot be read"_s);
 }

@@ -4,6 +4,7 @@
 #include "Imagetransmainfrm.h"
 #include "Warningdlg.h"
 #include "ZrApplication.h"
+#include "ZrHandlerThrows.h"
 #include "ZrMessage.h"
 #include "ZrTestSupport.h"
 
@@ -17,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -64,31 +67,6 @@ class ImageTransApplication : public ::testing::Test {
 }  // namespace
 
 TEST_F(ImageTransApplication, WhatAHandlerThrowsIsShownAndTheProgramGoesOn) {
-  struct TCase {
-    const char* what;
-    std::function<void()> thrower;
-    QString text;
-  } cases[] = {
-      {"a standard exception", [] { throw std::runtime_error("the photograph cannot be read"); },
-       QStringLiteral("the photograph cannot be read")},
-      {"a value type's false", [] { throw false; }, QString()},
-  };
-  for (const TCase& c : cases) {
-    TZrMessageRecorder messages;
-    Throw = c.thrower;
-    const int callsBefore = DialogCalls;
-    ChooseOpen();
-    ASSERT_EQ(DialogCalls, callsBefore + 1) << c.what;
-    ASSERT_EQ(messages.Count(), 1) << c.what;
-    EXPECT_EQ(messages.Messages()[0].Text, c.text) << c.what;
-    EXPECT_EQ(messages.Messages()[0].Icon, TZrMsgIcon::Error) << c.what;
-    EXPECT_EQ(messages.Messages()[0].Buttons, TZrMsgButtons::Ok) << c.what;
-
-    // The window is still up and its next command runs as usual, with no further message.
-    Throw = nullptr;
-    ChooseOpen();
-    EXPECT_EQ(DialogCalls, callsBefore + 2) << c.what;
-    EXPECT_EQ(messages.Count(), 1) << c.what;
-    EXPECT_TRUE(Form->isVisible()) << c.what;
-  }
+  ZrExpectHandlerThrowsShownAndWindowGoesOn(Throw, [this] { ChooseOpen(); }, DialogCalls, *Form,
+                                            u"the photograph cannot be read"_s);
 }

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -173,6 +175,44 @@ TZrRawZipEntry ZrZeroEntry(const QString& name, qint64 mebibytes) {
   entry.crc = static_cast<quint32>(crc);
   entry.size = entry.storedSize = static_cast<quint64>(mebibytes) << 20;
   return entry;
+}
+
+QByteArray ZrDeflatedZeros(qint64 size) {
+  z_stream zs{};
+  deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE);
+  const QByteArray zeros(1 << 20, '\0');
+  QByteArray out;
+  char buffer[1 << 16];
+  qint64 left = size;
+  int flush = Z_NO_FLUSH;
+  do {
+    if (zs.avail_in == 0 && left > 0) {
+      const qint64 piece = std::min<qint64>(left, zeros.size());
+      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+      zs.avail_in = static_cast<uInt>(piece);
+      left -= piece;
+    }
+    flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    zs.next_out = reinterpret_cast<Bytef*>(buffer);
+    zs.avail_out = sizeof buffer;
+    deflate(&zs, flush);
+    out.append(buffer, static_cast<qsizetype>(sizeof buffer - zs.avail_out));
+  } while (!(flush == Z_FINISH && zs.avail_out != 0));
+  deflateEnd(&zs);
+  return out;
+}
+
+QByteArray ZrBdfContainerOf(const QByteArray& compressed) {
+  // The container's header fields are UTF-16LE without a byte-order mark.
+  const auto utf16 = [](const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  };
+  const QString line =
+      QStringLiteral("0001,0000019A,%1,2024/04/01 10:00:00,1,1899/12/30,1899/12/30,1899/12/30,1899/12/30,")
+          .arg(QString::number(compressed.size(), 16).toUpper().rightJustified(8, u'0')) +
+      QString(100, u' ');
+  return utf16(QStringLiteral("00000410")) + utf16(QStringLiteral("0100\r\n") + line + QStringLiteral("\r\n")) +
+         utf16(QStringLiteral("0001")) + compressed;
 }
 
 bool ZrWriteRawZip(const QString& path, const QList<TZrRawZipEntry>& entries) {

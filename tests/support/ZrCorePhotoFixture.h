@@ -76,6 +76,11 @@ TZrRawZipEntry ZrDeflatedEntry(const QString& name, const QByteArray& bytes);
 // `mebibytes` MiB of zero bytes, deflated cheaply: one MiB compressed once and repeated (about
 // 1 kB of deflate data per MiB), the stored size true.
 TZrRawZipEntry ZrZeroEntry(const QString& name, qint64 mebibytes);
+// A zlib stream (with its header) of `size` zero bytes, deflated piece by piece so that it is
+// never held whole: a compressed document that inflates far past any bound.
+QByteArray ZrDeflatedZeros(qint64 size);
+// A document container of one generation whose data is the given zlib stream.
+QByteArray ZrBdfContainerOf(const QByteArray& compressed);
 // Writes the entries as a ZIP archive (local headers, data, central directory); false when
 // the file cannot be written.
 bool ZrWriteRawZip(const QString& path, const QList<TZrRawZipEntry>& entries);

@@ -93,43 +93,6 @@ TOutcome RunMeasured(const std::function<QString()>& work) {
   return outcome;
 }
 
-QByteArray Utf16(const QString& text) {
-  return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
-
-// A zlib stream of `size` zero bytes, deflated piece by piece (never held whole).
-QByteArray DeflatedZeros(qint64 size) {
-  z_stream zs{};
-  deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE);
-  const QByteArray zeros(1 << 20, '\0');
-  QByteArray out;
-  char buffer[1 << 16];
-  qint64 left = size;
-  int flush = Z_NO_FLUSH;
-  do {
-    if (zs.avail_in == 0 && left > 0) {
-      const qint64 piece = std::min<qint64>(left, zeros.size());
-      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-      zs.avail_in = static_cast<uInt>(piece);
-      left -= piece;
-    }
-    flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-    zs.next_out = reinterpret_cast<Bytef*>(buffer);
-    zs.avail_out = sizeof buffer;
-    deflate(&zs, flush);
-    out.append(buffer, static_cast<qsizetype>(sizeof buffer - zs.avail_out));
-  } while (!(flush == Z_FINISH && zs.avail_out != 0));
-  deflateEnd(&zs);
-  return out;
-}
-
-// A container of one generation holding the given zlib stream.
-QByteArray ContainerOf(const QByteArray& compressed) {
-  const QString line = u"0001,0000019A,%1,2024/04/01 10:00:00,1,1899/12/30,1899/12/30,1899/12/30,1899/12/30,"_s.arg(
-                           QString::number(compressed.size(), 16).toUpper().rightJustified(8, u'0')) +
-                       QString(100, u' ');
-  return Utf16(u"00000410"_s) + Utf16(u"0100\r\n"_s + line + u"\r\n"_s) + Utf16(u"0001"_s) + compressed;
-}
 
 // A core-photo container whose adopted photograph (400 x 300) names a 40000 x 40000 range;
 // with `cutoff` the stored cut-out is 400 x 300 too.
@@ -158,7 +121,7 @@ class HostileInputs : public ViewerMain {};
 TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
   Start({});
   const QString bdf = Temp(u"inflates.bdf"_s);
-  ASSERT_TRUE(ZrWriteFileBytes(bdf, ContainerOf(DeflatedZeros(2LL * 1024 * 1024 * 1024))));
+  ASSERT_TRUE(ZrWriteFileBytes(bdf, ZrBdfContainerOf(ZrDeflatedZeros(2LL * 1024 * 1024 * 1024))));
   ASSERT_LT(QFileInfo(bdf).size(), 4 * 1024 * 1024);
   const QString bigXml = Temp(u"big.xml"_s);
   {

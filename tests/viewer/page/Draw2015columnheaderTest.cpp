@@ -690,89 +690,70 @@ QImage PlayBand(const TLogViewerSettingData& setting, int scale = 5) {
   return image;
 }
 
+// Each shown column's header ink, drawn one column at a time so that its ink alone is on the
+// picture, stays within its column and the band (0.1 mm of slack for the rules' own width).
+// Gives the setting of the page, for a look at the whole band.
+TLogViewerSettingData ExpectHeaderInkInsideItsColumns(int logType, int page, int minInked) {
+  TLogViewerSettingData setting;
+  setting.page_width = page;
+  setting.SetLogType(logType, true);
+  TDrawLog probe(std::make_unique<TZrDrawRecorder>(), 1);
+  probe.SetSetting(&setting, nullptr);
+  GetLogExtent(probe, probe.LogLeft, probe.LogWidth);
+  const int left = probe.LogLeft;
+  const int top = probe.GetHeaderTop();
+  const int height = probe.GetHeaderHeight();
+  int inked = 0;
+  for (std::size_t i = 0; i < setting.columns.size(); ++i) {
+    const TColumnSetting& c = setting.columns[i];
+    if (!c.show) continue;
+    TLogViewerSettingData one = setting;
+    for (std::size_t j = 0; j < one.columns.size(); ++j) one.columns[j].show = j == i;
+    const QRect ink = InkBox(PlayBand(one));
+    if (ink.isEmpty()) continue;  // a column without a title of its own
+    ++inked;
+    const QRect cell(left + c.x0 - 10, top - 10, c.width + 20, height + 20);
+    EXPECT_TRUE(cell.contains(ink)) << "log type " << logType << " page " << page << " column " << c.column_type
+                                    << " ink " << ink.left() - left << ".." << ink.right() - left << " x "
+                                    << ink.top() - top << ".." << ink.bottom() - top << " cell " << c.x0 << ".."
+                                    << c.x0 + c.width << " x 0.." << height;
+  }
+  EXPECT_GT(inked, minInked) << "log type " << logType << " page " << page;
+  return setting;
+}
+
+// The whole header band with a margin, as a picture in the folder ZR_DRAWING_DUMP names, if any.
+void DumpHeaderBand(TLogViewerSettingData setting, const QString& fileName) {
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (folder.isEmpty()) return;
+  TDrawLog probe(std::make_unique<TZrDrawRecorder>(), 1);
+  probe.SetSetting(&setting, nullptr);
+  const int top = probe.GetHeaderTop();
+  const int height = probe.GetHeaderHeight();
+  const QImage band = PlayBand(setting);
+  band.copy(0, (top - 300) / 5, band.width(), (height + 600) / 5).save(QDir(folder).filePath(fileName));
+}
+
 }  // namespace
 
 TEST(Header2015Page, SoilSptTitlesStayInsideTheirColumnsAndTheBand) {
   SetOutputLanguage(olJapanese);
   for (int page : {pwA4, pwA3}) {
-    TLogViewerSettingData setting;
-    setting.page_width = page;
-    setting.SetLogType(ltSoilSpt2015, true);
-    TDrawLog probe(std::make_unique<TZrDrawRecorder>(), 1);
-    probe.SetSetting(&setting, nullptr);
-    GetLogExtent(probe, probe.LogLeft, probe.LogWidth);
-    const int left = probe.LogLeft;
-    const int top = probe.GetHeaderTop();
-    const int height = probe.GetHeaderHeight();
-
-    int inked = 0;
-    for (std::size_t i = 0; i < setting.columns.size(); ++i) {
-      const TColumnSetting& c = setting.columns[i];
-      if (!c.show) continue;
-      // One column at a time, so that its ink alone is on the picture.
-      TLogViewerSettingData one = setting;
-      for (std::size_t j = 0; j < one.columns.size(); ++j) one.columns[j].show = j == i;
-      const QRect ink = InkBox(PlayBand(one));
-      if (ink.isEmpty()) continue;  // a column without a title of its own
-      ++inked;
-      const QRect cell(left + c.x0 - 10, top - 10, c.width + 20, height + 20);
-      EXPECT_TRUE(cell.contains(ink))
-          << "page " << page << " column " << c.column_type << " ink " << ink.left() - left
-          << ".." << ink.right() - left << " x " << ink.top() - top << ".." << ink.bottom() - top
-          << " cell " << c.x0 << ".." << c.x0 + c.width;
-    }
-    EXPECT_GT(inked, 10);
-
-    const QImage band = PlayBand(setting);
-    const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-    if (!folder.isEmpty())
-      band.copy(0, (top - 300) / 5, band.width(), (height + 600) / 5)
-          .save(QDir(folder).filePath(u"header-2015-soil-spt-%1.png"_s.arg(page == pwA4 ? 210 : 297)));
+    TLogViewerSettingData setting = ExpectHeaderInkInsideItsColumns(ltSoilSpt2015, page, 10);
+    DumpHeaderBand(setting, u"header-2015-soil-spt-%1.png"_s.arg(page == pwA4 ? 210 : 297));
   }
 }
 
-// Every built-in log type on both page widths: each column's header ink stays within its
-// column and the band (0.1 mm of slack for the rules' own width).
-// One case a log type, so that the sixteen pages run side by side.
+// Every built-in log type on both page widths, one case a log type so that the sixteen pages
+// run side by side.
 class HeaderInk : public ::testing::TestWithParam<int> {};
 
 TEST_P(HeaderInk, EveryColumnsHeaderStaysInsideItsColumnAndTheBand) {
   SetOutputLanguage(olJapanese);
-  {
-    const int logType = GetParam();
-    for (int page : {pwA4, pwA3}) {
-      TLogViewerSettingData setting;
-      setting.page_width = page;
-      setting.SetLogType(logType, true);
-      TDrawLog probe(std::make_unique<TZrDrawRecorder>(), 1);
-      probe.SetSetting(&setting, nullptr);
-      GetLogExtent(probe, probe.LogLeft, probe.LogWidth);
-      const int left = probe.LogLeft;
-      const int top = probe.GetHeaderTop();
-      const int height = probe.GetHeaderHeight();
-      int inked = 0;
-      for (std::size_t i = 0; i < setting.columns.size(); ++i) {
-        const TColumnSetting& c = setting.columns[i];
-        if (!c.show) continue;
-        TLogViewerSettingData one = setting;
-        for (std::size_t j = 0; j < one.columns.size(); ++j) one.columns[j].show = j == i;
-        const QRect ink = InkBox(PlayBand(one));
-        if (ink.isEmpty()) continue;
-        ++inked;
-        const QRect cell(left + c.x0 - 10, top - 10, c.width + 20, height + 20);
-        EXPECT_TRUE(cell.contains(ink))
-            << "log type " << logType << " page " << page << " column " << c.column_type << " ink "
-            << ink.left() - left << ".." << ink.right() - left << " x " << ink.top() - top << ".."
-            << ink.bottom() - top << " cell " << c.x0 << ".." << c.x0 + c.width << " x 0.." << height;
-      }
-      EXPECT_GT(inked, 5) << "log type " << logType << " page " << page;
-      const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-      if (!folder.isEmpty()) {
-        const QImage band = PlayBand(setting);
-        band.copy(0, (top - 300) / 5, band.width(), (height + 600) / 5)
-            .save(QDir(folder).filePath(u"header-%1-%2.png"_s.arg(logType).arg(page == pwA4 ? 210 : 297)));
-      }
-    }
+  const int logType = GetParam();
+  for (int page : {pwA4, pwA3}) {
+    TLogViewerSettingData setting = ExpectHeaderInkInsideItsColumns(logType, page, 5);
+    DumpHeaderBand(setting, u"header-%1-%2.png"_s.arg(logType).arg(page == pwA4 ? 210 : 297));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawdepthcolumns.h"
+#include "Drawdrillinginfocolumn.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Drawsitetests.h"
@@ -15,6 +16,7 @@
 #include "ZrTextFace.h"
 
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +184,71 @@ TEST(ColumnTextInk, DepthScaleLabelsBelow100MetresKeepClearOfTheirTicks) {
     EXPECT_GT(t.Ink.left(), longTick) << Describe(t) << " width " << page.Width;
   }
   EXPECT_GT(checked, 40);
+}
+
+// Every sub-column of the drilling information column filled, with the widest texts the data
+// give (a pressure of 10.0, four-digit volumes, both type codes and names): each text's ink
+// stays inside its own 4 mm sub-column, clear of the sub-column rules, and keeps a readable
+// height (digits of 9 points stand about 2.3 mm; fitting condenses only their width).
+TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  for (const auto& [kind, logType] : {std::pair{ctDrillingInfo2, ltRock2015}, {ctDrillingInfo1, ltRockOldJacic}}) {
+    SCOPED_TRACE(logType);
+    TInkPage page(kind);
+    page.Setting.log_type = logType;
+    TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
+    d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
+    d.show_pressure = d.show_rotation = d.show_source_pressure = d.show_source_volumne = true;
+    d.show_drai_volume = true;
+    d.use_short_name = true;
+    d.column_width = 400;
+    TBoringLogData doc;
+    TBoringLogDataLists& l = doc.DataLists;
+    for (const auto& [depth, date] : {std::pair{u"3.00"_s, u"2023-10-28"_s}, {u"6.00"_s, u"2023-10-29"_s}}) {
+      TDateDrillingInfo day;
+      day.DrilledDepth = TDepth(depth);
+      day.Date = date;
+      l.DateDrillingInfos.push_back(day);
+    }
+    TDepthIntObject rotation;
+    rotation.Depth = TDepth(u"6.00"_s);
+    rotation.Value = 1200;
+    l.RotationSpeeds.push_back(rotation);
+    TPressingCondition pressure;
+    pressure.Depth = TDepth(u"6.00"_s);
+    pressure.FeedPressure = TFixFloat(1, 100);
+    l.PressingConditions.push_back(pressure);
+    for (const auto& [depth, code] : {std::pair{u"3.00"_s, 3}, {u"6.00"_s, -1}}) {
+      TWaterSupply supply;
+      supply.Depth = TDepth(depth);
+      supply.WaterPressure = TFixFloat(1, 100);
+      supply.SupplyVolume = 1250;
+      supply.DrainVolume = 1180;
+      supply.WaterKindCode = code;
+      l.WaterSupplies.push_back(supply);
+    }
+    TPoreSizeProtection protection;
+    protection.Depth = TDepth(u"6.00"_s);
+    protection.HoleDiameter = 116;
+    protection.WallProtectionCode = 2;
+    l.PoreSizeProtections.push_back(protection);
+    TTubeBit tube;
+    tube.Depth = TDepth(u"6.00"_s);
+    tube.CoreTubeName = u"ダブルコアチューブ"_s;
+    tube.BitName = u"ダイヤモンドビット"_s;
+    l.TubeBits.push_back(tube);
+    DrawDrillingInfoColumns(*page.Log, doc);
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    ASSERT_GE(inks.size(), 12u);
+    for (const TTextInk& t : inks) {
+      ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+      const int left = t.At.x() / 400 * 400;  // every text is anchored at its sub-column's centre
+      EXPECT_GE(t.Ink.left(), left + 7) << Describe(t);
+      EXPECT_LE(t.Ink.right(), left + 400 - 7) << Describe(t);
+      const bool digits = std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u'/'; });
+      if (digits) EXPECT_GE(t.Ink.height(), 180) << Describe(t);
+    }
+  }
 }
 
 }  // namespace

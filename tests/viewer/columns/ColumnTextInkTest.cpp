@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +83,27 @@ std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder) {
     if (IsTextCall(calls[i])) inks.push_back(InkOf(calls, i));
   return inks;
 }
+
+// A recorder that answers CalcTextWidthRatio as the screen back end does with the font state
+// recorded so far, so that texts condensed by a measured ratio are recorded condensed.
+class TMeasuringRecorder : public TZrDrawRecorder {
+ public:
+  int CalcTextWidthRatio(int width, QString text) override {
+    TZrDrawRecorder::CalcTextWidthRatio(width, text);
+    TZrDrawIF draw;
+    draw.SetType(0);
+    draw.SetPageSize(100, 100);
+    draw.BeginDraw();
+    for (const TZrDrawCall& c : Calls()) {
+      if (c.Name == u"SetStandardFont") draw.SetStandardFont(c.Args[0]);
+      else if (c.Name == u"SetFontHeight") draw.SetFontHeight(c.Args[0]);
+      else if (c.Name == u"SetFontWidthRatio") draw.SetFontWidthRatio(c.Args[0]);
+    }
+    const int ratio = draw.CalcTextWidthRatio(width, text);
+    draw.EndDraw();
+    return ratio;
+  }
+};
 
 // The 297 mm page at 1:100 with the soil SPT defaults, only the one column shown at x 0 with
 // its default width; the log bottom at 20 m.
@@ -248,6 +270,59 @@ TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
       const bool digits = std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u'/'; });
       if (digits) EXPECT_GE(t.Ink.height(), 180) << Describe(t);
     }
+  }
+}
+
+// A thin layer at the top of the log (0 to 0.25 m) with a long name and a long colour text: the
+// cells grow downwards to hold their lines (the boundary is pushed down), so every line's ink
+// stays below the log top and inside its own column, clear of the column rules.
+TEST(ColumnTextInk, ThinTopLayerTextsStayInsideTheirColumns) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TLogViewerSettingData setting;
+  setting.SetPageWidth(pwA3);
+  setting.SetLogType(ltSoilSpt2015, true);
+  for (TColumnSetting& c : setting.columns) c.show = false;
+  TColumnSetting* name = setting.FindColumn(ctLayerName);
+  TColumnSetting* colour = setting.FindColumn(ctColor);
+  name->show = colour->show = true;
+  name->x0 = 0;
+  colour->x0 = name->width;
+  auto back = std::make_unique<TMeasuringRecorder>();
+  TZrDrawRecorder* recorder = back.get();
+  TDrawLog log(std::move(back), 1);
+  log.SetSetting(&setting, nullptr);
+  log.LogLeft = log.LogTop = 0;
+  log.LogWidth = 27700;
+  log.LogBottomY = log.DataBottomY = 20000;
+  log.BottomDepth = TDepth(u"20"_s);
+  recorder->Clear();
+  TBoringLogData doc;
+  for (const auto& [depth, layerName, tone] :
+       {std::tuple{u"0.25"_s, u"シルト混じり細砂と粗砂の互層状の砂礫層"_s, u"暗灰褐色～灰オリーブ色"_s},
+        {u"3.00"_s, u"粘土"_s, u"灰"_s}}) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = layerName;
+    doc.DataLists.RockSoils.push_back(layer);
+    TDepthTextObject item;
+    item.Depth = TDepth(depth);
+    item.Text = tone;
+    doc.DataLists.ColorTones.push_back(item);
+  }
+  DrawJointTextColumns(log, doc, 0);
+  // The name's lines are condensed to a common measured ratio.
+  EXPECT_TRUE(std::any_of(recorder->Calls().begin(), recorder->Calls().end(), [](const TZrDrawCall& c) {
+    return c.Name == u"SetFontWidthRatio" && c.Args[0] < 100;
+  }));
+  const std::vector<TTextInk> inks = TextInks(*recorder);
+  ASSERT_GE(inks.size(), 6u);
+  for (const TTextInk& t : inks) {
+    ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+    const bool inColour = t.At.x() >= name->width;
+    const int left = inColour ? colour->x0 : 0, right = inColour ? colour->x0 + colour->width : name->width;
+    EXPECT_GE(t.Ink.left(), left + 7) << Describe(t);
+    EXPECT_LE(t.Ink.right(), right - 7) << Describe(t);
+    EXPECT_GE(t.Ink.top(), 0) << Describe(t);
   }
 }
 

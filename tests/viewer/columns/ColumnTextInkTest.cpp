@@ -267,8 +267,11 @@ TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
       const int left = t.At.x() / 400 * 400;  // every text is anchored at its sub-column's centre
       EXPECT_GE(t.Ink.left(), left + 7) << Describe(t);
       EXPECT_LE(t.Ink.right(), left + 400 - 7) << Describe(t);
-      const bool digits = std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u'/'; });
-      if (digits) EXPECT_GE(t.Ink.height(), 180) << Describe(t);
+      const bool digits =
+          std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u'/'; });
+      if (digits) {
+        EXPECT_GE(t.Ink.height(), 180) << Describe(t);
+      }
     }
   }
 }

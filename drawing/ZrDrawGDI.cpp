@@ -400,12 +400,21 @@ int TZrDrawGDI::CalcTextWidthRatio(int width, QString text) {
 void TZrDrawGDI::DrawStringFit(int x, int y, int maxWidth, int align, QString text) {
   const int cx = TextExtentWidth(text);
   const int w = WidthToDevice(maxWidth);
-  if (cx <= w || !FCanvas) {
+  // A condensed text takes 10/11 of the room, clear of the rules on either side. Our faces
+  // set Latin letters and digits wider than the half-width cells the layouts were sized for,
+  // so a text that just fits would touch the rules: from 10/11 of the room on it is condensed
+  // the same way, never widened beyond the current ratio.
+  if (cx * 11 <= w * 10 || !FCanvas) {
+    DrawString(x, y, align, text);
+    return;
+  }
+  const int ratio = Trunc(w * 200.0 / (cx * 2.2));
+  if (cx <= w && ratio >= FFont.WidthRatio) {
     DrawString(x, y, align, text);
     return;
   }
   const TDrawFont saved = FFont;
-  FFont.WidthRatio = Trunc(w * 200.0 / (cx * 2.2));
+  FFont.WidthRatio = ratio;
   DrawString(x, y, align, text);
   FFont = saved;
 }

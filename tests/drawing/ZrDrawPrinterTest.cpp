@@ -185,4 +185,83 @@ TEST(DrawPrinter, PrintsPicturesThroughTheBitmapRoutine) {
   EXPECT_EQ(sheet.pixel(90, 90), qRgb(255, 255, 255));
 }
 
+// The ink box of the dark pixels of an image; empty when nothing is inked.
+QRect InkBox(const QImage& image) {
+  int left = image.width(), top = image.height(), right = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 160) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A text condensed into a narrow cell on the printer: its width shrinks, its height stays that
+// of the same text drawn at full width (the 9 point kanji stand about 2.7 mm tall).
+TEST(DrawPrinter, FittedTextKeepsItsHeightOnTheSheet) {
+  TFixedDevice fixed(Quality(600));
+  const QString name = QStringLiteral(u"標準貫入試験");
+  auto inkOf = [&](int maxWidth) {
+    TSheetPrinter printer;
+    printer.ResetResolution();
+    QImage sheet(1200, 400, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    printer.SetCanvas(&painter);
+    printer.BeginDraw();
+    printer.SetFontHeight(static_cast<int>(9 * 29.6));
+    printer.SetFontWidthRatio(100);
+    printer.DrawStringFit(2500, 800, maxWidth, 34, name);
+    printer.EndDraw();
+    printer.SetCanvas(nullptr);
+    painter.end();
+    return InkBox(sheet);
+  };
+  const QRect wide = inkOf(10000), narrow = inkOf(420);
+  ASSERT_FALSE(wide.isEmpty());
+  ASSERT_FALSE(narrow.isEmpty());
+  EXPECT_LE(narrow.width(), 420 * 600 / 2540 + 2);
+  EXPECT_GE(narrow.height(), wide.height() - 2);
+}
+
+// The same through a print job: the PDF's sheet rendered at 600 dpi.
+TEST(DrawPrinter, FittedTextKeepsItsHeightInThePdf) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no pdftoppm";
+  QTemporaryDir dir;
+  ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+  ZrPrinter()->setOutputFileName(dir.filePath("fit.pdf"));
+  const int resolution = ZrPrinter()->resolution();
+  ZrPrinter()->setResolution(300);
+  const QString name = QStringLiteral(u"標準貫入試験");
+  TZrDrawPrinter printer;
+  ASSERT_TRUE(printer.BeginPrint());
+  printer.SetPrintOffset(0, 0);
+  printer.BeginDraw();
+  printer.SetFontHeight(static_cast<int>(9 * 29.6));
+  printer.SetFontWidthRatio(100);
+  printer.DrawStringFit(3000, 1000, 10000, 34, name);
+  printer.DrawStringFit(3000, 2000, 420, 34, name);
+  printer.EndDraw();
+  printer.EndPrint();
+  ZrPrinter()->setResolution(resolution);
+  QProcess tool;
+  tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), QStringLiteral("-x"), QStringLiteral("0"),
+                                          QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"),
+                                          QStringLiteral("1600"), QStringLiteral("-H"), QStringLiteral("600"),
+                                          dir.filePath("fit.pdf"), dir.filePath("fit")});
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  const QImage sheet(dir.filePath("fit.png"));
+  ASSERT_FALSE(sheet.isNull());
+  // 10 mm and 20 mm down: the texts' bottoms; the bands 0 to 15 mm and 15 to 25 mm hold one each.
+  const QRect wide = InkBox(sheet.copy(0, 0, 1600, 354)), narrow = InkBox(sheet.copy(0, 354, 1600, 246));
+  ASSERT_FALSE(wide.isEmpty());
+  ASSERT_FALSE(narrow.isEmpty());
+  EXPECT_LE(narrow.width(), 420 * 600 / 2540 + 2);
+  EXPECT_GE(narrow.height(), wide.height() - 2);
+}
+
 }  // namespace

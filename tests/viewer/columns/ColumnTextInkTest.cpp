@@ -4,6 +4,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawdepthcolumns.h"
+#include "Drawdrillinginfocolumn.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Drawsitetests.h"
@@ -15,6 +16,8 @@
 #include "ZrTextFace.h"
 
 #include <QImage>
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +83,27 @@ std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder) {
     if (IsTextCall(calls[i])) inks.push_back(InkOf(calls, i));
   return inks;
 }
+
+// A recorder that answers CalcTextWidthRatio as the screen back end does with the font state
+// recorded so far, so that texts condensed by a measured ratio are recorded condensed.
+class TMeasuringRecorder : public TZrDrawRecorder {
+ public:
+  int CalcTextWidthRatio(int width, QString text) override {
+    TZrDrawRecorder::CalcTextWidthRatio(width, text);
+    TZrDrawIF draw;
+    draw.SetType(0);
+    draw.SetPageSize(100, 100);
+    draw.BeginDraw();
+    for (const TZrDrawCall& c : Calls()) {
+      if (c.Name == u"SetStandardFont") draw.SetStandardFont(c.Args[0]);
+      else if (c.Name == u"SetFontHeight") draw.SetFontHeight(c.Args[0]);
+      else if (c.Name == u"SetFontWidthRatio") draw.SetFontWidthRatio(c.Args[0]);
+    }
+    const int ratio = draw.CalcTextWidthRatio(width, text);
+    draw.EndDraw();
+    return ratio;
+  }
+};
 
 // The 297 mm page at 1:100 with the soil SPT defaults, only the one column shown at x 0 with
 // its default width; the log bottom at 20 m.
@@ -182,6 +206,127 @@ TEST(ColumnTextInk, DepthScaleLabelsBelow100MetresKeepClearOfTheirTicks) {
     EXPECT_GT(t.Ink.left(), longTick) << Describe(t) << " width " << page.Width;
   }
   EXPECT_GT(checked, 40);
+}
+
+// Every sub-column of the drilling information column filled, with the widest texts the data
+// give (a pressure of 10.0, four-digit volumes, both type codes and names): each text's ink
+// stays inside its own 4 mm sub-column, clear of the sub-column rules, and keeps a readable
+// height (digits of 9 points stand about 2.3 mm; fitting condenses only their width).
+TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  for (const auto& [kind, logType] : {std::pair{ctDrillingInfo2, ltRock2015}, {ctDrillingInfo1, ltRockOldJacic}}) {
+    SCOPED_TRACE(logType);
+    TInkPage page(kind);
+    page.Setting.log_type = logType;
+    TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
+    d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
+    d.show_pressure = d.show_rotation = d.show_source_pressure = d.show_source_volumne = true;
+    d.show_drai_volume = true;
+    d.use_short_name = true;
+    d.column_width = 400;
+    TBoringLogData doc;
+    TBoringLogDataLists& l = doc.DataLists;
+    for (const auto& [depth, date] : {std::pair{u"3.00"_s, u"2023-10-28"_s}, {u"6.00"_s, u"2023-10-29"_s}}) {
+      TDateDrillingInfo day;
+      day.DrilledDepth = TDepth(depth);
+      day.Date = date;
+      l.DateDrillingInfos.push_back(day);
+    }
+    TDepthIntObject rotation;
+    rotation.Depth = TDepth(u"6.00"_s);
+    rotation.Value = 1200;
+    l.RotationSpeeds.push_back(rotation);
+    TPressingCondition pressure;
+    pressure.Depth = TDepth(u"6.00"_s);
+    pressure.FeedPressure = TFixFloat(1, 100);
+    l.PressingConditions.push_back(pressure);
+    for (const auto& [depth, code] : {std::pair{u"3.00"_s, 3}, {u"6.00"_s, -1}}) {
+      TWaterSupply supply;
+      supply.Depth = TDepth(depth);
+      supply.WaterPressure = TFixFloat(1, 100);
+      supply.SupplyVolume = 1250;
+      supply.DrainVolume = 1180;
+      supply.WaterKindCode = code;
+      l.WaterSupplies.push_back(supply);
+    }
+    TPoreSizeProtection protection;
+    protection.Depth = TDepth(u"6.00"_s);
+    protection.HoleDiameter = 116;
+    protection.WallProtectionCode = 2;
+    l.PoreSizeProtections.push_back(protection);
+    TTubeBit tube;
+    tube.Depth = TDepth(u"6.00"_s);
+    tube.CoreTubeName = u"ダブルコアチューブ"_s;
+    tube.BitName = u"ダイヤモンドビット"_s;
+    l.TubeBits.push_back(tube);
+    DrawDrillingInfoColumns(*page.Log, doc);
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    ASSERT_GE(inks.size(), 12u);
+    for (const TTextInk& t : inks) {
+      ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+      const int left = t.At.x() / 400 * 400;  // every text is anchored at its sub-column's centre
+      EXPECT_GE(t.Ink.left(), left + 7) << Describe(t);
+      EXPECT_LE(t.Ink.right(), left + 400 - 7) << Describe(t);
+      const bool digits =
+          std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u'/'; });
+      if (digits) {
+        EXPECT_GE(t.Ink.height(), 180) << Describe(t);
+      }
+    }
+  }
+}
+
+// A thin layer at the top of the log (0 to 0.25 m) with a long name and a long colour text: the
+// cells grow downwards to hold their lines (the boundary is pushed down), so every line's ink
+// stays below the log top and inside its own column, clear of the column rules.
+TEST(ColumnTextInk, ThinTopLayerTextsStayInsideTheirColumns) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TLogViewerSettingData setting;
+  setting.SetPageWidth(pwA3);
+  setting.SetLogType(ltSoilSpt2015, true);
+  for (TColumnSetting& c : setting.columns) c.show = false;
+  TColumnSetting* name = setting.FindColumn(ctLayerName);
+  TColumnSetting* colour = setting.FindColumn(ctColor);
+  name->show = colour->show = true;
+  name->x0 = 0;
+  colour->x0 = name->width;
+  auto back = std::make_unique<TMeasuringRecorder>();
+  TZrDrawRecorder* recorder = back.get();
+  TDrawLog log(std::move(back), 1);
+  log.SetSetting(&setting, nullptr);
+  log.LogLeft = log.LogTop = 0;
+  log.LogWidth = 27700;
+  log.LogBottomY = log.DataBottomY = 20000;
+  log.BottomDepth = TDepth(u"20"_s);
+  recorder->Clear();
+  TBoringLogData doc;
+  for (const auto& [depth, layerName, tone] :
+       {std::tuple{u"0.25"_s, u"シルト混じり細砂と粗砂の互層状の砂礫層"_s, u"暗灰褐色～灰オリーブ色"_s},
+        {u"3.00"_s, u"粘土"_s, u"灰"_s}}) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = layerName;
+    doc.DataLists.RockSoils.push_back(layer);
+    TDepthTextObject item;
+    item.Depth = TDepth(depth);
+    item.Text = tone;
+    doc.DataLists.ColorTones.push_back(item);
+  }
+  DrawJointTextColumns(log, doc, 0);
+  // The name's lines are condensed to a common measured ratio.
+  EXPECT_TRUE(std::any_of(recorder->Calls().begin(), recorder->Calls().end(), [](const TZrDrawCall& c) {
+    return c.Name == u"SetFontWidthRatio" && c.Args[0] < 100;
+  }));
+  const std::vector<TTextInk> inks = TextInks(*recorder);
+  ASSERT_GE(inks.size(), 6u);
+  for (const TTextInk& t : inks) {
+    ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+    const bool inColour = t.At.x() >= name->width;
+    const int left = inColour ? colour->x0 : 0, right = inColour ? colour->x0 + colour->width : name->width;
+    EXPECT_GE(t.Ink.left(), left + 7) << Describe(t);
+    EXPECT_LE(t.Ink.right(), right - 7) << Describe(t);
+    EXPECT_GE(t.Ink.top(), 0) << Describe(t);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // regions. The page device is fixed by the tests; print jobs go to PDF files.
 
 #include "ZrDrawPrinter.h"
+#include "ZrDrawTestPage.h"
 #include "ZrTestSupport.h"
 
 #include <QPainter>
@@ -185,19 +186,6 @@ TEST(DrawPrinter, PrintsPicturesThroughTheBitmapRoutine) {
   EXPECT_EQ(sheet.pixel(90, 90), qRgb(255, 255, 255));
 }
 
-// The ink box of the dark pixels of an image; empty when nothing is inked.
-QRect InkBox(const QImage& image) {
-  int left = image.width(), top = image.height(), right = -1, bottom = -1;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (qGray(image.pixel(x, y)) < 160) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
-  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 // A text condensed into a narrow cell on the printer: its width shrinks, its height stays that
 // of the same text drawn at full width (the 9 point kanji stand about 2.7 mm tall).
@@ -218,7 +206,7 @@ TEST(DrawPrinter, FittedTextKeepsItsHeightOnTheSheet) {
     printer.EndDraw();
     printer.SetCanvas(nullptr);
     painter.end();
-    return InkBox(sheet);
+    return ZrInkBox(sheet, sheet.rect());
   };
   const QRect wide = inkOf(10000), narrow = inkOf(420);
   ASSERT_FALSE(wide.isEmpty());
@@ -257,7 +245,7 @@ TEST(DrawPrinter, FittedTextKeepsItsHeightInThePdf) {
   const QImage sheet(dir.filePath("fit.png"));
   ASSERT_FALSE(sheet.isNull());
   // 10 mm and 20 mm down: the texts' bottoms; the bands 0 to 15 mm and 15 to 25 mm hold one each.
-  const QRect wide = InkBox(sheet.copy(0, 0, 1600, 354)), narrow = InkBox(sheet.copy(0, 354, 1600, 246));
+  const QRect wide = ZrInkBox(sheet, QRect(0, 0, 1600, 354)), narrow = ZrInkBox(sheet, QRect(0, 354, 1600, 246));
   ASSERT_FALSE(wide.isEmpty());
   ASSERT_FALSE(narrow.isEmpty());
   EXPECT_LE(narrow.width(), 420 * 600 / 2540 + 2);

@@ -70,8 +70,12 @@ ALLOWED = {
     "photowarp": BASE + ["photo"],
     # Programs and libraries still to come, with the edges they will need.
     "editor/common": CORE + ["exchange", "drawing", "drawing/hatch"],
+    "editor/settings": CORE + ["exchange"],
     "editor/master": CORE + ["exchange", "editor/common"],
-    "editor": CORE + ["exchange", "drawing", "drawing/hatch", "editor/common", "editor/master"],
+    "editor/layer": CORE + ["exchange", "editor/settings", "editor/common", "editor/master"],
+    "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
+                      "management/corephoto", "editor/settings", "editor/common", "editor/master",
+                      "editor/layer"],
     "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",

@@ -1,5 +1,5 @@
 #pragma once
-// What every modal dialog of the viewer shares: its font, and the run that is modal for the
+// What every modal dialog of the programs shares: its font, and the run that is modal for the
 // user and, in tests, shows the dialog and hands it to the dialog's hook instead.
 
 #include <QApplication>

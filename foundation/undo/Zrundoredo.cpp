@@ -142,6 +142,33 @@ void TZrBasicUndoRedoObjectManager::Reset(std::unique_ptr<TZrBasicUndoRedoObject
   AddTarget(std::move(state), target);
 }
 
+void TZrBasicUndoRedoObjectManager::DropStates(const QObject* target) {
+  const TZrBasicUndoRedoObject* current = GetCurrent();
+  std::vector<TZrUndoStatePtr> kept;
+  kept.reserve(FStates.size());
+  int cursor = -1;
+  for (const TZrUndoStatePtr& s : FStates) {
+    if (s->Target == target) {
+      if (s->Manager == this) s->Manager = nullptr;
+      continue;
+    }
+    kept.push_back(s);
+    if (s.get() == current) cursor = static_cast<int>(kept.size()) - 1;
+  }
+  // A dropped current state leaves the cursor on the last state kept before it.
+  if (current && cursor < 0) {
+    for (int i = FCursor; i >= 0; --i) {
+      const TZrBasicUndoRedoObject* s = FStates[static_cast<std::size_t>(i)].get();
+      if (s->Target == target) continue;
+      for (std::size_t k = 0; k < kept.size(); ++k)
+        if (kept[k].get() == s) cursor = static_cast<int>(k);
+      break;
+    }
+  }
+  FStates = std::move(kept);
+  FCursor = cursor;
+}
+
 bool TZrBasicUndoRedoObjectManager::RecordChange(QObject* target) {
   if (FCursor < 0) return false;
   const int found = FindState(target);

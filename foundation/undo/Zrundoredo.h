@@ -108,6 +108,9 @@ class TZrBasicUndoRedoObjectManager {
   bool AddState(const TZrUndoStatePtr& state);
   void AddTarget(std::unique_ptr<TZrBasicUndoRedoObject> state, QObject* target);
   void Reset(std::unique_ptr<TZrBasicUndoRedoObject> state, QObject* target);
+  // Takes every state of target out of the list (the target stays registered). Steps of the
+  // history that still hold one of them keep it alive but no longer apply it.
+  void DropStates(const QObject* target);
   bool RecordChange(QObject* target);
   TZrBasicUndoRedoObject* GetCurrent() const;
 

@@ -8,6 +8,10 @@
 #   hatch-edit      the hatch edit window on an entry with two patterns, one of filled circles
 #   column-dialog   the column and width dialog with unticked rows and a too-wide total
 #   stratview-corephoto  the viewer's main window with the core photograph column shown
+#   first-select-dialog   the editor's start-up choice with three recent files
+#   close-query-dialog    the editor's question on closing with unsaved work
+#   disappearance-dialog  the editor's data-loss warning with two emptied data kinds
+#   tab-select-dialog     the editor's choice of sheet tabs after a log type change
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -18,6 +22,10 @@ case "$name" in
   column-dialog) test_bin=test_viewercolumndialogs; filter=ColumnSettingDialog.TooWideTotalWithUntickedRowsIsShownOnTheScreen ;;
   stratview-corephoto) test_bin=test_viewermain; filter=ViewerCoreImages.CorePhotoColumnIsShownOnTheScreen
     wait_for=stratview-corephoto.png ;;
+  first-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.FirstSelectDialogIsShownOnTheScreen ;;
+  close-query-dialog) test_bin=test_editor_form; filter=ShellDialogShots.CloseQueryDialogIsShownOnTheScreen ;;
+  disappearance-dialog) test_bin=test_editor_form; filter=ShellDialogShots.DisappearanceDialogIsShownOnTheScreen ;;
+  tab-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.TabSelectDialogIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

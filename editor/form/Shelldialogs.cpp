@@ -331,9 +331,11 @@ TDisappearanceDialog::TDisappearanceDialog(QWidget* owner) : QDialog(owner) {
       u"6.3で待避したデータをエクセルでコピーし、本プログラムの該当シートに貼り付けします。"_s,
       u"7.「名前をつけて保存」で新しいファイル名で保存します。"_s,
   }.join(u'\n'));
-  RecommendMemo->setFixedHeight(RecommendMemo->fontMetrics().lineSpacing() * 8 + 2 * RecommendMemo->frameWidth() + 12);
+  // Room for the eight steps with the long ones wrapped, so that no scroll bar is needed.
+  RecommendMemo->setFixedHeight(RecommendMemo->fontMetrics().lineSpacing() * 11 + 12);
 
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
   layout->addWidget(WarningLabel1);
   layout->addWidget(WarningLabel2);
   layout->addWidget(WarningLabel3);

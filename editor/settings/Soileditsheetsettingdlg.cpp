@@ -93,8 +93,8 @@ TSoilEditRadioGroup::TSoilEditRadioGroup(const QString& caption, const QStringLi
                                          QWidget* parent)
     : QGroupBox(caption, parent), FGroup(new QButtonGroup(this)) {
   auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(8, 4, 8, 4);
-  layout->setVerticalSpacing(2);
+  layout->setContentsMargins(6, 2, 6, 2);
+  layout->setVerticalSpacing(1);
   const int count = static_cast<int>(items.size());
   const int rows = (count + columns - 1) / std::max(columns, 1);
   for (int i = 0; i < count; ++i) {
@@ -120,23 +120,25 @@ TSoilEditSheetSettingDialog::TSoilEditSheetSettingDialog(QWidget* owner, TBedEdi
   setWindowTitle(u"表示設定"_s);
   setFont(ModalDialogFont());
   BuildControls();
-  setFixedSize(645, 454);
+  // The designed client area; the layout widens it where the dialogs' font needs more room.
+  resize(645, 454);
 }
 
 TSoilEditSheetSettingDialog::~TSoilEditSheetSettingDialog() = default;
 
 void TSoilEditSheetSettingDialog::BuildControls() {
   auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(8, 8, 8, 8);
-  outer->setSpacing(6);
+  outer->setContentsMargins(6, 6, 6, 6);
+  outer->setSpacing(4);
   auto* top = new QHBoxLayout;
-  top->setSpacing(8);
+  top->setSpacing(6);
   outer->addLayout(top, 1);
 
   // Left: the tabs.
   TabShowGroup = new QGroupBox(u"項目タブの表示設定"_s, this);
   auto* tabs = new QVBoxLayout(TabShowGroup);
-  tabs->setSpacing(3);
+  tabs->setContentsMargins(6, 2, 6, 2);
+  tabs->setSpacing(2);
   BasicInfoCheck = NewCheck(u"基本情報"_s, TabShowGroup, tabs);
   InfoDatesCheck = NewCheck(u"日々の情報"_s, TabShowGroup, tabs);
   RockSoilCheck = NewCheck(u"層情報"_s, TabShowGroup, tabs);
@@ -162,7 +164,7 @@ void TSoilEditSheetSettingDialog::BuildControls() {
   MainPanel = new QWidget(this);
   auto* main = new QVBoxLayout(MainPanel);
   main->setContentsMargins(0, 0, 0, 0);
-  main->setSpacing(4);
+  main->setSpacing(2);
   EnterSettingRadio = new TSoilEditRadioGroup(
       u"エンターキーの動作"_s, {u"何もしない"_s, u"Tabと同じ動作"_s, u"一つ下へ移動"_s, u"Tabを開始したセルの下へ移動"_s}, 1,
       MainPanel);
@@ -211,7 +213,7 @@ void TSoilEditSheetSettingDialog::BuildControls() {
   SetShowDefaultButton = NewButton(u"現在の項目タブの表示設定を標準にする"_s, BottomPanel, bottom);
   SaveSettingGroup = new QGroupBox(u"保存設定"_s, BottomPanel);
   auto* save = new QVBoxLayout(SaveSettingGroup);
-  save->setContentsMargins(8, 4, 8, 4);
+  save->setContentsMargins(6, 2, 6, 2);
   AddZeroCheck = NewCheck(u"緯度経度が一桁の場合は0を補って出力する"_s, SaveSettingGroup, save);
   bottom->addWidget(SaveSettingGroup, 1);
   outer->addWidget(BottomPanel);

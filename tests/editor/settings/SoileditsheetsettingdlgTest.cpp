@@ -4,6 +4,7 @@
 #include "EditorSettingTestSupport.h"
 #include "ZrMessage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -246,8 +247,12 @@ TEST_F(SheetSettingDialog, DialogIsShownOnTheScreen) {
   V view(32);
   Show(view, 32, [](D& d) {
     EXPECT_EQ(d.windowTitle(), u"表示設定"_s);
-    EXPECT_EQ(d.size(), QSize(645, 454));
-    // Every control lies inside the client area.
+    // The designed client area, wider where a caption needs the room in the dialogs' font.
+    EXPECT_EQ(d.height(), 454);
+    EXPECT_GE(d.width(), 645);
+    // Every control lies inside the client area, each caption at its full width.
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+      EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     for (QWidget* w : d.findChildren<QWidget*>()) {
       if (!w->isVisible()) continue;
       EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size())))

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 

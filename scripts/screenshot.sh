@@ -12,6 +12,7 @@
 #   close-query-dialog    the editor's question on closing with unsaved work
 #   disappearance-dialog  the editor's data-loss warning with two emptied data kinds
 #   tab-select-dialog     the editor's choice of sheet tabs after a log type change
+#   sheet-setting   the editor's display-settings dialog over the soil SPT log style's tabs
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -26,6 +27,7 @@ case "$name" in
   close-query-dialog) test_bin=test_editor_form; filter=ShellDialogShots.CloseQueryDialogIsShownOnTheScreen ;;
   disappearance-dialog) test_bin=test_editor_form; filter=ShellDialogShots.DisappearanceDialogIsShownOnTheScreen ;;
   tab-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.TabSelectDialogIsShownOnTheScreen ;;
+  sheet-setting) test_bin=test_editor_settings; filter=SheetSettingDialog.DialogIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

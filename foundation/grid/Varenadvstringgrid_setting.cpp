@@ -1,0 +1,3 @@
+#include "Varenadvstringgrid_setting.h"
+
+TVarenAdvStringGridSetting::~TVarenAdvStringGridSetting() = default;

@@ -8,6 +8,8 @@
 #   hatch-edit      the hatch edit window on an entry with two patterns, one of filled circles
 #   column-dialog   the column and width dialog with unticked rows and a too-wide total
 #   stratview-corephoto  the viewer's main window with the core photograph column shown
+#   version-dialog  the editor's guideline edition and log style dialog on its first edition
+#   check-window    the editor's check result window with errors and warnings
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -18,6 +20,8 @@ case "$name" in
   column-dialog) test_bin=test_viewercolumndialogs; filter=ColumnSettingDialog.TooWideTotalWithUntickedRowsIsShownOnTheScreen ;;
   stratview-corephoto) test_bin=test_viewermain; filter=ViewerCoreImages.CorePhotoColumnIsShownOnTheScreen
     wait_for=stratview-corephoto.png ;;
+  version-dialog) test_bin=test_editor_master; filter=SelectVersionAgencyDialog.EditionZeroIsShownOnTheScreen ;;
+  check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -132,7 +132,6 @@ QGroupBox* MakeRadioGroup(QWidget* parent, const QString& caption, const std::ar
 TSelectVersionAgencyDialog::TSelectVersionAgencyDialog(QWidget* owner) : QDialog(owner) {
   setWindowTitle(u"準拠する規格の選択"_s);
   setFont(ModalDialogFont());
-  setFixedSize(621, 488);
 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -176,6 +175,9 @@ TSelectVersionAgencyDialog::TSelectVersionAgencyDialog(QWidget* owner) : QDialog
   commands->addWidget(CancelButton);
   commands->addStretch();
   outer->addWidget(CommandPanel);
+
+  // 621 by 488, or wider where the dialogs' font needs the room for a whole edition caption.
+  setFixedSize(sizeHint().expandedTo(QSize(621, 488)));
 
   connect(VerAgencyButtons, &QButtonGroup::idClicked, this, [this] { VerAgencyRadioClick(); });
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -76,7 +76,10 @@ TEST(SelectVersionAgencyDialog, CaptionsAreTheEditionsAndStylesWithTheirGaps) {
     EXPECT_EQ(texts(d.VerAgencyButtons), editions);
     EXPECT_EQ(texts(d.Log2015Buttons), styles2015);
     EXPECT_EQ(texts(d.LogOldButtons), stylesOld);
-    EXPECT_EQ(d.size(), QSize(621, 488));
+    // At least the design size, and every caption shows whole.
+    EXPECT_GE(d.width(), 621);
+    EXPECT_GE(d.height(), 488);
+    for (QAbstractButton* radio : d.VerAgencyButtons->buttons()) EXPECT_GE(radio->width(), radio->sizeHint().width());
     d.reject();
   });
 }

@@ -25,11 +25,11 @@ constexpr std::uint32_t kStripeFirst = 0xFFFFFF;
 constexpr std::uint32_t kStripeSecond = 0xF7EFE8;
 
 // The cell as one field: enclosed in double quotes, its own doubled, when it holds one of
-// `specials`.
-QString QuotedCell(const QString& cell, const QString& specials) {
+// `marks`.
+QString QuotedCell(const QString& cell, const QString& marks) {
   bool quote = false;
   for (const QChar ch : cell)
-    if (specials.contains(ch)) {
+    if (marks.contains(ch)) {
       quote = true;
       break;
     }
@@ -39,12 +39,12 @@ QString QuotedCell(const QString& cell, const QString& specials) {
   return u'"' + doubled + u'"';
 }
 
-// Every row of the grid, header row first, its cells quoted against `specials` and joined.
-QStringList SheetLines(const TAdvStringGrid& grid, QChar separator, const QString& specials) {
+// Every row of the grid, header row first, its cells quoted against `marks` and joined.
+QStringList SheetLines(const TAdvStringGrid& grid, QChar separator, const QString& marks) {
   QStringList lines;
   for (int row = 0; row < grid.RowCount(); ++row) {
     QStringList cells;
-    for (int col = 0; col < grid.ColCount(); ++col) cells << QuotedCell(grid.Cells(col, row), specials);
+    for (int col = 0; col < grid.ColCount(); ++col) cells << QuotedCell(grid.Cells(col, row), marks);
     lines << cells.join(separator);
   }
   return lines;

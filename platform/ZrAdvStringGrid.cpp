@@ -588,7 +588,7 @@ QTableWidgetItem* TAdvStringGrid::EnsureItem(int col, int row) {
 }
 
 void TAdvStringGrid::SetRowCount(int count) {
-  count = std::max(count, FFixedRows + 1);
+  count = std::max(count, FFixedRows + (AllowNoDataRows ? 0 : 1));
   const int old = RowCount();
   if (count == old) return;
   if (count < old && EditMode() && currentRow() >= count) HideInplaceEdit();
@@ -600,7 +600,10 @@ void TAdvStringGrid::SetRowCount(int count) {
   for (int r = old; r < count; ++r)
     for (int c = 0; c < ColCount(); ++c)
       if (IsFixedArea(c, r)) EnsureItem(c, r);
-  if (currentRow() < 0) setCurrentCell(std::min(FFixedRows, count - 1), std::max(FFixedCols, 0));
+  if (!HasDataRows())
+    selectionModel()->clear();  // the fixed rows alone: no current cell, nothing selected
+  else if (currentRow() < 0)
+    setCurrentCell(std::min(FFixedRows, count - 1), std::max(FFixedCols, 0));
 }
 
 void TAdvStringGrid::SetColCount(int count) {
@@ -726,6 +729,7 @@ TGridRect TAdvStringGrid::Selection() const {
 }
 
 void TAdvStringGrid::SetSelection(const TGridRect& rect) {
+  if (!HasDataRows()) return;
   TGridRect r = rect;
   r.Left = std::clamp(r.Left, FFixedCols, ColCount() - 1);
   r.Right = std::clamp(r.Right, r.Left, ColCount() - 1);
@@ -785,6 +789,7 @@ void TAdvStringGrid::InsertRows(int row, int count, bool updateCellControls) {
   for (int r = row; r < row + count; ++r)
     for (int c = 0; c < ColCount(); ++c)
       if (IsFixedArea(c, r)) EnsureItem(c, r);
+  if (currentRow() < 0) setCurrentCell(FFixedRows, FFixedCols);
 }
 
 void TAdvStringGrid::RemoveRows(int row, int count) {
@@ -858,6 +863,7 @@ int TAdvStringGrid::ComboIndex(int col, int row) const {
 }
 
 QString TAdvStringGrid::SelectionAsText() const {
+  if (!HasDataRows()) return QString();
   const TGridRect s = Selection();
   QStringList rows;
   for (int r = s.Top; r <= s.Bottom; ++r) {
@@ -1057,6 +1063,7 @@ void TAdvStringGrid::MoveTab(bool backwards) {
 }
 
 void TAdvStringGrid::MoveVertical(int delta) {
+  if (!HasDataRows()) return;
   const int r = std::clamp(Row() + delta, FFixedRows, RowCount() - 1);
   SetColRow(Col(), r);
 }
@@ -1284,8 +1291,60 @@ void TAdvStringGrid::currentChanged(const QModelIndex& current, const QModelInde
   }
 }
 
+namespace {
+// How near a border the mouse must be to drag it.
+constexpr int kSizingGrip = 3;
+}  // namespace
+
+int TAdvStringGrid::SizingSectionAt(int x, int y, Qt::Orientation& orientation) const {
+  if (!Sizing.Cols && !Sizing.Rows) return -1;
+  // As MouseToCell: the fixed bands along the top and left edges do not scroll.
+  const auto visualCol = [this](int px) {
+    return columnAt(px >= 0 && px < FixedWidth() ? px - horizontalOffset() : px);
+  };
+  const auto visualRow = [this](int py) {
+    return rowAt(py >= 0 && py < FixedHeight() ? py - verticalOffset() : py);
+  };
+  const auto rightOf = [this](int c) {
+    return columnViewportPosition(c) + columnWidth(c) + (c < FFixedCols ? horizontalOffset() : 0);
+  };
+  const auto bottomOf = [this](int r) {
+    return rowViewportPosition(r) + rowHeight(r) + (r < FFixedRows ? verticalOffset() : 0);
+  };
+  const int col = visualCol(x);
+  const int row = visualRow(y);
+  if (col < 0 || row < 0) return -1;
+  // The border right of the column under the mouse, or right of the one just before it.
+  if (Sizing.Cols && row < FFixedRows) {
+    for (const int c : {col, visualCol(x - kSizingGrip)})
+      if (c >= 0 && std::abs(x - rightOf(c)) <= kSizingGrip) {
+        orientation = Qt::Horizontal;
+        return c;
+      }
+  }
+  if (Sizing.Rows && (col < FFixedCols || col >= ColCount() - FFixedRightCols)) {
+    for (const int r : {row, visualRow(y - kSizingGrip)})
+      if (r >= 0 && std::abs(y - bottomOf(r)) <= kSizingGrip) {
+        orientation = Qt::Vertical;
+        return r;
+      }
+  }
+  return -1;
+}
+
 void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    Qt::Orientation orientation = Qt::Horizontal;
+    const int section = SizingSectionAt(p.x(), p.y(), orientation);
+    if (section >= 0) {
+      HideInplaceEdit();
+      const bool cols = orientation == Qt::Horizontal;
+      FSizingDrag = {section, orientation, cols ? p.x() : p.y(), cols ? columnWidth(section) : rowHeight(section)};
+      if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+      return;
+    }
+  }
   int c = -1;
   int r = -1;
   MouseToCell(p.x(), p.y(), c, r);
@@ -1313,7 +1372,27 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
 
 void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (event->buttons() != Qt::NoButton) {
+  if (FSizingDrag.Section >= 0) {
+    // The frozen views follow the new size through the headers' sectionResized.
+    // A drag shrinks a section down to its header's smallest size.
+    const bool cols = FSizingDrag.Orientation == Qt::Horizontal;
+    const QHeaderView* header = cols ? horizontalHeader() : verticalHeader();
+    const int size =
+        std::max(header->minimumSectionSize(), FSizingDrag.StartSize + (cols ? p.x() : p.y()) - FSizingDrag.StartPos);
+    if (cols)
+      setColumnWidth(FSizingDrag.Section, size);
+    else
+      setRowHeight(FSizingDrag.Section, size);
+  } else if (event->buttons() == Qt::NoButton && (Sizing.Cols || Sizing.Rows || FSizingCursor)) {
+    Qt::Orientation orientation = Qt::Horizontal;
+    if (SizingSectionAt(p.x(), p.y(), orientation) >= 0) {
+      viewport()->setCursor(orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
+      FSizingCursor = true;
+    } else if (FSizingCursor) {
+      viewport()->unsetCursor();
+      FSizingCursor = false;
+    }
+  } else if (event->buttons() != Qt::NoButton) {
     int c = -1;
     int r = -1;
     MouseToCell(p.x(), p.y(), c, r);
@@ -1324,6 +1403,11 @@ void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void TAdvStringGrid::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  if (FSizingDrag.Section >= 0) {
+    FSizingDrag.Section = -1;
+    if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
+    return;
+  }
   int c = -1;
   int r = -1;
   MouseToCell(p.x(), p.y(), c, r);

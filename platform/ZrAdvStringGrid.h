@@ -172,6 +172,14 @@ struct TGridMouseActions {
   bool DirectComboDrop = false;  // a drop-down cell opens its list at once
 };
 
+// Sizing by the mouse: dragging the border between two cells of a fixed row resizes the column
+// on its left (Cols), between two cells of a fixed column the row above it (Rows). The cursor
+// shows the split arrows over such a border.
+struct TGridSizing {
+  bool Cols = false;
+  bool Rows = false;
+};
+
 class TAdvStringGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -181,7 +189,9 @@ class TAdvStringGrid : public QTableWidget {
   // --- size and index space ---
   int RowCount() const { return rowCount(); }
   int ColCount() const { return columnCount(); }
-  void SetRowCount(int count);  // at least FixedRows + 1
+  // At least FixedRows + 1, or FixedRows while AllowNoDataRows is set: a grid of its fixed rows
+  // alone has no current cell and nothing selected, and its selection's text is empty.
+  void SetRowCount(int count);
   void SetColCount(int count);  // at least FixedCols + FixedRightCols + 1
   int FixedRows() const { return FFixedRows; }
   int FixedCols() const { return FFixedCols; }
@@ -295,6 +305,9 @@ class TAdvStringGrid : public QTableWidget {
   // --- the component's settings ---
   TGridNavigation Navigation;
   TGridMouseActions MouseActions;
+  TGridSizing Sizing;
+  // SetRowCount may leave the fixed rows alone (the lists that show an empty result).
+  bool AllowNoDataRows = false;
   // Text colour of the fixed rows and columns (invalid: the style's), before OnGetCellColor.
   QColor FixedFontColor;
   std::intptr_t Tag = 0;
@@ -380,6 +393,10 @@ class TAdvStringGrid : public QTableWidget {
   void PlaceFrozenViews();
   void SyncFrozenScroll();
   void CopySectionSizes(QTableView* view) const;
+  // The column (Qt::Horizontal) or row whose border with the next one of a fixed row or
+  // column lies under (x, y) of the cell area, as far as Sizing lets it be dragged; -1 when none.
+  int SizingSectionAt(int x, int y, Qt::Orientation& orientation) const;
+  bool HasDataRows() const { return RowCount() > FFixedRows; }
 
   int FFixedRows = 1;
   int FFixedCols = 1;
@@ -401,6 +418,14 @@ class TAdvStringGrid : public QTableWidget {
   QTableView* FFrozenTop = nullptr;
   QTableView* FFrozenLeft = nullptr;
   QTableView* FFrozenCorner = nullptr;
+  // The drag of a border (section -1: none), from the mouse position and size at its start.
+  struct TSizingDrag {
+    int Section = -1;
+    Qt::Orientation Orientation = Qt::Horizontal;
+    int StartPos = 0;
+    int StartSize = 0;
+  } FSizingDrag;
+  bool FSizingCursor = false;
 };
 
 // Paints the cells (fixed colours, alignment, comment marks) and makes the in-place editors.

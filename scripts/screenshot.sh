@@ -13,6 +13,8 @@
 #   disappearance-dialog  the editor's data-loss warning with two emptied data kinds
 #   tab-select-dialog     the editor's choice of sheet tabs after a log type change
 #   sheet-setting   the editor's display-settings dialog over the soil SPT log style's tabs
+#   version-dialog  the editor's guideline edition and log style dialog on its first edition
+#   check-window    the editor's check result window with errors and warnings
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -28,6 +30,8 @@ case "$name" in
   disappearance-dialog) test_bin=test_editor_form; filter=ShellDialogShots.DisappearanceDialogIsShownOnTheScreen ;;
   tab-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.TabSelectDialogIsShownOnTheScreen ;;
   sheet-setting) test_bin=test_editor_settings; filter=SheetSettingDialog.DialogIsShownOnTheScreen ;;
+  version-dialog) test_bin=test_editor_master; filter=SelectVersionAgencyDialog.EditionZeroIsShownOnTheScreen ;;
+  check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

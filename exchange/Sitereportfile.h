@@ -19,7 +19,9 @@ inline constexpr char16_t kReportbridgeLibrary[] = u"libReportbridge.so";
 
 // The loaded library, or nothing. Every use of the library goes through one of these: it is
 // loaded only from ZrProgramFolder() by the absolute path of kReportbridgeLibrary, and
-// released with flush_xml_text before it is unloaded (the destructor does so too).
+// released with flush_xml_text before it is unloaded (the destructor does so too). The library
+// is loaded once per process, so freeing any handle also releases the texts and the kept
+// report that another handle was using: one command at a time holds a handle.
 class TSiteReportHandle {
  public:
   TSiteReportHandle();

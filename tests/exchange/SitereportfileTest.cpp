@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -79,4 +81,52 @@ TEST_F(SiteReport, MissingLibraryExportOrReportGivesFalse) {
   InstallLibrary(ZR_FAKE_REPORTBRIDGE);
   EXPECT_FALSE(ReadSiteReportFile(FDir.filePath(u"none.srd"_s), data));
   EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST_F(SiteReport, HandleLoadsOnlyTheProgramFoldersLibrary) {
+  TSiteReportHandle handle;
+  EXPECT_FALSE(handle.Load());  // no library in the program folder
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_FALSE(SiteReportLoadForImport(handle, Report(BoringText(u"B-3"_s))));
+  EXPECT_EQ(handle.Resolve("conv_srd_to_bld"), nullptr);
+  QString survey;
+  QString boring;
+  EXPECT_FALSE(SiteReportGetInfo(handle, survey, boring));
+
+  // A library without the import exports: loaded, but every import step fails.
+  InstallLibrary(ZR_FAKE_REPORTBRIDGE);
+  EXPECT_FALSE(SiteReportLoadForImport(handle, Report(BoringText(u"B-3"_s))));
+  EXPECT_TRUE(handle.IsLoaded());
+  std::vector<double> dates{1.0};
+  QStringList depths{u"kept"_s};
+  EXPECT_FALSE(SiteReportGetDateDepths(handle, dates, depths));
+  EXPECT_EQ(depths, QStringList{u"kept"_s});
+  TBoringLogData data;
+  EXPECT_FALSE(SiteReportImportDate(handle, {}, data));
+  // Releasing flushes before unloading and leaves the handle empty.
+  EXPECT_TRUE(ReleaseSiteReportLibrary(handle));
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_EQ(Calls(), QStringList{u"flush"_s});
+  ReleaseSiteReportLibrary(handle);  // an empty handle: nothing more
+  EXPECT_EQ(Calls(), QStringList{u"flush"_s});
+}
+
+TEST_F(SiteReport, HandleWithoutFlushExportIsFreedAllTheSame) {
+  InstallLibrary(ZR_FAKE_REPORTBRIDGE_NOFLUSH);
+  TSiteReportHandle handle;
+  ASSERT_TRUE(handle.Load());
+  FreeSiteReportHandle(handle);
+  EXPECT_FALSE(handle.IsLoaded());
+  EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST(SiteReportPart, UnreadablePartLeavesTheDocument) {
+  TBoringLogData data;
+  TDateDrillingInfo info;
+  info.Date = u"2024-04-02"_s;
+  data.DataLists.DateDrillingInfos.push_back(info);
+  EXPECT_FALSE(ApplyPartXml(u"<other/>"_s, data));
+  EXPECT_FALSE(ApplyPartXml(QString(), data));
+  ASSERT_EQ(data.DataLists.DateDrillingInfos.size(), 1u);
+  EXPECT_EQ(data.DataLists.DateDrillingInfos.front().Date, u"2024-04-02"_s);
 }

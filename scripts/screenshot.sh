@@ -8,6 +8,7 @@
 #   hatch-edit      the hatch edit window on an entry with two patterns, one of filled circles
 #   column-dialog   the column and width dialog with unticked rows and a too-wide total
 #   stratview-corephoto  the viewer's main window with the core photograph column shown
+#   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -18,6 +19,7 @@ case "$name" in
   column-dialog) test_bin=test_viewercolumndialogs; filter=ColumnSettingDialog.TooWideTotalWithUntickedRowsIsShownOnTheScreen ;;
   stratview-corephoto) test_bin=test_viewermain; filter=ViewerCoreImages.CorePhotoColumnIsShownOnTheScreen
     wait_for=stratview-corephoto.png ;;
+  soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

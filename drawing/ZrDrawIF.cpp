@@ -14,32 +14,50 @@ int CutAt(long double a, long double b, long double c, int base) {
 }
 }  // namespace
 
-TZrDrawIF::TZrDrawIF() : FBackEnd(std::make_unique<TZrDrawMetafile>(0)) {}
+namespace {
+// The code of the table's metafile type; 1 when the table has none.
+int MetafileCode(TZrDrawTypeTable types) {
+  for (const TZrDrawType& t : types)
+    if (t.Kind == TZrDrawBackEndKind::Metafile) return t.Code;
+  return 1;
+}
+}  // namespace
 
-TZrDrawIF::TZrDrawIF(std::unique_ptr<TZrDrawBase> backEnd, int type)
-    : FBackEnd(std::move(backEnd)), FType(type) {
+TZrDrawIF::TZrDrawIF(TZrDrawTypeTable types)
+    : FTypes(types), FBackEnd(std::make_unique<TZrDrawMetafile>(0)), FType(MetafileCode(types)) {}
+
+TZrDrawIF::TZrDrawIF(std::unique_ptr<TZrDrawBase> backEnd, int type, TZrDrawTypeTable types)
+    : FTypes(types), FBackEnd(std::move(backEnd)), FType(type) {
   if (!FBackEnd) {
     FBackEnd = std::make_unique<TZrDrawMetafile>(0);
-    FType = 1;
+    FType = MetafileCode(types);
   }
 }
 
 TZrDrawIF::~TZrDrawIF() = default;
 
+const TZrDrawType* TZrDrawIF::FindType(int type) const {
+  for (const TZrDrawType& t : FTypes)
+    if (t.Code == type) return &t;
+  return nullptr;
+}
+
 bool TZrDrawIF::SetType(int type) {
   if (type == FType) return true;
+  const TZrDrawType* entry = FindType(type);
+  if (!entry) return false;
   std::unique_ptr<TZrDrawBase> backEnd;
-  switch (type) {
-    case 0: backEnd = std::make_unique<TZrDrawDisp>(); break;
-    case 1: backEnd = std::make_unique<TZrDrawMetafile>(FMetafileMode); break;
-    case 2:
+  switch (entry->Kind) {
+    case TZrDrawBackEndKind::Disp: backEnd = std::make_unique<TZrDrawDisp>(); break;
+    case TZrDrawBackEndKind::Metafile: backEnd = std::make_unique<TZrDrawMetafile>(FMetafileMode); break;
+    case TZrDrawBackEndKind::Dxf:
       // --- dxf back end ---
       backEnd = std::make_unique<TZrDrawDxf>();
       break;
       // --- end dxf back end ---
-    case 3: backEnd = std::make_unique<TZrDrawPrinter>(); break;
-    default: return false;
+    case TZrDrawBackEndKind::Printer: backEnd = std::make_unique<TZrDrawPrinter>(); break;
   }
+  if (!backEnd) return false;
   FBackEnd = std::move(backEnd);
   FType = type;
   return true;
@@ -257,7 +275,8 @@ TZrMetafile* TZrDrawIF::GetMetafile() const {
 bool TZrDrawIF::SetMetafileMode(int mode) {
   if (mode == FMetafileMode) return true;
   FMetafileMode = mode;
-  if (FType != 1) return true;
+  const TZrDrawType* current = FindType(FType);
+  if (!current || current->Kind != TZrDrawBackEndKind::Metafile) return true;
   auto* metafile = dynamic_cast<TZrDrawMetafile*>(FBackEnd.get());
   if (!metafile) return false;
   metafile->SetMetafileMode(mode);

@@ -1,27 +1,59 @@
 #pragma once
-// The drawing facade every renderer holds. It owns one back end chosen by a drawing type
-// (0 screen bitmap, 1 metafile, 2 DXF, 3 printer), shifts every point by an origin, clips lines
+// The drawing facade every renderer holds. It owns one back end chosen by a drawing type from
+// the facade's type table (shared numbering: 0 screen bitmap, 1 metafile, 2 DXF, 3 printer; the
+// editor's: 0 screen bitmap, 1 metafile, 2 printer), shifts every point by an origin, clips lines
 // and shapes against a clip rectangle while clipping is on, and passes the operations that only
-// one kind of back end has through to it.
+// one kind of back end has through to it (found by the back end's class, not by the type code).
 
 #include "ZrDrawBase.h"
 
 #include <QRegion>
 #include <memory>
+#include <span>
 
 class TZrMetafile;
 
+// The kinds of back end a drawing type can stand for.
+enum class TZrDrawBackEndKind { Disp, Metafile, Dxf, Printer };
+
+// One drawing type: its code and the back end it makes.
+struct TZrDrawType {
+  int Code;
+  TZrDrawBackEndKind Kind;
+};
+
+// A type table: static data that outlives every facade using it.
+using TZrDrawTypeTable = std::span<const TZrDrawType>;
+
+// The numbering of the suite's programs.
+inline constexpr TZrDrawType kZrSharedDrawTypes[] = {
+    {0, TZrDrawBackEndKind::Disp},
+    {1, TZrDrawBackEndKind::Metafile},
+    {2, TZrDrawBackEndKind::Dxf},
+    {3, TZrDrawBackEndKind::Printer},
+};
+// The log editor's numbering: it draws no DXF, and 2 is its printer.
+inline constexpr TZrDrawType kZrEditorDrawTypes[] = {
+    {0, TZrDrawBackEndKind::Disp},
+    {1, TZrDrawBackEndKind::Metafile},
+    {2, TZrDrawBackEndKind::Printer},
+};
+
 class TZrDrawIF {
  public:
-  TZrDrawIF();
+  // Starts on a metafile back end, as the table's metafile type (1 in both tables above).
+  explicit TZrDrawIF(TZrDrawTypeTable types = kZrSharedDrawTypes);
   // A facade over a given back end, reported as the given drawing type (tests drive the
   // facade over a recording back end this way).
-  TZrDrawIF(std::unique_ptr<TZrDrawBase> backEnd, int type);
+  TZrDrawIF(std::unique_ptr<TZrDrawBase> backEnd, int type,
+            TZrDrawTypeTable types = kZrSharedDrawTypes);
   virtual ~TZrDrawIF();
   TZrDrawIF(const TZrDrawIF&) = delete;
   TZrDrawIF& operator=(const TZrDrawIF&) = delete;
 
-  // Replaces the back end by a new one of the type; false for an unknown type.
+  // The current type: true, the back end kept. A type of the table: a new back end of its
+  // kind (a metafile one takes the facade's metafile mode). Any other code: false, nothing
+  // changes.
   virtual bool SetType(int type);
   virtual void SetPageSize(int width, int height);
   virtual void SetExtents(int left, int top, int right, int bottom);
@@ -51,6 +83,7 @@ class TZrDrawIF {
   virtual int CalcTextWidthRatio(int width, QString text);
 
   int GetType() const { return FType; }
+  TZrDrawTypeTable GetTypeTable() const { return FTypes; }
   void BeginDraw();
   void EndDraw();
   void SetClipping(bool on);
@@ -89,6 +122,10 @@ class TZrDrawIF {
  private:
   // Draws the clipped part of the segment from the remembered pen to q (shifted).
   void ClipLineTo(int qx, int qy);
+  // The table's entry of a code; null when the table has none.
+  const TZrDrawType* FindType(int type) const;
+
+  TZrDrawTypeTable FTypes;
 
   int FOriginX = 0;
   int FOriginY = 0;

@@ -107,9 +107,6 @@ QString SignedZeroAware(std::int64_t intPart, bool negative) {
 
 }  // namespace
 
-EZrConvertError::EZrConvertError(const QString& text)
-    : std::runtime_error(QStringLiteral(u"「%1」は有効な数値ではありません").arg(text).toStdString()), FText(text) {}
-
 // ---- TBasicNumeric, TaInt, TTaggedInt ----
 
 QString TBasicNumeric::GetText() const { return QString(); }

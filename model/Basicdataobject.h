@@ -21,17 +21,7 @@
 #include <stdexcept>
 
 #include "Varennumutil.h"
-
-// The conversion error of decimal texts.
-class EZrConvertError : public std::runtime_error {
- public:
-  explicit EZrConvertError(const QString& text);
-  // The text that failed to convert.
-  const QString& Text() const { return FText; }
-
- private:
-  QString FText;
-};
+#include "Zrconverterror.h"
 
 // The no-value mark of a coordinate (int64 0x8000000000000008).
 inline constexpr std::int64_t kNoValueInt64 = static_cast<std::int64_t>(0x8000000000000008ull);

@@ -1,6 +1,10 @@
 // The facade over the recording back end: origin, clipping and pass-through rules.
 
+#include "ZrDrawDisp.h"
+#include "ZrDrawDxf.h"
 #include "ZrDrawIF.h"
+#include "ZrDrawMetafile.h"
+#include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
 #include "ZrTestSupport.h"
 
@@ -214,6 +218,73 @@ TEST(DrawFacade, SetTypeReplacesTheBackEndOnlyForANewKnownType) {
   draw.BeginDraw();
   draw.EndDraw();
   ASSERT_NE(draw.GetMetafile(), nullptr);
+}
+
+// The back end kind a facade holds, by class.
+const char* KindOf(const TZrDrawBase* backEnd) {
+  if (dynamic_cast<const TZrDrawMetafile*>(backEnd)) return "metafile";
+  if (dynamic_cast<const TZrDrawPrinter*>(backEnd)) return "printer";
+  if (dynamic_cast<const TZrDrawDxf*>(backEnd)) return "dxf";
+  if (dynamic_cast<const TZrDrawDisp*>(backEnd)) return "disp";
+  return "other";
+}
+
+TEST(DrawFacade, TypeTableChoosesTheBackEndOfEachCode) {
+  struct TTypeCase {
+    int Type;
+    const char* Shared;  // nullptr: not a drawing type
+    const char* Editor;
+  } cases[] = {
+      {0, "disp", "disp"},        {1, "metafile", "metafile"}, {2, "dxf", "printer"},
+      {3, "printer", nullptr},    {4, nullptr, nullptr},       {-1, nullptr, nullptr},
+  };
+  for (const TTypeCase& c : cases) {
+    SCOPED_TRACE(c.Type);
+    TZrDrawIF shared;
+    TZrDrawIF editor(kZrEditorDrawTypes);
+    // Start from the screen type so that every code is a change.
+    ASSERT_TRUE(shared.SetType(0));
+    ASSERT_TRUE(editor.SetType(0));
+    for (auto [draw, expected] : {std::pair{&shared, c.Shared}, std::pair{&editor, c.Editor}}) {
+      if (c.Type == 0) continue;
+      const TZrDrawBase* before = draw->BackEnd();
+      EXPECT_EQ(draw->SetType(c.Type), expected != nullptr);
+      if (expected) {
+        EXPECT_STREQ(KindOf(draw->BackEnd()), expected);
+        EXPECT_EQ(draw->GetType(), c.Type);
+      } else {
+        EXPECT_EQ(draw->BackEnd(), before);
+        EXPECT_EQ(draw->GetType(), 0);
+      }
+    }
+  }
+}
+
+TEST(DrawFacade, EditorTypesKeepTheBackEndAndCarryTheMetafileMode) {
+  TZrDrawIF draw(kZrEditorDrawTypes);
+  EXPECT_EQ(draw.GetType(), 1);
+  TZrDrawBase* first = draw.BackEnd();
+  EXPECT_TRUE(draw.SetType(1));
+  EXPECT_EQ(draw.BackEnd(), first);
+  EXPECT_FALSE(draw.SetType(3));
+  EXPECT_EQ(draw.BackEnd(), first);
+
+  ASSERT_TRUE(draw.SetType(2));
+  ASSERT_STREQ(KindOf(draw.BackEnd()), "printer");
+  // The printer operations find the printer by its class under the editor's code.
+  EXPECT_DOUBLE_EQ(draw.GetPrinterDotsPerUnitY(), 1200.0 / 2540.0);
+  EXPECT_NE(draw.CreatePrintClipRegion(0, 0, 10, 10), nullptr);
+  EXPECT_FALSE(draw.SaveDxf(QStringLiteral("/nonexistent/x.dxf")));
+
+  // The mode set while printing reaches the metafile back end made on the way back.
+  EXPECT_TRUE(draw.SetMetafileMode(2));
+  ASSERT_TRUE(draw.SetType(1));
+  const auto* metafile = dynamic_cast<const TZrDrawMetafile*>(draw.BackEnd());
+  ASSERT_NE(metafile, nullptr);
+  EXPECT_EQ(metafile->MetafileMode(), 2);
+  // And a mode set on the metafile type goes to the current back end at once.
+  EXPECT_TRUE(draw.SetMetafileMode(1));
+  EXPECT_EQ(metafile->MetafileMode(), 1);
 }
 
 }  // namespace

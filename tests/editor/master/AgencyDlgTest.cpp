@@ -1,0 +1,1 @@
+#include "MasterDialogTestSupport.h"

@@ -1303,6 +1303,10 @@ bool TAdvStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
 
 void TAdvStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableWidget::currentChanged(current, previous);
+  // The view turns the input method on for every editable cell; a mode switched on the grid
+  // (ZrSetWidgetImeMode) holds until it is switched again.
+  if (const QVariant ime = property(kZrGridImeOpenProperty); ime.isValid())
+    setAttribute(Qt::WA_InputMethodEnabled, ime.toBool());
   if (FInCurrentChanged || !current.isValid() || !OnSelectCell) return;
   bool canSelect = true;
   OnSelectCell(this, current.column(), current.row(), canSelect);

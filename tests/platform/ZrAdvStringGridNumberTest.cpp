@@ -128,6 +128,8 @@ TEST(InputMethodSwitch, FocusedWidgetAndItsGridEditorFollow) {
   QApplication::processEvents();
   ZrSetFocusImeMode(TZrImeMode::Closed);
   EXPECT_EQ(ZrWidgetImeMode(g.Grid), TZrImeMode::Closed);
+  g.Grid->SetColRow(2, 2);  // the view's own switching on at a new cell does not win
+  EXPECT_EQ(ZrWidgetImeMode(g.Grid), TZrImeMode::Closed);
   g.Grid->SetColRow(1, 1);
   g.Grid->SetEditMode(true);
   ASSERT_NE(g.Grid->InplaceEditor(), nullptr);

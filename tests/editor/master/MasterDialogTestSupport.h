@@ -11,6 +11,7 @@
 #include "ZrMessage.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 
@@ -44,6 +45,19 @@ class MasterDialogs : public MasterFolders {
     QListWidgetItem* item = list->item(row);
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  }
+
+  // Types the text into a widget key by key; characters beyond ASCII, which the test keyboard
+  // has no keys for, go in as input-method text would.
+  static void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClicks(widget, QString(c));
+      } else {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &key);
+      }
+    }
   }
 
   std::optional<TZrMessageRecorder> Messages;

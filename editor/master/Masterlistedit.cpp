@@ -98,6 +98,8 @@ template <class TEntry>
 void TMasterListEditBuffer<TEntry>::Delete() {
   if (Designates(CurrentIndex)) {
     Entries->erase(Entries->begin() + CurrentIndex);
+    // Quietly: the list box's own move to the next row must not commit into that entry.
+    const QSignalBlocker quiet(List);
     delete List->takeItem(CurrentIndex);
     if (List->count() == 0) List->addItem(QString::fromUtf16(kNamelessRow));
   }

@@ -8,6 +8,11 @@
 #   hatch-edit      the hatch edit window on an entry with two patterns, one of filled circles
 #   column-dialog   the column and width dialog with unticked rows and a too-wide total
 #   stratview-corephoto  the viewer's main window with the core photograph column shown
+#   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
+#   master-agency-picker  the agency code picker one level down the test table
+#   master-company-list   the company list on its second company
+#   master-engineer-list  the engineer list with qualifications ticked
+#   master-machine-list   the equipment list on its engine tab
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -18,6 +23,11 @@ case "$name" in
   column-dialog) test_bin=test_viewercolumndialogs; filter=ColumnSettingDialog.TooWideTotalWithUntickedRowsIsShownOnTheScreen ;;
   stratview-corephoto) test_bin=test_viewermain; filter=ViewerCoreImages.CorePhotoColumnIsShownOnTheScreen
     wait_for=stratview-corephoto.png ;;
+  master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;
+  master-agency-picker) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyCodePickerIsShownOnTheScreen ;;
+  master-company-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.CompanyListIsShownOnTheScreen ;;
+  master-engineer-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.EngineerListIsShownOnTheScreen ;;
+  master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -33,6 +33,7 @@ TAgencyButtonPanel::TAgencyButtonPanel(QWidget* parent) : QScrollArea(parent), F
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setViewportMargins(5, 0, 0, 0);
   setWidget(FInner);
 }
 
@@ -116,7 +117,6 @@ TAgencySelectDialog::TAgencySelectDialog(QWidget* owner, TTecrisAgencyBranch& ro
   AgencyLabel->setContentsMargins(5, 0, 5, 0);
   outer->addWidget(AgencyLabel);
   AgencyPanel2 = new TAgencyButtonPanel(this);
-  AgencyPanel2->setContentsMargins(5, 0, 0, 0);
   outer->addWidget(AgencyPanel2, 1);
 
   AgencyPanel2->OnBeforeDrawButton = [this](int index, std::int32_t& color) { AgencyPanel2BeforeDrawButton(index, color); };

@@ -67,6 +67,8 @@ TEngineerListDialog::TEngineerListDialog(QWidget* owner) : QDialog(owner) {
   EngineerDataGroup = new QGroupBox(u"技術者の設定"_s, this);
   EngineerDataGroup->setFixedWidth(223);
   auto* fields = new QVBoxLayout(EngineerDataGroup);
+  fields->setContentsMargins(6, 4, 6, 4);
+  fields->setSpacing(4);
   NamePanel = new QWidget(EngineerDataGroup);
   auto* namePanel = new QVBoxLayout(NamePanel);
   namePanel->setContentsMargins(0, 0, 0, 0);
@@ -107,6 +109,10 @@ TEngineerListDialog::TEngineerListDialog(QWidget* owner) : QDialog(owner) {
   info->addWidget(InfoManCheck);
   info->addWidget(InfoManNumEdit);
   fields->addWidget(InfoManGroup);
+  for (QVBoxLayout* group : {agent, boring, info}) {
+    group->setContentsMargins(6, 2, 6, 4);
+    group->setSpacing(2);
+  }
   fields->addStretch(1);
   outer->addWidget(EngineerDataGroup);
 

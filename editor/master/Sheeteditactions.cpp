@@ -60,7 +60,9 @@ TSheetEditActions::TSheetEditActions(QWidget* form, TVarenAdvStringGridCommon& c
   qApp->installEventFilter(this);
 }
 
-TSheetEditActions::~TSheetEditActions() { qApp->removeEventFilter(this); }
+TSheetEditActions::~TSheetEditActions() {
+  if (qApp) qApp->removeEventFilter(this);
+}
 
 QAction* TSheetEditActions::MakeAction(const char* name, const QString& caption, const QString& hint) {
   auto* action = new QAction(caption, FForm);

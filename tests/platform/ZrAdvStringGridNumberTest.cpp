@@ -2,6 +2,7 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrImeMode.h"
 #include "ZrTestSupport.h"
+#include "Varennumutil.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -85,6 +86,30 @@ TEST(GridNumbers, PatternFormatsTheShownTextOnly) {
   g.Grid->FloatFormatter = nullptr;
   g.Grid->SetCells(2, 2, u"1234"_s);
   EXPECT_EQ(g.Grid->DisplayText(2, 2), u"1234"_s);
+}
+
+// With the foundation's pattern formatter handed over, as the dialogs do.
+TEST(GridNumbers, FoundationPatternsShowPaddedCodes) {
+  TNumberGrid g;
+  g.Grid->FloatFormatter = [](const QString& pattern, double value) { return FormatFloatPattern(pattern, value); };
+  QString pattern;
+  g.Grid->OnGetFloatFormat = [&pattern](QObject*, int, int, bool& isFloat, QString& format) {
+    isFloat = true;
+    format = pattern;
+  };
+  struct Case {
+    const char16_t *pattern, *text, *shown;
+  } cases[] = {
+      {u"00000000", u"1234", u"00001234"}, {u"000", u"-1", u"-001"}, {u"00000000", u"12345678", u"12345678"},
+      {u"00000000", u"abc", u"abc"},       {u"000", u"", u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.pattern).toStdString() + " " + QString::fromUtf16(c.text).toStdString());
+    pattern = QString::fromUtf16(c.pattern);
+    g.Grid->SetCells(1, 1, QString::fromUtf16(c.text));
+    EXPECT_EQ(g.Grid->DisplayText(1, 1), QString::fromUtf16(c.shown));
+    EXPECT_EQ(g.Grid->Cells(1, 1), QString::fromUtf16(c.text));
+  }
 }
 
 TEST(GridNumbers, HintOfTheCellUnderTheMouseIsItsToolTip) {

@@ -81,7 +81,8 @@ QMenu* TSheetEditActions::MakePopupMenu(TAdvStringGrid* grid,
                                         std::initializer_list<std::pair<const char*, QAction*>> items) {
   auto* menu = new QMenu(grid);
   menu->setObjectName(u"SheetPopupMenu"_s);
-  for (const auto& [name, action] : items) {
+  for (const auto& entry : items) {
+    QAction* action = entry.second;  // a plain name: lambdas capture it (not a structured binding)
     QAction* item = nullptr;
     if (!action) {
       item = menu->addSeparator();
@@ -94,7 +95,7 @@ QMenu* TSheetEditActions::MakePopupMenu(TAdvStringGrid* grid,
       connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
       connect(item, &QAction::triggered, action, [action] { action->trigger(); });
     }
-    item->setObjectName(QString::fromLatin1(name));
+    item->setObjectName(QString::fromLatin1(entry.first));
   }
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid, &QWidget::customContextMenuRequested, menu,

@@ -2,6 +2,7 @@
 
 #include "ZrColor.h"
 #include "ZrColorDialog.h"
+#include "ZrImeMode.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -239,11 +242,18 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* edit = new TGridInplaceEdit(FGrid, parent);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*\\.?[0-9]*"_s), edit));
     editor = edit;
+  } else if (type == edPositiveNumeric) {
+    auto* edit = new TGridInplaceEdit(FGrid, parent);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
+    editor = edit;
   } else if (FGrid->Navigation.AllowCtrlEnter) {
     editor = new TGridInplaceMemo(FGrid, parent);
   } else {
     editor = new TGridInplaceEdit(FGrid, parent);
   }
+  // An input method switched on the grid (ZrSetWidgetImeMode) holds for its editors too.
+  if (const QVariant ime = FGrid->property(kZrGridImeOpenProperty); ime.isValid())
+    editor->setAttribute(Qt::WA_InputMethodEnabled, ime.toBool());
   FGrid->FEditor = editor;
   return editor;
 }
@@ -302,6 +312,7 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const int row = index.row();
   QStyleOptionViewItem opt(option);
   initStyleOption(&opt, index);
+  if (FGrid->OnGetFloatFormat) opt.text = FGrid->DisplayText(col, row);
   const bool fixed = FGrid->IsCellFixed(col, row);
   QBrush brush = fixed ? QBrush(QColor(0xE4, 0xE4, 0xE4)) : QBrush(Qt::white);
   if (const QVariant cellColor = index.data(Qt::BackgroundRole); !fixed && cellColor.isValid())
@@ -664,6 +675,24 @@ void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
     it = EnsureItem(col, row);
   }
   it->setText(text);
+}
+
+QString TAdvStringGrid::DisplayText(int col, int row) const {
+  QString text = Cells(col, row);
+  if (!OnGetFloatFormat || !FloatFormatter) return text;
+  bool isFloat = false;
+  QString pattern;
+  OnGetFloatFormat(const_cast<TAdvStringGrid*>(this), col, row, isFloat, pattern);
+  if (!isFloat || pattern.isEmpty()) return text;
+  // A plain decimal number ("1234", "-1", "0.5"); anything else shows as typed.
+  const QByteArray bytes = text.toLatin1();
+  if (bytes.isEmpty() || text.size() != bytes.size()) return text;
+  const char first = bytes[0];
+  if (!(first == '-' || first == '.' || (first >= '0' && first <= '9'))) return text;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+  if (ec != std::errc() || end != bytes.constData() + bytes.size() || !std::isfinite(value)) return text;
+  return FloatFormatter(pattern, value);
 }
 
 void TAdvStringGrid::ClearNormalCells() {
@@ -1281,6 +1310,10 @@ bool TAdvStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
 
 void TAdvStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableWidget::currentChanged(current, previous);
+  // The view turns the input method on for every editable cell; a mode switched on the grid
+  // (ZrSetWidgetImeMode) holds until it is switched again.
+  if (const QVariant ime = property(kZrGridImeOpenProperty); ime.isValid())
+    setAttribute(Qt::WA_InputMethodEnabled, ime.toBool());
   if (FInCurrentChanged || !current.isValid() || !OnSelectCell) return;
   bool canSelect = true;
   OnSelectCell(this, current.column(), current.row(), canSelect);
@@ -1431,8 +1464,12 @@ bool TAdvStringGrid::viewportEvent(QEvent* event) {
     int r = -1;
     MouseToCell(help->pos().x(), help->pos().y(), c, r);
     QString comment;
+    QString hint;
+    if (c >= 0 && !IsComment(c, r, comment) && OnGridHint) OnGridHint(this, c, r, hint);
     if (c >= 0 && IsComment(c, r, comment)) {
       QToolTip::showText(help->globalPos(), comment, viewport(), CellRect(c, r));
+    } else if (c >= 0 && !hint.isEmpty()) {
+      QToolTip::showText(help->globalPos(), hint, viewport(), CellRect(c, r));
     } else {
       QToolTip::hideText();
     }

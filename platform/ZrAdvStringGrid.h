@@ -39,7 +39,8 @@ struct TGridRect {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
-// edPositiveFloat: a text editor that takes only digits and one decimal point.
+// edPositiveFloat: a text editor that takes only digits and one decimal point;
+// edPositiveNumeric: one that takes only digits.
 enum TEditorType : int {
   edNormal,
   edComboList,
@@ -48,6 +49,7 @@ enum TEditorType : int {
   edColorPickerDropDown,
   edCheckBox,
   edPositiveFloat,
+  edPositiveNumeric,
 };
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
 // listed ones and any other through the colour dialog (csContinuous).
@@ -208,6 +210,9 @@ class TAdvStringGrid : public QTableWidget {
   // --- cells ---
   QString Cells(int col, int row) const;
   void SetCells(int col, int row, const QString& text);
+  // The text the cell shows: the cell's number through the pattern of OnGetFloatFormat and
+  // FloatFormatter, else the cell text itself (also for a text that is no number).
+  QString DisplayText(int col, int row) const;
   // Empties the text of every cell outside the fixed rows and columns.
   void ClearNormalCells();
   // Empties the text of the non-fixed columns of `count` rows from `row`.
@@ -311,6 +316,9 @@ class TAdvStringGrid : public QTableWidget {
   // Text colour of the fixed rows and columns (invalid: the style's), before OnGetCellColor.
   QColor FixedFontColor;
   std::intptr_t Tag = 0;
+  // The number pattern formatter of OnGetFloatFormat (pattern, value) -> text, handed over once
+  // by whoever owns the grid; without one, numbers show as their cell text.
+  std::function<QString(const QString& pattern, double value)> FloatFormatter;
 
   // --- events ---
   std::function<void(QObject* sender, int row, int col, bool& isFixed)> OnIsFixedCell;
@@ -328,6 +336,11 @@ class TAdvStringGrid : public QTableWidget {
   // When an edit is accepted, before the text reaches the cell (value may be changed).
   std::function<void(QObject* sender, int col, int row, QString& value, bool& valid)> OnCellValidate;
   std::function<void(QObject* sender, int col, int row, TEditorType& editor)> OnGetEditorType;
+  // Whether the cell shows its text as a number and by which pattern ("00000000"). Display only:
+  // the cell text stays the plain number.
+  std::function<void(QObject* sender, int col, int row, bool& isFloat, QString& floatFormat)> OnGetFloatFormat;
+  // The tool tip of the cell under the mouse (a cell's comment goes first); empty: none.
+  std::function<void(QObject* sender, int col, int row, QString& hintText)> OnGridHint;
   // Before the drop-down editor shows (the form sets ComboItems here).
   std::function<void(QObject* sender, int col, int row)> OnGetEditorProp;
   std::function<void(QObject* sender)> OnEnter;

@@ -16,6 +16,11 @@
 #   version-dialog  the editor's guideline edition and log style dialog on its first edition
 #   check-window    the editor's check result window with errors and warnings
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
+#   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
+#   master-agency-picker  the agency code picker one level down the test table
+#   master-company-list   the company list on its second company
+#   master-engineer-list  the engineer list with qualifications ticked
+#   master-machine-list   the equipment list on its engine tab
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -34,6 +39,11 @@ case "$name" in
   version-dialog) test_bin=test_editor_master; filter=SelectVersionAgencyDialog.EditionZeroIsShownOnTheScreen ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
+  master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;
+  master-agency-picker) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyCodePickerIsShownOnTheScreen ;;
+  master-company-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.CompanyListIsShownOnTheScreen ;;
+  master-engineer-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.EngineerListIsShownOnTheScreen ;;
+  master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -15,6 +15,7 @@
 #   sheet-setting   the editor's display-settings dialog over the soil SPT log style's tabs
 #   version-dialog  the editor's guideline edition and log style dialog on its first edition
 #   check-window    the editor's check result window with errors and warnings
+#   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
@@ -33,6 +34,7 @@ case "$name" in
   sheet-setting) test_bin=test_editor_settings; filter=SheetSettingDialog.DialogIsShownOnTheScreen ;;
   version-dialog) test_bin=test_editor_master; filter=SelectVersionAgencyDialog.EditionZeroIsShownOnTheScreen ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
+  setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application
     filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;

@@ -4,6 +4,8 @@
 // folder, 1 the shared folder's file), the folders and files of a list, and the local copy
 // "<personal file>.shared" through which a list reads the shared folder's file.
 
+#include "Sharedfolderman.h"  // the shared folder and the local copies of its files
+
 #include <QString>
 
 #include <cstdint>
@@ -36,25 +38,9 @@ class TBasicAccessoryDatas {
   // a trailing separator (created when missing; needs the setting store).
   static QString GetDataFolder(bool shared);
   // Refreshes the local copy of the shared file. With no shared folder: true, `localPath`
-  // untouched. Otherwise `localPath` becomes GetFileName(false) + ".shared" and the result is
-  // CopyFileIfChanged(localPath, GetFileName(true)).
+  // untouched. Otherwise `localPath` becomes GetFileName(false) + GetSharedCopyExtension() and
+  // the result is CopySharedFileIfChanged(localPath, GetFileName(true)).
   bool FetchSharedFile(QString& localPath) const;
 
   bool Modified = false;
 };
-
-// The shared folder of the master lists: the "path" member of "GEV_shared.dat" in the personal
-// data folder, read on the first call and kept for the rest of the process (empty when the
-// file or the member is missing). The reference is the process's one cached text; whoever sets
-// up the shared folder assigns it together with the file.
-QString& GetSharedFolder();
-// The full path of "GEV_shared.dat".
-QString GetSharedFolderFilePath();
-// ".shared", appended to a personal list file's name to name its local copy.
-QString GetSharedFileSuffix();
-
-// Keeps `target` a copy of `source`. When the source exists: true at once when the target
-// exists with the same last-write time, else the source is copied over the target keeping its
-// last-write time (false when the copy fails). When the source does not exist: whether the
-// target exists.
-bool CopyFileIfChanged(const QString& target, const QString& source);

@@ -2,7 +2,19 @@
 
 #include "ZrMessage.h"
 
+#include <QLibraryInfo>
+
 #include <exception>
+
+bool InstallQtJapaneseTexts(QTranslator& translator, const QString& folder) {
+  // Every text of our own is Japanese, so the user's locale does not choose the catalogue.
+  if (!translator.load(QStringLiteral("qtbase_ja"), folder)) return false;
+  return QCoreApplication::installTranslator(&translator);
+}
+
+TZrApplication::TZrApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  InstallQtJapaneseTexts(FQtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
 
 void ShowEscapedException(const std::exception* error) {
   ShowPlatformMessage(error ? QString::fromLocal8Bit(error->what()) : QString(), QString(), TZrMsgButtons::Ok,

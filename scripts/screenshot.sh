@@ -21,6 +21,8 @@
 #   master-company-list   the company list on its second company
 #   master-engineer-list  the engineer list with qualifications ticked
 #   master-machine-list   the equipment list on its engine tab
+#   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
+#   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -44,6 +46,9 @@ case "$name" in
   master-company-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.CompanyListIsShownOnTheScreen ;;
   master-engineer-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.EngineerListIsShownOnTheScreen ;;
   master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
+  setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
+  photowarp-standard-dialogs) test_bin=test_photowarp_application
+    filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

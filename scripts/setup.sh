@@ -2,7 +2,7 @@
 # missing, then configures the build folder.
 ZR_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-svg-dev zlib1g-dev libjpeg-dev libzip-dev nettle-dev libexif-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libjpeg-dev libzip-dev nettle-dev libexif-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libharfbuzz-dev libpugixml-dev
   fonts-ipaexfont-gothic fonts-ipaexfont-mincho
   libxml2-utils python3-ezdxf poppler-utils librsvg2-bin openssl

@@ -14,7 +14,9 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "ZrTestSupport.h"
@@ -349,6 +351,35 @@ TEST_F(GsiImageReader, RequestsLeftByAStoppedWorkerAreReadByTheNextOldestFirst) 
     EXPECT_TRUE(receiver.answers[i].read);
   }
   EXPECT_FALSE(stalled.loaded);
+}
+
+TEST_F(GsiImageReader, StopsAndPushesInAnyOrderNeitherHangNorAnswerTwice) {
+  std::vector<TGsiImageObject> entries;
+  for (int x = 0; x < 41; ++x) entries.emplace_back(0, 6, x, -1, 2);
+  for (const TGsiImageObject& entry : entries) ScriptGood(entry);
+  std::mt19937 random(117);
+  int stops = 0;
+  for (int round = 0; round < 20; ++round) {
+    reader->Push(entries[2 * round]);
+    reader->Push(entries[2 * round + 1]);
+    const int spin = static_cast<int>(random() % 25);
+    WaitUntil([] { return false; }, spin);
+    if (random() % 2) {
+      reader->Stop();
+      ++stops;
+    }
+  }
+  reader->Push(entries.back());  // takes up whatever the last stop left
+  ASSERT_TRUE(WaitUntil([&] { return reader->QueuedCount() == 0 && reader->Worker()->isFinished(); }, 20000));
+  std::map<const TGsiImageObject*, int> answers;
+  for (const TAnswer& answer : receiver.answers) {
+    EXPECT_TRUE(answer.read);
+    ++answers[answer.entry];
+  }
+  for (const auto& [entry, count] : answers) EXPECT_EQ(count, 1) << entry->x;
+  // Only a tile in flight when a stop came goes without an answer.
+  EXPECT_GE(answers.size() + stops, entries.size());
+  for (const TGsiImageObject& entry : entries) EXPECT_EQ(entry.loaded, answers.count(&entry) == 1) << entry.x;
 }
 
 }  // namespace

@@ -208,19 +208,47 @@ TEST_F(GsiImageReader, HostileOrBrokenServersFailTheTileWithinTheLimits) {
   EXPECT_TRUE(tls.Requests().isEmpty());  // no request got through the refused handshake
 }
 
-TEST_F(GsiImageReader, TheLayerExtensionIsComparedInLowerCase) {
-  const int upper = RegisterTileLayer(server.BaseUrl() + u"/upper"_s, u"PNG"_s);
-  TGsiImageObject entry(upper, 1, 0, -1, 1);
-  server.Script(u"/upper/1/0/1.PNG"_s, {}, {TZrTileServer::File(tile)});
-  reader->Push(entry);
-  ASSERT_TRUE(WaitForAnswers(1));
-  EXPECT_TRUE(receiver.answers[0].read);
-  const int gif = RegisterTileLayer(server.BaseUrl() + u"/gif"_s, u"gif"_s);
-  TGsiImageObject other(gif, 1, 0, -1, 1);
-  server.Script(u"/gif/1/0/1.gif"_s, {}, {TZrTileServer::File(tile)});
-  reader->Push(other);
-  ASSERT_TRUE(WaitForAnswers(2));
-  EXPECT_FALSE(receiver.answers[1].read);  // no decoder for other extensions
+// A 256 x 256 tile in one of Qt's formats.
+QByteArray TileIn(const char* format) {
+  QImage image(256, 256, QImage::Format_RGB888);
+  image.fill(kInk);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+TEST_F(GsiImageReader, TheLayerExtensionInLowerCaseChoosesTheDecoder) {
+  struct Case {
+    const char16_t* extension;
+    const char* servedAs;
+    bool read;
+  };
+  const Case cases[] = {
+      {u"PNG", "PNG", true},   {u"bmp", "BMP", true},   {u"jpg", "JPEG", true}, {u"JPEG", "JPEG", true},
+      {u"gif", "PNG", false},  // no decoder for other extensions
+      {u"jpg", "PNG", false},  // the bytes are never sniffed for another format
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    const QString extension = QString::fromUtf16(c.extension);
+    SCOPED_TRACE(extension.toStdString() + " served as " + c.servedAs);
+    receiver.answers.clear();
+    const QString base = u"/layer%1"_s.arg(row++);
+    const int layer = RegisterTileLayer(server.BaseUrl() + base, extension);
+    const QString body = server.AddFile(base.mid(1) + u".tile"_s, TileIn(c.servedAs));
+    server.Script(base + u"/1/0/1."_s + extension, {}, {TZrTileServer::File(body)});
+    TGsiImageObject entry(layer, 1, 0, -1, 1);
+    reader->Push(entry);
+    ASSERT_TRUE(WaitForAnswers(1));
+    EXPECT_EQ(receiver.answers[0].read, c.read);
+    if (c.read) {
+      ASSERT_TRUE(entry.image);
+      EXPECT_EQ(entry.image->size(), QSize(256, 256));
+      EXPECT_EQ(entry.image->format(), QImage::Format_RGB888);
+    }
+  }
 }
 
 TEST_F(GsiImageReader, QueuedTilesArriveInOrderFromOneWorker) {

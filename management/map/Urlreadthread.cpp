@@ -66,7 +66,8 @@ void TUrlReadThread::Synchronize(TSyncMethod method) {
   QMutexLocker lock(&FSyncLock);
   FSyncMethod = method;
   FSyncChanged.wakeAll();  // a WaitFor in progress serves it
-  QMetaObject::invokeMethod(this, [this] { ServeSynchronizedCall(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { ServeSynchronizedCall(); }, Qt::QueuedConnection);
   while (FSyncMethod) FSyncChanged.wait(&FSyncLock);
 }
 

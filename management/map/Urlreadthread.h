@@ -31,7 +31,7 @@ class TUrlReadThread : public QThread {
  public:
   static constexpr const char16_t* kUserAgent = u"VarenInternetConnection";
   // Failure codes.
-  static constexpr int kNoResponse = 3;       // the existence check got no answer
+  static constexpr int kNoResponse = 3;      // the existence check got no answer
   static constexpr int kDownloadFailed = 5;  // the download failed
 
   explicit TUrlReadThread(const TZrHttpLimits& limits = {});
@@ -80,6 +80,6 @@ class TUrlReadThread : public QThread {
   QMutex FSyncLock;
   QWaitCondition FSyncChanged;
   TSyncMethod FSyncMethod = nullptr;  // the call waiting for the main thread
-  bool FServing = false;               // the main thread is carrying it out
-  bool FEnded = false;                 // the worker has left its loop
+  bool FServing = false;              // the main thread is carrying it out
+  bool FEnded = false;                // the worker has left its loop
 };

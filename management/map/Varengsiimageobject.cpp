@@ -39,7 +39,8 @@ QString CheckedTileServer(const QString& server) {
 QString ReadTileServerSetting() {
   TZrRegistry registry(TZrRootKey::CurrentUser, true);
   QString value;
-  if (registry.OpenKeyReadOnly(BedManagerRegistryKey())) value = registry.ReadStringOr(QString::fromUtf16(kTileServerValueName));
+  if (registry.OpenKeyReadOnly(BedManagerRegistryKey()))
+    value = registry.ReadStringOr(QString::fromUtf16(kTileServerValueName));
   const QString checked = CheckedTileServer(value);
   return checked.isEmpty() ? QString::fromUtf16(kDefaultTileServer) : checked;
 }

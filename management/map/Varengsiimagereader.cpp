@@ -30,8 +30,8 @@ void TGsiImageReader::StartWorker() {
   }
   worker->SetReader(this);
   TUrlReadThread* started = worker.get();
-  QObject::connect(started, &QThread::finished, started, [this, started] { WorkerEnded(started); },
-                   Qt::QueuedConnection);
+  QObject::connect(
+      started, &QThread::finished, started, [this, started] { WorkerEnded(started); }, Qt::QueuedConnection);
   FWorker = std::move(worker);
   FWorker->Start();
 }

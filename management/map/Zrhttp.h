@@ -26,8 +26,8 @@ class QNetworkReply;
 class QNetworkRequest;
 
 struct TZrHttpLimits {
-  int inactivityMs = 10000;                  // no byte and no header for this long ends a request
-  int overallMs = 30000;                     // one request never takes longer
+  int inactivityMs = 10000;                     // no byte and no header for this long ends a request
+  int overallMs = 30000;                        // one request never takes longer
   std::int64_t maxBodyBytes = 4 * 1024 * 1024;  // larger bodies end the request
 };
 
@@ -86,6 +86,6 @@ class TZrHttp {
   std::unique_ptr<QNetworkAccessManager> FClient;
   QString FLastMessage;
   std::atomic<bool> FAborted{false};
-  QMutex FLoopLock;            // guards FLoop against Abort from another thread
+  QMutex FLoopLock;             // guards FLoop against Abort from another thread
   QEventLoop* FLoop = nullptr;  // the loop a request waits in
 };

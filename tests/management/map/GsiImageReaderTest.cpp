@@ -75,9 +75,7 @@ class TRecordingReceiver : public TBasicReadBackport {
   std::vector<TAnswer> answers;
 };
 
-QString TilePath(int zoom, int x, int y) {
-  return u"/xyz/std/%1/%2/%3.png"_s.arg(zoom).arg(x).arg(y);
-}
+QString TilePath(int zoom, int x, int y) { return u"/xyz/std/%1/%2/%3.png"_s.arg(zoom).arg(x).arg(y); }
 
 class GsiImageReader : public ::testing::Test {
  protected:
@@ -156,7 +154,8 @@ TEST_F(GsiImageReader, BusyAnswersAreRetriedUpToTenAttempts) {
     }
     EXPECT_EQ(entry.loaded, c.read);
     int gotten = 0;
-    for (const TZrLoggedRequest& request : server.Requests(u"GET"_s)) gotten += request.path == TilePath(entry.zoom, 0, 0);
+    for (const TZrLoggedRequest& request : server.Requests(u"GET"_s))
+      gotten += request.path == TilePath(entry.zoom, 0, 0);
     EXPECT_EQ(gotten, c.gets);
     if (c.gets == 10) {
       EXPECT_GE(clock.elapsed(), 9 * 50);  // nine waits between the ten attempts
@@ -169,8 +168,7 @@ TEST_F(GsiImageReader, HostileOrBrokenServersFailTheTileWithinTheLimits) {
   ASSERT_TRUE(tls.IsRunning());
   tls.Script(TilePath(1, 0, 0), {}, {TZrTileServer::File(tls.AddFile(u"tile.png"_s, PalettedPng()))});
   const int selfSigned = RegisterTileLayer(tls.BaseUrl() + u"/xyz/std"_s, u"png"_s);
-  const int refused =
-      RegisterTileLayer(u"http://127.0.0.1:%1/xyz/std"_s.arg(TZrTileServer::ClosedPort()), u"png"_s);
+  const int refused = RegisterTileLayer(u"http://127.0.0.1:%1/xyz/std"_s.arg(TZrTileServer::ClosedPort()), u"png"_s);
   const QString huge = server.AddFile(u"huge.png"_s, PngClaiming(30000, 30000));
   const QString large = server.AddFile(u"large.png"_s, PalettedPng(512, 512));
   const QString text = server.AddFile(u"text.png"_s, "<html>no picture here</html>");
@@ -226,9 +224,9 @@ TEST_F(GsiImageReader, TheLayerExtensionInLowerCaseChoosesTheDecoder) {
     bool read;
   };
   const Case cases[] = {
-      {u"PNG", "PNG", true},   {u"bmp", "BMP", true},   {u"jpg", "JPEG", true}, {u"JPEG", "JPEG", true},
-      {u"gif", "PNG", false},  // no decoder for other extensions
-      {u"jpg", "PNG", false},  // the bytes are never sniffed for another format
+      {u"PNG", "PNG", true},   {u"bmp", "BMP", true},  {u"jpg", "JPEG", true},
+      {u"JPEG", "JPEG", true}, {u"gif", "PNG", false},  // no decoder for other extensions
+      {u"jpg", "PNG", false},                           // the bytes are never sniffed for another format
   };
   int row = 0;
   for (const Case& c : cases) {
@@ -294,7 +292,8 @@ class TPushAfterEmptyReader : public TGsiImageReader {
     TGsiImageObject* next = TGsiImageReader::NextRequest();
     if (!next && late) {
       TGsiImageObject* entry = std::exchange(late, nullptr);
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [this, entry] { Push(*entry); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [this, entry] { Push(*entry); }, Qt::QueuedConnection);
     }
     return next;
   }

@@ -30,7 +30,7 @@ TEST_F(GsiTileRecord, WrapsColumnsAndBuildsAddresses) {
       {3, 9, -1, 2, 1, "/xyz/std/3/1/2.png"},
       {3, -17, -1, 2, 7, "/xyz/std/3/7/2.png"},
       {3, 8, -1, 2, 0, "/xyz/std/3/0/2.png"},
-      {3, 9, 4, 2, 4, "/xyz/std/3/4/2.png"},    // a wrapped x given is kept
+      {3, 9, 4, 2, 4, "/xyz/std/3/4/2.png"},      // a wrapped x given is kept
       {3, -1, -1, 0, -1, "/xyz/std/3/-1/0.png"},  // both -1: nothing computed (SetX wraps it)
       {15, 29100, -1, 12903, 29100, "/xyz/std/15/29100/12903.png"},
       {0, INT_MIN, -1, 0, 0, "/xyz/std/0/0/0.png"},

@@ -8,12 +8,17 @@
 TZrTileServer::TZrTileServer(bool tls) : FTls(tls) {
   if (!FDir.isValid()) return;
   WriteScript();
-  QStringList args{QStringLiteral(ZR_TILE_SERVER_SCRIPT), QStringLiteral("--script"), FDir.filePath("script.json"),
-                   QStringLiteral("--log"), FDir.filePath("requests.log"), QStringLiteral("--time-limit"),
+  QStringList args{QStringLiteral(ZR_TILE_SERVER_SCRIPT),
+                   QStringLiteral("--script"),
+                   FDir.filePath("script.json"),
+                   QStringLiteral("--log"),
+                   FDir.filePath("requests.log"),
+                   QStringLiteral("--time-limit"),
                    QStringLiteral("300")};
   if (tls) {
     if (!MakeCertificate()) return;
-    args << QStringLiteral("--cert") << FDir.filePath("cert.pem") << QStringLiteral("--key") << FDir.filePath("key.pem");
+    args << QStringLiteral("--cert") << FDir.filePath("cert.pem") << QStringLiteral("--key")
+         << FDir.filePath("key.pem");
   }
   FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   FProcess.start(QStringLiteral(ZR_PYTHON3), args);
@@ -77,8 +82,8 @@ QList<TZrLoggedRequest> TZrTileServer::Requests() const {
   for (const QByteArray& line : file.readAll().split('\n')) {
     const QJsonObject object = QJsonDocument::fromJson(line).object();
     if (object.isEmpty()) continue;
-    requests.append({object.value("method").toString(), object.value("path").toString(),
-                     object.value("agent").toString()});
+    requests.append(
+        {object.value("method").toString(), object.value("path").toString(), object.value("agent").toString()});
   }
   return requests;
 }

@@ -16,7 +16,8 @@ TEST(ZrHttpClient, GetKeepsOnlyTheBodyOfTheSuccessfulAttempt) {
   ASSERT_TRUE(server.IsRunning());
   const QString busy = server.AddFile(u"busy.txt"_s, "busy, try again later");
   const QString tile = server.AddFile(u"tile.bin"_s, "the tile's own bytes");
-  server.Script(u"/t"_s, {}, {TZrTileServer::File(busy, 503), TZrTileServer::File(busy, 503), TZrTileServer::File(tile)});
+  server.Script(u"/t"_s, {},
+                {TZrTileServer::File(busy, 503), TZrTileServer::File(busy, 503), TZrTileServer::File(tile)});
   server.Script(u"/gone"_s, {}, {TZrTileServer::File(busy, 503), TZrTileServer::File(busy, 404)});
   TZrHttp http(u"VarenInternetConnection"_s, {2000, 5000, 1024});
   QByteArray body = "left over";

@@ -80,7 +80,7 @@ ALLOWED = {
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",
                                    "management", "editor/common", "editor/master"],
-    "management/map": CORE + ["management", "editor/common"],
+    "management/map": CORE + ["photo", "management", "editor/common"],
     "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                               "management/corephoto", "management", "management/delivery", "management/map",
                               "editor/common", "editor/master"],

@@ -1,0 +1,5 @@
+#include "Varenbasicgsiimagereader.h"
+
+TBasicReadBackport::~TBasicReadBackport() = default;
+
+TBasicGsiImageReader::~TBasicGsiImageReader() = default;

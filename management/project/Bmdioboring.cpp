@@ -179,8 +179,10 @@ void ReadBmdBoring(TBmdReadContext& context, TZrXmlNode* element) {
     ReadCoordinateGroup(reader, u"経度"_s, boring.longitude_degree, boring.longitude_minute, boring.longitude_second);
     ReadCoordinateGroup(reader, u"緯度"_s, boring.latitude_degree, boring.latitude_minute, boring.latitude_second);
   }
+  // An empty 測地系 is the system not set (-1), as it was written; any other text that is no
+  // number has no value (written back as 99).
   if ((v >= 140 || context.ProjectForm) && context.Record.Borings.empty() && reader.Find(u"測地系"_s))
-    context.Record.GeodeticSystem = reader.GetInt(kNoValueInt);
+    context.Record.GeodeticSystem = reader.Text().trimmed().isEmpty() ? -1 : reader.GetInt(kNoValueInt);
   if (reader.Find(u"孔口標高"_s)) boring.elevation = reader.GetMeter();
   if (reader.Find(v > 150 ? u"総削孔長"_s : u"掘進長"_s)) boring.total_length = reader.GetDepth();
   if (reader.Find(u"柱状図区分"_s)) boring.log_style = BmdLogKindCode(reader.Text(), v);

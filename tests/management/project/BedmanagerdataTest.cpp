@@ -81,7 +81,8 @@ TEST(BedManagerData, AssignmentCopiesCommentsBoringsAndTables) {
   copy = source;
   EXPECT_EQ(ZrProjectDifferences(copy, source), QStringList());
   EXPECT_EQ(OrderOf(copy), u"ABC"_s);
-  copy = copy;  // self-assignment changes nothing
+  const TBedManagerData& same = copy;
+  copy = same;  // assigning a record to itself changes nothing
   EXPECT_EQ(ZrProjectDifferences(copy, source), QStringList());
   TBedManagerBoring entry;
   entry = source.Borings[1];

@@ -46,6 +46,8 @@ ALLOWED = {
     "photo": ["platform"],
     "coreshelf/container": BASE + ["photo"],
     "management/corephoto": CORE + ["exchange", "photo", "coreshelf/container"],
+    # The project record and the BORING management XML, which the viewers link too.
+    "management/project": CORE + ["exchange"],
     "viewer/addons": CORE,
     "viewer/layout": CORE + ["drawing/hatch", "viewer/addons"],
     "viewer/layout/gui": CORE + ["viewer/addons", "viewer/layout"],
@@ -58,8 +60,8 @@ ALLOWED = {
                               "viewer/page", "viewer/columns"],
     # Stratview; it will read project files through the management library.
     "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                          "management/corephoto", "management", "viewer/addons", "viewer/layout",
-                          "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
+                          "management/corephoto", "management/project", "management", "viewer/addons",
+                          "viewer/layout", "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
                           "editor/common"],
     # The site-report library: the model and the exchange document.
     "reportbridge": CORE + ["exchange"],

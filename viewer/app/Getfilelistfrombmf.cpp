@@ -1,3 +1,14 @@
 #include "Getfilelistfrombmf.h"
 
-bool GetFileListFromBmf(const QString&, QStringList&) { return false; }
+#include <QFileInfo>
+
+#include "Bedmanagerdata.h"
+#include "Bmdiofile.h"
+
+bool GetFileListFromBmf(const QString& path, QStringList& list) {
+  TBedManagerData project;
+  if (!ReadBmdFile(path, project)) return false;
+  for (const TBedManagerBoring& boring : project.Borings)
+    if (!boring.file_name.isEmpty() && QFileInfo(boring.file_name).isFile()) list.append(boring.file_name);
+  return true;
+}

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Appends the existing borehole data files of the project's borings, in the project's order,
-// and returns true; false when the project cannot be read. The project-file reader comes with
-// the management XML, so for now every project counts as unreadable: false, nothing appended.
+// Reads the project and appends the borehole data file of each of its borings that exists
+// (moved files are found beside the project), in the project's order; true. False when the
+// project cannot be read; nothing is appended then.
 bool GetFileListFromBmf(const QString& path, QStringList& list);

@@ -2,7 +2,9 @@
 
 #include "Bdffile.h"
 #include "Bedioreadfile.h"
+#include "Bmdiofile.h"
 #include "Boringlogdata.h"
+#include "ZrProjectFixture.h"
 
 #include <QAction>
 #include <QScrollArea>
@@ -74,6 +76,23 @@ TEST_F(ViewerMain, TheTenSamplesOpenUnderTheirBoringNames) {
   EXPECT_EQ(Tabs(), expected);
   EXPECT_EQ(Form->Borings.size(), 10u);
   EXPECT_EQ(Form->CoreImages.Count(), 10);
+}
+
+TEST_F(ViewerMain, TheTenSampleProjectOpensItsBoringsInProjectOrder) {
+  const TBedManagerData project = ZrTenSampleProject(2, 400, FHome.Root());
+  const QString path = Temp(u"ten.bmf"_s);
+  ASSERT_TRUE(WriteBmdFile(path, project, nullptr));
+  QStringList expected;
+  for (const TBedManagerBoring& boring : project.Borings) {
+    TBoringLogData doc;
+    ASSERT_TRUE(ReadBedFile(boring.file_name, doc, false));
+    const QString name = doc.Info.BoringName.trimmed();
+    expected << (name.isEmpty() ? QFileInfo(boring.file_name).completeBaseName() : name);
+  }
+  Start({path});
+  EXPECT_EQ(Messages->Count(), 0);
+  EXPECT_EQ(Tabs(), expected);
+  EXPECT_EQ(Form->Layout.log_files.files.size(), 10);
 }
 
 TEST_F(ViewerMain, ContainerReportBrokenFileDuplicateAndProjectFile) {

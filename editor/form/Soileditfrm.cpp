@@ -3,6 +3,7 @@
 
 #include "Soileditfrm.h"
 
+#include "Basicdataobject.h"
 #include "Bedioreadfile.h"
 #include "Checktable.h"
 #include "Dirivazavsetting.h"
@@ -10,10 +11,12 @@
 #include "Shelldialogs.h"
 #include "Sitereportfile.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrControlTag.h"
 #include "ZrMessage.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -185,6 +188,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
       OpenSrdDialog(this),
       FArguments(arguments),
       FSettingPath(GetBedEditSettingPath()) {
+  FUndoHistory.SetMaxCount(30);
   setObjectName(u"SoilEditForm"_s);
   setWindowTitle(u"ボーリング情報詳細入力"_s);
   BuildPages();
@@ -207,7 +211,11 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   OpenSrdDialog.DefaultExt = u".srd"_s;
   OpenSrdDialog.Filter = u"ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
 
+  MenuItem(u"meRedo"_s)->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
   SheetPageControls->setCurrentIndex(0);
+  FEditUndoManager = std::make_shared<TEditUndoManager>(&FUndoHistory);
+  FComboUndoManager = std::make_shared<TComboUndoManager>(&FUndoHistory);
+  ZrSetControlTag(LocalCoodinateSheet, TVarenAdvStringGridUndoSet::ToTag(&FLocalCoodinateUndoSet));
   LoadBedEditSetting(FSetting, FSettingPath);
   FModified = false;
   resize(1000, 720);
@@ -442,7 +450,7 @@ void TSoilEditForm::BuildMenus() {
       {u"mFile", u"mfAddon", u"アドオン(&X)...", nullptr, nullptr, false},
       {u"mFile", u"mfExit", u"終了(&X)", nullptr, &TSoilEditForm::mfExitClick},
       {u"mEdit", u"meUndo", u"元に戻す(&U)", u"Ctrl+Z", nullptr},
-      {u"mEdit", u"meRedo", u"やり直し(&R)", u"Shift+Ctrl+Z", nullptr},
+      {u"mEdit", u"meRedo", u"やり直し(&R)", nullptr, nullptr},
       {u"mEdit", u"meCut", u"切り取り(&T)", u"Ctrl+X", nullptr},
       {u"mEdit", u"meCopy", u"コピー(&C)", u"Ctrl+C", nullptr},
       {u"mEdit", u"mePaste", u"貼り付け(&P)", u"Ctrl+V", nullptr},
@@ -549,15 +557,21 @@ void TSoilEditForm::CloseMainWindow() {
 }
 
 void TSoilEditForm::FormShow() {
-  DirIvazavSetting.LoadFormPlacement(this);
-  FAgencys.LoadFromFile(false);
-  FCompanys.LoadFromFile(false);
-  FEngineers.LoadFromFile(false);
-  FMachines.LoadFromFile(false);
-  FAgencys.LoadShared(true);
-  FCompanys.LoadShared(true);
-  FEngineers.LoadShared(true);
-  FMachines.LoadShared(true);
+  try {
+    DirIvazavSetting.LoadFormPlacement(this);
+    FAgencys.LoadFromFile(false);
+    FCompanys.LoadFromFile(false);
+    FEngineers.LoadFromFile(false);
+    FMachines.LoadFromFile(false);
+    FAgencys.LoadShared(true);
+    FCompanys.LoadShared(true);
+    FEngineers.LoadShared(true);
+    FMachines.LoadShared(true);
+  } catch (const EZrConvertError&) {
+    ShowPlatformMessage(u"初期設定で例外が発生しました"_s);
+  } catch (bool) {  // a reader's false that escaped its list
+    ShowPlatformMessage(u"初期設定で例外が発生しました"_s);
+  }
 
   ApplyTabVisibility(FSetting.tabs);
   const bool opened = OpenCommandLineFile() || RunStartupSelection();
@@ -919,9 +933,20 @@ void TSoilEditForm::ApplyLogType() {
   ResetUndo();
 }
 
-// The edit boxes, combo boxes and grids get their undo with their sheets; the layer grid's
-// restart is already called here.
-void TSoilEditForm::ResetUndo() { RecordRockSoilUndo(); }
+void TSoilEditForm::ResetUndo() {
+  FUndoHistory.Clear();
+  for (QObject* component : findChildren<QObject*>()) {
+    if (auto* grid = qobject_cast<TAdvStringGrid*>(component)) {
+      TVarenAdvStringGridUndoSet* set = TVarenAdvStringGridUndoSet::FromTag(ZrControlTag(grid));
+      if (grid == RockSoilEditSheet) RecordRockSoilUndo();
+      else if (set) set->Record(grid);
+    } else if (qobject_cast<QLineEdit*>(component)) {
+      FEditUndoManager->PushText(component);
+    } else if (qobject_cast<QComboBox*>(component)) {
+      FComboUndoManager->PushText(component);
+    }
+  }
+}
 
 void TSoilEditForm::ChooseTabSetting(int mode, const TBoringLogData& document) {
   TSoilEditColumns styleColumns;

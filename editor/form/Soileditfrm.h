@@ -13,11 +13,14 @@
 #include "Bededitsettingdata.h"
 #include "Boringlogdata.h"
 #include "Companydata.h"
+#include "Edit_combo_undo.h"
 #include "Engineerdata.h"
 #include "Machinedata.h"
 #include "Rockformdata.h"
 #include "Varenadvstringgrid_common.h"
+#include "Varenadvstringgridundo.h"
 #include "ZrFileDialogs.h"
+#include "Zrundoredo.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -25,6 +28,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -370,7 +374,13 @@ class TSoilEditForm : public QMainWindow {
 
   void RecordRockSoilUndo();
 
-  // --- members, in the order of construction ---
+  // --- members, in the order of construction (and destroyed in reverse) ---
+  // The window's undo history (30 steps), shared by the edit boxes, the combo boxes and the
+  // local-coordinate grid.
+  TZrUndoRedoHistory FUndoHistory;
+  std::shared_ptr<TEditUndoManager> FEditUndoManager;
+  std::shared_ptr<TComboUndoManager> FComboUndoManager;
+  TVarenAdvStringGridUndoSet FLocalCoodinateUndoSet{&FUndoHistory};
   bool FLoading = false;
   bool FModified = false;
   TSoilEditModifyMessenger FModifyMessenger{this};

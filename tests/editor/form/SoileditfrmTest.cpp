@@ -6,6 +6,7 @@
 #include "Checktable.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
+#include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -491,6 +492,143 @@ TEST(SoilEditFormTexts, ShowTabsWithDataTurnsOnThePagesWithData) {
   S setting = allOff();
   EXPECT_FALSE(ShowTabsWithData(setting, ignored));
   EXPECT_EQ(setting, allOff());
+}
+
+
+// --- file commands ---
+
+TEST_F(SoilEditFormTest, NewAsksOnlyWhenModifiedAndCancelKeepsTheDocument) {
+  const QString sample = Sample(kSamples[0]);
+  auto form = ShowSample(sample);
+  const QString caption = form->windowTitle();
+  {
+    TModalAnswer<TSelectVersionAgencyDialog> version([](TSelectVersionAgencyDialog& d) { d.reject(); });
+    Messages.Clear();
+    form->mfNewClick();
+    EXPECT_EQ(Messages.Count(), 0);
+    EXPECT_EQ(version.Runs, 1);
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(form->FSetting.current_path, sample);
+  }
+  form->SetRockSoilModified(true);
+  {
+    TModalAnswer<TSelectVersionAgencyDialog> version([](TSelectVersionAgencyDialog& d) { d.accept(); });
+    Messages.SetAnswer(ZrMsgNo);
+    Messages.Clear();
+    form->mfNewClick();
+    EXPECT_EQ(Messages.Texts(), QStringList{u"現在編集中のデータを廃棄して新規に作成しますか?"_s});
+    EXPECT_EQ(version.Runs, 0);
+    Messages.SetAnswer(ZrMsgYes);
+    form->mfNewClick();
+    EXPECT_EQ(version.Runs, 1);
+  }
+  EXPECT_EQ(form->windowTitle(), u"柱状図編集 - <新規作成>"_s);
+  EXPECT_TRUE(form->FSetting.current_path.isEmpty());
+  EXPECT_FALSE(form->IsDocumentModified());
+  // The new document's sheets are empty.
+  TBoringLogData collected;
+  form->CollectDocument(collected, false);
+  EXPECT_TRUE(collected.DataLists.RockSoils.empty());
+  EXPECT_TRUE(collected.DataLists.SPTs.empty());
+}
+
+TEST_F(SoilEditFormTest, SiteReportOfAnyLetterCaseGoesThroughTheReportReader) {
+  QTemporaryDir dir;
+  auto form = ShowSample(Sample(kSamples[0]));
+  const QString report = dir.filePath(u"DAY1.SRD"_s);
+  QFile file(report);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a report");
+  file.close();
+  const QStringList hists = form->FSetting.hists;
+  Messages.Clear();
+  EXPECT_FALSE(form->OpenDocumentFile(report, 2));
+  ASSERT_FALSE(Messages.Texts().isEmpty());
+  EXPECT_EQ(Messages.Texts().last(), report + u"の読み込みか変換に失敗しました"_s);
+  EXPECT_EQ(form->FSetting.hists, hists);
+}
+
+TEST_F(SoilEditFormTest, SaveDialogProposesAContainerName) {
+  auto form = ShowSample(Sample(kSamples[0]));
+  struct TCase {
+    QString Current;
+    QString Proposed;
+  };
+  const TCase cases[] = {
+      {u"/data/site/A.XML"_s, u"/data/site/A.bdf"_s},
+      {u"/data/site/b.xml"_s, u"/data/site/b.bdf"_s},
+      {u"/data/site/c.bdf"_s, u"/data/site/c.bdf"_s},
+      {u"/data/site/d.srd"_s, u"/data/site/d.srd"_s},
+      {QString(), QString()},
+  };
+  for (const TCase& c : cases) {
+    form->FSetting.current_path = c.Current;
+    form->SaveDataDialog.FileName = u"/old"_s;
+    form->PrepareSaveDialog();
+    EXPECT_EQ(form->SaveDataDialog.FileName, c.Proposed) << c.Current.toStdString();
+  }
+}
+
+TEST_F(SoilEditFormTest, LeavingAPageCommitsItsSheetsUnlessLoading) {
+  auto form = ShowSample(Sample(kSamples[0]));
+  TSoilEditViewSetting setting = form->FSetting.tabs;
+  setting.hide_unused_tab = true;
+  setting.fault = true;
+  form->FSetting.tabs = setting;
+  form->ApplyTabVisibility(setting);
+  form->SheetPageControls->setCurrentIndex(3);
+  TStandInSheetData& fault = StandInSheetStore(TStandInSheet::Fault);
+  fault.GridChanged = true;
+  form->FLoading = true;
+  form->SheetPageControls->setCurrentIndex(0);
+  EXPECT_TRUE(fault.GridChanged);
+  form->FLoading = false;
+  form->SheetPageControls->setCurrentIndex(3);
+  form->SheetPageControls->setCurrentIndex(0);
+  EXPECT_FALSE(fault.GridChanged);
+}
+
+TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
+  auto form = ShowSample(Sample(kSamples[0]));
+  struct TCase {
+    QString Name;
+    QString Caption;
+    QString Key;
+    bool Visible;
+  };
+  const TCase cases[] = {
+      {u"mfNew"_s, u"新規作成(&N)"_s, u"Ctrl+N"_s, true},
+      {u"mfOpen"_s, u"開く(&O)..."_s, u"Ctrl+O"_s, true},
+      {u"mfSave"_s, u"上書き保存(&S)"_s, u"Ctrl+S"_s, true},
+      {u"mfExit"_s, u"終了(&X)"_s, QString(), true},
+      {u"mfAddon"_s, u"アドオン(&X)..."_s, QString(), false},
+      {u"meRedo"_s, u"やり直し(&R)"_s, u"Shift+Ctrl+Z"_s, true},
+      {u"meFindBefore"_s, u"前を検索"_s, u"Shift+F3"_s, true},
+      {u"mpStop"_s, u"プレビュー終了(&E)"_s, QString(), false},
+      {u"mpUpdate"_s, u"表示更新(&U)"_s, u"Ctrl+U"_s, true},
+      {u"msLists"_s, u"選択リスト(&S)"_s, QString(), true},
+      {u"msTestList"_s, u"原位置試験"_s, QString(), false},
+      {u"msRockTable"_s, u"岩級区分判定表"_s, QString(), true},
+      {u"mhManual"_s, u"マニュアル(&M)"_s, QString(), true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name.toStdString());
+    QAction* action = form->MenuItem(c.Name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), c.Caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(c.Key));
+    EXPECT_EQ(action->isVisible(), c.Visible);
+  }
+  EXPECT_FALSE(form->MenuItem(u"mpUpdate"_s)->isEnabled());
+  EXPECT_FALSE(form->MenuItem(u"mAddon"_s)->isVisible());
+  EXPECT_EQ(form->StatusPanel0->width(), 50);
+  EXPECT_EQ(form->OpenDataDialog.Filter,
+            u"ボーリングデータファイル(*.bdf;*.xml)|*.bdf;*.xml|ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s);
+  // Every grid starts with one fixed and one blank row.
+  for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
+    EXPECT_EQ(grid->FixedRows(), 1) << grid->objectName().toStdString();
+    EXPECT_EQ(grid->RowCount(), 2) << grid->objectName().toStdString();
+  }
 }
 
 // --- closing ---

@@ -21,20 +21,27 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   import -window root "$OUT/stratedit-first-select.png"
   kill $pid
   wait $pid 2>/dev/null || true
-  # A borehole given: the main window with its pages; the tab question, if any, takes the
-  # data pages ("データのあるタブを全て表示" is its default button).
+  # A borehole given: the main window with its pages; the tab question, if it comes, is
+  # answered "データのあるタブを全て表示" (the button after the focused "様式のタブ設定").
   ./run stratedit "$FILE" &
   pid=$!
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 120); do
     ask=$(xdotool search --name "表示するタブの処理" 2>/dev/null | head -1 || true)
-    [ -n "$ask" ] && { xdotool windowactivate --sync "$ask" key Return 2>/dev/null || true; break; }
+    if [ -n "$ask" ]; then
+      sleep 1
+      xdotool windowactivate --sync "$ask" 2>/dev/null || true
+      xdotool key --window "$ask" Tab space 2>/dev/null || true
+      break
+    fi
     xdotool search --name "柱状図編集" >/dev/null 2>&1 && break
     sleep 0.5
   done
   win=$(zr_place_window "柱状図編集" 240)
   sleep 2
   import -window root "$OUT/stratedit-main.png"
+  # Xvfb has no window manager to draw the caption: it is written beside the picture.
+  xdotool getwindowname "$win" > "$OUT/stratedit-main-caption.txt" 2>/dev/null || true
   kill $pid
   wait $pid 2>/dev/null || true
 '
-echo "$out/stratedit-first-select.png $out/stratedit-main.png"
+echo "$out/stratedit-first-select.png $out/stratedit-main.png $out/stratedit-main-caption.txt"

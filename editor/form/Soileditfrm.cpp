@@ -10,6 +10,7 @@
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Sitereportfile.h"
+#include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
 #include "ZrMessage.h"
@@ -222,8 +223,13 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
 }
 
 TSoilEditForm::~TSoilEditForm() {
-  // Pages hide while the window is torn down; nothing is committed then.
+  // Pages hide and page controls change while the window is torn down; nothing is committed
+  // then, and the stores, which outlive the window, stop telling its messenger.
   FDestroying = true;
+  SheetPageControls->disconnect(this);
+  SiteTestPageControls->disconnect(this);
+  for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
+  DetachStandInSheetStores(&FModifyMessenger);
 }
 
 QWidget* TSoilEditForm::PageMainControl(int index) const {
@@ -967,7 +973,7 @@ void TSoilEditForm::ChooseTabSetting(int mode, const TBoringLogData& document) {
     styleAndData = ShowTabsWithData(withData, document.DataLists);
     if (mode == 0) {
       if (styleAndData) ExecuteShowTabVisibleSelectDialog(this, typeChanged, styleAndData, currentAndData, false);
-    } else if (typeChanged || styleAndData) {
+    } else if (!typeChanged || styleAndData) {
       CopyUserTabs(currentWithData, FSetting.tabs);
       currentAndData = ShowTabsWithData(currentWithData, document.DataLists);
       if (!typeChanged) {

@@ -18,6 +18,13 @@ TStandInSheetData& StandInSheetStore(TStandInSheet sheet) {
   return stores[static_cast<std::size_t>(sheet)];
 }
 
+void DetachStandInSheetStores(const TModifyMessenger* messenger) {
+  for (int i = 0; i < kStandInSheetCount; ++i) {
+    TStandInSheetData& store = StandInSheetStore(static_cast<TStandInSheet>(i));
+    if (store.ChangeListener == messenger) store.ChangeListener = nullptr;
+  }
+}
+
 namespace {
 
 // Set-up: the window's messenger listens, the store is empty, no flag is set (directly, so

@@ -30,3 +30,5 @@ inline constexpr int kStandInSheetCount = 24;
 
 // The store of a sheet; it lives as long as the program, as each sheet's store does.
 TStandInSheetData& StandInSheetStore(TStandInSheet sheet);
+// Every store that tells this messenger stops telling it (the window it belongs to goes).
+void DetachStandInSheetStores(const TModifyMessenger* messenger);

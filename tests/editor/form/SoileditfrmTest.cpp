@@ -368,6 +368,53 @@ TEST_F(SoilEditFormTest, SameLogTypeWithDataOnAnUnusedPageOffersToKeepTheTabs) {
   EXPECT_EQ(form->FSetting.soil_edit_columns, columns);
 }
 
+TEST_F(SoilEditFormTest, TabChoiceWhileEditingFollowsTypeAndData) {
+  auto form = ShowSample(Sample(kSamples[4]));
+  const TBoringLogData document = form->FCurrentData;
+  TSoilEditViewSetting none(0);
+  none.fault = none.formation_rock_era = none.spt = none.site_test = none.sampling = none.core_mass = false;
+  none.drilling_data = none.max_core_rqd = none.pore_protection = none.protection_measurement = false;
+  none.remark_free = false;
+  TSoilEditViewSetting all = none;
+  all.fault = all.formation_rock_era = all.spt = all.site_test = all.sampling = all.core_mass = true;
+  all.drilling_data = all.max_core_rqd = all.pore_protection = all.protection_measurement = true;
+  all.remark_free = true;
+  TSoilEditViewSetting withData = none;
+  ASSERT_TRUE(ShowTabsWithData(withData, document.DataLists));
+
+  struct TCase {
+    const char* Name;
+    int Mode;
+    bool OtherType;
+    int Questions;
+    bool Changed;  // the current tabs take the data pages (else they stay without them)
+  };
+  const TCase cases[] = {
+      {"standard change, same type: never asks", 3, false, 0, false},
+      {"open, same type, data on unused pages: asks", 2, false, 1, true},
+      {"open, other type, style holds the data pages: takes the style", 2, true, 0, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const int logType = form->FSetting.log_type;
+    form->FSetting.SetTabs(logType, all);
+    CopyTabFlags(form->FSetting.tabs, none);
+    TBoringLogData next = document;
+    if (c.OtherType) form->FCurrentData.Info.LogStyle = logType == 8 ? 16 : 8;
+    TModalAnswer<TShowTabVisibleSelectDialog> ask([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
+    form->ChooseTabSetting(c.Mode, next);
+    form->FCurrentData.Info.LogStyle = document.Info.LogStyle;
+    EXPECT_EQ(ask.Runs, c.Questions);
+    TSoilEditViewSetting flags = none;
+    CopyTabFlags(flags, form->FSetting.tabs);
+    if (c.Changed) {
+      EXPECT_TRUE(flags.spt || flags.fault || flags.drilling_data || flags.remark_free);
+    } else {
+      EXPECT_EQ(flags, none);
+    }
+  }
+}
+
 TEST_F(SoilEditFormTest, UnknownLogTypeShowsNoTextAndTakesTheDefaultTabs) {
   EXPECT_EQ(LogFormatText(3), QString());
   EXPECT_EQ(LogFormatText(4098), QString());

@@ -579,6 +579,44 @@ TEST_F(SoilEditFormTest, NewAsksOnlyWhenModifiedAndCancelKeepsTheDocument) {
   EXPECT_TRUE(collected.DataLists.SPTs.empty());
 }
 
+TEST_F(SoilEditFormTest, OpenAsksBeforeDiscardingAndACancelledDialogKeepsTheDocument) {
+  const QString first = Sample(kSamples[0]);
+  const QString second = Sample(kSamples[1]);
+  auto form = ShowSample(first);
+  QStringList answers;
+  std::vector<TZrFileDialogRequest> requests;
+  const TZrFileDialogHook previous =
+      SetFileDialogHook([&](const TZrFileDialogRequest& request, QString& fileName) {
+        requests.push_back(request);
+        if (answers.isEmpty()) return false;
+        fileName = answers.takeFirst();
+        return true;
+      });
+  form->SetSPTModified(true);
+  Messages.SetAnswer(ZrMsgNo);
+  Messages.Clear();
+  form->mfOpenClick();
+  EXPECT_EQ(Messages.Texts(), QStringList{u"現在編集中のデータを廃棄して別のファイルを読み込みしますか?"_s});
+  EXPECT_TRUE(requests.empty());
+
+  Messages.SetAnswer(ZrMsgYes);
+  form->mfOpenClick();  // the dialog cancelled
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Filter, form->OpenDataDialog.Filter);
+  EXPECT_EQ(form->FSetting.current_path, first);
+  EXPECT_TRUE(form->IsDocumentModified());
+
+  answers = {second};
+  {
+    TModalAnswer<TShowTabVisibleSelectDialog> tabs(nullptr);
+    form->mfOpenClick();
+  }
+  EXPECT_EQ(form->FSetting.current_path, second);
+  EXPECT_FALSE(form->IsDocumentModified());
+  EXPECT_EQ(form->windowTitle(), u"柱状図編集 - ["_s + second + u"]"_s);
+  SetFileDialogHook(previous);
+}
+
 TEST_F(SoilEditFormTest, SiteReportOfAnyLetterCaseGoesThroughTheReportReader) {
   QTemporaryDir dir;
   auto form = ShowSample(Sample(kSamples[0]));

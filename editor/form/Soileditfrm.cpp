@@ -1,0 +1,1160 @@
+// The main window: its components, the first show and the close query, the tabs by log type,
+// the document state and the file commands.
+
+#include "Soileditfrm.h"
+
+#include "Basicdataobject.h"
+#include "Bedioreadfile.h"
+#include "Checktable.h"
+#include "Dirivazavsetting.h"
+#include "SelVerAgencyDlg.h"
+#include "Shelldialogs.h"
+#include "Sitereportfile.h"
+#include "Soileditstandinsheets.h"
+#include "ZrAdvStringGrid.h"
+#include "ZrControlTag.h"
+#include "ZrMessage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+// --- the drawable tab bar ---
+
+TSheetTabBar::TSheetTabBar(QWidget* parent) : QTabBar(parent) {}
+
+void TSheetTabBar::paintEvent(QPaintEvent* event) {
+  if (!OwnerDraw || !DrawTab) {
+    QTabBar::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  for (int i = 0; i < count(); ++i) {
+    if (!isTabVisible(i)) continue;
+    QStyleOptionTab option;
+    initStyleOption(&option, i);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_TabBarTabShape, option);
+    painter.save();
+    DrawTab(painter, i, i == currentIndex(), tabRect(i));
+    painter.restore();
+  }
+}
+
+QSize TSheetTabBar::tabSizeHint(int index) const {
+  QSize size = QTabBar::tabSizeHint(index);
+  QFont bold = font();
+  bold.setBold(true);
+  size.setWidth(std::max(size.width(), QFontMetrics(bold).horizontalAdvance(tabText(index)) + 24));
+  return size;
+}
+
+TSheetPageControl::TSheetPageControl(QWidget* parent) : QTabWidget(parent), FTabBar(new TSheetTabBar(this)) {
+  setTabBar(FTabBar);
+}
+
+void TSheetPageControl::SetOwnerDraw(bool on) {
+  FTabBar->OwnerDraw = on;
+  FTabBar->update();
+}
+
+// --- the messenger ---
+
+void TSoilEditModifyMessenger::Notify() {
+  if (!FForm->FModified) {
+    FForm->FModified = true;
+    FForm->UpdateCaption();
+  }
+}
+
+// --- texts of the standard and the log type ---
+
+QString LogFormatText(int logType) {
+  switch (logType) {
+    case 1: return u"岩盤ボーリング-JACIC S61版"_s;
+    case 2: return u"土質ボーリング-JACIC S61版"_s;
+    case 4: return u"地すべりボーリング-土木研究所H04版"_s;
+    case 8: return u"岩盤ボーリング-JACIC H2706版"_s;
+    case 16: return u"土質ボーリング(オールコア)-JACIC H2706版"_s;
+    case 32: return u"土質ボーリング(標準貫入試験)-JACIC H2706版"_s;
+    case 64: return u"地すべりボーリング(オールコア)-JACIC H2706版"_s;
+    case 128: return u"地すべりボーリング(標準貫入試験)-JACIC H2706版"_s;
+    default: return QString();
+  }
+}
+
+QString StandardText(int version, int agency) {
+  if (agency == 2) {
+    switch (version) {
+      case 200: return u"<国交省>「地質調査資料整理要領(案)」H1407版"_s;
+      case 201: return u"<国交省>「地質調査資料整理要領(案)」H1507版"_s;
+      case 210: return u"<国交省>「地質・土質調査成果電子納品要領(案)」H1606版"_s;
+      case 300: return u"<国交省>「地質・土質調査成果電子納品要領(案)」H2012版"_s;
+      case 400: return u"<国交省>「地質・土質調査成果電子納品要領」H2810月版"_s;
+      default: return u"その他"_s;
+    }
+  }
+  if (agency == 3) {
+    switch (version) {
+      case 200: return u"<農水省>「地質調査資料整理要領(案)」H1504月版"_s;
+      case 201: return u"<農水省>「地質調査資料整理要領(案)」H1604月版"_s;
+      case 210: return u"<農水省>「地質・土質調査成果電子納品要領(案)」H1704月版"_s;
+      case 300: return u"<農水省>「地質・土質調査成果電子納品要領(案)」H2403月版"_s;
+      case 400: return u"<農水省>「地質・土質調査成果電子納品要領(案)」H3103月版"_s;
+      default: return u"その他"_s;
+    }
+  }
+  return u"不明・その他"_s;
+}
+
+bool ShowTabsWithData(TSoilEditViewSetting& setting, const TBoringLogDataLists& lists) {
+  bool more = false;
+  const auto turnOn = [&more](bool& flag, bool hasData) {
+    if (!hasData) return;
+    if (!flag) more = true;
+    flag = true;
+  };
+  turnOn(setting.fault, !lists.FaultFractureClasses.empty());
+  turnOn(setting.formation_rock_era, !lists.GeologicalAges.empty() || !lists.Formations.empty());
+  turnOn(setting.spt, !lists.SPTs.empty());
+  turnOn(setting.site_test, !lists.PoreLoadings.empty() || !lists.Permeabilities.empty() || !lists.PWaves.empty() ||
+                                !lists.SWaves.empty() || !lists.Lugeons.empty());
+  turnOn(setting.sampling, !lists.Samplings.empty());
+  turnOn(setting.core_mass, !lists.CoreMasses.empty());
+  turnOn(setting.drilling_data, !lists.DrillingCoreInfos.empty() || !lists.TubeBits.empty() ||
+                                    !lists.PressingConditions.empty() || !lists.RotationSpeeds.empty() ||
+                                    !lists.WaterSupplies.empty());
+  turnOn(setting.max_core_rqd, !lists.CoreLengthInfos.empty());
+  turnOn(setting.pore_protection, !lists.PoreSizeProtections.empty());
+  turnOn(setting.protection_measurement, !lists.ProtectionTubes.empty());
+  turnOn(setting.remark_free, !lists.Remarks.empty() || !lists.FreeInfos.isEmpty());
+  return more;
+}
+
+void PropagateEnabled(QWidget* control) {
+  const bool enabled = control->isEnabled();
+  for (QWidget* child : control->findChildren<QWidget*>()) child->setEnabled(enabled);
+}
+
+namespace {
+
+// The page flags of the main pages in page order, and of the in-situ pages.
+bool* MainPageFlag(TSoilEditViewSetting& s, int index) {
+  bool* flags[] = {&s.basic_info, &s.info_dates, &s.rock_soil, &s.fault, &s.formation_rock_era,
+                   &s.spt, &s.site_test, &s.sampling, &s.core_mass, &s.drilling_data,
+                   &s.max_core_rqd, &s.pore_protection, &s.protection_measurement, &s.remark_free};
+  return index >= 0 && index < 14 ? flags[index] : nullptr;
+}
+bool SiteTestPageFlag(const TSoilEditViewSetting& s, int index) {
+  const bool flags[] = {s.permeability, s.loading, s.ps_wave, s.lugeon, s.ground_water, s.other_test};
+  return index >= 0 && index < 6 && flags[index];
+}
+
+bool AskYes(const QString& text) {
+  return ShowPlatformMessage(text, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
+}
+
+constexpr char16_t kHistoryKeys[] = u"123456789ABCDEFGHIJK";
+constexpr int kHistoryItems = 19;
+
+}  // namespace
+
+// --- construction ---
+
+TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
+    : QMainWindow(owner),
+      OpenDataDialog(this),
+      SaveDataDialog(this),
+      OpenCoreImageDialog(this),
+      OpenSrdDialog(this),
+      FArguments(arguments),
+      FSettingPath(GetBedEditSettingPath()) {
+  FUndoHistory.SetMaxCount(30);
+  setObjectName(u"SoilEditForm"_s);
+  setWindowTitle(u"ボーリング情報詳細入力"_s);
+  BuildPages();
+  BuildMenus();
+
+  SoilEditStatusBar = new QStatusBar(this);
+  SoilEditStatusBar->setObjectName(u"SoilEditStatusBar"_s);
+  StatusPanel0 = new QLabel(SoilEditStatusBar);
+  StatusPanel0->setFixedWidth(50);
+  SoilEditStatusBar->addWidget(StatusPanel0);
+  setStatusBar(SoilEditStatusBar);
+
+  OpenDataDialog.DefaultExt = u".xml"_s;
+  OpenDataDialog.Filter =
+      u"ボーリングデータファイル(*.bdf;*.xml)|*.bdf;*.xml|ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
+  SaveDataDialog.DefaultExt = u".xml"_s;
+  SaveDataDialog.Filter = u"ボーリングデータファイル(*.bdf)|*.bdf|XMLファイル(*.xml)|*.xml|すべてのファイル(*.*)|*.*"_s;
+  OpenCoreImageDialog.Filter = u"コア写真管理ファイル(*.cpd)|*.cpd|すべてのファイル(*.*)|*.*"_s;
+  OpenCoreImageDialog.Title = u"関連付けするコア写真管理ファイルの選択"_s;
+  OpenSrdDialog.DefaultExt = u".srd"_s;
+  OpenSrdDialog.Filter = u"ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
+
+  MenuItem(u"meRedo"_s)->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
+  SheetPageControls->setCurrentIndex(0);
+  FEditUndoManager = std::make_shared<TEditUndoManager>(&FUndoHistory);
+  FComboUndoManager = std::make_shared<TComboUndoManager>(&FUndoHistory);
+  ZrSetControlTag(LocalCoodinateSheet, TVarenAdvStringGridUndoSet::ToTag(&FLocalCoodinateUndoSet));
+  LoadBedEditSetting(FSetting, FSettingPath);
+  FModified = false;
+  resize(1000, 720);
+}
+
+TSoilEditForm::~TSoilEditForm() {
+  // Pages hide and page controls change while the window is torn down; nothing is committed
+  // then, and the stores, which outlive the window, stop telling its messenger.
+  FDestroying = true;
+  SheetPageControls->disconnect(this);
+  SiteTestPageControls->disconnect(this);
+  for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
+  DetachStandInSheetStores(&FModifyMessenger);
+}
+
+QWidget* TSoilEditForm::PageMainControl(int index) const {
+  QWidget* controls[] = {SurveyEdit, DateDrillingInfoSheet, RockSoilEditSheet, FaultSheet, FormationRockSheet,
+                         SPTSheet, nullptr, SamplingSheet, CoreMassSheet, DrillingDataSheet,
+                         MaxCoreRQDSheet, PoreProtectionSheet, ProtectionSheet, RemarkSheet};
+  if (index == 6) {
+    QWidget* siteTests[] = {PermeabilitySheet, LoadingSheet, PWaveSheet, LugeonMainSheet, GroundwaterMainSheet,
+                            OtherTestSheet};
+    const int sub = SiteTestPageControls->currentIndex();
+    return sub >= 0 && sub < 6 ? siteTests[sub] : nullptr;
+  }
+  return index >= 0 && index < 14 ? controls[index] : nullptr;
+}
+
+void TSoilEditForm::BuildPages() {
+  auto* central = new QWidget(this);
+  auto* centralLayout = new QVBoxLayout(central);
+  centralLayout->setContentsMargins(2, 2, 2, 2);
+  SheetPageControls = new TSheetPageControl(central);
+  SheetPageControls->setObjectName(u"SheetPageControls"_s);
+  centralLayout->addWidget(SheetPageControls, 1);
+  auto* bottom = new QHBoxLayout();
+  ReloadButton = new QToolButton(central);
+  ReloadButton->setObjectName(u"ReloadButton"_s);
+  ReloadButton->setAutoRaise(true);
+  ReloadButton->setText(u"↻"_s);
+  ReloadButton->setToolTip(u"現在表示中の柱状図データを読み込みし直します"_s);
+  ReloadButton->setEnabled(false);
+  bottom->addWidget(ReloadButton);
+  bottom->addStretch(1);
+  centralLayout->addLayout(bottom);
+  setCentralWidget(central);
+
+  const auto page = [](TSheetPageControl* control, const QString& name, const QString& caption) {
+    auto* widget = new QWidget(control);
+    widget->setObjectName(name);
+    control->addTab(widget, caption);
+    return widget;
+  };
+  const auto grid = [](QWidget* parent, const QString& name) {
+    auto* sheet = new TAdvStringGrid(parent);
+    sheet->setObjectName(name);
+    sheet->SetColCount(8);
+    sheet->SetFixedRows(1);
+    sheet->SetRowCount(2);
+    parent->layout()->addWidget(sheet);
+    return sheet;
+  };
+  const auto layout = [](QWidget* widget, bool vertical = true) {
+    QBoxLayout* box = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(widget))
+                               : static_cast<QBoxLayout*>(new QHBoxLayout(widget));
+    box->setContentsMargins(4, 4, 4, 4);
+    return widget;
+  };
+
+  BasicInfoTab = layout(page(SheetPageControls, u"BasicInfoTab"_s, u"基本情報"_s));
+  {
+    auto* row = new QHBoxLayout();
+    row->addWidget(new QLabel(u"適用規格"_s, BasicInfoTab));
+    StandardEdit = new QLabel(BasicInfoTab);
+    StandardEdit->setObjectName(u"StandardEdit"_s);
+    StandardEdit->setFrameShape(QFrame::Panel);
+    StandardEdit->setFrameShadow(QFrame::Sunken);
+    row->addWidget(StandardEdit, 1);
+    row->addWidget(new QLabel(u"柱状図様式"_s, BasicInfoTab));
+    LogFormatEdit = new QLabel(BasicInfoTab);
+    LogFormatEdit->setObjectName(u"LogFormatEdit"_s);
+    LogFormatEdit->setFrameShape(QFrame::Panel);
+    LogFormatEdit->setFrameShadow(QFrame::Sunken);
+    row->addWidget(LogFormatEdit, 1);
+    SelectFormatButton = new QPushButton(u"変更"_s, BasicInfoTab);
+    SelectFormatButton->setObjectName(u"SelectFormatButton"_s);
+    row->addWidget(SelectFormatButton);
+    static_cast<QBoxLayout*>(BasicInfoTab->layout())->addLayout(row);
+    auto* surveyRow = new QHBoxLayout();
+    surveyRow->addWidget(new QLabel(u"調査名"_s, BasicInfoTab));
+    SurveyEdit = new QLineEdit(BasicInfoTab);
+    SurveyEdit->setObjectName(u"SurveyEdit"_s);
+    surveyRow->addWidget(SurveyEdit, 1);
+    static_cast<QBoxLayout*>(BasicInfoTab->layout())->addLayout(surveyRow);
+    LocalCoodinateSheet = grid(BasicInfoTab, u"LocalCoodinateSheet"_s);
+  }
+  InfoDatesTab = layout(page(SheetPageControls, u"InfoDatesTab"_s, u"日々の情報"_s));
+  DateDrillingInfoSheet = grid(InfoDatesTab, u"DateDrillingInfoSheet"_s);
+  DateWaterInfoSheet = grid(InfoDatesTab, u"DateWaterInfoSheet"_s);
+  RockSoilTab = layout(page(SheetPageControls, u"RockSoilTab"_s, u"層情報"_s));
+  RockSoilEditSheet = grid(RockSoilTab, u"RockSoilEditSheet"_s);
+  SoilReferSheet = grid(RockSoilTab, u"SoilReferSheet"_s);
+  FaultTab = layout(page(SheetPageControls, u"FaultTab"_s, u"断層・破砕帯"_s));
+  FaultSheet = grid(FaultTab, u"FaultSheet"_s);
+  FormationRockEraTab = layout(page(SheetPageControls, u"FormationRockEraTab"_s, u"地層岩体・時代"_s));
+  FormationRockSheet = grid(FormationRockEraTab, u"FormationRockSheet"_s);
+  FormationEraSheet = grid(FormationRockEraTab, u"FormationEraSheet"_s);
+  SPTTab = layout(page(SheetPageControls, u"SPTTab"_s, u"標準貫入試験"_s));
+  SPTSheet = grid(SPTTab, u"SPTSheet"_s);
+  SiteTestTab = layout(page(SheetPageControls, u"SiteTestTab"_s, u"原位置試験"_s));
+  SiteTestPageControls = new TSheetPageControl(SiteTestTab);
+  SiteTestPageControls->setObjectName(u"SiteTestPageControls"_s);
+  SiteTestTab->layout()->addWidget(SiteTestPageControls);
+  PermeabilityTab = layout(page(SiteTestPageControls, u"PermeabilityTab"_s, u"現場透水試験"_s));
+  PermeabilitySheet = grid(PermeabilityTab, u"PermeabilitySheet"_s);
+  LoadingTab = layout(page(SiteTestPageControls, u"LoadingTab"_s, u"孔内載荷試験"_s));
+  LoadingSheet = grid(LoadingTab, u"LoadingSheet"_s);
+  PSWaveTab = layout(page(SiteTestPageControls, u"PSWaveTab"_s, u"PS検層"_s));
+  PWaveSheet = grid(PSWaveTab, u"PWaveSheet"_s);
+  SWaveSheet = grid(PSWaveTab, u"SWaveSheet"_s);
+  LugeonTab = layout(page(SiteTestPageControls, u"LugeonTab"_s, u"ルジオン試験"_s));
+  LugeonMainSheet = grid(LugeonTab, u"LugeonMainSheet"_s);
+  LugeonDetailSheet = grid(LugeonTab, u"LugeonDetailSheet"_s);
+  GroundwaterTab = layout(page(SiteTestPageControls, u"GroundwaterTab"_s, u"地下水検層"_s));
+  GroundwaterMainSheet = grid(GroundwaterTab, u"GroundwaterMainSheet"_s);
+  GroundwaterDetailSheet = grid(GroundwaterTab, u"GroundwaterDetailSheet"_s);
+  GroundwaterResultSheet = grid(GroundwaterTab, u"GroundwaterResultSheet"_s);
+  OtherTestTab = layout(page(SiteTestPageControls, u"OtherTestTab"_s, u"その他原位置試験"_s));
+  OtherTestSheet = grid(OtherTestTab, u"OtherTestSheet"_s);
+  SamplingTab = layout(page(SheetPageControls, u"SamplingTab"_s, u"試料採取・室内試験"_s));
+  SamplingSheet = grid(SamplingTab, u"SamplingSheet"_s);
+  CoreMassTab = layout(page(SheetPageControls, u"CoreMassTab"_s, u"コア質量"_s));
+  CoreMassSheet = grid(CoreMassTab, u"CoreMassSheet"_s);
+  DrillingDataTab = layout(page(SheetPageControls, u"DrillingDataTab"_s, u"削孔・送水情報"_s));
+  DrillingDataSheet = grid(DrillingDataTab, u"DrillingDataSheet"_s);
+  MaxCoreRQDTab = layout(page(SheetPageControls, u"MaxCoreRQDTab"_s, u"最大コア長・RQD"_s));
+  MaxCoreRQDSheet = grid(MaxCoreRQDTab, u"MaxCoreRQDSheet"_s);
+  CoreAquisitionRateSheet = grid(MaxCoreRQDTab, u"CoreAquisitionRateSheet"_s);
+  PoreProtectionTab = layout(page(SheetPageControls, u"PoreProtectionTab"_s, u"孔径・孔壁保護"_s));
+  PoreProtectionSheet = grid(PoreProtectionTab, u"PoreProtectionSheet"_s);
+  ProtectionMeasurementTab = layout(page(SheetPageControls, u"ProtectionMeasurementTab"_s, u"保孔管・機器設置"_s));
+  ProtectionSheet = grid(ProtectionMeasurementTab, u"ProtectionSheet"_s);
+  MeasurementSheet = grid(ProtectionMeasurementTab, u"MeasurementSheet"_s);
+  RemarkFreeTab = layout(page(SheetPageControls, u"RemarkFreeTab"_s, u"備考・フリー"_s));
+  RemarkSheet = grid(RemarkFreeTab, u"RemarkSheet"_s);
+  FreeSheet = grid(RemarkFreeTab, u"FreeSheet"_s);
+
+  FHideHandlers = {
+      {BasicInfoTab, &TSoilEditForm::BasicInfoTabHide},
+      {InfoDatesTab, &TSoilEditForm::InfoDatesTabHide},
+      {RockSoilTab, &TSoilEditForm::RockSoilTabHide},
+      {FaultTab, &TSoilEditForm::FaultTabHide},
+      {FormationRockEraTab, &TSoilEditForm::FormationRockEraTabHide},
+      {SPTTab, &TSoilEditForm::SPTTabHide},
+      {PermeabilityTab, &TSoilEditForm::PermeabilityTabHide},
+      {LoadingTab, &TSoilEditForm::LoadingTabHide},
+      {PSWaveTab, &TSoilEditForm::PSWaveTabHide},
+      {LugeonTab, &TSoilEditForm::LugeonTabHide},
+      {GroundwaterTab, &TSoilEditForm::GroundwaterTabHide},
+      {OtherTestTab, &TSoilEditForm::OtherTestTabHide},
+      {SamplingTab, &TSoilEditForm::SamplingTabHide},
+      {CoreMassTab, &TSoilEditForm::CoreMassTabHide},
+      {DrillingDataTab, &TSoilEditForm::DrillingDataTabHide},
+      {MaxCoreRQDTab, &TSoilEditForm::MaxCoreRQDTabHide},
+      {PoreProtectionTab, &TSoilEditForm::PoreProtectionTabHide},
+      {ProtectionMeasurementTab, &TSoilEditForm::ProtectionMeasurementTabHide},
+      {RemarkFreeTab, &TSoilEditForm::RemarkFreeTabHide},
+  };
+  for (const auto& [tab, handler] : FHideHandlers) tab->installEventFilter(this);
+
+  SheetPageControls->SheetTabBar()->DrawTab = [this](QPainter& painter, int index, bool active, const QRect& rect) {
+    SheetPageControlsDrawTab(painter, index, active, rect);
+  };
+  SiteTestPageControls->SheetTabBar()->DrawTab = [this](QPainter& painter, int index, bool active,
+                                                        const QRect& rect) {
+    SiteTestPageControlsDrawTab(painter, index, active, rect);
+  };
+  connect(SheetPageControls, &QTabWidget::currentChanged, this, [this](int index) {
+    if (FDestroying) return;
+    SheetPageControlsChanging();
+    FShownPage = index;
+    SheetPageControlsChange();
+  });
+  connect(SiteTestPageControls, &QTabWidget::currentChanged, this, [this](int) {
+    if (!FDestroying) SiteTestPageControlsChange();
+  });
+}
+
+namespace {
+
+// One item of the main menu; a null handler for a command another part of the editor builds.
+struct TMenuItemRow {
+  const char16_t* Menu;
+  const char16_t* Item;
+  const char16_t* Caption;
+  const char16_t* Key;
+  void (TSoilEditForm::*Handler)();
+  bool Visible = true;
+  bool Enabled = true;
+};
+
+}  // namespace
+
+void TSoilEditForm::BuildMenus() {
+  SoilEditMainMenu = menuBar();
+  SoilEditMainMenu->setObjectName(u"SoilEditMainMenu"_s);
+  struct TMenuRow {
+    const char16_t* Name;
+    const char16_t* Caption;
+    const char16_t* Parent;  // null: the main menu
+    bool Visible;
+  };
+  static const TMenuRow menus[] = {
+      {u"mFile", u"ファイル(&F)", nullptr, true},
+      {u"mEdit", u"編集(&E)", nullptr, true},
+      {u"mPreview", u"プレビュー(&P)", nullptr, true},
+      {u"mFunctions", u"機能(&Z)", nullptr, true},
+      {u"mAddon", u"アドオン(&A)", nullptr, false},
+      {u"mSetting", u"設定(&S)", nullptr, true},
+      {u"mHelp", u"ヘルプ(&H)", nullptr, true},
+  };
+  for (const TMenuRow& row : menus) {
+    QMenu* menu = SoilEditMainMenu->addMenu(QString::fromUtf16(row.Caption));
+    menu->setObjectName(QString::fromUtf16(row.Name));
+    menu->menuAction()->setObjectName(QString::fromUtf16(row.Name));
+    menu->menuAction()->setVisible(row.Visible);
+  }
+  static const TMenuItemRow items[] = {
+      {u"mFile", u"mfNew", u"新規作成(&N)", u"Ctrl+N", &TSoilEditForm::mfNewClick},
+      {u"mFile", u"mfOpen", u"開く(&O)...", u"Ctrl+O", &TSoilEditForm::mfOpenClick},
+      {u"mFile", u"mfSave", u"上書き保存(&S)", u"Ctrl+S", nullptr},
+      {u"mFile", u"mfSaveAs", u"名前を付けて保存(&A)", nullptr, nullptr},
+      {u"mFile", u"mfHists", u"最近使用したファイル(&H)...", nullptr, nullptr},
+      {u"mFile", u"mfImportSiteTest", u"原位置試験結果のインポート(&I)...", nullptr, nullptr},
+      {u"mFile", u"mfImportFromSrd", u"現場日報からインポート(&R)...", nullptr, nullptr},
+      {u"mFile", u"mfRelCoreImage", u"コア写真整理ファイルの関連付け(&C)...", nullptr, nullptr},
+      {u"mFile", u"mfAddon", u"アドオン(&X)...", nullptr, nullptr, false},
+      {u"mFile", u"mfExit", u"終了(&X)", nullptr, &TSoilEditForm::mfExitClick},
+      {u"mEdit", u"meUndo", u"元に戻す(&U)", u"Ctrl+Z", nullptr},
+      {u"mEdit", u"meRedo", u"やり直し(&R)", nullptr, nullptr},
+      {u"mEdit", u"meCut", u"切り取り(&T)", u"Ctrl+X", nullptr},
+      {u"mEdit", u"meCopy", u"コピー(&C)", u"Ctrl+C", nullptr},
+      {u"mEdit", u"mePaste", u"貼り付け(&P)", u"Ctrl+V", nullptr},
+      {u"mEdit", u"meFind", u"検索(&F)...", u"Ctrl+F", nullptr},
+      {u"mEdit", u"meFindNext", u"次を検索", u"F3", nullptr},
+      {u"mEdit", u"meFindBefore", u"前を検索", u"Shift+F3", nullptr},
+      {u"mEdit", u"meReplace", u"一括置換(&R)...", u"Ctrl+H", nullptr},
+      {u"mEdit", u"meClearSheet", u"選択した表(シート)のクリア(&S)", nullptr, nullptr},
+      {u"mPreview", u"mpStart", u"プレビュー開始(&V)", nullptr, nullptr},
+      {u"mPreview", u"mpStartJacicRock2015", u"岩盤柱状図(JACIC2015)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStartJacicSoilAll2015", u"土質柱状図(オールコア2015)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStartJacicSoilSPT2015", u"土質柱状図(標準貫入試験2015)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStartJacicSlideAll2015", u"地すべり柱状図(オールコア2015)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStartJacicSlideSPT2015", u"地すべり柱状図(標準貫入試験2015)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStartJacicRock", u"岩盤柱状図(旧JACIC)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStartJacicSoil", u"土質柱状図(旧JACIC)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStartSlide", u"地すべり柱状図(土研)でプレビュー開始", nullptr, nullptr},
+      {u"mPreview", u"mpStop", u"プレビュー終了(&E)", nullptr, nullptr, false},
+      {u"mPreview", u"mpUpdate", u"表示更新(&U)", u"Ctrl+U", nullptr, true, false},
+      {u"mFunctions", u"mzCheckData", u"チェック(&H)", nullptr, nullptr},
+      {u"mFunctions", u"mzSPTStrikingPrint", u"打撃貫入量曲線図の印刷(&S)", nullptr, nullptr},
+      {u"mFunctions", u"mzExportSPT", u"標準貫入試験データエクスポート(&E)", nullptr, nullptr},
+      {u"mFunctions", u"mzAddon", u"アドオン機能(&X)", nullptr, nullptr, false},
+      {u"mSetting", u"msSelFormat", u"摘要規格・柱状図様式の選択(&F)", nullptr, nullptr},
+      {u"mSetting", u"msLists", u"選択リスト(&S)", nullptr, nullptr},
+      {u"mSetting", u"msTables", u"判定表(&T)", nullptr, nullptr},
+      {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, nullptr},
+      {u"mSetting", u"msCompanyList", u"会社名リスト(&C)", nullptr, nullptr},
+      {u"mSetting", u"msEngineerList", u"技術者リスト(&E)", nullptr, nullptr},
+      {u"mSetting", u"msMachineList", u"ボーリング機材(&B)", nullptr, nullptr},
+      {u"mSetting", u"msViewSetting", u"設定(&V)", nullptr, nullptr},
+      {u"mSetting", u"msAddon", u"アドオン(&X)", nullptr, nullptr, false},
+      {u"msLists", u"msRockSoilSelectorSetting", u"地質・土質名選択肢(&R)", nullptr, nullptr},
+      {u"msLists", u"msColorList", u"色調(&C)", nullptr, nullptr},
+      {u"msLists", u"msDensityConsistencyText", u"相対密度・稠度の判例(&D)", nullptr, nullptr},
+      {u"msLists", u"msTestList", u"原位置試験", nullptr, nullptr, false},
+      {u"msLists", u"msLaboTestList", u"室内試験", nullptr, nullptr, false},
+      {u"msLists", u"msTriggerList", u"起震方式", nullptr, nullptr, false},
+      {u"msLists", u"msMeasurementList", u"計測機器", nullptr, nullptr, false},
+      {u"msLists", u"msGroundwaterResultList", u"地下水検層判定", nullptr, nullptr, false},
+      {u"msTables", u"msHardsedimentTable", u"硬軟区分判定表", nullptr, nullptr},
+      {u"msTables", u"msCoreShapeTable", u"コア形状判定表", nullptr, nullptr},
+      {u"msTables", u"msCrackShapeTable", u"割れ目の状態区分判定表", nullptr, nullptr},
+      {u"msTables", u"msWeatherTable", u"風化区分判定表", nullptr, nullptr},
+      {u"msTables", u"msATable", u"変質区分判定表", nullptr, nullptr},
+      {u"msTables", u"msCrushingDegreeTable", u"破砕度判定表", nullptr, nullptr},
+      {u"msTables", u"msRockTable", u"岩級区分判定表", nullptr, nullptr},
+      {u"mHelp", u"mhManual", u"マニュアル(&M)", nullptr, nullptr},
+  };
+  // The sub-menus of the table ("最近使用したファイル(&H)...", "選択リスト(&S)", "判定表(&T)") hold
+  // their own items.
+  static const char16_t* const subMenus[] = {u"mfHists", u"msLists", u"msTables"};
+  for (const TMenuItemRow& row : items) {
+    const QString parentName = QString::fromUtf16(row.Menu);
+    QMenu* parent = Menu(parentName);
+    const QString name = QString::fromUtf16(row.Item);
+    QAction* action = nullptr;
+    if (std::any_of(std::begin(subMenus), std::end(subMenus),
+                    [&name](const char16_t* sub) { return name == QString::fromUtf16(sub); })) {
+      QMenu* sub = parent->addMenu(QString::fromUtf16(row.Caption));
+      sub->setObjectName(name);
+      action = sub->menuAction();
+    } else {
+      action = parent->addAction(QString::fromUtf16(row.Caption));
+      if (row.Key) action->setShortcut(QKeySequence(QString::fromUtf16(row.Key)));
+      if (row.Handler) connect(action, &QAction::triggered, this, row.Handler);
+    }
+    action->setObjectName(name);
+    action->setVisible(row.Visible);
+    action->setEnabled(row.Enabled);
+    if (name == u"mfImportSiteTest"_s || name == u"mfExit"_s || name == u"mpStartJacicRock2015"_s ||
+        name == u"mpStop"_s || name == u"mzAddon"_s || name == u"msSelFormat"_s || name == u"msAgencyList"_s ||
+        name == u"msViewSetting"_s)
+      parent->insertSeparator(action);
+  }
+  mfHists = MenuItem(u"mfHists"_s);
+  mfHistsMenu = Menu(u"mfHists"_s);
+  mfHists->setEnabled(false);
+}
+
+QMenu* TSoilEditForm::Menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+QAction* TSoilEditForm::MenuItem(const QString& name) const {
+  for (QAction* action : findChildren<QAction*>(name))
+    if (action->objectName() == name) return action;
+  return nullptr;
+}
+
+// --- first show, close query, close ---
+
+void TSoilEditForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FShown) return;
+  FShown = true;
+  FormShow();
+}
+
+void TSoilEditForm::CloseMainWindow() {
+  if (CloseHook) {
+    CloseHook();
+    return;
+  }
+  QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TSoilEditForm::FormShow() {
+  try {
+    DirIvazavSetting.LoadFormPlacement(this);
+    FAgencys.LoadFromFile(false);
+    FCompanys.LoadFromFile(false);
+    FEngineers.LoadFromFile(false);
+    FMachines.LoadFromFile(false);
+    FAgencys.LoadShared(true);
+    FCompanys.LoadShared(true);
+    FEngineers.LoadShared(true);
+    FMachines.LoadShared(true);
+  } catch (const EZrConvertError&) {
+    ShowPlatformMessage(u"初期設定で例外が発生しました"_s);
+  } catch (bool) {  // a reader's false that escaped its list
+    ShowPlatformMessage(u"初期設定で例外が発生しました"_s);
+  }
+
+  ApplyTabVisibility(FSetting.tabs);
+  const bool opened = OpenCommandLineFile() || RunStartupSelection();
+  if (!opened) CloseMainWindow();
+}
+
+bool TSoilEditForm::OpenCommandLineFile() {
+  if (FArguments.isEmpty()) return false;
+  const QString path = FArguments.first();
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile()) {
+    ShowPlatformMessage(u"コマンドラインパラメータは実在するファイル名のみです"_s);
+    return false;
+  }
+  const QString ext = info.suffix().toLower();
+  if (ext != u"bdf"_s && ext != u"xml"_s) {
+    ShowPlatformMessage(u"コマンドラインパラメータに読み込み可能なファイル名を指定してください"_s);
+    return false;
+  }
+  return OpenDocumentFile(path, 0);
+}
+
+bool TSoilEditForm::RunStartupSelection() {
+  for (;;) {
+    QString fileName;
+    if (!ExecuteFirstSelectDialog(fileName, FSetting.hists)) {
+      CloseMainWindow();
+      return false;
+    }
+    if (!fileName.isEmpty()) {
+      if (OpenDocumentFile(fileName, 0)) return true;
+      continue;
+    }
+    if (!SelectVersionAgency(FSetting.target_version, FSetting.target_agency, FSetting.log_type)) continue;
+    FLoading = true;
+    ChooseTabSetting(0, FCurrentData);
+    ApplyLogType();
+    FLoading = false;
+    SetCurrentFileName(QString());
+    return true;
+  }
+}
+
+bool TSoilEditForm::FormCloseQuery() {
+  if (IsDocumentModified()) {
+    // Saving on the way out comes with the save commands; until then the two save choices keep
+    // the window open, so nothing typed is lost.
+    if (ExecuteFormCloseQueryDialog(this) != TFormCloseQueryDialog::DiscardAndClose) return false;
+  }
+  DirIvazavSetting.SaveFormPlacement(this);
+  return true;
+}
+
+void TSoilEditForm::FormClose() {}
+
+void TSoilEditForm::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+}
+
+void TSoilEditForm::PrepareSaveDialog() {
+  if (!FSetting.current_path.isEmpty()) {
+    const QFileInfo info(FSetting.current_path);
+    if (info.suffix().toLower() == u"xml"_s)
+      SaveDataDialog.FileName = info.dir().filePath(info.completeBaseName() + u".bdf"_s);
+    else
+      SaveDataDialog.FileName = info.filePath();
+  } else {
+    SaveDataDialog.FileName.clear();
+  }
+}
+
+// --- file commands ---
+
+void TSoilEditForm::mfNewClick() {
+  if (IsDocumentModified() && !AskYes(u"現在編集中のデータを廃棄して新規に作成しますか?"_s)) return;
+  if (!SelectVersionAgency(FSetting.target_version, FSetting.target_agency, FSetting.log_type)) return;
+  TBoringLogData document;
+  document.Info.LogStyle = FSetting.log_type;
+  ClearModified();
+  FLoading = true;
+  ChooseTabSetting(1, document);
+  ApplyLogType();
+  FLoading = false;
+  FCurrentData = std::move(document);
+  SetCurrentFileName(QString());
+  SaveDataDialog.FileName.clear();
+}
+
+void TSoilEditForm::mfOpenClick() {
+  if (IsDocumentModified() && !AskYes(u"現在編集中のデータを廃棄して別のファイルを読み込みしますか?"_s)) return;
+  if (OpenDataDialog.Execute()) OpenDocumentFile(OpenDataDialog.FileName, 2);
+}
+
+void TSoilEditForm::mfHistsClick(QAction* sender) {
+  if (!sender) return;
+  const int index = sender->data().toInt();
+  if (index < 0 || index >= FSetting.hists.size()) return;
+  const QString path = FSetting.hists.at(index);
+  if (IsDocumentModified() && !AskYes(u"現在編集中のデータを廃棄して別のファイルを読み込みしますか?"_s)) return;
+  OpenDocumentFile(path, 2);
+}
+
+void TSoilEditForm::mfExitClick() { close(); }
+
+bool TSoilEditForm::OpenDocumentFile(const QString& path, int mode) {
+  TBoringLogData document;
+  const bool siteReport = QFileInfo(path).suffix().toLower() == u"srd"_s;
+  if (siteReport) {
+    if (!ReadSiteReportFile(path, document)) {
+      ShowPlatformMessage(path + u"の読み込みか変換に失敗しました"_s, QString(), TZrMsgButtons::Ok,
+                          TZrMsgIcon::Information);
+      return false;
+    }
+  } else if (!ReadBedFile(path, document, false)) {
+    ShowPlatformMessage(u"ファイルの読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+    return false;
+  }
+  FSetting.target_version = document.Version.Version;
+  FSetting.target_agency = document.Version.Agency;
+  FSetting.log_type = document.Info.LogStyle;
+  CheckDocumentJudgementTables(document.DataLists);
+  ClearModified();
+  FLoading = true;
+  ChooseTabSetting(mode, document);
+  ApplyLogType();
+  FLoading = false;
+  LoadDocumentToSheets(document);
+  FCurrentData = std::move(document);
+  SetCurrentFileName(path);
+  if (siteReport) FSetting.AddHistory(QString());
+  return true;
+}
+
+void TSoilEditForm::LoadDocumentToSheets(const TBoringLogData& document) {
+  FSetting.log_type = document.Info.LogStyle;
+  const TBoringLogDataLists& lists = document.DataLists;
+  LoadBasicInfoPage(document.Info);
+  LoadDateDrillingInfoSheet(lists);
+  LoadDateWaterInfoSheet(lists);
+  LoadRockSoilSheet(lists);
+  LoadFaultSheet(lists);
+  LoadFormationRockSheet(lists);
+  LoadFormationEraSheet(lists);
+  LoadSPTSheet(lists);
+  LoadPermeabilitySheet(lists);
+  LoadLoadingSheet(lists);
+  LoadPSWaveSheets(lists);
+  LoadLugeonSheet(lists);
+  LoadGroundwaterSheet(lists);
+  LoadOtherTestSheet(lists);
+  LoadSamplingSheet(lists);
+  LoadCoreMassSheet(lists);
+  LoadDrillingDataSheet(lists);
+  LoadCoreAquisitionRateSheet(lists);
+  LoadMaxCoreRQDSheet(lists);
+  LoadPoreProtectionSheet(lists);
+  LoadProtectionSheet(lists);
+  LoadMeasurementSheet(lists);
+  LoadRemarkSheet(lists);
+  LoadFreeSheet(lists);
+  ResetUndo();
+}
+
+void TSoilEditForm::SetCurrentFileName(const QString& path) {
+  FSetting.AddHistory(path);
+  SaveBedEditSetting(FSetting, FSettingPath);
+  UpdateCaption();
+  // The old items go later: the one clicked may still be running its signal.
+  for (QAction* action : mfHistsMenu->actions()) {
+    mfHistsMenu->removeAction(action);
+    action->deleteLater();
+  }
+  if (FSetting.hists.isEmpty()) {
+    mfHists->setEnabled(false);
+    return;
+  }
+  mfHists->setEnabled(true);
+  const int count = std::min<int>(FSetting.hists.size(), kHistoryItems);
+  for (int i = 0; i < count; ++i) {
+    auto* item = new QAction(u"(&"_s + QChar(kHistoryKeys[i]) + u")"_s + FSetting.hists.at(i), mfHistsMenu);
+    item->setData(i);
+    connect(item, &QAction::triggered, this, [this, item] { mfHistsClick(item); });
+    mfHistsMenu->addAction(item);
+  }
+}
+
+bool TSoilEditForm::IsDocumentModified() {
+  bool modified = false;
+  IsBasicInfoModified(modified);
+  IsDateDrillingInfoModified(modified);
+  IsDateWaterInfoModified(modified);
+  IsRockSoilModified(modified);
+  IsFaultModified(modified);
+  GetFormationRockModified(modified);
+  IsFormationEraModified(modified);
+  IsSPTModified(modified);
+  IsPermeabilityModified(modified);
+  IsLoadingModified(modified);
+  IsPSWaveModified(modified);
+  IsLugeonModified(modified);
+  IsGroundwaterModified(modified);
+  IsOtherTestModified(modified);
+  GetSamplingModified(modified);
+  IsCoreMassModified(modified);
+  IsDrillingDataModified(modified);
+  GetMaxCoreRQDModified(modified);
+  GetCoreAquisitionRateModified(modified);
+  GetPoreProtectionModified(modified);
+  GetProtectionModified(modified);
+  GetMeasurementModified(modified);
+  GetRemarkModified(modified);
+  GetFreeModified(modified);
+  if (!FModified) FModified = modified;
+  return FModified;
+}
+
+void TSoilEditForm::ClearModified() {
+  SetBasicInfoModified(false);
+  SetDateDrillingInfoModified(false);
+  SetDateWaterInfoModified(false);
+  SetRockSoilModified(false);
+  SetFaultModified(false);
+  SetFormationRockModified(false);
+  SetFormationEraModified(false);
+  SetSPTModified(false);
+  SetPermeabilityModified(false);
+  SetLoadingModified(false);
+  SetPSWaveModified(false);
+  SetLugeonModified(false, false);
+  SetGroundwaterModified(false, -1);
+  SetOtherTestModified(false);
+  SetSamplingModified(false);
+  SetCoreMassModified(false);
+  SetDrillingDataModified(false);
+  SetMaxCoreRQDModified(false);
+  SetCoreAquisitionRateModified(false);
+  SetPoreProtectionModified(false);
+  SetProtectionModified(false);
+  SetMeasurementModified(false);
+  SetRemarkModified(false);
+  SetFreeModified(false);
+  FModified = false;
+  UpdateCaption();
+}
+
+// --- document state ---
+
+void TSoilEditForm::CollectDocument(TBoringLogData& target, bool force) {
+  for (QWidget* widget = focusWidget(); widget; widget = widget->parentWidget()) {
+    if (auto* grid = qobject_cast<TAdvStringGrid*>(widget)) {
+      if (grid->EditMode()) grid->HideInplaceEdit();
+      break;
+    }
+  }
+  if (force) {
+    SetBasicInfoModified(true);
+    SetDateDrillingInfoModified(true);
+    SetDateWaterInfoModified(true);
+    SetRockSoilModified(true);
+    SetFaultModified(true);
+    SetFormationRockModified(true);
+    SetFormationEraModified(true);
+    SetSPTModified(true);
+    SetPermeabilityModified(true);
+    SetLoadingModified(true);
+    SetPSWaveModified(true);
+    SetLugeonModified(true, false);
+    SetGroundwaterModified(true, 0);
+    SetOtherTestModified(true);
+    SetSamplingModified(true);
+    SetCoreMassModified(true);
+    SetDrillingDataModified(true);
+    SetCoreAquisitionRateModified(true);
+    SetMaxCoreRQDModified(true);
+    SetPoreProtectionModified(true);
+    SetProtectionModified(true);
+    SetMeasurementModified(true);
+    SetRemarkModified(true);
+    SetFreeModified(true);
+  }
+  bool changed = false;
+  TBoringLogDataLists& lists = target.DataLists;
+  CollectBasicInfo(target.Info, changed);
+  CollectDateDrillingInfo(lists, changed);
+  CollectDateWaterInfo(lists, changed);
+  SaveRockSoilSheet(lists, changed);
+  CollectFault(lists, changed);
+  CollectFormationRock(lists, changed);
+  CollectFormationEra(lists, changed);
+  CollectSPT(lists, changed);
+  CollectPermeability(lists, changed);
+  SaveLoadingSheet(lists, changed);
+  CollectPSWave(lists, changed);
+  SaveLugeonSheet(lists, changed);
+  SaveGroundwaterSheet(lists, changed);
+  CollectOtherTest(lists, changed);
+  CollectSampling(lists, changed);
+  CollectCoreMass(lists, changed);
+  CollectDrillingData(lists, changed);
+  CollectCoreAquisitionRate(lists, changed);
+  CollectMaxCoreRQD(lists, changed);
+  CollectPoreProtection(lists, changed);
+  CollectProtection(lists, changed);
+  CollectMeasurement(lists, changed);
+  CollectRemark(lists, changed);
+  CollectFree(lists, changed);
+  target.AdditionalData = FCurrentData.AdditionalData;
+  target.CoreDataFile = FCurrentData.CoreDataFile;
+  if (!FModified) {
+    FModified = changed;
+    UpdateCaption();
+  }
+}
+
+void TSoilEditForm::UpdateCaption() {
+  QString caption = u"柱状図編集 - "_s;
+  caption += FSetting.current_path.isEmpty() ? u"<新規作成>"_s : u"["_s + FSetting.current_path + u"]"_s;
+  if (FModified) caption += u" *変更あり*"_s;
+  setWindowTitle(caption);
+}
+
+// --- log type and tabs ---
+
+void TSoilEditForm::ApplyLogType() {
+  StandardEdit->setText(StandardText(FSetting.target_version, FSetting.target_agency));
+  LogFormatEdit->setText(LogFormatText(FSetting.log_type));
+  SheetPageControls->setCurrentIndex(0);
+  SiteTestPageControls->setCurrentIndex(0);
+  InitDateDrillingInfoSheet();
+  InitDateWaterInfoSheet();
+  InitRockSoilSheet();
+  InitFaultSheet();
+  InitFormationRockSheet();
+  InitFormationEraSheet();
+  InitSPTSheet();
+  InitPermeabilitySheet();
+  InitLoadingSheet();
+  InitPSWaveSheets();
+  InitLugeonSheet();
+  InitGroundwaterSheet();
+  InitOtherTestSheet();
+  InitSamplingSheet();
+  InitCoreMassSheet();
+  InitDrillingDataSheet();
+  InitMaxCoreRQDSheet();
+  InitCoreAquisitionRateSheet();
+  InitPoreProtectionSheet();
+  InitProtectionSheet();
+  InitMeasurementSheet();
+  InitRemarkSheet();
+  InitFreeSheet();
+  InitBasicInfoPage();
+  UpdateCaption();
+  ResetUndo();
+}
+
+void TSoilEditForm::ResetUndo() {
+  FUndoHistory.Clear();
+  for (QObject* component : findChildren<QObject*>()) {
+    if (auto* grid = qobject_cast<TAdvStringGrid*>(component)) {
+      TVarenAdvStringGridUndoSet* set = TVarenAdvStringGridUndoSet::FromTag(ZrControlTag(grid));
+      if (grid == RockSoilEditSheet) RecordRockSoilUndo();
+      else if (set) set->Record(grid);
+    } else if (qobject_cast<QLineEdit*>(component)) {
+      FEditUndoManager->PushText(component);
+    } else if (qobject_cast<QComboBox*>(component)) {
+      FComboUndoManager->PushText(component);
+    }
+  }
+}
+
+void TSoilEditForm::ChooseTabSetting(int mode, const TBoringLogData& document) {
+  TSoilEditColumns styleColumns;
+  SetDefaultSoilEditColumns(styleColumns, 0);
+  FSetting.GetSoilEditColumns(FSetting.log_type, styleColumns);
+  TSoilEditViewSetting styleTabs(0);
+  FSetting.GetTabs(FSetting.log_type, styleTabs);
+
+  bool typeChanged = mode == 0 || document.Info.LogStyle != FCurrentData.Info.LogStyle;
+  bool styleAndData = false;
+  bool currentAndData = false;
+  TSoilEditViewSetting withData = styleTabs;
+  TSoilEditViewSetting currentWithData(0);
+  if (mode == 1) {
+    if (!typeChanged) return;
+    CopyTabFlags(FSetting.tabs, styleTabs);
+  } else {
+    styleAndData = ShowTabsWithData(withData, document.DataLists);
+    if (mode == 0) {
+      if (styleAndData) ExecuteShowTabVisibleSelectDialog(this, typeChanged, styleAndData, currentAndData, false);
+    } else if (!typeChanged || styleAndData) {
+      CopyUserTabs(currentWithData, FSetting.tabs);
+      currentAndData = ShowTabsWithData(currentWithData, document.DataLists);
+      if (!typeChanged) {
+        if (mode == 3 || !currentAndData) return;
+        styleAndData = false;
+        ExecuteShowTabVisibleSelectDialog(this, typeChanged, styleAndData, currentAndData, true);
+      } else {
+        currentAndData = false;
+        ExecuteShowTabVisibleSelectDialog(this, typeChanged, styleAndData, currentAndData, true);
+      }
+    }
+    if (typeChanged) CopyTabFlags(FSetting.tabs, styleTabs);
+    else if (styleAndData) CopyTabFlags(FSetting.tabs, withData);
+    else if (currentAndData) CopyTabFlags(FSetting.tabs, currentWithData);
+    else return;
+  }
+  CopyColumnFlags(FSetting.soil_edit_columns, styleColumns);
+  ApplyTabVisibility(FSetting.tabs);
+}
+
+void TSoilEditForm::ApplyTabVisibility(const TSoilEditViewSetting& setting) {
+  TSoilEditViewSetting flags = setting;
+  const int pageCount = SheetPageControls->count();
+  if (setting.hide_unused_tab) {
+    SheetPageControls->SetOwnerDraw(false);
+    SiteTestPageControls->SetOwnerDraw(false);
+    for (int i = 0; i < pageCount && i < 14; ++i) SheetPageControls->setTabVisible(i, *MainPageFlag(flags, i));
+    for (int i = 0; i < SiteTestPageControls->count(); ++i) {
+      SiteTestPageControls->setTabVisible(i, SiteTestPageFlag(flags, i));
+      SiteTestPageControls->widget(i)->setEnabled(true);
+    }
+    FTabStates.assign(static_cast<std::size_t>(pageCount), true);
+  } else {
+    for (int i = 0; i < pageCount; ++i) SheetPageControls->setTabVisible(i, true);
+    for (int i = 0; i < SiteTestPageControls->count(); ++i) SiteTestPageControls->setTabVisible(i, true);
+    FTabStates.resize(static_cast<std::size_t>(pageCount), false);
+    SheetPageControls->SetOwnerDraw(true);
+    SiteTestPageControls->SetOwnerDraw(true);
+    for (int i = 0; i < pageCount && i < 14; ++i) FTabStates[static_cast<std::size_t>(i)] = *MainPageFlag(flags, i);
+    for (int i = 0; i < SiteTestPageControls->count(); ++i)
+      SiteTestPageControls->widget(i)->setEnabled(SiteTestPageFlag(flags, i));
+  }
+  for (int i = 0; i < pageCount; ++i) {
+    QWidget* page = SheetPageControls->widget(i);
+    if (page == BasicInfoTab || page == SiteTestTab) continue;
+    PropagateEnabled(page);
+  }
+  for (int i = 0; i < SiteTestPageControls->count(); ++i) PropagateEnabled(SiteTestPageControls->widget(i));
+  FGridCommon.EnterMode = setting.enter_mode;
+  for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) grid->MouseActions.DirectComboDrop = setting.auto_combo;
+  SheetPageControls->SheetTabBar()->update();
+  SiteTestPageControls->SheetTabBar()->update();
+}
+
+void TSoilEditForm::SheetPageControlsChanging() { FPreviousPage = FShownPage; }
+
+void TSoilEditForm::SheetPageControlsChange() {
+  const int active = SheetPageControls->currentIndex();
+  if (FRevertingPage) return;
+  if (FPreviousPage >= 0 && !FSetting.tabs.hide_unused_tab && active != FPreviousPage && active >= 0 &&
+      static_cast<std::size_t>(active) < FTabStates.size() && !FTabStates[static_cast<std::size_t>(active)]) {
+    if (!AskYes(u"シートを編集状態に変更しますか?"_s)) {
+      FRevertingPage = true;
+      SheetPageControls->setCurrentIndex(FPreviousPage);
+      FRevertingPage = false;
+      return;
+    }
+    FTabStates[static_cast<std::size_t>(active)] = true;
+    if (bool* flag = MainPageFlag(FSetting.tabs, active)) *flag = true;
+    SheetPageControls->SheetTabBar()->update();
+  }
+  if (QWidget* control = PageMainControl(active)) control->setFocus();
+}
+
+void TSoilEditForm::SiteTestPageControlsChange() {
+  if (QWidget* control = PageMainControl(6)) control->setFocus();
+}
+
+namespace {
+
+void DrawTabCaption(QPainter& painter, const QString& caption, bool black, bool active, const QRect& rect) {
+  QFont font = painter.font();
+  font.setBold(active);
+  painter.setFont(font);
+  if (active) painter.fillRect(rect.adjusted(2, 2, -2, 0), Qt::white);
+  painter.setPen(black ? QColor(0, 0, 0) : QColor(192, 192, 192));
+  painter.drawText(rect, Qt::AlignCenter, caption);
+}
+
+}  // namespace
+
+void TSoilEditForm::SheetPageControlsDrawTab(QPainter& painter, int index, bool active, const QRect& rect) {
+  if (FTabStates.empty() || index < 0 || static_cast<std::size_t>(index) >= FTabStates.size()) return;
+  DrawTabCaption(painter, SheetPageControls->tabText(index), FTabStates[static_cast<std::size_t>(index)], active,
+                 rect);
+}
+
+void TSoilEditForm::SiteTestPageControlsDrawTab(QPainter& painter, int index, bool active, const QRect& rect) {
+  QWidget* page = SiteTestPageControls->widget(index);
+  if (!page) return;
+  DrawTabCaption(painter, SiteTestPageControls->tabText(index), page->isEnabled(), active, rect);
+}
+
+bool TSoilEditForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && !FDestroying) {
+    for (const auto& [tab, handler] : FHideHandlers) {
+      if (tab == watched) {
+        (this->*handler)();
+        break;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- leaving a page commits its sheets ---
+
+void TSoilEditForm::BasicInfoTabHide() {
+  if (!FLoading) StoreBasicInfoPage();
+}
+void TSoilEditForm::InfoDatesTabHide() {
+  if (FLoading) return;
+  StoreDateDrillingInfoSheet();
+  StoreDateWaterInfoSheet();
+}
+void TSoilEditForm::RockSoilTabHide() {
+  if (!FLoading) StoreRockSoilSheet();
+}
+void TSoilEditForm::FaultTabHide() {
+  if (!FLoading) StoreFaultSheet();
+}
+void TSoilEditForm::FormationRockEraTabHide() {
+  if (FLoading) return;
+  CommitFormationRockSheet();
+  StoreFormationEraSheet();
+}
+void TSoilEditForm::SPTTabHide() {
+  if (!FLoading) StoreSPTSheet();
+}
+void TSoilEditForm::PermeabilityTabHide() {
+  if (!FLoading) StorePermeabilitySheet();
+}
+void TSoilEditForm::LoadingTabHide() {
+  if (!FLoading) StoreLoadingSheet();
+}
+void TSoilEditForm::PSWaveTabHide() {
+  if (!FLoading) StorePSWaveSheets();
+}
+void TSoilEditForm::LugeonTabHide() {
+  if (!FLoading) StoreLugeonSheet();
+}
+void TSoilEditForm::GroundwaterTabHide() {
+  if (!FLoading) StoreGroundwaterSheet();
+}
+void TSoilEditForm::OtherTestTabHide() {
+  if (!FLoading) StoreOtherTestSheet();
+}
+void TSoilEditForm::SamplingTabHide() {
+  if (!FLoading) CommitSamplingSheet();
+}
+void TSoilEditForm::CoreMassTabHide() {
+  if (!FLoading) StoreCoreMassSheet();
+}
+void TSoilEditForm::DrillingDataTabHide() {
+  if (!FLoading) StoreDrillingDataSheet();
+}
+void TSoilEditForm::MaxCoreRQDTabHide() {
+  if (FLoading) return;
+  CommitMaxCoreRQDSheet();
+  CommitCoreAquisitionRateSheet();
+}
+void TSoilEditForm::PoreProtectionTabHide() {
+  if (!FLoading) CommitPoreProtectionSheet();
+}
+void TSoilEditForm::ProtectionMeasurementTabHide() {
+  if (FLoading) return;
+  CommitProtectionSheet();
+  CommitMeasurementSheet();
+}
+void TSoilEditForm::RemarkFreeTabHide() {
+  if (FLoading) return;
+  CommitRemarkSheet();
+  CommitFreeSheet();
+}

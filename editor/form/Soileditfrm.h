@@ -1,0 +1,425 @@
+#pragma once
+// Stratedit's main window "ボーリング情報詳細入力": fourteen pages of data sheets (six in-situ
+// test pages on page 6), the menus, the file dialogs and the window's life: the first show that
+// opens or creates the first document, the tabs that follow the log type, the document state
+// with its caption, the file commands and the close query.
+//
+// The sheets keep their data in stores of their own; the window pushes a document into them
+// (LoadDocumentToSheets) and pulls one out of them (CollectDocument), calling each sheet's steps
+// directly, once per order.
+
+#include "Agencydata.h"
+#include "Basictabstoredata.h"
+#include "Bededitsettingdata.h"
+#include "Boringlogdata.h"
+#include "Companydata.h"
+#include "Edit_combo_undo.h"
+#include "Engineerdata.h"
+#include "Machinedata.h"
+#include "Rockformdata.h"
+#include "Varenadvstringgrid_common.h"
+#include "Varenadvstringgridundo.h"
+#include "ZrFileDialogs.h"
+#include "Zrundoredo.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class TAdvStringGrid;
+class TSoilEditForm;
+
+// A tab bar that the window may draw itself: while OwnerDraw is on, each tab's frame is drawn
+// by the style and its caption by DrawTab (painter, tab index, active, the tab's rectangle).
+class TSheetTabBar : public QTabBar {
+  Q_OBJECT
+ public:
+  explicit TSheetTabBar(QWidget* parent = nullptr);
+  bool OwnerDraw = false;
+  std::function<void(QPainter& painter, int index, bool active, const QRect& rect)> DrawTab;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // Bold captions need the room of their bold form.
+  QSize tabSizeHint(int index) const override;
+};
+
+// A page control with the drawable tab bar.
+class TSheetPageControl : public QTabWidget {
+  Q_OBJECT
+ public:
+  explicit TSheetPageControl(QWidget* parent = nullptr);
+  TSheetTabBar* SheetTabBar() const { return FTabBar; }
+  void SetOwnerDraw(bool on);
+  bool OwnerDraw() const { return FTabBar->OwnerDraw; }
+
+ private:
+  TSheetTabBar* FTabBar;
+};
+
+// The window's modification messenger: the first change after a clear marks the window.
+class TSoilEditModifyMessenger : public TModifyMessenger {
+ public:
+  explicit TSoilEditModifyMessenger(TSoilEditForm* form) : FForm(form) {}
+  void Notify() override;
+
+ private:
+  TSoilEditForm* FForm;
+};
+
+// Turns on the page flags of the pages whose data the lists hold; true when a flag was off.
+bool ShowTabsWithData(TSoilEditViewSetting& setting, const TBoringLogDataLists& lists);
+// The texts of StandardEdit and LogFormatEdit.
+QString StandardText(int version, int agency);
+QString LogFormatText(int logType);
+// Gives every widget below the control, recursively, the control's enabled state.
+void PropagateEnabled(QWidget* control);
+
+class TSoilEditForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // arguments: the command-line parameters after the program's name.
+  explicit TSoilEditForm(const QStringList& arguments = {}, QWidget* owner = nullptr);
+  ~TSoilEditForm() override;
+
+  // --- components ---
+  QToolButton* ReloadButton;
+  TSheetPageControl* SheetPageControls;
+  QWidget* BasicInfoTab;
+  QWidget* InfoDatesTab;
+  QWidget* RockSoilTab;
+  QWidget* FaultTab;
+  QWidget* FormationRockEraTab;
+  QWidget* SPTTab;
+  QWidget* SiteTestTab;
+  QWidget* SamplingTab;
+  QWidget* CoreMassTab;
+  QWidget* DrillingDataTab;
+  QWidget* MaxCoreRQDTab;
+  QWidget* PoreProtectionTab;
+  QWidget* ProtectionMeasurementTab;
+  QWidget* RemarkFreeTab;
+  TSheetPageControl* SiteTestPageControls;
+  QWidget* PermeabilityTab;
+  QWidget* LoadingTab;
+  QWidget* PSWaveTab;
+  QWidget* LugeonTab;
+  QWidget* GroundwaterTab;
+  QWidget* OtherTestTab;
+
+  QLineEdit* SurveyEdit;
+  QLabel* StandardEdit;
+  QLabel* LogFormatEdit;
+  QPushButton* SelectFormatButton;
+  TAdvStringGrid* LocalCoodinateSheet;
+  TAdvStringGrid* DateDrillingInfoSheet;
+  TAdvStringGrid* DateWaterInfoSheet;
+  TAdvStringGrid* RockSoilEditSheet;
+  TAdvStringGrid* SoilReferSheet;
+  TAdvStringGrid* FaultSheet;
+  TAdvStringGrid* FormationRockSheet;
+  TAdvStringGrid* FormationEraSheet;
+  TAdvStringGrid* SPTSheet;
+  TAdvStringGrid* PermeabilitySheet;
+  TAdvStringGrid* LoadingSheet;
+  TAdvStringGrid* PWaveSheet;
+  TAdvStringGrid* SWaveSheet;
+  TAdvStringGrid* LugeonMainSheet;
+  TAdvStringGrid* LugeonDetailSheet;
+  TAdvStringGrid* GroundwaterMainSheet;
+  TAdvStringGrid* GroundwaterDetailSheet;
+  TAdvStringGrid* GroundwaterResultSheet;
+  TAdvStringGrid* OtherTestSheet;
+  TAdvStringGrid* SamplingSheet;
+  TAdvStringGrid* CoreMassSheet;
+  TAdvStringGrid* DrillingDataSheet;
+  TAdvStringGrid* MaxCoreRQDSheet;
+  TAdvStringGrid* CoreAquisitionRateSheet;
+  TAdvStringGrid* PoreProtectionSheet;
+  TAdvStringGrid* ProtectionSheet;
+  TAdvStringGrid* MeasurementSheet;
+  TAdvStringGrid* RemarkSheet;
+  TAdvStringGrid* FreeSheet;
+
+  QStatusBar* SoilEditStatusBar;
+  QLabel* StatusPanel0;  // the first panel, 50 pixels, written by the sheets
+
+  QMenuBar* SoilEditMainMenu;
+  // Every menu and item by its name ("mFile", "mfNew", ...).
+  QAction* MenuItem(const QString& name) const;
+  QMenu* Menu(const QString& name) const;
+  QAction* mfHists;
+  QMenu* mfHistsMenu;
+
+  TOpenDialog OpenDataDialog;
+  TSaveDialog SaveDataDialog;
+  TOpenDialog OpenCoreImageDialog;
+  TOpenDialog OpenSrdDialog;
+
+  // --- handlers ---
+  void FormShow();
+  bool FormCloseQuery();
+  void FormClose();
+  bool OpenCommandLineFile();
+  bool RunStartupSelection();
+  void PrepareSaveDialog();
+
+  void mfNewClick();
+  void mfOpenClick();
+  void mfHistsClick(QAction* sender);
+  void mfExitClick();
+
+  // --- log type and tabs ---
+  void ApplyLogType();
+  void ChooseTabSetting(int mode, const TBoringLogData& document);
+  void ApplyTabVisibility(const TSoilEditViewSetting& setting);
+  void ResetUndo();
+  void SheetPageControlsChanging();
+  void SheetPageControlsChange();
+  void SiteTestPageControlsChange();
+  void SheetPageControlsDrawTab(QPainter& painter, int index, bool active, const QRect& rect);
+  void SiteTestPageControlsDrawTab(QPainter& painter, int index, bool active, const QRect& rect);
+
+  void BasicInfoTabHide();
+  void InfoDatesTabHide();
+  void RockSoilTabHide();
+  void FaultTabHide();
+  void FormationRockEraTabHide();
+  void SPTTabHide();
+  void PermeabilityTabHide();
+  void LoadingTabHide();
+  void PSWaveTabHide();
+  void LugeonTabHide();
+  void GroundwaterTabHide();
+  void OtherTestTabHide();
+  void SamplingTabHide();
+  void CoreMassTabHide();
+  void DrillingDataTabHide();
+  void MaxCoreRQDTabHide();
+  void PoreProtectionTabHide();
+  void ProtectionMeasurementTabHide();
+  void RemarkFreeTabHide();
+
+  // --- document state and file routines ---
+  void CollectDocument(TBoringLogData& target, bool force);
+  void UpdateCaption();
+  bool OpenDocumentFile(const QString& path, int mode);
+  void LoadDocumentToSheets(const TBoringLogData& document);
+  void SetCurrentFileName(const QString& path);
+  bool IsDocumentModified();
+  void ClearModified();
+
+  // --- the sheets' steps (each sheet's unit defines its own) ---
+  void InitBasicInfoPage();
+  void InitDateDrillingInfoSheet();
+  void InitDateWaterInfoSheet();
+  void InitRockSoilSheet();
+  void InitFaultSheet();
+  void InitFormationRockSheet();
+  void InitFormationEraSheet();
+  void InitSPTSheet();
+  void InitPermeabilitySheet();
+  void InitLoadingSheet();
+  void InitPSWaveSheets();
+  void InitLugeonSheet();
+  void InitGroundwaterSheet();
+  void InitOtherTestSheet();
+  void InitSamplingSheet();
+  void InitCoreMassSheet();
+  void InitDrillingDataSheet();
+  void InitMaxCoreRQDSheet();
+  void InitCoreAquisitionRateSheet();
+  void InitPoreProtectionSheet();
+  void InitProtectionSheet();
+  void InitMeasurementSheet();
+  void InitRemarkSheet();
+  void InitFreeSheet();
+
+  bool LoadBasicInfoPage(const TBoringLogInfo& info);
+  bool LoadDateDrillingInfoSheet(const TBoringLogDataLists& lists);
+  bool LoadDateWaterInfoSheet(const TBoringLogDataLists& lists);
+  bool LoadRockSoilSheet(const TBoringLogDataLists& lists);
+  bool LoadFaultSheet(const TBoringLogDataLists& lists);
+  bool LoadFormationRockSheet(const TBoringLogDataLists& lists);
+  bool LoadFormationEraSheet(const TBoringLogDataLists& lists);
+  bool LoadSPTSheet(const TBoringLogDataLists& lists);
+  bool LoadPermeabilitySheet(const TBoringLogDataLists& lists);
+  bool LoadLoadingSheet(const TBoringLogDataLists& lists);
+  bool LoadPSWaveSheets(const TBoringLogDataLists& lists);
+  bool LoadLugeonSheet(const TBoringLogDataLists& lists);
+  bool LoadGroundwaterSheet(const TBoringLogDataLists& lists);
+  bool LoadOtherTestSheet(const TBoringLogDataLists& lists);
+  bool LoadSamplingSheet(const TBoringLogDataLists& lists);
+  bool LoadCoreMassSheet(const TBoringLogDataLists& lists);
+  bool LoadDrillingDataSheet(const TBoringLogDataLists& lists);
+  bool LoadCoreAquisitionRateSheet(const TBoringLogDataLists& lists);
+  bool LoadMaxCoreRQDSheet(const TBoringLogDataLists& lists);
+  bool LoadPoreProtectionSheet(const TBoringLogDataLists& lists);
+  bool LoadProtectionSheet(const TBoringLogDataLists& lists);
+  bool LoadMeasurementSheet(const TBoringLogDataLists& lists);
+  bool LoadRemarkSheet(const TBoringLogDataLists& lists);
+  bool LoadFreeSheet(const TBoringLogDataLists& lists);
+
+  void StoreBasicInfoPage();
+  void StoreDateDrillingInfoSheet();
+  void StoreDateWaterInfoSheet();
+  void StoreRockSoilSheet();
+  void StoreFaultSheet();
+  void CommitFormationRockSheet();
+  void StoreFormationEraSheet();
+  void StoreSPTSheet();
+  void StorePermeabilitySheet();
+  void StoreLoadingSheet();
+  void StorePSWaveSheets();
+  void StoreLugeonSheet();
+  void StoreGroundwaterSheet();
+  void StoreOtherTestSheet();
+  void CommitSamplingSheet();
+  void StoreCoreMassSheet();
+  void StoreDrillingDataSheet();
+  void CommitCoreAquisitionRateSheet();
+  void CommitMaxCoreRQDSheet();
+  void CommitPoreProtectionSheet();
+  void CommitProtectionSheet();
+  void CommitMeasurementSheet();
+  void CommitRemarkSheet();
+  void CommitFreeSheet();
+
+  bool CollectBasicInfo(TBoringLogInfo& info, bool& changed);
+  bool CollectDateDrillingInfo(TBoringLogDataLists& lists, bool& changed);
+  bool CollectDateWaterInfo(TBoringLogDataLists& lists, bool& changed);
+  bool SaveRockSoilSheet(TBoringLogDataLists& lists, bool& changed);
+  bool CollectFault(TBoringLogDataLists& lists, bool& changed);
+  bool CollectFormationRock(TBoringLogDataLists& lists, bool& changed);
+  bool CollectFormationEra(TBoringLogDataLists& lists, bool& changed);
+  bool CollectSPT(TBoringLogDataLists& lists, bool& changed);
+  bool CollectPermeability(TBoringLogDataLists& lists, bool& changed);
+  bool SaveLoadingSheet(TBoringLogDataLists& lists, bool& changed);
+  bool CollectPSWave(TBoringLogDataLists& lists, bool& changed);
+  bool SaveLugeonSheet(TBoringLogDataLists& lists, bool& changed);
+  bool SaveGroundwaterSheet(TBoringLogDataLists& lists, bool& changed);
+  bool CollectOtherTest(TBoringLogDataLists& lists, bool& changed);
+  bool CollectSampling(TBoringLogDataLists& lists, bool& changed);
+  bool CollectCoreMass(TBoringLogDataLists& lists, bool& changed);
+  bool CollectDrillingData(TBoringLogDataLists& lists, bool& changed);
+  bool CollectCoreAquisitionRate(TBoringLogDataLists& lists, bool& changed);
+  bool CollectMaxCoreRQD(TBoringLogDataLists& lists, bool& changed);
+  bool CollectPoreProtection(TBoringLogDataLists& lists, bool& changed);
+  bool CollectProtection(TBoringLogDataLists& lists, bool& changed);
+  bool CollectMeasurement(TBoringLogDataLists& lists, bool& changed);
+  bool CollectRemark(TBoringLogDataLists& lists, bool& changed);
+  bool CollectFree(TBoringLogDataLists& lists, bool& changed);
+
+  void IsBasicInfoModified(bool& flag);
+  void IsDateDrillingInfoModified(bool& flag);
+  void IsDateWaterInfoModified(bool& flag);
+  void IsRockSoilModified(bool& flag);
+  void IsFaultModified(bool& flag);
+  void GetFormationRockModified(bool& flag);
+  void IsFormationEraModified(bool& flag);
+  void IsSPTModified(bool& flag);
+  void IsPermeabilityModified(bool& flag);
+  void IsLoadingModified(bool& flag);
+  void IsPSWaveModified(bool& flag);
+  void IsLugeonModified(bool& flag);
+  void IsGroundwaterModified(bool& flag);
+  void IsOtherTestModified(bool& flag);
+  void GetSamplingModified(bool& flag);
+  void IsCoreMassModified(bool& flag);
+  void IsDrillingDataModified(bool& flag);
+  void GetMaxCoreRQDModified(bool& flag);
+  void GetCoreAquisitionRateModified(bool& flag);
+  void GetPoreProtectionModified(bool& flag);
+  void GetProtectionModified(bool& flag);
+  void GetMeasurementModified(bool& flag);
+  void GetRemarkModified(bool& flag);
+  void GetFreeModified(bool& flag);
+
+  void SetBasicInfoModified(bool value);
+  void SetDateDrillingInfoModified(bool value);
+  void SetDateWaterInfoModified(bool value);
+  void SetRockSoilModified(bool value);
+  void SetFaultModified(bool value);
+  void SetFormationRockModified(bool value);
+  void SetFormationEraModified(bool value);
+  void SetSPTModified(bool value);
+  void SetPermeabilityModified(bool value);
+  void SetLoadingModified(bool value);
+  void SetPSWaveModified(bool value);
+  void SetLugeonModified(bool value, bool detail);
+  void SetGroundwaterModified(bool value, int part);
+  void SetOtherTestModified(bool value);
+  void SetSamplingModified(bool value);
+  void SetCoreMassModified(bool value);
+  void SetDrillingDataModified(bool value);
+  void SetMaxCoreRQDModified(bool value);
+  void SetCoreAquisitionRateModified(bool value);
+  void SetPoreProtectionModified(bool value);
+  void SetProtectionModified(bool value);
+  void SetMeasurementModified(bool value);
+  void SetRemarkModified(bool value);
+  void SetFreeModified(bool value);
+
+  void RecordRockSoilUndo();
+
+  // --- members, in the order of construction (and destroyed in reverse) ---
+  // The window's undo history (30 steps), shared by the edit boxes, the combo boxes and the
+  // local-coordinate grid.
+  TZrUndoRedoHistory FUndoHistory;
+  std::shared_ptr<TEditUndoManager> FEditUndoManager;
+  std::shared_ptr<TComboUndoManager> FComboUndoManager;
+  TVarenAdvStringGridUndoSet FLocalCoodinateUndoSet{&FUndoHistory};
+  bool FLoading = false;
+  bool FModified = false;
+  TSoilEditModifyMessenger FModifyMessenger{this};
+  TBedEditSettingData FSetting;
+  TVarenAdvStringGridCommon FGridCommon;
+  int FLugeonState = 0;
+  int FGroundwaterState = 0;
+  int FFeedPressureUnit = 0;
+  int FWaterPressureUnit = 0;
+  std::vector<int> FRockSoilColumns;
+  TRockFormDatas FRockForms;
+  TAgencys FAgencys;
+  TCompanys FCompanys;
+  TEngineers FEngineers;
+  TMachines FMachines;
+  TBoringLogData FCurrentData;
+  std::vector<bool> FTabStates;
+  int FPreviousPage = -1;
+
+  // The command-line parameters (injectable for tests).
+  QStringList FArguments;
+  // Where the settings file is kept (GetBedEditSettingPath unless a test says otherwise).
+  QString FSettingPath;
+  // Tests: called instead of closing the window when the first show ends without a document.
+  std::function<void()> CloseHook;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildPages();
+  void CloseMainWindow();
+  QWidget* PageMainControl(int index) const;
+  bool FShown = false;
+  bool FDestroying = false;
+  bool FRevertingPage = false;
+  int FShownPage = 0;
+  std::vector<std::pair<QWidget*, void (TSoilEditForm::*)()>> FHideHandlers;
+};

@@ -1,0 +1,213 @@
+// The stand-in stores and the steps of the sheets not built yet, as the window calls them:
+// set-up empties the store and attaches the window's messenger, load copies the sheet's lists
+// in, commit has no grid to read, collect copies the lists out and reports the modified flag.
+
+#include "Soileditstandinsheets.h"
+
+#include "Soileditfrm.h"
+
+#include <array>
+
+void TStandInSheetData::Clear() {
+  Info = TBoringLogInfo();
+  Lists = TBoringLogDataLists();
+}
+
+TStandInSheetData& StandInSheetStore(TStandInSheet sheet) {
+  static std::array<TStandInSheetData, kStandInSheetCount> stores;
+  return stores[static_cast<std::size_t>(sheet)];
+}
+
+void DetachStandInSheetStores(const TModifyMessenger* messenger) {
+  for (int i = 0; i < kStandInSheetCount; ++i) {
+    TStandInSheetData& store = StandInSheetStore(static_cast<TStandInSheet>(i));
+    if (store.ChangeListener == messenger) store.ChangeListener = nullptr;
+  }
+}
+
+namespace {
+
+// Set-up: the window's messenger listens, the store is empty, no flag is set (directly, so
+// nothing is notified).
+void InitStandInStore(TStandInSheetData& store, TModifyMessenger* messenger) {
+  store.ChangeListener = messenger;
+  store.Clear();
+  store.Modified = false;
+  store.GridChanged = false;
+  store.DetailChanged = false;
+  store.ResultChanged = false;
+}
+
+// Copies the named lists of one document into another.
+template <auto... Lists>
+void CopySheetLists(TBoringLogDataLists& to, const TBoringLogDataLists& from) {
+  ((to.*Lists = from.*Lists), ...);
+}
+
+using L = TBoringLogDataLists;
+
+}  // namespace
+
+// One sheet's steps over its stand-in store and its lists. The names are the sheet's own, as
+// the window calls them; only the Lugeon and groundwater sheets mark their flags differently.
+#define ZR_STANDIN_SHEET_STEPS(SHEET, INIT, LOAD, COMMIT, COLLECT, ISMOD, ...)                 \
+  void TSoilEditForm::INIT() { InitStandInStore(StandInSheetStore(TStandInSheet::SHEET), &FModifyMessenger); } \
+  bool TSoilEditForm::LOAD(const TBoringLogDataLists& lists) {                                \
+    INIT();                                                                                  \
+    CopySheetLists<__VA_ARGS__>(StandInSheetStore(TStandInSheet::SHEET).Lists, lists);        \
+    return true;                                                                             \
+  }                                                                                          \
+  void TSoilEditForm::COMMIT() { StandInSheetStore(TStandInSheet::SHEET).GridChanged = false; } \
+  bool TSoilEditForm::COLLECT(TBoringLogDataLists& lists, bool& changed) {                    \
+    COMMIT();                                                                                \
+    const TStandInSheetData& store = StandInSheetStore(TStandInSheet::SHEET);                 \
+    CopySheetLists<__VA_ARGS__>(lists, store.Lists);                                          \
+    if (store.Modified) changed = true;                                                      \
+    return true;                                                                             \
+  }                                                                                          \
+  void TSoilEditForm::ISMOD(bool& flag) {                                                    \
+    if (StandInSheetStore(TStandInSheet::SHEET).Modified) flag = true;                        \
+  }
+
+#define ZR_STANDIN_SET_MODIFIED(SHEET, SETMOD) \
+  void TSoilEditForm::SETMOD(bool value) { StandInSheetStore(TStandInSheet::SHEET).SetModified(value); }
+
+// --- basic information: the header record ---
+void TSoilEditForm::InitBasicInfoPage() {
+  InitStandInStore(StandInSheetStore(TStandInSheet::BasicInfo), &FModifyMessenger);
+}
+bool TSoilEditForm::LoadBasicInfoPage(const TBoringLogInfo& info) {
+  InitBasicInfoPage();
+  StandInSheetStore(TStandInSheet::BasicInfo).Info = info;
+  return true;
+}
+void TSoilEditForm::StoreBasicInfoPage() { StandInSheetStore(TStandInSheet::BasicInfo).GridChanged = false; }
+bool TSoilEditForm::CollectBasicInfo(TBoringLogInfo& info, bool& changed) {
+  StoreBasicInfoPage();
+  const TStandInSheetData& store = StandInSheetStore(TStandInSheet::BasicInfo);
+  info = store.Info;
+  if (store.Modified) changed = true;
+  return true;
+}
+void TSoilEditForm::IsBasicInfoModified(bool& flag) {
+  if (StandInSheetStore(TStandInSheet::BasicInfo).Modified) flag = true;
+}
+ZR_STANDIN_SET_MODIFIED(BasicInfo, SetBasicInfoModified)
+
+// --- the daily sheets ---
+ZR_STANDIN_SHEET_STEPS(DateDrillingInfo, InitDateDrillingInfoSheet, LoadDateDrillingInfoSheet,
+                       StoreDateDrillingInfoSheet, CollectDateDrillingInfo, IsDateDrillingInfoModified,
+                       &L::DateDrillingInfos)
+ZR_STANDIN_SET_MODIFIED(DateDrillingInfo, SetDateDrillingInfoModified)
+ZR_STANDIN_SHEET_STEPS(DateWaterInfo, InitDateWaterInfoSheet, LoadDateWaterInfoSheet, StoreDateWaterInfoSheet,
+                       CollectDateWaterInfo, IsDateWaterInfoModified, &L::DateWaterInfos)
+ZR_STANDIN_SET_MODIFIED(DateWaterInfo, SetDateWaterInfoModified)
+
+// --- layers: the layer list and every list that belongs to it ---
+ZR_STANDIN_SHEET_STEPS(RockSoil, InitRockSoilSheet, LoadRockSoilSheet, StoreRockSoilSheet, SaveRockSoilSheet,
+                       IsRockSoilModified, &L::RockSoils, &L::ColorTones, &L::ObservationNotes,
+                       &L::ObservationLines, &L::DensityConsistencies, &L::HardnessTable, &L::CoreShapeTable,
+                       &L::CrackTable, &L::WeatheringTable, &L::AlterationTable, &L::CrushingDegreeTables,
+                       &L::RockClassTables, &L::HardnessClasses, &L::CoreShapeClasses, &L::CrackClasses,
+                       &L::WeatheringClasses, &L::AlterationClasses, &L::CrushingDegrees, &L::RockClasses,
+                       &L::GroundClassifications)
+ZR_STANDIN_SET_MODIFIED(RockSoil, SetRockSoilModified)
+// The layer grid has no undo of its own yet.
+void TSoilEditForm::RecordRockSoilUndo() {}
+
+// --- faults, formations, ages ---
+ZR_STANDIN_SHEET_STEPS(Fault, InitFaultSheet, LoadFaultSheet, StoreFaultSheet, CollectFault, IsFaultModified,
+                       &L::FaultFractureClasses)
+ZR_STANDIN_SET_MODIFIED(Fault, SetFaultModified)
+ZR_STANDIN_SHEET_STEPS(FormationRock, InitFormationRockSheet, LoadFormationRockSheet, CommitFormationRockSheet,
+                       CollectFormationRock, GetFormationRockModified, &L::Formations)
+ZR_STANDIN_SET_MODIFIED(FormationRock, SetFormationRockModified)
+ZR_STANDIN_SHEET_STEPS(FormationEra, InitFormationEraSheet, LoadFormationEraSheet, StoreFormationEraSheet,
+                       CollectFormationEra, IsFormationEraModified, &L::GeologicalAges)
+ZR_STANDIN_SET_MODIFIED(FormationEra, SetFormationEraModified)
+
+// --- SPT and the in-situ tests ---
+ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,
+                       &L::SPTDetails)
+ZR_STANDIN_SET_MODIFIED(SPT, SetSPTModified)
+ZR_STANDIN_SHEET_STEPS(Permeability, InitPermeabilitySheet, LoadPermeabilitySheet, StorePermeabilitySheet,
+                       CollectPermeability, IsPermeabilityModified, &L::Permeabilities)
+ZR_STANDIN_SET_MODIFIED(Permeability, SetPermeabilityModified)
+ZR_STANDIN_SHEET_STEPS(Loading, InitLoadingSheet, LoadLoadingSheet, StoreLoadingSheet, SaveLoadingSheet,
+                       IsLoadingModified, &L::PoreLoadings)
+ZR_STANDIN_SET_MODIFIED(Loading, SetLoadingModified)
+ZR_STANDIN_SHEET_STEPS(PSWave, InitPSWaveSheets, LoadPSWaveSheets, StorePSWaveSheets, CollectPSWave,
+                       IsPSWaveModified, &L::PWaves, &L::SWaves)
+ZR_STANDIN_SET_MODIFIED(PSWave, SetPSWaveModified)
+ZR_STANDIN_SHEET_STEPS(Lugeon, InitLugeonSheet, LoadLugeonSheet, StoreLugeonSheet, SaveLugeonSheet,
+                       IsLugeonModified, &L::Lugeons, &L::LugeonSteps)
+ZR_STANDIN_SHEET_STEPS(Groundwater, InitGroundwaterSheet, LoadGroundwaterSheet, StoreGroundwaterSheet,
+                       SaveGroundwaterSheet, IsGroundwaterModified, &L::GroundwaterFlows,
+                       &L::GroundwaterFlowDetails, &L::GroundwaterFlowResults)
+ZR_STANDIN_SHEET_STEPS(OtherTest, InitOtherTestSheet, LoadOtherTestSheet, StoreOtherTestSheet, CollectOtherTest,
+                       IsOtherTestModified, &L::SiteTests)
+ZR_STANDIN_SET_MODIFIED(OtherTest, SetOtherTestModified)
+
+// The Lugeon sheet: true without detail is the store's mark with notification; true with
+// detail sets the modified and the lower grid's flag only; false clears all three.
+void TSoilEditForm::SetLugeonModified(bool value, bool detail) {
+  TStandInSheetData& store = StandInSheetStore(TStandInSheet::Lugeon);
+  if (!value) {
+    store.Modified = store.GridChanged = store.DetailChanged = false;
+  } else if (detail) {
+    store.Modified = store.DetailChanged = true;
+  } else {
+    store.SetModified(true);
+  }
+}
+
+// The groundwater sheet: part 0 the main grid (with notification), 1 the detail grid, 2 the
+// result grid (without); false clears every flag.
+void TSoilEditForm::SetGroundwaterModified(bool value, int part) {
+  TStandInSheetData& store = StandInSheetStore(TStandInSheet::Groundwater);
+  if (!value) {
+    store.Modified = store.GridChanged = store.DetailChanged = store.ResultChanged = false;
+  } else if (part == 1) {
+    store.Modified = store.DetailChanged = true;
+  } else if (part == 2) {
+    store.Modified = store.ResultChanged = true;
+  } else {
+    store.SetModified(true);
+  }
+}
+
+// --- samples, core mass, drilling records ---
+ZR_STANDIN_SHEET_STEPS(Sampling, InitSamplingSheet, LoadSamplingSheet, CommitSamplingSheet, CollectSampling,
+                       GetSamplingModified, &L::Samplings)
+ZR_STANDIN_SET_MODIFIED(Sampling, SetSamplingModified)
+ZR_STANDIN_SHEET_STEPS(CoreMass, InitCoreMassSheet, LoadCoreMassSheet, StoreCoreMassSheet, CollectCoreMass,
+                       IsCoreMassModified, &L::CoreMasses)
+ZR_STANDIN_SET_MODIFIED(CoreMass, SetCoreMassModified)
+ZR_STANDIN_SHEET_STEPS(DrillingData, InitDrillingDataSheet, LoadDrillingDataSheet, StoreDrillingDataSheet,
+                       CollectDrillingData, IsDrillingDataModified, &L::DrillingCoreInfos, &L::TubeBits,
+                       &L::PressingConditions, &L::RotationSpeeds, &L::WaterSupplies)
+ZR_STANDIN_SET_MODIFIED(DrillingData, SetDrillingDataModified)
+// The core recovery rates live in the drilling information list, which it hands back as the
+// drilling data sheet took it.
+ZR_STANDIN_SHEET_STEPS(CoreAquisitionRate, InitCoreAquisitionRateSheet, LoadCoreAquisitionRateSheet,
+                       CommitCoreAquisitionRateSheet, CollectCoreAquisitionRate, GetCoreAquisitionRateModified,
+                       &L::DrillingCoreInfos)
+ZR_STANDIN_SET_MODIFIED(CoreAquisitionRate, SetCoreAquisitionRateModified)
+ZR_STANDIN_SHEET_STEPS(MaxCoreRQD, InitMaxCoreRQDSheet, LoadMaxCoreRQDSheet, CommitMaxCoreRQDSheet,
+                       CollectMaxCoreRQD, GetMaxCoreRQDModified, &L::CoreLengthInfos)
+ZR_STANDIN_SET_MODIFIED(MaxCoreRQD, SetMaxCoreRQDModified)
+ZR_STANDIN_SHEET_STEPS(PoreProtection, InitPoreProtectionSheet, LoadPoreProtectionSheet, CommitPoreProtectionSheet,
+                       CollectPoreProtection, GetPoreProtectionModified, &L::PoreSizeProtections)
+ZR_STANDIN_SET_MODIFIED(PoreProtection, SetPoreProtectionModified)
+ZR_STANDIN_SHEET_STEPS(Protection, InitProtectionSheet, LoadProtectionSheet, CommitProtectionSheet,
+                       CollectProtection, GetProtectionModified, &L::ProtectionTubes)
+ZR_STANDIN_SET_MODIFIED(Protection, SetProtectionModified)
+ZR_STANDIN_SHEET_STEPS(Measurement, InitMeasurementSheet, LoadMeasurementSheet, CommitMeasurementSheet,
+                       CollectMeasurement, GetMeasurementModified, &L::MeasuringEquipments)
+ZR_STANDIN_SET_MODIFIED(Measurement, SetMeasurementModified)
+ZR_STANDIN_SHEET_STEPS(Remark, InitRemarkSheet, LoadRemarkSheet, CommitRemarkSheet, CollectRemark,
+                       GetRemarkModified, &L::Remarks)
+ZR_STANDIN_SET_MODIFIED(Remark, SetRemarkModified)
+ZR_STANDIN_SHEET_STEPS(Free, InitFreeSheet, LoadFreeSheet, CommitFreeSheet, CollectFree, GetFreeModified,
+                       &L::FreeInfos)
+ZR_STANDIN_SET_MODIFIED(Free, SetFreeModified)

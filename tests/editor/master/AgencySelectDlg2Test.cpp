@@ -167,7 +167,9 @@ TEST_F(AgencyCodePicker, TheHeaderFollowsTheStandardAndTheVersion) {
     Pick(c.kind, c.version, [&c](TAgencySelectDialog& d) {
       EXPECT_EQ(d.TopLabel->text(), QString::fromUtf16(c.top));
       EXPECT_EQ(d.OldCodePanel->isVisible(), c.oldShown);
-      if (c.oldShown) EXPECT_EQ(d.OldCodePanel->text(), QString::fromUtf16(c.oldCaption));
+      if (c.oldShown) {
+        EXPECT_EQ(d.OldCodePanel->text(), QString::fromUtf16(c.oldCaption));
+      }
       EXPECT_EQ(d.NewCodePanel->isVisible(), c.newShown);
       EXPECT_EQ(Captions(d).size(), 3);
       d.reject();

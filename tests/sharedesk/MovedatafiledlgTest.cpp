@@ -436,6 +436,26 @@ TEST_F(MoveDataDialog, SharedListThatCouldNotBeFetchedIsNotRewritten) {
   EXPECT_TRUE(messages.Texts()[0].contains(u"発注機関"_s)) << messages.Texts()[0].toStdString();
 }
 
+// The same for a personal file that is there but cannot be read: its list is left alone.
+TEST_F(MoveDataDialog, PersonalListThatCouldNotBeReadIsNotRewritten) {
+  WriteStandardLists();
+  const QString rocks = Personal(u"UserRockForm.json"_s);
+  {
+    QFile file(rocks);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{ \"rocks\": [");
+  }
+  const auto before = Snapshot();
+  TZrMessageRecorder messages;
+  EXPECT_FALSE(Run([](TMoveDataFileDialog&) {}, true));
+  const QStringList files = TenFiles();
+  EXPECT_EQ(BytesOf(files[4]), before.at(files[4]));
+  EXPECT_EQ(BytesOf(files[9]), before.at(files[9]));
+  EXPECT_TRUE(QFileInfo::exists(TSaveByTempFile::BackupNameOf(files[0]))) << "the other lists are written";
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains(u"岩石・岩相"_s)) << messages.Texts()[0].toStdString();
+}
+
 TEST_F(MoveDataDialog, DialogIsShownOnTheScreen) {
   WriteStandardLists();
   TZrMessageRecorder messages;

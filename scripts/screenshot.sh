@@ -22,6 +22,7 @@
 #   master-engineer-list  the engineer list with qualifications ticked
 #   master-machine-list   the equipment list on its engine tab
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
+#   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
@@ -47,6 +48,7 @@ case "$name" in
   master-engineer-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.EngineerListIsShownOnTheScreen ;;
   master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
+  move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application
     filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;

@@ -85,16 +85,19 @@ int SplitAccumulateSoilAt(TAccumulateSoil& soil, const TDepth& depth) {
     previous = containing.Depth;
   }
 
-  // No sub-layer ends below the depth: the layer was not divided.
+  // No sub-layer ends below the depth: the layer was not divided (or, in a record edited by
+  // hand, its sub-layers stop short of its bottom). Two parts follow the last boundary: down
+  // to the depth and on to the layer's bottom.
+  const int index = static_cast<int>(soil.subs.size());
   TAccumulateSoilSub upper;
   upper.Depth = depth;
-  upper.length = AccumulateThickness(soil.UpperDepth, depth);
+  upper.length = AccumulateThickness(previous, depth);
   TAccumulateSoilSub lower;
   lower.Depth = soil.Depth;
   lower.length = AccumulateThickness(depth, soil.Depth);
   soil.subs.push_back(upper);
   soil.subs.push_back(lower);
-  return 0;
+  return index;
 }
 
 void MergeAccumulateSoilAt(TAccumulateSoil& soil, int index) {

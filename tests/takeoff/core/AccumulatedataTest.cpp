@@ -226,6 +226,16 @@ TEST(AccumulateSplit, ALayerWithoutABottomIsNeverSplit) {
   EXPECT_TRUE(soil.subs.empty());
 }
 
+TEST(AccumulateSplit, SubLayersStoppingShortOfTheBottomAreContinuedFromTheirLastBoundary) {
+  TAccumulateSoil soil = Layer("10.00", "20.00");
+  soil.subs.emplace_back();
+  soil.subs[0].Depth = Metres("12.50");
+  soil.subs[0].length = NewAccumulateLength(250);
+  EXPECT_EQ(SplitAccumulateSoilAt(soil, Metres("15.00")), 1);
+  EXPECT_EQ(Bottoms(soil), (std::vector<QString>{u"12.50"_s, u"15.00"_s, u"20.00"_s}));
+  EXPECT_EQ(Lengths(soil), (std::vector<int>{250, 250, 500}));
+}
+
 TEST(AccumulateSort, LayersSubLayersAndDiametersComeInDepthOrder) {
   TAccumulateData data;
   for (const char* bottom : {"30.00", "10.00", "20.00"}) {

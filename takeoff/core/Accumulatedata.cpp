@@ -77,7 +77,7 @@ int SplitAccumulateSoilAt(TAccumulateSoil& soil, const TDepth& depth) {
       upper.type2 = containing.type2;
       upper.rock_class = containing.rock_class;
       upper.length = AccumulateThickness(previous, depth);
-      // The share is not copied: the new part starts at 100.
+      // The share is not copied: the new sub-layer starts at 100.
       containing.length = AccumulateThickness(depth, containing.Depth);
       soil.subs.insert(soil.subs.begin() + static_cast<std::ptrdiff_t>(i), upper);
       return static_cast<int>(i);
@@ -86,7 +86,7 @@ int SplitAccumulateSoilAt(TAccumulateSoil& soil, const TDepth& depth) {
   }
 
   // No sub-layer ends below the depth: the layer was not divided (or, in a record edited by
-  // hand, its sub-layers stop short of its bottom). Two parts follow the last boundary: down
+  // hand, its sub-layers stop short of its bottom). Two sub-layers follow the last boundary: down
   // to the depth and on to the layer's bottom.
   const int index = static_cast<int>(soil.subs.size());
   TAccumulateSoilSub upper;

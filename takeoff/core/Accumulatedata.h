@@ -168,8 +168,9 @@ class TAccumulateData {
 
 // Splits the layer at the depth. The index of the sub-layer now ending at the depth (0 also
 // when an undivided layer became two); -1 when the depth is not strictly inside the layer;
-// -2 when a sub-layer already ends there. On -1 and -2 the layer is unchanged. The new upper
-// part takes the classes and rock class of the sub-layer it is cut from, with share 100.
+// -2 when a sub-layer already ends there. On -1 and -2 the layer is unchanged. The new
+// sub-layer above the depth takes the classes and rock class of the one it is cut from, with
+// share 100.
 int SplitAccumulateSoilAt(TAccumulateSoil& soil, const TDepth& depth);
 // Joins the sub-layer at the index with the one below it: the boundary at its bottom goes and
 // the sub-layer below keeps its own classes, its thickness recomputed. Removing the last

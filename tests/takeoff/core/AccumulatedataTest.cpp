@@ -155,7 +155,7 @@ TEST(AccumulateSplit, SplitsAndJoinsKeepEveryThicknessDerived) {
     EXPECT_EQ(sub.type1_per, 100);
   }
 
-  // The part from 12.50 m down carries two classes at 70 %.
+  // The sub-layer from 12.50 m down carries two classes at 70 %.
   soil.subs[1].type1 = u"砂・砂質土"_s;
   soil.subs[1].type2 = u"礫混じり土砂"_s;
   soil.subs[1].type1_per = 70;
@@ -168,7 +168,7 @@ TEST(AccumulateSplit, SplitsAndJoinsKeepEveryThicknessDerived) {
   EXPECT_EQ(made.type2, u"礫混じり土砂"_s);
   EXPECT_EQ(made.rock_class, u"CL"_s);
   EXPECT_EQ(made.type1_per, 100);
-  EXPECT_EQ(soil.subs[2].type1_per, 70);  // the part cut from keeps its share
+  EXPECT_EQ(soil.subs[2].type1_per, 70);  // the sub-layer cut from keeps its share
 
   // Refusals change nothing.
   struct Refusal {

@@ -88,6 +88,10 @@ ALLOWED = {
                               "editor/common", "editor/master"],
     "coreshelf": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto"],
     "sharedesk": CORE + ["editor/common", "editor/master"],
+    # Stratsum: its core of records, document and laboratory tests on the exchange document,
+    # the hatch sets and the setting-document base of the layout library; the program on top.
+    "takeoff/core": CORE + ["exchange", "drawing/hatch", "viewer/layout"],
+    "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core"],
     "toolhop": BASE,
 }
 

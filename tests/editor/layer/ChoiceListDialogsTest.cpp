@@ -58,8 +58,10 @@ TEST_F(ChoiceListDialogs, ColourListIsReplacedOnlyWhenACellDiffers) {
          SetColor(d, 2, u"黒色"_s);
        },
        true, QStringList{u"灰色"_s, QString(), u"黒色"_s}},
-      {"blanks around an entry", {u"灰色"_s, u"黒色"_s},
-       [](TColorSelectorSettingDialog& d) { SetColor(d, 1, u" 黒色　"_s); }, true, QStringList{u"灰色"_s, u"黒色"_s}},
+      {"blanks around an entry", {u"灰色"_s, u" 黒色　"_s}, [](TColorSelectorSettingDialog&) {}, true,
+       QStringList{u"灰色"_s, u"黒色"_s}},
+      {"blanks typed around an entry", {u"灰色"_s, u"黒色"_s},
+       [](TColorSelectorSettingDialog& d) { SetColor(d, 1, u" 黒色 "_s); }, false, QStringList{u"灰色"_s, u"黒色"_s}},
       {"the last ones emptied", {u"灰色"_s, u"黒色"_s, u"白色"_s},
        [](TColorSelectorSettingDialog& d) { SetColor(d, 2, QString()); }, true, QStringList{u"灰色"_s, u"黒色"_s}},
   };
@@ -135,14 +137,6 @@ TEST_F(ChoiceListDialogs, DeleteIsUndoneAndTypingRecordsNothing) {
   TRockSoilCodeSelectorSettingDialog::ModalHook = [](TRockSoilCodeSelectorSettingDialog& d) {
     ActivateDialog(d);
     d.SelList->setFocus();
-    d.SelList->SetColRow(1, 2);
-    auto* editor = qobject_cast<QLineEdit*>(d.SelList->InplaceEditor());
-    ASSERT_NE(editor, nullptr) << "the cell editor opens as soon as the cell is current";
-    editor->selectAll();
-    TypeText(editor, u"打った名"_s);
-    d.SelList->HideInplaceEdit();
-    ASSERT_EQ(d.SelList->Cells(1, 2), u"打った名"_s);
-    // Typing left nothing to undo: undo keeps the typed text (the filled grid is the start).
     d.SelList->SetSelection(TGridRect{1, 3, 1, 3});
     d.SelList->HideInplaceEdit();
     d.SelList->setFocus();
@@ -150,14 +144,27 @@ TEST_F(ChoiceListDialogs, DeleteIsUndoneAndTypingRecordsNothing) {
     ASSERT_EQ(d.SelList->Cells(1, 3), QString());
     d.Actions->RockSoilEditUndoExecute();
     EXPECT_EQ(d.SelList->Cells(1, 3), u"土3"_s);
-    EXPECT_EQ(d.SelList->Cells(1, 2), u"打った名"_s) << "undo restores the deleted cell only";
-    EXPECT_EQ(d.SelList->Cells(1, 1), u"土1"_s);
-    EXPECT_EQ(d.SelList->Cells(1, 4), u"土4"_s);
-    d.Actions->RockSoilEditUndoExecute();
-    EXPECT_EQ(d.SelList->Cells(1, 2), u"打った名"_s) << "no step before the fill";
+    for (int row : {1, 2, 4}) EXPECT_EQ(d.SelList->Cells(1, row), u"土"_s + QString::number(row)) << row;
     d.reject();
   };
   EXPECT_FALSE(EditRockSoilSelectorList(nullptr, list));
+  TRockSoilCodeSelectorSettingDialog::ModalHook = [](TRockSoilCodeSelectorSettingDialog& d) {
+    ActivateDialog(d);
+    d.SelList->setFocus();
+    d.SelList->SetColRow(1, 2);
+    auto* editor = qobject_cast<QLineEdit*>(d.SelList->InplaceEditor());
+    ASSERT_NE(editor, nullptr) << "the cell editor opens as soon as the cell is current";
+    editor->selectAll();
+    TypeText(editor, u"打った名"_s);
+    d.SelList->HideInplaceEdit();
+    ASSERT_EQ(d.SelList->Cells(1, 2), u"打った名"_s);
+    d.SelList->setFocus();
+    d.Actions->RockSoilEditUndoExecute();
+    EXPECT_EQ(d.SelList->Cells(1, 2), u"打った名"_s) << "typing left no step to undo";
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
+  };
+  EXPECT_TRUE(EditRockSoilSelectorList(nullptr, list));
+  EXPECT_EQ(list.value(1), u"打った名"_s);
 }
 
 TEST_F(ChoiceListDialogs, EditActionsHaveTheirCaptionsAndBothShortcuts) {

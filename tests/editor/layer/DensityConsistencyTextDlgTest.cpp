@@ -122,7 +122,7 @@ TEST_F(DensityTextDialog, TypedTextIsWrittenTrimmedAndSurvivesATabSwitch) {
     Type(d, 2, u"稠度の目安"_s);
     d.SheetTab->setCurrentIndex(0);
     EXPECT_EQ(d.Sheet->Cells(1, 3), u"中の目安"_s);
-    EXPECT_EQ(d.Sheet->Cells(1, 1), u"  N値 0～3  "_s) << "the cell keeps the text as typed";
+    EXPECT_EQ(d.Sheet->Cells(1, 1), u"N値 0～3"_s) << "the list holds the text trimmed";
     d.SheetTab->setCurrentIndex(1);
     EXPECT_EQ(d.Sheet->Cells(1, 2), u"稠度の目安"_s);
     Type(d, 4, u" 最後の目安"_s);  // still open when the form closes

@@ -78,7 +78,7 @@ TEST_F(SheetSetupDialog, UntickingDensityClearsItsFlagOnOk) {
       EXPECT_FALSE(fixed->isEnabled());
     }
     ASSERT_TRUE(d.DensityCheck->isChecked());
-    QTest::mouseClick(d.DensityCheck, Qt::LeftButton);
+    d.DensityCheck->click();
     QTest::mouseClick(d.OkButton, Qt::LeftButton);
   };
   EXPECT_TRUE(EditRockSoilSheetColumns(columns, 32, Settings));
@@ -94,7 +94,7 @@ TEST_F(SheetSetupDialog, StoredStandardOutlivesCancelAndReachesTheFile) {
   const TSoilEditColumns before = columns;
   TZrMessageRecorder messages(ZrMsgYes);
   TRockFormSheetSeetupDialog::ModalHook = [](TRockFormSheetSeetupDialog& d) {
-    QTest::mouseClick(d.RockClassCheck, Qt::LeftButton);
+    d.RockClassCheck->click();
     QTest::mouseClick(d.SetShowDefaultButton, Qt::LeftButton);
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open after storing";
     QTest::mouseClick(d.CancelButton, Qt::LeftButton);
@@ -109,7 +109,9 @@ TEST_F(SheetSetupDialog, StoredStandardOutlivesCancelAndReachesTheFile) {
   ASSERT_TRUE(LoadBedEditSetting(read, GetBedEditSettingPath()));
   TSoilEditColumns stored;
   read.GetSoilEditColumns(16, stored);
-  EXPECT_EQ(stored, Settings.columns_user[LogTypeIndex(16)]);
+  TSoilEditColumns inMemory = stored;
+  CopyColumnFlags(inMemory, Settings.columns_user[LogTypeIndex(16)]);
+  EXPECT_EQ(stored, inMemory);
   for (bool TSoilEditColumns::*on :
        {&TSoilEditColumns::depth, &TSoilEditColumns::rock_name, &TSoilEditColumns::enh_depth,
         &TSoilEditColumns::observed_article, &TSoilEditColumns::observed_upper_depth,

@@ -6,6 +6,7 @@
 #include "Sheeteditactions.h"
 #include "Varenselectsubsheet.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrImeMode.h"
 #include "ZrMessage.h"
 
 #include <QAction>
@@ -114,6 +115,24 @@ TEST_F(ChoiceListDialogs, StandardButtonAsksAndCancelKeepsTheCallersList) {
   }
 }
 
+// An unreadable standard list (a folder in the file's place) leaves the grid as it was.
+TEST_F(ChoiceListDialogs, UnreadableStandardListIsToldAndTheGridStays) {
+  const QString standard = LayerDataFile(QString::fromUtf16(TVarenSelectSubSheet::kDefaultColorFile));
+  QFile::remove(standard);
+  ASSERT_TRUE(QDir().mkpath(standard));
+  QStringList list{u"自分の色"_s};
+  TZrMessageRecorder messages(ZrMsgYes);
+  TColorSelectorSettingDialog::ModalHook = [](TColorSelectorSettingDialog& d) {
+    QTest::mouseClick(d.ResetButton, Qt::LeftButton);
+    EXPECT_EQ(d.SelList->Cells(0, 0), u"自分の色"_s);
+    d.accept();
+  };
+  EXPECT_FALSE(EditColorSelectorList(nullptr, list));
+  QDir(standard).removeRecursively();
+  EXPECT_EQ(messages.Texts(), (QStringList{u"標準設定に戻します"_s, u"標準設定の読み込みに失敗しました"_s}));
+  EXPECT_EQ(list, QStringList{u"自分の色"_s});
+}
+
 TEST_F(ChoiceListDialogs, RockSoilRowsCarryTheirCodesAndEmptiedTailIsDropped) {
   QStringList list = Numbered(u"土"_s, 5);
   TRockSoilCodeSelectorSettingDialog::ModalHook = [](TRockSoilCodeSelectorSettingDialog& d) {
@@ -154,6 +173,7 @@ TEST_F(ChoiceListDialogs, DeleteIsUndoneAndTypingRecordsNothing) {
     d.SelList->SetColRow(1, 2);
     auto* editor = qobject_cast<QLineEdit*>(d.SelList->InplaceEditor());
     ASSERT_NE(editor, nullptr) << "the cell editor opens as soon as the cell is current";
+    EXPECT_EQ(ZrWidgetImeMode(editor), TZrImeMode::Open) << "Japanese input ready in the selected cell";
     editor->selectAll();
     TypeText(editor, u"打った名"_s);
     d.SelList->HideInplaceEdit();

@@ -1314,14 +1314,21 @@ void TAdvStringGrid::currentChanged(const QModelIndex& current, const QModelInde
   // (ZrSetWidgetImeMode) holds until it is switched again.
   if (const QVariant ime = property(kZrGridImeOpenProperty); ime.isValid())
     setAttribute(Qt::WA_InputMethodEnabled, ime.toBool());
-  if (FInCurrentChanged || !current.isValid() || !OnSelectCell) return;
-  bool canSelect = true;
-  OnSelectCell(this, current.column(), current.row(), canSelect);
-  if (!canSelect && previous.isValid()) {
-    FInCurrentChanged = true;
-    setCurrentIndex(previous);
-    FInCurrentChanged = false;
+  if (FInCurrentChanged || !current.isValid()) return;
+  if (OnSelectCell) {
+    bool canSelect = true;
+    OnSelectCell(this, current.column(), current.row(), canSelect);
+    if (!canSelect && previous.isValid()) {
+      FInCurrentChanged = true;
+      setCurrentIndex(previous);
+      FInCurrentChanged = false;
+    }
   }
+  // Always-edit: the new current cell opens its editor while the grid holds the focus (a cell
+  // made current from code in a grid without focus opens when the user enters it).
+  if (Navigation.AlwaysEdit && currentIndex() == current && isVisible() &&
+      (hasFocus() || isAncestorOf(QApplication::focusWidget())))
+    SetEditMode(true);
 }
 
 namespace {

@@ -21,6 +21,10 @@
 #   master-company-list   the company list on its second company
 #   master-engineer-list  the engineer list with qualifications ticked
 #   master-machine-list   the equipment list on its engine tab
+#   layer-density-texts     the layer sheet's guide-text dialog on its relative-density tab
+#   layer-column-setup      the layer sheet's column setup for the soil SPT log style
+#   layer-colour-choices    the user colour-tone grid filled with the standard tones
+#   layer-rock-soil-choices the user rock and soil names of codes 920 to 939
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
@@ -47,6 +51,10 @@ case "$name" in
   master-company-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.CompanyListIsShownOnTheScreen ;;
   master-engineer-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.EngineerListIsShownOnTheScreen ;;
   master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
+  layer-density-texts) test_bin=test_editor_layer_dialogs; filter=DensityTextDialog.DialogIsShownOnTheScreen ;;
+  layer-column-setup) test_bin=test_editor_layer_dialogs; filter=SheetSetupDialog.DialogIsShownOnTheScreen ;;
+  layer-colour-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.ColourDialogIsShownOnTheScreen ;;
+  layer-rock-soil-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.RockSoilDialogIsShownOnTheScreen ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application

@@ -75,6 +75,7 @@ TAgencyDialog::TAgencyDialog(QWidget* owner) : QDialog(owner) {
   for (int c = 0; c < 4; ++c) grid->SetColWidth(c, widths[c]);
   grid->Navigation.AppendOnArrowDown = true;
   grid->Navigation.AllowCtrlEnter = false;
+  grid->Navigation.AlwaysEdit = true;
   grid->setWordWrap(false);
   grid->Tag = TVarenAdvStringGridUndoSet::ToTag(&UndoSet);
   grid->SetCells(kNameCol, 0, u"発注機関名"_s);

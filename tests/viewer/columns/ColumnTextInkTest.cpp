@@ -10,12 +10,10 @@
 #include "Drawsitetests.h"
 #include "Drawwaterlevelcolumns.h"
 #include "Logviewersettingdata.h"
-#include "ZrDrawDisp.h"
-#include "ZrDrawIF.h"
+#include "RecordedTextInk.h"
 #include "ZrDrawRecorder.h"
 #include "ZrTextFace.h"
 
-#include <QImage>
 #include <algorithm>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -23,87 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TTextInk {
-  QString Text;
-  QPoint At;  // the recorded reference point (page units)
-  QRect Ink;  // the ink box in page units, empty when nothing was inked
-};
-
-bool IsTextCall(const TZrDrawCall& c) {
-  return c.Name == u"DrawString" || c.Name == u"DrawStringFit" || c.Name == u"DrawStringBox";
-}
-
-// Replays the font state of the calls before index `upTo` and the text call at it on a screen
-// bitmap (one pixel per 0.01 mm) of 24 mm around the text's point.
-TTextInk InkOf(const QList<TZrDrawCall>& calls, qsizetype upTo) {
-  const TZrDrawCall& t = calls[upTo];
-  const int x = t.Args[0], y = t.Args[1];
-  constexpr int kHalf = 1200;
-  TZrDrawIF draw;
-  draw.SetType(0);
-  draw.SetPageSize(2 * kHalf, 2 * kHalf);
-  draw.BeginDraw();
-  for (qsizetype i = 0; i < upTo; ++i) {
-    const TZrDrawCall& c = calls[i];
-    if (c.Name == u"SetStandardFont") draw.SetStandardFont(c.Args[0]);
-    else if (c.Name == u"SetFontHeight") draw.SetFontHeight(c.Args[0]);
-    else if (c.Name == u"SetFontWidthRatio") draw.SetFontWidthRatio(c.Args[0]);
-    else if (c.Name == u"SetFontAngle") draw.SetFontAngle(c.Args[0]);
-    else if (c.Name == u"SetFontName") draw.BackEnd()->SetFontName(c.Text);
-    else if (c.Name == u"SetFontStyle") draw.BackEnd()->SetFontStyle(c.Args[0], c.Args[1], c.Args[2]);
-  }
-  draw.SetFontColor(0);
-  draw.SetOrigin(kHalf - x, kHalf - y);
-  if (t.Name == u"DrawString") draw.DrawString(x, y, t.Args[2], t.Text);
-  else if (t.Name == u"DrawStringFit") draw.DrawStringFit(x, y, t.Args[2], t.Args[3], t.Text);
-  else draw.DrawStringBox(x, y, t.Args[2], t.Args[3], t.Text);
-  draw.EndDraw();
-  const QImage& image = static_cast<TZrDrawDisp*>(draw.BackEnd())->Bitmap();
-  int left = image.width(), top = image.height(), right = -1, bottom = -1;
-  for (int yy = 0; yy < image.height(); ++yy) {
-    const uchar* row = image.constScanLine(yy);
-    for (int xx = 0; xx < image.width(); ++xx)
-      if (row[3 * xx] + row[3 * xx + 1] + row[3 * xx + 2] < 3 * 160) {
-        left = std::min(left, xx);
-        right = std::max(right, xx);
-        top = std::min(top, yy);
-        bottom = std::max(bottom, yy);
-      }
-  }
-  TTextInk ink{t.Text, QPoint(x, y), {}};
-  if (right >= 0) ink.Ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(x - kHalf, y - kHalf);
-  return ink;
-}
-
-std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder) {
-  std::vector<TTextInk> inks;
-  const QList<TZrDrawCall>& calls = recorder.Calls();
-  for (qsizetype i = 0; i < calls.size(); ++i)
-    if (IsTextCall(calls[i])) inks.push_back(InkOf(calls, i));
-  return inks;
-}
-
-// A recorder that answers CalcTextWidthRatio as the screen back end does with the font state
-// recorded so far, so that texts condensed by a measured ratio are recorded condensed.
-class TMeasuringRecorder : public TZrDrawRecorder {
- public:
-  int CalcTextWidthRatio(int width, QString text) override {
-    TZrDrawRecorder::CalcTextWidthRatio(width, text);
-    TZrDrawIF draw;
-    draw.SetType(0);
-    draw.SetPageSize(100, 100);
-    draw.BeginDraw();
-    for (const TZrDrawCall& c : Calls()) {
-      if (c.Name == u"SetStandardFont") draw.SetStandardFont(c.Args[0]);
-      else if (c.Name == u"SetFontHeight") draw.SetFontHeight(c.Args[0]);
-      else if (c.Name == u"SetFontWidthRatio") draw.SetFontWidthRatio(c.Args[0]);
-    }
-    const int ratio = draw.CalcTextWidthRatio(width, text);
-    draw.EndDraw();
-    return ratio;
-  }
-};
 
 // The 297 mm page at 1:100 with the soil SPT defaults, only the one column shown at x 0 with
 // its default width; the log bottom at 20 m.
@@ -132,18 +49,6 @@ struct TInkPage {
   TZrDrawRecorder* Recorder = nullptr;
   std::unique_ptr<TDrawLog> Log;
 };
-
-std::string Describe(const TTextInk& t) {
-  return QStringLiteral("\"%1\" at %2,%3 ink %4..%5 x %6..%7")
-      .arg(t.Text)
-      .arg(t.At.x())
-      .arg(t.At.y())
-      .arg(t.Ink.left())
-      .arg(t.Ink.right())
-      .arg(t.Ink.top())
-      .arg(t.Ink.bottom())
-      .toStdString();
-}
 
 TEST(ColumnTextInk, WaterLevelDepthsAndDatesStayInsideTheColumn) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";

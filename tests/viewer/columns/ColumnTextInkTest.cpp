@@ -22,12 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The 297 mm page at 1:100 with the soil SPT defaults, only the one column shown at x 0 with
-// its default width; the log bottom at 20 m.
+// The 297 mm page at 1:100 with the defaults of the log type (soil SPT unless given), only the
+// one column shown at x 0 with its default width; the log bottom at 20 m.
 struct TInkPage {
-  explicit TInkPage(int kind) {
+  explicit TInkPage(int kind, int logType = ltSoilSpt2015) {
     Setting.SetPageWidth(pwA3);
-    Setting.SetLogType(ltSoilSpt2015, true);
+    Setting.SetLogType(logType, true);
     Width = Setting.FindColumn(kind)->width;
     for (TColumnSetting& c : Setting.columns) c.show = false;
     TColumnSetting* c = Setting.FindColumn(kind);
@@ -231,6 +231,115 @@ TEST(ColumnTextInk, ThinTopLayerTextsStayInsideTheirColumns) {
     EXPECT_GE(t.Ink.left(), left + 7) << Describe(t);
     EXPECT_LE(t.Ink.right(), right - 7) << Describe(t);
     EXPECT_GE(t.Ink.top(), 0) << Describe(t);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two water-level readings the given number of centimetres apart, drawn at 1:100 with their
+// dates: the depth of each stands 1 mm above its line (centre-bottom at y - 100) and the month
+// and day 4 mm above it (y - 400), so a reading's texts take the 6 mm above its line. Readings
+// 0.2 to 0.4 m apart therefore print the lower reading's date over the upper reading's depth;
+// from about 0.55 m on they stand clear.
+TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthOverprintWhereTheirTextsArePlaced) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    int ApartCm;
+    bool Overprint;
+  };
+  for (const TCase& k : {TCase{20, true}, TCase{30, true}, TCase{40, true}, TCase{80, false}}) {
+    SCOPED_TRACE(k.ApartCm);
+    TInkPage page(ctWaterLevel);
+    TBoringLogData doc;
+    const TDepth upper(u"4.50"_s), lower(450000 + 1000 * k.ApartCm);
+    for (const auto& [depth, date] : {std::pair{upper, u"2023-10-28"_s}, {lower, u"2023-10-29"_s}}) {
+      TDateWaterInfo r;
+      r.WaterLevel = depth;
+      r.WaterLevelTypeCode = 12;
+      r.Date = date;
+      doc.DataLists.DateWaterInfos.push_back(r);
+    }
+    DrawWaterLevelColumn(*page.Log, doc);
+    const int y1 = page.Log->DepthToY(upper, false), y2 = page.Log->DepthToY(lower, false);
+    const int c = page.Width / 2;
+    auto fit = [&](int y, const QString& text) {
+      return u"DrawStringFit(%1,%2,%3,34,\"%4\")"_s.arg(c).arg(y).arg(page.Width).arg(text);
+    };
+    EXPECT_EQ(page.Recorder->CallTexts({u"DrawStringFit"_s}),
+              (QStringList{fit(y1 - 100, u"4.50"_s), fit(y1 - 400, u"10/28"_s), fit(y2 - 100, lower.FormatDecimals(2)),
+                           fit(y2 - 400, u"10/29"_s)}));
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    ASSERT_EQ(inks.size(), 4u);
+    for (const TTextInk& t : inks) {
+      ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+      EXPECT_GE(t.Ink.left(), 10) << Describe(t);
+      EXPECT_LE(t.Ink.right(), page.Width - 10) << Describe(t);
+    }
+    // The lower reading's date against the upper reading's depth.
+    EXPECT_EQ(inks[3].Ink.intersects(inks[0].Ink), k.Overprint)
+        << Describe(inks[0]) << " / " << Describe(inks[3]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Lugeon tests in the rock log's default Lugeon block (297 mm page, value area 7.5 mm, graph
+// 52.5 mm, pressure scale 2 MPa, injection 30 L/min), each with a converted Lugeon value of 9.6
+// and a critical pressure of 0: the value stands left of the graph at 0.2 MPa, "(9.6)" centred
+// on y0 - 0.2 J, the critical pressure on its own pressure, "((0.00))" centred on y0. With
+// tests 2 m apart the common pressure scale is J = (2000 - 600) / 2 = 700 per MPa, so the two
+// are 1.4 mm apart and overprint; with tests 5 m apart J is the ten-to-one limit 1550 and they
+// stand 3.1 mm apart, clear of each other.
+TEST(ColumnTextInk, LugeonValueAndCriticalPressureShareTheValueAreaAtTheirPressures) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    int ApartM;
+    int J;
+    bool Overprint;
+  };
+  for (const TCase& k : {TCase{2, 700, true}, TCase{5, 1550, false}}) {
+    SCOPED_TRACE(k.ApartM);
+    TInkPage page(ctGraphTests, ltRock2015);
+    const TViewerLugeonSetting& lugeon = page.Setting.graph_tests.lugeon;
+    ASSERT_TRUE(lugeon.show);
+    ASSERT_EQ(lugeon.value_width, 750);
+    TBoringLogData doc;
+    for (int i = 0; i < 2; ++i) {
+      TLugeon t;
+      t.TestNo = i + 1;
+      t.UpperDepth = TDepth(5.0 + k.ApartM * i);
+      t.Depth = TDepth(5.0 + k.ApartM * (i + 1));
+      t.PressureMaxScale = 2;
+      t.InjectionMaxScale = 30;
+      t.LugeonValueClass = 2;
+      t.LugeonValue = TFixFloat(2, 960);
+      t.CriticalPressure = TFixFloat(3, 0);
+      doc.DataLists.Lugeons.push_back(t);
+    }
+    int x = 0;
+    TGraphRangeList ranges;
+    DrawLugeonGraph(*page.Log, doc, x, lugeon, ranges, false);
+    std::vector<TTextInk> value, critical;
+    for (const TTextInk& t : TextInks(*page.Recorder)) {
+      if (t.Text == u"(9.6)") value.push_back(t);
+      if (t.Text == u"((0.00))") critical.push_back(t);
+    }
+    ASSERT_EQ(value.size(), 2u);
+    ASSERT_EQ(critical.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(value[i].At.x(), 0);
+      EXPECT_EQ(critical[i].At.y() - value[i].At.y(), k.J / 5) << Describe(value[i]) << " / " << Describe(critical[i]);
+      for (const TTextInk* t : {&value[i], &critical[i]}) {
+        ASSERT_FALSE(t->Ink.isEmpty());
+        EXPECT_GE(t->Ink.left(), 0) << Describe(*t);
+        EXPECT_LE(t->Ink.right(), lugeon.value_width) << Describe(*t);
+      }
+      EXPECT_EQ(value[i].Ink.intersects(critical[i].Ink), k.Overprint) << Describe(value[i]) << " / " << Describe(critical[i]);
+    }
   }
 }
 

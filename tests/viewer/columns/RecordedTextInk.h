@@ -7,6 +7,7 @@
 #include "ZrDrawIF.h"
 #include "ZrDrawRecorder.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -54,6 +55,12 @@ class TRecordedFontState {
       else if (c.Name == u"SetFontName") draw.BackEnd()->SetFontName(c.Text);
       else if (c.Name == u"SetFontStyle") draw.BackEnd()->SetFontStyle(c.Args[0], c.Args[1], c.Args[2]);
     }
+  }
+  // The state as one text, to tell equal states apart.
+  QString Key() const {
+    QString key;
+    for (const TZrDrawCall& c : FCalls) key += c.ToString() + u'|';
+    return key;
   }
   int StandardFont() const { return Last(u"SetStandardFont", 1); }
   int Height() const { return Last(u"SetFontHeight", 266); }
@@ -117,13 +124,37 @@ inline TTextInk InkOf(const TRecordedFontState& font, const TZrDrawCall& t) {
   return ink;
 }
 
-// The ink of every text the recorder holds, in call order.
-inline std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder) {
+// The ink of every text among the first `count` calls of the recorder (all when negative), in
+// call order. A text drawn again with the same font, operation and arguments but at another
+// point is inked once and moved.
+inline std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder, qsizetype count = -1) {
   std::vector<TTextInk> inks;
   TRecordedFontState font;
-  for (const TZrDrawCall& c : recorder.Calls()) {
-    if (IsTextCall(c)) inks.push_back(InkOf(font, c));
-    else font.Take(c);
+  QHash<QString, TTextInk> drawn;
+  const QList<TZrDrawCall>& calls = recorder.Calls();
+  if (count < 0 || count > calls.size()) count = calls.size();
+  for (qsizetype i = 0; i < count; ++i) {
+    const TZrDrawCall& c = calls[i];
+    if (!IsTextCall(c)) {
+      font.Take(c);
+      continue;
+    }
+    QString key = font.Key() + c.Name;
+    for (qsizetype a = 2; a < c.Args.size(); ++a) key += u',' + QString::number(c.Args[a]);
+    key += u'|' + c.Text;
+    const QPoint at(c.Args[0], c.Args[1]);
+    auto it = drawn.constFind(key);
+    if (it == drawn.constEnd()) {
+      TTextInk ink = InkOf(font, c);
+      drawn.insert(key, ink);
+      inks.push_back(ink);
+    } else {
+      TTextInk ink = *it;
+      if (!ink.Ink.isEmpty()) ink.Ink.translate(at - ink.At);
+      ink.At = at;
+      ink.Call = c.ToString();
+      inks.push_back(ink);
+    }
   }
   return inks;
 }

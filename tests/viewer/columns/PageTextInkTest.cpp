@@ -1,0 +1,222 @@
+// Whole log pages on the recorder with the ink box of every text compared with its column and
+// band: the column header band and the log band, each shown column a cell of them. A text
+// belongs to the column and band that hold the centre of its ink.
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+#include "RecordedTextInk.h"
+#include "ZrTestSupport.h"
+#include "ZrTextFace.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text of a page with the cell it was found in.
+struct TPageText {
+  TTextInk Ink;
+  const TColumnSetting* Column = nullptr;  // none: outside every shown column
+  bool InHeader = false;                   // the header band, else the log band
+  QRect Cell;                              // the column's part of the band, page units
+};
+
+// A page drawn on the measuring recorder, its texts placed in their cells. The header band's
+// texts are those the column header draws (found by drawing it once more after the page);
+// the texts before them are the title block's, those after them anchored below the log the
+// legends', and all others the log band's.
+struct TInkedPage {
+  TInkedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
+    auto back = std::make_unique<TMeasuringRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Log->SetSetting(&setting, nullptr);
+    Log->CalcPageSize(&doc);
+    Log->Draw(&doc, 0, false, false);
+    HeaderTop = Log->GetHeaderTop();
+    HeaderBottom = HeaderTop + Log->GetHeaderHeight();
+    LogTop = Log->GetLogTop();
+    LogBottom = LogTop + Log->LogBottomY;
+    const qsizetype pageCalls = Recorder->Calls().size();
+    std::vector<TColumnLine> separators;
+    Log->DrawColumnHeader(&doc, separators);
+    QStringList all, header;
+    for (qsizetype i = 0; i < Recorder->Calls().size(); ++i)
+      if (IsTextCall(Recorder->Calls()[i])) (i < pageCalls ? all : header) << Recorder->Calls()[i].ToString();
+    qsizetype first = 0;
+    while (first + header.size() <= all.size() && all.mid(first, header.size()) != header) ++first;
+    EXPECT_LE(first + header.size(), all.size()) << "the header's texts are not on the page";
+    const std::vector<TTextInk> inks = TextInks(*Recorder, pageCalls);
+    for (qsizetype i = first; i < qsizetype(inks.size()); ++i) {
+      const TTextInk& ink = inks[i];
+      if (ink.Ink.isEmpty()) continue;
+      TPageText t{ink};
+      t.InHeader = i < first + header.size();
+      if (!t.InHeader && ink.At.y() > LogBottom) continue;  // the legends
+      const QPoint centre = ink.Ink.center();
+      for (const TColumnSetting& c : setting.columns) {
+        if (!c.show || c.width <= 0) continue;
+        const int left = Log->LogLeft + c.x0;
+        if (centre.x() >= left && centre.x() < left + c.width) {
+          t.Column = &c;
+          t.Cell = t.InHeader ? QRect(left, HeaderTop, c.width, HeaderBottom - HeaderTop)
+                              : QRect(left, LogTop, c.width, LogBottom - LogTop);
+          break;
+        }
+      }
+      Texts.push_back(t);
+    }
+  }
+  TMeasuringRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+  int HeaderTop = 0, HeaderBottom = 0, LogTop = 0, LogBottom = 0;
+  std::vector<TPageText> Texts;
+};
+
+std::string Where(const TPageText& t) {
+  return QStringLiteral("%1 column %2 cell %3..%4 x %5..%6: %7")
+      .arg(t.InHeader ? u"header"_s : u"log"_s)
+      .arg(t.Column ? t.Column->column_type : -2)
+      .arg(t.Cell.left())
+      .arg(t.Cell.right())
+      .arg(t.Cell.top())
+      .arg(t.Cell.bottom())
+      .arg(QString::fromStdString(Describe(t.Ink)))
+      .toStdString();
+}
+
+// The texts whose ink leaves its cell by more than the rules' half width (0.1 mm), leaving
+// out those the excuse names.
+std::vector<const TPageText*> Strays(const TInkedPage& page,
+                                     const std::function<bool(const TPageText&)>& excused = nullptr) {
+  std::vector<const TPageText*> strays;
+  for (const TPageText& t : page.Texts) {
+    if (t.Column && t.Cell.adjusted(-10, -10, 10, 10).contains(t.Ink.Ink)) continue;
+    if (excused && excused(t)) continue;
+    strays.push_back(&t);
+  }
+  return strays;
+}
+
+// The old landslide layout's two group headings ("地　　　質", "地 下 水 文") are drawn by the
+// column frame centred over their groups of columns in the top 5 mm of the header: they stand
+// over several columns by design. They must stay in that row and inside the log's width.
+bool OldLandslideGroupHeading(const TInkedPage& page, int logType, const TPageText& t) {
+  if (logType != ltSlideOld) return false;
+  if (t.Ink.Text != GetColumnGroupText(0) && t.Ink.Text != GetColumnGroupText(1)) return false;
+  const QRect row(page.Log->LogLeft, page.HeaderTop, page.Log->LogWidth, 500);
+  return row.contains(t.Ink.Ink);
+}
+
+// Texts placed upwards from a depth rise above the log's top edge when that depth lies within
+// a few millimetres of the top; inside their column otherwise. The columns whose placing does
+// so: the water level column (the depth 1 mm and the date 3.5 or 4 mm above the level line),
+// the SPT block of the graph-tests column (the upper depth with its bottom 0.2 mm above the
+// test's top, a blow count fraction's numerator h + 0.6 mm above the test's bottom), and the
+// old style's hole diameter and protection block (n + 1 lines centred on the band's middle).
+bool RisesAboveTheLogTopFromAShallowDepth(const TInkedPage& page, const TPageText& t) {
+  if (t.InHeader || !t.Column) return false;
+  const int kind = t.Column->column_type;
+  if (kind != ctWaterLevel && kind != ctGraphTests && kind != ctDrillingInfo1 && kind != ctDrillingInfo2)
+    return false;
+  const QRect& ink = t.Ink.Ink;
+  return ink.top() < page.LogTop && ink.bottom() > page.LogTop && ink.left() >= t.Cell.left() - 10 &&
+         ink.right() <= t.Cell.right() + 10 && t.Ink.At.y() < page.LogTop + 1000;
+}
+
+TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  // A 5.5 m hole whose descriptions and frame lines run on to 7.4 m.
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(u"5.50"_s);
+  for (const auto& [depth, name] : {std::pair{u"2.00"_s, u"粘土"_s}, {u"5.50"_s, u"砂礫"_s}}) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = name;
+    doc.DataLists.RockSoils.push_back(layer);
+  }
+  for (const auto& [upper, lower, text] : {std::tuple{u"0.00"_s, u"2.00"_s, u"灰色の粘土。含水量多い。"_s},
+                                           {u"2.00"_s, u"5.50"_s, u"径2～40mmの亜円礫主体。"_s},
+                                           {u"5.50"_s, u"7.40"_s, u"孔底以深の記事。"_s}}) {
+    TRangeDepthTextObject note;
+    note.UpperDepth = TDepth(upper);
+    note.Depth = TDepth(lower);
+    note.Text = text;
+    doc.DataLists.ObservationNotes.push_back(note);
+  }
+  for (const QString& depth : {u"2.00"_s, u"5.50"_s, u"7.40"_s}) {
+    TBasicDepthDataObject line;
+    line.Depth = TDepth(depth);
+    doc.DataLists.ObservationLines.push_back(line);
+  }
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  setting.SetLogType(ltSoilSpt2015, true);
+  TInkedPage page(setting, doc);
+  // The deepest depth takes the description lists when their column is shown: the page runs
+  // to 8 m and every box, the last one included, lies inside the frame.
+  EXPECT_EQ(page.Log->BottomDepth, TDepth(u"8"_s));
+  EXPECT_GE(page.Log->LogBottomY, page.Log->DepthToY(TDepth(u"7.40"_s), false));
+  const TColumnSetting* article = setting.FindColumn(ctObservedArticle);
+  int articleTexts = 0;
+  for (const TPageText& t : page.Texts)
+    if (!t.InHeader && t.Column == article) {
+      ++articleTexts;
+      EXPECT_TRUE(t.Cell.adjusted(-10, -10, 10, 10).contains(t.Ink.Ink)) << Where(t);
+    }
+  EXPECT_EQ(articleTexts, 3);
+  // The box line at 7.4 m is drawn across the column.
+  const int y74 = page.LogTop + page.Log->DepthToY(TDepth(u"7.40"_s), false);
+  const int left = page.Log->LogLeft + article->x0;
+  const QString line = u"MoveTo(%1,%2)"_s.arg(left).arg(y74);
+  EXPECT_TRUE(page.Recorder->CallTexts({u"MoveTo"_s}).contains(line)) << line.toStdString();
+  for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+}
+
+// A page of each built-in log type on both page widths from a sample borehole of its kind: a
+// rock core log (6 m, core recovery, RQD, rock classes, drilling water) for the rock and
+// landslide types, a soil log (20 m, SPT, water levels, colours) for the soil types and the
+// landslide SPT type.
+class SamplePageTextInk : public ::testing::TestWithParam<int> {};
+
+TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const int logType = GetParam();
+  const bool soil = logType == ltSoilOldJacic || logType == ltSoilAll2015 || logType == ltSoilSpt2015 ||
+                    logType == ltSlideSpt2015;
+  const QString sample = soil ? u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s
+                              : u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s;
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + sample), doc, false));
+  for (int width : {pwA4, pwA3}) {
+    SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
+    TLogViewerSettingData setting;
+    setting.page_width = width;
+    setting.SetLogType(logType, true);
+    TInkedPage page(setting, doc);
+    int header = 0, log = 0;
+    for (const TPageText& t : page.Texts) ++(t.InHeader ? header : log);
+    EXPECT_GT(header, 10);
+    EXPECT_GT(log, 20);
+    const auto excused = [&](const TPageText& t) {
+      return OldLandslideGroupHeading(page, logType, t) || RisesAboveTheLogTopFromAShallowDepth(page, t);
+    };
+    for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
+                         ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
+                                           ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
+
+}  // namespace

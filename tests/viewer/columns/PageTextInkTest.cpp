@@ -9,6 +9,7 @@
 #include "Logviewertextresource.h"
 #include "RecordedTextInk.h"
 #include "ZrTestSupport.h"
+#include "ZrLogPageFixture.h"
 #include "ZrTextFace.h"
 
 #include <QDir>
@@ -82,6 +83,29 @@ struct TInkedPage {
   std::vector<TPageText> Texts;
 };
 
+// The page with the standard hatch set through the metafile, replayed at 150 dpi into the
+// folder ZR_DRAWING_DUMP names, if any, to look at.
+void DumpPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (folder.isEmpty()) return;
+  TRealLogPage page;
+  page.Setting = setting;
+  page.Apply();
+  page.Log.SetDrawType(1);
+  page.Log.Facade->SetMetafileMode(1);
+  const int height = page.Log.CalcPageSize(&doc);
+  page.Log.Draw(&doc, 0, false, false);
+  QImage image(qRound(page.Log.PageWidth * 150 / 2540.0), qRound(height * 150 / 2540.0), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (TZrMetafile* metafile = page.Log.GetMetafile()) {
+    QPainter painter(&image);
+    metafile->Play(&painter, QRectF(image.rect()));
+  }
+  image.setDotsPerMeterX(5906);
+  image.setDotsPerMeterY(5906);
+  image.save(QDir(folder).filePath(name));
+}
+
 std::string Where(const TPageText& t) {
   return QStringLiteral("%1 column %2 cell %3..%4 x %5..%6: %7")
       .arg(t.InHeader ? u"header"_s : u"log"_s)
@@ -133,9 +157,8 @@ bool RisesAboveTheLogTopFromAShallowDepth(const TInkedPage& page, const TPageTex
          ink.right() <= t.Cell.right() + 10 && t.Ink.At.y() < page.LogTop + 1000;
 }
 
-TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
-  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  // A 5.5 m hole whose descriptions and frame lines run on to 7.4 m.
+// A 5.5 m hole whose descriptions and frame lines run on to 7.4 m.
+TBoringLogData HoleWithDescriptionsPastItsEnd() {
   TBoringLogData doc;
   doc.Info.TotalLength = TDepth(u"5.50"_s);
   for (const auto& [depth, name] : {std::pair{u"2.00"_s, u"粘土"_s}, {u"5.50"_s, u"砂礫"_s}}) {
@@ -158,6 +181,12 @@ TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
     line.Depth = TDepth(depth);
     doc.DataLists.ObservationLines.push_back(line);
   }
+  return doc;
+}
+
+TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  const TBoringLogData doc = HoleWithDescriptionsPastItsEnd();
   TLogViewerSettingData setting;
   setting.page_width = pwA3;
   setting.SetLogType(ltSoilSpt2015, true);
@@ -180,6 +209,80 @@ TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
   const QString line = u"MoveTo(%1,%2)"_s.arg(left).arg(y74);
   EXPECT_TRUE(page.Recorder->CallTexts({u"MoveTo"_s}).contains(line)) << line.toStdString();
   for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+  DumpPage(setting, doc, u"page-ink-description-past-last-layer.png"_s);
+}
+
+// The same hole on a layout with a fixed bottom at the hole's 5.5 m: the log is not lengthened
+// and the boxes are taken down to the bottom depth, the one that crosses it included. That box
+// ends at the log's bottom edge, and its description, placed from its own upper depth (5.5 m),
+// is written just below the frame.
+TEST(PageTextInk, DescriptionPastAFixedBottomIsWrittenBelowTheFrame) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  const TBoringLogData doc = HoleWithDescriptionsPastItsEnd();
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  setting.SetLogType(ltSoilSpt2015, true);
+  setting.log_bottom = lbFixDepth;
+  setting.bottom = TDepth(u"5.50"_s);
+  TInkedPage page(setting, doc);
+  EXPECT_EQ(page.Log->LogBottomY, page.Log->DepthToY(TDepth(u"5.50"_s), false));
+  // The box's text starts 0.5 mm below its top, the log's bottom edge, 1 mm in from the left.
+  const TColumnSetting* article = setting.FindColumn(ctObservedArticle);
+  const int left = page.Log->LogLeft + article->x0;
+  const QString below = u"DrawString(%1,%2,9,\"孔底以深の記事。\")"_s.arg(left + 100).arg(page.LogBottom + 50);
+  int found = 0;
+  for (const TTextInk& t : TextInks(*page.Recorder))
+    if (t.Call == below) {
+      ++found;
+      EXPECT_GT(t.Ink.top(), page.LogBottom) << Describe(t);
+      EXPECT_LT(t.Ink.right(), left + article->width) << Describe(t);
+    }
+  EXPECT_EQ(found, 1) << below.toStdString();
+  // Everything above the frame's bottom stays in its cell.
+  for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+  DumpPage(setting, doc, u"page-ink-description-fixed-bottom.png"_s);
+}
+
+// Two Lugeon tests 2 m apart on the rock log's page, with converted values and critical
+// pressures of 0: all their texts stay inside the graph-tests column (the value and the
+// critical pressure overprint each other in the value area, as their pressures place them).
+TEST(PageTextInk, LugeonTestsOnARockPageStayInsideTheGraphColumn) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(u"12.00"_s);
+  TRockSoil layer;
+  layer.Depth = TDepth(u"12.00"_s);
+  layer.Name = u"花崗岩"_s;
+  doc.DataLists.RockSoils.push_back(layer);
+  for (int i = 0; i < 2; ++i) {
+    TLugeon t;
+    t.TestNo = i + 1;
+    t.UpperDepth = TDepth(5.0 + 2 * i);
+    t.Depth = TDepth(7.0 + 2 * i);
+    t.PressureMaxScale = 2;
+    t.InjectionMaxScale = 30;
+    t.LugeonValueClass = 2;
+    t.LugeonValue = TFixFloat(2, 960);
+    t.CriticalPressure = TFixFloat(3, 0);
+    doc.DataLists.Lugeons.push_back(t);
+    for (const auto& [pressure, injection] : {std::pair{200, 150}, {400, 420}, {600, 800}, {400, 500}, {200, 250}}) {
+      TLugeonStep step;
+      step.TestNo = i + 1;
+      step.Pressure = TFixFloat(3, pressure);
+      step.Injection = TFixFloat(2, injection);
+      doc.DataLists.LugeonSteps.push_back(step);
+    }
+  }
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  setting.SetLogType(ltRock2015, true);
+  TInkedPage page(setting, doc);
+  const TColumnSetting* graph = setting.FindColumn(ctGraphTests);
+  int inGraph = 0;
+  for (const TPageText& t : page.Texts) inGraph += !t.InHeader && t.Column == graph;
+  EXPECT_GT(inGraph, 20);
+  for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+  DumpPage(setting, doc, u"page-ink-lugeon-rock.png"_s);
 }
 
 // A page of each built-in log type on both page widths from a sample borehole of its kind: a
@@ -212,6 +315,7 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
       return OldLandslideGroupHeading(page, logType, t) || RisesAboveTheLogTopFromAShallowDepth(page, t);
     };
     for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
+    DumpPage(setting, doc, u"page-ink-%1-%2.png"_s.arg(logType).arg(width == pwA4 ? 210 : 297));
   }
 }
 

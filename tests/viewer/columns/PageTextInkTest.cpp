@@ -56,6 +56,18 @@ struct TInkedPage {
     qsizetype first = 0;
     while (first + header.size() <= all.size() && all.mid(first, header.size()) != header) ++first;
     EXPECT_LE(first + header.size(), all.size()) << "the header's texts are not on the page";
+    // The header's rules as drawn (a move then a straight line), the separators through the log.
+    const QList<TZrDrawCall>& calls = Recorder->Calls();
+    for (qsizetype i = pageCalls + 1; i < calls.size(); ++i) {
+      const TZrDrawCall &from = calls[i - 1], &to = calls[i];
+      if (from.Name != u"MoveTo" || to.Name != u"LineTo") continue;
+      const QLine line(from.Args[0], from.Args[1], to.Args[0], to.Args[1]);
+      if (line.dx() == 0 || line.dy() == 0) HeaderRules.push_back(line);
+    }
+    for (const TColumnLine& l : separators) {
+      const int x = Log->LogLeft + l.X;
+      LogRules.emplace_back(x, HeaderTop + l.Y, x, HeaderTop + l.Y + l.Length);
+    }
     const std::vector<TTextInk> inks = TextInks(*Recorder, pageCalls);
     for (qsizetype i = first; i < qsizetype(inks.size()); ++i) {
       const TTextInk& ink = inks[i];
@@ -81,6 +93,8 @@ struct TInkedPage {
   std::unique_ptr<TDrawLog> Log;
   int HeaderTop = 0, HeaderBottom = 0, LogTop = 0, LogBottom = 0;
   std::vector<TPageText> Texts;
+  std::vector<QLine> HeaderRules;  // every straight rule of the header band
+  std::vector<QLine> LogRules;     // the sub-column separators through the log band
 };
 
 // The page with the standard hatch set through the metafile, replayed at 150 dpi into the
@@ -184,6 +198,32 @@ TBoringLogData HoleWithDescriptionsPastItsEnd() {
   return doc;
 }
 
+// Whether the rule runs through the ink, more than the rules' half width (0.1 mm) inside it.
+bool Crosses(const QLine& rule, const QRect& ink) {
+  const QRect inner = ink.adjusted(10, 10, -10, -10);
+  if (inner.isEmpty()) return false;
+  if (rule.dx() == 0) {
+    const int top = std::min(rule.y1(), rule.y2()), bottom = std::max(rule.y1(), rule.y2());
+    return rule.x1() > inner.left() && rule.x1() < inner.right() && top < inner.bottom() && bottom > inner.top();
+  }
+  const int left = std::min(rule.x1(), rule.x2()), right = std::max(rule.x1(), rule.x2());
+  return rule.y1() > inner.top() && rule.y1() < inner.bottom() && left < inner.right() && right > inner.left();
+}
+
+// The texts that a rule of their band runs through: the header's rules for the header's texts,
+// the sub-column separators for the log's.
+std::vector<std::pair<const TPageText*, QLine>> Crossed(const TInkedPage& page) {
+  std::vector<std::pair<const TPageText*, QLine>> crossed;
+  for (const TPageText& t : page.Texts)
+    for (const QLine& rule : t.InHeader ? page.HeaderRules : page.LogRules)
+      if (Crosses(rule, t.Ink.Ink)) crossed.emplace_back(&t, rule);
+  return crossed;
+}
+
+std::string RuleText(const QLine& l) {
+  return QStringLiteral("rule %1,%2-%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2()).toStdString();
+}
+
 TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   const TBoringLogData doc = HoleWithDescriptionsPastItsEnd();
@@ -285,10 +325,11 @@ TEST(PageTextInk, LugeonTestsOnARockPageStayInsideTheGraphColumn) {
   DumpPage(setting, doc, u"page-ink-lugeon-rock.png"_s);
 }
 
-// A page of each built-in log type on both page widths from a sample borehole of its kind: a
-// rock core log (6 m, core recovery, RQD, rock classes, drilling water) for the rock and
-// landslide types, a soil log (20 m, SPT, water levels, colours) for the soil types and the
-// landslide SPT type.
+// A page of each built-in log type on both page widths from a sample borehole of its kind, every
+// text inside its column and band and crossed by none of its band's rules (the header's own
+// rules and the sub-column separators through the log): a rock core log (6 m, core recovery,
+// RQD, rock classes, drilling water) for the rock and landslide types, a soil log (20 m, SPT,
+// water levels, colours) for the soil types and the landslide SPT type.
 class SamplePageTextInk : public ::testing::TestWithParam<int> {};
 
 TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
@@ -311,10 +352,13 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
     for (const TPageText& t : page.Texts) ++(t.InHeader ? header : log);
     EXPECT_GT(header, 10);
     EXPECT_GT(log, 20);
+    EXPECT_GT(page.HeaderRules.size(), 5u);
+    EXPECT_FALSE(page.LogRules.empty());
     const auto excused = [&](const TPageText& t) {
       return OldLandslideGroupHeading(page, logType, t) || RisesAboveTheLogTopFromAShallowDepth(page, t);
     };
     for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
+    for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
     DumpPage(setting, doc, u"page-ink-%1-%2.png"_s.arg(logType).arg(width == pwA4 ? 210 : 297));
   }
 }

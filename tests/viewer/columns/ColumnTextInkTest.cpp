@@ -15,6 +15,7 @@
 #include "ZrTextFace.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -340,6 +341,61 @@ TEST(ColumnTextInk, LugeonValueAndCriticalPressureShareTheValueAreaAtTheirPressu
       }
       EXPECT_EQ(value[i].Ink.intersects(critical[i].Ink), k.Overprint) << Describe(value[i]) << " / " << Describe(critical[i]);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A range test of the in-situ tests column: the top depth stands centred above its line
+// (bottom at c - 0.2 mm), the bottom depth centred below the bottom line (top at e + 0.2 mm),
+// the name just above and the result right-aligned just below the middle of the range. A
+// test of a few centimetres puts the name on the top depth and the result on the bottom depth;
+// in a test of 30 cm (an SPT's range) the bottom line runs through the result ("N=12") just
+// below the middle; a test of 1 m keeps them apart.
+TEST(ColumnTextInk, ShortInSituTestStacksItsTextsWhereTheRangePlacesThem) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    QString Bottom;
+    std::optional<bool> Stacked;  // unchecked for 30 cm, where the name's ink just reaches the top depth's
+    bool LineThroughResult;
+  };
+  for (const TCase& k : {TCase{u"5.05"_s, true, false}, TCase{u"5.30"_s, std::nullopt, true},
+                         TCase{u"6.00"_s, false, false}}) {
+    SCOPED_TRACE(k.Bottom.toStdString());
+    TInkPage page(ctTests);
+    TBoringLogData doc;
+    TSiteTest test;
+    test.TestName = u"現場密度試験"_s;
+    test.UpperDepth = TDepth(u"5.00"_s);
+    test.Depth = TDepth(k.Bottom);
+    test.TestResult = u"N=12"_s;
+    doc.DataLists.SiteTests.push_back(test);
+    DrawTestsColumn(*page.Log, doc);
+    const int w = page.Width;
+    const int c = page.Log->DepthToY(test.UpperDepth, false), e = page.Log->DepthToY(test.Depth, true);
+    const int m = (c + e) / 2;
+    auto fit = [](int x, int y, int width, int align, const QString& text) {
+      return u"DrawStringFit(%1,%2,%3,%4,\"%5\")"_s.arg(x).arg(y).arg(width).arg(align).arg(text);
+    };
+    EXPECT_EQ(page.Recorder->CallTexts({u"DrawStringFit"_s}),
+              (QStringList{fit(w / 2, c - 20, w, 34, u"5.00"_s), fit(w / 2, e + 20, w, 10, k.Bottom),
+                           fit(w / 2, m, w, 34, test.TestName), fit(w, m, w, 12, test.TestResult)}));
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    ASSERT_EQ(inks.size(), 4u);
+    for (const TTextInk& t : inks) {
+      ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+      EXPECT_GE(t.Ink.left(), 0) << Describe(t);
+      EXPECT_LE(t.Ink.right(), w) << Describe(t);
+    }
+    const QRect &top = inks[0].Ink, &bottom = inks[1].Ink, &name = inks[2].Ink, &result = inks[3].Ink;
+    if (k.Stacked) {
+      EXPECT_EQ(name.intersects(top), *k.Stacked) << Describe(inks[2]) << " / " << Describe(inks[0]);
+      EXPECT_EQ(result.intersects(bottom), *k.Stacked) << Describe(inks[3]) << " / " << Describe(inks[1]);
+    }
+    EXPECT_EQ(e > result.top() + 10 && e < result.bottom() - 10, k.LineThroughResult)
+        << Describe(inks[3]) << " line " << e;
   }
 }
 

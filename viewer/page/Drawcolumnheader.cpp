@@ -17,7 +17,9 @@
 #include "Viewerlugeonsetting.h"
 #include "Viewersptsetting.h"
 #include "Varennumutil.h"
+#include "ZrDrawGDI.h"
 #include "ZrDrawIF.h"
+#include "ZrTextFace.h"
 
 #include <cmath>
 #include <cstdint>
@@ -782,6 +784,30 @@ void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
 // --- end combined SPT and Lugeon, SPT and PS blocks ---
 
 // --- cells of the 2015 and old styles ---
+namespace {
+
+bool IsTitleBlank(QChar c) { return c == u'\u3000' || c == u' '; }
+
+// The water level title leaves a blank (its first run of spaces) for the metre mark. The
+// centre of that blank below the title's start, as the vertical Mincho face of the given size
+// lays the title out; -1 when the title has no blank or the face cannot measure it.
+int TitleBlankCentre(const QString& title, double points) {
+  qsizetype first = 0;
+  while (first < title.size() && !IsTitleBlank(title[first])) ++first;
+  qsizetype end = first;
+  while (end < title.size() && IsTitleBlank(title[end])) ++end;
+  if (first == 0 || end == first || end == title.size()) return -1;
+  TZrTextStyle style;
+  style.Face = u"@ＭＳ 明朝"_s;
+  style.CellHeight = ZrCellHeightOfFontHeight(static_cast<int>(points * 29.6));
+  const double above = ZrVerticalLength(style, title.left(first));
+  const double through = ZrVerticalLength(style, title.left(end));
+  if (!(through > above) || above <= 0) return -1;
+  return static_cast<int>((above + through) / 2);
+}
+
+}  // namespace
+
 void TBasicDrawColumnHeaderSub::DrawCommonColumnHeader(const TColumnSetting& column,
                                                        const TLogViewerSettingData& setting) {
   const int w = column.width;
@@ -798,8 +824,12 @@ void TBasicDrawColumnHeaderSub::DrawCommonColumnHeader(const TColumnSetting& col
     case ctWaterLevel:
       title();
       if (Japanese == 1) {
+        // The mark stands in the blank the title leaves for it (1400 or 1700 with the faces
+        // the title's spacing was made for; the stand-in face sets the title's characters
+        // closer, so the blank is found where this face puts it).
+        const int blank = TitleBlankCentre(Title, FontSizes.isEmpty() ? (Page210() ? 8 : 10) : FontSizes.back());
         Draw->SetStandardFont(1);
-        Draw->DrawStringFit(cx, Page210() ? 1400 : 1700, w, kCentreMiddle, u"(m)"_s);
+        Draw->DrawStringFit(cx, blank >= 0 ? 100 + blank : Page210() ? 1400 : 1700, w, kCentreMiddle, u"(m)"_s);
         Draw->SetStandardFont(3);
       }
       break;

@@ -17,14 +17,6 @@
 #include <string>
 #include <vector>
 
-struct TTextInk {
-  QString Text;
-  QPoint At;  // the recorded reference point (page units)
-  QRect Ink;  // the ink box in page units, empty when nothing was inked
-  int Font = 1;      // the standard font in force (1 horizontal Mincho, 3 vertical, ...)
-  int Height = 0;    // the font height in force (0.01 mm)
-  QString Call;      // the recorded call, for messages
-};
 
 inline bool IsTextCall(const TZrDrawCall& c) {
   return c.Name == u"DrawString" || c.Name == u"DrawStringFit" || c.Name == u"DrawStringBox";
@@ -84,6 +76,17 @@ class TRecordedFontState {
   std::vector<TZrDrawCall> FCalls;
 };
 
+struct TTextInk {
+  QString Text;
+  QPoint At;  // the recorded reference point (page units)
+  QRect Ink;  // the ink box in page units, empty when nothing was inked
+  int Font = 1;      // the standard font in force (1 horizontal Mincho, 3 vertical, ...)
+  int Height = 0;    // the font height in force (0.01 mm)
+  QString Call;      // the recorded call, for messages
+  TRecordedFontState State;  // the font state it was drawn with
+  TZrDrawCall Source;        // the recorded call
+};
+
 // Draws the text call alone with the font state on a screen bitmap around the text's point,
 // large enough for the whole text whatever its align code, and gives its ink box.
 inline TTextInk InkOf(const TRecordedFontState& font, const TZrDrawCall& t) {
@@ -119,7 +122,7 @@ inline TTextInk InkOf(const TRecordedFontState& font, const TZrDrawCall& t) {
       }
     }
   }
-  TTextInk ink{t.Text, QPoint(x, y), {}, font.StandardFont(), font.Height(), t.ToString()};
+  TTextInk ink{t.Text, QPoint(x, y), {}, font.StandardFont(), font.Height(), t.ToString(), font, t};
   if (right >= 0) ink.Ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(x - halfX, y - halfY);
   return ink;
 }
@@ -153,10 +156,46 @@ inline std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder, qsizetype
       if (!ink.Ink.isEmpty()) ink.Ink.translate(at - ink.At);
       ink.At = at;
       ink.Call = c.ToString();
+      ink.Source = c;
       inks.push_back(ink);
     }
   }
   return inks;
+}
+
+// The text drawn alone on a screen bitmap of the page's region (0.01 mm a pixel).
+inline QImage TextPicture(const TTextInk& t, const QRect& region) {
+  TZrDrawIF draw;
+  draw.SetType(0);
+  draw.SetPageSize(region.width(), region.height());
+  draw.BeginDraw();
+  t.State.ApplyTo(draw);
+  draw.SetFontColor(0);
+  draw.SetOrigin(-region.left(), -region.top());
+  const TZrDrawCall& c = t.Source;
+  if (c.Name == u"DrawString") draw.DrawString(c.Args[0], c.Args[1], c.Args[2], c.Text);
+  else if (c.Name == u"DrawStringFit") draw.DrawStringFit(c.Args[0], c.Args[1], c.Args[2], c.Args[3], c.Text);
+  else draw.DrawStringBox(c.Args[0], c.Args[1], c.Args[2], c.Args[3], c.Text);
+  draw.EndDraw();
+  return static_cast<TZrDrawDisp*>(draw.BackEnd())->Bitmap().copy();
+}
+
+// The number of pixels both texts ink (each drawn alone): 0 when their glyphs stay apart even
+// where their ink boxes meet.
+inline int SharedInk(const TTextInk& a, const TTextInk& b) {
+  const QRect both = a.Ink.intersected(b.Ink);
+  if (both.isEmpty()) return 0;
+  const QImage pa = TextPicture(a, both), pb = TextPicture(b, both);
+  const int bytes = pa.depth() / 8;
+  int shared = 0;
+  for (int y = 0; y < pa.height(); ++y) {
+    const uchar *ra = pa.constScanLine(y), *rb = pb.constScanLine(y);
+    for (int x = 0; x < pa.width(); ++x) {
+      const uchar *p = ra + bytes * x, *q = rb + bytes * x;
+      shared += p[0] + p[1] + p[2] < 3 * 160 && q[0] + q[1] + q[2] < 3 * 160;
+    }
+  }
+  return shared;
 }
 
 // A recorder that answers CalcTextWidthRatio as the screen back end does with the font state

@@ -196,12 +196,28 @@ TEST(Header2015, AgeColumnTitledOnlyWhenIndependentDivisionNever) {
   }
 }
 
+// The y of the water level title's metre mark among the recorded calls (0 when none).
+int MetreMarkY(const QList<TZrDrawCall>& calls) {
+  for (const TZrDrawCall& c : calls)
+    if (c.Name == u"DrawStringFit" && c.Text == u"(m)") return c.Args[1];
+  return 0;
+}
+
 TEST(Header2015, WaterLevelTitleHoldsTheMetreMarkInJapaneseOnly) {
   for (int page : {pwA4, pwA3}) {
     T2015Fixture ja(ltSoilSpt2015, olJapanese, page);
     ja.Cell(Column(1000, 600, ctWaterLevel));
-    EXPECT_EQ(ja.Texts(), (QStringList{Str(1300, 100, 10, u"孔内水位　 ／測定月日"_s),
-                                       Fit(1300, page == pwA4 ? 1400 : 1700, 600, 18, u"(m)"_s)}));
+    // The mark stands in the title's blank as the face sets the title: above 14 or 17 mm,
+    // where the blank lies with the faces the spacing was made for, and below the title's
+    // first four characters.
+    const QStringList texts = ja.Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], Str(1300, 100, 10, u"孔内水位　 ／測定月日"_s));
+    const int y = MetreMarkY(ja.Recorder->Calls());
+    EXPECT_EQ(texts[1], Fit(1300, y, 600, 18, u"(m)"_s));
+    const int partY = page == pwA4 ? 1400 : 1700;
+    EXPECT_LT(y, partY);
+    EXPECT_GT(y, 100 + (partY - 100) * 3 / 4);
     T2015Fixture en(ltSoilSpt2015, olEnglish, page);
     en.Cell(Column(1000, 600, ctWaterLevel));
     EXPECT_EQ(en.Texts(), (QStringList{Fit(1300, 100, en.H(), 10,

@@ -104,14 +104,27 @@ TEST(OldColumnHeader, WaterLevelMetreMarkInJapaneseOnly) {
   };
   const QString title = u"孔内水位　／測定月日"_s;
   const TCase cases[] = {
-      {olJapanese, pwA4, {Str(500, 100, 10, title), Fit(500, 1400, 1000, 18, u"(m)"_s)}},
-      {olJapanese, pwA3, {Str(500, 100, 10, title), Fit(500, 1700, 1000, 18, u"(m)"_s)}},
+      {olJapanese, pwA4, {Str(500, 100, 10, title), u"(m)"_s}},
+      {olJapanese, pwA3, {Str(500, 100, 10, title), u"(m)"_s}},
       {olEnglish, pwA4, {Fit(500, 100, 3400, 10, u"Ground water level/ Measurement date"_s)}},
   };
   for (const TCase& t : cases) {
     TOld f = Old(ltSoilOldJacic, t.Language, t.Page);
     f.DrawColumn(StyleColumn(ctWaterLevel));
-    EXPECT_EQ(f.Texts(), t.Expected);
+    QStringList expected = t.Expected;
+    if (expected.size() == 2) {
+      // The mark stands in the title's blank as the face sets the title: above 14 or 17 mm,
+      // where the blank lies with the faces the spacing was made for, and below the title's
+      // first four characters.
+      int y = 0;
+      for (const TZrDrawCall& c : f.Recorder->Calls())
+        if (c.Text == u"(m)") y = c.Args[1];
+      const int partY = t.Page == pwA4 ? 1400 : 1700;
+      EXPECT_LT(y, partY);
+      EXPECT_GT(y, 100 + (partY - 100) * 3 / 4);
+      expected[1] = Fit(500, y, 1000, 18, u"(m)"_s);
+    }
+    EXPECT_EQ(f.Texts(), expected);
     EXPECT_EQ(f.LastFont(), 3);
   }
 }

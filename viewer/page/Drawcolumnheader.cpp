@@ -806,6 +806,30 @@ int TitleBlankCentre(const QString& title, double points) {
   return static_cast<int>((above + through) / 2);
 }
 
+// The centres of the blanks (runs of spaces) of a vertical bracket text below its top, as the
+// vertical Mincho face of the given size lays it out, followed by the text's whole length;
+// empty when the face cannot measure it.
+std::vector<int> BracketBlankCentres(const QString& text, double points) {
+  TZrTextStyle style;
+  style.Face = u"@ＭＳ 明朝"_s;
+  style.CellHeight = ZrCellHeightOfFontHeight(static_cast<int>(points * 29.6));
+  const double length = ZrVerticalLength(style, text);
+  if (!(length > 0)) return {};
+  std::vector<int> centres;
+  for (qsizetype i = 0; i < text.size();) {
+    if (!IsTitleBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < text.size() && IsTitleBlank(text[end])) ++end;
+    centres.push_back(static_cast<int>((ZrVerticalLength(style, text.left(i)) + ZrVerticalLength(style, text.left(end))) / 2));
+    i = end;
+  }
+  centres.push_back(static_cast<int>(length));
+  return centres;
+}
+
 }  // namespace
 
 void TBasicDrawColumnHeaderSub::DrawCommonColumnHeader(const TColumnSetting& column,
@@ -945,7 +969,19 @@ void TBasicDrawColumnHeaderSub::DrawDatesWaterCells(const TColumnSetting& column
 void TBasicDrawColumnHeaderSub::DrawUnitMark(int cx, int width, const QString& bracket,
                                              const QString& upper, int upperY,
                                              const QString& lower, int lowerY) {
-  if (!bracket.isEmpty()) Draw->DrawString(cx, HeaderHeight - 20, kCentreBottom, bracket);
+  if (!bracket.isEmpty()) {
+    Draw->DrawString(cx, HeaderHeight - 20, kCentreBottom, bracket);
+    // The unit texts stand in the bracket's blanks (the upper text in the first, the lower in
+    // the second). The given heights find them with the faces the brackets were made for; the
+    // stand-in face sets the bracket's characters closer, so they are found where it puts them.
+    const double points = FontSizes.isEmpty() ? (Page210() ? 8 : 10) : FontSizes.back();
+    const std::vector<int> blanks = BracketBlankCentres(bracket, points);
+    if (blanks.size() >= 2) {
+      const int length = blanks.back();
+      upperY = HeaderHeight - 20 - length + blanks[0];
+      if (blanks.size() >= 3) lowerY = HeaderHeight - 20 - length + blanks[1];
+    }
+  }
   Draw->SetStandardFont(1);
   Draw->DrawStringFit(cx, upperY, width, kCentreMiddle, upper);
   if (!lower.isEmpty()) Draw->DrawStringFit(cx, lowerY, width, kCentreMiddle, lower);
@@ -986,9 +1022,12 @@ void TBasicDrawColumnHeaderSub::DrawDrillingSubColumns(
         case dmRate:
           DrawUnitMark(cx, cw, fraction, u"cm"_s, h - at(900, 1050), texts.Hour, h - at(300, 400));
           break;
-        case dmDiameter:
-          DrawUnitMark(cx, cw, QString(), u"mm"_s, at(1500, 1750));
+        case dmDiameter: {
+          // "mm" stands in the blank of the title's bracket, found where the face puts it.
+          const int blank = TitleBlankCentre(GetColumnHeaderText(sub.Text), FontSizes.isEmpty() ? at(6, 8) : FontSizes.back());
+          DrawUnitMark(cx, cw, QString(), u"mm"_s, blank >= 0 ? sub.Y + blank : at(1500, 1750));
           break;
+        }
         case dmPressure:
           if (!denominator.isEmpty()) {
             PushFontSize(at(6, 8));

@@ -225,31 +225,16 @@ std::string RuleText(const QLine& l) {
 }
 
 // The header's texts whose glyphs overprint each other (each drawn alone, sharing inked
-// pixels), leaving out the pairs the excuse names.
-std::vector<std::pair<const TPageText*, const TPageText*>> Overprinted(
-    const TInkedPage& page, const std::function<bool(const TPageText&, const TPageText&)>& excused) {
+// pixels): a unit mark on its title or bracket, a title on its neighbour.
+std::vector<std::pair<const TPageText*, const TPageText*>> Overprinted(const TInkedPage& page) {
   std::vector<std::pair<const TPageText*, const TPageText*>> pairs;
   for (std::size_t i = 0; i < page.Texts.size(); ++i)
     for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
       const TPageText &a = page.Texts[i], &b = page.Texts[j];
       if (!a.InHeader || !b.InHeader || SharedInk(a.Ink, b.Ink) == 0) continue;
-      if (!excused(a, b) && !excused(b, a)) pairs.emplace_back(&a, &b);
+      pairs.emplace_back(&a, &b);
     }
   return pairs;
-}
-
-// The drilling condition header's fraction units: the vertical bracket "(　／　)" stands on
-// the band's bottom and the numerator ("cm", "L") is placed at a fixed height above it (H - 900
-// or H - 1050); the stand-in face sets the bracket's characters closer than the face these
-// heights were made for, so its opening parenthesis comes down onto the numerator's lower
-// edge (under 0.03 square millimetres of shared ink). Also the diameter title's own bracket
-// "孔径(　)" around its "mm".
-bool FractionUnitTouchesItsBracket(const TPageText& bracket, const TPageText& unit) {
-  if (!bracket.Column || (bracket.Column->column_type != ctDrillingInfo1 && bracket.Column->column_type != ctDrillingInfo2))
-    return false;
-  const bool isBracket = bracket.Ink.Text == GetColumnHeaderText(97) || bracket.Ink.Text.startsWith(GetColumnHeaderText(66));
-  const bool isUnit = unit.Ink.Text == u"cm" || unit.Ink.Text == u"L" || unit.Ink.Text == u"mm";
-  return isBracket && isUnit && SharedInk(bracket.Ink, unit.Ink) < 300;
 }
 
 TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
@@ -355,7 +340,8 @@ TEST(PageTextInk, LugeonTestsOnARockPageStayInsideTheGraphColumn) {
 
 // A page of each built-in log type on both page widths from a sample borehole of its kind, every
 // text inside its column and band and crossed by none of its band's rules (the header's own
-// rules and the sub-column separators through the log): a rock core log (6 m, core recovery,
+// rules and the sub-column separators through the log), and no two header texts overprinting
+// each other: a rock core log (6 m, core recovery,
 // RQD, rock classes, drilling water) for the rock and landslide types, a soil log (20 m, SPT,
 // water levels, colours) for the soil types and the landslide SPT type.
 class SamplePageTextInk : public ::testing::TestWithParam<int> {};
@@ -387,7 +373,7 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
     };
     for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
     for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
-    for (const auto& [a, b] : Overprinted(page, FractionUnitTouchesItsBracket))
+    for (const auto& [a, b] : Overprinted(page))
       ADD_FAILURE() << "overprints " << Where(*a) << " / " << Where(*b);
     DumpPage(setting, doc, u"page-ink-%1-%2.png"_s.arg(logType).arg(width == pwA4 ? 210 : 297));
   }

@@ -203,7 +203,7 @@ TEST(OldDrillingHeader, ReturnedVolumeTakesTheNextPlaceAfterTheFirstWithoutRule)
   info.show_date = info.show_drai_volume = true;
   info.column_width = 400;
   f.DrawColumn(StyleColumn(ctDrillingInfo1, 1000, 800));
-  EXPECT_EQ(f.Texts(), (QStringList{Fit(1400, 400, 800, 18, u"掘進状況"_s),
+  EXPECT_EQ(WithoutUnitMarkHeights(f.Texts()), WithoutUnitMarkHeights(QStringList{Fit(1400, 400, 800, 18, u"掘進状況"_s),
                                     Str(1200, 900, 10, u"掘　進　月　日"_s),
                                     Str(1600, 900, 10, u"排 水 量"_s),
                                     Str(1600, 3380, 34, u"(　／　)"_s),
@@ -269,8 +269,9 @@ TEST(OldDrillingHeader, JapaneseUnitMarksByPressureUnitAndPage) {
     second.replaceInStrings(u"(200,"_s, u"(600,"_s);
     const QString title = Str(200, 900, 10, u"給　　圧"_s);
     const QString title2 = Str(600, 900, 10, u"送 水 圧"_s);
-    EXPECT_EQ(f.Texts(), QStringList{Fit(400, 400, 800, 18, u"掘進状況"_s)} + QStringList{title} +
-                             t.Pressure + QStringList{title2} + second)
+    EXPECT_EQ(WithoutUnitMarkHeights(f.Texts()),
+              WithoutUnitMarkHeights(QStringList{Fit(400, 400, 800, 18, u"掘進状況"_s)} + QStringList{title} +
+                                     t.Pressure + QStringList{title2} + second))
         << t.Unit;
     EXPECT_EQ(f.Calls({u"SetFontHeight"_s}), FontHeights(t.Sizes)) << t.Unit;
     EXPECT_EQ(f.LastFont(), 3);
@@ -288,8 +289,8 @@ TEST(OldDrillingHeader, RateMarkOnBothPages) {
     f.DrawColumn(StyleColumn(ctDrillingInfo1, 0, 1500));
     const int h = OldHeight(page);
     const bool small = page == pwA4;
-    EXPECT_EQ(f.Texts().mid(1),
-              (QStringList{Str(250, 900, 10, u"掘進速度"_s), Str(250, h - 20, 34, u"(　／　)"_s),
+    EXPECT_EQ(WithoutUnitMarkHeights(f.Texts().mid(1)),
+              WithoutUnitMarkHeights(QStringList{Str(250, 900, 10, u"掘進速度"_s), Str(250, h - 20, 34, u"(　／　)"_s),
                            Fit(250, h - (small ? 900 : 1050), 500, 18, u"cm"_s),
                            Fit(250, h - (small ? 300 : 400), 500, 18, u"時"_s),
                            Str(750, 900, 10, u"孔径(　)・孔壁保護"_s),

@@ -277,9 +277,11 @@ void TZrDrawGDI::SetFontName(QString face) {
   ApplyFont(FFont);
 }
 
+int ZrCellHeightOfFontHeight(int height) { return Trunc(height * 1.13416); }
+
 void TZrDrawGDI::SetFontHeight(int height) {
   TDrawFont font = FFont;
-  font.Height = Trunc(height * 1.13416);
+  font.Height = ZrCellHeightOfFontHeight(height);
   ApplyFont(font);
 }
 

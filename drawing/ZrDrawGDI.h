@@ -11,6 +11,10 @@
 #include <vector>
 
 class QPainter;
+
+// The cell height (ascent and descent) the painter back ends give a text of the font height
+// set by SetFontHeight, both in page units.
+int ZrCellHeightOfFontHeight(int height);
 struct TZrTextStyle;
 
 // A dashed, dotted or dash-dot pen kept for reuse within a drawing.

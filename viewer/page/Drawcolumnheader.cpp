@@ -17,7 +17,9 @@
 #include "Viewerlugeonsetting.h"
 #include "Viewersptsetting.h"
 #include "Varennumutil.h"
+#include "ZrDrawGDI.h"
 #include "ZrDrawIF.h"
+#include "ZrTextFace.h"
 
 #include <cmath>
 #include <cstdint>
@@ -782,6 +784,54 @@ void TBasicDrawColumnHeaderSub::DrawSptPsHeader(const TColumnSetting& column,
 // --- end combined SPT and Lugeon, SPT and PS blocks ---
 
 // --- cells of the 2015 and old styles ---
+namespace {
+
+bool IsTitleBlank(QChar c) { return c == u'\u3000' || c == u' '; }
+
+// The water level title leaves a blank (its first run of spaces) for the metre mark. The
+// centre of that blank below the title's start, as the vertical Mincho face of the given size
+// lays the title out; -1 when the title has no blank or the face cannot measure it.
+int TitleBlankCentre(const QString& title, double points) {
+  qsizetype first = 0;
+  while (first < title.size() && !IsTitleBlank(title[first])) ++first;
+  qsizetype end = first;
+  while (end < title.size() && IsTitleBlank(title[end])) ++end;
+  if (first == 0 || end == first || end == title.size()) return -1;
+  TZrTextStyle style;
+  style.Face = u"@ＭＳ 明朝"_s;
+  style.CellHeight = ZrCellHeightOfFontHeight(static_cast<int>(points * 29.6));
+  const double above = ZrVerticalLength(style, title.left(first));
+  const double through = ZrVerticalLength(style, title.left(end));
+  if (!(through > above) || above <= 0) return -1;
+  return static_cast<int>((above + through) / 2);
+}
+
+// The centres of the blanks (runs of spaces) of a vertical bracket text below its top, as the
+// vertical Mincho face of the given size lays it out, followed by the text's whole length;
+// empty when the face cannot measure it.
+std::vector<int> BracketBlankCentres(const QString& text, double points) {
+  TZrTextStyle style;
+  style.Face = u"@ＭＳ 明朝"_s;
+  style.CellHeight = ZrCellHeightOfFontHeight(static_cast<int>(points * 29.6));
+  const double length = ZrVerticalLength(style, text);
+  if (!(length > 0)) return {};
+  std::vector<int> centres;
+  for (qsizetype i = 0; i < text.size();) {
+    if (!IsTitleBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < text.size() && IsTitleBlank(text[end])) ++end;
+    centres.push_back(static_cast<int>((ZrVerticalLength(style, text.left(i)) + ZrVerticalLength(style, text.left(end))) / 2));
+    i = end;
+  }
+  centres.push_back(static_cast<int>(length));
+  return centres;
+}
+
+}  // namespace
+
 void TBasicDrawColumnHeaderSub::DrawCommonColumnHeader(const TColumnSetting& column,
                                                        const TLogViewerSettingData& setting) {
   const int w = column.width;
@@ -798,8 +848,12 @@ void TBasicDrawColumnHeaderSub::DrawCommonColumnHeader(const TColumnSetting& col
     case ctWaterLevel:
       title();
       if (Japanese == 1) {
+        // The mark stands in the blank the title leaves for it (1400 or 1700 with the faces
+        // the title's spacing was made for; the stand-in face sets the title's characters
+        // closer, so the blank is found where this face puts it).
+        const int blank = TitleBlankCentre(Title, FontSizes.isEmpty() ? (Page210() ? 8 : 10) : FontSizes.back());
         Draw->SetStandardFont(1);
-        Draw->DrawStringFit(cx, Page210() ? 1400 : 1700, w, kCentreMiddle, u"(m)"_s);
+        Draw->DrawStringFit(cx, blank >= 0 ? 100 + blank : Page210() ? 1400 : 1700, w, kCentreMiddle, u"(m)"_s);
         Draw->SetStandardFont(3);
       }
       break;
@@ -915,7 +969,19 @@ void TBasicDrawColumnHeaderSub::DrawDatesWaterCells(const TColumnSetting& column
 void TBasicDrawColumnHeaderSub::DrawUnitMark(int cx, int width, const QString& bracket,
                                              const QString& upper, int upperY,
                                              const QString& lower, int lowerY) {
-  if (!bracket.isEmpty()) Draw->DrawString(cx, HeaderHeight - 20, kCentreBottom, bracket);
+  if (!bracket.isEmpty()) {
+    Draw->DrawString(cx, HeaderHeight - 20, kCentreBottom, bracket);
+    // The unit texts stand in the bracket's blanks (the upper text in the first, the lower in
+    // the second). The given heights find them with the faces the brackets were made for; the
+    // stand-in face sets the bracket's characters closer, so they are found where it puts them.
+    const double points = FontSizes.isEmpty() ? (Page210() ? 8 : 10) : FontSizes.back();
+    const std::vector<int> blanks = BracketBlankCentres(bracket, points);
+    if (blanks.size() >= 2) {
+      const int length = blanks.back();
+      upperY = HeaderHeight - 20 - length + blanks[0];
+      if (blanks.size() >= 3) lowerY = HeaderHeight - 20 - length + blanks[1];
+    }
+  }
   Draw->SetStandardFont(1);
   Draw->DrawStringFit(cx, upperY, width, kCentreMiddle, upper);
   if (!lower.isEmpty()) Draw->DrawStringFit(cx, lowerY, width, kCentreMiddle, lower);
@@ -956,9 +1022,12 @@ void TBasicDrawColumnHeaderSub::DrawDrillingSubColumns(
         case dmRate:
           DrawUnitMark(cx, cw, fraction, u"cm"_s, h - at(900, 1050), texts.Hour, h - at(300, 400));
           break;
-        case dmDiameter:
-          DrawUnitMark(cx, cw, QString(), u"mm"_s, at(1500, 1750));
+        case dmDiameter: {
+          // "mm" stands in the blank of the title's bracket, found where the face puts it.
+          const int blank = TitleBlankCentre(GetColumnHeaderText(sub.Text), FontSizes.isEmpty() ? at(6, 8) : FontSizes.back());
+          DrawUnitMark(cx, cw, QString(), u"mm"_s, blank >= 0 ? sub.Y + blank : at(1500, 1750));
           break;
+        }
         case dmPressure:
           if (!denominator.isEmpty()) {
             PushFontSize(at(6, 8));

@@ -10,13 +10,12 @@
 #include "Drawsitetests.h"
 #include "Drawwaterlevelcolumns.h"
 #include "Logviewersettingdata.h"
-#include "ZrDrawDisp.h"
-#include "ZrDrawIF.h"
+#include "RecordedTextInk.h"
 #include "ZrDrawRecorder.h"
 #include "ZrTextFace.h"
 
-#include <QImage>
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -24,93 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TTextInk {
-  QString Text;
-  QPoint At;  // the recorded reference point (page units)
-  QRect Ink;  // the ink box in page units, empty when nothing was inked
-};
-
-bool IsTextCall(const TZrDrawCall& c) {
-  return c.Name == u"DrawString" || c.Name == u"DrawStringFit" || c.Name == u"DrawStringBox";
-}
-
-// Replays the font state of the calls before index `upTo` and the text call at it on a screen
-// bitmap (one pixel per 0.01 mm) of 24 mm around the text's point.
-TTextInk InkOf(const QList<TZrDrawCall>& calls, qsizetype upTo) {
-  const TZrDrawCall& t = calls[upTo];
-  const int x = t.Args[0], y = t.Args[1];
-  constexpr int kHalf = 1200;
-  TZrDrawIF draw;
-  draw.SetType(0);
-  draw.SetPageSize(2 * kHalf, 2 * kHalf);
-  draw.BeginDraw();
-  for (qsizetype i = 0; i < upTo; ++i) {
-    const TZrDrawCall& c = calls[i];
-    if (c.Name == u"SetStandardFont") draw.SetStandardFont(c.Args[0]);
-    else if (c.Name == u"SetFontHeight") draw.SetFontHeight(c.Args[0]);
-    else if (c.Name == u"SetFontWidthRatio") draw.SetFontWidthRatio(c.Args[0]);
-    else if (c.Name == u"SetFontAngle") draw.SetFontAngle(c.Args[0]);
-    else if (c.Name == u"SetFontName") draw.BackEnd()->SetFontName(c.Text);
-    else if (c.Name == u"SetFontStyle") draw.BackEnd()->SetFontStyle(c.Args[0], c.Args[1], c.Args[2]);
-  }
-  draw.SetFontColor(0);
-  draw.SetOrigin(kHalf - x, kHalf - y);
-  if (t.Name == u"DrawString") draw.DrawString(x, y, t.Args[2], t.Text);
-  else if (t.Name == u"DrawStringFit") draw.DrawStringFit(x, y, t.Args[2], t.Args[3], t.Text);
-  else draw.DrawStringBox(x, y, t.Args[2], t.Args[3], t.Text);
-  draw.EndDraw();
-  const QImage& image = static_cast<TZrDrawDisp*>(draw.BackEnd())->Bitmap();
-  int left = image.width(), top = image.height(), right = -1, bottom = -1;
-  for (int yy = 0; yy < image.height(); ++yy) {
-    const uchar* row = image.constScanLine(yy);
-    for (int xx = 0; xx < image.width(); ++xx)
-      if (row[3 * xx] + row[3 * xx + 1] + row[3 * xx + 2] < 3 * 160) {
-        left = std::min(left, xx);
-        right = std::max(right, xx);
-        top = std::min(top, yy);
-        bottom = std::max(bottom, yy);
-      }
-  }
-  TTextInk ink{t.Text, QPoint(x, y), {}};
-  if (right >= 0) ink.Ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(x - kHalf, y - kHalf);
-  return ink;
-}
-
-std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder) {
-  std::vector<TTextInk> inks;
-  const QList<TZrDrawCall>& calls = recorder.Calls();
-  for (qsizetype i = 0; i < calls.size(); ++i)
-    if (IsTextCall(calls[i])) inks.push_back(InkOf(calls, i));
-  return inks;
-}
-
-// A recorder that answers CalcTextWidthRatio as the screen back end does with the font state
-// recorded so far, so that texts condensed by a measured ratio are recorded condensed.
-class TMeasuringRecorder : public TZrDrawRecorder {
- public:
-  int CalcTextWidthRatio(int width, QString text) override {
-    TZrDrawRecorder::CalcTextWidthRatio(width, text);
-    TZrDrawIF draw;
-    draw.SetType(0);
-    draw.SetPageSize(100, 100);
-    draw.BeginDraw();
-    for (const TZrDrawCall& c : Calls()) {
-      if (c.Name == u"SetStandardFont") draw.SetStandardFont(c.Args[0]);
-      else if (c.Name == u"SetFontHeight") draw.SetFontHeight(c.Args[0]);
-      else if (c.Name == u"SetFontWidthRatio") draw.SetFontWidthRatio(c.Args[0]);
-    }
-    const int ratio = draw.CalcTextWidthRatio(width, text);
-    draw.EndDraw();
-    return ratio;
-  }
-};
-
-// The 297 mm page at 1:100 with the soil SPT defaults, only the one column shown at x 0 with
-// its default width; the log bottom at 20 m.
+// The 297 mm page at 1:100 with the defaults of the log type (soil SPT unless given), only the
+// one column shown at x 0 with its default width; the log bottom at 20 m.
 struct TInkPage {
-  explicit TInkPage(int kind) {
+  explicit TInkPage(int kind, int logType = ltSoilSpt2015) {
     Setting.SetPageWidth(pwA3);
-    Setting.SetLogType(ltSoilSpt2015, true);
+    Setting.SetLogType(logType, true);
     Width = Setting.FindColumn(kind)->width;
     for (TColumnSetting& c : Setting.columns) c.show = false;
     TColumnSetting* c = Setting.FindColumn(kind);
@@ -132,18 +50,6 @@ struct TInkPage {
   TZrDrawRecorder* Recorder = nullptr;
   std::unique_ptr<TDrawLog> Log;
 };
-
-std::string Describe(const TTextInk& t) {
-  return QStringLiteral("\"%1\" at %2,%3 ink %4..%5 x %6..%7")
-      .arg(t.Text)
-      .arg(t.At.x())
-      .arg(t.At.y())
-      .arg(t.Ink.left())
-      .arg(t.Ink.right())
-      .arg(t.Ink.top())
-      .arg(t.Ink.bottom())
-      .toStdString();
-}
 
 TEST(ColumnTextInk, WaterLevelDepthsAndDatesStayInsideTheColumn) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
@@ -326,6 +232,170 @@ TEST(ColumnTextInk, ThinTopLayerTextsStayInsideTheirColumns) {
     EXPECT_GE(t.Ink.left(), left + 7) << Describe(t);
     EXPECT_LE(t.Ink.right(), right - 7) << Describe(t);
     EXPECT_GE(t.Ink.top(), 0) << Describe(t);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two water-level readings the given number of centimetres apart, drawn at 1:100 with their
+// dates: the depth of each stands 1 mm above its line (centre-bottom at y - 100) and the month
+// and day 4 mm above it (y - 400), so a reading's texts take the 6 mm above its line. Readings
+// 0.2 to 0.4 m apart therefore print the lower reading's date over the upper reading's depth;
+// from about 0.55 m on they stand clear.
+TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthOverprintWhereTheirTextsArePlaced) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    int ApartCm;
+    bool Overprint;
+  };
+  for (const TCase& k : {TCase{20, true}, TCase{30, true}, TCase{40, true}, TCase{80, false}}) {
+    SCOPED_TRACE(k.ApartCm);
+    TInkPage page(ctWaterLevel);
+    TBoringLogData doc;
+    const TDepth upper(u"4.50"_s), lower(450000 + 1000 * k.ApartCm);
+    for (const auto& [depth, date] : {std::pair{upper, u"2023-10-28"_s}, {lower, u"2023-10-29"_s}}) {
+      TDateWaterInfo r;
+      r.WaterLevel = depth;
+      r.WaterLevelTypeCode = 12;
+      r.Date = date;
+      doc.DataLists.DateWaterInfos.push_back(r);
+    }
+    DrawWaterLevelColumn(*page.Log, doc);
+    const int y1 = page.Log->DepthToY(upper, false), y2 = page.Log->DepthToY(lower, false);
+    const int c = page.Width / 2;
+    auto fit = [&](int y, const QString& text) {
+      return u"DrawStringFit(%1,%2,%3,34,\"%4\")"_s.arg(c).arg(y).arg(page.Width).arg(text);
+    };
+    EXPECT_EQ(page.Recorder->CallTexts({u"DrawStringFit"_s}),
+              (QStringList{fit(y1 - 100, u"4.50"_s), fit(y1 - 400, u"10/28"_s), fit(y2 - 100, lower.FormatDecimals(2)),
+                           fit(y2 - 400, u"10/29"_s)}));
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    ASSERT_EQ(inks.size(), 4u);
+    for (const TTextInk& t : inks) {
+      ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+      EXPECT_GE(t.Ink.left(), 10) << Describe(t);
+      EXPECT_LE(t.Ink.right(), page.Width - 10) << Describe(t);
+    }
+    // The lower reading's date against the upper reading's depth.
+    EXPECT_EQ(inks[3].Ink.intersects(inks[0].Ink), k.Overprint)
+        << Describe(inks[0]) << " / " << Describe(inks[3]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Lugeon tests in the rock log's default Lugeon block (297 mm page, value area 7.5 mm, graph
+// 52.5 mm, pressure scale 2 MPa, injection 30 L/min), each with a converted Lugeon value of 9.6
+// and a critical pressure of 0: the value stands left of the graph at 0.2 MPa, "(9.6)" centred
+// on y0 - 0.2 J, the critical pressure on its own pressure, "((0.00))" centred on y0. With
+// tests 2 m apart the common pressure scale is J = (2000 - 600) / 2 = 700 per MPa, so the two
+// are 1.4 mm apart and overprint; with tests 5 m apart J is the ten-to-one limit 1550 and they
+// stand 3.1 mm apart, clear of each other.
+TEST(ColumnTextInk, LugeonValueAndCriticalPressureShareTheValueAreaAtTheirPressures) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    int ApartM;
+    int J;
+    bool Overprint;
+  };
+  for (const TCase& k : {TCase{2, 700, true}, TCase{5, 1550, false}}) {
+    SCOPED_TRACE(k.ApartM);
+    TInkPage page(ctGraphTests, ltRock2015);
+    const TViewerLugeonSetting& lugeon = page.Setting.graph_tests.lugeon;
+    ASSERT_TRUE(lugeon.show);
+    ASSERT_EQ(lugeon.value_width, 750);
+    TBoringLogData doc;
+    for (int i = 0; i < 2; ++i) {
+      TLugeon t;
+      t.TestNo = i + 1;
+      t.UpperDepth = TDepth(5.0 + k.ApartM * i);
+      t.Depth = TDepth(5.0 + k.ApartM * (i + 1));
+      t.PressureMaxScale = 2;
+      t.InjectionMaxScale = 30;
+      t.LugeonValueClass = 2;
+      t.LugeonValue = TFixFloat(2, 960);
+      t.CriticalPressure = TFixFloat(3, 0);
+      doc.DataLists.Lugeons.push_back(t);
+    }
+    int x = 0;
+    TGraphRangeList ranges;
+    DrawLugeonGraph(*page.Log, doc, x, lugeon, ranges, false);
+    std::vector<TTextInk> value, critical;
+    for (const TTextInk& t : TextInks(*page.Recorder)) {
+      if (t.Text == u"(9.6)") value.push_back(t);
+      if (t.Text == u"((0.00))") critical.push_back(t);
+    }
+    ASSERT_EQ(value.size(), 2u);
+    ASSERT_EQ(critical.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(value[i].At.x(), 0);
+      EXPECT_EQ(critical[i].At.y() - value[i].At.y(), k.J / 5) << Describe(value[i]) << " / " << Describe(critical[i]);
+      for (const TTextInk* t : {&value[i], &critical[i]}) {
+        ASSERT_FALSE(t->Ink.isEmpty());
+        EXPECT_GE(t->Ink.left(), 0) << Describe(*t);
+        EXPECT_LE(t->Ink.right(), lugeon.value_width) << Describe(*t);
+      }
+      EXPECT_EQ(value[i].Ink.intersects(critical[i].Ink), k.Overprint) << Describe(value[i]) << " / " << Describe(critical[i]);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A range test of the in-situ tests column: the top depth stands centred above its line
+// (bottom at c - 0.2 mm), the bottom depth centred below the bottom line (top at e + 0.2 mm),
+// the name just above and the result right-aligned just below the middle of the range. A
+// test of a few centimetres puts the name on the top depth and the result on the bottom depth;
+// in a test of 30 cm (an SPT's range) the bottom line runs through the result ("N=12") just
+// below the middle; a test of 1 m keeps them apart.
+TEST(ColumnTextInk, ShortInSituTestStacksItsTextsWhereTheRangePlacesThem) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    QString Bottom;
+    std::optional<bool> Stacked;  // unchecked for 30 cm, where the name's ink just reaches the top depth's
+    bool LineThroughResult;
+  };
+  for (const TCase& k : {TCase{u"5.05"_s, true, false}, TCase{u"5.30"_s, std::nullopt, true},
+                         TCase{u"6.00"_s, false, false}}) {
+    SCOPED_TRACE(k.Bottom.toStdString());
+    TInkPage page(ctTests);
+    TBoringLogData doc;
+    TSiteTest test;
+    test.TestName = u"現場密度試験"_s;
+    test.UpperDepth = TDepth(u"5.00"_s);
+    test.Depth = TDepth(k.Bottom);
+    test.TestResult = u"N=12"_s;
+    doc.DataLists.SiteTests.push_back(test);
+    DrawTestsColumn(*page.Log, doc);
+    const int w = page.Width;
+    const int c = page.Log->DepthToY(test.UpperDepth, false), e = page.Log->DepthToY(test.Depth, true);
+    const int m = (c + e) / 2;
+    auto fit = [](int x, int y, int width, int align, const QString& text) {
+      return u"DrawStringFit(%1,%2,%3,%4,\"%5\")"_s.arg(x).arg(y).arg(width).arg(align).arg(text);
+    };
+    EXPECT_EQ(page.Recorder->CallTexts({u"DrawStringFit"_s}),
+              (QStringList{fit(w / 2, c - 20, w, 34, u"5.00"_s), fit(w / 2, e + 20, w, 10, k.Bottom),
+                           fit(w / 2, m, w, 34, test.TestName), fit(w, m, w, 12, test.TestResult)}));
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    ASSERT_EQ(inks.size(), 4u);
+    for (const TTextInk& t : inks) {
+      ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+      EXPECT_GE(t.Ink.left(), 0) << Describe(t);
+      EXPECT_LE(t.Ink.right(), w) << Describe(t);
+    }
+    const QRect &top = inks[0].Ink, &bottom = inks[1].Ink, &name = inks[2].Ink, &result = inks[3].Ink;
+    if (k.Stacked) {
+      EXPECT_EQ(name.intersects(top), *k.Stacked) << Describe(inks[2]) << " / " << Describe(inks[0]);
+      EXPECT_EQ(result.intersects(bottom), *k.Stacked) << Describe(inks[3]) << " / " << Describe(inks[1]);
+    }
+    EXPECT_EQ(e > result.top() + 10 && e < result.bottom() - 10, k.LineThroughResult)
+        << Describe(inks[3]) << " line " << e;
   }
 }
 

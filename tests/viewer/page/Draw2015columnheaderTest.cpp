@@ -196,12 +196,28 @@ TEST(Header2015, AgeColumnTitledOnlyWhenIndependentDivisionNever) {
   }
 }
 
+// The y of the water level title's metre mark among the recorded calls (0 when none).
+int MetreMarkY(const QList<TZrDrawCall>& calls) {
+  for (const TZrDrawCall& c : calls)
+    if (c.Name == u"DrawStringFit" && c.Text == u"(m)") return c.Args[1];
+  return 0;
+}
+
 TEST(Header2015, WaterLevelTitleHoldsTheMetreMarkInJapaneseOnly) {
   for (int page : {pwA4, pwA3}) {
     T2015Fixture ja(ltSoilSpt2015, olJapanese, page);
     ja.Cell(Column(1000, 600, ctWaterLevel));
-    EXPECT_EQ(ja.Texts(), (QStringList{Str(1300, 100, 10, u"孔内水位　 ／測定月日"_s),
-                                       Fit(1300, page == pwA4 ? 1400 : 1700, 600, 18, u"(m)"_s)}));
+    // The mark stands in the title's blank as the face sets the title: above 14 or 17 mm,
+    // where the blank lies with the faces the spacing was made for, and below the title's
+    // first four characters.
+    const QStringList texts = ja.Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], Str(1300, 100, 10, u"孔内水位　 ／測定月日"_s));
+    const int y = MetreMarkY(ja.Recorder->Calls());
+    EXPECT_EQ(texts[1], Fit(1300, y, 600, 18, u"(m)"_s));
+    const int partY = page == pwA4 ? 1400 : 1700;
+    EXPECT_LT(y, partY);
+    EXPECT_GT(y, 100 + (partY - 100) * 3 / 4);
     T2015Fixture en(ltSoilSpt2015, olEnglish, page);
     en.Cell(Column(1000, 600, ctWaterLevel));
     EXPECT_EQ(en.Texts(), (QStringList{Fit(1300, 100, en.H(), 10,
@@ -417,16 +433,16 @@ TEST(Header2015Drilling, OnlyLaterSubColumnsGetASeparator) {
   info.column_width = 400;
   f.Header->DrawDrillingInfoHeader(Column(1000, 1200, ctDrillingInfo2), info);
   EXPECT_EQ(f.SeparatorXs(), (QList<int>{1400, 1800}));
-  const QStringList texts = f.Texts();
+  const QStringList texts = WithoutUnitMarkHeights(f.Texts());
   EXPECT_TRUE(texts.contains(Str(1200, 900, 10, u"削　孔　月　日"_s)));
   EXPECT_TRUE(texts.contains(Str(1600, 900, 10, u"削孔速度"_s)));
   // The rate mark: cm over h in the fraction bracket.
   EXPECT_TRUE(texts.contains(Str(1600, 3580, 34, u"(　／　)"_s)));
-  EXPECT_TRUE(texts.contains(Fit(1600, 2700, 400, 18, u"cm"_s)));
-  EXPECT_TRUE(texts.contains(Fit(1600, 3300, 400, 18, u"h"_s)));
+  EXPECT_TRUE(texts.contains(WithoutUnitMarkHeight(Fit(1600, 2700, 400, 18, u"cm"_s))));
+  EXPECT_TRUE(texts.contains(WithoutUnitMarkHeight(Fit(1600, 3300, 400, 18, u"h"_s))));
   EXPECT_TRUE(texts.contains(Str(2000, 900, 10, u"給　　　圧"_s)));
   EXPECT_TRUE(texts.contains(Str(2000, 3580, 34, u"(　)"_s)));
-  EXPECT_TRUE(texts.contains(Fit(2000, 3250, 400, 18, u"MPa"_s)));
+  EXPECT_TRUE(texts.contains(WithoutUnitMarkHeight(Fit(2000, 3250, 400, 18, u"MPa"_s))));
 }
 
 TEST(Header2015Drilling, ReturnedVolumeTakesTheInjectedPlaceWithItsOwnTitleAndSize) {
@@ -441,13 +457,13 @@ TEST(Header2015Drilling, ReturnedVolumeTakesTheInjectedPlaceWithItsOwnTitleAndSi
     f.Header->DrawDrillingInfoHeader(Column(1000, 500, ctDrillingInfo2), info);
     return f.Calls({u"SetFontHeight"_s, u"DrawString"_s, u"DrawStringFit"_s}).mid(1);
   };
-  EXPECT_EQ(volumeCell(false, true),
-            (QStringList{Fit(1250, 400, 500, 18, u"削孔状況"_s), Str(1250, 900, 10, u"排　水　量"_s),
+  EXPECT_EQ(WithoutUnitMarkHeights(volumeCell(false, true)),
+            WithoutUnitMarkHeights(QStringList{Fit(1250, 400, 500, 18, u"削孔状況"_s), Str(1250, 900, 10, u"排　水　量"_s),
                          Font(6), Str(1250, 3580, 34, u"(　／　)"_s),
                          Fit(1250, 2950, 500, 18, u"L"_s), Fit(1250, 3350, 500, 18, u"min"_s),
                          Font(8)}));
-  EXPECT_EQ(volumeCell(true, false),
-            (QStringList{Fit(1250, 400, 500, 18, u"削孔状況"_s), Font(6),
+  EXPECT_EQ(WithoutUnitMarkHeights(volumeCell(true, false)),
+            WithoutUnitMarkHeights(QStringList{Fit(1250, 400, 500, 18, u"削孔状況"_s), Font(6),
                          Str(1250, 900, 10, u"削孔水・送水量"_s), Str(1250, 3580, 34, u"(　／　)"_s),
                          Fit(1250, 2950, 500, 18, u"L"_s), Fit(1250, 3350, 500, 18, u"min"_s),
                          Font(8)}));
@@ -506,7 +522,7 @@ TEST(Header2015Drilling, PressureUnitsByDrillingUnit) {
     f.Header->PushFontSize(t.Page == pwA4 ? 8 : 10);
     f.Header->DrawDrillingInfoHeader(Column(0, 400, ctDrillingInfo2), info);
     const QStringList calls = f.Calls({u"SetFontHeight"_s, u"DrawString"_s, u"DrawStringFit"_s});
-    EXPECT_EQ(calls.mid(3), t.Pressure) << t.Unit;
+    EXPECT_EQ(WithoutUnitMarkHeights(calls.mid(3)), WithoutUnitMarkHeights(t.Pressure)) << t.Unit;
   }
 }
 
@@ -518,8 +534,8 @@ TEST(Header2015Drilling, DiameterTitleInItsOwnSizeWithMillimetresInTheBracket) {
     info.show_pore_size_protection = true;
     f.Header->PushFontSize(page == pwA4 ? 8 : 10);
     f.Header->DrawDrillingInfoHeader(Column(0, 400, ctDrillingInfo2), info);
-    EXPECT_EQ(f.Calls({u"SetFontHeight"_s, u"DrawString"_s, u"DrawStringFit"_s}).mid(2),
-              (QStringList{Font(page == pwA4 ? 7 : 9), Str(200, 900, 10, u"孔径(　)・孔壁保護"_s),
+    EXPECT_EQ(WithoutUnitMarkHeights(f.Calls({u"SetFontHeight"_s, u"DrawString"_s, u"DrawStringFit"_s}).mid(2)),
+              WithoutUnitMarkHeights(QStringList{Font(page == pwA4 ? 7 : 9), Str(200, 900, 10, u"孔径(　)・孔壁保護"_s),
                            Fit(200, page == pwA4 ? 1500 : 1750, 400, 18, u"mm"_s),
                            Font(page == pwA4 ? 8 : 10)}));
   }

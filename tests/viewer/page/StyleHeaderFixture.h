@@ -78,6 +78,30 @@ inline QString Str(int x, int y, int align, const QString& text) {
 inline QString Fit(int x, int y, int w, int align, const QString& text) {
   return QStringLiteral("DrawStringFit(%1,%2,%3,%4,\"%5\")").arg(x).arg(y).arg(w).arg(align).arg(text);
 }
+// A recorded text call with the height of a unit mark that stands in a bracket's blank left
+// out ("DrawStringFit(200,*,400,18,\"cm\")"): the header finds those blanks where the face lays
+// the bracket out, so the lists compare whatever the face; the page ink tests check that the
+// marks keep clear of their brackets.
+inline QString WithoutUnitMarkHeight(QString call) {
+  static const QStringList marks{QStringLiteral("cm"),  QStringLiteral("時"),  QStringLiteral("h"),
+                                 QStringLiteral("mm"),  QStringLiteral("MPa"), QStringLiteral("kPa"),
+                                 QStringLiteral("kN"),  QStringLiteral("㎡"),  QStringLiteral("kgf"),
+                                 QStringLiteral("c㎡"), QStringLiteral("rpm"), QStringLiteral("L"),
+                                 QStringLiteral("分"),  QStringLiteral("min")};
+  for (const QString& mark : marks)
+    if (call.startsWith(QStringLiteral("DrawStringFit(")) && call.endsWith(QStringLiteral(",18,\"") + mark + u'"' + u')')) {
+      const qsizetype first = call.indexOf(u',');
+      const qsizetype second = call.indexOf(u',', first + 1);
+      call.replace(first + 1, second - first - 1, QStringLiteral("*"));
+      break;
+    }
+  return call;
+}
+inline QStringList WithoutUnitMarkHeights(QStringList calls) {
+  for (QString& c : calls) c = WithoutUnitMarkHeight(c);
+  return calls;
+}
+
 // The font heights SetFontSizePt gives for the sizes, in order, as recorded calls.
 QStringList FontHeights(const QList<double>& points);
 

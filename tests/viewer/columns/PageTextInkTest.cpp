@@ -1,0 +1,386 @@
+// Whole log pages on the recorder with the ink box of every text compared with its column and
+// band: the column header band and the log band, each shown column a cell of them. A text
+// belongs to the column and band that hold the centre of its ink.
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+#include "RecordedTextInk.h"
+#include "ZrTestSupport.h"
+#include "ZrLogPageFixture.h"
+#include "ZrTextFace.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A text of a page with the cell it was found in.
+struct TPageText {
+  TTextInk Ink;
+  const TColumnSetting* Column = nullptr;  // none: outside every shown column
+  bool InHeader = false;                   // the header band, else the log band
+  QRect Cell;                              // the column's part of the band, page units
+};
+
+// A page drawn on the measuring recorder, its texts placed in their cells. The header band's
+// texts are those the column header draws (found by drawing it once more after the page);
+// the texts before them are the title block's, those after them anchored below the log the
+// legends', and all others the log band's.
+struct TInkedPage {
+  TInkedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
+    auto back = std::make_unique<TMeasuringRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Log->SetSetting(&setting, nullptr);
+    Log->CalcPageSize(&doc);
+    Log->Draw(&doc, 0, false, false);
+    HeaderTop = Log->GetHeaderTop();
+    HeaderBottom = HeaderTop + Log->GetHeaderHeight();
+    LogTop = Log->GetLogTop();
+    LogBottom = LogTop + Log->LogBottomY;
+    const qsizetype pageCalls = Recorder->Calls().size();
+    std::vector<TColumnLine> separators;
+    Log->DrawColumnHeader(&doc, separators);
+    QStringList all, header;
+    for (qsizetype i = 0; i < Recorder->Calls().size(); ++i)
+      if (IsTextCall(Recorder->Calls()[i])) (i < pageCalls ? all : header) << Recorder->Calls()[i].ToString();
+    qsizetype first = 0;
+    while (first + header.size() <= all.size() && all.mid(first, header.size()) != header) ++first;
+    EXPECT_LE(first + header.size(), all.size()) << "the header's texts are not on the page";
+    // The header's rules as drawn (a move then a straight line), the separators through the log.
+    const QList<TZrDrawCall>& calls = Recorder->Calls();
+    for (qsizetype i = pageCalls + 1; i < calls.size(); ++i) {
+      const TZrDrawCall &from = calls[i - 1], &to = calls[i];
+      if (from.Name != u"MoveTo" || to.Name != u"LineTo") continue;
+      const QLine line(from.Args[0], from.Args[1], to.Args[0], to.Args[1]);
+      if (line.dx() == 0 || line.dy() == 0) HeaderRules.push_back(line);
+    }
+    for (const TColumnLine& l : separators) {
+      const int x = Log->LogLeft + l.X;
+      LogRules.emplace_back(x, HeaderTop + l.Y, x, HeaderTop + l.Y + l.Length);
+    }
+    const std::vector<TTextInk> inks = TextInks(*Recorder, pageCalls);
+    for (qsizetype i = first; i < qsizetype(inks.size()); ++i) {
+      const TTextInk& ink = inks[i];
+      if (ink.Ink.isEmpty()) continue;
+      TPageText t{ink, nullptr, false, {}};
+      t.InHeader = i < first + header.size();
+      if (!t.InHeader && ink.At.y() > LogBottom) continue;  // the legends
+      const QPoint centre = ink.Ink.center();
+      for (const TColumnSetting& c : setting.columns) {
+        if (!c.show || c.width <= 0) continue;
+        const int left = Log->LogLeft + c.x0;
+        if (centre.x() >= left && centre.x() < left + c.width) {
+          t.Column = &c;
+          t.Cell = t.InHeader ? QRect(left, HeaderTop, c.width, HeaderBottom - HeaderTop)
+                              : QRect(left, LogTop, c.width, LogBottom - LogTop);
+          break;
+        }
+      }
+      Texts.push_back(t);
+    }
+  }
+  TMeasuringRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+  int HeaderTop = 0, HeaderBottom = 0, LogTop = 0, LogBottom = 0;
+  std::vector<TPageText> Texts;
+  std::vector<QLine> HeaderRules;  // every straight rule of the header band
+  std::vector<QLine> LogRules;     // the sub-column separators through the log band
+};
+
+// The page with the standard hatch set through the metafile, replayed at 150 dpi into the
+// folder ZR_DRAWING_DUMP names, if any, to look at.
+void DumpPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (folder.isEmpty()) return;
+  TRealLogPage page;
+  page.Setting = setting;
+  page.Apply();
+  page.Log.SetDrawType(1);
+  page.Log.Facade->SetMetafileMode(1);
+  const int height = page.Log.CalcPageSize(&doc);
+  page.Log.Draw(&doc, 0, false, false);
+  QImage image(qRound(page.Log.PageWidth * 150 / 2540.0), qRound(height * 150 / 2540.0), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (TZrMetafile* metafile = page.Log.GetMetafile()) {
+    QPainter painter(&image);
+    metafile->Play(&painter, QRectF(image.rect()));
+  }
+  image.setDotsPerMeterX(5906);
+  image.setDotsPerMeterY(5906);
+  image.save(QDir(folder).filePath(name));
+}
+
+std::string Where(const TPageText& t) {
+  return QStringLiteral("%1 column %2 cell %3..%4 x %5..%6: %7")
+      .arg(t.InHeader ? u"header"_s : u"log"_s)
+      .arg(t.Column ? t.Column->column_type : -2)
+      .arg(t.Cell.left())
+      .arg(t.Cell.right())
+      .arg(t.Cell.top())
+      .arg(t.Cell.bottom())
+      .arg(QString::fromStdString(Describe(t.Ink)))
+      .toStdString();
+}
+
+// The texts whose ink leaves its cell by more than the rules' half width (0.1 mm), leaving
+// out those the excuse names.
+std::vector<const TPageText*> Strays(const TInkedPage& page,
+                                     const std::function<bool(const TPageText&)>& excused = nullptr) {
+  std::vector<const TPageText*> strays;
+  for (const TPageText& t : page.Texts) {
+    if (t.Column && t.Cell.adjusted(-10, -10, 10, 10).contains(t.Ink.Ink)) continue;
+    if (excused && excused(t)) continue;
+    strays.push_back(&t);
+  }
+  return strays;
+}
+
+// The old landslide layout's two group headings ("地　　　質", "地 下 水 文") are drawn by the
+// column frame centred over their groups of columns in the top 5 mm of the header: they stand
+// over several columns by design. They must stay in that row and inside the log's width.
+bool OldLandslideGroupHeading(const TInkedPage& page, int logType, const TPageText& t) {
+  if (logType != ltSlideOld) return false;
+  if (t.Ink.Text != GetColumnGroupText(0) && t.Ink.Text != GetColumnGroupText(1)) return false;
+  const QRect row(page.Log->LogLeft, page.HeaderTop, page.Log->LogWidth, 500);
+  return row.contains(t.Ink.Ink);
+}
+
+// Texts placed upwards from a depth rise above the log's top edge when that depth lies within
+// a few millimetres of the top; inside their column otherwise. The columns whose placing does
+// so: the water level column (the depth 1 mm and the date 3.5 or 4 mm above the level line),
+// the SPT block of the graph-tests column (the upper depth with its bottom 0.2 mm above the
+// test's top, a blow count fraction's numerator h + 0.6 mm above the test's bottom), and the
+// old style's hole diameter and protection block (n + 1 lines centred on the band's middle).
+bool RisesAboveTheLogTopFromAShallowDepth(const TInkedPage& page, const TPageText& t) {
+  if (t.InHeader || !t.Column) return false;
+  const int kind = t.Column->column_type;
+  if (kind != ctWaterLevel && kind != ctGraphTests && kind != ctDrillingInfo1 && kind != ctDrillingInfo2)
+    return false;
+  const QRect& ink = t.Ink.Ink;
+  return ink.top() < page.LogTop && ink.bottom() > page.LogTop && ink.left() >= t.Cell.left() - 10 &&
+         ink.right() <= t.Cell.right() + 10 && t.Ink.At.y() < page.LogTop + 1000;
+}
+
+// A 5.5 m hole whose descriptions and frame lines run on to 7.4 m.
+TBoringLogData HoleWithDescriptionsPastItsEnd() {
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(u"5.50"_s);
+  for (const auto& [depth, name] : {std::pair{u"2.00"_s, u"粘土"_s}, {u"5.50"_s, u"砂礫"_s}}) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = name;
+    doc.DataLists.RockSoils.push_back(layer);
+  }
+  for (const auto& [upper, lower, text] : {std::tuple{u"0.00"_s, u"2.00"_s, u"灰色の粘土。含水量多い。"_s},
+                                           {u"2.00"_s, u"5.50"_s, u"径2～40mmの亜円礫主体。"_s},
+                                           {u"5.50"_s, u"7.40"_s, u"孔底以深の記事。"_s}}) {
+    TRangeDepthTextObject note;
+    note.UpperDepth = TDepth(upper);
+    note.Depth = TDepth(lower);
+    note.Text = text;
+    doc.DataLists.ObservationNotes.push_back(note);
+  }
+  for (const QString& depth : {u"2.00"_s, u"5.50"_s, u"7.40"_s}) {
+    TBasicDepthDataObject line;
+    line.Depth = TDepth(depth);
+    doc.DataLists.ObservationLines.push_back(line);
+  }
+  return doc;
+}
+
+// Whether the rule runs through the ink, more than the rules' half width (0.1 mm) inside it.
+bool Crosses(const QLine& rule, const QRect& ink) {
+  const QRect inner = ink.adjusted(10, 10, -10, -10);
+  if (inner.isEmpty()) return false;
+  if (rule.dx() == 0) {
+    const int top = std::min(rule.y1(), rule.y2()), bottom = std::max(rule.y1(), rule.y2());
+    return rule.x1() > inner.left() && rule.x1() < inner.right() && top < inner.bottom() && bottom > inner.top();
+  }
+  const int left = std::min(rule.x1(), rule.x2()), right = std::max(rule.x1(), rule.x2());
+  return rule.y1() > inner.top() && rule.y1() < inner.bottom() && left < inner.right() && right > inner.left();
+}
+
+// The texts that a rule of their band runs through: the header's rules for the header's texts,
+// the sub-column separators for the log's.
+std::vector<std::pair<const TPageText*, QLine>> Crossed(const TInkedPage& page) {
+  std::vector<std::pair<const TPageText*, QLine>> crossed;
+  for (const TPageText& t : page.Texts)
+    for (const QLine& rule : t.InHeader ? page.HeaderRules : page.LogRules)
+      if (Crosses(rule, t.Ink.Ink)) crossed.emplace_back(&t, rule);
+  return crossed;
+}
+
+std::string RuleText(const QLine& l) {
+  return QStringLiteral("rule %1,%2-%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2()).toStdString();
+}
+
+// The header's texts whose glyphs overprint each other (each drawn alone, sharing inked
+// pixels): a unit mark on its title or bracket, a title on its neighbour.
+std::vector<std::pair<const TPageText*, const TPageText*>> Overprinted(const TInkedPage& page) {
+  std::vector<std::pair<const TPageText*, const TPageText*>> pairs;
+  for (std::size_t i = 0; i < page.Texts.size(); ++i)
+    for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
+      const TPageText &a = page.Texts[i], &b = page.Texts[j];
+      if (!a.InHeader || !b.InHeader || SharedInk(a.Ink, b.Ink) == 0) continue;
+      pairs.emplace_back(&a, &b);
+    }
+  return pairs;
+}
+
+TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  const TBoringLogData doc = HoleWithDescriptionsPastItsEnd();
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  setting.SetLogType(ltSoilSpt2015, true);
+  TInkedPage page(setting, doc);
+  // The deepest depth takes the description lists when their column is shown: the page runs
+  // to 8 m and every box, the last one included, lies inside the frame.
+  EXPECT_EQ(page.Log->BottomDepth, TDepth(u"8"_s));
+  EXPECT_GE(page.Log->LogBottomY, page.Log->DepthToY(TDepth(u"7.40"_s), false));
+  const TColumnSetting* article = setting.FindColumn(ctObservedArticle);
+  int articleTexts = 0;
+  for (const TPageText& t : page.Texts)
+    if (!t.InHeader && t.Column == article) {
+      ++articleTexts;
+      EXPECT_TRUE(t.Cell.adjusted(-10, -10, 10, 10).contains(t.Ink.Ink)) << Where(t);
+    }
+  EXPECT_EQ(articleTexts, 3);
+  // The box line at 7.4 m is drawn across the column.
+  const int y74 = page.LogTop + page.Log->DepthToY(TDepth(u"7.40"_s), false);
+  const int left = page.Log->LogLeft + article->x0;
+  const QString line = u"MoveTo(%1,%2)"_s.arg(left).arg(y74);
+  EXPECT_TRUE(page.Recorder->CallTexts({u"MoveTo"_s}).contains(line)) << line.toStdString();
+  for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+  DumpPage(setting, doc, u"page-ink-description-past-last-layer.png"_s);
+}
+
+// The same hole on a layout with a fixed bottom at the hole's 5.5 m: the log is not lengthened
+// and the boxes are taken down to the bottom depth, the one that crosses it included. That box
+// ends at the log's bottom edge, and its description, placed from its own upper depth (5.5 m),
+// is written just below the frame.
+TEST(PageTextInk, DescriptionPastAFixedBottomIsWrittenBelowTheFrame) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  const TBoringLogData doc = HoleWithDescriptionsPastItsEnd();
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  setting.SetLogType(ltSoilSpt2015, true);
+  setting.log_bottom = lbFixDepth;
+  setting.bottom = TDepth(u"5.50"_s);
+  TInkedPage page(setting, doc);
+  EXPECT_EQ(page.Log->LogBottomY, page.Log->DepthToY(TDepth(u"5.50"_s), false));
+  // The box's text starts 0.5 mm below its top, the log's bottom edge, 1 mm in from the left.
+  const TColumnSetting* article = setting.FindColumn(ctObservedArticle);
+  const int left = page.Log->LogLeft + article->x0;
+  const QString below = u"DrawString(%1,%2,9,\"孔底以深の記事。\")"_s.arg(left + 100).arg(page.LogBottom + 50);
+  int found = 0;
+  for (const TTextInk& t : TextInks(*page.Recorder))
+    if (t.Call == below) {
+      ++found;
+      EXPECT_GT(t.Ink.top(), page.LogBottom) << Describe(t);
+      EXPECT_LT(t.Ink.right(), left + article->width) << Describe(t);
+    }
+  EXPECT_EQ(found, 1) << below.toStdString();
+  // Everything above the frame's bottom stays in its cell.
+  for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+  DumpPage(setting, doc, u"page-ink-description-fixed-bottom.png"_s);
+}
+
+// Two Lugeon tests 2 m apart on the rock log's page, with converted values and critical
+// pressures of 0: all their texts stay inside the graph-tests column (the value and the
+// critical pressure overprint each other in the value area, as their pressures place them).
+TEST(PageTextInk, LugeonTestsOnARockPageStayInsideTheGraphColumn) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(u"12.00"_s);
+  TRockSoil layer;
+  layer.Depth = TDepth(u"12.00"_s);
+  layer.Name = u"花崗岩"_s;
+  doc.DataLists.RockSoils.push_back(layer);
+  for (int i = 0; i < 2; ++i) {
+    TLugeon t;
+    t.TestNo = i + 1;
+    t.UpperDepth = TDepth(5.0 + 2 * i);
+    t.Depth = TDepth(7.0 + 2 * i);
+    t.PressureMaxScale = 2;
+    t.InjectionMaxScale = 30;
+    t.LugeonValueClass = 2;
+    t.LugeonValue = TFixFloat(2, 960);
+    t.CriticalPressure = TFixFloat(3, 0);
+    doc.DataLists.Lugeons.push_back(t);
+    for (const auto& [pressure, injection] : {std::pair{200, 150}, {400, 420}, {600, 800}, {400, 500}, {200, 250}}) {
+      TLugeonStep step;
+      step.TestNo = i + 1;
+      step.Pressure = TFixFloat(3, pressure);
+      step.Injection = TFixFloat(2, injection);
+      doc.DataLists.LugeonSteps.push_back(step);
+    }
+  }
+  TLogViewerSettingData setting;
+  setting.page_width = pwA3;
+  setting.SetLogType(ltRock2015, true);
+  TInkedPage page(setting, doc);
+  const TColumnSetting* graph = setting.FindColumn(ctGraphTests);
+  int inGraph = 0;
+  for (const TPageText& t : page.Texts) inGraph += !t.InHeader && t.Column == graph;
+  EXPECT_GT(inGraph, 20);
+  for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+  DumpPage(setting, doc, u"page-ink-lugeon-rock.png"_s);
+}
+
+// A page of each built-in log type on both page widths from a sample borehole of its kind, every
+// text inside its column and band and crossed by none of its band's rules (the header's own
+// rules and the sub-column separators through the log), and no two header texts overprinting
+// each other: a rock core log (6 m, core recovery,
+// RQD, rock classes, drilling water) for the rock and landslide types, a soil log (20 m, SPT,
+// water levels, colours) for the soil types and the landslide SPT type.
+class SamplePageTextInk : public ::testing::TestWithParam<int> {};
+
+TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const int logType = GetParam();
+  const bool soil = logType == ltSoilOldJacic || logType == ltSoilAll2015 || logType == ltSoilSpt2015 ||
+                    logType == ltSlideSpt2015;
+  const QString sample = soil ? u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s
+                              : u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s;
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + sample), doc, false));
+  for (int width : {pwA4, pwA3}) {
+    SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
+    TLogViewerSettingData setting;
+    setting.page_width = width;
+    setting.SetLogType(logType, true);
+    TInkedPage page(setting, doc);
+    int header = 0, log = 0;
+    for (const TPageText& t : page.Texts) ++(t.InHeader ? header : log);
+    EXPECT_GT(header, 10);
+    EXPECT_GT(log, 20);
+    EXPECT_GT(page.HeaderRules.size(), 5u);
+    EXPECT_FALSE(page.LogRules.empty());
+    const auto excused = [&](const TPageText& t) {
+      return OldLandslideGroupHeading(page, logType, t) || RisesAboveTheLogTopFromAShallowDepth(page, t);
+    };
+    for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
+    for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
+    for (const auto& [a, b] : Overprinted(page))
+      ADD_FAILURE() << "overprints " << Where(*a) << " / " << Where(*b);
+    DumpPage(setting, doc, u"page-ink-%1-%2.png"_s.arg(logType).arg(width == pwA4 ? 210 : 297));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
+                         ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
+                                           ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
+
+}  // namespace

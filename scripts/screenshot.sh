@@ -21,6 +21,8 @@
 #   master-company-list   the company list on its second company
 #   master-engineer-list  the engineer list with qualifications ticked
 #   master-machine-list   the equipment list on its engine tab
+#   ext-table-rock-class  the extra judgement table editor holding the rock-class sample
+#   table-edit-weathering the basic table editor on "風化", a built-in table, then the user table
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
 set -euo pipefail
@@ -46,6 +48,8 @@ case "$name" in
   master-company-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.CompanyListIsShownOnTheScreen ;;
   master-engineer-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.EngineerListIsShownOnTheScreen ;;
   master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
+  ext-table-rock-class) test_bin=test_editor_master_tables; filter=TableEditorScreens.RockClassSampleIsShownOnTheScreen ;;
+  table-edit-weathering) test_bin=test_editor_master_tables; filter=TableEditorScreens.WeatheringTabIsShownOnTheScreen ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application
     filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;

@@ -408,7 +408,8 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::CurrentChanged);  // the last only with Navigation.AlwaysEdit
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setTabKeyNavigation(false);
@@ -1303,6 +1304,7 @@ bool TAdvStringGrid::ToggleCheckBox(int col, int row) {
 
 bool TAdvStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (!index.isValid()) return false;
+  if (trigger == QAbstractItemView::CurrentChanged && !Navigation.AlwaysEdit) return false;
   const TEditorType type = EditorTypeOf(index.column(), index.row());
   if (type == edNone || type == edCheckBox) return false;
   return QTableWidget::edit(index, trigger, event);

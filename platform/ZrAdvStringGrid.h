@@ -167,6 +167,7 @@ class TGridColorPickerDropDown : public QToolButton {
 struct TGridNavigation {
   bool AppendOnArrowDown = false;  // Down on the last row (and the sheets' Enter/Tab) appends a row
   bool AllowCtrlEnter = false;     // Ctrl+Enter while editing breaks the line in the cell's text
+  bool AlwaysEdit = false;         // the cell editor opens as soon as a cell becomes current
 };
 
 struct TGridMouseActions {

@@ -121,6 +121,7 @@ TExtraTableEditForm::TExtraTableEditForm(QWidget* owner)
   grid->SetColWidth(0, 20);
   for (int c = 1; c < grid->ColCount(); ++c) grid->SetColWidth(c, kCellWidth);
   grid->Navigation.AppendOnArrowDown = true;
+  grid->Navigation.AlwaysEdit = true;
   grid->Sizing.Cols = true;
   grid->Tag = TVarenAdvStringGridUndoSet::ToTag(&UndoSet);
   grid->SetCells(kCodeCol, 0, u"コード"_s);

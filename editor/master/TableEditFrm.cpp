@@ -220,6 +220,7 @@ TTableEditsForm::TTableEditsForm(QWidget* owner) : QDialog(owner), OpenDataDialo
   const int widths[] = {20, 64, 64, 64, 271};
   for (int c = 0; c < 5; ++c) grid->SetColWidth(c, widths[c]);
   grid->Navigation.AppendOnArrowDown = true;
+  grid->Navigation.AlwaysEdit = true;
   grid->Sizing.Cols = true;
   grid->Tag = TVarenAdvStringGridUndoSet::ToTag(&UndoSet);
   grid->SetCells(kCodeCol, 0, u"コード"_s);

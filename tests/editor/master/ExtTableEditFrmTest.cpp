@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
@@ -143,6 +144,19 @@ TEST_F(ExtTableEditor, UnnamedColumnsAndEmptyRowsAreLeftOutOfTheTable) {
   EXPECT_EQ(list[0].Rows[0].Descriptions, (QStringList{u" x "_s, u"w"_s}));
   EXPECT_EQ(list[0].Rows[1].Code, 920);
   EXPECT_EQ(list[0].Rows[1].Descriptions, (QStringList{QString(), QString()}));
+}
+
+TEST_F(ExtTableEditor, CellEditorOpensAsSoonAsACellBecomesCurrent) {
+  QList<TExtraTable> list{Table({u"項目"_s}, {Row(950, u"A"_s, {u"a"_s}), Row(960, u"B"_s, {u"b"_s})})};
+  Run(list, [](TExtraTableEditForm& form) {
+    TAdvStringGrid* grid = form.TableGrid;
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_TRUE(grid->EditMode());
+    auto* line = qobject_cast<QLineEdit*>(grid->InplaceEditor());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), u"960"_s);
+  });
 }
 
 TEST_F(ExtTableEditor, TypedCodesMustLieInTheNineHundreds) {

@@ -25,6 +25,8 @@
 #   layer-column-setup      the layer sheet's column setup for the soil SPT log style
 #   layer-colour-choices    the user colour-tone grid filled with the standard tones
 #   layer-rock-soil-choices the user rock and soil names of codes 920 to 939
+#   ext-table-rock-class  the extra judgement table editor holding the rock-class sample
+#   table-edit-weathering the basic table editor on "風化", a built-in table, then the user table
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
@@ -55,6 +57,8 @@ case "$name" in
   layer-column-setup) test_bin=test_editor_layer_dialogs; filter=SheetSetupDialog.DialogIsShownOnTheScreen ;;
   layer-colour-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.ColourDialogIsShownOnTheScreen ;;
   layer-rock-soil-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.RockSoilDialogIsShownOnTheScreen ;;
+  ext-table-rock-class) test_bin=test_editor_master_tables; filter=TableEditorScreens.RockClassSampleIsShownOnTheScreen ;;
+  table-edit-weathering) test_bin=test_editor_master_tables; filter=TableEditorScreens.WeatheringTabIsShownOnTheScreen ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application

@@ -1,0 +1,52 @@
+#include "Cellvalidate.h"
+
+#include <QByteArray>
+
+#include <charconv>
+
+bool CellTextToInt(const QString& text, int& value) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return false;
+  // Only ASCII digits with an optional minus sign: the Latin-1 bytes then are the text itself.
+  for (qsizetype i = 0; i < trimmed.size(); ++i) {
+    const QChar c = trimmed[i];
+    if (!(c >= u'0' && c <= u'9') && !(i == 0 && c == u'-')) return false;
+  }
+  const QByteArray bytes = trimmed.toLatin1();
+  int parsed = 0;
+  const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), parsed);
+  if (ec != std::errc() || end != bytes.constData() + bytes.size()) return false;
+  value = parsed;
+  return true;
+}
+
+bool ValidateIntText(QString& text, const QString& previous, bool allowNegative) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    text = QString();
+    return true;
+  }
+  int value = 0;
+  if (!CellTextToInt(trimmed, value) || (value < 0 && !allowNegative)) {
+    text = previous;
+    return false;
+  }
+  text = QString::number(value);
+  return true;
+}
+
+bool CompleteFromList(QString& text, const QString& previous, const QStringList& list) {
+  const QString trimmed = text.trimmed();
+  text = trimmed;
+  if (trimmed.isEmpty()) return true;
+  for (const QString& entry : list) {
+    if (!entry.startsWith(trimmed)) continue;
+    if (trimmed.size() <= 2 && entry.size() > trimmed.size() && entry[trimmed.size()].isDigit()) {
+      text = previous;
+      return false;
+    }
+    text = entry;
+    return true;
+  }
+  return true;
+}

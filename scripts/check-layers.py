@@ -88,6 +88,10 @@ ALLOWED = {
                               "editor/common", "editor/master"],
     "coreshelf": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto"],
     "sharedesk": CORE + ["editor/common", "editor/master"],
+    # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
+    # setting and colour tables.
+    "quicklog/setting": CORE + ["viewer/layout"],
+    "quicklog": CORE + ["viewer/layout", "quicklog/setting"],
     "toolhop": BASE,
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The part every column of the simplified log shares: whether it is drawn, where it lies and
+// What every column of the simplified log has in common: whether it is drawn, where it lies and
 // how wide it is, and the reading and writing of these five values as members of one JSON
 // object. Each column's setting group derives from it and adds its own members after these.
 

@@ -92,6 +92,10 @@ ALLOWED = {
     # the hatch sets and the setting-document base of the layout library; the program on top.
     "takeoff/core": CORE + ["exchange", "drawing/hatch", "viewer/layout"],
     "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core"],
+    # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
+    # setting and colour tables.
+    "quicklog/setting": CORE + ["viewer/layout"],
+    "quicklog": CORE + ["viewer/layout", "quicklog/setting"],
     "toolhop": BASE,
 }
 

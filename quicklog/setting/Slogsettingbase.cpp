@@ -1,0 +1,25 @@
+#include "Slogsettingbase.h"
+
+#include "Zrjson.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+bool TBasicSLogSetting::ReadJson(const TZrJsonObject* json) {
+  if (!json) return false;
+  show = json->ReadBoolean(u"show"_s, show);
+  x0 = json->ReadInteger(u"x0"_s, x0);
+  y0 = json->ReadInteger(u"y0"_s, y0);
+  caption_y0 = json->ReadInteger(u"caption_y0"_s, caption_y0);
+  width = json->ReadInteger(u"width"_s, width);
+  return true;
+}
+
+bool TBasicSLogSetting::WriteJson(TZrJsonObject* json) const {
+  if (!json) return false;
+  json->Add(NewJsonBoolean(u"show"_s, show));
+  json->Add(NewJsonInteger(u"x0"_s, x0));
+  json->Add(NewJsonInteger(u"y0"_s, y0));
+  json->Add(NewJsonInteger(u"caption_y0"_s, caption_y0));
+  json->Add(NewJsonInteger(u"width"_s, width));
+  return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What every column of the simplified log has in common: whether it is drawn, where it lies and
+// how wide it is, and the reading and writing of these five values as members of one JSON
+// object. Each column's setting group derives from it and adds its own members after these.
+
+#include <cstdint>
+
+class TZrJsonObject;
+
+class TBasicSLogSetting {
+ public:
+  bool show;                   // the column is drawn
+  std::int32_t x0 = 0;         // 0.01 mm from the log's origin; set by the layout pass
+  std::int32_t y0 = 0;         // 0.01 mm
+  std::int32_t caption_y0 = 0; // 0.01 mm; negative moves the caption upwards
+  std::int32_t width;          // 0.01 mm (the depth gauge: its scale bar)
+
+  virtual ~TBasicSLogSetting() = default;
+
+  // The five members over the current values (a missing key keeps the field); false,
+  // changing nothing, without an object. A text where an integer stands throws the JSON
+  // model's conversion error, which the setting document catches.
+  virtual bool ReadJson(const TZrJsonObject* json);
+  // Adds "show", "x0", "y0", "caption_y0", "width" in this order; false without an object.
+  virtual bool WriteJson(TZrJsonObject* json) const;
+
+  bool operator==(const TBasicSLogSetting&) const = default;
+
+ protected:
+  TBasicSLogSetting(bool show, std::int32_t width) : show(show), width(width) {}
+  TBasicSLogSetting(const TBasicSLogSetting&) = default;
+  TBasicSLogSetting& operator=(const TBasicSLogSetting&) = default;
+};

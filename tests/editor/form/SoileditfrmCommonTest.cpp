@@ -19,6 +19,8 @@
 #include "Zrconverterror.h"
 
 #include <QAction>
+#include <QDir>
+#include <QTest>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -632,6 +634,46 @@ TEST_F(SheetFindTest, ClosingAfterAReplaceAsks) {
   EXPECT_FALSE(Form->close());
   TFormCloseQueryDialog::ModalHook = nullptr;
   EXPECT_EQ(asked, 1);
+}
+
+// --- on the screen ---
+
+// With ZR_SCREENSHOT_DIR set, keeps a picture of the widget there and holds it on the screen.
+void KeepShot(QWidget& widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QApplication::processEvents();
+  widget.grab().save(QDir(folder).filePath(name + u".png"_s));
+  QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
+}
+
+TEST_F(SheetCommonTest, RowModePopupMenuIsShownOnTheScreen) {
+  TAdvStringGrid* grid = Form->FaultSheet;
+  Focus(grid);
+  const QRect fixed = grid->CellRect(0, grid->FixedRows());
+  grid->OnMouseMove(grid, {}, fixed.center().x(), fixed.center().y());
+  Form->SheetPopupMenu->popup(grid->viewport()->mapToGlobal(fixed.center()));
+  QApplication::processEvents();
+  EXPECT_TRUE(Form->SheetPopupMenu->isVisible());
+  EXPECT_TRUE(Form->spmInsertCopyRow->isVisible());
+  KeepShot(*Form->SheetPopupMenu, u"sheet-popup-menu"_s);
+  Form->SheetPopupMenu->hide();
+}
+
+TEST_F(SheetCommonTest, ReplaceDialogIsShownOnTheScreen) {
+  bool ran = false;
+  TBeReplaceDialog::ModalHook = [&](TBeReplaceDialog& d) {
+    ran = true;
+    d.TextEdit->setText(u"粘土"_s);
+    d.ReplaceEdit->setText(u"シルト"_s);
+    EXPECT_TRUE(d.OkButton->isEnabled());
+    KeepShot(d, u"replace-dialog"_s);
+    d.CancelButton->click();
+  };
+  QString find;
+  QString replace;
+  EXPECT_FALSE(ExecuteReplaceDialog(Form.get(), find, replace));
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

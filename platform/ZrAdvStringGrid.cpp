@@ -1489,3 +1489,48 @@ bool TAdvStringGrid::viewportEvent(QEvent* event) {
   }
   return QTableWidget::viewportEvent(event);
 }
+
+// --- find and replace ---
+
+QPoint TAdvStringGrid::FindText(int col, int row, const QString& text, bool backward, bool autoGoTo) {
+  const int firstCol = FFixedCols;
+  const int firstRow = FFixedRows;
+  const int cols = ColCount() - FFixedRightCols - firstCol;
+  const int rows = RowCount() - firstRow;
+  if (cols <= 0 || rows <= 0) return {-1, -1};
+  const int cellCount = cols * rows;
+  int index = 0;
+  if (col == -1 && row == -1) {
+    index = backward ? cellCount - 1 : 0;
+  } else {
+    index = (col - firstCol) * rows + (row - firstRow) + (backward ? -1 : 1);
+  }
+  const QString wanted = text.toUpper();
+  for (; index >= 0 && index < cellCount; index += backward ? -1 : 1) {
+    const int c = firstCol + index / rows;
+    const int r = firstRow + index % rows;
+    if (!DisplayText(c, r).toUpper().contains(wanted)) continue;
+    if (autoGoTo) {
+      SetColRow(c, r);
+      scrollTo(model()->index(r, c));
+    }
+    return {c, r};
+  }
+  return {-1, -1};
+}
+
+int TAdvStringGrid::ReplaceText(const QString& text, const QString& replacement, bool autoGoTo) {
+  int changed = 0;
+  QPoint at = FindText(-1, -1, text, false, autoGoTo);
+  while (at.x() >= 0) {
+    QString cell = Cells(at.x(), at.y());
+    const QString before = cell;
+    cell.replace(text, replacement, Qt::CaseInsensitive);
+    if (cell != before) {
+      SetCells(at.x(), at.y(), cell);
+      ++changed;
+    }
+    at = FindText(at.x(), at.y(), text, false, autoGoTo);
+  }
+  return changed;
+}

@@ -291,6 +291,15 @@ class TAdvStringGrid : public QTableWidget {
   // nothing was written.
   bool PasteText(const QString& text, int col, int row, TGridRect& pasted);
 
+  // --- find and replace over the non-fixed cells, column by column, each top to bottom ---
+  // The first cell after (col, row) in that order (backward: before it, both orders reversed)
+  // whose shown text contains `text`, both in upper case; from (-1, -1) the search starts at the
+  // first cell (backward: the last) and includes it. No wrap-around. With autoGoTo the match
+  // becomes the current cell, scrolled into view. (-1, -1) when nothing matches.
+  QPoint FindText(int col, int row, const QString& text, bool backward, bool autoGoTo = true);
+  // Replaces every occurrence of `text`, without regard to case, by `replacement` in each cell
+  // that FindText visits from (-1, -1) forward; each cell once. The number of cells changed.
+  int ReplaceText(const QString& text, const QString& replacement, bool autoGoTo = true);
   // --- comments and merged cells ---
   void AddComment(int col, int row, const QString& comment, std::uint32_t color = kGridCommentGray);
   void RemoveComment(int col, int row);

@@ -15,6 +15,8 @@
 #   sheet-setting   the editor's display-settings dialog over the soil SPT log style's tabs
 #   version-dialog  the editor's guideline edition and log style dialog on its first edition
 #   check-window    the editor's check result window with errors and warnings
+#   sheet-popup-menu  the editor's sheet popup menu in row mode over the fault sheet
+#   replace-dialog  the editor's bulk replace dialog with both texts filled in
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -46,6 +48,8 @@ case "$name" in
   tab-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.TabSelectDialogIsShownOnTheScreen ;;
   sheet-setting) test_bin=test_editor_settings; filter=SheetSettingDialog.DialogIsShownOnTheScreen ;;
   version-dialog) test_bin=test_editor_master; filter=SelectVersionAgencyDialog.EditionZeroIsShownOnTheScreen ;;
+  sheet-popup-menu) test_bin=test_editor_form; filter=SheetCommonTest.RowModePopupMenuIsShownOnTheScreen ;;
+  replace-dialog) test_bin=test_editor_form; filter=SheetCommonTest.ReplaceDialogIsShownOnTheScreen ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

@@ -13,6 +13,7 @@
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
+#include "Sheeteditactions.h"
 #include "ZrMessage.h"
 
 #include <QAction>
@@ -194,6 +195,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   setWindowTitle(u"ボーリング情報詳細入力"_s);
   BuildPages();
   BuildMenus();
+  BuildSheetEditing();
 
   SoilEditStatusBar = new QStatusBar(this);
   SoilEditStatusBar->setObjectName(u"SoilEditStatusBar"_s);
@@ -212,7 +214,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   OpenSrdDialog.DefaultExt = u".srd"_s;
   OpenSrdDialog.Filter = u"ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
 
-  MenuItem(u"meRedo"_s)->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
+  SoilFormActionManager->RockSoilEditRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
   SheetPageControls->setCurrentIndex(0);
   FEditUndoManager = std::make_shared<TEditUndoManager>(&FUndoHistory);
   FComboUndoManager = std::make_shared<TComboUndoManager>(&FUndoHistory);
@@ -455,11 +457,6 @@ void TSoilEditForm::BuildMenus() {
       {u"mFile", u"mfRelCoreImage", u"コア写真整理ファイルの関連付け(&C)...", nullptr, nullptr},
       {u"mFile", u"mfAddon", u"アドオン(&X)...", nullptr, nullptr, false},
       {u"mFile", u"mfExit", u"終了(&X)", nullptr, &TSoilEditForm::mfExitClick},
-      {u"mEdit", u"meUndo", u"元に戻す(&U)", u"Ctrl+Z", nullptr},
-      {u"mEdit", u"meRedo", u"やり直し(&R)", nullptr, nullptr},
-      {u"mEdit", u"meCut", u"切り取り(&T)", u"Ctrl+X", nullptr},
-      {u"mEdit", u"meCopy", u"コピー(&C)", u"Ctrl+C", nullptr},
-      {u"mEdit", u"mePaste", u"貼り付け(&P)", u"Ctrl+V", nullptr},
       {u"mEdit", u"meFind", u"検索(&F)...", u"Ctrl+F", nullptr},
       {u"mEdit", u"meFindNext", u"次を検索", u"F3", nullptr},
       {u"mEdit", u"meFindBefore", u"前を検索", u"Shift+F3", nullptr},

@@ -40,6 +40,8 @@ class QStatusBar;
 class QToolButton;
 class TAdvStringGrid;
 class TSoilEditForm;
+class TSheetEditActions;
+class TTaggedInt;
 
 // A tab bar that the window may draw itself: while OwnerDraw is on, each tab's frame is drawn
 // by the style and its caption by DrawTab (painter, tab index, active, the tab's rectangle).
@@ -373,6 +375,76 @@ class TSoilEditForm : public QMainWindow {
   void SetFreeModified(bool value);
 
   void RecordRockSoilUndo();
+
+  // --- shared sheet-grid handlers, edit actions, find and replace (Soileditfrm_common) ---
+  TSheetEditActions* SoilFormActionManager = nullptr;
+  TSheetEditActions* SPTSheetActionManager = nullptr;
+  QAction* RockSoilEditCopyRow = nullptr;
+  QAction* RockSoilEditInsertPasteRow = nullptr;
+  QMenu* SheetPopupMenu = nullptr;
+  QAction* spmCut = nullptr;
+  QAction* spmCopy = nullptr;
+  QAction* spmPaste = nullptr;
+  QAction* spmInsertRow = nullptr;
+  QAction* spmDeleteRow = nullptr;
+  QAction* spmCopyRow = nullptr;
+  QAction* spmInsertCopyRow = nullptr;
+  QAction* spmUndo = nullptr;
+  // Builds both action managers, the edit menu's items, the popup menu and the grids' bindings.
+  void BuildSheetEditing();
+
+  void AdvStringGridClick(QObject* sender);
+  void AdvStringGridEnter(QObject* sender);
+  void AdvStringGridExit(QObject* sender);
+  void AdvStringGridEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void AdvStringGridKeyPress(QObject* sender, QChar& key);
+  void AdvStringGridMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void AdvStringGridMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void AdvStringGridMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void AdvStringGridEditGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign);
+  void AdvStringGridClipboardPasteDone(QObject* sender, const TGridRect& pasted);
+  void AdvStringGridAutoAddRow(QObject* sender, int newRowCount);
+
+  void SheetEditDeleteExecute();
+  void SheetEditCutExecute();
+  void SheetEditCopyExecute();
+  void SheetEditPasteExecute();
+  void SheetEditUndoExecute();
+  void SheetEditRedoExecute();
+  void SheetEditInsertRowExecute();
+  void SheetEditDeleteRowExecute();
+  void SheetEditCopyRowExecute();
+  void SheetEditInsertPasteRowExecute();
+
+  void meFindClick();
+  void meFindNextClick();
+  void meFindBeforeClick();
+  void meReplaceClick();
+
+  void SetSheetModified(TAdvStringGrid* grid);
+  void SetStatusText(const QString& text);
+  void ClearStatusText();
+  void SetFocusImeMode(int mode);
+
+  bool IsManualCell(TAdvStringGrid* grid, int col, int row);
+  void SetAutoCellText(TAdvStringGrid* grid, int col, int row, const QString& text);
+  void SetCellText(TAdvStringGrid* grid, int col, int row, const QString& text);
+  void SetCellTextByTag(TAdvStringGrid* grid, int col, int row, const QString& text, int tag);
+  void SetTaggedIntCellBlank(TAdvStringGrid* grid, int col, int row, const TTaggedInt& value);
+  void SetTaggedIntCell(TAdvStringGrid* grid, int col, int row, const TTaggedInt& value);
+  TTaggedInt GetTaggedIntCell(TAdvStringGrid* grid, int col, int row);
+  TTaggedInt GetTaggedIntCellDashUnset(TAdvStringGrid* grid, int col, int row);
+  TTaggedInt GetTaggedIntCellDash(TAdvStringGrid* grid, int col, int row);
+  int ParseFixFloat2(const QString& text);
+
+  // The recalculations of the sheets with computed cells, all rows for -1 (each sheet's unit).
+  void UpdateSPTTotals(int row);
+  void RecalcDrillingDataRow(int row);
+  void RecalcMaxCoreRQDRow(int row);
+  // Recalculates the grid when it is one of those three sheets.
+  void RecalcSheetGrid(TAdvStringGrid* grid);
+  // Tests: told of each recalculation with its grid.
+  std::function<void(TAdvStringGrid* grid)> RecalcSeam;
 
   // --- members, in the order of construction (and destroyed in reverse) ---
   // The window's undo history (30 steps), shared by the edit boxes, the combo boxes and the

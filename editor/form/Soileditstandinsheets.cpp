@@ -211,3 +211,8 @@ ZR_STANDIN_SET_MODIFIED(Remark, SetRemarkModified)
 ZR_STANDIN_SHEET_STEPS(Free, InitFreeSheet, LoadFreeSheet, CommitFreeSheet, CollectFree, GetFreeModified,
                        &L::FreeInfos)
 ZR_STANDIN_SET_MODIFIED(Free, SetFreeModified)
+
+// The recalculations of the sheets with computed cells; nothing until those sheets are built.
+void TSoilEditForm::UpdateSPTTotals(int row) { Q_UNUSED(row); }
+void TSoilEditForm::RecalcDrillingDataRow(int row) { Q_UNUSED(row); }
+void TSoilEditForm::RecalcMaxCoreRQDRow(int row) { Q_UNUSED(row); }

@@ -1,6 +1,7 @@
 // Stratedit: the application whose event handlers may fail without ending the program, the
 // suite's setting store, the message box, the main window and the event loop.
 
+#include "BeReplaceDlg.h"
 #include "Basicboringlogappsetting.h"
 #include "Soileditfrm.h"
 #include "ZrApplication.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   try {
     TBoringLogSetting::StaticObject();
     TSoilEditForm form(QApplication::arguments().mid(1));
+    TBeReplaceDialog replaceDialog;  // kept for the run, like the main window
     form.show();
     QApplication::exec();
     return 0;

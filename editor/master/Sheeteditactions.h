@@ -57,6 +57,9 @@ class TSheetEditActions : public QObject {
   void RockSoilEditInsertRowExecute();
   void RockSoilEditDeleteRowExecute();
 
+  // A further action of the category on the form: its name, caption and hint ("tip|status").
+  QAction* MakeAction(const char* name, const QString& caption, const QString& hint);
+
   // The form's control the actions work on: its focused widget, else none.
   QWidget* ActiveControl() const;
 
@@ -64,7 +67,6 @@ class TSheetEditActions : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction* MakeAction(const char* name, const QString& caption, const QString& hint);
   // Records the grid's contents as one step when it is not in cell edit mode.
   static void RecordGrid(TAdvStringGrid* grid);
   static TVarenAdvStringGridUndoSet* UndoSetOf(const TAdvStringGrid* grid);

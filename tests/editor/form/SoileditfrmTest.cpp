@@ -687,7 +687,7 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
       {u"mfSave"_s, u"上書き保存(&S)"_s, u"Ctrl+S"_s, true},
       {u"mfExit"_s, u"終了(&X)"_s, QString(), true},
       {u"mfAddon"_s, u"アドオン(&X)..."_s, QString(), false},
-      {u"meRedo"_s, u"やり直し(&R)"_s, u"Shift+Ctrl+Z"_s, true},
+      {u"RockSoilEditRedo"_s, u"やり直し(&R)"_s, u"Shift+Ctrl+Z"_s, true},
       {u"meFindBefore"_s, u"前を検索"_s, u"Shift+F3"_s, true},
       {u"mpStop"_s, u"プレビュー終了(&E)"_s, QString(), false},
       {u"mpUpdate"_s, u"表示更新(&U)"_s, u"Ctrl+U"_s, true},

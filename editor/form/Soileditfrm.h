@@ -373,6 +373,14 @@ class TSoilEditForm : public QMainWindow {
   void SetFreeModified(bool value);
 
   void RecordRockSoilUndo();
+  // True when the layer sheet's last collection left out rows without a lower depth.
+  bool RockSoilRowsLeftOut() const;
+
+  // --- saving and the change of standard (Soileditsave) ---
+  bool SaveDocumentAs(const QString& path);
+  void mfSaveClick();
+  void mfSaveAsClick();
+  void msSelFormatClick();
 
   // --- members, in the order of construction (and destroyed in reverse) ---
   // The window's undo history (30 steps), shared by the edit boxes, the combo boxes and the

@@ -12,10 +12,13 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
 #include "Zrerror.h"
 #include "Zrsavebytempfile.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 #include <QButtonGroup>
 #include <QDir>
 #include <QLabel>
@@ -75,6 +78,24 @@ QString BedText(TBoringLogData data) {
   const TBoringVersion target = data.Version;
   WriteBedText(text, data, target);
   return text;
+}
+
+// xmllint reads neither the public files' Shift_JIS variant nor the UTF-16 DTDs: both are
+// checked as UTF-8 copies.
+bool Utf8Copy(const QString& path, const QString& copy) {
+  const QByteArray bytes = ZrReadFileBytes(path);
+  const qsizetype end = bytes.indexOf("?>");
+  if (end < 0) return false;
+  QString text;
+  if (!ZrDecodeText(bytes.mid(end + 2), TZrTextEncoding::ShiftJis, text, TZrCodecMode::Strict).Ok) return false;
+  return ZrWriteFileBytes(copy, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + text.toUtf8());
+}
+
+bool Utf8Dtd(const QString& path, const QString& copy) {
+  const QByteArray utf16 = ZrReadFileBytes(path);
+  QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return !text.isEmpty() && ZrWriteFileBytes(copy, text.toUtf8());
 }
 
 class SoilEditSaveTest : public ::testing::Test {
@@ -142,9 +163,12 @@ TEST_F(SoilEditSaveTest, EverySampleSavedAsBothFormsReopensAsTheSameDocument) {
       ASSERT_TRUE(Reopen(reader, path));
       EXPECT_EQ(BedText(reader.FCurrentData), expected);
       if (file.endsWith(u".XML"_s) && !xmllint.isEmpty()) {
-        const QString dtd = ZrTestDataPath(u"dtd/"_s + BedDtdName(version, false) + u".DTD"_s);
+        const QString dtd = PathOf(u"check.dtd"_s);
+        const QString checked = PathOf(u"check.xml"_s);
+        ASSERT_TRUE(Utf8Dtd(ZrTestDataPath(u"dtd/"_s + BedDtdName(version, false) + u".DTD"_s), dtd));
+        ASSERT_TRUE(Utf8Copy(path, checked));
         QProcess process;
-        process.start(xmllint, {u"--noout"_s, u"--dtdvalid"_s, dtd, path});
+        process.start(xmllint, {u"--noout"_s, u"--dtdvalid"_s, dtd, checked});
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().left(2000).toStdString();
       }
@@ -341,6 +365,11 @@ TEST_F(SoilEditSaveTest, MenuConversionAsksAndRebuildsForTheNewStyle) {
   const int logType = form->FSetting.log_type;
   const QString before = BedText(form->FCurrentData);
   const int newStyle = logType == 1 ? 2 : 1;
+  int tabQuestions = 0;
+  TModalAnswer<TShowTabVisibleSelectDialog> tabs([&](TShowTabVisibleSelectDialog& d) {
+    ++tabQuestions;
+    d.SelStandardButtonClick();
+  });
   auto chooseStyle = [newStyle](TSelectVersionAgencyDialog& d) {
     d.LogOldButtons->button(newStyle == 1 ? 0 : 1)->click();
     d.OkButton->click();
@@ -419,6 +448,28 @@ TEST_F(SoilEditSaveTest, CloseQuerySaveChoicesCloseOnlyWhenTheSaveHappened) {
   }
   EXPECT_EQ(form->FSetting.current_path, PathOf(u"named.bdf"_s));
   EXPECT_TRUE(QFile::exists(PathOf(u"named.bdf"_s)));
+}
+
+}  // namespace
+
+namespace {
+
+// With ZR_SCREENSHOT_DIR set, the data-loss dialog a save of a sample raises after its SPT sheet
+// was cleared is kept as a picture and held on the screen.
+TEST_F(SoilEditSaveTest, DataLossOfASaveIsShownOnTheScreen) {
+  auto form = ShowSample(QString::fromUtf16(kSpt));
+  form->InitSPTSheet();
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  TModalAnswer<TDisappearanceDialog> shot([&](TDisappearanceDialog& d) {
+    if (!folder.isEmpty()) {
+      QApplication::processEvents();
+      d.grab().save(QDir(folder).filePath(u"save-data-loss.png"_s));
+      QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
+    }
+    d.CancelButton->click();
+  });
+  EXPECT_FALSE(form->SaveDocumentAs(PathOf(u"shot.bdf"_s)));
+  EXPECT_EQ(shot.Runs, 1);
 }
 
 }  // namespace

@@ -185,11 +185,14 @@ TEST_F(SoilEditSaveTest, SaveOnANewDocumentAsksForANameAndSaveAsProposesTheConta
     EXPECT_EQ(answer.Runs, 1);
   }
   EXPECT_TRUE(form->FSetting.current_path.isEmpty());
+  // Save As proposes the current name as a container, whatever the current form.
   for (const char16_t* current : {u"doc.xml", u"doc.XML", u"doc.bdf"}) {
+    SCOPED_TRACE(QString::fromUtf16(current).toStdString());
     form->FSetting.current_path = PathOf(QString::fromUtf16(current));
-    form->PrepareSaveDialog();
-    EXPECT_EQ(form->SaveDataDialog.FileName,
-              QString::fromUtf16(current).endsWith(u".bdf"_s) ? PathOf(u"doc.bdf"_s) : PathOf(u"doc.bdf"_s));
+    TFileAnswer cancel;
+    form->mfSaveAsClick();
+    EXPECT_EQ(cancel.Proposed, PathOf(u"doc.bdf"_s));
+    EXPECT_EQ(form->FSetting.current_path, PathOf(QString::fromUtf16(current)));
   }
   // Save with a current path writes there without asking; the path stays.
   form->FSetting.current_path = PathOf(u"here.bdf"_s);

@@ -26,11 +26,11 @@ std::int32_t AttributeInt(const TZrXmlNode* element, const QString& name) {
   return value;
 }
 
-// A joined value of the public form: entered by the user. An entry without a value leaves the
-// field as the record was built, so that a value the file leaves empty reads back the same
-// after a save (the public writer writes it as an empty element).
+// A joined value of the public form: entered by the user. A value the file does not give is
+// unset with the tag of other origin, as every tagged integer read from either form is, so that
+// it reads back the same after a save in either form.
 void SetJoinedValue(TTaggedInt& field, std::int32_t value) {
-  if (!IsNoValueInt(value)) field = TTaggedInt(value, kTagUser);
+  field = IsNoValueInt(value) ? TTaggedInt(kNoValueInt, kTagOther) : TTaggedInt(value, kTagUser);
 }
 
 // The value of a drilling-speed or core-recovery entry. An empty text is an empty value (-1,

@@ -386,8 +386,9 @@ bool WriteCoreDrillingInfo(TBedSectionContext& context, TZrXmlNode* data) {
     TZrXmlNode* element = data->AddChild(u"コア掘進情報"_s);
     AddTextElement(element, u"コア掘進情報_下端深度"_s, DepthText(info.Depth));
     AddTaggedIntElement(element, u"コア掘進情報_掘進速度"_s, info.DrillingSpeed);
-    // With its OWNER, so that the tag of the drilled length survives a save and reopen.
-    AddTaggedIntElement(element, u"コア掘進情報_掘進長"_s, info.AdvanceLength);
+    // The drilled length is plain text without OWNER: the reader takes a missing OWNER as the
+    // user's, so an empty length written with its tag would come back with another one.
+    AddTextElement(element, u"コア掘進情報_掘進長"_s, info.AdvanceLength.GetText());
     AddTextElement(element, u"コア採取率_コア採取長"_s, IntToTextOrEmpty(info.CoreLength));
     AddTaggedIntElement(element, u"コア採取率_採取率"_s, info.CoreRecovery);
     AddTextElement(element, u"コア採取率_開始時間"_s, info.StartTime);

@@ -11,6 +11,7 @@
 #   first-select-dialog   the editor's start-up choice with three recent files
 #   close-query-dialog    the editor's question on closing with unsaved work
 #   disappearance-dialog  the editor's data-loss warning with two emptied data kinds
+#   save-data-loss  the data-loss warning a save raises after a sample's SPT sheet was cleared
 #   tab-select-dialog     the editor's choice of sheet tabs after a log type change
 #   sheet-setting   the editor's display-settings dialog over the soil SPT log style's tabs
 #   version-dialog  the editor's guideline edition and log style dialog on its first edition
@@ -45,6 +46,8 @@ case "$name" in
   first-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.FirstSelectDialogIsShownOnTheScreen ;;
   close-query-dialog) test_bin=test_editor_form; filter=ShellDialogShots.CloseQueryDialogIsShownOnTheScreen ;;
   disappearance-dialog) test_bin=test_editor_form; filter=ShellDialogShots.DisappearanceDialogIsShownOnTheScreen ;;
+  save-data-loss) test_bin=test_editor_form; filter=SoilEditSaveTest.DataLossOfASaveIsShownOnTheScreen
+    wait_for=save-data-loss.png ;;
   tab-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.TabSelectDialogIsShownOnTheScreen ;;
   sheet-setting) test_bin=test_editor_settings; filter=SheetSettingDialog.DialogIsShownOnTheScreen ;;
   version-dialog) test_bin=test_editor_master; filter=SelectVersionAgencyDialog.EditionZeroIsShownOnTheScreen ;;

@@ -306,6 +306,7 @@ void TSoilEditForm::BuildPages() {
     SelectFormatButton = new QPushButton(u"変更"_s, BasicInfoTab);
     SelectFormatButton->setObjectName(u"SelectFormatButton"_s);
     row->addWidget(SelectFormatButton);
+    connect(SelectFormatButton, &QPushButton::clicked, this, &TSoilEditForm::msSelFormatClick);
     static_cast<QBoxLayout*>(BasicInfoTab->layout())->addLayout(row);
     auto* surveyRow = new QHBoxLayout();
     surveyRow->addWidget(new QLabel(u"調査名"_s, BasicInfoTab));
@@ -449,8 +450,8 @@ void TSoilEditForm::BuildMenus() {
   static const TMenuItemRow items[] = {
       {u"mFile", u"mfNew", u"新規作成(&N)", u"Ctrl+N", &TSoilEditForm::mfNewClick},
       {u"mFile", u"mfOpen", u"開く(&O)...", u"Ctrl+O", &TSoilEditForm::mfOpenClick},
-      {u"mFile", u"mfSave", u"上書き保存(&S)", u"Ctrl+S", nullptr},
-      {u"mFile", u"mfSaveAs", u"名前を付けて保存(&A)", nullptr, nullptr},
+      {u"mFile", u"mfSave", u"上書き保存(&S)", u"Ctrl+S", &TSoilEditForm::mfSaveClick},
+      {u"mFile", u"mfSaveAs", u"名前を付けて保存(&A)", nullptr, &TSoilEditForm::mfSaveAsClick},
       {u"mFile", u"mfHists", u"最近使用したファイル(&H)...", nullptr, nullptr},
       {u"mFile", u"mfImportSiteTest", u"原位置試験結果のインポート(&I)...", nullptr, nullptr},
       {u"mFile", u"mfImportFromSrd", u"現場日報からインポート(&R)...", nullptr, nullptr},
@@ -477,7 +478,7 @@ void TSoilEditForm::BuildMenus() {
       {u"mFunctions", u"mzSPTStrikingPrint", u"打撃貫入量曲線図の印刷(&S)", nullptr, nullptr},
       {u"mFunctions", u"mzExportSPT", u"標準貫入試験データエクスポート(&E)", nullptr, nullptr},
       {u"mFunctions", u"mzAddon", u"アドオン機能(&X)", nullptr, nullptr, false},
-      {u"mSetting", u"msSelFormat", u"摘要規格・柱状図様式の選択(&F)", nullptr, nullptr},
+      {u"mSetting", u"msSelFormat", u"摘要規格・柱状図様式の選択(&F)", nullptr, &TSoilEditForm::msSelFormatClick},
       {u"mSetting", u"msLists", u"選択リスト(&S)", nullptr, nullptr},
       {u"mSetting", u"msTables", u"判定表(&T)", nullptr, nullptr},
       {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, nullptr},
@@ -620,9 +621,25 @@ bool TSoilEditForm::RunStartupSelection() {
 
 bool TSoilEditForm::FormCloseQuery() {
   if (IsDocumentModified()) {
-    // Saving on the way out comes with the save commands; until then the two save choices keep
-    // the window open, so nothing typed is lost.
-    if (ExecuteFormCloseQueryDialog(this) != TFormCloseQueryDialog::DiscardAndClose) return false;
+    std::int32_t choice = ExecuteFormCloseQueryDialog(this);
+    if (choice == TFormCloseQueryDialog::SaveAndClose && FSetting.current_path.isEmpty())
+      choice = TFormCloseQueryDialog::SaveAsAndClose;
+    // A save the user chose that did not happen (failed, or stopped by one of its checks) keeps
+    // the window open after the save's own message, so the edits are not lost unsaid.
+    if (choice == TFormCloseQueryDialog::SaveAndClose) {
+      if (!SaveDocumentAs(FSetting.current_path)) return false;
+    } else if (choice == TFormCloseQueryDialog::SaveAsAndClose) {
+      PrepareSaveDialog();
+      if (!SaveDataDialog.Execute()) {
+        ShowPlatformMessage(u"終了を取り消しします"_s);
+        return false;
+      }
+      const QString path = SaveDataDialog.FileName;
+      if (!SaveDocumentAs(path)) return false;
+      SetCurrentFileName(path);
+    } else if (choice != TFormCloseQueryDialog::DiscardAndClose) {
+      return false;
+    }
   }
   DirIvazavSetting.SaveFormPlacement(this);
   return true;

@@ -375,6 +375,14 @@ class TSoilEditForm : public QMainWindow {
   void SetFreeModified(bool value);
 
   void RecordRockSoilUndo();
+  // True when the layer sheet's last collection left out rows without a lower depth.
+  bool RockSoilRowsLeftOut() const;
+
+  // --- saving and the change of standard (Soileditsave) ---
+  bool SaveDocumentAs(const QString& path);
+  void mfSaveClick();
+  void mfSaveAsClick();
+  void msSelFormatClick();
 
   // --- shared sheet-grid handlers, edit actions, find and replace (Soileditfrm_common) ---
   TSheetEditActions* SoilFormActionManager = nullptr;

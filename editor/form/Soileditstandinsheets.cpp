@@ -36,6 +36,7 @@ void InitStandInStore(TStandInSheetData& store, TModifyMessenger* messenger) {
   store.GridChanged = false;
   store.DetailChanged = false;
   store.ResultChanged = false;
+  store.RowsLeftOut = false;
 }
 
 // Copies the named lists of one document into another.
@@ -60,8 +61,9 @@ using L = TBoringLogDataLists;
   void TSoilEditForm::COMMIT() { StandInSheetStore(TStandInSheet::SHEET).GridChanged = false; } \
   bool TSoilEditForm::COLLECT(TBoringLogDataLists& lists, bool& changed) {                    \
     COMMIT();                                                                                \
-    const TStandInSheetData& store = StandInSheetStore(TStandInSheet::SHEET);                 \
+    TStandInSheetData& store = StandInSheetStore(TStandInSheet::SHEET);                       \
     CopySheetLists<__VA_ARGS__>(lists, store.Lists);                                          \
+    if (store.CollectSeam) store.CollectSeam(store, lists);                                   \
     if (store.Modified) changed = true;                                                      \
     return true;                                                                             \
   }                                                                                          \
@@ -112,6 +114,7 @@ ZR_STANDIN_SHEET_STEPS(RockSoil, InitRockSoilSheet, LoadRockSoilSheet, StoreRock
                        &L::WeatheringClasses, &L::AlterationClasses, &L::CrushingDegrees, &L::RockClasses,
                        &L::GroundClassifications)
 ZR_STANDIN_SET_MODIFIED(RockSoil, SetRockSoilModified)
+bool TSoilEditForm::RockSoilRowsLeftOut() const { return StandInSheetStore(TStandInSheet::RockSoil).RowsLeftOut; }
 // The layer grid has no undo of its own yet.
 void TSoilEditForm::RecordRockSoilUndo() {}
 

@@ -7,6 +7,8 @@
 #include "Basictabstoredata.h"
 #include "Boringlogdata.h"
 
+#include <functional>
+
 // One sheet's store: a header copy (the basic information page) or the sheet's lists, the
 // rest of both left empty.
 class TStandInSheetData : public TBasicTabStoreData {
@@ -18,6 +20,11 @@ class TStandInSheetData : public TBasicTabStoreData {
   // The Lugeon lower grid and the groundwater detail and result grids have flags of their own.
   bool DetailChanged = false;
   bool ResultChanged = false;
+  // The layer sheet: rows without a lower depth left out by the last collection (cleared by the
+  // set-up), and a step its collection runs after copying the lists out (tests record warnings
+  // and left-out rows through it).
+  bool RowsLeftOut = false;
+  std::function<void(TStandInSheetData& store, TBoringLogDataLists& lists)> CollectSeam;
 };
 
 // The sheets with a stand-in store, in the order the window collects them.

@@ -506,7 +506,8 @@ TBoringLogData FilledBorehole(int version) {
 
   TBoringLogDataLists& l = data.DataLists;
   l = FullCoreLists();
-  for (TDrillingCoreInfo& run : l.DrillingCoreInfos) run.AdvanceLength = TTaggedInt(100, kTagAuto);
+  // The drilled length is written without OWNER and reads back as the user's.
+  for (TDrillingCoreInfo& run : l.DrillingCoreInfos) run.AdvanceLength = TTaggedInt(100, kTagUser);
   for (TCoreLengthInfo& core : l.CoreLengthInfos) core.RQD = TTaggedInt(50, kTagUser);
   l.FaultFractureClasses[0].CharacterCode = version >= 400 ? 7 : 5;
   l.FaultFractureClasses[0].Remark = u"粘土化"_s;

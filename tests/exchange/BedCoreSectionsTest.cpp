@@ -824,9 +824,9 @@ TEST_F(CoreSections, ExtendedCoreDrillingKeepsEveryFieldAndTag) {
   const TDrillingCoreInfo& back = reread.DrillingCoreInfos[0];
   EXPECT_EQ(back.DrillingSpeed.GetValue(), 40);
   EXPECT_EQ(back.DrillingSpeed.GetTag(), kTagAuto);
-  // The drilled length keeps its automatic tag through its OWNER.
+  // The drilled length is plain text without OWNER: its automatic tag comes back as the user's.
   EXPECT_EQ(back.AdvanceLength.GetValue(), 100);
-  EXPECT_EQ(back.AdvanceLength.GetTag(), kTagAuto);
+  EXPECT_EQ(back.AdvanceLength.GetTag(), kTagUser);
   EXPECT_EQ(back.CoreLength, 95);
   EXPECT_EQ(back.CoreRecovery.GetValue(), -1);
   EXPECT_EQ(back.CoreRecovery.GetTag(), kTagUser);

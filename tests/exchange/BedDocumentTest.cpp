@@ -122,6 +122,39 @@ TEST_F(BedDocumentFiles, RealFilesOpenWithTheHeaderTheirElementsGive) {
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
 }
 
+// Every sample saved as a container reads back as the same extended text: no tagged value
+// changes its origin on the way (an empty drilled length written with OWNER="AUTO" came back as
+// "OTHER").
+TEST_F(BedDocumentFiles, EverySampleSurvivesAContainerRoundTripWhole) {
+  const QDir samples(ZrTestDataPath(u"boring-xml"_s));
+  const QStringList names = samples.entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    TBoringLogData data;
+    ASSERT_TRUE(ReadBedFile(samples.filePath(name), data, false));
+    const QString target = PathOf(u"whole.bdf"_s);
+    QFile::remove(target);
+    TBoringLogData saved = data;
+    ASSERT_TRUE(WriteBedFile(target, saved, data.Version, nullptr));
+    TBoringLogData reopened;
+    ASSERT_TRUE(ReadBedFile(target, reopened, false));
+    QString before;
+    QString after;
+    TBoringLogData first = data;
+    WriteBedText(before, first, data.Version);
+    WriteBedText(after, reopened, data.Version);
+    // The first line that differs tells more than two whole documents.
+    const QStringList a = after.split(u'\n');
+    const QStringList b = before.split(u'\n');
+    qsizetype line = 0;
+    while (line < a.size() && line < b.size() && a[line] == b[line]) ++line;
+    EXPECT_EQ(a.size(), b.size());
+    if (line < a.size() && line < b.size())
+      ADD_FAILURE() << "line " << line << ": " << a[line].toStdString() << " instead of " << b[line].toStdString();
+  }
+}
+
 // ---- round trips of a built header -----------------------------------------------------------
 
 TEST(BedRoundTrip, HeaderSurvivesEveryVersionFormAndAgency) {

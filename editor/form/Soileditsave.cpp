@@ -1,0 +1,187 @@
+// The save commands, the checks before a write and the change of standard and log style.
+
+#include "Soileditsave.h"
+
+#include "Bediowritefile.h"
+#include "SelVerAgencyDlg.h"
+#include "Shelldialogs.h"
+#include "Soileditfrm.h"
+#include "ZrMessage.h"
+#include "Zrerror.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+template <auto List>
+std::size_t CountOf(const TBoringLogDataLists& lists) {
+  return (lists.*List).size();
+}
+
+using L = TBoringLogDataLists;
+
+bool AskWarningYes(const QString& text) {
+  return ShowPlatformMessage(text, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Warning) == ZrMsgYes;
+}
+
+}  // namespace
+
+const TLostDataKind kLostDataKinds[kLostDataKindCount] = {
+    {u"掘進情報", CountOf<&L::DateDrillingInfos>},
+    {u"孔内水位", CountOf<&L::DateWaterInfos>},
+    {u"色調", CountOf<&L::ColorTones>},
+    {u"硬軟区分", CountOf<&L::HardnessClasses>},
+    {u"コア形状区分", CountOf<&L::CoreShapeClasses>},
+    {u"割れ目の状態", CountOf<&L::CrackClasses>},
+    {u"風化区分", CountOf<&L::WeatheringClasses>},
+    {u"変質区分", CountOf<&L::AlterationClasses>},
+    {u"破砕度", CountOf<&L::CrushingDegrees>},
+    {u"岩級区分", CountOf<&L::RockClasses>},
+    {u"断層破砕帯", CountOf<&L::FaultFractureClasses>},
+    {u"地層岩体区分", CountOf<&L::Formations>},
+    {u"地質時代区分", CountOf<&L::GeologicalAges>},
+    {u"標準貫入試験", CountOf<&L::SPTs>},
+    {u"標準貫入試験詳細", CountOf<&L::SPTDetails>},
+    {u"現場透水試験", CountOf<&L::Permeabilities>},
+    {u"孔内載荷試験", CountOf<&L::PoreLoadings>},
+    {u"P波検層", CountOf<&L::PWaves>},
+    {u"S波検層", CountOf<&L::SWaves>},
+    {u"ルジオン試験", CountOf<&L::Lugeons>},
+    {u"ルジオン試験詳細", CountOf<&L::LugeonSteps>},
+    {u"地下水流動試験", CountOf<&L::GroundwaterFlows>},
+    {u"地下水流動試験詳細", CountOf<&L::GroundwaterFlowDetails>},
+    {u"地下水流動試験結果", CountOf<&L::GroundwaterFlowResults>},
+    {u"原位置試験", CountOf<&L::SiteTests>},
+    {u"試料採取", CountOf<&L::Samplings>},
+    {u"コア質量", CountOf<&L::CoreMasses>},
+    {u"削孔情報", CountOf<&L::DrillingCoreInfos>},
+    {u"チューブビット", CountOf<&L::TubeBits>},
+    {u"削孔圧力", CountOf<&L::PressingConditions>},
+    {u"回転数", CountOf<&L::RotationSpeeds>},
+    {u"送水排水", CountOf<&L::WaterSupplies>},
+    {u"最大コア長RQD", CountOf<&L::CoreLengthInfos>},
+    {u"孔径孔壁保護", CountOf<&L::PoreSizeProtections>},
+    {u"補孔管", CountOf<&L::ProtectionTubes>},
+    {u"観測機器", CountOf<&L::MeasuringEquipments>},
+};
+
+void AddLostDataMessage(std::size_t before, std::size_t after, QStringList& lines, const QString& kind) {
+  if (before > 0 && after == 0) lines.append(kind + u"のデータが無くなっています"_s);
+}
+
+bool CheckDataDisappearance(TSoilEditForm& form, TBoringLogData& document, TBoringVersion& target) {
+  // The add-ons' own data is not refreshed here: the editor has no add-ons yet.
+  std::size_t before[kLostDataKindCount];
+  for (int i = 0; i < kLostDataKindCount; ++i) before[i] = kLostDataKinds[i].Count(form.FCurrentData.DataLists);
+  form.CollectDocument(document, true);
+  QStringList lines;
+  for (int i = 0; i < kLostDataKindCount; ++i)
+    AddLostDataMessage(before[i], kLostDataKinds[i].Count(document.DataLists), lines,
+                       QString::fromUtf16(kLostDataKinds[i].Kind));
+  bool doNotSave = false;
+  if (ExecuteDisappearanceDialog(&form, lines, doNotSave) && doNotSave) return false;
+  target.Version = form.FSetting.target_version;
+  target.Agency = form.FSetting.target_agency;
+  return true;
+}
+
+bool CheckObservationOverlap(TSoilEditForm& /*form*/, const TBoringLogData& document) {
+  const auto& notes = document.DataLists.ObservationNotes;
+  for (std::size_t i = 0; i + 1 < notes.size(); ++i) {
+    for (std::size_t j = i + 1; j < notes.size(); ++j) {
+      if (notes[j].Depth > notes[i].UpperDepth && notes[i].Depth > notes[j].UpperDepth) {
+        return ShowPlatformMessage(u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s, QString(),
+                                   TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes;
+      }
+    }
+  }
+  return true;
+}
+
+void ConvertHeaderToTarget(TBoringLogInfo& info, int currentVersion, int currentAgency, int chosenVersion,
+                           int chosenAgency) {
+  if (chosenAgency != currentAgency) {
+    info.SurveyPurpose.SetNoValue();
+    info.SurveyTarget.SetNoValue();
+    info.AgencyName.clear();
+    info.AgencyCode.SetNoValue();
+  }
+  if (chosenVersion <= 300 && currentVersion >= 400) {
+    if (info.SurveyPurpose.GetValue() == 19) info.SurveyPurpose.SetNoValue();
+    if (info.SurveyTarget.GetValue() == 22) info.SurveyTarget.SetNoValue();
+    info.AgencyCode.SetNoValue();
+    const int geodetic = info.GetGeodeticSystem();
+    if (geodetic >= 2 && geodetic != 99) info.SetGeodeticSystem(1);
+  }
+  if (chosenVersion >= 400 && currentVersion <= 300) info.AgencyCode.SetNoValue();
+}
+
+// --- the window's commands ---
+
+bool TSoilEditForm::SaveDocumentAs(const QString& path) {
+  TBoringLogData document;
+  TBoringVersion target(0);
+  ClearErrors();
+  if (!CheckDataDisappearance(*this, document, target)) return false;
+  if (!CheckObservationOverlap(*this, document)) return false;
+  if (GetWarningCount() > 0) {
+    QString text = u"判定表が設定さていないデータは保存されませんが宜しいですか?"_s;
+    for (int i = 0; i < GetWarningCount(); ++i) text += u"\n ・"_s + GetWarning(i).Message;
+    if (!AskWarningYes(text)) return false;
+  }
+  if (RockSoilRowsLeftOut() &&
+      !AskWarningYes(u"層情報タブで下端深度・下端深度2が指定されていないため保存されない行がありますが宜しいですか?"_s))
+    return false;
+  TBedState100 state;
+  state.LeadingZeros = FSetting.cood_add_zero;
+  if (!WriteBedFile(path, document, target, &state)) {
+    ShowPlatformMessage(u"ファイルの保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+    return false;
+  }
+  ClearModified();
+  return true;
+}
+
+void TSoilEditForm::mfSaveClick() {
+  if (!FSetting.current_path.isEmpty())
+    SaveDocumentAs(FSetting.current_path);
+  else
+    mfSaveAsClick();
+}
+
+void TSoilEditForm::mfSaveAsClick() {
+  PrepareSaveDialog();
+  if (!SaveDataDialog.Execute()) return;
+  const QString path = SaveDataDialog.FileName;
+  if (SaveDocumentAs(path)) SetCurrentFileName(path);
+}
+
+void TSoilEditForm::msSelFormatClick() {
+  const int currentVersion = FSetting.target_version;
+  const int currentAgency = FSetting.target_agency;
+  int version = currentVersion;
+  int agency = currentAgency;
+  int logType = FSetting.log_type;
+  if (!SelectVersionAgency(version, agency, logType)) return;
+  if (version == currentVersion && agency == currentAgency && logType == FSetting.log_type) return;
+  TBoringLogData document;
+  CollectDocument(document, true);
+  if (ShowPlatformMessage(u"現在編集中のデータを新しい様式に変換します。互換性のないデータは初期化されます"_s, QString(),
+                          TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes)
+    return;
+  ConvertHeaderToTarget(document.Info, currentVersion, currentAgency, version, agency);
+  FSetting.target_version = version;
+  FSetting.target_agency = agency;
+  document.Info.LogStyle = logType;
+  // The tabs, the columns and the style label follow the settings' log type, so it is stored
+  // before they are rebuilt.
+  FSetting.log_type = logType;
+  FLoading = true;
+  ChooseTabSetting(3, document);
+  ApplyLogType();
+  FLoading = false;
+  LoadDocumentToSheets(document);
+  FModified = true;
+  FCurrentData = std::move(document);
+  UpdateCaption();
+}

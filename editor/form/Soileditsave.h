@@ -1,0 +1,46 @@
+#pragma once
+// Saving the editor's borehole and converting it to another standard or log style. A save
+// collects every sheet into a fresh document, runs the checks that would stop a save losing
+// data silently (kinds that had entries and have none now, overlapping observation notes, values
+// without a judgement table, layer rows without a lower depth) and writes the container or the
+// public XML of the target version; the saved document never replaces the current one, which
+// stays the baseline of the next data-loss check. The members of TSoilEditForm named here
+// (SaveDocumentAs, mfSaveClick, mfSaveAsClick, msSelFormatClick) are defined in this unit.
+
+#include "Boringlogdata.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+class TSoilEditForm;
+
+// One kind the data-loss check compares: the text of its line and the list it counts.
+struct TLostDataKind {
+  const char16_t* Kind;
+  std::size_t (*Count)(const TBoringLogDataLists& lists);
+};
+// The 36 kinds, in the order their lines are listed.
+inline constexpr int kLostDataKindCount = 36;
+extern const TLostDataKind kLostDataKinds[kLostDataKindCount];
+
+// Appends "<kind>のデータが無くなっています" when the kind had entries (before above 0) and has
+// none now (after 0).
+void AddLostDataMessage(std::size_t before, std::size_t after, QStringList& lines, const QString& kind);
+
+// Collects the sheets into `document` (forced, so the form becomes modified) and compares it with
+// the form's current document; lost kinds are shown in the data-loss dialog. False stops the save
+// (the dialog was shown and the user did not save anyway); true sets `target` to the settings'
+// version and agency.
+bool CheckDataDisappearance(TSoilEditForm& form, TBoringLogData& document, TBoringVersion& target);
+
+// False when two observation notes overlap (ranges that only touch do not) and the user chose to
+// stop the save; true otherwise. Only the first overlapping pair is asked about.
+bool CheckObservationOverlap(TSoilEditForm& form, const TBoringLogData& document);
+
+// The header fields a change of target clears: the agency's four fields when the agency changes;
+// codes the older versions do not know when going from 400 or higher to 300 or lower; the TECRIS
+// code when going from 300 or lower to 400 or higher.
+void ConvertHeaderToTarget(TBoringLogInfo& info, int currentVersion, int currentAgency, int chosenVersion,
+                           int chosenAgency);

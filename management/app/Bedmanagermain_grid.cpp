@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::Literals::StringLiterals;
 
 bool FloatBoxAcceptsKey(const QString& text, int caret, QChar key) {
@@ -352,7 +355,9 @@ void TBedManagerMainForm::FloatExit(QWidget* sender) {
 
 bool TBedManagerMainForm::EditKeyDown(QWidget* sender, int key) {
   if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  if (!qobject_cast<QLineEdit*>(sender)) return false;
+  const QWidget* bound[] = {HeightNameEdit, HeightDiffEdit, TelephoneEdit, ChiefNumEdit,
+                            SurveyEdit,     ProjectEdit,    PubliciationRemarkEdit};
+  if (std::find(std::begin(bound), std::end(bound), sender) == std::end(bound)) return false;
   focusNextChild();
   return true;
 }

@@ -6,6 +6,9 @@
 #include "Boringvalidate.h"
 #include "Edit_combo_undo.h"
 #include "SelVerAgencyDlg.h"
+#include "ZrAdvStringGrid.h"
+
+#include <QComboBox>
 
 #include <QLineEdit>
 #include <QWidget>
@@ -143,6 +146,39 @@ TEST(SelectGuidelineEdition, ChoosesTheEditionAloneAndCancelKeepsBoth) {
   TSelectVersionAgencyDialog::ModalHook = nullptr;
   EXPECT_EQ(version, 200);  // item 9: the agriculture ministry's 2.00
   EXPECT_EQ(agency, 3);
+}
+
+TEST(SiteboardGridEvents, CopiesAndComboChoicesAreTold) {
+  TAdvStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetCells(1, 1, u"a"_s);
+  TGridRect copied{-1, -1, -1, -1};
+  grid.OnClipboardCopyDone = [&copied](QObject*, const TGridRect& rect) { copied = rect; };
+  grid.SetSelection(TGridRect{1, 1, 2, 2});
+  grid.CopySelectionToClipboard();
+  EXPECT_EQ(copied, (TGridRect{1, 1, 2, 2}));
+
+  grid.OnGetEditorType = [](QObject*, int, int, TEditorType& editor) { editor = edComboList; };
+  grid.ComboItems() = {u"1 一"_s, u"2 二"_s};
+  QString chosen;
+  int chosenCol = -1, chosenRow = -1, chosenIndex = -1;
+  grid.OnComboChange = [&](QObject*, int col, int row, int index, const QString& text) {
+    chosenCol = col;
+    chosenRow = row;
+    chosenIndex = index;
+    chosen = text;
+  };
+  grid.show();
+  grid.SetColRow(2, 1);
+  grid.SetEditMode(true);
+  auto* combo = qobject_cast<QComboBox*>(grid.InplaceEditor());
+  ASSERT_NE(combo, nullptr);
+  emit combo->activated(1);
+  EXPECT_EQ(chosenCol, 2);
+  EXPECT_EQ(chosenRow, 1);
+  EXPECT_EQ(chosenIndex, 1);
+  EXPECT_EQ(chosen, u"2 二"_s);
 }
 
 }  // namespace

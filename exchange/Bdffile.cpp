@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -363,6 +364,16 @@ bool TBdfFile::AddEntry(const QByteArray& input) {
     if (static_cast<std::int64_t>(compressed.size()) > gMaxFileSize) return false;
     TBdfEntry entry;
     entry.Saved = Now();
+    // The index keeps whole seconds and a tie goes to the earlier line: a generation added
+    // within the second of the newest one is stamped one second later, so it reads as newest.
+    const auto writtenSecond = [](double value) { return std::llround(value * 86400000.0) / 1000; };
+    double latest = 0.0;
+    for (const TBdfEntry& other : Entries) latest = std::max(latest, other.Saved);
+    if (latest > 0.0 && writtenSecond(entry.Saved) <= writtenSecond(latest))
+      entry.Saved = static_cast<double>(writtenSecond(latest) + 1) / 86400.0;
+    // The first date is the day of the save: a generation without any date would be dropped
+    // by the next save, and every save is to leave its generation behind.
+    entry.Date1 = std::floor(entry.Saved);
     entry.Kind = Entries.empty() ? 1 : 2;
     entry.Id = 0;
     entry.Offset = FPending->size();

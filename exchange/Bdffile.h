@@ -61,7 +61,8 @@ class TBdfFile {
   TReadError ReadError() const { return FReadError; }
   // The reason of a refused read for the user (empty for None).
   static QString ReadErrorMessage(TReadError error);
-  // Compresses the input as a new generation, kept in memory until Save.
+  // Compresses the input as a new generation, kept in memory until Save. Its first date is the
+  // day of the save, so that it stays in the container at later saves.
   bool AddEntry(const QByteArray& input);
   // Writes the container through the safe save: the generations read from the file that carry
   // a date, then every generation added since. False when a stored record cannot be copied,

@@ -237,6 +237,11 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* combo = new TGridCombo(FGrid, parent);
     combo->setEditable(type == edComboEdit);
     combo->addItems(FGrid->FComboItems);
+    // A choice made in the open list (not the text put in when the editor opens).
+    TAdvStringGrid* grid = FGrid;
+    QObject::connect(combo, &QComboBox::activated, combo, [grid, col, row, combo](int index) {
+      if (grid->OnComboChange) grid->OnComboChange(grid, col, row, index, combo->itemText(index));
+    });
     editor = combo;
   } else if (type == edPositiveFloat) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
@@ -903,7 +908,10 @@ QString TAdvStringGrid::SelectionAsText() const {
   return rows.join(QStringLiteral("\r\n"));
 }
 
-void TAdvStringGrid::CopySelectionToClipboard() { QGuiApplication::clipboard()->setText(SelectionAsText()); }
+void TAdvStringGrid::CopySelectionToClipboard() {
+  QGuiApplication::clipboard()->setText(SelectionAsText());
+  if (OnClipboardCopyDone) OnClipboardCopyDone(this, Selection());
+}
 
 void TAdvStringGrid::CutSelectionToClipboard() {
   CopySelectionToClipboard();

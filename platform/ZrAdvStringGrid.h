@@ -365,6 +365,10 @@ class TAdvStringGrid : public QTableWidget {
                      int y)>
       OnMouseUp;
   std::function<void(QObject* sender, const TGridRect& pasted)> OnClipboardPasteDone;
+  // After the selection was copied (also by a cut), with the copied cells.
+  std::function<void(QObject* sender, const TGridRect& copied)> OnClipboardCopyDone;
+  // A choice of the in-place combo's list (item index and text), before the cell takes it.
+  std::function<void(QObject* sender, int col, int row, int itemIndex, const QString& text)> OnComboChange;
   // Before the user's click or Space flips a check box; canToggle false keeps it as it is
   // (and no further check-box event follows).
   std::function<void(QObject* sender, int col, int row, bool& canToggle)> OnCheckBoxCanToggle;

@@ -158,3 +158,23 @@ void UpdateComboColor(QObject* control) {
   // The line edit of an editable box draws the field; it follows the box.
   if (QLineEdit* line = combo->lineEdit()) PaintBox(line, color);
 }
+
+// --- the undo set of a group of boxes ---
+
+TEditComboUndoSet::TEditComboUndoSet(TZrUndoRedoHistory* history)
+    : FOwnHistory(history ? nullptr : std::make_unique<TZrUndoRedoHistory>()),
+      FHistory(history ? history : FOwnHistory.get()),
+      FExternal(history != nullptr) {}
+
+// The managers go before the history they record into (members in reverse order).
+TEditComboUndoSet::~TEditComboUndoSet() = default;
+
+void TEditComboUndoSet::SetParent(QWidget* window) {
+  if (!FEditManager) FEditManager = std::make_unique<TEditUndoManager>(FHistory, window);
+  if (!FComboManager) FComboManager = std::make_unique<TComboUndoManager>(FHistory, window);
+  FHistory->Clear();
+}
+
+std::intptr_t UndoSetToTag(TEditComboUndoSet* set) { return reinterpret_cast<std::intptr_t>(set); }
+
+TEditComboUndoSet* UndoSetFromTag(std::intptr_t tag) { return reinterpret_cast<TEditComboUndoSet*>(tag); }

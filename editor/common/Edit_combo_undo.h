@@ -10,6 +10,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
+
 class QObject;
 class QWidget;
 
@@ -90,3 +93,35 @@ class TComboUndoManager : public TBasicControlUndoManager {
 // left alone.
 void UpdateEditColor(QObject* control);
 void UpdateComboColor(QObject* control);
+
+// One undo history for a group of edit boxes and combo boxes (one page of a form): the two
+// managers, made on the first SetParent, record into the set's history, which is the caller's
+// when one was given and the set's own otherwise. Controls of the group keep the set in their
+// Tag (UndoSetToTag).
+class TEditComboUndoSet {
+ public:
+  explicit TEditComboUndoSet(TZrUndoRedoHistory* history = nullptr);
+  TEditComboUndoSet(const TEditComboUndoSet&) = delete;
+  TEditComboUndoSet& operator=(const TEditComboUndoSet&) = delete;
+  virtual ~TEditComboUndoSet();
+
+  // Makes the managers with the window as their first target when they do not exist yet, then
+  // clears the history.
+  void SetParent(QWidget* window);
+
+  TEditUndoManager* EditManager() const { return FEditManager.get(); }
+  TComboUndoManager* ComboManager() const { return FComboManager.get(); }
+  TZrUndoRedoHistory* History() const { return FHistory; }
+  bool IsExternalHistory() const { return FExternal; }
+
+ private:
+  std::unique_ptr<TZrUndoRedoHistory> FOwnHistory;
+  TZrUndoRedoHistory* FHistory;
+  bool FExternal;
+  std::unique_ptr<TEditUndoManager> FEditManager;
+  std::unique_ptr<TComboUndoManager> FComboManager;
+};
+
+// The set's address as a control's Tag and back (0 for none).
+std::intptr_t UndoSetToTag(TEditComboUndoSet* set);
+TEditComboUndoSet* UndoSetFromTag(std::intptr_t tag);

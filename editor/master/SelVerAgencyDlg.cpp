@@ -246,3 +246,14 @@ bool SelectVersionAgency(int& version, int& agency, int& logType) {
   if (accepted) dialog->GetVersionAgency(version, agency, logType);
   return accepted;
 }
+
+bool SelectGuidelineEdition(int& version, int& agency) {
+  auto dialog = std::make_unique<TSelectVersionAgencyDialog>(QApplication::activeWindow());
+  SelectVersionAgencyDialog = dialog.get();
+  int logType = 0;  // the hidden part's value, neither read nor kept
+  dialog->SetupVersionAgency(version, agency, logType);
+  dialog->LogPanel->hide();
+  const bool accepted = RunModalDialog(*dialog, TSelectVersionAgencyDialog::ModalHook);
+  if (accepted) dialog->GetVersionAgency(version, agency, logType);
+  return accepted;
+}

@@ -63,3 +63,7 @@ extern QPointer<TSelectVersionAgencyDialog> SelectVersionAgencyDialog;
 // Lets the user choose edition and log style; true when the dialog was closed with "設定",
 // and only then are the three values overwritten.
 bool SelectVersionAgency(int& version, int& agency, int& logType);
+
+// The same dialog with its log-style part hidden: the edition alone. True when closed with
+// "設定", and only then are version and agency overwritten.
+bool SelectGuidelineEdition(int& version, int& agency);

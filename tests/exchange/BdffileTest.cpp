@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -107,7 +109,8 @@ TEST_F(TBdfFileTest, NewContainerHasTheFixedLayout) {
   ASSERT_EQ(line.size(), 10);
   EXPECT_EQ(index.mid(6).size(), 191);
   EXPECT_EQ(line[4], u"1"_s);
-  EXPECT_EQ(line[5], u"1899/12/30"_s);
+  EXPECT_EQ(line[5], line[3].left(10));  // dated with the day of the save
+  EXPECT_EQ(line[6], u"1899/12/30"_s);
   EXPECT_EQ(line[9], QString(100, u' '));
   EXPECT_EQ(FromUtf16(bytes.mid(410, 8)), u"0001"_s);
   EXPECT_EQ(bytes.size(), 418 + line[2].toInt(nullptr, 16));
@@ -406,4 +409,27 @@ TEST_F(TBdfFileTest, StoredSizeThatCannotInflateWithinTheBoundIsRefusedBeforeRea
   ASSERT_TRUE(damaged.Open(path));
   EXPECT_FALSE(damaged.ReadEntry(0, out));
   EXPECT_EQ(damaged.ReadError(), TBdfFile::TReadError::Record);
+}
+
+TEST_F(TBdfFileTest, EachSaveLeavesADatedGenerationThatReadsAsNewest) {
+  // Three saves within one second: every one stays, dated with its day, and the last one is
+  // the newest although the index keeps whole seconds only.
+  const QString path = PathOf(u"saved-thrice.bdf"_s);
+  for (const char* text : {"one", "two", "three"}) {
+    TBdfFile container;
+    ASSERT_TRUE(container.Open(path));
+    ASSERT_TRUE(container.AddEntry(text));
+    ASSERT_TRUE(container.Save());
+  }
+  TBdfFile reopened;
+  ASSERT_TRUE(reopened.Open(path));
+  ASSERT_EQ(reopened.Entries.size(), 3u);
+  for (const TBdfEntry& entry : reopened.Entries) {
+    EXPECT_TRUE(entry.HasDate());
+    EXPECT_EQ(entry.Date1, std::floor(entry.Saved));
+  }
+  EXPECT_EQ(reopened.Newest, 2);
+  QByteArray newest;
+  ASSERT_TRUE(reopened.ReadEntry(reopened.Newest, newest));
+  EXPECT_EQ(newest, "three");
 }

@@ -148,14 +148,13 @@ TEST_F(BmdProjectFiles, TenSampleProjectReopensInEveryEdition) {
       EXPECT_EQ(Messages.Count(), 0);
       EXPECT_EQ(ZrProjectDifferences(ExpectedAfterProjectSave(project), read), QStringList());
 
-      // Saved again untouched, the project is written exactly as the first time. The container
-      // keeps the generations that carry a date and adds the new one, so an undated first
-      // generation gives way to the second.
+      // Saved again untouched, the project is written exactly as the first time. Each save
+      // adds a generation dated with its day, so the first one stays beside the second.
       const QString first = WrittenText(path);
       ASSERT_EQ(GenerationCount(path), 1);
       ASSERT_TRUE(WriteBmdFile(path, read, nullptr));
       EXPECT_EQ(WrittenText(path), first);
-      EXPECT_EQ(GenerationCount(path), 1);
+      EXPECT_EQ(GenerationCount(path), 2);
       TBedManagerData again;
       ASSERT_TRUE(ReadBmdFile(path, again));
       EXPECT_EQ(ZrProjectDifferences(read, again), QStringList());

@@ -1,0 +1,280 @@
+#pragma once
+// Siteboard's main window "ボーリング管理": the common information panel over six pages of one
+// row per boring (basic information, position, local coordinates, drilling, company,
+// machines), the menus, the status bar, and the window's life: the start that reads the
+// settings, restores the placement, loads the master lists and takes the command line; the
+// caption with the current file and the changed mark; the close query.
+//
+// Each page (and the panel) keeps a working store, a grid undo set and an edit-and-combo undo
+// set for the whole run; the form calls the page operations in one fixed order (common
+// information, basic information, position, local coordinates, drilling, company, machines).
+// The grid editing pattern all pages share lives in Bedmanagermain_grid.cpp.
+
+#include "Agencydata.h"
+#include "Bedmanagerdata.h"
+#include "Bedmanagersettingdata.h"
+#include "Bedmanagertabdata.h"
+#include "Companydata.h"
+#include "Edit_combo_undo.h"
+#include "Engineerdata.h"
+#include "Machinedata.h"
+#include "Varenadvstringgrid_common.h"
+#include "Varenadvstringgridundo.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QRadioButton;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class TAdvStringGrid;
+class TBedManagerMainForm;
+class TSheetEditActions;
+
+// The form's change listener: the first change after a clear marks the form.
+class TBedManagerModifyMessenger : public TModifyMessenger {
+ public:
+  explicit TBedManagerModifyMessenger(TBedManagerMainForm* form) : Form(form) {}
+  void Notify() override;
+  TBedManagerMainForm* Form;  // not owned
+};
+
+// The version and ministry code of StandardCombo's items 0 to 9.
+int StandardItemVersion(int index);
+int StandardItemAgencyKind(int index);
+
+class TBedManagerMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // arguments: the command-line parameters after the program's name; settingPath: where the
+  // settings file is kept (GetBedManagerSettingPath when empty).
+  explicit TBedManagerMainForm(const QStringList& arguments = {}, const QString& settingPath = QString(),
+                               QWidget* owner = nullptr);
+  ~TBedManagerMainForm() override;
+
+  // --- components ---
+  QWidget* CommonInfoPanel;
+  QComboBox* StandardCombo;
+  QGroupBox* SurveyProjectGroup;
+  QLineEdit* SurveyEdit;
+  QLineEdit* ProjectEdit;
+  QGroupBox* AgencyGroup;
+  QComboBox* AgencyCombo;
+  QLineEdit* TecrisEdit;
+  QPushButton* SelAgencyButton;
+  QGroupBox* PubliciationGroup;
+  QRadioButton* PubliciationYesRadio;
+  QRadioButton* PubliciationNoRadio;
+  QLineEdit* PubliciationRemarkEdit;
+
+  QTabWidget* InfoPageControl;
+  QWidget* BasicInfoTab;
+  QWidget* CoodinateTab;
+  QWidget* LocalCoodinateTab;
+  QWidget* DrillingInfoTab;
+  QWidget* CompanyTab;
+  QWidget* MachineTab;
+  QWidget* TotalBoringsPanel;
+  QLineEdit* TotalBoringsEdit;
+  QWidget* BasicInfoPanel;
+  QWidget* CoodinateCommandPanel;
+  QComboBox* GeodeticSystemCombo;
+  QWidget* DrillingCommandPanel;
+  QLineEdit* HeightNameEdit;
+  QLineEdit* HeightDiffEdit;
+  QWidget* DrillingInfoPanel;
+  QWidget* CompanyTopPanel;
+  QComboBox* CompanyCombo;
+  QLineEdit* TelephoneEdit;
+  QWidget* ChiefPanel;
+  QComboBox* ChiefCombo;
+  QLineEdit* ChiefNumEdit;
+  QWidget* CompanyPanel;
+  QWidget* MachinePanel;
+  TAdvStringGrid* BasicInfoSheet;
+  TAdvStringGrid* CoodinateSheet;
+  TAdvStringGrid* LocalCoodinateSheet;
+  TAdvStringGrid* DrillingSheet;
+  TAdvStringGrid* CompanySheet;
+  TAdvStringGrid* MachineSheet;
+
+  QStatusBar* BedManagerStatusBar;
+  QLabel* StatusPanel0;  // the first panel, 50 pixels
+
+  QMenuBar* BedManagerMainMenu;
+  QAction* mfHists;
+  QMenu* mfHistsMenu;
+  // Every menu and item by its name ("mFile", "mfNew", ...).
+  QAction* MenuItem(const QString& name) const;
+  QMenu* Menu(const QString& name) const;
+
+  // The edit actions (category "編集").
+  QAction* BedManagerDelete;
+  QAction* BedManagerCut;
+  QAction* BedManagerCopy;
+  QAction* BedManagerPaste;
+  QAction* BedManagerUndo;
+  QAction* BedManagerRedo;
+  QAction* BedManagerInsertRow;
+  QAction* BedManagerDeleteRow;
+  QAction* BedManagerCopyRow;
+  QAction* BedManagerInsertPasteRow;
+
+  // --- life of the form ---
+  void FormShow();
+  bool FormCloseQuery();
+  void CoodinateTabShow();
+  void LocalCoodinateTabShow();
+  void DrillingInfoTabShow();
+  void CompanyTabShow();
+  void MachineTabShow();
+  void CompanyTabHide();
+  void ReadBasicInfoSheet(TAdvStringGrid* grid);
+
+  void UpdateCaption();
+  bool IsModified();
+  void ClearModified();
+  void ResetTabs();
+  void RecordUndoStates();
+  void ApplySettings();
+  void AddRecentFile(const QString& path);
+  // The project to the pages: one row per boring, serials and names, histories restarted at
+  // the shown contents, nothing modified.
+  void ShowProject(const TBedManagerData& project);
+
+  // --- the tab family, each in the tab order ---
+  void InitCommonInfoTab();
+  void InitBasicInfoTab();
+  void InitCoodinateTab();
+  void InitLocalCoodinateTab();
+  void InitDrillingTab();
+  void InitCompanyTab();
+  void InitMachineTab();
+  void GetCommonInfoModified(bool& flag);
+  void GetBasicInfoModified(bool& flag);
+  void GetCoodinateModified(bool& flag);
+  void GetLocalCoodinateModified(bool& flag);
+  void GetDrillingModified(bool& flag);
+  void GetCompanyModified(bool& flag);
+  void GetMachineModified(bool& flag);
+  void SetCommonInfoModified(bool value);
+  void SetBasicInfoModified(bool value);
+  void SetCoodinateModified(bool value);
+  void SetLocalCoodinateModified(bool value);
+  void SetDrillingModified(bool value);
+  void SetCompanyModified(bool value);
+  void SetMachineModified(bool value);
+
+  // --- menu commands of this window ---
+  void mfNewClick();
+  void mfHistsClick(QAction* sender);
+  void mfExitClick();
+
+  // --- grid editing pattern (Bedmanagermain_grid.cpp) ---
+  void AdvStringGridClick(QObject* sender);
+  void AdvStringGridEnter(QObject* sender);
+  void AdvStringGridExit(QObject* sender);
+  void AdvStringGridKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void AdvStringGridMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void AdvStringGridMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void AdvStringGridMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void AdvStringGridGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign);
+  void AdvStringGridPasteDone(QObject* sender, const TGridRect& pasted);
+  void EditComboEnter(QWidget* sender);
+  void EditExit(QWidget* sender);
+  void FloatExit(QWidget* sender);
+  // false: the character is dropped; an Enter becomes a Tab.
+  bool FloatKeyPress(QLineEdit* sender, QChar& key);
+  bool EditKeyDown(QWidget* sender, int key);
+  void ComboExit(QWidget* sender);
+
+  void BedManagerDeleteExecute();
+  void BedManagerCutExecute();
+  void BedManagerCopyExecute();
+  void BedManagerPasteExecute();
+  void BedManagerUndoExecute();
+  void BedManagerRedoExecute();
+  void BedManagerInsertRowExecute();
+  void BedManagerDeleteRowExecute();
+  void BedManagerCopyRowExecute();
+  void BedManagerInsertPasteRowExecute();
+
+  void SetGridTabModified(TAdvStringGrid* grid);
+  bool SetControlTabModified(QWidget* control);
+  void SetSerialToSheets(int row, const QString& text);
+  void SetNameToSheets(int row, const QString& text);
+  void ShowSerialAndName(const TBedManagerData& project, TAdvStringGrid* grid);
+  void ShowSerialsAndNames(const TBedManagerData& project);
+  void SetStatusText(const QString& text);
+  void SetImeModeOfFocus(int mode);
+  int GetStandardVersion() const;
+  int GetStandardAgencyKind() const;
+  bool AddComboTextToItems(QComboBox* combo, QString& text);
+  static bool AddTextToItems(const QString& text, QStringList& list);
+  // The control the edit commands work on: the focused widget of the form, else none.
+  QWidget* ActiveControl() const;
+  void RefreshMap();
+
+  // --- members, in the order of construction (destroyed in reverse) ---
+  bool FModified = false;
+  TBedManagerModifyMessenger FModifyMessenger{this};
+  TBedManagerSettingData FSetting;
+  TVarenAdvStringGridCommon FGridCommon;
+  TAgencys FAgencys;
+  TCompanys FCompanys;
+  TEngineers FEngineers;
+  TMachines FMachines;
+  TBedManagerData FProject;
+
+  // The pages' stores and undo sets, for the whole run.
+  bedmanager::TCommonInfoData FCommonInfoData;
+  bedmanager::TBasicInfoData FBasicInfoData;
+  bedmanager::TCoodinateData FCoodinateData;
+  bedmanager::TLocalCoodinateData FLocalCoodinateData;
+  bedmanager::TDrillingData FDrillingData;
+  bedmanager::TTempCompanyData FCompanyData;
+  bedmanager::TTempMachineData FMachineData;
+  TVarenAdvStringGridUndoSet FBasicInfoUndo;
+  TVarenAdvStringGridUndoSet FCoodinateUndo;
+  TVarenAdvStringGridUndoSet FLocalCoodinateUndo;
+  TVarenAdvStringGridUndoSet FDrillingUndo;
+  TVarenAdvStringGridUndoSet FCompanyUndo;
+  TVarenAdvStringGridUndoSet FMachineUndo;
+  TEditComboUndoSet FCommonInfoEditUndo;
+  TEditComboUndoSet FBasicInfoEditUndo;
+  TEditComboUndoSet FCoodinateEditUndo;
+  TEditComboUndoSet FDrillingEditUndo;
+  TEditComboUndoSet FCompanyEditUndo;
+
+  QStringList FArguments;
+  QString FSettingPath;
+  // Tests: where a hint or IME switch went (the mode last asked of the focus, 0 for none).
+  int LastImeMode = 0;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildCommonInfoPanel();
+  void BuildPages();
+  void BuildMenus();
+  void BindGrid(TAdvStringGrid* grid, bool copyDone);
+  void BindBox(QWidget* box);
+  TBasicTabStoreData* StoreOfGrid(const TAdvStringGrid* grid);
+  TEditComboUndoSet* EditUndoSetOf(const QObject* control) const;
+  TSheetEditActions* FEditActions = nullptr;
+  bool FShown = false;
+  bool FClosingAsked = false;
+};

@@ -37,8 +37,8 @@ TTaggedInt CodeOf(const QString& text) {
   return code;
 }
 
-// A part of the stamp: the default when missing or not an integer.
-int StampPart(const QStringList& parts, int index, int def) {
+// One field of the stamp: the default when missing or not an integer.
+int StampField(const QStringList& parts, int index, int def) {
   if (index >= parts.size()) return def;
   std::int32_t value = 0;
   return ZrJsonTextToInt32(parts[index], value) ? value : def;
@@ -47,9 +47,9 @@ int StampPart(const QStringList& parts, int index, int def) {
 double ReadStamp(const TZrJsonObject& object) {
   const QStringList date = object.ReadString(u"date_stump"_s, u"1900/01/01"_s).split(u'/');
   const QStringList time = object.ReadString(u"time_stump"_s, u"00-00-00"_s).split(u'-');
-  QDate d(StampPart(date, 0, 2000), StampPart(date, 1, 1), StampPart(date, 2, 1));
-  QTime t(StampPart(time, 0, 0), StampPart(time, 1, 0), StampPart(time, 2, 0));
-  // Parts that make no real date or time read as a missing stamp does.
+  QDate d(StampField(date, 0, 2000), StampField(date, 1, 1), StampField(date, 2, 1));
+  QTime t(StampField(time, 0, 0), StampField(time, 1, 0), StampField(time, 2, 0));
+  // Fields that make no real date or time read as a missing stamp does.
   if (!d.isValid() || !t.isValid()) {
     d = QDate(1900, 1, 1);
     t = QTime(0, 0, 0);

@@ -13,7 +13,7 @@
 
 class TZrJsonArray;
 
-// The file-name part of a stored path: what follows the last "/", "\" or ":" (paths saved on
+// The file name of a stored path: what follows the last "/", "\" or ":" (paths saved on
 // Windows hold "C:\...").
 QString AccumulateFileNamePart(const QString& path);
 

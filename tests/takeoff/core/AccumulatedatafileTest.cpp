@@ -149,7 +149,7 @@ TEST_F(TakeoffRecordFile, EachKeyReadsAndIsWrittenBackInItsForm) {
        R"([{"org_file":"/a/B-1.xml","spts":[{"upper_depth":"12.34999","lower_depth":"-0.25"},{"upper_depth":"abc","lower_depth":""}]}])",
        [](const TBedAccumulateSettingData& d) { EXPECT_TRUE(d.datas[0].spts[1].UpperDepth.IsNoValue()); },
        u"[(s['upper_depth'],s['lower_depth']) for s in r[0]['spts']]==[('12.34','-0.25'),('','')]"_s},
-      {"stamps: short parts, missing, and parts that make no date",
+      {"stamps: short fields, missing, and fields that make no date",
        R"([{"org_file":"/a/1","date_stump":"2024/5/1"},{"org_file":"/a/2"},{"org_file":"/a/3","date_stump":"2024/05"},{"org_file":"/a/4","date_stump":"2024/13/01","time_stump":"24-00-00"},{"org_file":"/a/5","date_stump":"x/2/3","time_stump":"10-y-7"}])",
        [](const TBedAccumulateSettingData&) {},
        u"[(e['date_stump'],e['time_stump']) for e in r]==[('2024/05/01','00-00-00'),('1900/01/01','00-00-00'),"

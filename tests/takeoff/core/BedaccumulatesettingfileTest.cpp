@@ -18,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A small take-off file with every section; cases replace parts of it.
+// A small take-off file with every section; cases replace texts in it.
 const std::string kBaseFile = R"({"file_type":"VB_BED_ACCUMULATE_SET","file_version":101,"file_name":"read.vbalset",
 "lists":{"base":{"set":"other","list":[{"name":"A","symbol":"a"},{"name":"B","symbol":"b"}]},
 "soil_type":{"set":"Standard","list":[]},"soil_type_spt":{"set":"Standard","list":[]},
@@ -57,7 +57,7 @@ class TakeoffSettingFile : public TTakeoffHome {
     EXPECT_TRUE(fb.open(QIODevice::ReadOnly));
     return fa.readAll() + fb.readAll();
   }
-  // A document unlike a new one in every part a read could touch.
+  // A document unlike a new one in everything a read could touch.
   static TBedAccumulateSettingData Marked() {
     TBedAccumulateSettingData data;
     data.file_name = u"mine.vbalset"_s;

@@ -15,6 +15,7 @@
 #include "Zrjson.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -153,6 +154,7 @@ void BM_ReadTakeoffFile(benchmark::State& state) {
     benchmark::DoNotOptimize(read.datas.data());
   }
   SetCpuMs(state, total);
+  state.counters["file_mb"] = static_cast<double>(QFileInfo(Home().File).size()) / 1e6;
   state.counters["x_json"] = InterleavedRatio(
       [] {
         TBedAccumulateSettingData read;

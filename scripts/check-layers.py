@@ -92,7 +92,8 @@ ALLOWED = {
     # Stratsum: its core of records, document and laboratory tests on the exchange document,
     # the hatch sets and the setting-document base of the layout library; the program on top.
     "takeoff/core": CORE + ["exchange", "drawing/hatch", "viewer/layout"],
-    "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core"],
+    "takeoff/settings": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core"],
+    "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
     "quicklog/setting": CORE + ["viewer/layout"],

@@ -101,7 +101,3 @@ void TBedAccumulateSettingData::Clear(bool dropRecords) {
 }
 
 // The take-off file and the setting file are not read or written yet.
-bool TBedAccumulateSettingData::ReadJson(const QString&) { return false; }
-bool TBedAccumulateSettingData::WriteJson(const QString&) { return false; }
-bool TBedAccumulateSettingData::ReadTitle(const QString&) { return false; }
-bool TBedAccumulateSettingData::WriteTitle(const QString&) { return false; }

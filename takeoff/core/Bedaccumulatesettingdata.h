@@ -60,7 +60,8 @@ class TBedAccumulateSettingData : public TBoringLogSettingDataBase {
   ~TBedAccumulateSettingData() override = default;
 
   // The take-off file with its records (ReadJson, WriteJson) and the setting file without
-  // them (ReadTitle keeps the records). Not written yet: each gives false.
+  // them (ReadTitle keeps the records and file_name), written in Bedaccumulatesettingfile.
+  // A false read leaves the document exactly as it was.
   bool ReadJson(const QString& path) override;
   bool WriteJson(const QString& path) override;
   bool ReadTitle(const QString& path) override;

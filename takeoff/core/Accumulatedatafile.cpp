@@ -1,0 +1,398 @@
+#include "Accumulatedatafile.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTime>
+
+#include "Zrconverterror.h"
+#include "ZrDateTime.h"
+#include "Zrjson.h"
+#include "ZrMessage.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TDepth DepthOf(const QString& text) {
+  try {
+    return TDepth(text);
+  } catch (const EZrConvertError&) {
+    return TDepth();
+  }
+}
+
+TDepth ReadDepth(const TZrJsonObject& object, const QString& key) {
+  return DepthOf(object.ReadString(key, QString()));
+}
+
+TTaggedInt CodeOf(const QString& text) {
+  TTaggedInt code;
+  try {
+    code = text;
+  } catch (const EZrConvertError&) {
+    code = TTaggedInt(kNoValueInt, 0);
+  }
+  code.SetTag(0);
+  return code;
+}
+
+// One field of the stamp: the default when missing or not an integer.
+int StampField(const QStringList& parts, int index, int def) {
+  if (index >= parts.size()) return def;
+  std::int32_t value = 0;
+  return ZrJsonTextToInt32(parts[index], value) ? value : def;
+}
+
+double ReadStamp(const TZrJsonObject& object) {
+  const QStringList date = object.ReadString(u"date_stump"_s, u"1900/01/01"_s).split(u'/');
+  const QStringList time = object.ReadString(u"time_stump"_s, u"00-00-00"_s).split(u'-');
+  QDate d(StampField(date, 0, 2000), StampField(date, 1, 1), StampField(date, 2, 1));
+  QTime t(StampField(time, 0, 0), StampField(time, 1, 0), StampField(time, 2, 0));
+  // Fields that make no real date or time read as a missing stamp does.
+  if (!d.isValid() || !t.isValid()) {
+    d = QDate(1900, 1, 1);
+    t = QTime(0, 0, 0);
+  }
+  return ZrDateTimeValue(d, t);
+}
+
+QString Digits(int value, int width) {
+  QString text = QString::number(value < 0 ? -value : value);
+  while (text.size() < width) text.prepend(u'0');
+  return value < 0 ? u'-' + text : text;
+}
+
+void WriteStamp(double value, TZrJsonObject& object) {
+  QDate d;
+  QTime t;
+  ZrSplitDateTimeValue(value, d, t);
+  if (!d.isValid() || !t.isValid()) {
+    d = QDate(1900, 1, 1);
+    t = QTime(0, 0, 0);
+  }
+  object.Add(NewJsonString(u"date_stump"_s, Digits(d.year(), 4) + u'/' + Digits(d.month(), 2) + u'/' +
+                                                Digits(d.day(), 2)));
+  object.Add(NewJsonString(u"time_stump"_s, Digits(t.hour(), 2) + u'-' + Digits(t.minute(), 2) + u'-' +
+                                                Digits(t.second(), 2)));
+}
+
+TRockClassEntry ReadClass(const TZrJsonObject& object) {
+  TRockClassEntry entry;
+  entry.Rock = CodeOf(object.ReadString(u"rock"_s, QString()));
+  entry.RockForm = CodeOf(object.ReadString(u"form"_s, QString()));
+  entry.MetamorphicRock = CodeOf(object.ReadString(u"mrock"_s, QString()));
+  entry.MetamorphicRockForm = CodeOf(object.ReadString(u"mform"_s, QString()));
+  return entry;
+}
+
+TAccumulateSoil ReadSoil(const TZrJsonObject& object) {
+  TAccumulateSoil soil;
+  soil.SetRange(ReadDepth(object, u"upper_depth"_s), ReadDepth(object, u"lower_depth"_s));
+  soil.Text = object.ReadString(u"rock_soil"_s, QString());
+  const std::int32_t group = object.ReadInteger(u"group_code"_s, 0);
+  soil.group_code = group == 1 ? 2 : group == 2 ? 3 : 1;
+  // A "class1" or "class2" that is no object reads as a missing one.
+  if (const TZrJsonObject* class1 = object.ReadObject(u"class1"_s)) {
+    soil.class1 = ReadClass(*class1);
+  } else {
+    soil.class1 = TRockClassEntry();
+    soil.class1.Rock = TTaggedInt(999999999, soil.class1.Rock.GetTag());
+  }
+  if (const TZrJsonObject* class2 = object.ReadObject(u"class2"_s)) soil.class2 = ReadClass(*class2);
+  if (const TZrJsonArray* subs = object.ReadArray(u"subs"_s)) {
+    TDepth boundary = soil.UpperDepth;
+    for (int i = 0; i < subs->Count(); ++i) {
+      const TZrJsonObject* item = subs->ObjectAt(i);
+      if (!item) continue;
+      TAccumulateSoilSub sub;
+      sub.Depth = ReadDepth(*item, u"lower_depth"_s);
+      // With an unset depth on either side the thickness is unset.
+      sub.length = (boundary.IsNoValue() || sub.Depth.IsNoValue()) ? NewAccumulateLength()
+                                                                   : AccumulateThickness(boundary, sub.Depth);
+      sub.type1 = item->ReadString(u"type1"_s, QString());
+      sub.type2 = item->ReadString(u"type2"_s, QString());
+      sub.type1_per = item->ReadInteger(u"type1_per"_s, 100);
+      sub.rock_class = item->ReadString(u"rock_class"_s, QString());
+      boundary = sub.Depth;
+      soil.subs.push_back(sub);
+    }
+  }
+  soil.org_depth = ReadDepth(object, u"org_depth"_s);
+  return soil;
+}
+
+TAccumulateBoring ReadBoring(const TZrJsonObject& object) {
+  TAccumulateBoring boring;
+  boring.Value = object.ReadInteger(u"number"_s, 0);
+  boring.Depth = ReadDepth(object, u"length"_s);
+  boring.is_all_core = object.ReadBoolean(u"is_all_core"_s, true);
+  if (const TZrJsonArray* sizes = object.ReadArray(u"pore_sizes"_s)) {
+    for (int i = 0; i < sizes->Count(); ++i) {
+      const TZrJsonObject* item = sizes->ObjectAt(i);
+      if (!item) continue;
+      TDepthIntObject size;
+      size.Depth = ReadDepth(*item, u"lower_depth"_s);
+      size.Value = item->ReadInteger(u"pore_size"_s, 66);
+      boring.pore_sizes.push_back(size);
+    }
+    boring.SortPoreSizes();
+    if (!boring.pore_sizes.empty()) boring.Depth = boring.pore_sizes.back().Depth;
+  }
+  return boring;
+}
+
+template <typename T>
+void ReadRange(const TZrJsonObject& object, const QString& textKey, T& item) {
+  item.UpperDepth = ReadDepth(object, u"upper_depth"_s);
+  item.Depth = ReadDepth(object, u"lower_depth"_s);
+  item.Text = object.ReadString(textKey, QString());
+}
+
+TAccumulateSampling ReadSampling(const TZrJsonObject& object) {
+  TAccumulateSampling sampling;
+  ReadRange(object, u"site_test"_s, sampling);
+  sampling.accumulate_test = object.ReadString(u"accumulate_test"_s, QString());
+  if (sampling.accumulate_test.isEmpty() && sampling.Text == u"標準貫入試験"_s) sampling.accumulate_test = sampling.Text;
+  sampling.id = object.ReadString(u"id"_s, QString());
+  sampling.record = object.ReadBoolean(u"record"_s, true);
+  if (const TZrJsonArray* tests = object.ReadArray(u"tests"_s)) {
+    for (int i = 0; i < tests->Count(); ++i) {
+      const TZrJsonObject* item = tests->ObjectAt(i);
+      if (!item) continue;
+      TAccumulateSampleTest test;
+      test.name = item->ReadString(u"name"_s, QString());
+      test.test = item->ReadString(u"test"_s, QString());
+      if (test.test == u"土の粒度試験"_s) {
+        const QString type = item->ReadString(u"particle_size_test_type"_s, QString());
+        test.particle_size_test_type = type == u"sedimentation"_s ? kParticleSizeSedimentation
+                                       : type == u"sieve"_s       ? kParticleSizeSieve
+                                       : type == u"togather"_s    ? kParticleSizeTogether
+                                                                  : kParticleSizeIndiscriminate;
+      }
+      if (!test.name.isEmpty()) sampling.tests.push_back(test);
+    }
+  }
+  return sampling;
+}
+
+template <typename T, typename F>
+void ReadList(const TZrJsonObject& object, const QString& key, std::vector<T>& list, F read) {
+  const TZrJsonArray* array = object.ReadArray(key);
+  if (!array) return;
+  for (int i = 0; i < array->Count(); ++i) {
+    if (const TZrJsonObject* item = array->ObjectAt(i)) list.push_back(read(*item));
+  }
+}
+
+// The source path as read, or the file of that name beside the take-off file when only that exists.
+QString Relinked(const QString& path, const QString& folder) {
+  if (QFileInfo::exists(path)) return path;
+  const QString beside = folder + AccumulateFileNamePart(path);
+  return QFileInfo::exists(beside) ? beside : path;
+}
+
+TAccumulateData ReadData(const TZrJsonObject& object, const QString& path) {
+  TAccumulateData data;
+  data.org_file = path;
+  data.date_time_stump = ReadStamp(object);
+  const QString type = object.ReadString(u"accumulate_type"_s, u"soil"_s);
+  data.accumulate_type = type == u"soil"_s ? kAccumulateTypeSoil : type == u"rock"_s ? kAccumulateTypeRock
+                                                                                     : kAccumulateTypeOther;
+  data.survey = object.ReadString(u"survey"_s, QString());
+  data.boring = object.ReadString(u"boring"_s, QString());
+  data.address = object.ReadString(u"address"_s, QString());
+  data.angle = object.ReadInteger(u"angle"_s, 0);
+  data.base_type = object.ReadString(u"base_type"_s, QString());
+  ReadList(object, u"rock_soils"_s, data.rock_soils, ReadSoil);
+  if (object.ReadArray(u"borings"_s)) {
+    data.borings.clear();
+    ReadList(object, u"borings"_s, data.borings, ReadBoring);
+  }
+  ReadList(object, u"spts"_s, data.spts, [](const TZrJsonObject& item) {
+    TAccumulateSPT spt;
+    ReadRange(item, u"rock_soil"_s, spt);
+    spt.accumulate_soil = item.ReadString(u"accumulate_soil"_s, QString());
+    return spt;
+  });
+  ReadList(object, u"site_tests"_s, data.site_tests, [](const TZrJsonObject& item) {
+    TAccumulateSiteTest test;
+    ReadRange(item, u"site_test"_s, test);
+    test.accumulate_test = item.ReadString(u"accumulate_test"_s, QString());
+    return test;
+  });
+  ReadList(object, u"samplings"_s, data.samplings, ReadSampling);
+  ReadList(object, u"fault_fracture"_s, data.fault_fracture, [](const TZrJsonObject& item) {
+    TFaultFractureClass fault;
+    fault.UpperDepth = ReadDepth(item, u"upper_depth"_s);
+    fault.Depth = ReadDepth(item, u"lower_depth"_s);
+    fault.Character = item.ReadString(u"property"_s, QString());
+    const std::int32_t code = item.ReadInteger(u"property_code"_s, 0);
+    fault.CharacterCode = ((code >= 1 && code <= 7) || code == 9) ? code : -1;
+    return fault;
+  });
+  return data;
+}
+
+// ---- writing
+
+void AddText(TZrJsonObject& object, const QString& key, const QString& text) {
+  object.Add(NewJsonString(key, text));
+}
+
+void AddClass(TZrJsonObject& parent, const QString& key, const TRockClassEntry& entry) {
+  auto object = std::make_shared<TZrJsonObject>(key);
+  AddText(*object, u"rock"_s, entry.Rock.GetText());
+  AddText(*object, u"form"_s, entry.RockForm.GetText());
+  AddText(*object, u"mrock"_s, entry.MetamorphicRock.GetText());
+  AddText(*object, u"mform"_s, entry.MetamorphicRockForm.GetText());
+  parent.Add(object);
+}
+
+template <typename T, typename F>
+void AddList(TZrJsonObject& parent, const QString& key, const std::vector<T>& list, F write) {
+  auto array = std::make_shared<TZrJsonArray>(key);
+  for (const T& item : list) {
+    auto object = std::make_shared<TZrJsonObject>();
+    write(*object, item);
+    array->Add(object);
+  }
+  parent.Add(array);
+}
+
+void WriteSoil(TZrJsonObject& object, const TAccumulateSoil& soil) {
+  AddText(object, u"rock_soil"_s, soil.Text);
+  AddText(object, u"upper_depth"_s, soil.UpperDepth.GetText());
+  AddText(object, u"lower_depth"_s, soil.Depth.GetText());
+  const bool two = soil.group_code == 2 || soil.group_code == 3;
+  object.Add(NewJsonInteger(u"group_code"_s, two ? soil.group_code - 1 : 0));
+  AddClass(object, u"class1"_s, soil.class1);
+  if (two) AddClass(object, u"class2"_s, soil.class2);
+  AddList(object, u"subs"_s, soil.subs, [](TZrJsonObject& item, const TAccumulateSoilSub& sub) {
+    AddText(item, u"lower_depth"_s, sub.Depth.GetText());
+    AddText(item, u"length"_s, sub.length.GetText());
+    AddText(item, u"type1"_s, sub.type1);
+    AddText(item, u"type2"_s, sub.type2);
+    item.Add(NewJsonInteger(u"type1_per"_s, sub.type1_per));
+    AddText(item, u"rock_class"_s, sub.rock_class);
+  });
+  AddText(object, u"org_depth"_s, soil.org_depth.GetText());
+}
+
+void WriteBoring(TZrJsonObject& object, const TAccumulateBoring& boring) {
+  object.Add(NewJsonInteger(u"number"_s, boring.Value));
+  AddText(object, u"length"_s, boring.Depth.GetText());
+  object.Add(NewJsonBoolean(u"is_all_core"_s, boring.is_all_core));
+  AddList(object, u"pore_sizes"_s, boring.pore_sizes, [](TZrJsonObject& item, const TDepthIntObject& size) {
+    AddText(item, u"lower_depth"_s, size.Depth.GetText());
+    item.Add(NewJsonInteger(u"pore_size"_s, size.Value));
+  });
+}
+
+template <typename T>
+void WriteRange(TZrJsonObject& object, const QString& textKey, const T& item) {
+  AddText(object, u"upper_depth"_s, item.UpperDepth.GetText());
+  AddText(object, u"lower_depth"_s, item.Depth.GetText());
+  AddText(object, textKey, item.Text);
+}
+
+QString ParticleSizeText(std::int32_t type) {
+  switch (type) {
+    case kParticleSizeSedimentation: return u"sedimentation"_s;
+    case kParticleSizeSieve: return u"sieve"_s;
+    case kParticleSizeTogether: return u"togather"_s;
+    default: return u"indiscriminate"_s;
+  }
+}
+
+void WriteSampling(TZrJsonObject& object, const TAccumulateSampling& sampling) {
+  WriteRange(object, u"site_test"_s, sampling);
+  AddText(object, u"accumulate_test"_s, sampling.accumulate_test);
+  AddText(object, u"id"_s, sampling.id);
+  object.Add(NewJsonBoolean(u"record"_s, sampling.record));
+  AddList(object, u"tests"_s, sampling.tests, [](TZrJsonObject& item, const TAccumulateSampleTest& test) {
+    AddText(item, u"name"_s, test.name);
+    AddText(item, u"test"_s, test.test);
+    if (test.particle_size_test_type != kParticleSizeNotSet)
+      AddText(item, u"particle_size_test_type"_s, ParticleSizeText(test.particle_size_test_type));
+  });
+}
+
+void WriteData(TZrJsonObject& object, const TAccumulateData& data) {
+  AddText(object, u"org_file"_s, data.org_file);
+  WriteStamp(data.date_time_stump, object);
+  AddText(object, u"accumulate_type"_s, data.accumulate_type == kAccumulateTypeSoil   ? u"soil"_s
+                                        : data.accumulate_type == kAccumulateTypeRock ? u"rock"_s
+                                                                                      : u"other"_s);
+  AddText(object, u"survey"_s, data.survey);
+  AddText(object, u"boring"_s, data.boring);
+  AddText(object, u"address"_s, data.address);
+  object.Add(NewJsonInteger(u"angle"_s, data.angle));
+  AddText(object, u"base_type"_s, data.base_type);
+  AddList(object, u"rock_soils"_s, data.rock_soils, WriteSoil);
+  AddList(object, u"borings"_s, data.borings, WriteBoring);
+  AddList(object, u"spts"_s, data.spts, [](TZrJsonObject& item, const TAccumulateSPT& spt) {
+    WriteRange(item, u"rock_soil"_s, spt);
+    AddText(item, u"accumulate_soil"_s, spt.accumulate_soil);
+  });
+  AddList(object, u"site_tests"_s, data.site_tests, [](TZrJsonObject& item, const TAccumulateSiteTest& test) {
+    WriteRange(item, u"site_test"_s, test);
+    AddText(item, u"accumulate_test"_s, test.accumulate_test);
+  });
+  AddList(object, u"samplings"_s, data.samplings, WriteSampling);
+  AddList(object, u"fault_fracture"_s, data.fault_fracture, [](TZrJsonObject& item, const TFaultFractureClass& f) {
+    AddText(item, u"upper_depth"_s, f.UpperDepth.GetText());
+    AddText(item, u"lower_depth"_s, f.Depth.GetText());
+    AddText(item, u"property"_s, f.Character);
+    const std::int32_t code = f.CharacterCode;
+    item.Add(NewJsonInteger(u"property_code"_s, ((code >= 1 && code <= 7) || code == 9) ? code : 0));
+  });
+}
+
+}  // namespace
+
+QString AccumulateFileNamePart(const QString& path) {
+  qsizetype cut = -1;
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    const QChar c = path[i];
+    if (c == u'/' || c == u'\\' || c == u':') cut = i;
+  }
+  return path.mid(cut + 1);
+}
+
+bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray* array,
+                         const QString& folder) {
+  if (!array) return true;
+  QString base = folder;
+  if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
+  std::vector<TAccumulateData> read;
+  try {
+    for (int i = 0; i < array->Count(); ++i) {
+      const TZrJsonObject* object = array->ObjectAt(i);
+      if (!object) continue;
+      const QString path = object->ReadString(u"org_file"_s, QString());
+      if (path.isEmpty()) {
+        ShowPlatformMessage(u"ファイル名が指定されていないデータがあります"_s);
+        continue;
+      }
+      read.push_back(ReadData(*object, Relinked(path, base)));
+    }
+  } catch (const bool&) {
+    return false;
+  } catch (const EZrJsonConvertError&) {
+    return false;
+  }
+  SortAccumulateDatas(read);
+  datas = std::move(read);
+  return true;
+}
+
+bool WriteAccumulateDatas(std::vector<TAccumulateData>& datas, TZrJsonArray& array) {
+  SortAccumulateDatas(datas);
+  for (const TAccumulateData& data : datas) {
+    auto object = std::make_shared<TZrJsonObject>();
+    WriteData(*object, data);
+    array.Add(object);
+  }
+  return true;
+}

@@ -1,0 +1,191 @@
+#include "Bedaccumulatesettingfile.h"
+
+#include <QFileInfo>
+
+#include "Accumulatedatafile.h"
+#include "Bedaccumulatesettingdata.h"
+#include "Gevsavebytempfile.h"
+#include "Zrjson.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kFileType = u"VB_BED_ACCUMULATE_SET"_s;
+
+struct TListSlot {
+  const char16_t* Key;
+  TAccumulateItemList TBedAccumulateSettingData::* List;
+  void (*Standardize)(TAccumulateItemList&);
+};
+
+// The five item lists in the order of the file.
+const TListSlot kListSlots[] = {
+    {u"base", &TBedAccumulateSettingData::base, SetStandardBase},
+    {u"soil_type", &TBedAccumulateSettingData::soil_type, SetStandardSoilType},
+    {u"soil_type_spt", &TBedAccumulateSettingData::soil_type_spt, SetStandardSoilTypeSpt},
+    {u"site_test", &TBedAccumulateSettingData::site_test, SetStandardSiteTest},
+    {u"sampling", &TBedAccumulateSettingData::sampling, SetStandardSampling},
+};
+
+std::int32_t WrittenRoundType(std::int32_t type) { return (type >= 1 && type <= 4) ? type : 0; }
+
+TLaboTestDefinitions ReadLaboTests(const TZrJsonArray& array) {
+  TLaboTestDefinitions list;
+  for (int i = 0; i < array.Count(); ++i) {
+    const TZrJsonObject* item = array.ObjectAt(i);
+    if (!item) continue;
+    list.push_back({item->ReadString(u"full_name"_s, QString()), item->ReadString(u"short_sheet"_s, QString()),
+                    item->ReadString(u"short_graph"_s, QString())});
+  }
+  return list;
+}
+
+void AddLaboTests(TZrJsonObject& parent, const QString& key, const TLaboTestDefinitions& list) {
+  auto array = std::make_shared<TZrJsonArray>(key);
+  for (const TLaboTestDefinition& test : list) {
+    auto item = std::make_shared<TZrJsonObject>();
+    item->Add(NewJsonString(u"full_name"_s, test.FullName));
+    item->Add(NewJsonString(u"short_sheet"_s, test.ShortSheet));
+    item->Add(NewJsonString(u"short_graph"_s, test.ShortGraph));
+    array->Add(item);
+  }
+  parent.Add(array);
+}
+
+// The folder of a file with its trailing "/".
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath() + u'/'; }
+
+}  // namespace
+
+bool IsTakeoffSettingJson(const TZrJsonObject& root) {
+  const std::int32_t version = root.GetFileVersion();
+  return root.IsFileType(kFileType) && (version == 100 || version == 101);
+}
+
+bool ReadItemListSection(const TZrJsonObject* section, TAccumulateItemList& list,
+                         void (*standardize)(TAccumulateItemList&)) {
+  if (!section) return false;
+  if (section->ReadString(u"set"_s, QString()) == u"Standard"_s) {
+    standardize(list);
+    list.SetKind = kItemListStandard;
+    return true;
+  }
+  TAccumulateItemList own;
+  own.SetKind = kItemListOther;
+  if (const TZrJsonArray* items = section->ReadArray(u"list"_s)) {
+    for (int i = 0; i < items->Count(); ++i) {
+      if (const TZrJsonObject* item = items->ObjectAt(i))
+        own.Add(item->ReadString(u"name"_s, QString()), item->ReadString(u"symbol"_s, QString()));
+    }
+  }
+  list = own;
+  return true;
+}
+
+bool WriteItemListSection(TZrJsonObject* section, const TAccumulateItemList& list) {
+  if (!section) return false;
+  section->Add(NewJsonString(u"set"_s, list.SetKind == kItemListStandard ? u"Standard"_s
+                                       : list.SetKind == kItemListOther  ? u"other"_s
+                                                                         : u"unknown"_s));
+  auto items = std::make_shared<TZrJsonArray>(u"list"_s);
+  for (int i = 0; i < list.Count(); ++i) {
+    auto item = std::make_shared<TZrJsonObject>();
+    item->Add(NewJsonString(u"name"_s, list.Names[i]));
+    item->Add(NewJsonString(u"symbol"_s, i < list.Symbols.size() ? list.Symbols[i] : QString()));
+    items->Add(item);
+  }
+  section->Add(items);
+  return true;
+}
+
+bool ReadSettingSections(TBedAccumulateSettingData& data, const TZrJsonObject& root) {
+  if (const TZrJsonObject* lists = root.ReadObject(u"lists"_s)) {
+    for (const TListSlot& slot : kListSlots) {
+      if (!ReadItemListSection(lists->ReadObject(QString::fromUtf16(slot.Key)), data.*slot.List, slot.Standardize))
+        return false;
+    }
+    TLaboTestStore& store = data.labo_test_store;
+    store.Definitions.clear();
+    store.TestsInUse.clear();
+    if (const TZrJsonArray* set = lists->ReadArray(u"labo_test_set"_s)) store.Definitions = ReadLaboTests(*set);
+    if (store.Definitions.empty()) store.LoadDefault();
+    if (const TZrJsonArray* inUse = lists->ReadArray(u"labo_tests"_s)) store.TestsInUse = ReadLaboTests(*inUse);
+    data.show_labo_test = lists->ReadBoolean(u"show_labo_test"_s, false);
+    data.hach_size = lists->ReadInteger(u"hach_size"_s, data.hach_size);
+    data.round_num = lists->ReadInteger(u"round_num"_s, 1);
+    data.round_type = WrittenRoundType(lists->ReadInteger(u"round_type"_s, 0));
+  }
+  return data.hach_data.ReadJson(root.ReadObject(u"hach_data"_s));
+}
+
+bool WriteSettingSections(const TBedAccumulateSettingData& data, TZrJsonObject& root) {
+  auto lists = std::make_shared<TZrJsonObject>(u"lists"_s);
+  for (const TListSlot& slot : kListSlots) {
+    if (!WriteItemListSection(lists->AddObject(QString::fromUtf16(slot.Key)), data.*slot.List)) return false;
+  }
+  AddLaboTests(*lists, u"labo_test_set"_s, data.labo_test_store.Definitions);
+  AddLaboTests(*lists, u"labo_tests"_s, data.labo_test_store.TestsInUse);
+  lists->Add(NewJsonBoolean(u"show_labo_test"_s, data.show_labo_test));
+  lists->Add(NewJsonInteger(u"hach_size"_s, data.hach_size));
+  lists->Add(NewJsonInteger(u"round_num"_s, data.round_num));
+  lists->Add(NewJsonInteger(u"round_type"_s, WrittenRoundType(data.round_type)));
+  root.Add(lists);
+  return data.hach_data.WriteJson(*root.AddObject(u"hach_data"_s));
+}
+
+bool TBedAccumulateSettingData::ReadJson(const QString& path) {
+  TZrJsonObject root;
+  if (!root.LoadFromFile(path)) return false;
+  if (!IsTakeoffSettingJson(root)) return false;
+  TBedAccumulateSettingData read(*this);
+  try {
+    read.Clear(true);
+    read.ReadFileName(root);
+    if (!ReadSettingSections(read, root)) return false;
+    if (!ReadAccumulateDatas(read.datas, root.ReadArray(u"datas"_s), FolderOf(path))) return false;
+  } catch (const bool&) {
+    return false;
+  } catch (const EZrJsonConvertError&) {
+    return false;
+  }
+  *this = std::move(read);
+  return true;
+}
+
+bool TBedAccumulateSettingData::WriteJson(const QString& path) {
+  TZrJsonObject root;
+  root.WriteFileHeader(kFileType, kTakeoffFileVersion);
+  WriteFileName(root);
+  if (!WriteSettingSections(*this, root)) return false;
+  auto datasArray = std::make_shared<TZrJsonArray>(u"datas"_s);
+  WriteAccumulateDatas(datas, *datasArray);
+  root.Add(datasArray);
+  return SaveJsonFile(root, path);
+}
+
+bool TBedAccumulateSettingData::ReadTitle(const QString& path) {
+  TZrJsonObject root;
+  if (!root.LoadFromFile(path)) return false;
+  if (!IsTakeoffSettingJson(root)) return false;
+  TBedAccumulateSettingData read(*this);
+  try {
+    read.Clear(false);
+    read.ReadTitleFields(root);
+    if (!ReadSettingSections(read, root)) return false;
+  } catch (const bool&) {
+    return false;
+  } catch (const EZrJsonConvertError&) {
+    return false;
+  }
+  *this = std::move(read);
+  return true;
+}
+
+bool TBedAccumulateSettingData::WriteTitle(const QString& path) {
+  TZrJsonObject root;
+  root.WriteFileHeader(kFileType, kTakeoffFileVersion);
+  WriteTitleFields(root);
+  if (!WriteSettingSections(*this, root)) return false;
+  return SaveJsonFile(root, path);
+}

@@ -1,5 +1,8 @@
 #include "Cellvalidate.h"
 
+#include "Basicdataobject.h"
+#include "Zrconverterror.h"
+
 #include <QByteArray>
 
 #include <charconv>
@@ -48,5 +51,39 @@ bool CompleteFromList(QString& text, const QString& previous, const QStringList&
     text = entry;
     return true;
   }
+  return true;
+}
+
+bool ValidateIntRangeText(QString& text, const QString& previous, int low, int high) {
+  text = text.trimmed();
+  if (text.isEmpty()) return true;
+  // A leading plus sign is taken, but not before a minus sign.
+  const bool plus = text.startsWith(u'+');
+  const QString number = plus ? text.mid(1) : text;
+  int value = 0;
+  if ((plus && number.startsWith(u'-')) || !CellTextToInt(number, value) || value == kNoValueInt ||
+      value < low || value > high) {
+    text = previous;
+    return false;
+  }
+  text = QString::number(value);
+  return true;
+}
+
+bool ValidateFixFloatRangeText(QString& text, const QString& previous, unsigned short places, int low, int high) {
+  text = text.trimmed();
+  if (text.isEmpty()) return true;
+  TFixFloat number(places, kNoValueInt, 0x202);
+  try {
+    number.SetText(text);
+  } catch (const EZrConvertError&) {
+    number.SetNoValue();  // not a number: below every bound
+  }
+  const int value = number.GetValue();
+  if (number.IsNoValue() || value < low || value > high) {
+    text = previous;
+    return false;
+  }
+  text = number.GetText();
   return true;
 }

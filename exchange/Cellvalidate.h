@@ -1,6 +1,7 @@
 #pragma once
-// The checks of a typed grid cell that the editor's tables share: an integer cell and a cell
-// completed from a list of choices. Each takes the cell text (rewritten in place) and the text
+// The checks of a typed grid cell or box that the editor's tables and Siteboard's pages share:
+// an integer cell, a cell completed from a list of choices, and whole and fixed-point numbers
+// between two bounds. Each takes the cell text (rewritten in place) and the text
 // the cell held before the edit, which a refused text is put back to. They show no message.
 
 #include <QString>
@@ -20,3 +21,14 @@ bool CompleteFromList(QString& text, const QString& previous, const QStringList&
 // The trimmed text as a 32-bit decimal integer (optional minus sign, digits only); false when
 // it is none (empty text included).
 bool CellTextToInt(const QString& text, int& value);
+
+// Trims the text. An empty text stays empty (true); a whole number (an optional plus or minus
+// sign) from low to high is rewritten in plain decimal (" 5 " becomes "5", true); any other
+// text becomes the previous text (false).
+bool ValidateIntRangeText(QString& text, const QString& previous, int low, int high);
+
+// Trims the text. An empty text stays empty (true); a number read with `places` decimals
+// (1..8) whose scaled value lies from low to high is rewritten with exactly those decimals
+// ("12.5" becomes "12.50", true); a text that reads as no number, or a value outside the
+// bounds, becomes the previous text (false).
+bool ValidateFixFloatRangeText(QString& text, const QString& previous, unsigned short places, int low, int high);

@@ -3,7 +3,7 @@
 
 #include "Bedmanagerdata.h"
 #include "Bedmanagertabdata.h"
-#include "Boringvalidate.h"
+#include "Cellvalidate.h"
 #include "Edit_combo_undo.h"
 #include "SelVerAgencyDlg.h"
 #include "ZrAdvStringGrid.h"

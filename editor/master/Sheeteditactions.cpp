@@ -77,6 +77,16 @@ QAction* TSheetEditActions::MakeAction(const char* name, const QString& caption,
   return action;
 }
 
+void TSheetEditActions::ShowRowItemsOnly(QMenu* popup, bool rows, const QString& keptSeparator) {
+  for (QAction* item : popup->actions()) {
+    const QString name = item->objectName();
+    if (name == u"spmInsertRow" || name == u"spmDeleteRow")
+      item->setVisible(rows);
+    else if (name != keptSeparator)
+      item->setVisible(!rows);
+  }
+}
+
 QMenu* TSheetEditActions::MakePopupMenu(TAdvStringGrid* grid,
                                         std::initializer_list<std::pair<const char*, QAction*>> items) {
   auto* menu = new QMenu(grid);

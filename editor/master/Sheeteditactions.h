@@ -47,6 +47,10 @@ class TSheetEditActions : public QObject {
   // separator of that name. An item shows its action's caption and shortcut and runs it.
   QMenu* MakePopupMenu(TAdvStringGrid* grid, std::initializer_list<std::pair<const char*, QAction*>> items);
 
+  // Over the row headers the context menu offers only its row items ("spmInsertRow",
+  // "spmDeleteRow"), elsewhere everything else; the separator `keptSeparator` stays as it is.
+  static void ShowRowItemsOnly(QMenu* popup, bool rows, const QString& keptSeparator);
+
   // The operations of the actions, on the form's focused control (nothing without one).
   void RockSoilEditDeleteExecute();
   void RockSoilEditCutExecute();

@@ -532,14 +532,7 @@ void TTableEditsForm::TableGridCellValidate(QObject* sender, int col, int row, Q
 
 void TTableEditsForm::TableGridMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y) {
   GridCommon.MouseMove(sender, shift, x, y);
-  const bool rows = GridCommon.RowHeaderHover;
-  for (QAction* item : SheetPopupMenu->actions()) {
-    const QString name = item->objectName();
-    if (name == u"spmInsertRow"_s || name == u"spmDeleteRow"_s)
-      item->setVisible(rows);
-    else if (name != u"spmSep1"_s)
-      item->setVisible(!rows);
-  }
+  TSheetEditActions::ShowRowItemsOnly(SheetPopupMenu, GridCommon.RowHeaderHover, u"spmSep1"_s);
 }
 
 void TTableEditsForm::TableGridExit(QObject* sender) {

@@ -267,6 +267,7 @@ class TBedManagerMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ChangeByClipboard(bool cut);
   void BuildCommonInfoPanel();
   void BuildPages();
   void BuildMenus();

@@ -202,31 +202,7 @@ void TBedManagerMainForm::BedManagerDeleteExecute() {
   QApplication::sendEvent(control, &press);
 }
 
-void TBedManagerMainForm::BedManagerCutExecute() {
-  QWidget* control = ActiveControl();
-  if (!control) return;
-  if (TAdvStringGrid* grid = GetGridOfControl(control)) {
-    FGridCommon.CutSelection(control);
-    if (TVarenAdvStringGridCommon::IsEditMode(grid) || !TVarenAdvStringGridUndoSet::FromTag(grid->Tag)) return;
-    RecordGridStep(grid);
-    SetGridTabModified(grid);
-    if (grid == CoodinateSheet || grid == BasicInfoSheet) RefreshMap();
-    return;
-  }
-  if (QComboBox* combo = ComboOf(control); combo && combo->lineEdit()) {
-    combo->lineEdit()->cut();
-    QApplication::processEvents();
-    SetControlTabModified(combo);
-    if (TEditComboUndoSet* set = EditUndoSetOf(combo); set && set->ComboManager())
-      set->ComboManager()->RecordChange(combo);
-    return;
-  }
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    edit->cut();
-    SetControlTabModified(edit);
-    if (TEditComboUndoSet* set = EditUndoSetOf(edit); set && set->EditManager()) set->EditManager()->RecordChange(edit);
-  }
-}
+void TBedManagerMainForm::BedManagerCutExecute() { ChangeByClipboard(true); }
 
 void TBedManagerMainForm::BedManagerCopyExecute() {
   QWidget* control = ActiveControl();
@@ -239,11 +215,18 @@ void TBedManagerMainForm::BedManagerCopyExecute() {
   }
 }
 
-void TBedManagerMainForm::BedManagerPasteExecute() {
+void TBedManagerMainForm::BedManagerPasteExecute() { ChangeByClipboard(false); }
+
+// Cut (true) or paste (false) on the active control; a grid outside cell edit mode and the
+// boxes record their step and mark their page.
+void TBedManagerMainForm::ChangeByClipboard(bool cut) {
   QWidget* control = ActiveControl();
   if (!control) return;
   if (TAdvStringGrid* grid = GetGridOfControl(control)) {
-    FGridCommon.PasteSelection(control);
+    if (cut)
+      FGridCommon.CutSelection(control);
+    else
+      FGridCommon.PasteSelection(control);
     if (TVarenAdvStringGridCommon::IsEditMode(grid) || !TVarenAdvStringGridUndoSet::FromTag(grid->Tag)) return;
     RecordGridStep(grid);
     SetGridTabModified(grid);
@@ -251,7 +234,10 @@ void TBedManagerMainForm::BedManagerPasteExecute() {
     return;
   }
   if (QComboBox* combo = ComboOf(control); combo && combo->lineEdit()) {
-    combo->lineEdit()->paste();
+    if (cut)
+      combo->lineEdit()->cut();
+    else
+      combo->lineEdit()->paste();
     QApplication::processEvents();
     SetControlTabModified(combo);
     if (TEditComboUndoSet* set = EditUndoSetOf(combo); set && set->ComboManager())
@@ -259,7 +245,10 @@ void TBedManagerMainForm::BedManagerPasteExecute() {
     return;
   }
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    edit->paste();
+    if (cut)
+      edit->cut();
+    else
+      edit->paste();
     SetControlTabModified(edit);
     if (TEditComboUndoSet* set = EditUndoSetOf(edit); set && set->EditManager()) set->EditManager()->RecordChange(edit);
   }

@@ -27,6 +27,8 @@
 #   layer-rock-soil-choices the user rock and soil names of codes 920 to 939
 #   ext-table-rock-class  the extra judgement table editor holding the rock-class sample
 #   table-edit-weathering the basic table editor on "風化", a built-in table, then the user table
+#   master-user-rock-forms       the user rock and lithofacies code list with three entries
+#   master-user-rock-form-entry  its entry dialog changing the second entry
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
@@ -59,6 +61,8 @@ case "$name" in
   layer-rock-soil-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.RockSoilDialogIsShownOnTheScreen ;;
   ext-table-rock-class) test_bin=test_editor_master_tables; filter=TableEditorScreens.RockClassSampleIsShownOnTheScreen ;;
   table-edit-weathering) test_bin=test_editor_master_tables; filter=TableEditorScreens.WeatheringTabIsShownOnTheScreen ;;
+  master-user-rock-forms) test_bin=test_editor_master_rockform; filter=UserRockFormList.ListAndEntryDialogsAreShownOnTheScreen ;;
+  master-user-rock-form-entry) test_bin=test_editor_master_rockform; filter=UserRockFormList.ListAndEntryDialogsAreShownOnTheScreen ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application

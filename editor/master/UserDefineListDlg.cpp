@@ -33,16 +33,14 @@ bool ReadInt(const QString& text, int& value) {
   const auto [ptr, ec] = std::from_chars(s.data(), end, value);
   return ec == std::errc() && ptr == end;
 }
+}  // namespace
 
-// The process-wide tree takes the user entries as they are now: personal first, then the
-// shared ones not yet named. A list that cannot be read leaves the tree's as it was.
-void ReloadTreeUserRockForms() {
+void ReloadRockFormTreeUserEntries() {
   TUserRockFormDatas fresh;
   if (!fresh.Load(false)) return;
   (void)fresh.LoadShared(true);
   GetRockFormDatas()->UserRockForms = fresh;
 }
-}  // namespace
 
 TUserDefineListDialog::TUserDefineListDialog(QWidget* owner) : QDialog(owner) {
   setWindowTitle(u"岩石・岩相コードのユーザー設定"_s);
@@ -163,7 +161,7 @@ bool TUserDefineListDialog::SaveList() {
     ShowPlatformMessage(u"データの保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
-  ReloadTreeUserRockForms();
+  ReloadRockFormTreeUserEntries();
   return true;
 }
 

@@ -68,3 +68,7 @@ extern TUserDefineListDialog* UserDefineListDialog;
 // user confirmed with "設定" and the list was written. After a write the process-wide rock form
 // tree takes the new personal and shared entries.
 bool EditUserRockFormList(QWidget* owner, bool shared);
+
+// The process-wide rock form tree takes the user entries of the files as they are now: the
+// personal ones, then the shared ones not yet named. Unreadable files leave the tree's as they were.
+void ReloadRockFormTreeUserEntries();

@@ -31,6 +31,7 @@
 #   master-user-rock-form-entry  its entry dialog changing the second entry
 #   master-soil-code-builder     the soil code builder on a sandy soil code with both qualifiers
 #   master-soil-code-register    its registration confirmation with the qualifiers left out
+#   layer-rock-code-chooser      the code chooser with a lithofacies and a metamorphic rock line
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
@@ -67,6 +68,7 @@ case "$name" in
   master-user-rock-form-entry) test_bin=test_editor_master_rockform; filter=UserRockFormList.ListAndEntryDialogsAreShownOnTheScreen ;;
   master-soil-code-builder|master-soil-code-register) test_bin=test_editor_master_rockform
     filter=SoilCodeBuilder.BuilderAndConfirmationAreShownOnTheScreen ;;
+  layer-rock-code-chooser) test_bin=test_editor_layer_rockform; filter=RockCodeChooser.LinesAndTheChosenPosition ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application

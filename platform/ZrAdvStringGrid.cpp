@@ -63,6 +63,21 @@ class TGridFrozenView : public QTableView {
     Q_UNUSED(hint);
   }
 };
+// Takes a text only when each of its characters is one of the given ones.
+class TValidCharsValidator : public QValidator {
+ public:
+  TValidCharsValidator(const QString& chars, QObject* parent) : QValidator(parent), FChars(chars) {}
+  State validate(QString& input, int& pos) const override {
+    Q_UNUSED(pos);
+    for (const QChar c : input)
+      if (!FChars.contains(c)) return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  QString FChars;
+};
+
 }  // namespace
 
 QColor GridColorToQColor(std::uint32_t c) { return ZrColorToQColor(static_cast<TColor>(c)); }
@@ -250,6 +265,10 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   } else if (type == edPositiveNumeric) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
+    editor = edit;
+  } else if (type == edValidChars) {
+    auto* edit = new TGridInplaceEdit(FGrid, parent);
+    edit->setValidator(new TValidCharsValidator(FGrid->ValidChars, edit));
     editor = edit;
   } else if (FGrid->Navigation.AllowCtrlEnter) {
     editor = new TGridInplaceMemo(FGrid, parent);
@@ -1296,7 +1315,10 @@ bool TAdvStringGrid::SetCheckBoxState(int col, int row, bool state) {
 }
 
 bool TAdvStringGrid::ToggleCheckBox(int col, int row) {
-  if (!HasCheckBox(col, row) || EditorTypeOf(col, row) != edCheckBox) return false;
+  if (!HasCheckBox(col, row)) return false;
+  // A drop-down list cell that holds a box is the box's cell: it flips like an edCheckBox one.
+  const TEditorType type = EditorTypeOf(col, row);
+  if (type != edCheckBox && type != edComboList) return false;
   bool canToggle = true;
   if (OnCheckBoxCanToggle) OnCheckBoxCanToggle(this, col, row, canToggle);
   // The handler may have asked a question; the box must still be there to flip.
@@ -1313,6 +1335,8 @@ bool TAdvStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
   if (!index.isValid()) return false;
   const TEditorType type = EditorTypeOf(index.column(), index.row());
   if (type == edNone || type == edCheckBox) return false;
+  // The drop-down list would cover the cell's check box.
+  if (type == edComboList && HasCheckBox(index.column(), index.row())) return false;
   return QTableWidget::edit(index, trigger, event);
 }
 
@@ -1408,7 +1432,7 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
     if (c >= 0 && r >= 0 && MouseActions.DirectComboDrop && event->button() == Qt::LeftButton && !EditMode() &&
         c == Col() && r == Row()) {
       const TEditorType type = EditorTypeOf(c, r);
-      if (type == edComboList || type == edComboEdit) {
+      if ((type == edComboList && !HasCheckBox(c, r)) || type == edComboEdit) {
         FMouseEditTrigger = true;
         QTableWidget::edit(currentIndex());
         FMouseEditTrigger = false;

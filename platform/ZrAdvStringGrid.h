@@ -40,7 +40,9 @@ struct TGridRect {
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVAlignment { vtaTop, vtaCenter, vtaBottom };
 // edPositiveFloat: a text editor that takes only digits and one decimal point;
-// edPositiveNumeric: one that takes only digits.
+// edPositiveNumeric: one that takes only digits; edValidChars: one that takes only the
+// grid's ValidChars. A drop-down list editor on a cell that holds a check box never opens over
+// it: the cell's click and Space flip the box as an edCheckBox cell's do.
 enum TEditorType : int {
   edNormal,
   edComboList,
@@ -50,6 +52,7 @@ enum TEditorType : int {
   edCheckBox,
   edPositiveFloat,
   edPositiveNumeric,
+  edValidChars,
 };
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
 // listed ones and any other through the colour dialog (csContinuous).
@@ -326,6 +329,8 @@ class TAdvStringGrid : public QTableWidget {
   // Text colour of the fixed rows and columns (invalid: the style's), before OnGetCellColor.
   QColor FixedFontColor;
   std::intptr_t Tag = 0;
+  // The characters an edValidChars editor takes (typed or pasted); others are refused.
+  QString ValidChars;
   // The number pattern formatter of OnGetFloatFormat (pattern, value) -> text, handed over once
   // by whoever owns the grid; without one, numbers show as their cell text.
   std::function<QString(const QString& pattern, double value)> FloatFormatter;

@@ -30,6 +30,11 @@
 #   layer-rock-soil-choices the user rock and soil names of codes 920 to 939
 #   ext-table-rock-class  the extra judgement table editor holding the rock-class sample
 #   table-edit-weathering the basic table editor on "風化", a built-in table, then the user table
+#   master-user-rock-forms       the user rock and lithofacies code list with three entries
+#   master-user-rock-form-entry  its entry dialog changing the second entry
+#   master-soil-code-builder     the soil code builder on a sandy soil code with both qualifiers
+#   master-soil-code-register    its registration confirmation with the qualifiers left out
+#   layer-rock-code-chooser      the code chooser with a lithofacies and a metamorphic rock line
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
@@ -66,6 +71,11 @@ case "$name" in
   layer-rock-soil-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.RockSoilDialogIsShownOnTheScreen ;;
   ext-table-rock-class) test_bin=test_editor_master_tables; filter=TableEditorScreens.RockClassSampleIsShownOnTheScreen ;;
   table-edit-weathering) test_bin=test_editor_master_tables; filter=TableEditorScreens.WeatheringTabIsShownOnTheScreen ;;
+  master-user-rock-forms) test_bin=test_editor_master_rockform; filter=UserRockFormList.ListAndEntryDialogsAreShownOnTheScreen ;;
+  master-user-rock-form-entry) test_bin=test_editor_master_rockform; filter=UserRockFormList.ListAndEntryDialogsAreShownOnTheScreen ;;
+  master-soil-code-builder|master-soil-code-register) test_bin=test_editor_master_rockform
+    filter=SoilCodeBuilder.BuilderAndConfirmationAreShownOnTheScreen ;;
+  layer-rock-code-chooser) test_bin=test_editor_layer_rockform; filter=RockCodeChooser.LinesAndTheChosenPosition ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application

@@ -62,6 +62,26 @@ TEST(GridNumbers, PositiveNumericEditorTakesDigitsOnly) {
   EXPECT_EQ(g.Grid->Cells(2, 1), u"1234"_s);
 }
 
+TEST(GridNumbers, ValidCharsEditorTakesTheGridsCharactersOnly) {
+  TNumberGrid g;
+  g.Grid->ValidChars = u"0123456789-"_s;
+  g.Grid->OnGetEditorType = [](QObject*, int col, int, TEditorType& editor) {
+    if (col == 1) editor = edValidChars;
+  };
+  g.Grid->SetColRow(1, 1);
+  g.Grid->SetEditMode(true);
+  auto* edit = qobject_cast<QLineEdit*>(g.Grid->InplaceEditor());
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, u"-1a2.3"_s);
+  EXPECT_EQ(edit->text(), u"-123"_s);
+  edit->insert(u"45\u5ca9"_s);  // a paste of a text with a foreign character is refused whole
+  EXPECT_EQ(edit->text(), u"-123"_s);
+  edit->insert(u"45"_s);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(g.Grid->Cells(1, 1), u"-12345"_s);
+}
+
 TEST(GridNumbers, PatternFormatsTheShownTextOnly) {
   TNumberGrid g;
   struct Case {

@@ -395,6 +395,33 @@ TEST(GridStandIn, CheckBoxesFlipOnlyByTheUserInCellsThatTakeThem) {
   EXPECT_FALSE(g.Grid->HasCheckBox(1, 1));
 }
 
+TEST(GridStandIn, DropDownListOnACheckBoxCellNeverCoversTheBox) {
+  TShownGrid g(3, 3);
+  g.Grid->ComboItems() = {u"a"_s, u"b"_s};
+  g.Grid->MouseActions.DirectComboDrop = true;
+  g.Grid->OnGetEditorType = [](QObject*, int col, int, TEditorType& editor) {
+    if (col == 1) editor = edComboList;
+  };
+  std::vector<bool> changes;
+  g.Grid->OnCheckBoxChange = [&](QObject*, int, int, bool state) { changes.push_back(state); };
+  g.Grid->AddCheckBox(1, 1, false);
+  bool state = false;
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(1, 1));
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(1, 1));  // current now
+  EXPECT_FALSE(g.Grid->EditMode());
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  g.Grid->SetColRow(1, 1);
+  QTest::keyClick(g.Grid, Qt::Key_Space);
+  g.Grid->SetEditMode(true);
+  EXPECT_FALSE(g.Grid->EditMode());
+  EXPECT_TRUE(g.Grid->GetCheckBoxState(1, 1, state) && state);
+  // A list cell without a box keeps its drop-down.
+  g.Grid->SetColRow(1, 2);
+  g.Grid->SetEditMode(true);
+  EXPECT_TRUE(g.Grid->EditMode());
+  EXPECT_NE(qobject_cast<TGridCombo*>(g.Grid->InplaceEditor()), nullptr);
+}
+
 TEST(GridStandIn, CanToggleKeepsTheBoxAndClickFollowsEachFlip) {
   TShownGrid g(3, 3);
   g.Grid->OnGetEditorType = [](QObject*, int col, int, TEditorType& editor) {

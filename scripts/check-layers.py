@@ -96,8 +96,8 @@ ALLOWED = {
     "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
-    "quicklog/setting": CORE + ["viewer/layout"],
-    "quicklog": CORE + ["viewer/layout", "quicklog/setting"],
+    "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout"],
+    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/setting"],
     "toolhop": BASE,
 }
 

@@ -2,6 +2,8 @@
 // their "auto"/"user" comments, the write-back, the name search, the reanalysis, the soil code
 // builder and the user list whose saved entry the next reanalysis sees.
 #include "AddSoilCodeDlg.h"
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
 #include "MasterTestSupport.h"
 #include "RockFormFrm.h"
 #include "Rocksoilnameanalysis.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 
@@ -333,4 +336,51 @@ TEST_F(RockFormCodes, ASavedUserEntryServesTheNextReanalysis) {
     }
     f.CancelButton->click();
   }));
+}
+
+TEST_F(RockFormCodes, ARealDocumentKeepsItsCodesAndTheBuilderDecodesOne) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc, false));
+  ASSERT_FALSE(doc.DataLists.RockSoils.empty());
+  std::vector<TRockSoil> layers = doc.DataLists.RockSoils;
+  int builderRow = -1;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const TRockClassList* list = static_cast<const TRockSoil&>(layers[i]).GetRockClassList(0);
+    if (list && list->GetCount() > 0 && list->GetEntry(0)->Rock.GetValue() == 532110002) builderRow = static_cast<int>(i) + 2;
+  }
+  QStringList shown;
+  EXPECT_TRUE(Run(400, layers, [&](TRockFormForm& f) {
+    if (builderRow < 0) {
+      ADD_FAILURE() << "no layer of code 532110002";
+    } else {
+      f.RockFormSheet->SetColRow(5, builderRow);
+      TSetSoilCodeDialog::ModalHook = [&](TSetSoilCodeDialog& d) {
+        for (const TSoilRadioGroup* g : {d.Class1Radio, d.Class2Radio, d.Class3Radio, d.Class4Radio, d.SitGroup})
+          if (g->ItemIndex() >= 0) shown << g->Items().at(g->ItemIndex());
+        for (QRadioButton* r : d.MajGroup->findChildren<QRadioButton*>())
+          if (r->isChecked()) shown << r->text();
+        d.CancelButton->click();
+      };
+      f.SetSoilCodeButton->click();
+    }
+    f.ApplyButton->click();
+  }));
+  EXPECT_TRUE(shown.contains(u"粘性土"_s)) << shown.join(u',').toStdString();
+  EXPECT_TRUE(shown.contains(u"シルト"_s)) << shown.join(u',').toStdString();
+  EXPECT_TRUE(shown.contains(u"砂混じり"_s)) << shown.join(u',').toStdString();
+  ASSERT_EQ(layers.size(), doc.DataLists.RockSoils.size());
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TRockClassList* a = static_cast<const TRockSoil&>(doc.DataLists.RockSoils[i]).GetRockClassList(0);
+    const TRockClassList* b = static_cast<const TRockSoil&>(layers[i]).GetRockClassList(0);
+    ASSERT_TRUE(b);
+    if (!a) continue;
+    EXPECT_EQ(b->Kind, a->Kind);
+    for (int e = 0; e < a->GetCount() && e < b->GetCount(); ++e) {
+      EXPECT_EQ(b->GetEntry(e)->Rock.GetValue(), a->GetEntry(e)->Rock.GetValue());
+      EXPECT_EQ(b->GetEntry(e)->RockForm.GetValue(), a->GetEntry(e)->RockForm.GetValue());
+      EXPECT_EQ(b->GetEntry(e)->MetamorphicRock.GetValue(), a->GetEntry(e)->MetamorphicRock.GetValue());
+      EXPECT_EQ(b->GetEntry(e)->MetamorphicRockForm.GetValue(), a->GetEntry(e)->MetamorphicRockForm.GetValue());
+    }
+  }
 }

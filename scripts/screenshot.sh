@@ -35,6 +35,7 @@
 #   master-soil-code-builder     the soil code builder on a sandy soil code with both qualifiers
 #   master-soil-code-register    its registration confirmation with the qualifiers left out
 #   layer-rock-code-chooser      the code chooser with a lithofacies and a metamorphic rock line
+#   layer-rock-form-codes        the rock-form code entry after a reanalysis by a user entry
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
@@ -76,6 +77,7 @@ case "$name" in
   master-soil-code-builder|master-soil-code-register) test_bin=test_editor_master_rockform
     filter=SoilCodeBuilder.BuilderAndConfirmationAreShownOnTheScreen ;;
   layer-rock-code-chooser) test_bin=test_editor_layer_rockform; filter=RockCodeChooser.LinesAndTheChosenPosition ;;
+  layer-rock-form-codes) test_bin=test_editor_layer_rockformfrm; filter=RockFormCodes.ASavedUserEntryServesTheNextReanalysis ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application

@@ -77,6 +77,11 @@ class BedManagerProjectTest : public ::testing::Test {
 TEST_F(BedManagerProjectTest, AProjectFileSavedAndOpenedComesBackWhole) {
   TBedManagerData expected;
   const QString path = WriteProject(u"site.bmf"_s, expected);
+  // The screenshot script takes a copy of the project to open it in the program.
+  if (const QString keep = qEnvironmentVariable("ZR_SITEBOARD_SAMPLE_BMF"); !keep.isEmpty()) {
+    QFile::remove(keep);
+    QFile::copy(path, keep);
+  }
   auto form = Show();
   ASSERT_TRUE(form->OpenProject(path));
   EXPECT_EQ(Messages.Count(), 0);  // a project file asks nothing

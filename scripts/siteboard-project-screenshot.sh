@@ -9,7 +9,7 @@ source "$root/scripts/stratview-screenshot-env.sh"
 zr_screenshot_env "$out"
 mkdir -p "$out"
 project="$out/site-sample.bmf"
-ZR_SITEBOARD_SAMPLE_BMF="$project" "$root/build/tests/test_management_app" \
+QT_QPA_PLATFORM=offscreen ZR_SITEBOARD_SAMPLE_BMF="$project" "$root/build/tests/test_management_app" \
   --gtest_filter='BedManagerProjectTest.AProjectFileSavedAndOpenedComesBackWhole' > /dev/null
 export OUT="$out" ROOT="$root" PROJECT="$project"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '

@@ -162,6 +162,17 @@ void SetOarTypeItems(QStringList& list) {
   SetAll({u"海上鋼製櫓", u"海上木製櫓", u"陸上", u"台船", u"その他"}, list);
 }
 
+void FillLogStyleList(int version, int, QStringList& list) {
+  if (version > 399) {
+    SetAll({u"岩盤ボーリング-JACIC H2706版", u"土質ボーリング(オールコア)-JACIC H2706版",
+            u"土質ボーリング(標準貫入試験)-JACIC H2706版", u"地すべりボーリング(オールコア)-JACIC H2706版",
+            u"地すべりボーリング(標準貫入試験)-JACIC H2706版"},
+           list);
+  } else {
+    SetAll({u"岩盤ボーリング-JACIC S61版", u"土質ボーリング-JACIC S61版", u"地すべりボーリング-土木研究所H04版"}, list);
+  }
+}
+
 bool LoadComboListFile(const QString& name, QStringList& list) {
   TVarenBasicLogSetting* setting = nullptr;
   try {

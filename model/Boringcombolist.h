@@ -16,6 +16,8 @@ void SetDrillingMethodItems(QStringList& list);
 void SetSPTMethodItems(QStringList& list);
 void SetSPTRecordItems(QStringList& list);
 void SetOarTypeItems(QStringList& list);
+// The log styles of a format version: five above 399, else three; `agency` is not used.
+void FillLogStyleList(int version, int agency, QStringList& list);
 
 // Loads the list file `name` (which may hold a sub-folder, "DirIvazav\density.dat") from the
 // personal data folder; when only the default data folder holds it, copies it to the personal

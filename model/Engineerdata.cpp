@@ -185,6 +185,13 @@ bool TEngineers::SaveToFile(std::int32_t ownerTag) {
 }
 
 // The editor calls this for each of the five engineer fields of a header.
+int TEngineers::IndexOfName(const QString& name) const {
+  if (name.isEmpty()) return -1;
+  for (std::size_t i = 0; i < Items.size(); ++i)
+    if (Items[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
 bool TEngineers::AddEngineer(int index, const QString& name, QString& number, std::int32_t ownerTag) {
   const QString trimmedName = TrimListText(name);
   if (trimmedName.isEmpty()) return false;

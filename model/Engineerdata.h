@@ -75,6 +75,8 @@ class TEngineers : public TBasicAccessoryDatas {
   // and gives back the stored number of that qualification, or stores the typed one where
   // there is none. False, nothing changed, for a name that is empty after trimming.
   bool AddEngineer(int index, const QString& name, QString& number, std::int32_t ownerTag);
+  // The index of the first entry whose name equals `name` exactly; -1 for none or an empty name.
+  int IndexOfName(const QString& name) const;
 
   bool IsFileRefused(bool shared) const { return FileGuard.IsRefused(shared); }
 

@@ -45,3 +45,28 @@ bool BuildJudgementTable(std::int32_t version, std::int32_t agency, std::int32_t
     default: return false;
   }
 }
+
+bool IsBuiltInJudgementTable(std::int32_t version, std::int32_t agency, std::int32_t kind, std::int32_t tableNumber,
+                             const std::vector<TBoringLogTable>& table, std::int32_t language) {
+  if (table.empty()) return false;
+  if (tableNumber == -1) {
+    for (const TBoringLogTable& row : table) {
+      if (row.Code > 899) return false;
+      if (&row == &table.front())
+        tableNumber = row.Code / 10;
+      else if (row.Code / 10 != tableNumber)
+        return false;
+    }
+  }
+  TBoringLogTableList built;
+  QString title;
+  if (!BuildJudgementTable(version, agency, kind, tableNumber, built, title, language)) return false;
+  if (built.size() != static_cast<qsizetype>(table.size())) return false;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const TBoringLogTable& a = table[i];
+    const TBoringLogTable& b = built.at(static_cast<qsizetype>(i));
+    if (a.Code != b.Code || a.Symbol != b.Symbol || a.ClassName != b.ClassName || a.Description != b.Description)
+      return false;
+  }
+  return true;
+}

@@ -9,7 +9,9 @@
 #include "Judgementhardcore.h"
 
 #include <QString>
+
 #include <cstdint>
+#include <vector>
 
 // Edition titles in the requested language (1 Japanese, anything else English).
 QString JudgementTitle1999(int language);
@@ -26,3 +28,9 @@ QString JudgementEditionTitle(std::int32_t version, int language);
 // for versions of 300 or below).
 bool BuildJudgementTable(std::int32_t version, std::int32_t agency, std::int32_t kind, std::int32_t tableNumber,
                          TBoringLogTableList& rows, QString& title, std::int32_t language);
+// Whether `table` is still the built-in table that BuildJudgementTable makes for the same
+// arguments: the same rows in order, each with the same code and three texts. A `tableNumber`
+// of -1 takes the number from the rows (all codes at most 899 with one common code / 10). An
+// empty table, rows of two numbers or a table that cannot be built give false.
+bool IsBuiltInJudgementTable(std::int32_t version, std::int32_t agency, std::int32_t kind, std::int32_t tableNumber,
+                             const std::vector<TBoringLogTable>& table, std::int32_t language);

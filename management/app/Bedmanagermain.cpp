@@ -3,6 +3,7 @@
 
 #include "Bedmanagermain.h"
 
+#include "Bedmanagermain_io.h"
 #include "Bedmanagersetting.h"
 #include "Sheeteditactions.h"
 #include "ZrAdvStringGrid.h"
@@ -432,9 +433,9 @@ void TBedManagerMainForm::BuildMenus() {
   // are sub-menus.
   static const TMenuItemRow items[] = {
       {u"mFile", u"mfNew", u"新規作成(&N)", u"Ctrl+N", &TBedManagerMainForm::mfNewClick},
-      {u"mFile", u"mfOpen", u"開く(&O)...", u"Ctrl+O", nullptr},
-      {u"mFile", u"mfSave", u"上書き保存(&S)", u"Ctrl+S", nullptr},
-      {u"mFile", u"mfSaveAs", u"名前を付けて保存(&A)", nullptr, nullptr},
+      {u"mFile", u"mfOpen", u"開く(&O)...", u"Ctrl+O", &TBedManagerMainForm::mfOpenClick},
+      {u"mFile", u"mfSave", u"上書き保存(&S)", u"Ctrl+S", &TBedManagerMainForm::mfSaveClick},
+      {u"mFile", u"mfSaveAs", u"名前を付けて保存(&A)", nullptr, &TBedManagerMainForm::mfSaveAsClick},
       {u"mFile", u"mfHists", u"最近使用したファイル(&H)...", nullptr, nullptr, true},
       {u"mFile", u"mfBoring", u"ボーリングファイルリストの編集(&L)", nullptr, nullptr},
       {u"mFile", u"mfNewBoring", u"ボーリングファイルの新規作成(&B)", nullptr, nullptr, true},
@@ -548,7 +549,7 @@ void TBedManagerMainForm::FormShow() {
     ShowPlatformMessage(u"コマンドラインパラメータに読み込み可能なファイル名を指定してください"_s);
     return;
   }
-  // Opening a project comes with the project commands; until then the file is named only.
+  OpenProject(info.absoluteFilePath());
 }
 
 bool TBedManagerMainForm::FormCloseQuery() {
@@ -664,6 +665,7 @@ void TBedManagerMainForm::AddRecentFile(const QString& path) {
 
 void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   FProject = project;
+  StandardCombo->setCurrentIndex(StandardItemOf(project.AgencyKind, project.ExchangeVersion));
   const int rows = static_cast<int>(project.Borings.size());
   for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) {
     grid->ClearNormalCells();
@@ -758,9 +760,6 @@ void TBedManagerMainForm::mfNewClick() {
   ShowProject(TBedManagerData());
   AddRecentFile(QString());
 }
-
-// Opening a recent project comes with the project commands.
-void TBedManagerMainForm::mfHistsClick(QAction*) {}
 
 void TBedManagerMainForm::mfExitClick() {
   if (IsModified() &&

@@ -151,6 +151,18 @@ class TBedManagerMainForm : public QMainWindow {
   // The project to the pages: one row per boring, serials and names, histories restarted at
   // the shown contents, nothing modified.
   void ShowProject(const TBedManagerData& project);
+  // --- projects opened and saved (Bedmanagermain_io.cpp) ---
+  // The pages into `target`: guideline, borings and tables; may set the modified flag.
+  void CollectProject(TBedManagerData& target);
+  // The borings as the basic information and position pages hold them.
+  void CollectBoringList(TBedManagerData& target);
+  // True when the file was read and shown; else a message and the project is kept.
+  bool OpenProject(const QString& path);
+  // True when written; else a message, the project and its modified flag are kept.
+  bool SaveProject(const QString& path);
+  void mfOpenClick();
+  void mfSaveClick();
+  void mfSaveAsClick();
 
   // --- the tab family, each in the tab order ---
   void InitCommonInfoTab();

@@ -5,20 +5,24 @@
 
 #include "Basicdataobject.h"
 #include "Bedioreadfile.h"
+#include "Bediowritefile.h"
 #include "Checktable.h"
 #include "Dirivazavsetting.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Sitereportfile.h"
+#include "Soileditsave.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
 #include "Sheeteditactions.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -196,6 +200,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   BuildPages();
   BuildMenus();
   BuildSheetEditing();
+  FPreview.OnReply = [this](std::uint32_t code) { HandlePreviewMessage(code); };
 
   SoilEditStatusBar = new QStatusBar(this);
   SoilEditStatusBar->setObjectName(u"SoilEditStatusBar"_s);
@@ -262,6 +267,7 @@ void TSoilEditForm::BuildPages() {
   ReloadButton->setToolTip(u"現在表示中の柱状図データを読み込みし直します"_s);
   ReloadButton->setEnabled(false);
   bottom->addWidget(ReloadButton);
+  connect(ReloadButton, &QToolButton::clicked, this, &TSoilEditForm::ReloadButtonClick);
   bottom->addStretch(1);
   centralLayout->addLayout(bottom);
   setCentralWidget(central);
@@ -463,17 +469,17 @@ void TSoilEditForm::BuildMenus() {
       {u"mEdit", u"meFindBefore", u"前を検索", u"Shift+F3", nullptr},
       {u"mEdit", u"meReplace", u"一括置換(&R)...", u"Ctrl+H", nullptr},
       {u"mEdit", u"meClearSheet", u"選択した表(シート)のクリア(&S)", nullptr, nullptr},
-      {u"mPreview", u"mpStart", u"プレビュー開始(&V)", nullptr, nullptr},
-      {u"mPreview", u"mpStartJacicRock2015", u"岩盤柱状図(JACIC2015)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStartJacicSoilAll2015", u"土質柱状図(オールコア2015)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStartJacicSoilSPT2015", u"土質柱状図(標準貫入試験2015)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStartJacicSlideAll2015", u"地すべり柱状図(オールコア2015)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStartJacicSlideSPT2015", u"地すべり柱状図(標準貫入試験2015)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStartJacicRock", u"岩盤柱状図(旧JACIC)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStartJacicSoil", u"土質柱状図(旧JACIC)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStartSlide", u"地すべり柱状図(土研)でプレビュー開始", nullptr, nullptr},
-      {u"mPreview", u"mpStop", u"プレビュー終了(&E)", nullptr, nullptr, false},
-      {u"mPreview", u"mpUpdate", u"表示更新(&U)", u"Ctrl+U", nullptr, true, false},
+      {u"mPreview", u"mpStart", u"プレビュー開始(&V)", nullptr, &TSoilEditForm::mpStartClick},
+      {u"mPreview", u"mpStartJacicRock2015", u"岩盤柱状図(JACIC2015)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicRock2015Click},
+      {u"mPreview", u"mpStartJacicSoilAll2015", u"土質柱状図(オールコア2015)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicSoilAll2015Click},
+      {u"mPreview", u"mpStartJacicSoilSPT2015", u"土質柱状図(標準貫入試験2015)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicSoilSPT2015Click},
+      {u"mPreview", u"mpStartJacicSlideAll2015", u"地すべり柱状図(オールコア2015)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicSlideAll2015Click},
+      {u"mPreview", u"mpStartJacicSlideSPT2015", u"地すべり柱状図(標準貫入試験2015)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicSlideSPT2015Click},
+      {u"mPreview", u"mpStartJacicRock", u"岩盤柱状図(旧JACIC)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicRockClick},
+      {u"mPreview", u"mpStartJacicSoil", u"土質柱状図(旧JACIC)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicSoilClick},
+      {u"mPreview", u"mpStartSlide", u"地すべり柱状図(土研)でプレビュー開始", nullptr, &TSoilEditForm::mpStartSlideClick},
+      {u"mPreview", u"mpStop", u"プレビュー終了(&E)", nullptr, &TSoilEditForm::mpStopClick, false},
+      {u"mPreview", u"mpUpdate", u"表示更新(&U)", u"Ctrl+U", &TSoilEditForm::mpUpdateClick, true, false},
       {u"mFunctions", u"mzCheckData", u"チェック(&H)", nullptr, nullptr},
       {u"mFunctions", u"mzSPTStrikingPrint", u"打撃貫入量曲線図の印刷(&S)", nullptr, nullptr},
       {u"mFunctions", u"mzExportSPT", u"標準貫入試験データエクスポート(&E)", nullptr, nullptr},
@@ -645,7 +651,7 @@ bool TSoilEditForm::FormCloseQuery() {
   return true;
 }
 
-void TSoilEditForm::FormClose() {}
+void TSoilEditForm::FormClose() { FPreview.Close(); }
 
 void TSoilEditForm::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) {
@@ -1172,3 +1178,82 @@ void TSoilEditForm::RemarkFreeTabHide() {
   CommitRemarkSheet();
   CommitFreeSheet();
 }
+
+// --- the live preview in the viewer ---
+
+void TSoilEditForm::StartPreview(const QStringList& switches) {
+  const QString program = FPreviewProgram.isEmpty()
+                              ? QDir(QCoreApplication::applicationDirPath()).filePath(u"stratview"_s)
+                              : FPreviewProgram;
+  if (!FPreview.Start(program, switches))
+    ShowPlatformMessage(u"柱状図表示・印刷プログラムの起動に失敗"_s);
+  for (const char16_t* name : {u"mpStart", u"mpStartJacicRock2015", u"mpStartJacicSoilAll2015",
+                               u"mpStartJacicSoilSPT2015", u"mpStartJacicSlideAll2015", u"mpStartJacicSlideSPT2015",
+                               u"mpStartJacicRock", u"mpStartJacicSoil", u"mpStartSlide"})
+    MenuItem(QString::fromUtf16(name))->setVisible(false);
+  MenuItem(u"mpStop"_s)->setVisible(true);
+  MenuItem(u"mpUpdate"_s)->setEnabled(true);
+  ReloadButton->setEnabled(false);
+}
+
+void TSoilEditForm::ResetPreviewMenus() {
+  for (const char16_t* name : {u"mpStart", u"mpStartJacicRock2015", u"mpStartJacicSoilAll2015",
+                               u"mpStartJacicSoilSPT2015", u"mpStartJacicSlideAll2015", u"mpStartJacicSlideSPT2015",
+                               u"mpStartJacicRock", u"mpStartJacicSoil", u"mpStartSlide"})
+    MenuItem(QString::fromUtf16(name))->setVisible(true);
+  MenuItem(u"mpStop"_s)->setVisible(false);
+  MenuItem(u"mpUpdate"_s)->setEnabled(false);
+  ReloadButton->setEnabled(false);
+}
+
+void TSoilEditForm::HandlePreviewMessage(std::uint32_t code) {
+  switch (FPreview.HandleReply(code)) {
+    case 1:
+      MenuItem(u"mpUpdate"_s)->setEnabled(true);
+      ReloadButton->setEnabled(true);
+      break;
+    case 3:  // connected: ask ourselves for the data, as a queued call
+      QMetaObject::invokeMethod(this, [this] { HandlePreviewMessage(16); }, Qt::QueuedConnection);
+      break;
+    case 4: ResetPreviewMenus(); break;
+    case 5:
+      MenuItem(u"mpUpdate"_s)->setEnabled(false);
+      ReloadButton->setEnabled(false);
+      break;
+    case 6: mpUpdateClick(); break;
+    default: break;
+  }
+}
+
+void TSoilEditForm::mpStartClick() { StartPreview({}); }
+void TSoilEditForm::mpStartJacicRock2015Click() { StartPreview({u"/R"_s}); }
+void TSoilEditForm::mpStartJacicSoilAll2015Click() { StartPreview({u"/A"_s}); }
+void TSoilEditForm::mpStartJacicSoilSPT2015Click() { StartPreview({u"/S"_s}); }
+void TSoilEditForm::mpStartJacicSlideAll2015Click() { StartPreview({u"/M"_s}); }
+void TSoilEditForm::mpStartJacicSlideSPT2015Click() { StartPreview({u"/L"_s}); }
+void TSoilEditForm::mpStartJacicRockClick() { StartPreview({u"/r"_s}); }
+void TSoilEditForm::mpStartJacicSoilClick() { StartPreview({u"/s"_s}); }
+void TSoilEditForm::mpStartSlideClick() { StartPreview({u"/l"_s}); }
+
+void TSoilEditForm::mpStopClick() {
+  FPreview.Close();
+  ResetPreviewMenus();
+}
+
+void TSoilEditForm::mpUpdateClick() {
+  if (FPreview.GetState() != 1) return;  // a request while a text is unacknowledged is dropped
+  TBoringLogData document;
+  TBoringVersion target(0);
+  if (!CheckDataDisappearance(*this, document, target)) return;
+  QString text;
+  SetShowErrorMessage(false);
+  const bool built = WriteBedText(text, document, target);
+  SetShowErrorMessage(true);
+  if (!built || !GevPipeTextFits(text)) {
+    ShowPlatformMessage(u"データ変換失敗"_s);
+    return;
+  }
+  FPreview.Send(text);
+}
+
+void TSoilEditForm::ReloadButtonClick() { mpUpdateClick(); }

@@ -15,6 +15,7 @@
 #include "Companydata.h"
 #include "Edit_combo_undo.h"
 #include "Engineerdata.h"
+#include "Gevpipesender.h"
 #include "Machinedata.h"
 #include "Rockformdata.h"
 #include "Varenadvstringgrid_common.h"
@@ -182,6 +183,23 @@ class TSoilEditForm : public QMainWindow {
   void mfOpenClick();
   void mfHistsClick(QAction* sender);
   void mfExitClick();
+
+  // --- the live preview in the viewer ---
+  void StartPreview(const QStringList& switches);
+  void ResetPreviewMenus();
+  void HandlePreviewMessage(std::uint32_t code);
+  void mpStartClick();
+  void mpStartJacicRock2015Click();
+  void mpStartJacicSoilAll2015Click();
+  void mpStartJacicSoilSPT2015Click();
+  void mpStartJacicSlideAll2015Click();
+  void mpStartJacicSlideSPT2015Click();
+  void mpStartJacicRockClick();
+  void mpStartJacicSoilClick();
+  void mpStartSlideClick();
+  void mpStopClick();
+  void mpUpdateClick();
+  void ReloadButtonClick();
 
   // --- log type and tabs ---
   void ApplyLogType();
@@ -486,6 +504,10 @@ class TSoilEditForm : public QMainWindow {
   QString FSettingPath;
   // Tests: called instead of closing the window when the first show ends without a document.
   std::function<void()> CloseHook;
+  // The viewer started as the preview (the editor's folder joined with "stratview" unless a
+  // test says otherwise) and the link to it.
+  QString FPreviewProgram;
+  TGevPipeSender FPreview;
 
  protected:
   void showEvent(QShowEvent* event) override;

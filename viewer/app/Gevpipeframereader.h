@@ -7,6 +7,8 @@
 // refused. Bytes may arrive in any chunking; the texts come out whole and in order.
 // QtCore only: the reader thread moves bytes in, the main thread takes the texts out.
 
+#include "Gevpipeframe.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,7 +23,7 @@ class TGevPipeFrameReader {
     Ended,    // the end marker, or the end of the stream where a frame would start
     Refused,  // a bad count, or the stream cut inside a frame
   };
-  static constexpr std::uint32_t kMaxFrameBytes = 64u * 1024u * 1024u;
+  static constexpr std::uint32_t kMaxFrameBytes = kGevPipeMaxFrameBytes;
 
   // Takes the next bytes of the stream; nothing more is read once the link has ended.
   void Feed(const char* data, std::size_t size);

@@ -1,5 +1,7 @@
 #include "Gevpipetestsender.h"
 
+#include "Gevpipeframe.h"
+
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Boringlogdata.h"
@@ -19,17 +21,11 @@ extern char** environ;
 
 QByteArray PreviewFrame(const QString& text) {
   QByteArray frame;
-  const auto n = static_cast<std::uint32_t>(text.size() * 2);
-  for (int b = 0; b < 4; ++b) frame.append(static_cast<char>(n >> (8 * b)));
-  frame.reserve(4 + static_cast<qsizetype>(n));
-  for (QChar c : text) {
-    frame.append(static_cast<char>(c.unicode() & 0xFF));
-    frame.append(static_cast<char>(c.unicode() >> 8));
-  }
+  GevPipeFrame(text, frame);
   return frame;
 }
 
-QByteArray PreviewEndMarker() { return QByteArray("\x00\xFF\xFF\xFE\x01", 5); }
+QByteArray PreviewEndMarker() { return GevPipeEndMarker(); }
 
 QByteArray PreviewStream(const QString& hello, const QStringList& texts, bool end) {
   QByteArray stream = PreviewFrame(hello);

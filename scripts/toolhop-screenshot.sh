@@ -1,7 +1,8 @@
 #!/bin/bash
 # Screenshot of the launcher's window under Xvfb (import -window root), started through ./run
-# from build/bin beside the programs that exist there, then the window after a click on a
-# button whose program is not built yet (its "が見つかりません" message box).
+# from build/bin beside the programs that exist there, with a label program registered in the
+# machine-wide store (so its button shows); then the window after a click on a button whose
+# program is not built yet (its "が見つかりません" message box).
 # The program runs on a temporary home, so no user settings are touched.
 #   scripts/toolhop-screenshot.sh [output folder]
 set -euo pipefail
@@ -13,7 +14,8 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home/home" XDG_CONFIG_HOME="$home/home/.config" XDG_DATA_HOME="$home/home/.local/share"
 export ZR_REGISTRY_HKCU="$home/hkcu" ZR_REGISTRY_HKLM="$home/hklm" XDG_RUNTIME_DIR="$home/run"
-mkdir -p "$HOME/.config" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME/.config" "$XDG_RUNTIME_DIR" "$ZR_REGISTRY_HKLM" && chmod 700 "$XDG_RUNTIME_DIR"
+printf '[SOFTWARE\\VarenSoftware\\Tagwright]\n"exec"=sz:"/usr/bin/true"\n' > "$ZR_REGISTRY_HKLM/registry.txt"
 export QT_QPA_PLATFORM=xcb OUT="$out" ROOT="$root"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   cd "$ROOT"

@@ -210,6 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
                        },
                        u"Strateditはプログラムではないため起動できません"},
+        // A script whose interpreter is missing: the system refuses the start.
+        TStarteditCase{"RefusedStart",
+                       [](const Toolhop& t) {
+                         const QString path = t.Programs + u"/stratedit"_s;
+                         ASSERT_TRUE(ZrWriteFileBytes(path, "#!/nonexistent/interpreter\n"));
+                         ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+                       },
+                       u"Strateditを起動できませんでした"},
         TStarteditCase{"LinkToAProgram",
                        [](const Toolhop& t) {
                          QDir().mkpath(t.FHome.Root() + u"/elsewhere"_s);

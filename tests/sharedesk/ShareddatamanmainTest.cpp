@@ -380,7 +380,8 @@ TEST_F(SharedDataManagerMain, EachCommandHoldsTheLockOnlyWhileItsDialogIsOpen) {
 }
 
 // A lock file of another user: every command is refused and leaves it in place; the forced
-// release asks, removes it on Yes only and says "解除しました", also when there is none.
+// release asks, removes it on Yes only and says "解除しました", also when there is none; a lock
+// that cannot be removed is told and stays.
 TEST_F(SharedDataManagerMain, AnotherUsersLockRefusesEveryCommandUntilReleased) {
   StartWith(FShared);
   TSharedDataManagerMain& f = Show();
@@ -403,23 +404,31 @@ TEST_F(SharedDataManagerMain, AnotherUsersLockRefusesEveryCommandUntilReleased) 
     EXPECT_TRUE(QFileInfo::exists(LockFile())) << "the other user's lock stays";
   }
 
+  // What stands at the lock's place before the forced release.
+  enum class TLock { None, File, Folder };
+  const QString question = u"他の方の編集状態を強制解除します"_s;
   const struct {
     const char* what;
-    bool lockBefore;
+    TLock before;
     int answer;
     QStringList messages;
+    bool lockAfter;
   } releases[] = {
-      {"No keeps the lock", true, ZrMsgNo, {u"他の方の編集状態を強制解除します"_s}},
-      {"Yes removes it", true, ZrMsgYes, {u"他の方の編集状態を強制解除します"_s, u"解除しました"_s}},
-      {"Yes without a lock", false, ZrMsgYes, {u"他の方の編集状態を強制解除します"_s, u"解除しました"_s}},
+      {"No keeps the lock", TLock::File, ZrMsgNo, {question}, true},
+      {"Yes removes it", TLock::File, ZrMsgYes, {question, u"解除しました"_s}, false},
+      {"Yes without a lock", TLock::None, ZrMsgYes, {question, u"解除しました"_s}, false},
+      {"a lock that cannot be removed", TLock::Folder, ZrMsgYes, {question, u"編集状態の解除に失敗しました"_s}, true},
   };
+  QFile::remove(LockFile());
   for (const auto& r : releases) {
     SCOPED_TRACE(r.what);
-    if (r.lockBefore) {
+    if (r.before == TLock::File) {
       QFile other(LockFile());
       ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     }
-    ASSERT_EQ(QFileInfo::exists(LockFile()), r.lockBefore);
+    if (r.before == TLock::Folder) {
+      ASSERT_TRUE(QDir().mkpath(LockFile() + u"/inside"_s));
+    }
     messages.Clear();
     messages.SetAnswer(r.answer);
     Click(f.ForceUnlockButton);
@@ -427,7 +436,9 @@ TEST_F(SharedDataManagerMain, AnotherUsersLockRefusesEveryCommandUntilReleased) 
     ASSERT_GE(messages.Count(), 1);
     EXPECT_EQ(messages.Messages()[0].Buttons, TZrMsgButtons::YesNo);
     EXPECT_EQ(messages.Messages()[0].Icon, TZrMsgIcon::Question);
-    EXPECT_EQ(QFileInfo::exists(LockFile()), r.lockBefore && r.answer == ZrMsgNo);
+    EXPECT_EQ(QFileInfo::exists(LockFile()), r.lockAfter);
+    if (r.before == TLock::Folder) QDir(LockFile()).removeRecursively();
+    QFile::remove(LockFile());
   }
 }
 

@@ -9,8 +9,9 @@ out=${1:-$root/build/screenshots}
 source "$root/scripts/stratview-screenshot-env.sh"
 zr_screenshot_env "$out"
 shared="$home/共有フォルダー"
-mkdir -p "$shared" "$XDG_DATA_HOME/VarenSoftware/Drillsuite"
-printf '{\n    "path": "%s"\n}\n' "$shared" > "$XDG_DATA_HOME/VarenSoftware/Drillsuite/GEV_shared.dat"
+data="$HOME/Documents/VarenSoftware/Drillsuite"  # the personal data folder of a first start
+mkdir -p "$shared" "$data"
+printf '{\n    "path": "%s"\n}\n' "$shared" > "$data/GEV_shared.dat"
 export OUT="$out" ROOT="$root"
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   cd "$ROOT"

@@ -38,6 +38,7 @@
 #   layer-rock-form-codes        the rock-form code entry after a reanalysis by a user entry
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
+#   sharedesk-main        Sharedesk's main window with a shared folder set, its commands enabled
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
@@ -80,6 +81,7 @@ case "$name" in
   layer-rock-form-codes) test_bin=test_editor_layer_rockformfrm; filter=RockFormCodes.ASavedUserEntryServesTheNextReanalysis ;;
   setup-shared-folder-dialog) test_bin=test_sharedesk; filter=SetupSharedFolder.DialogIsShownOnTheScreen ;;
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
+  sharedesk-main) test_bin=test_sharedesk_main; filter=SharedDataManagerMain.MainWindowIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application
     filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;

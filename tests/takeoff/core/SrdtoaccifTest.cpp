@@ -156,6 +156,17 @@ TEST_F(SiteReportTakeoff, ImportAsksOnlyWhenTheNamesDiffer) {
   FMessages.SetAnswer(ZrMsgYes);
   EXPECT_TRUE(ImportSiteReportTakeoff(Report(), other));
   EXPECT_EQ(other.borings.size(), 2u);
+
+  // A name written escaped in the report is compared as the name itself: no question.
+  QByteArray bytes = ZrReadFileBytes(Report());
+  bytes.replace("<ボーリング名>TrmBrNo.2</ボーリング名>", "<ボーリング名>B&amp;1</ボーリング名>");
+  const QString escaped = QDir(FTemp.path()).filePath(u"escaped.srd"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(escaped, bytes));
+  TAccumulateData ampersand = Record();
+  ampersand.boring = u"B&1"_s;
+  FMessages.Clear();
+  EXPECT_TRUE(ImportSiteReportTakeoff(escaped, ampersand));
+  EXPECT_EQ(FMessages.Count(), 0) << FMessages.Texts().join(u"|"_s).toStdString();
 }
 
 TEST_F(SiteReportTakeoff, WithoutTheLibraryEverythingIsFalseAndSilent) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "Basicdataobject.h"
 #include "Sitereportdata.h"
@@ -93,6 +94,64 @@ bool WriteTakeoffText(const TSiteReportData& report, QString& text) {
   if (!SaveXmlToStream(stream, document, 1, true)) return false;
   stream.seek(0);
   return ReadBackLines(stream.readAll(), text);
+}
+
+}  // namespace reportbridge
+
+namespace reportbridge {
+
+namespace {
+
+const TZrXmlNode* FirstChildNamed(const TZrXmlNode& parent, const QString& name) {
+  for (const auto& child : parent.Children)
+    if (child->Kind == xkElement && child->Name == name) return child.get();
+  return nullptr;
+}
+
+std::optional<QString> ChildText(const TZrXmlNode& parent, const QString& name) {
+  if (const TZrXmlNode* child = FirstChildNamed(parent, name)) return child->Text;
+  return std::nullopt;
+}
+
+// The items of the container: every child of the item name, in order.
+std::vector<TTakeoffXmlItem> ReadItems(const TZrXmlNode& container, const QString& itemName) {
+  std::vector<TTakeoffXmlItem> items;
+  for (const auto& child : container.Children) {
+    if (child->Kind != xkElement || child->Name != itemName) continue;
+    items.push_back({ChildText(*child, u"test_name"_s), ChildText(*child, u"st_depth"_s),
+                     ChildText(*child, u"ed_depth"_s)});
+  }
+  return items;
+}
+
+}  // namespace
+
+bool ReadTakeoffText(const QString& text, TTakeoffXmlRecord& record) {
+  QByteArray bytes;
+  if (!ZrEncodeText(text, TZrTextEncoding::Utf16LE, bytes, TZrCodecMode::Replace).Ok) return false;
+  bytes.prepend("\xFF\xFE", 2);
+  TZrXmlNode document;
+  if (!LoadXmlStream(bytes, document, 0)) return false;
+
+  TTakeoffXmlRecord read;
+  if (const TZrXmlNode* root = FirstChildNamed(document, u"root"_s)) {
+    if (const TZrXmlNode* borings = FirstChildNamed(*root, u"borings"_s)) {
+      read.HasBorings = true;
+      for (const auto& child : borings->Children)
+        if (child->Kind == xkElement && child->Name == u"boring"_s)
+          read.BoringBottoms.push_back(ChildText(*child, u"bottom"_s));
+    }
+    if (const TZrXmlNode* tests = FirstChildNamed(*root, u"site_tests"_s)) {
+      read.HasSiteTests = true;
+      read.SiteTests = ReadItems(*tests, u"site_test"_s);
+    }
+    if (const TZrXmlNode* samplings = FirstChildNamed(*root, u"samplings"_s)) {
+      read.HasSamplings = true;
+      read.Samplings = ReadItems(*samplings, u"sampling"_s);
+    }
+  }
+  record = std::move(read);
+  return true;
 }
 
 }  // namespace reportbridge

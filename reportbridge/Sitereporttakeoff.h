@@ -13,6 +13,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 class TDepth;
 class TZrXmlNode;
 
@@ -34,5 +37,30 @@ void BuildTakeoffDocument(const TSiteReportData& report, TZrXmlNode& document);
 // byte stream and read back from its start as lines, whose text (each line ended by CR LF)
 // becomes `text`. False, `text` unchanged, when the writing fails.
 bool WriteTakeoffText(const TSiteReportData& report, QString& text);
+
+// One site_test or sampling of a take-off text: each element's text, or nothing when the
+// element is not there.
+struct TTakeoffXmlItem {
+  std::optional<QString> TestName;
+  std::optional<QString> StDepth;
+  std::optional<QString> EdDepth;
+};
+
+// A take-off text as read: each container only when the text has it, its children in order.
+struct TTakeoffXmlRecord {
+  bool HasBorings = false;
+  std::vector<std::optional<QString>> BoringBottoms;  // one per boring: its bottom text
+  bool HasSiteTests = false;
+  std::vector<TTakeoffXmlItem> SiteTests;
+  bool HasSamplings = false;
+  std::vector<TTakeoffXmlItem> Samplings;
+};
+
+// Reads a take-off text into a fresh record that replaces `record` on success. The text goes to
+// the XML reader as UTF-16LE with its byte-order mark, so every character arrives as written.
+// The first child named root is read (every lookup takes the first child of a name); without
+// one the record has no container. False, `record` unchanged, when the text is no XML (the
+// reader then shows its one message).
+bool ReadTakeoffText(const QString& text, TTakeoffXmlRecord& record);
 
 }  // namespace reportbridge

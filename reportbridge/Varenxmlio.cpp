@@ -4,6 +4,9 @@
 #include <QIODevice>
 #include <QString>
 
+#include <utility>
+
+#include "Borxmlio.h"
 #include "Zrerror.h"
 #include "ZrTextCodec.h"
 #include "Zrxmldata.h"
@@ -80,6 +83,45 @@ bool SaveXmlToStream(QIODevice& stream, TZrXmlNode& document, std::int32_t encod
   bytes += body;
   if (!stream.isWritable()) return false;
   return stream.write(bytes) == bytes.size();
+}
+
+}  // namespace reportbridge
+
+// ---- reading --------------------------------------------------------------------------------
+
+namespace reportbridge {
+
+std::int32_t DetectXmlStreamEncoding(const QByteArray& stream) { return DetectXmlEncoding(stream); }
+
+std::int32_t ReadXmlDeclaredEncoding(const QByteArray& sample) { return ReadDeclaredEncoding(sample); }
+
+std::int32_t GuessXmlBytesEncoding(const QByteArray& sample) { return GuessJapaneseEncoding(sample); }
+
+bool ConvertJisStreamToShiftJis(QByteArray& stream) { return ConvertJisToShiftJis(stream); }
+
+bool ConvertEucStreamToShiftJis(QByteArray& stream) { return ConvertEucJpToShiftJis(stream); }
+
+bool LoadXmlStreamToStrings(QByteArray& stream, QStringList& lines, std::int32_t& encoding) {
+  if (encoding < kBorEncodingNone || encoding > kBorEncodingEucJp) return false;
+  // The twin finds the encoding itself; a number the caller names must agree with the bytes,
+  // as a stream decoded under another encoding than its own would only give garbage.
+  if (encoding != kBorEncodingNone && encoding != DetectXmlEncoding(stream)) return false;
+  std::int32_t found = kBorEncodingNone;
+  QStringList decoded;
+  if (!DecodeXmlStream(stream, decoded, found)) return false;
+  lines = std::move(decoded);
+  encoding = found;
+  return true;
+}
+
+bool LoadXmlStream(QByteArray& stream, TZrXmlNode& document, std::int32_t encoding) {
+  QStringList lines;
+  if (!LoadXmlStreamToStrings(stream, lines, encoding)) return false;
+  if (!document.LoadFromText(lines.join(u"\r\n"_s), encoding)) {
+    ShowErrorMessage(u"XMLファイルの解析に失敗しました"_s);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace reportbridge

@@ -91,7 +91,7 @@ ALLOWED = {
     "sharedesk": CORE + ["editor/common", "editor/master"],
     # Stratsum: its core of records, document and laboratory tests on the exchange document,
     # the hatch sets and the setting-document base of the layout library; the program on top.
-    "takeoff/core": CORE + ["exchange", "drawing/hatch", "viewer/layout"],
+    "takeoff/core": CORE + ["exchange", "drawing/hatch", "viewer/layout", "reportbridge"],
     "takeoff/settings": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core"],
     "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph

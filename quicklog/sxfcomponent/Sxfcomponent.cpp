@@ -2,6 +2,8 @@
 
 #include "Sxfobject.h"
 
+#include <iconv.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -163,6 +165,23 @@ int WriteInstance(const char* name, const TFields& fields, int family) {
   return id;
 }
 
+// The file name as the file system spells it (UTF-8): the name passed is CP932, and opening
+// those bytes as they are would create a file of another name.
+std::string FileSystemName(const std::string& cp932) {
+  iconv_t converter = iconv_open("UTF-8", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1)) throw ESxfRefused{};
+  std::string out(cp932.size() * 3 + 4, '\0');
+  char* in = const_cast<char*>(cp932.data());
+  std::size_t inLeft = cp932.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  const std::size_t done = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
+  iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1) || inLeft != 0) throw ESxfRefused{};
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
 constexpr std::initializer_list<int> kLayer = {1};
 constexpr std::initializer_list<int> kColour = {2, 3};
 constexpr std::initializer_list<int> kLineType = {4};
@@ -263,7 +282,7 @@ int Open(const char* fileName, int level, double tolerance1, double tolerance2, 
   values.Text(CallText(text1)).Text(CallText(text2)).Text(CallText(text3)).Text(CallText(text4));
   header += "SXF_OPEN_VALUES(" + values.Result() + ");\nENDSEC;\nDATA;\n";
   if (name.empty()) throw ESxfRefused{};
-  std::FILE* file = std::fopen(name.c_str(), "wb");
+  std::FILE* file = std::fopen(FileSystemName(name).c_str(), "wb");
   if (!file) throw ESxfRefused{};
   state.File = file;
   state.Families.clear();

@@ -151,7 +151,7 @@ TEST_F(SxfComponent, BothFormsWriteEveryRecordAsAnInstanceThatReadsBack) {
     bool Sfc;
     QString Name;  // relative: the documents folder is current while the file is open
     QString Form;
-  } cases[] = {{true, u"drawing.sfc"_qs, u"part21"_qs}, {false, u"drawing.p21"_qs, u"AP202"_qs}};
+  } cases[] = {{true, u"柱状図.sfc"_qs, u"part21"_qs}, {false, u"drawing.p21"_qs, u"AP202"_qs}};
   QByteArray data[2];
   int index = 0;
   for (const auto& c : cases) {

@@ -32,6 +32,8 @@ class SxfBinding : public testing::Test {
                                 FFolders->filePath(folder + u"/"_qs + TSxfDllIO::LibraryFileName(sfc))));
     }
     QDir().mkpath(FFolders->filePath(u"empty"_qs));
+    QDir().mkpath(FFolders->filePath(u"broken"_qs));
+    ZrWriteFileBytes(FFolders->filePath(u"broken/libcommon_lib.so"_qs), "not a library");
   }
   static void TearDownTestSuite() { FFolders.reset(); }
 
@@ -166,6 +168,19 @@ TEST_F(SxfBinding, MissingLibraryIsReportedAndNothingIsWritten) {
   EXPECT_EQ(messages.Texts(),
             (QStringList{u"libcommon_lib.so not found. Err2"_qs, u"libcommon_lib_AP202.so not found. Err2"_qs}));
   EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST_F(SxfBinding, FileThatIsNoLibraryIsReportedWithTheLoadsError) {
+  UseProgramFolder(u"broken"_qs);
+  TZrMessageRecorder messages;
+  TSxfDllIO io;
+  EXPECT_FALSE(io.Load(true));
+  ASSERT_EQ(messages.Count(), 1);
+  const QString text = messages.Texts().at(0);
+  ASSERT_TRUE(text.startsWith(u"libcommon_lib.so not found. Err"_qs)) << text.toStdString();
+  bool number = false;
+  EXPECT_GT(text.mid(31).toInt(&number), 0);
+  EXPECT_TRUE(number);
 }
 
 TEST_F(SxfBinding, LibraryLackingAnEntryPointIsNotLoaded) {

@@ -97,7 +97,11 @@ ALLOWED = {
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
     "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout"],
-    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/setting"],
+    # The SXF object model and component binding (Wellgauge links it too); the component
+    # libraries read its records and nothing else.
+    "quicklog/sxf": BASE,
+    "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
+    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/setting", "quicklog/sxf"],
     "toolhop": BASE,
 }
 

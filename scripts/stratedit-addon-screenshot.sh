@@ -1,8 +1,8 @@
 #!/bin/bash
 # A screenshot of the log editor with the full test add-on registered in a temporary
 # machine-wide store and a sample open: the add-on menu "アドオン(&A)" opened on the menu bar
-# with the add-on's item in it (its other items stand in the File, Functions and Settings
-# menus). The test add-ons are built with the tests (build/tests/editoraddons).
+# with the add-on's item in it, and the Functions menu with its "アドオン機能(&X)" opened (the
+# add-on puts one item under each of the four add-on menus). The test add-ons are built with the tests (build/tests/editoraddons).
 #   scripts/stratedit-addon-screenshot.sh [output folder] [file]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,12 +38,20 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   win=$(zr_place_window "柱状図編集" 240)
   sleep 2
-  # "アドオン(A)" is the fifth menu of the bar.
-  xdotool mousemove ${ZR_ADDON_MENU_X:-250} 10 click 1
+  # "アドオン(A)" is the fifth menu of the bar, at x 320; "機能(Z)" the fourth, at x 250, with
+  # "アドオン機能(X)" as its fourth item.
+  xdotool mousemove 320 10 click 1
   sleep 1.5
   import -window root "$OUT/stratedit-addons.png"
   xdotool key Escape
+  sleep 0.5
+  xdotool mousemove 250 10 click 1
+  sleep 1
+  xdotool mousemove 300 97
+  sleep 1.5
+  import -window root "$OUT/stratedit-addon-functions.png"
+  xdotool key Escape Escape
   kill $pid
   wait $pid 2>/dev/null || true
 '
-echo "$out/stratedit-addons.png"
+echo "$out/stratedit-addons.png $out/stratedit-addon-functions.png"

@@ -11,7 +11,6 @@
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
-#include "Soileditsave.h"
 #include "Soileditstandinsheets.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -21,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -156,12 +157,26 @@ TEST_F(EditorAddons, TheFullAddonIsBoundToldOfEachDocumentAndEachSaveAndClosedTw
   }
   EXPECT_EQ(EventsOf(u"full"_s, mark), QStringList{u"set_current_data "_s + Doc()});
 
-  // The check that opens every preview update and every save.
+  // Each preview update: the first document the stand-in viewer asks for, then one more.
+  const QString viewerLog = QDir(Env.Root()).filePath(u"viewer.log"_s);
+  qputenv("FAKE_PREVIEW_LOG", viewerLog.toLocal8Bit());
+  qputenv("FAKE_PREVIEW_SCRIPT", "ack");
+  auto texts = [&viewerLog] {
+    QFile file(viewerLog);
+    if (!file.open(QIODevice::ReadOnly)) return qsizetype{0};
+    return QString::fromUtf8(file.readAll()).split(u'\n').filter(QRegularExpression(u"^text "_s)).size();
+  };
+  auto idle = [this] { return Form->FPreview.GetState() == 1; };
+  Form->FPreviewProgram = QString::fromUtf8(ZR_FAKE_PREVIEW_VIEWER);
   mark = Env.Events().size();
-  TBoringLogData document;
-  TBoringVersion target(0);
-  EXPECT_TRUE(CheckDataDisappearance(*Form, document, target));
-  EXPECT_EQ(EventsOf(u"full"_s, mark), QStringList{u"data_update"_s});
+  Form->mpStartClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return texts() == 1 && idle(); }, 10000));
+  Form->mpUpdateClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return texts() == 2 && idle(); }, 10000));
+  Form->mpStopClick();
+  EXPECT_EQ(EventsOf(u"full"_s, mark), (QStringList{u"data_update"_s, u"data_update"_s}));
+  qunsetenv("FAKE_PREVIEW_LOG");
+  qunsetenv("FAKE_PREVIEW_SCRIPT");
   mark = Env.Events().size();
   ASSERT_TRUE(Form->SaveDocumentAs(QDir(Env.Root()).filePath(u"saved.bdf"_s)));
   EXPECT_EQ(EventsOf(u"full"_s, mark), QStringList{u"data_update"_s});

@@ -3,10 +3,10 @@
 
 #include "Soileditfrm.h"
 
+#include "Additionaldatamanager.h"
 #include "Basicdataobject.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
-#include "Additionaldatamanager.h"
 #include "Checktable.h"
 #include "Dirivazavadditionalmanager.h"
 #include "Dirivazavsetting.h"
@@ -519,7 +519,7 @@ void TSoilEditForm::BuildMenus() {
       {u"mHelp", u"mhManual", u"マニュアル(&M)", nullptr, nullptr},
   };
   // The sub-menus of the table ("最近使用したファイル(&H)...", "選択リスト(&S)", "判定表(&T)") hold
-  // their own items.
+  // their own items; the add-on menus hold what the add-ons put there.
   static const char16_t* const subMenus[] = {u"mfHists", u"msLists", u"msTables", u"mfAddon", u"mzAddon", u"msAddon"};
   for (const TMenuItemRow& row : items) {
     const QString parentName = QString::fromUtf16(row.Menu);

@@ -3,10 +3,12 @@
 
 #include "Soileditfrm.h"
 
+#include "Additionaldatamanager.h"
 #include "Basicdataobject.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Checktable.h"
+#include "Dirivazavadditionalmanager.h"
 #include "Dirivazavsetting.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
@@ -227,6 +229,11 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   LoadBedEditSetting(FSetting, FSettingPath);
   FModified = false;
   resize(1000, 720);
+  TDirIvazavAddonHost host;
+  host.Window = this;
+  host.AddMenuItem = [this](QMenu* parent, QAction** item) { return AddAddonMenuItem(parent, item); };
+  host.DataAccessor = [this](std::int32_t kind, TBoringLogData** data) { return AddonDataAccessor(kind, data); };
+  SetDirIvazavAddonHost(std::move(host));
 }
 
 TSoilEditForm::~TSoilEditForm() {
@@ -237,6 +244,7 @@ TSoilEditForm::~TSoilEditForm() {
   SiteTestPageControls->disconnect(this);
   for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
   DetachStandInSheetStores(&FModifyMessenger);
+  if (DirIvazavAddonHostWindow() == this) SetDirIvazavAddonHost(TDirIvazavAddonHost());
 }
 
 QWidget* TSoilEditForm::PageMainControl(int index) const {
@@ -511,8 +519,8 @@ void TSoilEditForm::BuildMenus() {
       {u"mHelp", u"mhManual", u"マニュアル(&M)", nullptr, nullptr},
   };
   // The sub-menus of the table ("最近使用したファイル(&H)...", "選択リスト(&S)", "判定表(&T)") hold
-  // their own items.
-  static const char16_t* const subMenus[] = {u"mfHists", u"msLists", u"msTables"};
+  // their own items; the add-on menus hold what the add-ons put there.
+  static const char16_t* const subMenus[] = {u"mfHists", u"msLists", u"msTables", u"mfAddon", u"mzAddon", u"msAddon"};
   for (const TMenuItemRow& row : items) {
     const QString parentName = QString::fromUtf16(row.Menu);
     QMenu* parent = Menu(parentName);
@@ -585,7 +593,12 @@ void TSoilEditForm::FormShow() {
 
   ApplyTabVisibility(FSetting.tabs);
   const bool opened = OpenCommandLineFile() || RunStartupSelection();
-  if (!opened) CloseMainWindow();
+  if (!opened) {
+    CloseMainWindow();
+    return;
+  }
+  TAdditionalDataManager::GetInstance();
+  AddAddonMenus();
 }
 
 bool TSoilEditForm::OpenCommandLineFile() {
@@ -620,6 +633,7 @@ bool TSoilEditForm::RunStartupSelection() {
     ChooseTabSetting(0, FCurrentData);
     ApplyLogType();
     FLoading = false;
+    TDirIvazavAdditionalManager::GetInstance().SetCurrentData(&FCurrentData);
     SetCurrentFileName(QString());
     return true;
   }
@@ -651,7 +665,10 @@ bool TSoilEditForm::FormCloseQuery() {
   return true;
 }
 
-void TSoilEditForm::FormClose() { FPreview.Close(); }
+void TSoilEditForm::FormClose() {
+  TDirIvazavAdditionalManager::GetInstance().CloseAll();
+  FPreview.Close();
+}
 
 void TSoilEditForm::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) {
@@ -688,6 +705,7 @@ void TSoilEditForm::mfNewClick() {
   FLoading = false;
   FCurrentData = std::move(document);
   SetCurrentFileName(QString());
+  TDirIvazavAdditionalManager::GetInstance().SetCurrentData(&FCurrentData);
   SaveDataDialog.FileName.clear();
 }
 
@@ -732,6 +750,7 @@ bool TSoilEditForm::OpenDocumentFile(const QString& path, int mode) {
   LoadDocumentToSheets(document);
   FCurrentData = std::move(document);
   SetCurrentFileName(path);
+  TDirIvazavAdditionalManager::GetInstance().SetCurrentData(&FCurrentData);
   if (siteReport) FSetting.AddHistory(QString());
   return true;
 }
@@ -1257,3 +1276,70 @@ void TSoilEditForm::mpUpdateClick() {
 }
 
 void TSoilEditForm::ReloadButtonClick() { mpUpdateClick(); }
+
+// --- add-ons ---
+
+void TSoilEditForm::AddAddonMenus() {
+  const TDirIvazavAdditionalManager& manager = TDirIvazavAdditionalManager::GetInstance();
+  for (int i = 0; i < manager.Count(); ++i) {
+    const TDirIvazavAdditionalInfo* addon = manager.GetItem(i);
+    addon->GetMenu(SoilEditMainMenu, &stratedit::AddAddonMenuItem, addon->Id);
+  }
+}
+
+std::int32_t TSoilEditForm::AddAddonMenuItem(QMenu* parent, QAction** item) {
+  auto* action = new QAction(parent);
+  parent->addAction(action);
+  const QString parentName = parent->objectName();
+  void (TSoilEditForm::*handler)(QObject*) = &TSoilEditForm::maAddonClick;
+  if (parentName == u"mfAddon"_s) handler = &TSoilEditForm::mfAddonClick;
+  else if (parentName == u"msAddon"_s) handler = &TSoilEditForm::msAddonClick;
+  connect(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
+  *item = action;
+  parent->menuAction()->setVisible(true);
+  return 1;
+}
+
+std::int32_t TSoilEditForm::AddonDataAccessor(std::int32_t kind, TBoringLogData** data) {
+  if (kind < 0 || !data) return 1;
+  if (kind > 0) return -1;
+  TBoringLogData document;
+  CollectDocument(document, true);
+  FCurrentData = document;
+  *data = &FCurrentData;
+  return 0;
+}
+
+void TSoilEditForm::mfAddonClick(QObject* sender) {
+  auto* item = qobject_cast<QAction*>(sender);
+  if (!item) return;
+  TBoringLogData document;
+  CollectDocument(document, true);
+  document.Version.Version = FSetting.target_version;
+  document.Version.Agency = FSetting.target_agency;
+  document.Info.LogStyle = FSetting.log_type;
+  const TDirIvazavAdditionalManager& manager = TDirIvazavAdditionalManager::GetInstance();
+  const TDirIvazavAdditionalInfo* addon = manager.FindByTag(item->data().toInt());
+  if (!addon) return;
+  addon->SetCurrentData(&document);
+  if (addon->OnMenu(item) == 1) {
+    ClearModified();
+    FSetting.target_version = document.Version.Version;
+    FSetting.target_agency = document.Version.Agency;
+    FSetting.log_type = document.Info.LogStyle;
+    ApplyLogType();
+    LoadDocumentToSheets(document);
+    FCurrentData = document;
+  }
+  // The temporary goes with this call: the add-on holds the editor document again.
+  addon->SetCurrentData(&FCurrentData);
+}
+
+void TSoilEditForm::maAddonClick(QObject* sender) {
+  auto* item = qobject_cast<QAction*>(sender);
+  if (!item) return;
+  if (const TDirIvazavAdditionalInfo* addon = TDirIvazavAdditionalManager::GetInstance().FindByTag(item->data().toInt()))
+    addon->OnMenu(item);
+}
+
+void TSoilEditForm::msAddonClick(QObject* sender) { maAddonClick(sender); }

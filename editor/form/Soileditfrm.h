@@ -201,6 +201,16 @@ class TSoilEditForm : public QMainWindow {
   void mpUpdateClick();
   void ReloadButtonClick();
 
+  // --- add-ons: their menus and the document handed to them (Dirivazavadditionalmanager) ---
+  // Appends an item to one of the add-on menus, clicked through the handler of that menu.
+  std::int32_t AddAddonMenuItem(QMenu* parent, QAction** item);
+  // The document the sheets hold now, as the editor document (kind 0).
+  std::int32_t AddonDataAccessor(std::int32_t kind, TBoringLogData** data);
+  void AddAddonMenus();
+  void mfAddonClick(QObject* sender);
+  void maAddonClick(QObject* sender);
+  void msAddonClick(QObject* sender);
+
   // --- log type and tabs ---
   void ApplyLogType();
   void ChooseTabSetting(int mode, const TBoringLogData& document);

@@ -3,6 +3,7 @@
 #include "Soileditsave.h"
 
 #include "Bediowritefile.h"
+#include "Dirivazavadditionalmanager.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
@@ -70,7 +71,7 @@ void AddLostDataMessage(std::size_t before, std::size_t after, QStringList& line
 }
 
 bool CheckDataDisappearance(TSoilEditForm& form, TBoringLogData& document, TBoringVersion& target) {
-  // The add-ons' own data is not refreshed here: the editor has no add-ons yet.
+  TDirIvazavAdditionalManager::GetInstance().DataUpdate();
   std::size_t before[kLostDataKindCount];
   for (int i = 0; i < kLostDataKindCount; ++i) before[i] = kLostDataKinds[i].Count(form.FCurrentData.DataLists);
   form.CollectDocument(document, true);

@@ -96,8 +96,9 @@ ALLOWED = {
     "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
-    "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout"],
-    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/setting"],
+    "quicklog/addons": CORE,
+    "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons"],
+    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting"],
     "toolhop": BASE,
 }
 

@@ -96,12 +96,13 @@ ALLOWED = {
     "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
-    "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout"],
+    "quicklog/addons": CORE,
+    "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons"],
     # The SXF object model and component binding (Wellgauge links it too); the component
     # libraries read its records and nothing else.
     "quicklog/sxf": BASE,
     "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
-    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/setting", "quicklog/sxf"],
+    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
     "toolhop": BASE,
 }
 

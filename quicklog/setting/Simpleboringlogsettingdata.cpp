@@ -2,6 +2,7 @@
 
 #include "Boringlogdata.h"
 #include "Gevsavebytempfile.h"
+#include "Sborlogaddonmanager.h"
 #include "ZrMessage.h"
 #include "Zrjson.h"
 
@@ -54,7 +55,9 @@ bool WriteGroup(TZrJsonObject& json, const QString& key, const TGroup& group) {
 }  // namespace
 
 TSLogAddonSettingHooks& TSimpleBoringLogSettingData::AddonHooks() {
-  static TSLogAddonSettingHooks hooks;
+  static TSLogAddonSettingHooks hooks{
+      [](TZrJsonArray& addons) { return TSBorLogAdditionalManager::Instance().GetSettings(&addons); },
+      [](TZrJsonArray& addons) { return TSBorLogAdditionalManager::Instance().BuildSettings(&addons); }};
   return hooks;
 }
 
@@ -202,7 +205,7 @@ bool TSimpleBoringLogSettingData::ReadSettings(const TZrJsonObject& json) {
       return false;
     }
   }
-  if (const TZrJsonArray* addons = json.ReadArray(u"Addon"_s)) {
+  if (TZrJsonArray* addons = json.ReadArray(u"Addon"_s)) {
     const auto& read = AddonHooks().read;
     if (read) return read(*addons);
   }

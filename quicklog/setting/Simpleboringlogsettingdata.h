@@ -36,8 +36,9 @@ enum TSLogStyle : std::int32_t {
 
 // Where the add-ons' settings go: the "Addon" array of a file. Both give false as soon as one
 // loaded add-on fails; without a hook the array is left alone (reads true, writes nothing).
+// By default they are the process-wide add-on manager's GetSettings and BuildSettings.
 struct TSLogAddonSettingHooks {
-  std::function<bool(const TZrJsonArray&)> read;
+  std::function<bool(TZrJsonArray&)> read;
   std::function<bool(TZrJsonArray&)> build;
 };
 
@@ -118,7 +119,7 @@ class TSimpleBoringLogSettingData : public TBoringLogSettingDataBase {
   // Every member but the hatch set compared; the hatch set by its lists and maker_id.
   bool operator==(const TSimpleBoringLogSettingData& other) const;
 
-  // The add-on manager's hooks, shared by every document (installed by the program).
+  // The add-on manager's hooks, shared by every document (tests replace them).
   static TSLogAddonSettingHooks& AddonHooks();
   // The standard hatch set loader used when a file carries none (tests replace it).
   static std::function<bool(TBoringHachData&)>& StandardHachLoader();

@@ -1,57 +1,11 @@
 #include "Logvieweradditionalmanager.h"
 
+#include "Addoncallguard.h"
 #include "Basicdataobject.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
-#include <exception>
 #include <iterator>
 
-// Every call into an add-on goes through Guard: whatever the add-on raises stays on this side
-// and the call answers `failed`. A foreign library's exceptions have no type of ours to catch
-// by name, so this is the one place that catches everything.
 namespace {
-
-template <class TCall, class TResult>
-TResult Guard(TCall call, TResult failed) {
-  try {
-    return call();
-  } catch (...) {
-    return failed;
-  }
-}
-
-template <class TCall>
-void GuardVoid(TCall call) {
-  try {
-    call();
-  } catch (...) {
-  }
-}
-
-// The host's own failures inside an accesser (our redraw running out of memory, say): the
-// add-on must not see them, nor are they dropped. They are posted to the application, where
-// they are raised again once the add-on's call has returned, so that the top-level handler
-// reports them as it reports any handler's failure. An exception of no type of ours comes
-// from an add-on itself and stays caught, as before.
-void PostHostFailure(const std::exception_ptr& error) {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application) return;
-  QMetaObject::invokeMethod(application, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
-}
-
-template <class TCall>
-void GuardHost(TCall call) {
-  try {
-    call();
-  } catch (const std::exception&) {
-    PostHostFailure(std::current_exception());
-  } catch (bool) {  // a reader's false that escaped its reader
-    PostHostFailure(std::current_exception());
-  } catch (...) {
-  }
-}
 
 TAddonHostWindow& HostWindow() {
   static TAddonHostWindow window;
@@ -80,7 +34,7 @@ void SetAddonHostWindow(TAddonHostWindow window) { HostWindow() = std::move(wind
 QObject* AddonHostWindow() { return HostWindow().Window; }
 
 extern "C" std::int32_t AddonDataAccesser(std::int32_t index, TBoringLogData** slot) {
-  return Guard(
+  return AddonCall(
       [&]() -> std::int32_t {
         const TAddonHostWindow& host = HostWindow();
         const std::int32_t count = host.OpenCount ? host.OpenCount() : 0;
@@ -93,7 +47,7 @@ extern "C" std::int32_t AddonDataAccesser(std::int32_t index, TBoringLogData** s
 }
 
 extern "C" std::int32_t AddonInfoAccesser(std::int32_t type, void** slot) {
-  return Guard(
+  return AddonCall(
       [&]() -> std::int32_t {
         const TAddonHostWindow& host = HostWindow();
         if (type < 0 || !slot || !host.GetInfo) return -1;
@@ -116,7 +70,7 @@ extern "C" std::int32_t AddonColumnNameAccesser(std::int32_t type, std::int32_t*
 }
 
 extern "C" std::int32_t AddonDepthRangeAccesser(std::int32_t mode, TDepth* top, TDepth* bottom) {
-  GuardHost([&] {
+  AddonHostCall([&] {
     const TAddonHostWindow& host = HostWindow();
     if (!host.ShowDepthRange) return;
     // Hiding needs no depths; showing without them shows nothing.
@@ -127,7 +81,7 @@ extern "C" std::int32_t AddonDepthRangeAccesser(std::int32_t mode, TDepth* top, 
 }
 
 extern "C" std::int32_t AddonOutputLanguage() {
-  return Guard(
+  return AddonCall(
       [] {
         const TAddonHostWindow& host = HostWindow();
         return host.IsEnglish && host.IsEnglish() ? 1033 : 1041;
@@ -136,14 +90,14 @@ extern "C" std::int32_t AddonOutputLanguage() {
 }
 
 extern "C" std::int32_t AddonUpdateView() {
-  GuardHost([] {
+  AddonHostCall([] {
     if (HostWindow().UpdateView) HostWindow().UpdateView();
   });
   return 1;
 }
 
 extern "C" std::int32_t AddAddonMenuItem(QAction* parent, QAction** slot) {
-  return Guard(
+  return AddonCall(
       [&]() -> std::int32_t {
         const TAddonHostWindow& host = HostWindow();
         if (!parent || !slot || !host.AddMenuItem) return 0;
@@ -195,34 +149,34 @@ std::int32_t TLogViewerAdditionalInfo::AddonColumnId(std::int32_t id) const {
 }
 
 void TLogViewerAdditionalInfo::SetCurrentData(TBoringLogData* doc) const {
-  if (set_current_data) GuardVoid([&] { set_current_data(doc); });
+  if (set_current_data) AddonCallVoid([&] { set_current_data(doc); });
 }
 
 void TLogViewerAdditionalInfo::GetMenu(QMenuBar* menu) const {
-  if (get_menu) GuardVoid([&] { get_menu(menu, &AddAddonMenuItem, Id); });
+  if (get_menu) AddonCallVoid([&] { get_menu(menu, &AddAddonMenuItem, Id); });
 }
 
 std::int32_t TLogViewerAdditionalInfo::OnMenu(QAction* item) const {
-  return on_menu ? Guard([&] { return on_menu(item); }, 0) : 0;
+  return on_menu ? AddonCall([&] { return on_menu(item); }, 0) : 0;
 }
 
 bool TLogViewerAdditionalInfo::GetSetting(TZrJsonArray* addonArray) const {
-  return get_setting && Guard([&] { return get_setting(addonArray); }, 0) != 0;
+  return get_setting && AddonCall([&] { return get_setting(addonArray); }, 0) != 0;
 }
 
 bool TLogViewerAdditionalInfo::BuildSetting(TZrJsonArray* addonArray) const {
-  return build_setting && Guard([&] { return build_setting(addonArray); }, 0) != 0;
+  return build_setting && AddonCall([&] { return build_setting(addonArray); }, 0) != 0;
 }
 
 std::int32_t TLogViewerAdditionalInfo::GetColumnCount() const {
-  return get_column_count ? Guard([&] { return get_column_count(); }, 0) : 0;
+  return get_column_count ? AddonCall([&] { return get_column_count(); }, 0) : 0;
 }
 
 std::int32_t TLogViewerAdditionalInfo::GetColumn(std::int32_t id, TAddonColumnRecord& record) const {
   if (!get_column) return 0;
   // What the add-on wrote before it raised is dropped.
   TAddonColumnRecord filled = record;
-  const bool done = Guard(
+  const bool done = AddonCall(
       [&] {
         get_column(AddonColumnId(id), &filled);
         return true;
@@ -234,40 +188,40 @@ std::int32_t TLogViewerAdditionalInfo::GetColumn(std::int32_t id, TAddonColumnRe
 }
 
 bool TLogViewerAdditionalInfo::IsDepthTextColumn(std::int32_t id) const {
-  return is_depth_text_column && Guard([&] { return is_depth_text_column(AddonColumnId(id)); }, 0) != 0;
+  return is_depth_text_column && AddonCall([&] { return is_depth_text_column(AddonColumnId(id)); }, 0) != 0;
 }
 
 bool TLogViewerAdditionalInfo::DrawColumnHeader(std::int32_t id, TDrawLog* log, std::int32_t width) const {
-  return draw_column_header && Guard([&] { return draw_column_header(AddonColumnId(id), log, width); }, 0) != 0;
+  return draw_column_header && AddonCall([&] { return draw_column_header(AddonColumnId(id), log, width); }, 0) != 0;
 }
 
 bool TLogViewerAdditionalInfo::DrawColumn(std::int32_t id, TDrawLog* log, std::int32_t width) const {
-  return draw_column && Guard([&] { return draw_column(AddonColumnId(id), log, width); }, 0) != 0;
+  return draw_column && AddonCall([&] { return draw_column(AddonColumnId(id), log, width); }, 0) != 0;
 }
 
 std::int32_t TLogViewerAdditionalInfo::GetDataId(std::int32_t id) const {
-  return get_data_id ? Guard([&] { return get_data_id(AddonColumnId(id)); }, 0) : 0;
+  return get_data_id ? AddonCall([&] { return get_data_id(AddonColumnId(id)); }, 0) : 0;
 }
 
 std::int32_t TLogViewerAdditionalInfo::Legend2(std::int32_t id, TDrawLog* log, std::int32_t x,
                                                std::int32_t y) const {
-  return legend2 ? Guard([&] { return legend2(AddonColumnId(id), log, x, y); }, 0) : 0;
+  return legend2 ? AddonCall([&] { return legend2(AddonColumnId(id), log, x, y); }, 0) : 0;
 }
 
 bool TLogViewerAdditionalInfo::GetLegendSize(std::int32_t id, TDrawLog* log, TAddonLegendSize& size) const {
   if (!get_legend_size) return false;
   TAddonLegendSize given = size;
-  if (Guard([&] { return get_legend_size(AddonColumnId(id), log, &given); }, 0) == 0) return false;
+  if (AddonCall([&] { return get_legend_size(AddonColumnId(id), log, &given); }, 0) == 0) return false;
   size = given;
   return true;
 }
 
 void TLogViewerAdditionalInfo::CloseModeless(std::int32_t id) const {
-  if (auto close = Export<TAddonCloseModelessProc>("close_modeless")) GuardVoid([&] { close(AddonColumnId(id)); });
+  if (auto close = Export<TAddonCloseModelessProc>("close_modeless")) AddonCallVoid([&] { close(AddonColumnId(id)); });
 }
 
 void TLogViewerAdditionalInfo::OnDepthSelect(TDepth* depth) const {
-  if (auto select = Export<TAddonOnDepthSelectProc>("on_depth_select")) GuardVoid([&] { select(depth); });
+  if (auto select = Export<TAddonOnDepthSelectProc>("on_depth_select")) AddonCallVoid([&] { select(depth); });
 }
 
 // ---- TLogViewerAdditionalManager ------------------------------------------------------------

@@ -98,6 +98,8 @@ ALLOWED = {
     # setting and colour tables.
     "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout"],
     "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/setting"],
+    "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
+    "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings"],
     "toolhop": BASE,
 }
 

@@ -103,6 +103,8 @@ ALLOWED = {
     "quicklog/sxf": BASE,
     "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
     "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
+    "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
+    "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,
 }
 

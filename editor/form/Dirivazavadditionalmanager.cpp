@@ -1,53 +1,8 @@
 #include "Dirivazavadditionalmanager.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
+#include "Addoncallguard.h"
 
-#include <exception>
-
-// Every call into an add-on goes through Guard: whatever the add-on raises stays on this side
-// and the call answers `failed`. A foreign library's exceptions have no type of ours to catch
-// by name, so this is the one place that catches everything.
 namespace {
-
-template <class TCall, class TResult>
-TResult Guard(TCall call, TResult failed) {
-  try {
-    return call();
-  } catch (...) {
-    return failed;
-  }
-}
-
-template <class TCall>
-void GuardVoid(TCall call) {
-  try {
-    call();
-  } catch (...) {
-  }
-}
-
-// The host's own failures inside a function an add-on called (running out of memory while the
-// sheets are gathered, say): the add-on must not see them, nor are they dropped. They are
-// posted to the application and raised again once the add-on's call has returned, so that the
-// top-level handler reports them as it reports any handler's failure.
-void PostHostFailure(const std::exception_ptr& error) {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application) return;
-  QMetaObject::invokeMethod(application, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
-}
-
-template <class TCall>
-std::int32_t GuardHost(TCall call, std::int32_t failed) {
-  try {
-    return call();
-  } catch (const std::exception&) {
-    PostHostFailure(std::current_exception());
-  } catch (bool) {  // a reader's false that escaped its reader
-    PostHostFailure(std::current_exception());
-  }
-  return failed;
-}
 
 TDirIvazavAddonHost& Host() {
   static TDirIvazavAddonHost host;
@@ -72,7 +27,7 @@ namespace stratedit {
 std::int32_t AddAddonMenuItem(QMenu* parent, QAction** item) {
   const TDirIvazavAddonHost& host = Host();
   if (!parent || !item || !host.AddMenuItem) return 0;
-  return GuardHost([&] { return host.AddMenuItem(parent, item); }, 0);
+  return AddonHostCallOr([&] { return host.AddMenuItem(parent, item); }, 0);
 }
 
 std::int32_t AddonDataAccessor(std::int32_t kind, TBoringLogData** data) {
@@ -80,7 +35,7 @@ std::int32_t AddonDataAccessor(std::int32_t kind, TBoringLogData** data) {
   if (kind > 0) return -1;
   const TDirIvazavAddonHost& host = Host();
   if (!host.DataAccessor) return 1;
-  return GuardHost([&] { return host.DataAccessor(kind, data); }, 1);
+  return AddonHostCallOr([&] { return host.DataAccessor(kind, data); }, 1);
 }
 
 }  // namespace stratedit
@@ -108,19 +63,19 @@ bool TDirIvazavAdditionalInfo::BindEntries() {
 }
 
 void TDirIvazavAdditionalInfo::SetCurrentData(TBoringLogData* doc) const {
-  if (set_current_data) GuardVoid([&] { set_current_data(doc); });
+  if (set_current_data) AddonCallVoid([&] { set_current_data(doc); });
 }
 
 bool TDirIvazavAdditionalInfo::GetMenu(QMenuBar* menu, TAddAddonMenuItemProc addItem, std::int32_t id) const {
-  return get_menu && Guard([&] { return get_menu(menu, addItem, id); }, 0) != 0;
+  return get_menu && AddonCall([&] { return get_menu(menu, addItem, id); }, 0) != 0;
 }
 
 std::int32_t TDirIvazavAdditionalInfo::OnMenu(QAction* item) const {
-  return on_menu ? Guard([&] { return on_menu(item); }, 0) : 0;
+  return on_menu ? AddonCall([&] { return on_menu(item); }, 0) : 0;
 }
 
 void TDirIvazavAdditionalInfo::DataUpdate() const {
-  if (data_update) GuardVoid([&] { data_update(); });
+  if (data_update) AddonCallVoid([&] { data_update(); });
 }
 
 // ---- TDirIvazavAdditionalManager ------------------------------------------------------------

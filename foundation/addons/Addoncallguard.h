@@ -35,15 +35,28 @@ void AddonCallVoid(TCall call) {
 }
 
 // Runs the host's side of an accesser: our own exceptions (std::exception, a reader's false)
-// are posted to the application, anything else came from an add-on and stays caught.
-template <class TCall>
-void AddonHostCall(TCall call) {
+// are posted to the application, anything else came from an add-on and stays caught; the
+// accesser then answers `failed`.
+template <class TCall, class TResult>
+TResult AddonHostCallOr(TCall call, TResult failed) {
   try {
-    call();
+    return call();
   } catch (const std::exception&) {
     PostAddonHostFailure(std::current_exception());
   } catch (bool) {
     PostAddonHostFailure(std::current_exception());
   } catch (...) {
   }
+  return failed;
+}
+
+// The same for an accesser without result.
+template <class TCall>
+void AddonHostCall(TCall call) {
+  AddonHostCallOr(
+      [&] {
+        call();
+        return 0;
+      },
+      0);
 }

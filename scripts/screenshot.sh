@@ -41,6 +41,7 @@
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
 #   corepic-edition-dialog  Siteboard's choice of the digital photo standard's edition
 #   index-edition-dialog    Siteboard's choice of the civil-design delivery guideline's edition
+#   connected-page  a connected core-photo page of a delivery's PIC folder, with depth scales
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -85,6 +86,8 @@ case "$name" in
   photowarp-standard-dialogs) test_bin=test_photowarp_application
     filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;
   corepic-edition-dialog) test_bin=test_management_delivery; filter=EditionDialogs.CorePicDialogIsShownOnTheScreen ;;
+  connected-page) test_bin=test_management_delivery
+    filter=DeliveryFolder.FullDeliveryAt400ListsEveryFileUnderItsNumber ;;
   index-edition-dialog) test_bin=test_management_delivery; filter=EditionDialogs.IndexDialogIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac

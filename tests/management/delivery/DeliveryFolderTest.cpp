@@ -247,6 +247,10 @@ TEST_F(DeliveryFolder, FullDeliveryAt400ListsEveryFileUnderItsNumber) {
   const QImage framed(boring.filePath(u"PIC/R0001001.JPG"_s));
   EXPECT_GT(framed.pixelColor(100, 10).lightness(), 240);
   EXPECT_LT(framed.pixelColor(250, 100).lightness(), 200);
+  // With ZR_SCREENSHOT_DIR set, keeps the first connected page there (scripts/screenshot.sh).
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    framed.save(shots + u"/connected-page.png"_s);
+  }
 }
 
 TEST_F(DeliveryFolder, CorePicXmlListsPhotographsThenPages) {

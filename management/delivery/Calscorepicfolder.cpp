@@ -175,7 +175,12 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
     const QString prefix = u'R' + boringNumber;
     std::vector<double> pages;
     std::int32_t width = 0;
-    builder.CalcPageScales(pages, width);
+    // Without a page start (or any box of width) there is no page of this boring.
+    if (!builder.CalcPageScales(pages, width)) {
+      builder.reader = nullptr;
+      reader->Close();
+      continue;
+    }
     const int margin = reader->depthTabVisible ? 200 : 0;
     const int imageWidth = reader->depthTabVisible ? width + 400 : width;
     TVarenGdiBitmap image(std::make_unique<TBitmap>());

@@ -101,7 +101,7 @@ class DeliveryFolder : public testing::Test {
     for (const QString& name : {u"BRG0120.DTD"_s, u"BED0110.DTD"_s, u"BRG0130.DTD"_s, u"BRG0140.DTD"_s,
                                 u"BRG0150.DTD"_s, u"BRG0200.DTD"_s, u"BRG0140NN.DTD"_s, u"BED0201NN.DTD"_s,
                                 u"CPIC0100.DTD"_s, u"CPIC0110.DTD"_s, u"CPIC0200.DTD"_s, u"INDE_D04.DTD"_s,
-                                u"INDE_D08.DTD"_s}) {
+                                u"INDE_D08.DTD"_s, u"CPIC0110N.DTD"_s, u"BRG0150N.DTD"_s, u"BED0300N.DTD"_s}) {
       ASSERT_TRUE(ZrWriteFileBytes(DtdFolder.filePath(name), "<!-- " + name.toLatin1() + " -->\n"));
     }
     ASSERT_TRUE(ZrWriteFileBytes(DtdFolder.filePath(u"INDEX_D04.XML"_s), IndexTemplate(true, u"04"_s)));
@@ -143,7 +143,7 @@ class DeliveryFolder : public testing::Test {
   }
 
   // A container of four boxes A to D, A and C starting pages.
-  QString MakeContainer(const QString& name, bool depthTab) {
+  QString MakeContainer(const QString& name, bool depthTab, bool pageStarts = true) {
     TCorePhotoFixture f;
     for (int i = 0; i < 4; ++i) {
       Photos[name].append(CorePhotoJpeg(220, 160, Qt::darkGreen, QColor(200, 120, 40 * i)));
@@ -153,9 +153,9 @@ class DeliveryFolder : public testing::Test {
                           E(u"コア写真_天候"_s, u"晴れ"_s) + E(u"ファイル_作成日"_s, u"2020/01/31"_s) +
                           E(u"ファイル_作成時間"_s, u"9:05:30"_s);
     f.dataBody = E(u"深度タブ表示"_s, depthTab ? u"1"_s : u"0"_s) +
-                 CorePhotoBoxSet({Box(u"0.00"_s, u"1.00"_s, true, u"P001.jpg"_s, dated),
+                 CorePhotoBoxSet({Box(u"0.00"_s, u"1.00"_s, pageStarts, u"P001.jpg"_s, dated),
                                   Box(u"1.00"_s, u"2.00"_s, false, u"P002.jpg"_s),
-                                  Box(u"2.00"_s, u"3.00"_s, true, u"P003.jpg"_s),
+                                  Box(u"2.00"_s, u"3.00"_s, pageStarts, u"P003.jpg"_s),
                                   Box(u"3.00"_s, u"4.50"_s, false, u"P004.jpg"_s)});
     const QString path = Sources.filePath(name);
     EXPECT_TRUE(f.Write(path));
@@ -342,11 +342,27 @@ TEST_F(DeliveryFolder, CorePicEditionsChooseDtdVersionAndFirstBlock) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Attribute.GetValue(u"DTD_version"_s), entry.dtdVersion) << entry.version;
     EXPECT_EQ(root->Children.front()->Name, entry.first) << entry.version;
-    if (!entry.code.isEmpty()) EXPECT_EQ(root->Children.front()->FindFirst(u"適用要領基準"_s)->Text, entry.code);
+    if (!entry.code.isEmpty()) {
+      EXPECT_EQ(root->Children.front()->FindFirst(u"適用要領基準"_s)->Text, entry.code);
+    }
     EXPECT_TRUE(QFileInfo::exists(QDir(pic).filePath(entry.dtd))) << entry.version;
     const bool modern = entry.version >= 400;
     EXPECT_NE(root->FindFirst(modern ? u"ボーリングコア写真情報"_s : u"デジタルコア写真情報"_s), nullptr);
   }
+}
+
+TEST_F(DeliveryFolder, ContainerWithoutPageStartGivesPhotographsButNoPage) {
+  MakeProject(3, 300, 2);
+  Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"flat.cpd"_s, true, false);
+  Host.Data.Borings[1].core_photo_file_name = Sources.filePath(u"missing.cpd"_s);
+  EXPECT_TRUE(MakeBoringFolder(Host, Out.path()));
+  EXPECT_EQ(QDir(Out.filePath(u"BORING/PIC"_s)).entryList(QDir::Files, QDir::Name),
+            QStringList({u"C0001001.JPG"_s, u"C0001002.JPG"_s, u"C0001003.JPG"_s, u"C0001004.JPG"_s,
+                         u"COREPIC.XML"_s, u"CPIC0110.DTD"_s}));
+  // The unreadable container is listed by both steps.
+  EXPECT_EQ(ErrorMessages(), QStringList({u"missing.cpdは読み込めません"_s, u"missing.cpdは読み込めません"_s}));
+  EXPECT_EQ(ZrReadFileBytes(Out.filePath(u"BORING/PIC/CPIC0110.DTD"_s)),
+            ZrReadFileBytes(DtdFolder.filePath(u"CPIC0110N.DTD"_s)));
 }
 
 TEST_F(DeliveryFolder, FailuresOfSingleFilesAreListedAndTheRunGoesOn) {

@@ -64,6 +64,22 @@ QStringList TreeOf(const QString& root) {
 
 QString E(const QString& name, const QString& text) { return CorePhotoElement(name, text); }
 
+// xmllint's validation of a written exchange file against the DTD, after `iconv` has made it
+// UTF-8 (xmllint's own shift_jis lacks the CP932 extensions); the error text, empty when valid.
+std::string LintAgainst(const QString& path, const QString& dtd, const QString& scratch) {
+  QProcess iconv;
+  iconv.start(u"iconv"_s, {u"-f"_s, u"CP932"_s, u"-t"_s, u"UTF-8"_s, path});
+  if (!iconv.waitForFinished(30000) || iconv.exitCode() != 0) return "iconv failed";
+  QByteArray text = iconv.readAllStandardOutput();
+  text.replace("encoding=\"shift_jis\"", "encoding=\"UTF-8\"");
+  text.replace("encoding=\"Shift_JIS\"", "encoding=\"UTF-8\"");
+  if (!ZrWriteFileBytes(scratch, text)) return "scratch not written";
+  QProcess lint;
+  lint.start(u"xmllint"_s, {u"--noout"_s, u"--dtdvalid"_s, dtd, scratch});
+  if (!lint.waitForFinished(30000)) return "xmllint did not finish";
+  return lint.exitCode() == 0 ? std::string() : lint.readAllStandardError().toStdString();
+}
+
 // A written Shift_JIS file parsed as it stands (the prolog check of the reader is left out:
 // COREPIC.XML of 2.10 and 3.00 names CPIC0110.DTD with DTD_version 1.00).
 bool LoadShiftJis(const QString& path, TZrXmlNode& document) {
@@ -182,6 +198,16 @@ TEST_F(DeliveryFolder, FullDeliveryAt400ListsEveryFileUnderItsNumber) {
   MakeProject(2, 400, 4, {u".P21"_s, u".SFC"_s, u".p21"_s, u".sfc"_s});
   Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"one.cpd"_s, true);
   Host.Data.Borings[2].core_photo_file_name = MakeContainer(u"three.cpd"_s, false);
+  // The project as the program holds it: saved as ".bmf" and opened again.
+  const QString project = Work.filePath(u"project.bmf"_s);
+  TBedState100 state;
+  ASSERT_TRUE(WriteBmdFile(project, Host.Data, &state));
+  TBedManagerData reopened;
+  ASSERT_TRUE(ReadBmdFile(project, reopened));
+  ASSERT_EQ(reopened.Borings.size(), 4u);
+  EXPECT_EQ(reopened.Borings[0].core_photo_file_name, Host.Data.Borings[0].core_photo_file_name);
+  Host.Data = reopened;
+  ClearErrors();
   TSelectCorePicVersionDialog::ModalHook = [](TSelectCorePicVersionDialog& dialog) { dialog.OkButton->click(); };
   EXPECT_TRUE(MakeBoringFolder(Host, Out.path()));
   EXPECT_EQ(ErrorMessages(), QStringList());
@@ -212,10 +238,8 @@ TEST_F(DeliveryFolder, FullDeliveryAt400ListsEveryFileUnderItsNumber) {
   // the sample written alone.
   for (int k = 0; k < 4; ++k) {
     const QString path = boring.filePath(u"DATA/BED000%1.XML"_s.arg(k + 1));
-    QProcess lint;
-    lint.start(u"xmllint"_s, {u"--noout"_s, u"--dtdvalid"_s, ZrTestDataPath(u"dtd/BED0400.DTD"_s), path});
-    ASSERT_TRUE(lint.waitForFinished(30000));
-    EXPECT_EQ(lint.exitCode(), 0) << path.toStdString() << lint.readAllStandardError().toStdString();
+    EXPECT_EQ(LintAgainst(path, ZrTestDataPath(u"dtd/BED0400.DTD"_s), Work.filePath(u"lint.xml"_s)), std::string())
+        << k;
     TBoringLogData sample;
     ASSERT_TRUE(ReadBedFile(Host.Data.Borings[static_cast<std::size_t>(k)].file_name, sample, false));
     TBoringVersion target(400);
@@ -250,6 +274,23 @@ TEST_F(DeliveryFolder, FullDeliveryAt400ListsEveryFileUnderItsNumber) {
   // With ZR_SCREENSHOT_DIR set, keeps the first connected page there (scripts/screenshot.sh).
   if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
     framed.save(shots + u"/connected-page.png"_s);
+  }
+}
+
+TEST_F(DeliveryFolder, DataFilesOfEveryEditionAreValidAgainstItsDtd) {
+  for (const int version : {200, 201, 210, 300}) {
+    MakeProject(2, version, 10);
+    const QString folder = Work.filePath(u"ed%1"_s.arg(version));
+    ClearErrors();
+    ASSERT_TRUE(MakeBoringFolder(Host, folder)) << version;
+    EXPECT_EQ(ErrorMessages(), QStringList()) << version;
+    const QString dtd = ZrTestDataPath(u"dtd/BED0%1.DTD"_s.arg(version));
+    const QDir data(QDir(folder).filePath(u"BORING/DATA"_s));
+    EXPECT_EQ(ZrReadFileBytes(data.filePath(QFileInfo(dtd).fileName())), ZrReadFileBytes(dtd));
+    for (int k = 1; k <= 10; ++k) {
+      const QString file = data.filePath(u"BED%1.XML"_s.arg(k, 4, 10, QChar(u'0')));
+      EXPECT_EQ(LintAgainst(file, dtd, Work.filePath(u"lint.xml"_s)), std::string()) << version << " " << k;
+    }
   }
 }
 

@@ -95,9 +95,10 @@ QString Range(int left, int top, int right, int bottom) {
 }
 
 // A box: depths, page start, heading height and its one adopted photograph, the connected one.
-QString Box(const QString& top, const QString& bottom, bool connectTop, const QString& photo, const QString& extra = {}) {
+QString Box(const QString& top, const QString& bottom, bool connectTop, const QString& photo, const QString& extra = {},
+            const QString& heading = u"20"_s) {
   return CorePhotoBox(E(u"コア箱_上端深度"_s, top) + E(u"コア箱_下端深度"_s, bottom) +
-                          E(u"コア箱_連結トップ"_s, connectTop ? u"1"_s : u"0"_s) + E(u"コア箱_見出し高さ"_s, u"20"_s) +
+                          E(u"コア箱_連結トップ"_s, connectTop ? u"1"_s : u"0"_s) + E(u"コア箱_見出し高さ"_s, heading) +
                           E(u"コア箱_コア箱のm数"_s, u"1"_s) + E(u"コア箱_連結画像番号"_s, u"0"_s),
                       {CorePhotoPhoto(photo, u"採用"_s,
                                       Range(10, 30, 210, 130) + E(u"コア写真_コア箱のm数"_s, u"1"_s) + extra)});
@@ -159,7 +160,7 @@ class DeliveryFolder : public testing::Test {
   }
 
   // A container of four boxes A to D, A and C starting pages.
-  QString MakeContainer(const QString& name, bool depthTab, bool pageStarts = true) {
+  QString MakeContainer(const QString& name, bool depthTab, bool pageStarts = true, const QString& heading = u"20"_s) {
     TCorePhotoFixture f;
     for (int i = 0; i < 4; ++i) {
       Photos[name].append(CorePhotoJpeg(220, 160, Qt::darkGreen, QColor(200, 120, 40 * i)));
@@ -169,7 +170,7 @@ class DeliveryFolder : public testing::Test {
                           E(u"コア写真_天候"_s, u"晴れ"_s) + E(u"ファイル_作成日"_s, u"2020/01/31"_s) +
                           E(u"ファイル_作成時間"_s, u"9:05:30"_s);
     f.dataBody = E(u"深度タブ表示"_s, depthTab ? u"1"_s : u"0"_s) +
-                 CorePhotoBoxSet({Box(u"0.00"_s, u"1.00"_s, pageStarts, u"P001.jpg"_s, dated),
+                 CorePhotoBoxSet({Box(u"0.00"_s, u"1.00"_s, pageStarts, u"P001.jpg"_s, dated, heading),
                                   Box(u"1.00"_s, u"2.00"_s, false, u"P002.jpg"_s),
                                   Box(u"2.00"_s, u"3.00"_s, pageStarts, u"P003.jpg"_s),
                                   Box(u"3.00"_s, u"4.50"_s, false, u"P004.jpg"_s)});
@@ -406,6 +407,19 @@ TEST_F(DeliveryFolder, ContainerWithoutPageStartGivesPhotographsButNoPage) {
             ZrReadFileBytes(DtdFolder.filePath(u"CPIC0110N.DTD"_s)));
 }
 
+TEST_F(DeliveryFolder, HeadingOfHeightZeroLeavesAnUndrawnBand) {
+  // The page height counts a heading as tall as the range (100), the drawing adds none: the
+  // page of A and B is 300 high with its last 100 rows left white.
+  MakeProject(2, 300, 1);
+  Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"flat.cpd"_s, false, true, u"0"_s);
+  ASSERT_TRUE(MakeBoringFolder(Host, Out.path()));
+  const QImage page(Out.filePath(u"BORING/PIC/R0001001.JPG"_s));
+  ASSERT_EQ(page.size(), QSize(200, 300));
+  EXPECT_LT(page.pixelColor(50, 10).lightness(), 200);
+  EXPECT_LT(page.pixelColor(50, 190).lightness(), 200);
+  EXPECT_GT(page.pixelColor(50, 250).lightness(), 240);
+}
+
 TEST_F(DeliveryFolder, FailuresOfSingleFilesAreListedAndTheRunGoesOn) {
   MakeProject(2, 400, 3);
   Host.Data.Borings[1].log_file_name.clear();
@@ -485,11 +499,14 @@ TEST_F(DeliveryFolder, CheckDataHoldsIndexDItsDtdAndABoringFolder) {
   Host.Data.TecrisCode.SetValue(1234);
   Host.Data.GeodeticSystem = 1;
   ASSERT_TRUE(MakeCheckData(Host, Out.path()));
-  const QStringList tree = TreeOf(Out.filePath(u"disk"_s));
-  EXPECT_TRUE(tree.contains(u"INDE_D04.DTD"_s));
-  EXPECT_TRUE(tree.contains(u"INDEX_D.XML"_s));
-  EXPECT_TRUE(tree.contains(u"BORING/DATA/BED0002.XML"_s));
-  EXPECT_TRUE(tree.contains(u"BORING/BRG0150.DTD"_s));
+  EXPECT_EQ(ErrorMessages(), QStringList());
+  EXPECT_EQ(TreeOf(Out.path()),
+            QStringList({u"disk"_s, u"disk/BORING"_s, u"disk/BORING/BORING.XML"_s, u"disk/BORING/BRG0150.DTD"_s,
+                         u"disk/BORING/DATA"_s, u"disk/BORING/DATA/BED0001.XML"_s, u"disk/BORING/DATA/BED0002.XML"_s,
+                         u"disk/BORING/DATA/BED0300.DTD"_s, u"disk/BORING/DRA"_s, u"disk/BORING/DRA/BRG0001.P21"_s,
+                         u"disk/BORING/DRA/BRG0002.P21"_s, u"disk/BORING/LOG"_s, u"disk/BORING/LOG/BRG0001.PDF"_s,
+                         u"disk/BORING/LOG/BRG0002.PDF"_s, u"disk/INDE_D04.DTD"_s, u"disk/INDEX_D.XML"_s}));
+  EXPECT_EQ(ZrReadFileBytes(Out.filePath(u"disk/INDE_D04.DTD"_s)), ZrReadFileBytes(DtdFolder.filePath(u"INDE_D04.DTD"_s)));
   TZrXmlNode document;
   ASSERT_TRUE(LoadBorXmlFile(Out.filePath(u"disk/INDEX_D.XML"_s), document));
   EXPECT_EQ(document.Encoding, kBorEncodingUtf8);

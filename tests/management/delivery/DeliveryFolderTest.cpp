@@ -505,7 +505,7 @@ TEST_F(DeliveryFolder, CheckDataHoldsIndexDItsDtdAndABoringFolder) {
                          u"disk/BORING/DATA"_s, u"disk/BORING/DATA/BED0001.XML"_s, u"disk/BORING/DATA/BED0002.XML"_s,
                          u"disk/BORING/DATA/BED0300.DTD"_s, u"disk/BORING/DRA"_s, u"disk/BORING/DRA/BRG0001.P21"_s,
                          u"disk/BORING/DRA/BRG0002.P21"_s, u"disk/BORING/LOG"_s, u"disk/BORING/LOG/BRG0001.PDF"_s,
-                         u"disk/BORING/LOG/BRG0002.PDF"_s, u"disk/INDE_D04.DTD"_s, u"disk/INDEX_D.XML"_s}));
+                         u"disk/BORING/LOG/BRG0002.PDF"_s, u"disk/INDEX_D.XML"_s, u"disk/INDE_D04.DTD"_s}));
   EXPECT_EQ(ZrReadFileBytes(Out.filePath(u"disk/INDE_D04.DTD"_s)), ZrReadFileBytes(DtdFolder.filePath(u"INDE_D04.DTD"_s)));
   TZrXmlNode document;
   ASSERT_TRUE(LoadBorXmlFile(Out.filePath(u"disk/INDEX_D.XML"_s), document));

@@ -81,7 +81,7 @@ ALLOWED = {
     "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",
-                                   "management", "editor/common", "editor/master"],
+                                   "management/project", "management", "editor/common", "editor/master"],
     "management/map": CORE + ["photo", "management", "editor/common"],
     "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                               "management/corephoto", "management/project", "management", "management/delivery",

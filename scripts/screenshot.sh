@@ -40,6 +40,9 @@
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   sharedesk-main        Sharedesk's main window with a shared folder set, its commands enabled
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
+#   corepic-edition-dialog  Siteboard's choice of the digital photo standard's edition
+#   index-edition-dialog    Siteboard's choice of the civil-design delivery guideline's edition
+#   connected-page  a connected core-photo page of a delivery's PIC folder, with depth scales
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -84,6 +87,10 @@ case "$name" in
   sharedesk-main) test_bin=test_sharedesk_main; filter=SharedDataManagerMain.MainWindowIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application
     filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;
+  corepic-edition-dialog) test_bin=test_management_delivery; filter=EditionDialogs.CorePicDialogIsShownOnTheScreen ;;
+  connected-page) test_bin=test_management_delivery
+    filter=DeliveryFolder.FullDeliveryAt400ListsEveryFileUnderItsNumber ;;
+  index-edition-dialog) test_bin=test_management_delivery; filter=EditionDialogs.IndexDialogIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

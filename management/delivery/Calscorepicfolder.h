@@ -1,0 +1,22 @@
+#pragma once
+// The PIC folder of a delivery: the adopted core photographs as taken (C…JPG), the connected
+// core-photo pages (R…JPG), COREPIC.XML listing every image, and the core-photo DTD.
+
+#include <QString>
+
+class TCalsDeliveryHost;
+class TZrXmlNode;
+class TVarenGdiBitmap;
+
+// Fills the PIC folder. False when the edition is refused, the edition dialog is cancelled or
+// the DTD could not be copied; true otherwise, also when nothing could be written.
+bool MakeCorePictureFolder(TCalsDeliveryHost& dialog, const QString& folder);
+// The adopted photographs of every boring with their elements; true when at least one
+// core-photo file could be opened.
+bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& folder, const QString& element);
+// The connected pages of every boring with their elements. True.
+bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& folder, const QString& element);
+// One page image and its element; false (no element) when the image could not be saved.
+bool SaveConnectedPage(TZrXmlNode* root, const QString& folder, const QString& boringName,
+                       const QString& boringNumber, const QString& prefix, const QString& element, int page,
+                       const QString& top, const QString& bottom, TVarenGdiBitmap& image);

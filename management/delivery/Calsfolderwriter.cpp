@@ -1,0 +1,291 @@
+#include "Calsfolderwriter.h"
+
+#include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
+#include "Bediowritefile.h"
+#include "Bedmanagerdata.h"
+#include "Bmdiofile.h"
+#include "Boringlogdata.h"
+#include "Borxmlio.h"
+#include "Calscorepicfolder.h"
+#include "Varennumutil.h"
+#include "Zrerror.h"
+#include "SelIndexVerDlg.h"
+#include "ZrMessage.h"
+#include "Zrxmldata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kDeliveryAgencyMoa = 3;
+constexpr std::int32_t kDeliveryAgencyMlit = 2;
+
+struct TDeliveryDtds {
+  std::int32_t version;
+  const char16_t* boring;
+  const char16_t* data;
+  const char16_t* boringMoa;
+  const char16_t* dataMoa;
+};
+
+constexpr TDeliveryDtds kDeliveryDtds[] = {
+    {110, u"BRG0120.DTD", u"BED0110.DTD", u"BRG0120.DTD", u"BED0110.DTD"},
+    {200, u"BRG0130.DTD", u"BED0200.DTD", u"BRG0130N.DTD", u"BED0200N.DTD"},
+    {201, u"BRG0140.DTD", u"BED0201.DTD", u"BRG0140N.DTD", u"BED0201N.DTD"},
+    {210, u"BRG0150.DTD", u"BED0210.DTD", u"BRG0150.DTD", u"BED0210.DTD"},
+    {300, u"BRG0150.DTD", u"BED0300.DTD", u"BRG0150.DTD", u"BED0300.DTD"},
+    {400, u"BRG0200.DTD", u"BED0400.DTD", u"BRG0200.DTD", u"BED0400.DTD"},
+};
+
+std::unique_ptr<TBedState100> MakeStateBlock(const TCalsDeliveryHost& dialog) {
+  auto state = std::make_unique<TBedState100>();
+  state->DebugFile = false;
+  state->LeadingZeros = dialog.AddZeroSwitch();
+  return state;
+}
+
+// The reader and writer of a boring's document start by emptying the error and warning lists;
+// this keeps what the run has recorded before and puts it back in front of their own entries.
+class TKeepRunEntries {
+ public:
+  TKeepRunEntries() {
+    for (int i = 0; i < GetErrorCount(); ++i) FErrors.push_back(GetError(i));
+    for (int i = 0; i < GetWarningCount(); ++i) FWarnings.push_back(GetWarning(i));
+  }
+  ~TKeepRunEntries() {
+    std::vector<ErrorRecord> errors;
+    std::vector<ErrorRecord> warnings;
+    for (int i = 0; i < GetErrorCount(); ++i) errors.push_back(GetError(i));
+    for (int i = 0; i < GetWarningCount(); ++i) warnings.push_back(GetWarning(i));
+    ClearErrors();
+    for (const ErrorRecord& record : FErrors) AddError(record.Message, record.Place, record.Value);
+    for (const ErrorRecord& record : errors) AddError(record.Message, record.Place, record.Value);
+    for (const ErrorRecord& record : FWarnings) AddWarning(record.Message, record.Place, record.Value);
+    for (const ErrorRecord& record : warnings) AddWarning(record.Message, record.Place, record.Value);
+  }
+  TKeepRunEntries(const TKeepRunEntries&) = delete;
+  TKeepRunEntries& operator=(const TKeepRunEntries&) = delete;
+
+ private:
+  std::vector<ErrorRecord> FErrors;
+  std::vector<ErrorRecord> FWarnings;
+};
+
+bool ConvertBoring(const QString& source, const QString& destination, std::int32_t exchangeVersion,
+                   const TBasicBedState& state) {
+  const QString name = QFileInfo(source).fileName();
+  bool read = false;
+  bool written = false;
+  {
+    TKeepRunEntries keep;
+    auto document = std::make_unique<TBoringLogData>();
+    read = ReadBedFile(source, *document, false);
+    if (read) {
+      TBoringVersion target(exchangeVersion);
+      target.Agency = document->Version.Agency;
+      written = WriteBedFile(destination, *document, target, &state);
+    }
+  }
+  if (!read) {
+    AddError(source + QStringLiteral("は読み込めません"), name, QStringLiteral("ファイルコピー"));
+    return false;
+  }
+  if (!written) {
+    AddError(name + QStringLiteral("の変換に失敗しました"), name, QStringLiteral("ファイルコピー"));
+    return false;
+  }
+  return true;
+}
+
+QString GeodeticCode(std::int32_t system) {
+  switch (system) {
+    case 0: return QStringLiteral("00");
+    case 1: return QStringLiteral("01");
+    case 2: return QStringLiteral("02");
+    case -1: return QString();
+    default: return QStringLiteral("99");
+  }
+}
+
+// The element at the path below the root, each step the first child of that name.
+TZrXmlNode* FindPath(TZrXmlNode* root, const QString& first, const QString& second) {
+  TZrXmlNode* node = root ? root->FindFirst(first) : nullptr;
+  return node ? node->FindFirst(second) : nullptr;
+}
+
+TZrXmlNode* FindRootElement(TZrXmlNode& document, const QString& name) {
+  for (const auto& child : document.Children) {
+    if (child->Kind == xkElement && child->Name == name) return child.get();
+  }
+  return nullptr;
+}
+
+// The six texts of INDEX_D.XML, in this order; false at the first element missing.
+bool FillIndexTemplate(TZrXmlNode& document, const TBedManagerData& data, bool setStandard) {
+  TZrXmlNode* root = FindRootElement(document, QStringLiteral("gyomudata"));
+  struct TIndexText {
+    const char16_t* group;
+    const char16_t* element;
+    QString text;
+    bool set;
+  };
+  const TIndexText texts[] = {
+      {u"基礎情報", u"適用要領基準", QStringLiteral("土木200805-01"), setStandard},
+      {u"業務件名等", u"業務名称", data.SurveyName, true},
+      {u"場所情報", u"測地系", GeodeticCode(data.GeodeticSystem), true},
+      {u"発注者情報", u"発注者機関コード", data.TecrisCode.FormatText(QStringLiteral("00000000")), true},
+      {u"発注者情報", u"発注者機関事務所名", data.AgencyName, true},
+      {u"受注者情報", u"受注者名", data.CompanyName, true},
+  };
+  for (const TIndexText& entry : texts) {
+    TZrXmlNode* node = FindPath(root, QString::fromUtf16(entry.group), QString::fromUtf16(entry.element));
+    if (!node) return false;
+    if (entry.set) node->Text = entry.text;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString FormatDeliveryNumber(const QString& prefix, int digits, std::int32_t number) {
+  return prefix + QString::number(number).rightJustified(digits, u'0');
+}
+
+QString DeliveryDtdSource(const TCalsDeliveryHost& dialog, const QString& name, bool moa) {
+  QString file = name;
+  if (moa && file.endsWith(QStringLiteral(".DTD"), Qt::CaseInsensitive)) {
+    file = file.left(file.size() - 4) + QStringLiteral("N.DTD");
+  }
+  return QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(file);
+}
+
+bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item) {
+  if (QFileInfo(source).isFile() && (!QFileInfo::exists(destination) || QFile::remove(destination)) &&
+      QFile::copy(source, destination)) {
+    return true;
+  }
+  AddError(source + QStringLiteral("のコピーに失敗しました"), item, QStringLiteral("ファイルコピー"));
+  return false;
+}
+
+bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
+                      const QString& prefix, const QString& extension, std::int32_t number) {
+  const QString name = FormatDeliveryNumber(prefix, 4, number) + u'.' + extension;
+  if (source.isEmpty()) {
+    AddError(name + QStringLiteral("が設定されていません"), name, QStringLiteral("オリジナルファイル"));
+    return false;
+  }
+  const QFileInfo info(source);
+  const QString fileName = info.fileName();
+  if (!info.exists()) {
+    AddError(source + QStringLiteral("が存在しません"), fileName, QStringLiteral("ファイル確認"));
+    return false;
+  }
+  const QString destination = QDir(destinationFolder).filePath(name);
+  const QString suffix = info.suffix().toLower();
+  if (suffix != QStringLiteral("bdf") && suffix != QStringLiteral("xml")) {
+    if ((QFileInfo::exists(destination) && !QFile::remove(destination)) || !QFile::copy(source, destination)) {
+      AddError(source + QStringLiteral("のコピーに失敗しました"), fileName, QStringLiteral("ファイルコピー"));
+      return false;
+    }
+    return true;
+  }
+  const auto state = MakeStateBlock(dialog);
+  return ConvertBoring(source, destination, dialog.DeliveryData().ExchangeVersion, *state);
+}
+
+bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
+  const TBedManagerData& data = dialog.DeliveryData();
+  const QDir boring(QDir(folder).filePath(QStringLiteral("BORING")));
+  if (!boring.exists()) QDir().mkpath(boring.path());
+  const auto state = MakeStateBlock(dialog);
+  SetBmdFullWidthBrackets(dialog.FullWidthBracketsChecked());
+  if (!WriteBmdFile(boring.filePath(QStringLiteral("BORING.XML")), data, state.get())) {
+    ShowPlatformMessage(QStringLiteral("BORING.XMLの保存に失敗しました"));
+    return false;
+  }
+  const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
+  const TDeliveryDtds* dtds = nullptr;
+  for (const TDeliveryDtds& entry : kDeliveryDtds) {
+    if (entry.version == data.ExchangeVersion) dtds = &entry;
+  }
+  if (!dtds) {
+    ShowPlatformMessage(QStringLiteral("未対応のバージョンです"));
+    return false;
+  }
+  const QString boringDtd = QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring);
+  const QString dataDtd = QString::fromUtf16(moa ? dtds->dataMoa : dtds->data);
+  bool complete = CopyDeliveryDtd(DeliveryDtdSource(dialog, boringDtd, moa), boring.filePath(boringDtd), boringDtd);
+  for (const QString& sub : {QStringLiteral("DATA"), QStringLiteral("LOG"), QStringLiteral("DRA")}) {
+    if (!boring.exists(sub)) boring.mkdir(sub);
+  }
+  const QDir dataFolder(boring.filePath(QStringLiteral("DATA")));
+  complete = CopyDeliveryDtd(DeliveryDtdSource(dialog, dataDtd, moa), dataFolder.filePath(dataDtd), dataDtd) &&
+             complete;
+  std::int32_t number = 0;
+  for (const TBedManagerBoring& entry : data.Borings) {
+    ++number;
+    CopyDeliveryFile(dialog, entry.file_name, dataFolder.path(), QStringLiteral("BED"), QStringLiteral("XML"),
+                     number);
+    CopyDeliveryFile(dialog, entry.log_file_name, boring.filePath(QStringLiteral("LOG")), QStringLiteral("BRG"),
+                     QStringLiteral("PDF"), number);
+    const bool sfc = QFileInfo(entry.simple_log_file_name).suffix().compare(QStringLiteral("sfc"),
+                                                                            Qt::CaseInsensitive) == 0;
+    CopyDeliveryFile(dialog, entry.simple_log_file_name, boring.filePath(QStringLiteral("DRA")),
+                     QStringLiteral("BRG"), sfc ? QStringLiteral("SFC") : QStringLiteral("P21"), number);
+  }
+  for (const TBedManagerBoring& entry : data.Borings) {
+    if (entry.core_photo_file_name.isEmpty()) continue;
+    if (!boring.exists(QStringLiteral("PIC"))) boring.mkdir(QStringLiteral("PIC"));
+    complete = MakeCorePictureFolder(dialog, boring.filePath(QStringLiteral("PIC"))) && complete;
+    break;
+  }
+  return complete;
+}
+
+bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
+  const TBedManagerData& data = dialog.DeliveryData();
+  const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
+  if (!moa && data.AgencyKind != kDeliveryAgencyMlit) return false;
+  QString dtdName;
+  QString templateName;
+  if (moa && (data.ExchangeVersion == 300 || data.ExchangeVersion == 400)) {
+    dtdName = QStringLiteral("INDE_D04.DTD");
+    templateName = QStringLiteral("INDEX_D04N.XML");
+  } else if (!moa && data.ExchangeVersion == 300) {
+    dtdName = QStringLiteral("INDE_D04.DTD");
+    templateName = QStringLiteral("INDEX_D04.XML");
+  } else if (!moa && data.ExchangeVersion == 400) {
+    if (!SelectIndexVersion(400, dtdName, templateName)) return false;
+  } else {
+    ShowPlatformMessage(QStringLiteral("未対応のバージョンです"));
+    return false;
+  }
+  const QDir disk(QDir(folder).filePath(QStringLiteral("disk")));
+  if (!disk.exists()) QDir().mkpath(disk.path());
+  const QString dtdSource = DeliveryDtdSource(dialog, dtdName, moa);
+  dialog.DeliverySetting().CopySettingFolder(QStringLiteral("Dtd"));
+  bool complete = CopyDeliveryDtd(dtdSource, disk.filePath(dtdName), dtdName);
+  TZrXmlNode document;
+  const QString templatePath =
+      QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(templateName);
+  if (!LoadBorXmlFile(templatePath, document)) {
+    ShowPlatformMessage(QStringLiteral("INDEX_D.XMLの設定ファイルがインストールされていません"));
+    return false;
+  }
+  complete = MakeBoringFolder(dialog, disk.path()) && complete;
+  const bool setStandard = data.ExchangeVersion == 300 && dtdName == QStringLiteral("INDE_D04.DTD");
+  if (!FillIndexTemplate(document, data, setStandard)) {
+    AddError(QStringLiteral("INDEX_D.XMLの作成に失敗しました(1000)"), QStringLiteral("0"),
+             QStringLiteral("INDEX_D.XML"));
+    return complete;
+  }
+  SaveBorXmlFile(disk.filePath(QStringLiteral("INDEX_D.XML")), document, false);
+  return complete;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The electronic-delivery folder: BORING with BORING.XML and its DTD, the borings' exchange
+// data in DATA, the logs in LOG, the simplified logs in DRA and the core photographs in PIC;
+// and the check data: "disk" with INDEX_D.XML, its DTD and a complete BORING folder.
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+class TBasicBoringLogAppSetting;
+class TBedManagerData;
+
+// What the writers read from the delivery window: the project, the program's settings, the
+// full-width-bracket box and the owner of the edition dialogs.
+class TCalsDeliveryHost {
+ public:
+  virtual ~TCalsDeliveryHost() = default;
+
+  virtual const TBedManagerData& DeliveryData() const = 0;
+  // The program's settings: the "Dtd" data folder.
+  virtual const TBasicBoringLogAppSetting& DeliverySetting() const = 0;
+  // Pad latitude and longitude texts with zeros.
+  virtual bool AddZeroSwitch() const = 0;
+  // The full-width-bracket box, visible and checked.
+  virtual bool FullWidthBracketsChecked() const = 0;
+  virtual QWidget* DeliveryOwner() const = 0;
+};
+
+// "BORING" below the folder. False after a refusal message ("BORING.XMLの保存に失敗しました",
+// "未対応のバージョンです"), when a DTD could not be copied or the core-photo part was refused
+// or cancelled; errors of single files go into the error list and do not make it false.
+bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
+// "disk" below the folder. False when nothing could be written (refused edition, another
+// agency kind, cancelled edition dialog, missing template) or a part of the BORING folder
+// failed; INDEX_D.XML is still written then.
+bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder);
+// Puts one boring file into a delivery folder under its numbered name: copied byte for byte,
+// or, for a container or exchange XML, converted to the project's edition. True when in place.
+bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
+                      const QString& prefix, const QString& extension, std::int32_t number);
+
+// The prefix followed by the number with at least `digits` digits, zero-padded ("BED", 4, 12
+// gives BED0012; 12345 gives BED12345).
+QString FormatDeliveryNumber(const QString& prefix, int digits, std::int32_t number);
+// The source of an installed setting file: the "Dtd" folder and the name, for the agriculture
+// ministry with ".DTD" replaced by "N.DTD".
+QString DeliveryDtdSource(const TCalsDeliveryHost& dialog, const QString& name, bool moa);
+// Copies the file, replacing one at the destination; on failure records the source path with
+// "のコピーに失敗しました" (item `item`, heading "ファイルコピー") and gives false.
+bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item);

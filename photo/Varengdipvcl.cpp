@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <libexif/exif-data.h>
 #include <jerror.h>
 
 namespace {
@@ -374,6 +375,33 @@ bool TGdiplusSession::DrawToCanvas(QPainter* canvas, TVarenGdiBitmap& source, co
 TVarenGdiBitmap::TVarenGdiBitmap(std::unique_ptr<TBitmap> bitmap)
     : bitmap(bitmap ? TSharedBitmap(std::move(bitmap)) : TSharedBitmap()) {}
 
+TVarenGdiBitmap::TVarenGdiBitmap(const TSharedBitmap& shared) { SetBitmap(shared); }
+
+TVarenGdiBitmap::TVarenGdiBitmap(const TVarenGdiBitmap& other)
+    : bitmap(other.bitmap),
+      gpBitmap(other.gpBitmap),
+      graphics(other.graphics),
+      gpStatus(other.gpStatus),
+      gpSource(other.gpSource),
+      gpJpeg(other.gpJpeg) {}
+
+TVarenGdiBitmap& TVarenGdiBitmap::operator=(const TVarenGdiBitmap& other) {
+  if (this == &other) return *this;
+  SetBitmap(other.bitmap);
+  gpBitmap = other.gpBitmap;
+  gpStatus = other.gpStatus;
+  gpSource = other.gpSource;
+  gpJpeg = other.gpJpeg;
+  return *this;
+}
+
+void TVarenGdiBitmap::SetLoadedGpBitmap(TGpBitmapPtr image, int status, const QByteArray& source, bool jpeg) {
+  gpBitmap = std::move(image);
+  gpStatus = status;
+  gpSource = source;
+  gpJpeg = jpeg;
+}
+
 TVarenGdiBitmap::~TVarenGdiBitmap() {
   graphics.reset();
   gpBitmap.reset();
@@ -519,6 +547,78 @@ bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int 
   QImageWriter writer(fileName, encoder);
   writer.setQuality(quality);
   return writer.write(*image);
+}
+
+// ---- photographs loaded straight into the second image ----
+
+bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes) {
+  if (!TGdiplusSession::Instance().started()) return false;
+  const bool jpeg = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                    static_cast<unsigned char>(bytes[1]) == 0xD8;
+  QImage decoded;
+  if (jpeg) {
+    // The one JPEG loader of the layer: cut or damaged data gives no picture.
+    if (JpegDataIsComplete(bytes)) decoded = DecodeJpeg(bytes);
+  } else {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    decoded = reader.read();
+    if (!decoded.isNull()) decoded = decoded.convertToFormat(QImage::Format_RGB888);
+  }
+  const bool ok = !decoded.isNull();
+  wrapper.SetLoadedGpBitmap(std::make_shared<TGpBitmap>(std::move(decoded)), ok ? 0 : kGpStatusNotDecoded, bytes,
+                            ok && jpeg);
+  return true;
+}
+
+bool LoadGdiBitmapFromFile(TVarenGdiBitmap& wrapper, const QString& path) {
+  QFile file(path);
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return LoadGdiBitmapFromBytes(wrapper, bytes);
+}
+
+bool LoadGdiBitmapFromStream(TVarenGdiBitmap& wrapper, QIODevice& stream) {
+  return LoadGdiBitmapFromBytes(wrapper, stream.readAll());
+}
+
+QString GetExifShotDateText(const TVarenGdiBitmap& wrapper) {
+  const QByteArray& source = wrapper.GpSource();
+  if (source.isEmpty()) return QString();
+  ExifData* data = exif_data_new_from_data(reinterpret_cast<const unsigned char*>(source.constData()),
+                                           static_cast<unsigned int>(source.size()));
+  if (!data) return QString();
+  QByteArray value;
+  if (ExifEntry* entry = exif_content_get_entry(data->ifd[EXIF_IFD_EXIF], EXIF_TAG_DATE_TIME_ORIGINAL)) {
+    if (entry->data && entry->size > 0) value = QByteArray(reinterpret_cast<const char*>(entry->data), entry->size);
+  }
+  exif_data_unref(data);
+  const qsizetype end = value.indexOf('\0');
+  if (end >= 0) value.truncate(end);
+  // The date's two colons become slashes; a value too short to hold them gives nothing.
+  if (value.size() < 8) return QString();
+  QString text = QString::fromLatin1(value);
+  text[4] = u'/';
+  text[7] = u'/';
+  return text;
+}
+
+bool SaveGdiBitmapToStream(TVarenGdiBitmap& wrapper, QIODevice& stream) {
+  const TGpBitmapPtr image = wrapper.HeldGpBitmap();
+  if (!image || image->isNull()) return false;
+  QByteArray encoder;
+  GetJpegEncoderClsid(encoder);
+  if (encoder.isEmpty()) return false;
+  QImageWriter writer(&stream, encoder);
+  return writer.write(*image);
+}
+
+bool SaveBitmapAsJpegToStream(QIODevice& stream, const TSharedBitmap& bitmap) {
+  if (!bitmap || bitmap->isNull()) return false;
+  QImageWriter writer(&stream, "jpeg");
+  return writer.write(*bitmap);
 }
 
 bool SetFileDateTime(const QString& fileName, double dateTime) {

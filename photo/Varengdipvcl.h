@@ -103,9 +103,15 @@ class TVarenGdiBitmap {
  public:
   // An empty wrapper, or one that takes the bitmap into shared ownership.
   explicit TVarenGdiBitmap(std::unique_ptr<TBitmap> bitmap = nullptr);
+  // A wrapper that shares the bitmap (as SetBitmap).
+  explicit TVarenGdiBitmap(const TSharedBitmap& bitmap);
   virtual ~TVarenGdiBitmap();
-  TVarenGdiBitmap(const TVarenGdiBitmap&) = delete;
-  TVarenGdiBitmap& operator=(const TVarenGdiBitmap&) = delete;
+  // A copy shares the bitmap, the second image (with its status and source) and the drawing
+  // target of the other.
+  TVarenGdiBitmap(const TVarenGdiBitmap& other);
+  // Takes the other's bitmap through SetBitmap, then shares its second image; the drawing
+  // target stays empty. Assigning a wrapper to itself does nothing.
+  TVarenGdiBitmap& operator=(const TVarenGdiBitmap& other);
 
   // Shares the given bitmap from now on and drops the caches.
   void SetBitmap(const TSharedBitmap& bitmap);
@@ -117,10 +123,22 @@ class TVarenGdiBitmap {
   // Makes the second image when missing; true when one is there afterwards.
   bool EnsureGpBitmap();
   TGpBitmapPtr GetGpBitmap();
+  // The second image held now, without making one from the bitmap.
+  TGpBitmapPtr HeldGpBitmap() const { return gpBitmap; }
   // The cached drawing target on the bitmap, or none (no bitmap, session not started).
   TGpGraphics* GetGraphics();
   // Holds only a second image (pictures that arrive without a bitmap).
   void SetGpBitmap(TGpBitmapPtr image) { gpBitmap = std::move(image); }
+  // The second image made by the picture loads below (LoadGdiBitmapFromBytes): the decoded
+  // picture, or an empty image with a failure status when nothing decoded; the bytes it came
+  // from (for its EXIF data) and whether they decoded as JPEG. The bitmap and the drawing target
+  // are not touched.
+  void SetLoadedGpBitmap(TGpBitmapPtr image, int status, const QByteArray& source, bool jpeg);
+  // 0 when the last picture load decoded, else a failure status.
+  int GpStatus() const { return gpStatus; }
+  // The bytes of the picture the second image was loaded from; empty otherwise.
+  const QByteArray& GpSource() const { return gpSource; }
+  bool GpSourceIsJpeg() const { return gpJpeg; }
   // Decodes the picture file (JPEG or bitmap) from the stream's position into a new second
   // image and drops the bitmap. False when the session is not started or nothing decodes; the
   // wrapper is then unchanged.
@@ -134,6 +152,9 @@ class TVarenGdiBitmap {
   TSharedBitmap bitmap;
   TGpBitmapPtr gpBitmap;
   TGpGraphicsPtr graphics;
+  int gpStatus = 0;
+  QByteArray gpSource;  // implicitly shared with its owner: no copy of the bytes
+  bool gpJpeg = false;
 };
 
 // A canvas with its cached drawing target, used around one drawing.
@@ -166,6 +187,31 @@ void GetJpegEncoderClsid(QByteArray& clsid);
 // attributes are not applied. False for an empty wrapper or a file that cannot be written.
 // quality: 0-100, or -1 for the encoder's default.
 bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality = -1);
+// ---- photographs loaded straight into the second image ----
+
+// Status of a picture load that decoded nothing.
+inline constexpr int kGpStatusNotDecoded = 2;
+
+// Decodes the picture bytes into a new second image of the wrapper (SetLoadedGpBitmap): JPEG
+// data through the layer's JPEG loader (cut or damaged data decodes nothing), any other picture
+// through Qt's image readers. False only when the session is not started (the wrapper is then
+// unchanged); a picture that does not decode still gives true, with kGpStatusNotDecoded.
+bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes);
+// The same from the whole file (an unreadable file decodes nothing) or from the stream's
+// position to its end.
+bool LoadGdiBitmapFromFile(TVarenGdiBitmap& wrapper, const QString& path);
+bool LoadGdiBitmapFromStream(TVarenGdiBitmap& wrapper, QIODevice& stream);
+// The EXIF date-time of shooting (DateTimeOriginal) of the picture the second image was loaded
+// from, with the colons of its date made "/" ("2019/04/01 10:20:30"); empty without a second
+// image, without the tag, or for a value shorter than 8 characters.
+QString GetExifShotDateText(const TVarenGdiBitmap& wrapper);
+// Writes the second image as JPEG at the encoder's default quality; false without a second
+// image (a wrapper holding only a bitmap), without a JPEG encoder or when the write fails.
+bool SaveGdiBitmapToStream(TVarenGdiBitmap& wrapper, QIODevice& stream);
+// Writes the bitmap as JPEG at the encoder's default quality; false without a bitmap or when the
+// write fails.
+bool SaveBitmapAsJpegToStream(QIODevice& stream, const TSharedBitmap& bitmap);
+
 // Sets the file's last-write time to the local date-time value (days since 30 December 1899).
 // The creation time cannot be set on this system; the last-access time is not changed. False
 // for a missing file or a time that cannot be set.

@@ -45,6 +45,7 @@ ALLOWED = {
     # The photograph layer: shared bitmaps, scaling, JPEG files.
     "photo": ["platform"],
     "coreshelf/container": BASE + ["photo"],
+    "coreshelf/model": CORE + ["photo"],
     "management/corephoto": CORE + ["exchange", "photo", "coreshelf/container"],
     # The project record and the BORING management XML, which the viewers link too.
     "management/project": CORE + ["exchange"],

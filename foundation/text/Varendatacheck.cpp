@@ -1,6 +1,7 @@
 #include "Varendatacheck.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTime>
 
 #include <charconv>
@@ -99,4 +100,82 @@ double TextToDateOrZero(const QString& text) {
   QDate date;
   if (!StrToDateWithEra(TrimControls(text), date) || !date.isValid()) return 0;
   return ZrDateTimeValue(date, QTime(0, 0));
+}
+
+// ---- times and date-times of photographs ----
+
+namespace {
+
+bool IsTimeSeparator(char16_t c) {
+  return c == u'-' || c == u'.' || c == u'/' || c == u':' || c == u'\u30FB' || c == u'\uFF0F' || c == u'\uFF1A';
+}
+
+// A field of digits as an integer; `fallback` when it is empty or too long to be a time field.
+int TimeFieldValue(const QString& field, int fallback) {
+  if (field.isEmpty() || field.size() > 9) return fallback;
+  int value = 0;
+  for (const QChar c : field) value = value * 10 + (c.unicode() - u'0');
+  return value;
+}
+
+// The "yyyy/mm/dd[ hh:nn[:ss]]" form the photographs' dates are written in; throws
+// EZrDateConvertError for any other text.
+double YmdDateTimeValue(const QString& text) {
+  const qsizetype blank = text.indexOf(u' ');
+  if (blank < 0) return DateFromYmdText(text);
+  QDate date;
+  QTime unused;
+  ZrSplitDateTimeValue(DateFromYmdText(text.left(blank)), date, unused);
+  return ZrDateTimeValue(date, TimeFromText(text.mid(blank + 1)));
+}
+
+// The reading of ParseTimeText, giving the three fields.
+bool ParseTimeFields(const QString& text, int& hour, int& minute, int& second) {
+  QString fields[3];
+  int field = 0;
+  int separators = 0;
+  for (const QChar ch : text) {
+    const char16_t c = ch.unicode();
+    if (c >= u'0' && c <= u'9') {
+      fields[field] += ch;
+    } else if (c >= u'\uFF10' && c <= u'\uFF19') {
+      fields[field] += QChar(u'0' + (c - u'\uFF10'));
+    } else if (IsTimeSeparator(c)) {
+      ++separators;
+      if (field == 2) break;
+      ++field;
+    } else {
+      return false;
+    }
+  }
+  if (separators == 0) return false;
+  if (separators == 1) fields[2] = QStringLiteral("00");
+  hour = TimeFieldValue(fields[0], 25);
+  minute = TimeFieldValue(fields[1], 61);
+  second = TimeFieldValue(fields[2], 61);
+  return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
+}  // namespace
+
+bool ParseTimeText(const QString& text, double& time) {
+  int hour = 0, minute = 0, second = 0;
+  if (!ParseTimeFields(text, hour, minute, second)) return false;
+  time = (hour * 3600 + minute * 60 + second) / 86400.0;
+  return true;
+}
+
+double ParseDateTimeText(const QString& text) {
+  const QString trimmed = text.trimmed();
+  try {
+    return YmdDateTimeValue(trimmed);
+  } catch (const EZrDateConvertError&) {
+    // not in the written form: the date and the time parted by a blank
+  }
+  const QStringList parts = trimmed.split(u' ');
+  if (parts.size() < 2) return 0;
+  QDate date;
+  int hour = 0, minute = 0, second = 0;
+  if (!StrToDateWithEra(parts[0], date) || !ParseTimeFields(parts[1], hour, minute, second)) return 0;
+  return ZrDateTimeValue(date, QTime(hour, minute, second));
 }

@@ -273,6 +273,35 @@ double DateFromYmdText(const QString& text) {
   return ValidDateValue(*year, *month, *day, text);
 }
 
+namespace {
+
+// One or two digits.
+std::optional<int> TimeField(const QString& text) {
+  if (text.isEmpty() || text.size() > 2) return std::nullopt;
+  int value = 0;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
+}  // namespace
+
+QTime TimeFromText(const QString& text) {
+  const QStringList fields = text.trimmed().split(u':');
+  if (fields.size() == 2 || fields.size() == 3) {
+    const std::optional<int> hour = TimeField(fields[0]);
+    const std::optional<int> minute = TimeField(fields[1]);
+    const std::optional<int> second = fields.size() == 3 ? TimeField(fields[2]) : std::optional<int>(0);
+    if (hour && minute && second) {
+      const QTime time(*hour, *minute, *second);
+      if (time.isValid()) return time;
+    }
+  }
+  throw EZrDateConvertError(text);
+}
+
 // ---- Japanese date texts ----
 
 namespace {

@@ -12,6 +12,7 @@
 // 2000-2049 and 50-99 are 1950-1999. A year written before "年" is taken as written.
 
 #include <QDate>
+#include <QTime>
 #include <QList>
 #include <QString>
 
@@ -71,6 +72,9 @@ class EZrDateConvertError : public std::runtime_error {
 // more digits a field), without the locale. Throws EZrDateConvertError for what is no real date
 // (x-13-1 is month 13 of 2000) or a year outside 1..9999.
 double DateFromYmdText(const QString& text);
+// A time text "hh:nn" or "hh:nn:ss" (one or two digits a field), read without the locale.
+// Throws EZrDateConvertError for any other text or a time that does not exist (24:00).
+QTime TimeFromText(const QString& text);
 
 // ---- Japanese date texts ----
 

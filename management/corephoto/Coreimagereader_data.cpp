@@ -8,7 +8,6 @@
 #include "Zrgengo.h"
 #include "Zrxmldata.h"
 
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,32 +59,6 @@ void ReadIntIfPresent(TBorElementReader& reader, const QString& name, std::int32
 // The element's text into the field, only when the element is present.
 void ReadTextIfPresent(TBorElementReader& reader, const QString& name, QString& field) {
   if (reader.Find(name)) field = reader.Text();
-}
-
-// One or two digits.
-std::optional<int> TimeField(const QString& text) {
-  if (text.isEmpty() || text.size() > 2) return std::nullopt;
-  int value = 0;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c.unicode() - u'0');
-  }
-  return value;
-}
-
-// A time text "hh:nn" or "hh:nn:ss", read without the locale; throws EZrDateConvertError.
-QTime TimeFromText(const QString& text) {
-  const QStringList fields = text.trimmed().split(u':');
-  if (fields.size() == 2 || fields.size() == 3) {
-    const std::optional<int> hour = TimeField(fields[0]);
-    const std::optional<int> minute = TimeField(fields[1]);
-    const std::optional<int> second = fields.size() == 3 ? TimeField(fields[2]) : std::optional<int>(0);
-    if (hour && minute && second) {
-      const QTime time(*hour, *minute, *second);
-      if (time.isValid()) return time;
-    }
-  }
-  throw EZrDateConvertError(text);
 }
 
 // The date and time elements into the field: only when the date element holds a text; the time

@@ -1,4 +1,5 @@
-// The editor's text checks of typed cells: integers, plain decimals and dates.
+// The text checks: the editor's typed cells (integers, plain decimals, dates) and the
+// photographs' times.
 
 #include "Varendatacheck.h"
 #include "Varennumutil.h"
@@ -6,6 +7,9 @@
 #include "Zrconverterror.h"
 
 #include <QDate>
+#include <QTime>
+
+#include "ZrDateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -115,5 +119,58 @@ TEST(TextChecks, DateTextsGiveDaysSinceTheZeroDateOrZero) {
     SCOPED_TRACE(text.toStdString());
     const double expected = c.Year == 0 ? 0.0 : static_cast<double>(zero.daysTo(QDate(c.Year, c.Month, c.Day)));
     EXPECT_EQ(TextToDateOrZero(text), expected);
+  }
+}
+
+TEST(TextChecks, TimeTextsReadUpToThreeFieldsOfAnyDigits) {
+  const struct {
+    const char16_t* text;
+    int hour, minute, second;  // hour -1: refused
+  } cases[] = {
+      {u"13:45", 13, 45, 0},
+      {u"13:45:30", 13, 45, 30},
+      {u"13.45", 13, 45, 0},
+      {u"13-45", 13, 45, 0},
+      {u"１３：４５", 13, 45, 0},
+      {u"１３・４５／３０", 13, 45, 30},
+      {u"13:45:30:99", 13, 45, 30},
+      {u"13", -1, 0, 0},
+      {u"13:", -1, 0, 0},
+      {u"24:00", -1, 0, 0},
+      {u"13:60", -1, 0, 0},
+      {u"13: 45", -1, 0, 0},
+      {u"", -1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    SCOPED_TRACE(text.toStdString());
+    double time = -1;
+    ASSERT_EQ(ParseTimeText(text, time), c.hour >= 0);
+    if (c.hour >= 0) EXPECT_EQ(time, (c.hour * 3600 + c.minute * 60 + c.second) / 86400.0);
+    else EXPECT_EQ(time, -1);  // untouched
+  }
+}
+
+TEST(TextChecks, DateTimeTextsOfPhotographs) {
+  const struct {
+    const char16_t* text;
+    int year, month, day, hour, minute, second;  // year 0: zero
+  } cases[] = {
+      {u"2023/12/23 07:22:23", 2023, 12, 23, 7, 22, 23},
+      {u"  2019/04/01 10:20:30 ", 2019, 4, 1, 10, 20, 30},
+      {u"2019/05/20", 2019, 5, 20, 0, 0, 0},
+      {u"令和元年5月20日 13:45:10", 2019, 5, 20, 13, 45, 10},
+      {u"2019/05/20 １３：４５", 2019, 5, 20, 13, 45, 0},
+      {u"令和元年5月20日", 0, 0, 0, 0, 0, 0},
+      {u"2019/05/20 25:00", 0, 0, 0, 0, 0, 0},
+      {u"2019:05", 0, 0, 0, 0, 0, 0},
+      {u"", 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const QString text = QString::fromUtf16(c.text);
+    SCOPED_TRACE(text.toStdString());
+    const double expected =
+        c.year == 0 ? 0.0 : ZrDateTimeValue(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second));
+    EXPECT_EQ(ParseDateTimeText(text), expected);
   }
 }

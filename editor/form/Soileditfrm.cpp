@@ -12,6 +12,9 @@
 #include "Shelldialogs.h"
 #include "Sitereportfile.h"
 #include "Soileditsave.h"
+#include "Soileditfrm_datedrillinginfosheet.h"
+#include "Soileditfrm_datewaterinfosheet.h"
+#include "Soileditfrm_faultsheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -237,6 +240,19 @@ TSoilEditForm::~TSoilEditForm() {
   SiteTestPageControls->disconnect(this);
   for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
   DetachStandInSheetStores(&FModifyMessenger);
+  for (TBasicTabStoreData* store : {static_cast<TBasicTabStoreData*>(&DateDrillingInfoSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store)})
+    if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
+}
+
+soil_edit_sheet::TSheetHost TSoilEditForm::SheetHost() {
+  soil_edit_sheet::TSheetHost host;
+  host.Messenger = &FModifyMessenger;
+  host.GridCommon = &FGridCommon;
+  host.SetStatusText = [this](const QString& text) { SetStatusText(text); };
+  host.SetFocusImeMode = [this](int mode) { SetFocusImeMode(mode); };
+  return host;
 }
 
 QWidget* TSoilEditForm::PageMainControl(int index) const {

@@ -1,0 +1,430 @@
+// The record sheets on the real main window: the frame's steps over the daily drilling, daily
+// water level and fault sheets, each sheet's codes, and the samples through load, collect and
+// save.
+#include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
+#include "Bediowritefile.h"
+#include "Cellvalidate.h"
+#include "Shelldialogs.h"
+#include "Soileditfrm.h"
+#include "Soileditfrm_datedrillinginfosheet.h"
+#include "Soileditfrm_datewaterinfosheet.h"
+#include "Soileditfrm_faultsheet.h"
+#include "ZrAdvStringGrid.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+#include "Varenadvstringgridundo.h"
+#include "Zrundoredo.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TDepth D(const char16_t* text) { return TDepth(QString::fromUtf16(text)); }
+
+// A document with one item of each sheet holding members no column shows.
+TBoringLogData SmallDocument() {
+  TBoringLogData doc;
+  TDateDrillingInfo drilling;
+  drilling.Date = u"2021-4-5"_s;
+  drilling.DrilledDepth = D(u"12.5");
+  for (const char16_t* depth : {u"3", u"6", u"9"}) drilling.CasingBottoms.append({D(depth), 116});
+  doc.DataLists.DateDrillingInfos = {drilling, drilling};
+  TDateWaterInfo water;
+  water.Date = u"2021-04-05"_s;
+  water.DrillingStateCode = 2;
+  water.WaterLevel = D(u"1.2");
+  water.WaterLevelTypeCode = 13;
+  water.Draw = false;
+  doc.DataLists.DateWaterInfos = {water, water};
+  TFaultFractureClass fault;
+  fault.UpperDepth = D(u"4");
+  fault.Depth = D(u"5");
+  fault.CharacterCode = 8;
+  fault.Remark = u"r"_s;
+  doc.DataLists.FaultFractureClasses = {fault, fault};
+  return doc;
+}
+
+// One sheet as the frame's cases see it.
+struct TSheetCase {
+  const char* Name;
+  TAdvStringGrid* TSoilEditForm::*Grid;
+  TBasicTabStoreData& (*Store)();
+  int DepthCol;  // a column checked as a depth, negatives refused
+  int TextCol;   // a column accepted as typed
+  std::size_t (*Count)(const TBoringLogDataLists&);
+  // The document's list equals the small document's, member by member.
+  bool (*Untouched)(const TBoringLogDataLists&);
+  void (TSoilEditForm::*Hide)();
+};
+
+bool SameDrilling(const TBoringLogDataLists& lists) {
+  const TBoringLogDataLists want = SmallDocument().DataLists;
+  if (lists.DateDrillingInfos.size() != want.DateDrillingInfos.size()) return false;
+  for (const TDateDrillingInfo& item : lists.DateDrillingInfos) {
+    if (item.Date != u"2021-4-5"_s || item.DrilledDepth != D(u"12.5") || item.CasingBottoms.size() != 3) return false;
+    if (item.CasingBottoms[2].Depth != D(u"9") || item.CasingBottoms[2].Size != 116) return false;
+  }
+  return true;
+}
+bool SameWater(const TBoringLogDataLists& lists) {
+  if (lists.DateWaterInfos.size() != 2) return false;
+  for (const TDateWaterInfo& item : lists.DateWaterInfos)
+    if (item.Draw || item.WaterLevelTypeCode != 13 || item.DrillingStateCode != 2 || item.WaterLevel != D(u"1.2"))
+      return false;
+  return true;
+}
+bool SameFault(const TBoringLogDataLists& lists) {
+  if (lists.FaultFractureClasses.size() != 2) return false;
+  for (const TFaultFractureClass& item : lists.FaultFractureClasses)
+    if (item.CharacterCode != 8 || item.Remark != u"r"_s || item.Depth != D(u"5")) return false;
+  return true;
+}
+
+const TSheetCase kSheets[] = {
+    {"daily drilling", &TSoilEditForm::DateDrillingInfoSheet,
+     []() -> TBasicTabStoreData& { return DateDrillingInfoSheetHolder().Store; }, 2, 0,
+     [](const TBoringLogDataLists& l) { return l.DateDrillingInfos.size(); }, SameDrilling,
+     &TSoilEditForm::InfoDatesTabHide},
+    {"daily water level", &TSoilEditForm::DateWaterInfoSheet,
+     []() -> TBasicTabStoreData& { return DateWaterInfoSheetHolder().Store; }, 0, 6,
+     [](const TBoringLogDataLists& l) { return l.DateWaterInfos.size(); }, SameWater, &TSoilEditForm::InfoDatesTabHide},
+    {"fault", &TSoilEditForm::FaultSheet, []() -> TBasicTabStoreData& { return FaultSheetHolder().Store; }, 1, 4,
+     [](const TBoringLogDataLists& l) { return l.FaultFractureClasses.size(); }, SameFault,
+     &TSoilEditForm::FaultTabHide},
+};
+
+class RecordSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root());
+    FStore = std::make_unique<TBoringLogSetting>();
+    SetCellValidateToday(QDate(2024, 3, 10));
+  }
+  void TearDown() override {
+    SetCellValidateToday(QDate());
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+
+  // The window with the document in its sheets, as after opening it.
+  std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
+    auto form = std::make_unique<TSoilEditForm>();
+    form->FSetting.target_version = version;
+    form->LoadDocumentToSheets(doc);
+    form->ResetUndo();
+    form->ClearModified();
+    return form;
+  }
+  // Types a text into a cell as the grid's editor hands it over: the current cell's text is
+  // the previous one, the check may rewrite or refuse it, the grid keeps what comes back.
+  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
+    form.FGridCommon.CellText = grid->Cells(col, row);
+    QString value = typed;
+    bool valid = true;
+    grid->OnCellValidate(grid, col, row, value, valid);
+    grid->SetCells(col, row, value);
+    return valid;
+  }
+  static TBoringLogDataLists Collected(TSoilEditForm& form) {
+    TBoringLogData doc;
+    form.CollectDocument(doc, false);
+    return doc.DataLists;
+  }
+  static int Steps(TAdvStringGrid* grid) {
+    return TVarenAdvStringGridUndoSet::FromTag(grid->Tag)->History()->Count();
+  }
+
+  TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
+  TZrMessageRecorder Messages{ZrMsgNo};
+};
+
+// --- the frame, one table over the three sheets ---
+
+TEST_F(RecordSheetTest, UntouchedSheetsGiveTheirListsBackWhole) {
+  auto form = Loaded(SmallDocument());
+  const TBoringLogDataLists lists = Collected(*form);
+  for (const TSheetCase& sheet : kSheets) {
+    SCOPED_TRACE(sheet.Name);
+    TAdvStringGrid* grid = (*form).*sheet.Grid;
+    EXPECT_EQ(grid->RowCount(), 1 + 2 + 1);  // header, two items, the spare row
+    EXPECT_FALSE(RowHasText(grid, 3));
+    EXPECT_TRUE(sheet.Untouched(lists));
+    EXPECT_FALSE(form->IsDocumentModified());
+  }
+  // An empty list gives the spare row and collects empty.
+  auto empty = Loaded(TBoringLogData());
+  for (const TSheetCase& sheet : kSheets) {
+    SCOPED_TRACE(sheet.Name);
+    EXPECT_EQ(((*empty).*sheet.Grid)->RowCount(), 2);
+    sheet.Store().SetModified(true);
+    EXPECT_EQ(sheet.Count(Collected(*empty)), 0u);
+  }
+}
+
+TEST_F(RecordSheetTest, AnAcceptedValueIsRecordedAndMarksTheSheetEvenWhenUnchanged) {
+  for (const TSheetCase& sheet : kSheets) {
+    SCOPED_TRACE(sheet.Name);
+    auto form = Loaded(SmallDocument());
+    TAdvStringGrid* grid = (*form).*sheet.Grid;
+    const int col = sheet.DepthCol ? sheet.DepthCol : sheet.TextCol;
+    const int before = Steps(grid);
+    EXPECT_TRUE(Type(*form, grid, col, 1, grid->Cells(col, 1)));
+    EXPECT_EQ(Steps(grid), before + 1);
+    EXPECT_TRUE(sheet.Store().Modified);
+    EXPECT_TRUE(sheet.Store().GridChanged);
+    EXPECT_TRUE(form->FModifyMessenger.Changed);
+    EXPECT_TRUE(form->IsDocumentModified());
+  }
+}
+
+TEST_F(RecordSheetTest, ARefusedDepthPutsThePreviousTextBackAndRecordsNothing) {
+  for (const TSheetCase& sheet : kSheets) {
+    if (!sheet.DepthCol) continue;
+    SCOPED_TRACE(sheet.Name);
+    auto form = Loaded(SmallDocument());
+    TAdvStringGrid* grid = (*form).*sheet.Grid;
+    const QString previous = grid->Cells(sheet.DepthCol, 1);
+    const int before = Steps(grid);
+    EXPECT_FALSE(Type(*form, grid, sheet.DepthCol, 1, u"-1.5"_s));
+    EXPECT_EQ(grid->Cells(sheet.DepthCol, 1), previous);
+    EXPECT_EQ(Steps(grid), before);
+    EXPECT_FALSE(sheet.Store().Modified);
+    EXPECT_FALSE(sheet.Store().GridChanged);
+  }
+}
+
+TEST_F(RecordSheetTest, EmptyRowsAreDroppedAndBlankOnlyRowsKept) {
+  for (const TSheetCase& sheet : kSheets) {
+    SCOPED_TRACE(sheet.Name);
+    auto form = Loaded(TBoringLogData());
+    TAdvStringGrid* grid = (*form).*sheet.Grid;
+    const int col = sheet.TextCol ? sheet.TextCol : sheet.DepthCol;
+    grid->SetRowCount(5);
+    ASSERT_TRUE(Type(*form, grid, col, 1, u"1"_s));
+    grid->SetCells(col, 3, u" "_s);  // row 2 stays empty; a pasted blank in row 3
+    const TBoringLogDataLists lists = Collected(*form);
+    EXPECT_EQ(sheet.Count(lists), 2u);
+  }
+}
+
+TEST_F(RecordSheetTest, HidingTheTabWhileLoadingCommitsNothing) {
+  for (const TSheetCase& sheet : kSheets) {
+    SCOPED_TRACE(sheet.Name);
+    auto form = Loaded(SmallDocument());
+    TAdvStringGrid* grid = (*form).*sheet.Grid;
+    ClearLastRow(grid);
+    grid->ClearNormalRows(1, 2);
+    sheet.Store().SetModified(true);
+    form->FLoading = true;
+    ((*form).*sheet.Hide)();
+    form->FLoading = false;
+    EXPECT_TRUE(sheet.Store().GridChanged);
+    ((*form).*sheet.Hide)();
+    EXPECT_FALSE(sheet.Store().GridChanged);
+    EXPECT_TRUE(sheet.Store().Modified);
+    EXPECT_EQ(sheet.Count(Collected(*form)), 0u);
+  }
+}
+
+// --- the daily sheets ---
+
+TEST_F(RecordSheetTest, DailyDrillingRowsStoreOneCasingBottomAndHyphenatedDates) {
+  auto form = Loaded(SmallDocument());
+  TAdvStringGrid* grid = form->DateDrillingInfoSheet;
+  EXPECT_EQ(grid->Cells(1, 1), u"2021/04/05"_s);
+  EXPECT_EQ(grid->Cells(2, 1), u"12.50"_s);
+  EXPECT_EQ(grid->Cells(3, 1), u"3.00"_s);
+  EXPECT_EQ(grid->Cells(3, 0), u"ケーシング\n下端深度"_s);
+  ASSERT_TRUE(Type(*form, grid, 3, 2, QString()));  // row 2: no casing typed
+  ASSERT_TRUE(Type(*form, grid, 1, 3, u"12/20"_s));  // a date alone on the spare row
+  EXPECT_EQ(grid->Cells(1, 3), u"2023/12/20"_s);
+  grid->SetRowCount(6);
+  grid->SetCells(2, 4, u"7"_s);  // a depth without a date
+  const auto items = Collected(*form).DateDrillingInfos;
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].Date, u"2021-04-05"_s);
+  ASSERT_EQ(items[0].CasingBottoms.size(), 1);
+  EXPECT_EQ(items[0].CasingBottoms[0].Depth, D(u"3"));
+  EXPECT_EQ(items[0].CasingBottoms[0].Size, kNoValueInt);
+  ASSERT_EQ(items[1].CasingBottoms.size(), 1);
+  EXPECT_EQ(items[1].CasingBottoms[0].Depth.GetValue(), kNoValueInt);
+  EXPECT_EQ(items[2].Date, u"2023-12-20"_s);
+  EXPECT_EQ(items[2].DrilledDepth.GetValue(), kNoValueInt);
+  EXPECT_TRUE(items[3].Date.isEmpty());  // no readable date: empty, not 1899-12-30
+}
+
+TEST_F(RecordSheetTest, WaterKindAndStateCodesLoadIntoTwoCells) {
+  struct Case {
+    int code;
+    const char16_t* kind;
+    const char16_t* state;
+  };
+  const Case cases[] = {{13, u"1 清水位", u"3 被圧"}, {90, u"9 その他", u""}, {5, u"", u"5 自噴"},
+                        {0, u"", u""},               {kNoValueInt, u"", u""}, {36, u"", u""}};
+  TBoringLogData doc;
+  for (const Case& c : cases) {
+    TDateWaterInfo item;
+    item.WaterLevelTypeCode = c.code;
+    doc.DataLists.DateWaterInfos.push_back(item);
+  }
+  auto form = Loaded(doc);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].code);
+    EXPECT_EQ(form->DateWaterInfoSheet->Cells(4, i + 1), QString::fromUtf16(cases[i].kind));
+    EXPECT_EQ(form->DateWaterInfoSheet->Cells(5, i + 1), QString::fromUtf16(cases[i].state));
+  }
+}
+
+TEST_F(RecordSheetTest, WaterPicksStoreTheirCodesAndUnknownTextsTheirWay) {
+  struct Case {
+    const char16_t* situation;
+    const char16_t* kind;
+    const char16_t* state;
+    int situationCode;
+    const char16_t* situationText;
+    int kindState;
+  };
+  const Case cases[] = {
+      {u"", u"", u"1", -1, u"", 1},                         // state only: "1 水位なし"
+      {u"", u"2", u"", -1, u"", 20},                        // kind only: "2 泥水位"
+      {u"9", u"", u"", 9, u"", 0},                          // "9 その他(不明含む)", neither kind nor state
+      {u"ポンプ停止後", u"1", u"3", 9, u"ポンプ停止後", 13},  // a situation of one's own
+      {u"作業中", u"", u"自分の言葉", 2, u"", 0},           // a label without its number; a state matching nothing
+  };
+  auto form = Loaded(TBoringLogData());
+  TAdvStringGrid* grid = form->DateWaterInfoSheet;
+  grid->SetRowCount(1 + static_cast<int>(std::size(cases)) + 1);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    Type(*form, grid, 2, i + 1, QString::fromUtf16(cases[i].situation));
+    Type(*form, grid, 4, i + 1, QString::fromUtf16(cases[i].kind));
+    Type(*form, grid, 5, i + 1, QString::fromUtf16(cases[i].state));
+    Type(*form, grid, 6, i + 1, u"remark"_s);
+  }
+  ASSERT_TRUE(Type(*form, grid, 3, 1, u"-99.99"_s));
+  const auto items = Collected(*form).DateWaterInfos;
+  ASSERT_EQ(items.size(), std::size(cases));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items[i].DrillingStateCode, cases[i].situationCode);
+    EXPECT_EQ(items[i].DrillingState, QString::fromUtf16(cases[i].situationText));
+    EXPECT_EQ(items[i].WaterLevelTypeCode, cases[i].kindState);
+    EXPECT_TRUE(items[i].Draw);
+  }
+  EXPECT_EQ(items[0].WaterLevel, D(u"-99.99"));
+  // The situation of one's own comes back into its cell; the unknown state does not.
+  TBoringLogData doc;
+  doc.DataLists.DateWaterInfos = items;
+  auto reloaded = Loaded(doc);
+  EXPECT_EQ(reloaded->DateWaterInfoSheet->Cells(2, 4), u"ポンプ停止後"_s);
+  EXPECT_EQ(reloaded->DateWaterInfoSheet->Cells(2, 5), u"2 作業中"_s);
+  EXPECT_TRUE(reloaded->DateWaterInfoSheet->Cells(5, 5).isEmpty());
+}
+
+TEST_F(RecordSheetTest, HidingTheDailyTabCommitsBothSheets) {
+  auto form = Loaded(SmallDocument());
+  ASSERT_TRUE(Type(*form, form->DateDrillingInfoSheet, 2, 1, u"13"_s));
+  ASSERT_TRUE(Type(*form, form->DateWaterInfoSheet, 6, 1, u"x"_s));
+  form->InfoDatesTabHide();
+  EXPECT_FALSE(DateDrillingInfoSheetHolder().Store.GridChanged);
+  EXPECT_FALSE(DateWaterInfoSheetHolder().Store.GridChanged);
+  EXPECT_EQ(DateDrillingInfoSheetHolder().Store.Items.at(0).DrilledDepth, D(u"13"));
+  EXPECT_EQ(DateWaterInfoSheetHolder().Store.Items.at(0).WaterLevelTypeRemark, u"x"_s);
+}
+
+// --- the fault sheet ---
+
+TEST_F(RecordSheetTest, FaultClassListsFollowTheFormatVersion) {
+  struct Case {
+    int version;
+    const char16_t* first;
+    int count;
+    const char16_t* beforeLast;
+  };
+  const Case cases[] = {{200, u"1 シュードタキライト", 7, u"6 粘土状"},
+                        {210, u"1 シュードタキライト化", 7, u"6 粘土状"},
+                        {300, u"1 シュードタキライト化", 7, u"6 粘土状"},
+                        {400, u"1 シュードタキライト化", 8, u"7 破砕帯"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    auto form = Loaded(TBoringLogData(), c.version);
+    const QStringList& list = *FaultSheetHolder().Classes;
+    ASSERT_EQ(list.size(), c.count);
+    EXPECT_EQ(list.front(), QString::fromUtf16(c.first));
+    EXPECT_EQ(list.back(), u"9 その他(不明)"_s);
+    EXPECT_EQ(list[c.count - 2], QString::fromUtf16(c.beforeLast));
+    // The drop-down of the class cell is that list.
+    EXPECT_EQ(form->FaultSheet->ComboIndex(3, 1), -1);
+    EXPECT_EQ(form->FaultSheet->ComboItems(), list);
+  }
+}
+
+TEST_F(RecordSheetTest, FaultClassCodesShowAndStoreByVersion) {
+  struct Case {
+    int version;
+    int code;
+    const char16_t* shown;
+    int stored;  // after an edit and a commit
+  };
+  const Case cases[] = {{300, 7, u"9 その他(不明)", 9}, {400, 7, u"7 破砕帯", 7}, {400, 6, u"6 粘土状", 6},
+                        {400, 9, u"9 その他(不明)", 9}, {400, 8, u"", -1},         {400, -1, u"", -1},
+                        {400, kNoValueInt, u"", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.version << " " << c.code);
+    TBoringLogData doc;
+    TFaultFractureClass item;
+    item.CharacterCode = c.code;
+    item.Remark = u"r"_s;
+    doc.DataLists.FaultFractureClasses = {item};
+    auto form = Loaded(doc, c.version);
+    EXPECT_EQ(form->FaultSheet->Cells(3, 1), QString::fromUtf16(c.shown));
+    form->SetFaultModified(true);
+    const auto items = Collected(*form).FaultFractureClasses;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].CharacterCode, c.stored);
+    EXPECT_TRUE(items[0].Character.isEmpty());
+  }
+}
+
+TEST_F(RecordSheetTest, TypedFaultClassesCompleteOrStayAsFreeText) {
+  auto form = Loaded(TBoringLogData(), 400);
+  TAdvStringGrid* grid = form->FaultSheet;
+  grid->SetRowCount(6);
+  ASSERT_TRUE(Type(*form, grid, 3, 1, u"6"_s));
+  EXPECT_EQ(grid->Cells(3, 1), u"6 粘土状"_s);
+  ASSERT_TRUE(Type(*form, grid, 3, 2, u"断層粘土"_s));
+  ASSERT_TRUE(Type(*form, grid, 3, 3, u"9 その他(不明)"_s));
+  ASSERT_TRUE(Type(*form, grid, 4, 4, u"only a remark"_s));
+  EXPECT_FALSE(Type(*form, grid, 1, 4, u"-2"_s));
+  ASSERT_TRUE(Type(*form, grid, 1, 1, u" 5 "_s));  // upper below lower: kept as typed
+  ASSERT_TRUE(Type(*form, grid, 2, 1, u"3"_s));
+  const auto items = Collected(*form).FaultFractureClasses;
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].CharacterCode, 6);
+  EXPECT_EQ(items[0].UpperDepth, D(u"5"));
+  EXPECT_EQ(items[0].Depth, D(u"3"));
+  EXPECT_EQ(items[1].CharacterCode, 9);
+  EXPECT_EQ(items[1].Character, u"断層粘土"_s);
+  EXPECT_EQ(items[2].CharacterCode, 9);
+  EXPECT_TRUE(items[2].Character.isEmpty());
+  EXPECT_EQ(items[3].CharacterCode, -1);
+  EXPECT_EQ(items[3].UpperDepth.GetValue(), kNoValueInt);
+  EXPECT_EQ(items[3].Depth.GetValue(), kNoValueInt);
+  TBoringLogData doc;
+  doc.DataLists.FaultFractureClasses = items;
+  EXPECT_EQ(Loaded(doc)->FaultSheet->Cells(3, 2), u"断層粘土"_s);
+}
+
+}  // namespace

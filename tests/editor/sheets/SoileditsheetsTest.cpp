@@ -16,6 +16,7 @@
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "Varenadvstringgridundo.h"
+#include "Zrgengo.h"
 #include "Zrundoredo.h"
 
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+using soil_edit_sheet::ChoiceTexts;
+using soil_edit_sheet::TCodedChoice;
 
 namespace {
 
@@ -425,6 +428,173 @@ TEST_F(RecordSheetTest, TypedFaultClassesCompleteOrStayAsFreeText) {
   TBoringLogData doc;
   doc.DataLists.FaultFractureClasses = items;
   EXPECT_EQ(Loaded(doc)->FaultSheet->Cells(3, 2), u"断層粘土"_s);
+}
+
+// --- the samples ---
+
+// Every member of the items, compared.
+bool Same(const TDateDrillingInfo& a, const TDateDrillingInfo& b) {
+  if (a.Date != b.Date || a.DrilledDepth != b.DrilledDepth || a.CasingBottoms.size() != b.CasingBottoms.size())
+    return false;
+  for (qsizetype i = 0; i < a.CasingBottoms.size(); ++i)
+    if (a.CasingBottoms[i].Depth != b.CasingBottoms[i].Depth || a.CasingBottoms[i].Size != b.CasingBottoms[i].Size)
+      return false;
+  return true;
+}
+bool Same(const TDateWaterInfo& a, const TDateWaterInfo& b) {
+  return a.Date == b.Date && a.DrillingStateCode == b.DrillingStateCode && a.DrillingState == b.DrillingState &&
+         a.WaterLevel == b.WaterLevel && a.WaterLevelTypeCode == b.WaterLevelTypeCode &&
+         a.WaterLevelTypeRemark == b.WaterLevelTypeRemark && a.Draw == b.Draw;
+}
+bool Same(const TFaultFractureClass& a, const TFaultFractureClass& b) {
+  return a.UpperDepth == b.UpperDepth && a.Depth == b.Depth && a.CharacterCode == b.CharacterCode &&
+         a.Character == b.Character && a.Remark == b.Remark;
+}
+template <class Item>
+void ExpectSameList(const std::vector<Item>& got, const std::vector<Item>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(Same(got[i], want[i])) << "item " << i;
+}
+
+// What a sheet's round trip through its grid makes of a stored value.
+QString DateThroughGrid(const QString& date) {
+  QDate d;
+  return StrToDateWithEra(date, d) ? d.toString(u"yyyy-MM-dd") : QString();
+}
+TDepth DepthThroughGrid(const TDepth& depth) { return depth.GetValue() == kNoValueInt ? TDepth() : TDepth(depth.GetText()); }
+// The position of a text in a list: equal, or equal after the item's number; -1 for none.
+int ChoiceOf(const QStringList& list, const QString& text) {
+  for (int i = 0; i < list.size(); ++i)
+    if (list[i] == text) return i;
+  for (int i = 0; i < list.size(); ++i)
+    if (ItemMatchesAfterNumber(list[i], text)) return i;
+  return -1;
+}
+
+// The three lists of a document after every sheet was marked and committed, worked out from
+// the sheets' rules rather than through their grids.
+TBoringLogDataLists ThroughTheSheets(const TBoringLogDataLists& lists, int version) {
+  TBoringLogDataLists out;
+  for (const TDateDrillingInfo& item : lists.DateDrillingInfos) {
+    TDateDrillingInfo d;
+    d.Date = DateThroughGrid(item.Date);
+    d.DrilledDepth = DepthThroughGrid(item.DrilledDepth);
+    TCasingBottom casing;
+    if (!item.CasingBottoms.isEmpty()) casing.Depth = DepthThroughGrid(item.CasingBottoms.front().Depth);
+    d.CasingBottoms = {casing};
+    out.DateDrillingInfos.push_back(d);
+  }
+  const QStringList situations = ChoiceTexts(DrillingSituationChoices());
+  for (const TDateWaterInfo& item : lists.DateWaterInfos) {
+    TDateWaterInfo w;
+    w.Date = DateThroughGrid(item.Date);
+    if (!item.DrillingState.isEmpty()) {
+      const int i = ChoiceOf(situations, item.DrillingState);
+      if (i >= 0) w.DrillingStateCode = DrillingSituationChoices()[static_cast<std::size_t>(i)].Code;
+      else {
+        w.DrillingState = item.DrillingState;
+        w.DrillingStateCode = 9;
+      }
+    } else {
+      const int c = item.DrillingStateCode;
+      w.DrillingStateCode = (c >= 1 && c <= 4) || c == 9 ? c : -1;
+    }
+    w.WaterLevel = DepthThroughGrid(item.WaterLevel);
+    const int c = item.WaterLevelTypeCode;
+    int code = 0;
+    if (c != 0 && c != kNoValueInt) {
+      const int kind = c / 10, state = c - 10 * kind;
+      if (kind == 1 || kind == 2 || kind == 9) code += kind * 10;
+      if ((state >= 1 && state <= 5) || state == 9) code += state;
+    }
+    w.WaterLevelTypeCode = code;
+    w.WaterLevelTypeRemark = item.WaterLevelTypeRemark;
+    out.DateWaterInfos.push_back(w);
+  }
+  const std::vector<TCodedChoice> classes = FaultClassChoices(version);
+  const QStringList texts = ChoiceTexts(classes);
+  const int last = static_cast<int>(texts.size()) - 1;
+  for (const TFaultFractureClass& item : lists.FaultFractureClasses) {
+    TFaultFractureClass f;
+    f.UpperDepth = DepthThroughGrid(item.UpperDepth);
+    f.Depth = DepthThroughGrid(item.Depth);
+    f.Remark = item.Remark;
+    if (!item.Character.isEmpty()) {
+      const int exact = static_cast<int>(texts.indexOf(item.Character));
+      const int i = ChoiceOf(texts, item.Character);
+      if (exact == last) f.CharacterCode = 9;
+      else if (i >= 0 && i != last) f.CharacterCode = classes[static_cast<std::size_t>(i)].Code;
+      else {
+        f.Character = item.Character;
+        f.CharacterCode = 9;
+      }
+    } else {
+      const int c = item.CharacterCode == 7 && version < 400 ? 9 : item.CharacterCode;
+      f.CharacterCode = (c >= 1 && c <= 7) || c == 9 ? c : -1;
+    }
+    out.FaultFractureClasses.push_back(f);
+  }
+  return out;
+}
+
+TEST_F(RecordSheetTest, EverySampleComesBackWholeUntouchedAndWithOnlyTheSheetsRulesWhenMarked) {
+  const QStringList names = QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    TBoringLogData read;
+    ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + name), read, false));
+    auto form = Loaded(read, read.Version.Version);
+    const TBoringLogDataLists untouched = Collected(*form);
+    ExpectSameList(untouched.DateDrillingInfos, read.DataLists.DateDrillingInfos);
+    ExpectSameList(untouched.DateWaterInfos, read.DataLists.DateWaterInfos);
+    ExpectSameList(untouched.FaultFractureClasses, read.DataLists.FaultFractureClasses);
+    TBoringLogData marked;
+    form->CollectDocument(marked, true);
+    const TBoringLogDataLists want = ThroughTheSheets(read.DataLists, read.Version.Version);
+    ExpectSameList(marked.DataLists.DateDrillingInfos, want.DateDrillingInfos);
+    ExpectSameList(marked.DataLists.DateWaterInfos, want.DateWaterInfos);
+    ExpectSameList(marked.DataLists.FaultFractureClasses, want.FaultFractureClasses);
+  }
+}
+
+TEST_F(RecordSheetTest, GridEditsReachBothSavedFormsThroughTheEditorsSave) {
+  const QString path = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  TBoringLogData sample;
+  ASSERT_TRUE(ReadBedFile(path, sample, false));
+  ASSERT_EQ(sample.DataLists.DateWaterInfos.size(), 16u);
+  ASSERT_TRUE(sample.DataLists.FaultFractureClasses.empty());
+  auto form = Loaded(sample, sample.Version.Version);
+  form->FCurrentData = sample;
+  ASSERT_TRUE(Type(*form, form->DateWaterInfoSheet, 3, 2, u"2.75"_s));
+  TAdvStringGrid* fault = form->FaultSheet;
+  ASSERT_TRUE(Type(*form, fault, 1, 1, u"3.2"_s));
+  ASSERT_TRUE(Type(*form, fault, 2, 1, u"3.45"_s));
+  ASSERT_TRUE(Type(*form, fault, 3, 1, u"4"_s));
+  ASSERT_TRUE(Type(*form, fault, 4, 1, u"コア片状"_s));
+
+  TBoringLogData expected = sample;
+  expected.DataLists.DateWaterInfos[1].WaterLevel = D(u"2.75");
+  TFaultFractureClass added;
+  added.UpperDepth = D(u"3.2");
+  added.Depth = D(u"3.45");
+  added.CharacterCode = 4;
+  added.Remark = u"コア片状"_s;
+  expected.DataLists.FaultFractureClasses = {added};
+  QString want;
+  ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
+
+  QTemporaryDir dir;
+  for (const QString& file : {u"edited.bdf"_s, u"edited.xml"_s}) {
+    SCOPED_TRACE(file.toStdString());
+    ASSERT_TRUE(form->SaveDocumentAs(dir.filePath(file)));
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(dir.filePath(file), reread, false));
+    QString got;
+    ASSERT_TRUE(WriteBedText(got, reread, reread.Version));
+    EXPECT_EQ(got, want);
+    EXPECT_FALSE(form->IsDocumentModified());
+  }
 }
 
 }  // namespace

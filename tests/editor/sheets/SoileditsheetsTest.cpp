@@ -19,7 +19,9 @@
 #include "Zrgengo.h"
 #include "Zrundoredo.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -595,6 +597,71 @@ TEST_F(RecordSheetTest, GridEditsReachBothSavedFormsThroughTheEditorsSave) {
     EXPECT_EQ(got, want);
     EXPECT_FALSE(form->IsDocumentModified());
   }
+}
+
+// --- on the screen ---
+
+// Under scripts/screenshot.sh: the window's picture, held on the screen for the script's shot.
+void KeepShot(QWidget& widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QApplication::processEvents();
+  widget.grab().save(QDir(folder).filePath(name + u".png"_s));
+  QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
+}
+
+// The window opened on a sample as the command line does, the tab question answered "all".
+std::unique_ptr<TSoilEditForm> Opened(const QString& name) {
+  TShowTabVisibleSelectDialog::ModalHook = [](TShowTabVisibleSelectDialog& d) {
+    d.SelAllButtonClick();
+    if (d.isVisible()) d.done(QDialog::Rejected);
+  };
+  auto form = std::make_unique<TSoilEditForm>(QStringList{ZrTestDataPath(u"boring-xml/"_s + name)});
+  form->CloseHook = [] {};
+  form->resize(1000, 700);
+  form->show();
+  TShowTabVisibleSelectDialog::ModalHook = nullptr;
+  return form;
+}
+
+TEST_F(RecordSheetTest, DailyInformationPageIsShownOnTheScreen) {
+  auto form = Opened(u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s);
+  form->SheetPageControls->setCurrentWidget(form->InfoDatesTab);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->DateDrillingInfoSheet->isVisible());
+  EXPECT_EQ(form->DateWaterInfoSheet->Cells(4, 0), u"水位種別"_s);
+  EXPECT_EQ(form->DateWaterInfoSheet->CellSpanX(4, 0), 1);  // one column more
+  KeepShot(*form, u"stratedit-daily-sheets"_s);
+}
+
+TEST_F(RecordSheetTest, FaultPageWithItsClassListOpenIsShownOnTheScreen) {
+  auto form = Opened(u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s);
+  // No sample has faults: the page is offered as the tab settings would.
+  const int page = form->SheetPageControls->indexOf(form->FaultTab);
+  form->FTabStates.at(static_cast<std::size_t>(page)) = true;
+  form->FaultTab->setEnabled(true);
+  form->FaultSheet->setEnabled(true);
+  form->SheetPageControls->setCurrentIndex(page);
+  ASSERT_EQ(form->SheetPageControls->currentWidget(), form->FaultTab);
+  QApplication::processEvents();
+  TAdvStringGrid* grid = form->FaultSheet;
+  grid->SetRowCount(3);
+  grid->SetCells(1, 1, u"12.40"_s);
+  grid->SetCells(2, 1, u"12.85"_s);
+  grid->SetCells(3, 1, u"5 砂・礫混じり粘土状"_s);
+  grid->SetCells(4, 1, u"鏡肌あり"_s);
+  grid->SetCells(1, 2, u"14.10"_s);
+  grid->setFocus();
+  grid->SetColRow(3, 2);
+  grid->SetEditMode(true);
+  QApplication::processEvents();
+  auto* combo = qobject_cast<QComboBox*>(grid->InplaceEditor());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 8);
+  combo->showPopup();
+  QApplication::processEvents();
+  KeepShot(*form, u"stratedit-fault-sheet"_s);
+  combo->hidePopup();
 }
 
 }  // namespace

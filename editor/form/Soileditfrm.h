@@ -457,6 +457,9 @@ class TSoilEditForm : public QMainWindow {
   // What the record sheets' frame needs of the window: its messenger, grid state, status bar
   // and input mode.
   soil_edit_sheet::TSheetHost SheetHost();
+  // The hint and status text of a column of the water level and fault sheets (empty for others).
+  QString GetDateWaterInfoHint(int col);
+  QString GetFaultHint(int col);
 
   bool IsManualCell(TAdvStringGrid* grid, int col, int row);
   void SetAutoCellText(TAdvStringGrid* grid, int col, int row, const QString& text);

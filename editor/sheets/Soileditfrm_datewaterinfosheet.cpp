@@ -130,6 +130,8 @@ bool TSoilEditForm::CollectDateWaterInfo(TBoringLogDataLists& lists, bool& chang
   return true;
 }
 
+QString TSoilEditForm::GetDateWaterInfoHint(int col) { return gDateWaterInfoSheet.Frame.Hint(col); }
+
 void TSoilEditForm::SetDateWaterInfoModified(bool value) { gDateWaterInfoSheet.Store.SetModified(value); }
 
 void TSoilEditForm::IsDateWaterInfoModified(bool& flag) {

@@ -112,6 +112,8 @@ bool TSoilEditForm::CollectFault(TBoringLogDataLists& lists, bool& changed) {
   return true;
 }
 
+QString TSoilEditForm::GetFaultHint(int col) { return gFaultSheet.Frame.Hint(col); }
+
 void TSoilEditForm::SetFaultModified(bool value) { gFaultSheet.Store.SetModified(value); }
 
 void TSoilEditForm::IsFaultModified(bool& flag) {

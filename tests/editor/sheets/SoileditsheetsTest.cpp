@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 #include <QTemporaryDir>
 
@@ -241,6 +242,52 @@ TEST_F(RecordSheetTest, HidingTheTabWhileLoadingCommitsNothing) {
     EXPECT_FALSE(sheet.Store().GridChanged);
     EXPECT_TRUE(sheet.Store().Modified);
     EXPECT_EQ(sheet.Count(Collected(*form)), 0u);
+  }
+}
+
+TEST_F(RecordSheetTest, SelectingACellShowsItsColumnsHintOnceAndCellsLookAsTheirColumnsSay) {
+  auto form = Loaded(SmallDocument());
+  TAdvStringGrid* grid = form->FaultSheet;
+  bool canSelect = true;
+  grid->OnSelectCell(grid, 3, 1, canSelect);
+  EXPECT_EQ(form->StatusPanel0->text(), form->GetFaultHint(3));
+  EXPECT_TRUE(form->GetFaultHint(3).startsWith(u"区間の性状を選択してください。\n"_s));
+  form->StatusPanel0->clear();
+  grid->OnSelectCell(grid, 3, 1, canSelect);  // the same cell: no change, nothing shown
+  EXPECT_TRUE(form->StatusPanel0->text().isEmpty());
+  EXPECT_TRUE(form->GetFaultHint(5).isEmpty());
+  EXPECT_TRUE(form->GetDateWaterInfoHint(0).isEmpty());
+  EXPECT_TRUE(form->GetDateWaterInfoHint(3).contains(u"-99.99"_s));
+
+  struct Case {
+    TAdvStringGrid* TSoilEditForm::*Grid;
+    int Col;
+    TEditorType Editor;
+    bool Float;
+    std::uint32_t Even, Odd;
+  };
+  const Case cases[] = {
+      {&TSoilEditForm::DateDrillingInfoSheet, 1, edNormal, false, 0xD0F8F8, 0xF0FFFF},
+      {&TSoilEditForm::DateDrillingInfoSheet, 3, edFloat, true, 0xD0E8F0, 0xF8FEFF},
+      {&TSoilEditForm::DateWaterInfoSheet, 3, edFloat, true, 0xF0F0B0, 0xF9F9E0},
+      {&TSoilEditForm::DateWaterInfoSheet, 5, edComboEdit, false, 0xE8F8F8, 0xF8FFFF},
+      {&TSoilEditForm::FaultSheet, 4, edNormal, false, 0xF8F8F8, 0xFEFEFE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << ((*form).*c.Grid)->objectName().toStdString() << " " << c.Col);
+    TAdvStringGrid* g = (*form).*c.Grid;
+    EXPECT_EQ(g->EditorTypeOf(c.Col, 1), c.Editor);
+    bool isFloat = !c.Float;
+    QString format;
+    g->OnGetFloatFormat(g, c.Col, 1, isFloat, format);
+    EXPECT_EQ(isFloat, c.Float);
+    if (c.Float) EXPECT_EQ(format, u"0.00"_s);
+    for (const auto& [row, colour] : {std::pair{1, c.Even}, std::pair{2, c.Odd}}) {
+      QBrush brush;
+      TGridCellFont font;
+      g->OnGetCellColor(g, row, c.Col, brush, font);
+      EXPECT_EQ(brush.color(), GridColorToQColor(colour)) << row;
+    }
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include "Basicdataobject.h"
 #include "Zrconverterror.h"
+#include "Zrgengo.h"
 
 #include <QByteArray>
 
 #include <charconv>
+#include <cstdlib>
 
 bool CellTextToInt(const QString& text, int& value) {
   const QString trimmed = text.trimmed();
@@ -86,4 +88,140 @@ bool ValidateFixFloatRangeText(QString& text, const QString& previous, unsigned 
   }
   text = number.GetText();
   return true;
+}
+
+// ---- the record sheets' checks ----
+
+namespace {
+
+QDate& TodayOverride() {
+  static QDate today;
+  return today;
+}
+
+// Digits of ASCII text to an int; false for no digit or a number that does not fit.
+bool DigitsToInt(const QString& digits, int& value) {
+  if (digits.isEmpty()) return false;
+  for (const QChar c : digits)
+    if (c < u'0' || c > u'9') return false;
+  const QByteArray bytes = digits.toLatin1();
+  const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+  return ec == std::errc() && end == bytes.constData() + bytes.size();
+}
+
+// A month and day without a year ("3/15", "3-15", "3月15日"): true with the two numbers.
+bool MonthDayOnly(const QString& normalised, int& month, int& day) {
+  QString t = normalised;
+  if (t.endsWith(u'日')) t.chop(1);
+  t.replace(u'月', u'/');
+  for (const QChar sep : {u'-', u'.', u'・'}) t.replace(sep, u'/');
+  const QStringList parts = t.split(u'/');
+  return parts.size() == 2 && DigitsToInt(parts[0], month) && DigitsToInt(parts[1], day);
+}
+
+}  // namespace
+
+QDate CellValidateToday() {
+  const QDate& today = TodayOverride();
+  return today.isValid() ? today : QDate::currentDate();
+}
+
+void SetCellValidateToday(const QDate& today) { TodayOverride() = today; }
+
+bool ValidateDepthText(QString& text, const QString& previous, bool allowNegative) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    text = QString();
+    return true;
+  }
+  try {
+    const TDepth depth(trimmed);
+    if (depth.GetValue() == kNoValueInt || (!allowNegative && depth.GetValue() < 0)) {
+      text = previous;
+      return false;
+    }
+    text = depth.GetText();
+    return true;
+  } catch (const EZrConvertError&) {
+    text = previous;
+    return false;
+  }
+}
+
+bool ValidateDateText(QString& text, const QString& previous) {
+  const QString trimmed = text.trimmed();
+  const QDate today = CellValidateToday();
+  QDate date;
+  int month = 0, day = 0;
+  if (MonthDayOnly(trimmed.normalized(QString::NormalizationForm_KC), month, day)) {
+    date = QDate(today.year(), month, day);
+  } else if (!StrToDateWithEra(trimmed, date)) {
+    date = QDate();
+  }
+  if (!date.isValid()) {
+    text = previous;
+    return false;
+  }
+  if (date > today) {
+    const QDate earlier = date.addYears(-1);
+    if (std::llabs(earlier.daysTo(today)) < std::llabs(today.daysTo(date))) date = earlier;
+  }
+  text = date.toString(u"yyyy/MM/dd");
+  return true;
+}
+
+bool ValidateTimeText(QString& text, const QString& previous) {
+  QString t = text.trimmed().normalized(QString::NormalizationForm_KC);
+  for (const QChar sep : {u'-', u'.', u'/', u'・'}) t.replace(sep, u':');
+  const QStringList parts = t.split(u':');
+  int values[3] = {0, 0, 0};
+  bool ok = !t.isEmpty() && parts.size() <= 3;
+  for (qsizetype i = 0; ok && i < parts.size(); ++i)
+    ok = parts[i].size() <= 2 && DigitsToInt(parts[i], values[i]) && values[i] <= (i == 0 ? 23 : 59);
+  if (!ok) {
+    text = previous;
+    return false;
+  }
+  text = QStringLiteral("%1:%2").arg(values[0], 2, 10, QChar(u'0')).arg(values[1], 2, 10, QChar(u'0'));
+  return true;
+}
+
+bool ValidateIntOrDashText(QString& text, const QString& previous) {
+  if (text.trimmed() == u"-") {
+    text = QStringLiteral("-");
+    return true;
+  }
+  return ValidateIntText(text, previous, false);
+}
+
+bool ValidateFixFloatText(QString& text, const QString& previous, unsigned short places, bool allowNegative) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    text = QString();
+    return true;
+  }
+  try {
+    TFixFloat value(places);
+    value.SetText(trimmed);
+    if (value.GetValue() == kNoValueInt || (!allowNegative && value.GetValue() < 0)) {
+      text = previous;
+      return false;
+    }
+    text = value.GetText();
+    return true;
+  } catch (const EZrConvertError&) {
+    text = previous;
+    return false;
+  } catch (bool) {  // places outside 1..8
+    text = previous;
+    return false;
+  }
+}
+
+bool ValidateFixFloatOrDashText(QString& text, const QString& previous, unsigned short places) {
+  if (text.trimmed() == u"-") {
+    text = QStringLiteral("-");
+    return true;
+  }
+  return ValidateFixFloatText(text, previous, places, false);
 }

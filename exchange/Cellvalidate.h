@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QDate>
 
 // Trims the text. An empty text stays empty (true); an integer is rewritten in plain decimal
 // (" 007 " becomes "7", true); a text that is no integer, or a negative one when negatives are
@@ -32,3 +33,38 @@ bool ValidateIntRangeText(QString& text, const QString& previous, int low, int h
 // ("12.5" becomes "12.50", true); a text that reads as no number, or a value outside the
 // bounds, becomes the previous text (false).
 bool ValidateFixFloatRangeText(QString& text, const QString& previous, unsigned short places, int low, int high);
+
+// --- the record sheets' checks ---
+
+// The day the date checks take as today: the system date unless a test has set one (a null
+// date goes back to the system date).
+QDate CellValidateToday();
+void SetCellValidateToday(const QDate& today);
+
+// Trims the text. An empty text stays empty (true); a depth is rewritten in its two-decimal
+// text (" 12.3 " becomes "12.30", true); a text that is no depth, or a negative depth when
+// negatives are not allowed, becomes the previous text (false).
+bool ValidateDepthText(QString& text, const QString& previous, bool allowNegative);
+
+// Trims the text and reads it as a Western or Japanese-era date; a month and day alone are
+// taken in today's year. A date after today becomes the same day a year earlier when that one
+// is nearer to today. The date is rewritten "yyyy/mm/dd" (true); any other text, the empty one
+// included, becomes the previous text (false).
+bool ValidateDateText(QString& text, const QString& previous);
+
+// Trims the text and reads a time of day: hours, then optional minutes and seconds, separated
+// by ":", "-", ".", "/" or "・" (full-width forms and digits too); hours 0-23, minutes and
+// seconds 0-59, missing parts 00. Rewritten "hh:nn" (true); anything else becomes the previous
+// text (false).
+bool ValidateTimeText(QString& text, const QString& previous);
+
+// "-" stays (true); anything else as ValidateIntText with negatives refused.
+bool ValidateIntOrDashText(QString& text, const QString& previous);
+
+// Trims the text. An empty text stays empty (true); a number read with `places` decimals
+// (1..8, rounded half up) is rewritten with those decimals (true); a text that is no number,
+// or a negative one when negatives are not allowed, becomes the previous text (false).
+bool ValidateFixFloatText(QString& text, const QString& previous, unsigned short places, bool allowNegative);
+
+// "-" stays (true); anything else as ValidateFixFloatText with negatives refused.
+bool ValidateFixFloatOrDashText(QString& text, const QString& previous, unsigned short places);

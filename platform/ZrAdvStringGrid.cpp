@@ -262,6 +262,10 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* edit = new TGridInplaceEdit(FGrid, parent);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*\\.?[0-9]*"_s), edit));
     editor = edit;
+  } else if (type == edFloat) {
+    auto* edit = new TGridInplaceEdit(FGrid, parent);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[+-]?[0-9]*\\.?[0-9]*"_s), edit));
+    editor = edit;
   } else if (type == edPositiveNumeric) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
@@ -912,6 +916,8 @@ TEditorType TAdvStringGrid::EditorTypeOf(int col, int row) const {
 int TAdvStringGrid::ComboIndex(int col, int row) const {
   const TEditorType type = EditorTypeOf(col, row);
   if (type != edComboList && type != edComboEdit) return -1;
+  // The cell's own list first: a sheet fills the drop-down per column.
+  if (OnGetEditorProp) OnGetEditorProp(const_cast<TAdvStringGrid*>(this), col, row);
   return static_cast<int>(FComboItems.indexOf(Cells(col, row)));
 }
 
@@ -943,9 +949,16 @@ void TAdvStringGrid::CutSelectionToClipboard() {
 bool TAdvStringGrid::PasteText(const QString& text, int col, int row, TGridRect& pasted) {
   const QStringList lines = ClipboardLines(text);
   if (lines.isEmpty() || col < 0 || row < 0) return false;
-  const int lastCol = ColCount() - 1 - FFixedRightCols;
+  int lastCol = ColCount() - 1 - FFixedRightCols;
+  if (col > lastCol || row > RowCount() - 1) return false;
+  if (Navigation.AllowClipboardRowGrow && row + lines.size() > RowCount()) SetRowCount(static_cast<int>(row + lines.size()));
+  if (Navigation.AllowClipboardColGrow && FFixedRightCols == 0) {
+    qsizetype widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, line.count(u'\t') + 1);
+    if (col + widest > ColCount()) SetColCount(static_cast<int>(col + widest));
+    lastCol = ColCount() - 1;
+  }
   const int lastRow = RowCount() - 1;
-  if (col > lastCol || row > lastRow) return false;
   int right = col;
   int bottom = row;
   for (int i = 0; i < lines.size() && row + i <= lastRow; ++i) {
@@ -1437,6 +1450,11 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
         QTableWidget::edit(currentIndex());
         FMouseEditTrigger = false;
       }
+    }
+    if (c >= 0 && r >= 0 && MouseActions.DirectEdit && !MouseActions.EditOnDblClickOnly &&
+        event->button() == Qt::LeftButton && !EditMode() && c == Col() && r == Row() && !HasCheckBox(c, r)) {
+      const TEditorType type = EditorTypeOf(c, r);
+      if (type != edNone && type != edCheckBox) QTableWidget::edit(currentIndex());
     }
   }
   if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());

@@ -53,6 +53,8 @@ enum TEditorType : int {
   edPositiveFloat,
   edPositiveNumeric,
   edValidChars,
+  // A number: digits, one point and a leading sign.
+  edFloat,
 };
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
 // listed ones and any other through the colour dialog (csContinuous).
@@ -171,11 +173,15 @@ struct TGridNavigation {
   bool AppendOnArrowDown = false;  // Down on the last row (and the sheets' Enter/Tab) appends a row
   bool AllowCtrlEnter = false;     // Ctrl+Enter while editing breaks the line in the cell's text
   bool AlwaysEdit = false;         // the cell editor opens as soon as a cell becomes current
+  bool AllowClipboardRowGrow = false;  // a paste reaching below the last row appends rows
+  bool AllowClipboardColGrow = false;  // a paste reaching past the last column appends columns
 };
 
 struct TGridMouseActions {
   bool RowSelect = false;        // a click on a fixed column selects the whole row
   bool DirectComboDrop = false;  // a drop-down cell opens its list at once
+  bool DirectEdit = false;       // a click on the current cell opens its editor
+  bool EditOnDblClickOnly = false;  // only a double click opens the editor (DirectEdit ignored)
 };
 
 // Sizing by the mouse: dragging the border between two cells of a fixed row resizes the column

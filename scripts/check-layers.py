@@ -78,7 +78,12 @@ ALLOWED = {
     "editor/layer": CORE + ["exchange", "editor/settings", "editor/common", "editor/master"],
     "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                       "management/corephoto", "editor/settings", "editor/common", "editor/master",
-                      "editor/layer"],
+                      "editor/layer", "editor/sheets"],
+    # The record sheets of the editor's main window: what editor/form may, and the window's
+    # header, whose members they define.
+    "editor/sheets": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
+                             "management/corephoto", "editor/settings", "editor/common", "editor/master",
+                             "editor/layer", "editor/form/Soileditfrm.h"],
     "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",

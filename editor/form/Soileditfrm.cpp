@@ -14,6 +14,9 @@
 #include "Shelldialogs.h"
 #include "Sitereportfile.h"
 #include "Soileditsave.h"
+#include "Soileditfrm_datedrillinginfosheet.h"
+#include "Soileditfrm_datewaterinfosheet.h"
+#include "Soileditfrm_faultsheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -245,6 +248,19 @@ TSoilEditForm::~TSoilEditForm() {
   for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
   DetachStandInSheetStores(&FModifyMessenger);
   if (DirIvazavAddonHostWindow() == this) SetDirIvazavAddonHost(TDirIvazavAddonHost());
+  for (TBasicTabStoreData* store : {static_cast<TBasicTabStoreData*>(&DateDrillingInfoSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store)})
+    if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
+}
+
+soil_edit_sheet::TSheetHost TSoilEditForm::SheetHost() {
+  soil_edit_sheet::TSheetHost host;
+  host.Messenger = &FModifyMessenger;
+  host.GridCommon = &FGridCommon;
+  host.SetStatusText = [this](const QString& text) { SetStatusText(text); };
+  host.SetFocusImeMode = [this](int mode) { SetFocusImeMode(mode); };
+  return host;
 }
 
 QWidget* TSoilEditForm::PageMainControl(int index) const {

@@ -42,6 +42,9 @@ class QToolButton;
 class TAdvStringGrid;
 class TSoilEditForm;
 class TSheetEditActions;
+namespace soil_edit_sheet {
+struct TSheetHost;
+}
 class TTaggedInt;
 
 // A tab bar that the window may draw itself: while OwnerDraw is on, each tab's frame is drawn
@@ -461,6 +464,12 @@ class TSoilEditForm : public QMainWindow {
   void SetStatusText(const QString& text);
   void ClearStatusText();
   void SetFocusImeMode(int mode);
+  // What the record sheets' frame needs of the window: its messenger, grid state, status bar
+  // and input mode.
+  soil_edit_sheet::TSheetHost SheetHost();
+  // The hint and status text of a column of the water level and fault sheets (empty for others).
+  QString GetDateWaterInfoHint(int col);
+  QString GetFaultHint(int col);
 
   bool IsManualCell(TAdvStringGrid* grid, int col, int row);
   void SetAutoCellText(TAdvStringGrid* grid, int col, int row, const QString& text);

@@ -96,14 +96,7 @@ void TSoilEditForm::IsBasicInfoModified(bool& flag) {
 }
 ZR_STANDIN_SET_MODIFIED(BasicInfo, SetBasicInfoModified)
 
-// --- the daily sheets ---
-ZR_STANDIN_SHEET_STEPS(DateDrillingInfo, InitDateDrillingInfoSheet, LoadDateDrillingInfoSheet,
-                       StoreDateDrillingInfoSheet, CollectDateDrillingInfo, IsDateDrillingInfoModified,
-                       &L::DateDrillingInfos)
-ZR_STANDIN_SET_MODIFIED(DateDrillingInfo, SetDateDrillingInfoModified)
-ZR_STANDIN_SHEET_STEPS(DateWaterInfo, InitDateWaterInfoSheet, LoadDateWaterInfoSheet, StoreDateWaterInfoSheet,
-                       CollectDateWaterInfo, IsDateWaterInfoModified, &L::DateWaterInfos)
-ZR_STANDIN_SET_MODIFIED(DateWaterInfo, SetDateWaterInfoModified)
+// (The daily sheets and the fault sheet have their own units.)
 
 // --- layers: the layer list and every list that belongs to it ---
 ZR_STANDIN_SHEET_STEPS(RockSoil, InitRockSoilSheet, LoadRockSoilSheet, StoreRockSoilSheet, SaveRockSoilSheet,
@@ -119,9 +112,6 @@ bool TSoilEditForm::RockSoilRowsLeftOut() const { return StandInSheetStore(TStan
 void TSoilEditForm::RecordRockSoilUndo() {}
 
 // --- faults, formations, ages ---
-ZR_STANDIN_SHEET_STEPS(Fault, InitFaultSheet, LoadFaultSheet, StoreFaultSheet, CollectFault, IsFaultModified,
-                       &L::FaultFractureClasses)
-ZR_STANDIN_SET_MODIFIED(Fault, SetFaultModified)
 ZR_STANDIN_SHEET_STEPS(FormationRock, InitFormationRockSheet, LoadFormationRockSheet, CommitFormationRockSheet,
                        CollectFormationRock, GetFormationRockModified, &L::Formations)
 ZR_STANDIN_SET_MODIFIED(FormationRock, SetFormationRockModified)

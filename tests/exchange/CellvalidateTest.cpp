@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -58,6 +60,69 @@ TEST(CellValidate, ListCellsAreCompletedByTheFirstEntryThatBeginsWithTheText) {
     EXPECT_EQ(CompleteFromList(text, u"prev"_s, c.list), c.result) << QString::fromUtf16(c.typed).toStdString();
     EXPECT_EQ(text, QString::fromUtf16(c.text)) << QString::fromUtf16(c.typed).toStdString();
   }
+}
+
+}  // namespace
+
+// --- the record sheets' checks, today fixed at 2024-03-10 ---
+
+namespace {
+
+struct TextCase {
+  const char16_t* typed;
+  bool result;
+  const char16_t* text;
+};
+
+class RecordCellChecks : public ::testing::Test {
+ protected:
+  void SetUp() override { SetCellValidateToday(QDate(2024, 3, 10)); }
+  void TearDown() override { SetCellValidateToday(QDate()); }
+
+  template <class Check>
+  static void Run(const std::vector<TextCase>& cases, Check check) {
+    for (const TextCase& c : cases) {
+      SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+      QString text = QString::fromUtf16(c.typed);
+      EXPECT_EQ(check(text), c.result);
+      EXPECT_EQ(text, QString::fromUtf16(c.text));
+    }
+  }
+};
+
+TEST_F(RecordCellChecks, DepthsAreTrimmedToTwoDecimalsAndNegativesFollowTheFlag) {
+  Run({{u" 12.3 ", true, u"12.30"}, {u"-1.5", false, u"prev"}, {u"abc", false, u"prev"}, {u"", true, u""},
+       {u"0", true, u"0.00"}, {u"3.456", true, u"3.45"}},
+      [](QString& t) { return ValidateDepthText(t, u"prev"_s, false); });
+  Run({{u"-1.5", true, u"-1.50"}, {u"abc", false, u"prev"}},
+      [](QString& t) { return ValidateDepthText(t, u"prev"_s, true); });
+}
+
+TEST_F(RecordCellChecks, DatesTakeTodaysYearAndStepBackAYearWhenThatIsNearer) {
+  Run({{u"3/15", true, u"2024/03/15"},     // five days ahead: kept
+       {u"12/20", true, u"2023/12/20"},    // nine months ahead: the last one is nearer
+       {u"R5.4.1", true, u"2023/04/01"},
+       {u" 2021-4-5 ", true, u"2021/04/05"},
+       {u"2025/03/01", true, u"2024/03/01"},
+       {u"2/30", false, u"prev"},
+       {u"abc", false, u"prev"},
+       {u"", false, u"prev"}},
+      [](QString& t) { return ValidateDateText(t, u"prev"_s); });
+}
+
+TEST_F(RecordCellChecks, TimesAreReadInEveryFormAndRewrittenHoursAndMinutes) {
+  Run({{u"9:5", true, u"09:05"}, {u"９：３０", true, u"09:30"}, {u"7", true, u"07:00"}, {u"23.59.59", true, u"23:59"},
+       {u"24:00", false, u"prev"}, {u"9:60", false, u"prev"}, {u"9:5:5:5", false, u"prev"}, {u"a", false, u"prev"}},
+      [](QString& t) { return ValidateTimeText(t, u"prev"_s); });
+}
+
+TEST_F(RecordCellChecks, DashesAreKeptBesideNonNegativeNumbers) {
+  Run({{u"-", true, u"-"}, {u" - ", true, u"-"}, {u"-3", false, u"prev"}, {u" 012 ", true, u"12"}},
+      [](QString& t) { return ValidateIntOrDashText(t, u"prev"_s); });
+  Run({{u"0.25", true, u"0.3"}, {u"-0.1", false, u"prev"}, {u"-", true, u"-"}, {u"x", false, u"prev"}, {u"", true, u""}},
+      [](QString& t) { return ValidateFixFloatOrDashText(t, u"prev"_s, 1); });
+  Run({{u"-0.25", true, u"-0.3"}, {u"1", true, u"1.0"}},
+      [](QString& t) { return ValidateFixFloatText(t, u"prev"_s, 1, true); });
 }
 
 }  // namespace

@@ -517,3 +517,71 @@ TEST(GridStandIn, CellColourTextColourAndGradientPaintTheCell) {
   EXPECT_EQ(shot.pixelColor(graded.right() - 2, graded.top() + 2), QColor(0xFF, 0, 0));
   EXPECT_EQ(shot.pixelColor(graded.right() - 2, graded.bottom() - 2), QColor(0, 0, 0xFF));
 }
+
+TEST(GridStandIn, FloatEditorTakesALeadingSignDigitsAndOnePoint) {
+  TShownGrid g(3, 3);
+  g.Grid->OnGetEditorType = [](QObject*, int, int, TEditorType& editor) { editor = edFloat; };
+  g.Grid->SetColRow(1, 1);
+  g.Grid->SetEditMode(true);
+  auto* edit = qobject_cast<QLineEdit*>(g.Grid->InplaceEditor());
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, u"-99.9-9.x9"_s);
+  EXPECT_EQ(edit->text(), u"-99.999"_s);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(g.Grid->Cells(1, 1), u"-99.999"_s);
+}
+
+TEST(GridStandIn, ComboIndexLooksTheTextUpInTheCellsOwnList) {
+  TAdvStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(2);
+  grid.OnGetEditorType = [](QObject*, int col, int, TEditorType& editor) { editor = col == 2 ? edComboEdit : edNormal; };
+  grid.OnGetEditorProp = [&grid](QObject*, int col, int) {
+    grid.ComboItems() = col == 2 ? QStringList{u"1 a"_s, u"2 b"_s} : QStringList{u"x"_s};
+  };
+  grid.ComboItems() = {u"stale"_s};
+  grid.SetCells(2, 1, u"2 b"_s);
+  EXPECT_EQ(grid.ComboIndex(2, 1), 1);
+  grid.SetCells(1, 1, u"x"_s);
+  EXPECT_EQ(grid.ComboIndex(1, 1), -1);  // no drop-down cell
+}
+
+TEST(GridStandIn, PasteGrowsRowsOrColumnsOnlyWhenAllowed) {
+  struct Case {
+    const char* Name;
+    bool Rows, Cols;
+    int RowCount, ColCount;
+    TGridRect Expect;
+  } cases[] = {
+      {"clipped", false, false, 3, 3, {2, 2, 2, 2}},
+      {"rows grow", true, false, 4, 3, {2, 2, 2, 3}},
+      {"columns grow", false, true, 3, 4, {2, 2, 3, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TAdvStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.Navigation.AllowClipboardRowGrow = c.Rows;
+    grid.Navigation.AllowClipboardColGrow = c.Cols;
+    TGridRect pasted;
+    ASSERT_TRUE(grid.PasteText(u"a\tb\r\nc\td\r\n"_s, 2, 2, pasted));
+    EXPECT_EQ(pasted, c.Expect);
+    EXPECT_EQ(grid.RowCount(), c.RowCount);
+    EXPECT_EQ(grid.ColCount(), c.ColCount);
+    EXPECT_EQ(grid.Cells(2, 2), u"a"_s);
+  }
+}
+
+TEST(GridStandIn, DirectEditOpensTheEditorOnAClickUnlessOnlyDoubleClicksMay) {
+  for (const bool dblClickOnly : {false, true}) {
+    SCOPED_TRACE(dblClickOnly);
+    TShownGrid g(3, 3);
+    g.Grid->MouseActions.DirectEdit = true;
+    g.Grid->MouseActions.EditOnDblClickOnly = dblClickOnly;
+    g.Grid->SetColRow(1, 1);
+    QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(1, 1));
+    EXPECT_EQ(g.Grid->EditMode(), !dblClickOnly);
+  }
+}

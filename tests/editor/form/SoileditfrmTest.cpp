@@ -1,4 +1,5 @@
 #include "Soileditfrm.h"
+#include "Soileditfrm_faultsheet.h"
 
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <functional>
 #include <memory>
@@ -200,7 +203,13 @@ TEST_F(SoilEditFormTest, EverySamplePassesThroughTheSheetsWhole) {
     TBoringLogData collected;
     collected.Version = form->FCurrentData.Version;
     form->CollectDocument(collected, true);
-    EXPECT_EQ(BedText(collected), current);
+    // The record sheets rebuilt their lists by their own rules (their tests check those);
+    // everything else passes whole.
+    TBoringLogData expected = form->FCurrentData;
+    expected.DataLists.DateDrillingInfos = collected.DataLists.DateDrillingInfos;
+    expected.DataLists.DateWaterInfos = collected.DataLists.DateWaterInfos;
+    expected.DataLists.FaultFractureClasses = collected.DataLists.FaultFractureClasses;
+    EXPECT_EQ(BedText(collected), BedText(expected));
     EXPECT_TRUE(form->windowTitle().endsWith(u" *変更あり*"_s));
 
     // Written as a container and as public XML of its version, the collection reads back as
@@ -216,7 +225,7 @@ TEST_F(SoilEditFormTest, EverySamplePassesThroughTheSheetsWhole) {
         EXPECT_TRUE(ReadBedFile(out, again, false));
         return BedText(again);
       };
-      EXPECT_EQ(roundTrip(collected, u"collected"_s), roundTrip(form->FCurrentData, u"current"_s));
+      EXPECT_EQ(roundTrip(collected, u"collected"_s), roundTrip(expected, u"current"_s));
     }
 
     // A failed read changes nothing.
@@ -234,7 +243,7 @@ TEST_F(SoilEditFormTest, EverySamplePassesThroughTheSheetsWhole) {
     TBoringLogData after;
     after.Version = form->FCurrentData.Version;
     form->CollectDocument(after, false);
-    EXPECT_EQ(BedText(after), current);
+    EXPECT_EQ(BedText(after), BedText(expected));
   }
 }
 
@@ -662,7 +671,7 @@ TEST_F(SoilEditFormTest, LeavingAPageCommitsItsSheetsUnlessLoading) {
   form->FSetting.tabs = setting;
   form->ApplyTabVisibility(setting);
   form->SheetPageControls->setCurrentIndex(3);
-  TStandInSheetData& fault = StandInSheetStore(TStandInSheet::Fault);
+  TBasicTabStoreData& fault = FaultSheetHolder().Store;
   fault.GridChanged = true;
   form->FLoading = true;
   form->SheetPageControls->setCurrentIndex(0);
@@ -709,10 +718,17 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
   EXPECT_EQ(form->StatusPanel0->width(), 50);
   EXPECT_EQ(form->OpenDataDialog.Filter,
             u"ボーリングデータファイル(*.bdf;*.xml)|*.bdf;*.xml|ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s);
-  // Every grid starts with one fixed and one blank row.
+  // Every grid starts with one fixed and one blank row; the record sheets show the sample's
+  // rows above their blank one.
+  const std::map<TAdvStringGrid*, std::size_t> recordSheets{
+      {form->DateDrillingInfoSheet, form->FCurrentData.DataLists.DateDrillingInfos.size()},
+      {form->DateWaterInfoSheet, form->FCurrentData.DataLists.DateWaterInfos.size()},
+      {form->FaultSheet, form->FCurrentData.DataLists.FaultFractureClasses.size()}};
   for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
     EXPECT_EQ(grid->FixedRows(), 1) << grid->objectName().toStdString();
-    EXPECT_EQ(grid->RowCount(), 2) << grid->objectName().toStdString();
+    const auto sheet = recordSheets.find(grid);
+    const int rows = sheet == recordSheets.end() ? 0 : static_cast<int>(sheet->second);
+    EXPECT_EQ(grid->RowCount(), 2 + rows) << grid->objectName().toStdString();
   }
 }
 

@@ -1,0 +1,158 @@
+#pragma once
+// The frame every record sheet of the editor stands on. A sheet is one grid over one list of the
+// document; the frame holds what all of them share: the store with its two flags (Modified, and
+// GridChanged for "the grid holds edits the store has not taken yet"), the grid's own undo
+// history, the set-up, load, commit and collect steps, and the cell events (stripes, editors,
+// hints, status text and input mode, checks with undo recording). A sheet gives only its
+// column table, a row writer, a row reader and the checks named in its columns.
+
+#include "Basictabstoredata.h"
+#include "Varenadvstringgridhelper.h"
+#include "Varenadvstringgridundo.h"
+#include "ZrAdvStringGrid.h"
+
+#include <QBrush>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TDepth;
+class TVarenAdvStringGridCommon;
+
+namespace soil_edit_sheet {
+
+// The input-method modes a column asks for when it is selected.
+enum TImeMode : int { imUnchanged = -1, imDisable = 0, imClose = 1, imOpen = 2 };
+
+// The check a typed cell goes through before it is recorded.
+enum class TCellCheck {
+  None,    // accepted as typed
+  Depth,   // ValidateDepthText, negatives refused
+  Date,    // ValidateDateText
+  Choice,  // CompleteFromList with the column's choices
+};
+
+// One data column of a sheet (grid column = position in the table + 1; column 0 is fixed).
+struct TSheetColumn {
+  QString Header;
+  int Width = 64;
+  TEditorType Editor = edNormal;
+  bool Float = false;  // a "0.00" number cell
+  std::uint32_t EvenColor = 0xFFFFFF;  // 0x00BBGGRR, even and odd data rows
+  std::uint32_t OddColor = 0xFFFFFF;
+  QString Hint;
+  int Ime = imUnchanged;
+  TCellCheck Check = TCellCheck::None;
+  std::shared_ptr<QStringList> Choices;  // the drop-down of a choice column
+};
+
+// What the frame needs of the main form.
+struct TSheetHost {
+  TModifyMessenger* Messenger = nullptr;
+  TVarenAdvStringGridCommon* GridCommon = nullptr;  // the previous text of the current cell
+  std::function<void(const QString&)> SetStatusText;
+  std::function<void(int mode)> SetFocusImeMode;
+};
+
+// A sheet's store: its copy of one document list, held by value.
+template <class Item>
+class TSheetStore : public TBasicTabStoreData {
+ public:
+  void Clear() override { Items.clear(); }
+  std::vector<Item> Items;
+};
+
+// One sheet's frame: its columns and its grid's own undo set. One per sheet for the whole run.
+class TSheetFrame {
+ public:
+  explicit TSheetFrame(std::vector<TSheetColumn> columns);
+  TSheetFrame(const TSheetFrame&) = delete;
+  TSheetFrame& operator=(const TSheetFrame&) = delete;
+
+  const std::vector<TSheetColumn>& Columns() const { return FColumns; }
+  // The column of a grid column; none for the fixed column and beyond the table.
+  const TSheetColumn* Column(int col) const;
+  TVarenAdvStringGridUndoSet& UndoSet() { return FUndoSet; }
+
+  // Set-up: the host's messenger listens, the store is empty with both flags down (nothing is
+  // told), the undo set sits in the grid's Tag, one empty data row; the grid gets its shape,
+  // headers and cell events.
+  void Init(TAdvStringGrid* grid, TBasicTabStoreData& store, const TSheetHost& host);
+
+  // Load (after Init): the store copies the list whole; one row per item through writeRow,
+  // then the spare empty row. The flags stay down.
+  template <class Item, class Writer>
+  void Load(TAdvStringGrid* grid, TSheetStore<Item>& store, const std::vector<Item>& list, Writer writeRow) {
+    store.Items = list;
+    grid->SetRowCount(grid->FixedRows() + static_cast<int>(list.size()) + 1);
+    int row = grid->FixedRows();
+    for (const Item& item : list) writeRow(grid, row++, item);
+    ClearLastRow(grid);
+  }
+
+  // Commit: only while the grid holds edits; every row with text becomes one item through
+  // readRow, in grid order. GridChanged goes down, Modified stays.
+  template <class Item, class Reader>
+  void Commit(const TAdvStringGrid* grid, TSheetStore<Item>& store, Reader readRow) {
+    if (!store.GridChanged) return;
+    std::vector<Item> items;
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
+      if (RowHasText(grid, row)) items.push_back(readRow(grid, row));
+    store.Items = std::move(items);
+    store.GridChanged = false;
+  }
+
+  // Collect: commit, then the list becomes the store's copy; `changed` is raised (never
+  // lowered) when the store is modified.
+  template <class Item, class Reader>
+  void Collect(const TAdvStringGrid* grid, TSheetStore<Item>& store, std::vector<Item>& list, bool& changed,
+               Reader readRow) {
+    Commit(grid, store, readRow);
+    list = store.Items;
+    if (store.Modified) changed = true;
+  }
+
+  // --- the cell events, bound by Init ---
+  void GetCellColor(QObject* sender, int row, int col, QBrush& brush) const;
+  void GetEditorType(int col, TEditorType& type) const;
+  void GetFloatFormat(int col, bool& isFloat, QString& format) const;
+  void GetEditorProp(TAdvStringGrid* grid, int col) const;
+  QString Hint(int col) const;
+  // Remembers the cell; on a real change shows the column's hint and sets its input mode.
+  void SelectCell(QObject* sender, int col, int row);
+  // The column's check; an accepted value is recorded as an undo step and marks the store.
+  void CellValidate(TAdvStringGrid* grid, TBasicTabStoreData& store, int col, int row, QString& value,
+                    bool& valid);
+
+ private:
+  std::vector<TSheetColumn> FColumns;
+  TVarenAdvStringGridUndoSet FUndoSet;
+  TSheetHost FHost;
+};
+
+// --- cell texts the sheets share ---
+
+// A stored date as the grid shows it ("yyyy/mm/dd"); empty when it reads as no date.
+QString DateToCellText(const QString& stored);
+// A date cell as the document stores it ("yyyy-mm-dd"); empty when it reads as no date.
+QString CellTextToStoredDate(const QString& cell);
+// A depth's cell text (empty when unset).
+QString DepthToCellText(const TDepth& depth);
+// A depth cell read back; unreadable or empty text gives the unset depth.
+TDepth CellTextToDepth(const QString& cell);
+
+// One item of a choice list and the code the document stores for it.
+struct TCodedChoice {
+  int Code;
+  QString Text;
+};
+// The texts of a coded list in order.
+QStringList ChoiceTexts(const std::vector<TCodedChoice>& choices);
+// The text of the first item with the code; empty when none has it.
+QString ChoiceTextOfCode(const std::vector<TCodedChoice>& choices, int code);
+
+}  // namespace soil_edit_sheet

@@ -39,6 +39,8 @@
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   photowarp-standard-dialogs  Photowarp's open dialog and a message box with a standard button
+#   coordinate-conversion  Siteboard's coordinate conversion window: ten sample borings' positions
+#                          filled and converted to X/Y of system VI
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -82,6 +84,8 @@ case "$name" in
   move-data-dialog) test_bin=test_sharedesk; filter=MoveDataDialog.DialogIsShownOnTheScreen ;;
   photowarp-standard-dialogs) test_bin=test_photowarp_application
     filter=ImageTransApplication.StandardDialogsAreShownOnTheScreen ;;
+  coordinate-conversion) test_bin=test_management_map
+    filter=ConvertCoodinateWindow.TenSampleBoringsFilledAndConvertedAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -45,6 +45,8 @@
 #   corepic-edition-dialog  Siteboard's choice of the digital photo standard's edition
 #   index-edition-dialog    Siteboard's choice of the civil-design delivery guideline's edition
 #   connected-page  a connected core-photo page of a delivery's PIC folder, with depth scales
+#   coordinate-conversion  Siteboard's coordinate conversion window: ten sample borings' positions
+#                          filled and converted to X/Y of system VI
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -95,6 +97,8 @@ case "$name" in
   connected-page) test_bin=test_management_delivery
     filter=DeliveryFolder.FullDeliveryAt400ListsEveryFileUnderItsNumber ;;
   index-edition-dialog) test_bin=test_management_delivery; filter=EditionDialogs.IndexDialogIsShownOnTheScreen ;;
+  coordinate-conversion) test_bin=test_management_map
+    filter=ConvertCoodinateWindow.TenSampleBoringsFilledAndConvertedAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -11,6 +11,7 @@ ZR_PACKAGES=(
   xvfb imagemagick xdotool
   libopencv-imgproc-dev
   libqpdf-dev
+  proj-bin
 )
 
 zr_install_packages() {

@@ -4,6 +4,7 @@
 #include "Bedmanagermain.h"
 
 #include "Bedmanagermain_io.h"
+#include "Bedmanagermaplink.h"
 #include "Bedmanagersetting.h"
 #include "Sheeteditactions.h"
 #include "ZrAdvStringGrid.h"
@@ -487,6 +488,7 @@ void TBedManagerMainForm::BuildMenus() {
   edit->addAction(BedManagerCut);
   edit->addAction(BedManagerCopy);
   edit->addAction(BedManagerPaste);
+  ConnectConvertCoodinateMenu(MenuItem(u"mfConvertCoodinate"_s), this);
   mfHists = MenuItem(u"mfHists"_s);
   mfHistsMenu = Menu(u"mfHists"_s);
   mfHists->setEnabled(false);

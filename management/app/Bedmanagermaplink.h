@@ -1,9 +1,16 @@
 #pragma once
-// The main window's road to the position map window. The map window comes with the survey
-// map; until then no map window exists and a refresh draws nothing.
+// The main window's road to the survey map windows. The position map comes with the map
+// window; until then no map window exists and a refresh draws nothing. The coordinate
+// conversion window opens from the Function menu.
 
+class QAction;
+class QWidget;
 class TBedManagerData;
 
 // Hands the project's boring positions to the position map when it exists and is showing;
 // nothing otherwise. True.
 bool RefreshPositionMap(const TBedManagerData& project);
+
+// Makes the menu item "座標変換(&V)" open the one coordinate conversion window, owned by the
+// main window `owner`, and enables it.
+void ConnectConvertCoodinateMenu(QAction* item, QWidget* owner);

@@ -10,6 +10,8 @@
 
 bool IsNoValueInt(std::int32_t value) { return value == kNoValueInt; }
 
+bool IsZeroValue(double value) { return value == 0.0; }
+
 bool IsNoValueDouble(double value) {
   // Bit comparison, so that no flush-to-zero mode can make 0.0 look like the mark.
   std::uint64_t a, b;

@@ -11,6 +11,8 @@ inline constexpr double kNoValueDouble = 1.6e-308;
 
 bool IsNoValueInt(std::int32_t value);
 bool IsNoValueDouble(double value);
+// An IEEE comparison with 0.0: true for +0.0 and -0.0, false for a NaN.
+bool IsZeroValue(double value);
 // Decimal text, or the empty text for the no-value mark.
 QString IntToTextOrEmpty(std::int32_t value);
 // The value formatted by a number pattern ("00000", "#,##0", "0.00", literal characters);

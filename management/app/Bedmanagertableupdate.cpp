@@ -229,20 +229,21 @@ TSelTableUpdateMethodDialog::TSelTableUpdateMethodDialog(QWidget* owner, const Q
   setFixedSize(318, 167);
   FileNameLabel = new QLabel(u"ファイル名: "_s + QFileInfo(fileName).completeBaseName(), this);
   FileNameLabel->setObjectName(u"FileNameLabel"_s);
-  FileNameLabel->setGeometry(16, 12, 290, 20);
+  FileNameLabel->setGeometry(16, 8, 290, 20);
   MessageLabel = new QLabel(u"判定表の変更によるデータの変更方法を選択してください"_s, this);
   MessageLabel->setObjectName(u"MessageLabel"_s);
-  MessageLabel->setGeometry(16, 38, 296, 20);
+  MessageLabel->setGeometry(16, 30, 290, 38);
+  MessageLabel->setWordWrap(true);  // two lines in the dialog's fixed width
   ByCodeRadio = new QRadioButton(u"判定表のコードにしたがう(判定表のみ変更)"_s, this);
   ByCodeRadio->setObjectName(u"ByCodeRadio"_s);
-  ByCodeRadio->setGeometry(28, 66, 284, 22);
+  ByCodeRadio->setGeometry(28, 72, 284, 22);
   BySymbolRadio = new QRadioButton(u"記号が一致するコードに変換する"_s, this);
   BySymbolRadio->setObjectName(u"BySymbolRadio"_s);
-  BySymbolRadio->setGeometry(28, 92, 284, 22);
+  BySymbolRadio->setGeometry(28, 98, 284, 22);
   BySymbolRadio->setChecked(true);
   OkButton = new QPushButton(u"設定"_s, this);
   OkButton->setObjectName(u"OkButton"_s);
-  OkButton->setGeometry(122, 128, 75, 27);
+  OkButton->setGeometry(122, 131, 75, 27);
   OkButton->setDefault(true);
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -400,6 +400,19 @@ QString TCoodinate::FormatDms(int n) const {
 
 QString TCoodinate::GetText() const { return FormatDms(FSecondDecimals); }
 
+void TCoodinate::SetDms(std::int32_t degrees, std::int32_t minutes, double seconds, bool negative) {
+  // 32-bit unsigned arithmetic wraps like the signed product it stands for, without overflow.
+  const std::uint32_t absDegrees = degrees < 0 ? 0u - static_cast<std::uint32_t>(degrees) : static_cast<std::uint32_t>(degrees);
+  const auto wholeSeconds =
+      static_cast<std::int32_t>((absDegrees * 60u + static_cast<std::uint32_t>(minutes)) * 60u);
+  const double sum = static_cast<double>(static_cast<std::int64_t>(wholeSeconds) * 10000) + seconds * 10000.0;
+  std::int64_t value = static_cast<std::int64_t>(sum);  // truncation toward zero
+  if (degrees < 0 || negative) value = -value;
+  FValue = value;
+}
+
+long double TCoodinate::ToDegrees() const { return static_cast<long double>(FValue) * 0.0001L / 3600.0L; }
+
 bool TCoodinate::SetFromTexts() {
   const auto fail = [this] {
     FValue = kNoValueInt64;

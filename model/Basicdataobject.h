@@ -325,6 +325,14 @@ class TCoodinate : public TBasicDataObject {
   // Computes the value from the three texts; on failure the value has no value and the
   // result is false.
   bool SetFromTexts();
+  // ((|degrees| * 60 + minutes) * 60) whole seconds (32-bit, minutes as given) times 10000
+  // exactly in 64 bits, plus seconds * 10000, truncated toward zero; negated when degrees < 0 or
+  // `negative`. (35, 30, 15.5, false) stores 1278155000.
+  void SetDms(std::int32_t degrees, std::int32_t minutes, double seconds, bool negative);
+  // The stored value in degrees; the unset mark is not recognised (test IsNoValue first).
+  long double ToDegrees() const;
+  // Signed comparison of the stored values: the unset mark orders before every set value.
+  bool operator<(const TCoodinate& other) const { return FValue < other.FValue; }
 
  private:
   std::int64_t FValue;

@@ -92,7 +92,7 @@ ALLOWED = {
     "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                               "management/corephoto", "management/project", "management", "management/delivery",
                               "management/map",
-                              "editor/common", "editor/master"],
+                              "editor/common", "editor/master", "editor/settings"],
     "coreshelf": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto"],
     "sharedesk": CORE + ["editor/common", "editor/master"],
     # Stratsum: its core of records, document and laboratory tests on the exchange document,

@@ -163,6 +163,10 @@ class TBedManagerMainForm : public QMainWindow {
   void mfOpenClick();
   void mfSaveClick();
   void mfSaveAsClick();
+  // The folder of the current file; empty without one.
+  QString CurrentFolder() const;
+  void mfExportBedFilesClick();
+  void mfImportBedFilesClick();
 
   // --- the tab family, each in the tab order ---
   void InitCommonInfoTab();

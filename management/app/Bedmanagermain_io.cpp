@@ -1,7 +1,11 @@
 #include "Bedmanagermain_io.h"
 
 #include "Bedmanagermain.h"
+#include "Bedmanagertableupdate.h"
+#include "Bedioreadfile.h"
+#include "Bediowritefile.h"
 #include "Bmdiofile.h"
+#include "Direditorsetting.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 
@@ -9,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,6 +41,101 @@ void Tell(const QString& text) {
   QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
   ShowPlatformMessage(text);
   QApplication::restoreOverrideCursor();
+}
+
+// The boring's own values into the header: what SetBoringManagerDataFromBed takes from it, the
+// other way round, with the first position entry's coordinates computed from their texts.
+void PutBoringIntoHeader(const TBedManagerBoring& entry, TBoringLogInfo& info) {
+  info.BoringName = entry.name;
+  info.SurveyPurpose = entry.purpose;
+  info.SurveyTarget = entry.target;
+  info.SurveyStart = entry.period_start;
+  info.SurveyEnd = entry.period_end;
+  info.LogStyle = entry.log_style;
+  info.SurveyAddress = entry.address;
+  // A read document without a position entry gets one, as the geodetic system's setter does.
+  if (info.LongLatInfos.empty()) info.LongLatInfos.emplace_back();
+  TLongLatInfo& first = info.LongLatInfos.front();
+  first.AcquisitionMethod = entry.acquisition_method;
+  first.AcquisitionMethodDescription = entry.acquisition_description;
+  first.ReadingPrecision = entry.reading_accuracy;
+  first.Latitude.SetDegreeText(entry.latitude_degree);
+  first.Latitude.SetMinuteText(entry.latitude_minute);
+  first.Latitude.SetSecondText(entry.latitude_second);
+  first.Latitude.SetFromTexts();  // texts that do not convert leave the coordinate unset
+  first.Longitude.SetDegreeText(entry.longitude_degree);
+  first.Longitude.SetMinuteText(entry.longitude_minute);
+  first.Longitude.SetSecondText(entry.longitude_second);
+  first.Longitude.SetFromTexts();
+  info.CollarElevation = entry.elevation;
+  info.Height = entry.height;
+  info.TotalLength = entry.total_length;
+  info.Angle = entry.angle;
+  info.Bearing = entry.azimuth;
+  info.GroundSlope = entry.ground_slope;
+  info.ChiefEngineerName = entry.chief_engineer;
+  info.SiteAgentName = entry.site_agent;
+  info.CoreAppraiserName = entry.core_appraiser;
+  info.BoringManagerName = entry.boring_manager;
+  info.DeliveryManagerName = entry.delivery_manager;
+  info.ChiefEngineerNumber = entry.chief_engineer_number;
+  info.SiteAgentNumber = entry.site_agent_number;
+  info.CoreAppraiserNumber = entry.core_appraiser_number;
+  info.BoringManagerNumber = entry.boring_manager_number;
+  info.DeliveryManagerNumber = entry.delivery_manager_number;
+  info.HammerDropToolCode = entry.hammer_tool_code;
+  info.HammerDropToolName = entry.hammer_tool_name;
+  info.NValueRecorderCode = entry.spt_recorder_code;
+  info.NValueRecorderName = entry.spt_recorder_name;
+  info.MachineName = entry.machine_name;
+  info.MachineCapacity = entry.machine_capacity;
+  info.DrillingMethod = entry.machine_method;
+  info.EngineName = entry.engine_name;
+  info.EnginePower = entry.engine_capacity;
+  info.EnginePowerUnit = entry.engine_unit;
+  info.PumpName = entry.pump_name;
+  info.PumpPower = entry.pump_capacity;
+  info.PumpPowerUnit = entry.pump_unit;
+  info.ScaffoldTypeCode = entry.tower_type;
+}
+
+void PutSurveyIntoHeader(const TBedManagerData& project, TBoringLogInfo& info) {
+  if (!project.SurveyName.isEmpty()) info.SurveyName = project.SurveyName;
+  if (!project.ProjectName.isEmpty()) info.ProjectName = project.ProjectName;
+  if (!project.AgencyName.isEmpty()) info.AgencyName = project.AgencyName;
+  if (!project.TecrisCode.IsNoValue()) info.AgencyCode = project.TecrisCode;
+  if (project.ExchangeVersion > 399) {
+    info.PublicFlagCode = project.Published ? 1 : 0;
+    info.PublicFlagRemark = project.PublishRemarks;
+  }
+  if (project.GeodeticSystem != -1) info.SetGeodeticSystem(project.GeodeticSystem);
+  info.TPCorrection = project.ReferenceElevation;
+  info.HeightDatum = project.ReferenceElevationName;
+  if (!project.CompanyName.isEmpty()) info.CompanyName = project.CompanyName;
+  if (!project.CompanyTel.isEmpty()) info.CompanyTel = project.CompanyTel;
+}
+
+// A text value of the project: taken from the document while the project has none, else a
+// message when the two differ.
+void PullText(QString& value, const QString& fromDocument, const QString& label) {
+  if (value.isEmpty())
+    value = fromDocument;
+  else if (value != fromDocument)
+    Tell(label + u"が異なるファイルがあります"_s);
+}
+
+template <class Numeric>
+void PullNumber(Numeric& value, const Numeric& fromDocument, const QString& label) {
+  if (value.IsNoValue())
+    value = fromDocument;
+  else if (value.GetValue() != fromDocument.GetValue())
+    Tell(label + u"が異なるファイルがあります"_s);
+}
+
+// The one message after a loop over the boring files, when some could not be done.
+void TellFailures(const QString& heading, const QStringList& lines) {
+  if (lines.isEmpty()) return;
+  Tell(heading + u"\n"_s + lines.join(u'\n'));
 }
 
 }  // namespace
@@ -100,8 +200,8 @@ bool TBedManagerMainForm::OpenProject(const QString& path) {
   if (IsDeliveryBoringList(path)) {
     RefreshMap();
     if (AskYesNo(u"ボーリング交換ファイルの情報も読み込みしますか?"_s)) {
-      // The boring documents of the delivery's DATA folder come with the boring-file
-      // commands; the project shows the boring list's own values until then.
+      TWaitCursor wait;
+      PullFromBoringFiles(FProject, QDir(QFileInfo(path).path()).filePath(u"DATA"_s));
       ShowProject(FProject);
     }
   }
@@ -157,4 +257,114 @@ void TBedManagerMainForm::mfHistsClick(QAction* sender) {
   const QString path = FSetting.hists.at(index);
   TWaitCursor wait;
   OpenProject(path);
+}
+
+QString LocateBoringFile(const QString& stored, const QString& folder, bool& exists) {
+  exists = QFileInfo(stored).isFile();
+  if (exists) return stored;
+  if (QFileInfo(stored).fileName() != stored) return stored;
+  const QString joined = folder.isEmpty() ? stored : QDir(folder).filePath(stored);
+  exists = QFileInfo(joined).isFile();
+  return joined;
+}
+
+bool PushToBoringFiles(QWidget* owner, const TBedManagerData& project, const QString& folder) {
+  TBoringVersion version(project.ExchangeVersion);
+  version.Agency = project.AgencyKind;
+  TBedState100 options;
+  bool padding = false;
+  if (ReadDirIvazavSetting(padding)) options.LeadingZeros = padding;
+  const int total = static_cast<int>(project.Borings.size());
+  QStringList failures;
+  for (int i = 0; i < total; ++i) {
+    const TBedManagerBoring& entry = project.Borings[static_cast<std::size_t>(i)];
+    if (entry.file_name.isEmpty()) continue;
+    bool exists = false;
+    const QString path = LocateBoringFile(entry.file_name, folder, exists);
+    TBoringLogData document;
+    if (exists && !ReadBedFile(path, document, false)) {
+      failures << u"読み込み失敗: "_s + path;
+      continue;
+    }
+    TBoringLogInfo& info = document.Info;
+    PutSurveyIntoHeader(project, info);
+    PutBoringIntoHeader(entry, info);
+    info.BoringSerialNumber = i + 1;
+    info.BoringTotalCount = total;
+    info.LocalCoordinates.clear();
+    for (qsizetype k = 0; k < entry.local_coodinates.size(); ++k)
+      info.LocalCoordinates.push_back({project.CoordinateDefinitions.value(k), entry.local_coodinates.at(k)});
+    UpdateBoringTables(owner, path, document, project);
+    if (!WriteBedFile(path, document, version, &options)) failures << u"保存失敗: "_s + path;
+  }
+  TellFailures(u"次のボーリングファイルには反映できませんでした"_s, failures);
+  return true;
+}
+
+bool PullFromBoringFiles(TBedManagerData& project, const QString& folder) {
+  project.CoordinateDefinitions.clear();
+  const bool published = project.ExchangeVersion > 399;
+  QStringList failures;
+  for (std::size_t i = 0; i < project.Borings.size(); ++i) {
+    TBedManagerBoring& entry = project.Borings[i];
+    const QString stored = entry.file_name.isEmpty() ? entry.exchange_file_name : entry.file_name;
+    if (stored.isEmpty()) continue;
+    bool exists = false;
+    const QString path = LocateBoringFile(stored, folder, exists);
+    if (!exists) continue;
+    TBoringLogData document;
+    if (!ReadBedFile(path, document, false)) {
+      failures << u"読み込み失敗: "_s + path;
+      continue;
+    }
+    const TBoringLogInfo& info = document.Info;
+    PullText(project.SurveyName, info.SurveyName, u"調査名"_s);
+    PullText(project.ProjectName, info.ProjectName, u"工事・業務名"_s);
+    PullText(project.AgencyName, info.AgencyName, u"発注機関名称"_s);
+    PullNumber(project.TecrisCode, info.AgencyCode, u"テクリスコード"_s);
+    if (published) {
+      if (i == 0)
+        project.Published = info.PublicFlagCode != 0;
+      else if (project.Published != (info.PublicFlagCode != 0))
+        Tell(u"公開の有無が異なるファイルがあります"_s);
+      PullText(project.PublishRemarks, info.PublicFlagRemark, u"公開の有無_備考"_s);
+    }
+    const int geodetic = info.GetGeodeticSystem();
+    if (project.GeodeticSystem == -1)
+      project.GeodeticSystem = geodetic;
+    else if (project.GeodeticSystem != geodetic)
+      Tell(u"測地系が異なるファイルがあります"_s);
+    PullNumber(project.ReferenceElevation, info.TPCorrection, u"基準標高"_s);
+    PullText(project.ReferenceElevationName, info.HeightDatum, u"基準標高の名称"_s);
+    PullText(project.CompanyName, info.CompanyName, u"調査会社名称"_s);
+    PullText(project.CompanyTel, info.CompanyTel, u"調査会社電話"_s);
+    SetBoringManagerDataFromBed(entry, document);
+    if (project.CoordinateDefinitions.isEmpty())
+      for (const TLocalCoordinate& local : info.LocalCoordinates) project.CoordinateDefinitions.append(local.Definition);
+  }
+  TellFailures(u"次のボーリングファイルからは取り込めませんでした"_s, failures);
+  return true;
+}
+
+QString TBedManagerMainForm::CurrentFolder() const {
+  return FSetting.last_file.isEmpty() ? QString() : QFileInfo(FSetting.last_file).path();
+}
+
+void TBedManagerMainForm::mfExportBedFilesClick() {
+  if (!AskYesNo(u"データを各ボーリングファイルに反映しますか?"_s)) return;
+  TWaitCursor wait;
+  TBedManagerData collected;
+  CollectProject(collected);
+  PushToBoringFiles(this, collected, CurrentFolder());
+  FProject = collected;
+}
+
+void TBedManagerMainForm::mfImportBedFilesClick() {
+  if (!AskYesNo(u"各ボーリングファイルからデータを収集しますか?"_s)) return;
+  TWaitCursor wait;
+  TBedManagerData collected;
+  CollectProject(collected);
+  PullFromBoringFiles(collected, CurrentFolder());
+  ShowProject(collected);
+  FProject = collected;
 }

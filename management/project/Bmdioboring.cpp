@@ -74,6 +74,9 @@ void AddCoordinateGroup(const TBmdWriteContext& context, TZrXmlNode* element, co
   AddTextElement(group, axis + u"_秒"_s, FormatBmdDecText(seconds, u"00.0000"_s, context.ZeroPadding));
 }
 
+// One file link group with the name given.
+void AddFileLink(const TBmdWriteContext& context, TZrXmlNode* element, const QString& group, const QString& name);
+
 }  // namespace
 
 QString FormatBmdIntText(const QString& text, const QString& pattern, bool zeroPadding) {
@@ -156,12 +159,19 @@ bool SplitBmdDecimalDegrees(const QString& text, QString& degrees, QString& minu
 
 void WriteBmdFileLink(const TBmdWriteContext& context, TZrXmlNode* element, const QString& group,
                       const QString& fileField, const QString& prefix, const QString& number, const QString& extension) {
-  const QString name = fileField.isEmpty() ? QString() : prefix + number + extension;
+  AddFileLink(context, element, group, fileField.isEmpty() ? QString() : prefix + number + extension);
+}
+
+namespace {
+
+void AddFileLink(const TBmdWriteContext& context, TZrXmlNode* element, const QString& group, const QString& name) {
   TZrXmlNode* link = element->AddChild(group);
   AddTextElement(link, group + u"ファイル名"_s, name);
   AddTextElement(link, group + u"作成ソフトウェア名"_s, kBmdSoftwareName);
   if (context.BrgVersion <= 120) AddTextElement(link, group + u"作成ソフトウェアバージョン"_s, u"1.00"_s);
 }
+
+}  // namespace
 
 void ReadBmdBoring(TBmdReadContext& context, TZrXmlNode* element) {
   TBedManagerBoring boring;
@@ -223,7 +233,12 @@ void WriteBmdBoring(const TBmdWriteContext& context, TZrXmlNode* root, const TBe
   AddTextElement(element, u"柱状図区分"_s,
                  BmdLogKindText(boring.log_style, context.ExchangeVersion, context.Record.AgencyKind == kAgencyMoA));
   const QString number = FormatIntOrEmpty(u"0000"_s, n);
-  WriteBmdFileLink(context, element, u"ボーリング交換用データ"_s, boring.file_name, u"BED"_s, number, u".XML"_s);
+  // A boring read from a delivery list has no document file of its own but keeps the name of
+  // its delivered exchange file, which is written back as it was read.
+  if (boring.file_name.isEmpty() && !boring.exchange_file_name.isEmpty())
+    AddFileLink(context, element, u"ボーリング交換用データ"_s, boring.exchange_file_name);
+  else
+    WriteBmdFileLink(context, element, u"ボーリング交換用データ"_s, boring.file_name, u"BED"_s, number, u".XML"_s);
   WriteBmdFileLink(context, element, u"電子柱状図"_s, boring.log_file_name, u"BRG"_s, number, u".PDF"_s);
   const bool sfc = QFileInfo(boring.simple_log_file_name).suffix().toLower() == u"sfc"_s;
   WriteBmdFileLink(context, element, u"電子簡略柱状図"_s, boring.simple_log_file_name, u"BRG"_s, number,

@@ -224,3 +224,36 @@ TEST_F(BmdFrame, FullWidthBracketSwitchKeepsItsValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BmdFrame, ADeliveryListWrittenAgainKeepsItsExchangeFileNames) {
+  TBedManagerData record;
+  record.AgencyKind = 2;
+  record.ExchangeVersion = 400;
+  for (const QString& name : {u"B-1"_s, u"B-2"_s}) {
+    TBedManagerBoring boring;
+    boring.name = name;
+    boring.file_name = PathOf(name + u".xml"_s);
+    record.Borings.push_back(boring);
+  }
+  record.Borings.push_back(TBedManagerBoring());  // no document and no exchange file
+  QDir().mkpath(PathOf(u"a"_s));
+  QDir().mkpath(PathOf(u"b"_s));
+  ASSERT_TRUE(WriteBmdFile(PathOf(u"a/BORING.XML"_s), record, nullptr));
+  TBedManagerData delivered;
+  ASSERT_TRUE(ReadBmdFile(PathOf(u"a/BORING.XML"_s), delivered));
+  ASSERT_EQ(delivered.Borings.size(), 3u);
+  EXPECT_TRUE(delivered.Borings[1].file_name.isEmpty());
+  EXPECT_EQ(delivered.Borings[1].exchange_file_name, u"BED0002.XML"_s);
+
+  ASSERT_TRUE(WriteBmdFile(PathOf(u"b/BORING.XML"_s), delivered, nullptr));
+  TBedManagerData again;
+  ASSERT_TRUE(ReadBmdFile(PathOf(u"b/BORING.XML"_s), again));
+  ASSERT_EQ(again.Borings.size(), 3u);
+  EXPECT_EQ(again.Borings[0].exchange_file_name, u"BED0001.XML"_s);
+  EXPECT_EQ(again.Borings[1].exchange_file_name, u"BED0002.XML"_s);
+  EXPECT_TRUE(again.Borings[2].exchange_file_name.isEmpty());
+}
+
+}  // namespace

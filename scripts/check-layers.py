@@ -97,9 +97,11 @@ ALLOWED = {
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
     "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout"],
-    # The SXF object model and component binding (Wellgauge links it too); the component
+    # The SXF object model and component binding (Wellgauge links it too), the SXF back end of
+    # the drawing surface and the facade with the SXF type; the component
     # libraries read its records and nothing else.
-    "quicklog/sxf": BASE,
+    "quicklog/sxf": BASE + ["model/Basicdataobject.h", "drawing/ZrDrawBase.h", "drawing/ZrDrawIF.h",
+                            "drawing/ZrDrawDxf.h"],
     "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
     "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/setting", "quicklog/sxf"],
     "toolhop": BASE,

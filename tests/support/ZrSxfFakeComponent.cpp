@@ -52,9 +52,9 @@ std::map<std::string, int> gCalls;
 // True when this call of the export is the one $ZR_SXF_FAKE_FAIL names.
 bool Fails(const char* entry) {
   const int call = ++gCalls[entry];
-  const char* spec = std::getenv("ZR_SXF_FAKE_FAIL");
-  if (!spec) return false;
-  const std::string text(spec);
+  const char* failing = std::getenv("ZR_SXF_FAKE_FAIL");
+  if (!failing) return false;
+  const std::string text(failing);
   const auto colon = text.rfind(':');
   if (colon == std::string::npos || text.compare(0, colon, entry) != 0) return false;
   int n = 0;

@@ -63,6 +63,12 @@ bool TZrDrawIF::SetType(int type) {
   return true;
 }
 
+void TZrDrawIF::PutBackEnd(std::unique_ptr<TZrDrawBase> backEnd, int type) {
+  if (!backEnd) return;
+  FBackEnd = std::move(backEnd);
+  FType = type;
+}
+
 void TZrDrawIF::SetPageSize(int width, int height) { FBackEnd->SetPageSize(width, height); }
 void TZrDrawIF::SetExtents(int left, int top, int right, int bottom) {
   FBackEnd->SetExtents(left, top, right, bottom);

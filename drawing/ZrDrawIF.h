@@ -119,6 +119,11 @@ class TZrDrawIF {
   // The back end itself (for the screen bitmap of TZrDrawDisp, for instance).
   TZrDrawBase* BackEnd() const { return FBackEnd.get(); }
 
+ protected:
+  // Puts in a back end made by a derived facade, reported as the given drawing type (the old
+  // back end is deleted). A null back end changes nothing.
+  void PutBackEnd(std::unique_ptr<TZrDrawBase> backEnd, int type);
+
  private:
   // Draws the clipped part of the segment from the remembered pen to q (shifted).
   void ClipLineTo(int qx, int qy);

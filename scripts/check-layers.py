@@ -104,9 +104,11 @@ ALLOWED = {
     # setting and colour tables.
     "quicklog/addons": CORE,
     "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons"],
-    # The SXF object model and component binding (Wellgauge links it too); the component
+    # The SXF object model and component binding (Wellgauge links it too), the SXF back end of
+    # the drawing surface and the facade with the SXF type; the component
     # libraries read its records and nothing else.
-    "quicklog/sxf": BASE,
+    "quicklog/sxf": BASE + ["model/Basicdataobject.h", "drawing/ZrDrawBase.h", "drawing/ZrDrawIF.h",
+                            "drawing/ZrDrawDxf.h"],
     "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
     "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],

@@ -2,13 +2,16 @@
 // entry points of both forms under their ELF names and appends one line per call to the file
 // named by $ZR_SXF_FAKE_LOG ("<export> <arguments>"), answering 0 to open, close and the file
 // version and 1, 2, ... to the writes. Built with ZR_SXF_FAKE_WITHOUT_POPMSG it lacks the pop
-// message export of both forms.
+// message export of both forms. With $ZR_SXF_FAKE_FAIL set to "<export>:<n>" the n-th call of
+// that export (counted from the last open; an open counts from the load) is logged and answers
+// -1 (a failing write hands out no id).
 
 #include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #define ZR_FAKE_EXPORT extern "C" __attribute__((visibility("default")))
@@ -44,13 +47,31 @@ void Log(const std::string& line) {
   }
 }
 
+std::map<std::string, int> gCalls;
+
+// True when this call of the export is the one $ZR_SXF_FAKE_FAIL names.
+bool Fails(const char* entry) {
+  const int call = ++gCalls[entry];
+  const char* failing = std::getenv("ZR_SXF_FAKE_FAIL");
+  if (!failing) return false;
+  const std::string text(failing);
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos || text.compare(0, colon, entry) != 0) return false;
+  int n = 0;
+  std::from_chars(text.data() + colon + 1, text.data() + text.size(), n);
+  return n == call;
+}
+
 int Open(const char* entry, char* name, int i1, double r1, double r2, double r3, int i2, int i3, char* t1, char* t2,
          char* t3, char* t4) {
   gNextId = 1;
+  const int opens = gCalls[entry];
+  gCalls.clear();
+  gCalls[entry] = opens;
   Log(std::string(entry) + " " + name + " " + std::to_string(i1) + " " + Real(r1) + " " + Real(r2) + " " + Real(r3) +
       " " + std::to_string(i2) + " " + std::to_string(i3) + " zeros=" + Zeros(t1) + "," + Zeros(t2) + "," + Zeros(t3) +
       "," + Zeros(t4) + " cwd=" + CurrentFolder());
-  return 0;
+  return Fails(entry) ? -1 : 0;
 }
 
 int Close(const char* entry) {
@@ -65,6 +86,7 @@ int Version(const char* entry, char* text) {
 
 int Write(const char* entry, const std::string& what) {
   Log(std::string(entry) + " " + what);
+  if (Fails(entry)) return -1;
   return gNextId++;
 }
 

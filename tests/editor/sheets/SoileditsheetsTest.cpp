@@ -281,7 +281,9 @@ TEST_F(RecordSheetTest, SelectingACellShowsItsColumnsHintOnceAndCellsLookAsTheir
     QString format;
     g->OnGetFloatFormat(g, c.Col, 1, isFloat, format);
     EXPECT_EQ(isFloat, c.Float);
-    if (c.Float) EXPECT_EQ(format, u"0.00"_s);
+    if (c.Float) {
+      EXPECT_EQ(format, u"0.00"_s);
+    }
     for (const auto& [row, colour] : {std::pair{1, c.Even}, std::pair{2, c.Odd}}) {
       QBrush brush;
       TGridCellFont font;

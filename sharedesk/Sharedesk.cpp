@@ -1,29 +1,17 @@
-// Sharedesk: the application whose event handlers may fail without ending the program, the
-// suite's setting store, the message box, the main window and the event loop. Its own setting
-// object (ShareManSetting) is built with the library, before this runs. No command line.
+// Sharedesk: the suite's start (RunSuiteProgram), then the main window and the event loop. Its
+// own setting object (ShareManSetting) is built with the library, before this runs. No command
+// line.
 
-#include "Basicboringlogappsetting.h"
 #include "Shareddatamanmain.h"
-#include "ZrApplication.h"
-#include "ZrMessage.h"
-#include "ZrMessageBox.h"
+#include "Suiteprogram.h"
 
-#include <exception>
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
-  TZrApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("sharedesk"));
-  InstallWidgetMessageBox();
-  try {
-    TBoringLogSetting::StaticObject();
+  return RunSuiteProgram(argc, argv, QStringLiteral("sharedesk"), [] {
     TSharedDataManagerMain form;
     form.show();
     QApplication::exec();
     return 0;
-  } catch (const std::exception& error) {
-    ShowEscapedException(&error);
-  } catch (bool) {  // a reader's false that escaped: shown with an empty text
-    ShowEscapedException(nullptr);
-  }
-  return 0;
+  });
 }

@@ -1,30 +1,18 @@
-// Stratedit: the application whose event handlers may fail without ending the program, the
-// suite's setting store, the message box, the main window and the event loop.
+// Stratedit: the suite's start (RunSuiteProgram), then the main window with the files of the
+// command line and the event loop.
 
 #include "BeReplaceDlg.h"
-#include "Basicboringlogappsetting.h"
 #include "Soileditfrm.h"
-#include "ZrApplication.h"
-#include "ZrMessage.h"
-#include "ZrMessageBox.h"
+#include "Suiteprogram.h"
 
-#include <exception>
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
-  TZrApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("stratedit"));
-  InstallWidgetMessageBox();
-  try {
-    TBoringLogSetting::StaticObject();
+  return RunSuiteProgram(argc, argv, QStringLiteral("stratedit"), [] {
     TSoilEditForm form(QApplication::arguments().mid(1));
     TBeReplaceDialog replaceDialog;  // kept for the run, like the main window
     form.show();
     QApplication::exec();
     return 0;
-  } catch (const std::exception& error) {
-    ShowEscapedException(&error);
-  } catch (bool) {  // a reader's false that escaped: shown with an empty text
-    ShowEscapedException(nullptr);
-  }
-  return 0;
+  });
 }

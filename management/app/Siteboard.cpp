@@ -1,28 +1,16 @@
-// Siteboard: the application whose event handlers may fail without ending the program, the
-// suite's setting store, the message box, the main window and the event loop.
+// Siteboard: the suite's start (RunSuiteProgram), then the main window with the files of the
+// command line and the event loop.
 
-#include "Basicboringlogappsetting.h"
 #include "Bedmanagermain.h"
-#include "ZrApplication.h"
-#include "ZrMessage.h"
-#include "ZrMessageBox.h"
+#include "Suiteprogram.h"
 
-#include <exception>
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
-  TZrApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("siteboard"));
-  InstallWidgetMessageBox();
-  try {
-    TBoringLogSetting::StaticObject();
+  return RunSuiteProgram(argc, argv, QStringLiteral("siteboard"), [] {
     TBedManagerMainForm form(QApplication::arguments().mid(1));
     form.show();
     QApplication::exec();
     return 0;
-  } catch (const std::exception& error) {
-    ShowEscapedException(&error);
-  } catch (bool) {  // a reader's false that escaped: shown with an empty text
-    ShowEscapedException(nullptr);
-  }
-  return 0;
+  });
 }

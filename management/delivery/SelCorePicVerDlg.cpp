@@ -1,14 +1,9 @@
 #include "SelCorePicVerDlg.h"
 
+#include "Editionchoicedlg.h"
 #include "Modaldlgutil.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -32,42 +27,20 @@ constexpr std::array<TCorePicEdition, 4> kCorePicEditions = {{
 }  // namespace
 
 TSelectCorePicVersionDialog::TSelectCorePicVersionDialog(QWidget* owner) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("デジタル写真管理基準"));
-  setFont(ModalDialogFont());
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(373, 224);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 20, 20, 8);
-  MsgLabel = new QLabel(QStringLiteral("対応するデジタル写真管理基準を選択してください"), this);
-  layout->addWidget(MsgLabel);
-  CorePicRadios = new QGroupBox(QStringLiteral("デジタル写真管理基準"), this);
-  new QVBoxLayout(CorePicRadios);
-  CorePicGroup = new QButtonGroup(this);
-  layout->addWidget(CorePicRadios, 1);
-  CommandPanel = new QWidget(this);
-  auto* commands = new QHBoxLayout(CommandPanel);
-  commands->setContentsMargins(0, 0, 0, 0);
-  OkButton = new QPushButton(QStringLiteral("設定"), CommandPanel);
-  OkButton->setDefault(true);
-  commands->addStretch(1);
-  commands->addWidget(OkButton);
-  commands->addStretch(1);
-  layout->addWidget(CommandPanel);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+  const TEditionChoiceControls controls =
+      BuildEditionChoice(*this, QStringLiteral("デジタル写真管理基準"), QSize(373, 224),
+                         QStringLiteral("対応するデジタル写真管理基準を選択してください"), QStringLiteral("デジタル写真管理基準"));
+  MsgLabel = controls.MsgLabel;
+  CorePicRadios = controls.Radios;
+  CorePicGroup = controls.Group;
+  CommandPanel = controls.CommandPanel;
+  OkButton = controls.OkButton;
 }
 
 void TSelectCorePicVersionDialog::SetItems() {
-  for (QAbstractButton* button : CorePicGroup->buttons()) {
-    CorePicGroup->removeButton(button);
-    delete button;
-  }
-  int id = 0;
-  for (const TCorePicEdition& edition : kCorePicEditions) {
-    auto* radio = new QRadioButton(QString::fromUtf16(edition.item), CorePicRadios);
-    CorePicRadios->layout()->addWidget(radio);
-    CorePicGroup->addButton(radio, id++);
-  }
-  CorePicGroup->button(id - 1)->setChecked(true);
+  QStringList items;
+  for (const TCorePicEdition& edition : kCorePicEditions) items << QString::fromUtf16(edition.item);
+  FillEditionChoice(CorePicRadios, CorePicGroup, items);
 }
 
 bool TSelectCorePicVersionDialog::GetStandardCode(QString& code) const {

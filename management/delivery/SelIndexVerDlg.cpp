@@ -1,16 +1,11 @@
 #include "SelIndexVerDlg.h"
 
+#include "Editionchoicedlg.h"
 #include "Modaldlgutil.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMainWindow>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -42,44 +37,22 @@ QWidget* MainWindowOfApplication() {
 }  // namespace
 
 TSelIndexVerDialog::TSelIndexVerDialog(QWidget* owner) : QDialog(owner) {
-  setWindowTitle(QStringLiteral("要領の選択"));
-  setFont(ModalDialogFont());
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(392, 314);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(20, 20, 20, 8);
-  MsgLabel = new QLabel(QStringLiteral("対応版を選択してください。"), this);
-  layout->addWidget(MsgLabel);
-  IndexRadios = new QGroupBox(QStringLiteral("土木設計業務等の電子納品要領"), this);
-  new QVBoxLayout(IndexRadios);
-  IndexGroup = new QButtonGroup(this);
-  layout->addWidget(IndexRadios, 1);
-  CommandPanel = new QWidget(this);
-  auto* commands = new QHBoxLayout(CommandPanel);
-  commands->setContentsMargins(0, 0, 0, 0);
-  OkButton = new QPushButton(QStringLiteral("設定"), CommandPanel);
-  OkButton->setDefault(true);
-  commands->addStretch(1);
-  commands->addWidget(OkButton);
-  commands->addStretch(1);
-  layout->addWidget(CommandPanel);
-  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+  const TEditionChoiceControls controls =
+      BuildEditionChoice(*this, QStringLiteral("要領の選択"), QSize(392, 314), QStringLiteral("対応版を選択してください。"),
+                         QStringLiteral("土木設計業務等の電子納品要領"));
+  MsgLabel = controls.MsgLabel;
+  IndexRadios = controls.Radios;
+  IndexGroup = controls.Group;
+  CommandPanel = controls.CommandPanel;
+  OkButton = controls.OkButton;
 }
 
 bool TSelIndexVerDialog::SetItems(std::int32_t exchangeVersion) {
-  for (QAbstractButton* button : IndexGroup->buttons()) {
-    IndexGroup->removeButton(button);
-    delete button;
-  }
-  if (exchangeVersion != 400) return false;
-  int id = 0;
-  for (const TIndexEdition& edition : kIndexEditions) {
-    auto* radio = new QRadioButton(QString::fromUtf16(edition.item), IndexRadios);
-    IndexRadios->layout()->addWidget(radio);
-    IndexGroup->addButton(radio, id++);
-  }
-  IndexGroup->button(id - 1)->setChecked(true);
-  return true;
+  QStringList items;
+  if (exchangeVersion == 400)
+    for (const TIndexEdition& edition : kIndexEditions) items << QString::fromUtf16(edition.item);
+  FillEditionChoice(IndexRadios, IndexGroup, items);
+  return exchangeVersion == 400;
 }
 
 bool TSelIndexVerDialog::GetIndexFileNames(std::int32_t exchangeVersion, QString& dtdName,

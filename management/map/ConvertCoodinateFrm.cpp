@@ -29,6 +29,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A fill's start: an open edit thrown away, the cells emptied and room for `count` data rows.
+void ClearForRows(TAdvStringGrid* grid, int count) {
+  if (grid->EditMode()) grid->CancelInplaceEdit();
+  grid->ClearNormalCells();
+  grid->SetRowCount(grid->FixedRows() + count);
+}
+
 TConvertCoodinateServices& Services() {
   static TConvertCoodinateServices services;
   return services;
@@ -462,10 +469,8 @@ void TConvertCoodinateForm::mfSetBoringCoodinateClick() {
     return;
   }
   TAdvStringGrid* grid = CoodinateConvSheet;
-  if (grid->EditMode()) grid->CancelInplaceEdit();
-  grid->ClearNormalCells();
   const int count = static_cast<int>(latitudes.size());
-  grid->SetRowCount(grid->FixedRows() + count);
+  ClearForRows(grid, count);
   for (int i = 0; i < count; ++i) {
     const int row = kFirstDataRow + i;
     const TCoodinate& lat = latitudes[i];
@@ -497,10 +502,8 @@ void TConvertCoodinateForm::mfSetLocalCoodinateClick() {
     return;
   }
   TAdvStringGrid* grid = CoodinateConvSheet;
-  if (grid->EditMode()) grid->CancelInplaceEdit();
-  grid->ClearNormalCells();
   const int count = static_cast<int>(xs.size());
-  grid->SetRowCount(grid->FixedRows() + count);
+  ClearForRows(grid, count);
   for (int i = 0; i < count; ++i) {
     const int row = kFirstDataRow + i;
     grid->SetCells(kColX, row, xs[i].GetText());

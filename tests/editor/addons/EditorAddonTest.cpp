@@ -77,13 +77,7 @@ class EditorAddons : public ::testing::Test {
     Env.Register(TDirIvazavAdditionalManager::ProgramKey(), subKey, name, AddOnPath(dll));
   }
   // The events one add-on logged, its tag taken off; from the n-th line of the log on.
-  QStringList EventsOf(const QString& tag, qsizetype from = 0) const {
-    QStringList out;
-    const QStringList lines = Env.Events();
-    for (qsizetype i = from; i < lines.size(); ++i)
-      if (lines[i].startsWith(tag + u' ')) out << lines[i].mid(tag.size() + 1);
-    return out;
-  }
+  QStringList EventsOf(const QString& tag, qsizetype from = 0) const { return Env.EventsOf(tag, from); }
   // The main window made, the registered add-ons loaded (as the first show does on a fresh
   // start), then shown with the sample and the tab question answered "all tabs with data".
   void Start() {

@@ -49,6 +49,14 @@ class TAddOnTestEnv {
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
   }
   qsizetype Count(const QString& event) const { return Events().count(event); }
+  // The events one add-on logged from line `from` on, its tag taken off.
+  QStringList EventsOf(const QString& tag, qsizetype from = 0) const {
+    QStringList out;
+    const QStringList lines = Events();
+    for (qsizetype i = from; i < lines.size(); ++i)
+      if (lines[i].startsWith(tag + u' ')) out << lines[i].mid(tag.size() + 1);
+    return out;
+  }
   void ClearEvents() { QFile::remove(FLog); }
   QString LogPath() const { return FLog; }
   QString Root() const { return FHome.Root(); }

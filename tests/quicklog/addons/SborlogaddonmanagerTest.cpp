@@ -43,12 +43,7 @@ class SBorLogAddonHost : public ::testing::Test {
   void Register(const QString& subKey, const QString& name, const char* dll) {
     Env.Register(TSBorLogAdditionalManager::ProgramKey(), subKey, name, AddOnPath(dll));
   }
-  QStringList EventsOf(const QString& tag) const {
-    QStringList out;
-    for (const QString& line : Env.Events())
-      if (line.startsWith(tag + u' ')) out << line.mid(tag.size() + 1);
-    return out;
-  }
+  QStringList EventsOf(const QString& tag, qsizetype from = 0) const { return Env.EventsOf(tag, from); }
 
   TAddOnTestEnv Env;
 };

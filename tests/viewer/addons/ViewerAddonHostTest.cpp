@@ -20,13 +20,7 @@ class ViewerAddonHost : public ::testing::Test {
   void Register(const QString& subKey, const QString& name, const char* dll) {
     Env.Register(TLogViewerAdditionalManager::ProgramKey(), subKey, name, AddOnPath(dll));
   }
-  // The events one add-on logged, its tag taken off.
-  QStringList EventsOf(const QString& tag) const {
-    QStringList out;
-    for (const QString& line : Env.Events())
-      if (line.startsWith(tag + u' ')) out << line.mid(tag.size() + 1);
-    return out;
-  }
+  QStringList EventsOf(const QString& tag, qsizetype from = 0) const { return Env.EventsOf(tag, from); }
 
   TAddOnTestEnv Env;
 };

@@ -54,6 +54,12 @@ TMachines OwnedEntriesOf(const TMachines& source, std::int32_t ownerTag);
 template <class TDialog, class TList>
 bool RunMasterListEdit(TList& list, std::int32_t ownerTag, const std::function<void(TDialog&, TList&)>& fill,
                        const std::function<void(TDialog&, TList&, std::int32_t)>& store, TDialog*& formVariable) {
+  // The dialog's pointer is cleared on every way out, so nothing is left pointing at a freed
+  // dialog when a step raises.
+  struct TClearOnExit {
+    TDialog*& variable;
+    ~TClearOnExit() { variable = nullptr; }
+  } clear{formVariable};
   auto dialog = std::make_unique<TDialog>(QApplication::activeWindow());
   formVariable = dialog.get();
   TList working = OwnedEntriesOf(list, ownerTag);
@@ -66,7 +72,6 @@ bool RunMasterListEdit(TList& list, std::int32_t ownerTag, const std::function<v
     list = working;
     if (ownerTag == kOwnerPersonal) list.LoadShared(true);
   }
-  formVariable = nullptr;
   return accepted;
 }
 

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include <stdexcept>
+
 namespace {
 
 class AgencySheetDialog : public MasterDialogs {
@@ -306,4 +308,15 @@ TEST_F(AgencySheetDialog, InsertAndDeleteRowsAreUndoneAsOneStepEach) {
     d.accept();
   }));
   ASSERT_EQ(list.Items.size(), 2u);
+}
+
+TEST_F(AgencySheetDialog, ADialogThatRaisesLeavesNoPointerToItBehind) {
+  TAgencys list;
+  EXPECT_THROW(Run(list,
+                   [](TAgencyDialog& d) {
+                     EXPECT_EQ(AgencyDialog, &d);
+                     throw std::runtime_error("raised inside the dialog");
+                   }),
+               std::runtime_error);
+  EXPECT_EQ(AgencyDialog, nullptr);
 }

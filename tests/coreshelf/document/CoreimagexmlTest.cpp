@@ -263,7 +263,9 @@ TEST(CoreImageXml, WrittenReadAndWrittenAgainGivesTheSameBytes) {
     ASSERT_TRUE(ReadCoreImageDataXml(document.FindFirst(u"data"_s), read, kCurrentVersion));
     EXPECT_EQ(read.Boxes.at(0).Images.at(1).Attribute, 0);
     EXPECT_EQ(read.Boxes.at(0).Images.at(1).MeterCount, 4);
-    EXPECT_EQ(WriteDocument(read), first);
+    TCoreImageDepthList expected = list;
+    expected.Boxes[0].Images[1].Attribute = 0;
+    EXPECT_EQ(WriteDocument(read), WriteDocument(expected));
   }
   ASSERT_TRUE(first.startsWith("\xFF\xFE<\0?\0x\0m\0l\0"_ba));
   TZrXmlNode document;

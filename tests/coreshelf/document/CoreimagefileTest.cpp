@@ -1,0 +1,390 @@
+// The .cpd container: what a save writes and in which order, what a load reads back, the
+// pictures kept byte for byte, the failures of both and the files of other writers.
+#include "Coreimagefile.h"
+
+#include "Basicboringlogappsetting.h"
+#include "Coreimagedepthdata.h"
+#include "Coreimagereader.h"
+#include "Coreimagezip.h"
+#include "CoreshelfPhotoFixture.h"
+#include "ZrCorePhotoFixture.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+#include "ZrZipFile.h"
+#include "Zrerror.h"
+#include "Zrsavebytempfile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString E(const QString& name, const QString& text) { return CorePhotoElement(name, text); }
+
+class CoreImageFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root() + u"/program"_s);
+    FStore = std::make_unique<TBoringLogSetting>();
+    FFolder = FHome.Root() + u"/files"_s;
+    QDir().mkpath(FFolder);
+  }
+  void TearDown() override {
+    SetSaveStepHook({});
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+
+  QString Path(const QString& name) const { return FFolder + u'/' + name; }
+  // A JPEG file with an EXIF shooting time, its bytes written as given.
+  QString JpegFile(const QString& name, int width, int height, QPoint red = {10, 10}) {
+    const QString path = Path(name);
+    EXPECT_TRUE(WriteBytes(path, WithExifShotDate(EncodedPicture(PatchedPicture(width, height, red), "JPEG", 90),
+                                                  "2019:04:05 09:05:30")));
+    return path;
+  }
+  static TCoreImageData Imported(const QString& path) {
+    TBasicCoreImageData basic;
+    EXPECT_TRUE(basic.LoadFromFile(path)) << path.toStdString();
+    return TCoreImageData(basic);
+  }
+  static TCoreImageData WithRange(TCoreImageData photo, int left, int top, int right, int bottom) {
+    photo.BoxRangeSet = true;
+    photo.BoxRange[0] = left;
+    photo.BoxRange[1] = top;
+    photo.BoxRange[2] = right;
+    photo.BoxRange[3] = bottom;
+    return photo;
+  }
+  static TCoreImageDepthData Box(double top, double bottom, std::vector<TCoreImageData> photos) {
+    TCoreImageDepthData box;
+    box.UpperDepth = TDepth(top);
+    box.Depth = TDepth(bottom);
+    box.StartDepth = TDepth(top);
+    box.Images = std::move(photos);
+    return box;
+  }
+  static QByteArray Entry(const QString& path, const QString& name) {
+    TZipFile zip;
+    QByteArray bytes;
+    if (!zip.Open(path, TZipFile::zmRead) || !ReadZipEntry(zip, name, bytes)) return QByteArray("<none>");
+    return bytes;
+  }
+  static QStringList Names(const QString& path) {
+    QList<TZipListingEntry> entries;
+    EXPECT_TRUE(ListZipWithPython(path, entries)) << path.toStdString();
+    QStringList names;
+    for (const TZipListingEntry& entry : entries) {
+      EXPECT_EQ(entry.method, 8) << entry.name.toStdString();
+      names.append(entry.name);
+    }
+    return names;
+  }
+  QStringList Files() const { return QDir(FFolder).entryList({u"*.cpd"_s, u"*.bak"_s, u"QZ~*"_s}, QDir::Files, QDir::Name); }
+
+  TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
+  QString FFolder;
+};
+
+TEST_F(CoreImageFile, SaveWritesTheEntriesInDocumentOrderAndKeepsThePhotographsBytes) {
+  const QString a = JpegFile(u"a.jpg"_s, 640, 480);
+  const QString b = JpegFile(u"b.jpg"_s, 640, 480, {300, 200});
+  TCoreImageDepthList list;
+  list.BoringName = u"B-1"_s;
+  list.Boxes = {Box(0, 5, {WithRange(Imported(a), 20, 30, 620, 430), Imported(b)}), Box(5, 10, {}),
+                Box(10, 15, {Imported(b)})};
+  list.Boxes[2].Images[0].CutoffImage = TVarenGdiBitmap(std::make_shared<TBitmap>(PatchedPicture(90, 60)));
+  const QString cpd = Path(u"B-1.cpd"_s);
+  ASSERT_TRUE(SaveCoreImageFile(cpd, list));
+
+  EXPECT_EQ(Names(cpd), (QStringList{u"version"_s, u"data.zvcorepic"_s, u"org/P001_001.jpg"_s, u"cutoff/P001_001.jpg"_s,
+                                     u"org/P001_002.jpg"_s, u"org/P003_001.jpg"_s, u"cutoff/P003_001.jpg"_s,
+                                     u"file_list.json"_s}));
+  EXPECT_EQ(list.Boxes[0].Images[0].FileName, u"P001_001.jpg"_s);
+  EXPECT_EQ(list.Boxes[2].Images[0].FileName, u"P003_001.jpg"_s);
+  EXPECT_EQ(Entry(cpd, u"org/P001_001.jpg"_s), ZrReadFileBytes(a));
+  EXPECT_EQ(Entry(cpd, u"org/P003_001.jpg"_s), ZrReadFileBytes(b));
+
+  // Read back: no message, the records as saved; saved twice more, every entry the same.
+  TZrMessageRecorder messages;
+  TCoreImageDepthList read;
+  ASSERT_TRUE(LoadCoreImageFile(cpd, read));
+  EXPECT_EQ(messages.Count(), 0) << messages.Texts().join(u'|').toStdString();
+  ASSERT_EQ(read.Boxes.size(), 3u);
+  ASSERT_EQ(read.Boxes[0].Images.size(), 2u);
+  const TCoreImageData& first = read.Boxes[0].Images[0];
+  EXPECT_EQ(first.FileName, u"P001_001.jpg"_s);
+  EXPECT_TRUE(first.BoxRangeSet);
+  EXPECT_EQ(first.BoxRange[2], 620);
+  EXPECT_DOUBLE_EQ(first.ShotDateTime, list.Boxes[0].Images[0].ShotDateTime);
+  EXPECT_EQ(read.BoringName, u"B-1"_s);
+  EXPECT_EQ(read.Boxes[0].Images[0].CutoffImage.GetBitmap()->size(), QSize(600, 400));
+  EXPECT_FALSE(read.Boxes[0].Images[1].HasCutoffImage());
+  EXPECT_EQ(read.Boxes[2].Images[0].CutoffImage.GetBitmap()->size(), QSize(90, 60));
+
+  const QStringList names = Names(cpd);
+  std::vector<QByteArray> before;
+  for (const QString& name : names) before.push_back(Entry(cpd, name));
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(SaveCoreImageFile(cpd, read));
+    ASSERT_TRUE(LoadCoreImageFile(cpd, read));
+  }
+  ASSERT_EQ(Names(cpd), names);
+  for (qsizetype i = 0; i < names.size(); ++i) EXPECT_EQ(Entry(cpd, names[i]), before[i]) << names[i].toStdString();
+  EXPECT_EQ(messages.Count(), 0);
+
+  // The data entry is well-formed XML; the readers of the other programs open the file.
+  const QString data = Path(u"data.xml"_s);
+  ASSERT_TRUE(WriteBytes(data, Entry(cpd, u"data.zvcorepic"_s)));
+  EXPECT_EQ(QProcess::execute(u"xmllint"_s, {u"--noout"_s, data}), 0);
+  TCoreImageReader reader;
+  ASSERT_TRUE(reader.Open(cpd, true, true));
+  ASSERT_EQ(reader.otherPhotos.size() + reader.adoptedPhotos.size() + reader.specialPhotos.size(), 0u);  // none set
+}
+
+TEST_F(CoreImageFile, TheLogViewersReaderDecodesWhatWasSaved) {
+  TCoreImageData photo = WithRange(Imported(JpegFile(u"a.jpg"_s, 400, 300)), 0, 0, 399, 299);
+  photo.Attribute = ciaAdopted;
+  TCoreImageDepthList list;
+  list.Boxes = {Box(0, 5, {photo})};
+  const QString cpd = Path(u"B-1.cpd"_s);
+  ASSERT_TRUE(SaveCoreImageFile(cpd, list));
+  TCoreImageReader reader;
+  ASSERT_TRUE(reader.Open(cpd));
+  ASSERT_EQ(reader.adoptedPhotos.size(), 1u);
+  EXPECT_EQ(reader.adoptedPhotos[0].fileName, u"P001_001.jpg"_s);
+  TVarenGdiBitmap org;
+  ASSERT_TRUE(reader.ReadOrgImage(org, reader.adoptedPhotos[0]));
+  EXPECT_EQ(org.GetBitmap()->size(), QSize(400, 300));
+  TVarenGdiBitmap cut;
+  ASSERT_TRUE(reader.ReadCutoffImage(cut, reader.adoptedPhotos[0], false));
+  EXPECT_EQ(cut.GetBitmap()->size(), QSize(399, 299));
+}
+
+TEST_F(CoreImageFile, BitmapAndPngImportsAreEncodedAnewAsJpeg) {
+  const QString bmp = Path(u"a.bmp"_s);
+  ASSERT_TRUE(WriteBytes(bmp, EncodedPicture(PatchedPicture(320, 240), "BMP")));
+  const QString png = Path(u"b.jpg"_s);
+  ASSERT_TRUE(WriteBytes(png, EncodedPicture(PatchedPicture(200, 100), "PNG")));
+  TCoreImageDepthList list;
+  list.Boxes = {Box(0, 5, {Imported(bmp), Imported(png)})};
+  const QString cpd = Path(u"B-1.cpd"_s);
+  ASSERT_TRUE(SaveCoreImageFile(cpd, list));
+  const std::pair<const char*, QSize> expected[] = {{"org/P001_001.jpg", {320, 240}}, {"org/P001_002.jpg", {200, 100}}};
+  TZipFile zip;
+  ASSERT_TRUE(zip.Open(cpd, TZipFile::zmRead));
+  for (const auto& [name, size] : expected) {
+    QByteArray work;
+    TVarenGdiBitmap picture;
+    ASSERT_TRUE(ReadZipImage(zip, QString::fromLatin1(name), work, picture)) << name;
+    EXPECT_TRUE(work.startsWith("\xFF\xD8"));
+    EXPECT_EQ(picture.GetBitmap()->size(), size);
+  }
+}
+
+// A photograph whose bytes were read keeps them, decoded or not; one without bytes is written
+// to the document only, its cut-out still stored.
+TEST_F(CoreImageFile, PicturesThatFailKeepWhatWasReadAndGiveOneMessage) {
+  const QByteArray jpeg = CorePhotoJpeg(200, 100);
+  const QByteArray cut = CorePhotoJpeg(50, 20);
+  const QByteArray broken = jpeg.left(300);
+  TCorePhotoFixture fixture;
+  QStringList photos;
+  for (const char* name : {"P001_001.jpg", "P001_002.jpg", "P001_003.jpg", "P001_004.jpg", "P001_005.jpg"}) {
+    photos.append(CorePhotoPhoto(QString::fromLatin1(name), u"採用"_s));
+  }
+  photos.append(CorePhotoPhoto(QString(), u"採用"_s));  // no name: passed over
+  fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(QString(), photos)});
+  fixture.AddPhoto(u"P001_001.jpg"_s, jpeg);
+  fixture.AddPhoto(u"P001_002.jpg"_s, broken, cut);  // does not decode
+  fixture.orgList.append(u"org/P001_003.jpg"_s);     // listed, missing
+  fixture.entries.append({u"org/P001_004.jpg"_s, jpeg});  // present, not listed
+  fixture.entries.append({u"cutoff/P001_004.jpg"_s, cut});
+  fixture.cutoffList.append(u"cutoff/P001_004.jpg"_s);
+  const QString cpd = Path(u"B-1.cpd"_s);
+  ASSERT_TRUE(fixture.Write(cpd));
+
+  TZrMessageRecorder messages;
+  TCoreImageDepthList list;
+  ASSERT_TRUE(LoadCoreImageFile(cpd, list));
+  EXPECT_EQ(messages.Texts(), QStringList{u"いくつかの画像ファイルの読み込みに失敗しました"_s});
+  ASSERT_EQ(list.Boxes.at(0).Images.size(), 6u);
+  EXPECT_EQ(list.Boxes[0].Images[0].Image.GpStatus(), 0);
+  EXPECT_EQ(list.Boxes[0].Images[3].FileName, u"P001_004.jpg"_s);
+  EXPECT_TRUE(list.Boxes[0].Images[3].HasCutoffImage());
+
+  const QString again = Path(u"again.cpd"_s);
+  ASSERT_TRUE(SaveCoreImageFile(again, list));
+  EXPECT_EQ(Names(again), (QStringList{u"version"_s, u"data.zvcorepic"_s, u"org/P001_001.jpg"_s, u"org/P001_002.jpg"_s,
+                                       u"cutoff/P001_002.jpg"_s, u"cutoff/P001_004.jpg"_s, u"file_list.json"_s}))
+      << "the third, fourth and sixth photographs hold no bytes and get no \"org/\" entry";
+  EXPECT_EQ(Entry(again, u"org/P001_001.jpg"_s), jpeg);
+  EXPECT_EQ(Entry(again, u"org/P001_002.jpg"_s), broken);
+  EXPECT_EQ(Entry(again, u"cutoff/P001_002.jpg"_s), cut);
+  EXPECT_EQ(Entry(again, u"cutoff/P001_004.jpg"_s), cut);
+
+  messages.Clear();
+  TCoreImageDepthList reread;
+  ASSERT_TRUE(LoadCoreImageFile(again, reread));
+  EXPECT_EQ(messages.Count(), 1);
+}
+
+TEST_F(CoreImageFile, FailedLoadsLeaveTheListAsItWas) {
+  const auto plain = [] {
+    TCorePhotoFixture fixture;
+    fixture.dataBody = E(u"ボーリング名"_s, u"new"_s) + CorePhotoBoxSet({CorePhotoBox(QString(), {})});
+    return fixture;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(TCorePhotoFixture&)> change;
+    int messages;
+  };
+  const std::vector<Case> cases = {
+      {"no version", [](TCorePhotoFixture& f) { f.version.reset(); }, 0},
+      {"version 1.0", [](TCorePhotoFixture& f) { f.version = QByteArray("1.0"); }, 0},
+      {"no file list", [](TCorePhotoFixture& f) { f.writeFileList = false; }, 0},
+      {"file list no JSON", [](TCorePhotoFixture& f) { f.fileListBytes = QByteArray("{core_boxs"); }, 0},
+      {"no data", [](TCorePhotoFixture& f) { f.dataBody.reset(); }, 0},
+      {"data no XML", [](TCorePhotoFixture& f) { f.dataBytes = CorePhotoUtf16(u"<?xml version=\"1.0\"?><data"_s); }, -1},
+      {"no box set", [](TCorePhotoFixture& f) { f.dataBody = E(u"ボーリング名"_s, u"new"_s); }, 0},
+      {"a bad date after a box",
+       [](TCorePhotoFixture& f) {
+         f.dataBody = E(u"ボーリング名"_s, u"new"_s) +
+                      CorePhotoBoxSet({CorePhotoBox(QString(), {}),
+                                       CorePhotoBox(QString(), {CorePhotoPhoto(u"P002_001.jpg"_s, u"採用"_s,
+                                                                               E(u"コア写真_撮影日"_s, u"2019-13-01"_s))})});
+       },
+       0},
+  };
+  const QString notZip = Path(u"text.cpd"_s);
+  ASSERT_TRUE(WriteBytes(notZip, "not a zip"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TCorePhotoFixture fixture = plain();
+    c.change(fixture);
+    const QString cpd = Path(u"case.cpd"_s);
+    QFile::remove(cpd);
+    ASSERT_TRUE(fixture.Write(cpd));
+    TCoreImageDepthList list;
+    list.BoringName = u"old"_s;
+    list.Boxes.resize(3);
+    TZrMessageRecorder messages;
+    EXPECT_FALSE(LoadCoreImageFile(cpd, list));
+    EXPECT_EQ(list.BoringName, u"old"_s);
+    EXPECT_EQ(list.Boxes.size(), 3u);
+    if (c.messages >= 0) EXPECT_EQ(messages.Count(), c.messages);
+  }
+  TCoreImageDepthList list;
+  EXPECT_FALSE(LoadCoreImageFile(notZip, list));
+  EXPECT_FALSE(LoadCoreImageFile(Path(u"missing.cpd"_s), list));
+}
+
+TEST_F(CoreImageFile, AMovedLogFileIsFoundBesideTheContainer) {
+  ASSERT_TRUE(WriteBytes(Path(u"B-1.bdf"_s), "log"));
+  struct Case {
+    QString linked;
+    QString expected;
+    int messages;
+  };
+  const std::vector<Case> cases = {
+      {u"D:\\old\\B-1.bdf"_s, Path(u"B-1.bdf"_s), 0},
+      {u"/old/place/B-1.bdf"_s, Path(u"B-1.bdf"_s), 0},
+      {Path(u"B-1.bdf"_s), Path(u"B-1.bdf"_s), 0},
+      {u"D:\\old\\B-2.bdf"_s, QString(), 1},
+      {u"/old/place/"_s, QString(), 1},
+      {u"/old/place/.."_s, QString(), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.linked.toStdString());
+    TCorePhotoFixture fixture;
+    fixture.dataBody = E(u"柱状図ファイル名"_s, c.linked) + CorePhotoBoxSet({});
+    const QString cpd = Path(u"x.cpd"_s);
+    QFile::remove(cpd);
+    ASSERT_TRUE(fixture.Write(cpd));
+    TZrMessageRecorder messages;
+    TCoreImageDepthList list;
+    ASSERT_TRUE(LoadCoreImageFile(cpd, list));
+    EXPECT_EQ(list.LogFileName, c.expected);
+    EXPECT_EQ(messages.Count(), c.messages);
+    if (c.messages) EXPECT_EQ(messages.Texts().value(0), u"関連付けされたデータファイルが見つかりません"_s);
+  }
+}
+
+TEST_F(CoreImageFile, SavesKeepOneBackupAndFailedSavesTouchNothing) {
+  TCoreImageDepthList list;
+  list.Boxes = {Box(0, 5, {Imported(JpegFile(u"a.jpg"_s, 160, 120))})};
+  const QString cpd = Path(u"B-1.cpd"_s);
+  list.BoringName = u"first"_s;
+  ASSERT_TRUE(SaveCoreImageFile(cpd, list));
+  const QByteArray first = ZrReadFileBytes(cpd);
+  list.BoringName = u"second"_s;
+  ASSERT_TRUE(SaveCoreImageFile(cpd, list));
+  EXPECT_EQ(ZrReadFileBytes(Path(u"B-1.bak"_s)), first);
+  const QByteArray second = ZrReadFileBytes(cpd);
+  list.BoringName = u"third"_s;
+  ASSERT_TRUE(SaveCoreImageFile(cpd, list));
+  EXPECT_EQ(ZrReadFileBytes(Path(u"B-1.bak"_s)), second) << "the older backup is replaced";
+  EXPECT_EQ(Files(), (QStringList{u"B-1.bak"_s, u"B-1.cpd"_s}));
+
+  // The new content cannot be flushed: nothing changes and the temporary file goes. A refused
+  // rename keeps the file at the path (the temporary file then stays, holding the new content).
+  const struct {
+    TZrSaveStep step;
+    bool backupKept;
+  } failures[] = {{TZrSaveStep::SyncTemp, true},
+                  {TZrSaveStep::RenameTargetToBackup, true},
+                  {TZrSaveStep::RenameTempToTarget, false}};
+  for (const auto& [step, backupKept] : failures) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const QByteArray current = ZrReadFileBytes(cpd);
+    const QByteArray backup = ZrReadFileBytes(Path(u"B-1.bak"_s));
+    SetSaveStepHook([step](TZrSaveStep at) { return at != step; });
+    list.BoringName = u"failed"_s;
+    EXPECT_FALSE(SaveCoreImageFile(cpd, list));
+    SetSaveStepHook({});
+    EXPECT_EQ(ZrReadFileBytes(cpd), current);
+    if (backupKept) EXPECT_EQ(ZrReadFileBytes(Path(u"B-1.bak"_s)), backup);
+    if (step == TZrSaveStep::SyncTemp) EXPECT_EQ(Files(), (QStringList{u"B-1.bak"_s, u"B-1.cpd"_s}));
+  }
+  EXPECT_FALSE(SaveCoreImageFile(FHome.Root() + u"/no/such/folder/B-1.cpd"_s, list));
+}
+
+// Containers of the test fixture builder and of python's zipfile open here.
+TEST_F(CoreImageFile, ContainersOfOtherWritersOpen) {
+  TCorePhotoFixture fixture;
+  fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(E(u"コア箱_上端深度"_s, u"0.00"_s) + E(u"コア箱_下端深度"_s, u"5.00"_s),
+                                                   {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s)})});
+  fixture.AddPhoto(u"P001_001.jpg"_s, CorePhotoJpeg(120, 80), CorePhotoJpeg(60, 40));
+  const QString built = Path(u"built.cpd"_s);
+  ASSERT_TRUE(fixture.Write(built));
+  const QString scripted = Path(u"scripted.cpd"_s);
+  ASSERT_EQ(QProcess::execute(u"python3"_s, {ZrTestDataPath(u"coreshelf/write_cpd.py"_s), scripted}), 0);
+  for (const QString& path : {built, scripted}) {
+    SCOPED_TRACE(path.toStdString());
+    TZrMessageRecorder messages;
+    TCoreImageDepthList list;
+    ASSERT_TRUE(LoadCoreImageFile(path, list));
+    EXPECT_EQ(messages.Count(), 0) << messages.Texts().join(u'|').toStdString();
+    ASSERT_EQ(list.Boxes.size(), 1u);
+    ASSERT_EQ(list.Boxes[0].Images.size(), 1u);
+    EXPECT_EQ(list.Boxes[0].Images[0].Image.GpStatus(), 0);
+    EXPECT_TRUE(list.Boxes[0].Images[0].HasCutoffImage());
+    EXPECT_EQ(list.Boxes[0].UpperDepth, TDepth(0.0));
+  }
+}
+
+}  // namespace

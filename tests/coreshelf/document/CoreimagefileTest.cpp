@@ -384,6 +384,13 @@ TEST_F(CoreImageFile, ContainersOfOtherWritersOpen) {
     EXPECT_EQ(list.Boxes[0].Images[0].Image.GpStatus(), 0);
     EXPECT_TRUE(list.Boxes[0].Images[0].HasCutoffImage());
     EXPECT_EQ(list.Boxes[0].UpperDepth, TDepth(0.0));
+
+    // Saved again here: the pictures of the other writer go through unchanged.
+    const QString resaved = Path(u"resaved.cpd"_s);
+    ASSERT_TRUE(SaveCoreImageFile(resaved, list));
+    for (const QString& name : {u"org/P001_001.jpg"_s, u"cutoff/P001_001.jpg"_s}) {
+      EXPECT_EQ(Entry(resaved, name), Entry(path, name)) << name.toStdString();
+    }
   }
 }
 

@@ -17,13 +17,17 @@
 #include "Zrsavebytempfile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -392,6 +396,78 @@ TEST_F(CoreImageFile, ContainersOfOtherWritersOpen) {
       EXPECT_EQ(Entry(resaved, name), Entry(path, name)) << name.toStdString();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kKillTarget = "ZR_CORESHELF_KILLED_SAVE_TARGET";
+constexpr int kKilledPhotos = 40;
+
+// The photographs the killed saves write, imported from the folder of the target.
+TCoreImageDepthList KilledSaveList(const QString& folder) {
+  TCoreImageDepthList list;
+  for (int b = 0; b < 4; ++b) {
+    TCoreImageDepthData box;
+    for (int p = 0; p < kKilledPhotos / 4; ++p) {
+      TBasicCoreImageData basic;
+      basic.LoadFromFile(folder + u"/p%1.jpg"_s.arg(b * 10 + p));
+      box.Images.emplace_back(basic);
+    }
+    list.Boxes.push_back(box);
+  }
+  return list;
+}
+
+// The child: saves the two documents in turn until it is killed.
+TEST_F(CoreImageFile, SavesUntilKilled) {
+  const QString target = qEnvironmentVariable(kKillTarget);
+  if (target.isEmpty()) GTEST_SKIP() << "runs only as the child of KilledSavesLeaveTheOldOrTheNewDocument";
+  TCoreImageDepthList list = KilledSaveList(QFileInfo(target).absolutePath());
+  for (int i = 0;; ++i) {
+    list.BoringName = i % 2 == 0 ? u"even"_s : u"odd"_s;
+    ASSERT_TRUE(SaveCoreImageFile(target, list));
+  }
+}
+
+TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
+  for (int i = 0; i < kKilledPhotos; ++i) {
+    ASSERT_TRUE(WriteBytes(Path(u"p%1.jpg"_s.arg(i)), EncodedPicture(PatchedPicture(320, 240, {i * 5, 10}), "JPEG")));
+  }
+  const QString target = Path(u"B-1.cpd"_s);
+  TCoreImageDepthList list = KilledSaveList(FFolder);
+  list.BoringName = u"first"_s;
+  ASSERT_TRUE(SaveCoreImageFile(target, list));
+  std::srand(157);
+  int saved = 0;  // runs that found a document of the child
+  for (int run = 0; run < 24; ++run) {
+    SCOPED_TRACE(run);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kKillTarget), target);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=CoreImageFile.SavesUntilKilled"_s});
+    ASSERT_TRUE(child.waitForStarted());
+    QThread::msleep(static_cast<unsigned long>(150 + std::rand() % 600));
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished();
+    QProcess check;
+    check.start(u"python3"_s, {u"-c"_s, u"import sys, zipfile; sys.exit(zipfile.ZipFile(sys.argv[1]).testzip() is not None)"_s,
+                               target});
+    ASSERT_TRUE(check.waitForFinished());
+    EXPECT_EQ(check.exitCode(), 0);
+    TZrMessageRecorder messages;
+    TCoreImageDepthList read;
+    ASSERT_TRUE(LoadCoreImageFile(target, read));
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_TRUE(read.BoringName == u"first"_s || read.BoringName == u"even"_s || read.BoringName == u"odd"_s);
+    if (read.BoringName != u"first"_s) ++saved;
+    ASSERT_EQ(read.Boxes.size(), 4u);
+    for (const TCoreImageDepthData& box : read.Boxes) EXPECT_EQ(box.Images.size(), 10u);
+  }
+  EXPECT_GT(saved, 0) << "no child got as far as its first save";
+  std::printf("killed saves: %d of 24 runs found a document of the child\n", saved);
 }
 
 }  // namespace

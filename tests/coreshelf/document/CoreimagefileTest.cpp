@@ -12,6 +12,7 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrDateTime.h"
 #include "ZrZipFile.h"
 #include "Zrerror.h"
 #include "Zrsavebytempfile.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -468,6 +470,128 @@ TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
   }
   EXPECT_GT(saved, 0) << "no child got as far as its first save";
   std::printf("killed saves: %d of 24 runs found a document of the child\n", saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Every field of the records, the pictures by their sizes.
+void ExpectSameRecords(const TCoreImageDepthList& a, const TCoreImageDepthList& b) {
+  EXPECT_EQ(a.StandardMeterCount, b.StandardMeterCount);
+  EXPECT_EQ(a.ImageWidth, b.ImageWidth);
+  EXPECT_EQ(a.ReferenceWidth, b.ReferenceWidth);
+  EXPECT_EQ(a.PaperWidth, b.PaperWidth);
+  EXPECT_EQ(a.ShowDepthTab, b.ShowDepthTab);
+  EXPECT_EQ(a.TrimEnd, b.TrimEnd);
+  EXPECT_EQ(a.ConnectOverlap, b.ConnectOverlap);
+  EXPECT_EQ(a.LogFileName, b.LogFileName);
+  EXPECT_EQ(a.BoringName, b.BoringName);
+  ASSERT_EQ(a.Boxes.size(), b.Boxes.size());
+  for (std::size_t i = 0; i < a.Boxes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TCoreImageDepthData& x = a.Boxes[i];
+    const TCoreImageDepthData& y = b.Boxes[i];
+    EXPECT_EQ(x.UpperDepth, y.UpperDepth);
+    EXPECT_EQ(x.Depth, y.Depth);
+    EXPECT_EQ(x.StartDepth, y.StartDepth);
+    EXPECT_EQ(x.ConnectTop, y.ConnectTop);
+    EXPECT_EQ(x.HeadingHeight, y.HeadingHeight);
+    EXPECT_EQ(x.ConnectImageNumber, y.ConnectImageNumber);
+    EXPECT_EQ(x.MeterCount, y.MeterCount);
+    ASSERT_EQ(x.Images.size(), y.Images.size());
+    for (std::size_t j = 0; j < x.Images.size(); ++j) {
+      SCOPED_TRACE(j);
+      const TCoreImageData& p = x.Images[j];
+      const TCoreImageData& q = y.Images[j];
+      EXPECT_EQ(p.FileName, q.FileName);
+      EXPECT_EQ(p.Attribute, q.Attribute);
+      EXPECT_EQ(p.BoxRangeSet, q.BoxRangeSet);
+      EXPECT_TRUE(std::equal(std::begin(p.BoxRange), std::end(p.BoxRange), std::begin(q.BoxRange)));
+      EXPECT_TRUE(std::equal(std::begin(p.FrameWidths), std::end(p.FrameWidths), std::begin(q.FrameWidths)));
+      EXPECT_EQ(p.CutPerMeter, q.CutPerMeter);
+      EXPECT_EQ(p.PartitionWidth, q.PartitionWidth);
+      EXPECT_EQ(p.MeterCount, q.MeterCount);
+      EXPECT_EQ(p.Brightness, q.Brightness);
+      EXPECT_DOUBLE_EQ(p.ShotDateTime, q.ShotDateTime);
+      EXPECT_NEAR(p.FileDateTime, q.FileDateTime, 1.0 / 86400);  // the file's milliseconds are not kept
+      EXPECT_EQ(p.ShotPlace, q.ShotPlace);
+      EXPECT_EQ(p.Weather, q.Weather);
+      EXPECT_EQ(p.Comment, q.Comment);
+      ASSERT_TRUE(p.HasCutoffImage() && q.HasCutoffImage());
+      EXPECT_EQ(p.CutoffImage.GetBitmap()->size(), q.CutoffImage.GetBitmap()->size());
+    }
+  }
+}
+
+// The width and height djpeg decodes the JPEG to; (-1, -1) when it cannot.
+QSize DjpegSize(const QString& path) {
+  QProcess djpeg;
+  djpeg.start(u"djpeg"_s, {u"-pnm"_s, path});
+  if (!djpeg.waitForFinished(60000) || djpeg.exitCode() != 0) return {-1, -1};
+  const QList<QByteArray> header = djpeg.readAllStandardOutput().left(40).split('\n');
+  const QList<QByteArray> size = header.value(1).split(' ');
+  return {size.value(0).toInt(), size.value(1).toInt()};
+}
+
+// Three boxes of five camera-sized photographs, every fifth cut out at full size and the rest
+// scaled, saved, reopened and saved three times.
+TEST_F(CoreImageFile, CameraPhotographsSurviveRepeatedSavesByteForByte) {
+  QStringList imported;
+  TCoreImageDepthList list;
+  list.BoringName = u"B-7"_s;
+  list.LogFileName = Path(u"B-7.bdf"_s);
+  ASSERT_TRUE(WriteBytes(list.LogFileName, "log"));
+  QByteArray pictures[5];
+  for (int k = 0; k < 5; ++k) pictures[k] = EncodedPicture(PatchedPicture(4000, 3000, {100 + 500 * k, 200}), "JPEG", 85);
+  for (int b = 0; b < 3; ++b) {
+    std::vector<TCoreImageData> photos;
+    for (int p = 0; p < 5; ++p) {
+      const QString path = Path(u"cam%1%2.jpg"_s.arg(b).arg(p));
+      const QByteArray shot = u"2021:05:%1 10:%2:00"_s.arg(b + 10).arg(p + 10).toLatin1();
+      ASSERT_TRUE(WriteBytes(path, WithExifShotDate(pictures[p], shot.constData())));
+      imported.append(path);
+      TCoreImageData photo = WithRange(Imported(path), 100, 200, 3900, 2800);
+      photo.Attribute = p == 0 ? ciaAdopted : ciaOther;
+      photo.Comment = u"箱%1"_s.arg(b + 1);
+      if (p != 0) ASSERT_TRUE(photo.MakeCutoffImage(1200));  // the first gets its full size at save
+      photos.push_back(photo);
+    }
+    list.Boxes.push_back(Box(b * 5, b * 5 + 5, photos));
+  }
+  EXPECT_DOUBLE_EQ(list.Boxes[1].Images[2].ShotDateTime, ZrDateTimeValue(QDate(2021, 5, 11), QTime(10, 12, 0)));
+
+  QStringList expectedNames{u"version"_s, u"data.zvcorepic"_s};
+  for (int b = 1; b <= 3; ++b) {
+    for (int p = 1; p <= 5; ++p) {
+      const QString name = u"P%1_%2.jpg"_s.arg(b, 3, 10, QChar(u'0')).arg(p, 3, 10, QChar(u'0'));
+      expectedNames << u"org/"_s + name << u"cutoff/"_s + name;
+    }
+  }
+  expectedNames << u"file_list.json"_s;
+
+  const QString cpd = Path(u"B-7.cpd"_s);
+  TCoreImageDepthList current = list;
+  for (int save = 0; save < 3; ++save) {
+    SCOPED_TRACE(save);
+    ASSERT_TRUE(SaveCoreImageFile(cpd, current));
+    EXPECT_EQ(Names(cpd), expectedNames);
+    for (int i = 0; i < 15; ++i) {
+      EXPECT_EQ(Entry(cpd, expectedNames[2 + 2 * i]), ZrReadFileBytes(imported[i])) << imported[i].toStdString();
+    }
+    TZrMessageRecorder messages;
+    TCoreImageDepthList reopened;
+    ASSERT_TRUE(LoadCoreImageFile(cpd, reopened));
+    EXPECT_EQ(messages.Count(), 0);
+    ExpectSameRecords(current, reopened);
+    current = reopened;
+  }
+  // The cut-outs decode elsewhere at their sizes: 3800 x 2600 at full size, else 1200 wide.
+  for (int p = 0; p < 5; ++p) {
+    const QString file = Path(u"cut%1.jpg"_s.arg(p));
+    ASSERT_TRUE(WriteBytes(file, Entry(cpd, u"cutoff/P002_00%1.jpg"_s.arg(p + 1))));
+    EXPECT_EQ(DjpegSize(file), p == 0 ? QSize(3800, 2600) : QSize(1200, 821));
+  }
 }
 
 }  // namespace

@@ -595,3 +595,42 @@ TEST_F(CoreImageFile, CameraPhotographsSurviveRepeatedSavesByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Held bytes stand only for the picture decoded from them: a re-cut cut-out and a replaced
+// photograph are encoded anew.
+TEST_F(CoreImageFile, ChangedPicturesAreEncodedAnew) {
+  const QString a = JpegFile(u"a.jpg"_s, 400, 300);
+  TCoreImageDepthList list;
+  list.Boxes = {Box(0, 5, {WithRange(Imported(a), 0, 0, 399, 299), WithRange(Imported(a), 0, 0, 399, 299)})};
+  const QString cpd = Path(u"B-1.cpd"_s);
+  ASSERT_TRUE(SaveCoreImageFile(cpd, list));
+  TCoreImageDepthList read;
+  ASSERT_TRUE(LoadCoreImageFile(cpd, read));
+  TCoreImageData& first = read.Boxes[0].Images[0];
+  EXPECT_TRUE(first.ImageMatchesStream());
+  EXPECT_TRUE(first.CutoffMatchesStream());
+  first.BoxRange[2] = 199;
+  ASSERT_TRUE(first.MakeCutoffImage(kNoValueInt));
+  EXPECT_FALSE(first.CutoffMatchesStream());
+  TCoreImageData& second = read.Boxes[0].Images[1];
+  second.Image.SetBitmap(std::make_shared<TBitmap>(PatchedPicture(100, 50)));
+  EXPECT_FALSE(second.ImageMatchesStream());
+
+  const QString again = Path(u"again.cpd"_s);
+  ASSERT_TRUE(SaveCoreImageFile(again, read));
+  EXPECT_EQ(Entry(again, u"org/P001_001.jpg"_s), ZrReadFileBytes(a));
+  TCoreImageDepthList reread;
+  ASSERT_TRUE(LoadCoreImageFile(again, reread));
+  EXPECT_EQ(reread.Boxes[0].Images[0].CutoffImage.GetBitmap()->size(), QSize(199, 299));
+  EXPECT_NE(Entry(again, u"org/P001_002.jpg"_s), ZrReadFileBytes(a));
+  TVarenGdiBitmap replaced;
+  QByteArray work;
+  TZipFile zip;
+  ASSERT_TRUE(zip.Open(again, TZipFile::zmRead));
+  ASSERT_TRUE(ReadZipImage(zip, u"org/P001_002.jpg"_s, work, replaced));
+  EXPECT_EQ(replaced.GetBitmap()->size(), QSize(100, 50));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "Basicboringlogappsetting.h"
 #include "Coreimagedepthdata.h"
 #include "Coreimagereader.h"
+#include "Logviewercoreimagemanager.h"
 #include "Coreimagezip.h"
 #include "CoreshelfPhotoFixture.h"
 #include "ZrCorePhotoFixture.h"
@@ -161,7 +162,7 @@ TEST_F(CoreImageFile, SaveWritesTheEntriesInDocumentOrderAndKeepsThePhotographsB
   ASSERT_EQ(reader.otherPhotos.size() + reader.adoptedPhotos.size() + reader.specialPhotos.size(), 0u);  // none set
 }
 
-TEST_F(CoreImageFile, TheLogViewersReaderDecodesWhatWasSaved) {
+TEST_F(CoreImageFile, TheOtherProgramsReadersDecodeWhatWasSaved) {
   TCoreImageData photo = WithRange(Imported(JpegFile(u"a.jpg"_s, 400, 300)), 0, 0, 399, 299);
   photo.Attribute = ciaAdopted;
   TCoreImageDepthList list;
@@ -178,6 +179,11 @@ TEST_F(CoreImageFile, TheLogViewersReaderDecodesWhatWasSaved) {
   TVarenGdiBitmap cut;
   ASSERT_TRUE(reader.ReadCutoffImage(cut, reader.adoptedPhotos[0], false));
   EXPECT_EQ(cut.GetBitmap()->size(), QSize(399, 299));
+
+  TLogViewerCoreImageManager link;
+  link.AddFile(cpd);
+  ASSERT_TRUE(link.Open(0));
+  EXPECT_EQ(link.GetImageCount(), 1);
 }
 
 TEST_F(CoreImageFile, BitmapAndPngImportsAreEncodedAnewAsJpeg) {

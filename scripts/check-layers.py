@@ -46,6 +46,7 @@ ALLOWED = {
     "photo": ["platform"],
     "coreshelf/container": BASE + ["photo"],
     "coreshelf/model": CORE + ["photo"],
+    "coreshelf/document": CORE + ["exchange", "photo", "coreshelf/container", "coreshelf/model", "management/corephoto"],
     "management/corephoto": CORE + ["exchange", "photo", "coreshelf/container"],
     # The project record and the BORING management XML, which the viewers link too.
     "management/project": CORE + ["exchange"],

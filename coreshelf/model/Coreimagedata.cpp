@@ -20,6 +20,12 @@ double FileTimeOf(const QFileInfo& info) {
   return ZrDateTimeValue(local.date(), local.time());
 }
 
+// The key of the decoded second image a picture load left, 0 when it decoded nothing.
+qint64 StreamPictureKey(const TVarenGdiBitmap& image) {
+  const TGpBitmapPtr picture = image.HeldGpBitmap();
+  return picture && !picture->isNull() && image.GpStatus() == 0 ? picture->cacheKey() : 0;
+}
+
 }  // namespace
 
 bool TBasicCoreImageData::LoadFromFile(const QString& path) {
@@ -47,6 +53,7 @@ bool TBasicCoreImageData::LoadFromFile(const QString& path) {
   Image = image;
   ImageStream = std::move(bytes);
   ImageIsJpeg = image.GpSourceIsJpeg();
+  ImageStreamKey = StreamPictureKey(Image);
   FileName = info.fileName();
   FileDateTime = FileTimeOf(info);
   ShotDateTime = IsZeroValue(shot) ? FileDateTime : shot;
@@ -57,7 +64,14 @@ bool TBasicCoreImageData::LoadFromStream(const std::shared_ptr<QByteArray>& stre
   if (!stream || !LoadGdiBitmapFromBytes(Image, *stream)) return false;
   ImageStream = stream;
   ImageIsJpeg = Image.GpSourceIsJpeg();
+  ImageStreamKey = StreamPictureKey(Image);
   return true;
+}
+
+bool TBasicCoreImageData::ImageMatchesStream() const {
+  if (!ImageStream || !ImageIsJpeg || ImageStreamKey == 0 || Image.GetBitmap()) return false;
+  const TGpBitmapPtr picture = Image.HeldGpBitmap();
+  return picture && picture->cacheKey() == ImageStreamKey;
 }
 
 bool TCoreImageData::HasCutoffImage() const { return CutoffImage.GetBitmap() != nullptr; }
@@ -96,4 +110,15 @@ bool TCoreImageData::MakeCutoffImage(std::int32_t width) {
 void TCoreImageData::GetCutoffImage(const TSharedBitmap& bitmap) const {
   const TSharedBitmap cut = CutoffImage.GetBitmap();
   if (cut && bitmap) *bitmap = *cut;
+}
+
+void TCoreImageData::SetCutoffStream(const std::shared_ptr<QByteArray>& stream) {
+  const TSharedBitmap cut = CutoffImage.GetBitmap();
+  CutoffStream = cut ? stream : nullptr;
+  CutoffStreamKey = cut ? cut->cacheKey() : 0;
+}
+
+bool TCoreImageData::CutoffMatchesStream() const {
+  const TSharedBitmap cut = CutoffImage.GetBitmap();
+  return CutoffStream && cut && cut->cacheKey() == CutoffStreamKey;
 }

@@ -47,6 +47,11 @@ class TBasicCoreImageData {
   std::shared_ptr<QByteArray> ImageStream;
   // Whether ImageStream decoded as JPEG: a container saves only such bytes unchanged.
   bool ImageIsJpeg = false;
+  // The cache key of the picture decoded from ImageStream (0 when nothing decoded).
+  qint64 ImageStreamKey = 0;
+  // True while Image holds the picture decoded from ImageStream as JPEG: its bytes then stand
+  // for it unchanged.
+  bool ImageMatchesStream() const;
   TVarenGdiBitmap Image;  // the photograph as taken, full size
   QString FileName;       // name with extension, without folder
   double ShotDateTime = 0;  // days since 30 December 1899; 0 unknown
@@ -72,8 +77,15 @@ class TCoreImageData : public TBasicCoreImageData {
   bool MakeCutoffImage(std::int32_t width);
   // The cut-out's pixels into the bitmap; untouched when there is no cut-out.
   void GetCutoffImage(const TSharedBitmap& bitmap) const;
+  // Notes that the cut-out now held was decoded from these bytes (a container's entry).
+  void SetCutoffStream(const std::shared_ptr<QByteArray>& stream);
+  // True while the cut-out is still the bitmap decoded from CutoffStream.
+  bool CutoffMatchesStream() const;
 
   TVarenGdiBitmap CutoffImage;
+  // The bytes the cut-out was decoded from, and the cache key of the bitmap they gave.
+  std::shared_ptr<QByteArray> CutoffStream;
+  qint64 CutoffStreamKey = 0;
   std::int32_t Attribute = ciaNone;
   bool BoxRangeSet = false;
   std::int32_t BoxRange[4] = {0, 0, 0, 0};  // left, top, right, bottom: pixels of Image

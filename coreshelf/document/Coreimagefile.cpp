@@ -1,0 +1,210 @@
+#include "Coreimagefile.h"
+
+#include "Borxmlio.h"
+#include "Coreimagedepthdata.h"
+#include "Coreimagexml.h"
+#include "Coreimagezip.h"
+#include "Gevsavebytempfile.h"
+#include "Zrerror.h"
+#include "Zrgengo.h"
+#include "ZrZipFile.h"
+#include "Zrxmldata.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kDataEntry = u"data.zvcorepic"_s;
+const QString kRootName = u"data"_s;
+const QString kOrgFolder = u"org/"_s;
+const QString kCutoffFolder = u"cutoff/"_s;
+
+// True when the wrapper holds a picture: a bitmap, or a second image that decoded.
+bool HoldsPicture(const TVarenGdiBitmap& image) {
+  if (image.GetBitmap()) return true;
+  const TGpBitmapPtr picture = image.HeldGpBitmap();
+  return picture && !picture->isNull();
+}
+
+// Reads, parses and fills the list from the data document.
+bool ReadCoreImageDataEntry(TZipFile& zip, TCoreImageDepthList& list, std::int32_t version) {
+  QByteArray stream;
+  if (!ReadZipEntry(zip, kDataEntry, stream)) return false;
+  TZrXmlNode document;
+  if (!ParseBorXml(stream, document)) return false;
+  TZrXmlNode* root = document.FindFirst(kRootName);
+  if (root == nullptr) return false;
+  return ReadCoreImageDataXml(root, list, version);
+}
+
+bool WriteCoreImageDataEntry(TZipFile& zip, const TCoreImageDepthList& list) {
+  TZrXmlNode document;
+  document.InitDocument(1, 0, 1);
+  document.AddDocType(u"ZVCOREPIC0100.DTD"_s, kRootName);
+  TZrXmlNode* root = document.AddChild(kRootName);
+  if (root == nullptr) return false;
+  root->Attribute.SetValue(u"DTD_version"_s, u"1.00"_s);
+  if (!WriteCoreImageDataXml(root, list)) return false;
+  QByteArray stream;
+  if (!SaveBorXmlStream(stream, document, true)) return false;
+  return WriteZipEntry(zip, kDataEntry, stream);
+}
+
+// The linked log file: kept when it exists, else the file of its name beside the container,
+// else dropped with a message. Windows paths ("D:\old\B-1.bdf") name their file after the last
+// backslash.
+void RepairLogFileName(const QString& containerPath, TCoreImageDepthList& list) {
+  if (list.LogFileName.isEmpty() || QFileInfo(list.LogFileName).isFile()) return;
+  const qsizetype cut = std::max(list.LogFileName.lastIndexOf(u'/'), list.LogFileName.lastIndexOf(u'\\'));
+  const QString name = list.LogFileName.mid(cut + 1);
+  const QString beside = QFileInfo(containerPath).absolutePath() + u'/' + name;
+  if (!name.isEmpty() && QFileInfo(beside).isFile()) {
+    list.LogFileName = beside;
+    return;
+  }
+  ShowErrorMessage(u"関連付けされたデータファイルが見つかりません"_s);
+  list.LogFileName.clear();
+}
+
+// Reads the photographs and cut-outs of every photograph that names its entries. A photograph
+// keeps the bytes of an entry that was read even when they do not decode.
+void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringList& photos,
+                        const QStringList& cutoffs) {
+  bool failed = false;
+  QByteArray work;
+  for (TCoreImageDepthData& box : list.Boxes) {
+    for (TCoreImageData& photo : box.Images) {
+      if (photo.FileName.isEmpty()) continue;
+      const QString org = kOrgFolder + photo.FileName;
+      auto bytes = std::make_shared<QByteArray>();
+      if (!StringListHasText(photos, org) || !ReadZipEntry(zip, org, *bytes)) {
+        failed = true;
+      } else if (!photo.LoadFromStream(bytes)) {
+        photo.ImageStream = bytes;
+        photo.ImageIsJpeg = false;
+        failed = true;
+      } else if (photo.Image.GpStatus() != 0) {
+        failed = true;
+      }
+      const QString cutoff = kCutoffFolder + photo.FileName;
+      if (StringListHasText(cutoffs, cutoff)) {
+        if (ReadZipImage(zip, cutoff, work, photo.CutoffImage)) {
+          photo.SetCutoffStream(std::make_shared<QByteArray>(work));
+        } else {
+          failed = true;
+        }
+      }
+    }
+  }
+  if (failed) ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s);
+}
+
+// The JPEG of the photograph: its held bytes while they stand for its picture or nothing was
+// decoded from them, else its picture encoded anew. False when there is neither.
+bool PhotoJpegBytes(TCoreImageData& photo, QByteArray& bytes) {
+  if (photo.ImageStream && (photo.ImageMatchesStream() || !HoldsPicture(photo.Image))) {
+    bytes = *photo.ImageStream;
+    return !bytes.isEmpty();
+  }
+  if (!HoldsPicture(photo.Image)) return false;
+  bytes.clear();
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  if (photo.Image.GetGpBitmap()) return SaveGdiBitmapToStream(photo.Image, buffer);
+  return SaveBitmapAsJpegToStream(buffer, photo.Image.GetBitmap());
+}
+
+bool WriteCutoffImageEntry(TZipFile& zip, QStringList& cutoffs, const QString& entryName, const TCoreImageData& photo,
+                           QByteArray& work) {
+  if (photo.CutoffMatchesStream()) {
+    work = *photo.CutoffStream;
+  } else {
+    work.clear();
+    QBuffer buffer(&work);
+    if (!buffer.open(QIODevice::WriteOnly) || !SaveBitmapAsJpegToStream(buffer, photo.CutoffImage.GetBitmap())) {
+      return false;
+    }
+  }
+  if (!WriteZipEntry(zip, entryName, work)) return false;
+  cutoffs.append(entryName);
+  return true;
+}
+
+bool WriteCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, QStringList& photos, QStringList& cutoffs) {
+  photos.clear();
+  cutoffs.clear();
+  QByteArray work;
+  for (std::size_t b = 0; b < list.Boxes.size(); ++b) {
+    const QString prefix = CoreBoxEntryPrefix(static_cast<std::int32_t>(b));
+    std::vector<TCoreImageData>& images = list.Boxes[b].Images;
+    for (std::size_t p = 0; p < images.size(); ++p) {
+      TCoreImageData& photo = images[p];
+      const QString name = CorePhotoEntryName(prefix, static_cast<std::int32_t>(p));
+      photo.FileName = name;
+      // A photograph without any bytes or picture gets no "org/" entry; its cut-out still
+      // counts.
+      if (PhotoJpegBytes(photo, work)) {
+        if (!WriteZipEntry(zip, kOrgFolder + name, work)) return false;
+        photos.append(kOrgFolder + name);
+      } else if (HoldsPicture(photo.Image)) {
+        return false;  // a picture that could not be encoded
+      }
+      if (photo.HasCutoffImage() && !WriteCutoffImageEntry(zip, cutoffs, kCutoffFolder + name, photo, work)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LoadCoreImageFile(const QString& path, TCoreImageDepthList& list) {
+  TZipFile zip;
+  if (!zip.Open(path, TZipFile::zmRead)) return false;
+  const std::int32_t version = ReadZipVersion(zip);
+  if (version == -1) return false;
+  QStringList photos;
+  QStringList cutoffs;
+  if (!ReadZipFileList(zip, photos, cutoffs)) return false;
+  // Read into a copy: absent elements keep the current values, and a failed read leaves the
+  // list as it was.
+  TCoreImageDepthList read = list;
+  try {
+    if (!ReadCoreImageDataEntry(zip, read, version)) return false;
+  } catch (const EZrDateConvertError&) {
+    return false;
+  }
+  RepairLogFileName(path, read);
+  ReadCoreImageFiles(zip, read, photos, cutoffs);
+  list = std::move(read);
+  return true;
+}
+
+bool SaveCoreImageFile(const QString& path, TCoreImageDepthList& list) {
+  try {
+    TGevSaveByTempFile save;
+    if (!save.Prepare(path)) return false;
+    list.MakeMissingCutoffs();
+    TZipFile zip;
+    QStringList photos;
+    QStringList cutoffs;
+    const bool written = zip.Open(save.TempName, TZipFile::zmWrite) && WriteZipVersion(zip) &&
+                         WriteCoreImageDataEntry(zip, list) && WriteCoreImageFiles(zip, list, photos, cutoffs) &&
+                         WriteZipFileList(zip, photos, cutoffs) && zip.Close();
+    if (!written) {
+      zip.Discard();
+      save.DeleteTempFile();
+      return false;
+    }
+    return save.Commit();
+  } catch (bool) {
+    return false;  // no setting store: nothing was written
+  }
+}

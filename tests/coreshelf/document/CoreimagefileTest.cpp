@@ -298,7 +298,9 @@ TEST_F(CoreImageFile, FailedLoadsLeaveTheListAsItWas) {
     EXPECT_FALSE(LoadCoreImageFile(cpd, list));
     EXPECT_EQ(list.BoringName, u"old"_s);
     EXPECT_EQ(list.Boxes.size(), 3u);
-    if (c.messages >= 0) EXPECT_EQ(messages.Count(), c.messages);
+    if (c.messages >= 0) {
+      EXPECT_EQ(messages.Count(), c.messages);
+    }
   }
   TCoreImageDepthList list;
   EXPECT_FALSE(LoadCoreImageFile(notZip, list));
@@ -332,7 +334,9 @@ TEST_F(CoreImageFile, AMovedLogFileIsFoundBesideTheContainer) {
     ASSERT_TRUE(LoadCoreImageFile(cpd, list));
     EXPECT_EQ(list.LogFileName, c.expected);
     EXPECT_EQ(messages.Count(), c.messages);
-    if (c.messages) EXPECT_EQ(messages.Texts().value(0), u"関連付けされたデータファイルが見つかりません"_s);
+    if (c.messages) {
+      EXPECT_EQ(messages.Texts().value(0), u"関連付けされたデータファイルが見つかりません"_s);
+    }
   }
 }
 
@@ -369,8 +373,12 @@ TEST_F(CoreImageFile, SavesKeepOneBackupAndFailedSavesTouchNothing) {
     EXPECT_FALSE(SaveCoreImageFile(cpd, list));
     SetSaveStepHook({});
     EXPECT_EQ(ZrReadFileBytes(cpd), current);
-    if (backupKept) EXPECT_EQ(ZrReadFileBytes(Path(u"B-1.bak"_s)), backup);
-    if (step == TZrSaveStep::SyncTemp) EXPECT_EQ(Files(), (QStringList{u"B-1.bak"_s, u"B-1.cpd"_s}));
+    if (backupKept) {
+      EXPECT_EQ(ZrReadFileBytes(Path(u"B-1.bak"_s)), backup);
+    }
+    if (step == TZrSaveStep::SyncTemp) {
+      EXPECT_EQ(Files(), (QStringList{u"B-1.bak"_s, u"B-1.cpd"_s}));
+    }
   }
   EXPECT_FALSE(SaveCoreImageFile(FHome.Root() + u"/no/such/folder/B-1.cpd"_s, list));
 }
@@ -560,7 +568,9 @@ TEST_F(CoreImageFile, CameraPhotographsSurviveRepeatedSavesByteForByte) {
       TCoreImageData photo = WithRange(Imported(path), 100, 200, 3900, 2800);
       photo.Attribute = p == 0 ? ciaAdopted : ciaOther;
       photo.Comment = u"箱%1"_s.arg(b + 1);
-      if (p != 0) ASSERT_TRUE(photo.MakeCutoffImage(1200));  // the first gets its full size at save
+      if (p != 0) {  // the first gets its full size at save
+        ASSERT_TRUE(photo.MakeCutoffImage(1200));
+      }
       photos.push_back(photo);
     }
     list.Boxes.push_back(Box(b * 5, b * 5 + 5, photos));

@@ -200,6 +200,8 @@ enum class TReadFailure { None, NotObject, Encoding, Syntax, Truncated, IntegerR
 // Deeper trees than this are refused: nothing the suite writes comes near it, and walking or
 // dropping a tree is recursive.
 constexpr int kMaxDepth = 512;
+// Texts up to this many bytes are converted once per read and then shared.
+constexpr std::size_t kSharedTextSize = 24;
 
 // Builds the tree from the tokens. Nodes go into a fresh object; the caller moves them over
 // only when the whole text was read.
@@ -232,16 +234,14 @@ class TJsonTreeBuilder {
     return Skip();
   }
   bool string(string_t& text) {
+    // Short texts (codes, depths, class names) recur as often as names do.
+    if (text.size() <= kSharedTextSize) return AddScalar(NewJsonString(TakeName(), Shared(text)));
     return AddScalar(NewJsonString(TakeName(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
   }
   bool binary(binary_t&) { return Skip(); }
   bool start_object(std::size_t) { return StartContainer(true); }
   bool key(string_t& name) {
-    // The same few names recur in every element: each is converted once and then shared.
-    auto known = FNames.find(name);
-    if (known == FNames.end())
-      known = FNames.emplace(name, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))).first;
-    FPending = known->second;
+    FPending = Shared(name);
     return true;
   }
   bool end_object() { return EndContainer(); }
@@ -264,7 +264,19 @@ class TJsonTreeBuilder {
   }
 
  private:
+  // The same few names recur in every element: each is converted once and then shared.
+  const QString& Shared(const string_t& text) {
+    auto known = FShared.find(text);
+    if (known == FShared.end())
+      known = FShared.emplace(text, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).first;
+    return known->second;
+  }
   QString TakeName() { return std::exchange(FPending, QString()); }
+  // Members are gathered per level and handed to their container in one piece at its end.
+  std::vector<TZrJsonNodePtr>& Level(int depth) {
+    if (FLevels.size() < static_cast<std::size_t>(depth)) FLevels.resize(static_cast<std::size_t>(depth));
+    return FLevels[static_cast<std::size_t>(depth - 1)];
+  }
   bool BeforeValue() {
     if (FCurrent == nullptr) {  // the outermost value is no object
       Failure = TReadFailure::NotObject;
@@ -281,7 +293,8 @@ class TJsonTreeBuilder {
   }
   bool AddScalar(TZrJsonNodePtr node) {
     if (!BeforeValue()) return false;
-    FCurrent->Add(std::move(node));
+    node->Parent = FCurrent;
+    Level(FDepth).push_back(std::move(node));
     return true;
   }
   bool AddInteger(number_integer_t value) {
@@ -307,6 +320,7 @@ class TJsonTreeBuilder {
         return false;
       }
       FCurrent = &FRoot;  // the root stands for the outermost object; its key stays
+      Level(FDepth).clear();
       return true;
     }
     TZrJsonNodePtr node;
@@ -315,11 +329,18 @@ class TJsonTreeBuilder {
     else
       node = std::make_shared<TZrJsonArray>(TakeName());
     auto* container = static_cast<TZrBasicJsonArray*>(node.get());
-    FCurrent->Add(std::move(node));
+    node->Parent = FCurrent;
+    Level(FDepth - 1).push_back(std::move(node));
+    Level(FDepth).clear();
     FCurrent = container;
     return true;
   }
   bool EndContainer() {
+    if (FCurrent != nullptr) {
+      std::vector<TZrJsonNodePtr>& level = Level(FDepth);
+      FCurrent->Members.assign(std::make_move_iterator(level.begin()), std::make_move_iterator(level.end()));
+      level.clear();
+    }
     --FDepth;
     if (FCurrent == &FRoot) {
       FCurrent = nullptr;
@@ -334,7 +355,8 @@ class TJsonTreeBuilder {
   std::size_t FTextSize;
   TZrBasicJsonArray* FCurrent = nullptr;
   QString FPending;
-  std::unordered_map<std::string, QString> FNames;
+  std::unordered_map<std::string, QString> FShared;
+  std::vector<std::vector<TZrJsonNodePtr>> FLevels;
   bool FDone = false;
   int FDepth = 0;
 };

@@ -101,6 +101,7 @@ TAccumulateSoil ReadSoil(const TZrJsonObject& object) {
   }
   if (const TZrJsonObject* class2 = object.ReadObject(u"class2"_s)) soil.class2 = ReadClass(*class2);
   if (const TZrJsonArray* subs = object.ReadArray(u"subs"_s)) {
+    soil.subs.reserve(static_cast<std::size_t>(subs->Count()));
     TDepth boundary = soil.UpperDepth;
     for (int i = 0; i < subs->Count(); ++i) {
       const TZrJsonObject* item = subs->ObjectAt(i);
@@ -115,7 +116,7 @@ TAccumulateSoil ReadSoil(const TZrJsonObject& object) {
       sub.type1_per = item->ReadInteger(u"type1_per"_s, 100);
       sub.rock_class = item->ReadString(u"rock_class"_s, QString());
       boundary = sub.Depth;
-      soil.subs.push_back(sub);
+      soil.subs.push_back(std::move(sub));
     }
   }
   soil.org_depth = ReadDepth(object, u"org_depth"_s);
@@ -180,6 +181,7 @@ template <typename T, typename F>
 void ReadList(const TZrJsonObject& object, const QString& key, std::vector<T>& list, F read) {
   const TZrJsonArray* array = object.ReadArray(key);
   if (!array) return;
+  list.reserve(list.size() + static_cast<std::size_t>(array->Count()));
   for (int i = 0; i < array->Count(); ++i) {
     if (const TZrJsonObject* item = array->ObjectAt(i)) list.push_back(read(*item));
   }
@@ -246,18 +248,24 @@ void AddClass(TZrJsonObject& parent, const QString& key, const TRockClassEntry& 
   AddText(*object, u"form"_s, entry.RockForm.GetText());
   AddText(*object, u"mrock"_s, entry.MetamorphicRock.GetText());
   AddText(*object, u"mform"_s, entry.MetamorphicRockForm.GetText());
-  parent.Add(object);
+  parent.Add(std::move(object));
 }
+
+// Room for the members of one element: no element of the file has more than this (the record
+// itself aside), so that adding them never moves the list.
+constexpr std::size_t kElementMembers = 8;
 
 template <typename T, typename F>
 void AddList(TZrJsonObject& parent, const QString& key, const std::vector<T>& list, F write) {
   auto array = std::make_shared<TZrJsonArray>(key);
+  array->Members.reserve(list.size());
   for (const T& item : list) {
     auto object = std::make_shared<TZrJsonObject>();
+    object->Members.reserve(kElementMembers);
     write(*object, item);
-    array->Add(object);
+    array->Add(std::move(object));
   }
-  parent.Add(array);
+  parent.Add(std::move(array));
 }
 
 void WriteSoil(TZrJsonObject& object, const TAccumulateSoil& soil) {
@@ -317,6 +325,9 @@ void WriteSampling(TZrJsonObject& object, const TAccumulateSampling& sampling) {
       AddText(item, u"particle_size_test_type"_s, ParticleSizeText(test.particle_size_test_type));
   });
 }
+
+// The members of one record.
+constexpr std::size_t kRecordMembers = 15;
 
 void WriteData(TZrJsonObject& object, const TAccumulateData& data) {
   AddText(object, u"org_file"_s, data.org_file);
@@ -389,10 +400,12 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
 
 bool WriteAccumulateDatas(std::vector<TAccumulateData>& datas, TZrJsonArray& array) {
   SortAccumulateDatas(datas);
+  array.Members.reserve(array.Members.size() + datas.size());
   for (const TAccumulateData& data : datas) {
     auto object = std::make_shared<TZrJsonObject>();
+    object->Members.reserve(kRecordMembers);
     WriteData(*object, data);
-    array.Add(object);
+    array.Add(std::move(object));
   }
   return true;
 }

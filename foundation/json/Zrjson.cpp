@@ -721,36 +721,48 @@ bool TZrJsonObject::LoadFromFile(const QString& path) {
 
 namespace {
 
-void AppendEscaped(QString& out, const QString& text) {
-  static const char16_t* const kHex = u"0123456789ABCDEF";
-  out.append(u'"');
-  // Characters that need no escape go over in runs.
-  const QChar* run = text.constData();
-  const QChar* const end = run + text.size();
-  for (const QChar* at = run; at < end; ++at) {
+// The text is written as UTF-8 straight away. Characters outside ASCII go over in runs through
+// Qt's own conversion; a run ends only next to an ASCII or escaped character, so that no pair
+// of surrogates is ever split and the bytes are those of converting the whole text at once.
+void AppendEscaped(QByteArray& out, const QString& text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  out.append('"');
+  const QChar* const end = text.constData() + text.size();
+  const QChar* wide = nullptr;  // the start of the pending run outside ASCII
+  for (const QChar* at = text.constData(); at < end; ++at) {
     const char16_t u = at->unicode();
-    if (u >= 0x20 && u != u'"' && u != u'\\' && u != 0x85 && u != 0x2028 && u != 0x2029) continue;
-    out.append(run, at - run);
-    run = at + 1;
+    const bool plainWide = u >= 0x80 && u != 0x85 && u != 0x2028 && u != 0x2029;
+    if (plainWide) {
+      if (wide == nullptr) wide = at;
+      continue;
+    }
+    if (wide != nullptr) {
+      out.append(QStringView(wide, at).toUtf8());
+      wide = nullptr;
+    }
     switch (u) {
-      case u'"': out.append(u"\\\""); break;
-      case u'\\': out.append(u"\\\\"); break;
-      case 0x08: out.append(u"\\b"); break;
-      case 0x09: out.append(u"\\t"); break;
-      case 0x0A: out.append(u"\\n"); break;
-      case 0x0C: out.append(u"\\f"); break;
-      case 0x0D: out.append(u"\\r"); break;
-      case 0x85: out.append(u"\\u0085"); break;
-      case 0x2028: out.append(u"\\u2028"); break;
-      case 0x2029: out.append(u"\\u2029"); break;
+      case u'"': out.append("\\\""); break;
+      case u'\\': out.append("\\\\"); break;
+      case 0x08: out.append("\\b"); break;
+      case 0x09: out.append("\\t"); break;
+      case 0x0A: out.append("\\n"); break;
+      case 0x0C: out.append("\\f"); break;
+      case 0x0D: out.append("\\r"); break;
+      case 0x85: out.append("\\u0085"); break;
+      case 0x2028: out.append("\\u2028"); break;
+      case 0x2029: out.append("\\u2029"); break;
       default:
-        out.append(u"\\u00");
-        out.append(QChar(kHex[u >> 4]));
-        out.append(QChar(kHex[u & 0xF]));
+        if (u < 0x20) {
+          out.append("\\u00");
+          out.append(kHex[u >> 4]);
+          out.append(kHex[u & 0xF]);
+        } else {
+          out.append(static_cast<char>(u));
+        }
     }
   }
-  out.append(run, end - run);
-  out.append(u'"');
+  if (wide != nullptr) out.append(QStringView(wide, end).toUtf8());
+  out.append('"');
 }
 
 struct TJsonWriteError {
@@ -758,18 +770,15 @@ struct TJsonWriteError {
   QString Message;
 };
 
-void AppendIndent(QString& out, int level) {
-  static constexpr char16_t kBlanks[] = u"                                ";
-  constexpr int kBlankCount = static_cast<int>(std::size(kBlanks)) - 1;
-  out.append(u"\r\n");
-  for (int left = level * 2; left > 0; left -= kBlankCount)
-    out.append(QStringView(kBlanks, std::min(left, kBlankCount)));
+void AppendIndent(QByteArray& out, int level) {
+  out.append("\r\n");
+  out.append(static_cast<qsizetype>(level) * 2, ' ');
 }
 
-void AppendInteger(QString& out, std::int32_t value) {
+void AppendInteger(QByteArray& out, std::int32_t value) {
   char digits[16];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(QLatin1StringView(digits, result.ptr - digits));
+  out.append(digits, result.ptr - digits);
 }
 
 // The keys from the root down to the container being written: its place in an error record,
@@ -782,25 +791,25 @@ QString PathText(const TJsonWritePath& path) {
   return text;
 }
 
-void WriteContainer(QString& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path) {
+void WriteContainer(QByteArray& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path) {
   const bool object = node.Kind == jkObject;
-  out.append(object ? u'{' : u'[');
+  out.append(object ? '{' : '[');
   bool first = true;
   for (const auto& member : node.Members) {
-    if (!first) out.append(u',');
+    if (!first) out.append(',');
     first = false;
     AppendIndent(out, level + 1);
     if (object) {
       if (member->Key.isEmpty())
         throw TJsonWriteError{PathText(path), u"JSONオブジェクトのメンバーにキーがありません"_s};
       AppendEscaped(out, member->Key);
-      out.append(u": ");
+      out.append(": ");
     } else if (!member->Key.isEmpty()) {
       throw TJsonWriteError{PathText(path) + u"/"_s + member->Key, u"JSON配列の要素にキーがあります"_s};
     }
     if (ZrJsonIsScalarKind(member->Kind)) {
       switch (member->Kind) {
-        case jkBoolean: out.append(member->GetBoolean() ? u"true" : u"false"); break;
+        case jkBoolean: out.append(member->GetBoolean() ? "true" : "false"); break;
         case jkInteger: AppendInteger(out, member->GetInteger()); break;
         default: AppendEscaped(out, member->GetString()); break;
       }
@@ -811,7 +820,7 @@ void WriteContainer(QString& out, const TZrBasicJsonArray& node, int level, TJso
     }
   }
   if (!first) AppendIndent(out, level);
-  out.append(object ? u'}' : u']');
+  out.append(object ? '}' : ']');
 }
 
 }  // namespace
@@ -822,7 +831,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONのルートにキーがあります"_s, Key, QString());
     return false;
   }
-  QString text;
+  QByteArray text;
   try {
     TJsonWritePath path;
     WriteContainer(text, *this, 0, path);
@@ -836,7 +845,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
     return false;
   }
-  stream = text.toUtf8();
+  stream = std::move(text);
   return true;
 }
 

@@ -347,6 +347,19 @@ TEST(JsonWrite, WritesTheFixtureByteForByte) {
   EXPECT_EQ(stream, ZrReadFileBytes(ZrTestDataPath(u"json/written-tree.json"_s)));
 }
 
+// Text outside ASCII is written in runs; the bytes must be those of converting the whole text,
+// also for lone surrogates and for runs that end beside escapes or the closing quote.
+TEST(JsonWrite, TextOutsideAsciiIsWrittenAsItsWholeConversion) {
+  const QChar high(char16_t(0xD842)), low(char16_t(0xDFB7));
+  const QString value = u"柱\"状\u2028図"_s + high + low + u"a"_s + high + u"\n"_s + low + u"é"_s + high;
+  TZrJsonObject root;
+  root.Add(NewJsonString(u"キー"_s + low, value));
+  QByteArray stream;
+  ASSERT_TRUE(root.SaveToStream(stream));
+  const QString escaped = u"柱\\\"状\\u2028図"_s + high + low + u"a"_s + high + u"\\n"_s + low + u"é"_s + high;
+  EXPECT_EQ(stream, (u"{\r\n  \"キー"_s + low + u"\": \""_s + escaped + u"\"\r\n}"_s).toUtf8());
+}
+
 TEST(JsonWrite, HeaderAndEmptyArrayMakeFiveLines) {
   TZrJsonObject root;
   root.WriteFileHeader(u"VB_LOG_VIEWER_SET"_s, 3);

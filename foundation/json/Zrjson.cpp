@@ -507,7 +507,9 @@ class TPlainJsonScanner {
     FAt += 2;
     const int low = Hex4();
     if (low < 0xDC00 || low > 0xDFFF) return false;
-    AppendUtf8(0x10000 + ((static_cast<std::uint32_t>(high) - 0xD800) << 10) + (static_cast<std::uint32_t>(low) - 0xDC00));
+    const auto highBits = static_cast<std::uint32_t>(high - 0xD800);
+    const auto lowBits = static_cast<std::uint32_t>(low - 0xDC00);
+    AppendUtf8(0x10000 + (highBits << 10) + lowBits);
     return true;
   }
   // The length of the well-formed UTF-8 sequence at FAt (first byte 0x80 or above); 0 when there is none.

@@ -372,8 +372,9 @@ void WriteData(TZrJsonObject& object, const TAccumulateData& data, TDepthTexts& 
     WriteRange(item, u"site_test"_s, test, depths);
     AddText(item, u"accumulate_test"_s, test.accumulate_test);
   });
-  AddList(object, u"samplings"_s, data.samplings,
-          [&depths](TZrJsonObject& item, const TAccumulateSampling& sampling) { WriteSampling(item, sampling, depths); });
+  AddList(object, u"samplings"_s, data.samplings, [&depths](TZrJsonObject& item, const TAccumulateSampling& sampling) {
+    WriteSampling(item, sampling, depths);
+  });
   AddList(object, u"fault_fracture"_s, data.fault_fracture, [&depths](TZrJsonObject& item, const TFaultFractureClass& f) {
     AddText(item, u"upper_depth"_s, depths.Of(f.UpperDepth));
     AddText(item, u"lower_depth"_s, depths.Of(f.Depth));

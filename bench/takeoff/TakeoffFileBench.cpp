@@ -1,7 +1,7 @@
 // Writing and reading a take-off file of 100 generated borings (50 layers, two holes, 20 SPT
 // rows and 10 samplings each), in a temporary home so that the suite's store and the standard
-// laboratory tests are in place. The goal is 100 ms or less for each on one core; the read
-// also reports "x_json", its time divided by the JSON model's own parse of the same file.
+// laboratory tests are in place. The goal is 100 ms or less for each on one core; both also
+// report "x_json", their time divided by the JSON model's own parse of the same file.
 //
 //   build/bench/bench_takeoff [--benchmark_filter=...]
 
@@ -137,6 +137,11 @@ void BM_WriteTakeoffFile(benchmark::State& state) {
     total += TThreadCpuClock::now() - t0;
   }
   SetCpuMs(state, total);
+  state.counters["x_json"] = InterleavedRatio([&data] { data.WriteJson(Home().File); },
+                                              [] {
+                                                TZrJsonObject root;
+                                                root.LoadFromFile(Home().File);
+                                              });
 }
 BENCHMARK(BM_WriteTakeoffFile)->Unit(benchmark::kMillisecond);
 

@@ -9,9 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -195,6 +200,8 @@ enum class TReadFailure { None, NotObject, Encoding, Syntax, Truncated, IntegerR
 // Deeper trees than this are refused: nothing the suite writes comes near it, and walking or
 // dropping a tree is recursive.
 constexpr int kMaxDepth = 512;
+// Texts up to this many bytes are converted once per read and then shared.
+constexpr std::size_t kSharedTextSize = 24;
 
 // Builds the tree from the tokens. Nodes go into a fresh object; the caller moves them over
 // only when the whole text was read.
@@ -227,12 +234,14 @@ class TJsonTreeBuilder {
     return Skip();
   }
   bool string(string_t& text) {
+    // Short texts (codes, depths, class names) recur as often as names do.
+    if (text.size() <= kSharedTextSize) return AddScalar(NewJsonString(TakeName(), Shared(text)));
     return AddScalar(NewJsonString(TakeName(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
   }
   bool binary(binary_t&) { return Skip(); }
   bool start_object(std::size_t) { return StartContainer(true); }
   bool key(string_t& name) {
-    FPending = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    FPending = Shared(name);
     return true;
   }
   bool end_object() { return EndContainer(); }
@@ -255,10 +264,18 @@ class TJsonTreeBuilder {
   }
 
  private:
-  QString TakeName() {
-    QString name = FPending;
-    FPending.clear();
-    return name;
+  // The same few names recur in every element: each is converted once and then shared.
+  const QString& Shared(const string_t& text) {
+    auto known = FShared.find(text);
+    if (known == FShared.end())
+      known = FShared.emplace(text, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).first;
+    return known->second;
+  }
+  QString TakeName() { return std::exchange(FPending, QString()); }
+  // Members are gathered per level and handed to their container in one piece at its end.
+  std::vector<TZrJsonNodePtr>& Level(int depth) {
+    if (FLevels.size() < static_cast<std::size_t>(depth)) FLevels.resize(static_cast<std::size_t>(depth));
+    return FLevels[static_cast<std::size_t>(depth - 1)];
   }
   bool BeforeValue() {
     if (FCurrent == nullptr) {  // the outermost value is no object
@@ -276,7 +293,8 @@ class TJsonTreeBuilder {
   }
   bool AddScalar(TZrJsonNodePtr node) {
     if (!BeforeValue()) return false;
-    FCurrent->Add(std::move(node));
+    node->Parent = FCurrent;
+    Level(FDepth).push_back(std::move(node));
     return true;
   }
   bool AddInteger(number_integer_t value) {
@@ -302,6 +320,7 @@ class TJsonTreeBuilder {
         return false;
       }
       FCurrent = &FRoot;  // the root stands for the outermost object; its key stays
+      Level(FDepth).clear();
       return true;
     }
     TZrJsonNodePtr node;
@@ -310,11 +329,18 @@ class TJsonTreeBuilder {
     else
       node = std::make_shared<TZrJsonArray>(TakeName());
     auto* container = static_cast<TZrBasicJsonArray*>(node.get());
-    FCurrent->Add(std::move(node));
+    node->Parent = FCurrent;
+    Level(FDepth - 1).push_back(std::move(node));
+    Level(FDepth).clear();
     FCurrent = container;
     return true;
   }
   bool EndContainer() {
+    if (FCurrent != nullptr) {
+      std::vector<TZrJsonNodePtr>& level = Level(FDepth);
+      FCurrent->Members.assign(std::make_move_iterator(level.begin()), std::make_move_iterator(level.end()));
+      level.clear();
+    }
     --FDepth;
     if (FCurrent == &FRoot) {
       FCurrent = nullptr;
@@ -329,8 +355,214 @@ class TJsonTreeBuilder {
   std::size_t FTextSize;
   TZrBasicJsonArray* FCurrent = nullptr;
   QString FPending;
+  std::unordered_map<std::string, QString> FShared;
+  std::vector<std::vector<TZrJsonNodePtr>> FLevels;
   bool FDone = false;
   int FDepth = 0;
+};
+
+// A quick reader for plain, well-formed text. It makes the same calls on the builder as the
+// full reader does for such text, and gives up (false) at anything else: fractions, comments,
+// a lone surrogate escape, any fault. The full reader then reads the text anew, so that faults
+// are always found and reported by one reader.
+class TPlainJsonScanner {
+ public:
+  TPlainJsonScanner(const std::string& text, TJsonTreeBuilder& builder)
+      : FAt(text.data()), FEnd(text.data() + text.size()), FBuilder(builder) {}
+
+  bool Run() {
+    SkipBlank();
+    if (Peek() != '{' || !Value()) return false;
+    SkipBlank();
+    return FAt == FEnd;
+  }
+
+ private:
+  char Peek() const { return FAt < FEnd ? *FAt : '\0'; }
+  void SkipBlank() {
+    while (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r')) ++FAt;
+  }
+  bool Expect(char c) {
+    SkipBlank();
+    if (Peek() != c) return false;
+    ++FAt;
+    SkipBlank();
+    return true;
+  }
+
+  bool Value() {
+    switch (Peek()) {
+      case '{': return Container(true);
+      case '[': return Container(false);
+      case '"': return String() && FBuilder.string(FText);
+      case 't': return Word("true") && FBuilder.boolean(true);
+      case 'f': return Word("false") && FBuilder.boolean(false);
+      case 'n': return Word("null") && FBuilder.null();
+      default: return Number();
+    }
+  }
+
+  bool Container(bool object) {
+    const char close = object ? '}' : ']';
+    if (!(object ? FBuilder.start_object(std::size_t(-1)) : FBuilder.start_array(std::size_t(-1)))) return false;
+    ++FAt;
+    SkipBlank();
+    if (Peek() != close) {
+      for (;;) {
+        if (object) {
+          if (Peek() != '"' || !String() || !FBuilder.key(FText) || !Expect(':')) return false;
+        }
+        if (!Value()) return false;
+        SkipBlank();
+        if (Peek() != ',') break;
+        ++FAt;
+        SkipBlank();
+      }
+      if (Peek() != close) return false;
+    }
+    ++FAt;
+    return object ? FBuilder.end_object() : FBuilder.end_array();
+  }
+
+  bool Word(std::string_view word) {
+    if (static_cast<std::size_t>(FEnd - FAt) < word.size() || std::string_view(FAt, word.size()) != word) return false;
+    FAt += word.size();
+    return true;
+  }
+
+  // Integers only, and only as many digits as surely fit 64 bits.
+  bool Number() {
+    const bool negative = Peek() == '-';
+    if (negative) ++FAt;
+    const char* digits = FAt;
+    while (FAt < FEnd && *FAt >= '0' && *FAt <= '9') ++FAt;
+    const std::ptrdiff_t count = FAt - digits;
+    if (count == 0 || count > 18 || (count > 1 && *digits == '0')) return false;
+    const char next = Peek();
+    if (next == '.' || next == 'e' || next == 'E') return false;
+    std::int64_t value = 0;
+    for (const char* d = digits; d < FAt; ++d) value = value * 10 + (*d - '0');
+    return negative ? FBuilder.number_integer(-value)
+                    : FBuilder.number_unsigned(static_cast<TJsonTreeBuilder::number_unsigned_t>(value));
+  }
+
+  static int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+  // The four hex digits after "\u"; -1 when they are not there.
+  int Hex4() {
+    if (FEnd - FAt < 4) return -1;
+    int code = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int digit = HexDigit(FAt[i]);
+      if (digit < 0) return -1;
+      code = code * 16 + digit;
+    }
+    FAt += 4;
+    return code;
+  }
+  void AppendUtf8(std::uint32_t code) {
+    if (code < 0x80) {
+      FText.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+      FText.push_back(static_cast<char>(0xC0 | (code >> 6)));
+      FText.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+      FText.push_back(static_cast<char>(0xE0 | (code >> 12)));
+      FText.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      FText.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+      FText.push_back(static_cast<char>(0xF0 | (code >> 18)));
+      FText.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+      FText.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      FText.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+  }
+  bool Escape() {
+    ++FAt;  // the backslash
+    const char c = Peek();
+    ++FAt;
+    switch (c) {
+      case '"': FText.push_back('"'); return true;
+      case '\\': FText.push_back('\\'); return true;
+      case '/': FText.push_back('/'); return true;
+      case 'b': FText.push_back('\b'); return true;
+      case 'f': FText.push_back('\f'); return true;
+      case 'n': FText.push_back('\n'); return true;
+      case 'r': FText.push_back('\r'); return true;
+      case 't': FText.push_back('\t'); return true;
+      case 'u': break;
+      default: return false;
+    }
+    const int high = Hex4();
+    if (high < 0 || (high >= 0xDC00 && high <= 0xDFFF)) return false;
+    if (high < 0xD800 || high > 0xDBFF) {
+      AppendUtf8(static_cast<std::uint32_t>(high));
+      return true;
+    }
+    if (FEnd - FAt < 2 || FAt[0] != '\\' || FAt[1] != 'u') return false;
+    FAt += 2;
+    const int low = Hex4();
+    if (low < 0xDC00 || low > 0xDFFF) return false;
+    const auto highBits = static_cast<std::uint32_t>(high - 0xD800);
+    const auto lowBits = static_cast<std::uint32_t>(low - 0xDC00);
+    AppendUtf8(0x10000 + (highBits << 10) + lowBits);
+    return true;
+  }
+  // The length of the well-formed UTF-8 sequence at FAt (first byte 0x80 or above); 0 when there is none.
+  std::ptrdiff_t SequenceLength() const {
+    const auto* b = reinterpret_cast<const unsigned char*>(FAt);
+    const std::ptrdiff_t left = FEnd - FAt;
+    auto in = [](unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; };
+    const unsigned char c = b[0];
+    if (in(c, 0xC2, 0xDF)) return left >= 2 && in(b[1], 0x80, 0xBF) ? 2 : 0;
+    if (in(c, 0xE0, 0xEF)) {
+      const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
+      const unsigned char high = c == 0xED ? 0x9F : 0xBF;
+      return left >= 3 && in(b[1], low, high) && in(b[2], 0x80, 0xBF) ? 3 : 0;
+    }
+    if (in(c, 0xF0, 0xF4)) {
+      const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
+      const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
+      return left >= 4 && in(b[1], low, high) && in(b[2], 0x80, 0xBF) && in(b[3], 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+  }
+  // The string at FAt (its opening quote) into FText.
+  bool String() {
+    FText.clear();
+    ++FAt;
+    const char* run = FAt;
+    while (FAt < FEnd) {
+      const auto c = static_cast<unsigned char>(*FAt);
+      if (c == '"' || c == '\\') {
+        FText.append(run, static_cast<std::size_t>(FAt - run));
+        if (c == '"') {
+          ++FAt;
+          return true;
+        }
+        if (!Escape()) return false;
+        run = FAt;
+      } else if (c < 0x20) {
+        return false;
+      } else if (c < 0x80) {
+        ++FAt;
+      } else {
+        const std::ptrdiff_t length = SequenceLength();
+        if (length == 0) return false;
+        FAt += length;
+      }
+    }
+    return false;
+  }
+
+  const char* FAt;
+  const char* FEnd;
+  TJsonTreeBuilder& FBuilder;
+  std::string FText;  // the last string or name, reused
 };
 
 // The text as UTF-8: a byte-order mark of UTF-8 or UTF-16 selects that encoding.
@@ -413,6 +645,14 @@ bool TZrJsonObject::LoadText(const QByteArray& stream, const QString& place) {
   }
 
   TZrJsonObject staged;
+  {
+    TJsonTreeBuilder quick(staged, text.size());
+    if (TPlainJsonScanner(text, quick).Run() && quick.Failure == TReadFailure::None) {
+      AdoptMembers(staged);
+      return true;
+    }
+  }
+  staged.Members.clear();
   TJsonTreeBuilder builder(staged, text.size());
   bool ok = false;
   try {
@@ -449,11 +689,17 @@ bool TZrJsonObject::LoadText(const QByteArray& stream, const QString& place) {
     }
     return false;
   }
+  AdoptMembers(staged);
+  return true;
+}
+
+void TZrJsonObject::AdoptMembers(TZrJsonObject& staged) {
+  Members.reserve(Members.size() + staged.Members.size());
   for (auto& member : staged.Members) {
     member->Parent = this;
     Members.push_back(std::move(member));
   }
-  return true;
+  staged.Members.clear();
 }
 
 bool TZrJsonObject::LoadFromFile(const QString& path) {
@@ -477,33 +723,48 @@ bool TZrJsonObject::LoadFromFile(const QString& path) {
 
 namespace {
 
-void AppendEscaped(QString& out, const QString& text) {
-  static const char16_t* const kHex = u"0123456789ABCDEF";
-  out.append(u'"');
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
+// The text is written as UTF-8 straight away. Characters outside ASCII go over in runs through
+// Qt's own conversion; a run ends only next to an ASCII or escaped character, so that no pair
+// of surrogates is ever split and the bytes are those of converting the whole text at once.
+void AppendEscaped(QByteArray& out, const QString& text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  out.append('"');
+  const QChar* const end = text.constData() + text.size();
+  const QChar* wide = nullptr;  // the start of the pending run outside ASCII
+  for (const QChar* at = text.constData(); at < end; ++at) {
+    const char16_t u = at->unicode();
+    const bool plainWide = u >= 0x80 && u != 0x85 && u != 0x2028 && u != 0x2029;
+    if (plainWide) {
+      if (wide == nullptr) wide = at;
+      continue;
+    }
+    if (wide != nullptr) {
+      out.append(QStringView(wide, at).toUtf8());
+      wide = nullptr;
+    }
     switch (u) {
-      case u'"': out.append(u"\\\""); break;
-      case u'\\': out.append(u"\\\\"); break;
-      case 0x08: out.append(u"\\b"); break;
-      case 0x09: out.append(u"\\t"); break;
-      case 0x0A: out.append(u"\\n"); break;
-      case 0x0C: out.append(u"\\f"); break;
-      case 0x0D: out.append(u"\\r"); break;
-      case 0x85: out.append(u"\\u0085"); break;
-      case 0x2028: out.append(u"\\u2028"); break;
-      case 0x2029: out.append(u"\\u2029"); break;
+      case u'"': out.append("\\\""); break;
+      case u'\\': out.append("\\\\"); break;
+      case 0x08: out.append("\\b"); break;
+      case 0x09: out.append("\\t"); break;
+      case 0x0A: out.append("\\n"); break;
+      case 0x0C: out.append("\\f"); break;
+      case 0x0D: out.append("\\r"); break;
+      case 0x85: out.append("\\u0085"); break;
+      case 0x2028: out.append("\\u2028"); break;
+      case 0x2029: out.append("\\u2029"); break;
       default:
         if (u < 0x20) {
-          out.append(u"\\u00");
-          out.append(QChar(kHex[u >> 4]));
-          out.append(QChar(kHex[u & 0xF]));
+          out.append("\\u00");
+          out.append(kHex[u >> 4]);
+          out.append(kHex[u & 0xF]);
         } else {
-          out.append(c);
+          out.append(static_cast<char>(u));
         }
     }
   }
-  out.append(u'"');
+  if (wide != nullptr) out.append(QStringView(wide, end).toUtf8());
+  out.append('"');
 }
 
 struct TJsonWriteError {
@@ -511,40 +772,57 @@ struct TJsonWriteError {
   QString Message;
 };
 
-void AppendIndent(QString& out, int level) {
-  out.append(u"\r\n");
-  out.append(QString(level * 2, u' '));
+void AppendIndent(QByteArray& out, int level) {
+  out.append("\r\n");
+  out.append(static_cast<qsizetype>(level) * 2, ' ');
 }
 
-void WriteContainer(QString& out, const TZrBasicJsonArray& node, int level, const QString& path) {
+void AppendInteger(QByteArray& out, std::int32_t value) {
+  char digits[16];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, result.ptr - digits);
+}
+
+// The keys from the root down to the container being written: its place in an error record,
+// put together only when there is an error.
+using TJsonWritePath = std::vector<const QString*>;
+
+QString PathText(const TJsonWritePath& path) {
+  QString text;
+  for (const QString* key : path) text += u"/"_s + *key;
+  return text;
+}
+
+void WriteContainer(QByteArray& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path) {
   const bool object = node.Kind == jkObject;
-  out.append(object ? u'{' : u'[');
+  out.append(object ? '{' : '[');
   bool first = true;
   for (const auto& member : node.Members) {
-    if (!first) out.append(u',');
+    if (!first) out.append(',');
     first = false;
     AppendIndent(out, level + 1);
     if (object) {
       if (member->Key.isEmpty())
-        throw TJsonWriteError{path, u"JSONオブジェクトのメンバーにキーがありません"_s};
+        throw TJsonWriteError{PathText(path), u"JSONオブジェクトのメンバーにキーがありません"_s};
       AppendEscaped(out, member->Key);
-      out.append(u": ");
+      out.append(": ");
     } else if (!member->Key.isEmpty()) {
-      throw TJsonWriteError{path + u"/"_s + member->Key, u"JSON配列の要素にキーがあります"_s};
+      throw TJsonWriteError{PathText(path) + u"/"_s + member->Key, u"JSON配列の要素にキーがあります"_s};
     }
     if (ZrJsonIsScalarKind(member->Kind)) {
       switch (member->Kind) {
-        case jkBoolean: out.append(member->GetBoolean() ? u"true" : u"false"); break;
-        case jkInteger: out.append(QString::number(member->GetInteger())); break;
+        case jkBoolean: out.append(member->GetBoolean() ? "true" : "false"); break;
+        case jkInteger: AppendInteger(out, member->GetInteger()); break;
         default: AppendEscaped(out, member->GetString()); break;
       }
     } else {
-      WriteContainer(out, static_cast<const TZrBasicJsonArray&>(*member), level + 1,
-                     path + u"/"_s + member->Key);
+      path.push_back(&member->Key);
+      WriteContainer(out, static_cast<const TZrBasicJsonArray&>(*member), level + 1, path);
+      path.pop_back();
     }
   }
   if (!first) AppendIndent(out, level);
-  out.append(object ? u'}' : u']');
+  out.append(object ? '}' : ']');
 }
 
 }  // namespace
@@ -555,9 +833,10 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONのルートにキーがあります"_s, Key, QString());
     return false;
   }
-  QString text;
+  QByteArray text;
   try {
-    WriteContainer(text, *this, 0, QString());
+    TJsonWritePath path;
+    WriteContainer(text, *this, 0, path);
   } catch (const TJsonWriteError& error) {
     AddError(error.Message, error.Place, QString());
     return false;
@@ -568,7 +847,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
     return false;
   }
-  stream = text.toUtf8();
+  stream = std::move(text);
   return true;
 }
 

@@ -125,6 +125,8 @@ class TZrJsonObject : public TZrBasicJsonArray {
 
  private:
   bool LoadText(const QByteArray& stream, const QString& place);
+  // Moves the members of a fully read tree over, after the ones this object has.
+  void AdoptMembers(TZrJsonObject& staged);
 };
 
 class TZrJsonArray : public TZrBasicJsonArray {

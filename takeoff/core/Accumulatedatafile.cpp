@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QTime>
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "Zrconverterror.h"
 #include "ZrDateTime.h"
 #include "Zrjson.h"
@@ -101,6 +104,7 @@ TAccumulateSoil ReadSoil(const TZrJsonObject& object) {
   }
   if (const TZrJsonObject* class2 = object.ReadObject(u"class2"_s)) soil.class2 = ReadClass(*class2);
   if (const TZrJsonArray* subs = object.ReadArray(u"subs"_s)) {
+    soil.subs.reserve(static_cast<std::size_t>(subs->Count()));
     TDepth boundary = soil.UpperDepth;
     for (int i = 0; i < subs->Count(); ++i) {
       const TZrJsonObject* item = subs->ObjectAt(i);
@@ -115,7 +119,7 @@ TAccumulateSoil ReadSoil(const TZrJsonObject& object) {
       sub.type1_per = item->ReadInteger(u"type1_per"_s, 100);
       sub.rock_class = item->ReadString(u"rock_class"_s, QString());
       boundary = sub.Depth;
-      soil.subs.push_back(sub);
+      soil.subs.push_back(std::move(sub));
     }
   }
   soil.org_depth = ReadDepth(object, u"org_depth"_s);
@@ -180,6 +184,7 @@ template <typename T, typename F>
 void ReadList(const TZrJsonObject& object, const QString& key, std::vector<T>& list, F read) {
   const TZrJsonArray* array = object.ReadArray(key);
   if (!array) return;
+  list.reserve(list.size() + static_cast<std::size_t>(array->Count()));
   for (int i = 0; i < array->Count(); ++i) {
     if (const TZrJsonObject* item = array->ObjectAt(i)) list.push_back(read(*item));
   }
@@ -236,6 +241,23 @@ TAccumulateData ReadData(const TZrJsonObject& object, const QString& path) {
 
 // ---- writing
 
+// The texts of the depths written so far. A boundary is written three or four times (a layer's
+// lower depth, its last sub-layer's, its source depth, the next layer's upper depth) and the
+// records of one site share most depths, so each value is formatted once and its text shared.
+class TDepthTexts {
+ public:
+  const QString& Of(const TDepth& depth) {
+    const std::int64_t key = (static_cast<std::int64_t>(depth.GetPlaces()) << 32) |
+                             static_cast<std::uint32_t>(depth.GetValue());
+    auto [entry, fresh] = FTexts.try_emplace(key);
+    if (fresh) entry->second = depth.GetText();
+    return entry->second;
+  }
+
+ private:
+  std::unordered_map<std::int64_t, QString> FTexts;
+};
+
 void AddText(TZrJsonObject& object, const QString& key, const QString& text) {
   object.Add(NewJsonString(key, text));
 }
@@ -246,53 +268,59 @@ void AddClass(TZrJsonObject& parent, const QString& key, const TRockClassEntry& 
   AddText(*object, u"form"_s, entry.RockForm.GetText());
   AddText(*object, u"mrock"_s, entry.MetamorphicRock.GetText());
   AddText(*object, u"mform"_s, entry.MetamorphicRockForm.GetText());
-  parent.Add(object);
+  parent.Add(std::move(object));
 }
+
+// Room for the members of one element: no element of the file has more than this (the record
+// itself aside), so that adding them never moves the list.
+constexpr std::size_t kElementMembers = 8;
 
 template <typename T, typename F>
 void AddList(TZrJsonObject& parent, const QString& key, const std::vector<T>& list, F write) {
   auto array = std::make_shared<TZrJsonArray>(key);
+  array->Members.reserve(list.size());
   for (const T& item : list) {
     auto object = std::make_shared<TZrJsonObject>();
+    object->Members.reserve(kElementMembers);
     write(*object, item);
-    array->Add(object);
+    array->Add(std::move(object));
   }
-  parent.Add(array);
+  parent.Add(std::move(array));
 }
 
-void WriteSoil(TZrJsonObject& object, const TAccumulateSoil& soil) {
+void WriteSoil(TZrJsonObject& object, const TAccumulateSoil& soil, TDepthTexts& depths) {
   AddText(object, u"rock_soil"_s, soil.Text);
-  AddText(object, u"upper_depth"_s, soil.UpperDepth.GetText());
-  AddText(object, u"lower_depth"_s, soil.Depth.GetText());
+  AddText(object, u"upper_depth"_s, depths.Of(soil.UpperDepth));
+  AddText(object, u"lower_depth"_s, depths.Of(soil.Depth));
   const bool two = soil.group_code == 2 || soil.group_code == 3;
   object.Add(NewJsonInteger(u"group_code"_s, two ? soil.group_code - 1 : 0));
   AddClass(object, u"class1"_s, soil.class1);
   if (two) AddClass(object, u"class2"_s, soil.class2);
-  AddList(object, u"subs"_s, soil.subs, [](TZrJsonObject& item, const TAccumulateSoilSub& sub) {
-    AddText(item, u"lower_depth"_s, sub.Depth.GetText());
+  AddList(object, u"subs"_s, soil.subs, [&depths](TZrJsonObject& item, const TAccumulateSoilSub& sub) {
+    AddText(item, u"lower_depth"_s, depths.Of(sub.Depth));
     AddText(item, u"length"_s, sub.length.GetText());
     AddText(item, u"type1"_s, sub.type1);
     AddText(item, u"type2"_s, sub.type2);
     item.Add(NewJsonInteger(u"type1_per"_s, sub.type1_per));
     AddText(item, u"rock_class"_s, sub.rock_class);
   });
-  AddText(object, u"org_depth"_s, soil.org_depth.GetText());
+  AddText(object, u"org_depth"_s, depths.Of(soil.org_depth));
 }
 
-void WriteBoring(TZrJsonObject& object, const TAccumulateBoring& boring) {
+void WriteBoring(TZrJsonObject& object, const TAccumulateBoring& boring, TDepthTexts& depths) {
   object.Add(NewJsonInteger(u"number"_s, boring.Value));
-  AddText(object, u"length"_s, boring.Depth.GetText());
+  AddText(object, u"length"_s, depths.Of(boring.Depth));
   object.Add(NewJsonBoolean(u"is_all_core"_s, boring.is_all_core));
-  AddList(object, u"pore_sizes"_s, boring.pore_sizes, [](TZrJsonObject& item, const TDepthIntObject& size) {
-    AddText(item, u"lower_depth"_s, size.Depth.GetText());
+  AddList(object, u"pore_sizes"_s, boring.pore_sizes, [&depths](TZrJsonObject& item, const TDepthIntObject& size) {
+    AddText(item, u"lower_depth"_s, depths.Of(size.Depth));
     item.Add(NewJsonInteger(u"pore_size"_s, size.Value));
   });
 }
 
 template <typename T>
-void WriteRange(TZrJsonObject& object, const QString& textKey, const T& item) {
-  AddText(object, u"upper_depth"_s, item.UpperDepth.GetText());
-  AddText(object, u"lower_depth"_s, item.Depth.GetText());
+void WriteRange(TZrJsonObject& object, const QString& textKey, const T& item, TDepthTexts& depths) {
+  AddText(object, u"upper_depth"_s, depths.Of(item.UpperDepth));
+  AddText(object, u"lower_depth"_s, depths.Of(item.Depth));
   AddText(object, textKey, item.Text);
 }
 
@@ -305,8 +333,8 @@ QString ParticleSizeText(std::int32_t type) {
   }
 }
 
-void WriteSampling(TZrJsonObject& object, const TAccumulateSampling& sampling) {
-  WriteRange(object, u"site_test"_s, sampling);
+void WriteSampling(TZrJsonObject& object, const TAccumulateSampling& sampling, TDepthTexts& depths) {
+  WriteRange(object, u"site_test"_s, sampling, depths);
   AddText(object, u"accumulate_test"_s, sampling.accumulate_test);
   AddText(object, u"id"_s, sampling.id);
   object.Add(NewJsonBoolean(u"record"_s, sampling.record));
@@ -318,7 +346,10 @@ void WriteSampling(TZrJsonObject& object, const TAccumulateSampling& sampling) {
   });
 }
 
-void WriteData(TZrJsonObject& object, const TAccumulateData& data) {
+// The members of one record.
+constexpr std::size_t kRecordMembers = 15;
+
+void WriteData(TZrJsonObject& object, const TAccumulateData& data, TDepthTexts& depths) {
   AddText(object, u"org_file"_s, data.org_file);
   WriteStamp(data.date_time_stump, object);
   AddText(object, u"accumulate_type"_s, data.accumulate_type == kAccumulateTypeSoil   ? u"soil"_s
@@ -329,20 +360,24 @@ void WriteData(TZrJsonObject& object, const TAccumulateData& data) {
   AddText(object, u"address"_s, data.address);
   object.Add(NewJsonInteger(u"angle"_s, data.angle));
   AddText(object, u"base_type"_s, data.base_type);
-  AddList(object, u"rock_soils"_s, data.rock_soils, WriteSoil);
-  AddList(object, u"borings"_s, data.borings, WriteBoring);
-  AddList(object, u"spts"_s, data.spts, [](TZrJsonObject& item, const TAccumulateSPT& spt) {
-    WriteRange(item, u"rock_soil"_s, spt);
+  AddList(object, u"rock_soils"_s, data.rock_soils,
+          [&depths](TZrJsonObject& item, const TAccumulateSoil& soil) { WriteSoil(item, soil, depths); });
+  AddList(object, u"borings"_s, data.borings,
+          [&depths](TZrJsonObject& item, const TAccumulateBoring& boring) { WriteBoring(item, boring, depths); });
+  AddList(object, u"spts"_s, data.spts, [&depths](TZrJsonObject& item, const TAccumulateSPT& spt) {
+    WriteRange(item, u"rock_soil"_s, spt, depths);
     AddText(item, u"accumulate_soil"_s, spt.accumulate_soil);
   });
-  AddList(object, u"site_tests"_s, data.site_tests, [](TZrJsonObject& item, const TAccumulateSiteTest& test) {
-    WriteRange(item, u"site_test"_s, test);
+  AddList(object, u"site_tests"_s, data.site_tests, [&depths](TZrJsonObject& item, const TAccumulateSiteTest& test) {
+    WriteRange(item, u"site_test"_s, test, depths);
     AddText(item, u"accumulate_test"_s, test.accumulate_test);
   });
-  AddList(object, u"samplings"_s, data.samplings, WriteSampling);
-  AddList(object, u"fault_fracture"_s, data.fault_fracture, [](TZrJsonObject& item, const TFaultFractureClass& f) {
-    AddText(item, u"upper_depth"_s, f.UpperDepth.GetText());
-    AddText(item, u"lower_depth"_s, f.Depth.GetText());
+  AddList(object, u"samplings"_s, data.samplings, [&depths](TZrJsonObject& item, const TAccumulateSampling& sampling) {
+    WriteSampling(item, sampling, depths);
+  });
+  AddList(object, u"fault_fracture"_s, data.fault_fracture, [&depths](TZrJsonObject& item, const TFaultFractureClass& f) {
+    AddText(item, u"upper_depth"_s, depths.Of(f.UpperDepth));
+    AddText(item, u"lower_depth"_s, depths.Of(f.Depth));
     AddText(item, u"property"_s, f.Character);
     const std::int32_t code = f.CharacterCode;
     item.Add(NewJsonInteger(u"property_code"_s, ((code >= 1 && code <= 7) || code == 9) ? code : 0));
@@ -389,10 +424,13 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
 
 bool WriteAccumulateDatas(std::vector<TAccumulateData>& datas, TZrJsonArray& array) {
   SortAccumulateDatas(datas);
+  array.Members.reserve(array.Members.size() + datas.size());
+  TDepthTexts depths;
   for (const TAccumulateData& data : datas) {
     auto object = std::make_shared<TZrJsonObject>();
-    WriteData(*object, data);
-    array.Add(object);
+    object->Members.reserve(kRecordMembers);
+    WriteData(*object, data, depths);
+    array.Add(std::move(object));
   }
   return true;
 }

@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A dropped value takes its name along: the next array element keeps no stale key.
         ReadCase{"DroppedValueDoesNotLendItsName", R"({"l":[{"a":null},{"b":1},{"c":0.5},7]})", true,
                  u"{l=[{},{b=1},{},7]}"_s, {}},
+        ReadCase{"ReadsEveryEscapeAndBlank", " \t\r\n{ \"e\" :\t\"\\/\\b\\f\\n\\r\\u0041\" ,\r\n\"l\" : [ 1 , false ] }\n", true,
+                 u"{e=\"/\b\f\n\rA\",l=[1,false]}"_s, {}},
+        ReadCase{"ReadsUtf8OfEveryLength", "{\"a\":\"\xC3\xA9\xE6\x9F\xB1\xF0\xA0\xAE\xB7\"}", true, u"{a=\"é柱𠮷\"}"_s, {}},
+        ReadCase{"RejectsLoneLowSurrogate", R"({"a":"\udfb7"})", false, {}, kSyntax},
+        ReadCase{"RejectsHighSurrogateWithoutPair", R"({"a":"\ud842x"})", false, {}, kSyntax},
+        ReadCase{"RejectsEncodedSurrogate", "{\"a\":\"\xED\xA0\x80\"}", false, {}, u"UTF-8"_s},
+        ReadCase{"RejectsOverlongUtf8", "{\"a\":\"\xC0\xAF\"}", false, {}, u"UTF-8"_s},
+        ReadCase{"RejectsControlCharacterInString", "{\"a\":\"x\x01\"}", false, {}, kSyntax},
+        ReadCase{"RejectsLeadingZero", R"({"a":01})", false, {}, kSyntax},
+        ReadCase{"RejectsEighteenDigits", R"({"a":123456789012345678})", false, {}, kRange},
+        ReadCase{"RejectsNineteenDigits", R"({"a":-1234567890123456789})", false, {}, kRange},
         ReadCase{"RejectsIntegerBeyond32Bits", R"({"a":4294967296})", false, {}, kRange},
         ReadCase{"RejectsIntegerJustAbove32Bits", R"({"a":2147483648})", false, {}, kRange},
         ReadCase{"RejectsIntegerBelow32Bits", R"({"a":-2147483649})", false, {}, kRange},
@@ -334,6 +345,19 @@ TEST(JsonWrite, WritesTheFixtureByteForByte) {
   QByteArray stream = "stale content";
   ASSERT_TRUE(SampleTree().SaveToStream(stream));
   EXPECT_EQ(stream, ZrReadFileBytes(ZrTestDataPath(u"json/written-tree.json"_s)));
+}
+
+// Text outside ASCII is written in runs; the bytes must be those of converting the whole text,
+// also for lone surrogates and for runs that end beside escapes or the closing quote.
+TEST(JsonWrite, TextOutsideAsciiIsWrittenAsItsWholeConversion) {
+  const QChar high(char16_t(0xD842)), low(char16_t(0xDFB7));
+  const QString value = u"柱\"状\u2028図"_s + high + low + u"a"_s + high + u"\n"_s + low + u"é"_s + high;
+  TZrJsonObject root;
+  root.Add(NewJsonString(u"キー"_s + low, value));
+  QByteArray stream;
+  ASSERT_TRUE(root.SaveToStream(stream));
+  const QString escaped = u"柱\\\"状\\u2028図"_s + high + low + u"a"_s + high + u"\\n"_s + low + u"é"_s + high;
+  EXPECT_EQ(stream, (u"{\r\n  \"キー"_s + low + u"\": \""_s + escaped + u"\"\r\n}"_s).toUtf8());
 }
 
 TEST(JsonWrite, HeaderAndEmptyArrayMakeFiveLines) {

@@ -168,9 +168,10 @@ void TCALSForm2::BuildControls() {
 
   CommandPanel = new QWidget(this);
   CommandPanel->setObjectName(u"CommandPanel"_s);
-  CommandPanel->setFixedWidth(191);
+  // Wide enough for the longest caption in the dialogs' font.
+  CommandPanel->setFixedWidth(200);
   auto* stack = new QVBoxLayout(CommandPanel);
-  stack->setContentsMargins(8, 8, 8, 8);
+  stack->setContentsMargins(4, 8, 6, 8);
   auto button = [this, stack](QPushButton*& field, const char* name, const QString& caption) {
     field = new QPushButton(caption, CommandPanel);
     field->setObjectName(QString::fromLatin1(name));

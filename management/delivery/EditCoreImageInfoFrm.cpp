@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 
 using namespace Qt::StringLiterals;
@@ -119,6 +121,10 @@ void TEditCoreImageInfoForm::BuildControls() {
   grid->SetFixedCols(1);
   static const int widths[7] = {30, 103, 83, 69, 181, 77, 315};
   for (int col = 0; col < 7; ++col) grid->SetColWidth(col, widths[col]);
+  // The date and time in the dialogs' font: at least as wide as their texts.
+  const QFontMetrics metrics(font());
+  grid->SetColWidth(kColDate, std::max(widths[kColDate], metrics.horizontalAdvance(u"0000/00/00"_s) + 12));
+  grid->SetColWidth(kColTime, std::max(widths[kColTime], metrics.horizontalAdvance(u"00:00"_s) + 12));
   grid->setRowHeight(0, 22);
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AllowCtrlEnter = false;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 
@@ -29,6 +30,7 @@
 #include "SelCorePicVerDlg.h"
 #include "Varenadvanceddroputil.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrCorePhotoFixture.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -68,6 +70,15 @@ bool DropOnto(QWidget* widget, const QMimeData* data, const QPoint& point) {
   QDropEvent drop(QPointF(point), kOffered, data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &drop);
   return drop.isAccepted();
+}
+
+// With ZR_SCREENSHOT_DIR set, keeps a picture of the window there and holds it on the screen.
+void KeepScreenshot(QWidget& window, const QString& name) {
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    (void)QTest::qWaitForWindowExposed(&window);
+    window.grab().save(shots + u'/' + name);
+    QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
+  }
 }
 
 class TPressMouse : public TZrBasicMouse {
@@ -600,6 +611,59 @@ TEST_F(CalsForm, CorePhotoEditorGetsTheGridsFilesAndTheDataFileNameForAnEmptyNam
   EXPECT_EQ(seen[0].name, Data.Borings[0].name);
   EXPECT_EQ(seen[1].name, u"SITE-07"_s);
   EXPECT_EQ(seen[2].path, cpd);
+}
+
+TEST_F(CalsForm, TenBoringsAndTheEditorWithTwoTabsAreShownOnTheScreen) {
+  auto photo = [](const QString& top, const QString& bottom, const QString& file, const QString& date,
+                  const QString& place) {
+    return CorePhotoBox(CorePhotoElement(u"コア箱_上端深度"_s, top) + CorePhotoElement(u"コア箱_下端深度"_s, bottom),
+                        {CorePhotoPhoto(file, u"採用"_s,
+                                        CorePhotoElement(u"コア写真_撮影日"_s, date) +
+                                            CorePhotoElement(u"コア写真_撮影時間"_s, u"10:30"_s) +
+                                            CorePhotoElement(u"コア写真_撮影場所"_s, place) +
+                                            CorePhotoElement(u"コア写真_天候"_s, u"晴れ"_s) +
+                                            CorePhotoElement(u"コア写真_コメント"_s, QString()))});
+  };
+  for (int k = 0; k < 10; ++k) {
+    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
+    boring.log_file_name = MakeFile(u"BRG%1.pdf"_s.arg(k + 1));
+    boring.simple_log_file_name = MakeFile(u"BRG%1%2"_s.arg(k + 1).arg(k % 2 ? u".sfc"_s : u".p21"_s));
+    if (k < 2) {
+      TCorePhotoFixture f;
+      f.AddPhoto(u"P001.jpg"_s, CorePhotoJpeg(40, 30));
+      f.AddPhoto(u"P002.jpg"_s, CorePhotoJpeg(40, 30));
+      f.dataBody = CorePhotoBoxSet({photo(u"0.00"_s, u"5.00"_s, u"P001.jpg"_s, u"2019-07-05"_s, u"現場ヤード"_s),
+                                    photo(u"5.00"_s, u"10.00"_s, u"P002.jpg"_s, u"2019-07-06"_s, u"現場ヤード"_s)});
+      boring.core_photo_file_name = Sources.filePath(u"core%1.cpd"_s.arg(k + 1));
+      ASSERT_TRUE(f.Write(boring.core_photo_file_name));
+    } else {
+      boring.core_photo_file_name.clear();
+    }
+  }
+  int rows = 0;
+  TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+    rows = form.Sheet->RowCount();
+    form.move(20, 20);
+    KeepScreenshot(form, u"cals-dialog.png"_s);
+    form.CloseButton->click();
+  };
+  EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+  EXPECT_EQ(rows, 11);
+
+  QStringList tabs;
+  TEditCoreImageInfoForm::ModalHook = [&](TEditCoreImageInfoForm& editor) {
+    for (int i = 0; i < editor.BoringTab->count(); ++i) tabs << editor.BoringTab->tabText(i);
+    editor.move(10, 10);
+    KeepScreenshot(editor, u"core-image-info-editor.png"_s);
+    editor.CancelButton->click();
+  };
+  std::vector<CoreImageInfoEntry> two(2);
+  for (int k = 0; k < 2; ++k) {
+    two[static_cast<std::size_t>(k)].path = Data.Borings[static_cast<std::size_t>(k)].core_photo_file_name;
+    two[static_cast<std::size_t>(k)].name = Data.Borings[static_cast<std::size_t>(k)].name;
+  }
+  EditCoreImageInfoList(nullptr, two);
+  EXPECT_EQ(tabs, (QStringList{Data.Borings[0].name, Data.Borings[1].name}));
 }
 
 }  // namespace

@@ -225,9 +225,11 @@ bool TEditCoreImageInfoForm::SetBorings(const std::vector<CoreImageInfoEntry>& b
     const int tab = BoringTab->addTab(read ? boring.name : kFailedTab);
     BoringTab->setTabEnabled(tab, read);
   }
+  // The first tab is shown (the tab bar may keep a disabled "失敗" tab current).
   if (BoringTab->count() > 0) BoringTab->setCurrentIndex(0);
-  FShownTab = BoringTab->count() > 0 ? 0 : -1;
-  ShowBoring(0);
+  const int current = BoringTab->currentIndex();
+  FShownTab = current;
+  ShowBoring(current < 0 ? 0 : current);
   return true;
 }
 

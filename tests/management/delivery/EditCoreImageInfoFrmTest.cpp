@@ -198,6 +198,33 @@ TEST_F(CoreImageInfoEditor, OnlyTheChangedContainerIsRewrittenInItsOldOrder) {
   EXPECT_EQ(photos[0].comment, QString());
 }
 
+TEST_F(CoreImageInfoEditor, UndoStepsBackACheckedCellAndNeverIntoAnotherBoring) {
+  const QString path = MakeContainer(u"a.cpd"_s, E(u"コア写真_撮影場所"_s, u"旧"_s));
+  // A first boring without a container: its "失敗" tab is shown first, with a disabled grid.
+  QStringList shown;
+  TEditCoreImageInfoForm::ModalHook = [&](TEditCoreImageInfoForm& form) {
+    shown << QString::number(form.BoringTab->currentIndex()) << QString::number(form.InfoSheet->isEnabled());
+    form.BoringTab->setCurrentIndex(1);
+    shown << form.InfoSheet->Cells(4, 1);
+    form.InfoSheet->setFocus();
+    bool canSelect = true;
+    form.InfoSheetSelectCell(form.InfoSheet, 4, 2, canSelect);
+    form.InfoSheetSelectCell(form.InfoSheet, 4, 1, canSelect);
+    QString value = u" 新 "_s;
+    bool valid = true;
+    form.InfoSheetCellValidate(form.InfoSheet, 4, 1, value, valid);
+    form.InfoSheet->SetCells(4, 1, value);
+    shown << form.InfoSheet->Cells(4, 1);
+    form.isaUndoExecute();
+    shown << form.InfoSheet->Cells(4, 1);
+    form.isaUndoExecute();
+    shown << form.InfoSheet->Cells(4, 1);
+    form.CancelButton->click();
+  };
+  EditCoreImageInfoList(nullptr, {Entry(QString(), u"B-0"_s), Entry(path, u"B-1"_s)});
+  EXPECT_EQ(shown, (QStringList{u"0"_s, u"0"_s, u"旧"_s, u"新"_s, u"旧"_s, u"旧"_s}));
+}
+
 TEST_F(CoreImageInfoEditor, NoThenNoKeepsTheFormWithItsEdits) {
   const QString path = MakeContainer(u"a.cpd"_s, {});
   Messages.QueueAnswers({ZrMsgNo, ZrMsgNo});

@@ -122,7 +122,6 @@ TCALSForm2::TCALSForm2(QWidget* owner, TBedManagerData& data, TBedManagerSetting
   for (TOpenDialog* dialog : {&OpenPDFDialog, &OpenSxfDialog, &OpenCpdDialog}) dialog->MultiSelect = true;
 
   Drop->Register(this, true);
-  using namespace std::placeholders;
   Drop->SetHandlers([this](TDropKeyState k, int x, int y, Qt::DropActions& e) { return CanDropFiles(k, x, y, e); },
                     [this](TDropKeyState k, int x, int y, Qt::DropActions& e) { return CanDropAt(k, x, y, e); },
                     [this](TDropKeyState k, int x, int y, Qt::DropActions& e) { return DropFiles(k, x, y, e); },

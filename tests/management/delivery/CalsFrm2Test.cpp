@@ -378,6 +378,18 @@ TEST_F(CalsForm, ShellDropsPlaceFilesOfTheColumnsKindFromTheRowDown) {
   EXPECT_EQ(form->PdfFiles.mid(0, 2), (QStringList{upper, lower}));
 }
 
+TEST_F(CalsForm, FilesDraggedOverTheGridReachTheWindowsDropTarget) {
+  auto form = OpenForm();
+  const QString pdf = MakeFile(u"over-grid.pdf"_s);
+  auto files = FileData({pdf});
+  // Delivered to the grid's cell area, as a drag from the file manager arrives.
+  QWidget* viewport = form->Sheet->viewport();
+  EXPECT_TRUE(DragOnto(viewport, files.get(), CellPoint(*form, 2, 3)));
+  EXPECT_TRUE(DropOnto(viewport, files.get(), CellPoint(*form, 2, 3)));
+  EXPECT_EQ(form->Sheet->Cells(2, 3), u"over-grid.pdf"_s);
+  EXPECT_EQ(form->PdfFiles[2], pdf);
+}
+
 TEST_F(CalsForm, PopupItemsFollowTheCellAndTheFileDialogsPlaceTheChoice) {
   auto form = OpenForm();
   struct TCase {

@@ -131,6 +131,7 @@ TCALSForm2::TCALSForm2(QWidget* owner, TBedManagerData& data, TBedManagerSetting
 TCALSForm2::~TCALSForm2() {
   Drop.reset();
   // The grid's handlers reach the lists: the grid goes first.
+  Sheet->viewport()->removeEventFilter(this);
   delete Sheet;
   Sheet = nullptr;
 }

@@ -493,6 +493,15 @@ TEST_F(CalsForm, DelClearsTheFileCellsOfTheSelectionOnly) {
   EXPECT_EQ(form->SxfFiles[2], QString());
   EXPECT_EQ(form->CpdFiles[1], Sources.filePath(u"box2.cpd"_s));
   EXPECT_EQ(form->Sheet->Selection(), (TGridRect{1, 1, 1, 1}));
+  // The Del key on the grid does the same.
+  form->activateWindow();
+  (void)QTest::qWaitForWindowActive(form.get());
+  form->Sheet->setFocus();
+  form->Sheet->SetSelection({4, 5, 4, 5});
+  QTest::keyClick(form->Sheet, Qt::Key_Delete);
+  EXPECT_EQ(form->Sheet->Cells(4, 5), QString());
+  EXPECT_EQ(form->CpdFiles[4], QString());
+  EXPECT_EQ(form->Sheet->Cells(4, 6), u"box6.cpd"_s);
 }
 
 TEST_F(CalsForm, BracketBoxShowsForMlitAt400AndCountsOnlyWhileShown) {

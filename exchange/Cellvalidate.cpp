@@ -148,7 +148,7 @@ bool ValidateDepthText(QString& text, const QString& previous, bool allowNegativ
   }
 }
 
-bool ValidateDateText(QString& text, const QString& previous) {
+bool ValidateDateText(QString& text, const QString& previous, TFutureDate future) {
   const QString trimmed = text.trimmed();
   const QDate today = CellValidateToday();
   QDate date;
@@ -162,7 +162,7 @@ bool ValidateDateText(QString& text, const QString& previous) {
     text = previous;
     return false;
   }
-  if (date > today) {
+  if (future == TFutureDate::YearBack && date > today) {
     const QDate earlier = date.addYears(-1);
     if (std::llabs(earlier.daysTo(today)) < std::llabs(today.daysTo(date))) date = earlier;
   }

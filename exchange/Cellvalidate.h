@@ -48,9 +48,11 @@ bool ValidateDepthText(QString& text, const QString& previous, bool allowNegativ
 
 // Trims the text and reads it as a Western or Japanese-era date; a month and day alone are
 // taken in today's year. A date after today becomes the same day a year earlier when that one
-// is nearer to today. The date is rewritten "yyyy/mm/dd" (true); any other text, the empty one
-// included, becomes the previous text (false).
-bool ValidateDateText(QString& text, const QString& previous);
+// is nearer to today (unless `future` keeps it, as the management program's cells do). The date
+// is rewritten "yyyy/mm/dd" (true); any other text, the empty one included, becomes the
+// previous text (false).
+enum class TFutureDate { YearBack, Keep };
+bool ValidateDateText(QString& text, const QString& previous, TFutureDate future = TFutureDate::YearBack);
 
 // Trims the text and reads a time of day: hours, then optional minutes and seconds, separated
 // by ":", "-", ".", "/" or "・" (full-width forms and digits too); hours 0-23, minutes and

@@ -41,45 +41,54 @@ QStringList TDrop::DroppedPaths(const QMimeData* data) {
 bool TDrop::eventFilter(QObject* watched, QEvent* event) {
   if (watched != FWindow.data()) return QObject::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::DragEnter: {
-      auto* drag = static_cast<QDragEnterEvent*>(event);
-      const QStringList paths = DroppedPaths(drag->mimeData());
-      FEffect = (!paths.isEmpty() && FAccept && FAccept(paths)) ? Qt::LinkAction : Qt::IgnoreAction;
-      if (FEffect == Qt::LinkAction) {
-        drag->setDropAction(Qt::LinkAction);
-        drag->accept();
-      } else {
-        drag->ignore();
-      }
+    case QEvent::DragEnter:
+      DragEnter(static_cast<QDragEnterEvent*>(event));
       return true;
-    }
-    case QEvent::DragMove: {
-      auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (FEffect == Qt::LinkAction) {
-        drag->setDropAction(Qt::LinkAction);
-        drag->accept();
-      } else {
-        drag->ignore();
-      }
+    case QEvent::DragMove:
+      DragMove(static_cast<QDragMoveEvent*>(event));
       return true;
-    }
     case QEvent::DragLeave:
+      DragLeave(static_cast<QDragLeaveEvent*>(event));
       return true;
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      const QStringList paths = DroppedPaths(drop->mimeData());
-      if (paths.isEmpty()) {
-        drop->ignore();
-        return true;
-      }
-      if (FDrop) FDrop(paths);
-      drop->setDropAction(FEffect);
-      drop->accept();
+    case QEvent::Drop:
+      Drop(static_cast<QDropEvent*>(event));
       return true;
-    }
     default:
       return QObject::eventFilter(watched, event);
   }
+}
+
+void TDrop::DragEnter(QDragEnterEvent* drag) {
+  const QStringList paths = DroppedPaths(drag->mimeData());
+  FEffect = (!paths.isEmpty() && FAccept && FAccept(paths)) ? Qt::LinkAction : Qt::IgnoreAction;
+  if (FEffect == Qt::LinkAction) {
+    drag->setDropAction(Qt::LinkAction);
+    drag->accept();
+  } else {
+    drag->ignore();
+  }
+}
+
+void TDrop::DragMove(QDragMoveEvent* drag) {
+  if (FEffect == Qt::LinkAction) {
+    drag->setDropAction(Qt::LinkAction);
+    drag->accept();
+  } else {
+    drag->ignore();
+  }
+}
+
+void TDrop::DragLeave(QDragLeaveEvent*) {}
+
+void TDrop::Drop(QDropEvent* drop) {
+  const QStringList paths = DroppedPaths(drop->mimeData());
+  if (paths.isEmpty()) {
+    drop->ignore();
+    return;
+  }
+  if (FDrop) FDrop(paths);
+  drop->setDropAction(FEffect);
+  drop->accept();
 }
 
 }  // namespace varen

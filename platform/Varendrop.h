@@ -10,6 +10,10 @@
 
 #include <functional>
 
+class QDragEnterEvent;
+class QDragLeaveEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMimeData;
 
 
@@ -35,6 +39,12 @@ class TDrop : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The steps of a drag over the registered window, called by the event filter. The plain
+  // ones ask the two callbacks; a drop utility with its own handlers replaces them.
+  virtual void DragEnter(QDragEnterEvent* event);
+  virtual void DragMove(QDragMoveEvent* event);
+  virtual void DragLeave(QDragLeaveEvent* event);
+  virtual void Drop(QDropEvent* event);
 
  private:
   void Unregister();

@@ -47,6 +47,8 @@
 #   connected-page  a connected core-photo page of a delivery's PIC folder, with depth scales
 #   coordinate-conversion  Siteboard's coordinate conversion window: ten sample borings' positions
 #                          filled and converted to X/Y of system VI
+#   cals-dialog     Siteboard's "CALS設定" with ten borings and their files, then the shooting
+#                   information editor over two of them
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -99,6 +101,8 @@ case "$name" in
   index-edition-dialog) test_bin=test_management_delivery; filter=EditionDialogs.IndexDialogIsShownOnTheScreen ;;
   coordinate-conversion) test_bin=test_management_map
     filter=ConvertCoodinateWindow.TenSampleBoringsFilledAndConvertedAreShownOnTheScreen ;;
+  cals-dialog) test_bin=test_management_delivery
+    filter=CalsForm.TenBoringsAndTheEditorWithTwoTabsAreShownOnTheScreen wait_for=cals-dialog.png ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

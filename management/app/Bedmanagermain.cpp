@@ -6,6 +6,7 @@
 #include "Bedmanagermain_io.h"
 #include "Bedmanagermaplink.h"
 #include "Bedmanagersetting.h"
+#include "CalsFrm2.h"
 #include "Sheeteditactions.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -447,7 +448,7 @@ void TBedManagerMainForm::BuildMenus() {
       {u"mFile", u"mfExit", u"終了(&X)", nullptr, &TBedManagerMainForm::mfExitClick},
       {u"mFunction", u"mfCheckPosition", u"調査位置の確認(&P)", nullptr, nullptr},
       {u"mFunction", u"mfConvertCoodinate", u"座標変換(&V)", nullptr, nullptr},
-      {u"mFunction", u"mfCALS2", u"CALS(&C)", nullptr, nullptr},
+      {u"mFunction", u"mfCALS2", u"CALS(&C)", nullptr, &TBedManagerMainForm::mfCALS2Click},
       {u"mSetting", u"msTables", u"判定表(&T)", nullptr, nullptr, true},
       {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, nullptr},
       {u"mSetting", u"msCompanyList", u"会社リスト(&C)", nullptr, nullptr},
@@ -763,6 +764,27 @@ void TBedManagerMainForm::mfNewClick() {
     return;
   ShowProject(TBedManagerData());
   AddRecentFile(QString());
+}
+
+void TBedManagerMainForm::mfCALS2Click() {
+  TBedManagerData working;
+  CollectProject(working);
+  const bool addZero = FSetting.add_zero;
+  if (!ShowCALSForm2(BedManagerSetting, FSetting, working)) return;
+  // The window may have found moved files or taken new ones: the project changed with them.
+  bool changed = working.Borings.size() != FProject.Borings.size();
+  for (std::size_t i = 0; !changed && i < working.Borings.size(); ++i) {
+    const TBedManagerBoring& now = working.Borings[i];
+    const TBedManagerBoring& before = FProject.Borings[i];
+    changed = now.log_file_name != before.log_file_name || now.simple_log_file_name != before.simple_log_file_name ||
+              now.core_photo_file_name != before.core_photo_file_name;
+  }
+  FProject = working;
+  if (changed) {
+    FModified = true;
+    UpdateCaption();
+  }
+  if (FSetting.add_zero != addZero) FSetting.SaveToFile(FSettingPath);
 }
 
 void TBedManagerMainForm::mfExitClick() {

@@ -195,6 +195,8 @@ class TBedManagerMainForm : public QMainWindow {
   void mfNewClick();
   void mfHistsClick(QAction* sender);
   void mfExitClick();
+  // "CALS(&C)": the delivery window over a working copy, taken back afterwards.
+  void mfCALS2Click();
 
   // --- grid editing pattern (Bedmanagermain_grid.cpp) ---
   void AdvStringGridClick(QObject* sender);

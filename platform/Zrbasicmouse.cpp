@@ -1,0 +1,3 @@
+#include "Zrbasicmouse.h"
+
+// TZrBasicMouse is TVarenBasicMouse; its body is in Varenbasicmouse.cpp.

@@ -1,0 +1,690 @@
+// The electronic-delivery window: the delivery files found, placed by file dialog and by drops
+// from the file manager, moved and cleared; the output commands with their messages and the
+// check window; the program buttons; and the file-drop utility and mouse state it rests on.
+#include <QDir>
+#include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTabBar>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "Basicboringlogappsetting.h"
+#include "Bedmanagerdata.h"
+#include "Bedmanagersettingdata.h"
+#include "Boringlogdata.h"
+#include "CalsFrm2.h"
+#include "CheckDlg.h"
+#include "EditCoreImageInfoFrm.h"
+#include "SelCorePicVerDlg.h"
+#include "Varenadvanceddroputil.h"
+#include "ZrAdvStringGrid.h"
+#include "ZrCorePhotoFixture.h"
+#include "ZrFileDialogs.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrProjectFixture.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+#include "Zrbasicmouse.h"
+#include "Zrerror.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<QMimeData> FileData(const QStringList& paths) {
+  auto data = std::make_unique<QMimeData>();
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data->setUrls(urls);
+  return data;
+}
+
+constexpr Qt::DropActions kOffered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+
+// A drag of the data onto the widget at the point: enter, then one move; whether the move was
+// accepted (false at once when the enter was refused).
+bool DragOnto(QWidget* widget, const QMimeData* data, const QPoint& point, bool* entered = nullptr) {
+  QDragEnterEvent enter(point, kOffered, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+  if (entered) *entered = enter.isAccepted();
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(point, kOffered, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  return move.isAccepted();
+}
+
+bool DropOnto(QWidget* widget, const QMimeData* data, const QPoint& point) {
+  QDropEvent drop(QPointF(point), kOffered, data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &drop);
+  return drop.isAccepted();
+}
+
+// With ZR_SCREENSHOT_DIR set, keeps a picture of the window there and holds it on the screen.
+void KeepScreenshot(QWidget& window, const QString& name) {
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    (void)QTest::qWaitForWindowExposed(&window);
+    window.grab().save(shots + u'/' + name);
+    QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
+  }
+}
+
+class TPressMouse : public TZrBasicMouse {
+ public:
+  using TZrBasicMouse::TZrBasicMouse;
+  void MouseMove(Qt::KeyboardModifiers, int, int) override {}
+};
+
+// --- the file-drop utility ---
+
+class DropFileUtility : public testing::Test {
+ protected:
+  void SetUp() override {
+    Window.resize(200, 100);
+    Window.show();
+    Drop.Register(&Window, true);
+    Drop.SetHandlers(
+        [this](TDropKeyState keys, int x, int y, Qt::DropActions& effect) {
+          Calls << u"enter"_s;
+          Keys = keys;
+          Point = QPoint(x, y);
+          Effect = effect;
+          Count = Drop.GetDroppedFiles(Enter);
+          return EnterAnswer;
+        },
+        [this](TDropKeyState, int, int, Qt::DropActions&) {
+          Calls << u"over"_s;
+          return true;
+        },
+        [this](TDropKeyState, int, int, Qt::DropActions&) {
+          Calls << u"drop"_s;
+          Dropped = {u"first"_s, u"second"_s};
+          Count = Drop.GetDroppedFiles(Dropped);
+          return true;
+        },
+        [this] {
+          Calls << u"leave"_s;
+          return true;
+        });
+  }
+
+  QWidget Window;
+  TVarenDropFile Drop;
+  QStringList Calls;
+  QStringList Enter;
+  QStringList Dropped;
+  TDropKeyState Keys{};
+  QPoint Point;
+  Qt::DropActions Effect;
+  int Count = -99;
+  bool EnterAnswer = true;
+};
+
+TEST_F(DropFileUtility, HandsOutThreeFilesInOrderAndAppendsToAList) {
+  const QStringList paths = {u"/tmp/a.pdf"_s, u"/tmp/b.pdf"_s, u"/tmp/c.pdf"_s};
+  auto data = FileData(paths);
+  QDragEnterEvent enter(QPoint(30, 40), kOffered, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(&Window, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  EXPECT_EQ(Count, 3);
+  EXPECT_EQ(Enter, paths);
+  EXPECT_EQ(Effect, TVarenDropFile::kFileEffect);
+  EXPECT_EQ(int(Effect), 5);
+  EXPECT_EQ(Keys.Buttons, Qt::LeftButton);
+  EXPECT_EQ(Keys.Modifiers, Qt::ShiftModifier);
+  EXPECT_EQ(Point, Window.mapToGlobal(QPoint(30, 40)));
+  EXPECT_TRUE(Drop.HoldsData());
+
+  EXPECT_TRUE(DropOnto(&Window, data.get(), QPoint(30, 40)));
+  EXPECT_EQ(Count, 5);
+  EXPECT_EQ(Dropped, (QStringList{u"first"_s, u"second"_s} + paths));
+  // The data is held only while the drag lasts.
+  EXPECT_FALSE(Drop.HoldsData());
+  QStringList after;
+  EXPECT_EQ(Drop.GetDroppedFiles(after), 0);
+  EXPECT_TRUE(after.isEmpty());
+}
+
+TEST_F(DropFileUtility, RefusesTextAndForgetsTheDataOnLeave) {
+  QMimeData text;
+  text.setText(u"no files"_s);
+  bool entered = true;
+  EXPECT_FALSE(DragOnto(&Window, &text, QPoint(10, 10), &entered));
+  EXPECT_FALSE(entered);
+  EXPECT_TRUE(Calls.isEmpty());
+  EXPECT_FALSE(DropOnto(&Window, &text, QPoint(10, 10)));
+  EXPECT_TRUE(Calls.isEmpty());
+
+  auto data = FileData({u"/tmp/a.pdf"_s});
+  EXPECT_TRUE(DragOnto(&Window, data.get(), QPoint(10, 10)));
+  // Data whose file list went away while held: -1, the list untouched.
+  data->setText(u"only text now"_s);
+  data->removeFormat(u"text/uri-list"_s);
+  QStringList list = {u"kept"_s};
+  EXPECT_EQ(Drop.GetDroppedFiles(list), -1);
+  EXPECT_EQ(list, QStringList{u"kept"_s});
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(&Window, &leave);
+  EXPECT_FALSE(Drop.HoldsData());
+  EXPECT_EQ(Calls, (QStringList{u"enter"_s, u"over"_s, u"leave"_s}));
+}
+
+TEST_F(DropFileUtility, RegisteringAgainSwitchesDragsOffAndOn) {
+  auto data = FileData({u"/tmp/a.pdf"_s});
+  Drop.Register(&Window, false);
+  EXPECT_FALSE(Drop.Accepting());
+  bool entered = true;
+  EXPECT_FALSE(DragOnto(&Window, data.get(), QPoint(5, 5), &entered));
+  EXPECT_FALSE(entered);
+  EXPECT_FALSE(DropOnto(&Window, data.get(), QPoint(5, 5)));
+  EXPECT_TRUE(Calls.isEmpty());
+  Drop.Register(&Window, true);
+  EXPECT_TRUE(DragOnto(&Window, data.get(), QPoint(5, 5)));
+  // A handler's refusal refuses the drag.
+  EnterAnswer = false;
+  EXPECT_FALSE(DragOnto(&Window, data.get(), QPoint(5, 5), &entered));
+  EXPECT_FALSE(entered);
+}
+
+TEST(BasicMouse, StartsUnpressedAndKeepsThePressPosition) {
+  QWidget owner;
+  TPressMouse mouse(&owner);
+  EXPECT_FALSE(mouse.Pressed());
+  EXPECT_EQ(QPoint(mouse.PressX(), mouse.PressY()), QPoint(-1, -1));
+  mouse.MouseDown(Qt::LeftButton, Qt::NoModifier, 10, 20);
+  EXPECT_TRUE(mouse.Pressed());
+  mouse.MouseUp(Qt::LeftButton, Qt::NoModifier, 50, 60);
+  EXPECT_FALSE(mouse.Pressed());
+  EXPECT_EQ(QPoint(mouse.PressX(), mouse.PressY()), QPoint(10, 20));
+}
+
+// --- the window ---
+
+class CalsForm : public testing::Test {
+ protected:
+  void SetUp() override {
+    TBoringLogSetting::StaticObject();
+    ClearErrors();
+    ASSERT_TRUE(Work.isValid());
+    Sources = QDir(Work.filePath(u"src"_s));
+    QDir().mkpath(Sources.path());
+    Data = ZrTenSampleProject(2, 400, Sources.path());
+    PreviousFolderHook = SetFolderBrowserHook([this](const QString& caption, QString& folder) {
+      FolderCaptions << caption;
+      Preselected << folder;
+      if (ChosenFolder.isEmpty()) return false;
+      folder = ChosenFolder;
+      return true;
+    });
+    PreviousFileHook = SetFileDialogHook([this](const TZrFileDialogRequest& request, QString& fileName) {
+      Requests.push_back(request);
+      if (DialogAnswer.isEmpty()) return false;
+      fileName = DialogAnswer;
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetFolderBrowserHook(PreviousFolderHook);
+    SetFileDialogHook(PreviousFileHook);
+    TCALSForm2::ModalHook = nullptr;
+    TEditCoreImageInfoForm::ModalHook = nullptr;
+    TSelectCorePicVersionDialog::ModalHook = nullptr;
+    if (CheckDialog) delete CheckDialog.data();
+    ZrSetProgramFolder(QString());
+    ClearErrors();
+  }
+
+  // A file in the sources with that name.
+  QString MakeFile(const QString& name, const QByteArray& bytes = "x") {
+    const QString path = Sources.filePath(name);
+    EXPECT_TRUE(ZrWriteFileBytes(path, bytes));
+    return path;
+  }
+
+  std::unique_ptr<TCALSForm2> OpenForm() {
+    auto form = std::make_unique<TCALSForm2>(nullptr, Data, Setting, AppSetting);
+    form->LoadBorings();
+    form->show();
+    QApplication::processEvents();
+    return form;
+  }
+
+  // The centre of a cell, in the grid's cell area and in the window.
+  static QPoint CellPoint(TCALSForm2& form, int col, int row) { return form.Sheet->CellRect(col, row).center(); }
+  static QPoint WindowPoint(TCALSForm2& form, int col, int row) {
+    return form.Sheet->viewport()->mapTo(&form, CellPoint(form, col, row));
+  }
+
+  QStringList Column(TCALSForm2& form, int col) const {
+    QStringList texts;
+    for (int row = 1; row < form.Sheet->RowCount(); ++row) texts << form.Sheet->Cells(col, row);
+    return texts;
+  }
+
+  TZrTempHome Home;
+  QTemporaryDir Work;
+  QDir Sources;
+  TBedManagerData Data;
+  TBedManagerSettingData Setting;
+  TBasicBoringLogAppSetting AppSetting{u"Siteboard"_s, u"Siteboard.ini"_s};
+  TZrMessageRecorder Messages;
+  TZrFolderBrowserHook PreviousFolderHook;
+  TZrFileDialogHook PreviousFileHook;
+  QStringList FolderCaptions;
+  QStringList Preselected;
+  QString ChosenFolder;
+  QString DialogAnswer;
+  std::vector<TZrFileDialogRequest> Requests;
+};
+
+TEST_F(CalsForm, FindsMovedFilesInTheDataFolderAndClearsLostOnes) {
+  const QString dataFolder = Work.filePath(u"data"_s);
+  QDir().mkpath(dataFolder);
+  TBedManagerBoring& first = Data.Borings[0];
+  first.file_name = dataFolder + u"/first.xml"_s;
+  first.log_file_name = Work.filePath(u"moved-away/A.pdf"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(dataFolder + u"/A.pdf"_s, "%PDF"));
+  first.simple_log_file_name = Work.filePath(u"nowhere/lost.sfc"_s);
+  // A folder of the name never counts as the file.
+  QDir().mkpath(dataFolder + u"/box.cpd"_s);
+  first.core_photo_file_name = Work.filePath(u"gone/box.cpd"_s);
+  Data.Borings[1].log_file_name = MakeFile(u"second.pdf"_s);
+  Setting.add_zero = true;
+
+  QStringList shown;
+  bool zeroChecked = false;
+  TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+    shown = {form.Sheet->Cells(1, 1), form.Sheet->Cells(2, 1), form.Sheet->Cells(3, 1), form.Sheet->Cells(4, 1),
+             form.Sheet->Cells(2, 2)};
+    zeroChecked = form.AddZeroCheck->isChecked();
+    form.AddZeroCheck->setChecked(false);
+    form.CloseButton->click();
+  };
+  EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+  EXPECT_EQ(shown, (QStringList{Data.Borings[0].name, u"A.pdf"_s, QString(), QString(), u"second.pdf"_s}));
+  EXPECT_TRUE(zeroChecked);
+  EXPECT_EQ(Data.Borings[0].log_file_name, dataFolder + u"/A.pdf"_s);
+  EXPECT_EQ(Data.Borings[0].simple_log_file_name, QString());
+  EXPECT_EQ(Data.Borings[0].core_photo_file_name, QString());
+  EXPECT_EQ(Data.Borings[1].log_file_name, Sources.filePath(u"second.pdf"_s));
+  EXPECT_FALSE(Setting.add_zero);
+  EXPECT_TRUE(CALSForm2.isNull());
+}
+
+TEST_F(CalsForm, WithoutBoringsShowsNothing) {
+  Data.Borings.clear();
+  bool shown = false;
+  TCALSForm2::ModalHook = [&](TCALSForm2&) { shown = true; };
+  EXPECT_FALSE(ShowCALSForm2(AppSetting, Setting, Data));
+  EXPECT_FALSE(shown);
+}
+
+TEST_F(CalsForm, ShellDropsPlaceFilesOfTheColumnsKindFromTheRowDown) {
+  auto form = OpenForm();
+  ASSERT_EQ(form->Sheet->RowCount(), 11);
+  const QString upper = MakeFile(u"A.PDF"_s);
+  const QString lower = MakeFile(u"b.pdf"_s);
+  auto pdfs = FileData({upper, lower});
+  EXPECT_TRUE(DragOnto(form.get(), pdfs.get(), WindowPoint(*form, 2, 1)));
+  EXPECT_EQ(form->DropKind, 1);
+  EXPECT_TRUE(DropOnto(form.get(), pdfs.get(), WindowPoint(*form, 2, 1)));
+  EXPECT_EQ(form->Sheet->Cells(2, 1), u"A.PDF"_s);
+  EXPECT_EQ(form->Sheet->Cells(2, 2), u"b.pdf"_s);
+  EXPECT_EQ(form->PdfFiles.mid(0, 3), (QStringList{upper, lower, QString()}));
+
+  // Mixed kinds are refused everywhere.
+  auto mixed = FileData({MakeFile(u"c.pdf"_s), MakeFile(u"d.cpd"_s)});
+  bool entered = true;
+  for (int col : {2, 4}) {
+    EXPECT_FALSE(DragOnto(form.get(), mixed.get(), WindowPoint(*form, col, 3), &entered));
+    EXPECT_FALSE(entered);
+  }
+  // Simplified logs: refused over the PDF column, taken over their own.
+  const QString sfc = MakeFile(u"e.sfc"_s);
+  auto logs = FileData({sfc});
+  EXPECT_FALSE(DragOnto(form.get(), logs.get(), WindowPoint(*form, 2, 4), &entered));
+  EXPECT_TRUE(entered);
+  // A drop that arrives anyway places nothing.
+  DropOnto(form.get(), logs.get(), WindowPoint(*form, 2, 4));
+  EXPECT_EQ(form->Sheet->Cells(2, 4), QString());
+  EXPECT_TRUE(DragOnto(form.get(), logs.get(), WindowPoint(*form, 3, 4)));
+  EXPECT_TRUE(DropOnto(form.get(), logs.get(), WindowPoint(*form, 3, 4)));
+  EXPECT_EQ(form->Sheet->Cells(3, 4), u"e.sfc"_s);
+  EXPECT_EQ(form->SxfFiles[3], sfc);
+
+  // Three onto the last row: only the first is placed.
+  auto three = FileData({MakeFile(u"f1.cpd"_s), MakeFile(u"f2.cpd"_s), MakeFile(u"f3.cpd"_s)});
+  EXPECT_TRUE(DragOnto(form.get(), three.get(), WindowPoint(*form, 4, 10)));
+  EXPECT_TRUE(DropOnto(form.get(), three.get(), WindowPoint(*form, 4, 10)));
+  EXPECT_EQ(Column(*form, 4), (QStringList(9, QString()) << u"f1.cpd"_s));
+  EXPECT_EQ(form->CpdFiles.size(), 10);
+
+  // The header row takes nothing.
+  EXPECT_TRUE(DragOnto(form.get(), pdfs.get(), WindowPoint(*form, 2, 0)));
+  DropOnto(form.get(), pdfs.get(), WindowPoint(*form, 2, 0));
+  EXPECT_EQ(form->Sheet->Cells(2, 0), u"柱状図PDF"_s);
+  EXPECT_EQ(form->PdfFiles.mid(0, 2), (QStringList{upper, lower}));
+}
+
+TEST_F(CalsForm, FilesDraggedOverTheGridReachTheWindowsDropTarget) {
+  auto form = OpenForm();
+  const QString pdf = MakeFile(u"over-grid.pdf"_s);
+  auto files = FileData({pdf});
+  // Delivered to the grid's cell area, as a drag from the file manager arrives.
+  QWidget* viewport = form->Sheet->viewport();
+  EXPECT_TRUE(DragOnto(viewport, files.get(), CellPoint(*form, 2, 3)));
+  EXPECT_TRUE(DropOnto(viewport, files.get(), CellPoint(*form, 2, 3)));
+  EXPECT_EQ(form->Sheet->Cells(2, 3), u"over-grid.pdf"_s);
+  EXPECT_EQ(form->PdfFiles[2], pdf);
+}
+
+TEST_F(CalsForm, PopupItemsFollowTheCellAndTheFileDialogsPlaceTheChoice) {
+  auto form = OpenForm();
+  struct TCase {
+    int col, row;
+    bool up, down, erase, pdf, sxf, cpd;
+  };
+  const TCase cases[] = {
+      {1, 3, false, false, false, false, false, false}, {2, 1, false, true, true, true, false, false},
+      {3, 5, true, true, true, false, true, false},     {4, 10, true, false, true, false, false, true},
+  };
+  for (const TCase& c : cases) {
+    form->SheetPopupMenuPopup(CellPoint(*form, c.col, c.row));
+    EXPECT_EQ(form->TargetCol, c.col);
+    EXPECT_EQ(form->TargetRow, c.row);
+    EXPECT_EQ(form->pMoveUp->isEnabled(), c.up) << c.col << "," << c.row;
+    EXPECT_EQ(form->pMoveDown->isEnabled(), c.down) << c.col << "," << c.row;
+    EXPECT_EQ(form->pErase->isEnabled(), c.erase) << c.col << "," << c.row;
+    EXPECT_EQ(form->pAddPdf->isVisible(), c.pdf) << c.col;
+    EXPECT_EQ(form->pAddSxf->isVisible(), c.sxf) << c.col;
+    EXPECT_EQ(form->pAddCpd->isVisible(), c.cpd) << c.col;
+    EXPECT_EQ(form->pCoreInfo->isVisible(), c.cpd) << c.col;
+  }
+
+  const QString one = MakeFile(u"one.p21"_s);
+  const QString two = MakeFile(u"two.sfc"_s);
+  DialogAnswer = one + u"\n"_s + two;
+  form->SheetPopupMenuPopup(CellPoint(*form, 3, 5));
+  form->pAddSxf->trigger();
+  ASSERT_EQ(Requests.size(), 1u);
+  EXPECT_EQ(Requests[0].Title, u"電子簡略柱状図(P21/SFC)の選択"_s);
+  EXPECT_TRUE(Requests[0].MultiSelect);
+  EXPECT_EQ(form->Sheet->Cells(3, 5), u"one.p21"_s);
+  EXPECT_EQ(form->Sheet->Cells(3, 6), u"two.sfc"_s);
+  EXPECT_EQ(form->SxfFiles.mid(4, 2), (QStringList{one, two}));
+  form->pMoveUp->trigger();
+  EXPECT_EQ(form->Sheet->Cells(3, 4), u"one.p21"_s);
+  EXPECT_EQ(form->Sheet->Cells(3, 5), QString());
+  EXPECT_EQ(form->SxfFiles[3], one);
+  form->SheetPopupMenuPopup(CellPoint(*form, 3, 6));
+  form->pErase->trigger();
+  EXPECT_EQ(form->Sheet->Cells(3, 6), QString());
+  EXPECT_EQ(form->SxfFiles[5], QString());
+  // The header row as target: the dialog runs, nothing is placed.
+  DialogAnswer = MakeFile(u"head.pdf"_s);
+  form->SheetPopupMenuPopup(CellPoint(*form, 2, 0));
+  form->pAddPdf->trigger();
+  EXPECT_EQ(form->Sheet->Cells(2, 0), u"柱状図PDF"_s);
+  EXPECT_EQ(form->PdfFiles, QStringList(10, QString()));
+  // "コア写真情報(&I)" does nothing.
+  form->pCoreInfoClick();
+}
+
+TEST_F(CalsForm, DraggingAFileCellSwapsOnlyTheTwoCells) {
+  for (int k = 0; k < 10; ++k) {
+    Data.Borings[static_cast<std::size_t>(k)].core_photo_file_name = MakeFile(u"box%1.cpd"_s.arg(k + 1));
+    Data.Borings[static_cast<std::size_t>(k)].log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1));
+  }
+  auto form = OpenForm();
+  const QStringList pdfBefore = Column(*form, 2);
+  QTest::mousePress(form->Sheet->viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(*form, 4, 2));
+  QTest::mouseRelease(form->Sheet->viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(*form, 4, 2));
+  EXPECT_EQ(form->TargetCol, 4);
+  EXPECT_EQ(form->TargetRow, 2);
+  QMimeData cell;
+  cell.setData(QString::fromLatin1(TCALSForm2::kCellDragType), "4,2");
+  QWidget* viewport = form->Sheet->viewport();
+  EXPECT_FALSE(DragOnto(viewport, &cell, CellPoint(*form, 3, 5)));
+  EXPECT_FALSE(DragOnto(viewport, &cell, CellPoint(*form, 4, 2)));
+  EXPECT_TRUE(DragOnto(viewport, &cell, CellPoint(*form, 4, 5)));
+  EXPECT_TRUE(DropOnto(viewport, &cell, CellPoint(*form, 4, 5)));
+  EXPECT_EQ(Column(*form, 4), (QStringList{u"box1.cpd"_s, u"box5.cpd"_s, u"box3.cpd"_s, u"box4.cpd"_s, u"box2.cpd"_s,
+                                           u"box6.cpd"_s, u"box7.cpd"_s, u"box8.cpd"_s, u"box9.cpd"_s, u"box10.cpd"_s}));
+  EXPECT_EQ(form->CpdFiles[1], Sources.filePath(u"box5.cpd"_s));
+  EXPECT_EQ(form->CpdFiles[4], Sources.filePath(u"box2.cpd"_s));
+  EXPECT_EQ(Column(*form, 2), pdfBefore);
+  // A press on the name column starts no drag.
+  QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, CellPoint(*form, 1, 7));
+  QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, CellPoint(*form, 1, 7));
+  EXPECT_EQ(form->TargetRow, 2);
+}
+
+TEST_F(CalsForm, DelClearsTheFileCellsOfTheSelectionOnly) {
+  for (int k = 0; k < 10; ++k) {
+    Data.Borings[static_cast<std::size_t>(k)].log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1));
+    Data.Borings[static_cast<std::size_t>(k)].simple_log_file_name = MakeFile(u"log%1.sfc"_s.arg(k + 1));
+    Data.Borings[static_cast<std::size_t>(k)].core_photo_file_name = MakeFile(u"box%1.cpd"_s.arg(k + 1));
+  }
+  auto form = OpenForm();
+  const QStringList names = Column(*form, 1);
+  form->Sheet->SetSelection({1, 2, 3, 3});
+  form->caEditDelete->trigger();
+  EXPECT_EQ(Column(*form, 1), names);
+  for (int col : {2, 3}) {
+    const QStringList cells = Column(*form, col);
+    EXPECT_EQ(cells[1], QString());
+    EXPECT_EQ(cells[2], QString());
+    EXPECT_FALSE(cells[0].isEmpty());
+    EXPECT_FALSE(cells[3].isEmpty());
+  }
+  EXPECT_EQ(form->PdfFiles[1], QString());
+  EXPECT_EQ(form->SxfFiles[2], QString());
+  EXPECT_EQ(form->CpdFiles[1], Sources.filePath(u"box2.cpd"_s));
+  EXPECT_EQ(form->Sheet->Selection(), (TGridRect{1, 1, 1, 1}));
+  // The Del key on the grid does the same.
+  form->activateWindow();
+  (void)QTest::qWaitForWindowActive(form.get());
+  form->Sheet->setFocus();
+  form->Sheet->SetSelection({4, 5, 4, 5});
+  QTest::keyClick(form->Sheet, Qt::Key_Delete);
+  EXPECT_EQ(form->Sheet->Cells(4, 5), QString());
+  EXPECT_EQ(form->CpdFiles[4], QString());
+  EXPECT_EQ(form->Sheet->Cells(4, 6), u"box6.cpd"_s);
+}
+
+TEST_F(CalsForm, BracketBoxShowsForMlitAt400AndCountsOnlyWhileShown) {
+  struct TCase {
+    int agency, version;
+    bool shown;
+  };
+  for (const TCase& c : {TCase{2, 400, true}, TCase{2, 300, false}, TCase{3, 400, false}}) {
+    Data.AgencyKind = c.agency;
+    Data.ExchangeVersion = c.version;
+    auto form = OpenForm();
+    EXPECT_EQ(!form->MlitLogTypeJapaneseBracketCheck->isHidden(), c.shown) << c.agency << " " << c.version;
+    EXPECT_FALSE(form->MlitLogTypeJapaneseBracketCheck->isChecked());
+    form->MlitLogTypeJapaneseBracketCheck->setChecked(true);
+    EXPECT_EQ(form->FullWidthBracketsChecked(), c.shown);
+  }
+}
+
+TEST_F(CalsForm, FolderChoiceStartsAtTheProjectFolderAndCancelWritesNothing) {
+  auto form = OpenForm();
+  form->MakeBoringFolderButtonClick();
+  Setting.last_file = Work.filePath(u"project/site.bmf"_s);
+  form->MakeTestFolderButtonClick();
+  EXPECT_EQ(FolderCaptions, (QStringList{u"空のフォルダーを選択してください"_s, u"空のフォルダーを選択してください"_s}));
+  EXPECT_EQ(Preselected, (QStringList{QString(), Work.filePath(u"project"_s)}));
+  EXPECT_EQ(Messages.Count(), 0);
+  EXPECT_FALSE(CheckDialog);
+}
+
+TEST_F(CalsForm, BoringFolderIsWrittenAndAFailureOpensTheCheckWindow) {
+  Data.Borings.resize(2);
+  for (int k = 0; k < 2; ++k) {
+    Data.Borings[static_cast<std::size_t>(k)].log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
+    Data.Borings[static_cast<std::size_t>(k)].simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
+    Data.Borings[static_cast<std::size_t>(k)].core_photo_file_name.clear();
+  }
+  const QDir dtd(AppSetting.GetDefaultFolder(u"Dtd"_s));
+  for (const QString& name : QDir(ZrTestDataPath(u"dtd"_s)).entryList(QDir::Files))
+    QFile::copy(ZrTestDataPath(u"dtd/"_s + name), dtd.filePath(name));
+  const QString out = Work.filePath(u"out"_s);
+  QDir().mkpath(out);
+  ChosenFolder = out;
+  TSelectCorePicVersionDialog::ModalHook = [](TSelectCorePicVersionDialog& dialog) { dialog.OkButton->click(); };
+
+  // Without the BORING DTD the writer fails: no "作成完了", the check window lists the entry.
+  QStringList messages;
+  QStringList checkRows;
+  TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+    form.Sheet->SetSelection({2, 2, 2, 2});
+    form.caEditDeleteExecute();  // the second boring's PDF is taken out
+    form.AddZeroCheck->setChecked(true);
+    form.MakeBoringFolderButton->click();
+    messages = Messages.Texts();
+    if (CheckDialog)
+      for (int row = 1; row < CheckDialog->ErrorSheet->RowCount(); ++row) checkRows << CheckDialog->ErrorSheet->Cells(3, row);
+    form.CloseButton->click();
+  };
+  EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+  EXPECT_FALSE(messages.contains(u"作成完了"_s));
+  ASSERT_TRUE(CheckDialog);
+  ASSERT_FALSE(checkRows.isEmpty());
+  EXPECT_TRUE(checkRows[0].contains(u"BRG0200.DTDのコピーに失敗しました"_s)) << checkRows[0].toStdString();
+  delete CheckDialog.data();
+  // The working copy holds the grid's paths and the add-zero choice.
+  EXPECT_EQ(Data.Borings[0].log_file_name, Sources.filePath(u"log1.pdf"_s));
+  EXPECT_EQ(Data.Borings[1].log_file_name, QString());
+  EXPECT_TRUE(Setting.add_zero);
+
+  ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"BRG0200.DTD"_s), "<!-- BRG0200 -->\n"));
+  Data.Borings[1].log_file_name = Sources.filePath(u"log2.pdf"_s);
+  const QString fresh = Work.filePath(u"fresh"_s);
+  QDir().mkpath(fresh);
+  ChosenFolder = fresh;
+  Messages.Clear();
+  TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+    form.MakeBoringFolderButton->click();
+    messages = Messages.Texts();
+    form.CloseButton->click();
+  };
+  EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+  EXPECT_EQ(messages, QStringList{u"作成完了"_s});
+  EXPECT_FALSE(CheckDialog);
+  QStringList tree;
+  QDirIterator it(fresh, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) tree << QDir(fresh).relativeFilePath(it.next());
+  tree.sort();
+  EXPECT_EQ(tree, (QStringList{u"BORING"_s, u"BORING/BORING.XML"_s, u"BORING/BRG0200.DTD"_s, u"BORING/DATA"_s,
+                               u"BORING/DATA/BED0001.XML"_s, u"BORING/DATA/BED0002.XML"_s, u"BORING/DATA/BED0400.DTD"_s,
+                               u"BORING/DRA"_s, u"BORING/DRA/BRG0001.P21"_s, u"BORING/DRA/BRG0002.P21"_s,
+                               u"BORING/LOG"_s, u"BORING/LOG/BRG0001.PDF"_s, u"BORING/LOG/BRG0002.PDF"_s}));
+}
+
+TEST_F(CalsForm, ProgramButtonsStartThePlainProgramBesideTheSuite) {
+  const QString programs = Work.filePath(u"bin"_s);
+  QDir().mkpath(programs);
+  ZrSetProgramFolder(programs);
+  auto form = OpenForm();
+  // Nothing there: nothing happens.
+  form->RunLogViewerButton->click();
+  form->RunCoreManagerButton->click();
+  EXPECT_EQ(Messages.Count(), 0);
+
+  const QString marker = Work.filePath(u"started.txt"_s);
+  const QString script = programs + u"/stratview"_s;
+  ASSERT_TRUE(ZrWriteFileBytes(script, "#!/bin/sh\necho \"$#\" > '" + marker.toUtf8() + "'\n"));
+  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  form->RunLogViewerButton->click();
+  for (int i = 0; i < 100 && ZrReadFileBytes(marker).isEmpty(); ++i) QTest::qWait(50);
+  EXPECT_EQ(ZrReadFileBytes(marker).trimmed(), QByteArray("0"));
+}
+
+TEST_F(CalsForm, CorePhotoEditorGetsTheGridsFilesAndTheDataFileNameForAnEmptyName) {
+  Data.Borings.resize(3);
+  Data.Borings[1].name.clear();
+  Data.Borings[1].file_name = Work.filePath(u"data/SITE-07.xml"_s);
+  auto form = OpenForm();
+  const QString cpd = MakeFile(u"chosen.cpd"_s);
+  auto files = FileData({cpd});
+  EXPECT_TRUE(DragOnto(form.get(), files.get(), WindowPoint(*form, 4, 3)));
+  EXPECT_TRUE(DropOnto(form.get(), files.get(), WindowPoint(*form, 4, 3)));
+  std::vector<CoreImageInfoEntry> seen;
+  TEditCoreImageInfoForm::ModalHook = [&](TEditCoreImageInfoForm& editor) {
+    seen = editor.Borings();
+    editor.CancelButton->click();
+  };
+  form->MakeCoreImageInfoButton->click();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].name, Data.Borings[0].name);
+  EXPECT_EQ(seen[1].name, u"SITE-07"_s);
+  EXPECT_EQ(seen[2].path, cpd);
+}
+
+TEST_F(CalsForm, TenBoringsAndTheEditorWithTwoTabsAreShownOnTheScreen) {
+  auto photo = [](const QString& top, const QString& bottom, const QString& file, const QString& date,
+                  const QString& place) {
+    return CorePhotoBox(CorePhotoElement(u"コア箱_上端深度"_s, top) + CorePhotoElement(u"コア箱_下端深度"_s, bottom),
+                        {CorePhotoPhoto(file, u"採用"_s,
+                                        CorePhotoElement(u"コア写真_撮影日"_s, date) +
+                                            CorePhotoElement(u"コア写真_撮影時間"_s, u"10:30"_s) +
+                                            CorePhotoElement(u"コア写真_撮影場所"_s, place) +
+                                            CorePhotoElement(u"コア写真_天候"_s, u"晴れ"_s) +
+                                            CorePhotoElement(u"コア写真_コメント"_s, QString()))});
+  };
+  for (int k = 0; k < 10; ++k) {
+    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
+    boring.log_file_name = MakeFile(u"BRG%1.pdf"_s.arg(k + 1));
+    boring.simple_log_file_name = MakeFile(u"BRG%1%2"_s.arg(k + 1).arg(k % 2 ? u".sfc"_s : u".p21"_s));
+    if (k < 2) {
+      TCorePhotoFixture f;
+      f.AddPhoto(u"P001.jpg"_s, CorePhotoJpeg(40, 30));
+      f.AddPhoto(u"P002.jpg"_s, CorePhotoJpeg(40, 30));
+      f.dataBody = CorePhotoBoxSet({photo(u"0.00"_s, u"5.00"_s, u"P001.jpg"_s, u"2019-07-05"_s, u"現場ヤード"_s),
+                                    photo(u"5.00"_s, u"10.00"_s, u"P002.jpg"_s, u"2019-07-06"_s, u"現場ヤード"_s)});
+      boring.core_photo_file_name = Sources.filePath(u"core%1.cpd"_s.arg(k + 1));
+      ASSERT_TRUE(f.Write(boring.core_photo_file_name));
+    } else {
+      boring.core_photo_file_name.clear();
+    }
+  }
+  int rows = 0;
+  TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+    rows = form.Sheet->RowCount();
+    form.move(20, 20);
+    KeepScreenshot(form, u"cals-dialog.png"_s);
+    form.CloseButton->click();
+  };
+  EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+  EXPECT_EQ(rows, 11);
+
+  QStringList tabs;
+  TEditCoreImageInfoForm::ModalHook = [&](TEditCoreImageInfoForm& editor) {
+    for (int i = 0; i < editor.BoringTab->count(); ++i) tabs << editor.BoringTab->tabText(i);
+    editor.move(10, 10);
+    KeepScreenshot(editor, u"core-image-info-editor.png"_s);
+    editor.CancelButton->click();
+  };
+  std::vector<CoreImageInfoEntry> two(2);
+  for (int k = 0; k < 2; ++k) {
+    two[static_cast<std::size_t>(k)].path = Data.Borings[static_cast<std::size_t>(k)].core_photo_file_name;
+    two[static_cast<std::size_t>(k)].name = Data.Borings[static_cast<std::size_t>(k)].name;
+  }
+  EditCoreImageInfoList(nullptr, two);
+  EXPECT_EQ(tabs, (QStringList{Data.Borings[0].name, Data.Borings[1].name}));
+}
+
+}  // namespace

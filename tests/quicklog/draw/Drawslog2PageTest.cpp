@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -194,6 +195,42 @@ TEST(SLogPage, SampleSxfHoldsWhatTheSurfaceDrew) {
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, drawnTexts);
   EXPECT_TRUE(written.contains(u"TrmBrNo.2"_s));
+
+  // The column's outline, drawn last, in sheet millimetres (y up from the page's bottom).
+  const QList<TZrDrawCall>& calls = recorded.Recorder->Calls();
+  qsizetype move = calls.size() - 1;
+  while (move >= 0 && calls[move].Name != u"MoveTo"_s) --move;
+  ASSERT_GE(move, 0);
+  // The sheet is at least A4 upright; a smaller page stands in its middle.
+  const int width = recorded.Page.Right;
+  const int height = recorded.Page.Bottom;
+  const int sheetHeight = std::max(height, 29700);
+  const int xOffset = width < 21000 ? 10500 - width / 2 : 0;
+  const int yOffset = height < 29700 ? 14850 - height / 2 : 0;
+  QJsonArray xs;
+  QJsonArray ys;
+  for (qsizetype i = move; i < calls.size(); ++i) {
+    if (calls[i].Name != u"MoveTo"_s && calls[i].Name != u"LineTo"_s) continue;
+    xs.append(QJsonObject{{u"real"_s, (calls[i].Args[0] + xOffset) * 0.01}});
+    ys.append(QJsonObject{{u"real"_s, (sheetHeight - calls[i].Args[1] - yOffset) * 0.01}});
+  }
+  ASSERT_EQ(xs.size(), 5);
+  QJsonArray lastPolyline;
+  for (const QJsonValue& i : instances)
+    if (i[u"name"_s].toString() == u"POLYLINE"_s) lastPolyline = i[u"params"_s].toArray();
+  ASSERT_GE(lastPolyline.size(), 3);
+  const QJsonArray tail{lastPolyline.at(lastPolyline.size() - 3), lastPolyline.at(lastPolyline.size() - 2),
+                        lastPolyline.at(lastPolyline.size() - 1)};
+  auto near = [](const QJsonArray& a, const QJsonArray& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+      if (std::abs(a[i][u"real"_s].toDouble() - b[i][u"real"_s].toDouble()) > 1e-6) return false;
+    return true;
+  };
+  EXPECT_EQ(tail.at(0).toInt(), 5);
+  EXPECT_TRUE(near(tail.at(1).toArray(), xs)) << QJsonDocument(tail).toJson(QJsonDocument::Compact).toStdString()
+                                              << QJsonDocument(xs).toJson(QJsonDocument::Compact).toStdString();
+  EXPECT_TRUE(near(tail.at(2).toArray(), ys)) << QJsonDocument(ys).toJson(QJsonDocument::Compact).toStdString();
 }
 
 }  // namespace

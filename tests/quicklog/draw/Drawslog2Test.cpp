@@ -355,6 +355,29 @@ TEST(SLogColumn, HatchColourAndFaultMarksOverTheHatches) {
   EXPECT_EQ(withFault.mid(withFault.size() - 6), none.mid(outline));
 }
 
+// The painter divides depths itself and hands paper units to the surface, which multiplies them
+// on DXF: its hatches must stay inside the column's outline in ground units there too.
+TEST(SLogColumn, HatchesOnDxfStayInsideTheOutline) {
+  const TBoringLogData doc = SLogSample(QString::fromUtf16(kSLogSample52m));
+  TSLogTestLog t(2);
+  t.Correction.Setup(&t.Hach, std::vector<std::int32_t>(t.Setting.log.priority.begin(), t.Setting.log.priority.end()));
+  t.Log->SetDrawType(2);
+  t.Log->SetSetting(&t.Setting, &t.Correction);
+  t.Recorder->Clear();
+  t.Log->DrawLogColumn(doc);
+  const int bottom = doc.DataLists.RockSoils.back().Depth.GetValue();
+  int lines = 0;
+  for (const TZrDrawCall& c : t.Recorder->Calls()) {
+    if (c.Name != u"LineTo"_s && c.Name != u"MoveTo"_s) continue;
+    ++lines;
+    EXPECT_GE(c.Args[1], -100) << c.ToString().toStdString();
+    EXPECT_LE(c.Args[1], bottom + 100) << c.ToString().toStdString();
+    EXPECT_GE(c.Args[0], -100);
+    EXPECT_LE(c.Args[0], 600 * 100 + 100);
+  }
+  EXPECT_GT(lines, 100);
+}
+
 // --- layout ---
 
 void HideEverything(TSimpleBoringLogSettingData& s) {

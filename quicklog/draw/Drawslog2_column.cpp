@@ -215,4 +215,5 @@ void TDrawSBorLog::DrawLogColumn(const TBoringLogData& doc) {
   // 8. Restore.
   f.SetOriginX(savedX);
   f.SetFontWidthRatio(100);
+  ColumnDrawn = true;
 }

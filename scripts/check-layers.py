@@ -112,6 +112,10 @@ ALLOWED = {
                             "drawing/ZrDrawDxf.h"],
     "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
     "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
+    # The renderer of the simplified log and its surface: the drawing facade with the SXF type,
+    # the hatch painter, the setting groups and the add-ons' columns.
+    "quicklog/draw": CORE + ["drawing", "drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting",
+                             "quicklog/sxf"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,

@@ -690,6 +690,17 @@ void TAdvStringGrid::SetDefaultRowHeight(int height) {
   PlaceFrozenViews();
 }
 
+void TAdvStringGrid::AutoSizeColumns() {
+  const QFontMetrics metrics(font());
+  for (int col = FFixedCols; col < ColCount(); ++col) {
+    int width = 0;
+    for (int row = 0; row < RowCount(); ++row)
+      for (const QString& line : DisplayText(col, row).split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    if (width > 0) SetColWidth(col, width);
+  }
+}
+
 QString TAdvStringGrid::Cells(int col, int row) const {
   const QTableWidgetItem* it = item(row, col);
   return it ? it->text() : QString();

@@ -216,6 +216,9 @@ class TAdvStringGrid : public QTableWidget {
   bool IsCellFixed(int col, int row) const;
   void SetColWidth(int col, int width) { setColumnWidth(col, width); }
   void SetDefaultRowHeight(int height);
+  // Each non-fixed column as wide as its widest text in the grid's font, without padding; a
+  // column without text keeps its width.
+  void AutoSizeColumns();
 
   // --- cells ---
   QString Cells(int col, int row) const;

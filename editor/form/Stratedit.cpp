@@ -4,6 +4,7 @@
 #include "BeReplaceDlg.h"
 #include "Basicboringlogappsetting.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_rocksoilsheet.h"
 #include "ZrApplication.h"
 #include "ZrMessage.h"
 #include "ZrMessageBox.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   InstallWidgetMessageBox();
   try {
     TBoringLogSetting::StaticObject();
+    TRockSoilSheetObjects rockSoilSheet;  // the layer sheet's objects, made before the window
     TSoilEditForm form(QApplication::arguments().mid(1));
     TBeReplaceDialog replaceDialog;  // kept for the run, like the main window
     form.show();

@@ -725,12 +725,12 @@ TEST_F(RockSoilFormTest, SideListShowsTheListOfTheColumnKind) {
   EXPECT_EQ(Column(refer, 1).mid(1), *o.DensityNameList);
   EXPECT_EQ(refer->Cells(1, 0), u"相対密度"_s);
   EXPECT_EQ(Column(refer, 2).mid(1), *o.DensityNoteList);
-  // The non-fixed columns fit their widest text, without padding.
+  // The non-fixed columns fit their widest text with the cell's margin, without padding.
   const QFontMetrics metrics(refer->font());
   for (int col = 1; col <= 2; ++col) {
     int widest = 0;
     for (const QString& text : Column(refer, col)) widest = std::max(widest, metrics.horizontalAdvance(text));
-    EXPECT_EQ(refer->columnWidth(col), widest) << col;
+    EXPECT_EQ(refer->columnWidth(col), widest + refer->CellTextMargin()) << col;
   }
   EXPECT_EQ(o.DensityNameList.get(), densityList);  // the lists keep their identity
 

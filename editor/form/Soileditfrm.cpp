@@ -17,6 +17,7 @@
 #include "Soileditfrm_datedrillinginfosheet.h"
 #include "Soileditfrm_datewaterinfosheet.h"
 #include "Soileditfrm_faultsheet.h"
+#include "Soileditfrm_rocksoilsheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -253,6 +254,8 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
+  if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
+    if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
 }
 
 soil_edit_sheet::TSheetHost TSoilEditForm::SheetHost() {

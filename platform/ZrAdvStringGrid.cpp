@@ -690,6 +690,23 @@ void TAdvStringGrid::SetDefaultRowHeight(int height) {
   PlaceFrozenViews();
 }
 
+void TAdvStringGrid::AutoSizeColumns() {
+  const QFontMetrics metrics(font());
+  for (int col = FFixedCols; col < ColCount(); ++col) {
+    int width = 0;
+    for (int row = 0; row < RowCount(); ++row)
+      for (const QString& line : DisplayText(col, row).split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    if (width > 0) SetColWidth(col, width + CellTextMargin());
+  }
+}
+
+int TAdvStringGrid::CellTextMargin() const {
+  // The item view draws its text inside the focus frame's margin plus one pixel on each side,
+  // and a cell gives one pixel of its column to the grid line.
+  return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+}
+
 QString TAdvStringGrid::Cells(int col, int row) const {
   const QTableWidgetItem* it = item(row, col);
   return it ? it->text() : QString();

@@ -216,6 +216,11 @@ class TAdvStringGrid : public QTableWidget {
   bool IsCellFixed(int col, int row) const;
   void SetColWidth(int col, int width) { setColumnWidth(col, width); }
   void SetDefaultRowHeight(int height);
+  // Each non-fixed column as wide as its widest text in the grid's font plus the cell's own
+  // text margin, without further padding; a column without text keeps its width.
+  void AutoSizeColumns();
+  // The room a cell leaves beside its text, both sides and the grid line together.
+  int CellTextMargin() const;
 
   // --- cells ---
   QString Cells(int col, int row) const;

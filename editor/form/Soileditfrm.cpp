@@ -17,6 +17,7 @@
 #include "Soileditfrm_datedrillinginfosheet.h"
 #include "Soileditfrm_datewaterinfosheet.h"
 #include "Soileditfrm_faultsheet.h"
+#include "Soileditfrm_rocksoilsheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -25,6 +26,7 @@
 #include "Zrerror.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -252,6 +254,8 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
+  if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
+    if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
 }
 
 soil_edit_sheet::TSheetHost TSoilEditForm::SheetHost() {
@@ -274,6 +278,77 @@ QWidget* TSoilEditForm::PageMainControl(int index) const {
     return sub >= 0 && sub < 6 ? siteTests[sub] : nullptr;
   }
   return index >= 0 && index < 14 ? controls[index] : nullptr;
+}
+
+// The layer tab: the command row over the grid, and below a splitter the side panel with the
+// choice list and its fold button.
+void TSoilEditForm::BuildRockSoilTab() {
+  auto* box = static_cast<QBoxLayout*>(RockSoilTab->layout());
+  RockSoilCommandPanel2 = new QWidget(RockSoilTab);
+  RockSoilCommandPanel2->setObjectName(u"RockSoilCommandPanel2"_s);
+  RockSoilCommandPanel2->setFixedHeight(41);
+  auto* commands = new QHBoxLayout(RockSoilCommandPanel2);
+  commands->setContentsMargins(10, 6, 10, 6);
+  commands->setSpacing(10);
+  SetupRockSoilColumnButton = new QPushButton(u"表示項目の設定"_s, RockSoilCommandPanel2);
+  SetupRockSoilColumnButton->setObjectName(u"SetupRockSoilColumnButton"_s);
+  SetupRockSoilColumnButton->setFixedSize(121, 29);
+  commands->addWidget(SetupRockSoilColumnButton);
+  AutoLineEdgeCheck = new QCheckBox(u"層境界は自動で下線をつける"_s, RockSoilCommandPanel2);
+  AutoLineEdgeCheck->setObjectName(u"AutoLineEdgeCheck"_s);
+  AutoLineEdgeCheck->setFixedWidth(210);
+  AutoLineEdgeCheck->setChecked(true);
+  commands->addWidget(AutoLineEdgeCheck);
+  commands->addStretch(1);
+  SelectRockFormButton = new QPushButton(u"岩石・岩相の入力"_s, RockSoilCommandPanel2);
+  SelectRockFormButton->setObjectName(u"SelectRockFormButton"_s);
+  SelectRockFormButton->setFixedSize(127, 29);
+  commands->addWidget(SelectRockFormButton);
+  box->addWidget(RockSoilCommandPanel2);
+
+  RockSoilSplitter = new QSplitter(Qt::Vertical, RockSoilTab);
+  RockSoilSplitter->setObjectName(u"RockSoilSplitter"_s);
+  RockSoilSplitter->setHandleWidth(3);
+  RockSoilSplitter->setChildrenCollapsible(false);
+  box->addWidget(RockSoilSplitter, 1);
+  RockSoilEditSheet = new TAdvStringGrid(RockSoilSplitter);
+  RockSoilEditSheet->setObjectName(u"RockSoilEditSheet"_s);
+  RockSoilEditSheet->SetColCount(8);
+  RockSoilEditSheet->SetFixedRows(1);
+  RockSoilEditSheet->SetFixedCols(1);
+  RockSoilEditSheet->SetRowCount(2);
+  QFont face(u"IPAexGothic"_s);  // the sheet's "ＭＳ Ｐゴシック"
+  face.setPixelSize(13);
+  RockSoilEditSheet->setFont(face);
+  RockSoilEditSheet->FixedFontColor = QColor(0, 0, 128);
+  RockSoilEditSheet->setRowHeight(0, 22);
+  RockSoilEditSheet->SetColWidth(0, 20);
+  RockSoilSplitter->addWidget(RockSoilEditSheet);
+  RockSoilCommandPanel = new QWidget(RockSoilSplitter);
+  RockSoilCommandPanel->setObjectName(u"RockSoilCommandPanel"_s);
+  auto* side = new QHBoxLayout(RockSoilCommandPanel);
+  side->setContentsMargins(0, 0, 0, 0);
+  side->setSpacing(0);
+  SoilReferSheet = new TAdvStringGrid(RockSoilCommandPanel);
+  SoilReferSheet->setObjectName(u"SoilReferSheet"_s);
+  SoilReferSheet->SetColCount(2);
+  SoilReferSheet->SetFixedRows(1);
+  SoilReferSheet->SetRowCount(2);
+  side->addWidget(SoilReferSheet, 1);
+  RockSoilCmdSubPanel = new QWidget(RockSoilCommandPanel);
+  RockSoilCmdSubPanel->setObjectName(u"RockSoilCmdSubPanel"_s);
+  RockSoilCmdSubPanel->setFixedWidth(23);
+  auto* fold = new QVBoxLayout(RockSoilCmdSubPanel);
+  fold->setContentsMargins(0, 0, 0, 0);
+  OpenCloseButton = new QPushButton(u"-"_s, RockSoilCmdSubPanel);
+  OpenCloseButton->setObjectName(u"OpenCloseButton"_s);
+  OpenCloseButton->setFixedSize(23, 21);
+  fold->addWidget(OpenCloseButton);
+  fold->addStretch(1);
+  side->addWidget(RockSoilCmdSubPanel);
+  RockSoilSplitter->addWidget(RockSoilCommandPanel);
+  RockSoilSplitter->setStretchFactor(0, 1);
+  RockSoilSplitter->setSizes({400, 230});
 }
 
 void TSoilEditForm::BuildPages() {
@@ -350,8 +425,7 @@ void TSoilEditForm::BuildPages() {
   DateDrillingInfoSheet = grid(InfoDatesTab, u"DateDrillingInfoSheet"_s);
   DateWaterInfoSheet = grid(InfoDatesTab, u"DateWaterInfoSheet"_s);
   RockSoilTab = layout(page(SheetPageControls, u"RockSoilTab"_s, u"層情報"_s));
-  RockSoilEditSheet = grid(RockSoilTab, u"RockSoilEditSheet"_s);
-  SoilReferSheet = grid(RockSoilTab, u"SoilReferSheet"_s);
+  BuildRockSoilTab();
   FaultTab = layout(page(SheetPageControls, u"FaultTab"_s, u"断層・破砕帯"_s));
   FaultSheet = grid(FaultTab, u"FaultSheet"_s);
   FormationRockEraTab = layout(page(SheetPageControls, u"FormationRockEraTab"_s, u"地層岩体・時代"_s));
@@ -969,6 +1043,7 @@ void TSoilEditForm::ApplyLogType() {
   InitDateDrillingInfoSheet();
   InitDateWaterInfoSheet();
   InitRockSoilSheet();
+  SetRockSoilColumns(FSetting.soil_edit_columns);
   InitFaultSheet();
   InitFormationRockSheet();
   InitFormationEraSheet();

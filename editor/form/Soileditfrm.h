@@ -46,6 +46,9 @@ namespace soil_edit_sheet {
 struct TSheetHost;
 }
 class TTaggedInt;
+class TTempObservedData;
+class QCheckBox;
+class QSplitter;
 
 // A tab bar that the window may draw itself: while OwnerDraw is on, each tab's frame is drawn
 // by the style and its caption by DrawTab (painter, tab index, active, the tab's rectangle).
@@ -134,6 +137,15 @@ class TSoilEditForm : public QMainWindow {
   TAdvStringGrid* DateWaterInfoSheet;
   TAdvStringGrid* RockSoilEditSheet;
   TAdvStringGrid* SoilReferSheet;
+  // The layer tab's panels and buttons around its two grids.
+  QWidget* RockSoilCommandPanel2;
+  QPushButton* SetupRockSoilColumnButton;
+  QCheckBox* AutoLineEdgeCheck;
+  QPushButton* SelectRockFormButton;
+  QSplitter* RockSoilSplitter;
+  QWidget* RockSoilCommandPanel;
+  QWidget* RockSoilCmdSubPanel;
+  QPushButton* OpenCloseButton;
   TAdvStringGrid* FaultSheet;
   TAdvStringGrid* FormationRockSheet;
   TAdvStringGrid* FormationEraSheet;
@@ -406,6 +418,28 @@ class TSoilEditForm : public QMainWindow {
   void SetFreeModified(bool value);
 
   void RecordRockSoilUndo();
+  // --- the layer sheet's column layout, side list and article underlines (its unit) ---
+  // The column kinds of the setting and the log type, the grid's titles and widths, and the
+  // five column positions.
+  void SetRockSoilColumns(const TSoilEditColumns& setting);
+  void SetRockSoilColumnTitles();
+  // Shows (panel, then splitter) or hides (splitter, then panel) the side panel.
+  void ShowRockSoilCommandPanel(bool show);
+  // The side list of a column kind in SoilReferSheet.
+  void ShowReferList(int kind);
+  // Takes the underline marks at layer bottoms inside each article out and, when asked, puts
+  // marks at its ends; the marks end sorted.
+  void AdjustArticleUnderlines(TBoringLogDataLists& lists, const std::vector<TTempObservedData>& articles);
+  // The start depth an article row shows while its "記事上端" cell is empty.
+  QString GetArticleDefaultTop(int row);
+  // The kind of each grid column; the columns of kinds 1, 3, 15, 16 and 17 (the no-value mark
+  // when not shown).
+  std::vector<int> RockSoilColumnKinds;
+  int RockSoilDepthColumn = kNoValueInt;
+  int RockSoilSubDepthColumn = kNoValueInt;
+  int RockSoilArticleColumn = kNoValueInt;
+  int RockSoilArticleTopColumn = kNoValueInt;
+  int RockSoilArticleBottomColumn = kNoValueInt;
   // True when the layer sheet's last collection left out rows without a lower depth.
   bool RockSoilRowsLeftOut() const;
 
@@ -536,6 +570,7 @@ class TSoilEditForm : public QMainWindow {
  private:
   void BuildMenus();
   void BuildPages();
+  void BuildRockSoilTab();
   void CloseMainWindow();
   QWidget* PageMainControl(int index) const;
   bool FShown = false;

@@ -441,8 +441,8 @@ void TSoilEditForm::BuildBasicInfoPage() {
   TelephoneEdit = edit(people, u"TelephoneEdit"_s, 336, 74, 130, 1);
   const auto engineer = [&](int y, const QString& caption, const QString& prefix, QComboBox*& name, QLineEdit*& number,
                             int tag) {
-    label(people, caption, 8, y);
-    name = combo(people, prefix + u"Combo"_s, 96, y, 200, true, tag);
+    label(people, caption, 8, y, 104);
+    name = combo(people, prefix + u"Combo"_s, 112, y, 184, true, tag);
     label(people, u"登録番号"_s, 304, y, 56);
     number = edit(people, prefix + u"NumEdit"_s, 362, y, 104);
   };

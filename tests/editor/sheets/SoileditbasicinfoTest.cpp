@@ -5,6 +5,7 @@
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Boringcombolist.h"
+#include "Shelldialogs.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_basicinfo.h"
 #include "ZrAdvStringGrid.h"
@@ -622,12 +623,35 @@ void KeepShot(QWidget& widget, const QString& name) {
   QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
 }
 
-TEST_F(BasicInfoPageTest, ScreenshotOfANewMaffPage) {
-  if (qEnvironmentVariable("ZR_SCREENSHOT_DIR").isEmpty()) GTEST_SKIP() << "only under scripts/screenshot.sh";
-  auto form = Form(200, 3);
-  form->InitBasicInfoPage();
+// The window opened on a sample as the command line does, the tab question answered "all".
+std::unique_ptr<TSoilEditForm> Opened(const QString& name) {
+  TShowTabVisibleSelectDialog::ModalHook = [](TShowTabVisibleSelectDialog& d) {
+    d.SelAllButtonClick();
+    if (d.isVisible()) d.done(QDialog::Rejected);
+  };
+  auto form = std::make_unique<TSoilEditForm>(QStringList{ZrTestDataPath(u"boring-xml/"_s + name)});
+  form->CloseHook = [] {};
+  form->resize(1000, 720);
   form->show();
-  KeepShot(*form, u"stratedit-basicinfo-maff200"_s);
+  TShowTabVisibleSelectDialog::ModalHook = nullptr;
+  return form;
+}
+
+TEST_F(BasicInfoPageTest, BasicInfoPageIsShownOnTheScreen) {
+  auto form = Opened(u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s);
+  form->SheetPageControls->setCurrentWidget(form->BasicInfoTab);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->BasicInfoScrollBox->isVisible());
+  EXPECT_FALSE(form->SurveyEdit->text().isEmpty());
+  KeepShot(*form, u"stratedit-basic-info"_s);
+
+  // A new page for the agriculture ministry's 2.00, as the shell sets one up for a new document.
+  form->FSetting.target_version = 200;
+  form->FSetting.target_agency = 3;
+  form->InitBasicInfoPage();
+  QApplication::processEvents();
+  EXPECT_EQ(form->AgencyLabel->text(), u"発注者機関事務所名"_s);
+  KeepShot(*form, u"stratedit-basic-info-maff200"_s);
 }
 
 }  // namespace

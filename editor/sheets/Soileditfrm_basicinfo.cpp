@@ -184,7 +184,9 @@ bool AddComboTextToItems(QObject* control, QString& text) {
 
 namespace {
 
-// What the load left in a coded box: a box still in that state stores what was loaded.
+// What the load left in a coded box. A code the lists cannot show (an empty code read as unset,
+// a precision outside 0 to 4, a tool named by text) loads as no selection; while the box keeps
+// that state, the store gives back the code (and text) it loaded rather than a substitute.
 struct TLoadedChoice {
   int Index = -1;
   QString Text;
@@ -194,7 +196,7 @@ struct TLoadedChoice {
 };
 
 struct TBasicInfoPageState {
-  TLoadedChoice DrillingMethod, HammerDrop, NValueRecorder, Accuracy;
+  TLoadedChoice DrillingMethod, HammerDrop, NValueRecorder, Accuracy, Acquisition, Geodetic, Scaffold;
 };
 
 TBasicInfoPageState& PageState() {
@@ -740,11 +742,13 @@ bool TSoilEditForm::LoadBasicInfoPage(const TBoringLogInfo& info) {
   LoadCoordinate(position.Latitude, LatitudeDirCombo, LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit);
   LoadCoordinate(position.Longitude, LongitudeDirCombo, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit);
   Select(AcquisitionMethodCombo, AcquisitionItem(position.AcquisitionMethod, AcquisitionMethodCombo->count()));
+  Remember(state.Acquisition, AcquisitionMethodCombo, position.AcquisitionMethod);
   AcquisitionTextEdit->setText(position.AcquisitionMethodDescription);
   Select(AccuracyCombo, AccuracyItem(position.ReadingPrecision));
   Remember(state.Accuracy, AccuracyCombo, position.ReadingPrecision);
   bool clearText = false;
   Select(GeodeticSystemCombo, GeodeticItem(position.GeodeticSystem, version, agency, clearText), clearText);
+  Remember(state.Geodetic, GeodeticSystemCombo, position.GeodeticSystem);
 
   const int pairs = static_cast<int>(h.LocalCoordinates.size());
   TAdvStringGrid* grid = LocalCoodinateSheet;
@@ -799,6 +803,7 @@ bool TSoilEditForm::LoadBasicInfoPage(const TBoringLogInfo& info) {
   PumpPowerEdit->setText(h.PumpPower > 0 && h.PumpPower != kNoValueInt ? QString::number(h.PumpPower) : QString());
   SetMasterText(PumpUnitCombo, h.PumpPowerUnit);
   Select(OarTypeCombo, ScaffoldItem(h.ScaffoldTypeCode), true);
+  Remember(state.Scaffold, OarTypeCombo, h.ScaffoldTypeCode);
   if (OarTypeCombo->currentIndex() >= 0) {
     PortAuthorityCheck->setChecked(true);
     OarTypeCombo->setEnabled(true);
@@ -839,11 +844,15 @@ void TSoilEditForm::StoreBasicInfoPage() {
   position.VersionNumber = target.GetNumber();
   position.Latitude = StoreCoordinate(LatitudeDirCombo, LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit);
   position.Longitude = StoreCoordinate(LongitudeDirCombo, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit);
-  position.AcquisitionMethod = AcquisitionCode(AcquisitionMethodCombo->currentIndex(), AcquisitionMethodCombo->count());
+  position.AcquisitionMethod = Untouched(state.Acquisition, AcquisitionMethodCombo)
+                                   ? state.Acquisition.Code
+                                   : AcquisitionCode(AcquisitionMethodCombo->currentIndex(), AcquisitionMethodCombo->count());
   position.AcquisitionMethodDescription = AcquisitionTextEdit->text();
   position.ReadingPrecision =
       Untouched(state.Accuracy, AccuracyCombo) ? state.Accuracy.Code : AccuracyCode(AccuracyCombo->currentIndex());
-  position.GeodeticSystem = GeodeticCode(GeodeticSystemCombo->currentIndex(), version, agency);
+  position.GeodeticSystem = Untouched(state.Geodetic, GeodeticSystemCombo)
+                                ? state.Geodetic.Code
+                                : GeodeticCode(GeodeticSystemCombo->currentIndex(), version, agency);
   h.LongLatInfos = {position};
   h.ComputeFromLongLat();
 
@@ -913,7 +922,9 @@ void TSoilEditForm::StoreBasicInfoPage() {
   h.PumpName = PumpCombo->currentText();
   h.PumpPower = IntOfText(PumpPowerEdit->text());
   h.PumpPowerUnit = PumpUnitCombo->currentText();
-  h.ScaffoldTypeCode = ScaffoldCode(OarTypeCombo->currentIndex(), PortAuthorityCheck->isChecked());
+  h.ScaffoldTypeCode = Untouched(state.Scaffold, OarTypeCombo) && !PortAuthorityCheck->isChecked()
+                           ? state.Scaffold.Code
+                           : ScaffoldCode(OarTypeCombo->currentIndex(), PortAuthorityCheck->isChecked());
   h.ReferenceNumber = SelfNumberEdit->text();
 
   // Agency write-back: the stored code into the first entry of that name.

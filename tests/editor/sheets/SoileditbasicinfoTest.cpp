@@ -572,6 +572,7 @@ TEST_F(BasicInfoPageTest, EverySampleHeaderComesBackAsReadThroughThePage) {
     bool changed = false;
     form->CollectBasicInfo(collected, changed);
     EXPECT_FALSE(changed);
+    EXPECT_EQ(HeaderText(collected, read.Version), HeaderText(read.Info, read.Version));
     TBoringLogData written = read;
     written.Info = collected;
     QString text;

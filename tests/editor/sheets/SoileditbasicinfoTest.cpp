@@ -267,6 +267,32 @@ TEST_F(BasicInfoPageTest, EngineerNumbersAreWrittenWithoutLeadingZerosIntoEveryE
   }
 }
 
+TEST_F(BasicInfoPageTest, AComboTextIsAddedTrimmedOnlyWhenNoItemHoldsIt) {
+  QComboBox combo;
+  combo.setEditable(true);
+  combo.addItems({u"福井県"_s, u"滋賀県"_s});
+  struct TCase {
+    const char16_t* Typed;
+    bool Added;
+    const char16_t* Out;
+    int Count;
+  };
+  const TCase cases[] = {
+      {u"  京都府 ", true, u"京都府", 3}, {u"福井県", false, u"福井県", 3}, {u"   ", false, u"unchanged", 3},
+  };
+  for (const TCase& c : cases) {
+    combo.setEditText(QString::fromUtf16(c.Typed));
+    QString out = u"unchanged"_s;
+    EXPECT_EQ(AddComboTextToItems(&combo, out), c.Added);
+    EXPECT_EQ(out, QString::fromUtf16(c.Out));
+    EXPECT_EQ(combo.count(), c.Count);
+    EXPECT_EQ(combo.currentText(), QString::fromUtf16(c.Typed));
+  }
+  QLineEdit edit;
+  QString out;
+  EXPECT_FALSE(AddComboTextToItems(&edit, out));
+}
+
 // --- load and store ---
 
 TEST_F(BasicInfoPageTest, LoadAndStoreFollowTheFieldRules) {

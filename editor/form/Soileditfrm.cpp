@@ -18,6 +18,7 @@
 #include "Soileditfrm_datewaterinfosheet.h"
 #include "Soileditfrm_faultsheet.h"
 #include "Soileditfrm_rocksoilsheet.h"
+#include "Soileditfrm_basicinfo.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -249,6 +250,7 @@ TSoilEditForm::~TSoilEditForm() {
   SiteTestPageControls->disconnect(this);
   for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
   DetachStandInSheetStores(&FModifyMessenger);
+  if (BasicInfoStore().ChangeListener == &FModifyMessenger) BasicInfoStore().ChangeListener = nullptr;
   if (DirIvazavAddonHostWindow() == this) SetDirIvazavAddonHost(TDirIvazavAddonHost());
   for (TBasicTabStoreData* store : {static_cast<TBasicTabStoreData*>(&DateDrillingInfoSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
@@ -413,13 +415,7 @@ void TSoilEditForm::BuildPages() {
     row->addWidget(SelectFormatButton);
     connect(SelectFormatButton, &QPushButton::clicked, this, &TSoilEditForm::msSelFormatClick);
     static_cast<QBoxLayout*>(BasicInfoTab->layout())->addLayout(row);
-    auto* surveyRow = new QHBoxLayout();
-    surveyRow->addWidget(new QLabel(u"調査名"_s, BasicInfoTab));
-    SurveyEdit = new QLineEdit(BasicInfoTab);
-    SurveyEdit->setObjectName(u"SurveyEdit"_s);
-    surveyRow->addWidget(SurveyEdit, 1);
-    static_cast<QBoxLayout*>(BasicInfoTab->layout())->addLayout(surveyRow);
-    LocalCoodinateSheet = grid(BasicInfoTab, u"LocalCoodinateSheet"_s);
+    BuildBasicInfoPage();
   }
   InfoDatesTab = layout(page(SheetPageControls, u"InfoDatesTab"_s, u"日々の情報"_s));
   DateDrillingInfoSheet = grid(InfoDatesTab, u"DateDrillingInfoSheet"_s);
@@ -1208,6 +1204,7 @@ void TSoilEditForm::SiteTestPageControlsDrawTab(QPainter& painter, int index, bo
 }
 
 bool TSoilEditForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched == BasicInfoTab && !FDestroying) BasicInfoTabShow();
   if (event->type() == QEvent::Hide && !FDestroying) {
     for (const auto& [tab, handler] : FHideHandlers) {
       if (tab == watched) {

@@ -33,6 +33,11 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -129,6 +134,78 @@ class TSoilEditForm : public QMainWindow {
   QWidget* OtherTestTab;
 
   QLineEdit* SurveyEdit;
+  // The basic information page (Soileditfrm_basicinfo), built on its scroll box.
+  QScrollArea* BasicInfoScrollBox;
+  QWidget* PubliciationPanel;
+  QRadioButton* PubliciationYesRadio;
+  QRadioButton* PubliciationNoRadio;
+  QLineEdit* PubliciationRemarkEdit;
+  QLineEdit* ProjectEdit;
+  QComboBox* ObjectivesCombo;
+  QComboBox* TargetCombo;
+  QLineEdit* BoringEdit;
+  QLineEdit* BoringNumEdit;
+  QLineEdit* TotBorEdit;
+  QLineEdit* DateFromEdit;
+  QLineEdit* DateToEdit;
+  QLineEdit* AddressEdit;
+  QComboBox* LatitudeDirCombo;
+  QLineEdit* LatitudeDegEdit;
+  QLineEdit* LatitudeMinEdit;
+  QLineEdit* LatitudeSecEdit;
+  QComboBox* LongitudeDirCombo;
+  QLineEdit* LongitudeDegEdit;
+  QLineEdit* LongitudeMinEdit;
+  QLineEdit* LongitudeSecEdit;
+  QComboBox* AcquisitionMethodCombo;
+  QLineEdit* AcquisitionTextEdit;
+  QComboBox* AccuracyCombo;
+  QComboBox* GeodeticSystemCombo;
+  QGroupBox* DrillingInfoGroup;
+  QLineEdit* ElevationEdit;
+  QLineEdit* HeightEdit;
+  QLineEdit* HeightDiffEdit;
+  QLineEdit* HeightNameEdit;
+  QLabel* LengthLabel;
+  QLineEdit* LengthEdit;
+  QCheckBox* CalcLengthFromDaysDrillingInfoCheck;
+  QLabel* AngleLabel;
+  QLineEdit* AngleEdit;
+  QLabel* DirLabel;
+  QLineEdit* DirEdit;
+  QLineEdit* SlopeEdit;
+  QLabel* AgencyLabel;
+  QComboBox* AgencyCombo;
+  QLabel* TecrisLabel;
+  QLineEdit* TecrisEdit;
+  QComboBox* CompanyCombo;
+  QLineEdit* TelephoneEdit;
+  QComboBox* ChiefCombo;
+  QComboBox* AgentCombo;
+  QComboBox* CoreAppraiserCombo;
+  QComboBox* BoringManCombo;
+  QComboBox* InfoManCombo;
+  QLineEdit* ChiefNumEdit;
+  QLineEdit* AgentNumEdit;
+  QLineEdit* CoreAppraiserNumEdit;
+  QLineEdit* BoringManNumEdit;
+  QLineEdit* InfoManNumEdit;
+  QGroupBox* SPTInfoGroup;
+  QComboBox* SPTMethodCombo;
+  QComboBox* SPTRecordCombo;
+  QComboBox* MachineCombo;
+  QLineEdit* MachineAbilityEdit;
+  QComboBox* DrillingMethodCombo;
+  QComboBox* EngineCombo;
+  QLineEdit* EnginePowerEdit;
+  QComboBox* EngineUnitCombo;
+  QComboBox* PumpCombo;
+  QLineEdit* PumpPowerEdit;
+  QComboBox* PumpUnitCombo;
+  QGroupBox* OarInfoGroup;
+  QComboBox* OarTypeCombo;
+  QCheckBox* PortAuthorityCheck;
+  QLineEdit* SelfNumberEdit;
   QLabel* StandardEdit;
   QLabel* LogFormatEdit;
   QPushButton* SelectFormatButton;
@@ -237,6 +314,7 @@ class TSoilEditForm : public QMainWindow {
   void SheetPageControlsDrawTab(QPainter& painter, int index, bool active, const QRect& rect);
   void SiteTestPageControlsDrawTab(QPainter& painter, int index, bool active, const QRect& rect);
 
+  void BasicInfoTabShow();
   void BasicInfoTabHide();
   void InfoDatesTabHide();
   void RockSoilTabHide();
@@ -265,6 +343,15 @@ class TSoilEditForm : public QMainWindow {
   void SetCurrentFileName(const QString& path);
   bool IsDocumentModified();
   void ClearModified();
+
+  // --- the basic information page (Soileditfrm_basicinfo) ---
+  void BuildBasicInfoPage();
+  void UpdateInputColors(QWidget* container);
+  void FillAgencyCombo();
+  void FillCompanyCombo();
+  void FillEngineerCombos();
+  void FillMachineCombos();
+  void UpdateLengthFromDateDrillingInfo();
 
   // --- the sheets' steps (each sheet's unit defines its own) ---
   void InitBasicInfoPage();

@@ -74,27 +74,7 @@ using L = TBoringLogDataLists;
 #define ZR_STANDIN_SET_MODIFIED(SHEET, SETMOD) \
   void TSoilEditForm::SETMOD(bool value) { StandInSheetStore(TStandInSheet::SHEET).SetModified(value); }
 
-// --- basic information: the header record ---
-void TSoilEditForm::InitBasicInfoPage() {
-  InitStandInStore(StandInSheetStore(TStandInSheet::BasicInfo), &FModifyMessenger);
-}
-bool TSoilEditForm::LoadBasicInfoPage(const TBoringLogInfo& info) {
-  InitBasicInfoPage();
-  StandInSheetStore(TStandInSheet::BasicInfo).Info = info;
-  return true;
-}
-void TSoilEditForm::StoreBasicInfoPage() { StandInSheetStore(TStandInSheet::BasicInfo).GridChanged = false; }
-bool TSoilEditForm::CollectBasicInfo(TBoringLogInfo& info, bool& changed) {
-  StoreBasicInfoPage();
-  const TStandInSheetData& store = StandInSheetStore(TStandInSheet::BasicInfo);
-  info = store.Info;
-  if (store.Modified) changed = true;
-  return true;
-}
-void TSoilEditForm::IsBasicInfoModified(bool& flag) {
-  if (StandInSheetStore(TStandInSheet::BasicInfo).Modified) flag = true;
-}
-ZR_STANDIN_SET_MODIFIED(BasicInfo, SetBasicInfoModified)
+// (The basic information page has its own unit.)
 
 // (The daily sheets and the fault sheet have their own units.)
 

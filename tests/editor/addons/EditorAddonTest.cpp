@@ -345,7 +345,7 @@ TEST_F(EditorAddons, TheDataAccessorGivesTheEditorDocumentRefreshedFromTheSheets
   ASSERT_EQ(stratedit::AddonDataAccessor(0, &first), 0);
   EXPECT_EQ(first, &Form->FCurrentData);
   EXPECT_TRUE(Form->IsDocumentModified());
-  StandInSheetStore(TStandInSheet::BasicInfo).Info.SurveyName = u"シートで直した調査"_s;
+  Form->SurveyEdit->setText(u"シートで直した調査"_s);
   TBoringLogData* second = nullptr;
   ASSERT_EQ(stratedit::AddonDataAccessor(0, &second), 0);
   EXPECT_EQ(second, first);

@@ -6,6 +6,7 @@
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_basicinfo.h"
 #include "Soileditstandinsheets.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -319,7 +320,7 @@ TEST_F(SoilEditSaveTest, FailedWriteKeepsThePreviousFileAndTheModifiedForm) {
   ASSERT_TRUE(form->SaveDocumentAs(path));
   const QByteArray bytes = ZrReadFileBytes(path);
   form->FCurrentData.Info.BoringName = u"changed"_s;
-  StandInSheetStore(TStandInSheet::BasicInfo).Info.BoringName = u"changed"_s;
+  form->BoringEdit->setText(u"changed"_s);
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   Messages.Clear();
   EXPECT_FALSE(form->SaveDocumentAs(path));
@@ -407,7 +408,7 @@ TEST_F(SoilEditSaveTest, MenuConversionAsksAndRebuildsForTheNewStyle) {
   EXPECT_EQ(form->FSetting.log_type, newStyle);
   EXPECT_EQ(form->FSetting.target_version, version);
   EXPECT_EQ(form->FCurrentData.Info.LogStyle, newStyle);
-  EXPECT_EQ(StandInSheetStore(TStandInSheet::BasicInfo).Info.LogStyle, newStyle);
+  EXPECT_EQ(BasicInfoStore().Info.LogStyle, newStyle);
   EXPECT_EQ(form->LogFormatEdit->text(), LogFormatText(newStyle));
   EXPECT_TRUE(Caption(*form).contains(u" *変更あり*"_s));
 }
@@ -424,7 +425,7 @@ TEST_F(SoilEditSaveTest, CloseQuerySaveChoicesCloseOnlyWhenTheSaveHappened) {
   };
   const QString path = PathOf(u"close.xml"_s);
   form->SetCurrentFileName(path);
-  StandInSheetStore(TStandInSheet::BasicInfo).SetModified(true);
+  form->SetBasicInfoModified(true);
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   {
     TModalAnswer<TFormCloseQueryDialog> save(choose(TFormCloseQueryDialog::SaveAndClose));
@@ -440,7 +441,7 @@ TEST_F(SoilEditSaveTest, CloseQuerySaveChoicesCloseOnlyWhenTheSaveHappened) {
 
   // Without a path the name is asked for; its cancel refuses the close.
   form->SetCurrentFileName(QString());
-  StandInSheetStore(TStandInSheet::BasicInfo).SetModified(true);
+  form->SetBasicInfoModified(true);
   Messages.Clear();
   {
     TModalAnswer<TFormCloseQueryDialog> save(choose(TFormCloseQueryDialog::SaveAndClose));

@@ -46,6 +46,7 @@ TBoringLogData SmallDocument() {
   drilling.DrilledDepth = D(u"12.5");
   for (const char16_t* depth : {u"3", u"6", u"9"}) drilling.CasingBottoms.append({D(depth), 116});
   doc.DataLists.DateDrillingInfos = {drilling, drilling};
+  doc.Info.TotalLength = D(u"12.5");  // as the daily depths give it, so the commit keeps it
   TDateWaterInfo water;
   water.Date = u"2021-04-05"_s;
   water.DrillingStateCode = 2;

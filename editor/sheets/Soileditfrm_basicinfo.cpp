@@ -1,0 +1,1010 @@
+// The basic information page: its boxes, the set-up by target version and ministry, the code
+// rules of the coded boxes, the load of the header into the boxes and the store back, the
+// automatic total length and the write-back of the agency and engineer lists.
+
+#include "Soileditfrm_basicinfo.h"
+
+#include "Boringcombolist.h"
+#include "Masterlistedit.h"
+#include "Soileditfrm.h"
+#include "Soileditfrm_datedrillinginfosheet.h"
+#include "Varennumutil.h"
+#include "ZrAdvStringGrid.h"
+#include "ZrControlTag.h"
+#include "Zrerror.h"
+#include "Zrgengo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <charconv>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace soil_edit_form_basic_info;
+
+// ---------------------------------------------------------------------------------------------
+// the store and the code rules
+
+void TBasicInfoData::Clear() { Info = TBoringLogInfo(); }
+
+TBasicInfoData& BasicInfoStore() {
+  static TBasicInfoData store;
+  return store;
+}
+
+namespace soil_edit_form_basic_info {
+
+namespace {
+constexpr int kMaff = kAgencyMoA;
+bool IsMaff(int agency) { return agency == kMaff; }
+}  // namespace
+
+int PurposeItem(const TaInt& code, int version, int agency, int count) {
+  if (code.IsNoValue()) return -1;
+  int c = code.GetValue();
+  if (c == 99) return count - 1;
+  if (IsMaff(agency)) {
+    if (version >= 200) c -= 50;
+    return c >= 0 && c < count ? c - 1 : -1;
+  }
+  if (version < 400 && c == 18) return count - 1;
+  if (version >= 400 && c > 18) --c;
+  return c >= 1 && c <= count ? c - 1 : -1;
+}
+
+TaInt PurposeCode(int item, int version, int agency, int count) {
+  if (item < 0) return TaInt();
+  if (item == count - 1) return TaInt(99);
+  if (IsMaff(agency)) return TaInt(item + 51);
+  return TaInt(version >= 400 && item >= 17 ? item + 2 : item + 1);
+}
+
+int TargetItem(const TaInt& code, int version, int count) {
+  Q_UNUSED(version);
+  if (code.IsNoValue()) return -1;
+  int c = code.GetValue();
+  if (c == 21 || c == 99) return count - 1;
+  if (c > 21) --c;
+  return c >= 1 && c <= count ? c - 1 : -1;
+}
+
+TaInt TargetCode(int item, int version, int count) {
+  if (item < 0) return TaInt();
+  if (item == count - 1) return TaInt(99);
+  return TaInt(version >= 400 && item >= 20 ? item + 2 : item + 1);
+}
+
+int GeodeticItem(int code, int version, int agency, bool& clearText) {
+  clearText = false;
+  if (IsMaff(agency) && version == 300) return code == 1 ? 0 : -1;
+  if (code >= 0 && code <= 2) return code;
+  clearText = true;
+  return -1;
+}
+
+int GeodeticCode(int item, int version, int agency) {
+  if (IsMaff(agency) && version == 300) return item == 0 ? 1 : -1;
+  if (item < 0) return -1;
+  return item <= 2 ? item : 99;
+}
+
+int AcquisitionItem(int code, int count) {
+  if (code == 9) return count - 1;
+  if (code == -1) return -1;
+  return code - 1 >= 0 && code - 1 < count ? code - 1 : -1;
+}
+
+int AcquisitionCode(int item, int count) {
+  if (item < 0) return -1;
+  if (item == count - 1) return 9;
+  return item <= 2 ? item + 1 : 9;
+}
+
+int AccuracyItem(int code) { return code >= 0 && code <= 4 ? code : -1; }
+int AccuracyCode(int item) { return item; }
+
+int HammerDropItem(int code) { return code >= 1 && code <= 4 ? code - 1 : -1; }
+int HammerDropCode(int item) { return item >= 0 && item <= 3 ? item + 1 : 9; }
+
+int NValueRecorderItem(int code) { return code == 1 ? 0 : code == 2 ? 1 : -1; }
+int NValueRecorderCode(int item) { return item == 0 ? 1 : item == 1 ? 2 : 9; }
+
+int DrillingMethodItem(int code) { return code >= 1 && code <= 3 ? code - 1 : code == 9 ? 3 : -1; }
+int DrillingMethodCode(int item) { return item >= 0 && item <= 2 ? item + 1 : 9; }
+
+int ScaffoldItem(int code) { return code >= 1 && code <= 4 ? code - 1 : code == 9 ? 4 : -1; }
+int ScaffoldCode(int item, bool portAuthority) {
+  if (!portAuthority || item < 0) return -1;
+  return item <= 3 ? item + 1 : 9;
+}
+
+std::int32_t IntOfText(const QString& text) {
+  const std::string s = text.trimmed().toStdString();
+  std::int32_t value = 0;
+  const char* end = s.data() + s.size();
+  const auto [ptr, ec] = std::from_chars(s.data(), end, value);
+  if (s.empty() || ec != std::errc() || ptr != end || value == kNoValueInt) return kNoValueInt;
+  return value;
+}
+
+namespace {
+void UpdateNumber(QString& stored, const QString& entryName, const QString& name, const QString& number,
+                  bool& changed) {
+  if (entryName != name) return;
+  const std::int32_t value = IntOfText(number);
+  if (value == kNoValueInt) return;
+  const QString text = QString::number(value);
+  if (text == stored) return;
+  stored = text;
+  changed = true;
+}
+}  // namespace
+
+void UpdateEngineerManagementNumber(TEngineerData& entry, const QString& name, const QString& number, bool& changed) {
+  UpdateNumber(entry.engineer_number, entry.name, name, number, changed);
+}
+void UpdateEngineerFieldNumber(TEngineerData& entry, const QString& name, const QString& number, bool& changed) {
+  UpdateNumber(entry.boring_chief_number, entry.name, name, number, changed);
+}
+void UpdateEngineerInfoManagerNumber(TEngineerData& entry, const QString& name, const QString& number, bool& changed) {
+  UpdateNumber(entry.delivery_manager_number, entry.name, name, number, changed);
+}
+
+}  // namespace soil_edit_form_basic_info
+
+bool AddComboTextToItems(QObject* control, QString& text) {
+  auto* combo = qobject_cast<QComboBox*>(control);
+  if (!combo) return false;
+  const QString trimmed = combo->currentText().trimmed();
+  if (trimmed.isEmpty()) return false;
+  bool added = false;
+  if (combo->findText(trimmed, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+    const QSignalBlocker block(combo);
+    const QString shown = combo->currentText();
+    const int index = combo->currentIndex();
+    combo->addItem(trimmed);
+    combo->setCurrentIndex(index);
+    if (combo->isEditable()) combo->setEditText(shown);
+    added = true;
+  }
+  text = trimmed;
+  return added;
+}
+
+// ---------------------------------------------------------------------------------------------
+// the page's own state between a load and a store
+
+namespace {
+
+// What the load left in a coded box. A code the lists cannot show (an empty code read as unset,
+// a precision outside 0 to 4, a tool named by text) loads as no selection; while the box keeps
+// that state, the store gives back the code (and text) it loaded rather than a substitute.
+struct TLoadedChoice {
+  int Index = -1;
+  QString Text;
+  int Code = -1;
+  QString StoredText;
+  bool Set = false;
+};
+
+struct TBasicInfoPageState {
+  TLoadedChoice DrillingMethod, HammerDrop, NValueRecorder, Accuracy, Acquisition, Geodetic, Scaffold;
+};
+
+TBasicInfoPageState& PageState() {
+  static TBasicInfoPageState state;
+  return state;
+}
+
+void Remember(TLoadedChoice& choice, const QComboBox* combo, int code, const QString& storedText = {}) {
+  choice.Index = combo->currentIndex();
+  choice.Text = combo->currentText();
+  choice.Code = code;
+  choice.StoredText = storedText;
+  choice.Set = true;
+}
+
+bool Untouched(const TLoadedChoice& choice, const QComboBox* combo) {
+  return choice.Set && choice.Index == -1 && combo->currentIndex() == -1 && combo->currentText() == choice.Text;
+}
+
+// Replaces a combo box's items; the selection goes and the text stays.
+void SetItems(QComboBox* combo, const QStringList& items) {
+  const QSignalBlocker block(combo);
+  const QString text = combo->currentText();
+  combo->clear();
+  combo->addItems(items);
+  combo->setCurrentIndex(-1);
+  if (combo->isEditable()) combo->setEditText(text);
+}
+
+// Selects an item (-1 for none) without running a handler.
+void Select(QComboBox* combo, int index, bool clearText = false) {
+  const QSignalBlocker block(combo);
+  combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+  if (combo->isEditable() && (clearText || index < 0) && combo->currentIndex() < 0) combo->setEditText(QString());
+}
+
+void SetComboText(QComboBox* combo, const QString& text) {
+  const QSignalBlocker block(combo);
+  if (combo->isEditable()) {
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+  } else {
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  }
+}
+
+// The text of the shell's combo boxes whose text is the value (master data, units).
+void SetMasterText(QComboBox* combo, const QString& text) {
+  const QSignalBlocker block(combo);
+  const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  combo->setCurrentIndex(index);
+  if (combo->isEditable()) combo->setEditText(text);
+}
+
+void SetTag(QWidget* box, int tag) { ZrSetControlTag(box, tag); }
+
+QString DateToBoxText(const QString& stored) {
+  QDate date;
+  return StrToDateWithEra(stored, date) ? date.toString(u"yyyy/MM/dd"_s) : QString();
+}
+
+void StoreDate(const QString& box, QString& stored) {
+  QDate date;
+  if (StrToDateWithEra(box, date)) stored = date.toString(u"yyyy-MM-dd"_s);
+}
+
+void LoadCoordinate(const TCoodinate& value, QComboBox* dir, QLineEdit* deg, QLineEdit* min, QLineEdit* sec) {
+  Select(dir, 0);
+  deg->clear();
+  min->clear();
+  sec->clear();
+  if (value.IsNoValue()) return;
+  int degrees = 0, minutes = 0;
+  TFixFloat seconds(4);
+  bool negative = false;
+  value.GetDms(degrees, minutes, seconds, negative);
+  Select(dir, negative ? 1 : 0);
+  deg->setText(QString::number(std::abs(degrees)));
+  min->setText(QString::number(minutes));
+  sec->setText(seconds.FormatDecimals(4));
+}
+
+TCoodinate StoreCoordinate(const QComboBox* dir, const QLineEdit* deg, const QLineEdit* min, const QLineEdit* sec) {
+  TCoodinate value;
+  QString degrees = deg->text().trimmed();
+  if (dir->currentIndex() == 1) degrees.prepend(u'-');
+  value.SetDegreeText(degrees);
+  value.SetMinuteText(min->text().trimmed());
+  value.SetSecondText(sec->text().trimmed());
+  value.SetFromTexts();
+  return value;
+}
+
+QString MeterText(const TFixFloat& value) { return value.IsNoValue() ? QString() : value.FormatDecimals(2); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// the boxes
+
+void TSoilEditForm::BuildBasicInfoPage() {
+  BasicInfoScrollBox = new QScrollArea(BasicInfoTab);
+  BasicInfoScrollBox->setObjectName(u"BasicInfoScrollBox"_s);
+  BasicInfoScrollBox->setWidgetResizable(false);
+  BasicInfoTab->layout()->addWidget(BasicInfoScrollBox);
+  auto* content = new QWidget();
+  content->setObjectName(u"BasicInfoContent"_s);
+
+  const auto place = [](QWidget* w, int x, int y, int width, int height = 22) { w->setGeometry(x, y, width, height); };
+  const auto group = [&](const QString& name, const QString& title, int x, int y, int w, int h) {
+    auto* box = new QGroupBox(title, content);
+    box->setObjectName(name);
+    place(box, x, y, w, h);
+    return box;
+  };
+  const auto label = [&](QWidget* parent, const QString& text, int x, int y, int w = 88) {
+    auto* l = new QLabel(text, parent);
+    place(l, x, y, w);
+    return l;
+  };
+  const auto edit = [&](QWidget* parent, const QString& name, int x, int y, int w, int tag = 0) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    place(e, x, y, w);
+    SetTag(e, tag);
+    return e;
+  };
+  const auto combo = [&](QWidget* parent, const QString& name, int x, int y, int w, bool editable, int tag = 0) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(editable);
+    place(c, x, y, w);
+    SetTag(c, tag);
+    return c;
+  };
+
+  // Left column: publication, survey, position.
+  PubliciationPanel = new QWidget(content);
+  PubliciationPanel->setObjectName(u"PubliciationPanel"_s);
+  place(PubliciationPanel, 4, 4, 476, 26);
+  PubliciationYesRadio = new QRadioButton(u"公開する"_s, PubliciationPanel);
+  PubliciationYesRadio->setObjectName(u"PubliciationYesRadio"_s);
+  place(PubliciationYesRadio, 4, 2, 86);
+  PubliciationNoRadio = new QRadioButton(u"公開しない"_s, PubliciationPanel);
+  PubliciationNoRadio->setObjectName(u"PubliciationNoRadio"_s);
+  place(PubliciationNoRadio, 92, 2, 96);
+  label(PubliciationPanel, u"備考"_s, 196, 2, 36);
+  PubliciationRemarkEdit = edit(PubliciationPanel, u"PubliciationRemarkEdit"_s, 232, 2, 240);
+
+  QGroupBox* survey = group(u"SurveyInfoGroup"_s, u"調査情報"_s, 4, 34, 476, 262);
+  label(survey, u"調査名"_s, 8, 22);
+  SurveyEdit = edit(survey, u"SurveyEdit"_s, 96, 22, 370, 1);
+  SurveyEdit->setPlaceholderText(u"調査名[必須]"_s);
+  label(survey, u"事業・工事名"_s, 8, 48);
+  ProjectEdit = edit(survey, u"ProjectEdit"_s, 96, 48, 370);
+  label(survey, u"調査目的"_s, 8, 74);
+  ObjectivesCombo = combo(survey, u"ObjectivesCombo"_s, 96, 74, 370, false, 1);
+  label(survey, u"調査対象"_s, 8, 100);
+  TargetCombo = combo(survey, u"TargetCombo"_s, 96, 100, 370, false, 1);
+  label(survey, u"ボーリング名"_s, 8, 126);
+  BoringEdit = edit(survey, u"BoringEdit"_s, 96, 126, 370, 1);
+  BoringEdit->setPlaceholderText(u"ボーリング名[必須]"_s);
+  label(survey, u"連番"_s, 8, 152);
+  BoringNumEdit = edit(survey, u"BoringNumEdit"_s, 96, 152, 80);
+  label(survey, u"総数"_s, 200, 152, 40);
+  TotBorEdit = edit(survey, u"TotBorEdit"_s, 244, 152, 80);
+  label(survey, u"調査期間"_s, 8, 178);
+  DateFromEdit = edit(survey, u"DateFromEdit"_s, 96, 178, 110, 1);
+  label(survey, u"～"_s, 212, 178, 20);
+  DateToEdit = edit(survey, u"DateToEdit"_s, 236, 178, 110, 1);
+  label(survey, u"調査位置住所"_s, 8, 204);
+  AddressEdit = edit(survey, u"AddressEdit"_s, 96, 204, 370, 1);
+  AddressEdit->setPlaceholderText(u"調査位置住所[必須]"_s);
+  label(survey, u"自社整理番号"_s, 8, 230);
+  SelfNumberEdit = edit(survey, u"SelfNumberEdit"_s, 96, 230, 200);
+
+  QGroupBox* position = group(u"PositionInfoGroup"_s, u"位置情報"_s, 4, 300, 476, 300);
+  const auto dms = [&](int y, const QString& caption, const QString& n, const QString& s, QComboBox*& dir,
+                       QLineEdit*& deg, QLineEdit*& min, QLineEdit*& sec, const QString& prefix) {
+    label(position, caption, 8, y);
+    dir = combo(position, prefix + u"DirCombo"_s, 96, y, 70, false);
+    dir->addItems({n, s});
+    deg = edit(position, prefix + u"DegEdit"_s, 172, y, 50, 1);
+    label(position, u"度"_s, 224, y, 18);
+    min = edit(position, prefix + u"MinEdit"_s, 244, y, 50, 1);
+    label(position, u"分"_s, 296, y, 18);
+    sec = edit(position, prefix + u"SecEdit"_s, 316, y, 90, 1);
+    label(position, u"秒"_s, 408, y, 18);
+  };
+  dms(22, u"緯度"_s, u"北緯"_s, u"南緯"_s, LatitudeDirCombo, LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit,
+      u"Latitude"_s);
+  dms(48, u"経度"_s, u"東経"_s, u"西経"_s, LongitudeDirCombo, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit,
+      u"Longitude"_s);
+  label(position, u"取得方法"_s, 8, 74);
+  AcquisitionMethodCombo = combo(position, u"AcquisitionMethodCombo"_s, 96, 74, 180, false, 1);
+  AcquisitionTextEdit = edit(position, u"AcquisitionTextEdit"_s, 282, 74, 184);
+  label(position, u"読取精度"_s, 8, 100);
+  AccuracyCombo = combo(position, u"AccuracyCombo"_s, 96, 100, 180, false, 1);
+  label(position, u"測地系"_s, 8, 126);
+  GeodeticSystemCombo = combo(position, u"GeodeticSystemCombo"_s, 96, 126, 180, false, 1);
+  label(position, u"ローカル座標"_s, 8, 152);
+  LocalCoodinateSheet = new TAdvStringGrid(position);
+  LocalCoodinateSheet->setObjectName(u"LocalCoodinateSheet"_s);
+  LocalCoodinateSheet->SetColCount(3);
+  LocalCoodinateSheet->SetFixedRows(1);
+  LocalCoodinateSheet->SetRowCount(4);
+  LocalCoodinateSheet->SetCells(1, 0, u"座標定義"_s);
+  LocalCoodinateSheet->SetCells(2, 0, u"座標"_s);
+  LocalCoodinateSheet->setColumnWidth(0, 20);
+  LocalCoodinateSheet->setColumnWidth(1, 180);
+  LocalCoodinateSheet->setColumnWidth(2, 150);
+  place(LocalCoodinateSheet, 96, 152, 370, 138);
+
+  // Right column: drilling geometry, agency and company, SPT, machines, scaffold.
+  DrillingInfoGroup = group(u"DrillingInfoGroup"_s, u"孔口・掘進情報"_s, 488, 4, 476, 132);
+  label(DrillingInfoGroup, u"孔口標高"_s, 8, 22, 60);
+  ElevationEdit = edit(DrillingInfoGroup, u"ElevationEdit"_s, 70, 22, 80, 1);
+  label(DrillingInfoGroup, u"高さ"_s, 160, 22, 40);
+  HeightEdit = edit(DrillingInfoGroup, u"HeightEdit"_s, 200, 22, 80);
+  label(DrillingInfoGroup, u"基準標高"_s, 290, 22, 60);
+  HeightDiffEdit = edit(DrillingInfoGroup, u"HeightDiffEdit"_s, 352, 22, 80);
+  label(DrillingInfoGroup, u"標高基準"_s, 8, 48, 60);
+  HeightNameEdit = edit(DrillingInfoGroup, u"HeightNameEdit"_s, 70, 48, 210);
+  LengthLabel = label(DrillingInfoGroup, u"総掘進長"_s, 8, 74, 60);
+  LengthEdit = edit(DrillingInfoGroup, u"LengthEdit"_s, 70, 74, 80, 1);
+  CalcLengthFromDaysDrillingInfoCheck = new QCheckBox(u"掘進長は掘進情報から計算"_s, DrillingInfoGroup);
+  CalcLengthFromDaysDrillingInfoCheck->setObjectName(u"CalcLengthFromDaysDrillingInfoCheck"_s);
+  place(CalcLengthFromDaysDrillingInfoCheck, 160, 74, 240);
+  AngleLabel = label(DrillingInfoGroup, u"掘進角度"_s, 8, 100, 60);
+  AngleEdit = edit(DrillingInfoGroup, u"AngleEdit"_s, 70, 100, 70, 1);
+  DirLabel = label(DrillingInfoGroup, u"掘進方向"_s, 150, 100, 60);
+  DirEdit = edit(DrillingInfoGroup, u"DirEdit"_s, 212, 100, 70, 1);
+  label(DrillingInfoGroup, u"地盤勾配"_s, 292, 100, 60);
+  SlopeEdit = edit(DrillingInfoGroup, u"SlopeEdit"_s, 354, 100, 70);
+
+  QGroupBox* people = group(u"CompanyInfoGroup"_s, u"発注機関・調査会社"_s, 488, 140, 476, 240);
+  AgencyLabel = label(people, u"発注機関名称"_s, 8, 22, 130);
+  AgencyCombo = combo(people, u"AgencyCombo"_s, 96, 22, 370, true, 1);
+  TecrisLabel = label(people, u"テクリスコード"_s, 8, 48);
+  TecrisEdit = edit(people, u"TecrisEdit"_s, 96, 48, 120, 1);
+  label(people, u"調査会社"_s, 8, 74);
+  CompanyCombo = combo(people, u"CompanyCombo"_s, 96, 74, 200, true, 1);
+  label(people, u"電話"_s, 304, 74, 32);
+  TelephoneEdit = edit(people, u"TelephoneEdit"_s, 336, 74, 130, 1);
+  const auto engineer = [&](int y, const QString& caption, const QString& prefix, QComboBox*& name, QLineEdit*& number,
+                            int tag) {
+    label(people, caption, 8, y, 104);
+    name = combo(people, prefix + u"Combo"_s, 112, y, 184, true, tag);
+    label(people, u"登録番号"_s, 304, y, 56);
+    number = edit(people, prefix + u"NumEdit"_s, 362, y, 104);
+  };
+  engineer(100, u"主任技師"_s, u"Chief"_s, ChiefCombo, ChiefNumEdit, 1);
+  engineer(126, u"現場代理人"_s, u"Agent"_s, AgentCombo, AgentNumEdit, 0);
+  engineer(152, u"コア鑑定者"_s, u"CoreAppraiser"_s, CoreAppraiserCombo, CoreAppraiserNumEdit, 0);
+  engineer(178, u"ボーリング責任者"_s, u"BoringMan"_s, BoringManCombo, BoringManNumEdit, 1);
+  engineer(204, u"電子納品管理者"_s, u"InfoMan"_s, InfoManCombo, InfoManNumEdit, 0);
+
+  SPTInfoGroup = group(u"SPTInfoGroup"_s, u"標準貫入試験"_s, 488, 384, 476, 60);
+  label(SPTInfoGroup, u"ハンマー落下"_s, 8, 24, 80);
+  SPTMethodCombo = combo(SPTInfoGroup, u"SPTMethodCombo"_s, 88, 24, 140, true, 1);
+  label(SPTInfoGroup, u"N値記録用具"_s, 240, 24, 80);
+  SPTRecordCombo = combo(SPTInfoGroup, u"SPTRecordCombo"_s, 322, 24, 144, true, 1);
+
+  QGroupBox* machines = group(u"MachineInfoGroup"_s, u"試錐機・エンジン・ポンプ"_s, 488, 448, 476, 110);
+  label(machines, u"試錐機"_s, 8, 22, 60);
+  MachineCombo = combo(machines, u"MachineCombo"_s, 70, 22, 180, true);
+  label(machines, u"能力"_s, 258, 22, 32);
+  MachineAbilityEdit = edit(machines, u"MachineAbilityEdit"_s, 290, 22, 60);
+  label(machines, u"掘進方式"_s, 8, 48, 60);
+  DrillingMethodCombo = combo(machines, u"DrillingMethodCombo"_s, 70, 48, 180, false);
+  const auto power = [&](int y, const QString& caption, const QString& prefix, QComboBox*& name, QLineEdit*& value,
+                         QComboBox*& unit) {
+    label(machines, caption, 8, y, 60);
+    name = combo(machines, prefix + u"Combo"_s, 70, y, 180, true);
+    label(machines, u"出力"_s, 258, y, 32);
+    value = edit(machines, prefix + u"PowerEdit"_s, 290, y, 60);
+    unit = combo(machines, prefix + u"UnitCombo"_s, 356, y, 70, true);
+    unit->addItems({u"ps"_s, u"kN"_s});
+  };
+  // Two rows share the space of one group row each: engine, then pump.
+  machines->setFixedHeight(134);
+  power(74, u"エンジン"_s, u"Engine"_s, EngineCombo, EnginePowerEdit, EngineUnitCombo);
+  power(100, u"ポンプ"_s, u"Pump"_s, PumpCombo, PumpPowerEdit, PumpUnitCombo);
+
+  OarInfoGroup = group(u"OarInfoGroup"_s, u"櫓"_s, 488, 586, 476, 56);
+  PortAuthorityCheck = new QCheckBox(u"港湾局"_s, OarInfoGroup);
+  PortAuthorityCheck->setObjectName(u"PortAuthorityCheck"_s);
+  place(PortAuthorityCheck, 8, 24, 80);
+  label(OarInfoGroup, u"櫓の種類"_s, 96, 24, 60);
+  OarTypeCombo = combo(OarInfoGroup, u"OarTypeCombo"_s, 158, 24, 180, true);
+
+  content->resize(972, 648);
+  BasicInfoScrollBox->setWidget(content);
+}
+
+// ---------------------------------------------------------------------------------------------
+// set-up
+
+void TSoilEditForm::UpdateInputColors(QWidget* container) {
+  for (QObject* child : container->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget) continue;
+    if (qobject_cast<QComboBox*>(widget)) {
+      UpdateComboColor(widget);
+    } else if (qobject_cast<QLineEdit*>(widget)) {
+      UpdateEditColor(widget);
+    } else if (!widget->children().isEmpty()) {
+      UpdateInputColors(widget);
+    }
+  }
+}
+
+void TSoilEditForm::FillAgencyCombo() {
+  QStringList names;
+  for (const TAgencyData& agency : FAgencys.Items) names << agency.name;
+  SetItems(AgencyCombo, names);
+}
+
+void TSoilEditForm::FillCompanyCombo() {
+  QStringList names;
+  for (const TCompanyData& company : FCompanys.Items) names << company.name;
+  SetItems(CompanyCombo, names);
+}
+
+void TSoilEditForm::FillEngineerCombos() {
+  QComboBox* combos[kQualificationCount] = {ChiefCombo, AgentCombo, CoreAppraiserCombo, BoringManCombo, InfoManCombo};
+  QStringList names[kQualificationCount];
+  for (const TEngineerData& engineer : FEngineers.Items)
+    for (int i = 0; i < kQualificationCount; ++i)
+      if (engineer.qualifications[static_cast<std::size_t>(i)]) names[i] << engineer.name;
+  for (int i = 0; i < kQualificationCount; ++i) SetItems(combos[i], names[i]);
+}
+
+void TSoilEditForm::FillMachineCombos() {
+  const auto names = [](const std::vector<TMachineData>& list) {
+    QStringList out;
+    for (const TMachineData& item : list) out << item.name;
+    return out;
+  };
+  SetItems(MachineCombo, names(FMachines.Machines));
+  SetItems(EngineCombo, names(FMachines.Engines));
+  SetItems(PumpCombo, names(FMachines.Pumps));
+}
+
+void TSoilEditForm::InitBasicInfoPage() {
+  const int version = FSetting.target_version;
+  const int agency = FSetting.target_agency;
+  const bool maff = agency == kAgencyMoA;
+  TBasicInfoData& store = BasicInfoStore();
+  store.ChangeListener = &FModifyMessenger;
+  store.Clear();
+  store.Modified = false;
+  store.GridChanged = false;
+  store.Info.LogStyle = FSetting.log_type;
+  PageState() = TBasicInfoPageState();
+
+  // Empty every box, in page order.
+  PubliciationYesRadio->setChecked(true);
+  PubliciationRemarkEdit->clear();
+  SurveyEdit->clear();
+  ProjectEdit->clear();
+  Select(ObjectivesCombo, -1);
+  Select(TargetCombo, -1);
+  for (QLineEdit* box : {BoringEdit, BoringNumEdit, TotBorEdit, DateFromEdit, DateToEdit, AddressEdit}) box->clear();
+  Select(LatitudeDirCombo, 0);
+  Select(LongitudeDirCombo, 0);
+  for (QLineEdit* box : {LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit, LongitudeDegEdit, LongitudeMinEdit,
+                         LongitudeSecEdit})
+    box->clear();
+  Select(AcquisitionMethodCombo, -1);
+  AcquisitionTextEdit->clear();
+  Select(AccuracyCombo, -1);
+  Select(GeodeticSystemCombo, -1);
+  LocalCoodinateSheet->SetRowCount(LocalCoodinateSheet->FixedRows() + 3);
+  LocalCoodinateSheet->ClearNormalCells();
+  for (QLineEdit* box : {ElevationEdit, HeightEdit, HeightDiffEdit, HeightNameEdit, LengthEdit}) box->clear();
+  CalcLengthFromDaysDrillingInfoCheck->setChecked(true);
+  for (QLineEdit* box : {AngleEdit, DirEdit, SlopeEdit}) box->clear();
+  SetComboText(AgencyCombo, QString());
+  TecrisEdit->clear();
+  SetComboText(CompanyCombo, QString());
+  TelephoneEdit->clear();
+  for (QComboBox* box : {ChiefCombo, AgentCombo, CoreAppraiserCombo, BoringManCombo, InfoManCombo})
+    SetComboText(box, QString());
+  for (QLineEdit* box : {ChiefNumEdit, AgentNumEdit, CoreAppraiserNumEdit, BoringManNumEdit, InfoManNumEdit})
+    box->clear();
+  Select(SPTMethodCombo, -1);
+  Select(SPTRecordCombo, -1);
+  SetComboText(MachineCombo, QString());
+  MachineAbilityEdit->clear();
+  Select(DrillingMethodCombo, -1);
+  SetComboText(EngineCombo, QString());
+  EnginePowerEdit->clear();
+  SetComboText(EngineUnitCombo, QString());
+  SetComboText(PumpCombo, QString());
+  PumpPowerEdit->clear();
+  SetComboText(PumpUnitCombo, QString());
+  PortAuthorityCheck->setChecked(false);
+  OarTypeCombo->setEnabled(false);
+  Select(OarTypeCombo, -1);
+  UpdateComboColor(OarTypeCombo);
+  SelfNumberEdit->clear();
+
+  QStringList items;
+  SetObjectivesItems(version, agency, items);
+  SetItems(ObjectivesCombo, items);
+  SetTargetItems(version, agency, items);
+  SetItems(TargetCombo, items);
+
+  const bool from400 = version >= 400;
+  for (QWidget* box : std::initializer_list<QWidget*>{PubliciationPanel, PubliciationYesRadio, PubliciationNoRadio,
+                                                      PubliciationRemarkEdit})
+    box->setEnabled(from400);
+  UpdateEditColor(PubliciationRemarkEdit);
+  PubliciationYesRadio->setChecked(true);
+  for (QWidget* box : std::initializer_list<QWidget*>{ChiefNumEdit, AgentNumEdit, CoreAppraiserNumEdit,
+                                                      BoringManNumEdit, InfoManCombo, InfoManNumEdit}) {
+    box->setEnabled(from400);
+    UpdateEditColor(box);
+    UpdateComboColor(box);
+  }
+  if (maff) {
+    OarInfoGroup->setEnabled(from400);
+    OarTypeCombo->setEnabled(from400);
+    UpdateComboColor(OarTypeCombo);
+  }
+
+  const bool required = version <= 200;
+  ProjectEdit->setPlaceholderText(required ? u"事業・工事名[必須]"_s : u"事業・工事名"_s);
+  SlopeEdit->setPlaceholderText(required ? u"勾配[必須]"_s : u"勾配"_s);
+  SetTag(ProjectEdit, required ? 1 : 0);
+  SetTag(SlopeEdit, required ? 1 : 0);
+  UpdateEditColor(ProjectEdit);
+  UpdateEditColor(SlopeEdit);
+
+  if (maff && version == 200) {
+    AgencyLabel->setText(u"発注者機関事務所名"_s);
+    AgencyCombo->lineEdit()->setPlaceholderText(u"発注者機関事務所名[必須]"_s);
+    AgencyCombo->setGeometry(140, AgencyCombo->y(), 326, AgencyCombo->height());
+  } else {
+    AgencyLabel->setText(u"発注機関名称"_s);
+    AgencyCombo->lineEdit()->setPlaceholderText(u"発注機関名称[必須]"_s);
+    AgencyCombo->setGeometry(96, AgencyCombo->y(), 370, AgencyCombo->height());
+  }
+  FillAgencyCombo();
+
+  SetAcquisitionMethodItems(version, agency, items);
+  SetItems(AcquisitionMethodCombo, items);
+  TecrisLabel->setText(u"テクリスコード"_s);
+  TecrisEdit->setPlaceholderText(u"テクリスコード[必須]"_s);
+
+  TAdvStringGrid* grid = LocalCoodinateSheet;
+  if (version >= 202) {
+    grid->OnMouseMove = [this](QObject* sender, Qt::KeyboardModifiers shift, int x, int y) {
+      AdvStringGridMouseMove(sender, shift, x, y);
+    };
+    grid->Navigation.AllowClipboardRowGrow = true;
+    grid->Navigation.AppendOnArrowDown = true;
+    AcquisitionTextEdit->setEnabled(true);
+    DrillingMethodCombo->setEnabled(true);
+  } else {
+    grid->SetRowCount(grid->FixedRows() + 3);
+    grid->OnMouseMove = nullptr;
+    grid->Navigation.AllowClipboardRowGrow = false;
+    grid->Navigation.AppendOnArrowDown = false;
+    AcquisitionTextEdit->setEnabled(false);
+    if (maff) {
+      Select(DrillingMethodCombo, -1, true);
+      DrillingMethodCombo->setEnabled(false);
+      TecrisLabel->setText(u"発注機関コード"_s);
+      TecrisEdit->setPlaceholderText(u"発注機関コード[必須]"_s);
+    } else {
+      DrillingMethodCombo->setEnabled(true);
+    }
+  }
+  UpdateEditColor(AcquisitionTextEdit);
+  UpdateComboColor(DrillingMethodCombo);
+
+  SetAccuracyItems(items);
+  SetItems(AccuracyCombo, items);
+  SetGeodeticSystemItems(version, agency, items);
+  SetItems(GeodeticSystemCombo, items);
+
+  LengthLabel->setText(from400 ? u"総削孔長"_s : u"総掘進長"_s);
+  LengthEdit->setPlaceholderText(from400 ? u"削孔長[必須]"_s : u"掘進長[必須]"_s);
+  CalcLengthFromDaysDrillingInfoCheck->setText(from400 ? u"削孔長は掘進情報から計算"_s : u"掘進長は掘進情報から計算"_s);
+  AngleLabel->setText(from400 ? u"削孔角度"_s : u"掘進角度"_s);
+  DirLabel->setText(from400 ? u"削孔方向"_s : u"掘進方向"_s);
+
+  SPTInfoGroup->setEnabled(true);
+  SetTag(SPTMethodCombo, from400 ? -1 : 1);
+  SetTag(SPTRecordCombo, from400 ? -1 : 1);
+  SPTMethodCombo->lineEdit()->setPlaceholderText(from400 ? u"ハンマー落下方法[不要]"_s : u"ハンマー落下方法[必須]"_s);
+  SPTRecordCombo->lineEdit()->setPlaceholderText(from400 ? u"N値記録用具[不要]"_s : u"N値記録用具[必須]"_s);
+  UpdateComboColor(SPTMethodCombo);
+  UpdateComboColor(SPTRecordCombo);
+
+  SetSPTMethodItems(items);
+  SetItems(SPTMethodCombo, items);
+  SetSPTRecordItems(items);
+  SetItems(SPTRecordCombo, items);
+  SetDrillingMethodItems(items);
+  SetItems(DrillingMethodCombo, items);
+  SetOarTypeItems(items);
+  SetItems(OarTypeCombo, items);
+
+  FillCompanyCombo();
+  FillEngineerCombos();
+  FillMachineCombos();
+  UpdateInputColors(BasicInfoScrollBox);
+}
+
+// ---------------------------------------------------------------------------------------------
+// load
+
+bool TSoilEditForm::LoadBasicInfoPage(const TBoringLogInfo& info) {
+  InitBasicInfoPage();
+  TBasicInfoData& store = BasicInfoStore();
+  store.Info = info;
+  const TBoringLogInfo& h = store.Info;
+  const int version = FSetting.target_version;
+  const int agency = FSetting.target_agency;
+  TBasicInfoPageState& state = PageState();
+
+  if (version >= 400) {
+    if (h.PublicFlagCode == 1) PubliciationYesRadio->setChecked(true);
+    else PubliciationNoRadio->setChecked(true);
+    PubliciationRemarkEdit->setText(h.PublicFlagRemark);
+  }
+  SurveyEdit->setText(h.SurveyName);
+  ProjectEdit->setText(h.ProjectName);
+  Select(ObjectivesCombo, PurposeItem(h.SurveyPurpose, version, agency, ObjectivesCombo->count()));
+  Select(TargetCombo, TargetItem(h.SurveyTarget, version, TargetCombo->count()));
+  BoringEdit->setText(h.BoringName);
+  BoringNumEdit->setText(IntToTextOrEmpty(h.BoringSerialNumber));
+  TotBorEdit->setText(IntToTextOrEmpty(h.BoringTotalCount));
+  DateFromEdit->setText(DateToBoxText(h.SurveyStart));
+  DateToEdit->setText(DateToBoxText(h.SurveyEnd));
+  AddressEdit->setText(h.SurveyAddress);
+
+  // A header without a position entry shows a default entry.
+  const TLongLatInfo position = h.LongLatInfos.empty() ? TLongLatInfo() : h.LongLatInfos.front();
+  LoadCoordinate(position.Latitude, LatitudeDirCombo, LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit);
+  LoadCoordinate(position.Longitude, LongitudeDirCombo, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit);
+  Select(AcquisitionMethodCombo, AcquisitionItem(position.AcquisitionMethod, AcquisitionMethodCombo->count()));
+  Remember(state.Acquisition, AcquisitionMethodCombo, position.AcquisitionMethod);
+  AcquisitionTextEdit->setText(position.AcquisitionMethodDescription);
+  Select(AccuracyCombo, AccuracyItem(position.ReadingPrecision));
+  Remember(state.Accuracy, AccuracyCombo, position.ReadingPrecision);
+  bool clearText = false;
+  Select(GeodeticSystemCombo, GeodeticItem(position.GeodeticSystem, version, agency, clearText), clearText);
+  Remember(state.Geodetic, GeodeticSystemCombo, position.GeodeticSystem);
+
+  const int pairs = static_cast<int>(h.LocalCoordinates.size());
+  TAdvStringGrid* grid = LocalCoodinateSheet;
+  grid->SetRowCount(grid->FixedRows() + std::max(3, pairs));
+  for (int i = 0; i < grid->RowCount() - grid->FixedRows(); ++i) {
+    const int row = grid->FixedRows() + i;
+    const bool has = i < pairs;
+    grid->SetCells(1, row, has ? h.LocalCoordinates[static_cast<std::size_t>(i)].Definition : QString());
+    grid->SetCells(2, row, has ? h.LocalCoordinates[static_cast<std::size_t>(i)].Coordinate : QString());
+  }
+
+  ElevationEdit->setText(MeterText(h.CollarElevation));
+  HeightEdit->setText(MeterText(h.Height));
+  HeightDiffEdit->setText(MeterText(h.TPCorrection));
+  HeightNameEdit->setText(h.HeightDatum);
+  LengthEdit->setText(h.TotalLength.GetText());
+  CalcLengthFromDaysDrillingInfoCheck->setChecked(h.AutoTotalLength);
+  AngleEdit->setText(h.Angle.GetText());
+  DirEdit->setText(h.Bearing.GetText());
+  SlopeEdit->setText(h.GroundSlope.GetText());
+
+  SetMasterText(AgencyCombo, h.AgencyName);
+  TecrisEdit->setText(h.AgencyCode.FormatText(u"00000000"_s));
+  SetMasterText(CompanyCombo, h.CompanyName);
+  TelephoneEdit->setText(h.CompanyTel);
+  SetMasterText(ChiefCombo, h.ChiefEngineerName);
+  SetMasterText(AgentCombo, h.SiteAgentName);
+  SetMasterText(CoreAppraiserCombo, h.CoreAppraiserName);
+  SetMasterText(BoringManCombo, h.BoringManagerName);
+  const bool from400 = version >= 400;
+  SetMasterText(InfoManCombo, from400 ? h.DeliveryManagerName : QString());
+  ChiefNumEdit->setText(from400 ? h.ChiefEngineerNumber : QString());
+  AgentNumEdit->setText(from400 ? h.SiteAgentNumber : QString());
+  CoreAppraiserNumEdit->setText(from400 ? h.CoreAppraiserNumber : QString());
+  BoringManNumEdit->setText(from400 ? h.BoringManagerNumber : QString());
+  InfoManNumEdit->setText(from400 ? h.DeliveryManagerNumber : QString());
+
+  if (!h.HammerDropToolName.isEmpty()) SetComboText(SPTMethodCombo, h.HammerDropToolName);
+  else Select(SPTMethodCombo, HammerDropItem(h.HammerDropToolCode));
+  Remember(state.HammerDrop, SPTMethodCombo, h.HammerDropToolCode, h.HammerDropToolName);
+  if (!h.NValueRecorderName.isEmpty()) SetComboText(SPTRecordCombo, h.NValueRecorderName);
+  else Select(SPTRecordCombo, NValueRecorderItem(h.NValueRecorderCode));
+  Remember(state.NValueRecorder, SPTRecordCombo, h.NValueRecorderCode, h.NValueRecorderName);
+  SetMasterText(MachineCombo, h.MachineName);
+  MachineAbilityEdit->setText(h.MachineCapacity);
+  Select(DrillingMethodCombo, DrillingMethodItem(h.DrillingMethod), true);
+  Remember(state.DrillingMethod, DrillingMethodCombo, h.DrillingMethod);
+  SetMasterText(EngineCombo, h.EngineName);
+  EnginePowerEdit->setText(h.EnginePower > 0 && h.EnginePower != kNoValueInt ? QString::number(h.EnginePower) : QString());
+  SetMasterText(EngineUnitCombo, h.EnginePowerUnit);
+  SetMasterText(PumpCombo, h.PumpName);
+  PumpPowerEdit->setText(h.PumpPower > 0 && h.PumpPower != kNoValueInt ? QString::number(h.PumpPower) : QString());
+  SetMasterText(PumpUnitCombo, h.PumpPowerUnit);
+  Select(OarTypeCombo, ScaffoldItem(h.ScaffoldTypeCode), true);
+  Remember(state.Scaffold, OarTypeCombo, h.ScaffoldTypeCode);
+  if (OarTypeCombo->currentIndex() >= 0) {
+    PortAuthorityCheck->setChecked(true);
+    OarTypeCombo->setEnabled(true);
+  }
+  SelfNumberEdit->setText(h.ReferenceNumber);
+
+  UpdateInputColors(BasicInfoScrollBox);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// store
+
+void TSoilEditForm::StoreBasicInfoPage() {
+  TBasicInfoData& store = BasicInfoStore();
+  TBoringLogInfo& h = store.Info;
+  const int version = FSetting.target_version;
+  const int agency = FSetting.target_agency;
+  const bool from400 = version >= 400;
+  const TBasicInfoPageState& state = PageState();
+
+  h.PublicFlagCode = from400 ? (PubliciationYesRadio->isChecked() ? 1 : 0) : 1;
+  h.PublicFlagRemark = from400 ? PubliciationRemarkEdit->text() : QString();
+  h.SurveyName = SurveyEdit->text();
+  h.ProjectName = ProjectEdit->text();
+  h.SurveyPurpose = PurposeCode(ObjectivesCombo->currentIndex(), version, agency, ObjectivesCombo->count());
+  h.SurveyTarget = TargetCode(TargetCombo->currentIndex(), version, TargetCombo->count());
+  h.BoringName = BoringEdit->text();
+  h.BoringSerialNumber = IntOfText(BoringNumEdit->text());
+  h.BoringTotalCount = IntOfText(TotBorEdit->text());
+  StoreDate(DateFromEdit->text(), h.SurveyStart);
+  StoreDate(DateToEdit->text(), h.SurveyEnd);
+  h.SurveyAddress = AddressEdit->text();
+
+  TBoringVersion target(version);
+  target.Agency = agency;
+  TLongLatInfo position;
+  position.VersionNumber = target.GetNumber();
+  position.Latitude = StoreCoordinate(LatitudeDirCombo, LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit);
+  position.Longitude = StoreCoordinate(LongitudeDirCombo, LongitudeDegEdit, LongitudeMinEdit, LongitudeSecEdit);
+  position.AcquisitionMethod = Untouched(state.Acquisition, AcquisitionMethodCombo)
+                                   ? state.Acquisition.Code
+                                   : AcquisitionCode(AcquisitionMethodCombo->currentIndex(), AcquisitionMethodCombo->count());
+  position.AcquisitionMethodDescription = AcquisitionTextEdit->text();
+  position.ReadingPrecision =
+      Untouched(state.Accuracy, AccuracyCombo) ? state.Accuracy.Code : AccuracyCode(AccuracyCombo->currentIndex());
+  position.GeodeticSystem = Untouched(state.Geodetic, GeodeticSystemCombo)
+                                ? state.Geodetic.Code
+                                : GeodeticCode(GeodeticSystemCombo->currentIndex(), version, agency);
+  h.LongLatInfos = {position};
+  h.ComputeFromLongLat();
+
+  // Up to 2.01 the rows are the axes in order: an empty row before a filled one stays, as an
+  // empty pair, so that the axes keep their places.
+  TAdvStringGrid* grid = LocalCoodinateSheet;
+  h.LocalCoordinates.clear();
+  int kept = 0;
+  for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+    const QString definition = grid->Cells(1, row), coordinate = grid->Cells(2, row);
+    if (definition.isEmpty() && coordinate.isEmpty()) {
+      if (version <= 201) h.LocalCoordinates.push_back({});
+      continue;
+    }
+    h.LocalCoordinates.push_back({definition, coordinate});
+    kept = static_cast<int>(h.LocalCoordinates.size());
+  }
+  if (version <= 201) h.LocalCoordinates.resize(static_cast<std::size_t>(kept));
+
+  h.CollarElevation = ElevationEdit->text();
+  h.Height = HeightEdit->text();
+  h.TPCorrection = HeightDiffEdit->text();
+  h.HeightDatum = HeightNameEdit->text();
+  h.TotalLength = LengthEdit->text();
+  h.AutoTotalLength = CalcLengthFromDaysDrillingInfoCheck->isChecked();
+  h.Angle = AngleEdit->text();
+  h.Bearing = DirEdit->text();
+  h.GroundSlope = SlopeEdit->text();
+  h.LogStyle = FSetting.log_type;
+  h.AgencyName = AgencyCombo->currentText();
+  h.AgencyCode = TecrisEdit->text();
+  h.CompanyName = CompanyCombo->currentText();
+  h.CompanyTel = TelephoneEdit->text();
+  h.ChiefEngineerName = ChiefCombo->currentText();
+  h.SiteAgentName = AgentCombo->currentText();
+  h.CoreAppraiserName = CoreAppraiserCombo->currentText();
+  h.BoringManagerName = BoringManCombo->currentText();
+  h.DeliveryManagerName = InfoManCombo->currentText();
+  h.ChiefEngineerNumber = ChiefNumEdit->text();
+  h.SiteAgentNumber = AgentNumEdit->text();
+  h.CoreAppraiserNumber = CoreAppraiserNumEdit->text();
+  h.BoringManagerNumber = BoringManNumEdit->text();
+  h.DeliveryManagerNumber = InfoManNumEdit->text();
+
+  // A tool box still showing what the load left keeps the loaded code and text.
+  const auto storeTool = [](const QComboBox* combo, const TLoadedChoice& loaded, int (*code)(int), std::int32_t& outCode,
+                            QString& outText) {
+    if (Untouched(loaded, combo)) {
+      outCode = loaded.Code;
+      outText = loaded.StoredText;
+      return;
+    }
+    outText.clear();
+    outCode = code(combo->currentIndex());
+    if (combo->currentIndex() < 0) outText = combo->currentText();
+  };
+  storeTool(SPTMethodCombo, state.HammerDrop, HammerDropCode, h.HammerDropToolCode, h.HammerDropToolName);
+  storeTool(SPTRecordCombo, state.NValueRecorder, NValueRecorderCode, h.NValueRecorderCode, h.NValueRecorderName);
+  h.MachineName = MachineCombo->currentText();
+  h.MachineCapacity = MachineAbilityEdit->text();
+  h.DrillingMethod = Untouched(state.DrillingMethod, DrillingMethodCombo)
+                         ? state.DrillingMethod.Code
+                         : DrillingMethodCode(DrillingMethodCombo->currentIndex());
+  h.EngineName = EngineCombo->currentText();
+  h.EnginePower = IntOfText(EnginePowerEdit->text());
+  h.EnginePowerUnit = EngineUnitCombo->currentText();
+  h.PumpName = PumpCombo->currentText();
+  h.PumpPower = IntOfText(PumpPowerEdit->text());
+  h.PumpPowerUnit = PumpUnitCombo->currentText();
+  h.ScaffoldTypeCode = Untouched(state.Scaffold, OarTypeCombo) && !PortAuthorityCheck->isChecked()
+                           ? state.Scaffold.Code
+                           : ScaffoldCode(OarTypeCombo->currentIndex(), PortAuthorityCheck->isChecked());
+  h.ReferenceNumber = SelfNumberEdit->text();
+
+  // Agency write-back: the stored code into the first entry of that name.
+  for (TAgencyData& entry : FAgencys.Items) {
+    if (entry.name != h.AgencyName) continue;
+    if (h.AgencyCode.IsNoValue()) break;
+    TaInt& code = from400 ? entry.code_400 : entry.code_300;
+    if (!code.IsNoValue() && code.GetValue() == h.AgencyCode.GetValue()) break;
+    code = h.AgencyCode;
+    const int first = GetErrorCount();
+    if (!FAgencys.SaveToFile(0)) ShowMasterSaveFailure(FAgencys.GetFileName(false), first);
+    break;
+  }
+
+  // Engineer write-back: every entry of each name.
+  bool changed = false;
+  for (TEngineerData& entry : FEngineers.Items) {
+    UpdateEngineerManagementNumber(entry, h.ChiefEngineerName, h.ChiefEngineerNumber, changed);
+    UpdateEngineerManagementNumber(entry, h.SiteAgentName, h.SiteAgentNumber, changed);
+    UpdateEngineerManagementNumber(entry, h.CoreAppraiserName, h.CoreAppraiserNumber, changed);
+    UpdateEngineerFieldNumber(entry, h.BoringManagerName, h.BoringManagerNumber, changed);
+    UpdateEngineerInfoManagerNumber(entry, h.DeliveryManagerName, h.DeliveryManagerNumber, changed);
+  }
+  if (changed) {
+    const int first = GetErrorCount();
+    if (!FEngineers.SaveToFile(0)) ShowMasterSaveFailure(FEngineers.GetFileName(false), first);
+  }
+  store.GridChanged = false;
+}
+
+bool TSoilEditForm::CollectBasicInfo(TBoringLogInfo& info, bool& changed) {
+  StoreBasicInfoPage();
+  UpdateLengthFromDateDrillingInfo();
+  const TBasicInfoData& store = BasicInfoStore();
+  info = store.Info;
+  if (store.Modified) changed = true;
+  return true;
+}
+
+void TSoilEditForm::IsBasicInfoModified(bool& flag) {
+  if (BasicInfoStore().Modified) flag = true;
+}
+
+void TSoilEditForm::SetBasicInfoModified(bool value) { BasicInfoStore().SetModified(value); }
+
+// ---------------------------------------------------------------------------------------------
+// the total length from the daily drilling records
+
+void TSoilEditForm::BasicInfoTabShow() {
+  if (!CalcLengthFromDaysDrillingInfoCheck->isChecked()) return;
+  TAdvStringGrid* grid = DateDrillingInfoSheet;
+  TDepth largest;
+  for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+    const QString text = grid->Cells(2, row);
+    if (text.isEmpty()) continue;
+    const TDepth depth(text);
+    if (depth.IsNoValue()) continue;
+    if (largest.IsNoValue() || largest < depth) largest = depth;
+  }
+  const TDepth shown(LengthEdit->text());
+  if (largest != shown) {
+    LengthEdit->setText(largest.GetText());
+    UpdateInputColors(DrillingInfoGroup);
+  }
+}
+
+void TSoilEditForm::UpdateLengthFromDateDrillingInfo() {
+  TBasicInfoData& store = BasicInfoStore();
+  if (!store.Info.AutoTotalLength) return;
+  TBoringLogDataLists lists;
+  bool ignored = false;
+  CollectDateDrillingInfo(lists, ignored);
+  TDepth largest;
+  for (const TDateDrillingInfo& item : lists.DateDrillingInfos) {
+    if (item.DrilledDepth.IsNoValue()) continue;
+    if (largest.IsNoValue() || largest < item.DrilledDepth) largest = item.DrilledDepth;
+  }
+  if (largest.IsNoValue() || largest == store.Info.TotalLength) return;
+  store.SetModified(true);
+  store.Info.TotalLength = largest;
+  LengthEdit->setText(largest.GetText());
+  UpdateEditColor(LengthEdit);
+}

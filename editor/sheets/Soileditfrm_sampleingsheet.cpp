@@ -191,28 +191,28 @@ void TSoilEditForm::InitSamplingSheet() {
   }
 
   // Every test column behaves as the first one.
-  grid->OnGetCellColor = [&sheet](QObject* s, int row, int col, QBrush& brush, TGridCellFont&) {
-    sheet.Frame.GetCellColor(s, row, TableCol(col), brush);
+  grid->OnGetCellColor = [](QObject* s, int row, int col, QBrush& brush, TGridCellFont&) {
+    gSamplingSheet.Frame.GetCellColor(s, row, TableCol(col), brush);
   };
-  grid->OnGetEditorType = [&sheet](QObject*, int col, int, TEditorType& type) {
-    sheet.Frame.GetEditorType(TableCol(col), type);
+  grid->OnGetEditorType = [](QObject*, int col, int, TEditorType& type) {
+    gSamplingSheet.Frame.GetEditorType(TableCol(col), type);
   };
-  grid->OnGetEditorProp = [&sheet, grid](QObject*, int col, int) { sheet.Frame.GetEditorProp(grid, TableCol(col)); };
-  grid->OnGridHint = [&sheet](QObject*, int col, int, QString& hint) { hint = sheet.Frame.Hint(TableCol(col)); };
-  grid->OnSelectCell = [this, &sheet](QObject* s, int col, int row, bool&) {
+  grid->OnGetEditorProp = [grid](QObject*, int col, int) { gSamplingSheet.Frame.GetEditorProp(grid, TableCol(col)); };
+  grid->OnGridHint = [](QObject*, int col, int, QString& hint) { hint = gSamplingSheet.Frame.Hint(TableCol(col)); };
+  grid->OnSelectCell = [this](QObject* s, int col, int row, bool&) {
     if (!FGridCommon.SelectCell(s, col, row)) return;
-    SetStatusText(sheet.Frame.Hint(TableCol(col)));
+    SetStatusText(gSamplingSheet.Frame.Hint(TableCol(col)));
     SetFocusImeMode(col >= 3 ? imOpen : imClose);
   };
-  grid->OnCellValidate = [this, &sheet, grid](QObject*, int col, int row, QString& value, bool& valid) {
+  grid->OnCellValidate = [this, grid](QObject*, int col, int row, QString& value, bool& valid) {
     if (col <= kFirstTestCol) {
-      sheet.Frame.CellValidate(grid, sheet.Store, col, row, value, valid);
+      gSamplingSheet.Frame.CellValidate(grid, gSamplingSheet.Store, col, row, value, valid);
       return;
     }
-    valid = CompleteFromList(value, FGridCommon.CellText, *sheet.LaboratoryTestList);
+    valid = CompleteFromList(value, FGridCommon.CellText, *gSamplingSheet.LaboratoryTestList);
     if (!valid) return;
-    TVarenAdvStringGridUndoManager* recorder = sheet.Frame.UndoSet().Recorder();
-    if (recorder && recorder->RecordCellChange(grid, col, row, value)) sheet.Store.SetModified(true);
+    TVarenAdvStringGridUndoManager* recorder = gSamplingSheet.Frame.UndoSet().Recorder();
+    if (recorder && recorder->RecordCellChange(grid, col, row, value)) gSamplingSheet.Store.SetModified(true);
   };
   grid->OnGetAlignment = [this](QObject* s, int row, int col, TAlignment& h, TVAlignment& v) {
     SamplingSheetGetAlignment(s, row, col, h, v);

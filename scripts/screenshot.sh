@@ -22,6 +22,8 @@
 #   stratedit-fault-sheet   the editor's "断層・破砕帯" page with the class drop-down open
 #   stratedit-layer-sheet   the editor's "層情報" page with its panels and the soil-name side list
 #   stratedit-basic-info    the editor's "基本情報" page with the 4.00 sample, then a new MAFF 2.00 page
+#   stratedit-sampling-sheet        the editor's "試料採取・室内試験" page with the VER4 sample's tests
+#   stratedit-pipe-equipment-sheet  its "保孔管・機器設置" page with the pipe kind drop-down open
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -76,6 +78,9 @@ case "$name" in
   stratedit-layer-sheet) test_bin=test_editor_rocksoilsheet
     filter=RockSoilFormTest.LayerTabWithTheSoilNameListIsShownOnTheScreen ;;
   stratedit-basic-info) test_bin=test_editor_sheets; filter=BasicInfoPageTest.BasicInfoPageIsShownOnTheScreen ;;
+  stratedit-sampling-sheet|stratedit-pipe-equipment-sheet) test_bin=test_editor_holesheets
+    filter=HoleSheetTest.PipeAndEquipmentPageWithAKindListOpenIsShownOnTheScreen
+    [ "$name" = stratedit-sampling-sheet ] && filter=HoleSheetTest.SamplingPageIsShownOnTheScreen ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

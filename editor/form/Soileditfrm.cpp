@@ -19,6 +19,10 @@
 #include "Soileditfrm_faultsheet.h"
 #include "Soileditfrm_rocksoilsheet.h"
 #include "Soileditfrm_basicinfo.h"
+#include "Soileditfrm_measurementsheet.h"
+#include "Soileditfrm_poreprotectionsheet.h"
+#include "Soileditfrm_protectionsheet.h"
+#include "Soileditfrm_sampleingsheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -254,7 +258,12 @@ TSoilEditForm::~TSoilEditForm() {
   if (DirIvazavAddonHostWindow() == this) SetDirIvazavAddonHost(TDirIvazavAddonHost());
   for (TBasicTabStoreData* store : {static_cast<TBasicTabStoreData*>(&DateDrillingInfoSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&PoreProtectionSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&ProtectionSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&MeasurementSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(
+                                        &soil_edit_form_sampleing_sheet::SamplingSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
   if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
     if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
@@ -450,6 +459,18 @@ void TSoilEditForm::BuildPages() {
   OtherTestTab = layout(page(SiteTestPageControls, u"OtherTestTab"_s, u"その他原位置試験"_s));
   OtherTestSheet = grid(OtherTestTab, u"OtherTestSheet"_s);
   SamplingTab = layout(page(SheetPageControls, u"SamplingTab"_s, u"試料採取・室内試験"_s));
+  {
+    SamplingCommandPanel = new QWidget(SamplingTab);
+    SamplingCommandPanel->setObjectName(u"SamplingCommandPanel"_s);
+    auto* row = new QHBoxLayout(SamplingCommandPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    AddTestColButton = new QPushButton(u"室内試験欄の追加"_s, SamplingCommandPanel);
+    AddTestColButton->setObjectName(u"AddTestColButton"_s);
+    row->addWidget(AddTestColButton);
+    row->addStretch(1);
+    SamplingTab->layout()->addWidget(SamplingCommandPanel);
+    connect(AddTestColButton, &QPushButton::clicked, this, &TSoilEditForm::AddTestColButtonClick);
+  }
   SamplingSheet = grid(SamplingTab, u"SamplingSheet"_s);
   CoreMassTab = layout(page(SheetPageControls, u"CoreMassTab"_s, u"コア質量"_s));
   CoreMassSheet = grid(CoreMassTab, u"CoreMassSheet"_s);
@@ -461,8 +482,25 @@ void TSoilEditForm::BuildPages() {
   PoreProtectionTab = layout(page(SheetPageControls, u"PoreProtectionTab"_s, u"孔径・孔壁保護"_s));
   PoreProtectionSheet = grid(PoreProtectionTab, u"PoreProtectionSheet"_s);
   ProtectionMeasurementTab = layout(page(SheetPageControls, u"ProtectionMeasurementTab"_s, u"保孔管・機器設置"_s));
-  ProtectionSheet = grid(ProtectionMeasurementTab, u"ProtectionSheet"_s);
-  MeasurementSheet = grid(ProtectionMeasurementTab, u"MeasurementSheet"_s);
+  {
+    ProtectionMeasurementSplitter = new QSplitter(Qt::Horizontal, ProtectionMeasurementTab);
+    ProtectionMeasurementSplitter->setObjectName(u"ProtectionMeasurementSplitter"_s);
+    ProtectionMeasurementTab->layout()->addWidget(ProtectionMeasurementSplitter);
+    const auto panel = [&](const QString& name, const QString& caption) {
+      auto* box = new QWidget(ProtectionMeasurementSplitter);
+      box->setObjectName(name);
+      auto* column = new QVBoxLayout(box);
+      column->setContentsMargins(0, 0, 0, 0);
+      column->addWidget(new QLabel(caption, box));
+      ProtectionMeasurementSplitter->addWidget(box);
+      return box;
+    };
+    ProtectionPanel = panel(u"ProtectionPanel"_s, u"保孔管"_s);
+    ProtectionSheet = grid(ProtectionPanel, u"ProtectionSheet"_s);
+    MeasurementPanel = panel(u"MeasurementPanel"_s, u"計測機器設置"_s);
+    MeasurementSheet = grid(MeasurementPanel, u"MeasurementSheet"_s);
+    ProtectionMeasurementSplitter->setSizes({470, 500});
+  }
   RemarkFreeTab = layout(page(SheetPageControls, u"RemarkFreeTab"_s, u"備考・フリー"_s));
   RemarkSheet = grid(RemarkFreeTab, u"RemarkSheet"_s);
   FreeSheet = grid(RemarkFreeTab, u"FreeSheet"_s);

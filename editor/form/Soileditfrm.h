@@ -42,6 +42,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QStatusBar;
 class QToolButton;
 class TAdvStringGrid;
@@ -245,6 +246,13 @@ class TSoilEditForm : public QMainWindow {
   TAdvStringGrid* PoreProtectionSheet;
   TAdvStringGrid* ProtectionSheet;
   TAdvStringGrid* MeasurementSheet;
+  // "保孔管・機器設置": the pipe panel left of the splitter, the equipment panel right of it.
+  QSplitter* ProtectionMeasurementSplitter;
+  QWidget* ProtectionPanel;
+  QWidget* MeasurementPanel;
+  // "試料採取・室内試験": the panel above the grid with the button adding a test column.
+  QWidget* SamplingCommandPanel;
+  QPushButton* AddTestColButton;
   TAdvStringGrid* RemarkSheet;
   TAdvStringGrid* FreeSheet;
 
@@ -591,6 +599,10 @@ class TSoilEditForm : public QMainWindow {
   // The hint and status text of a column of the water level and fault sheets (empty for others).
   QString GetDateWaterInfoHint(int col);
   QString GetFaultHint(int col);
+  // The sampling grid's own alignment: the header centred, the texts from column 3 on left.
+  void SamplingSheetGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign);
+  // "室内試験欄の追加": one more test column, 290 pixels, the sheet's state unchanged.
+  void AddTestColButtonClick();
 
   bool IsManualCell(TAdvStringGrid* grid, int col, int row);
   void SetAutoCellText(TAdvStringGrid* grid, int col, int row, const QString& text);

@@ -149,10 +149,7 @@ void TSoilEditForm::SetGroundwaterModified(bool value, int part) {
   }
 }
 
-// --- samples, core mass, drilling records ---
-ZR_STANDIN_SHEET_STEPS(Sampling, InitSamplingSheet, LoadSamplingSheet, CommitSamplingSheet, CollectSampling,
-                       GetSamplingModified, &L::Samplings)
-ZR_STANDIN_SET_MODIFIED(Sampling, SetSamplingModified)
+// --- core mass, drilling records (the sampling sheet has its own unit) ---
 ZR_STANDIN_SHEET_STEPS(CoreMass, InitCoreMassSheet, LoadCoreMassSheet, StoreCoreMassSheet, CollectCoreMass,
                        IsCoreMassModified, &L::CoreMasses)
 ZR_STANDIN_SET_MODIFIED(CoreMass, SetCoreMassModified)
@@ -169,15 +166,7 @@ ZR_STANDIN_SET_MODIFIED(CoreAquisitionRate, SetCoreAquisitionRateModified)
 ZR_STANDIN_SHEET_STEPS(MaxCoreRQD, InitMaxCoreRQDSheet, LoadMaxCoreRQDSheet, CommitMaxCoreRQDSheet,
                        CollectMaxCoreRQD, GetMaxCoreRQDModified, &L::CoreLengthInfos)
 ZR_STANDIN_SET_MODIFIED(MaxCoreRQD, SetMaxCoreRQDModified)
-ZR_STANDIN_SHEET_STEPS(PoreProtection, InitPoreProtectionSheet, LoadPoreProtectionSheet, CommitPoreProtectionSheet,
-                       CollectPoreProtection, GetPoreProtectionModified, &L::PoreSizeProtections)
-ZR_STANDIN_SET_MODIFIED(PoreProtection, SetPoreProtectionModified)
-ZR_STANDIN_SHEET_STEPS(Protection, InitProtectionSheet, LoadProtectionSheet, CommitProtectionSheet,
-                       CollectProtection, GetProtectionModified, &L::ProtectionTubes)
-ZR_STANDIN_SET_MODIFIED(Protection, SetProtectionModified)
-ZR_STANDIN_SHEET_STEPS(Measurement, InitMeasurementSheet, LoadMeasurementSheet, CommitMeasurementSheet,
-                       CollectMeasurement, GetMeasurementModified, &L::MeasuringEquipments)
-ZR_STANDIN_SET_MODIFIED(Measurement, SetMeasurementModified)
+// (The hole protection, protection pipe and equipment sheets have their own units.)
 ZR_STANDIN_SHEET_STEPS(Remark, InitRemarkSheet, LoadRemarkSheet, CommitRemarkSheet, CollectRemark,
                        GetRemarkModified, &L::Remarks)
 ZR_STANDIN_SET_MODIFIED(Remark, SetRemarkModified)

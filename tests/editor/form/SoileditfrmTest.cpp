@@ -209,6 +209,10 @@ TEST_F(SoilEditFormTest, EverySamplePassesThroughTheSheetsWhole) {
     expected.DataLists.DateDrillingInfos = collected.DataLists.DateDrillingInfos;
     expected.DataLists.DateWaterInfos = collected.DataLists.DateWaterInfos;
     expected.DataLists.FaultFractureClasses = collected.DataLists.FaultFractureClasses;
+    expected.DataLists.PoreSizeProtections = collected.DataLists.PoreSizeProtections;
+    expected.DataLists.ProtectionTubes = collected.DataLists.ProtectionTubes;
+    expected.DataLists.MeasuringEquipments = collected.DataLists.MeasuringEquipments;
+    expected.DataLists.Samplings = collected.DataLists.Samplings;
     EXPECT_EQ(BedText(collected), BedText(expected));
     EXPECT_TRUE(form->windowTitle().endsWith(u" *変更あり*"_s));
 
@@ -723,13 +727,19 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
   const std::map<TAdvStringGrid*, std::size_t> recordSheets{
       {form->DateDrillingInfoSheet, form->FCurrentData.DataLists.DateDrillingInfos.size()},
       {form->DateWaterInfoSheet, form->FCurrentData.DataLists.DateWaterInfos.size()},
-      {form->FaultSheet, form->FCurrentData.DataLists.FaultFractureClasses.size()}};
+      {form->FaultSheet, form->FCurrentData.DataLists.FaultFractureClasses.size()},
+      {form->PoreProtectionSheet, form->FCurrentData.DataLists.PoreSizeProtections.size()},
+      {form->ProtectionSheet, form->FCurrentData.DataLists.ProtectionTubes.size()},
+      {form->MeasurementSheet, form->FCurrentData.DataLists.MeasuringEquipments.size()},
+      {form->SamplingSheet, form->FCurrentData.DataLists.Samplings.size()}};
   for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
-    EXPECT_EQ(grid->FixedRows(), 1) << grid->objectName().toStdString();
+    // The hole protection sheet has two header rows.
+    const int fixed = grid == form->PoreProtectionSheet ? 2 : 1;
+    EXPECT_EQ(grid->FixedRows(), fixed) << grid->objectName().toStdString();
     const auto sheet = recordSheets.find(grid);
     const int rows = sheet == recordSheets.end() ? 0 : static_cast<int>(sheet->second);
     if (grid == form->LocalCoodinateSheet) continue;  // three axis rows of its own
-    EXPECT_EQ(grid->RowCount(), 2 + rows) << grid->objectName().toStdString();
+    EXPECT_EQ(grid->RowCount(), fixed + 1 + rows) << grid->objectName().toStdString();
   }
 }
 

@@ -6,6 +6,7 @@
 #include "Bedmanagermain_io.h"
 #include "Bedmanagermaplink.h"
 #include "Bedmanagersetting.h"
+#include "Cnbedmanagermain.h"
 #include "Sheeteditactions.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -131,6 +132,8 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
   setStatusBar(BedManagerStatusBar);
 
   BuildMenus();
+  BindCoodinateSheet();
+  BindLocalCoodinateSheet();
   resize(1118, 668 + menuBar()->sizeHint().height() + BedManagerStatusBar->sizeHint().height());
 
   // Steps 2 to 6 of the construction: the flags, the settings' defaults, the redo key, the
@@ -140,9 +143,12 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
   BedManagerRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
   InfoPageControl->setCurrentIndex(0);
   FSetting.LoadFromFile(FSettingPath);
+  // The coordinate conversion window takes the borings' positions from this window.
+  RegisterBedManagerMainForm(this);
 }
 
 TBedManagerMainForm::~TBedManagerMainForm() {
+  if (BedManagerMainForm() == this) RegisterBedManagerMainForm(nullptr);
   // The stores outlive no window, but their listener goes first.
   for (TBasicTabStoreData* store : std::initializer_list<TBasicTabStoreData*>{
            &FCommonInfoData, &FBasicInfoData, &FCoodinateData, &FLocalCoodinateData, &FDrillingData, &FCompanyData,
@@ -252,7 +258,7 @@ void TBedManagerMainForm::BuildPages() {
     grid->AllowNoDataRows = true;
     grid->SetColCount(layouts[i].Cols);
     grid->SetFixedCols(layouts[i].FixedCols);
-    grid->SetFixedRows(layouts[i].FixedRows + (grid == LocalCoodinateSheet ? 1 : 0));
+    grid->SetFixedRows(layouts[i].FixedRows);
     grid->SetRowCount(grid->FixedRows());
     grid->SetDefaultRowHeight(22);
     if (layouts[i].FixedCols > 0) grid->SetColWidth(0, 40);
@@ -291,7 +297,19 @@ void TBedManagerMainForm::BuildPages() {
     page->addWidget(CoodinateCommandPanel);
     page->addWidget(CoodinateSheet, 1);
   }
-  pageColumn(LocalCoodinateTab)->addWidget(LocalCoodinateSheet, 1);
+  {
+    QVBoxLayout* page = pageColumn(LocalCoodinateTab);
+    LocalCoodinateInfoPanel = MakePanel(LocalCoodinateTab, u"LocalCoodinateInfoPanel");
+    LocalCoodinateInfoPanel->setFixedHeight(33);
+    auto* row = new QHBoxLayout(LocalCoodinateInfoPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    AddLocalButton = new QPushButton(u"座標の追加"_s, LocalCoodinateInfoPanel);
+    AddLocalButton->setObjectName(u"AddLocalButton"_s);
+    row->addWidget(AddLocalButton);
+    page->addWidget(LocalCoodinateInfoPanel);
+    page->addWidget(LocalCoodinateSheet, 1);
+  }
   {
     QVBoxLayout* page = pageColumn(DrillingInfoTab);
     DrillingCommandPanel = MakePanel(DrillingInfoTab, u"DrillingCommandPanel");
@@ -672,9 +690,12 @@ void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   StandardCombo->setCurrentIndex(StandardItemOf(project.AgencyKind, project.ExchangeVersion));
   const int rows = static_cast<int>(project.Borings.size());
   for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) {
+    if (grid != BasicInfoSheet && grid != DrillingSheet && grid != CompanySheet && grid != MachineSheet) continue;
     grid->ClearNormalCells();
     grid->SetRowCount(grid->FixedRows() + rows);
   }
+  ShowCoodinateTab(project);
+  ShowLocalCoodinateTab(project);
   ShowSerialAndName(project, BasicInfoSheet);
   ShowSerialsAndNames(project);
   // Each page's undo starts at the project shown: nothing of an earlier project comes back.
@@ -712,16 +733,8 @@ void TBedManagerMainForm::InitBasicInfoTab() {
   BindBoxes(FBasicInfoEditUndo, this, {TotalBoringsEdit});
 }
 
-void TBedManagerMainForm::InitCoodinateTab() {
-  BindStore(FCoodinateData, &FModifyMessenger);
-  CoodinateSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FCoodinateUndo);
-  BindBoxes(FCoodinateEditUndo, this, {GeodeticSystemCombo});
-}
-
-void TBedManagerMainForm::InitLocalCoodinateTab() {
-  BindStore(FLocalCoodinateData, &FModifyMessenger);
-  LocalCoodinateSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FLocalCoodinateUndo);
-}
+// InitCoodinateTab and InitLocalCoodinateTab: Bedmanagermain_coodinate.cpp,
+// Bedmanagermain_localcoodinate.cpp.
 
 void TBedManagerMainForm::InitDrillingTab() {
   BindStore(FDrillingData, &FModifyMessenger);

@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -39,7 +40,11 @@ class QStatusBar;
 class QTabWidget;
 class TAdvStringGrid;
 class TBedManagerMainForm;
+class TCoodinate;
+class TFixFloat;
 class TSheetEditActions;
+class QBrush;
+struct TGridCellFont;
 
 // The form's change listener: the first change after a clear marks the form.
 class TBedManagerModifyMessenger : public TModifyMessenger {
@@ -89,6 +94,8 @@ class TBedManagerMainForm : public QMainWindow {
   QWidget* BasicInfoPanel;
   QWidget* CoodinateCommandPanel;
   QComboBox* GeodeticSystemCombo;
+  QWidget* LocalCoodinateInfoPanel;
+  QPushButton* AddLocalButton;
   QWidget* DrillingCommandPanel;
   QLineEdit* HeightNameEdit;
   QLineEdit* HeightDiffEdit;
@@ -167,6 +174,42 @@ class TBedManagerMainForm : public QMainWindow {
   QString CurrentFolder() const;
   void mfExportBedFilesClick();
   void mfImportBedFilesClick();
+
+  // --- the position page (Bedmanagermain_coodinate.cpp) ---
+  void SetCoodinateChoiceLists();
+  bool ShowCoodinateTab(const TBedManagerData& project);
+  void ReadCoodinateSheet();
+  bool ApplyCoodinateTab(TBedManagerData& project, bool& modified);
+  bool GetCoodinatePositions(std::vector<TCoodinate>& latitudes, std::vector<TCoodinate>& longitudes);
+  QString GetCoodinateHint(int col) const;
+  void CoodinateSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void CoodinateSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void CoodinateSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void CoodinateSheetGetEditorProp(QObject* sender, int col, int row);
+  void CoodinateSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void CoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void CoodinateSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  // The acquisition-method and reading-precision items of the selected standard.
+  QStringList FAcquisitionItems;
+  QStringList FAccuracyItems;
+
+  // --- the local coordinates page (Bedmanagermain_localcoodinate.cpp) ---
+  bool ShowLocalCoodinateTab(const TBedManagerData& project);
+  void ReadLocalCoodinateSheet();
+  bool ApplyLocalCoodinateTab(TBedManagerData& project, bool& modified);
+  bool GetLocalCoodinateXY(std::vector<TFixFloat>& xs, std::vector<TFixFloat>& ys);
+  QString GetLocalCoodinateHint(int col, int row) const;
+  void LocalCoodinateSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void LocalCoodinateSheetIsFixedCell(QObject* sender, int row, int col, bool& isFixed);
+  void LocalCoodinateSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void LocalCoodinateSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void LocalCoodinateSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void LocalCoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void LocalCoodinateSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void AddLocalButtonClick();
+  // The first row of a page's grid that belongs to a boring (the local page has its
+  // definitions row above it).
+  int FirstBoringRow(const TAdvStringGrid* grid) const;
 
   // --- the tab family, each in the tab order ---
   void InitCommonInfoTab();
@@ -289,6 +332,8 @@ class TBedManagerMainForm : public QMainWindow {
   void BuildMenus();
   void BindGrid(TAdvStringGrid* grid, bool copyDone);
   void BindBox(QWidget* box);
+  void BindCoodinateSheet();
+  void BindLocalCoodinateSheet();
   TBasicTabStoreData* StoreOfGrid(const TAdvStringGrid* grid);
   TEditComboUndoSet* EditUndoSetOf(const QObject* control) const;
   TSheetEditActions* FEditActions = nullptr;

@@ -398,14 +398,14 @@ bool TBedManagerMainForm::SetControlTabModified(QWidget* control) {
 
 void TBedManagerMainForm::SetSerialToSheets(int row, const QString& text) {
   for (TAdvStringGrid* grid : {CoodinateSheet, LocalCoodinateSheet, DrillingSheet, CompanySheet, MachineSheet}) {
-    const int target = grid->FixedRows() + row;
+    const int target = FirstBoringRow(grid) + row;
     if (target < grid->RowCount()) grid->SetCells(0, target, text);
   }
 }
 
 void TBedManagerMainForm::SetNameToSheets(int row, const QString& text) {
   for (TAdvStringGrid* grid : {CoodinateSheet, LocalCoodinateSheet, DrillingSheet, CompanySheet, MachineSheet}) {
-    const int target = grid->FixedRows() + row;
+    const int target = FirstBoringRow(grid) + row;
     if (target < grid->RowCount()) grid->SetCells(1, target, text);
   }
   RefreshMap();
@@ -413,7 +413,7 @@ void TBedManagerMainForm::SetNameToSheets(int row, const QString& text) {
 
 void TBedManagerMainForm::ShowSerialAndName(const TBedManagerData& project, TAdvStringGrid* grid) {
   for (std::size_t i = 0; i < project.Borings.size(); ++i) {
-    const int row = grid->FixedRows() + static_cast<int>(i);
+    const int row = FirstBoringRow(grid) + static_cast<int>(i);
     if (row >= grid->RowCount()) break;
     grid->SetCells(0, row, QString::number(i + 1));
     grid->SetCells(1, row, project.Borings[i].name);

@@ -168,8 +168,8 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
   bool changed = false;
   GetCommonInfoModified(changed);
   GetBasicInfoModified(changed);
-  GetCoodinateModified(changed);
-  GetLocalCoodinateModified(changed);
+  ApplyCoodinateTab(target, changed);
+  ApplyLocalCoodinateTab(target, changed);
   GetDrillingModified(changed);
   GetCompanyModified(changed);
   GetMachineModified(changed);
@@ -181,7 +181,7 @@ void TBedManagerMainForm::CollectBoringList(TBedManagerData& target) {
   target.Borings = FProject.Borings;
   bool changed = false;
   GetBasicInfoModified(changed);
-  GetCoodinateModified(changed);
+  ApplyCoodinateTab(target, changed);
   if (!FModified) FModified = changed;
 }
 

@@ -47,6 +47,10 @@
 #   connected-page  a connected core-photo page of a delivery's PIC folder, with depth scales
 #   coordinate-conversion  Siteboard's coordinate conversion window: ten sample borings' positions
 #                          filled and converted to X/Y of system VI
+#   siteboard-coordinate-conversion  the same window opened from Siteboard's main window with the
+#                          ten sample borings of the open project filled and converted
+#   siteboard-pages        Siteboard's basic information, position and local coordinates pages
+#                          of the ten sample borings
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -99,6 +103,9 @@ case "$name" in
   index-edition-dialog) test_bin=test_management_delivery; filter=EditionDialogs.IndexDialogIsShownOnTheScreen ;;
   coordinate-conversion) test_bin=test_management_map
     filter=ConvertCoodinateWindow.TenSampleBoringsFilledAndConvertedAreShownOnTheScreen ;;
+  siteboard-coordinate-conversion) test_bin=test_management_app
+    filter=BedManagerCoodinateTest.ConversionWindowIsFilledFromTheMainWindow ;;
+  siteboard-pages) test_bin=test_management_app; filter=BedManagerCoodinateTest.SamplePagesAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

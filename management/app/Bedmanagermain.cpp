@@ -132,6 +132,7 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
   setStatusBar(BedManagerStatusBar);
 
   BuildMenus();
+  BindCommonInfoPanel();
   BindCoodinateSheet();
   BindLocalCoodinateSheet();
   resize(1118, 668 + menuBar()->sizeHint().height() + BedManagerStatusBar->sizeHint().height());
@@ -554,7 +555,8 @@ void TBedManagerMainForm::FormShow() {
   FCompanys.LoadShared(true);
   FEngineers.LoadShared(true);
   FMachines.LoadShared(true);
-  // The choice lists of the panel and the pages come with their pages.
+  SetAgencyComboItems();
+  // The choice lists of the other pages come with their pages.
   InfoPageControl->setCurrentIndex(0);
   ResetTabs();
   RecordUndoStates();
@@ -688,6 +690,7 @@ void TBedManagerMainForm::AddRecentFile(const QString& path) {
 void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   FProject = project;
   StandardCombo->setCurrentIndex(StandardItemOf(project.AgencyKind, project.ExchangeVersion));
+  ShowCommonInfoTab(project);
   const int rows = static_cast<int>(project.Borings.size());
   for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) {
     if (grid != BasicInfoSheet && grid != DrillingSheet && grid != CompanySheet && grid != MachineSheet) continue;
@@ -720,12 +723,6 @@ void BindBoxes(TEditComboUndoSet& set, QWidget* form, std::initializer_list<QWid
 }
 
 }  // namespace
-
-void TBedManagerMainForm::InitCommonInfoTab() {
-  BindStore(FCommonInfoData, &FModifyMessenger);
-  BindBoxes(FCommonInfoEditUndo, this,
-            {StandardCombo, SurveyEdit, ProjectEdit, AgencyCombo, TecrisEdit, PubliciationRemarkEdit});
-}
 
 void TBedManagerMainForm::InitBasicInfoTab() {
   BindStore(FBasicInfoData, &FModifyMessenger);

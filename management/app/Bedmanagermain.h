@@ -175,6 +175,22 @@ class TBedManagerMainForm : public QMainWindow {
   void mfExportBedFilesClick();
   void mfImportBedFilesClick();
 
+  // --- the common information panel (Bedmanagermain_commoninfo.cpp) ---
+  bool ShowCommonInfoTab(const TBedManagerData& project);
+  void ReadCommonInfoPanel();
+  bool ApplyCommonInfoTab(TBedManagerData& project, bool& modified);
+  void SetAgencyComboItems();
+  void StandardComboSelect();
+  void TecrisEditExit();
+  void AgencyComboExit();
+  void AgencyComboSelect();
+  void AgencyGroupExit();
+  void SelAgencyButtonClick();
+  void PubliciationYesRadioClick();
+  void PubliciationNoRadioClick();
+  // The user's own agencies written to their file; a failed write is reported with its path.
+  bool SaveAgencyList();
+
   // --- the position page (Bedmanagermain_coodinate.cpp) ---
   void SetCoodinateChoiceLists();
   bool ShowCoodinateTab(const TBedManagerData& project);
@@ -332,6 +348,7 @@ class TBedManagerMainForm : public QMainWindow {
   void BuildMenus();
   void BindGrid(TAdvStringGrid* grid, bool copyDone);
   void BindBox(QWidget* box);
+  void BindCommonInfoPanel();
   void BindCoodinateSheet();
   void BindLocalCoodinateSheet();
   TBasicTabStoreData* StoreOfGrid(const TAdvStringGrid* grid);

@@ -6,6 +6,7 @@
 
 #include "Bedmanagermain.h"
 #include "Basicdataobject.h"
+#include "Boringcombolist.h"
 #include "Cellvalidate.h"
 #include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
@@ -23,9 +24,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace bedmanager {
 
 QStringList GeodeticSystemItems(int version, int agencyKind) {
-  if (version >= 400) return {u"日本測地系(旧測地系)"_s, u"世界測地系(JGD2000)"_s, u"世界測地系(JGD2011)"_s};
-  if (version == 300 && agencyKind == 3) return {u"世界測地系(JGD2000)"_s};
-  return {u"日本測地系(旧測地系)"_s, u"世界測地系(JGD2000)"_s};
+  QStringList items;
+  SetGeodeticSystemItems(version, agencyKind, items);
+  return items;
 }
 
 int GeodeticSystemItemOfCode(int code, int version, int agencyKind) {
@@ -42,8 +43,9 @@ int GeodeticSystemCodeOfItem(int item, int version, int agencyKind) {
 }
 
 QStringList AcquisitionMethodItems(int version) {
-  if (version < 210) return {u"測量(GPS測量含む)"_s, u"地形図読み取り"_s, u"その他の方法・不明"_s};
-  return {u"測量(GPS測量含む)"_s, u"地形図読み取り"_s, u"単独測位GPSシステム"_s, u"その他の方法・不明"_s};
+  QStringList items;
+  SetAcquisitionMethodItems(version, 0, items);
+  return items;
 }
 
 namespace {
@@ -72,8 +74,9 @@ TQuietSelection::TQuietSelection(TAdvStringGrid* grid) : FGrid(grid), FHandler(s
 TQuietSelection::~TQuietSelection() { FGrid->OnSelectCell = std::move(FHandler); }
 
 QStringList ReadingAccuracyItems() {
-  return {u"整数部まで"_s, u"1/10秒(約3m)まで"_s, u"1/100秒(約30cm)まで"_s, u"1/1000秒(約3cm)まで"_s,
-          u"1/10000秒(約3mm)まで"_s};
+  QStringList items;
+  SetAccuracyItems(items);
+  return items;
 }
 
 }  // namespace bedmanager

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,9 +84,14 @@ bool TBedManagerMainForm::eventFilter(QObject* watched, QEvent* event) {
       if (focus->reason() == Qt::PopupFocusReason) break;
       if (box == widget || qobject_cast<QComboBox*>(box)) {
         if (box == HeightDiffEdit) FloatExit(box);
+        else if (box == TecrisEdit) TecrisEditExit();
+        else if (box == AgencyCombo) AgencyComboExit();
         else if (qobject_cast<QComboBox*>(box)) ComboExit(box);
         else EditExit(box);
       }
+      // The focus leaving the agency group lets the agency list learn the name and code.
+      if (AgencyGroup->isAncestorOf(box) && !AgencyGroup->isAncestorOf(QApplication::focusWidget()))
+        AgencyGroupExit();
       break;
     }
     case QEvent::ShortcutOverride: {

@@ -166,7 +166,7 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
   target.AgencyKind = GetStandardAgencyKind();
   target.ExchangeVersion = GetStandardVersion();
   bool changed = false;
-  GetCommonInfoModified(changed);
+  ApplyCommonInfoTab(target, changed);
   GetBasicInfoModified(changed);
   ApplyCoodinateTab(target, changed);
   ApplyLocalCoodinateTab(target, changed);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -133,6 +134,7 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
 
   BuildMenus();
   BindCommonInfoPanel();
+  BindBasicInfoSheet();
   BindCoodinateSheet();
   BindLocalCoodinateSheet();
   resize(1118, 668 + menuBar()->sizeHint().height() + BedManagerStatusBar->sizeHint().height());
@@ -281,8 +283,16 @@ void TBedManagerMainForm::BuildPages() {
     TotalBoringsPanel = MakePanel(BasicInfoPanel, u"TotalBoringsPanel");
     auto* total = new QHBoxLayout(TotalBoringsPanel);
     total->setContentsMargins(0, 0, 0, 0);
-    TotalBoringsEdit = MakeEdit(TotalBoringsPanel, total, u"TotalBoringsEdit", u"総ボーリング本数"_s, QString(), QString());
+    SortButton = new QPushButton(u"連番の順に並べ替え"_s, TotalBoringsPanel);
+    SortButton->setObjectName(u"SortButton"_s);
+    total->addWidget(SortButton);
+    TotalBoringsEdit = MakeEdit(TotalBoringsPanel, total, u"TotalBoringsEdit", u"ボーリング総数"_s, QString(), QString());
     TotalBoringsEdit->setMaximumWidth(80);
+    TotalBoringsEdit->setAlignment(Qt::AlignCenter);
+    TotalBoringsEdit->setEnabled(false);
+    TotalUserInputCheck = new QCheckBox(u"ボーリング総数を指定する"_s, TotalBoringsPanel);
+    TotalUserInputCheck->setObjectName(u"TotalUserInputCheck"_s);
+    total->addWidget(TotalUserInputCheck);
     row->addWidget(TotalBoringsPanel);
     row->addStretch(1);
     page->addWidget(BasicInfoPanel);
@@ -602,9 +612,9 @@ void TBedManagerMainForm::LocalCoodinateTabShow() { ReadBasicInfoSheet(LocalCood
 void TBedManagerMainForm::DrillingInfoTabShow() { ReadBasicInfoSheet(DrillingSheet); }
 void TBedManagerMainForm::CompanyTabShow() { ReadBasicInfoSheet(CompanySheet); }
 void TBedManagerMainForm::MachineTabShow() { ReadBasicInfoSheet(MachineSheet); }
-// The company page's boxes and the basic information page's reading come with their pages.
+// The company page's boxes come with their page.
 void TBedManagerMainForm::CompanyTabHide() {}
-void TBedManagerMainForm::ReadBasicInfoSheet(TAdvStringGrid*) {}
+void TBedManagerMainForm::ReadBasicInfoSheet(TAdvStringGrid*) { ReadBasicInfoSheet(); }
 
 // --- caption and modification ---
 
@@ -693,13 +703,13 @@ void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   ShowCommonInfoTab(project);
   const int rows = static_cast<int>(project.Borings.size());
   for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) {
-    if (grid != BasicInfoSheet && grid != DrillingSheet && grid != CompanySheet && grid != MachineSheet) continue;
+    if (grid != DrillingSheet && grid != CompanySheet && grid != MachineSheet) continue;
     grid->ClearNormalCells();
     grid->SetRowCount(grid->FixedRows() + rows);
   }
+  ShowBasicInfoTab(project);
   ShowCoodinateTab(project);
   ShowLocalCoodinateTab(project);
-  ShowSerialAndName(project, BasicInfoSheet);
   ShowSerialsAndNames(project);
   // Each page's undo starts at the project shown: nothing of an earlier project comes back.
   RecordUndoStates();
@@ -723,12 +733,6 @@ void BindBoxes(TEditComboUndoSet& set, QWidget* form, std::initializer_list<QWid
 }
 
 }  // namespace
-
-void TBedManagerMainForm::InitBasicInfoTab() {
-  BindStore(FBasicInfoData, &FModifyMessenger);
-  BasicInfoSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FBasicInfoUndo);
-  BindBoxes(FBasicInfoEditUndo, this, {TotalBoringsEdit});
-}
 
 // InitCoodinateTab and InitLocalCoodinateTab: Bedmanagermain_coodinate.cpp,
 // Bedmanagermain_localcoodinate.cpp.

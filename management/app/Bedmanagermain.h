@@ -28,6 +28,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -91,6 +92,8 @@ class TBedManagerMainForm : public QMainWindow {
   QWidget* MachineTab;
   QWidget* TotalBoringsPanel;
   QLineEdit* TotalBoringsEdit;
+  QPushButton* SortButton;
+  QCheckBox* TotalUserInputCheck;
   QWidget* BasicInfoPanel;
   QWidget* CoodinateCommandPanel;
   QComboBox* GeodeticSystemCombo;
@@ -190,6 +193,26 @@ class TBedManagerMainForm : public QMainWindow {
   void PubliciationNoRadioClick();
   // The user's own agencies written to their file; a failed write is reported with its path.
   bool SaveAgencyList();
+
+  // --- the basic information page (Bedmanagermain_basicinfo.cpp) ---
+  void SetBasicInfoChoiceLists();
+  bool ShowBasicInfoTab(const TBedManagerData& project);
+  void ReadBasicInfoSheet();
+  bool ApplyBasicInfoTab(TBedManagerData& project, bool& modified);
+  QString GetBasicInfoHint(int col) const;
+  void BasicInfoSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void BasicInfoSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void BasicInfoSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void BasicInfoSheetGetEditorProp(QObject* sender, int col, int row);
+  void BasicInfoSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void BasicInfoSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void BasicInfoSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void SortButtonClick();
+  void TotalBoringsEditExit() {}
+  void TotalUserInputCheckClick() {}
+  QStringList FPurposeItems;
+  QStringList FTargetItems;
+  QStringList FLogStyleItems;
 
   // --- the position page (Bedmanagermain_coodinate.cpp) ---
   void SetCoodinateChoiceLists();
@@ -349,6 +372,7 @@ class TBedManagerMainForm : public QMainWindow {
   void BindGrid(TAdvStringGrid* grid, bool copyDone);
   void BindBox(QWidget* box);
   void BindCommonInfoPanel();
+  void BindBasicInfoSheet();
   void BindCoodinateSheet();
   void BindLocalCoodinateSheet();
   TBasicTabStoreData* StoreOfGrid(const TAdvStringGrid* grid);

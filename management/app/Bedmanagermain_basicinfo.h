@@ -4,9 +4,13 @@
 // their items under the selected standard (version and ministry code) are the free functions
 // below; -1 for no item, and the no-value mark (or 0 for the log style) for no code.
 
+#include <QDate>
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
+
+class TBedManagerBoring;
 
 namespace bedmanager {
 
@@ -24,5 +28,13 @@ std::int32_t TargetCodeOfItem(int item, int version, int itemCount);
 // Log style: 8 ... 128 from version 400 on, 1, 2, 4 below; an item the list cannot hold 4098.
 int LogStyleItemOfCode(std::int32_t code, int version);
 std::int32_t LogStyleCodeOfItem(int item, int version);
+
+// The borings with a serial first, by a selection sort that swaps in the first smallest serial
+// of the rest (equal serials need not keep their order), then those without one in their order.
+void SortBoringsBySerial(std::vector<TBedManagerBoring>& borings);
+
+// A survey date typed into the grid: Western or Japanese era forms, and a month and day
+// without a year in the year of the cell checks' today. False when it is no date.
+bool ReadSurveyDate(const QString& text, QDate& date);
 
 }  // namespace bedmanager

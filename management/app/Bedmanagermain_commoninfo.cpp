@@ -226,6 +226,7 @@ void TBedManagerMainForm::StandardComboSelect() {
   project.AgencyKind = kind;
   project.ExchangeVersion = version;
 
+  SetBasicInfoChoiceLists();
   SetCoodinateChoiceLists();
 
   const bool ministryChanged = kind != oldKind;
@@ -251,20 +252,25 @@ void TBedManagerMainForm::StandardComboSelect() {
     return targets.value(TargetItemOfCode(code.GetValue(), static_cast<int>(targets.size())));
   };
   if (down || up) {
-    for (TBedManagerBoring& boring : project.Borings) {
+    for (std::size_t i = 0; i < project.Borings.size(); ++i) {
+      TBedManagerBoring& boring = project.Borings[i];
+      const int row = BasicInfoSheet->FixedRows() + static_cast<int>(i);
       bool known = true;
       const std::int32_t style = CrossedLogStyle(boring.log_style, up, known);
       if (style != boring.log_style) {
         boring.log_style = style;
+        BasicInfoSheet->SetCells(6, row, FLogStyleItems.value(LogStyleItemOfCode(style, version)));
         styleChanged = true;
       }
       if (down && !known) continue;
       if (down && shownPurpose(boring.purpose) == u"ダム"_s) {
         boring.purpose.SetNoValue();
+        BasicInfoSheet->SetCells(2, row, QString());
         purposeCleared = true;
       }
       if (down && shownTarget(boring.target) == u"自然斜面"_s) {
         boring.target.SetNoValue();
+        BasicInfoSheet->SetCells(3, row, QString());
         targetCleared = true;
       }
     }
@@ -276,18 +282,23 @@ void TBedManagerMainForm::StandardComboSelect() {
     }
   }
   if (ministryChanged) {
-    for (TBedManagerBoring& boring : project.Borings) {
+    for (std::size_t i = 0; i < project.Borings.size(); ++i) {
+      TBedManagerBoring& boring = project.Borings[i];
+      const int row = BasicInfoSheet->FixedRows() + static_cast<int>(i);
       if (!boring.purpose.IsNoValue() && boring.purpose.GetValue() != 99) {
         boring.purpose.SetNoValue();
+        BasicInfoSheet->SetCells(2, row, QString());
         purposeCleared = true;
       }
       if (!boring.target.IsNoValue() && boring.target.GetValue() != 99) {
         boring.target.SetNoValue();
+        BasicInfoSheet->SetCells(3, row, QString());
         targetCleared = true;
       }
     }
   }
   // The pages take what the change adjusted when the project is next collected.
+  if (styleChanged || purposeCleared || targetCleared) SetBasicInfoModified(true);
   if (coodinateChanged) {
     FCoodinateData.Data.GeodeticSystem = project.GeodeticSystem;
     FCoodinateData.SetModified(true);

@@ -167,7 +167,7 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
   target.ExchangeVersion = GetStandardVersion();
   bool changed = false;
   ApplyCommonInfoTab(target, changed);
-  GetBasicInfoModified(changed);
+  ApplyBasicInfoTab(target, changed);
   ApplyCoodinateTab(target, changed);
   ApplyLocalCoodinateTab(target, changed);
   GetDrillingModified(changed);
@@ -180,7 +180,7 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
 void TBedManagerMainForm::CollectBoringList(TBedManagerData& target) {
   target.Borings = FProject.Borings;
   bool changed = false;
-  GetBasicInfoModified(changed);
+  ApplyBasicInfoTab(target, changed);
   ApplyCoodinateTab(target, changed);
   if (!FModified) FModified = changed;
 }

@@ -218,8 +218,11 @@ void TBedManagerMainForm::LocalCoodinateSheetGetCellColor(QObject* sender, int r
     first = 0xe8f8f8;
     second = 0xf8ffff;
   }
-  // The boring rows start one row below the first non-fixed row.
-  SetStripeBrushColor(sender, row + 1, brush, first, second);
+  // The stripes count from the first boring row, one row below the first non-fixed row (the
+  // last boring row keeps its stripe: the shifted row would lie past the grid).
+  auto* grid = qobject_cast<TAdvStringGrid*>(sender);
+  if (!grid || row >= grid->RowCount()) return;
+  brush = QBrush(GridColorToQColor((row - kLocalFirstBoringRow) % 2 == 0 ? first : second));
 }
 
 void TBedManagerMainForm::LocalCoodinateSheetIsFixedCell(QObject* sender, int row, int col, bool& isFixed) {

@@ -702,8 +702,9 @@ void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   StandardCombo->setCurrentIndex(StandardItemOf(project.AgencyKind, project.ExchangeVersion));
   ShowCommonInfoTab(project);
   const int rows = static_cast<int>(project.Borings.size());
-  for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) {
-    if (grid != DrillingSheet && grid != CompanySheet && grid != MachineSheet) continue;
+  // The pages that show their own project fill their grids below; only this window's grids
+  // (not those of the windows it owns, such as the coordinate conversion window).
+  for (TAdvStringGrid* grid : {DrillingSheet, CompanySheet, MachineSheet}) {
     grid->ClearNormalCells();
     grid->SetRowCount(grid->FixedRows() + rows);
   }

@@ -53,6 +53,10 @@
 #                          filled and converted to X/Y of system VI
 #   cals-dialog     Siteboard's "CALS設定" with ten borings and their files, then the shooting
 #                   information editor over two of them
+#   siteboard-coordinate-conversion  the same window opened from Siteboard's main window with the
+#                          ten sample borings of the open project filled and converted
+#   siteboard-pages        Siteboard's basic information, position and local coordinates pages
+#                          of the ten sample borings
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -113,6 +117,9 @@ case "$name" in
     filter=ConvertCoodinateWindow.TenSampleBoringsFilledAndConvertedAreShownOnTheScreen ;;
   cals-dialog) test_bin=test_management_delivery
     filter=CalsForm.TenBoringsAndTheEditorWithTwoTabsAreShownOnTheScreen wait_for=cals-dialog.png ;;
+  siteboard-coordinate-conversion) test_bin=test_management_app
+    filter=BedManagerCoodinateTest.ConversionWindowIsFilledFromTheMainWindow ;;
+  siteboard-pages) test_bin=test_management_app; filter=BedManagerCoodinateTest.SamplePagesAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

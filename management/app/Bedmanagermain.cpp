@@ -7,6 +7,7 @@
 #include "Bedmanagermaplink.h"
 #include "Bedmanagersetting.h"
 #include "CalsFrm2.h"
+#include "Cnbedmanagermain.h"
 #include "Sheeteditactions.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -132,6 +134,10 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
   setStatusBar(BedManagerStatusBar);
 
   BuildMenus();
+  BindCommonInfoPanel();
+  BindBasicInfoSheet();
+  BindCoodinateSheet();
+  BindLocalCoodinateSheet();
   resize(1118, 668 + menuBar()->sizeHint().height() + BedManagerStatusBar->sizeHint().height());
 
   // Steps 2 to 6 of the construction: the flags, the settings' defaults, the redo key, the
@@ -141,9 +147,12 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
   BedManagerRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
   InfoPageControl->setCurrentIndex(0);
   FSetting.LoadFromFile(FSettingPath);
+  // The coordinate conversion window takes the borings' positions from this window.
+  RegisterBedManagerMainForm(this);
 }
 
 TBedManagerMainForm::~TBedManagerMainForm() {
+  if (BedManagerMainForm() == this) RegisterBedManagerMainForm(nullptr);
   // The stores outlive no window, but their listener goes first.
   for (TBasicTabStoreData* store : std::initializer_list<TBasicTabStoreData*>{
            &FCommonInfoData, &FBasicInfoData, &FCoodinateData, &FLocalCoodinateData, &FDrillingData, &FCompanyData,
@@ -253,7 +262,7 @@ void TBedManagerMainForm::BuildPages() {
     grid->AllowNoDataRows = true;
     grid->SetColCount(layouts[i].Cols);
     grid->SetFixedCols(layouts[i].FixedCols);
-    grid->SetFixedRows(layouts[i].FixedRows + (grid == LocalCoodinateSheet ? 1 : 0));
+    grid->SetFixedRows(layouts[i].FixedRows);
     grid->SetRowCount(grid->FixedRows());
     grid->SetDefaultRowHeight(22);
     if (layouts[i].FixedCols > 0) grid->SetColWidth(0, 40);
@@ -275,8 +284,16 @@ void TBedManagerMainForm::BuildPages() {
     TotalBoringsPanel = MakePanel(BasicInfoPanel, u"TotalBoringsPanel");
     auto* total = new QHBoxLayout(TotalBoringsPanel);
     total->setContentsMargins(0, 0, 0, 0);
-    TotalBoringsEdit = MakeEdit(TotalBoringsPanel, total, u"TotalBoringsEdit", u"総ボーリング本数"_s, QString(), QString());
+    SortButton = new QPushButton(u"連番の順に並べ替え"_s, TotalBoringsPanel);
+    SortButton->setObjectName(u"SortButton"_s);
+    total->addWidget(SortButton);
+    TotalBoringsEdit = MakeEdit(TotalBoringsPanel, total, u"TotalBoringsEdit", u"ボーリング総数"_s, QString(), QString());
     TotalBoringsEdit->setMaximumWidth(80);
+    TotalBoringsEdit->setAlignment(Qt::AlignCenter);
+    TotalBoringsEdit->setEnabled(false);
+    TotalUserInputCheck = new QCheckBox(u"ボーリング総数を指定する"_s, TotalBoringsPanel);
+    TotalUserInputCheck->setObjectName(u"TotalUserInputCheck"_s);
+    total->addWidget(TotalUserInputCheck);
     row->addWidget(TotalBoringsPanel);
     row->addStretch(1);
     page->addWidget(BasicInfoPanel);
@@ -292,7 +309,19 @@ void TBedManagerMainForm::BuildPages() {
     page->addWidget(CoodinateCommandPanel);
     page->addWidget(CoodinateSheet, 1);
   }
-  pageColumn(LocalCoodinateTab)->addWidget(LocalCoodinateSheet, 1);
+  {
+    QVBoxLayout* page = pageColumn(LocalCoodinateTab);
+    LocalCoodinateInfoPanel = MakePanel(LocalCoodinateTab, u"LocalCoodinateInfoPanel");
+    LocalCoodinateInfoPanel->setFixedHeight(33);
+    auto* row = new QHBoxLayout(LocalCoodinateInfoPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    AddLocalButton = new QPushButton(u"座標の追加"_s, LocalCoodinateInfoPanel);
+    AddLocalButton->setObjectName(u"AddLocalButton"_s);
+    row->addWidget(AddLocalButton);
+    page->addWidget(LocalCoodinateInfoPanel);
+    page->addWidget(LocalCoodinateSheet, 1);
+  }
   {
     QVBoxLayout* page = pageColumn(DrillingInfoTab);
     DrillingCommandPanel = MakePanel(DrillingInfoTab, u"DrillingCommandPanel");
@@ -537,7 +566,8 @@ void TBedManagerMainForm::FormShow() {
   FCompanys.LoadShared(true);
   FEngineers.LoadShared(true);
   FMachines.LoadShared(true);
-  // The choice lists of the panel and the pages come with their pages.
+  SetAgencyComboItems();
+  // The choice lists of the other pages come with their pages.
   InfoPageControl->setCurrentIndex(0);
   ResetTabs();
   RecordUndoStates();
@@ -583,9 +613,9 @@ void TBedManagerMainForm::LocalCoodinateTabShow() { ReadBasicInfoSheet(LocalCood
 void TBedManagerMainForm::DrillingInfoTabShow() { ReadBasicInfoSheet(DrillingSheet); }
 void TBedManagerMainForm::CompanyTabShow() { ReadBasicInfoSheet(CompanySheet); }
 void TBedManagerMainForm::MachineTabShow() { ReadBasicInfoSheet(MachineSheet); }
-// The company page's boxes and the basic information page's reading come with their pages.
+// The company page's boxes come with their page.
 void TBedManagerMainForm::CompanyTabHide() {}
-void TBedManagerMainForm::ReadBasicInfoSheet(TAdvStringGrid*) {}
+void TBedManagerMainForm::ReadBasicInfoSheet(TAdvStringGrid*) { ReadBasicInfoSheet(); }
 
 // --- caption and modification ---
 
@@ -671,12 +701,17 @@ void TBedManagerMainForm::AddRecentFile(const QString& path) {
 void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   FProject = project;
   StandardCombo->setCurrentIndex(StandardItemOf(project.AgencyKind, project.ExchangeVersion));
+  ShowCommonInfoTab(project);
   const int rows = static_cast<int>(project.Borings.size());
-  for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) {
+  // The pages that show their own project fill their grids below; only this window's grids
+  // (not those of the windows it owns, such as the coordinate conversion window).
+  for (TAdvStringGrid* grid : {DrillingSheet, CompanySheet, MachineSheet}) {
     grid->ClearNormalCells();
     grid->SetRowCount(grid->FixedRows() + rows);
   }
-  ShowSerialAndName(project, BasicInfoSheet);
+  ShowBasicInfoTab(project);
+  ShowCoodinateTab(project);
+  ShowLocalCoodinateTab(project);
   ShowSerialsAndNames(project);
   // Each page's undo starts at the project shown: nothing of an earlier project comes back.
   RecordUndoStates();
@@ -701,28 +736,8 @@ void BindBoxes(TEditComboUndoSet& set, QWidget* form, std::initializer_list<QWid
 
 }  // namespace
 
-void TBedManagerMainForm::InitCommonInfoTab() {
-  BindStore(FCommonInfoData, &FModifyMessenger);
-  BindBoxes(FCommonInfoEditUndo, this,
-            {StandardCombo, SurveyEdit, ProjectEdit, AgencyCombo, TecrisEdit, PubliciationRemarkEdit});
-}
-
-void TBedManagerMainForm::InitBasicInfoTab() {
-  BindStore(FBasicInfoData, &FModifyMessenger);
-  BasicInfoSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FBasicInfoUndo);
-  BindBoxes(FBasicInfoEditUndo, this, {TotalBoringsEdit});
-}
-
-void TBedManagerMainForm::InitCoodinateTab() {
-  BindStore(FCoodinateData, &FModifyMessenger);
-  CoodinateSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FCoodinateUndo);
-  BindBoxes(FCoodinateEditUndo, this, {GeodeticSystemCombo});
-}
-
-void TBedManagerMainForm::InitLocalCoodinateTab() {
-  BindStore(FLocalCoodinateData, &FModifyMessenger);
-  LocalCoodinateSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FLocalCoodinateUndo);
-}
+// InitCoodinateTab and InitLocalCoodinateTab: Bedmanagermain_coodinate.cpp,
+// Bedmanagermain_localcoodinate.cpp.
 
 void TBedManagerMainForm::InitDrillingTab() {
   BindStore(FDrillingData, &FModifyMessenger);

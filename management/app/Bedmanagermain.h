@@ -25,8 +25,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -39,7 +41,11 @@ class QStatusBar;
 class QTabWidget;
 class TAdvStringGrid;
 class TBedManagerMainForm;
+class TCoodinate;
+class TFixFloat;
 class TSheetEditActions;
+class QBrush;
+struct TGridCellFont;
 
 // The form's change listener: the first change after a clear marks the form.
 class TBedManagerModifyMessenger : public TModifyMessenger {
@@ -86,9 +92,13 @@ class TBedManagerMainForm : public QMainWindow {
   QWidget* MachineTab;
   QWidget* TotalBoringsPanel;
   QLineEdit* TotalBoringsEdit;
+  QPushButton* SortButton;
+  QCheckBox* TotalUserInputCheck;
   QWidget* BasicInfoPanel;
   QWidget* CoodinateCommandPanel;
   QComboBox* GeodeticSystemCombo;
+  QWidget* LocalCoodinateInfoPanel;
+  QPushButton* AddLocalButton;
   QWidget* DrillingCommandPanel;
   QLineEdit* HeightNameEdit;
   QLineEdit* HeightDiffEdit;
@@ -167,6 +177,78 @@ class TBedManagerMainForm : public QMainWindow {
   QString CurrentFolder() const;
   void mfExportBedFilesClick();
   void mfImportBedFilesClick();
+
+  // --- the common information panel (Bedmanagermain_commoninfo.cpp) ---
+  bool ShowCommonInfoTab(const TBedManagerData& project);
+  void ReadCommonInfoPanel();
+  bool ApplyCommonInfoTab(TBedManagerData& project, bool& modified);
+  void SetAgencyComboItems();
+  void StandardComboSelect();
+  void TecrisEditExit();
+  void AgencyComboExit();
+  void AgencyComboSelect();
+  void AgencyGroupExit();
+  void SelAgencyButtonClick();
+  void PubliciationYesRadioClick();
+  void PubliciationNoRadioClick();
+  // The user's own agencies written to their file; a failed write is reported with its path.
+  bool SaveAgencyList();
+
+  // --- the basic information page (Bedmanagermain_basicinfo.cpp) ---
+  void SetBasicInfoChoiceLists();
+  bool ShowBasicInfoTab(const TBedManagerData& project);
+  void ReadBasicInfoSheet();
+  bool ApplyBasicInfoTab(TBedManagerData& project, bool& modified);
+  QString GetBasicInfoHint(int col) const;
+  void BasicInfoSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void BasicInfoSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void BasicInfoSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void BasicInfoSheetGetEditorProp(QObject* sender, int col, int row);
+  void BasicInfoSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void BasicInfoSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void BasicInfoSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void SortButtonClick();
+  void TotalBoringsEditExit() {}
+  void TotalUserInputCheckClick() {}
+  QStringList FPurposeItems;
+  QStringList FTargetItems;
+  QStringList FLogStyleItems;
+
+  // --- the position page (Bedmanagermain_coodinate.cpp) ---
+  void SetCoodinateChoiceLists();
+  bool ShowCoodinateTab(const TBedManagerData& project);
+  void ReadCoodinateSheet();
+  bool ApplyCoodinateTab(TBedManagerData& project, bool& modified);
+  bool GetCoodinatePositions(std::vector<TCoodinate>& latitudes, std::vector<TCoodinate>& longitudes);
+  QString GetCoodinateHint(int col) const;
+  void CoodinateSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void CoodinateSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void CoodinateSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void CoodinateSheetGetEditorProp(QObject* sender, int col, int row);
+  void CoodinateSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void CoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void CoodinateSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  // The acquisition-method and reading-precision items of the selected standard.
+  QStringList FAcquisitionItems;
+  QStringList FAccuracyItems;
+
+  // --- the local coordinates page (Bedmanagermain_localcoodinate.cpp) ---
+  bool ShowLocalCoodinateTab(const TBedManagerData& project);
+  void ReadLocalCoodinateSheet();
+  bool ApplyLocalCoodinateTab(TBedManagerData& project, bool& modified);
+  bool GetLocalCoodinateXY(std::vector<TFixFloat>& xs, std::vector<TFixFloat>& ys);
+  QString GetLocalCoodinateHint(int col, int row) const;
+  void LocalCoodinateSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void LocalCoodinateSheetIsFixedCell(QObject* sender, int row, int col, bool& isFixed);
+  void LocalCoodinateSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void LocalCoodinateSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void LocalCoodinateSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void LocalCoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void LocalCoodinateSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void AddLocalButtonClick();
+  // The first row of a page's grid that belongs to a boring (the local page has its
+  // definitions row above it).
+  int FirstBoringRow(const TAdvStringGrid* grid) const;
 
   // --- the tab family, each in the tab order ---
   void InitCommonInfoTab();
@@ -291,6 +373,10 @@ class TBedManagerMainForm : public QMainWindow {
   void BuildMenus();
   void BindGrid(TAdvStringGrid* grid, bool copyDone);
   void BindBox(QWidget* box);
+  void BindCommonInfoPanel();
+  void BindBasicInfoSheet();
+  void BindCoodinateSheet();
+  void BindLocalCoodinateSheet();
   TBasicTabStoreData* StoreOfGrid(const TAdvStringGrid* grid);
   TEditComboUndoSet* EditUndoSetOf(const QObject* control) const;
   TSheetEditActions* FEditActions = nullptr;

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,9 +84,14 @@ bool TBedManagerMainForm::eventFilter(QObject* watched, QEvent* event) {
       if (focus->reason() == Qt::PopupFocusReason) break;
       if (box == widget || qobject_cast<QComboBox*>(box)) {
         if (box == HeightDiffEdit) FloatExit(box);
+        else if (box == TecrisEdit) TecrisEditExit();
+        else if (box == AgencyCombo) AgencyComboExit();
         else if (qobject_cast<QComboBox*>(box)) ComboExit(box);
         else EditExit(box);
       }
+      // The focus leaving the agency group lets the agency list learn the name and code.
+      if (AgencyGroup->isAncestorOf(box) && !AgencyGroup->isAncestorOf(QApplication::focusWidget()))
+        AgencyGroupExit();
       break;
     }
     case QEvent::ShortcutOverride: {
@@ -398,14 +404,14 @@ bool TBedManagerMainForm::SetControlTabModified(QWidget* control) {
 
 void TBedManagerMainForm::SetSerialToSheets(int row, const QString& text) {
   for (TAdvStringGrid* grid : {CoodinateSheet, LocalCoodinateSheet, DrillingSheet, CompanySheet, MachineSheet}) {
-    const int target = grid->FixedRows() + row;
+    const int target = FirstBoringRow(grid) + row;
     if (target < grid->RowCount()) grid->SetCells(0, target, text);
   }
 }
 
 void TBedManagerMainForm::SetNameToSheets(int row, const QString& text) {
   for (TAdvStringGrid* grid : {CoodinateSheet, LocalCoodinateSheet, DrillingSheet, CompanySheet, MachineSheet}) {
-    const int target = grid->FixedRows() + row;
+    const int target = FirstBoringRow(grid) + row;
     if (target < grid->RowCount()) grid->SetCells(1, target, text);
   }
   RefreshMap();
@@ -413,7 +419,7 @@ void TBedManagerMainForm::SetNameToSheets(int row, const QString& text) {
 
 void TBedManagerMainForm::ShowSerialAndName(const TBedManagerData& project, TAdvStringGrid* grid) {
   for (std::size_t i = 0; i < project.Borings.size(); ++i) {
-    const int row = grid->FixedRows() + static_cast<int>(i);
+    const int row = FirstBoringRow(grid) + static_cast<int>(i);
     if (row >= grid->RowCount()) break;
     grid->SetCells(0, row, QString::number(i + 1));
     grid->SetCells(1, row, project.Borings[i].name);

@@ -166,10 +166,10 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
   target.AgencyKind = GetStandardAgencyKind();
   target.ExchangeVersion = GetStandardVersion();
   bool changed = false;
-  GetCommonInfoModified(changed);
-  GetBasicInfoModified(changed);
-  GetCoodinateModified(changed);
-  GetLocalCoodinateModified(changed);
+  ApplyCommonInfoTab(target, changed);
+  ApplyBasicInfoTab(target, changed);
+  ApplyCoodinateTab(target, changed);
+  ApplyLocalCoodinateTab(target, changed);
   GetDrillingModified(changed);
   GetCompanyModified(changed);
   GetMachineModified(changed);
@@ -180,8 +180,8 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
 void TBedManagerMainForm::CollectBoringList(TBedManagerData& target) {
   target.Borings = FProject.Borings;
   bool changed = false;
-  GetBasicInfoModified(changed);
-  GetCoodinateModified(changed);
+  ApplyBasicInfoTab(target, changed);
+  ApplyCoodinateTab(target, changed);
   if (!FModified) FModified = changed;
 }
 

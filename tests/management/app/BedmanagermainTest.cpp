@@ -333,8 +333,9 @@ TEST_F(BedManagerMainFormTest, RecentFilesShowNineteenRowActionsNothingAndImeSta
   EXPECT_FALSE(form->IsModified());
 
   form->FSetting.auto_ime = false;
+  const int before = form->LastImeMode;  // the selection above set the name column's mode
   form->SetImeModeOfFocus(2);
-  EXPECT_EQ(form->LastImeMode, 0);
+  EXPECT_EQ(form->LastImeMode, before);
   form->FSetting.auto_ime = true;
   form->SetImeModeOfFocus(2);
   EXPECT_EQ(form->LastImeMode, 2);

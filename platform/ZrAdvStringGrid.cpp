@@ -266,6 +266,10 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* edit = new TGridInplaceEdit(FGrid, parent);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[+-]?[0-9]*\\.?[0-9]*"_s), edit));
     editor = edit;
+  } else if (type == edNumeric) {
+    auto* edit = new TGridInplaceEdit(FGrid, parent);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"-?[0-9]*"_s), edit));
+    editor = edit;
   } else if (type == edPositiveNumeric) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));

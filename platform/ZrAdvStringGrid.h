@@ -55,6 +55,8 @@ enum TEditorType : int {
   edValidChars,
   // A number: digits, one point and a leading sign.
   edFloat,
+  // A whole number: digits with a leading "-" ("-" alone too).
+  edNumeric,
 };
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
 // listed ones and any other through the colour dialog (csContinuous).

@@ -17,6 +17,9 @@
 #include "Soileditfrm_datedrillinginfosheet.h"
 #include "Soileditfrm_datewaterinfosheet.h"
 #include "Soileditfrm_faultsheet.h"
+#include "Soileditfrm_drillingdatasheet.h"
+#include "Soileditfrm_maxcorerqdsheet.h"
+#include "Soileditfrm_coreaquisitionratesheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -250,7 +253,10 @@ TSoilEditForm::~TSoilEditForm() {
   if (DirIvazavAddonHostWindow() == this) SetDirIvazavAddonHost(TDirIvazavAddonHost());
   for (TBasicTabStoreData* store : {static_cast<TBasicTabStoreData*>(&DateDrillingInfoSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&DrillingDataSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&MaxCoreRQDSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
 }
 
@@ -388,6 +394,8 @@ void TSoilEditForm::BuildPages() {
   MaxCoreRQDTab = layout(page(SheetPageControls, u"MaxCoreRQDTab"_s, u"最大コア長・RQD"_s));
   MaxCoreRQDSheet = grid(MaxCoreRQDTab, u"MaxCoreRQDSheet"_s);
   CoreAquisitionRateSheet = grid(MaxCoreRQDTab, u"CoreAquisitionRateSheet"_s);
+  BuildDrillingDataPanel();
+  BuildMaxCoreRQDPanel();
   PoreProtectionTab = layout(page(SheetPageControls, u"PoreProtectionTab"_s, u"孔径・孔壁保護"_s));
   PoreProtectionSheet = grid(PoreProtectionTab, u"PoreProtectionSheet"_s);
   ProtectionMeasurementTab = layout(page(SheetPageControls, u"ProtectionMeasurementTab"_s, u"保孔管・機器設置"_s));

@@ -176,19 +176,7 @@ ZR_STANDIN_SET_MODIFIED(Sampling, SetSamplingModified)
 ZR_STANDIN_SHEET_STEPS(CoreMass, InitCoreMassSheet, LoadCoreMassSheet, StoreCoreMassSheet, CollectCoreMass,
                        IsCoreMassModified, &L::CoreMasses)
 ZR_STANDIN_SET_MODIFIED(CoreMass, SetCoreMassModified)
-ZR_STANDIN_SHEET_STEPS(DrillingData, InitDrillingDataSheet, LoadDrillingDataSheet, StoreDrillingDataSheet,
-                       CollectDrillingData, IsDrillingDataModified, &L::DrillingCoreInfos, &L::TubeBits,
-                       &L::PressingConditions, &L::RotationSpeeds, &L::WaterSupplies)
-ZR_STANDIN_SET_MODIFIED(DrillingData, SetDrillingDataModified)
-// The core recovery rates live in the drilling information list, which it hands back as the
-// drilling data sheet took it.
-ZR_STANDIN_SHEET_STEPS(CoreAquisitionRate, InitCoreAquisitionRateSheet, LoadCoreAquisitionRateSheet,
-                       CommitCoreAquisitionRateSheet, CollectCoreAquisitionRate, GetCoreAquisitionRateModified,
-                       &L::DrillingCoreInfos)
-ZR_STANDIN_SET_MODIFIED(CoreAquisitionRate, SetCoreAquisitionRateModified)
-ZR_STANDIN_SHEET_STEPS(MaxCoreRQD, InitMaxCoreRQDSheet, LoadMaxCoreRQDSheet, CommitMaxCoreRQDSheet,
-                       CollectMaxCoreRQD, GetMaxCoreRQDModified, &L::CoreLengthInfos)
-ZR_STANDIN_SET_MODIFIED(MaxCoreRQD, SetMaxCoreRQDModified)
+// (The drilling data, core recovery and maximum core length sheets have their own units.)
 ZR_STANDIN_SHEET_STEPS(PoreProtection, InitPoreProtectionSheet, LoadPoreProtectionSheet, CommitPoreProtectionSheet,
                        CollectPoreProtection, GetPoreProtectionModified, &L::PoreSizeProtections)
 ZR_STANDIN_SET_MODIFIED(PoreProtection, SetPoreProtectionModified)
@@ -207,5 +195,3 @@ ZR_STANDIN_SET_MODIFIED(Free, SetFreeModified)
 
 // The recalculations of the sheets with computed cells; nothing until those sheets are built.
 void TSoilEditForm::UpdateSPTTotals(int row) { Q_UNUSED(row); }
-void TSoilEditForm::RecalcDrillingDataRow(int row) { Q_UNUSED(row); }
-void TSoilEditForm::RecalcMaxCoreRQDRow(int row) { Q_UNUSED(row); }

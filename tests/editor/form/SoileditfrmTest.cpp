@@ -8,6 +8,7 @@
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditstandinsheets.h"
+#include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -209,6 +210,12 @@ TEST_F(SoilEditFormTest, EverySamplePassesThroughTheSheetsWhole) {
     expected.DataLists.DateDrillingInfos = collected.DataLists.DateDrillingInfos;
     expected.DataLists.DateWaterInfos = collected.DataLists.DateWaterInfos;
     expected.DataLists.FaultFractureClasses = collected.DataLists.FaultFractureClasses;
+    expected.DataLists.DrillingCoreInfos = collected.DataLists.DrillingCoreInfos;
+    expected.DataLists.TubeBits = collected.DataLists.TubeBits;
+    expected.DataLists.PressingConditions = collected.DataLists.PressingConditions;
+    expected.DataLists.RotationSpeeds = collected.DataLists.RotationSpeeds;
+    expected.DataLists.WaterSupplies = collected.DataLists.WaterSupplies;
+    expected.DataLists.CoreLengthInfos = collected.DataLists.CoreLengthInfos;
     EXPECT_EQ(BedText(collected), BedText(expected));
     EXPECT_TRUE(form->windowTitle().endsWith(u" *変更あり*"_s));
 
@@ -723,8 +730,14 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
   const std::map<TAdvStringGrid*, std::size_t> recordSheets{
       {form->DateDrillingInfoSheet, form->FCurrentData.DataLists.DateDrillingInfos.size()},
       {form->DateWaterInfoSheet, form->FCurrentData.DataLists.DateWaterInfos.size()},
-      {form->FaultSheet, form->FCurrentData.DataLists.FaultFractureClasses.size()}};
+      {form->FaultSheet, form->FCurrentData.DataLists.FaultFractureClasses.size()},
+      {form->MaxCoreRQDSheet, form->FCurrentData.DataLists.CoreLengthInfos.size()}};
   for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
+    if (grid == form->DrillingDataSheet) {  // two header rows, one row per lower depth
+      EXPECT_EQ(grid->FixedRows(), 2);
+      EXPECT_FALSE(RowHasText(grid, grid->RowCount() - 1));
+      continue;
+    }
     EXPECT_EQ(grid->FixedRows(), 1) << grid->objectName().toStdString();
     const auto sheet = recordSheets.find(grid);
     const int rows = sheet == recordSheets.end() ? 0 : static_cast<int>(sheet->second);

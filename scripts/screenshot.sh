@@ -20,6 +20,8 @@
 #   replace-dialog  the editor's bulk replace dialog with both texts filled in
 #   stratedit-daily-sheets  the editor's "日々の情報" page with a sample's daily drilling and water level
 #   stratedit-fault-sheet   the editor's "断層・破砕帯" page with the class drop-down open
+#   stratedit-drilling-data the editor's "削孔・送水情報" page of a sample with both pressures in kPa
+#   stratedit-max-core-rqd  the editor's "最大コア長・RQD" page with the core recovery grid beside it
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -69,6 +71,8 @@ case "$name" in
   replace-dialog) test_bin=test_editor_form; filter=SheetCommonTest.ReplaceDialogIsShownOnTheScreen ;;
   stratedit-daily-sheets) test_bin=test_editor_sheets; filter=RecordSheetTest.DailyInformationPageIsShownOnTheScreen ;;
   stratedit-fault-sheet) test_bin=test_editor_sheets; filter=RecordSheetTest.FaultPageWithItsClassListOpenIsShownOnTheScreen ;;
+  stratedit-drilling-data) test_bin=test_editor_sheets; filter=CoreRunSheetTest.DrillingDataPageInKiloPascalIsShownOnTheScreen ;;
+  stratedit-max-core-rqd) test_bin=test_editor_sheets; filter=CoreRunSheetTest.MaxCoreRQDPageWithBothGridsIsShownOnTheScreen ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

@@ -59,11 +59,19 @@ void WriteMaxCoreRow(TSoilEditForm& form, TAdvStringGrid* grid, int row, const T
     grid->SetCells(kFirstCoreLengthCol + static_cast<int>(k), row, item.CoreLengths[k].GetText());
 }
 
-TCoreLengthInfo ReadMaxCoreRow(TSoilEditForm& form, TAdvStringGrid* grid, int row) {
+TCoreLengthInfo ReadMaxCoreRow(TSoilEditForm& form, TAdvStringGrid* grid, int row, const TCoreLengthInfo* loaded) {
   TCoreLengthInfo item;
   item.Depth = soil_edit_sheet::CellTextToDepth(grid->Cells(1, row));
   item.MaxCoreLength = form.GetTaggedIntCellDashUnset(grid, 2, row);
   item.RQD = form.GetTaggedIntCellDashUnset(grid, 3, row);
+  // A "-" the load wrote for an unset value, in a cell not typed into since, keeps the loaded
+  // value with its tag (the k-th row of a depth stands for the loaded k-th item there).
+  const auto keepLoaded = [&](int col, TTaggedInt& value, TTaggedInt TCoreLengthInfo::*member) {
+    if (grid->Cells(col, row) != u"-"_s || gMaxCoreRQDSheet.TypedCells.count({col, row}) || !loaded) return;
+    if ((loaded->*member).IsNoValue()) value = loaded->*member;
+  };
+  keepLoaded(2, item.MaxCoreLength, &TCoreLengthInfo::MaxCoreLength);
+  keepLoaded(3, item.RQD, &TCoreLengthInfo::RQD);
   for (int col = kFirstCoreLengthCol; col < grid->ColCount(); ++col) {
     int value = 0;
     if (CellTextToInt(grid->Cells(col, row), value)) item.CoreLengths.append(TaInt(value));
@@ -82,6 +90,7 @@ void TSoilEditForm::InitMaxCoreRQDSheet() {
   sheet.Store.Clear();
   sheet.Store.Modified = false;
   sheet.Store.GridChanged = false;
+  sheet.TypedCells.clear();
   grid->Tag = TVarenAdvStringGridUndoSet::ToTag(&sheet.UndoSet);
   ZrSetControlTag(grid, grid->Tag);
   grid->SetFixedRows(1);
@@ -152,8 +161,19 @@ void TSoilEditForm::CommitMaxCoreRQDSheet() {
   if (!store.GridChanged) return;
   TAdvStringGrid* grid = MaxCoreRQDSheet;
   std::vector<TCoreLengthInfo> items;
-  for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
-    if (RowHasText(grid, row)) items.push_back(ReadMaxCoreRow(*this, grid, row));
+  for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+    if (!RowHasText(grid, row)) continue;
+    const TDepth depth = soil_edit_sheet::CellTextToDepth(grid->Cells(1, row));
+    int k = 0;
+    for (const TCoreLengthInfo& item : items) k += item.Depth.GetValue() == depth.GetValue();
+    const TCoreLengthInfo* loaded = nullptr;
+    for (const TCoreLengthInfo& item : store.Items)
+      if (item.Depth.GetValue() == depth.GetValue() && k-- == 0) {
+        loaded = &item;
+        break;
+      }
+    items.push_back(ReadMaxCoreRow(*this, grid, row, loaded));
+  }
   store.Items = std::move(items);
   store.GridChanged = false;
 }
@@ -247,6 +267,7 @@ void TSoilEditForm::MaxCoreRQDSheetCellValidate(int col, int row, QString& value
     grid->SetCells(col, row, value);
     RecalcMaxCoreRQDRow(row);
   }
+  gMaxCoreRQDSheet.TypedCells.insert({col, row});
   TVarenAdvStringGridUndoManager* recorder = gMaxCoreRQDSheet.UndoSet.Recorder();
   if (recorder && recorder->RecordCellChange(grid, col, row, value)) gMaxCoreRQDSheet.Store.SetModified(true);
 }

@@ -6,6 +6,9 @@
 #include "Coreevaluationdata.h"
 #include "Soileditfrm_sheetframe.h"
 
+#include <set>
+#include <utility>
+
 // The sheet's store: the document's core length list.
 class TMaxCoreRQDData : public soil_edit_sheet::TSheetStore<TCoreLengthInfo> {};
 
@@ -15,6 +18,8 @@ struct TMaxCoreRQDSheetHolder {
   TMaxCoreRQDData Store;
   TVarenAdvStringGridUndoSet UndoSet;
   int ColumnCount = 17;
+  // (column, row) of every cell accepted since the load (see the drilling data sheet).
+  std::set<std::pair<int, int>> TypedCells;
 };
 TMaxCoreRQDSheetHolder& MaxCoreRQDSheetHolder();
 

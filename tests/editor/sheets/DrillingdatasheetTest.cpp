@@ -506,4 +506,212 @@ TEST_F(CoreRunSheetTest, SwitchingTheRecoverySettingBothWaysKeepsTheRuns) {
   }
 }
 
+// --- the samples ---
+
+bool SameTagged(const TTaggedInt& a, const TTaggedInt& b) { return a.GetValue() == b.GetValue() && a.GetTag() == b.GetTag(); }
+bool SameFix(const TFixFloat& a, const TFixFloat& b) { return a.GetValue() == b.GetValue(); }
+bool Same(const TDrillingCoreInfo& a, const TDrillingCoreInfo& b) {
+  return a.Depth == b.Depth && SameTagged(a.DrillingSpeed, b.DrillingSpeed) &&
+         SameTagged(a.AdvanceLength, b.AdvanceLength) && a.CoreLength == b.CoreLength &&
+         SameTagged(a.CoreRecovery, b.CoreRecovery) && a.StartTime == b.StartTime && a.EndTime == b.EndTime;
+}
+bool Same(const TTubeBit& a, const TTubeBit& b) {
+  return a.Depth == b.Depth && a.CoreTubeName == b.CoreTubeName && a.BitName == b.BitName;
+}
+bool Same(const TPressingCondition& a, const TPressingCondition& b) {
+  return a.Depth == b.Depth && SameFix(a.FeedPressure, b.FeedPressure);
+}
+bool Same(const TDepthIntObject& a, const TDepthIntObject& b) { return a.Depth == b.Depth && a.Value == b.Value; }
+bool Same(const TWaterSupply& a, const TWaterSupply& b) {
+  return a.Depth == b.Depth && SameFix(a.WaterPressure, b.WaterPressure) && a.SupplyVolume == b.SupplyVolume &&
+         a.DrainVolume == b.DrainVolume && a.WaterKindCode == b.WaterKindCode && a.WaterKind == b.WaterKind;
+}
+bool Same(const TCoreLengthInfo& a, const TCoreLengthInfo& b) {
+  if (!(a.Depth == b.Depth) || !SameTagged(a.MaxCoreLength, b.MaxCoreLength) || !SameTagged(a.RQD, b.RQD) ||
+      a.CoreLengths.size() != b.CoreLengths.size())
+    return false;
+  for (qsizetype i = 0; i < a.CoreLengths.size(); ++i)
+    if (a.CoreLengths[i].GetValue() != b.CoreLengths[i].GetValue()) return false;
+  return true;
+}
+template <class Item>
+void ExpectSameList(const std::vector<Item>& got, const std::vector<Item>& want, const char* what) {
+  SCOPED_TRACE(what);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(Same(got[i], want[i])) << "item " << i;
+}
+void ExpectSameLists(const TBoringLogDataLists& got, const TBoringLogDataLists& want) {
+  ExpectSameList(got.DrillingCoreInfos, want.DrillingCoreInfos, "runs");
+  ExpectSameList(got.TubeBits, want.TubeBits, "tubes and bits");
+  ExpectSameList(got.PressingConditions, want.PressingConditions, "bit pressures");
+  ExpectSameList(got.RotationSpeeds, want.RotationSpeeds, "rotation speeds");
+  ExpectSameList(got.WaterSupplies, want.WaterSupplies, "drilling water");
+  ExpectSameList(got.CoreLengthInfos, want.CoreLengthInfos, "core lengths");
+}
+
+TDepth DepthThroughGrid(const TDepth& depth) { return depth.IsNoValue() ? TDepth() : TDepth(depth.GetText()); }
+// A tagged value shown by the load and read back: "auto" stays computed, any other shown
+// value comes back entered, an empty cell as neither; an unset value the load showed as "-"
+// stays as it was.
+TTaggedInt TaggedThroughGrid(const TTaggedInt& value, bool dashForUnset) {
+  if (value.IsNoValue()) return dashForUnset ? value : TTaggedInt(kNoValueInt, 99);
+  return TTaggedInt(value.GetValue(), value.GetValue() != -1 && value.GetTag() == 0 ? 0 : 1);
+}
+TFixFloat PressureThroughGrid(const TFixFloat& value) {
+  if (value.IsNoValue() || value.GetValue() == -1) return value;
+  TFixFloat out(4);
+  out.SetText(FormatFloatPattern(u"0.00"_s, value.GetDouble()));
+  return out;
+}
+
+// The six lists after every sheet was marked and committed, from the sheets' rules.
+TBoringLogDataLists ThroughTheSheets(const TBoringLogDataLists& lists, int version) {
+  TBoringLogDataLists out;
+  for (TDrillingCoreInfo item : lists.DrillingCoreInfos) {
+    item.Depth = DepthThroughGrid(item.Depth);
+    item.AdvanceLength = TTaggedInt(item.AdvanceLength.GetValue(), item.AdvanceLength.IsNoValue() ? 99 : 1);
+    item.CoreRecovery = TaggedThroughGrid(item.CoreRecovery, true);
+    item.DrillingSpeed = TaggedThroughGrid(item.DrillingSpeed, true);
+    out.DrillingCoreInfos.push_back(item);
+  }
+  for (TTubeBit item : lists.TubeBits) {
+    item.Depth = DepthThroughGrid(item.Depth);
+    out.TubeBits.push_back(item);
+  }
+  for (TPressingCondition item : lists.PressingConditions) {
+    item.Depth = DepthThroughGrid(item.Depth);
+    item.FeedPressure = PressureThroughGrid(item.FeedPressure);
+    out.PressingConditions.push_back(item);
+  }
+  for (TDepthIntObject item : lists.RotationSpeeds) {
+    item.Depth = DepthThroughGrid(item.Depth);
+    out.RotationSpeeds.push_back(item);
+  }
+  const auto kinds = DrillingWaterKindChoices(version);
+  for (TWaterSupply item : lists.WaterSupplies) {
+    item.Depth = DepthThroughGrid(item.Depth);
+    item.WaterPressure = PressureThroughGrid(item.WaterPressure);
+    int code = -1;
+    for (const auto& [c, text] : kinds)
+      if (item.WaterKind.isEmpty() ? c == item.WaterKindCode
+                                   : text == item.WaterKind || ItemMatchesAfterNumber(text, item.WaterKind))
+        code = c;
+    if (item.WaterKind.isEmpty() || code >= 0) {
+      item.WaterKindCode = code;
+      item.WaterKind.clear();  // a text equal to its item is dropped
+    } else {
+      item.WaterKindCode = 9;
+    }
+    out.WaterSupplies.push_back(item);
+  }
+  for (TCoreLengthInfo item : lists.CoreLengthInfos) {
+    item.Depth = DepthThroughGrid(item.Depth);
+    item.MaxCoreLength = TaggedThroughGrid(item.MaxCoreLength, true);
+    item.RQD = TaggedThroughGrid(item.RQD, true);
+    out.CoreLengthInfos.push_back(item);
+  }
+  return out;
+}
+
+const char16_t* const kRunSamples[] = {u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
+                                       u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
+                                       u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
+
+TEST_F(CoreRunSheetTest, SamplesComeBackWholeUntouchedAndByTheSheetsRulesWhenMarked) {
+  for (const char16_t* name : kRunSamples) {
+    SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+    TBoringLogData read;
+    ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(name)), read, false));
+    ASSERT_FALSE(read.DataLists.DrillingCoreInfos.empty());
+    auto form = Loaded(read, read.Version.Version);
+    ExpectSameLists(Collected(*form), read.DataLists);
+    ExpectSameLists(Collected(*form, true), ThroughTheSheets(read.DataLists, read.Version.Version));
+  }
+}
+
+TEST_F(CoreRunSheetTest, ATypedRotationSpeedReachesBothSavedFormsAlone) {
+  const QString path = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  TBoringLogData sample;
+  ASSERT_TRUE(ReadBedFile(path, sample, false));
+  ASSERT_FALSE(sample.DataLists.RotationSpeeds.empty());
+  auto form = Loaded(sample, sample.Version.Version);
+  form->FCurrentData = sample;
+  TAdvStringGrid* grid = form->DrillingDataSheet;
+  const QString depth = sample.DataLists.RotationSpeeds[0].Depth.GetText();
+  int row = 2;
+  while (row < grid->RowCount() && grid->Cells(Col(dcDepth), row) != depth) ++row;
+  ASSERT_LT(row, grid->RowCount());
+  ASSERT_TRUE(Type(*form, grid, Col(dcRotationSpeed), row, u"123"_s));
+
+  TBoringLogData expected = sample;
+  expected.DataLists.RotationSpeeds[0].Value = 123;
+  QString want;
+  ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
+  QTemporaryDir dir;
+  for (const QString& file : {u"edited.bdf"_s, u"edited.xml"_s}) {
+    SCOPED_TRACE(file.toStdString());
+    ASSERT_TRUE(form->SaveDocumentAs(dir.filePath(file)));
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(dir.filePath(file), reread, false));
+    QString got;
+    ASSERT_TRUE(WriteBedText(got, reread, reread.Version));
+    EXPECT_EQ(got, want);
+  }
+}
+
+// --- on the screen ---
+
+void KeepShot(QWidget& widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  QApplication::processEvents();
+  widget.grab().save(QDir(folder).filePath(name + u".png"_s));
+  QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
+}
+
+std::unique_ptr<TSoilEditForm> Opened(const QString& name, bool independent) {
+  TShowTabVisibleSelectDialog::ModalHook = [](TShowTabVisibleSelectDialog& d) {
+    d.SelAllButtonClick();
+    if (d.isVisible()) d.done(QDialog::Rejected);
+  };
+  auto form = std::make_unique<TSoilEditForm>(QStringList{ZrTestDataPath(u"boring-xml/"_s + name)});
+  form->CloseHook = [] {};
+  form->FSetting.tabs.core_aquisition_rate_indipended = independent;
+  form->resize(1000, 700);
+  form->show();
+  TShowTabVisibleSelectDialog::ModalHook = nullptr;
+  return form;
+}
+
+TEST_F(CoreRunSheetTest, DrillingDataPageInKiloPascalIsShownOnTheScreen) {
+  auto form = Opened(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s, false);
+  const int page = form->SheetPageControls->indexOf(form->DrillingDataTab);
+  form->FTabStates.at(static_cast<std::size_t>(page)) = true;
+  form->DrillingDataTab->setEnabled(true);
+  form->DrillingDataSheet->setEnabled(true);
+  form->SheetPageControls->setCurrentIndex(page);
+  form->PressureUnitComboBox->setCurrentIndex(1);
+  form->SourcePressureUnitComboBox->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->DrillingDataSheet->isVisible());
+  EXPECT_EQ(form->DrillingDataSheet->Cells(Col(dcFeedPressure), 0), u"給圧"_s);
+  KeepShot(*form, u"stratedit-drilling-data"_s);
+}
+
+TEST_F(CoreRunSheetTest, MaxCoreRQDPageWithBothGridsIsShownOnTheScreen) {
+  auto form = Opened(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s, true);
+  // The setting took effect after the window's first load: load again under it.
+  form->LoadDocumentToSheets(form->FCurrentData);
+  const int page = form->SheetPageControls->indexOf(form->MaxCoreRQDTab);
+  form->FTabStates.at(static_cast<std::size_t>(page)) = true;
+  form->MaxCoreRQDTab->setEnabled(true);
+  form->MaxCoreRQDSheet->setEnabled(true);
+  form->CoreAquisitionRateSheet->setEnabled(true);
+  form->SheetPageControls->setCurrentIndex(page);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->CoreAquisitionRateSheet->isVisible());
+  EXPECT_TRUE(form->MaxCoreRQDSheet->isVisible());
+  KeepShot(*form, u"stratedit-max-core-rqd"_s);
+}
+
 }  // namespace

@@ -229,6 +229,10 @@ class TAdvStringGrid : public QTableWidget {
   void ClearNormalCells();
   // Empties the text of the non-fixed columns of `count` rows from `row`.
   void ClearNormalRows(int row, int count);
+  // Many cell writes at once: between BeginUpdate and the matching EndUpdate the cells tell
+  // the view nothing; EndUpdate repaints them all. Only texts and comments may change in between.
+  void BeginUpdate();
+  void EndUpdate();
 
   // --- current cell and selection (the current cell is always a cell outside the fixed area) ---
   int Col() const;
@@ -441,6 +445,7 @@ class TAdvStringGrid : public QTableWidget {
   int FFixedRows = 1;
   int FFixedCols = 1;
   int FFixedRightCols = 0;
+  int FUpdateCount = 0;
   QPointer<QWidget> FEditor;
   QStringList FComboItems;
   TGridColorSelector FColorSelector;

@@ -73,8 +73,9 @@ void TSoilEditForm::InitCoreAquisitionRateSheet() {
   sheet.Store.GridChanged = false;
   grid->Tag = TVarenAdvStringGridUndoSet::ToTag(&sheet.UndoSet);
   ZrSetControlTag(grid, grid->Tag);
-  grid->SetFixedRows(1);
-  grid->SetFixedCols(1);
+  // (Each change of the fixed area goes over every cell: only when it differs.)
+  if (grid->FixedRows() != 1) grid->SetFixedRows(1);
+  if (grid->FixedCols() != 1) grid->SetFixedCols(1);
   grid->SplitAllCells();
   grid->SetColCount(5);
   const int widths[] = {20, 63, 55, 53, 52};
@@ -87,6 +88,7 @@ void TSoilEditForm::InitCoreAquisitionRateSheet() {
   grid->Navigation.AppendOnArrowDown = true;
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
+  grid->SetRowCount(grid->FixedRows() + 1);  // the rows beyond go whole, not cell by cell
   ResetRowCount(grid, 1);
   for (int col = 1; col < 5; ++col) grid->RemoveComment(col, 1);
   grid->setHidden(!FSetting.tabs.core_aquisition_rate_indipended);

@@ -6,7 +6,6 @@
 #include "Basicdataobject.h"
 #include "Cellvalidate.h"
 #include "Soileditfrm.h"
-#include "Soileditfrm_common.h"
 #include "Soileditfrm_sheetframe.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varennumutil.h"
@@ -22,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace soil_edit_form_drilling_data_sheet;
@@ -195,14 +195,17 @@ void TSoilEditForm::InitDrillingDataSheet() {
   ZrSetControlTag(grid, grid->Tag);
 
   grid->SplitAllCells();
+  grid->BeginUpdate();
   for (int r = 0; r < grid->RowCount(); ++r)
     for (int c = 0; c < grid->ColCount(); ++c) {
       grid->SetCells(c, r, QString());
       grid->RemoveComment(c, r);
     }
+  grid->EndUpdate();
   if (grid->RowCount() < 3) grid->SetRowCount(3);
-  grid->SetFixedRows(2);
-  grid->SetFixedCols(1);
+  // (Each change of the fixed area goes over every cell: only when it differs.)
+  if (grid->FixedRows() != 2) grid->SetFixedRows(2);
+  if (grid->FixedCols() != 1) grid->SetFixedCols(1);
   sheet.Columns = DrillingColumnTable(FSetting.tabs.core_aquisition_rate_indipended);
   grid->SetColCount(sheet.Columns.ColumnCount);
   grid->SetColWidth(0, 20);
@@ -291,6 +294,8 @@ void TSoilEditForm::InitDrillingDataSheet() {
 }
 
 bool TSoilEditForm::LoadDrillingDataSheet(const TBoringLogDataLists& lists) {
+  // The load sets the row count anew: the old rows go whole before the set-up empties cells.
+  if (DrillingDataSheet->RowCount() > kFirstDataRow + 1) DrillingDataSheet->SetRowCount(kFirstDataRow + 1);
   InitDrillingDataSheet();
   TDrillingDataSheetHolder& sheet = gDrillingDataSheet;
   TDrillingDataData& store = sheet.Store;
@@ -315,21 +320,30 @@ bool TSoilEditForm::LoadDrillingDataSheet(const TBoringLogDataLists& lists) {
   depths.erase(std::unique(depths.begin(), depths.end(),
                            [](const TDepth& a, const TDepth& b) { return a.GetValue() == b.GetValue(); }),
                depths.end());
-  std::vector<int> firstRow(depths.size());
-  const auto countAt = [](const auto& items, const TDepth& depth) {
-    return static_cast<int>(std::count_if(items.begin(), items.end(), [&depth](const auto& item) {
-      return item.Depth.GetValue() == depth.GetValue();
-    }));
+  std::map<std::int32_t, std::size_t> indexOf;
+  for (std::size_t i = 0; i < depths.size(); ++i) indexOf[depths[i].GetValue()] = i;
+  std::vector<int> rowsAt(depths.size(), 1);
+  const auto countAll = [&](const auto& items) {
+    std::vector<int> count(depths.size(), 0);
+    for (const auto& item : items) {
+      const std::size_t i = indexOf[item.Depth.GetValue()];
+      rowsAt[i] = std::max(rowsAt[i], ++count[i]);
+    }
   };
+  countAll(store.DrillingCoreInfos);
+  countAll(store.TubeBits);
+  countAll(store.PressingConditions);
+  countAll(store.RotationSpeeds);
+  countAll(store.WaterSupplies);
+  std::vector<int> firstRow(depths.size());
   int rows = 0;
   for (std::size_t i = 0; i < depths.size(); ++i) {
     firstRow[i] = kFirstDataRow + rows;
-    rows += std::max({1, countAt(store.DrillingCoreInfos, depths[i]), countAt(store.TubeBits, depths[i]),
-                      countAt(store.PressingConditions, depths[i]), countAt(store.RotationSpeeds, depths[i]),
-                      countAt(store.WaterSupplies, depths[i])});
+    rows += rowsAt[i];
   }
   TAdvStringGrid* grid = DrillingDataSheet;
   grid->SetRowCount(kFirstDataRow + rows + 1);
+  grid->BeginUpdate();
   for (std::size_t i = 0; i < depths.size(); ++i) {
     const int end = i + 1 < depths.size() ? firstRow[i + 1] : kFirstDataRow + rows;
     for (int row = firstRow[i]; row < end; ++row)
@@ -342,9 +356,7 @@ bool TSoilEditForm::LoadDrillingDataSheet(const TBoringLogDataLists& lists) {
   const auto placeAll = [&](const auto& items, auto write) {
     std::vector<int> used(depths.size(), 0);
     for (const auto& item : items) {
-      const auto at = std::find_if(depths.begin(), depths.end(),
-                                   [&item](const TDepth& d) { return d.GetValue() == item.Depth.GetValue(); });
-      const std::size_t i = static_cast<std::size_t>(at - depths.begin());
+      const std::size_t i = indexOf[item.Depth.GetValue()];
       write(firstRow[i] + used[i]++, item);
     }
   };
@@ -382,6 +394,7 @@ bool TSoilEditForm::LoadDrillingDataSheet(const TBoringLogDataLists& lists) {
     grid->SetCells(Pos(dcDrainVolume), row, IntOrDashText(item.DrainVolume));
   });
   ClearLastRow(grid);
+  grid->EndUpdate();
   return true;
 }
 

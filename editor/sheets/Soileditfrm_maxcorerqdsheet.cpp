@@ -93,8 +93,9 @@ void TSoilEditForm::InitMaxCoreRQDSheet() {
   sheet.TypedCells.clear();
   grid->Tag = TVarenAdvStringGridUndoSet::ToTag(&sheet.UndoSet);
   ZrSetControlTag(grid, grid->Tag);
-  grid->SetFixedRows(1);
-  grid->SetFixedCols(1);
+  // (Each change of the fixed area goes over every cell: only when it differs.)
+  if (grid->FixedRows() != 1) grid->SetFixedRows(1);
+  if (grid->FixedCols() != 1) grid->SetFixedCols(1);
   grid->SplitAllCells();
   const int widths[] = {20, 63, 77, 59};
   const QString headers[] = {QString(), u"下端深度"_s, u"最大コア長"_s, u"RQD"_s};
@@ -111,6 +112,7 @@ void TSoilEditForm::InitMaxCoreRQDSheet() {
   grid->Navigation.AppendOnArrowDown = true;
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
+  grid->SetRowCount(grid->FixedRows() + 1);  // the rows beyond go whole, not cell by cell
   ResetRowCount(grid, 1);
   for (int col = 1; col < grid->ColCount(); ++col) grid->RemoveComment(col, 1);
 
@@ -149,10 +151,12 @@ bool TSoilEditForm::LoadMaxCoreRQDSheet(const TBoringLogDataLists& lists) {
     pieces = std::max(pieces, static_cast<int>(item.CoreLengths.size()));
   ShapeCoreLengthColumns(grid, kFirstCoreLengthCol + pieces);
   grid->SetRowCount(grid->FixedRows() + static_cast<int>(lists.CoreLengthInfos.size()) + 1);
+  grid->BeginUpdate();
   int row = grid->FixedRows();
   for (const TCoreLengthInfo& item : lists.CoreLengthInfos) WriteMaxCoreRow(*this, grid, row++, item);
   ClearLastRow(grid);
   for (int col = 1; col < grid->ColCount(); ++col) grid->RemoveComment(col, grid->RowCount() - 1);
+  grid->EndUpdate();
   return true;
 }
 

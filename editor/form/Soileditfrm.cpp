@@ -20,6 +20,9 @@
 #include "Soileditfrm_drillingdatasheet.h"
 #include "Soileditfrm_maxcorerqdsheet.h"
 #include "Soileditfrm_coreaquisitionratesheet.h"
+#include "Soileditfrm_coremasssheet.h"
+#include "Soileditfrm_remarksheet.h"
+#include "Soileditfrm_freesheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -256,7 +259,10 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&DrillingDataSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&MaxCoreRQDSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&CoreMassSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&RemarkSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&FreeSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
 }
 
@@ -404,6 +410,7 @@ void TSoilEditForm::BuildPages() {
   RemarkFreeTab = layout(page(SheetPageControls, u"RemarkFreeTab"_s, u"備考・フリー"_s));
   RemarkSheet = grid(RemarkFreeTab, u"RemarkSheet"_s);
   FreeSheet = grid(RemarkFreeTab, u"FreeSheet"_s);
+  BuildRemarkFreePanels();
 
   FHideHandlers = {
       {BasicInfoTab, &TSoilEditForm::BasicInfoTabHide},

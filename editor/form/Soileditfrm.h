@@ -510,6 +510,8 @@ class TSoilEditForm : public QMainWindow {
   void AddCoreLengthCellClick();
   // The clear-sheet command on the maximum core length grid: both grids of its tab start anew.
   void ClearMaxCoreRQDSheets();
+  // The "備考・フリー" tab: the remarks and free grids side by side in a splitter.
+  void BuildRemarkFreePanels();
   // Recalculates the grid when it is one of those three sheets.
   void RecalcSheetGrid(TAdvStringGrid* grid);
   // Tests: told of each recalculation with its grid.

@@ -173,10 +173,7 @@ void TSoilEditForm::SetGroundwaterModified(bool value, int part) {
 ZR_STANDIN_SHEET_STEPS(Sampling, InitSamplingSheet, LoadSamplingSheet, CommitSamplingSheet, CollectSampling,
                        GetSamplingModified, &L::Samplings)
 ZR_STANDIN_SET_MODIFIED(Sampling, SetSamplingModified)
-ZR_STANDIN_SHEET_STEPS(CoreMass, InitCoreMassSheet, LoadCoreMassSheet, StoreCoreMassSheet, CollectCoreMass,
-                       IsCoreMassModified, &L::CoreMasses)
-ZR_STANDIN_SET_MODIFIED(CoreMass, SetCoreMassModified)
-// (The drilling data, core recovery and maximum core length sheets have their own units.)
+// (The core mass, drilling data, core recovery and maximum core length sheets have their own units.)
 ZR_STANDIN_SHEET_STEPS(PoreProtection, InitPoreProtectionSheet, LoadPoreProtectionSheet, CommitPoreProtectionSheet,
                        CollectPoreProtection, GetPoreProtectionModified, &L::PoreSizeProtections)
 ZR_STANDIN_SET_MODIFIED(PoreProtection, SetPoreProtectionModified)
@@ -186,12 +183,7 @@ ZR_STANDIN_SET_MODIFIED(Protection, SetProtectionModified)
 ZR_STANDIN_SHEET_STEPS(Measurement, InitMeasurementSheet, LoadMeasurementSheet, CommitMeasurementSheet,
                        CollectMeasurement, GetMeasurementModified, &L::MeasuringEquipments)
 ZR_STANDIN_SET_MODIFIED(Measurement, SetMeasurementModified)
-ZR_STANDIN_SHEET_STEPS(Remark, InitRemarkSheet, LoadRemarkSheet, CommitRemarkSheet, CollectRemark,
-                       GetRemarkModified, &L::Remarks)
-ZR_STANDIN_SET_MODIFIED(Remark, SetRemarkModified)
-ZR_STANDIN_SHEET_STEPS(Free, InitFreeSheet, LoadFreeSheet, CommitFreeSheet, CollectFree, GetFreeModified,
-                       &L::FreeInfos)
-ZR_STANDIN_SET_MODIFIED(Free, SetFreeModified)
+// (The remarks and free sheets have their own units.)
 
 // The recalculations of the sheets with computed cells; nothing until those sheets are built.
 void TSoilEditForm::UpdateSPTTotals(int row) { Q_UNUSED(row); }

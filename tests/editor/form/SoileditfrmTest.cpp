@@ -216,6 +216,9 @@ TEST_F(SoilEditFormTest, EverySamplePassesThroughTheSheetsWhole) {
     expected.DataLists.RotationSpeeds = collected.DataLists.RotationSpeeds;
     expected.DataLists.WaterSupplies = collected.DataLists.WaterSupplies;
     expected.DataLists.CoreLengthInfos = collected.DataLists.CoreLengthInfos;
+    expected.DataLists.CoreMasses = collected.DataLists.CoreMasses;
+    expected.DataLists.Remarks = collected.DataLists.Remarks;
+    expected.DataLists.FreeInfos = collected.DataLists.FreeInfos;
     EXPECT_EQ(BedText(collected), BedText(expected));
     EXPECT_TRUE(form->windowTitle().endsWith(u" *変更あり*"_s));
 
@@ -731,7 +734,10 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
       {form->DateDrillingInfoSheet, form->FCurrentData.DataLists.DateDrillingInfos.size()},
       {form->DateWaterInfoSheet, form->FCurrentData.DataLists.DateWaterInfos.size()},
       {form->FaultSheet, form->FCurrentData.DataLists.FaultFractureClasses.size()},
-      {form->MaxCoreRQDSheet, form->FCurrentData.DataLists.CoreLengthInfos.size()}};
+      {form->MaxCoreRQDSheet, form->FCurrentData.DataLists.CoreLengthInfos.size()},
+      {form->CoreMassSheet, form->FCurrentData.DataLists.CoreMasses.size()},
+      {form->RemarkSheet, form->FCurrentData.DataLists.Remarks.size()},
+      {form->FreeSheet, static_cast<std::size_t>(form->FCurrentData.DataLists.FreeInfos.size())}};
   for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
     if (grid == form->DrillingDataSheet) {  // two header rows, one row per lower depth
       EXPECT_EQ(grid->FixedRows(), 2);

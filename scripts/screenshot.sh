@@ -22,6 +22,7 @@
 #   stratedit-fault-sheet   the editor's "断層・破砕帯" page with the class drop-down open
 #   stratedit-drilling-data the editor's "削孔・送水情報" page of a sample with both pressures in kPa
 #   stratedit-max-core-rqd  the editor's "最大コア長・RQD" page with the core recovery grid beside it
+#   stratedit-remark-free   the editor's "備考・フリー" page: a remark beside a sample's free lines
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -73,6 +74,7 @@ case "$name" in
   stratedit-fault-sheet) test_bin=test_editor_sheets; filter=RecordSheetTest.FaultPageWithItsClassListOpenIsShownOnTheScreen ;;
   stratedit-drilling-data) test_bin=test_editor_sheets; filter=CoreRunSheetTest.DrillingDataPageInKiloPascalIsShownOnTheScreen ;;
   stratedit-max-core-rqd) test_bin=test_editor_sheets; filter=CoreRunSheetTest.MaxCoreRQDPageWithBothGridsIsShownOnTheScreen ;;
+  stratedit-remark-free) test_bin=test_editor_sheets; filter=RangeSheetTest.RemarksAndFreePageIsShownOnTheScreen ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

@@ -6,6 +6,7 @@
 #include "Soileditfrm_remarksheet.h"
 
 #include "Basicboringlogappsetting.h"
+#include "Shelldialogs.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Soileditfrm.h"
@@ -16,7 +17,9 @@
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -219,6 +222,40 @@ TEST_F(RangeSheetTest, AnAddedCoreMassAndAChangedFreeLineReachBothSavedForms) {
     ASSERT_TRUE(WriteBedText(got, reread, reread.Version));
     EXPECT_EQ(got, want);
   }
+}
+
+// --- on the screen ---
+
+TEST_F(RangeSheetTest, RemarksAndFreePageIsShownOnTheScreen) {
+  TShowTabVisibleSelectDialog::ModalHook = [](TShowTabVisibleSelectDialog& d) {
+    d.SelAllButtonClick();
+    if (d.isVisible()) d.done(QDialog::Rejected);
+  };
+  auto form = std::make_unique<TSoilEditForm>(
+      QStringList{ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s)});
+  form->CloseHook = [] {};
+  form->resize(1000, 700);
+  form->show();
+  TShowTabVisibleSelectDialog::ModalHook = nullptr;
+  const int page = form->SheetPageControls->indexOf(form->RemarkFreeTab);
+  form->FTabStates.at(static_cast<std::size_t>(page)) = true;
+  form->RemarkFreeTab->setEnabled(true);
+  form->RemarkSheet->setEnabled(true);
+  form->FreeSheet->setEnabled(true);
+  form->SheetPageControls->setCurrentIndex(page);
+  TAdvStringGrid* remarks = form->RemarkSheet;
+  remarks->SetRowCount(3);
+  remarks->SetCells(1, 1, u"2.00"_s);
+  remarks->SetCells(2, 1, u"3.50"_s);
+  remarks->SetCells(3, 1, u"孔曲がり"_s);
+  remarks->SetCells(4, 1, u"3.2m付近で孔曲がりを確認"_s);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->FreeSheet->isVisible());
+  EXPECT_TRUE(remarks->isVisible());
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (folder.isEmpty()) return;
+  form->grab().save(QDir(folder).filePath(u"stratedit-remark-free.png"_s));
+  QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     editor = edit;
   } else if (type == edNumeric) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[+-]?[0-9]*"_s), edit));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"-?[0-9]*"_s), edit));
     editor = edit;
   } else if (type == edPositiveNumeric) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
@@ -624,8 +624,10 @@ QTableWidgetItem* TAdvStringGrid::EnsureItem(int col, int row) {
   QTableWidgetItem* it = item(row, col);
   if (!it) {
     it = new QTableWidgetItem();
+    // Flags before the item joins the table: one change told instead of two.
+    if (IsFixedArea(col, row)) it->setFlags(Qt::ItemIsEnabled);
+    else it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     setItem(row, col, it);
-    ApplyFlags(col, row);
   }
   return it;
 }
@@ -754,6 +756,18 @@ void TAdvStringGrid::ClearNormalRows(int row, int count) {
   for (int r = std::max(row, 0); r < std::min(row + count, RowCount()); ++r)
     for (int c = FFixedCols; c < ColCount() - FFixedRightCols; ++c)
       if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+}
+
+void TAdvStringGrid::BeginUpdate() {
+  if (FUpdateCount++ == 0) model()->blockSignals(true);
+}
+
+void TAdvStringGrid::EndUpdate() {
+  if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+  model()->blockSignals(false);
+  if (RowCount() > 0 && ColCount() > 0)
+    emit model()->dataChanged(model()->index(0, 0), model()->index(RowCount() - 1, ColCount() - 1));
+  viewport()->update();
 }
 
 int TAdvStringGrid::Col() const { return currentColumn(); }

@@ -55,7 +55,7 @@ enum TEditorType : int {
   edValidChars,
   // A number: digits, one point and a leading sign.
   edFloat,
-  // A whole number: digits and a leading sign.
+  // A whole number: digits with a leading "-" ("-" alone too).
   edNumeric,
 };
 // How the colour picker lets a colour be chosen: only the listed colours (csDiscrete), or the
@@ -234,6 +234,10 @@ class TAdvStringGrid : public QTableWidget {
   void ClearNormalCells();
   // Empties the text of the non-fixed columns of `count` rows from `row`.
   void ClearNormalRows(int row, int count);
+  // Many cell writes at once: between BeginUpdate and the matching EndUpdate the cells tell
+  // the view nothing; EndUpdate repaints them all. Only texts and comments may change in between.
+  void BeginUpdate();
+  void EndUpdate();
 
   // --- current cell and selection (the current cell is always a cell outside the fixed area) ---
   int Col() const;
@@ -446,6 +450,7 @@ class TAdvStringGrid : public QTableWidget {
   int FFixedRows = 1;
   int FFixedCols = 1;
   int FFixedRightCols = 0;
+  int FUpdateCount = 0;
   QPointer<QWidget> FEditor;
   QStringList FComboItems;
   TGridColorSelector FColorSelector;

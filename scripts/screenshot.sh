@@ -24,6 +24,9 @@
 #   stratedit-basic-info    the editor's "基本情報" page with the 4.00 sample, then a new MAFF 2.00 page
 #   stratedit-sampling-sheet        the editor's "試料採取・室内試験" page with the VER4 sample's tests
 #   stratedit-pipe-equipment-sheet  its "保孔管・機器設置" page with the pipe kind drop-down open
+#   stratedit-drilling-data the editor's "削孔・送水情報" page of a sample with both pressures in kPa
+#   stratedit-max-core-rqd  the editor's "最大コア長・RQD" page with the core recovery grid beside it
+#   stratedit-remark-free   the editor's "備考・フリー" page: a remark beside a sample's free lines
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -85,6 +88,9 @@ case "$name" in
   stratedit-sampling-sheet|stratedit-pipe-equipment-sheet) test_bin=test_editor_holesheets
     filter=HoleSheetTest.PipeAndEquipmentPageWithAKindListOpenIsShownOnTheScreen
     [ "$name" = stratedit-sampling-sheet ] && filter=HoleSheetTest.SamplingPageIsShownOnTheScreen ;;
+  stratedit-drilling-data) test_bin=test_editor_sheets; filter=CoreRunSheetTest.DrillingDataPageInKiloPascalIsShownOnTheScreen ;;
+  stratedit-max-core-rqd) test_bin=test_editor_sheets; filter=CoreRunSheetTest.MaxCoreRQDPageWithBothGridsIsShownOnTheScreen ;;
+  stratedit-remark-free) test_bin=test_editor_sheets; filter=RangeSheetTest.RemarksAndFreePageIsShownOnTheScreen ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

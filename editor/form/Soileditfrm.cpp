@@ -23,6 +23,12 @@
 #include "Soileditfrm_poreprotectionsheet.h"
 #include "Soileditfrm_protectionsheet.h"
 #include "Soileditfrm_sampleingsheet.h"
+#include "Soileditfrm_drillingdatasheet.h"
+#include "Soileditfrm_maxcorerqdsheet.h"
+#include "Soileditfrm_coreaquisitionratesheet.h"
+#include "Soileditfrm_coremasssheet.h"
+#include "Soileditfrm_remarksheet.h"
+#include "Soileditfrm_freesheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -263,7 +269,13 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&ProtectionSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&MeasurementSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(
-                                        &soil_edit_form_sampleing_sheet::SamplingSheetHolder().Store)})
+                                        &soil_edit_form_sampleing_sheet::SamplingSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&DrillingDataSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&MaxCoreRQDSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&CoreMassSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&RemarkSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&FreeSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
   if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
     if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
@@ -479,6 +491,8 @@ void TSoilEditForm::BuildPages() {
   MaxCoreRQDTab = layout(page(SheetPageControls, u"MaxCoreRQDTab"_s, u"最大コア長・RQD"_s));
   MaxCoreRQDSheet = grid(MaxCoreRQDTab, u"MaxCoreRQDSheet"_s);
   CoreAquisitionRateSheet = grid(MaxCoreRQDTab, u"CoreAquisitionRateSheet"_s);
+  BuildDrillingDataPanel();
+  BuildMaxCoreRQDPanel();
   PoreProtectionTab = layout(page(SheetPageControls, u"PoreProtectionTab"_s, u"孔径・孔壁保護"_s));
   PoreProtectionSheet = grid(PoreProtectionTab, u"PoreProtectionSheet"_s);
   ProtectionMeasurementTab = layout(page(SheetPageControls, u"ProtectionMeasurementTab"_s, u"保孔管・機器設置"_s));
@@ -504,6 +518,7 @@ void TSoilEditForm::BuildPages() {
   RemarkFreeTab = layout(page(SheetPageControls, u"RemarkFreeTab"_s, u"備考・フリー"_s));
   RemarkSheet = grid(RemarkFreeTab, u"RemarkSheet"_s);
   FreeSheet = grid(RemarkFreeTab, u"FreeSheet"_s);
+  BuildRemarkFreePanels();
 
   FHideHandlers = {
       {BasicInfoTab, &TSoilEditForm::BasicInfoTabHide},

@@ -619,6 +619,31 @@ class TSoilEditForm : public QMainWindow {
   void UpdateSPTTotals(int row);
   void RecalcDrillingDataRow(int row);
   void RecalcMaxCoreRQDRow(int row);
+  void RecalcCoreAquisitionRateRow(int row);
+
+  // --- the drilling data, maximum core length and core recovery sheets (editor/sheets) ---
+  QPushButton* RecalcDrillingDataButton = nullptr;
+  QComboBox* PressureUnitComboBox = nullptr;
+  QComboBox* SourcePressureUnitComboBox = nullptr;
+  QPushButton* RecalcMaxCoreRQDButton = nullptr;
+  QPushButton* AddCoreLengthCell = nullptr;
+  // The command panels of the two tabs, built once with the pages.
+  void BuildDrillingDataPanel();
+  void BuildMaxCoreRQDPanel();
+  QString GetDrillingDataHint(int col, bool independent);
+  void DrillingDataSheetCellValidate(int col, int row, QString& value, bool& valid);
+  void RecalcDrillingDataButtonClick();
+  void PressureUnitComboBoxChange();
+  void SourcePressureUnitComboBoxChange();
+  void ConvertPressureColumn(int col, int& index, int newIndex);
+  void MaxCoreRQDSheetCellValidate(int col, int row, QString& value, bool& valid);
+  void CoreAquisitionRateSheetCellValidate(int col, int row, QString& value, bool& valid);
+  void RecalcMaxCoreRQDButtonClick();
+  void AddCoreLengthCellClick();
+  // The clear-sheet command on the maximum core length grid: both grids of its tab start anew.
+  void ClearMaxCoreRQDSheets();
+  // The "備考・フリー" tab: the remarks and free grids side by side in a splitter.
+  void BuildRemarkFreePanels();
   // Recalculates the grid when it is one of those three sheets.
   void RecalcSheetGrid(TAdvStringGrid* grid);
   // Tests: told of each recalculation with its grid.

@@ -149,32 +149,8 @@ void TSoilEditForm::SetGroundwaterModified(bool value, int part) {
   }
 }
 
-// --- core mass, drilling records (the sampling sheet has its own unit) ---
-ZR_STANDIN_SHEET_STEPS(CoreMass, InitCoreMassSheet, LoadCoreMassSheet, StoreCoreMassSheet, CollectCoreMass,
-                       IsCoreMassModified, &L::CoreMasses)
-ZR_STANDIN_SET_MODIFIED(CoreMass, SetCoreMassModified)
-ZR_STANDIN_SHEET_STEPS(DrillingData, InitDrillingDataSheet, LoadDrillingDataSheet, StoreDrillingDataSheet,
-                       CollectDrillingData, IsDrillingDataModified, &L::DrillingCoreInfos, &L::TubeBits,
-                       &L::PressingConditions, &L::RotationSpeeds, &L::WaterSupplies)
-ZR_STANDIN_SET_MODIFIED(DrillingData, SetDrillingDataModified)
-// The core recovery rates live in the drilling information list, which it hands back as the
-// drilling data sheet took it.
-ZR_STANDIN_SHEET_STEPS(CoreAquisitionRate, InitCoreAquisitionRateSheet, LoadCoreAquisitionRateSheet,
-                       CommitCoreAquisitionRateSheet, CollectCoreAquisitionRate, GetCoreAquisitionRateModified,
-                       &L::DrillingCoreInfos)
-ZR_STANDIN_SET_MODIFIED(CoreAquisitionRate, SetCoreAquisitionRateModified)
-ZR_STANDIN_SHEET_STEPS(MaxCoreRQD, InitMaxCoreRQDSheet, LoadMaxCoreRQDSheet, CommitMaxCoreRQDSheet,
-                       CollectMaxCoreRQD, GetMaxCoreRQDModified, &L::CoreLengthInfos)
-ZR_STANDIN_SET_MODIFIED(MaxCoreRQD, SetMaxCoreRQDModified)
-// (The hole protection, protection pipe and equipment sheets have their own units.)
-ZR_STANDIN_SHEET_STEPS(Remark, InitRemarkSheet, LoadRemarkSheet, CommitRemarkSheet, CollectRemark,
-                       GetRemarkModified, &L::Remarks)
-ZR_STANDIN_SET_MODIFIED(Remark, SetRemarkModified)
-ZR_STANDIN_SHEET_STEPS(Free, InitFreeSheet, LoadFreeSheet, CommitFreeSheet, CollectFree, GetFreeModified,
-                       &L::FreeInfos)
-ZR_STANDIN_SET_MODIFIED(Free, SetFreeModified)
+// (The sampling, core mass, drilling data, core recovery, maximum core length, hole protection,
+// protection pipe, equipment, remarks and free sheets have their own units.)
 
 // The recalculations of the sheets with computed cells; nothing until those sheets are built.
 void TSoilEditForm::UpdateSPTTotals(int row) { Q_UNUSED(row); }
-void TSoilEditForm::RecalcDrillingDataRow(int row) { Q_UNUSED(row); }
-void TSoilEditForm::RecalcMaxCoreRQDRow(int row) { Q_UNUSED(row); }

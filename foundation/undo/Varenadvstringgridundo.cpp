@@ -113,9 +113,15 @@ bool TVarenAdvStringGridUndoManager::RecordCellChange(TAdvStringGrid* grid, int 
   step.Set(before, copy);
   auto* table = dynamic_cast<TVarenAdvStringGridUndoObject*>(copy.get());
   if (!table) return false;
-  if (grid->RowCount() == table->RowCount() && grid->ColCount() == table->ColCount())
+  if (grid->RowCount() == table->RowCount() && grid->ColCount() == table->ColCount()) {
     table->ChangeCellText(col, row, text);
-  else
+    // The cell's mark goes with its text: a cell a check made typed or computed comes back so.
+    if (col >= 0 && row >= 0 && row < table->RowCount() && col < table->ColCount()) {
+      TVarenAdvStringGridUndoCell& cell = table->Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      if (!grid->IsComment(col, row, cell.Comment)) cell.Comment.clear();
+      grid->CommentColor(col, row, cell.CommentColor);
+    }
+  } else
     table->ReadGrid(grid);  // the grid changed size since the last recording
   AddState(copy);
   if (History()) History()->Add(step);

@@ -8,6 +8,7 @@
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditstandinsheets.h"
+#include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -213,6 +214,15 @@ TEST_F(SoilEditFormTest, EverySamplePassesThroughTheSheetsWhole) {
     expected.DataLists.ProtectionTubes = collected.DataLists.ProtectionTubes;
     expected.DataLists.MeasuringEquipments = collected.DataLists.MeasuringEquipments;
     expected.DataLists.Samplings = collected.DataLists.Samplings;
+    expected.DataLists.DrillingCoreInfos = collected.DataLists.DrillingCoreInfos;
+    expected.DataLists.TubeBits = collected.DataLists.TubeBits;
+    expected.DataLists.PressingConditions = collected.DataLists.PressingConditions;
+    expected.DataLists.RotationSpeeds = collected.DataLists.RotationSpeeds;
+    expected.DataLists.WaterSupplies = collected.DataLists.WaterSupplies;
+    expected.DataLists.CoreLengthInfos = collected.DataLists.CoreLengthInfos;
+    expected.DataLists.CoreMasses = collected.DataLists.CoreMasses;
+    expected.DataLists.Remarks = collected.DataLists.Remarks;
+    expected.DataLists.FreeInfos = collected.DataLists.FreeInfos;
     EXPECT_EQ(BedText(collected), BedText(expected));
     EXPECT_TRUE(form->windowTitle().endsWith(u" *変更あり*"_s));
 
@@ -731,8 +741,17 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
       {form->PoreProtectionSheet, form->FCurrentData.DataLists.PoreSizeProtections.size()},
       {form->ProtectionSheet, form->FCurrentData.DataLists.ProtectionTubes.size()},
       {form->MeasurementSheet, form->FCurrentData.DataLists.MeasuringEquipments.size()},
-      {form->SamplingSheet, form->FCurrentData.DataLists.Samplings.size()}};
+      {form->SamplingSheet, form->FCurrentData.DataLists.Samplings.size()},
+      {form->MaxCoreRQDSheet, form->FCurrentData.DataLists.CoreLengthInfos.size()},
+      {form->CoreMassSheet, form->FCurrentData.DataLists.CoreMasses.size()},
+      {form->RemarkSheet, form->FCurrentData.DataLists.Remarks.size()},
+      {form->FreeSheet, static_cast<std::size_t>(form->FCurrentData.DataLists.FreeInfos.size())}};
   for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
+    if (grid == form->DrillingDataSheet) {  // two header rows, one row per lower depth
+      EXPECT_EQ(grid->FixedRows(), 2);
+      EXPECT_FALSE(RowHasText(grid, grid->RowCount() - 1));
+      continue;
+    }
     // The hole protection sheet has two header rows.
     const int fixed = grid == form->PoreProtectionSheet ? 2 : 1;
     EXPECT_EQ(grid->FixedRows(), fixed) << grid->objectName().toStdString();

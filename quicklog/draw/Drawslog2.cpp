@@ -437,8 +437,10 @@ bool TDrawSBorLog::Draw(const TBoringLogData* doc, int tabIndex, bool rightArran
   ColumnDrawn = !s.log.show;
   DrawFlag(*doc, rightArrangement);
   DrawLogColumn(*doc);
-  // Then, as their drawers come: depth gauge, strainer, water levels, test and sampling
-  // column, weathering ("風化"), alteration ("変質") and rock-class columns, depth-text add-on
+  DrawDepthGauge(*doc, rightArrangement);
+  DrawStrainer(*doc);
+  DrawWaterLevels(*doc, rightArrangement);
+  // Then, as their drawers come: the test and sampling column, weathering ("風化"), alteration ("変質") and rock-class columns, depth-text add-on
   // columns; 6. with show_result the Lugeon column, the result-graph scale lines, N value,
   // RQD, PS logging and permeability; 7. the add-on columns the add-ons draw themselves.
   return true;

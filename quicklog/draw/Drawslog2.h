@@ -95,6 +95,12 @@ class TDrawSBorLog : public TSBorLogDrawCommon {
   void BuildClassificationCells(const TBoringLogData& doc);
   void DrawFlag(const TBoringLogData& doc, bool rightArrangement);
   void DrawLogColumn(const TBoringLogData& doc);
+  // The gauge side: depth or elevation marks, the strainer line, the water-level marks.
+  void DrawDepthGauge(const TBoringLogData& doc, bool rightArrangement);
+  void DrawElevationGauge(const TBoringLogData& doc, std::int32_t tick, std::int32_t textX, int align,
+                          const std::vector<TDepth>& depths);
+  void DrawStrainer(const TBoringLogData& doc);
+  void DrawWaterLevels(const TBoringLogData& doc, bool rightArrangement);
 
   // The add-ons asked for their columns; the process-wide manager unless set (tests).
   void SetAddonManager(const TSBorLogAdditionalManager* manager) { FAddons = manager; }

@@ -440,8 +440,9 @@ bool TDrawSBorLog::Draw(const TBoringLogData* doc, int tabIndex, bool rightArran
   DrawDepthGauge(*doc, rightArrangement);
   DrawStrainer(*doc);
   DrawWaterLevels(*doc, rightArrangement);
-  // Then, as their drawers come: the test and sampling column, weathering ("風化"), alteration ("変質") and rock-class columns, depth-text add-on
-  // columns; 6. with show_result the Lugeon column, the result-graph scale lines, N value,
+  DrawTestAndSampling(*doc, rightArrangement, ColumnDrawn);
+  // Then, as their drawers come: weathering ("風化"), alteration ("変質") and rock-class
+  // columns, depth-text add-on columns; 6. with show_result the Lugeon column, the result-graph scale lines, N value,
   // RQD, PS logging and permeability; 7. the add-on columns the add-ons draw themselves.
   return true;
 }

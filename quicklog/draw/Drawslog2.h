@@ -101,6 +101,12 @@ class TDrawSBorLog : public TSBorLogDrawCommon {
                           const std::vector<TDepth>& depths);
   void DrawStrainer(const TBoringLogData& doc);
   void DrawWaterLevels(const TBoringLogData& doc, bool rightArrangement);
+  // The test and sampling column; sets drawn and moves the x cursor past the column.
+  void DrawTestAndSampling(const TBoringLogData& doc, bool rightArrangement, bool& drawn);
+  // A range hatched at 45° from x, width wide, and its label at the range's middle.
+  void DrawRangeBox(std::int32_t x, const TDepth& top, const TDepth& bottom, std::int32_t width);
+  void DrawRangeText(std::int32_t x, const TDepth& top, const TDepth& bottom, std::int32_t maxWidth,
+                     const QString& text);
 
   // The add-ons asked for their columns; the process-wide manager unless set (tests).
   void SetAddonManager(const TSBorLogAdditionalManager* manager) { FAddons = manager; }

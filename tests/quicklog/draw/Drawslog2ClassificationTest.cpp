@@ -3,10 +3,19 @@
 
 #include "SLogPageFixture.h"
 #include "Boringlogtablecode.h"
+#include "ZrDrawPrinter.h"
+#include "ZrTempHome.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -125,6 +134,65 @@ TEST(SLogClassColumns, WeatheringAndAlterationTextsByTheCodeVersion) {
     EXPECT_EQ(t.Calls({u"DrawString"_s}), QStringList{u"DrawString(250,500,18,\"%1\")"_s.arg(c.text)});
   }
   EXPECT_NE(cases[0].text, cases[1].text);
+}
+
+}  // namespace
+
+// --- real pages printed ---
+
+namespace {
+
+// The page printed into a PDF and its text without blanks.
+QString PrintedText(TSLogTestLog& print, const TBoringLogData& doc, const QString& copy) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(u"slog.pdf"_s);
+  QPrinter* printer = ZrPrinter();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(pdf);
+  EXPECT_TRUE(print.Layout(doc));
+  printer->setPageSize(QPageSize(QSizeF(print.Page.Right / 100.0, print.Page.Bottom / 100.0), QPageSize::Millimeter));
+  printer->setResolution(300);
+  EXPECT_TRUE(print.Surface().BeginPrint());
+  EXPECT_TRUE(print.Log->Draw(&doc, 0, true));
+  print.Surface().EndPrint();
+  const QString shots = ZrTestBinDir() + u"/../screenshots"_s;
+  QDir().mkpath(shots);
+  QFile::remove(shots + copy);
+  QFile::copy(pdf, shots + copy);
+  QProcess tool;
+  tool.start(u"pdftotext"_s, {pdf, u"-"_s});
+  tool.waitForFinished(30000);
+  QString text = QString::fromUtf8(tool.readAllStandardOutput());
+  return text.remove(u' ').remove(u'\n').remove(u'\f');
+}
+
+TEST(SLogClassColumnsPage, SamplesPrintClassesAndReadingDates) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  TZrTempHome home;
+  {
+    const TBoringLogData doc = SLogSample(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+    TSLogTestLog print(3, false);
+    for (TClassificationSetting* b : {&print.Setting.weather, &print.Setting.alteration,
+                                      &print.Setting.rock_classification})
+      b->show = true;
+    print.Setting.rock_classification.coloring = true;
+    TBoringLogTableColorSetting& colours = print.Setting.rock_classification.color_setting;
+    const QList<TExtraTable> tables(doc.DataLists.RockClassTables.begin(), doc.DataLists.RockClassTables.end());
+    if (!colours.ResetFromTable(tables)) colours.SetDefaultRockClassColors();
+    const QString text = PrintedText(print, doc, u"/quicklog_slog_classes.pdf"_s);
+    for (const QString& expected : {u"風化"_s, u"変質"_s, u"岩級区分"_s})
+      EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
+  }
+  {
+    const TBoringLogData doc = SLogSample(QString::fromUtf16(kSLogSample52m));
+    TSLogTestLog print(3, false);
+    EXPECT_TRUE(PrintedText(print, doc, u"/quicklog_slog_52m_levels.pdf"_s).contains(u"2020/05/27"_s));
+    TSLogTestLog noYear(3, false);
+    noYear.Setting.water_level.show_year = false;
+    const QString text = PrintedText(noYear, doc, u"/quicklog_slog_52m_noyear.pdf"_s);
+    EXPECT_TRUE(text.contains(u"5/27"_s));
+    EXPECT_FALSE(text.contains(u"2020/05/27"_s));
+  }
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ ALLOWED = {
     # The renderer of the simplified log and its surface: the drawing facade with the SXF type,
     # the hatch painter, the setting groups and the add-ons' columns.
     "quicklog/draw": CORE + ["drawing", "drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting",
-                             "quicklog/sxf"],
+                             "quicklog/sxf", "viewer/columns"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,

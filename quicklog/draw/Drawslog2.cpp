@@ -437,9 +437,16 @@ bool TDrawSBorLog::Draw(const TBoringLogData* doc, int tabIndex, bool rightArran
   ColumnDrawn = !s.log.show;
   DrawFlag(*doc, rightArrangement);
   DrawLogColumn(*doc);
-  // Then, as their drawers come: depth gauge, strainer, water levels, test and sampling
-  // column, weathering ("風化"), alteration ("変質") and rock-class columns, depth-text add-on
-  // columns; 6. with show_result the Lugeon column, the result-graph scale lines, N value,
+  DrawDepthGauge(*doc, rightArrangement);
+  DrawStrainer(*doc);
+  DrawWaterLevels(*doc, rightArrangement);
+  DrawTestAndSampling(*doc, rightArrangement, ColumnDrawn);
+  DrawClassification(WeatheringCells, doc->DataLists.WeatheringTable, s.weather, rightArrangement, ColumnDrawn,
+                     QStringLiteral("風化"));
+  DrawClassification(AlterationCells, doc->DataLists.AlterationTable, s.alteration, rightArrangement, ColumnDrawn,
+                     QStringLiteral("変質"));
+  DrawRockClass(*doc, rightArrangement, ColumnDrawn);
+  // Then, as their drawers come: depth-text add-on columns; 6. with show_result the Lugeon column, the result-graph scale lines, N value,
   // RQD, PS logging and permeability; 7. the add-on columns the add-ons draw themselves.
   return true;
 }

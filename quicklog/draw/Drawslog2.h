@@ -14,10 +14,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TBoringLogData;
+class TBoringLogTable;
+class TClassificationSetting;
 class TBorHachIF;
 class THachCorrection;
 class TSBorLogAdditionalManager;
@@ -95,6 +98,24 @@ class TDrawSBorLog : public TSBorLogDrawCommon {
   void BuildClassificationCells(const TBoringLogData& doc);
   void DrawFlag(const TBoringLogData& doc, bool rightArrangement);
   void DrawLogColumn(const TBoringLogData& doc);
+  // The gauge side: depth or elevation marks, the strainer line, the water-level marks.
+  void DrawDepthGauge(const TBoringLogData& doc, bool rightArrangement);
+  void DrawElevationGauge(const TBoringLogData& doc, std::int32_t tick, std::int32_t textX, int align,
+                          const std::vector<TDepth>& depths);
+  void DrawStrainer(const TBoringLogData& doc);
+  void DrawWaterLevels(const TBoringLogData& doc, bool rightArrangement);
+  // The test and sampling column; sets drawn and moves the x cursor past the column.
+  void DrawTestAndSampling(const TBoringLogData& doc, bool rightArrangement, bool& drawn);
+  // A range hatched at 45° from x, width wide, and its label at the range's middle.
+  void DrawRangeBox(std::int32_t x, const TDepth& top, const TDepth& bottom, std::int32_t width);
+  void DrawRangeText(std::int32_t x, const TDepth& top, const TDepth& bottom, std::int32_t maxWidth,
+                     const QString& text);
+  // The weathering or alteration column with its caption, and the rock-class column; each
+  // sets drawn and moves the x cursor past the column.
+  void DrawClassification(const std::vector<TDepthIntObject>& cells, const std::vector<TBoringLogTable>& table,
+                          const TClassificationSetting& block, bool rightArrangement, bool& drawn,
+                          const QString& caption);
+  void DrawRockClass(const TBoringLogData& doc, bool rightArrangement, bool& drawn);
 
   // The add-ons asked for their columns; the process-wide manager unless set (tests).
   void SetAddonManager(const TSBorLogAdditionalManager* manager) { FAddons = manager; }
@@ -114,6 +135,11 @@ class TDrawSBorLog : public TSBorLogDrawCommon {
 
  private:
   const TSBorLogAdditionalManager& Addons() const;
+  // The common frame of the classification columns: optional colours, texts and boxes.
+  void DrawClassCells(const std::vector<TDepthIntObject>& cells,
+                      const std::function<QString(const TDepthIntObject&)>& textOf,
+                      const TClassificationSetting& block, bool rightArrangement, bool& drawn,
+                      const QString& caption, bool coloring);
   // Step 3 of the layout: depth gauge, strainer and water levels on the gauge side.
   void CalcLeftSide(const TBoringLogData& doc, std::int32_t& left, std::int32_t& top) const;
   // Step 9: the flag's rise and its extents to the physical right and left.

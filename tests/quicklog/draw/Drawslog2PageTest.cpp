@@ -165,9 +165,16 @@ TEST(SLogPage, SampleSxfHoldsWhatTheSurfaceDrew) {
   ZrSetProgramFolder(ZrTestBinDir());
   const TBoringLogData doc = SLogSample(Sample52m());
 
+  // The columns drawn after the log column hidden, so that its outline is drawn last.
+  auto hideLater = [](TSLogTestLog& t) {
+    t.Setting.depth_gauge.show = false;
+    t.Setting.water_level.show = false;
+  };
   TSLogTestLog recorded(4, true);
+  hideLater(recorded);
   ASSERT_TRUE(DrawPage(recorded, doc, 4));
   TSLogTestLog sxf(4, false);
+  hideLater(sxf);
   ASSERT_TRUE(DrawPage(sxf, doc, 4));
   QTemporaryDir dir;
   const QString p21 = dir.filePath(u"slog.p21"_s);

@@ -131,6 +131,11 @@ bool TDrawGWSimpleLog::DrawPage(const TBoringLogData* doc, std::int32_t page) {
                  u'(' + DecimalText(page) + u'/' + DecimalText(layout.PageCount) + u')');
   }
 
+  const std::int32_t first = (page - 1) * layout.RowsPerPage;
+  const std::int32_t end = page * layout.RowsPerPage;
+  d.SetOrigin(2500, 3000);
+  DrawObservationTable(rows, layout.RowsPerPage, first, end, *doc);
+
   d.SetBrushColor(0xFFFFFF);
   d.SetLineColor(0x000000);
   d.SetBrushColor(0xFFFFFF);

@@ -41,6 +41,19 @@ class TDrawGWSimpleLog : public TBasicDrawGWLog {
   // Legend box position for n dates: 0 left, 1 right.
   std::int32_t LegendPosition(std::int32_t n) const;
 
+  // The in-hole water level table (its own source): returns its height.
+  struct TTableColumns {
+    QList<std::int32_t> Rights, Centres, GroupCentres;
+  };
+  std::int32_t DrawObservationTable(const TGWDailyWaterLevels& rows, std::int32_t r, std::int32_t first,
+                                    std::int32_t end, const TBoringLogData& doc);
+  static void CalcTableColumns(TTableColumns& columns, bool withElevation);
+  // Row height and point size for r rows a page.
+  static void TableRowHeight(std::int32_t r, std::int32_t& rh, double& points);
+  static bool DrawWaterLevelText(TZrDrawSxfIF& d, std::int32_t x, std::int32_t y, const TDepth& level,
+                                 std::int32_t kind, bool colour);
+  QString ElevationText(const TDepth& depth) const;
+
   const TGWSimpleModeSetting* SimpleOptions = nullptr;
   double DepthScale = 0;
   double InclinationFactor = -1.0;

@@ -134,7 +134,9 @@ bool TDrawGWSimpleLog::DrawPage(const TBoringLogData* doc, std::int32_t page) {
   const std::int32_t first = (page - 1) * layout.RowsPerPage;
   const std::int32_t end = page * layout.RowsPerPage;
   d.SetOrigin(2500, 3000);
-  DrawObservationTable(rows, layout.RowsPerPage, first, end, *doc);
+  const std::int32_t h = DrawObservationTable(rows, layout.RowsPerPage, first, end, *doc);
+  d.SetOrigin(2500, h + 3500);
+  DrawObservationGraph(rows, layout.RowsPerPage, first, end, *doc, layout.RowsPerPage <= 12 ? 20000 : 24500 - h);
 
   d.SetBrushColor(0xFFFFFF);
   d.SetLineColor(0x000000);

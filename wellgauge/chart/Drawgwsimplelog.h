@@ -54,6 +54,16 @@ class TDrawGWSimpleLog : public TBasicDrawGWLog {
                                  std::int32_t kind, bool colour);
   QString ElevationText(const TDepth& depth) const;
 
+  // The water level graph (its own source).
+  static void CalcDepthRange(const TGWDailyWaterLevels& rows, std::int32_t& top, std::int32_t& bottom);
+  // The tick step and the axis ends of a depth range (scaled values).
+  static void CalcAxis(std::int32_t top, std::int32_t bottom, std::int32_t& step, std::int32_t& axisTop,
+                       std::int32_t& axisBottom);
+  void DrawObservationGraph(const TGWDailyWaterLevels& rows, std::int32_t r, std::int32_t first, std::int32_t end,
+                            const TBoringLogData& doc, std::int32_t height);
+  void DrawWaterLevelMark(std::int32_t x, const TDepth& level, std::int32_t kind, const TDepth& refBottom,
+                          const TDepth& refCasing, std::int32_t side, bool completion);
+
   const TGWSimpleModeSetting* SimpleOptions = nullptr;
   double DepthScale = 0;
   double InclinationFactor = -1.0;

@@ -139,6 +139,10 @@ bool TDrawGWSimpleLog::DrawPage(const TBoringLogData* doc, std::int32_t page) {
   DrawObservationGraph(rows, layout.RowsPerPage, first, end, *doc, layout.RowsPerPage <= 12 ? 20000 : 24500 - h);
 
   d.SetBrushColor(0xFFFFFF);
+  if (page == 1) {
+    d.SetOrigin(LegendPosition(n) == 1 ? 14100 : 4000, 22200);
+    DrawLegend();
+  }
   d.SetLineColor(0x000000);
   d.SetBrushColor(0xFFFFFF);
   d.SetFontColor(0x000000);

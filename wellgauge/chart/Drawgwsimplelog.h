@@ -4,6 +4,7 @@
 // page size, the page count, the page frame and the elevation datum.
 
 #include "Basicdrawgwlog.h"
+#include "ZrColor.h"
 
 namespace wellgauge {
 
@@ -63,6 +64,10 @@ class TDrawGWSimpleLog : public TBasicDrawGWLog {
                             const TBoringLogData& doc, std::int32_t height);
   void DrawWaterLevelMark(std::int32_t x, const TDepth& level, std::int32_t kind, const TDepth& refBottom,
                           const TDepth& refCasing, std::int32_t side, bool completion);
+
+  // The legend box at the current origin; nothing without show_legend.
+  void DrawLegend();
+  void DrawLegendKindSample(std::int32_t x, std::int32_t y, const QString& text, TColor colour, TColor fill);
 
   const TGWSimpleModeSetting* SimpleOptions = nullptr;
   double DepthScale = 0;

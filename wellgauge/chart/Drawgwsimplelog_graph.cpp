@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace wellgauge {
 
@@ -215,6 +217,94 @@ void TDrawGWSimpleLog::DrawWaterLevelMark(std::int32_t x, const TDepth& level, s
   if (completion) d.Triangle(x + 300 * dir, y - 112, 100 * dir, -75, false);
   if (side == 1) d.DrawString(x + 200, y - 200, 9, text);
   else d.DrawString(x - 200, y - 200, 33, text);
+}
+
+void TDrawGWSimpleLog::DrawLegendKindSample(std::int32_t x, std::int32_t y, const QString& text, TColor colour,
+                                            TColor fill) {
+  TZrDrawSxfIF& d = *FDrawIF;
+  d.SetLineColor(colour);
+  d.SetBrushColor(fill);
+  d.SetFontColor(colour);
+  d.MoveTo(x + 400, y + 400);
+  d.LineTo(x + 150, y + 400);
+  d.LineTo(x + 150, y + 193);
+  d.Triangle(x, y, 300, -193, false);
+  d.MoveTo(x + 550, y + 400);
+  d.LineTo(x + 800, y + 400);
+  d.LineTo(x + 800, y + 193);
+  d.Triangle(x + 650, y, 300, -193, true);
+  d.DrawString(x + 1300, y + 210, 17, text);
+}
+
+void TDrawGWSimpleLog::DrawLegend() {
+  if (!SimpleOptions || !SimpleOptions->show_legend) return;
+  const bool colour = SimpleOptions->show_color;
+  TZrDrawSxfIF& d = *FDrawIF;
+  auto polyline = [&d](std::initializer_list<std::pair<int, int>> points) {
+    bool firstPoint = true;
+    for (const auto& [x, y] : points) {
+      if (firstPoint) d.MoveTo(x, y);
+      else d.LineTo(x, y);
+      firstPoint = false;
+    }
+  };
+  d.SetLineColor(0x000000);
+  d.SetFontColor(0x000000);
+  d.SetStandardFont(2);
+  d.SetFontSizePt(9);
+  d.DrawString(2200, -20, 34, QStringLiteral("凡例"));
+  d.SetLineWidth(2);
+  d.VLine(0, 0, 5000);
+  d.VLine(4400, 0, 5000);
+  d.HLine(0, 0, 4400);
+  d.HLine(0, 5000, 4400);
+  d.SetStandardFont(2);
+  d.SetFontSizePt(9);
+  d.DrawString(2175, 250, 18, QStringLiteral("10"));
+  d.DrawString(2175, 600, 18, QStringLiteral("／"));
+  d.DrawString(2175, 950, 18, QStringLiteral("20"));
+  d.SetStandardFont(1);
+  d.SetFontSizePt(8);
+  d.SetLineWidth(1);
+  polyline({{1410, 770}, {1990, 500}});
+  polyline({{1768, 527}, {1990, 500}, {1847, 662}});
+  d.DrawString(1400, 770, 20, QStringLiteral("観測日"));
+  d.SetLineWidth(5);
+  d.VLine(2050, 1250, 750);
+  d.VLine(2300, 1250, 750);
+  d.SetLineWidth(1);
+  polyline({{2750, 900}, {2300, 1350}});
+  polyline({{2380, 1150}, {2300, 1350}, {2500, 1250}});
+  d.DrawString(2800, 900, 17, QStringLiteral("ケーシング"));
+  d.SetLineColor(colour ? 0xFFFF00 : 0x808080);
+  polyline({{2050, 2000}, {2050, 2500}, {2300, 2500}, {2300, 2000}});
+  d.SetLineColor(0x000000);
+  polyline({{2750, 2750}, {2300, 2500}});
+  polyline({{2531, 2544}, {2300, 2500}, {2453, 2680}});
+  d.DrawString(2800, 2750, 17, QStringLiteral("裸孔部"));
+  polyline({{2050, 1850}, {1800, 1850}, {1800, 1643}});
+  d.Triangle(1650, 1450, 300, -193, false);
+  d.DrawString(1640, 1450, 20, QStringLiteral("作業前水位"));
+  d.SetBrushColor(0x808080);
+  polyline({{2300, 1900}, {2550, 1900}, {2550, 1693}});
+  d.Triangle(2400, 1500, 300, -193, true);
+  d.DrawString(2750, 1450, 17, QStringLiteral("作業後水位"));
+  polyline({{2300, 2400}, {2550, 2400}, {2550, 2193}});
+  d.Triangle(2400, 2000, 300, -193, false);
+  d.Triangle(2465, 2030, 170, -110, false);
+  d.DrawString(2750, 1950, 17, QStringLiteral("施工後水位"));
+  polyline({{2050, 2300}, {1800, 2300}, {1800, 2600}});
+  polyline({{1660, 2450}, {1800, 2600}, {1940, 2450}});
+  d.DrawString(1640, 2450, 20, QStringLiteral("水位なし"));
+  if (colour) {
+    DrawLegendKindSample(375, 3050, QStringLiteral("清水位"), 0xFF0000, 0xFFFF00);
+    DrawLegendKindSample(375, 3700, QStringLiteral("泥水位"), 0x808080, 0xC0C0C0);
+    DrawLegendKindSample(375, 4350, QStringLiteral("その他"), 0x000000, 0x808080);
+  } else {
+    DrawLegendKindSample(375, 3050, QStringLiteral("清水位"), 0x000000, 0x808080);
+    DrawLegendKindSample(375, 3700, QStringLiteral("(泥水位)"), 0x000000, 0x808080);
+    DrawLegendKindSample(375, 4350, QStringLiteral("[その他]"), 0x000000, 0x808080);
+  }
 }
 
 }  // namespace wellgauge

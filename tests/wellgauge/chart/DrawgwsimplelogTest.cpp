@@ -142,3 +142,29 @@ TEST(GWSimpleChart, PageRectAndPageSizeByType) {
         << c.type;
   }
 }
+
+TEST(GWSimpleChart, LegendOnTheFirstPageOnly) {
+  struct TCase {
+    int dates;
+    int page;
+    bool legend;
+    QString origin;  // the legend's title position on the page, empty for none
+  };
+  const TCase cases[] = {
+      {3, 1, true, QStringLiteral("DrawString(16300,22180,34,\"凡例\")")},
+      {4, 1, true, QStringLiteral("DrawString(6200,22180,34,\"凡例\")")},
+      {15, 2, true, QString()},
+      {3, 1, false, QString()},
+  };
+  for (const TCase& c : cases) {
+    TSimpleChart chart;
+    chart.Setting.simple_mode.print_a4_one_page = false;
+    chart.Setting.simple_mode.show_legend = c.legend;
+    const TBoringLogData doc = DocWithDates(c.dates);
+    ASSERT_TRUE(chart.Drawer->DrawPage(&doc, c.page));
+    QStringList titles;
+    for (const QString& s : chart.Recorder->CallTexts({"DrawString"}))
+      if (s.contains(u"凡例")) titles << s;
+    EXPECT_EQ(titles, c.origin.isEmpty() ? QStringList{} : QStringList{c.origin}) << c.dates;
+  }
+}

@@ -117,6 +117,8 @@ ALLOWED = {
     "quicklog/draw": CORE + ["drawing", "drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting",
                              "quicklog/sxf", "viewer/columns"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
+    # The chart drawers: the setting, the drawing facade with the SXF type.
+    "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,
 }

@@ -368,7 +368,8 @@ TEST_F(CoreImageFile, SavesKeepOneBackupAndFailedSavesTouchNothing) {
     SCOPED_TRACE(static_cast<int>(step));
     const QByteArray current = ZrReadFileBytes(cpd);
     const QByteArray backup = ZrReadFileBytes(Path(u"B-1.bak"_s));
-    SetSaveStepHook([step](TZrSaveStep at) { return at != step; });
+    const TZrSaveStep refused = step;
+    SetSaveStepHook([refused](TZrSaveStep at) { return at != refused; });
     list.BoringName = u"failed"_s;
     EXPECT_FALSE(SaveCoreImageFile(cpd, list));
     SetSaveStepHook({});

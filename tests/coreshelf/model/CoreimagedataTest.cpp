@@ -253,7 +253,8 @@ TEST(CorePhotoCopies, CopiesShareTheirPicturesAndBytes) {
   EXPECT_EQ(placed.Image.HeldGpBitmap(), photo.Image.HeldGpBitmap());
   EXPECT_EQ(placed.MeterCount, 5);
   EXPECT_FALSE(placed.BoxRangeSet);
-  placed = placed;  // self-assignment changes nothing
+  const TCoreImageData& same = placed;
+  placed = same;  // self-assignment changes nothing
   EXPECT_EQ(placed.Image.HeldGpBitmap(), photo.Image.HeldGpBitmap());
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QFile>
 
 #include <vector>
@@ -75,7 +77,7 @@ TEST(SxfBackEnd, PageSizesGiveSheetNameSizeOffsetsAndOrigin) {
       {29700, 21000, u"A4変形"_qs, 9, 0, 4350, 297, 297, 0, 253.5},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.W * 100000 + c.H);
+    SCOPED_TRACE(std::to_string(c.W) + " x " + std::to_string(c.H));
     TZrDrawSxf d;
     d.SetPageSize(c.W, c.H);
     d.BeginDraw();

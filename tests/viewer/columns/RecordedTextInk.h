@@ -7,6 +7,7 @@
 #include "ZrDrawIF.h"
 #include "ZrDrawRecorder.h"
 
+#include <cstring>
 #include <QHash>
 #include <QImage>
 #include <QPoint>
@@ -108,18 +109,35 @@ inline TTextInk InkOf(const TRecordedFontState& font, const TZrDrawCall& t) {
   else draw.DrawStringBox(x, y, t.Args[2], t.Args[3], t.Text);
   draw.EndDraw();
   const QImage& image = static_cast<TZrDrawDisp*>(draw.BackEnd())->Bitmap();
-  int left = image.width(), top = image.height(), right = -1, bottom = -1;
-  const int bytes = image.depth() / 8;
-  for (int yy = 0; yy < image.height(); ++yy) {
+  const int width = image.width(), height = image.height(), bytes = image.depth() / 8;
+  int left = width, top = height, right = -1, bottom = -1;
+  const auto inked = [bytes](const uchar* row, int xx) {
+    const uchar* p = row + bytes * xx;
+    return p[0] + p[1] + p[2] < 3 * 160;
+  };
+  // Most rows are blank paper: a row all of 0xff bytes holds no ink and is passed whole; in
+  // the others only the ink outside the box found so far can widen it.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytes;
+  const std::vector<uchar> blank(rowBytes, 0xff);
+  for (int yy = 0; yy < height; ++yy) {
     const uchar* row = image.constScanLine(yy);
-    for (int xx = 0; xx < image.width(); ++xx) {
-      const uchar* p = row + bytes * xx;
-      if (p[0] + p[1] + p[2] < 3 * 160) {
-        left = std::min(left, xx);
-        right = std::max(right, xx);
-        top = std::min(top, yy);
-        bottom = std::max(bottom, yy);
-      }
+    if (std::memcmp(row, blank.data(), rowBytes) == 0) continue;
+    int first = 0;
+    while (first < width && first < left && !inked(row, first)) ++first;
+    if (first == width) continue;
+    bool any = first < left || inked(row, first);
+    left = std::min(left, first);
+    int last = width - 1;
+    while (last > right && !inked(row, last)) --last;
+    if (last > right) {
+      right = last;
+      any = true;
+    }
+    if (!any)
+      for (int xx = left; xx <= right && !any; ++xx) any = inked(row, xx);
+    if (any) {
+      top = std::min(top, yy);
+      bottom = std::max(bottom, yy);
     }
   }
   TTextInk ink{t.Text, QPoint(x, y), {}, font.StandardFont(), font.Height(), t.ToString(), font, t};
@@ -129,11 +147,13 @@ inline TTextInk InkOf(const TRecordedFontState& font, const TZrDrawCall& t) {
 
 // The ink of every text among the first `count` calls of the recorder (all when negative), in
 // call order. A text drawn again with the same font, operation and arguments but at another
-// point is inked once and moved.
+// point (on this page or an earlier one) is inked once and moved.
 inline std::vector<TTextInk> TextInks(const TZrDrawRecorder& recorder, qsizetype count = -1) {
   std::vector<TTextInk> inks;
   TRecordedFontState font;
-  QHash<QString, TTextInk> drawn;
+  // Inking is pure (the same font state, operation and arguments ink the same glyphs), so
+  // one memo serves every page a test draws.
+  static QHash<QString, TTextInk> drawn;
   const QList<TZrDrawCall>& calls = recorder.Calls();
   if (count < 0 || count > calls.size()) count = calls.size();
   for (qsizetype i = 0; i < count; ++i) {

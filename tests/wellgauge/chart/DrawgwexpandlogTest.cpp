@@ -593,3 +593,38 @@ TEST(GWExpandChart, NewBackEndGetsTheScaleBack) {
   ASSERT_TRUE(chart.SetDrawType(1));
   EXPECT_EQ(chart.Drawer()->Facade().BackEnd()->GetScale(), 250);
 }
+
+TEST(GWExpandChart, ElevationDatumOfTheFlag) {
+  struct TCase {
+    const char* name;
+    bool useFile;
+    double tp;      // "TPへの補正量", < -1000 unset
+    double collar;  // "孔口標高", < -1000 unset
+    QStringList lines;
+  };
+  const double unset = -9999;
+  const TCase cases[] = {
+      {"no correction: T.P.", true, unset, 12.34, {"T.P. 12.34m"}},
+      {"own datum with its correction", true, 2.0, 12.34, {"DL 10.34m"}},
+      {"the options' datum", false, 2.0, 12.34, {"A.P. 11.34m"}},
+      {"no hole-mouth elevation: no line", true, unset, unset, {}},
+  };
+  for (const TCase& c : cases) {
+    TExpandChart chart;
+    auto& o = chart.Options();
+    o.show_flag = true;
+    o.show_boring_name = o.show_depth = false;
+    o.use_file_elevation = c.useFile;
+    o.elevation_refer = QStringLiteral("A.P.");
+    o.elevation_correct = 100000;
+    TBoringLogData doc;
+    doc.Info.HeightDatum = QStringLiteral("DL");
+    if (c.tp > -1000) doc.Info.TPCorrection.SetDouble(c.tp);
+    if (c.collar > -1000) doc.Info.CollarElevation.SetDouble(c.collar);
+    ASSERT_TRUE(chart.Drawer->DrawPage(&doc, 1));
+    QStringList got;
+    for (const TZrDrawCall& call : chart.Recorder->Calls())
+      if (call.Name == u"DrawString") got << call.Text;
+    EXPECT_EQ(got, c.lines) << c.name;
+  }
+}

@@ -177,9 +177,11 @@ TEST(GWExpandSample, DxfAtTheHoleMouthElevation) {
   struct TCase {
     QString file;
     double elevation;
+    bool log;  // the 52 m hole's hatches would make a 4 MB drawing: its ground line is enough
   };
-  for (const TCase& c : {TCase{kSample55m, 162.01}, TCase{kSample52m, 6.44}}) {
+  for (const TCase& c : {TCase{kSample55m, 162.01, true}, TCase{kSample52m, 6.44, false}}) {
     TSampleChart chart;
+    chart.Setting.expand_mode.log.show = c.log;
     chart.Apply();
     ASSERT_TRUE(chart.Drawer->SetDrawType(2));
     const TBoringLogData doc = Sample(c.file);
@@ -199,42 +201,63 @@ TEST(GWExpandSample, DxfAtTheHoleMouthElevation) {
   }
 }
 
-TEST(GWExpandSample, MetafileShowsTheLogColumn) {
+namespace {
+
+// The chart of a sample drawn on the metafile and replayed at 0.1 mm a pixel (kept under
+// ZR_DRAWING_DUMP as name); the origin and the log column's edges in pixels.
+struct TReplayed {
+  QImage Image;
+  int OriginY = 0, Left = 0, Right = 0;
+  int Ink(int xa, int xb, int ya, int yb) const {
+    int n = 0;
+    for (int y = ya; y < yb; ++y)
+      for (int x = xa; x < xb; ++x) n += Image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+  }
+};
+
+TReplayed Replayed(const QString& file, const QString& name) {
   TSampleChart chart;
   chart.Apply();
-  const TBoringLogData doc = Sample(kSample55m);
+  const TBoringLogData doc = Sample(file);
   const QList<int> page = chart.Page(doc);
   int ox = 0, oy = 0;
   chart.Drawer->Facade().GetOrigin(ox, oy);
   chart.Drawer->BeginDraw();
-  ASSERT_TRUE(chart.Drawer->DrawPage(&doc, 1));
+  EXPECT_TRUE(chart.Drawer->DrawPage(&doc, 1));
   chart.Drawer->EndDraw();
+  TReplayed r;
+  r.Image = QImage(QSize(page[2], page[3]) / 10, QImage::Format_RGB32);
+  r.Image.fill(Qt::white);
   TZrMetafile* metafile = nullptr;
-  ASSERT_TRUE(chart.Drawer->GetMetafile(metafile));
-  ASSERT_NE(metafile, nullptr);
-  // 0.1 mm a pixel.
-  QImage image(QSize(page[2], page[3]) / 10, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    metafile->Play(&painter, QRectF(image.rect()));
+  EXPECT_TRUE(chart.Drawer->GetMetafile(metafile));
+  if (metafile) {
+    QPainter painter(&r.Image);
+    metafile->Play(&painter, QRectF(r.Image.rect()));
   }
   const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-  if (!folder.isEmpty()) image.save(QDir(folder).filePath(QStringLiteral("wellgauge_expand_55m.png")));
-  // The hatch of the first layer (0 to 0.65 m) fills the column from edge to edge; the frame
-  // runs down to the hole bottom at 55 m. (The second layer carries no rock codes, so it has
-  // no hatch.)
+  if (!folder.isEmpty()) r.Image.save(QDir(folder).filePath(name));
   const auto& log = chart.Setting.expand_mode.log;
-  const int left = (ox + log.x0) / 10, right = (ox + log.x0 + log.width) / 10;
-  const auto ink = [&](int xa, int xb, int ya, int yb) {
-    int n = 0;
-    for (int y = ya; y < yb; ++y)
-      for (int x = xa; x < xb; ++x) n += image.pixel(x, y) != qRgb(255, 255, 255);
-    return n;
-  };
-  for (int x = left + 2; x + 6 <= right - 2; x += 6) EXPECT_GT(ink(x, x + 6, oy / 10 + 3, oy / 10 + 60), 5) << x;
+  r.OriginY = oy / 10;
+  r.Left = (ox + log.x0) / 10;
+  r.Right = (ox + log.x0 + log.width) / 10;
+  return r;
+}
+
+}  // namespace
+
+TEST(GWExpandSample, MetafileShowsTheLogColumn) {
+  // The 55 m hole: the hatch of its first layer (0 to 0.65 m) fills the column from edge to
+  // edge and the frame runs down to 55 m (its second layer carries no rock codes, so no hatch).
+  const TReplayed r = Replayed(kSample55m, QStringLiteral("wellgauge_expand_55m.png"));
+  for (int x = r.Left + 2; x + 6 <= r.Right - 2; x += 6) EXPECT_GT(r.Ink(x, x + 6, r.OriginY + 3, r.OriginY + 60), 5) << x;
   for (int m = 0; m < 55; m += 5) {
-    EXPECT_GT(ink(left - 2, left + 2, (oy + m * 1000) / 10, (oy + (m + 5) * 1000) / 10), 400) << m;
-    EXPECT_GT(ink(right - 2, right + 2, (oy + m * 1000) / 10, (oy + (m + 5) * 1000) / 10), 400) << m;
+    const int ya = r.OriginY + m * 100, yb = r.OriginY + (m + 5) * 100;
+    EXPECT_GT(r.Ink(r.Left - 2, r.Left + 2, ya, yb), 400) << m;
+    EXPECT_GT(r.Ink(r.Right - 2, r.Right + 2, ya, yb), 400) << m;
   }
+  // The 52 m hole: hatches inside the column over its whole depth.
+  const TReplayed h = Replayed(kSample52m, QStringLiteral("wellgauge_expand_52m.png"));
+  for (int m = 0; m < 50; m += 5)
+    EXPECT_GT(h.Ink(h.Left + 3, h.Right - 3, h.OriginY + m * 100, h.OriginY + (m + 5) * 100), 200) << m;
 }

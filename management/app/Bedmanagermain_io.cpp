@@ -170,9 +170,9 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
   ApplyBasicInfoTab(target, changed);
   ApplyCoodinateTab(target, changed);
   ApplyLocalCoodinateTab(target, changed);
-  GetDrillingModified(changed);
-  GetCompanyModified(changed);
-  GetMachineModified(changed);
+  ApplyDrillingTab(target, changed);
+  ApplyCompanyTab(target, changed);
+  ApplyMachineTab(target, changed);
   if (!FModified) FModified = changed;
   UpdateCaption();
 }

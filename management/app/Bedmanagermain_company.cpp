@@ -251,11 +251,16 @@ bool TBedManagerMainForm::ApplyCompanyTab(TBedManagerData& project, bool& modifi
   const TBedManagerCompany& data = FCompanyData.Data;
   project.CompanyName = data.CompanyName;
   project.CompanyTel = data.CompanyTel;
+  // The chief shown becomes every boring's once the page is edited; an untouched page leaves
+  // the borings' own chiefs (read from their files) as they are.
+  const bool edited = FCompanyData.Modified;
   for (std::size_t i = 0; i < data.Rows.size() && i < project.Borings.size(); ++i) {
     const TBedManagerCompanyRow& row = data.Rows[i];
     TBedManagerBoring& b = project.Borings[i];
-    b.chief_engineer = data.ChiefEngineerName;
-    b.chief_engineer_number = data.ChiefEngineerRegistration;
+    if (edited) {
+      b.chief_engineer = data.ChiefEngineerName;
+      b.chief_engineer_number = data.ChiefEngineerRegistration;
+    }
     b.site_agent = row.SiteAgentName;
     b.core_appraiser = row.CoreAppraiserName;
     b.boring_manager = row.BoringLeaderName;

@@ -154,6 +154,31 @@ TEST_F(BedManagerCompanyTest, CompanyListLearnsNamesAndTelephones) {
   EXPECT_EQ(Messages.Count(), 0);
 }
 
+TEST_F(BedManagerCompanyTest, LeavingThePanelAndThePageWritesTheLists) {
+  Open(Sample);
+  Form->InfoPageControl->setCurrentWidget(Form->CompanyTab);
+  Form->activateWindow();
+  Form->CompanyCombo->setFocus();
+  Form->CompanyCombo->setEditText(u"焦点の会社"_s);
+  Form->TelephoneEdit->setFocus();
+  Form->TelephoneEdit->setText(u"045"_s);
+  EXPECT_FALSE(QFileInfo::exists(Personal(u"GEV_Company.dat"_s)));  // still inside the panel
+  Form->ChiefNumEdit->setFocus();
+  TCompanys companies;
+  ASSERT_TRUE(companies.LoadFromFile(false));
+  ASSERT_EQ(companies.Items.size(), 1u);
+  EXPECT_EQ(companies.Items[0].telephone, u"045"_s);
+
+  ASSERT_TRUE(Type(Form->CompanySheet, 4, Row(0), u"責任者"_s));
+  EXPECT_FALSE(QFileInfo::exists(Personal(u"GEV_Engineers.dat"_s)));
+  Form->InfoPageControl->setCurrentWidget(Form->MachineTab);  // the company page hides
+  TEngineers engineers;
+  ASSERT_TRUE(engineers.LoadFromFile(false));
+  EXPECT_GE(engineers.IndexOfName(u"責任者"_s), 0);
+  EXPECT_EQ(Collected().CompanyName, u"焦点の会社"_s);
+  EXPECT_EQ(Messages.Count(), 0);
+}
+
 TEST_F(BedManagerCompanyTest, OneChiefForTheWholeProject) {
   Sample.Borings.resize(3);
   const QString chiefs[] = {u"主任甲"_s, u"主任乙"_s, u"主任丙"_s};

@@ -9,6 +9,8 @@
 #include "Machinedata.h"
 #include "Varenadvstringgridundo.h"
 
+#include <QTest>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -27,6 +29,28 @@ class BedManagerMachineTest : public BedManagerPagesTest {
     entry.unit = unit;
     return entry;
   }
+  // Every code of the four fixed lists, names and capacities on some borings.
+  static void FillEquipment(TBedManagerData& project) {
+    const int hammers[] = {1, 2, 3, 4, 9, -1}, recorders[] = {1, 2, 9, -1}, methods[] = {1, 2, 3, 9, -1},
+              towers[] = {1, 2, 3, 4, 9, -1};
+    for (int i = 0; i < static_cast<int>(project.Borings.size()); ++i) {
+      TBedManagerBoring& b = project.Borings[static_cast<std::size_t>(i)];
+      b.hammer_tool_code = hammers[i % 6];
+      b.hammer_tool_name = b.hammer_tool_code == 9 ? u"その他・不明"_s : QString();
+      b.spt_recorder_code = recorders[i % 4];
+      b.spt_recorder_name = b.spt_recorder_code == 9 ? u"記録紙"_s : QString();
+      b.machine_name = u"試錐機"_s + QString::number(i % 3);
+      b.machine_capacity = i % 2 ? u"50"_s : QString();
+      b.machine_method = methods[i % 5];
+      b.engine_name = u"エンジン"_s;
+      b.engine_capacity = i % 2 ? 7 : kNoValueInt;
+      b.engine_unit = u"PS"_s;
+      b.pump_name = i % 3 ? u"ポンプ"_s : QString();
+      b.pump_capacity = i % 3 ? 120 : kNoValueInt;
+      b.pump_unit = i % 3 ? u"L/min"_s : QString();
+      b.tower_type = towers[i % 6];
+    }
+  }
   // Saved, then opened again from the file.
   void Reload() {
     ASSERT_TRUE(Form->SaveProject(Path));
@@ -35,26 +59,7 @@ class BedManagerMachineTest : public BedManagerPagesTest {
 };
 
 TEST_F(BedManagerMachineTest, CellsShowTheRecordAndASaveKeepsItWhole) {
-  // Every code of the four fixed lists, names and capacities on some borings.
-  const int hammers[] = {1, 2, 3, 4, 9, -1}, recorders[] = {1, 2, 9, -1}, methods[] = {1, 2, 3, 9, -1},
-            towers[] = {1, 2, 3, 4, 9, -1};
-  for (int i = 0; i < 10; ++i) {
-    TBedManagerBoring& b = Sample.Borings[i];
-    b.hammer_tool_code = hammers[i % 6];
-    b.hammer_tool_name = b.hammer_tool_code == 9 ? u"その他・不明"_s : QString();
-    b.spt_recorder_code = recorders[i % 4];
-    b.spt_recorder_name = b.spt_recorder_code == 9 ? u"記録紙"_s : QString();
-    b.machine_name = u"試錐機"_s + QString::number(i % 3);
-    b.machine_capacity = i % 2 ? u"50"_s : QString();
-    b.machine_method = methods[i % 5];
-    b.engine_name = u"エンジン"_s;
-    b.engine_capacity = i % 2 ? 7 : kNoValueInt;
-    b.engine_unit = u"PS"_s;
-    b.pump_name = i % 3 ? u"ポンプ"_s : QString();
-    b.pump_capacity = i % 3 ? 120 : kNoValueInt;
-    b.pump_unit = i % 3 ? u"L/min"_s : QString();
-    b.tower_type = towers[i % 6];
-  }
+  FillEquipment(Sample);
   Open(Sample);
   TAdvStringGrid* grid = Form->MachineSheet;
   ASSERT_EQ(grid->RowCount() - grid->FixedRows(), 10);
@@ -203,6 +208,26 @@ TEST_F(BedManagerMachineTest, AFailedListWriteIsReportedAndTheDialogStillOpens) 
   ASSERT_FALSE(Form->FMachines.Machines.empty());
   EXPECT_EQ(Form->FMachines.Machines.back().name, u"新しい試錐機"_s);
   EXPECT_TRUE(Form->FMachineNameItems.contains(u"新しい試錐機"_s));
+}
+
+// The three pages of the sample (with equipment) for the screenshot script.
+TEST_F(BedManagerMachineTest, BoringPagesAreShownOnTheScreen) {
+  FillEquipment(Sample);
+  Sample.ReferenceElevation = TMeter(1250000);
+  Sample.ReferenceElevationName = u"A.P."_s;
+  Open(Sample);
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (shots.isEmpty()) GTEST_SKIP() << "pictures only for the screenshot script";
+  Form->move(0, 0);
+  const std::pair<QWidget*, const char16_t*> pages[] = {
+      {Form->DrillingInfoTab, u"drilling"}, {Form->CompanyTab, u"company"}, {Form->MachineTab, u"machine"}};
+  for (const auto& [page, name] : pages) {
+    Form->InfoPageControl->setCurrentWidget(page);
+    (void)QTest::qWaitForWindowExposed(Form.get());
+    QApplication::processEvents();
+    Form->grab().save(shots + u"/siteboard-boring-page-"_s + QString::fromUtf16(name) + u".png"_s);
+  }
+  QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
 }
 
 }  // namespace

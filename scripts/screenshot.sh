@@ -60,6 +60,8 @@
 #                          ten sample borings of the open project filled and converted
 #   siteboard-pages        Siteboard's basic information, position and local coordinates pages
 #                          of the ten sample borings
+#   siteboard-boring-pages Siteboard's drilling, company and machine pages of the ten sample
+#                          borings, equipment filled in
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -126,6 +128,7 @@ case "$name" in
   siteboard-coordinate-conversion) test_bin=test_management_app
     filter=BedManagerCoodinateTest.ConversionWindowIsFilledFromTheMainWindow ;;
   siteboard-pages) test_bin=test_management_app; filter=BedManagerCoodinateTest.SamplePagesAreShownOnTheScreen ;;
+  siteboard-boring-pages) test_bin=test_management_app; filter=BedManagerMachineTest.BoringPagesAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -138,6 +138,9 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
   BindBasicInfoSheet();
   BindCoodinateSheet();
   BindLocalCoodinateSheet();
+  BindDrillingSheet();
+  BindCompanySheet();
+  BindMachineSheet();
   resize(1118, 668 + menuBar()->sizeHint().height() + BedManagerStatusBar->sizeHint().height());
 
   // Steps 2 to 6 of the construction: the flags, the settings' defaults, the redo key, the
@@ -330,8 +333,8 @@ void TBedManagerMainForm::BuildPages() {
     DrillingInfoPanel = MakePanel(DrillingCommandPanel, u"DrillingInfoPanel");
     auto* info = new QHBoxLayout(DrillingInfoPanel);
     info->setContentsMargins(0, 0, 0, 0);
-    HeightNameEdit = MakeEdit(DrillingInfoPanel, info, u"HeightNameEdit", u"基準高名称"_s, QString(), QString());
-    HeightDiffEdit = MakeEdit(DrillingInfoPanel, info, u"HeightDiffEdit", u"基準高"_s, QString(), QString());
+    HeightDiffEdit = MakeEdit(DrillingInfoPanel, info, u"HeightDiffEdit", u"基準標高"_s, QString(), QString());
+    HeightNameEdit = MakeEdit(DrillingInfoPanel, info, u"HeightNameEdit", u"基準記号"_s, QString(), QString());
     row->addWidget(DrillingInfoPanel);
     row->addStretch(1);
     page->addWidget(DrillingCommandPanel);
@@ -342,15 +345,18 @@ void TBedManagerMainForm::BuildPages() {
     CompanyTopPanel = MakePanel(CompanyTab, u"CompanyTopPanel");
     auto* row = new QHBoxLayout(CompanyTopPanel);
     row->setContentsMargins(0, 0, 0, 0);
-    CompanyCombo = MakeCombo(CompanyTopPanel, row, u"CompanyCombo", u"調査業者名"_s, true);
+    CompanyCombo = MakeCombo(CompanyTopPanel, row, u"CompanyCombo", u"会社名"_s, true);
     TelephoneEdit = MakeEdit(CompanyTopPanel, row, u"TelephoneEdit", u"電話番号"_s, QString(), QString());
-    ChiefPanel = MakePanel(CompanyTopPanel, u"ChiefPanel");
+    // The chief's panel stands beside the company's, so that leaving the company panel is seen.
+    ChiefPanel = MakePanel(CompanyTab, u"ChiefPanel");
     auto* chief = new QHBoxLayout(ChiefPanel);
     chief->setContentsMargins(0, 0, 0, 0);
-    ChiefCombo = MakeCombo(ChiefPanel, chief, u"ChiefCombo", u"主任技師"_s, true);
-    ChiefNumEdit = MakeEdit(ChiefPanel, chief, u"ChiefNumEdit", u"登録番号"_s, QString(), QString());
-    row->addWidget(ChiefPanel, 2);
-    page->addWidget(CompanyTopPanel);
+    ChiefCombo = MakeCombo(ChiefPanel, chief, u"ChiefCombo", u"主任技術者"_s, true);
+    ChiefNumEdit = MakeEdit(ChiefPanel, chief, u"ChiefNumEdit", u"地質調査技士登録番号"_s, QString(), QString());
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(CompanyTopPanel, 3);
+    boxes->addWidget(ChiefPanel, 2);
+    page->addLayout(boxes);
     CompanyPanel = MakePanel(CompanyTab, u"CompanyPanel");
     auto* grid = new QVBoxLayout(CompanyPanel);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -374,6 +380,9 @@ void TBedManagerMainForm::BuildPages() {
         nullptr, &TBedManagerMainForm::CoodinateTabShow, &TBedManagerMainForm::LocalCoodinateTabShow,
         &TBedManagerMainForm::DrillingInfoTabShow, &TBedManagerMainForm::CompanyTabShow,
         &TBedManagerMainForm::MachineTabShow};
+    // The company page lets its lists reach their files when another page shows.
+    if (FShownPage == CompanyTab && InfoPageControl->widget(index) != CompanyTab) CompanyTabHide();
+    FShownPage = InfoPageControl->widget(index);
     if (index >= 0 && index < static_cast<int>(std::size(shows)) && shows[index]) (this->*shows[index])();
   });
 
@@ -480,9 +489,11 @@ void TBedManagerMainForm::BuildMenus() {
       {u"mFunction", u"mfCALS2", u"CALS(&C)", nullptr, &TBedManagerMainForm::mfCALS2Click},
       {u"mSetting", u"msTables", u"判定表(&T)", nullptr, nullptr, true},
       {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, nullptr},
-      {u"mSetting", u"msCompanyList", u"会社リスト(&C)", nullptr, nullptr},
-      {u"mSetting", u"msEngineerList", u"技術者リスト(&E)", nullptr, nullptr},
-      {u"mSetting", u"msMachineList", u"ボーリング機材(&B)", nullptr, nullptr, true},
+      {u"mSetting", u"msCompanyList", u"会社リスト(&C)", nullptr, &TBedManagerMainForm::msCompanyListClick},
+      {u"mSetting", u"msEngineerList", u"技術者リスト(&E)", nullptr,
+       &TBedManagerMainForm::msEngineerListClick},
+      {u"mSetting", u"msMachineList", u"ボーリング機材(&B)", nullptr, &TBedManagerMainForm::msMachineListClick,
+       true},
       {u"mSetting", u"msSetting", u"設定(&S)", nullptr, nullptr},
       {u"msTables", u"msHardsedimentTable", u"硬軟区分判定表", nullptr, nullptr},
       {u"msTables", u"msCoreShapeTable", u"コア形状判定表", nullptr, nullptr},
@@ -567,7 +578,9 @@ void TBedManagerMainForm::FormShow() {
   FEngineers.LoadShared(true);
   FMachines.LoadShared(true);
   SetAgencyComboItems();
-  // The choice lists of the other pages come with their pages.
+  SetCompanyComboItems();
+  SetEngineerChoiceLists();
+  SetMachineChoiceLists();
   InfoPageControl->setCurrentIndex(0);
   ResetTabs();
   RecordUndoStates();
@@ -613,8 +626,6 @@ void TBedManagerMainForm::LocalCoodinateTabShow() { ReadBasicInfoSheet(LocalCood
 void TBedManagerMainForm::DrillingInfoTabShow() { ReadBasicInfoSheet(DrillingSheet); }
 void TBedManagerMainForm::CompanyTabShow() { ReadBasicInfoSheet(CompanySheet); }
 void TBedManagerMainForm::MachineTabShow() { ReadBasicInfoSheet(MachineSheet); }
-// The company page's boxes come with their page.
-void TBedManagerMainForm::CompanyTabHide() {}
 void TBedManagerMainForm::ReadBasicInfoSheet(TAdvStringGrid*) { ReadBasicInfoSheet(); }
 
 // --- caption and modification ---
@@ -702,16 +713,12 @@ void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   FProject = project;
   StandardCombo->setCurrentIndex(StandardItemOf(project.AgencyKind, project.ExchangeVersion));
   ShowCommonInfoTab(project);
-  const int rows = static_cast<int>(project.Borings.size());
-  // The pages that show their own project fill their grids below; only this window's grids
-  // (not those of the windows it owns, such as the coordinate conversion window).
-  for (TAdvStringGrid* grid : {DrillingSheet, CompanySheet, MachineSheet}) {
-    grid->ClearNormalCells();
-    grid->SetRowCount(grid->FixedRows() + rows);
-  }
   ShowBasicInfoTab(project);
   ShowCoodinateTab(project);
   ShowLocalCoodinateTab(project);
+  ShowDrillingTab(project);
+  ShowCompanyTab(project);
+  ShowMachineTab(project);
   ShowSerialsAndNames(project);
   // Each page's undo starts at the project shown: nothing of an earlier project comes back.
   RecordUndoStates();
@@ -720,41 +727,8 @@ void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
 
 // --- the tab family ---
 
-namespace {
-
-void BindStore(TBasicTabStoreData& store, TModifyMessenger* listener) {
-  store.ChangeListener = listener;
-  store.Clear();
-  store.Modified = false;
-  store.GridChanged = false;
-}
-
-void BindBoxes(TEditComboUndoSet& set, QWidget* form, std::initializer_list<QWidget*> boxes) {
-  set.SetParent(form);
-  for (QWidget* box : boxes) ZrSetControlTag(box, UndoSetToTag(&set));
-}
-
-}  // namespace
-
-// InitCoodinateTab and InitLocalCoodinateTab: Bedmanagermain_coodinate.cpp,
-// Bedmanagermain_localcoodinate.cpp.
-
-void TBedManagerMainForm::InitDrillingTab() {
-  BindStore(FDrillingData, &FModifyMessenger);
-  DrillingSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FDrillingUndo);
-  BindBoxes(FDrillingEditUndo, this, {HeightNameEdit, HeightDiffEdit});
-}
-
-void TBedManagerMainForm::InitCompanyTab() {
-  BindStore(FCompanyData, &FModifyMessenger);
-  CompanySheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FCompanyUndo);
-  BindBoxes(FCompanyEditUndo, this, {CompanyCombo, TelephoneEdit, ChiefCombo, ChiefNumEdit});
-}
-
-void TBedManagerMainForm::InitMachineTab() {
-  BindStore(FMachineData, &FModifyMessenger);
-  MachineSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&FMachineUndo);
-}
+// InitCoodinateTab, InitLocalCoodinateTab, InitDrillingTab, InitCompanyTab and InitMachineTab: the
+// pages' own units.
 
 void TBedManagerMainForm::GetCommonInfoModified(bool& flag) { flag = flag || FCommonInfoData.Modified; }
 void TBedManagerMainForm::GetBasicInfoModified(bool& flag) { flag = flag || FBasicInfoData.Modified; }

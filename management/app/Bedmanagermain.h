@@ -250,6 +250,84 @@ class TBedManagerMainForm : public QMainWindow {
   // definitions row above it).
   int FirstBoringRow(const TAdvStringGrid* grid) const;
 
+  // --- the drilling page (Bedmanagermain_drilling.cpp) ---
+  bool ShowDrillingTab(const TBedManagerData& project);
+  void ReadDrillingSheet();
+  bool ApplyDrillingTab(TBedManagerData& project, bool& modified);
+  QString GetDrillingHint(int col) const;
+  void DrillingSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void DrillingSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void DrillingSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void DrillingSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void DrillingSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void DrillingSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+
+  // --- the company page (Bedmanagermain_company.cpp) ---
+  bool ShowCompanyTab(const TBedManagerData& project);
+  void ReadCompanySheet();
+  bool ApplyCompanyTab(TBedManagerData& project, bool& modified);
+  void SetCompanyComboItems();
+  void SetEngineerChoiceLists();
+  QString GetCompanyHint(int col) const;
+  // The name registered with the role (-2 chief engineer, 2 to 5 the grid's name columns);
+  // the entry's index, -1 for an empty name.
+  int RegisterEngineer(const QString& name, int role);
+  bool CheckEngineerCell(QString& text, int col, int row);
+  void UpdateAgentNumber(TEngineerData& entry, const QString& name, const QString& number, bool& changed);
+  void UpdateBoringManagerNumber(TEngineerData& entry, const QString& name, const QString& number, bool& changed);
+  void UpdateDeliveryManagerNumber(TEngineerData& entry, const QString& name, const QString& number, bool& changed);
+  void CompanySheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void CompanySheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void CompanySheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void CompanySheetGetEditorProp(QObject* sender, int col, int row);
+  void CompanySheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void CompanySheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void CompanySheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void CompanySheetComboChange(QObject* sender, int col, int row, int itemIndex, const QString& selected);
+  void CompanyComboExit();
+  void CompanyComboSelect();
+  void CompanyTopPanelExit();
+  void ChiefComboExit();
+  void ChiefComboSelect();
+  void ChiefNumEditExit();
+  void msCompanyListClick();
+  void msEngineerListClick();
+  // The user's own companies or engineers written to their file; a failed write is reported
+  // with its path and the list in memory stays as it is.
+  bool SaveCompanyList();
+  bool SaveEngineerList();
+  QStringList FSiteAgentItems;
+  QStringList FCoreAppraiserItems;
+  QStringList FBoringManagerItems;
+  QStringList FDeliveryManagerItems;
+  bool FEngineersChanged = false;
+
+  // --- the machine page (Bedmanagermain_machine.cpp) ---
+  void SetMachineChoiceLists();
+  bool ShowMachineTab(const TBedManagerData& project);
+  void ReadMachineSheet();
+  bool ApplyMachineTab(TBedManagerData& project, bool& modified);
+  QString GetMachineColumnHint(int col) const;
+  void RegisterMachineName(QString& text, int col, int row);
+  void MachineSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void MachineSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void MachineSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& format);
+  void MachineSheetGetEditorProp(QObject* sender, int col, int row);
+  void MachineSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void MachineSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void MachineSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void MachineSheetComboChange(QObject* sender, int col, int row, int itemIndex, const QString& selected);
+  void msMachineListClick();
+  // The user's own equipment written to its file; a failed write is reported with its path.
+  bool SaveMachineList();
+  QStringList FHammerToolItems;
+  QStringList FRecorderItems;
+  QStringList FDrillingMethodItems;
+  QStringList FTowerTypeItems;
+  QStringList FMachineNameItems;
+  QStringList FEngineNameItems;
+  QStringList FPumpNameItems;
+
   // --- the tab family, each in the tab order ---
   void InitCommonInfoTab();
   void InitBasicInfoTab();
@@ -377,9 +455,13 @@ class TBedManagerMainForm : public QMainWindow {
   void BindBasicInfoSheet();
   void BindCoodinateSheet();
   void BindLocalCoodinateSheet();
+  void BindDrillingSheet();
+  void BindCompanySheet();
+  void BindMachineSheet();
   TBasicTabStoreData* StoreOfGrid(const TAdvStringGrid* grid);
   TEditComboUndoSet* EditUndoSetOf(const QObject* control) const;
   TSheetEditActions* FEditActions = nullptr;
   bool FShown = false;
+  QWidget* FShownPage = nullptr;  // the page shown last, for the company page's hide
   bool FClosingAsked = false;
 };

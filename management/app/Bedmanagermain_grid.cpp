@@ -86,12 +86,17 @@ bool TBedManagerMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (box == HeightDiffEdit) FloatExit(box);
         else if (box == TecrisEdit) TecrisEditExit();
         else if (box == AgencyCombo) AgencyComboExit();
+        else if (box == CompanyCombo) CompanyComboExit();
+        else if (box == ChiefCombo) ChiefComboExit();
+        else if (box == ChiefNumEdit) ChiefNumEditExit();
         else if (qobject_cast<QComboBox*>(box)) ComboExit(box);
         else EditExit(box);
       }
       // The focus leaving the agency group lets the agency list learn the name and code.
       if (AgencyGroup->isAncestorOf(box) && !AgencyGroup->isAncestorOf(QApplication::focusWidget()))
         AgencyGroupExit();
+      if (CompanyTopPanel->isAncestorOf(box) && !CompanyTopPanel->isAncestorOf(QApplication::focusWidget()))
+        CompanyTopPanelExit();
       break;
     }
     case QEvent::ShortcutOverride: {

@@ -160,8 +160,7 @@ int StandardItemOf(int agencyKind, int version) {
 }
 
 void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
-  // The pages that hold the survey-wide values fill them later; until then those values stay
-  // as the form's project holds them, so a save never drops them.
+  // The form's project is the base: what no page shows (files, comments, tables) stays as read.
   target = FProject;
   target.AgencyKind = GetStandardAgencyKind();
   target.ExchangeVersion = GetStandardVersion();
@@ -170,9 +169,9 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
   ApplyBasicInfoTab(target, changed);
   ApplyCoodinateTab(target, changed);
   ApplyLocalCoodinateTab(target, changed);
-  GetDrillingModified(changed);
-  GetCompanyModified(changed);
-  GetMachineModified(changed);
+  ApplyDrillingTab(target, changed);
+  ApplyCompanyTab(target, changed);
+  ApplyMachineTab(target, changed);
   if (!FModified) FModified = changed;
   UpdateCaption();
 }

@@ -248,10 +248,10 @@ TEST_F(BedManagerMainFormTest, DelInACellEditorRecordsNothing) {
   auto form = Show();
   form->ShowProject(ProjectOf(2));
   TAdvStringGrid* grid = form->MachineSheet;
-  grid->SetCells(2, 2, u"abc"_s);
+  grid->SetCells(5, 2, u"abc"_s);  // the machine capacity, a plain text cell
   form->RecordUndoStates();
   const int steps = TVarenAdvStringGridUndoSet::FromTag(grid->Tag)->History()->Count();
-  Select(grid, 2, 2, 2, 2);
+  Select(grid, 5, 2, 5, 2);
   grid->SetEditMode(true);
   auto* edit = qobject_cast<QLineEdit*>(grid->InplaceEditor());
   ASSERT_NE(edit, nullptr);

@@ -60,6 +60,8 @@
 #                          ten sample borings of the open project filled and converted
 #   siteboard-pages        Siteboard's basic information, position and local coordinates pages
 #                          of the ten sample borings
+#   takeoff-summary  the take-off's summary window "集計" over the four sample logs, on its boring
+#                    quantity page
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -126,6 +128,7 @@ case "$name" in
   siteboard-coordinate-conversion) test_bin=test_management_app
     filter=BedManagerCoodinateTest.ConversionWindowIsFilledFromTheMainWindow ;;
   siteboard-pages) test_bin=test_management_app; filter=BedManagerCoodinateTest.SamplePagesAreShownOnTheScreen ;;
+  takeoff-summary) test_bin=test_takeoff_reports; filter=AccumulateSumWindow.SummaryWindowIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -38,6 +38,10 @@ void SetupTableGrid(TAdvStringGrid& grid) {
   grid.setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // The fixed row and column are narrow empty margins.
+  grid.SetColWidth(0, 15);
+  grid.verticalHeader()->setMinimumSectionSize(1);
+  grid.setRowHeight(0, 15);
 }
 
 TGridPrintSettings TableGridPrintSettings(const QString& title, TFitToPage fit, int titleSpacing) {

@@ -73,6 +73,10 @@ TEST_F(AccumulateSum, BoringTableOfTheSamples) {
       {7, 9, u""_s}, {8, 9, u"3.40"_s}, {9, 9, u"2.60"_s}, {11, 9, u""_s},
       {3, 10, u"80～120m以下"_s}, {4, 10, u""_s}, {8, 10, u"83.60"_s}, {9, 10, u"35.65"_s}, {10, 10, u"0.75"_s},
   });
+  EXPECT_EQ(g.columnWidth(0), 15);
+  EXPECT_EQ(g.rowHeight(0), 15);
+  EXPECT_EQ(g.columnWidth(5), 64);
+  EXPECT_EQ(g.rowHeight(5), 22);
   ExpectMerges(g, {{0, 1, 1, 4}, {1, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 4, 1}, {4, 2, 3, 1}, {7, 2, 1, 3},
                    {8, 1, 4, 1}, {9, 3, 2, 1}, {11, 2, 1, 3}, {12, 1, 1, 4}, {13, 1, 1, 4}, {1, 9, 2, 2}});
   EXPECT_EQ(FForm.CurrentGroundType, 1);  // the last kind written
@@ -262,7 +266,8 @@ TEST(AccumulateSumWindow, SummaryWindowIsShownOnTheScreen) {
     EXPECT_EQ(form.SumTab->tabText(1), u"サウンディング及び原位置試験・サンプリング数量表"_s);
     const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
-      form.resize(980, 420);
+      form.resize(1000, 420);
+      form.move(10, 10);
       QApplication::processEvents();
       form.grab().save(QDir(dir).filePath(u"takeoff-summary.png"_s));
       QElapsedTimer held;

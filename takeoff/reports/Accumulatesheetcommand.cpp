@@ -3,11 +3,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <algorithm>
 
 #include "Modaldlgutil.h"
 #include "Varenadvstringgridclipbrd.h"
@@ -42,6 +45,20 @@ void SetupTableGrid(TAdvStringGrid& grid) {
   grid.SetColWidth(0, 15);
   grid.verticalHeader()->setMinimumSectionSize(1);
   grid.setRowHeight(0, 15);
+}
+
+void FitTableColumns(TAdvStringGrid& grid) {
+  const QFontMetrics metrics(grid.font());
+  const int defaultWidth = grid.horizontalHeader()->defaultSectionSize();
+  for (int col = grid.FixedCols(); col < grid.ColCount(); ++col) {
+    int width = 0;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+      if (grid.IsMergedCell(col, row) && (!grid.IsBaseCell(col, row) || grid.CellSpanX(col, row) > 0)) continue;
+      for (const QString& line : grid.Cells(col, row).split(u'\n'))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    grid.SetColWidth(col, std::max(defaultWidth, width + grid.CellTextMargin() + 4));
+  }
 }
 
 TGridPrintSettings TableGridPrintSettings(const QString& title, TFitToPage fit, int titleSpacing) {

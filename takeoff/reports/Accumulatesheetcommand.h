@@ -20,6 +20,9 @@ class TSaveDialog;
 // One fixed row and column (empty margins of 15), rows 22 and columns 64 high and wide, IPAex
 // Gothic 13 px, range selection and column sizing.
 void SetupTableGrid(TAdvStringGrid& grid);
+// Widens each non-fixed column to the widest text of its cells one column wide (the default
+// width at least); texts of blocks merged across columns are left to their blocks.
+void FitTableColumns(TAdvStringGrid& grid);
 // Landscape, 100 for header, footer and side margins, the title at the top centre.
 TGridPrintSettings TableGridPrintSettings(const QString& title, TFitToPage fit, int titleSpacing = 0);
 // Default extension "csv" and the CSV and HTML filter.

@@ -141,6 +141,11 @@ TAccumulateSumForm::TAccumulateSumForm(QWidget* owner, TBedAccumulateSettingData
     page.Preview->Grid = page.Grid;
     page.Preview->PrintSettings = TableGridPrintSettings(QString::fromUtf16(page.Title), page.Fit, page.Spacing);
   }
+  // The laboratory-test sheet's fixed cells are white.
+  LaboTestSumSheet->OnGetCellColor = [grid = LaboTestSumSheet](QObject*, int row, int col, QBrush& brush,
+                                                               TGridCellFont&) {
+    if (grid->IsFixedArea(col, row)) brush = QBrush(Qt::white);
+  };
   SetupTableSaveDialog(SaveSheetDialog);
 
   connect(AccumulateSumMainMenu.mfSave, &QAction::triggered, this, &TAccumulateSumForm::mfSaveClick);
@@ -521,6 +526,8 @@ void BuildAccumulateSumTables(TAccumulateSumForm& form) {
   form.BuildTestSamplingTable(kHoleFirstRow);
   form.BuildLaboTestTable(document);
   form.WriteLaboTestHeaders(document);
+  for (TAdvStringGrid* grid : {form.BoringSumSheet, form.TestSamplingSumSheet, form.LaboTestSumSheet})
+    FitTableColumns(*grid);
 }
 
 bool ShowAccumulateSum(TBedAccumulateSettingData* document, QWidget* owner) {

@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include "Accumulatetestsamplingtree.h"
 #include "TakeoffFixture.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -75,7 +78,8 @@ TEST_F(AccumulateSum, BoringTableOfTheSamples) {
   });
   EXPECT_EQ(g.columnWidth(0), 15);
   EXPECT_EQ(g.rowHeight(0), 15);
-  EXPECT_EQ(g.columnWidth(5), 64);
+  EXPECT_EQ(g.columnWidth(7), 64);  // "小計" and the subtotals fit the default
+  EXPECT_GT(g.columnWidth(3), g.fontMetrics().horizontalAdvance(u"80～120m以下"_s));
   EXPECT_EQ(g.rowHeight(5), 22);
   ExpectMerges(g, {{0, 1, 1, 4}, {1, 1, 1, 4}, {3, 1, 1, 4}, {4, 1, 4, 1}, {4, 2, 3, 1}, {7, 2, 1, 3},
                    {8, 1, 4, 1}, {9, 3, 2, 1}, {11, 2, 1, 3}, {12, 1, 1, 4}, {13, 1, 1, 4}, {1, 9, 2, 2}});
@@ -144,7 +148,9 @@ TEST(AccumulateSumValues, SubtotalCellsReadAsHundredths) {
     bool read = false;
     const long long got = AccumulateCellHundredths(QString::fromUtf16(text), read);
     EXPECT_EQ(read, ok) << QString::fromUtf16(text).toStdString();
-    if (ok) EXPECT_EQ(got, value) << QString::fromUtf16(text).toStdString();
+    if (ok) {
+      EXPECT_EQ(got, value) << QString::fromUtf16(text).toStdString();
+    }
   }
 }
 
@@ -240,10 +246,20 @@ TEST_F(AccumulateSum, PageWithoutATableDefinitionIsRefused) {
   Build();
   FForm.SumTab->addTab(new QWidget, u"x"_s);
   FForm.SumTab->setCurrentIndex(3);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"page.csv"_s);
+  const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& fileName) {
+    fileName = path;
+    return true;
+  });
   TZrMessageRecorder messages(ZrMsgOk);
   FForm.meCopyClick();
   FForm.mfPrintClick();
-  EXPECT_EQ(messages.Texts(), (QStringList{u"タブの出力定義がされていません"_s, u"タブの出力定義がされていません"_s}));
+  FForm.mfSaveClick();
+  SetFileDialogHook(previous);
+  const QString refused = u"タブの出力定義がされていません"_s;
+  EXPECT_EQ(messages.Texts(), (QStringList{refused, refused, refused}));
+  EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(AccumulateSumWindow, EmptyDocumentOpensNothing) {

@@ -61,7 +61,7 @@
 #   siteboard-pages        Siteboard's basic information, position and local coordinates pages
 #                          of the ten sample borings
 #   takeoff-summary  the take-off's summary window "集計" over the four sample logs, on its boring
-#                    quantity page
+#                    quantity page (and its other two pages as -tests.png and -labo.png)
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}

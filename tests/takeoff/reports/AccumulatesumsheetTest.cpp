@@ -286,6 +286,13 @@ TEST(AccumulateSumWindow, SummaryWindowIsShownOnTheScreen) {
       form.move(10, 10);
       QApplication::processEvents();
       form.grab().save(QDir(dir).filePath(u"takeoff-summary.png"_s));
+      const QString others[] = {u"takeoff-summary-tests.png"_s, u"takeoff-summary-labo.png"_s};
+      for (int page = 1; page <= 2; ++page) {
+        form.SumTab->setCurrentIndex(page);
+        QApplication::processEvents();
+        form.grab().save(QDir(dir).filePath(others[page - 1]));
+      }
+      form.SumTab->setCurrentIndex(0);
       QElapsedTimer held;
       held.start();
       while (held.elapsed() < qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS")) QApplication::processEvents();

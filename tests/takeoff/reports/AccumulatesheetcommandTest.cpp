@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -240,6 +241,68 @@ TEST_F(SheetCommands, CopyLeavesTheFormatsAndNothingElse) {
   EXPECT_TRUE(mime->hasFormat(QString::fromLatin1(kCsvClipboardMime)));
   EXPECT_TRUE(mime->data(u"text/html"_s).contains("<td colspan=\"4\">\xE6\xA8\x99\xE6\xBA\x96"));  // 標準貫入試験
   EXPECT_TRUE(mime->text().startsWith(u"ボーリング名\tサウンディング及び原位置試験(回)\t"_s));
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet grid of `rows` rows below its fixed row, each column 64 wide and each row 22 high.
+std::unique_ptr<TAdvStringGrid> TallGrid(int cols, int rows) {
+  auto grid = std::make_unique<TAdvStringGrid>();
+  SetupTableGrid(*grid);
+  grid->SetColCount(cols + 1);
+  grid->SetRowCount(rows + 1);
+  for (int r = 1; r <= rows; ++r) grid->SetCells(1, r, QString::number(r));
+  return grid;
+}
+
+TEST(GridPrintLayout, FitRulesAndPageBreaks) {
+  auto grid = TallGrid(3, 100);
+  const TGridRect cells{1, 1, 3, 100};
+  const QSize page(3508, 2480);  // A4 landscape at 300 dpi
+  TGridPrintSettings settings = TableGridPrintSettings(u"t"_s, fpShrink);
+  // 192 grid pixels are narrower than the page: shrinking only keeps the screen's size.
+  TGridPrintLayout shrink = LayoutGridPrint(*grid, cells, settings, page, 300);
+  EXPECT_DOUBLE_EQ(shrink.Scale, 300 / 96.0);
+  EXPECT_EQ(shrink.Area.left(), 118);  // 10 mm
+  settings.FitToPage = fpAlways;
+  const TGridPrintLayout fit = LayoutGridPrint(*grid, cells, settings, page, 300);
+  EXPECT_NEAR(fit.Scale * 64 * 3, fit.Area.width(), 1.0);
+  EXPECT_GT(fit.PageCount(), shrink.PageCount());
+  // Pages follow each other without a gap and each holds what fits.
+  int rows = 0;
+  for (int p = 0; p < shrink.PageCount(); ++p) {
+    const int top = shrink.PageTops[static_cast<std::size_t>(p)];
+    const int next = p + 1 < shrink.PageCount() ? shrink.PageTops[static_cast<std::size_t>(p) + 1] : 101;
+    EXPECT_LE((next - top) * 22 * shrink.Scale, shrink.Area.height() + 0.5);
+    rows += next - top;
+  }
+  EXPECT_EQ(rows, 100);
+  EXPECT_EQ(shrink.PageTops.front(), 1);
+}
+
+TEST(AdvPreviewDialog, PagesAreTurnedAndCloseDoesNotPrint) {
+  auto grid = TallGrid(3, 120);
+  TAdvPreviewDialog dialog;
+  dialog.PrintSettings = TableGridPrintSettings(u"表"_s, fpAlways);
+  int pages = 0, afterNext = 0, afterPrevious = 0;
+  const TAdvPreviewDialogHook previous = SetAdvPreviewDialogHook([&](TAdvPreviewDialog& d) {
+    pages = d.PageCount();
+    d.NextButtonClick();
+    afterNext = d.CurrentPage();
+    d.PreviousButtonClick();
+    d.PreviousButtonClick();
+    afterPrevious = d.CurrentPage();
+    EXPECT_EQ(d.windowTitle(), u"室内試験数量表"_s);
+    d.CloseButtonClick();
+  });
+  EXPECT_FALSE(PrintTableSheet(*grid, dialog, u"室内試験数量表"_s));
+  SetAdvPreviewDialogHook(previous);
+  EXPECT_GT(pages, 1);
+  EXPECT_EQ(dialog.Preview->pageCount(), pages);
+  EXPECT_EQ(afterNext, 2);
+  EXPECT_EQ(afterPrevious, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Accumulatesumsheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -532,7 +533,8 @@ void BuildAccumulateSumTables(TAccumulateSumForm& form) {
 
 bool ShowAccumulateSum(TBedAccumulateSettingData* document, QWidget* owner) {
   if (document == nullptr || document->datas.empty()) return false;
-  TAccumulateSumForm form(owner, document);
+  // The main window owns the summary unless the caller names another.
+  TAccumulateSumForm form(owner != nullptr ? owner : QApplication::activeWindow(), document);
   BuildAccumulateSumTables(form);
   std::function<void(QDialog&)> hook;
   if (SumHook()) hook = [](QDialog& dialog) { SumHook()(static_cast<TAccumulateSumForm&>(dialog)); };

@@ -81,7 +81,8 @@ QString AccumulateAngleClass(int angle);
 long long AccumulateCellHundredths(const QString& text, bool& ok);
 
 // Sorts the document's records, builds the three tables and shows the window modally (its hook
-// in tests). False, with nothing shown, when the document holds no boring.
+// in tests), owned by `owner` or else the active window. False, with nothing shown, when the
+// document holds no boring.
 bool ShowAccumulateSum(TBedAccumulateSettingData* document, QWidget* owner = nullptr);
 using TAccumulateSumHook = std::function<void(TAccumulateSumForm&)>;
 TAccumulateSumHook SetAccumulateSumHook(TAccumulateSumHook hook);

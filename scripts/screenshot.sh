@@ -62,6 +62,8 @@
 #                          of the ten sample borings
 #   siteboard-boring-pages Siteboard's drilling, company and machine pages of the ten sample
 #                          borings, equipment filled in
+#   takeoff-summary  the take-off's summary window "集計" over the four sample logs, on its boring
+#                    quantity page (and its other two pages as -tests.png and -labo.png)
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -129,6 +131,7 @@ case "$name" in
     filter=BedManagerCoodinateTest.ConversionWindowIsFilledFromTheMainWindow ;;
   siteboard-pages) test_bin=test_management_app; filter=BedManagerCoodinateTest.SamplePagesAreShownOnTheScreen ;;
   siteboard-boring-pages) test_bin=test_management_app; filter=BedManagerMachineTest.BoringPagesAreShownOnTheScreen ;;
+  takeoff-summary) test_bin=test_takeoff_reports; filter=AccumulateSumWindow.SummaryWindowIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

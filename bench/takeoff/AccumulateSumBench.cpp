@@ -1,0 +1,98 @@
+// The summary window over 100 borings (the four sample logs of the take-off tests taken off 25
+// times each): the window made and its three tables written, not shown, against building the
+// two trees alone. The goal: the summary in 300 ms or less on one core ("cpu_ms"); "x_trees" is
+// the summary's time over the trees', the two run in turns.
+//
+//   build/bench/bench_takeoff_summary [--benchmark_filter=...]
+
+#include "ZrBenchClock.h"
+
+#include "Accumulateboringtree.h"
+#include "Accumulatesumsheet.h"
+#include "Accumulatetestsamplingtree.h"
+#include "Bedaccumulatesettingdata.h"
+#include "Loadaccumulatedata.h"
+#include "ZrMessage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "bench_takeoff_summary";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+bool TakeOff100(TBedAccumulateSettingData& setting) {
+  const QDir dir(QStringLiteral(ZR_BENCH_DATA "/boring-xml"));
+  const QStringList names = {QStringLiteral("BOREHOLE_FUKUI_18000230751502402-BED0001.xml"),
+                             QStringLiteral("BOREHOLE_FUKUI_18000231551801418-BED0002.xml"),
+                             QStringLiteral("BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"),
+                             QStringLiteral("BOREHOLE_FUKUI_18000231551203996-BED0003.xml")};
+  bool ok = true;
+  for (int round = 0; round < 25; ++round) {
+    for (const QString& name : names) {
+      TAccumulateData data;
+      ok = LoadAccumulateDataFromFile(dir.filePath(name), data, setting) && ok;
+      setting.datas.push_back(std::move(data));
+    }
+  }
+  setting.SortDatas();
+  return ok;
+}
+
+void BuildSummary(TBedAccumulateSettingData& setting) {
+  TAccumulateSumForm form(nullptr, &setting);
+  BuildAccumulateSumTables(form);
+  benchmark::DoNotOptimize(form.BoringSumSheet->RowCount());
+}
+
+void BuildTrees(const TBedAccumulateSettingData& setting) {
+  TAccumulateBoringTree quantities;
+  int row = 5;
+  quantities.Build(setting, row, -1);
+  quantities.NumberRows(4);
+  quantities.depth_class.NumberColumns(row);
+  TAccumulateTestSamplingTreeNode counts;
+  counts.Build(setting, -1);
+  counts.NumberRows(2);
+  benchmark::DoNotOptimize(quantities.rows.data());
+  benchmark::DoNotOptimize(counts.row_count);
+}
+
+void BM_BuildAccumulateSummary(benchmark::State& state) {
+  EnsureApplication();
+  TZrMessageRecorder quiet(ZrMsgOk);
+  auto setting = std::make_unique<TBedAccumulateSettingData>();
+  if (!TakeOff100(*setting) || setting->datas.size() != 100) {
+    state.SkipWithError("a take-off failed");
+    return;
+  }
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    BuildSummary(*setting);
+    total += TThreadCpuClock::now() - t0;
+  }
+  state.counters["cpu_ms"] =
+      std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  const double ratio = InterleavedRatio([&] { BuildSummary(*setting); }, [&] { BuildTrees(*setting); });
+  state.counters["x_trees"] = ratio;
+  std::printf("summary / trees of the same 100 borings: %.2f (goal: summary 300 ms or less)\n", ratio);
+}
+BENCHMARK(BM_BuildAccumulateSummary)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// What the take-off's table windows share: the look of their grids and print settings, their
+// menu, and the three ways a table is handed out (a CSV or HTML file, a print through the
+// preview, the clipboard). Each window only says which grid and preview a command works on.
+// The cells handed out are always the non-fixed ones.
+
+#include <QString>
+
+#include <functional>
+
+#include "Advpreviewdialog.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+class TAdvStringGrid;
+class TSaveDialog;
+
+// One fixed row and column (empty margins of 15), rows 22 and columns 64 high and wide, IPAex
+// Gothic 13 px, range selection and column sizing.
+void SetupTableGrid(TAdvStringGrid& grid);
+// Widens each non-fixed column to the widest text of its cells one column wide (the default
+// width at least); texts of blocks merged across columns are left to their blocks.
+void FitTableColumns(TAdvStringGrid& grid);
+// Landscape, 100 for header, footer and side margins, the title at the top centre.
+TGridPrintSettings TableGridPrintSettings(const QString& title, TFitToPage fit, int titleSpacing = 0);
+// Default extension "csv" and the CSV and HTML filter.
+void SetupTableSaveDialog(TSaveDialog& dialog);
+
+// The menu of a table window; the window connects the handlers.
+struct TTableWindowMenu {
+  QMenuBar* Bar = nullptr;
+  QMenu* mFile = nullptr;
+  QAction* mfSave = nullptr;
+  QAction* mfSep1 = nullptr;
+  QAction* mfPrint = nullptr;
+  QAction* mfSep2 = nullptr;
+  QAction* mfClose = nullptr;
+  QMenu* mEdit = nullptr;
+  QAction* meCopy = nullptr;
+};
+TTableWindowMenu BuildTableWindowMenu(QWidget* owner);
+
+// The path's own text: CSV for ".csv", the HTML document for ".html" (compared in lower case).
+// False for any other extension.
+bool TableFileText(const TAdvStringGrid& grid, const QString& path, QString& text);
+// The text cut into lines at CR LF, CR or LF, each line ended by CR LF, in CP932 ("?" for what
+// it lacks), no byte-order mark, replacing the file as a whole.
+bool WriteTableTextFile(const QString& path, const QString& text);
+
+// The save command: runs the dialog; on an answer asks `gridOf` for the grid (null: nothing
+// more) and writes the file. Another extension writes nothing and says which are taken; a
+// file that cannot be written says so. True when a file was written.
+bool SaveTableSheet(TSaveDialog& dialog, const std::function<TAdvStringGrid*()>& gridOf);
+// The print command: selects the non-fixed cells, sets the caption unless empty and runs the
+// preview. True when it printed.
+bool PrintTableSheet(TAdvStringGrid& grid, TAdvPreviewDialog& preview, const QString& caption);
+// The copy command.
+bool CopyTableSheet(const TAdvStringGrid& grid);

@@ -1,0 +1,90 @@
+#pragma once
+// The summary window "集計": every boring's quantities of the take-off on three pages, the
+// drilled lengths by boring kind, core, diameter, ground class and depth band with each kind's
+// subtotal per hole ("ボーリング数量表"), the counts of soundings, site tests and samplings, and
+// the counts of laboratory tests. The tables are written once before the window opens; the
+// menu saves, prints or copies the table of the page shown.
+
+#include <QDialog>
+
+#include <functional>
+
+#include "Accumulateboringtree.h"
+#include "Accumulatesheetcommand.h"
+#include "Accumulatetestsamplingtree.h"
+#include "ZrFileDialogs.h"
+
+class QTabWidget;
+class QWidget;
+class TAdvPreviewDialog;
+class TAdvStringGrid;
+class TBedAccumulateSettingData;
+
+class TAccumulateSumForm : public QDialog {
+  Q_OBJECT
+ public:
+  // The document is not owned and must outlive the window.
+  TAccumulateSumForm(QWidget* owner, TBedAccumulateSettingData* document);
+  ~TAccumulateSumForm() override;
+
+  // The boring table: hole rows from 5, the totals rows from firstTotalRow.
+  void BuildBoringTable(int firstTotalRow);
+  void WriteBoringHeaders(const TAccumulateBoringTreeNode& node, int row);
+  void WriteBoringQuantities(const TAccumulateBoringTreeNode& node);
+  // The test and sampling table, boring rows from firstRow (counts always from row 5).
+  void BuildTestSamplingTable(int firstRow);
+  void WriteTestHeaders(const TAccumulateTestSamplingTreeNode& node, int row);
+  void WriteSamplingHeaders(const TAccumulateTestSamplingTreeNode& node, int row);
+  void WriteTestCounts(const TAccumulateTestSamplingTreeNode& node);
+  void BuildLaboTestTable(const TBedAccumulateSettingData& document);
+  void WriteLaboTestHeaders(const TBedAccumulateSettingData& document);
+
+  // Handlers.
+  void FormShow();
+  void mfSaveClick();
+  void mfPrintClick();
+  void meCopyClick();
+  void mfCloseClick();
+
+  QTabWidget* SumTab = nullptr;
+  QWidget* BoringTab = nullptr;
+  QWidget* TestSamplingTab = nullptr;
+  QWidget* LaboTestTab = nullptr;
+  TAdvStringGrid* BoringSumSheet = nullptr;
+  TAdvStringGrid* TestSamplingSumSheet = nullptr;
+  TAdvStringGrid* LaboTestSumSheet = nullptr;
+  TAdvPreviewDialog* BoringPreviewDialog = nullptr;
+  TAdvPreviewDialog* TestSamplingPreviewDialog = nullptr;
+  TAdvPreviewDialog* LaboTestPreviewDialog = nullptr;
+  TSaveDialog SaveSheetDialog;
+  TTableWindowMenu AccumulateSumMainMenu;
+
+  TBedAccumulateSettingData* Document = nullptr;
+  TAccumulateBoringTree BoringTree;
+  TAccumulateTestSamplingTreeNode TestSamplingTree;
+  // The boring kind whose quantities are being written (chooses the band list of the totals).
+  int CurrentGroundType = 2;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The grid and preview of the page shown; false, with the message, for a page without one.
+  bool ActiveSheet(TAdvStringGrid*& grid, TAdvPreviewDialog*& preview);
+  int BoringCount() const;
+};
+
+// The angle class of a drilling angle in degrees.
+QString AccumulateAngleClass(int angle);
+// The boring table's subtotal of cell texts: each read as a number of two decimals (cells
+// without one are skipped), in hundredths.
+long long AccumulateCellHundredths(const QString& text, bool& ok);
+
+// Sorts the document's records, builds the three tables and shows the window modally (its hook
+// in tests), owned by `owner` or else the active window. False, with nothing shown, when the
+// document holds no boring.
+bool ShowAccumulateSum(TBedAccumulateSettingData* document, QWidget* owner = nullptr);
+using TAccumulateSumHook = std::function<void(TAccumulateSumForm&)>;
+TAccumulateSumHook SetAccumulateSumHook(TAccumulateSumHook hook);
+// The window with its tables built, not shown (the bench and the tests).
+void BuildAccumulateSumTables(TAccumulateSumForm& form);

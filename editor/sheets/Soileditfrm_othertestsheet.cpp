@@ -3,7 +3,6 @@
 
 #include "Soileditfrm_othertestsheet.h"
 
-#include "Boringcombolist.h"
 #include "Soileditfrm.h"
 
 using namespace soil_edit_sheet;
@@ -67,8 +66,7 @@ void TSoilEditForm::InitOtherTestSheet() {
   };
   // Read again at every set-up, so an edited file shows with the next document; a missing
   // file leaves the list empty and the names are typed.
-  sheet.SiteTests->clear();
-  LoadComboListFile(u"site_tests.dat"_s, *sheet.SiteTests);
+  LoadInstalledChoiceList(u"site_tests.dat"_s, *sheet.SiteTests);
 }
 
 bool TSoilEditForm::LoadOtherTestSheet(const TBoringLogDataLists& lists) {

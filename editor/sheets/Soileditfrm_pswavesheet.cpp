@@ -3,7 +3,6 @@
 
 #include "Soileditfrm_pswavesheet.h"
 
-#include "Boringcombolist.h"
 #include "Cellvalidate.h"
 #include "Soileditfrm.h"
 #include "Varennumutil.h"
@@ -120,10 +119,8 @@ void TSoilEditForm::InitPSWaveSheets() {
       if (isFloat) format = col == 4 ? u"0"_s : u"0.00"_s;
     };
   }
-  sheet.PSources->clear();
-  LoadComboListFile(u"quake_source_p.dat"_s, *sheet.PSources);
-  sheet.SSources->clear();
-  LoadComboListFile(u"quake_source_s.dat"_s, *sheet.SSources);
+  LoadInstalledChoiceList(u"quake_source_p.dat"_s, *sheet.PSources);
+  LoadInstalledChoiceList(u"quake_source_s.dat"_s, *sheet.SSources);
 }
 
 void TSoilEditForm::ClearPWaveSheet() {

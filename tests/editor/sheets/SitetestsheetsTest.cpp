@@ -473,6 +473,10 @@ TEST_F(SiteTestSheetTest, PSGridsShareOneStoreAndEachClearEmptiesOneList) {
   EXPECT_EQ(s->RowCount(), 2);
   EXPECT_EQ(p->Cells(4, 1), u"310"_s);
   EXPECT_EQ(p->Cells(4, 2), QString());
+  // An edit of the P grid: the P items come back from the grid, the S list stays empty.
+  ASSERT_TRUE(Type(*form, p, 3, 1, u"不明"_s));
+  EXPECT_EQ(Collected(*form).PWaves.size(), 2u);
+  EXPECT_TRUE(Collected(*form).SWaves.empty());
   // A source without depths, typed in the S grid: both lists come from the grids.
   const int pSteps = Steps(p);
   const int sSteps = Steps(s);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 bool CellTextToInt(const QString& text, int& value) {
@@ -224,4 +225,70 @@ bool ValidateFixFloatOrDashText(QString& text, const QString& previous, unsigned
     return true;
   }
   return ValidateFixFloatText(text, previous, places, false);
+}
+
+bool ValidateExponentText(QString& text, const QString& previous, int decimals) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) {
+    text.clear();
+    return true;
+  }
+  const auto refuse = [&] {
+    text = previous;
+    return false;
+  };
+  const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  qsizetype i = 0;
+  bool negative = false;
+  if (t[i] == u'+' || t[i] == u'-') negative = t[i++] == u'-';
+  // The mantissa: its digits in order and how many stand before the point.
+  QString digits;
+  qsizetype wholeDigits = -1;
+  for (; i < t.size() && t[i] != u'e' && t[i] != u'E'; ++i) {
+    if (t[i] == u'.') {
+      if (wholeDigits >= 0) return refuse();
+      wholeDigits = digits.size();
+    } else if (isDigit(t[i])) {
+      digits += t[i];
+    } else {
+      return refuse();
+    }
+  }
+  if (digits.isEmpty()) return refuse();
+  if (wholeDigits < 0) wholeDigits = digits.size();
+  // The exponent: an optional sign and at least one digit after the "E".
+  std::int64_t exponent = 0;
+  if (i < t.size()) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) negativeExponent = t[i++] == u'-';
+    if (i >= t.size()) return refuse();
+    for (; i < t.size(); ++i) {
+      if (!isDigit(t[i])) return refuse();
+      if (exponent > 100000000000000) return refuse();  // no count of digits any cell could mean
+      exponent = exponent * 10 + (t[i].unicode() - u'0');
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  qsizetype first = 0;
+  while (first < digits.size() && digits[first] == u'0') ++first;
+  if (first == digits.size()) first = -1;
+  const int places = decimals < 0 ? 0 : decimals;
+  QString mantissa;
+  if (first < 0) {
+    negative = false;
+    exponent = 0;
+    mantissa = QString(1 + places, u'0');
+  } else {
+    exponent += wholeDigits - 1 - first;
+    mantissa = digits.mid(first, 1 + places).leftJustified(1 + places, u'0');
+  }
+  QString out = negative ? QStringLiteral("-") : QString();
+  out += mantissa.left(1);
+  if (places > 0) out += u'.' + mantissa.mid(1);
+  out += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+  const std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
+  out += QString::number(magnitude).rightJustified(2, u'0');
+  text = out;
+  return true;
 }

@@ -70,3 +70,11 @@ bool ValidateFixFloatText(QString& text, const QString& previous, unsigned short
 
 // "-" stays (true); anything else as ValidateFixFloatText with negatives refused.
 bool ValidateFixFloatOrDashText(QString& text, const QString& previous, unsigned short places);
+
+// Trims the text. An empty text stays empty (true). A plain or exponent number (optional sign,
+// ASCII digits with at most one point, optionally "E"/"e" with an optional sign and digits) is
+// rewritten digit by digit, never through a double: "-" when negative, one non-zero digit, the
+// point, `decimals` further digits (cut, missing ones "0"), "E", the exponent's sign and at
+// least two digits ("0.000012" becomes "1.20E-05"); a zero becomes "0.00E+00". Any other
+// text becomes the previous text (false).
+bool ValidateExponentText(QString& text, const QString& previous, int decimals);

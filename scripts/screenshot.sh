@@ -27,6 +27,9 @@
 #   stratedit-drilling-data the editor's "削孔・送水情報" page of a sample with both pressures in kPa
 #   stratedit-max-core-rqd  the editor's "最大コア長・RQD" page with the core recovery grid beside it
 #   stratedit-remark-free   the editor's "備考・フリー" page: a remark beside a sample's free lines
+#   stratedit-permeability-sheet  the editor's "原位置試験" / "現場透水試験" page in cm/sec
+#   stratedit-ps-wave-sheet       its "PS検層" page with a KiK-net sample's P and S velocities
+#   stratedit-other-test-sheet    its "その他原位置試験" page with typed tests and results
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -95,6 +98,9 @@ case "$name" in
   stratedit-drilling-data) test_bin=test_editor_sheets; filter=CoreRunSheetTest.DrillingDataPageInKiloPascalIsShownOnTheScreen ;;
   stratedit-max-core-rqd) test_bin=test_editor_sheets; filter=CoreRunSheetTest.MaxCoreRQDPageWithBothGridsIsShownOnTheScreen ;;
   stratedit-remark-free) test_bin=test_editor_sheets; filter=RangeSheetTest.RemarksAndFreePageIsShownOnTheScreen ;;
+  stratedit-permeability-sheet|stratedit-ps-wave-sheet|stratedit-other-test-sheet) test_bin=test_editor_sheets
+    page=${name#stratedit-}; page=${page%-sheet}
+    filter=SiteTestPages/SiteTestPageShots.PageWithDataIsShownOnTheScreen/${page//-/} wait_for=$name.png ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

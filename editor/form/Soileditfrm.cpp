@@ -29,6 +29,9 @@
 #include "Soileditfrm_coremasssheet.h"
 #include "Soileditfrm_remarksheet.h"
 #include "Soileditfrm_freesheet.h"
+#include "Soileditfrm_othertestsheet.h"
+#include "Soileditfrm_permeabilitysheet.h"
+#include "Soileditfrm_pswavesheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -275,7 +278,10 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&CoreMassSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&RemarkSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FreeSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&FreeSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&OtherTestSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&PermeabilitySheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&PSWaveSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
   if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
     if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
@@ -456,11 +462,13 @@ void TSoilEditForm::BuildPages() {
   SiteTestTab->layout()->addWidget(SiteTestPageControls);
   PermeabilityTab = layout(page(SiteTestPageControls, u"PermeabilityTab"_s, u"現場透水試験"_s));
   PermeabilitySheet = grid(PermeabilityTab, u"PermeabilitySheet"_s);
+  BuildPermeabilityPanel();
   LoadingTab = layout(page(SiteTestPageControls, u"LoadingTab"_s, u"孔内載荷試験"_s));
   LoadingSheet = grid(LoadingTab, u"LoadingSheet"_s);
   PSWaveTab = layout(page(SiteTestPageControls, u"PSWaveTab"_s, u"PS検層"_s));
   PWaveSheet = grid(PSWaveTab, u"PWaveSheet"_s);
   SWaveSheet = grid(PSWaveTab, u"SWaveSheet"_s);
+  BuildPSWavePanels();
   LugeonTab = layout(page(SiteTestPageControls, u"LugeonTab"_s, u"ルジオン試験"_s));
   LugeonMainSheet = grid(LugeonTab, u"LugeonMainSheet"_s);
   LugeonDetailSheet = grid(LugeonTab, u"LugeonDetailSheet"_s);

@@ -644,6 +644,26 @@ class TSoilEditForm : public QMainWindow {
   void ClearMaxCoreRQDSheets();
   // The "備考・フリー" tab: the remarks and free grids side by side in a splitter.
   void BuildRemarkFreePanels();
+
+  // --- the in-situ test sheets: permeability, PS logging, other tests (editor/sheets) ---
+  QLabel* PermeabilityUnitLabel = nullptr;
+  QRadioButton* PermeabilityUnitMPSRadio = nullptr;
+  QRadioButton* PermeabilityUnitCMPSRadio = nullptr;
+  QWidget* PWavePanel = nullptr;
+  QWidget* SWavePanel = nullptr;
+  QSplitter* PSSplitter = nullptr;
+  // The unit strip above the permeability grid, and the two PS panels under a splitter.
+  void BuildPermeabilityPanel();
+  void BuildPSWavePanels();
+  QString GetPermeabilityHint(int col, bool centimetres);
+  void PermeabilityUnitMPSRadioClick();
+  void PermeabilityUnitCMPSRadioClick();
+  void ConvertPermeabilityUnit(int steps);
+  QString GetPSWaveHint(int col);
+  // The clear-sheet command on one PS grid: its list and rows only.
+  void ClearPWaveSheet();
+  void ClearSWaveSheet();
+  QString GetOtherTestHint(int col);
   // Recalculates the grid when it is one of those three sheets.
   void RecalcSheetGrid(TAdvStringGrid* grid);
   // Tests: told of each recalculation with its grid.

@@ -103,23 +103,16 @@ ZR_STANDIN_SET_MODIFIED(FormationEra, SetFormationEraModified)
 ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,
                        &L::SPTDetails)
 ZR_STANDIN_SET_MODIFIED(SPT, SetSPTModified)
-ZR_STANDIN_SHEET_STEPS(Permeability, InitPermeabilitySheet, LoadPermeabilitySheet, StorePermeabilitySheet,
-                       CollectPermeability, IsPermeabilityModified, &L::Permeabilities)
-ZR_STANDIN_SET_MODIFIED(Permeability, SetPermeabilityModified)
 ZR_STANDIN_SHEET_STEPS(Loading, InitLoadingSheet, LoadLoadingSheet, StoreLoadingSheet, SaveLoadingSheet,
                        IsLoadingModified, &L::PoreLoadings)
 ZR_STANDIN_SET_MODIFIED(Loading, SetLoadingModified)
-ZR_STANDIN_SHEET_STEPS(PSWave, InitPSWaveSheets, LoadPSWaveSheets, StorePSWaveSheets, CollectPSWave,
-                       IsPSWaveModified, &L::PWaves, &L::SWaves)
-ZR_STANDIN_SET_MODIFIED(PSWave, SetPSWaveModified)
 ZR_STANDIN_SHEET_STEPS(Lugeon, InitLugeonSheet, LoadLugeonSheet, StoreLugeonSheet, SaveLugeonSheet,
                        IsLugeonModified, &L::Lugeons, &L::LugeonSteps)
 ZR_STANDIN_SHEET_STEPS(Groundwater, InitGroundwaterSheet, LoadGroundwaterSheet, StoreGroundwaterSheet,
                        SaveGroundwaterSheet, IsGroundwaterModified, &L::GroundwaterFlows,
                        &L::GroundwaterFlowDetails, &L::GroundwaterFlowResults)
-ZR_STANDIN_SHEET_STEPS(OtherTest, InitOtherTestSheet, LoadOtherTestSheet, StoreOtherTestSheet, CollectOtherTest,
-                       IsOtherTestModified, &L::SiteTests)
-ZR_STANDIN_SET_MODIFIED(OtherTest, SetOtherTestModified)
+
+// (The permeability, PS logging and other in-situ test sheets have their own units.)
 
 // The Lugeon sheet: true without detail is the store's mark with notification; true with
 // detail sets the modified and the lower grid's flag only; false clears all three.

@@ -4,14 +4,17 @@
 #include "Soileditfrm_sheetframe.h"
 
 #include "Basicdataobject.h"
+#include "Boringcombolist.h"
 #include "Cellvalidate.h"
 #include "Varenadvstringgrid_common.h"
+#include "Varenbasiclogsetting.h"
 #include "Varendatacheck.h"
 #include "Zrconverterror.h"
 #include "ZrControlTag.h"
 #include "Zrgengo.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -146,6 +149,15 @@ QString ChoiceTextOfCode(const std::vector<TCodedChoice>& choices, int code) {
   for (const TCodedChoice& choice : choices)
     if (choice.Code == code) return choice.Text;
   return QString();
+}
+
+void LoadInstalledChoiceList(const QString& name, QStringList& list) {
+  list.clear();
+  TVarenBasicLogSetting* setting = TVarenBasicLogSetting::Instance();
+  if (!setting) return;
+  if (!QFileInfo(setting->GetDataFolder(name)).isFile() && !QFileInfo(setting->GetDefaultDataFolder(name)).isFile())
+    setting->CopyOrgFile(name);
+  LoadComboListFile(name, list);
 }
 
 }  // namespace soil_edit_sheet

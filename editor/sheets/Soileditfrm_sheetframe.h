@@ -155,4 +155,9 @@ QStringList ChoiceTexts(const std::vector<TCodedChoice>& choices);
 // The text of the first item with the code; empty when none has it.
 QString ChoiceTextOfCode(const std::vector<TCodedChoice>& choices, int code);
 
+// Empties the list and fills it from the named list file of the data folder; a file missing
+// there and in the default data folder is first copied from the installation's own. A file
+// found nowhere leaves the list empty.
+void LoadInstalledChoiceList(const QString& name, QStringList& list);
+
 }  // namespace soil_edit_sheet

@@ -125,4 +125,16 @@ TEST_F(RecordCellChecks, DashesAreKeptBesideNonNegativeNumbers) {
       [](QString& t) { return ValidateFixFloatText(t, u"prev"_s, 1, true); });
 }
 
+TEST_F(RecordCellChecks, ExponentsAreRewrittenDigitByDigitWithTheirDecimalsCut) {
+  Run({{u"0.000012", true, u"1.20E-05"}, {u"123.4", true, u"1.23E+02"}, {u"1.239E-5", true, u"1.23E-05"},
+       {u"0", true, u"0.00E+00"}, {u"-0.0e7", true, u"0.00E+00"}, {u"-3e2", true, u"-3.00E+02"},
+       {u" 1.5e-5 ", true, u"1.50E-05"}, {u"+2E+3", true, u"2.00E+03"}, {u".5", true, u"5.00E-01"},
+       {u"0.0099999", true, u"9.99E-03"}, {u"12e123", true, u"1.20E+124"}, {u"", true, u""},
+       {u"1e", false, u"prev"}, {u"e5", false, u"prev"}, {u"1.2.3", false, u"prev"}, {u"１２", false, u"prev"},
+       {u"-", false, u"prev"}, {u"1e+", false, u"prev"}, {u"1 e5", false, u"prev"}},
+      [](QString& t) { return ValidateExponentText(t, u"prev"_s, 2); });
+  Run({{u"1.23456", true, u"1.234E+00"}, {u"0", true, u"0.000E+00"}, {u"7", true, u"7.000E+00"}},
+      [](QString& t) { return ValidateExponentText(t, u"prev"_s, 3); });
+}
+
 }  // namespace

@@ -745,7 +745,11 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
       {form->MaxCoreRQDSheet, form->FCurrentData.DataLists.CoreLengthInfos.size()},
       {form->CoreMassSheet, form->FCurrentData.DataLists.CoreMasses.size()},
       {form->RemarkSheet, form->FCurrentData.DataLists.Remarks.size()},
-      {form->FreeSheet, static_cast<std::size_t>(form->FCurrentData.DataLists.FreeInfos.size())}};
+      {form->FreeSheet, static_cast<std::size_t>(form->FCurrentData.DataLists.FreeInfos.size())},
+      {form->PermeabilitySheet, form->FCurrentData.DataLists.Permeabilities.size()},
+      {form->PWaveSheet, form->FCurrentData.DataLists.PWaves.size()},
+      {form->SWaveSheet, form->FCurrentData.DataLists.SWaves.size()},
+      {form->OtherTestSheet, form->FCurrentData.DataLists.SiteTests.size()}};
   for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
     if (grid == form->DrillingDataSheet) {  // two header rows, one row per lower depth
       EXPECT_EQ(grid->FixedRows(), 2);

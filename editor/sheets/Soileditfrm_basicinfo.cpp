@@ -1817,7 +1817,9 @@ void TSoilEditForm::LocalCoodinateSheetCellValidate(QObject* sender, int col, in
   valid = true;
   auto* grid = qobject_cast<TAdvStringGrid*>(sender);
   TVarenAdvStringGridUndoManager* recorder = FLocalCoodinateUndoSet.Recorder();
-  if (grid && recorder && recorder->RecordCellChange(grid, col, row, value)) SetBasicInfoModified(true);
+  // The cell still holds its text before the edit: the same text again is no change.
+  if (!grid || !recorder || grid->Cells(col, row) == value) return;
+  if (recorder->RecordCellChange(grid, col, row, value)) SetBasicInfoModified(true);
 }
 
 void TSoilEditForm::LocalCoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect) {

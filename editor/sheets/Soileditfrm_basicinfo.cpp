@@ -39,6 +39,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace soil_edit_form_basic_info;
@@ -1074,7 +1075,7 @@ class TBasicInfoEvents : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto found = FRoles.constFind(watched);
-    if (found == FRoles.constEnd()) return false;
+    if (found == FRoles.constEnd() || !FormAlive()) return false;
     const TBoxRole role = found.value();
     switch (event->type()) {
       case QEvent::FocusIn:
@@ -1108,6 +1109,17 @@ class TBasicInfoEvents : public QObject {
   }
 
  private:
+  // The window's members outlive no event: boxes losing the focus while the window is torn
+  // down (its members already gone) run nothing. The edit undo manager, made once the window
+  // is built, tells that the members are there.
+  bool FormAlive() {
+    if (!FBound) {
+      if (!FForm->FEditUndoManager) return false;
+      FAlive = FForm->FEditUndoManager;
+      FBound = true;
+    }
+    return !FAlive.expired();
+  }
   // A focus change inside the window; not a popup opening or the window losing activation.
   static bool IsMove(const QFocusEvent* event) {
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
@@ -1136,6 +1148,8 @@ class TBasicInfoEvents : public QObject {
   }
 
   TSoilEditForm* FForm;
+  bool FBound = false;
+  std::weak_ptr<TEditUndoManager> FAlive;
   QHash<const QObject*, TBoxRole> FRoles;
 };
 

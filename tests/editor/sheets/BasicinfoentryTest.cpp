@@ -453,6 +453,11 @@ TEST_F(BasicInfoEntryTest, SurveyPeriodFromTheDailyRecords) {
     if (c.Message) expected << QString::fromUtf16(c.Message);
     EXPECT_EQ(Messages.Texts(), expected);
   }
+  // Ticking "length from the daily records" takes the deepest record at once.
+  f.CalcLengthFromDaysDrillingInfoCheck->setChecked(false);
+  f.LengthEdit->clear();
+  f.CalcLengthFromDaysDrillingInfoCheck->click();
+  EXPECT_EQ(TDepth(f.LengthEdit->text()), TDepth(1.0));
 }
 
 TEST_F(BasicInfoEntryTest, CalendarButtonsOpenOnTheBoxDateOrToday) {

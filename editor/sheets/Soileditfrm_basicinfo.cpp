@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1086,7 +1087,7 @@ class TBasicInfoEvents : public QObject {
         return false;
       case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (role.Keys == TKeyFilter::Decimal && IsControlKey(*key)) {
+        if (role.Keys == TKeyFilter::Decimal && IsEditShortcut(*key)) {
           key->accept();  // no shortcut runs: the key comes as a key press, which is dropped
           return true;
         }
@@ -1099,7 +1100,7 @@ class TBasicInfoEvents : public QObject {
             key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
           return false;
         QChar c = key->text().front();
-        if (role.Keys == TKeyFilter::Digits) return !c.isDigit() && !c.isSpace() && c.isPrint();
+        if (role.Keys == TKeyFilter::Digits) return (c < u'0' || c > u'9') && c.isPrint();
         if (key->key() == Qt::Key_Backspace) c = QChar(8);
         FForm->BasicFloatBoxKeyPress(watched, c);
         return c.isNull();
@@ -1124,10 +1125,12 @@ class TBasicInfoEvents : public QObject {
   static bool IsMove(const QFocusEvent* event) {
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
   }
-  static bool IsControlKey(const QKeyEvent& key) {
-    if (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
-    return !key.text().isEmpty() && key.text().front().unicode() < 0x20 && key.key() != Qt::Key_Backspace &&
-           key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Tab;
+  // The box's own edit keys; the window's other shortcuts still run.
+  static bool IsEditShortcut(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey edit : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                                                 QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+      if (key.matches(edit)) return true;
+    return false;
   }
   bool InGroup(const QWidget* widget, TBoxGroup group) const {
     for (; widget; widget = widget->parentWidget()) {

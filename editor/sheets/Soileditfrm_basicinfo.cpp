@@ -1080,7 +1080,7 @@ class TBasicInfoEvents : public QObject {
     const TBoxRole role = found.value();
     switch (event->type()) {
       case QEvent::FocusIn:
-        if (IsMove(static_cast<QFocusEvent*>(event))) FForm->BasicInfoDataEnter(watched);
+        if (role.Exit && IsMove(static_cast<QFocusEvent*>(event))) FForm->BasicInfoDataEnter(watched);
         return false;
       case QEvent::FocusOut:
         if (IsMove(static_cast<QFocusEvent*>(event))) Exit(watched, role);

@@ -151,6 +151,9 @@ TEST_F(BasicInfoEntryTest, DecimalBoxesLetDigitsOnePointAndALeadingMinusThrough)
   f.ElevationEdit->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(f.StatusPanel0->text(), u"孔口標高(T.P.m)を入力してください。"_s);
+  f.AddressEdit->setFocus();  // a box without a status hint empties the panel
+  QApplication::processEvents();
+  EXPECT_EQ(f.StatusPanel0->text(), QString());
 }
 
 // --- the boxes' checks ---

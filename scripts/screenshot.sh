@@ -22,6 +22,9 @@
 #   stratedit-fault-sheet   the editor's "断層・破砕帯" page with the class drop-down open
 #   stratedit-layer-sheet   the editor's "層情報" page with its panels and the soil-name side list
 #   stratedit-basic-info    the editor's "基本情報" page with the 4.00 sample, then a new MAFF 2.00 page
+#   stratedit-basic-info-restored  that page after a refused angle was put back, the focus in it
+#   select-date-dialog      the calendar "日付の選択" on March 2020 at the pointer
+#   import-date-dialog      "インポートする日の選択" with three days, the first and third ticked
 #   stratedit-sampling-sheet        the editor's "試料採取・室内試験" page with the VER4 sample's tests
 #   stratedit-pipe-equipment-sheet  its "保孔管・機器設置" page with the pipe kind drop-down open
 #   stratedit-drilling-data the editor's "削孔・送水情報" page of a sample with both pressures in kPa
@@ -92,6 +95,9 @@ case "$name" in
   stratedit-layer-sheet) test_bin=test_editor_rocksoilsheet
     filter=RockSoilFormTest.LayerTabWithTheSoilNameListIsShownOnTheScreen ;;
   stratedit-basic-info) test_bin=test_editor_sheets; filter=BasicInfoPageTest.BasicInfoPageIsShownOnTheScreen ;;
+  stratedit-basic-info-restored) test_bin=test_editor_sheets; filter=BasicInfoEntryTest.ARefusedBoxIsShownRestored ;;
+  select-date-dialog) test_bin=test_editor_common; filter=SelectDateDialogTest.DoubleClickOnADayPicksIt ;;
+  import-date-dialog) test_bin=test_editor_common; filter=SelImportDateDialogTest.TickedDaysAreKeptInTheirOrder ;;
   stratedit-sampling-sheet|stratedit-pipe-equipment-sheet) test_bin=test_editor_holesheets
     filter=HoleSheetTest.PipeAndEquipmentPageWithAKindListOpenIsShownOnTheScreen
     [ "$name" = stratedit-sampling-sheet ] && filter=HoleSheetTest.SamplingPageIsShownOnTheScreen ;;

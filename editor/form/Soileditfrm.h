@@ -360,6 +360,57 @@ class TSoilEditForm : public QMainWindow {
   void FillEngineerCombos();
   void FillMachineCombos();
   void UpdateLengthFromDateDrillingInfo();
+  // Entry on the page: every box's enter, key, exit and select handler and the page's buttons
+  // and grid events, bound once when the page is built.
+  QGroupBox* AgencyGroup = nullptr;
+  QPushButton* SelAgencyButton = nullptr;
+  QPushButton* DateFromButton = nullptr;
+  QPushButton* DateToButton = nullptr;
+  QPushButton* InsertDateFromDaysDrillingInfoButton = nullptr;
+  void BindBasicInfoPage();
+  void BasicInfoDataEnter(QObject* sender);
+  // True when the key was consumed.
+  bool BasicEditBoxKeyDown(QObject* sender, int key);
+  // `key` becomes a null character when it is discarded.
+  void BasicFloatBoxKeyPress(QObject* sender, QChar& key);
+  void BasicEditBoxExit(QObject* sender);
+  void BasicComboExit(QObject* sender);
+  void NumberBoxExit(QObject* sender);
+  void CoodinateIntEditExit(QObject* sender);
+  void CoodinateFloatEditExit(QObject* sender);
+  void BasicFloatBoxExit(QObject* sender);
+  void BasicDateExit(QObject* sender);
+  void TecrisEditExit(QObject* sender);
+  void ElevationEditExit(QObject* sender);
+  void HeightEditExit(QObject* sender);
+  void HeightDiffEditExit(QObject* sender);
+  void PubliciationYesRadioClick(QObject* sender);
+  void PubliciationNoRadioClick(QObject* sender);
+  void PortAuthorityCheckClick(QObject* sender);
+  void AgencyComboSelect(QObject* sender);
+  void AgencyComboExit(QObject* sender);
+  void SelAgencyButtonClick(QObject* sender);
+  void AgencyGroupExit(QObject* sender);
+  void CompanyComboSelect(QObject* sender);
+  void CompanyComboExit(QObject* sender);
+  void EngineerComboSelect(QObject* sender);
+  void EngineerComboExit(QObject* sender);
+  void CompanyInfoExit(QObject* sender);
+  void MachineComboSelect(QObject* sender);
+  void MachineComboExit(QObject* sender);
+  void EngineComboSelect(QObject* sender);
+  void EngineComboExit(QObject* sender);
+  void PumpComboSelect(QObject* sender);
+  void PumpComboExit(QObject* sender);
+  void MachineInfoGroupExit(QObject* sender);
+  void DateFromButtonClick(QObject* sender);
+  void DateToButtonClick(QObject* sender);
+  void InsertDateFromDaysDrillingInfoButtonClick(QObject* sender);
+  void CalcLengthFromDaysDrillingInfoCheckClick(QObject* sender);
+  void LocalCoodinateSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void LocalCoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void FillEngineerNumber(const QString& name, QLineEdit* numberBox, int role);
+  void RegisterEngineer(int role, const QString& name, const QString& number);
 
   // --- the sheets' steps (each sheet's unit defines its own) ---
   void InitBasicInfoPage();

@@ -4,28 +4,43 @@
 
 #include "Soileditfrm_basicinfo.h"
 
+#include "AgencySelectDlg2.h"
 #include "Boringcombolist.h"
+#include "Cellvalidate.h"
 #include "Masterlistedit.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_datedrillinginfosheet.h"
+#include "Varenadvstringgridundo.h"
 #include "Varennumutil.h"
+#include "ZrImeMode.h"
+#include "ZrMessage.h"
+#include "ZrSelectDateDlg.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
 #include "Zrerror.h"
 #include "Zrgengo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace soil_edit_form_basic_info;
@@ -290,6 +305,13 @@ TCoodinate StoreCoordinate(const QComboBox* dir, const QLineEdit* deg, const QLi
   return value;
 }
 
+// The page's reset to "公開する": a state of the blank page, not the user's click.
+void SetPublicationWithoutHandler(QRadioButton* yes, QLineEdit* remark) {
+  const QSignalBlocker block(yes);
+  yes->setChecked(true);
+  ZrSetControlTag(remark, 0);
+}
+
 QString MeterText(const TFixFloat& value) { return value.IsNoValue() ? QString() : value.FormatDecimals(2); }
 
 }  // namespace
@@ -364,9 +386,19 @@ void TSoilEditForm::BuildBasicInfoPage() {
   label(survey, u"総数"_s, 200, 152, 40);
   TotBorEdit = edit(survey, u"TotBorEdit"_s, 244, 152, 80);
   label(survey, u"調査期間"_s, 8, 178);
-  DateFromEdit = edit(survey, u"DateFromEdit"_s, 96, 178, 110, 1);
-  label(survey, u"～"_s, 212, 178, 20);
-  DateToEdit = edit(survey, u"DateToEdit"_s, 236, 178, 110, 1);
+  DateFromEdit = edit(survey, u"DateFromEdit"_s, 96, 178, 86, 1);
+  const auto button = [&](QWidget* parent, const QString& name, const QString& text, int x, int y, int w) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    place(b, x, y, w);
+    return b;
+  };
+  DateFromButton = button(survey, u"DateFromButton"_s, u"…"_s, 184, 178, 22);
+  label(survey, u"～"_s, 210, 178, 16);
+  DateToEdit = edit(survey, u"DateToEdit"_s, 228, 178, 86, 1);
+  DateToButton = button(survey, u"DateToButton"_s, u"…"_s, 316, 178, 22);
+  InsertDateFromDaysDrillingInfoButton =
+      button(survey, u"InsertDateFromDaysDrillingInfoButton"_s, u"掘進情報から入力"_s, 344, 178, 122);
   label(survey, u"調査位置住所"_s, 8, 204);
   AddressEdit = edit(survey, u"AddressEdit"_s, 96, 204, 370, 1);
   AddressEdit->setPlaceholderText(u"調査位置住所[必須]"_s);
@@ -432,15 +464,17 @@ void TSoilEditForm::BuildBasicInfoPage() {
   label(DrillingInfoGroup, u"地盤勾配"_s, 292, 100, 60);
   SlopeEdit = edit(DrillingInfoGroup, u"SlopeEdit"_s, 354, 100, 70);
 
-  QGroupBox* people = group(u"CompanyInfoGroup"_s, u"発注機関・調査会社"_s, 488, 140, 476, 240);
-  AgencyLabel = label(people, u"発注機関名称"_s, 8, 22, 130);
-  AgencyCombo = combo(people, u"AgencyCombo"_s, 96, 22, 370, true, 1);
-  TecrisLabel = label(people, u"テクリスコード"_s, 8, 48);
-  TecrisEdit = edit(people, u"TecrisEdit"_s, 96, 48, 120, 1);
-  label(people, u"調査会社"_s, 8, 74);
-  CompanyCombo = combo(people, u"CompanyCombo"_s, 96, 74, 200, true, 1);
-  label(people, u"電話"_s, 304, 74, 32);
-  TelephoneEdit = edit(people, u"TelephoneEdit"_s, 336, 74, 130, 1);
+  AgencyGroup = group(u"AgencyGroup"_s, u"発注機関情報"_s, 488, 140, 476, 78);
+  AgencyLabel = label(AgencyGroup, u"発注機関名称"_s, 8, 22, 130);
+  AgencyCombo = combo(AgencyGroup, u"AgencyCombo"_s, 96, 22, 262, true, 1);
+  SelAgencyButton = button(AgencyGroup, u"SelAgencyButton"_s, u"発注機関の選択"_s, 362, 22, 104);
+  TecrisLabel = label(AgencyGroup, u"テクリスコード"_s, 8, 48);
+  TecrisEdit = edit(AgencyGroup, u"TecrisEdit"_s, 96, 48, 120, 1);
+  QGroupBox* people = group(u"CompanyInfoGroup"_s, u"調査業者情報"_s, 488, 222, 476, 184);
+  label(people, u"調査会社"_s, 8, 22);
+  CompanyCombo = combo(people, u"CompanyCombo"_s, 96, 22, 200, true, 1);
+  label(people, u"電話"_s, 304, 22, 32);
+  TelephoneEdit = edit(people, u"TelephoneEdit"_s, 336, 22, 130, 1);
   const auto engineer = [&](int y, const QString& caption, const QString& prefix, QComboBox*& name, QLineEdit*& number,
                             int tag) {
     label(people, caption, 8, y, 104);
@@ -448,19 +482,19 @@ void TSoilEditForm::BuildBasicInfoPage() {
     label(people, u"登録番号"_s, 304, y, 56);
     number = edit(people, prefix + u"NumEdit"_s, 362, y, 104);
   };
-  engineer(100, u"主任技師"_s, u"Chief"_s, ChiefCombo, ChiefNumEdit, 1);
-  engineer(126, u"現場代理人"_s, u"Agent"_s, AgentCombo, AgentNumEdit, 0);
-  engineer(152, u"コア鑑定者"_s, u"CoreAppraiser"_s, CoreAppraiserCombo, CoreAppraiserNumEdit, 0);
-  engineer(178, u"ボーリング責任者"_s, u"BoringMan"_s, BoringManCombo, BoringManNumEdit, 1);
-  engineer(204, u"電子納品管理者"_s, u"InfoMan"_s, InfoManCombo, InfoManNumEdit, 0);
+  engineer(48, u"主任技師"_s, u"Chief"_s, ChiefCombo, ChiefNumEdit, 1);
+  engineer(74, u"現場代理人"_s, u"Agent"_s, AgentCombo, AgentNumEdit, 0);
+  engineer(100, u"コア鑑定者"_s, u"CoreAppraiser"_s, CoreAppraiserCombo, CoreAppraiserNumEdit, 0);
+  engineer(126, u"ボーリング責任者"_s, u"BoringMan"_s, BoringManCombo, BoringManNumEdit, 1);
+  engineer(152, u"電子納品管理者"_s, u"InfoMan"_s, InfoManCombo, InfoManNumEdit, 0);
 
-  SPTInfoGroup = group(u"SPTInfoGroup"_s, u"標準貫入試験"_s, 488, 384, 476, 60);
+  SPTInfoGroup = group(u"SPTInfoGroup"_s, u"標準貫入試験"_s, 488, 410, 476, 60);
   label(SPTInfoGroup, u"ハンマー落下"_s, 8, 24, 80);
   SPTMethodCombo = combo(SPTInfoGroup, u"SPTMethodCombo"_s, 88, 24, 140, true, 1);
   label(SPTInfoGroup, u"N値記録用具"_s, 240, 24, 80);
   SPTRecordCombo = combo(SPTInfoGroup, u"SPTRecordCombo"_s, 322, 24, 144, true, 1);
 
-  QGroupBox* machines = group(u"MachineInfoGroup"_s, u"試錐機・エンジン・ポンプ"_s, 488, 448, 476, 110);
+  QGroupBox* machines = group(u"MachineInfoGroup"_s, u"掘削機械情報"_s, 488, 474, 476, 110);
   label(machines, u"試錐機"_s, 8, 22, 60);
   MachineCombo = combo(machines, u"MachineCombo"_s, 70, 22, 180, true);
   label(machines, u"能力"_s, 258, 22, 32);
@@ -481,15 +515,16 @@ void TSoilEditForm::BuildBasicInfoPage() {
   power(74, u"エンジン"_s, u"Engine"_s, EngineCombo, EnginePowerEdit, EngineUnitCombo);
   power(100, u"ポンプ"_s, u"Pump"_s, PumpCombo, PumpPowerEdit, PumpUnitCombo);
 
-  OarInfoGroup = group(u"OarInfoGroup"_s, u"櫓"_s, 488, 586, 476, 56);
-  PortAuthorityCheck = new QCheckBox(u"港湾局"_s, OarInfoGroup);
+  OarInfoGroup = group(u"OarInfoGroup"_s, u"櫓"_s, 488, 612, 476, 56);
+  PortAuthorityCheck = new QCheckBox(u"港湾局のデータです"_s, OarInfoGroup);
   PortAuthorityCheck->setObjectName(u"PortAuthorityCheck"_s);
-  place(PortAuthorityCheck, 8, 24, 80);
-  label(OarInfoGroup, u"櫓の種類"_s, 96, 24, 60);
-  OarTypeCombo = combo(OarInfoGroup, u"OarTypeCombo"_s, 158, 24, 180, true);
+  place(PortAuthorityCheck, 8, 24, 150);
+  label(OarInfoGroup, u"櫓の種類"_s, 166, 24, 60);
+  OarTypeCombo = combo(OarInfoGroup, u"OarTypeCombo"_s, 228, 24, 180, true);
 
-  content->resize(972, 648);
+  content->resize(972, 676);
   BasicInfoScrollBox->setWidget(content);
+  BindBasicInfoPage();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -554,7 +589,7 @@ void TSoilEditForm::InitBasicInfoPage() {
   PageState() = TBasicInfoPageState();
 
   // Empty every box, in page order.
-  PubliciationYesRadio->setChecked(true);
+  SetPublicationWithoutHandler(PubliciationYesRadio, PubliciationRemarkEdit);
   PubliciationRemarkEdit->clear();
   SurveyEdit->clear();
   ProjectEdit->clear();
@@ -611,7 +646,7 @@ void TSoilEditForm::InitBasicInfoPage() {
                                                       PubliciationRemarkEdit})
     box->setEnabled(from400);
   UpdateEditColor(PubliciationRemarkEdit);
-  PubliciationYesRadio->setChecked(true);
+  SetPublicationWithoutHandler(PubliciationYesRadio, PubliciationRemarkEdit);
   for (QWidget* box : std::initializer_list<QWidget*>{ChiefNumEdit, AgentNumEdit, CoreAppraiserNumEdit,
                                                       BoringManNumEdit, InfoManCombo, InfoManNumEdit}) {
     box->setEnabled(from400);
@@ -1007,4 +1042,807 @@ void TSoilEditForm::UpdateLengthFromDateDrillingInfo() {
   store.Info.TotalLength = largest;
   LengthEdit->setText(largest.GetText());
   UpdateEditColor(LengthEdit);
+}
+
+// ---------------------------------------------------------------------------------------------
+// entry: the boxes' focus, keys and checks, the master-data picks and registrations, the dates
+
+namespace {
+
+using TBoxHandler = void (TSoilEditForm::*)(QObject*);
+
+// What a box of the page does: its exit handler (none for buttons and check boxes, which are
+// watched for the groups only), whether it is a decimal box or accepts digits alone, and the
+// group whose exit it takes part in.
+enum class TKeyFilter { None, Decimal, Digits };
+enum class TBoxGroup { None, Agency, Company, Machine };
+struct TBoxRole {
+  TBoxHandler Exit = nullptr;
+  TKeyFilter Keys = TKeyFilter::None;
+  TBoxGroup Group = TBoxGroup::None;
+};
+
+// The page's event filter: focus in and out, Enter, the decimal and digit filters, and the
+// exits of the three groups (the focus leaving the group's controls).
+class TBasicInfoEvents : public QObject {
+ public:
+  TBasicInfoEvents(TSoilEditForm* form, QObject* parent) : QObject(parent), FForm(form) {}
+
+  void Watch(QWidget* box, const TBoxRole& role) {
+    FRoles.insert(box, role);
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto found = FRoles.constFind(watched);
+    if (found == FRoles.constEnd() || !FormAlive()) return false;
+    const TBoxRole role = found.value();
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (role.Exit && IsMove(static_cast<QFocusEvent*>(event))) FForm->BasicInfoDataEnter(watched);
+        return false;
+      case QEvent::FocusOut:
+        if (IsMove(static_cast<QFocusEvent*>(event))) Exit(watched, role);
+        return false;
+      case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (role.Keys == TKeyFilter::Decimal && IsEditShortcut(*key)) {
+          key->accept();  // no shortcut runs: the key comes as a key press, which is dropped
+          return true;
+        }
+        return false;
+      }
+      case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (FForm->BasicEditBoxKeyDown(watched, key->key())) return true;
+        if (role.Keys == TKeyFilter::None || key->text().isEmpty() || key->key() == Qt::Key_Tab ||
+            key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+          return false;
+        QChar c = key->text().front();
+        if (role.Keys == TKeyFilter::Digits) return (c < u'0' || c > u'9') && c.isPrint();
+        if (key->key() == Qt::Key_Backspace) c = QChar(8);
+        FForm->BasicFloatBoxKeyPress(watched, c);
+        return c.isNull();
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  // The window's members outlive no event: boxes losing the focus while the window is torn
+  // down (its members already gone) run nothing. The edit undo manager, made once the window
+  // is built, tells that the members are there.
+  bool FormAlive() {
+    if (!FBound) {
+      if (!FForm->FEditUndoManager) return false;
+      FAlive = FForm->FEditUndoManager;
+      FBound = true;
+    }
+    return !FAlive.expired();
+  }
+  // A focus change inside the window; not a popup opening or the window losing activation.
+  static bool IsMove(const QFocusEvent* event) {
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+  }
+  // The box's own edit keys; the window's other shortcuts still run.
+  static bool IsEditShortcut(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey edit : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                                                 QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
+      if (key.matches(edit)) return true;
+    return false;
+  }
+  bool InGroup(const QWidget* widget, TBoxGroup group) const {
+    for (; widget; widget = widget->parentWidget()) {
+      const auto found = FRoles.constFind(widget);
+      if (found != FRoles.constEnd()) return found.value().Group == group;
+    }
+    return false;
+  }
+  void Exit(QObject* box, const TBoxRole& role) {
+    if (role.Exit) (FForm->*role.Exit)(box);
+    if (role.Group == TBoxGroup::None || InGroup(QApplication::focusWidget(), role.Group)) return;
+    switch (role.Group) {
+      case TBoxGroup::Agency: FForm->AgencyGroupExit(FForm->AgencyGroup); break;
+      case TBoxGroup::Company: FForm->CompanyInfoExit(box->parent()); break;
+      case TBoxGroup::Machine: FForm->MachineInfoGroupExit(FForm->MachineCombo->parent()); break;
+      case TBoxGroup::None: break;
+    }
+  }
+
+  TSoilEditForm* FForm;
+  bool FBound = false;
+  std::weak_ptr<TEditUndoManager> FAlive;
+  QHash<const QObject*, TBoxRole> FRoles;
+};
+
+// Recording a box's change; a recorded change marks the page.
+void RecordEdit(TSoilEditForm& form, QObject* box) {
+  if (form.FEditUndoManager->RecordChange(box)) form.SetBasicInfoModified(true);
+}
+void RecordCombo(TSoilEditForm& form, QObject* box) {
+  if (form.FComboUndoManager->RecordChange(box)) form.SetBasicInfoModified(true);
+}
+// A box written by the page itself, then recorded.
+void WriteEdit(TSoilEditForm& form, QLineEdit* box, const QString& text) {
+  box->setText(text);
+  RecordEdit(form, box);
+}
+void WriteCombo(TSoilEditForm& form, QComboBox* box, const QString& text) {
+  SetMasterText(box, text);
+  RecordCombo(form, box);
+}
+
+// An optional sign, then decimal digits within the 32-bit range; the no-value mark counts as
+// unreadable.
+bool ReadWholeNumber(const QString& text, std::int32_t& value) {
+  std::string s = text.trimmed().toStdString();
+  if (!s.empty() && s.front() == '+') s.erase(0, 1);
+  if (s.empty() || s.front() == '+') return false;
+  std::int32_t read = 0;
+  const char* end = s.data() + s.size();
+  const auto [ptr, ec] = std::from_chars(s.data(), end, read);
+  if (ec != std::errc() || ptr != end || read == kNoValueInt) return false;
+  value = read;
+  return true;
+}
+
+// The scaled value of a fixed-point text; false for an empty or unreadable text.
+bool ReadFixed(const QString& text, unsigned short places, std::int32_t& value, QString* formatted = nullptr) {
+  TFixFloat number(places);
+  try {
+    number.SetText(text);
+  } catch (const EZrConvertError&) {
+    return false;
+  }
+  if (number.IsNoValue()) return false;
+  value = number.GetValue();
+  if (formatted) *formatted = number.FormatDecimals(places);
+  return true;
+}
+
+// Metres of a box (5 places) as a wide integer; false without a number.
+bool ReadMeters(const QLineEdit* box, std::int64_t& value) {
+  TMeter meter;
+  try {
+    meter.SetText(box->text());
+  } catch (const EZrConvertError&) {
+    return false;
+  }
+  if (meter.IsNoValue()) return false;
+  value = meter.GetValue();
+  return true;
+}
+
+// The two-decimal text of metres in 5 places; empty when it leaves the 32-bit store.
+QString MetersText(std::int64_t value) {
+  if (value > INT32_MAX || value < INT32_MIN || value == kNoValueInt) return QString();
+  return TMeter(static_cast<int>(value)).FormatDecimals(2);
+}
+
+// The range in hundredths of each decimal box.
+struct TDecimalRange {
+  bool Bounded = false;
+  std::int32_t Low = 0, High = 0;
+};
+
+QString DateText(const QDate& date) {
+  return u"%1/%2/%3"_s.arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0')).arg(date.day(), 2, 10,
+                                                                                                        QChar(u'0'));
+}
+
+}  // namespace
+
+void TSoilEditForm::BindBasicInfoPage() {
+  auto* events = new TBasicInfoEvents(this, BasicInfoScrollBox);
+  using F = TSoilEditForm;
+  const auto watch = [&](std::initializer_list<QWidget*> boxes, TBoxHandler exit, TKeyFilter keys = TKeyFilter::None,
+                         TBoxGroup group = TBoxGroup::None) {
+    for (QWidget* box : boxes) events->Watch(box, {exit, keys, group});
+  };
+  // Text boxes and choice boxes: recorded as they are.
+  watch({AddressEdit, AcquisitionTextEdit, SurveyEdit, ProjectEdit, BoringEdit, PubliciationRemarkEdit, HeightNameEdit,
+         SelfNumberEdit},
+        &F::BasicEditBoxExit);
+  watch({AcquisitionMethodCombo, LatitudeDirCombo, LongitudeDirCombo, AccuracyCombo, GeodeticSystemCombo, ObjectivesCombo,
+         TargetCombo, SPTMethodCombo, SPTRecordCombo, OarTypeCombo},
+        &F::BasicComboExit);
+  watch({BoringNumEdit, TotBorEdit}, &F::NumberBoxExit, TKeyFilter::Digits);
+  watch({LatitudeDegEdit, LatitudeMinEdit, LongitudeDegEdit, LongitudeMinEdit}, &F::CoodinateIntEditExit,
+        TKeyFilter::Digits);
+  watch({LatitudeSecEdit, LongitudeSecEdit}, &F::CoodinateFloatEditExit);
+  watch({AngleEdit, DirEdit, SlopeEdit, LengthEdit}, &F::BasicFloatBoxExit, TKeyFilter::Decimal);
+  watch({ElevationEdit}, &F::ElevationEditExit, TKeyFilter::Decimal);
+  watch({HeightEdit}, &F::HeightEditExit, TKeyFilter::Decimal);
+  watch({HeightDiffEdit}, &F::HeightDiffEditExit, TKeyFilter::Decimal);
+  watch({DateFromEdit, DateToEdit}, &F::BasicDateExit);
+  watch({DateFromButton, DateToButton, InsertDateFromDaysDrillingInfoButton, CalcLengthFromDaysDrillingInfoCheck,
+         PortAuthorityCheck, PubliciationYesRadio, PubliciationNoRadio},
+        nullptr);
+  // The three groups.
+  watch({AgencyCombo}, &F::AgencyComboExit, TKeyFilter::None, TBoxGroup::Agency);
+  watch({TecrisEdit}, &F::TecrisEditExit, TKeyFilter::Digits, TBoxGroup::Agency);
+  watch({SelAgencyButton}, nullptr, TKeyFilter::None, TBoxGroup::Agency);
+  watch({CompanyCombo}, &F::CompanyComboExit, TKeyFilter::None, TBoxGroup::Company);
+  watch({TelephoneEdit}, &F::BasicEditBoxExit, TKeyFilter::None, TBoxGroup::Company);
+  watch({ChiefCombo, AgentCombo, CoreAppraiserCombo, BoringManCombo, InfoManCombo}, &F::EngineerComboExit,
+        TKeyFilter::None, TBoxGroup::Company);
+  watch({ChiefNumEdit, AgentNumEdit, CoreAppraiserNumEdit, BoringManNumEdit, InfoManNumEdit}, &F::BasicEditBoxExit,
+        TKeyFilter::Digits, TBoxGroup::Company);
+  watch({MachineCombo}, &F::MachineComboExit, TKeyFilter::None, TBoxGroup::Machine);
+  watch({EngineCombo}, &F::EngineComboExit, TKeyFilter::None, TBoxGroup::Machine);
+  watch({PumpCombo}, &F::PumpComboExit, TKeyFilter::None, TBoxGroup::Machine);
+  watch({MachineAbilityEdit, EnginePowerEdit, PumpPowerEdit}, &F::BasicEditBoxExit, TKeyFilter::Digits,
+        TBoxGroup::Machine);
+  watch({DrillingMethodCombo, EngineUnitCombo, PumpUnitCombo}, &F::BasicComboExit, TKeyFilter::None,
+        TBoxGroup::Machine);
+
+  // Picks from the lists.
+  const auto select = [this](QComboBox* combo, TBoxHandler handler) {
+    connect(combo, &QComboBox::activated, this, [this, combo, handler](int) { (this->*handler)(combo); });
+  };
+  select(AgencyCombo, &F::AgencyComboSelect);
+  select(CompanyCombo, &F::CompanyComboSelect);
+  for (QComboBox* combo : {ChiefCombo, AgentCombo, CoreAppraiserCombo, BoringManCombo, InfoManCombo})
+    select(combo, &F::EngineerComboSelect);
+  select(MachineCombo, &F::MachineComboSelect);
+  select(EngineCombo, &F::EngineComboSelect);
+  select(PumpCombo, &F::PumpComboSelect);
+
+  // Buttons and switches; the switches also answer a change made in code.
+  const auto click = [this](QAbstractButton* b, TBoxHandler handler) {
+    connect(b, &QAbstractButton::clicked, this, [this, b, handler] { (this->*handler)(b); });
+  };
+  click(SelAgencyButton, &F::SelAgencyButtonClick);
+  click(DateFromButton, &F::DateFromButtonClick);
+  click(DateToButton, &F::DateToButtonClick);
+  click(InsertDateFromDaysDrillingInfoButton, &F::InsertDateFromDaysDrillingInfoButtonClick);
+  click(CalcLengthFromDaysDrillingInfoCheck, &F::CalcLengthFromDaysDrillingInfoCheckClick);
+  connect(PubliciationYesRadio, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) PubliciationYesRadioClick(PubliciationYesRadio);
+  });
+  connect(PubliciationNoRadio, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) PubliciationNoRadioClick(PubliciationNoRadio);
+  });
+  connect(PortAuthorityCheck, &QCheckBox::toggled, this, [this] { PortAuthorityCheckClick(PortAuthorityCheck); });
+
+  // Lengths, the hints shown in empty boxes where the set-up gives none, and the status hints.
+  for (QLineEdit* box : {LatitudeDegEdit, LatitudeMinEdit, LatitudeSecEdit, LongitudeDegEdit, LongitudeMinEdit,
+                         LongitudeSecEdit, TecrisEdit})
+    box->setMaxLength(8);
+  SelfNumberEdit->setMaxLength(11);
+  struct THint {
+    QWidget* Box;
+    const char16_t* Placeholder;
+    const char16_t* Status;
+  };
+  const QString engineerNumber = u"地質調査技士(現場技術・管理部門)の登録番号を入力してください。"_s;
+  const THint hints[] = {
+      {AddressEdit, nullptr, nullptr},
+      {AcquisitionMethodCombo, u"取得方法[必須]", u"位置情報の取得方法を選択してください。"},
+      {AcquisitionTextEdit, u"取得方法の説明", u"取得方法の説明を入力してください。"},
+      {LatitudeDegEdit, u"00", u"緯度の度を入力してください(北緯+)。"},
+      {LatitudeMinEdit, u"00", u"緯度の分を入力してください(0～59)。"},
+      {LatitudeSecEdit, u"00.0000", u"緯度の秒を入力してください(0～59.9999)。"},
+      {LongitudeDegEdit, u"000", u"経度の度を入力してください(東経+)。"},
+      {LongitudeMinEdit, u"00", u"経度の分を入力してください(0～59)。"},
+      {LongitudeSecEdit, u"00.0000", u"経度の秒を入力してください(0～59.9999)。"},
+      {LatitudeDirCombo, nullptr, u"北緯・南緯を選択してください"},
+      {LongitudeDirCombo, nullptr, u"東経・西経を選択してください"},
+      {AccuracyCombo, u"読み取り精度[必須]", u"位置情報の精度を選択してください。"},
+      {GeodeticSystemCombo, u"測地系[必須]", u"測地系を選択してください。"},
+      {SurveyEdit, u"調査件名[必須]", u"調査名を省略せずに入力してください。"},
+      {ProjectEdit, u"事業工事名", u"事業・工事名がある場合はそれを省略せずに入力してください。"},
+      {ObjectivesCombo, u"調査目的[必須]", u"調査目的を選択してください[必須]"},
+      {TargetCombo, u"調査対象[必須]", u"調査対象を選択してください[必須]"},
+      {BoringEdit, u"ボーリング名[必須]", u"ボーリング名を入力してください。"},
+      {BoringNumEdit, u"連番[必須]", u"調査におけるボーリングの一連の番号を入力してください。"},
+      {TotBorEdit, u"本数[必須]", u"調査におけるボーリングの本数を入力してください。"},
+      {DateFromEdit, u"作業開始日[必須]", u"地点の現場作業開始日を入力してください。"},
+      {DateToEdit, u"作業完了日[必須]", u"地点の現場作業完了日を入力してください。"},
+      {PubliciationRemarkEdit, u"非公開の場合必須", u"非公開の場合はその理由の記載が必須です。"},
+      {AngleEdit, u"角度", u"削孔角度を入力してください。真下が0度、真上が180度です。"},
+      {DirEdit, u"方位", u"削孔方位を入力してください。北が0度、東90度、南180度、西270度です。"},
+      {SlopeEdit, u"勾配", u"地盤の勾配を入力してください(水平0度)。"},
+      {ElevationEdit, u"標高[必須]", u"孔口標高(T.P.m)を入力してください。"},
+      {LengthEdit, u"削孔長[必須]", u"削孔長(m)を入力してください。"},
+      {HeightEdit, u"高さ[任意]", u"業務で用いる高さ(m)を入力してください。"},
+      {HeightDiffEdit, u"基準高[任意]", u"基準標高(T.P.換算値)を入力してください"},
+      {HeightNameEdit, u"記号[任意]", u"記号(A.P.、DL.等)を入力してください"},
+      {SelfNumberEdit, u"整理番号[任意:11桁]", u"任意の整理番号[11桁]を入力できます"},
+      {TelephoneEdit, u"電話番号[必須]", u"電話番号を入力してください。"},
+      {ChiefNumEdit, u"地質調査技士登録番号", nullptr},
+      {AgentNumEdit, u"地質調査技士登録番号", nullptr},
+      {CoreAppraiserNumEdit, u"地質調査技士登録番号", nullptr},
+      {BoringManNumEdit, u"地質調査技士登録番号", u"地質調査技士(現場調査部門)の登録番号を入力してください。"},
+      {InfoManNumEdit, u"地質情報管理士登録番号", u"地質情報管理士の登録番号を入力してください。"},
+      {TecrisEdit, u"テクリスコード[必須]", u"発注機関ごとに指定されたコードを入力して下さい。"},
+      {PumpPowerEdit, u"000", u"ポンプ出力を入力してください。"},
+      {EnginePowerEdit, u"000", u"エンジン出力を入力してください。"},
+      {MachineAbilityEdit, u"000", u"○○m級の○○の部分を入力してください"},
+      {PumpUnitCombo, u"出力単位", u"ポンプ出力の単位を入力してください"},
+      {EngineUnitCombo, u"出力単位", u"エンジン出力の単位を入力してください"},
+      {DrillingMethodCombo, u"掘削方法", u"掘削に用いた方法を選択してください"},
+      {OarTypeCombo, u"櫓種類[港湾局のみ]", u"港湾関連の業務において櫓の種類を選択するか直接入力してください。"},
+      {SPTMethodCombo, u"ハンマー落下方法[必須]", u"ハンマーの落下方法を選択するか直接入力してください。"},
+      {SPTRecordCombo, u"N値記録用具[必須]", u"記録用具を選択するか入力してください。"},
+      {AgencyCombo, u"発注機関名[必須]", u"発注機関を事務所名まで入力してください。"},
+      {CompanyCombo, u"会社名[必須]", u"受注業者名を入力してください。"},
+      {ChiefCombo, u"主任技術者名[必須]", u"主任技術者名を選択するか直接入力してください。"},
+      {CoreAppraiserCombo, u"コア鑑定者名[必須]", u"コア鑑定者を選択するか直接入力してください。"},
+      {AgentCombo, u"現場代理人名[必須]", u"現場代理人名を選択するか直接入力してください。"},
+      {BoringManCombo, u"ボーリング責任者名[必須]", u"ボーリング責任者を選択するか直接入力してください。"},
+      {InfoManCombo, u"電子納品管理者名", u"電子納品管理者を選択するか直接入力してください。"},
+      {MachineCombo, u"試錐機名称[必須]", u"試錐機(ボーリングマシン)のメーカー名と名称(形式)を入力してください。"},
+      {EngineCombo, u"エンジン名称[必須]", u"試錐機の動力エンジンのメーカー名と名称(形式)を入力してください。"},
+      {PumpCombo, u"ポンプ名称[必須]", u"送水に用いたポンプのメーカー名と名称(形式)を入力してください。"},
+  };
+  for (const THint& hint : hints) {
+    if (hint.Status) hint.Box->setToolTip(QString::fromUtf16(hint.Status));
+    else if (hint.Placeholder && hint.Box != BoringManNumEdit && hint.Box != InfoManNumEdit && hint.Box != TecrisEdit)
+      hint.Box->setToolTip(engineerNumber);
+    if (!hint.Placeholder) continue;
+    QLineEdit* line = qobject_cast<QLineEdit*>(hint.Box);
+    if (auto* combo = qobject_cast<QComboBox*>(hint.Box)) line = combo->lineEdit();
+    if (line && line->placeholderText().isEmpty()) line->setPlaceholderText(QString::fromUtf16(hint.Placeholder));
+  }
+
+  // The local coordinate grid: its own check and selection, the shared handlers for the rest.
+  TAdvStringGrid* grid = LocalCoodinateSheet;
+  grid->OnCellValidate = [this](QObject* s, int c, int r, QString& v, bool& ok) {
+    LocalCoodinateSheetCellValidate(s, c, r, v, ok);
+  };
+  grid->OnSelectCell = [this](QObject* s, int c, int r, bool& can) { LocalCoodinateSheetSelectCell(s, c, r, can); };
+  grid->OnAutoAddRow = [this](QObject* s, int n) { AdvStringGridAutoAddRow(s, n); };
+  connect(grid, &QTableWidget::cellClicked, this, [this, grid] { AdvStringGridClick(grid); });
+  grid->OnClipboardPasteDone = [this](QObject* s, const TGridRect& p) { AdvStringGridClipboardPasteDone(s, p); };
+  grid->OnEnter = [this](QObject* s) { AdvStringGridEnter(s); };
+  grid->OnExit = [this](QObject* s) { AdvStringGridExit(s); };
+  grid->OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers sh, int x, int y) { AdvStringGridMouseMove(s, sh, x, y); };
+  grid->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
+    AdvStringGridMouseUp(s, b, sh, x, y);
+  };
+}
+
+// --- the boxes ---
+
+void TSoilEditForm::BasicInfoDataEnter(QObject* sender) {
+  auto* widget = qobject_cast<QWidget*>(sender);
+  if (widget && !widget->toolTip().isEmpty()) SetStatusText(widget->toolTip());
+  else ClearStatusText();
+}
+
+bool TSoilEditForm::BasicEditBoxKeyDown(QObject* sender, int key) {
+  Q_UNUSED(sender);
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  focusNextChild();
+  return true;
+}
+
+void TSoilEditForm::BasicFloatBoxKeyPress(QObject* sender, QChar& key) {
+  auto* box = qobject_cast<QLineEdit*>(sender);
+  if (!box) return;
+  if (key.isDigit() && key.unicode() < 0x80) return;
+  if (key.unicode() == 8) return;
+  if (key.unicode() == 13) {
+    key = QChar(9);
+    return;
+  }
+  if (key == u'.' && !box->text().contains(u'.')) return;
+  const int caret = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+  if (key == u'-' && caret == 0) return;
+  key = QChar();
+}
+
+void TSoilEditForm::BasicEditBoxExit(QObject* sender) { RecordEdit(*this, sender); }
+
+void TSoilEditForm::BasicComboExit(QObject* sender) { RecordCombo(*this, sender); }
+
+void TSoilEditForm::NumberBoxExit(QObject* sender) {
+  auto* box = qobject_cast<QLineEdit*>(sender);
+  if (!box) return;
+  std::int32_t value = 0;
+  if (!box->text().isEmpty() && !ReadWholeNumber(box->text(), value)) {
+    FEditUndoManager->RevertText(box);
+    return;
+  }
+  RecordEdit(*this, box);
+}
+
+void TSoilEditForm::CoodinateIntEditExit(QObject* sender) {
+  auto* box = qobject_cast<QLineEdit*>(sender);
+  if (!box) return;
+  if (box->text().isEmpty()) {
+    RecordEdit(*this, box);
+    return;
+  }
+  std::int32_t value = 0;
+  int low = 0, high = 59;
+  if (box == LatitudeDegEdit) low = -90, high = 90;
+  else if (box == LongitudeDegEdit) low = -179, high = 180;
+  if (!ReadWholeNumber(box->text(), value) || value < low || value > high) {
+    FEditUndoManager->RevertText(box);
+    return;
+  }
+  box->setText(QString::number(value));
+  RecordEdit(*this, box);
+}
+
+void TSoilEditForm::CoodinateFloatEditExit(QObject* sender) {
+  auto* box = qobject_cast<QLineEdit*>(sender);
+  if (!box) return;
+  if (box->text().isEmpty()) {
+    RecordEdit(*this, box);
+    return;
+  }
+  std::int32_t value = 0;
+  QString text;
+  if (!ReadFixed(box->text(), 4, value, &text) || value < 0 || value > 599999) {
+    FEditUndoManager->RevertText(box);
+    return;
+  }
+  box->setText(text);
+  RecordEdit(*this, box);
+}
+
+namespace {
+// The decimal check of a box: empty, or in its range and rewritten with 2 decimals (true);
+// otherwise its last recorded text comes back (false). An accepted text is recorded.
+bool CheckDecimalBox(TSoilEditForm& form, QLineEdit* box) {
+  if (box->text().isEmpty()) {
+    RecordEdit(form, box);
+    return true;
+  }
+  TDecimalRange range;
+  if (box == form.ElevationEdit || box == form.HeightEdit || box == form.HeightDiffEdit) range = {true, -999999, 999999};
+  else if (box == form.LengthEdit) range = {true, 0, 999999};
+  else if (box == form.AngleEdit) range = {true, 0, 18000};
+  else if (box == form.DirEdit) range = {true, 0, 35999};
+  else if (box == form.SlopeEdit) range = {true, 0, 9000};
+  std::int32_t value = 0;
+  QString text;
+  if (!ReadFixed(box->text(), 2, value, &text) || (range.Bounded && (value < range.Low || value > range.High))) {
+    form.FEditUndoManager->RevertText(box);
+    return false;
+  }
+  box->setText(text);
+  RecordEdit(form, box);
+  return true;
+}
+}  // namespace
+
+void TSoilEditForm::BasicFloatBoxExit(QObject* sender) {
+  if (auto* box = qobject_cast<QLineEdit*>(sender)) CheckDecimalBox(*this, box);
+}
+
+void TSoilEditForm::BasicDateExit(QObject* sender) {
+  auto* box = qobject_cast<QLineEdit*>(sender);
+  if (!box) return;
+  QString text = box->text();
+  if (!ValidateDateText(text, QString())) {
+    FEditUndoManager->RevertText(box);
+    return;
+  }
+  box->setText(text);
+  RecordEdit(*this, box);
+}
+
+void TSoilEditForm::TecrisEditExit(QObject* sender) {
+  auto* box = qobject_cast<QLineEdit*>(sender);
+  if (!box) return;
+  std::int32_t value = -1;
+  if (!ReadWholeNumber(box->text(), value)) value = -1;
+  if (value == -1) {
+    FEditUndoManager->RevertText(box);
+    return;
+  }
+  const QString digits = QString::number(std::abs(static_cast<std::int64_t>(value)));
+  box->setText((value < 0 ? u"-"_s : QString()) + digits.rightJustified(8, u'0'));
+  RecordEdit(*this, box);
+}
+
+// The three heights keep height = elevation - reference; a derived box is written only from
+// values that their own box check accepted.
+void TSoilEditForm::ElevationEditExit(QObject* sender) {
+  Q_UNUSED(sender);
+  if (!CheckDecimalBox(*this, ElevationEdit) || HeightDiffEdit->text().isEmpty()) return;
+  std::int64_t elevation = 0, reference = 0;
+  if (!ReadMeters(ElevationEdit, elevation) || !ReadMeters(HeightDiffEdit, reference)) return;
+  const QString height = MetersText(elevation - reference);
+  if (!height.isEmpty()) WriteEdit(*this, HeightEdit, height);
+}
+
+void TSoilEditForm::HeightEditExit(QObject* sender) {
+  Q_UNUSED(sender);
+  if (!CheckDecimalBox(*this, HeightEdit) || HeightDiffEdit->text().isEmpty()) return;
+  std::int64_t height = 0, reference = 0;
+  if (!ReadMeters(HeightEdit, height) || !ReadMeters(HeightDiffEdit, reference)) return;
+  const QString elevation = MetersText(height + reference);
+  if (!elevation.isEmpty()) WriteEdit(*this, ElevationEdit, elevation);
+}
+
+void TSoilEditForm::HeightDiffEditExit(QObject* sender) {
+  Q_UNUSED(sender);
+  std::int64_t reference = 0;
+  if (!ReadMeters(HeightDiffEdit, reference)) {
+    CheckDecimalBox(*this, HeightDiffEdit);
+    return;
+  }
+  if (!CheckDecimalBox(*this, HeightDiffEdit) || !ReadMeters(HeightDiffEdit, reference)) return;
+  std::int64_t height = 0, elevation = 0;
+  if (ReadMeters(HeightEdit, height)) {
+    const QString text = MetersText(height + reference);
+    if (!text.isEmpty()) WriteEdit(*this, ElevationEdit, text);
+  } else if (ReadMeters(ElevationEdit, elevation)) {
+    const QString text = MetersText(elevation - reference);
+    if (!text.isEmpty()) WriteEdit(*this, HeightEdit, text);
+  }
+}
+
+void TSoilEditForm::PubliciationYesRadioClick(QObject* sender) {
+  Q_UNUSED(sender);
+  ZrSetControlTag(PubliciationRemarkEdit, 0);
+  UpdateEditColor(PubliciationRemarkEdit);
+  SetBasicInfoModified(true);
+}
+
+void TSoilEditForm::PubliciationNoRadioClick(QObject* sender) {
+  Q_UNUSED(sender);
+  ZrSetControlTag(PubliciationRemarkEdit, 1);
+  UpdateEditColor(PubliciationRemarkEdit);
+  SetBasicInfoModified(true);
+}
+
+void TSoilEditForm::PortAuthorityCheckClick(QObject* sender) {
+  Q_UNUSED(sender);
+  const bool on = PortAuthorityCheck->isChecked();
+  OarTypeCombo->setEnabled(on);
+  if (!on) Select(OarTypeCombo, -1, true);
+  UpdateComboColor(OarTypeCombo);
+}
+
+// --- the master lists ---
+
+namespace {
+// A list written when marked; a failed write is shown with the records it left, and the list
+// stays marked (and in memory) so that the next exit tries again.
+template <class TList>
+void SaveMasterList(TList& list) {
+  if (!list.Modified) return;
+  const int first = GetErrorCount();
+  if (list.SaveToFile(kOwnerPersonal)) list.Modified = false;
+  else ShowMasterSaveFailure(list.GetFileName(false), first);
+}
+
+// The agency kind of the code picker: 1 for both ministries, 2 land, 3 agriculture.
+std::int32_t AgencyKind(int agency) { return agency == 2 || agency == 3 ? agency : 1; }
+}  // namespace
+
+void TSoilEditForm::AgencyComboSelect(QObject* sender) {
+  Q_UNUSED(sender);
+  QString code;
+  FAgencys.AddAgency(AgencyCombo->currentText(), code, FSetting.target_version, kOwnerPersonal);
+  if (!code.isEmpty()) WriteEdit(*this, TecrisEdit, code);
+  RecordCombo(*this, AgencyCombo);
+}
+
+void TSoilEditForm::AgencyComboExit(QObject* sender) {
+  QString text;
+  AddComboTextToItems(sender, text);
+  AgencyComboSelect(sender);
+}
+
+void TSoilEditForm::SelAgencyButtonClick(QObject* sender) {
+  Q_UNUSED(sender);
+  QString name;
+  std::int32_t code = 0;
+  if (!SelectAgencyCode(AgencyKind(FSetting.target_agency), FSetting.target_version, name, code)) return;
+  SetComboText(AgencyCombo, name);
+  WriteEdit(*this, TecrisEdit, QString::number(code).rightJustified(8, u'0'));
+  QString text;
+  AddComboTextToItems(AgencyCombo, text);
+  AgencyComboSelect(AgencyCombo);
+  AgencyGroupExit(AgencyGroup);
+}
+
+void TSoilEditForm::AgencyGroupExit(QObject* sender) {
+  Q_UNUSED(sender);
+  const QString name = AgencyCombo->currentText();
+  if (name.trimmed().isEmpty()) return;
+  QString code = TecrisEdit->text();
+  FAgencys.AddAgency(name, code, FSetting.target_version, kOwnerPersonal);
+  SaveMasterList(FAgencys);
+}
+
+void TSoilEditForm::CompanyComboSelect(QObject* sender) {
+  Q_UNUSED(sender);
+  QString telephone;
+  FCompanys.AddCompany(CompanyCombo->currentText(), telephone, kOwnerPersonal);
+  if (!telephone.isEmpty()) WriteEdit(*this, TelephoneEdit, telephone);
+  else if (!TelephoneEdit->text().isEmpty()) WriteEdit(*this, TelephoneEdit, QString());
+  RecordCombo(*this, CompanyCombo);
+}
+
+void TSoilEditForm::CompanyComboExit(QObject* sender) {
+  QString text;
+  AddComboTextToItems(sender, text);
+  CompanyComboSelect(sender);
+}
+
+namespace {
+struct TEngineerRole {
+  QComboBox* TSoilEditForm::*Combo;
+  QLineEdit* TSoilEditForm::*Number;
+};
+const TEngineerRole kEngineerRoles[] = {
+    {&TSoilEditForm::ChiefCombo, &TSoilEditForm::ChiefNumEdit},
+    {&TSoilEditForm::AgentCombo, &TSoilEditForm::AgentNumEdit},
+    {&TSoilEditForm::CoreAppraiserCombo, &TSoilEditForm::CoreAppraiserNumEdit},
+    {&TSoilEditForm::BoringManCombo, &TSoilEditForm::BoringManNumEdit},
+    {&TSoilEditForm::InfoManCombo, &TSoilEditForm::InfoManNumEdit},
+};
+}  // namespace
+
+void TSoilEditForm::FillEngineerNumber(const QString& name, QLineEdit* numberBox, int role) {
+  if (name.trimmed().isEmpty()) return;
+  QString number;
+  FEngineers.AddEngineer(role, name, number, kOwnerPersonal);
+  if (!number.isEmpty()) WriteEdit(*this, numberBox, number);
+}
+
+void TSoilEditForm::RegisterEngineer(int role, const QString& name, const QString& number) {
+  if (name.trimmed().isEmpty()) return;
+  QString kept = number;
+  FEngineers.AddEngineer(role, name, kept, kOwnerPersonal);
+}
+
+void TSoilEditForm::EngineerComboSelect(QObject* sender) {
+  for (int role = 0; role < 5; ++role) {
+    QComboBox* combo = this->*kEngineerRoles[role].Combo;
+    if (combo != sender) continue;
+    FillEngineerNumber(combo->currentText(), this->*kEngineerRoles[role].Number, role);
+    RecordCombo(*this, combo);
+    return;
+  }
+}
+
+void TSoilEditForm::EngineerComboExit(QObject* sender) {
+  QString text;
+  AddComboTextToItems(sender, text);
+  EngineerComboSelect(sender);
+}
+
+void TSoilEditForm::CompanyInfoExit(QObject* sender) {
+  Q_UNUSED(sender);
+  QString telephone = TelephoneEdit->text();
+  FCompanys.AddCompany(CompanyCombo->currentText(), telephone, kOwnerPersonal);
+  SaveMasterList(FCompanys);
+  for (int role = 0; role < 5; ++role)
+    RegisterEngineer(role, (this->*kEngineerRoles[role].Combo)->currentText(), (this->*kEngineerRoles[role].Number)->text());
+  SaveMasterList(FEngineers);
+}
+
+void TSoilEditForm::MachineComboSelect(QObject* sender) {
+  Q_UNUSED(sender);
+  QString ability;
+  FMachines.AddMachine(MachineCombo->currentText(), ability, kOwnerPersonal);
+  if (!ability.isEmpty()) WriteEdit(*this, MachineAbilityEdit, ability);
+  RecordCombo(*this, MachineCombo);
+}
+
+void TSoilEditForm::EngineComboSelect(QObject* sender) {
+  Q_UNUSED(sender);
+  QString power, unit;
+  FMachines.AddEngine(EngineCombo->currentText(), power, unit, kOwnerPersonal);
+  if (!power.isEmpty()) WriteEdit(*this, EnginePowerEdit, power);
+  if (!unit.isEmpty()) WriteCombo(*this, EngineUnitCombo, unit);
+  RecordCombo(*this, EngineCombo);
+}
+
+void TSoilEditForm::PumpComboSelect(QObject* sender) {
+  Q_UNUSED(sender);
+  QString power, unit;
+  FMachines.AddPump(PumpCombo->currentText(), power, unit, kOwnerPersonal);
+  if (!power.isEmpty()) WriteEdit(*this, PumpPowerEdit, power);
+  if (!unit.isEmpty()) WriteCombo(*this, PumpUnitCombo, unit);
+  RecordCombo(*this, PumpCombo);
+}
+
+void TSoilEditForm::MachineComboExit(QObject* sender) {
+  QString text;
+  AddComboTextToItems(sender, text);
+  MachineComboSelect(sender);
+}
+
+void TSoilEditForm::EngineComboExit(QObject* sender) {
+  QString text;
+  AddComboTextToItems(sender, text);
+  EngineComboSelect(sender);
+}
+
+void TSoilEditForm::PumpComboExit(QObject* sender) {
+  QString text;
+  AddComboTextToItems(sender, text);
+  PumpComboSelect(sender);
+}
+
+void TSoilEditForm::MachineInfoGroupExit(QObject* sender) {
+  Q_UNUSED(sender);
+  QString ability = MachineAbilityEdit->text();
+  FMachines.AddMachine(MachineCombo->currentText(), ability, kOwnerPersonal);
+  QString power = EnginePowerEdit->text(), unit = EngineUnitCombo->currentText();
+  FMachines.AddEngine(EngineCombo->currentText(), power, unit, kOwnerPersonal);
+  power = PumpPowerEdit->text();
+  unit = PumpUnitCombo->currentText();
+  FMachines.AddPump(PumpCombo->currentText(), power, unit, kOwnerPersonal);
+  SaveMasterList(FMachines);
+}
+
+// --- the survey period ---
+
+namespace {
+void PickDate(TSoilEditForm& form, QLineEdit* box) {
+  QDate date = QDate::fromString(box->text().trimmed(), u"yyyy/MM/dd"_s);
+  if (!date.isValid()) date = QDate::fromString(box->text().trimmed(), u"yyyy/M/d"_s);
+  if (!date.isValid()) date = CellValidateToday();
+  if (!SelectDateByCalendar(date)) return;
+  WriteEdit(form, box, DateText(date));
+}
+}  // namespace
+
+void TSoilEditForm::DateFromButtonClick(QObject* sender) {
+  Q_UNUSED(sender);
+  PickDate(*this, DateFromEdit);
+}
+
+void TSoilEditForm::DateToButtonClick(QObject* sender) {
+  Q_UNUSED(sender);
+  PickDate(*this, DateToEdit);
+}
+
+void TSoilEditForm::InsertDateFromDaysDrillingInfoButtonClick(QObject* sender) {
+  Q_UNUSED(sender);
+  if (ShowPlatformMessage(u"掘進情報から日付を更新します"_s, QString(), TZrMsgButtons::YesNo,
+                          TZrMsgIcon::Question) != ZrMsgYes)
+    return;
+  TBoringLogDataLists lists;
+  bool changed = false;
+  CollectDateDrillingInfo(lists, changed);
+  QDate earliest(3000, 12, 31), latest;
+  for (const TDateDrillingInfo& item : lists.DateDrillingInfos) {
+    QDate date;
+    if (!StrToDateWithEra(item.Date, date)) continue;
+    if (date < earliest) earliest = date;
+    if (!latest.isValid() || latest < date) latest = date;
+  }
+  if (!latest.isValid() || latest < earliest) {
+    ShowPlatformMessage(u"掘進情報に日付がありません"_s);
+    return;
+  }
+  WriteEdit(*this, DateFromEdit, DateText(earliest));
+  WriteEdit(*this, DateToEdit, DateText(latest));
+}
+
+void TSoilEditForm::CalcLengthFromDaysDrillingInfoCheckClick(QObject* sender) {
+  Q_UNUSED(sender);
+  BasicInfoTabShow();
+}
+
+// --- the local coordinate grid ---
+
+void TSoilEditForm::LocalCoodinateSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid) {
+  valid = true;
+  auto* grid = qobject_cast<TAdvStringGrid*>(sender);
+  TVarenAdvStringGridUndoManager* recorder = FLocalCoodinateUndoSet.Recorder();
+  // The cell still holds its text before the edit: the same text again is no change.
+  if (!grid || !recorder || grid->Cells(col, row) == value) return;
+  if (recorder->RecordCellChange(grid, col, row, value)) SetBasicInfoModified(true);
+}
+
+void TSoilEditForm::LocalCoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect) {
+  Q_UNUSED(sender);
+  Q_UNUSED(col);
+  Q_UNUSED(row);
+  SetFocusImeMode(static_cast<int>(TZrImeMode::Closed));
+  canSelect = true;
 }

@@ -469,7 +469,9 @@ TEST_F(BasicInfoPageTest, LoadAndStoreFollowTheFieldRules) {
          EXPECT_EQ(f.TecrisEdit->text(), u"00001234"_s);
          EXPECT_EQ(h.AgencyCode.GetValue(), 1234);
          EXPECT_EQ(f.EnginePowerEdit->text(), QString());
-         EXPECT_EQ(f.OarTypeCombo->currentText(), u"海上木製櫓"_s);
+         // Unchecking the port authority switch greys and empties the rig type.
+         EXPECT_EQ(f.OarTypeCombo->currentText(), QString());
+         EXPECT_FALSE(f.OarTypeCombo->isEnabled());
          EXPECT_EQ(h.ScaffoldTypeCode, -1);
        }},
   };

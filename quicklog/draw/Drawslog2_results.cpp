@@ -40,6 +40,12 @@ TDepth Less(const TDepth& a, const TDepth& b) {
   return TDepth(static_cast<std::int32_t>(static_cast<std::int64_t>(a.GetValue()) - b.GetValue()));
 }
 
+// A Lugeon value in hundredths, whatever places it was stored with.
+std::int32_t LugeonRaw(const TFixFloat& value) {
+  if (value.GetPlaces() == 2) return value.GetValue();
+  return Trunc(std::llround(value.GetDouble() * 100.0));
+}
+
 // The N-value graph shares the graph's position with a scale of 60.
 bool NValueAt60In(const TSimpleBoringLogSettingData& s, std::int32_t group) {
   return s.n_value.show && s.n_value.max_n == 60 && s.n_value.group == group;
@@ -50,12 +56,12 @@ bool NValueAt60In(const TSimpleBoringLogSettingData& s, std::int32_t group) {
 
 QString TDrawSBorLog::LugeonValueText(const TLugeon& test) const {
   if (test.LugeonValue.IsNoValue()) return QString();
-  const std::int32_t raw = test.LugeonValue.GetValue();
+  const std::int32_t raw = LugeonRaw(test.LugeonValue);
   const bool converted = test.LugeonValueClass == 2;
   if (converted && raw > 4999) return u"(50<)"_s;
   QString text;
   if (raw <= 100) {
-    text = test.LugeonValue.FormatDecimals(2);
+    text = TFixFloat(2, raw).FormatDecimals(2);
   } else {
     // Two significant digits, half up, on the raw value (2 decimals).
     std::int64_t power = 1000;
@@ -132,7 +138,7 @@ void TDrawSBorLog::DrawLugeon(const TBoringLogData& doc, bool) {
     const std::int32_t A = d * shortest;
     std::int32_t fullRaw = 1;  // 0.01
     for (const TLugeon& l : tests)
-      if (!l.LugeonValue.IsNoValue() && l.LugeonValue.GetValue() > fullRaw) fullRaw = l.LugeonValue.GetValue();
+      if (!l.LugeonValue.IsNoValue() && LugeonRaw(l.LugeonValue) > fullRaw) fullRaw = LugeonRaw(l.LugeonValue);
     const double F = static_cast<double>(b.width - shortest) * d / (fullRaw / 100.0);
     auto barEnd = [&](const TLugeon& l) { return A + l.LugeonValue.GetDouble() * F; };
     std::int32_t I = 0;

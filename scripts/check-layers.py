@@ -115,9 +115,9 @@ ALLOWED = {
     "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
     "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
     # The renderer of the simplified log and its surface: the drawing facade with the SXF type,
-    # the hatch painter, the setting groups and the add-ons' columns.
+    # the hatch painter, the setting groups, the add-ons' columns and the viewer's N-value drawer.
     "quicklog/draw": CORE + ["drawing", "drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting",
-                             "quicklog/sxf", "viewer/columns"],
+                             "quicklog/sxf", "viewer/columns", "viewer/page"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
     "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],

@@ -266,7 +266,7 @@ bool TDrawSBorLog::CalcLayout(const TBoringLogData* doc, int tabIndex, bool righ
     if (!list->empty()) widen(B, list->back().Depth);
   }
 
-  // 6. Add-on columns of the depth-text kind.
+  // 6. Add-on columns of the depth-text kind (column ids: the add-on's id + 0, 1, ...).
   const TSBorLogAdditionalManager& addons = Addons();
   auto addonWidth = [&](const TSBorLogAdditionalInfo& a, std::int32_t column) {
     const std::int32_t own = a.GetColumnWidth(column);
@@ -274,7 +274,7 @@ bool TDrawSBorLog::CalcLayout(const TBoringLogData* doc, int tabIndex, bool righ
   };
   for (int i = 0; i < addons.Count(); ++i) {
     const TSBorLogAdditionalInfo& a = *addons.GetItem(i);
-    for (std::int32_t c = 0; c < a.GetColumnCount(); ++c)
+    for (std::int32_t c = a.Id; c < a.Id + a.GetColumnCount(); ++c)
       if (a.IsDepthTextColumn(c)) R += std::max(0, addonWidth(a, c));
   }
 
@@ -339,7 +339,7 @@ bool TDrawSBorLog::CalcLayout(const TBoringLogData* doc, int tabIndex, bool righ
   // 8. Add-on columns of the other kind.
   for (int i = 0; i < addons.Count(); ++i) {
     const TSBorLogAdditionalInfo& a = *addons.GetItem(i);
-    for (std::int32_t c = 0; c < a.GetColumnCount(); ++c) {
+    for (std::int32_t c = a.Id; c < a.Id + a.GetColumnCount(); ++c) {
       if (a.IsDepthTextColumn(c)) continue;
       const std::int32_t w = addonWidth(a, c);
       if (w > 0) R += w + 100;
@@ -446,7 +446,17 @@ bool TDrawSBorLog::Draw(const TBoringLogData* doc, int tabIndex, bool rightArran
   DrawClassification(AlterationCells, doc->DataLists.AlterationTable, s.alteration, rightArrangement, ColumnDrawn,
                      QStringLiteral("変質"));
   DrawRockClass(*doc, rightArrangement, ColumnDrawn);
-  // Then, as their drawers come: depth-text add-on columns; 6. with show_result the Lugeon column, the result-graph scale lines, N value,
-  // RQD, PS logging and permeability; 7. the add-on columns the add-ons draw themselves.
+  DrawDepthTextColumns(*doc, rightArrangement, ColumnDrawn);
+  // 6. The results.
+  if (s.show_result) {
+    DrawLugeon(*doc, rightArrangement);
+    DrawResultGrid(rightArrangement);
+    DrawNValueGraph(*doc, rightArrangement);
+    DrawRQD(*doc, rightArrangement);
+    DrawPSWave(*doc, rightArrangement);
+    DrawPermeability(*doc, rightArrangement);
+  }
+  // 7. The columns the add-ons draw themselves.
+  DrawAddonColumns();
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include "Basicdataobject.h"
 #include "Depthdataobject.h"
+#include "Drawslogsptgraph.h"
 
 #include <QString>
 
@@ -20,6 +21,8 @@
 
 class TBoringLogData;
 class TBoringLogTable;
+class TLugeon;
+class TPSWave;
 class TClassificationSetting;
 class TBorHachIF;
 class THachCorrection;
@@ -117,6 +120,29 @@ class TDrawSBorLog : public TSBorLogDrawCommon {
                           const QString& caption);
   void DrawRockClass(const TBoringLogData& doc, bool rightArrangement, bool& drawn);
 
+  // The result graphs, drawn with show_result; each but the grid moves the x cursor past its
+  // column. The grid is the scale frame of the occupied N-value, RQD and PS positions.
+  void DrawLugeon(const TBoringLogData& doc, bool rightArrangement);
+  void DrawResultGrid(bool rightArrangement);
+  void DrawNValueGraph(const TBoringLogData& doc, bool rightArrangement);
+  void DrawRQD(const TBoringLogData& doc, bool rightArrangement);
+  void DrawPSWave(const TBoringLogData& doc, bool rightArrangement);
+  // The step line of one velocity list: x = trunc(lengthPerMs x (velocity - minimum) + xOffset).
+  void DrawVelocitySteps(const std::vector<TPSWave>& sections, std::int32_t xOffset, std::int32_t minimum,
+                         double lengthPerMs);
+  void DrawPermeability(const TBoringLogData& doc, bool rightArrangement);
+  // The two texts of one Lugeon test: the value (two significant digits, "(50<)" for a
+  // converted value above 49.99) and "((limit pressure))" or "-".
+  QString LugeonValueText(const TLugeon& test) const;
+  QString LimitPressureText(const TLugeon& test) const;
+
+  // The add-ons' columns: those of depth texts after the rock class (each drawn like a
+  // classification column from the cursor), those the add-ons draw themselves last.
+  void DrawDepthTextColumns(const TBoringLogData& doc, bool rightArrangement, bool& drawn);
+  void DrawDepthTextColumn(const std::vector<TDepthTextObject>& items, std::int32_t width, bool rightArrangement,
+                           bool& drawn);
+  void DrawAddonColumns();
+
   // The add-ons asked for their columns; the process-wide manager unless set (tests).
   void SetAddonManager(const TSBorLogAdditionalManager* manager) { FAddons = manager; }
 
@@ -132,6 +158,7 @@ class TDrawSBorLog : public TSBorLogDrawCommon {
   std::vector<TDepthIntObject> WeatheringCells;
   std::vector<TDepthIntObject> AlterationCells;
   std::vector<TDepthIntObject> RockClassCells;
+  TDrawSBorLogSPTGraph SPTGraph;
 
  private:
   const TSBorLogAdditionalManager& Addons() const;

@@ -169,6 +169,7 @@ TEST(SLogPage, SampleSxfHoldsWhatTheSurfaceDrew) {
   auto hideLater = [](TSLogTestLog& t) {
     t.Setting.depth_gauge.show = false;
     t.Setting.water_level.show = false;
+    t.Setting.show_result = false;
   };
   TSLogTestLog recorded(4, true);
   hideLater(recorded);

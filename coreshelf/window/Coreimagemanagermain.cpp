@@ -116,7 +116,7 @@ void TCoreImageManagerMainForm::BuildMenu() {
     QAction** Item;
     QString Caption;
     QKeySequence Shortcut;
-    std::function<void()> Handler;  // none: the command comes with its page
+    std::function<void()> Handler;  // none: the command comes later and stands disabled
   };
   const auto add = [this](QMenu* menu, const TItem& item) {
     *item.Item = menu->addAction(item.Caption);
@@ -124,12 +124,12 @@ void TCoreImageManagerMainForm::BuildMenu() {
     if (item.Handler) connect(*item.Item, &QAction::triggered, this, item.Handler);
     else (*item.Item)->setEnabled(false);
   };
-  add(mFile, {&mfImportPicture, u"写真の取り込み(&P)"_s, {}, {}});
+  add(mFile, {&mfImportPicture, u"写真の取り込み(&P)"_s, {}, [this] { mfImportPictureClick(); }});
   mFile->addSeparator();
   add(mFile, {&mfNew, u"新規作成(&N)"_s, {}, [this] { mfNewClick(); }});
-  add(mFile, {&mfOpen, u"読み込み(&O)"_s, QKeySequence(u"Ctrl+O"_s), {}});
-  add(mFile, {&mfSave, u"保存(&S)"_s, QKeySequence(u"Ctrl+S"_s), {}});
-  add(mFile, {&mfSaveAs, u"名前をつけて保存(&A)"_s, {}, {}});
+  add(mFile, {&mfOpen, u"読み込み(&O)"_s, QKeySequence(u"Ctrl+O"_s), [this] { mfOpenClick(); }});
+  add(mFile, {&mfSave, u"保存(&S)"_s, QKeySequence(u"Ctrl+S"_s), [this] { mfSaveClick(); }});
+  add(mFile, {&mfSaveAs, u"名前をつけて保存(&A)"_s, {}, [this] { mfSaveAsClick(); }});
   mfHists = mFile->addMenu(u"最近使用したファイル(&H)..."_s);
   mFile->addSeparator();
   add(mFile, {&mfRefBorLog, u"柱状図ファイルと関連付け(&B)"_s, {}, {}});
@@ -138,7 +138,7 @@ void TCoreImageManagerMainForm::BuildMenu() {
   mfImport->menuAction()->setVisible(false);
   add(mfImport, {&mfiImportCutoffImages, u"切り出しコア写真の差し替え画像取り込み"_s, {}, {}});
   mfExport = mFile->addMenu(u"エクスポート(&E)"_s);
-  add(mfExport, {&mfeSaveAdoptPhotos, u"採用写真を保存(&A)"_s, {}, {}});
+  add(mfExport, {&mfeSaveAdoptPhotos, u"採用写真を保存(&A)"_s, {}, [this] { mfeSaveAdoptPhotosClick(); }});
   add(mfExport, {&mfeSaveConnectPhoto, u"連結写真を保存"_s, {}, {}});
   mfExport->addSeparator();
   add(mfExport, {&mfeExportCutoffImages, u"切り出しコア写真を出力"_s, {}, {}});

@@ -14,6 +14,7 @@
 #include "Coreimagedepthdata.h"
 #include "Coreimagemanagersetting.h"
 #include "Varendrop.h"
+#include "ZrFileDialogs.h"
 #include "Varenscrollboxctrl.h"
 #include "Varenshapemouse.h"
 
@@ -112,6 +113,22 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void mfNewClick();
   void mfHistsClick(QAction* item);
   void mhManualClick();
+
+  // ---- the File menu's commands (Coreimagemanagermain_file) ----
+  // The chosen photographs imported (ImportPhotoFiles), the window disabled meanwhile.
+  void mfImportPictureClick();
+  void ppbAddPicturesClick();
+  // A chosen .cpd loaded under the working box; nothing asked.
+  void mfOpenClick();
+  // To the current file under the working box; without one, Save As.
+  void mfSaveClick();
+  void mfSaveAsClick();
+  // The information sheet's edits taken, the document written; on success the current file,
+  // else "ファイルの保存に失敗しました".
+  bool SaveDataFile(const QString& path);
+  // Each box's adopted photograph as <folder>/<prefix>_<top>-<bottom>.jpg.
+  void mfeSaveAdoptPhotosClick();
+  TOpenDialog OpenDataDialog{this};
   void OrganizeViewImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void OrganizeViewImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void OrganizeViewImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -135,6 +152,7 @@ class TCoreImageManagerMainForm : public QMainWindow {
  protected:
   // ---- the pages' steps the window calls (one file per page) ----
   virtual void ResetInfoSheetEditing();    // _info
+  virtual void StoreInfoSheet();           // _info: the sheet's edits into the photographs
   virtual void ClearSortingTab();          // _sorting
   virtual void ClearOrganizeTab();         // _organize: also no box, no photo
   virtual void ResetConnectTab();          // _connect

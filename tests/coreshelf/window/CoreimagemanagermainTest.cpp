@@ -8,6 +8,7 @@
 #include "Coreimagemanagersetting.h"
 #include "Varenwaitingdlg.h"
 #include "ZrCorePhotoFixture.h"
+#include "ZrFileDialogs.h"
 #include "ZrImageControl.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -339,4 +340,72 @@ TEST(WorkingBox, ClosesOnlyWhatWasShown) {
   CloseWorkingBox();
   EXPECT_EQ(ShownWorkingBox(), nullptr);
   CloseWorkingBox();
+}
+
+// ---- the File menu ----
+
+TEST_F(CoreImageManagerMain, SaveWithoutAFileAsksForOneAndCancelSavesNothing) {
+  TRecordingForm& form = Show();
+  int asked = 0;
+  const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest& request, QString&) {
+    ++asked;
+    EXPECT_TRUE(request.Save);
+    return false;
+  });
+  form.mfSaveClick();
+  SetFileDialogHook(previous);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(form.windowTitle(), kNewCaption);
+  EXPECT_TRUE(QDir(FData).isEmpty());
+}
+
+TEST_F(CoreImageManagerMain, SavedAndOpenedFilesBecomeTheCurrentFile) {
+  TRecordingForm& form = Show({WriteBoxFile(u"B-1.cpd"_s)});
+  const QString copy = FData + u"/copy.cpd"_s;
+  TZrMessageRecorder messages;
+  const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& fileName) {
+    fileName = copy;
+    return true;
+  });
+  form.mfSaveAsClick();
+  EXPECT_TRUE(QFileInfo::exists(copy));
+  EXPECT_EQ(form.windowTitle(), u"ZVコア写真整理 - ["_s + copy + u']');
+
+  form.mfNewClick();  // New keeps the current file
+  EXPECT_TRUE(form.CoreImageList.Boxes.empty());
+  EXPECT_EQ(form.windowTitle(), u"ZVコア写真整理 - ["_s + copy + u']');
+  form.mfOpenClick();
+  SetFileDialogHook(previous);
+  EXPECT_EQ(form.CoreImageList.Boxes.size(), 1u);
+  EXPECT_EQ(form.JobPage->currentWidget(), form.OrganizeTab);
+  EXPECT_EQ(ShownWorkingBox(), nullptr);
+  EXPECT_EQ(messages.Count(), 0);
+
+  EXPECT_FALSE(form.SaveDataFile(FData + u"/missing/folder/x.cpd"_s));
+  EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの保存に失敗しました"_s});
+  EXPECT_EQ(form.SettingData.CurrentFileName, copy);
+}
+
+TEST_F(CoreImageManagerMain, AdoptedPhotosAreWrittenUnderTheirDepths) {
+  TRecordingForm& form = Show({WriteBoxFile(u"B-1.cpd"_s)});
+  form.CoreImageList.Boxes.push_back(form.CoreImageList.Boxes.front());
+  form.CoreImageList.Boxes.back().UpperDepth = TDepth(12.35);
+  form.CoreImageList.Boxes.back().Depth = TDepth(13.0);
+  form.CoreImageList.Boxes.push_back(form.CoreImageList.Boxes.front());
+  form.CoreImageList.Boxes.back().Images.front().Attribute = ciaOther;  // none adopted: no file
+  form.CoreImageList.Boxes.back().UpperDepth = TDepth(20.0);
+  const QString out = FData + u"/out"_s;
+  QDir().mkpath(out);
+  const TZrFolderBrowserHook folders = SetFolderBrowserHook([&](const QString&, QString& folder) {
+    folder = out;
+    return true;
+  });
+  const TZrInputBoxHook inputs = SetInputBoxHook([](const QString&, const QString&, QString& value) {
+    value = u"B-1"_s;
+    return true;
+  });
+  form.mfeSaveAdoptPhotosClick();
+  SetFolderBrowserHook(folders);
+  SetInputBoxHook(inputs);
+  EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{u"B-1_000-005.jpg"_s, u"B-1_012.35-013.jpg"_s}));
 }

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -307,31 +308,44 @@ void TCoreImageManagerMainForm::OrganizeViewImageMouseUp(Qt::MouseButton button,
   OrganizeImageControl.MouseUp(button, shift, x, y);
 }
 
-int TCoreImageManagerMainForm::UserTargetPage(QEvent* event) const {
+int TCoreImageManagerMainForm::UserTargetPage(QObject* watched, QEvent* event) const {
   const int current = JobPage->currentIndex();
   const int count = JobPage->count();
+  const auto step = [&](int by) {
+    const int target = current + by;
+    return target >= 0 && target < count ? target : -1;
+  };
+  const bool onTabBar = watched == JobPage->tabBar();
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+      if (!onTabBar) return -1;
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) return -1;
       return JobPage->tabBar()->tabAt(mouse->position().toPoint());
     }
-    case QEvent::Wheel: return current;  // the wheel steps through the tabs: treat as a change request
+    case QEvent::Wheel: {
+      if (!onTabBar) return -1;
+      const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+      const int d = delta.y() != 0 ? delta.y() : delta.x();
+      return d == 0 ? -1 : step(d > 0 ? -1 : 1);
+    }
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
       const bool ctrl = key->modifiers() & Qt::ControlModifier;
       switch (key->key()) {
+        // The page control's own keys, wherever the focus is on it.
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_PageUp:
         case Qt::Key_PageDown: return ctrl ? (current + 1) % count : -1;
+        case Qt::Key_Backtab:
+        case Qt::Key_PageUp: return ctrl ? (current + count - 1) % count : -1;
+        // The tab bar's keys, while it has the focus.
         case Qt::Key_Left:
+        case Qt::Key_Up: return onTabBar ? step(-1) : -1;
         case Qt::Key_Right:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End: return (current + 1) % count;
+        case Qt::Key_Down: return onTabBar ? step(1) : -1;
+        case Qt::Key_Home: return onTabBar ? 0 : -1;
+        case Qt::Key_End: return onTabBar ? count - 1 : -1;
         default: return -1;
       }
     }
@@ -351,9 +365,9 @@ bool TCoreImageManagerMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
   }
-  if (watched == JobPage->tabBar() || (watched == JobPage && event->type() == QEvent::KeyPress)) {
-    const int target = UserTargetPage(event);
-    if (target >= 0 && (target != JobPage->currentIndex() || event->type() == QEvent::Wheel)) {
+  if (watched == JobPage->tabBar() || watched == JobPage) {
+    const int target = UserTargetPage(watched, event);
+    if (target >= 0 && target != JobPage->currentIndex()) {
       bool allowChange = true;
       JobPageChanging(allowChange);
       if (!allowChange) return true;  // refused: the event goes no further

@@ -168,8 +168,9 @@ class TCoreImageManagerMainForm : public QMainWindow {
  private:
   void BuildControls();
   void BuildMenu();
-  // The tab the user's event on the tab bar would make current; -1 for none.
-  int UserTargetPage(QEvent* event) const;
+  // The page the user's event on the tab bar or the page control would make current; -1 when
+  // the event changes no page.
+  int UserTargetPage(QObject* watched, QEvent* event) const;
 
   QStringList FParameters;
   bool FShown = false;

@@ -160,6 +160,8 @@ TEST_F(CoreImageManagerMain, StartsFromEachKindOfCommandLine) {
       EXPECT_EQ(form.Calls.mid(4), (QStringList{u"SortAndListCoreBoxes"_s, u"OrganizeTabShow"_s})) << c.what;
     } else {
       ClickTab(form, 1);  // no box: the user cannot leave the page
+      QTest::keyClick(form.JobPage->tabBar(), Qt::Key_Right);
+      QTest::keyClick(form.JobPage, Qt::Key_Tab, Qt::ControlModifier);
       EXPECT_EQ(form.JobPage->currentWidget(), form.SortingTab) << c.what;
     }
   }
@@ -231,6 +233,8 @@ TEST_F(CoreImageManagerMain, LeavingTheOrganisePageForgetsItsBoxAndPhoto) {
   EXPECT_TRUE(Drop(form, {FData + u"/a.jpg"_s}));
   ClickTab(form, 2);  // with a box every page is reachable
   EXPECT_EQ(form.JobPage->currentWidget(), form.ConnectTab);
+  QTest::keyClick(form.JobPage->tabBar(), Qt::Key_Right);
+  EXPECT_EQ(form.JobPage->currentWidget(), form.InfoTab);
 }
 
 TEST_F(CoreImageManagerMain, ClosingAsksNothingAndStoresThePlacement) {

@@ -80,7 +80,21 @@ void ReportRest(const QStringList& parts, int from, int to, std::vector<TRockSoi
 
 }  // namespace
 
+namespace {
+TRockSoilNameSplitter CurrentSplitter = &SplitRockSoilNameShared;
+}  // namespace
+
+TRockSoilNameSplitter SetRockSoilNameSplitter(TRockSoilNameSplitter splitter) {
+  const TRockSoilNameSplitter previous = CurrentSplitter;
+  CurrentSplitter = splitter ? splitter : &SplitRockSoilNameShared;
+  return previous;
+}
+
 bool SplitRockSoilName(QString text, std::int32_t& group, QStringList& parts, std::int32_t& noteStart) {
+  return CurrentSplitter(std::move(text), group, parts, noteStart);
+}
+
+bool SplitRockSoilNameShared(QString text, std::int32_t& group, QStringList& parts, std::int32_t& noteStart) {
   if (text.isEmpty()) return false;
   noteStart = -1;
   const QString note = CutNote(text);

@@ -30,6 +30,12 @@ struct TRockFormHit {
 // Splits a name into its rock group, its parts and the index of the first part that came from
 // a parenthesised note (-1 when there is none). False, outputs untouched, for an empty text.
 bool SplitRockSoilName(QString text, std::int32_t& group, QStringList& parts, std::int32_t& noteStart);
+// The process-wide splitter behind SplitRockSoilName, the suite's own unless a program sets its
+// own at its start (before its main window); null puts the suite's back. Gives the previous one.
+using TRockSoilNameSplitter = bool (*)(QString text, std::int32_t& group, QStringList& parts, std::int32_t& noteStart);
+TRockSoilNameSplitter SetRockSoilNameSplitter(TRockSoilNameSplitter splitter);
+// The suite's splitter: parts only at "・", a single-rock name kept whole.
+bool SplitRockSoilNameShared(QString text, std::int32_t& group, QStringList& parts, std::int32_t& noteStart);
 // Puts the value into the member of that kind (1 to 4) when the member is unset; `taken` tells
 // that it already held a code. False for another kind.
 bool PutRockFormCode(TRockClassEntry& entry, std::int32_t kind, const TTaggedInt& value, bool& taken);

@@ -57,6 +57,12 @@ void ZrSetWindowPlacement(QWidget* window, const TZrWindowPlacement& p) {
   window->setWindowState(state);
 }
 
+void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit) {
+  QRect monitor;
+  if (!window || !ZrMonitorNearestTo(QPoint(stored.NormLeft, stored.NormTop), monitor)) return;
+  ZrSetWindowPlacement(window, fit ? fit(stored, monitor) : stored);
+}
+
 bool ZrGetWindowPlacement(const QWidget* window, TZrWindowPlacement& placement) {
   if (!window || !window->isWindow()) return false;
   TZrWindowPlacement p;

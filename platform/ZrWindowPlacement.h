@@ -32,3 +32,11 @@ bool ZrGetWindowPlacement(const QWidget* window, TZrWindowPlacement& placement);
 // Puts the window at the normal rectangle and into the stored show state (the minimised and
 // maximised positions are the window system's own).
 void ZrSetWindowPlacement(QWidget* window, const TZrWindowPlacement& placement);
+
+// A program's rule for a stored placement on a monitor's full bounds (the suite's fitting, or
+// none); gives the placement to apply.
+using TZrPlacementFit = TZrWindowPlacement (*)(const TZrWindowPlacement& placement, const QRect& monitor);
+// The one apply step of a stored placement: on the screen nearest the normal rectangle's
+// top-left corner, the placement through `fit` (null: exactly as stored) is put on the window.
+// Nothing happens without a window or a screen.
+void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit);

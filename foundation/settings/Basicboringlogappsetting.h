@@ -46,10 +46,8 @@ class TBasicBoringLogAppSetting {
   // that the class itself needs no widgets: only a program that places a window links them.
   bool LoadWindowPlacement(QWidget* window, TZrRegistry& key) {
     TZrWindowPlacement stored;
-    QRect monitor;
     if (!window || !ReadWindowPlacement(key, stored)) return true;  // the window keeps its place
-    if (!ZrMonitorNearestTo(QPoint(stored.NormLeft, stored.NormTop), monitor)) return true;
-    ZrSetWindowPlacement(window, FitToMonitor(stored, monitor));
+    ZrApplyWindowPlacement(window, stored, &FitToMonitor);
     return true;
   }
   // Writes the window's placement into the open key. True when written or when there is no

@@ -1,0 +1,178 @@
+#pragma once
+// "ZVコア写真整理", Coreshelf's main window: the four job pages (sorting the imported photographs
+// into core boxes, organising each box's photographs, the connected photo pages and the photo
+// information), the current core photo file with the caption and the recent-file menu, the
+// reset of all data, the loading of a core photo file, the page rules, the photographs dropped
+// onto the sorting page, the manual and closing.
+//
+// The class is written in several source files: this unit's own (the window and its rules),
+// Coreimagemanagermain_common (what the pages share: fitting and showing photographs, zoom
+// steps, box texts) and one file per page (_sorting, _organize, _connect, _info) with the
+// page's steps that the window calls.
+
+#include "Coreimagedata.h"
+#include "Coreimagedepthdata.h"
+#include "Coreimagemanagersetting.h"
+#include "Varendrop.h"
+#include "ZrFileDialogs.h"
+#include "Varenscrollboxctrl.h"
+#include "Varenshapemouse.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPainter;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+class TShape;
+class TZrImageControl;
+
+class TCoreImageManagerMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // parameters: the command line after the program's name.
+  explicit TCoreImageManagerMainForm(const QStringList& parameters = QStringList(), QWidget* parent = nullptr);
+  ~TCoreImageManagerMainForm() override;
+
+  // ---- controls ----
+  QTabWidget* JobPage;
+  QWidget* SortingTab;   // "コア写真の仕分け"
+  QWidget* OrganizeTab;  // "写真整理"
+  QWidget* ConnectTab;   // "連結写真の作成"
+  QWidget* InfoTab;      // "写真情報"
+  QScrollArea* SortingViewBox;
+  TZrImageControl* SortingViewImage;
+  QScrollArea* OrganizeViewBox;
+  TZrImageControl* OrganizeViewImage;
+  TShape* OrganizeCoreBoxShape;
+
+  // ---- main menu ----
+  QMenu* mFile;
+  QAction* mfImportPicture;
+  QAction* mfNew;
+  QAction* mfOpen;
+  QAction* mfSave;
+  QAction* mfSaveAs;
+  QMenu* mfHists;
+  QAction* mfRefBorLog;
+  QMenu* mfImport;
+  QAction* mfiImportCutoffImages;
+  QMenu* mfExport;
+  QAction* mfeSaveAdoptPhotos;
+  QAction* mfeSaveConnectPhoto;
+  QAction* mfeExportCutoffImages;
+  QAction* mfPrintConnectImage;
+  QAction* mfClose;
+  QMenu* mHelp;
+  QAction* mhManual;
+
+  // ---- members ----
+  std::vector<TBasicCoreImageData> PremenstImages;  // imported, not yet in a box
+  TCoreImageManagerSettingData SettingData;
+  TCoreImageDepthList CoreImageList;  // the open document
+  std::int32_t PremenstIndex = -1;
+  varen::TScrollBoxImageControl SortingImageControl;
+  std::int32_t OrganizeBoxIndex = -1;
+  std::int32_t OrganizeImageIndex = -1;
+  TCoreImageData* OrganizeImage = nullptr;  // into CoreImageList; not owned
+  varen::TScrollBoxImageControl OrganizeImageControl;
+  std::vector<TShape*> OrganizeSepShapes;  // owned by the form
+  TVarenShapeMouse CoreBoxShapeMouse;
+  bool Updating = true;
+
+  // ---- the window ----
+  // The start: placement, settings, no current file, all data cleared, the command line, the
+  // zoom steps. Runs on the first show.
+  void FormShow();
+  // The path becomes the current file (empty: none), the history is stored, the recent-file
+  // menu and the caption rebuilt.
+  void SetCurrentFileName(const QString& path);
+  void UpdateCaption();
+  // Empties the sort list and the boxes, resets the four pages and shows the sorting page.
+  void ClearAllData();
+  // Loads the core photo file; on success it becomes the current file and the organise page
+  // shows; on failure "ファイルの読み込みに失敗しました".
+  bool LoadDataFile(const QString& path);
+  // The user's page change: refused while there is no core box.
+  void JobPageChanging(bool& allowChange);
+  void JobPageChange();
+  // Whether the window takes dropped files now: while the sorting page is current.
+  bool AcceptsDroppedFiles() const;
+  // Dropped files: the ".jpg" and ".jpeg" ones imported in drop order, the window disabled and
+  // the hourglass shown meanwhile.
+  void WMDropFiles(const QStringList& paths);
+  // Stores the placement; closing is never refused.
+  void FormCloseQuery(bool& canClose);
+  void mfCloseClick();
+  void mfNewClick();
+  void mfHistsClick(QAction* item);
+  void mhManualClick();
+
+  // ---- the File menu's commands (Coreimagemanagermain_file) ----
+  // The chosen photographs imported (ImportPhotoFiles), the window disabled meanwhile.
+  void mfImportPictureClick();
+  void ppbAddPicturesClick();
+  // A chosen .cpd loaded under the working box; nothing asked.
+  void mfOpenClick();
+  // To the current file under the working box; without one, Save As.
+  void mfSaveClick();
+  void mfSaveAsClick();
+  // The information sheet's edits taken, the document written; on success the current file,
+  // else "ファイルの保存に失敗しました".
+  bool SaveDataFile(const QString& path);
+  // Each box's adopted photograph as <folder>/<prefix>_<top>-<bottom>.jpg.
+  void mfeSaveAdoptPhotosClick();
+  TOpenDialog OpenDataDialog{this};
+  void OrganizeViewImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void OrganizeViewImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void OrganizeViewImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+  // ---- what the pages share (Coreimagemanagermain_common) ----
+  static const double ZoomScaleTable[8];
+  // The scale that fits the photo into maxWidth x maxHeight and the fitted size.
+  static double GetFitScale(int& width, int& height, TVarenGdiBitmap& photo, int maxWidth, int maxHeight);
+  // The photo centred and fitted into the area of the canvas.
+  static bool DrawImageFit(QPainter* canvas, TVarenGdiBitmap& photo, int left, int top, int width, int height);
+  // The photo fitted into the control's client area less 5 pixels each side, into the image.
+  static bool ShowImageFit(TZrImageControl* image, TVarenGdiBitmap& photo, QWidget* control, double& scale);
+  // The photo at the scale into the image within the scroll box.
+  static bool ShowImageScaled(TZrImageControl* image, TVarenGdiBitmap& photo, QScrollArea* scrollBox, double scale);
+  static void ZoomOutScale(double& scale);
+  static void ZoomInScale(double& scale);
+  // "5.00 ～ 10.00m"; GetCoreBoxText adds "[n]" for a box with n photos.
+  static QString GetDepthRangeText(const TCoreImageDepthData& box);
+  static QString GetCoreBoxText(const TCoreImageDepthData& box);
+
+ protected:
+  // ---- the pages' steps the window calls (one file per page) ----
+  virtual void ResetInfoSheetEditing();    // _info
+  virtual void StoreInfoSheet();           // _info: the sheet's edits into the photographs
+  virtual void ClearSortingTab();          // _sorting
+  virtual void ClearOrganizeTab();         // _organize: also no box, no photo
+  virtual void ResetConnectTab();          // _connect
+  virtual void SortAndListCoreBoxes();     // _sorting
+  virtual void OrganizeTabShow();          // _organize
+  virtual void ImportPhotoFiles(const QStringList& paths);  // _sorting
+  virtual void RefreshPhotoGrid();         // _sorting
+
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  // The page the user's event on the tab bar or the page control would make current; -1 when
+  // the event changes no page.
+  int UserTargetPage(QObject* watched, QEvent* event) const;
+
+  QStringList FParameters;
+  bool FShown = false;
+  varen::TDrop FDrop;
+};

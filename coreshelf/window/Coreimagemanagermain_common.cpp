@@ -1,0 +1,130 @@
+// What the job pages of the main window share: fitting a photograph into an area, showing it in
+// an image control fitted or at a scale, drawing it fitted into a rectangle of a canvas, the
+// zoom steps and the two texts a core box is listed by. Each show scales once into a bitmap
+// kept for the next call, so the image control shows exactly the displayed size.
+
+#include "Coreimagemanagermain.h"
+
+#include "Varendrawutil.h"
+#include "ZrImageControl.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The photograph's size as the picture layer sees it (its second image); 0 x 0 when it has none.
+QSize GdiSize(TVarenGdiBitmap& photo) {
+  if (!photo.EnsureGpBitmap()) return QSize(0, 0);
+  const TGpBitmapPtr image = photo.GetGpBitmap();
+  return image ? image->size() : QSize(0, 0);
+}
+
+// The client area of a control: a scroll box's view, else the control itself.
+QSize ClientSize(const QWidget* control) {
+  if (const auto* area = qobject_cast<const QAbstractScrollArea*>(control)) return area->viewport()->size();
+  return control->contentsRect().size();
+}
+
+// The two bitmaps the shows scale into, one each, kept until the program ends.
+TVarenGdiBitmap& FitCache() {
+  static TVarenGdiBitmap cache;
+  return cache;
+}
+TVarenGdiBitmap& ScaledCache() {
+  static TVarenGdiBitmap cache;
+  return cache;
+}
+
+}  // namespace
+
+const double TCoreImageManagerMainForm::ZoomScaleTable[8] = {0.05, 0.1, 0.15, 0.2, 0.35, 0.5, 0.75, 1.0};
+
+double TCoreImageManagerMainForm::GetFitScale(int& width, int& height, TVarenGdiBitmap& photo, int maxWidth,
+                                              int maxHeight) {
+  if (const TSharedBitmap bitmap = photo.GetBitmap()) return FitGraphic(width, height, *bitmap, maxWidth, maxHeight);
+  const QSize size = GdiSize(photo);
+  return FitGraphic(width, height, size.width(), size.height(), maxWidth, maxHeight);
+}
+
+bool TCoreImageManagerMainForm::DrawImageFit(QPainter* canvas, TVarenGdiBitmap& photo, int left, int top, int width,
+                                             int height) {
+  const QSize size = GdiSize(photo);
+  int dw = 0, dh = 0;
+  FitGraphic(dw, dh, size.width(), size.height(), width, height);
+  const QRect rect(left + (width - dw) / 2, top + (height - dh) / 2, dw, dh);
+  return TGdiplusSession::Instance().DrawToCanvas(canvas, photo, rect, false);
+}
+
+bool TCoreImageManagerMainForm::ShowImageFit(TZrImageControl* image, TVarenGdiBitmap& photo, QWidget* control,
+                                             double& scale) {
+  const QSize client = ClientSize(control);
+  const int maxWidth = client.width() - 10;
+  const int maxHeight = client.height() - 10;
+  int w = 0, h = 0;
+  const double fit = GetFitScale(w, h, photo, maxWidth, maxHeight);
+  TVarenGdiBitmap& cache = FitCache();
+  if (!TGdiplusSession::Instance().StretchBitmap(cache, photo, w, h)) return false;
+  image->SetPicture(*cache.GetBitmap());
+  image->setGeometry((maxWidth - w) / 2 + 5, (maxHeight - h) / 2 + 5, w, h);
+  scale = fit;
+  return true;
+}
+
+bool TCoreImageManagerMainForm::ShowImageScaled(TZrImageControl* image, TVarenGdiBitmap& photo, QScrollArea* scrollBox,
+                                                double scale) {
+  const QSize size = GdiSize(photo);
+  const int w = static_cast<int>(size.width() * scale);
+  const int h = static_cast<int>(size.height() * scale);
+  TVarenGdiBitmap& cache = ScaledCache();
+  if (!TGdiplusSession::Instance().StretchBitmap(cache, photo, w, h)) return false;
+  image->SetPicture(*cache.GetBitmap());
+  const QSize client = scrollBox->viewport()->size();
+  const int hpos = scrollBox->horizontalScrollBar()->value();
+  const int vpos = scrollBox->verticalScrollBar()->value();
+  // The place in the view: a photograph smaller than the view centred, a larger one from the
+  // margin of 5 pixels, moved by the scroll positions.
+  int left = 5 - hpos;
+  if (w < client.width() - 10) left += (client.width() - 10 - w) / 2;
+  int top = 5 - vpos;
+  if (h < client.height() - 10) top += (client.height() - 10 - h) / 2;
+  // The sheet scrolls under the view: its own coordinates are the view's plus the positions.
+  if (QWidget* sheet = scrollBox->widget(); sheet && sheet != image) {
+    sheet->resize(std::max(sheet->width(), left + hpos + w + 5), std::max(sheet->height(), top + vpos + h + 5));
+    image->setGeometry(left + hpos, top + vpos, w, h);
+  } else {
+    image->setGeometry(left, top, w, h);
+  }
+  return true;
+}
+
+void TCoreImageManagerMainForm::ZoomOutScale(double& scale) {
+  for (int i = 7; i >= 0; --i) {
+    if (ZoomScaleTable[i] < scale) {
+      scale = ZoomScaleTable[i];
+      return;
+    }
+  }
+}
+
+void TCoreImageManagerMainForm::ZoomInScale(double& scale) {
+  for (double step : ZoomScaleTable) {
+    if (step > scale) {
+      scale = step;
+      return;
+    }
+  }
+}
+
+QString TCoreImageManagerMainForm::GetDepthRangeText(const TCoreImageDepthData& box) {
+  return box.UpperDepth.GetText() + u" ～ "_s + box.Depth.GetText() + u'm';
+}
+
+QString TCoreImageManagerMainForm::GetCoreBoxText(const TCoreImageDepthData& box) {
+  QString text = GetDepthRangeText(box);
+  if (!box.Images.empty()) text += u'[' + QString::number(box.Images.size()) + u']';
+  return text;
+}

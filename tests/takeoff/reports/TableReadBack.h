@@ -1,7 +1,7 @@
 #pragma once
 // A saved table read back outside our code: the CSV file through iconv and python3's csv
 // module, the HTML file through python3's html.parser (merged cells as spans), and the output
-// of a tool such as pdftotext.
+// of a tool such as pdftotext; and both files checked against the grid's non-fixed cells.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include "ZrAdvStringGrid.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,3 +62,25 @@ inline QString RunTool(const QString& program, const QStringList& args) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+
+// The CSV and HTML files of a grid, as ReadBack gives them, hold its non-fixed cells: a cell
+// covered by a merge is an empty CSV field and a place of the HTML table that a span covers.
+inline void ExpectTableFilesHoldTheGrid(const TAdvStringGrid& grid, const QJsonArray& csv, const QJsonArray& html) {
+  ASSERT_EQ(csv.size(), grid.RowCount() - 1);
+  ASSERT_EQ(html.size(), grid.RowCount() - 1);
+  for (int r = 1; r < grid.RowCount(); ++r) {
+    const QJsonArray csvRow = csv[r - 1].toArray();
+    const QJsonArray htmlRow = html[r - 1].toArray();
+    ASSERT_EQ(csvRow.size(), grid.ColCount() - 1) << "row " << r;
+    ASSERT_EQ(htmlRow.size(), grid.ColCount() - 1) << "row " << r;
+    for (int c = 1; c < grid.ColCount(); ++c) {
+      const bool covered = grid.IsMergedCell(c, r) && !grid.IsBaseCell(c, r);
+      const QString text = covered ? QString() : grid.Cells(c, r);
+      EXPECT_EQ(csvRow[c - 1].toString(), text) << "csv (" << c << ", " << r << ")";
+      if (covered)
+        EXPECT_TRUE(htmlRow[c - 1].isNull()) << "html (" << c << ", " << r << ")";
+      else
+        EXPECT_EQ(htmlRow[c - 1].toString(), text) << "html (" << c << ", " << r << ")";
+    }
+  }
+}

@@ -162,6 +162,16 @@ TEST(AccumulateBoringSumBands, GroupsRowsAndTotalsOfSmallBorings) {
         {6, 7, u"60.00"_s}, {1, 8, u"0～50m以下"_s}, {2, 8, u"本孔"_s}, {3, 8, u"5.00"_s}, {6, 8, u"5.00"_s},
         {2, 9, u"計"_s}, {6, 9, u"5.00"_s}},
        {{1, 5, 1, 3}, {2, 5, 1, 2}, {2, 7, 4, 1}, {1, 8, 1, 2}, {2, 9, 4, 1}}},
+      {"the deepest band swapped to the top: two holes of one band change places",
+       [] {
+         return Record({Piece("1.0", 100), Piece("60.0", 5900)},
+                       {Hole("3.0", {{"3.0", 66}}), Hole("2.0", {{"2.0", 66}}), Hole("60.0", {{"60.0", 66}})});
+       },
+       7, 13,
+       {{2, 5, u"別孔2"_s}, {3, 6, u"60.00"_s}, {2, 7, u"計"_s}, {6, 7, u"60.00"_s}, {1, 8, u"0～50m以下"_s},
+        {2, 8, u"別孔1"_s}, {3, 9, u"2.00"_s}, {2, 10, u"本孔"_s}, {3, 11, u"3.00"_s}, {5, 11, u"2.00"_s},
+        {2, 12, u"計"_s}, {6, 12, u"5.00"_s}},
+       {{1, 5, 1, 3}, {1, 8, 1, 5}, {2, 8, 1, 2}, {2, 10, 1, 2}}},
       {"two holes of one band: one label, one total",
        [] {
          return Record({Piece("1.0", 100), Piece("3.0", 200)}, {Hole("3.0", {{"3.0", 66}}), Hole("2.0", {{"2.0", 66}})});

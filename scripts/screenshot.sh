@@ -70,6 +70,8 @@
 #                          borings, equipment filled in
 #   takeoff-summary  the take-off's summary window "集計" over the four sample logs, on its boring
 #                    quantity page (and its other two pages as -tests.png and -labo.png)
+#   takeoff-boring-detail  the take-off's detailed quantity table of one boring, on Br5
+#   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -144,6 +146,8 @@ case "$name" in
   siteboard-pages) test_bin=test_management_app; filter=BedManagerCoodinateTest.SamplePagesAreShownOnTheScreen ;;
   siteboard-boring-pages) test_bin=test_management_app; filter=BedManagerMachineTest.BoringPagesAreShownOnTheScreen ;;
   takeoff-summary) test_bin=test_takeoff_reports; filter=AccumulateSumWindow.SummaryWindowIsShownOnTheScreen ;;
+  takeoff-boring-detail) test_bin=test_takeoff_reports; filter=AccumulateBoringSumWindow.WindowOpensOnTheGivenBoring ;;
+  takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -8,10 +8,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStringList>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "Accumulatedata.h"
+#include "Accumulatedatafile.h"
 #include "Modaldlgutil.h"
 #include "Varenadvstringgridclipbrd.h"
 #include "ZrAdvStringGrid.h"
@@ -96,6 +102,52 @@ TTableWindowMenu BuildTableWindowMenu(QWidget* owner) {
   menu.meCopy = menu.mEdit->addAction(u"シートをクリップボードにコピー(&C)"_s);
   menu.meCopy->setShortcut(QKeySequence(u"Ctrl+C"_s));
   return menu;
+}
+
+TBoringTableBody BuildBoringTableBody(QWidget* owner, const QString& tabName, const QString& sheetName) {
+  TBoringTableBody body;
+  auto* layout = new QVBoxLayout(owner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  body.Menu = BuildTableWindowMenu(owner);
+  layout->setMenuBar(body.Menu.Bar);
+  body.Tab = new QTabBar(owner);
+  body.Tab->setObjectName(tabName);
+  body.Tab->setExpanding(false);
+  body.Tab->setDocumentMode(true);
+  layout->addWidget(body.Tab);
+  body.ViewBox = new QScrollArea(owner);
+  body.ViewBox->setObjectName(u"ViewBox"_s);
+  body.ViewBox->setFrameShape(QFrame::NoFrame);
+  body.ViewBox->setWidgetResizable(true);
+  layout->addWidget(body.ViewBox, 1);
+  body.Sheet = new TAdvStringGrid;
+  body.Sheet->setObjectName(sheetName);
+  SetupTableGrid(*body.Sheet);
+  body.ViewBox->setWidget(body.Sheet);
+  return body;
+}
+
+QString AccumulateTabCaption(const TAccumulateData& data) {
+  if (!data.boring.isEmpty()) return data.boring;
+  const QString name = AccumulateFileNamePart(data.org_file);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot < 0 ? name : name.left(dot);
+}
+
+int FillBoringTabs(QTabBar& tab, const std::vector<TAccumulateData>& datas, int tabIndex) {
+  const QSignalBlocker quiet(tab);
+  while (tab.count() > 0) tab.removeTab(tab.count() - 1);
+  for (const TAccumulateData& data : datas) tab.addTab(AccumulateTabCaption(data));
+  if (datas.empty()) return -1;
+  const int index = tabIndex >= 0 && tabIndex < tab.count() ? tabIndex : 0;
+  tab.setCurrentIndex(index);
+  return index;
+}
+
+void ClearTableSheet(TAdvStringGrid& grid) {
+  grid.SplitAllCells();
+  grid.clearContents();
 }
 
 bool TableFileText(const TAdvStringGrid& grid, const QString& path, QString& text) {

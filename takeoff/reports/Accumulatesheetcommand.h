@@ -7,13 +7,17 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "Advpreviewdialog.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
+class QTabBar;
 class QWidget;
+class TAccumulateData;
 class TAdvStringGrid;
 class TSaveDialog;
 
@@ -41,6 +45,24 @@ struct TTableWindowMenu {
   QAction* meCopy = nullptr;
 };
 TTableWindowMenu BuildTableWindowMenu(QWidget* owner);
+
+// The body of a window that shows one boring at a time: its menu, a tab bar of the borings
+// over a scroll area holding the one grid (set up as SetupTableGrid does).
+struct TBoringTableBody {
+  TTableWindowMenu Menu;
+  QTabBar* Tab = nullptr;
+  QScrollArea* ViewBox = nullptr;
+  TAdvStringGrid* Sheet = nullptr;
+};
+TBoringTableBody BuildBoringTableBody(QWidget* owner, const QString& tabName, const QString& sheetName);
+// A boring's tab caption: its name, else the file name of its source file without folder and
+// extension ("C:\logs\B-12.xml" gives "B-12").
+QString AccumulateTabCaption(const TAccumulateData& data);
+// One tab per boring in order, without signals; selects the tab of the index, the first one
+// for an index outside the list. The index selected (-1 without borings).
+int FillBoringTabs(QTabBar& tab, const std::vector<TAccumulateData>& datas, int tabIndex);
+// Every text and merge of the grid removed.
+void ClearTableSheet(TAdvStringGrid& grid);
 
 // The path's own text: CSV for ".csv", the HTML document for ".html" (compared in lower case).
 // False for any other extension.

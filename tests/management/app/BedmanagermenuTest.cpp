@@ -344,6 +344,11 @@ TEST_F(BedManagerMenuTest, TheRoadFromSampleFilesToADeliveredFolder) {
   FileAnswers = {project};
   Form->MenuItem(u"mfSaveAs"_s)->trigger();
   ASSERT_TRUE(QFile::exists(project));
+  // The screenshot script opens a copy of the project in the program.
+  if (const QString keep = qEnvironmentVariable("ZR_SITEBOARD_ROAD_BMF"); !keep.isEmpty()) {
+    QFile::remove(keep);
+    QFile::copy(project, keep);
+  }
   const QStringList pages = Pages(*Form);
   Form.reset();
   Show({project});
@@ -375,6 +380,41 @@ TEST_F(BedManagerMenuTest, TheRoadFromSampleFilesToADeliveredFolder) {
   TBedManagerSettingData saved;
   ASSERT_TRUE(saved.LoadFromFile(GetBedManagerSettingPath()));
   EXPECT_EQ(saved.add_zero, !addZero);
+}
+
+TEST_F(BedManagerMenuTest, DialogsAreShownOnTheScreen) {
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (shots.isEmpty()) GTEST_SKIP() << "pictures only for the screenshot script";
+  auto keep = [&shots](QWidget& dialog, const QString& name) {
+    dialog.move(0, 0);
+    (void)QTest::qWaitForWindowExposed(&dialog);
+    QApplication::processEvents();
+    dialog.grab().save(shots + u'/' + name);
+  };
+  OpenTwoBorings(PathOf(u"moved away.bdf"_s));
+  // The file list: the two borings (the second one's file missing, grey) and the samples added.
+  FileAnswers = {Samples.join(u'\n')};
+  TFileManagementForm::ModalHook = [&](TFileManagementForm& dialog) {
+    dialog.AddButton->click();
+    dialog.FileListSheet->SetRow(3);
+    keep(dialog, u"siteboard-file-list.png"_s);
+    dialog.CancelButton->click();
+  };
+  Form->MenuItem(u"mfBoring"_s)->trigger();
+  FileAnswers = {PathOf(u"No.3.bdf"_s)};
+  TNewBoringDialog::ModalHook = [&](TNewBoringDialog& dialog) {
+    dialog.BoringEdit->setText(u"No.3"_s);
+    dialog.SetFileNameButton->setEnabled(true);
+    dialog.SetFileNameButton->click();
+    keep(dialog, u"siteboard-new-boring.png"_s);
+    dialog.CancelButton->click();
+  };
+  Form->MenuItem(u"mfNewBoring"_s)->trigger();
+  TBedManagerSettingDialog::ModalHook = [&](TBedManagerSettingDialog& dialog) {
+    keep(dialog, u"siteboard-settings.png"_s);
+    dialog.CancelButton->click();
+  };
+  Form->MenuItem(u"msSetting"_s)->trigger();
 }
 
 }  // namespace

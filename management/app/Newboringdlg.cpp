@@ -1,6 +1,7 @@
 #include "Newboringdlg.h"
 
 #include "Modaldlgutil.h"
+#include "ZrImeMode.h"
 #include "ZrMessage.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ TNewBoringDialog::TNewBoringDialog(QWidget* owner, const std::vector<TBedManager
   BoringLabel->setObjectName(u"BoringLabel"_s);
   BoringEdit = new QLineEdit(this);
   BoringEdit->setObjectName(u"BoringEdit"_s);
-  BoringEdit->setAttribute(Qt::WA_InputMethodEnabled, false);  // the input method closed on entry
+  ZrSetWidgetImeMode(BoringEdit, TZrImeMode::Closed);  // the input method closed on entry
   FileNameLabel = new QLabel(u"ファイル名:"_s, this);
   FileNameLabel->setObjectName(u"FileNameLabel"_s);
   FileNameBox = new QLabel(this);

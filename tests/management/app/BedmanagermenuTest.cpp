@@ -4,6 +4,9 @@
 #include "Bedmanagermain.h"
 #include "Bedmanagermain_menu.h"
 
+#include "AgencyDlg.h"
+#include "ExtTableEditFrm.h"
+
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Bedmanagersetting.h"
@@ -30,6 +33,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -99,6 +103,8 @@ class BedManagerMenuTest : public ::testing::Test {
     TNewBoringDialog::ModalHook = nullptr;
     TBedManagerSettingDialog::ModalHook = nullptr;
     TTableEditsForm::ModalHook = nullptr;
+    TExtraTableEditForm::ModalHook = nullptr;
+    TAgencyDialog::ModalHook = nullptr;
     TCALSForm2::ModalHook = nullptr;
     TSelectCorePicVersionDialog::ModalHook = nullptr;
     SetFileDialogHook({});
@@ -302,6 +308,45 @@ TEST_F(BedManagerMenuTest, EditedTablesReachTheNextSaveWithoutAModifiedMark) {
   TBedManagerData saved;
   ASSERT_TRUE(ReadBmdFile(Path, saved));
   EXPECT_EQ(saved.WeatheringTable.size(), Form->FProject.WeatheringTable.size());
+}
+
+TEST_F(BedManagerMenuTest, ExtraTablesAndTheAgencyListTakeTheSettingsAndLeaveNoModifiedMark) {
+  OpenTwoBorings();
+  Form->FSetting.enter_mode = 1;
+  Form->FSetting.auto_ime = false;
+  Form->FProject.CrushingTables.clear();
+  Form->FProject.RockClassTables.clear();
+  struct TCase {
+    const char16_t* item;
+    int kind;  // -1 the agency list
+  };
+  for (const TCase& c : {TCase{u"msCrushingDegreeTable", 0}, TCase{u"msRockTable", 1}, TCase{u"msAgencyList", -1}}) {
+    int enterMode = -1;
+    bool ime = true;
+    int kind = -2;
+    TExtraTableEditForm::ModalHook = [&](TExtraTableEditForm& dialog) {
+      kind = dialog.TableKind;
+      enterMode = static_cast<int>(dialog.GridCommon.EnterMode);
+      ime = dialog.ImeSwitch;
+      dialog.SetSampleButtonClick();  // answered Yes
+      dialog.OkButton->click();
+    };
+    TAgencyDialog::ModalHook = [&](TAgencyDialog& dialog) {
+      kind = -1;
+      enterMode = static_cast<int>(dialog.GridCommon.EnterMode);
+      ime = dialog.ImeSwitch;
+      dialog.AgencySheet->SetCells(1, dialog.AgencySheet->RowCount() - 1, u"試験用出張所"_s);
+      dialog.ApplyButton->click();
+    };
+    Form->MenuItem(QString::fromUtf16(c.item))->trigger();
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_EQ(enterMode, 1);
+    EXPECT_FALSE(ime);
+    EXPECT_FALSE(Form->IsModified());
+  }
+  EXPECT_FALSE(Form->FProject.CrushingTables.empty());
+  EXPECT_FALSE(Form->FProject.RockClassTables.empty());
+  EXPECT_GE(Form->AgencyCombo->findText(u"試験用出張所"_s), 0);
 }
 
 TEST_F(BedManagerMenuTest, ANewEnterModeIsWrittenWhileTheGridsKeepTheOldOne) {

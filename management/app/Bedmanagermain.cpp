@@ -6,7 +6,6 @@
 #include "Bedmanagermain_io.h"
 #include "Bedmanagermaplink.h"
 #include "Bedmanagersetting.h"
-#include "CalsFrm2.h"
 #include "Cnbedmanagermain.h"
 #include "Sheeteditactions.h"
 #include "ZrAdvStringGrid.h"
@@ -477,32 +476,36 @@ void TBedManagerMainForm::BuildMenus() {
       {u"mFile", u"mfSave", u"上書き保存(&S)", u"Ctrl+S", &TBedManagerMainForm::mfSaveClick},
       {u"mFile", u"mfSaveAs", u"名前を付けて保存(&A)", nullptr, &TBedManagerMainForm::mfSaveAsClick},
       {u"mFile", u"mfHists", u"最近使用したファイル(&H)...", nullptr, nullptr, true},
-      {u"mFile", u"mfBoring", u"ボーリングファイルリストの編集(&L)", nullptr, nullptr},
-      {u"mFile", u"mfNewBoring", u"ボーリングファイルの新規作成(&B)", nullptr, nullptr, true},
+      {u"mFile", u"mfBoring", u"ボーリングファイルリストの編集(&L)", nullptr, &TBedManagerMainForm::mfBoringClick},
+      {u"mFile", u"mfNewBoring", u"ボーリングファイルの新規作成(&B)", nullptr, &TBedManagerMainForm::mfNewBoringClick,
+       true},
       {u"mFile", u"mfExportBedFiles", u"設定値を各ボーリングファイルに反映(&P)", nullptr,
        &TBedManagerMainForm::mfExportBedFilesClick},
       {u"mFile", u"mfImportBedFiles", u"各ボーリングファイルから設定値を取り込み(&G)", nullptr,
        &TBedManagerMainForm::mfImportBedFilesClick, true},
       {u"mFile", u"mfExit", u"終了(&X)", nullptr, &TBedManagerMainForm::mfExitClick},
-      {u"mFunction", u"mfCheckPosition", u"調査位置の確認(&P)", nullptr, nullptr},
+      {u"mFunction", u"mfCheckPosition", u"調査位置の確認(&P)", nullptr, &TBedManagerMainForm::mfCheckPositionClick},
       {u"mFunction", u"mfConvertCoodinate", u"座標変換(&V)", nullptr, nullptr},
       {u"mFunction", u"mfCALS2", u"CALS(&C)", nullptr, &TBedManagerMainForm::mfCALS2Click},
       {u"mSetting", u"msTables", u"判定表(&T)", nullptr, nullptr, true},
-      {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, nullptr},
+      {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, &TBedManagerMainForm::msAgencyListClick},
       {u"mSetting", u"msCompanyList", u"会社リスト(&C)", nullptr, &TBedManagerMainForm::msCompanyListClick},
       {u"mSetting", u"msEngineerList", u"技術者リスト(&E)", nullptr,
        &TBedManagerMainForm::msEngineerListClick},
       {u"mSetting", u"msMachineList", u"ボーリング機材(&B)", nullptr, &TBedManagerMainForm::msMachineListClick,
        true},
-      {u"mSetting", u"msSetting", u"設定(&S)", nullptr, nullptr},
-      {u"msTables", u"msHardsedimentTable", u"硬軟区分判定表", nullptr, nullptr},
-      {u"msTables", u"msCoreShapeTable", u"コア形状判定表", nullptr, nullptr},
-      {u"msTables", u"msCrackStateTable", u"割れ目の状態区分判定表", nullptr, nullptr},
-      {u"msTables", u"msWeatherTable", u"風化区分判定表", nullptr, nullptr},
-      {u"msTables", u"msAltarationTable", u"変質区分判定表", nullptr, nullptr, true},
-      {u"msTables", u"msCrushingDegreeTable", u"破砕度判定表", nullptr, nullptr},
-      {u"msTables", u"msRockTable", u"岩級区分判定表", nullptr, nullptr},
-      {u"mHelp", u"mhManual", u"マニュアル(&M)", nullptr, nullptr},
+      {u"mSetting", u"msSetting", u"設定(&S)", nullptr, &TBedManagerMainForm::msSettingClick},
+      {u"msTables", u"msHardsedimentTable", u"硬軟区分判定表", nullptr, &TBedManagerMainForm::msHardsedimentTableClick},
+      {u"msTables", u"msCoreShapeTable", u"コア形状判定表", nullptr, &TBedManagerMainForm::msCoreShapeTableClick},
+      {u"msTables", u"msCrackStateTable", u"割れ目の状態区分判定表", nullptr,
+       &TBedManagerMainForm::msCrackStateTableClick},
+      {u"msTables", u"msWeatherTable", u"風化区分判定表", nullptr, &TBedManagerMainForm::msWeatherTableClick},
+      {u"msTables", u"msAltarationTable", u"変質区分判定表", nullptr, &TBedManagerMainForm::msAltarationTableClick,
+       true},
+      {u"msTables", u"msCrushingDegreeTable", u"破砕度判定表", nullptr,
+       &TBedManagerMainForm::msCrushingDegreeTableClick},
+      {u"msTables", u"msRockTable", u"岩級区分判定表", nullptr, &TBedManagerMainForm::msRockTableClick},
+      {u"mHelp", u"mhManual", u"マニュアル(&M)", nullptr, &TBedManagerMainForm::mhManualClick},
   };
   static const char16_t* const subMenus[] = {u"mfHists", u"msTables"};
   for (const TMenuItemRow& row : items) {
@@ -546,7 +549,7 @@ void TBedManagerMainForm::BuildMenus() {
                                                       {"spmSeparator2", nullptr}});
     QAction* goEdit = popup->addAction(u"選択中のボーリングファイルを編集する(&E)"_s);
     goEdit->setObjectName(u"spmGoEdit"_s);
-    goEdit->setEnabled(false);  // comes with the boring files
+    connect(goEdit, &QAction::triggered, this, &TBedManagerMainForm::spmGoEditClick);
   }
 }
 
@@ -745,41 +748,4 @@ void TBedManagerMainForm::SetDrillingModified(bool value) { FDrillingData.SetMod
 void TBedManagerMainForm::SetCompanyModified(bool value) { FCompanyData.SetModified(value); }
 void TBedManagerMainForm::SetMachineModified(bool value) { FMachineData.SetModified(value); }
 
-// --- menu commands of this window ---
-
-void TBedManagerMainForm::mfNewClick() {
-  if (IsModified() &&
-      !AskYes(u"現在編集中のデータを廃棄して新規に作成しますか?"_s))
-    return;
-  ShowProject(TBedManagerData());
-  AddRecentFile(QString());
-}
-
-void TBedManagerMainForm::mfCALS2Click() {
-  TBedManagerData working;
-  CollectProject(working);
-  const bool addZero = FSetting.add_zero;
-  if (!ShowCALSForm2(BedManagerSetting, FSetting, working)) return;
-  // The window may have found moved files or taken new ones: the project changed with them.
-  bool changed = working.Borings.size() != FProject.Borings.size();
-  for (std::size_t i = 0; !changed && i < working.Borings.size(); ++i) {
-    const TBedManagerBoring& now = working.Borings[i];
-    const TBedManagerBoring& before = FProject.Borings[i];
-    changed = now.log_file_name != before.log_file_name || now.simple_log_file_name != before.simple_log_file_name ||
-              now.core_photo_file_name != before.core_photo_file_name;
-  }
-  FProject = working;
-  if (changed) {
-    FModified = true;
-    UpdateCaption();
-  }
-  if (FSetting.add_zero != addZero) FSetting.SaveToFile(FSettingPath);
-}
-
-void TBedManagerMainForm::mfExitClick() {
-  if (IsModified() &&
-      !AskYes(u"現在編集中のデータを廃棄して終了しますか?"_s))
-    return;
-  FClosingAsked = true;  // the close query does not ask again
-  if (!close()) FClosingAsked = false;
-}
+// The menu commands: Bedmanagermain_menu.cpp.

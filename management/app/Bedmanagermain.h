@@ -351,12 +351,31 @@ class TBedManagerMainForm : public QMainWindow {
   void SetCompanyModified(bool value);
   void SetMachineModified(bool value);
 
-  // --- menu commands of this window ---
+  // --- menu commands of this window (Bedmanagermain_menu.cpp) ---
   void mfNewClick();
   void mfHistsClick(QAction* sender);
+  void mfBoringClick();
+  void mfNewBoringClick();
   void mfExitClick();
+  void mfCheckPositionClick();
   // "CALS(&C)": the delivery window over a working copy, taken back afterwards.
   void mfCALS2Click();
+  void msAgencyListClick();
+  // Tables 1 hardness, 2 core shape, 3 crack state, 4 weathering, 5 alteration.
+  void EditSimpleJudgementTable(int table);
+  void msHardsedimentTableClick();
+  void msCoreShapeTableClick();
+  void msCrackStateTableClick();
+  void msWeatherTableClick();
+  void msAltarationTableClick();
+  // Kind 0 the crushing-degree tables, 1 the rock-class tables.
+  void EditProjectExtraTable(int kind);
+  void msCrushingDegreeTableClick();
+  void msRockTableClick();
+  void msSettingClick();
+  void mhManualClick();
+  // The popup's "選択中のボーリングファイルを編集する(&E)": the log editor on the current row's boring.
+  void spmGoEditClick();
 
   // --- grid editing pattern (Bedmanagermain_grid.cpp) ---
   void AdvStringGridClick(QObject* sender);

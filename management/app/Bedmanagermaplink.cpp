@@ -6,6 +6,7 @@
 #include <QPointer>
 
 bool RefreshPositionMap(const TBedManagerData&) { return true; }  // no map window yet
+bool ShowPositionMap(QWidget*, const TBedManagerData&) { return true; }  // no map window yet
 
 void ConnectConvertCoodinateMenu(QAction* item, QWidget* owner) {
   if (!item) return;

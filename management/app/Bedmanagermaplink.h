@@ -10,6 +10,9 @@ class TBedManagerData;
 // Hands the project's boring positions to the position map when it exists and is showing;
 // nothing otherwise. True.
 bool RefreshPositionMap(const TBedManagerData& project);
+// "調査位置の確認": the position map, owned by the main window `owner`, over the project's
+// borings. Nothing until the map window exists. True.
+bool ShowPositionMap(QWidget* owner, const TBedManagerData& project);
 
 // Makes the menu item "座標変換(&V)" open the one coordinate conversion window, owned by the
 // main window `owner`, and enables it.

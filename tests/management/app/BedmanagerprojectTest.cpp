@@ -5,6 +5,7 @@
 
 #include "Bedmanagersetting.h"
 #include "Bmdiofile.h"
+#include "Filemanagementfrm.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +39,7 @@ class BedManagerProjectTest : public ::testing::Test {
     FProject = ZrTenSampleProject(2, 400, Dir.path());
   }
   void TearDown() override {
+    TFileManagementForm::ModalHook = nullptr;
     SetFileDialogHook({});
     SetSaveStepHook({});
     FStore.reset();
@@ -199,6 +202,7 @@ TEST_F(BedManagerProjectTest, RecentFilesOpenAndAStaleItemDoesNothing) {
   const QString path = WriteProject(u"site.bmf"_s, expected);
   auto form = Show();
   ASSERT_TRUE(form->OpenProject(path));
+  TFileManagementForm::ModalHook = [](TFileManagementForm& dialog) { dialog.OkButton->click(); };
   form->mfNewClick();
   ASSERT_TRUE(form->mfHists->isEnabled());
   QAction* item = form->mfHistsMenu->actions().value(0);

@@ -707,6 +707,19 @@ void TAdvStringGrid::AutoSizeColumns() {
   }
 }
 
+void TAdvStringGrid::AutoSizeRows(bool fixedRows, int padding) {
+  const int lineHeight = QFontMetrics(font()).lineSpacing();
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+  const int standard = verticalHeader()->defaultSectionSize();
+  for (int row = fixedRows ? 0 : FFixedRows; row < RowCount(); ++row) {
+    qsizetype lines = 1;
+    for (int col = 0; col < ColCount(); ++col)
+      if (const QTableWidgetItem* it = item(row, col)) lines = std::max(lines, it->text().count(u'\n') + 1);
+    const int height = lines > 1 ? std::max(standard, static_cast<int>(lines) * lineHeight + margin + padding) : standard;
+    if (rowHeight(row) != height) setRowHeight(row, height);
+  }
+}
+
 int TAdvStringGrid::CellTextMargin() const {
   // The item view draws its text inside the focus frame's margin plus one pixel on each side,
   // and a cell gives one pixel of its column to the grid line.

@@ -286,6 +286,8 @@ TEST_F(SoilEditSaveTest, OverlappingObservationNotesAskAndYesStops) {
   auto shown = ShowSample(QString::fromUtf16(kSpt));
   TBoringLogDataLists withNotes = shown->FCurrentData.DataLists;
   withNotes.ObservationNotes = overlapping.DataLists.ObservationNotes;
+  // The layer sheet with its article column hidden hands the notes back as they are.
+  shown->FSetting.soil_edit_columns.observed_article = false;
   shown->LoadRockSoilSheet(withNotes);
   Messages.Clear();
   EXPECT_TRUE(shown->SaveDocumentAs(PathOf(u"notes.bdf"_s)));

@@ -393,6 +393,8 @@ TEST_F(SoilEditFormTest, SameLogTypeWithDataOnAnUnusedPageOffersToKeepTheTabs) {
   setting.protection_measurement = setting.remark_free = false;
   form->FSetting.tabs = setting;
   form->FSetting.soil_edit_columns.color = !form->FSetting.soil_edit_columns.color;
+  // (The layer sheet's load would switch on the columns that have data.)
+  form->FSetting.soil_edit_columns.force_show_inputed_column = false;
   const TSoilEditColumns columns = form->FSetting.soil_edit_columns;
   bool styleShown = true;
   bool keepShown = false;
@@ -778,6 +780,7 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
     const auto sheet = recordSheets.find(grid);
     const int rows = sheet == recordSheets.end() ? 0 : static_cast<int>(sheet->second);
     if (grid == form->LocalCoodinateSheet) continue;  // three axis rows of its own
+    if (grid == form->RockSoilEditSheet) continue;    // layers over several lines each
     EXPECT_EQ(grid->RowCount(), fixed + 1 + rows) << grid->objectName().toStdString();
   }
 }

@@ -599,6 +599,9 @@ bool TSoilEditForm::FillRockSoilSheet() {
   int subDepthCol = ColumnOfKind(kinds, 3, 3);
   if (articleCol >= 0 && subDepthCol > articleCol) subDepthCol = -1;
   const int cols = grid->ColCount();
+  // The classification cells end before "観察記事", or with the grid when it is hidden (the
+  // store reads them back either way, so they must be shown).
+  const int subEnd = articleCol >= 0 ? articleCol : std::min<int>(cols, static_cast<int>(kinds.size()));
   const auto shownAt = [&kinds, cols](int col, int kind) {
     return col >= 0 && col < cols && col < static_cast<int>(kinds.size()) && kinds[static_cast<std::size_t>(col)] == kind;
   };
@@ -635,16 +638,16 @@ bool TSoilEditForm::FillRockSoilSheet() {
     int current = startsLower(record) ? first + 1 : first;
     for (const TRockSoilLine& line : record.Lines) {
       bool wrote = false;
-      if (line.SubIndex != -1 && articleCol >= 0) {
+      if (line.SubIndex != -1) {
         const TTempRockSoilSub& sub = record.Subs[static_cast<std::size_t>(line.SubIndex)];
         QStringList texts;
         bool any = false;
-        for (int col = 3; col < articleCol; ++col) {
+        for (int col = 3; col < subEnd; ++col) {
           texts.append(SubLineText(data, sub, kinds[static_cast<std::size_t>(col)]));
           any = any || !texts.back().isEmpty();
         }
         if (any) {
-          for (int col = 3; col < articleCol; ++col) grid->SetCells(col, current, texts[col - 3]);
+          for (int col = 3; col < subEnd; ++col) grid->SetCells(col, current, texts[col - 3]);
           if (subDepthCol >= 0) grid->SetCells(subDepthCol, current, sub.Depth.GetText());
           else if (current != first) grid->SetCells(1, current, sub.Depth.GetText());
           wrote = true;

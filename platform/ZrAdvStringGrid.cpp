@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 
@@ -705,6 +706,31 @@ void TAdvStringGrid::AutoSizeColumns() {
         width = std::max(width, metrics.horizontalAdvance(line));
     if (width > 0) SetColWidth(col, width + CellTextMargin());
   }
+}
+
+void TAdvStringGrid::AutoSizeRows(bool fixedRows, int padding) {
+  const int lineHeight = QFontMetrics(font()).lineSpacing();
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+  const int standard = verticalHeader()->defaultSectionSize();
+  std::vector<std::pair<int, int>> changed;
+  for (int row = fixedRows ? 0 : FFixedRows; row < RowCount(); ++row) {
+    qsizetype lines = 1;
+    for (int col = 0; col < ColCount(); ++col)
+      if (const QTableWidgetItem* it = item(row, col)) lines = std::max(lines, it->text().count(u'\n') + 1);
+    const int height = lines > 1 ? std::max(standard, static_cast<int>(lines) * lineHeight + margin + padding) : standard;
+    if (rowHeight(row) != height) changed.emplace_back(row, height);
+  }
+  if (changed.empty()) return;
+  // The frozen views follow once, not row by row through sectionResized.
+  QHeaderView* header = verticalHeader();
+  const QSignalBlocker blocker(header);
+  for (const auto& [row, height] : changed) {
+    header->resizeSection(row, height);
+    for (QTableView* view : {FFrozenTop, FFrozenLeft, FFrozenCorner}) view->verticalHeader()->resizeSection(row, height);
+  }
+  PlaceFrozenViews();
+  updateGeometries();
+  viewport()->update();
 }
 
 int TAdvStringGrid::CellTextMargin() const {

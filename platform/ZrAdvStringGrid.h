@@ -223,6 +223,9 @@ class TAdvStringGrid : public QTableWidget {
   void AutoSizeColumns();
   // The room a cell leaves beside its text, both sides and the grid line together.
   int CellTextMargin() const;
+  // Each row (the fixed rows only with fixedRows) as high as its cell of most lines in the
+  // grid's font needs, plus padding; a row of one line keeps the default row height.
+  void AutoSizeRows(bool fixedRows, int padding);
 
   // --- cells ---
   QString Cells(int col, int row) const;

@@ -21,6 +21,7 @@
 #   stratedit-daily-sheets  the editor's "日々の情報" page with a sample's daily drilling and water level
 #   stratedit-fault-sheet   the editor's "断層・破砕帯" page with the class drop-down open
 #   stratedit-layer-sheet   the editor's "層情報" page with its panels and the soil-name side list
+#   stratedit-layer-fill    the editor's "層情報" page filled from a sample's layers, articles and codes
 #   stratedit-basic-info    the editor's "基本情報" page with the 4.00 sample, then a new MAFF 2.00 page
 #   stratedit-basic-info-restored  that page after a refused angle was put back, the focus in it
 #   select-date-dialog      the calendar "日付の選択" on March 2020 at the pointer
@@ -94,6 +95,7 @@ case "$name" in
   replace-dialog) test_bin=test_editor_form; filter=SheetCommonTest.ReplaceDialogIsShownOnTheScreen ;;
   stratedit-daily-sheets) test_bin=test_editor_sheets; filter=RecordSheetTest.DailyInformationPageIsShownOnTheScreen ;;
   stratedit-fault-sheet) test_bin=test_editor_sheets; filter=RecordSheetTest.FaultPageWithItsClassListOpenIsShownOnTheScreen ;;
+  stratedit-layer-fill) test_bin=test_editor_rocksoilfill; filter=RockSoilSheetTest.LayerSheetFilledFromASampleIsShownOnTheScreen ;;
   stratedit-layer-sheet) test_bin=test_editor_rocksoilsheet
     filter=RockSoilFormTest.LayerTabWithTheSoilNameListIsShownOnTheScreen ;;
   stratedit-basic-info) test_bin=test_editor_sheets; filter=BasicInfoPageTest.BasicInfoPageIsShownOnTheScreen ;;

@@ -216,6 +216,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
       FArguments(arguments),
       FSettingPath(GetBedEditSettingPath()) {
   FUndoHistory.SetMaxCount(30);
+  if (!TRockSoilSheetObjects::Current()) FOwnRockSoilObjects = std::make_unique<TRockSoilSheetObjects>();
   setObjectName(u"SoilEditForm"_s);
   setWindowTitle(u"ボーリング情報詳細入力"_s);
   BuildPages();
@@ -322,6 +323,7 @@ void TSoilEditForm::BuildRockSoilTab() {
   SetupRockSoilColumnButton = new QPushButton(u"表示項目の設定"_s, RockSoilCommandPanel2);
   SetupRockSoilColumnButton->setObjectName(u"SetupRockSoilColumnButton"_s);
   SetupRockSoilColumnButton->setFixedSize(121, 29);
+  connect(SetupRockSoilColumnButton, &QPushButton::clicked, this, &TSoilEditForm::SetupRockSoilColumnButtonClick);
   commands->addWidget(SetupRockSoilColumnButton);
   AutoLineEdgeCheck = new QCheckBox(u"層境界は自動で下線をつける"_s, RockSoilCommandPanel2);
   AutoLineEdgeCheck->setObjectName(u"AutoLineEdgeCheck"_s);

@@ -53,6 +53,7 @@ struct TSheetHost;
 }
 class TTaggedInt;
 class TTempObservedData;
+class TRockSoilSheetObjects;
 class QCheckBox;
 class QSplitter;
 
@@ -588,6 +589,14 @@ class TSoilEditForm : public QMainWindow {
   int RockSoilArticleBottomColumn = kNoValueInt;
   // True when the layer sheet's last collection left out rows without a lower depth.
   bool RockSoilRowsLeftOut() const;
+  // The layer sheet's fill and store between its working copy and the grid, and the column
+  // setup button "表示項目の設定".
+  bool FillRockSoilSheet();
+  void SetupRockSoilColumnButtonClick();
+  // Set by the store when a line with values outside the articles got no depth.
+  bool RockSoilRowsWithoutDepth = false;
+  // The layer sheet's objects the window makes for itself when none is alive.
+  std::unique_ptr<TRockSoilSheetObjects> FOwnRockSoilObjects;
 
   // --- saving and the change of standard (Soileditsave) ---
   bool SaveDocumentAs(const QString& path);

@@ -78,18 +78,7 @@ using L = TBoringLogDataLists;
 
 // (The daily sheets and the fault sheet have their own units.)
 
-// --- layers: the layer list and every list that belongs to it ---
-ZR_STANDIN_SHEET_STEPS(RockSoil, InitRockSoilSheet, LoadRockSoilSheet, StoreRockSoilSheet, SaveRockSoilSheet,
-                       IsRockSoilModified, &L::RockSoils, &L::ColorTones, &L::ObservationNotes,
-                       &L::ObservationLines, &L::DensityConsistencies, &L::HardnessTable, &L::CoreShapeTable,
-                       &L::CrackTable, &L::WeatheringTable, &L::AlterationTable, &L::CrushingDegreeTables,
-                       &L::RockClassTables, &L::HardnessClasses, &L::CoreShapeClasses, &L::CrackClasses,
-                       &L::WeatheringClasses, &L::AlterationClasses, &L::CrushingDegrees, &L::RockClasses,
-                       &L::GroundClassifications)
-ZR_STANDIN_SET_MODIFIED(RockSoil, SetRockSoilModified)
-bool TSoilEditForm::RockSoilRowsLeftOut() const { return StandInSheetStore(TStandInSheet::RockSoil).RowsLeftOut; }
-// The layer grid has no undo of its own yet.
-void TSoilEditForm::RecordRockSoilUndo() {}
+// (The layer sheet has its own unit.)
 
 // --- faults, formations, ages ---
 ZR_STANDIN_SHEET_STEPS(FormationRock, InitFormationRockSheet, LoadFormationRockSheet, CommitFormationRockSheet,

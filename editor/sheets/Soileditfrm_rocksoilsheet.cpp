@@ -4,16 +4,26 @@
 
 #include "Soileditfrm_rocksoilsheet.h"
 
+#include "DensityConsistencyTextDlg.h"
 #include "Judgementtable.h"
+#include "RockSoilSheetSetupDlg.h"
+#include "Rocksoilnameanalysis.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_rocksoil_class.h"
+#include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrMessage.h"
+#include "Zrconverterror.h"
+#include "Zrerror.h"
+#include "Zrtextutil.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QSplitter>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using soil_edit_form_rock_soil_sheet::TRockSoilData;
@@ -415,4 +425,691 @@ QString TSoilEditForm::GetArticleDefaultTop(int row) {
     if (!cell(c1, r).isEmpty()) return subDepth.isEmpty() ? layerAbove(r) : subDepth;
   }
   return u"0.00"_s;
+}
+
+void RefreshJudgementChoiceLists() {
+  if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current()) objects->RefreshTableLists();
+}
+
+// --- fill and store ---
+
+namespace {
+
+constexpr std::int32_t kCatchAllDepth = 2000000000;  // 20000.00000 m
+
+// A depth cell: its depth, unset for an empty text or one that is no number.
+TDepth DepthOfText(const QString& text) {
+  if (text.isEmpty()) return TDepth();
+  try {
+    return TDepth(text);
+  } catch (const EZrConvertError&) {
+    return TDepth();
+  }
+}
+
+// The first grid column of the kind, -1 when none is.
+int ColumnOfKind(const std::vector<int>& kinds, int kind, int from = 0) {
+  for (int c = from; c < static_cast<int>(kinds.size()); ++c)
+    if (kinds[static_cast<std::size_t>(c)] == kind) return c;
+  return -1;
+}
+
+bool HasKind(const std::vector<int>& kinds, int kind) { return ColumnOfKind(kinds, kind) >= 0; }
+
+// The cell text of a sub-line for a column kind.
+QString SubLineText(const TRockSoilData& data, const TTempRockSoilSub& sub, int kind) {
+  switch (kind) {
+    case 4: return sub.EngClass;
+    case 5: return sub.Color;
+    case 6: return JudgementCodeToSymbol(data.WeatherTable, sub.Weather);
+    case 7: return JudgementCodeToSymbol(data.AlterationTable, sub.Alteration);
+    case 8: return ExtraCodeToSymbol(data.CrushTable, sub.Crush);
+    case 9: return JudgementCodeToSymbol(data.HardSedimentTable, sub.HardSediment);
+    case 10: return JudgementCodeToSymbol(data.CoreShapeTable, sub.CoreShape);
+    case 11: return JudgementCodeToSymbol(data.CrackStateTable, sub.CrackState);
+    case 12: return DensityCodeToText(sub.DensityCode, sub.DensityText);
+    case 13: return ConsistencyCodeToText(sub.ConsistencyCode, sub.ConsistencyText);
+    case 14: return ExtraCodeToSymbol(data.RockClassTable, sub.RockClass);
+    default: return QString();
+  }
+}
+
+// The "下線" cell of an article line.
+QString UnderlineText(const TTempObservedData& article, bool atLayerBottom, bool autoEdge) {
+  if (article.Underline == TTempObservedData::kUnderlineOn) return atLayerBottom && autoEdge ? QString() : u"有り"_s;
+  return !atLayerBottom && autoEdge ? QString() : u"無し"_s;
+}
+
+// Distributes every list of the working copy over the rows; false at the first item that lies
+// below every row.
+bool DistributeLists(TTempRockSoilRows& rows, const TBoringLogDataLists& lists) {
+  if (!DistributeTextItems(rows, lists.GroundClassifications, 4) || !DistributeTextItems(rows, lists.ColorTones, 5) ||
+      !DistributeCodeItems(rows, lists.WeatheringClasses, 6) || !DistributeCodeItems(rows, lists.AlterationClasses, 7) ||
+      !DistributeRangeCodeItems(rows, lists.CrushingDegrees, 8) || !DistributeCodeItems(rows, lists.HardnessClasses, 9) ||
+      !DistributeCodeItems(rows, lists.CoreShapeClasses, 10) || !DistributeCodeItems(rows, lists.CrackClasses, 11))
+    return false;
+  TTempRockSoilCursor cursor = rows.begin();
+  for (const TDensityConsistency& item : lists.DensityConsistencies) {
+    if (!AdvanceToDepth(item.Depth, cursor, rows.end())) return false;
+    TTempRockSoilSub& sub = cursor->FindOrAddSub(item.Depth);
+    sub.DensityText = item.DensityState;
+    sub.ConsistencyText = item.ConsistencyState;
+    sub.DensityCode = item.DensityCode.GetValue();
+    sub.ConsistencyCode = item.ConsistencyCode.GetValue();
+  }
+  if (!DistributeCodeItems(rows, lists.RockClasses, 14)) return false;
+  // The underline marks by depth, for a look-up per article.
+  std::vector<std::int32_t> marks;
+  marks.reserve(lists.ObservationLines.size());
+  for (const TBasicDepthDataObject& mark : lists.ObservationLines) marks.push_back(mark.Depth.GetValue());
+  std::sort(marks.begin(), marks.end());
+  cursor = rows.begin();
+  for (const TRangeDepthTextObject& note : lists.ObservationNotes) {
+    if (!AdvanceToArticle(note.UpperDepth, note.Depth, cursor, rows.end())) return false;
+    TTempObservedData article;
+    article.UpperDepth = note.UpperDepth;
+    article.Depth = note.Depth;
+    article.SetDocumentText(note.Text);
+    const bool marked = !note.Depth.IsNoValue() && std::binary_search(marks.begin(), marks.end(), note.Depth.GetValue());
+    article.Underline = marked ? TTempObservedData::kUnderlineOn : TTempObservedData::kUnderlineOff;
+    cursor->Articles.push_back(std::move(article));
+  }
+  return true;
+}
+
+// Shown alone, one of the two columns of the density and consistency list leaves the other's
+// values to the working copy: each rebuilt item takes them from the old item at its depth, and
+// an old item whose depth no line holds any more keeps them alone.
+void CarryHiddenDensityValues(std::vector<TDensityConsistency>& rebuilt, const std::vector<TDensityConsistency>& old,
+                              bool densityShown) {
+  const auto byDepth = [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; };
+  std::stable_sort(rebuilt.begin(), rebuilt.end(), byDepth);
+  std::vector<TDensityConsistency> sortedOld(old);
+  std::stable_sort(sortedOld.begin(), sortedOld.end(), byDepth);
+  std::vector<TDensityConsistency> alone;
+  std::size_t k = 0;
+  for (const TDensityConsistency& item : sortedOld) {
+    const bool hidden = densityShown ? (!item.ConsistencyCode.IsNoValue() || !item.ConsistencyState.isEmpty())
+                                     : (!item.DensityCode.IsNoValue() || !item.DensityState.isEmpty());
+    if (!hidden) continue;
+    while (k < rebuilt.size() && rebuilt[k].Depth < item.Depth) ++k;
+    if (k < rebuilt.size() && rebuilt[k].Depth == item.Depth) {
+      TDensityConsistency& target = rebuilt[k];
+      if (densityShown) {
+        target.ConsistencyCode = item.ConsistencyCode;
+        target.ConsistencyState = item.ConsistencyState;
+      } else {
+        target.DensityCode = item.DensityCode;
+        target.DensityState = item.DensityState;
+      }
+      continue;
+    }
+    TDensityConsistency kept;
+    kept.Depth = item.Depth;
+    if (densityShown) {
+      kept.ConsistencyCode = item.ConsistencyCode;
+      kept.ConsistencyState = item.ConsistencyState;
+    } else {
+      kept.DensityCode = item.DensityCode;
+      kept.DensityState = item.DensityState;
+    }
+    alone.push_back(std::move(kept));
+  }
+  if (alone.empty()) return;
+  rebuilt.insert(rebuilt.end(), alone.begin(), alone.end());
+  std::stable_sort(rebuilt.begin(), rebuilt.end(), byDepth);
+}
+
+}  // namespace
+
+bool TSoilEditForm::FillRockSoilSheet() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return false;
+  TRockSoilData& data = objects->RockSoilData;
+  TBoringLogDataLists& lists = data.DocumentLists;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  grid->ClearNormalCells();
+
+  TTempRockSoilRows records;
+  records.reserve(lists.RockSoils.size() + 1);
+  for (TRockSoil& layer : lists.RockSoils) {
+    if (!layer.Name.isEmpty()) UpdateRockSoilClassification(layer);
+    records.emplace_back().SetRockSoil(layer);
+  }
+  records.emplace_back().Depth = TDepth(kCatchAllDepth);
+  std::stable_sort(records.begin(), records.end(),
+                   [](const TTempRockSoilEdit& a, const TTempRockSoilEdit& b) { return a.Depth < b.Depth; });
+  if (!DistributeLists(records, lists)) {
+    ResetRowCount(grid, 1);
+    data.GridUnfilled = true;
+    ShowPlatformMessage(u"深度20000mより深いデータがあるため、層情報を表示できません。"
+                        u"層情報は読み込んだ時のまま保存されます"_s,
+                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+    return false;
+  }
+  // The catch-all row sorts last; it stays only when something fell into it.
+  bool catchAll = true;
+  if (records.back().Subs.empty() && records.back().Articles.empty()) {
+    records.pop_back();
+    catchAll = false;
+  }
+
+  const std::vector<int>& kinds = RockSoilColumnKinds;
+  const int articleCol = ColumnOfKind(kinds, 15, 3);
+  int subDepthCol = ColumnOfKind(kinds, 3, 3);
+  if (articleCol >= 0 && subDepthCol > articleCol) subDepthCol = -1;
+  const int cols = grid->ColCount();
+  // The classification cells end before "観察記事", or with the grid when it is hidden (the
+  // store reads them back either way, so they must be shown).
+  const int subEnd = articleCol >= 0 ? articleCol : std::min<int>(cols, static_cast<int>(kinds.size()));
+  const auto shownAt = [&kinds, cols](int col, int kind) {
+    return col >= 0 && col < cols && col < static_cast<int>(kinds.size()) && kinds[static_cast<std::size_t>(col)] == kind;
+  };
+  // A layer's lines start one grid line lower without a "下端深度2" column, unless its one line
+  // shows nothing or a sub-line at the layer's own depth.
+  const auto startsLower = [subDepthCol](const TTempRockSoilEdit& record) {
+    if (subDepthCol >= 0) return false;
+    if (record.Lines.size() != 1) return true;
+    const TRockSoilLine& line = record.Lines.front();
+    return !(line.SubIndex == -1 || record.Subs[static_cast<std::size_t>(line.SubIndex)].Depth == record.Depth);
+  };
+  int rowCount = grid->FixedRows() + 1;
+  for (TTempRockSoilEdit& record : records) {
+    record.BuildLineMap();
+    rowCount += std::max<int>(1, static_cast<int>(record.Lines.size())) + (startsLower(record) ? 1 : 0);
+  }
+  grid->SetRowCount(rowCount);
+
+  const bool autoEdge = AutoLineEdgeCheck->isChecked();
+  TRockSoilRowMemos& memos = objects->RowMemoList;
+  memos.reserve(memos.size() + records.size());
+  TDepth previousBottom(0);
+  int first = grid->FixedRows();
+  grid->BeginUpdate();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const TTempRockSoilEdit& record = records[i];
+    TRockSoilRowMemo& memo = memos.emplace_back();
+    memo.Row = first;
+    memo.DepthText = catchAll && i + 1 == records.size() ? QString() : record.Depth.GetText();
+    memo.NameText = record.SoilName;
+    if (!record.RockSoil.Name.isEmpty()) memo.RockSoil = record.RockSoil;
+    grid->SetCells(1, first, memo.DepthText);
+    grid->SetCells(2, first, memo.NameText);
+    int current = startsLower(record) ? first + 1 : first;
+    for (const TRockSoilLine& line : record.Lines) {
+      bool wrote = false;
+      if (line.SubIndex != -1) {
+        const TTempRockSoilSub& sub = record.Subs[static_cast<std::size_t>(line.SubIndex)];
+        QStringList texts;
+        bool any = false;
+        for (int col = 3; col < subEnd; ++col) {
+          texts.append(SubLineText(data, sub, kinds[static_cast<std::size_t>(col)]));
+          any = any || !texts.back().isEmpty();
+        }
+        if (any) {
+          for (int col = 3; col < subEnd; ++col) grid->SetCells(col, current, texts[col - 3]);
+          if (subDepthCol >= 0) grid->SetCells(subDepthCol, current, sub.Depth.GetText());
+          else if (current != first) grid->SetCells(1, current, sub.Depth.GetText());
+          wrote = true;
+        }
+      }
+      if (line.ArticleIndex != -1 && articleCol >= 0) {
+        const TTempObservedData& article = record.Articles[static_cast<std::size_t>(line.ArticleIndex)];
+        grid->SetCells(articleCol, current, article.Text);
+        if (shownAt(articleCol + 1, 16))
+          grid->SetCells(articleCol + 1, current, article.UpperDepth == previousBottom ? QString() : article.UpperDepth.GetText());
+        if (shownAt(articleCol + 2, 17))
+          grid->SetCells(articleCol + 2, current, article.Depth == record.Depth ? QString() : article.Depth.GetText());
+        if (shownAt(articleCol + 3, 18))
+          grid->SetCells(articleCol + 3, current, UnderlineText(article, article.Depth == record.Depth, autoEdge));
+        wrote = true;
+      }
+      if (wrote) ++current;
+    }
+    previousBottom = record.Depth;
+    first = current == first ? first + 1 : current;
+  }
+  grid->EndUpdate();
+  data.GridUnfilled = false;
+  ClearLastRow(grid);
+  grid->AutoSizeRows(false, 0);
+  return true;
+}
+
+void TSoilEditForm::StoreRockSoilSheet() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TRockSoilData& data = objects->RockSoilData;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  grid->viewport()->update();
+  RockSoilRowsWithoutDepth = false;
+  // A grid that a failed fill left empty does not stand for the working copy.
+  if (data.GridUnfilled) {
+    data.GridChanged = false;
+    return;
+  }
+  const std::vector<int>& kinds = RockSoilColumnKinds;
+  const int fixed = grid->FixedRows();
+  const int rowCount = grid->RowCount();
+  const int colCount = std::min<int>(grid->ColCount(), static_cast<int>(kinds.size()));
+  const int depthCol = ColumnOfKind(kinds, 1);
+  const int nameCol = ColumnOfKind(kinds, 2);
+  const int subDepthCol = ColumnOfKind(kinds, 3);
+  const auto cell = [grid](int col, int row) { return col < 0 ? QString() : grid->Cells(col, row); };
+  const std::int32_t version = FSetting.target_version;
+  const std::int32_t logType = FSetting.log_type;
+
+  // The memo pass: one memo per named row, found by row in the memos of the last run (both in
+  // row order), else marked new.
+  TRockSoilRowMemos memoCopy = objects->RowMemoList;
+  TRockSoilRowMemos newMemos;
+  std::size_t k = 0;
+  for (int row = fixed; row < rowCount; ++row) {
+    const QString name = DeleteLineBreaks(cell(nameCol, row).trimmed());
+    if (name.isEmpty()) continue;
+    while (k < memoCopy.size() && memoCopy[k].Row < row) ++k;
+    TRockSoilRowMemo* found = k < memoCopy.size() && memoCopy[k].Row == row ? &memoCopy[k] : nullptr;
+    TRockSoilRowMemo memo;
+    if (!found) {
+      memo.Row = -row;
+      memo.NameText = name;
+      memo.RockSoil = AnalyseRockSoilRowName(name, version, logType);
+    } else {
+      memo = *found;
+      if (memo.NameText != name) {
+        memo.NameText = name;
+        memo.RockSoil = AnalyseRockSoilRowName(name, version, logType);
+      }
+      found->NameText.clear();
+    }
+    memo.DepthText = cell(depthCol, row);
+    memo.RockSoil.Depth = DepthOfText(memo.DepthText);
+    newMemos.push_back(std::move(memo));
+  }
+  // Moved rows: the layer item of the first old memo of the same name whose depth text is the
+  // same or empty.
+  QHash<QString, std::size_t> firstOfName;
+  bool named = false;
+  for (TRockSoilRowMemo& memo : newMemos) {
+    if (memo.Row >= 0) continue;
+    memo.Row = -memo.Row;
+    if (!named) {
+      for (std::size_t i = memoCopy.size(); i-- > 0;)
+        if (!memoCopy[i].NameText.isEmpty()) firstOfName.insert(memoCopy[i].NameText, i);
+      named = true;
+    }
+    const auto hit = firstOfName.constFind(memo.NameText);
+    if (hit == firstOfName.constEnd()) continue;
+    const TRockSoilRowMemo& old = memoCopy[*hit];
+    if (old.DepthText == memo.DepthText || old.DepthText.isEmpty()) memo.RockSoil = old.RockSoil;
+  }
+  objects->RowMemoList = std::move(newMemos);
+  const TRockSoilRowMemos& rowMemos = objects->RowMemoList;
+
+  // The line pass.
+  TTempRockSoilRows records;
+  TTempRockSoilEdit layer;
+  TTempObservedData pending;
+  TDepth layerTop(0);
+  TDepth subBottom(0);
+  TDepth articleCursor(0);
+  bool noWeather = false, noAlteration = false, noHardSediment = false, noCoreShape = false, noCrackState = false,
+       noCrush = false, noRockClass = false;
+  const auto closePending = [&layer, &pending](const TDepth& lowerDefault) {
+    if (pending.Depth.IsNoValue()) pending.Depth = lowerDefault;
+    layer.Articles.push_back(pending);
+    pending.Clear();
+  };
+  const auto completeLayer = [&] {
+    layer.BuildLineMap();
+    if (layer.Lines.empty() && layer.SoilName.isEmpty() && layer.Depth.IsNoValue() && pending.Text.isEmpty()) return;
+    if (pending.HasContent()) layer.Articles.push_back(pending);
+    if (!layer.RockSoil.Name.isEmpty()) layer.RockSoil.Depth = layer.Depth;
+    TDepth running = layer.Depth;
+    for (auto article = layer.Articles.rbegin(); article != layer.Articles.rend(); ++article) {
+      if (article->Depth.IsNoValue()) article->Depth = running;
+      running = article->UpperDepth;
+    }
+    records.push_back(std::move(layer));
+    layerTop = records.back().Depth;
+    articleCursor = records.back().Depth;
+    layer.Clear();
+    pending.Clear();
+  };
+  std::size_t m = 0;
+  for (int row = fixed; row < rowCount; ++row) {
+    if (!RowHasText(grid, row)) continue;
+    const QString name = DeleteLineBreaks(cell(nameCol, row));
+    if (!name.isEmpty()) {
+      completeLayer();
+      while (m < rowMemos.size() && rowMemos[m].Row < row) ++m;
+      layer.SetRockSoil(m < rowMemos.size() && rowMemos[m].Row == row ? rowMemos[m].RockSoil : TRockSoil());
+    }
+    QString depthText = cell(depthCol, row);
+    if (!depthText.isEmpty() && !name.isEmpty()) layer.Depth = DepthOfText(depthText);
+    TTempRockSoilSub sub;
+    const QString subDepthText = cell(subDepthCol, row);
+    sub.Depth = DepthOfText(subDepthText);
+    if (sub.Depth.IsNoValue()) sub.Depth = DepthOfText(depthText);
+    else depthText = subDepthText;
+    bool hasValues = false;
+    QString articleText;
+    QString underlineText;
+    TDepth upper;
+    TDepth lower;
+    for (int col = 1; col < colCount; ++col) {
+      const int kind = kinds[static_cast<std::size_t>(col)];
+      const QString text = grid->Cells(col, row);
+      if (!text.isEmpty() && (kind < 15 || kind > 18)) hasValues = true;
+      switch (kind) {
+        case 4: sub.EngClass = text; break;
+        case 5: sub.Color = text; break;
+        case 6: sub.Weather = JudgementSymbolToCode(data.WeatherTable, text, noWeather); break;
+        case 7: sub.Alteration = JudgementSymbolToCode(data.AlterationTable, text, noAlteration); break;
+        case 8: sub.Crush = ExtraSymbolToCode(data.CrushTable, text, noCrush); break;
+        case 9: sub.HardSediment = JudgementSymbolToCode(data.HardSedimentTable, text, noHardSediment); break;
+        case 10: sub.CoreShape = JudgementSymbolToCode(data.CoreShapeTable, text, noCoreShape); break;
+        case 11: sub.CrackState = JudgementSymbolToCode(data.CrackStateTable, text, noCrackState); break;
+        case 12:
+        case 13: {
+          std::int32_t code = kind == 12 ? DensityTextToCode(text, version) : ConsistencyTextToCode(text, version);
+          QString freeText;
+          if (code == -1) {
+            code = version > 399 ? 90 : 9;
+            freeText = DeleteLineBreaks(text);
+          }
+          (kind == 12 ? sub.DensityCode : sub.ConsistencyCode) = code;
+          (kind == 12 ? sub.DensityText : sub.ConsistencyText) = freeText;
+          break;
+        }
+        case 14: sub.RockClass = ExtraSymbolToCode(data.RockClassTable, text, noRockClass); break;
+        case 15: articleText = text; break;
+        case 16: upper = DepthOfText(text); break;
+        case 17: lower = DepthOfText(text); break;
+        case 18: underlineText = text; break;
+        default: break;
+      }
+    }
+    if (hasValues && sub.Depth.IsNoValue()) RockSoilRowsWithoutDepth = true;
+    const TDepth subDepth = sub.Depth;
+    layer.Subs.push_back(std::move(sub));
+    if (!articleText.isEmpty()) {
+      if (upper.IsNoValue()) {
+        if (pending.UpperDepth == TDepth(0)) pending.UpperDepth = articleCursor;
+        if (!depthText.isEmpty()) {
+          if (pending.HasContent()) closePending(articleCursor);
+          pending.UpperDepth = articleCursor;
+          pending.Depth = lower;
+        }
+      } else {
+        if (pending.HasContent()) closePending(upper);
+        pending.UpperDepth = upper;
+      }
+      pending.AppendLine(articleText);
+    }
+    if (underlineText == u"有り"_s) pending.Underline = TTempObservedData::kUnderlineOn;
+    else if (underlineText == u"無し"_s) pending.Underline = TTempObservedData::kUnderlineOff;
+    if (!lower.IsNoValue()) {
+      pending.Depth = lower;
+      layer.Articles.push_back(pending);
+      pending.Clear();
+      pending.UpperDepth = lower;
+    }
+    subBottom = subDepth.IsNoValue() ? layerTop : subDepth;
+    articleCursor = lower.IsNoValue() ? subBottom : lower;
+  }
+  const struct {
+    bool Flag;
+    const char16_t* Message;
+  } missing[] = {
+      {noWeather, u"風化区分判定表が設定されていません"},     {noAlteration, u"変質区分判定表が設定されていません"},
+      {noHardSediment, u"硬軟区分判定表が設定されていません"}, {noCoreShape, u"コア形状判定表が設定されていません"},
+      {noCrackState, u"割れ目の状態区分判定表が設定されていません"}, {noCrush, u"破砕度判定表が設定されていません"},
+      {noRockClass, u"岩級区分判定表が設定されていません"},
+  };
+  for (const auto& table : missing)
+    if (table.Flag) AddWarning(QString::fromUtf16(table.Message), QString(), QString());
+  completeLayer();
+
+  // The working copy anew for the shown columns.
+  TBoringLogDataLists& lists = data.DocumentLists;
+  const bool densityShown = HasKind(kinds, 12);
+  const bool consistencyShown = HasKind(kinds, 13);
+  const bool articlesShown = HasKind(kinds, 15);
+  const bool underlinesShown = HasKind(kinds, 18);
+  const bool autoEdge = AutoLineEdgeCheck->isChecked();
+  std::vector<TDensityConsistency> oldDensities;
+  lists.RockSoils.clear();
+  if (densityShown || consistencyShown) oldDensities = std::exchange(lists.DensityConsistencies, {});
+  if (articlesShown) lists.ObservationNotes.clear();
+  if (underlinesShown) lists.ObservationLines.clear();
+  std::vector<TTempObservedData> remembered;
+  const auto addMark = [&lists](const TDepth& depth) {
+    TBasicDepthDataObject mark;
+    mark.Depth = depth;
+    lists.ObservationLines.push_back(mark);
+  };
+  lists.RockSoils.reserve(records.size());
+  for (const TTempRockSoilEdit& record : records) {
+    lists.RockSoils.push_back(record.RockSoil);
+    for (const TTempRockSoilSub& sub : record.Subs) {
+      if (sub.DensityText.isEmpty() && sub.DensityCode == kNoValueInt && sub.ConsistencyText.isEmpty() &&
+          sub.ConsistencyCode == kNoValueInt)
+        continue;
+      TDensityConsistency item;
+      item.Depth = sub.Depth;
+      item.DensityCode = sub.DensityCode;
+      item.DensityState = sub.DensityText;
+      item.ConsistencyCode = sub.ConsistencyCode;
+      item.ConsistencyState = sub.ConsistencyText;
+      lists.DensityConsistencies.push_back(std::move(item));
+    }
+    bool bottomMark = autoEdge;
+    for (const TTempObservedData& article : record.Articles) {
+      if (!article.Text.isEmpty()) {
+        TRangeDepthTextObject note;
+        note.UpperDepth = article.UpperDepth;
+        note.Depth = article.Depth;
+        note.Text = article.GetDocumentText();
+        lists.ObservationNotes.push_back(std::move(note));
+        remembered.push_back(article);
+      }
+      if (article.Depth.IsNoValue()) continue;
+      if (article.Depth == record.Depth) {
+        std::int32_t underline = article.Underline;
+        if (underline == TTempObservedData::kUnderlineNone)
+          underline = autoEdge ? TTempObservedData::kUnderlineOn : TTempObservedData::kUnderlineOff;
+        bottomMark = false;
+        if (underline == TTempObservedData::kUnderlineOn) addMark(article.Depth);
+      } else if (article.Underline == TTempObservedData::kUnderlineOn) {
+        addMark(article.Depth);
+      }
+    }
+    if (bottomMark && !record.Depth.IsNoValue()) addMark(record.Depth);
+  }
+  if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
+  if (HasKind(kinds, 4)) CollectTextItems(records, lists.GroundClassifications, 4);
+  if (HasKind(kinds, 5)) CollectTextItems(records, lists.ColorTones, 5);
+  if (HasKind(kinds, 6)) CollectCodeItems(records, lists.WeatheringClasses, 6);
+  if (HasKind(kinds, 7)) CollectCodeItems(records, lists.AlterationClasses, 7);
+  if (HasKind(kinds, 8)) CollectRangeCodeItems(records, lists.CrushingDegrees, 8);
+  if (HasKind(kinds, 9)) CollectCodeItems(records, lists.HardnessClasses, 9);
+  if (HasKind(kinds, 10)) CollectCodeItems(records, lists.CoreShapeClasses, 10);
+  if (HasKind(kinds, 11)) CollectCodeItems(records, lists.CrackClasses, 11);
+  if (HasKind(kinds, 14)) CollectCodeItems(records, lists.RockClasses, 14);
+  std::vector<TBasicDepthDataObject>& marks = lists.ObservationLines;
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; });
+  marks.erase(std::unique(marks.begin(), marks.end(),
+                          [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
+              marks.end());
+  AdjustArticleUnderlines(lists, remembered);
+  data.GridChanged = false;
+}
+
+// --- the hooks toward the window ---
+
+void TSoilEditForm::InitRockSoilSheet() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TRockSoilData& data = objects->RockSoilData;
+  const TSoilEditColumns& columns = FSetting.soil_edit_columns;
+  RockSoilRowsWithoutDepth = false;
+  ShowRockSoilCommandPanel(columns.show_command_panel);
+  AutoLineEdgeCheck->setChecked(columns.auto_line_edge);
+  data.ChangeListener = &FModifyMessenger;
+  data.Clear();
+  data.Modified = false;
+  data.GridChanged = false;
+  data.GridUnfilled = false;
+  RockSoilEditSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(&objects->RockSoilUndoSet);
+  ResetRowCount(RockSoilEditSheet, 1);
+  objects->RowMemoList.clear();
+  const struct {
+    std::int32_t Kind;
+    std::vector<TBoringLogTable>* Table;
+  } builtIn[] = {{1, &data.HardSedimentTable},
+                 {2, &data.CoreShapeTable},
+                 {3, &data.CrackStateTable},
+                 {4, &data.WeatherTable},
+                 {5, &data.AlterationTable}};
+  for (const auto& table : builtIn) {
+    TBoringLogTableList rows;
+    QString title;
+    BuildJudgementTable(FSetting.target_version, FSetting.target_agency, table.Kind, 1, rows, title, 1);
+    table.Table->assign(rows.begin(), rows.end());
+  }
+  data.StoreWeatherTable = data.StoreAlterationTable = data.StoreHardSedimentTable = data.StoreCoreShapeTable =
+      data.StoreCrackStateTable = false;
+  SetRockSoilColumns(columns);
+  SetRockSoilColumnTitles();
+  objects->ReferSubSheet.FillColorDropDown(objects->ColorDropDownList.get());
+  objects->ReferSubSheet.GetColorList(objects->ColorNameList.get());
+  RefreshJudgementChoiceLists();
+  SetDensityItems(objects->DensityNameList);
+  SetConsistencyItems(FSetting.target_version, objects->ConsistencyNameList);
+  LoadDensityTexts(objects->DensityNoteList);
+  LoadConsistencyTexts(objects->ConsistencyNoteList);
+  *objects->UnderlineChoiceList = QStringList{QString(), u"有り"_s, u"無し"_s};
+  objects->ReferSubSheet.Setup(RockSoilEditSheet, SoilReferSheet);
+}
+
+bool TSoilEditForm::LoadRockSoilSheet(const TBoringLogDataLists& lists) {
+  InitRockSoilSheet();
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return true;
+  TRockSoilData& data = objects->RockSoilData;
+  TSoilEditColumns& c = FSetting.soil_edit_columns;
+  if (c.force_show_inputed_column) {
+    const auto on = [](bool& flag, bool hasData) { flag = flag || hasData; };
+    on(c.eng_class, !lists.GroundClassifications.empty());
+    on(c.color, !lists.ColorTones.empty());
+    on(c.weather, !lists.WeatheringClasses.empty());
+    on(c.altaration, !lists.AlterationClasses.empty());
+    on(c.crush, !lists.CrushingDegrees.empty());
+    on(c.hard_sediment, !lists.HardnessClasses.empty());
+    on(c.core_shape, !lists.CoreShapeClasses.empty());
+    on(c.crack_state, !lists.CrackClasses.empty());
+    on(c.dencity, !lists.DensityConsistencies.empty());
+    on(c.consistency, !lists.DensityConsistencies.empty());
+    on(c.rock_class, !lists.RockClasses.empty());
+    on(c.observed_line, !lists.ObservationLines.empty());
+  }
+  if (c.eng_class || c.color || c.weather || c.altaration || c.crush || c.hard_sediment || c.core_shape ||
+      c.crack_state || c.dencity || c.consistency || c.rock_class)
+    c.enh_depth = true;
+  SetRockSoilColumns(c);
+  const std::int32_t version = FSetting.target_version;
+  TakeJudgementTable(version, 4, data.WeatherTable, lists.WeatheringTable, lists.WeatheringClasses, 1,
+                     data.StoreWeatherTable);
+  TakeJudgementTable(version, 5, data.AlterationTable, lists.AlterationTable, lists.AlterationClasses, 1,
+                     data.StoreAlterationTable);
+  TakeJudgementTable(version, 1, data.HardSedimentTable, lists.HardnessTable, lists.HardnessClasses, 1,
+                     data.StoreHardSedimentTable);
+  TakeJudgementTable(version, 2, data.CoreShapeTable, lists.CoreShapeTable, lists.CoreShapeClasses, 1,
+                     data.StoreCoreShapeTable);
+  TakeJudgementTable(version, 3, data.CrackStateTable, lists.CrackTable, lists.CrackClasses, 1,
+                     data.StoreCrackStateTable);
+  data.CrushTable = lists.CrushingDegreeTables;
+  data.RockClassTable = lists.RockClassTables;
+  RefreshJudgementChoiceLists();
+  SetRockSoilColumnTitles();
+  data.DocumentLists = lists;
+  FillRockSoilSheet();
+  return true;
+}
+
+bool TSoilEditForm::SaveRockSoilSheet(TBoringLogDataLists& lists, bool& changed) {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return true;
+  StoreRockSoilSheet();
+  const TRockSoilData& data = objects->RockSoilData;
+  const struct {
+    const std::vector<TBoringLogTable>* Table;
+    bool Store;
+    std::vector<TBoringLogTable>* Member;
+  } tables[] = {{&data.WeatherTable, data.StoreWeatherTable, &lists.WeatheringTable},
+                {&data.AlterationTable, data.StoreAlterationTable, &lists.AlterationTable},
+                {&data.HardSedimentTable, data.StoreHardSedimentTable, &lists.HardnessTable},
+                {&data.CoreShapeTable, data.StoreCoreShapeTable, &lists.CoreShapeTable},
+                {&data.CrackStateTable, data.StoreCrackStateTable, &lists.CrackTable}};
+  for (const auto& table : tables) {
+    table.Member->clear();
+    if (!table.Table->empty() && table.Store) *table.Member = *table.Table;
+  }
+  lists.CrushingDegreeTables = data.CrushTable;
+  lists.RockClassTables = data.RockClassTable;
+  const TBoringLogDataLists& from = data.DocumentLists;
+  lists.RockSoils = from.RockSoils;
+  lists.DensityConsistencies = from.DensityConsistencies;
+  lists.ObservationNotes = from.ObservationNotes;
+  lists.ObservationLines = from.ObservationLines;
+  lists.GroundClassifications = from.GroundClassifications;
+  lists.ColorTones = from.ColorTones;
+  lists.WeatheringClasses = from.WeatheringClasses;
+  lists.AlterationClasses = from.AlterationClasses;
+  lists.CrushingDegrees = from.CrushingDegrees;
+  lists.HardnessClasses = from.HardnessClasses;
+  lists.CoreShapeClasses = from.CoreShapeClasses;
+  lists.CrackClasses = from.CrackClasses;
+  lists.RockClasses = from.RockClasses;
+  if (data.Modified) changed = true;
+  return true;
+}
+
+void TSoilEditForm::IsRockSoilModified(bool& flag) {
+  if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current(); objects && objects->RockSoilData.Modified)
+    flag = true;
+}
+
+void TSoilEditForm::SetRockSoilModified(bool value) {
+  if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current()) objects->RockSoilData.SetModified(value);
+}
+
+void TSoilEditForm::RecordRockSoilUndo() {
+  if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current())
+    objects->RockSoilUndoSet.RecordSheet(RockSoilEditSheet, &objects->RowMemoList, FSetting.target_version,
+                                         FSetting.log_type);
+}
+
+bool TSoilEditForm::RockSoilRowsLeftOut() const { return RockSoilRowsWithoutDepth; }
+
+void TSoilEditForm::SetupRockSoilColumnButtonClick() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  StoreRockSoilSheet();
+  TSoilEditColumns columns = FSetting.soil_edit_columns;
+  if (!EditRockSoilSheetColumns(columns, FSetting.log_type, FSetting)) return;
+  FSetting.soil_edit_columns = columns;
+  if (columns.auto_line_edge != AutoLineEdgeCheck->isChecked() &&
+      ShowPlatformMessage(u"層境界の下線付与の設定が現在のシート設定と異なります。変更しますか?"_s, QString(),
+                          TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes)
+    AutoLineEdgeCheck->setChecked(columns.auto_line_edge);
+  SetRockSoilColumns(columns);
+  ShowRockSoilCommandPanel(columns.show_command_panel);
+  objects->RowMemoList.clear();
+  FillRockSoilSheet();
+  // The recorded states hold the cells of the old columns; they must not come back under the
+  // new ones.
+  RecordRockSoilUndo();
 }

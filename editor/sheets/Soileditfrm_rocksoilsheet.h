@@ -14,6 +14,7 @@
 #include "Basictabstoredata.h"
 #include "Boringlogdata.h"
 #include "Boringlogtable.h"
+#include "Soileditfrm_rocksoil_undo.h"
 #include "Varenselectsubsheet.h"
 
 #include <QString>
@@ -45,6 +46,10 @@ class TRockSoilData : public TBasicTabStoreData {
   bool StoreCoreShapeTable = false;
   bool StoreCrackStateTable = false;
   TBoringLogDataLists DocumentLists;
+  // Set by a fill that could not show the working copy (an item below the last row it can
+  // have); until the next successful fill the grid does not stand for DocumentLists, and the
+  // store leaves them as they are.
+  bool GridUnfilled = false;
 };
 
 }  // namespace soil_edit_form_rock_soil_sheet
@@ -88,6 +93,10 @@ class TRockSoilSheetObjects {
   const TRockSoilListPtr DensityNoteList;
   const TRockSoilListPtr ConsistencyNoteList;
   const TRockSoilListPtr RockClassNoteList;  // stays empty
+  // The layer grid's undo set (a history of its own) and the memo of every grid row that
+  // begins a layer, sorted by row.
+  TRockSoilSheetUndoSet RockSoilUndoSet;
+  TRockSoilRowMemos RowMemoList;
 
   // The symbol and note lists anew from the store's seven tables.
   void RefreshTableLists();
@@ -95,6 +104,9 @@ class TRockSoilSheetObjects {
  private:
   TRockSoilSheetObjects* FPrevious;
 };
+
+// The symbol and note lists of the current holder anew from its seven tables.
+void RefreshJudgementChoiceLists();
 
 // --- choice lists from the tables ---
 

@@ -7,7 +7,9 @@
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_basicinfo.h"
+#include "Soileditfrm_rocksoilsheet.h"
 #include "Soileditstandinsheets.h"
+#include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -281,8 +284,11 @@ TEST_F(SoilEditSaveTest, OverlappingObservationNotesAskAndYesStops) {
 
   // Through the save: No goes on to the write.
   auto shown = ShowSample(QString::fromUtf16(kSpt));
-  TStandInSheetData& layers = StandInSheetStore(TStandInSheet::RockSoil);
-  layers.Lists.ObservationNotes = overlapping.DataLists.ObservationNotes;
+  TBoringLogDataLists withNotes = shown->FCurrentData.DataLists;
+  withNotes.ObservationNotes = overlapping.DataLists.ObservationNotes;
+  // The layer sheet with its article column hidden hands the notes back as they are.
+  shown->FSetting.soil_edit_columns.observed_article = false;
+  shown->LoadRockSoilSheet(withNotes);
   Messages.Clear();
   EXPECT_TRUE(shown->SaveDocumentAs(PathOf(u"notes.bdf"_s)));
   EXPECT_EQ(Messages.Count(), 1);
@@ -293,18 +299,25 @@ TEST_F(SoilEditSaveTest, OverlappingObservationNotesAskAndYesStops) {
 
 TEST_F(SoilEditSaveTest, CollectionWarningsAndLeftOutRowsAskBeforeTheWrite) {
   auto form = ShowSample(QString::fromUtf16(kSpt));
-  TStandInSheetData& layers = StandInSheetStore(TStandInSheet::RockSoil);
-  layers.CollectSeam = [](TStandInSheetData&, TBoringLogDataLists&) {
-    AddWarning(u"硬軟区分の判定表がありません"_s, QString(), QString());
-  };
+  // A hardness value typed while the sheet has no hardness table.
+  form->FSetting.soil_edit_columns.hard_sediment = true;
+  form->LoadRockSoilSheet(form->FCurrentData.DataLists);
+  TRockSoilSheetObjects::Current()->RockSoilData.HardSedimentTable.clear();
+  const std::vector<int>& kinds = form->RockSoilColumnKinds;
+  const int hardness = static_cast<int>(std::find(kinds.begin(), kinds.end(), 9) - kinds.begin());
+  TAdvStringGrid* grid = form->RockSoilEditSheet;
+  grid->SetCells(hardness, 1, u"A"_s);
   EXPECT_FALSE(form->SaveDocumentAs(PathOf(u"w.bdf"_s)));
   ASSERT_EQ(Messages.Count(), 1);
   EXPECT_EQ(Messages.Messages().front().Text,
-            u"判定表が設定さていないデータは保存されませんが宜しいですか?\n ・硬軟区分の判定表がありません"_s);
+            u"判定表が設定さていないデータは保存されませんが宜しいですか?\n ・硬軟区分判定表が設定されていません"_s);
   EXPECT_EQ(Messages.Messages().front().Icon, TZrMsgIcon::Warning);
   EXPECT_FALSE(QFile::exists(PathOf(u"w.bdf"_s)));
 
-  layers.CollectSeam = [](TStandInSheetData& store, TBoringLogDataLists&) { store.RowsLeftOut = true; };
+  // A value on a line without any depth.
+  grid->SetCells(hardness, 1, QString());
+  const int last = grid->RowCount() - 1;
+  grid->SetCells(hardness, last, u"-"_s);
   Messages.Clear();
   EXPECT_FALSE(form->SaveDocumentAs(PathOf(u"w.bdf"_s)));
   ASSERT_EQ(Messages.Count(), 1);

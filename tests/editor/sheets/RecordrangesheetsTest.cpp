@@ -210,6 +210,9 @@ TEST_F(RangeSheetTest, AnAddedCoreMassAndAChangedFreeLineReachBothSavedForms) {
     expected.DataLists.FreeInfos[0] = u"書き換えた行"_s;
   }
   expected.DataLists.FreeInfos.removeAll(QString());  // the free sheet keeps no empty line
+  // The layer sheet rebuilds its lists by its own rules (its tests check those).
+  bool layersChanged = false;
+  form->SaveRockSoilSheet(expected.DataLists, layersChanged);
   QString want;
   ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
   QTemporaryDir dir;

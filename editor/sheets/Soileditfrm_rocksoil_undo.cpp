@@ -1,0 +1,254 @@
+// The layer sheet's undo: states of cells and row memos, the memo rules of each kind of edit.
+
+#include "Soileditfrm_rocksoil_undo.h"
+
+#include "Rocksoilnameanalysis.h"
+#include "Zrconverterror.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDepthCol = 1;
+constexpr int kNameCol = 2;
+
+TRockSoilSheetUndoObject* LayerState(TZrBasicUndoRedoObject* state) {
+  return dynamic_cast<TRockSoilSheetUndoObject*>(state);
+}
+
+// The memo of the row in the vector, or end.
+TRockSoilRowMemos::iterator MemoOfRow(TRockSoilRowMemos& memos, int row) {
+  return std::find_if(memos.begin(), memos.end(), [row](const TRockSoilRowMemo& m) { return m.Row == row; });
+}
+
+// The saved text of a cell of a state, empty outside its table.
+QString SavedText(const TVarenAdvStringGridUndoObject& state, int col, int row) {
+  if (row < 0 || col < 0 || row >= state.RowCount() || col >= state.ColCount()) return QString();
+  return state.Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].Text;
+}
+
+}  // namespace
+
+TRockSoil AnalyseRockSoilRowName(const QString& name, std::int32_t targetVersion, std::int32_t logType) {
+  TRockSoil layer;
+  try {
+    SetRockSoilName(name, layer);
+    if (targetVersion <= 210) layer.UpdateClassification(logType);
+  } catch (const EZrConvertError&) {
+    layer = TRockSoil();
+    layer.Name = name;
+  }
+  return layer;
+}
+
+void SortRowMemos(TRockSoilRowMemos& memos) {
+  std::sort(memos.begin(), memos.end(), [](const TRockSoilRowMemo& a, const TRockSoilRowMemo& b) { return a.Row < b.Row; });
+}
+
+// --- TRockSoilSheetUndoManager ---
+
+TZrUndoStatePtr TRockSoilSheetUndoManager::MakeStep(const TZrUndoStatePtr& source) {
+  const auto* layer = dynamic_cast<const TRockSoilSheetUndoObject*>(source.get());
+  if (!layer) throw EZrUndoStateKind("layer undo: the state is not a layer state");
+  return std::make_shared<TRockSoilSheetUndoObject>(*layer);
+}
+
+void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top, int bottom,
+                                             TRockSoilRowMemos& memos) const {
+  TRockSoilRowMemos rebuilt;
+  if (RowMemoList)
+    for (const TRockSoilRowMemo& memo : *RowMemoList)
+      if (memo.Row < top || memo.Row > bottom) rebuilt.push_back(memo);
+  for (int row = top; row <= bottom; ++row) {
+    const QString name = grid->Cells(kNameCol, row);
+    if (name.isEmpty()) continue;
+    TRockSoilRowMemo& memo = rebuilt.emplace_back();
+    memo.Row = row;
+    memo.DepthText = grid->Cells(kDepthCol, row);
+    memo.NameText = name;
+    memo.RockSoil = Analyse(name);
+  }
+  SortRowMemos(rebuilt);
+  memos = std::move(rebuilt);
+}
+
+bool TRockSoilSheetUndoManager::AddStep(const TZrUndoStatePtr& state, TZrUndoRedoStep& step) {
+  if (!AddState(state)) return false;
+  if (History()) History()->Add(step);
+  return true;
+}
+
+bool TRockSoilSheetUndoManager::StoreState(QObject* target, TZrUndoStatePtr& state, TZrUndoRedoStep& step) {
+  Q_UNUSED(step);
+  TRockSoilSheetUndoObject* layer = LayerState(state.get());
+  auto* grid = qobject_cast<TAdvStringGrid*>(target);
+  if (!layer || !grid || !RowMemoList) return false;
+  layer->ReadGrid(grid);
+  const TGridRect selection = grid->Selection();
+  if (selection.Left > 2) return true;
+  if (selection.Right > 1) {
+    RebuildBlock(grid, selection.Top, selection.Bottom, layer->RowMemos);
+    *RowMemoList = layer->RowMemos;
+    return true;
+  }
+  for (TRockSoilRowMemo& memo : *RowMemoList) memo.DepthText = grid->Cells(kDepthCol, memo.Row);
+  layer->RowMemos = *RowMemoList;
+  return true;
+}
+
+void TRockSoilSheetUndoManager::ApplyStep(QObject* target, TZrBasicUndoRedoObject* state) {
+  TRockSoilSheetUndoObject* layer = LayerState(state);
+  auto* grid = qobject_cast<TAdvStringGrid*>(target);
+  if (!layer || !grid) return;
+  layer->WriteGrid(grid);
+  if (RowMemoList) *RowMemoList = layer->RowMemos;
+}
+
+bool TRockSoilSheetUndoManager::RecordCellChange(TAdvStringGrid* grid, int col, int row, const QString& text) {
+  if (!grid || !RowMemoList) return false;
+  const int found = FindState(grid);
+  if (found < 0) return false;
+  const TZrUndoStatePtr before = StateAt(found);
+  TZrUndoStatePtr copy = CopyState(before);
+  TZrUndoRedoStep step;
+  step.Set(before, copy);
+  TRockSoilSheetUndoObject* layer = LayerState(copy.get());
+  if (!layer) return false;
+  if (SavedText(*layer, col, row) == text) return false;
+  TRockSoilRowMemos& memos = layer->RowMemos;
+  try {
+    bool touched = false;
+    if (col == kDepthCol) {
+      if (!SavedText(*layer, kNameCol, row).isEmpty()) {
+        touched = true;
+        auto memo = MemoOfRow(memos, row);
+        if (memo != memos.end()) {
+          memo->DepthText = text;
+        } else {
+          TRockSoilRowMemo added;
+          added.Row = row;
+          added.DepthText = text;
+          added.NameText = grid->Cells(kNameCol, row);
+          added.RockSoil = Analyse(added.NameText);
+          memos.push_back(std::move(added));
+          SortRowMemos(memos);
+        }
+      }
+    } else if (col == kNameCol) {
+      touched = true;
+      auto memo = MemoOfRow(memos, row);
+      if (memo != memos.end() && !text.isEmpty()) {
+        memo->NameText = text;
+        memo->RockSoil = Analyse(text);
+      } else if (memo != memos.end()) {
+        memos.erase(memo);
+      } else {
+        TRockSoilRowMemo added;
+        added.Row = row;
+        added.DepthText = grid->Cells(kDepthCol, row);
+        added.NameText = text;
+        added.RockSoil = Analyse(text);
+        memos.push_back(std::move(added));
+        SortRowMemos(memos);
+      }
+    }
+    if (touched) *RowMemoList = memos;
+  } catch (const EZrConvertError&) {
+    // The memos stay as far as they got; the sheet's list is left alone, the cell is recorded.
+  }
+  layer->ChangeCellText(col, row, text);
+  return AddStep(copy, step);
+}
+
+bool TRockSoilSheetUndoManager::RowsInserted(TAdvStringGrid* grid, const TGridRect& rows) {
+  if (!grid || !RowMemoList) return false;
+  const int found = FindState(grid);
+  if (found < 0) return false;
+  const TZrUndoStatePtr before = StateAt(found);
+  TZrUndoStatePtr copy = CopyState(before);
+  TZrUndoRedoStep step;
+  step.Set(before, copy);
+  TRockSoilSheetUndoObject* layer = LayerState(copy.get());
+  if (!layer) return false;
+  layer->ReadGrid(grid);
+  const int count = rows.Bottom - rows.Top + 1;
+  for (TRockSoilRowMemo& memo : *RowMemoList)
+    if (memo.Row >= rows.Top) memo.Row += count;
+  layer->RowMemos = *RowMemoList;
+  return AddStep(copy, step);
+}
+
+bool TRockSoilSheetUndoManager::RowsDeleted(TAdvStringGrid* grid, const TGridRect& rows) {
+  if (!grid || !RowMemoList) return false;
+  const int found = FindState(grid);
+  if (found < 0) return false;
+  const TZrUndoStatePtr before = StateAt(found);
+  TZrUndoStatePtr copy = CopyState(before);
+  TZrUndoRedoStep step;
+  step.Set(before, copy);
+  TRockSoilSheetUndoObject* layer = LayerState(copy.get());
+  if (!layer) return false;
+  layer->ReadGrid(grid);
+  const int count = rows.Bottom - rows.Top + 1;
+  layer->RowMemos.clear();
+  for (const TRockSoilRowMemo& memo : *RowMemoList) {
+    if (memo.Row >= rows.Top && memo.Row <= rows.Bottom) continue;
+    TRockSoilRowMemo& kept = layer->RowMemos.emplace_back(memo);
+    if (memo.Row > rows.Bottom) kept.Row -= count;
+  }
+  *RowMemoList = layer->RowMemos;
+  return AddStep(copy, step);
+}
+
+void TRockSoilSheetUndoManager::StartRecording(TAdvStringGrid* grid, TRockSoilRowMemos* memos,
+                                               std::int32_t targetVersion, std::int32_t logType) {
+  auto state = std::make_unique<TRockSoilSheetUndoObject>();
+  state->ReadGrid(grid);
+  if (memos) state->RowMemos = *memos;
+  RowMemoList = memos;
+  TargetVersion = targetVersion;
+  LogType = logType;
+  Reset(std::move(state), grid);
+}
+
+bool TRockSoilSheetUndoManager::UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted) {
+  if (!grid || !RowMemoList) return false;
+  if (pasted.Left > 2) return true;
+  TRockSoilSheetUndoObject* layer = LayerState(GetCurrent());
+  if (!layer) return false;
+  if (pasted.Right > 1) {
+    RebuildBlock(grid, pasted.Top, pasted.Bottom, layer->RowMemos);
+    *RowMemoList = layer->RowMemos;
+  } else {
+    for (TRockSoilRowMemo& memo : *RowMemoList) memo.DepthText = grid->Cells(kDepthCol, memo.Row);
+    layer->RowMemos = *RowMemoList;
+  }
+  return true;
+}
+
+bool TRockSoilSheetUndoManager::RecordRowMemoChange(TAdvStringGrid* grid) {
+  if (!grid || !RowMemoList) return false;
+  const int found = FindState(grid);
+  if (found < 0) return false;
+  const TZrUndoStatePtr before = StateAt(found);
+  TZrUndoStatePtr copy = CopyState(before);
+  TZrUndoRedoStep step;
+  step.Set(before, copy);
+  TRockSoilSheetUndoObject* layer = LayerState(copy.get());
+  if (!layer) return false;
+  layer->RowMemos = *RowMemoList;
+  return AddStep(copy, step);
+}
+
+// --- TRockSoilSheetUndoSet ---
+
+std::unique_ptr<TVarenAdvStringGridUndoManager> TRockSoilSheetUndoSet::MakeRecorder() {
+  return std::make_unique<TRockSoilSheetUndoManager>(FHistory, nullptr);
+}
+
+void TRockSoilSheetUndoSet::RecordSheet(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
+                                        std::int32_t logType) {
+  if (!FRecorder) FRecorder = MakeRecorder();
+  FHistory->Clear();
+  RockSoilRecorder()->StartRecording(grid, memos, targetVersion, logType);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The layer sheet's own undo and redo. A saved state of the layer grid carries, beside the cell
+// texts, a copy of the sheet's row memos: for every grid row that begins a layer (its "地質名"
+// cell is not empty) the row, its depth and name texts and the layer item analysed from the
+// name, with the rock-class lists no cell shows. Undo and redo put both back together.
+//
+// The grid columns 1 and 2 always hold "下端深度" and "地質名"; the manager addresses them by
+// these numbers.
+
+#include "Rocksoil.h"
+#include "Varenadvstringgridundo.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The memo of one grid row that begins a layer.
+class TRockSoilRowMemo {
+ public:
+  std::int32_t Row = -1;
+  QString DepthText;
+  QString NameText;
+  TRockSoil RockSoil;
+};
+
+using TRockSoilRowMemos = std::vector<TRockSoilRowMemo>;
+
+// The layer item of a name: the name set with its analysis and, for target versions of 210 or
+// lower, the older division brought up from it for the log type. The analysis raises none of
+// our errors; a conversion error inside it ends it with the name text alone.
+TRockSoil AnalyseRockSoilRowName(const QString& name, std::int32_t targetVersion, std::int32_t logType);
+
+// Sorts memos by row (not stable).
+void SortRowMemos(TRockSoilRowMemos& memos);
+
+// One saved state of the layer grid: the cells and the row memos of that moment.
+class TRockSoilSheetUndoObject : public TVarenAdvStringGridUndoObject {
+ public:
+  TRockSoilSheetUndoObject() = default;
+  TRockSoilSheetUndoObject(const TRockSoilSheetUndoObject&) = default;
+  TRockSoilSheetUndoObject& operator=(const TRockSoilSheetUndoObject&) = default;
+  ~TRockSoilSheetUndoObject() override = default;
+
+  TRockSoilRowMemos RowMemos;
+};
+
+// The recorder of the layer grid. Until StartRecording has given it the sheet's row memo list,
+// every recording call records nothing and answers false.
+class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
+ public:
+  explicit TRockSoilSheetUndoManager(TZrUndoRedoHistory* history, QObject* firstControl = nullptr)
+      : TVarenAdvStringGridUndoManager(history, firstControl) {}
+  ~TRockSoilSheetUndoManager() override = default;
+
+  // A copy of a layer state (cells and memos); EZrUndoStateKind for any other state.
+  TZrUndoStatePtr MakeStep(const TZrUndoStatePtr& source) override;
+  // After a whole-grid change (delete, cut, paste, a row added at the end): the cells, and the
+  // memos by the selection.
+  bool StoreState(QObject* target, TZrUndoStatePtr& state, TZrUndoRedoStep& step) override;
+  // Cells into the grid, then the sheet's memo list from the state.
+  void ApplyStep(QObject* target, TZrBasicUndoRedoObject* state) override;
+  // One accepted cell; false (no step) for the text the cell already had.
+  bool RecordCellChange(TAdvStringGrid* grid, int col, int row, const QString& text) override;
+  // After rows Top..Bottom were inserted or removed.
+  bool RowsInserted(TAdvStringGrid* grid, const TGridRect& rows) override;
+  bool RowsDeleted(TAdvStringGrid* grid, const TGridRect& rows) override;
+  // Starts afresh from the grid's cells and the list's memos.
+  virtual void StartRecording(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
+                              std::int32_t logType);
+  // Before a paste records its step: the memos of the state at the cursor from the pasted rows.
+  virtual bool UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted);
+  // After the rock-form entry changed memos of the list: a step carrying the list.
+  bool RecordRowMemoChange(TAdvStringGrid* grid);
+
+  std::int32_t TargetVersion = 0;
+  std::int32_t LogType = 0;
+  TRockSoilRowMemos* RowMemoList = nullptr;  // the sheet's; not owned
+
+ private:
+  TRockSoil Analyse(const QString& name) const { return AnalyseRockSoilRowName(name, TargetVersion, LogType); }
+  // The memos of `memos` outside Top..Bottom, then those of the grid's named rows inside it.
+  void RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos) const;
+  // Adds the state and its step; the result of adding the state.
+  bool AddStep(const TZrUndoStatePtr& state, TZrUndoRedoStep& step);
+};
+
+// The layer grid's undo entry point, with a history of its own (10 steps).
+class TRockSoilSheetUndoSet : public TVarenAdvStringGridUndoSet {
+ public:
+  TRockSoilSheetUndoSet() : TVarenAdvStringGridUndoSet(nullptr) {}
+  ~TRockSoilSheetUndoSet() override = default;
+
+  // (Re)starts the layer undo: the manager made on first use, the history cleared, recording
+  // started from the grid and the memo list.
+  virtual void RecordSheet(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
+                           std::int32_t logType);
+  // The manager; null before the first RecordSheet (or Record).
+  TRockSoilSheetUndoManager* RockSoilRecorder() const {
+    return static_cast<TRockSoilSheetUndoManager*>(FRecorder.get());
+  }
+
+ protected:
+  std::unique_ptr<TVarenAdvStringGridUndoManager> MakeRecorder() override;
+};

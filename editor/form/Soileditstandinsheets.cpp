@@ -91,13 +91,7 @@ bool TSoilEditForm::RockSoilRowsLeftOut() const { return StandInSheetStore(TStan
 // The layer grid has no undo of its own yet.
 void TSoilEditForm::RecordRockSoilUndo() {}
 
-// --- faults, formations, ages ---
-ZR_STANDIN_SHEET_STEPS(FormationRock, InitFormationRockSheet, LoadFormationRockSheet, CommitFormationRockSheet,
-                       CollectFormationRock, GetFormationRockModified, &L::Formations)
-ZR_STANDIN_SET_MODIFIED(FormationRock, SetFormationRockModified)
-ZR_STANDIN_SHEET_STEPS(FormationEra, InitFormationEraSheet, LoadFormationEraSheet, StoreFormationEraSheet,
-                       CollectFormationEra, IsFormationEraModified, &L::GeologicalAges)
-ZR_STANDIN_SET_MODIFIED(FormationEra, SetFormationEraModified)
+// (The formation and geological age sheets have their own units.)
 
 // --- SPT and the in-situ tests ---
 ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,

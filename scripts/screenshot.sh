@@ -31,6 +31,7 @@
 #   stratedit-drilling-data the editor's "削孔・送水情報" page of a sample with both pressures in kPa
 #   stratedit-max-core-rqd  the editor's "最大コア長・RQD" page with the core recovery grid beside it
 #   stratedit-remark-free   the editor's "備考・フリー" page: a remark beside a sample's free lines
+#   stratedit-formation-era the editor's "地層岩体・時代" page with a KiK-net sample's formations and ages
 #   stratedit-permeability-sheet  the editor's "原位置試験" / "現場透水試験" page in cm/sec
 #   stratedit-ps-wave-sheet       its "PS検層" page with a KiK-net sample's P and S velocities
 #   stratedit-other-test-sheet    its "その他原位置試験" page with typed tests and results
@@ -108,6 +109,8 @@ case "$name" in
   stratedit-drilling-data) test_bin=test_editor_sheets; filter=CoreRunSheetTest.DrillingDataPageInKiloPascalIsShownOnTheScreen ;;
   stratedit-max-core-rqd) test_bin=test_editor_sheets; filter=CoreRunSheetTest.MaxCoreRQDPageWithBothGridsIsShownOnTheScreen ;;
   stratedit-remark-free) test_bin=test_editor_sheets; filter=RangeSheetTest.RemarksAndFreePageIsShownOnTheScreen ;;
+  stratedit-formation-era) test_bin=test_editor_formationsheets
+    filter=FormationSheetTest.FormationsAndAgesPageIsShownOnTheScreen ;;
   stratedit-permeability-sheet|stratedit-ps-wave-sheet|stratedit-other-test-sheet) test_bin=test_editor_sheets
     page=${name#stratedit-}; page=${page%-sheet}
     filter=SiteTestPages/SiteTestPageShots.PageWithDataIsShownOnTheScreen/${page//-/} wait_for=$name.png ;;

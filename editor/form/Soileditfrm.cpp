@@ -29,6 +29,8 @@
 #include "Soileditfrm_coremasssheet.h"
 #include "Soileditfrm_remarksheet.h"
 #include "Soileditfrm_freesheet.h"
+#include "Soileditfrm_formationrocksheet.h"
+#include "Soileditfrm_formationerasheet.h"
 #include "Soileditfrm_othertestsheet.h"
 #include "Soileditfrm_permeabilitysheet.h"
 #include "Soileditfrm_pswavesheet.h"
@@ -179,7 +181,8 @@ bool ShowTabsWithData(TSoilEditViewSetting& setting, const TBoringLogDataLists& 
 
 void PropagateEnabled(QWidget* control) {
   const bool enabled = control->isEnabled();
-  for (QWidget* child : control->findChildren<QWidget*>()) child->setEnabled(enabled);
+  for (QWidget* child : control->findChildren<QWidget*>())
+    if (!child->property(kKeepsOwnEnabledProperty).toBool()) child->setEnabled(enabled);
 }
 
 namespace {
@@ -282,7 +285,9 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&FreeSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&OtherTestSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&PermeabilitySheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&PSWaveSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&PSWaveSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&FormationRockSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&FormationEraSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
   if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
     if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
@@ -456,6 +461,7 @@ void TSoilEditForm::BuildPages() {
   FormationRockEraTab = layout(page(SheetPageControls, u"FormationRockEraTab"_s, u"地層岩体・時代"_s));
   FormationRockSheet = grid(FormationRockEraTab, u"FormationRockSheet"_s);
   FormationEraSheet = grid(FormationRockEraTab, u"FormationEraSheet"_s);
+  BuildFormationRockEraPanels();
   SPTTab = layout(page(SheetPageControls, u"SPTTab"_s, u"標準貫入試験"_s));
   SPTSheet = grid(SPTTab, u"SPTSheet"_s);
   SiteTestTab = layout(page(SheetPageControls, u"SiteTestTab"_s, u"原位置試験"_s));

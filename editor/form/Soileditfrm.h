@@ -100,8 +100,10 @@ bool ShowTabsWithData(TSoilEditViewSetting& setting, const TBoringLogDataLists& 
 // The texts of StandardEdit and LogFormatEdit.
 QString StandardText(int version, int agency);
 QString LogFormatText(int logType);
-// Gives every widget below the control, recursively, the control's enabled state.
+// Gives every widget below the control, recursively, the control's enabled state; a widget
+// with the property kKeepsOwnEnabledProperty set keeps its own.
 void PropagateEnabled(QWidget* control);
+inline constexpr char kKeepsOwnEnabledProperty[] = "zrKeepsOwnEnabled";
 
 class TSoilEditForm : public QMainWindow {
   Q_OBJECT
@@ -704,6 +706,8 @@ class TSoilEditForm : public QMainWindow {
   void ClearMaxCoreRQDSheets();
   // The "備考・フリー" tab: the remarks and free grids side by side in a splitter.
   void BuildRemarkFreePanels();
+  // The "地層岩体・時代" tab: the formation and geological age grids side by side in a splitter.
+  void BuildFormationRockEraPanels();
 
   // --- the in-situ test sheets: permeability, PS logging, other tests (editor/sheets) ---
   QLabel* PermeabilityUnitLabel = nullptr;

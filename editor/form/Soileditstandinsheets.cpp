@@ -80,13 +80,7 @@ using L = TBoringLogDataLists;
 
 // (The layer sheet has its own unit.)
 
-// --- faults, formations, ages ---
-ZR_STANDIN_SHEET_STEPS(FormationRock, InitFormationRockSheet, LoadFormationRockSheet, CommitFormationRockSheet,
-                       CollectFormationRock, GetFormationRockModified, &L::Formations)
-ZR_STANDIN_SET_MODIFIED(FormationRock, SetFormationRockModified)
-ZR_STANDIN_SHEET_STEPS(FormationEra, InitFormationEraSheet, LoadFormationEraSheet, StoreFormationEraSheet,
-                       CollectFormationEra, IsFormationEraModified, &L::GeologicalAges)
-ZR_STANDIN_SET_MODIFIED(FormationEra, SetFormationEraModified)
+// (The formation and geological age sheets have their own units.)
 
 // --- SPT and the in-situ tests ---
 ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,

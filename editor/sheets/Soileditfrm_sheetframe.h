@@ -74,6 +74,8 @@ class TSheetFrame {
   TSheetFrame& operator=(const TSheetFrame&) = delete;
 
   const std::vector<TSheetColumn>& Columns() const { return FColumns; }
+  // A sheet whose layout follows the format version swaps its table before the set-up.
+  void SetColumns(std::vector<TSheetColumn> columns) { FColumns = std::move(columns); }
   // The column of a grid column; none for the fixed column and beyond the table.
   const TSheetColumn* Column(int col) const;
   TVarenAdvStringGridUndoSet& UndoSet() { return FUndoSet; }

@@ -760,6 +760,8 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
       {form->DateDrillingInfoSheet, form->FCurrentData.DataLists.DateDrillingInfos.size()},
       {form->DateWaterInfoSheet, form->FCurrentData.DataLists.DateWaterInfos.size()},
       {form->FaultSheet, form->FCurrentData.DataLists.FaultFractureClasses.size()},
+      {form->FormationRockSheet, form->FCurrentData.DataLists.Formations.size()},
+      {form->FormationEraSheet, form->FCurrentData.DataLists.GeologicalAges.size()},
       {form->PoreProtectionSheet, form->FCurrentData.DataLists.PoreSizeProtections.size()},
       {form->ProtectionSheet, form->FCurrentData.DataLists.ProtectionTubes.size()},
       {form->MeasurementSheet, form->FCurrentData.DataLists.MeasuringEquipments.size()},

@@ -225,3 +225,13 @@ bool ValidateFixFloatOrDashText(QString& text, const QString& previous, unsigned
   }
   return ValidateFixFloatText(text, previous, places, false);
 }
+
+bool ValidateDateCellText(QString& text, const QString& previous) {
+  QDate date;
+  if (!StrToDateWithEra(text.trimmed(), date) || !date.isValid()) {
+    text = previous;
+    return false;
+  }
+  text = date.toString(u"yyyy/MM/dd");
+  return true;
+}

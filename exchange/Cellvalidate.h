@@ -70,3 +70,8 @@ bool ValidateFixFloatText(QString& text, const QString& previous, unsigned short
 
 // "-" stays (true); anything else as ValidateFixFloatText with negatives refused.
 bool ValidateFixFloatOrDashText(QString& text, const QString& previous, unsigned short places);
+
+// Wellgauge's observation dates: trims the text and reads it as a Western or Japanese-era date
+// (StrToDateWithEra, full-width too); it is rewritten "yyyy/mm/dd" (true), a date in the future
+// kept as typed. Any other text, the empty one included, becomes the previous text (false).
+bool ValidateDateCellText(QString& text, const QString& previous);

@@ -125,4 +125,17 @@ TEST_F(RecordCellChecks, DashesAreKeptBesideNonNegativeNumbers) {
       [](QString& t) { return ValidateFixFloatText(t, u"prev"_s, 1, true); });
 }
 
+TEST_F(RecordCellChecks, ObservationDatesAreReadInBothCalendarsAndFutureDatesKept) {
+  Run({{u" 2024/3/5 ", true, u"2024/03/05"},
+       {u"R6.3.10", true, u"2024/03/10"},
+       {u"令和6年3月10日", true, u"2024/03/10"},
+       {u"２０２４／３／１０", true, u"2024/03/10"},
+       {u"Ｒ６．３．１０", true, u"2024/03/10"},
+       {u"2099/1/1", true, u"2099/01/01"},  // later than today: kept
+       {u"2024/2/30", false, u"prev"},
+       {u"abc", false, u"prev"},
+       {u"", false, u"prev"}},
+      [](QString& t) { return ValidateDateCellText(t, u"prev"_s); });
+}
+
 }  // namespace

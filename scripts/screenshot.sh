@@ -60,6 +60,8 @@
 #                          ten sample borings of the open project filled and converted
 #   siteboard-pages        Siteboard's basic information, position and local coordinates pages
 #                          of the ten sample borings
+#   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
+#                          rows, one date typed in the era form
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -126,6 +128,8 @@ case "$name" in
   siteboard-coordinate-conversion) test_bin=test_management_app
     filter=BedManagerCoodinateTest.ConversionWindowIsFilledFromTheMainWindow ;;
   siteboard-pages) test_bin=test_management_app; filter=BedManagerCoodinateTest.SamplePagesAreShownOnTheScreen ;;
+  wellgauge-additional-levels) test_bin=test_wellgauge_window
+    filter=AdditionalDataSheet.DialogWithTwoTabsIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

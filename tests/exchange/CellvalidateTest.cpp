@@ -130,7 +130,8 @@ TEST_F(RecordCellChecks, ObservationDatesAreReadInBothCalendarsAndFutureDatesKep
        {u"R6.3.10", true, u"2024/03/10"},
        {u"令和6年3月10日", true, u"2024/03/10"},
        {u"２０２４／３／１０", true, u"2024/03/10"},
-       {u"Ｒ６．３．１０", true, u"2024/03/10"},
+       {u"令和６年３月１０日", true, u"2024/03/10"},
+       {u"R６.３.１０", true, u"2024/03/10"},
        {u"2099/1/1", true, u"2099/01/01"},  // later than today: kept
        {u"2024/2/30", false, u"prev"},
        {u"abc", false, u"prev"},

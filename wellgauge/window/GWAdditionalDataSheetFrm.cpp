@@ -442,9 +442,9 @@ void TGWAdditionalDataSheetForm::DataSheetMouseUp(QObject* sender, Qt::MouseButt
   int col = -1, row = -1;
   DataSheet->MouseToCell(x, y, col, row);
   if (button == Qt::LeftButton && col == 0 && row == 0) {
-    DataSheet->HideInplaceEdit();
     DataSheet->SetSelection({DataSheet->FixedCols(), DataSheet->FixedRows(), DataSheet->ColCount() - 1,
                              DataSheet->RowCount() - 1});
+    DataSheet->HideInplaceEdit();  // the range, not one cell, takes the next command
   }
 }
 

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -162,6 +163,20 @@ TEST_F(AdditionalDataSheet, ATabShowsItsObservationsAndOneEmptyRowAndArrowDownAp
   }));
   EXPECT_EQ(list, before);
   EXPECT_EQ(Messages->Count(), 0);
+}
+
+TEST_F(AdditionalDataSheet, TheDialogIsCentredOnTheMainWindowWithItsClientSize) {
+  QMainWindow main;
+  main.setGeometry(100, 80, 900, 700);
+  main.show();
+  auto list = TwoBoreholes();
+  Run(list, [&](TForm& f) {
+    EXPECT_EQ(f.parentWidget(), &main);
+    EXPECT_EQ(f.width(), 453);
+    EXPECT_EQ(f.height() - f.MainMenu->height(), 283);
+    EXPECT_LE((f.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+    f.reject();
+  });
 }
 
 TEST_F(AdditionalDataSheet, DatesInEitherCalendarAreShownWesternAndStoredWithHyphens) {

@@ -78,3 +78,7 @@ bool ValidateFixFloatOrDashText(QString& text, const QString& previous, unsigned
 // least two digits ("0.000012" becomes "1.20E-05"); a zero becomes "0.00E+00". Any other
 // text becomes the previous text (false).
 bool ValidateExponentText(QString& text, const QString& previous, int decimals);
+// Wellgauge's observation dates: trims the text and reads it as a Western or Japanese-era date
+// (StrToDateWithEra, full-width too); it is rewritten "yyyy/mm/dd" (true), a date in the future
+// kept as typed. Any other text, the empty one included, becomes the previous text (false).
+bool ValidateDateCellText(QString& text, const QString& previous);

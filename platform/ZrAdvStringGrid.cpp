@@ -287,6 +287,11 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   // An input method switched on the grid (ZrSetWidgetImeMode) holds for its editors too.
   if (const QVariant ime = FGrid->property(kZrGridImeOpenProperty); ime.isValid())
     editor->setAttribute(Qt::WA_InputMethodEnabled, ime.toBool());
+  if (FGrid->ActiveCellBold) {
+    QFont bold = editor->font();
+    bold.setBold(true);
+    editor->setFont(bold);
+  }
   FGrid->FEditor = editor;
   return editor;
 }
@@ -353,6 +358,7 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   TGridCellFont font;
   static_cast<QFont&>(font) = opt.font;
   if (FGrid->IsFixedArea(col, row)) font.Color = FGrid->FixedFontColor;
+  if (FGrid->ActiveCellBold && !fixed && col == FGrid->Col() && row == FGrid->Row()) font.setBold(true);
   if (FGrid->OnGetCellColor) FGrid->OnGetCellColor(FGrid, row, col, brush, font);
   if (FGrid->OnGetCellGradient) {
     const TColor base = ZrColorFromQColor(brush.color());

@@ -348,6 +348,8 @@ class TAdvStringGrid : public QTableWidget {
   bool AllowNoDataRows = false;
   // Text colour of the fixed rows and columns (invalid: the style's), before OnGetCellColor.
   QColor FixedFontColor;
+  // The current cell's text, and its in-place editor's, in bold (before OnGetCellColor).
+  bool ActiveCellBold = false;
   std::intptr_t Tag = 0;
   // The characters an edValidChars editor takes (typed or pasted); others are refused.
   QString ValidChars;

@@ -125,6 +125,8 @@ ALLOWED = {
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
     "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
+    # Wellgauge's windows: the setting, the cell checks of the exchange library.
+    "wellgauge/window": CORE + ["exchange", "wellgauge/settings"],
     "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,
 }

@@ -74,6 +74,8 @@
 #                    quantity page (and its other two pages as -tests.png and -labo.png)
 #   takeoff-boring-detail  the take-off's detailed quantity table of one boring, on Br5
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
+#   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
+#                          rows, one date typed in the era form
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -153,6 +155,8 @@ case "$name" in
   takeoff-summary) test_bin=test_takeoff_reports; filter=AccumulateSumWindow.SummaryWindowIsShownOnTheScreen ;;
   takeoff-boring-detail) test_bin=test_takeoff_reports; filter=AccumulateBoringSumWindow.WindowOpensOnTheGivenBoring ;;
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
+  wellgauge-additional-levels) test_bin=test_wellgauge_window
+    filter=AdditionalDataSheet.DialogWithTwoTabsIsShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

@@ -135,6 +135,18 @@ TEST_F(RecordCellChecks, ExponentsAreRewrittenDigitByDigitWithTheirDecimalsCut) 
       [](QString& t) { return ValidateExponentText(t, u"prev"_s, 2); });
   Run({{u"1.23456", true, u"1.234E+00"}, {u"0", true, u"0.000E+00"}, {u"7", true, u"7.000E+00"}},
       [](QString& t) { return ValidateExponentText(t, u"prev"_s, 3); });
+TEST_F(RecordCellChecks, ObservationDatesAreReadInBothCalendarsAndFutureDatesKept) {
+  Run({{u" 2024/3/5 ", true, u"2024/03/05"},
+       {u"R6.3.10", true, u"2024/03/10"},
+       {u"令和6年3月10日", true, u"2024/03/10"},
+       {u"２０２４／３／１０", true, u"2024/03/10"},
+       {u"令和６年３月１０日", true, u"2024/03/10"},
+       {u"R６.３.１０", true, u"2024/03/10"},
+       {u"2099/1/1", true, u"2099/01/01"},  // later than today: kept
+       {u"2024/2/30", false, u"prev"},
+       {u"abc", false, u"prev"},
+       {u"", false, u"prev"}},
+      [](QString& t) { return ValidateDateCellText(t, u"prev"_s); });
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "Soileditfrm_othertestsheet.h"
 #include "Soileditfrm_permeabilitysheet.h"
 #include "Soileditfrm_pswavesheet.h"
+#include "Soileditfrm_loadingsheet.h"
+#include "Soileditfrm_lugeonsheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -281,7 +283,9 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&FreeSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&OtherTestSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&PermeabilitySheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&PSWaveSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&PSWaveSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&LoadingSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&LugeonSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
   if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
     if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
@@ -472,6 +476,7 @@ void TSoilEditForm::BuildPages() {
   LugeonTab = layout(page(SiteTestPageControls, u"LugeonTab"_s, u"ルジオン試験"_s));
   LugeonMainSheet = grid(LugeonTab, u"LugeonMainSheet"_s);
   LugeonDetailSheet = grid(LugeonTab, u"LugeonDetailSheet"_s);
+  BuildLugeonPanels();
   GroundwaterTab = layout(page(SiteTestPageControls, u"GroundwaterTab"_s, u"地下水検層"_s));
   GroundwaterMainSheet = grid(GroundwaterTab, u"GroundwaterMainSheet"_s);
   GroundwaterDetailSheet = grid(GroundwaterTab, u"GroundwaterDetailSheet"_s);

@@ -69,11 +69,15 @@ std::vector<TSheetColumn> LoadingColumns(const TLoadingSheetHolder& sheet) {
 
 TLoadingSheetHolder gLoadingSheet;
 
-// An exponent-form cell read back: plain decimals are taken too; what does not read is unset.
+// An exponent-form cell read back; plain decimals are taken too.
 TExponential ReadModulus(const QString& text) {
+  // Through the cell check first, so a plain decimal ("0.250") gets the one-digit mantissa
+  // the exponent form writes ("2.50E-01"); what is no number stays unset.
   TExponential value(2, 2);
+  QString normal = text;
+  if (!ValidateExponentText(normal, QString(), 2)) return value;
   try {
-    value.SetText(text.trimmed());
+    value.SetText(normal);
   } catch (const EZrConvertError&) {
     value.SetNoValue();
   }

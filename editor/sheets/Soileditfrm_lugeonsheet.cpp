@@ -249,13 +249,16 @@ void TSoilEditForm::BuildLugeonPanels() {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     column->addWidget(label);
     grid->setParent(widget);
-    column->addWidget(grid, 1, Qt::AlignLeft);
+    // The lower grid keeps its own width at the left; the upper one takes the panel's.
+    if (grid == LugeonDetailSheet)
+      column->addWidget(grid, 1, Qt::AlignLeft);
+    else
+      column->addWidget(grid, 1);
     LugeonSplitter->addWidget(widget);
     return widget;
   };
   LugeonMainPanel = panel(u"LugeonMainPanel"_s, u" 試験結果"_s, LugeonMainSheet, LugeonMainCaption);
   LugeonDetailPanel = panel(u"LugeonDetailPanel"_s, kDetailCaption, LugeonDetailSheet, LugeonDetailCaption);
-  LugeonMainSheet->setMinimumWidth(1100);
   LugeonDetailSheet->setFixedWidth(230);
   LugeonDetailSheet->setEnabled(false);
   LugeonSplitter->setSizes({260, 220});

@@ -780,7 +780,7 @@ TEST_P(LoadingLugeonPageShots, PageWithDataIsShownOnTheScreen) {
   };
   auto form = std::make_unique<TSoilEditForm>(QStringList{ZrTestDataPath(kLugeonSample)});
   form->CloseHook = [] {};
-  form->resize(1200, 700);
+  form->resize(1000, 700);
   form->show();
   TShowTabVisibleSelectDialog::ModalHook = nullptr;
   TBoringLogData doc = form->FCurrentData;
@@ -806,6 +806,7 @@ TEST_P(LoadingLugeonPageShots, PageWithDataIsShownOnTheScreen) {
   QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadingLugeonPages, LoadingLugeonPageShots, ::testing::Values("loading", "lugeon"));
+INSTANTIATE_TEST_SUITE_P(LoadingLugeonPages, LoadingLugeonPageShots, ::testing::Values("loading", "lugeon"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1214,6 +1214,8 @@ void TSoilEditForm::ApplyTabVisibility(const TSoilEditViewSetting& setting) {
     PropagateEnabled(page);
   }
   for (int i = 0; i < SiteTestPageControls->count(); ++i) PropagateEnabled(SiteTestPageControls->widget(i));
+  // The Lugeon points grid stays disabled while it shows no test.
+  if (LugeonCurrentTestNo() == -1) LugeonDetailSheet->setEnabled(false);
   FGridCommon.EnterMode = setting.enter_mode;
   for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) grid->MouseActions.DirectComboDrop = setting.auto_combo;
   SheetPageControls->SheetTabBar()->update();

@@ -489,6 +489,15 @@ TEST_F(LoadingLugeonSheetTest, LugeonSheetCases) {
          EXPECT_EQ(detail->Cells(1, 1), u"0.125"_s);
          EXPECT_EQ(stepTexts(Collected(*form)), u"1:0.100/1.00 12:0.125/4.50"_s);
        }},
+      {"a point typed, then another test selected before the grid is left",
+       [&] {
+         auto form = Loaded(doc({1, 2}, {Step(1, u"0.100", u"1.00")}), 400);
+         Select(*form, 1, 2);
+         ASSERT_TRUE(Type(*form, form->LugeonDetailSheet, 2, 1, u"1.5"_s));
+         Select(*form, 1, 3);  // the edit stays with test 1
+         EXPECT_EQ(form->LugeonDetailSheet->Cells(1, 1), QString());
+         EXPECT_EQ(stepTexts(Collected(*form)), u"1:0.100/1.50"_s);
+       }},
       {"the lower grid's empty rows give no point, a zero point stays",
        [&] {
          auto form = Loaded(doc({3}, {}), 400);

@@ -1506,6 +1506,11 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
       setFocus(Qt::MouseFocusReason);
       SelectRows(r, 1);
     }
+    if (MouseActions.AllSelect && c < FFixedCols && r < FFixedRows && event->button() == Qt::LeftButton &&
+        HasDataRows()) {
+      setFocus(Qt::MouseFocusReason);
+      SetSelection({FFixedCols, FFixedRows, ColCount() - 1, RowCount() - 1});
+    }
   } else {
     QTableWidget::mousePressEvent(event);
     if (c >= 0 && r >= 0 && event->button() == Qt::LeftButton) ToggleCheckBox(c, r);

@@ -184,6 +184,7 @@ struct TGridMouseActions {
   bool DirectComboDrop = false;  // a drop-down cell opens its list at once
   bool DirectEdit = false;       // a click on the current cell opens its editor
   bool EditOnDblClickOnly = false;  // only a double click opens the editor (DirectEdit ignored)
+  bool AllSelect = false;        // a click on the corner cell selects every data cell
 };
 
 // Sizing by the mouse: dragging the border between two cells of a fixed row resizes the column

@@ -35,6 +35,8 @@
 #   stratedit-permeability-sheet  the editor's "原位置試験" / "現場透水試験" page in cm/sec
 #   stratedit-ps-wave-sheet       its "PS検層" page with a KiK-net sample's P and S velocities
 #   stratedit-other-test-sheet    its "その他原位置試験" page with typed tests and results
+#   stratedit-loading-sheet       its "孔内載荷試験" page with generated tests in exponent form
+#   stratedit-lugeon-sheet        its "ルジオン試験" page with a sample's tests, the second one selected
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -116,6 +118,9 @@ case "$name" in
   stratedit-permeability-sheet|stratedit-ps-wave-sheet|stratedit-other-test-sheet) test_bin=test_editor_sheets
     page=${name#stratedit-}; page=${page%-sheet}
     filter=SiteTestPages/SiteTestPageShots.PageWithDataIsShownOnTheScreen/${page//-/} wait_for=$name.png ;;
+  stratedit-loading-sheet|stratedit-lugeon-sheet) test_bin=test_editor_testsheets
+    page=${name#stratedit-}; page=${page%-sheet}
+    filter=LoadingLugeonPages/LoadingLugeonPageShots.PageWithDataIsShownOnTheScreen/$page wait_for=$name.png ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

@@ -34,6 +34,8 @@
 #include "Soileditfrm_othertestsheet.h"
 #include "Soileditfrm_permeabilitysheet.h"
 #include "Soileditfrm_pswavesheet.h"
+#include "Soileditfrm_loadingsheet.h"
+#include "Soileditfrm_lugeonsheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -287,7 +289,9 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&PermeabilitySheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&PSWaveSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&FormationRockSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FormationEraSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&FormationEraSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&LoadingSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&LugeonSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
   if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
     if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
@@ -480,6 +484,7 @@ void TSoilEditForm::BuildPages() {
   LugeonTab = layout(page(SiteTestPageControls, u"LugeonTab"_s, u"ルジオン試験"_s));
   LugeonMainSheet = grid(LugeonTab, u"LugeonMainSheet"_s);
   LugeonDetailSheet = grid(LugeonTab, u"LugeonDetailSheet"_s);
+  BuildLugeonPanels();
   GroundwaterTab = layout(page(SiteTestPageControls, u"GroundwaterTab"_s, u"地下水検層"_s));
   GroundwaterMainSheet = grid(GroundwaterTab, u"GroundwaterMainSheet"_s);
   GroundwaterDetailSheet = grid(GroundwaterTab, u"GroundwaterDetailSheet"_s);
@@ -1217,6 +1222,8 @@ void TSoilEditForm::ApplyTabVisibility(const TSoilEditViewSetting& setting) {
     PropagateEnabled(page);
   }
   for (int i = 0; i < SiteTestPageControls->count(); ++i) PropagateEnabled(SiteTestPageControls->widget(i));
+  // The Lugeon points grid stays disabled while it shows no test.
+  if (LugeonCurrentTestNo() == -1) LugeonDetailSheet->setEnabled(false);
   FGridCommon.EnterMode = setting.enter_mode;
   for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) grid->MouseActions.DirectComboDrop = setting.auto_combo;
   SheetPageControls->SheetTabBar()->update();

@@ -728,6 +728,30 @@ class TSoilEditForm : public QMainWindow {
   void ClearPWaveSheet();
   void ClearSWaveSheet();
   QString GetOtherTestHint(int col);
+
+  // --- the borehole loading and Lugeon test sheets (editor/sheets) ---
+  QWidget* LugeonMainPanel = nullptr;
+  QWidget* LugeonDetailPanel = nullptr;
+  QLabel* LugeonMainCaption = nullptr;
+  QLabel* LugeonDetailCaption = nullptr;
+  QSplitter* LugeonSplitter = nullptr;
+  // The two Lugeon panels, each with its caption over its grid, under a splitter.
+  void BuildLugeonPanels();
+  // A modulus as the loading sheet shows it: its exponent form, or a plain number when the
+  // setting "pore_loading_value_type" is "float"; empty when unset.
+  QString FormatLoadingModulus(const TExponential& value) const;
+  QString GetLoadingColumnHint(int col);
+  // The setting "pore_loading_value_type" takes `type` (1 exponent form, 0 plain numbers): the
+  // sheet is stored, shown again the new way and keeps its modified state.
+  void ChangeLoadingValueType(std::int32_t type);
+  void ClearLugeonMainSheet();
+  void ClearLugeonDetailSheet();
+  // Commits the lower grid into the point set of that test number.
+  void StoreLugeonDetail(TAdvStringGrid* grid, int number);
+  QString GetLugeonColumnHint(int col);
+  void LugeonDetailSheetExit(QObject* sender);
+  // The test whose points the lower grid shows; -1 when none.
+  int LugeonCurrentTestNo() const;
   // Recalculates the grid when it is one of those three sheets.
   void RecalcSheetGrid(TAdvStringGrid* grid);
   // Tests: told of each recalculation with its grid.

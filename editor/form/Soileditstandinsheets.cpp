@@ -86,29 +86,12 @@ using L = TBoringLogDataLists;
 ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,
                        &L::SPTDetails)
 ZR_STANDIN_SET_MODIFIED(SPT, SetSPTModified)
-ZR_STANDIN_SHEET_STEPS(Loading, InitLoadingSheet, LoadLoadingSheet, StoreLoadingSheet, SaveLoadingSheet,
-                       IsLoadingModified, &L::PoreLoadings)
-ZR_STANDIN_SET_MODIFIED(Loading, SetLoadingModified)
-ZR_STANDIN_SHEET_STEPS(Lugeon, InitLugeonSheet, LoadLugeonSheet, StoreLugeonSheet, SaveLugeonSheet,
-                       IsLugeonModified, &L::Lugeons, &L::LugeonSteps)
 ZR_STANDIN_SHEET_STEPS(Groundwater, InitGroundwaterSheet, LoadGroundwaterSheet, StoreGroundwaterSheet,
                        SaveGroundwaterSheet, IsGroundwaterModified, &L::GroundwaterFlows,
                        &L::GroundwaterFlowDetails, &L::GroundwaterFlowResults)
 
 // (The permeability, PS logging and other in-situ test sheets have their own units.)
-
-// The Lugeon sheet: true without detail is the store's mark with notification; true with
-// detail sets the modified and the lower grid's flag only; false clears all three.
-void TSoilEditForm::SetLugeonModified(bool value, bool detail) {
-  TStandInSheetData& store = StandInSheetStore(TStandInSheet::Lugeon);
-  if (!value) {
-    store.Modified = store.GridChanged = store.DetailChanged = false;
-  } else if (detail) {
-    store.Modified = store.DetailChanged = true;
-  } else {
-    store.SetModified(true);
-  }
-}
+// (The borehole loading and Lugeon test sheets have their own units.)
 
 // The groundwater sheet: part 0 the main grid (with notification), 1 the detail grid, 2 the
 // result grid (without); false clears every flag.

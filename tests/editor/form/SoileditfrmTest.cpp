@@ -495,6 +495,7 @@ TEST_F(SoilEditFormTest, DisabledInSituPageDisablesItsGrids) {
   setting.lugeon = true;
   form->ApplyTabVisibility(setting);
   EXPECT_TRUE(form->LugeonMainSheet->isEnabled());
+  EXPECT_FALSE(form->LugeonDetailSheet->isEnabled());  // no test selected yet
 }
 
 TEST(SoilEditFormTexts, StandardTextByVersionAndAgency) {
@@ -773,15 +774,17 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
       {form->PermeabilitySheet, form->FCurrentData.DataLists.Permeabilities.size()},
       {form->PWaveSheet, form->FCurrentData.DataLists.PWaves.size()},
       {form->SWaveSheet, form->FCurrentData.DataLists.SWaves.size()},
-      {form->OtherTestSheet, form->FCurrentData.DataLists.SiteTests.size()}};
+      {form->OtherTestSheet, form->FCurrentData.DataLists.SiteTests.size()},
+      {form->LoadingSheet, form->FCurrentData.DataLists.PoreLoadings.size()},
+      {form->LugeonMainSheet, form->FCurrentData.DataLists.Lugeons.size()}};
   for (TAdvStringGrid* grid : form->findChildren<TAdvStringGrid*>()) {
     if (grid == form->DrillingDataSheet) {  // two header rows, one row per lower depth
       EXPECT_EQ(grid->FixedRows(), 2);
       EXPECT_FALSE(RowHasText(grid, grid->RowCount() - 1));
       continue;
     }
-    // The hole protection sheet has two header rows.
-    const int fixed = grid == form->PoreProtectionSheet ? 2 : 1;
+    // The hole protection and Lugeon test sheets have two header rows.
+    const int fixed = grid == form->PoreProtectionSheet || grid == form->LugeonMainSheet ? 2 : 1;
     EXPECT_EQ(grid->FixedRows(), fixed) << grid->objectName().toStdString();
     const auto sheet = recordSheets.find(grid);
     const int rows = sheet == recordSheets.end() ? 0 : static_cast<int>(sheet->second);

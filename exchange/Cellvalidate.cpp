@@ -290,6 +290,9 @@ bool ValidateExponentText(QString& text, const QString& previous, int decimals) 
   const std::int64_t magnitude = exponent < 0 ? -exponent : exponent;
   out += QString::number(magnitude).rightJustified(2, u'0');
   text = out;
+  return true;
+}
+
 bool ValidateDateCellText(QString& text, const QString& previous) {
   QDate date;
   if (!StrToDateWithEra(text.trimmed(), date) || !date.isValid()) {

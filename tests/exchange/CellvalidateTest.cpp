@@ -135,6 +135,8 @@ TEST_F(RecordCellChecks, ExponentsAreRewrittenDigitByDigitWithTheirDecimalsCut) 
       [](QString& t) { return ValidateExponentText(t, u"prev"_s, 2); });
   Run({{u"1.23456", true, u"1.234E+00"}, {u"0", true, u"0.000E+00"}, {u"7", true, u"7.000E+00"}},
       [](QString& t) { return ValidateExponentText(t, u"prev"_s, 3); });
+}
+
 TEST_F(RecordCellChecks, ObservationDatesAreReadInBothCalendarsAndFutureDatesKept) {
   Run({{u" 2024/3/5 ", true, u"2024/03/05"},
        {u"R6.3.10", true, u"2024/03/10"},

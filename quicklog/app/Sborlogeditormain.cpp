@@ -13,6 +13,7 @@
 #include "ZrMetafile.h"
 #include "Varennumutil.h"
 #include "Zrconverterror.h"
+#include "Zrerror.h"
 #include "Zrexeca.h"
 #include "Zrjson.h"
 
@@ -913,12 +914,11 @@ bool TSBorLogEditorMainForm::OpenFiles(const QStringList& paths, bool replace) {
 
 bool TSBorLogEditorMainForm::AddLoadableFile(const QString& path, QStringList& list) {
   if (!QFileInfo::exists(path)) return false;
+  // The extension in any letter case; the same path only in the same letter case (on this
+  // system a.xml and A.xml are two files).
   const QString full = QFileInfo(path).absoluteFilePath();
-  const QString key = full.toLower();
-  if (!IsLogSuffix(LowerSuffix(key))) return false;
-  for (const QString& entry : list)
-    if (entry.toLower() == key) return true;
-  list.append(full);
+  if (!IsLogSuffix(LowerSuffix(full))) return false;
+  if (!list.contains(full)) list.append(full);
   return true;
 }
 
@@ -943,20 +943,19 @@ bool TSBorLogEditorMainForm::AddLogFiles(const QStringList& list, bool append) {
 }
 
 bool TSBorLogEditorMainForm::ReadLogFile(const QString& path, std::shared_ptr<TBoringLogData>& document) {
-  if (LowerSuffix(path) == u"srd"_s) {
-    if (!ReadSiteReportFile(path, *document)) {
-      ShowPlatformMessage(path + kMsgSiteReportFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
-      document.reset();
-      return false;
-    }
-    return true;
-  }
-  if (!ReadBedFile(path, *document, false)) {
-    ShowPlatformMessage(path + kMsgReadFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
-    document.reset();
-    return false;
-  }
-  return true;
+  // One message per failed file: the window's own, not the reader's as well. The reader's
+  // first recorded reason goes on its second line.
+  const bool siteReport = LowerSuffix(path) == u"srd"_s;
+  ClearErrors();
+  SetShowErrorMessage(false);
+  const bool read = siteReport ? ReadSiteReportFile(path, *document) : ReadBedFile(path, *document, false);
+  SetShowErrorMessage(true);
+  if (read) return true;
+  QString text = path + (siteReport ? kMsgSiteReportFailed : kMsgReadFailed);
+  if (!siteReport && GetErrorCount() > 0 && !GetError(0).Message.isEmpty()) text += u'\n' + GetError(0).Message;
+  ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  document.reset();
+  return false;
 }
 
 void TSBorLogEditorMainForm::RebuildDocuments() {
@@ -1092,14 +1091,18 @@ void TSBorLogEditorMainForm::RefreshViewImage() {
   const int ppi = static_cast<int>(ScreenDpi() > 0 ? ScreenDpi() : 96);
   const std::uint32_t zoom = FImageControl.Zoom();
   DataStatusPanel->setText(QString::number(zoom) + u"%"_s);
-  const double factor = static_cast<double>(static_cast<long long>(ppi) * zoom) / 254000.0;
-  const int width = static_cast<int>(factor * FPageWidth);
-  const int height = static_cast<int>(factor * FPageHeight);
+  const int width = ViewPixels(ppi, zoom, FPageWidth);
+  const int height = ViewPixels(ppi, zoom, FPageHeight);
   const int index = BoringTab->currentIndex();
   const bool hasDocument = index >= 0 && index < static_cast<int>(FDocuments.size()) && FDocuments[index].Document;
   SLogView->SetMetafile(hasDocument ? metafile : nullptr);
   SLogView->resize(width, height);
   SLogView->update();
+}
+
+int TSBorLogEditorMainForm::ViewPixels(int ppi, std::uint32_t zoom, std::int32_t paper) {
+  const double factor = static_cast<double>(static_cast<long long>(ppi) * zoom) / 254000.0;
+  return static_cast<int>(factor * paper);
 }
 
 void TSBorLogEditorMainForm::meCopyClick() {

@@ -123,6 +123,10 @@ class TSBorLogEditorMainForm : public QMainWindow {
   // Pixels per inch of the window's screen (fixed by SetScreenDpi for tests).
   double ScreenDpi() const;
   void SetScreenDpi(double dpi) { FFixedDpi = dpi; }
+  // Pixels of a paper length (0.01 mm) at a screen's pixels per inch and a zoom in percent:
+  // ppi x zoom / 254000 pixels per unit, the product of the two integers formed first, the
+  // result truncated.
+  static int ViewPixels(int ppi, std::uint32_t zoom, std::int32_t paper);
   void meCopyClick();
   void meZoomUpClick();
   void me100Click();

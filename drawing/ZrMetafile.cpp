@@ -1,9 +1,15 @@
 #include "ZrMetafile.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <algorithm>
 
 TZrMetafile::TZrMetafile(const TZrMetafile& other)
     : FAdopted(other.Recording()),
@@ -92,4 +98,20 @@ bool TZrMetafile::SaveToSvg(const QString& fileName) const {
     return false;
   }
   return file.commit();
+}
+
+bool CopyMetafileToClipboard(const TZrMetafile& metafile) {
+  if (metafile.IsEmpty()) return false;
+  const QSize size = metafile.Size();
+  QImage bitmap(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB888);
+  bitmap.fill(Qt::white);
+  {
+    QPainter painter(&bitmap);
+    metafile.Play(&painter, QRectF(0, 0, size.width(), size.height()));
+  }
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/svg+xml"), metafile.ToSvg());
+  data->setImageData(bitmap);
+  QGuiApplication::clipboard()->setMimeData(data);
+  return true;
 }

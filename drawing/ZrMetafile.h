@@ -57,3 +57,7 @@ class TZrMetafile {
   int FMMWidth = 0;
   int FMMHeight = 0;
 };
+
+// Puts the page on the clipboard as an SVG document of its true size and as a picture of its
+// logical frame on white; an empty page leaves the clipboard alone. False for an empty page.
+bool CopyMetafileToClipboard(const TZrMetafile& metafile);

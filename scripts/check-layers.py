@@ -122,6 +122,9 @@ ALLOWED = {
     # the hatch painter, the setting groups, the add-ons' columns and the viewer's N-value drawer.
     "quicklog/draw": CORE + ["drawing", "drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting",
                              "quicklog/sxf", "viewer/columns", "viewer/page"],
+    # Quicklog's main window and program: the renderer, the readers, the project files.
+    "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "quicklog/addons",
+                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "management/project"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
     "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],

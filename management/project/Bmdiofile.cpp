@@ -217,3 +217,11 @@ bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBas
   WriteBmdComments(context, root);
   return SaveBedXml(path, document, brgVersion >= 200, projectForm);
 }
+
+bool GetFileListFromBmf(const QString& path, QStringList& list) {
+  TBedManagerData project;
+  if (!ReadBmdFile(path, project)) return false;
+  for (const TBedManagerBoring& boring : project.Borings)
+    if (!boring.file_name.isEmpty() && QFileInfo(boring.file_name).isFile()) list.append(boring.file_name);
+  return true;
+}

@@ -11,6 +11,7 @@
 // of one read or write below. Main thread only.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -50,6 +51,10 @@ std::int32_t BmdExchangeVersionOf(std::int32_t brgVersion);
 // through ShowErrorMessage. Project borings whose files were moved along with the project are
 // relinked; borings whose files are found nowhere give one message box and the read succeeds.
 bool ReadBmdFile(const QString& path, TBedManagerData& record);
+// Reads the project and appends the borehole data file of each of its borings that exists
+// (moved files are found beside the project), in the project's order; true. False when the
+// project cannot be read; nothing is appended then.
+bool GetFileListFromBmf(const QString& path, QStringList& list);
 // Writes the record in the form the extension asks for; true when saved. The delivery form of
 // an exchange version outside the six editions is refused (false, nothing written).
 bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBasicBedState* state);

@@ -5,7 +5,7 @@
 #include "Bedioreadfile.h"
 #include "Boringhachstandard.h"
 #include "Boringlogdata.h"
-#include "Getfilelistfrombmf.h"
+#include "Bmdiofile.h"
 #include "Gevpipereceiver.h"
 #include "Logvieweraddonsetting.h"
 #include "Logvieweradditionalmanager.h"
@@ -1157,18 +1157,7 @@ void TLogViewerMainForm::RefreshHachAndRedraw() {
 
 void TLogViewerMainForm::meCopyClick() {
   const TZrMetafile* metafile = LogDrawer.GetMetafile();
-  if (!metafile || metafile->IsEmpty()) return;
-  const QSize size = metafile->Size();
-  QImage bitmap(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB888);
-  bitmap.fill(Qt::white);
-  {
-    QPainter painter(&bitmap);
-    metafile->Play(&painter, QRectF(0, 0, size.width(), size.height()));
-  }
-  auto* data = new QMimeData;
-  data->setData(u"image/svg+xml"_s, metafile->ToSvg());
-  data->setImageData(bitmap);
-  QGuiApplication::clipboard()->setMimeData(data);
+  if (metafile) CopyMetafileToClipboard(*metafile);
 }
 
 void TLogViewerMainForm::msItemWidthSettingClick() {

@@ -1,0 +1,354 @@
+#pragma once
+// Quicklog's main window "電子簡略柱状図": on the right one tab per opened borehole log with the
+// simplified log drawn at a zoom, on the left the scale bar and fifteen collapsible panels over
+// the layout setting. It owns for the whole run the layout setting, the renderer, the open
+// documents (one record per tab), the hatch lookup, the drop target, the quiet-interval trigger
+// and the zoom of the view; it starts up from the settings kept between runs and saves them at
+// close.
+
+#include "Drawslog2.h"
+#include "Hachcorrection.h"
+#include "Simpleboringlogsettingdata.h"
+#include "Varendelayevaluation.h"
+#include "Varendrop.h"
+#include "Varenscrollboxctrl.h"
+#include "ZrFileDialogs.h"
+
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QStringList>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QToolButton;
+class TBoringLogData;
+class TCategoryPanel;
+class TCategoryPanelGroup;
+class TZrMetafile;
+
+namespace quicklog {
+
+// The log image: the renderer's metafile replayed at the image's size, only where exposed, so a
+// long log at a high zoom never needs one whole bitmap.
+class TSLogView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TSLogView(QWidget* parent = nullptr) : QWidget(parent) {}
+  // The metafile to replay; null shows white.
+  void SetMetafile(const TZrMetafile* metafile) { FMetafile = metafile; }
+  const TZrMetafile* Metafile() const { return FMetafile; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const TZrMetafile* FMetafile = nullptr;
+};
+
+// A captioned group of radio buttons with an item index (-1: none checked).
+class TRadioGroupBox : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  TRadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  QStringList Items() const;
+  QRadioButton* Button(int index) const;
+
+ signals:
+  void Clicked(int index);
+
+ private:
+  QButtonGroup* FGroup;
+};
+
+// One open borehole log: the path of its tab and its document (null when it failed to load).
+struct TSLogDocument {
+  QString Path;
+  std::shared_ptr<TBoringLogData> Document;
+};
+
+class TSBorLogEditorMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The command line without the program name.
+  explicit TSBorLogEditorMainForm(const QStringList& arguments = QStringList(), QWidget* parent = nullptr);
+  ~TSBorLogEditorMainForm() override;
+
+  // --- start-up and closing ---
+  void FormCreate();
+  void FormShow();
+  // Saves when started up; a failed save is shown and the window closes anyway. Always true.
+  bool FormCloseQuery();
+  void FormClose();
+  void UpdateControlsFromSetting();
+  void OnTypingPaused(QWidget* control);
+  void UpdateCaption();
+
+  // --- documents and tabs ---
+  bool OpenFiles(const QStringList& paths, bool replace);
+  bool AddLoadableFile(const QString& path, QStringList& list);
+  bool AddLogFiles(const QStringList& list, bool append);
+  bool ReadLogFile(const QString& path, std::shared_ptr<TBoringLogData>& document);
+  void RebuildDocuments();
+  void RebuildHachCorrection();
+  void BoringTabChange();
+  bool AcceptDroppedFiles(const QStringList& paths);
+  bool DropFiles(const QStringList& paths);
+  void SyncWaterLevelChoice(int tabIndex);
+
+  // --- the view ---
+  void UpdateLogView();
+  void RefreshViewImage();
+  // Pixels per inch of the window's screen (fixed by SetScreenDpi for tests).
+  double ScreenDpi() const;
+  void SetScreenDpi(double dpi) { FFixedDpi = dpi; }
+  // Pixels of a paper length (0.01 mm) at a screen's pixels per inch and a zoom in percent:
+  // ppi x zoom / 254000 pixels per unit, the product of the two integers formed first, the
+  // result truncated.
+  static int ViewPixels(int ppi, std::uint32_t zoom, std::int32_t paper);
+  void meCopyClick();
+  void meZoomUpClick();
+  void me100Click();
+  void meZoomDownClick();
+  void mhManualClick();
+  void mfExitClick();
+
+  // --- log selection and the view style ---
+  void mfSelectLogClick();
+  void CheckViewStyleAfterOpen();
+  void UpdatePermeabilityUnitLabels();
+
+  // --- panel handlers of this window ---
+  void LeftSideRadioClick();
+  void RightSideRadioClick();
+
+  // A menu item by its name; null for an unknown name.
+  QAction* MenuItem(const QString& name) const;
+  // The category panels, top to bottom.
+  const std::vector<TCategoryPanel*>& CategoryPanels() const;
+  QString StatusText() const;
+  int CurrentTab() const;
+  const std::vector<TSLogDocument>& Documents() const { return FDocuments; }
+  bool Initialized() const { return FInitialized; }
+  bool UpdatingControls() const { return FUpdatingControls; }
+  std::int32_t PageWidth() const { return FPageWidth; }
+  std::int32_t PageHeight() const { return FPageHeight; }
+  // Counts the layouts and draws of the view (tests check what a command redraws).
+  int LayoutCount() const { return FLayoutCount; }
+
+  // --- controls (names as the window publishes them) ---
+  QWidget* ControlPanel;
+  QWidget* ScalePanel;
+  QLineEdit* ScaleBox;
+  QToolButton* ReloadButton;
+  TCategoryPanelGroup* ControlCategoryPanel;
+  QSplitter* MainSplitter;
+  QTabBar* BoringTab;
+  QWidget* CommandPanel;
+  QRadioButton* LeftSideRadio;
+  QRadioButton* RightSideRadio;
+  QScrollArea* ViewBox;
+  TSLogView* SLogView;
+  QStatusBar* DataStatusBar;
+  QLabel* DataStatusPanel;
+  QMenuBar* SBorLogEditMainMenu;
+
+  TCategoryPanel* CatViewStyle;
+  TCategoryPanel* CatShow;
+  TCategoryPanel* CatTestResult;
+  TCategoryPanel* CatFlag;
+  TCategoryPanel* CatWL;
+  TCategoryPanel* CatLog;
+  TCategoryPanel* CatDepth;
+  TCategoryPanel* CatTestAndSampling;
+  TCategoryPanel* CatClassification;
+  TCategoryPanel* CatNValue;
+  TCategoryPanel* CatLugeon;
+  TCategoryPanel* CatRQD;
+  TCategoryPanel* CatPS;
+  TCategoryPanel* CatPermeability;
+  TCategoryPanel* CatAddon;
+
+  // "表示様式"
+  QRadioButton* UseFirstFileFormatRadio;
+  QRadioButton* UseFileFormatRadio;
+  QRadioButton* JacicOldRadio;
+  QRadioButton* Jacic2015Radio;
+  // "表示設定"
+  QCheckBox* ShowFlagCheck;
+  QCheckBox* ShowWLCheck;
+  QCheckBox* ShowStrainerCheck;
+  QCheckBox* ShowDepthGaugeCheck;
+  QCheckBox* ShowLogCheck;
+  QCheckBox* ShowTestAndSamplingCheck;
+  QCheckBox* ShowResultCheck;
+  // "試験結果の表示設定"
+  QCheckBox* ShowLugeonCheck;
+  QCheckBox* ShowNValueCheck;
+  QCheckBox* ShowRQDCheck;
+  QCheckBox* ShowPSCheck;
+  QCheckBox* ShowPermeabilityCheck;
+  QPushButton* SelectCombinationButton;
+  // "旗揚げの設定"
+  QLineEdit* FlagHeightBox;
+  QLineEdit* FlagLengthBox;
+  QLineEdit* FlagAngleBox;
+  QRadioButton* FlagLeftSideRadio;
+  QRadioButton* FlagRightSideRadio;
+  QCheckBox* ShowElevationCheck;
+  QPushButton* ElevationSetupButton;
+  QCheckBox* ChangeElevationReferCheck;
+  QLineEdit* ElevationReferBox;
+  QCheckBox* ShowDepthCheck;
+  QLineEdit* DepthLabelBox;
+  QCheckBox* ShowCoodinateCheck;
+  QCheckBox* ShowAngleDirCheck;
+  // "地下水位の設定"
+  QCheckBox* ShowDateCheck;
+  QCheckBox* ShowYearCheck;
+  QCheckBox* ShowWLTextCheck;
+  QCheckBox* ColoringCheck;
+  QRadioButton* ShowAllWLRadio;
+  QRadioButton* ShowFirstWaterRadio;
+  QRadioButton* ShowSelectedWLRadio;
+  QPushButton* SelWLButton;
+  QLineEdit* PulloutWidthBox;
+  // "簡略柱状図の設定"
+  TRadioGroupBox* HachColorRadios;
+  TRadioGroupBox* ShowLogTextRadios;
+  TRadioGroupBox* LogWidthRadios;
+  QLineEdit* HachSizeBox;
+  QSpinBox* HachSizeUpDown;
+  QRadioButton* NoExpandRadio;
+  QRadioButton* YesExpandRadio;
+  QRadioButton* WeatherLineType1Radio;
+  QRadioButton* WeatherLineType2Radio;
+  QCheckBox* AddTuffeciousByTuffClayCheck;
+  QPushButton* PriorityButton;
+  // "深度ゲージの設定"
+  QRadioButton* ShowByLayerRadio;
+  QRadioButton* ShowByStepRadio;
+  QCheckBox* ShowClassCheck;
+  QCheckBox* CdShowElevationCheck;
+  QLineEdit* DepthStepBox;
+  QLineEdit* GaugeDepthStepBox;
+  QLineEdit* SubdecimalBox;
+  // "試験位置・サンプリングの設定"
+  QCheckBox* ShowTestCheck;
+  QCheckBox* ShowSamplingCheck;
+  QCheckBox* ShowTestSamplingTextCheck;
+  // "各種区分の設定"
+  QCheckBox* ShowWeatherCheck;
+  QCheckBox* ShowAltarationCheck;
+  QCheckBox* ShowRockClassCheck;
+  QCheckBox* RockClassColoringCheck;
+  QPushButton* SetupRockClassColorButton;
+  TRadioGroupBox* CombineSameCellsRadio;
+  // "N値の設定"
+  QRadioButton* Max50Radio;
+  QRadioButton* Max60Radio;
+  TRadioGroupBox* SixtyLineRadios;
+  QRadioButton* ConversionValueRadio;
+  QRadioButton* ConversionFixRadio;
+  QRadioButton* LimitValueRadio;
+  QLineEdit* FixPitchEdit;
+  QRadioButton* HideArrowRadio;
+  QRadioButton* ArrowInsideRadio;
+  QRadioButton* ArrowOutsideRadio;
+  QRadioButton* HideNValueRadio;
+  QRadioButton* ShowNValueRadio;
+  QRadioButton* ShowConversionRadio;
+  QCheckBox* AlwaysShowDenominatorCheck;
+  QCheckBox* RoundConversionCheck;
+  QCheckBox* ShowNoLengthCheck;
+  QCheckBox* ShowSucideCheck;
+  QLabel* SelNColorLabel;
+  QPushButton* SelNColorButton;
+  QLineEdit* CircleSizeEdit;
+  // "ルジオン値の設定"
+  QCheckBox* FixWidthCheck;
+  QCheckBox* MinimamWidthCheck;
+  // "RQDの設定"
+  QCheckBox* ShowRQDTextCheck;
+  QLabel* SelRQDColorLabel;
+  QPushButton* SelRQDColorButton;
+  // "PS検層の設定"
+  QCheckBox* ShowPWaveCheck;
+  QCheckBox* ShowSWaveCheck;
+  QGroupBox* SpeedRangeGroup;
+  QLineEdit* MinSpeedBox;
+  QLineEdit* MaxSpeedBox;
+  QLabel* SelPColorLabel;
+  QPushButton* SelPColorButton;
+  QLabel* SelSColorLabel;
+  QPushButton* SelSColorButton;
+  // "透水試験の設定"
+  TRadioGroupBox* PermeabilityUnitRadio;
+  QGroupBox* ExpRangeGroup;
+  QLineEdit* MinExpBox;
+  QLineEdit* MaxExpBox;
+  QLabel* MinExpCmSecLabel;
+  QLabel* MaxExpCmSecLabel;
+  QCheckBox* ShowPermeabilityTextCheck;
+  QLabel* SelPrColorLabel;
+  QPushButton* SelPrColorButton;
+
+  TOpenDialog OpenBoringDialog;
+
+  // --- state (in the order of construction) ---
+  TSimpleBoringLogSettingData FSetting;
+  int FPlacement = 1;
+  TDrawSBorLog FDrawer;
+  varen::TDrop FDrop;
+  varen::TDelayEvaluation FDelayEvaluation;
+  THachCorrection FHachCorrection;
+  varen::TScrollBoxImageControl FImageControl;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildPanels();
+  void BuildMenu();
+  void ConnectMenu();
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());
+
+  QStringList FArguments;
+  std::map<QString, QAction*> FItems;
+  std::vector<TSLogDocument> FDocuments;
+  bool FInitialized = false;
+  bool FUpdatingControls = true;
+  bool FShown = false;
+  std::int32_t FPageWidth = 100;
+  std::int32_t FPageHeight = 100;
+  double FFixedDpi = 0;
+  int FLayoutCount = 0;
+};
+
+// Fixes the pixels per inch every main window takes from its screen (tests); 0 asks the screen.
+void SetDefaultScreenDpi(double dpi);
+
+}  // namespace quicklog

@@ -73,7 +73,7 @@ QPixmap SamplePicture() {
   QFont font = ModalDialogFont();
   font.setPixelSize(10);
   p.setFont(font);
-  const int left = 40, top = 12, width = 170, row = 20;
+  const int left = 36, top = 12, width = 150, row = 20;
   p.setPen(QColor(90, 60, 30));
   for (int i = 0; i < 5; ++i) {
     p.fillRect(left, top + i * row, width, row - 3, QColor(230, 215, 190));
@@ -82,17 +82,19 @@ QPixmap SamplePicture() {
   p.setPen(Qt::black);
   for (int i = 0; i <= 5; ++i) {
     const QString metres = QString::number(3 + i) + u'm';
-    p.drawText(QRect(4, top + i * row - 7, 32, 14), Qt::AlignRight | Qt::AlignVCenter, metres);
-    p.drawText(QRect(left + width + 4, top + i * row - 7, 32, 14), Qt::AlignLeft | Qt::AlignVCenter, metres);
+    p.drawText(QRect(0, top + i * row - 7, 32, 14), Qt::AlignRight | Qt::AlignVCenter, metres);
+    p.drawText(QRect(left + width + 4, top + i * row - 7, 30, 14), Qt::AlignLeft | Qt::AlignVCenter, metres);
   }
   const QRectF core(left + 2, top + row + 8, width - 4, 3 * row + 2);
   p.setPen(QPen(Qt::red, 2));
   p.drawRect(core);
   p.drawText(core, Qt::AlignCenter, u"コアのある範囲"_s);
+  // The arrows and what they point at: the box start, the top and the bottom of the range.
   p.setPen(QPen(QColor(0, 0, 160), 1.5));
-  DrawArrow(p, QPointF(left + width + 55, top + 4), QPointF(left + width, top + 1));
-  DrawArrow(p, QPointF(left + width + 55, core.top() + 8), QPointF(core.right(), core.top()));
-  DrawArrow(p, QPointF(left + width + 55, core.bottom() + 12), QPointF(core.right(), core.bottom()));
+  const qreal from = left + width + 40;
+  DrawArrow(p, QPointF(from + 30, top - 4), QPointF(from, top));
+  DrawArrow(p, QPointF(from + 30, core.top() - 4), QPointF(core.right() + 2, core.top()));
+  DrawArrow(p, QPointF(from + 30, core.bottom() + 8), QPointF(core.right() + 2, core.bottom()));
   return picture;
 }
 

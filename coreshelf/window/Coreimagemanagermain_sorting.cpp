@@ -210,6 +210,11 @@ void TCoreImageManagerMainForm::BuildSortingTab() {
           [this](int col, int row, const QRect& rect, int state) { SortingPremenstBoxDrawCell(col, row, rect, state); });
   connect(SortingPremenstBox, &TDrawGrid::SelectCell, this,
           [this](int col, int row, bool*) { SortingPremenstBoxSelectCell(col, row); });
+  new TEventHook(SortingPremenstBox->viewport(), [this](QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) SortingPremenstBoxClick();
+    return false;
+  });
   connect(SortingPremenstBox, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { SortingPremenstBoxPopupMenuPopup(at); });
   connect(SortingPremenstSplitter, &QSplitter::splitterMoved, this, [this](int, int) { SortingPremenstSplitterMoved(); });
@@ -288,6 +293,7 @@ void TCoreImageManagerMainForm::ClearSortingTab() {
   SortingCoreImageBox->viewport()->update();
   SortingViewImage->SetPicture(QImage());
   SortingViewImage->hide();
+  FThumbnails.reset();  // the photographs they were drawn from are gone
 }
 
 void TCoreImageManagerMainForm::SortAndListCoreBoxes() {

@@ -11,6 +11,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -416,6 +417,11 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->fillPath(mark, GridColorToQColor(color));
+    painter->restore();
+  }
+  if (FGrid->OnDrawCell) {
+    painter->save();
+    FGrid->OnDrawCell(FGrid, col, row, opt.rect, painter);
     painter->restore();
   }
 }
@@ -1584,6 +1590,44 @@ void TAdvStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   MouseToCell(p.x(), p.y(), c, r);
   if (c >= 0 && r >= 0 && IsFixedArea(c, r)) return;
   QTableWidget::mouseDoubleClickEvent(event);
+}
+
+// --- drags of the owner's own ---
+
+void TAdvStringGrid::dragEnterEvent(QDragEnterEvent* event) {
+  if (!OnDragOver) {
+    QTableWidget::dragEnterEvent(event);
+    return;
+  }
+  dragMoveEvent(event);
+}
+
+void TAdvStringGrid::dragMoveEvent(QDragMoveEvent* event) {
+  if (!OnDragOver) {
+    QTableWidget::dragMoveEvent(event);
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  bool accept = false;
+  OnDragOver(this, event->source(), event->mimeData(), p.x(), p.y(), accept);
+  if (accept) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void TAdvStringGrid::dropEvent(QDropEvent* event) {
+  if (!OnDragOver) {
+    QTableWidget::dropEvent(event);
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  bool accept = false;
+  OnDragOver(this, event->source(), event->mimeData(), p.x(), p.y(), accept);
+  if (!accept) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  if (OnDragDrop) OnDragDrop(this, event->source(), event->mimeData(), p.x(), p.y());
 }
 
 bool TAdvStringGrid::viewportEvent(QEvent* event) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 class TAdvStringGrid;
+class QMimeData;
 
 // A rectangle of cells, both corners included.
 struct TGridRect {
@@ -405,6 +406,16 @@ class TAdvStringGrid : public QTableWidget {
   // After OnCheckBoxChange, for the same flip.
   std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxClick;
 
+  // After the grid painted a cell: the owner draws over it on the canvas (the cell area's
+  // painter), in the cell's rectangle.
+  std::function<void(QObject* sender, int col, int row, const QRect& rect, QPainter* canvas)> OnDrawCell;
+  // A drag over the cell area (x, y of the cell area): accept says whether a drop may come here;
+  // it starts false. With OnDragOver set, a drop it accepts goes to OnDragDrop (the owner lets
+  // the grid take drops, setAcceptDrops); source is the drag's source in this program, or none.
+  std::function<void(QObject* sender, QObject* source, const QMimeData* data, int x, int y, bool& accept)>
+      OnDragOver;
+  std::function<void(QObject* sender, QObject* source, const QMimeData* data, int x, int y)> OnDragDrop;
+
   // Appends one row and tells OnAutoAddRow the new row count.
   void AppendRow();
 
@@ -420,6 +431,9 @@ class TAdvStringGrid : public QTableWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

@@ -93,7 +93,7 @@ void TCoreImageManagerMainForm::BuildControls() {
   JobPage->addTab(InfoTab, u"写真情報"_s);
   setCentralWidget(JobPage);
 
-  SortingViewBox = NewViewBox(SortingTab, SortingViewImage);
+  BuildSortingTab();
   OrganizeViewBox = NewViewBox(OrganizeTab, OrganizeViewImage);
   OrganizeViewImage->setCursor(Qt::SizeAllCursor);
   OrganizeViewImage->installEventFilter(this);

@@ -19,17 +19,31 @@
 #include "Varenshapemouse.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QAction;
+class QBrush;
+class QColor;
+class QMimeData;
+class QRect;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QPainter;
+class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
+class QToolButton;
 class QWidget;
+class TAdvStringGrid;
+class TDrawGrid;
+class TMeterCountUpDown;
 class TShape;
 class TZrImageControl;
 
@@ -48,6 +62,31 @@ class TCoreImageManagerMainForm : public QMainWindow {
   QWidget* InfoTab;      // "写真情報"
   QScrollArea* SortingViewBox;
   TZrImageControl* SortingViewImage;
+  // the sorting page's controls (Coreimagemanagermain_sorting)
+  TDrawGrid* SortingPremenstBox;
+  QSplitter* SortingPremenstSplitter;
+  QWidget* SotringMainPanel;
+  QWidget* SortingControlPanel;
+  QToolButton* SortingImageFitButton;
+  QToolButton* SortingImagePixelSizeButton;
+  QSplitter* SotingInformationSplitter;
+  QWidget* SortingInfomationPanel;
+  TAdvStringGrid* SortingCoreImageBox;
+  QWidget* SortingInfoControlPanel1;
+  QLabel* SortingNumCoreInBoxLabel;
+  TMeterCountUpDown* SortingNumCoreInBoxUpDown;
+  QLineEdit* SortingNumCoreInBoxEdit;
+  QWidget* SortingInfoControlPanel2;
+  QPushButton* SortingAddCoreBoxButton;
+  QPushButton* SortingAddMultiCoreBoxButton;
+  QMenu* SortingPremenstBoxPopupMenu;
+  QAction* ppbAddPictures;
+  QAction* ppbErasePicture;
+  QMenu* SortingCoreImageBoxPopupMenu;
+  QAction* cibChangeBottom;
+  QAction* cibRejectCoreImage;
+  QAction* cibEraseBox;
+  QAction* cibSortBox;
   QScrollArea* OrganizeViewBox;
   TZrImageControl* OrganizeViewImage;
   TShape* OrganizeCoreBoxShape;
@@ -77,6 +116,7 @@ class TCoreImageManagerMainForm : public QMainWindow {
   TCoreImageManagerSettingData SettingData;
   TCoreImageDepthList CoreImageList;  // the open document
   std::int32_t PremenstIndex = -1;
+  std::int32_t SortingNumCoreInBox = 5;  // metres per box of new boxes
   varen::TScrollBoxImageControl SortingImageControl;
   std::int32_t OrganizeBoxIndex = -1;
   std::int32_t OrganizeImageIndex = -1;
@@ -133,6 +173,49 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void OrganizeViewImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void OrganizeViewImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
+  // ---- the sorting page (Coreimagemanagermain_sorting) ----
+  // The thumbnail grid's columns from its width and rows from the pool; with a sender, nothing
+  // when both counts stay. The current photograph kept inside the pool and shown.
+  void UpdatePhotoGridLayout(QObject* sender = nullptr);
+  // The current photograph into the box at the index (the drop's action); nothing for an index
+  // outside the list or without a current photograph.
+  void PutCurrentPhotoInBox(std::int32_t boxIndex);
+  // The thumbnail of the photograph fitted into the area, drawn as DrawImageFit draws it; kept
+  // per photograph and area size, so a repaint does not scale the photograph again.
+  void DrawThumbnail(QPainter* canvas, TVarenGdiBitmap& photo, const QRect& area);
+  void SortingTabShow();
+  void SortingPremenstSplitterMoved();
+  void SortingViewBoxResize();
+  void SortingPremenstBoxClick();
+  void SortingPremenstBoxSelectCell(int col, int row);
+  void SortingPremenstBoxDrawCell(int col, int row, const QRect& rect, int state);
+  void SortingPremenstBoxPopupMenuPopup(const QPoint& position);
+  void ppbErasePictureClick();
+  void SortingViewImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& local,
+                                 const QPoint& screen);
+  void SortingViewImageMouseMove(Qt::KeyboardModifiers shift, const QPoint& local, const QPoint& screen);
+  void SortingViewImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint& screen);
+  void SortingViewBoxMouseWheelDown(Qt::KeyboardModifiers shift, bool& handled);
+  void SortingViewBoxMouseWheelUp(Qt::KeyboardModifiers shift, bool& handled);
+  void SortingImageFitButtonClick();
+  void SortingImagePixelSizeButtonClick();
+  void SortingNumCoreInBoxEditChange();
+  void SortingAddCoreBoxButtonClick();
+  void SortingAddMultiCoreBoxButtonClick();
+  void SortingInfomationPanelResize();
+  void SortingCoreImageBoxPopupMenuPopup(const QPoint& position);
+  void cibChangeBottomClick();
+  void cibRejectCoreImageClick();
+  void cibEraseBoxClick();
+  void cibSortBoxClick();
+  void SortingCoreImageBoxDragOver(const QMimeData* data, int x, int y, bool& accept);
+  void SortingCoreImageBoxDragDrop(const QMimeData* data, int x, int y);
+  void SortingCoreImageBoxDrawCell(int col, int row, const QRect& rect, QPainter* canvas);
+  void SortingCoreImageBoxGetCellColor(int row, QBrush& brush, QColor& fontColor);
+  void SortingCoreImageBoxSelectCell(int col, int row);
+  // The drag of the viewed photograph's own type.
+  static const QString SortingPhotoDragType;
+
   // ---- what the pages share (Coreimagemanagermain_common) ----
   static const double ZoomScaleTable[8];
   // The scale that fits the photo into maxWidth x maxHeight and the fitted size.
@@ -158,7 +241,9 @@ class TCoreImageManagerMainForm : public QMainWindow {
   virtual void ResetConnectTab();          // _connect
   virtual void SortAndListCoreBoxes();     // _sorting
   virtual void OrganizeTabShow();          // _organize
-  virtual void ImportPhotoFiles(const QStringList& paths);  // _sorting
+  // _sorting: false when a path is missing (nothing imported) or a photograph does not load
+  // (those before it stay).
+  virtual bool ImportPhotoFiles(const QStringList& paths);
   virtual void RefreshPhotoGrid();         // _sorting
 
   void showEvent(QShowEvent* event) override;
@@ -167,6 +252,7 @@ class TCoreImageManagerMainForm : public QMainWindow {
 
  private:
   void BuildControls();
+  void BuildSortingTab();  // _sorting
   void BuildMenu();
   // The page the user's event on the tab bar or the page control would make current; -1 when
   // the event changes no page.
@@ -175,4 +261,10 @@ class TCoreImageManagerMainForm : public QMainWindow {
   QStringList FParameters;
   bool FShown = false;
   varen::TDrop FDrop;
+  // The sorting page's pointer state: a press that may start a drag, a pan with Shift.
+  QPoint FSortingPressAt;
+  bool FSortingDragPending = false;
+  bool FSortingPanning = false;
+  struct TThumbnailCache;
+  std::shared_ptr<TThumbnailCache> FThumbnails;  // made on the first thumbnail
 };

@@ -60,9 +60,10 @@ class TRecordingForm : public TCoreImageManagerMainForm {
     TCoreImageManagerMainForm::SortAndListCoreBoxes();
   }
   void OrganizeTabShow() override { Calls << u"OrganizeTabShow"_s; }
-  void ImportPhotoFiles(const QStringList& paths) override {
+  bool ImportPhotoFiles(const QStringList& paths) override {
     Calls << u"ImportPhotoFiles"_s;
     Imports << paths;
+    return true;
   }
   void RefreshPhotoGrid() override { Calls << u"RefreshPhotoGrid"_s; }
 };

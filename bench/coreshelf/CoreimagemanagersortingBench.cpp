@@ -1,0 +1,141 @@
+// Speed of the sorting page: importing 100 camera photographs of 4000 x 3000 with EXIF shot
+// dates into the pool (ImportPhotoFiles, as the File menu calls it), beside djpeg decoding the
+// same files in the same run (goal: 1.3 times djpeg at most, "x_djpeg"); and repainting the
+// thumbnail grid with 12 photographs in view after its first paint (goal: 30 ms at most). Run
+// on one core: `taskset -c 0 build/bench/bench_coreshelf_window`; ZR_BENCH_PHOTOS=N imports N.
+
+#include "Basicboringlogappsetting.h"
+#include "Coreimagemanagermain.h"
+#include "CoreshelfPhotoFixture.h"
+#include "ZrDrawGrid.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QProcess>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class TBenchForm : public TCoreImageManagerMainForm {
+ public:
+  using TCoreImageManagerMainForm::ImportPhotoFiles;
+  using TCoreImageManagerMainForm::RefreshPhotoGrid;
+};
+
+void EnsureApp() {
+  static int argc = 1;
+  static char name[] = "bench_coreshelf_window";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+int PhotoCount() {
+  const int count = qEnvironmentVariableIntValue("ZR_BENCH_PHOTOS");
+  return count > 0 ? count : 100;
+}
+
+// A camera-sized JPEG with a pattern of its own and its shooting time.
+QByteArray CameraJpeg(int seed) {
+  QImage image(4000, 3000, QImage::Format_RGB888);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, 4000, 3000);
+  gradient.setColorAt(0, QColor::fromHsv(seed * 37 % 360, 90, 150));
+  gradient.setColorAt(1, QColor(200, 180, 150));
+  painter.fillRect(image.rect(), gradient);
+  for (int i = 0; i < 40; ++i)
+    painter.fillRect(QRect((i * 97 + seed * 13) % 3800, (i * 61) % 2800, 200, 200), QColor::fromHsv(i * 9, 200, 220));
+  painter.end();
+  return WithExifShotDate(EncodedPicture(image, "JPEG", 85), "2026:12:19 10:15:00");
+}
+
+// Writes the photographs; their paths, empty when one cannot be written.
+QStringList WritePhotographs(const QTemporaryDir& dir, int count) {
+  QByteArray pictures[4];
+  for (int k = 0; k < 4; ++k) pictures[k] = CameraJpeg(k);
+  QStringList paths;
+  for (int i = 0; i < count; ++i) {
+    const QString path = dir.filePath(QStringLiteral("IMG_%1.JPG").arg(1000 + i));
+    if (!WriteBytes(path, pictures[i % 4])) return {};
+    paths << path;
+  }
+  return paths;
+}
+
+double RunSeconds(const QString& program, const QStringList& arguments) {
+  QElapsedTimer timer;
+  timer.start();
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(-1) || process.exitCode() != 0) return -1;
+  return timer.nsecsElapsed() / 1e9;
+}
+
+// A scratch home with the settings store the window reads.
+struct TScratchHome {
+  QTemporaryDir Dir;
+  std::unique_ptr<TBoringLogSetting> Store;
+  TScratchHome() {
+    qputenv("HOME", Dir.path().toLocal8Bit());
+    ZrSetProgramFolder(Dir.path() + QStringLiteral("/program"));
+    Store = std::make_unique<TBoringLogSetting>();
+  }
+  ~TScratchHome() { ZrSetProgramFolder(QString()); }
+};
+
+void BM_ImportPhotoFiles(benchmark::State& state) {
+  EnsureApp();
+  TScratchHome home;
+  const QStringList paths = WritePhotographs(home.Dir, PhotoCount());
+  if (paths.isEmpty()) return state.SkipWithError("no photographs");
+  const QString decodeAll = QStringLiteral("for f in \"$@\"; do djpeg -outfile /dev/null \"$f\" || exit 1; done");
+  double import = 0, djpeg = 0;
+  for (auto _ : state) {
+    TBenchForm form;
+    form.show();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    if (!form.ImportPhotoFiles(paths)) return state.SkipWithError("the import failed");
+    import += timer.nsecsElapsed() / 1e9;
+    if (form.PremenstImages.size() != static_cast<size_t>(paths.size())) return state.SkipWithError("photos missing");
+    djpeg += RunSeconds(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), decodeAll, QStringLiteral("sh")} + paths);
+  }
+  state.counters["import_s"] = import / state.iterations();
+  state.counters["djpeg_s"] = djpeg / state.iterations();
+  state.counters["x_djpeg"] = djpeg > 0 ? import / djpeg : 0;
+}
+BENCHMARK(BM_ImportPhotoFiles)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+// The thumbnail grid three columns wide and four rows high, all twelve photographs in view.
+void BM_RepaintThumbnailGrid(benchmark::State& state) {
+  EnsureApp();
+  TScratchHome home;
+  const QStringList paths = WritePhotographs(home.Dir, 12);
+  if (paths.isEmpty()) return state.SkipWithError("no photographs");
+  TBenchForm form;
+  form.resize(1200, 800);
+  form.show();
+  QApplication::processEvents();
+  if (!form.ImportPhotoFiles(paths)) return state.SkipWithError("the import failed");
+  form.SortingPremenstSplitter->setSizes({3 * 150 + 30, 500});
+  QApplication::processEvents();
+  form.RefreshPhotoGrid();
+  if (form.SortingPremenstBox->ColCount() != 3 || form.SortingPremenstBox->RowCount() != 4)
+    return state.SkipWithError("not three by four");
+  form.SortingPremenstBox->viewport()->repaint();  // the first paint
+  for (auto _ : state) form.SortingPremenstBox->viewport()->repaint();
+}
+BENCHMARK(BM_RepaintThumbnailGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,372 @@
+// Coreshelf's sorting page on the real main window, offscreen: importing photographs into the
+// pool, boxes made one by one and in bulk, box settings with later boxes shifted, the viewed
+// photograph dragged onto a box (drag events on the box list's cell area), photographs taken
+// out of a box, deleted boxes and the thumbnail grid's layout.
+#include "Coreimagemanagermain.h"
+
+#include "Basicboringlogappsetting.h"
+#include "CoreBoxInfoDlg.h"
+#include "Multicoreboxdlg.h"
+#include "Rejectcoreimagedlg.h"
+#include "Varenwaitingdlg.h"
+#include "ZrAdvStringGrid.h"
+#include "ZrCorePhotoFixture.h"
+#include "ZrDrawGrid.h"
+#include "ZrImageControl.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The main window with the page's steps open to the test.
+class TSortingForm : public TCoreImageManagerMainForm {
+ public:
+  using TCoreImageManagerMainForm::TCoreImageManagerMainForm;
+  using TCoreImageManagerMainForm::ImportPhotoFiles;
+  using TCoreImageManagerMainForm::RefreshPhotoGrid;
+};
+
+QStringList PoolNames(const TCoreImageManagerMainForm& form) {
+  QStringList names;
+  for (const TBasicCoreImageData& photo : form.PremenstImages) names << photo.FileName;
+  return names;
+}
+
+QStringList BoxRows(const TCoreImageManagerMainForm& form) {
+  QStringList rows;
+  for (int r = 0; r < form.SortingCoreImageBox->RowCount(); ++r) rows << form.SortingCoreImageBox->Cells(0, r);
+  return rows;
+}
+
+TCoreImageDepthData Box(const char* top, const char* bottom) {
+  TCoreImageDepthData box;
+  box.UpperDepth = TDepth(QString::fromUtf8(top));
+  box.Depth = TDepth(QString::fromUtf8(bottom));
+  return box;
+}
+
+TCoreImageData Photo(const QString& name) {
+  TCoreImageData photo;
+  photo.FileName = name;
+  photo.LoadFromStream(std::make_shared<QByteArray>(CorePhotoJpeg(80, 60)));
+  return photo;
+}
+
+class CoreImageManagerSorting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root());
+    FStore = std::make_unique<TBoringLogSetting>();
+    FForm = std::make_unique<TSortingForm>();
+    FForm->show();
+  }
+  void TearDown() override {
+    TMultiCoreBoxDialog::ModalHook = nullptr;
+    TCoreBoxInfoDialog::ModalHook = nullptr;
+    TRejectCoreImageDialog::ModalHook = nullptr;
+    FForm.reset();
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+  // A small JPEG at <home>/<folder>/<name>.
+  QString Jpeg(const QString& folder, const QString& name) const {
+    const QString dir = FHome.Root() + u'/' + folder;
+    QDir().mkpath(dir);
+    const QString path = dir + u'/' + name;
+    EXPECT_TRUE(ZrWriteFileBytes(path, CorePhotoJpeg(64, 48)));
+    return path;
+  }
+  // The boxes listed on the page.
+  void SetBoxes(std::vector<TCoreImageDepthData> boxes) {
+    FForm->CoreImageList.Boxes = std::move(boxes);
+    FForm->SortingTabShow();
+  }
+  // Sends a drag of the data over the box list's cell area at the point, then drops it there.
+  // True when the list took the drag.
+  bool DropOnBoxList(const QMimeData& data, const QPoint& at) {
+    QWidget* area = FForm->SortingCoreImageBox->viewport();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area, &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(area, &drop);
+    return drop.isAccepted();
+  }
+  static std::unique_ptr<QMimeData> PhotoDrag() {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(TCoreImageManagerMainForm::SortingPhotoDragType, "0");
+    return data;
+  }
+
+  TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
+  std::unique_ptr<TSortingForm> FForm;
+};
+
+}  // namespace
+
+TEST_F(CoreImageManagerSorting, ImportKeepsTheDocumentsNamesUnique) {
+  TSortingForm& form = *FForm;
+  form.CoreImageList.Boxes = {Box("0.00", "5.00")};
+  form.CoreImageList.Boxes[0].Images = {Photo(u"inbox.jpg"_s)};
+  ASSERT_TRUE(form.ImportPhotoFiles({Jpeg(u"one"_s, u"a.jpg"_s)}));
+  const QString duplicate = u"すでに読み込んでいるファイル名と同名のファイルは読み込みません"_s;
+  const QString png = FHome.Root() + u"/one/e.png"_s;
+  ASSERT_TRUE(ZrWriteFileBytes(png, QByteArray("\x89PNG\r\n\x1a\n", 8)));
+  struct Step {
+    const char* what;
+    QStringList paths;
+    bool result;
+    QStringList messages;
+    QStringList pool;
+  } steps[] = {
+      {"a name differing in case", {Jpeg(u"one"_s, u"A.JPG"_s)}, true, {}, {u"a.jpg"_s, u"A.JPG"_s}},
+      {"a pooled name from another folder, and a boxed one",
+       {Jpeg(u"two"_s, u"a.jpg"_s), Jpeg(u"two"_s, u"inbox.jpg"_s), Jpeg(u"two"_s, u"b.jpg"_s)}, true, {duplicate},
+       {u"a.jpg"_s, u"A.JPG"_s, u"b.jpg"_s}},
+      {"two same names in one selection", {Jpeg(u"three"_s, u"x.jpg"_s), Jpeg(u"four"_s, u"x.jpg"_s)}, true, {},
+       {u"a.jpg"_s, u"A.JPG"_s, u"b.jpg"_s, u"x.jpg"_s, u"x.jpg"_s}},
+      {"a missing third path",
+       {Jpeg(u"five"_s, u"c.jpg"_s), Jpeg(u"five"_s, u"d.jpg"_s), FHome.Root() + u"/five/gone.jpg"_s}, false,
+       {u"'"_s + FHome.Root() + u"/five/gone.jpg'がありません"_s}, {u"a.jpg"_s, u"A.JPG"_s, u"b.jpg"_s, u"x.jpg"_s, u"x.jpg"_s}},
+      {"a PNG among JPEGs", {Jpeg(u"six"_s, u"p.jpg"_s), png, Jpeg(u"six"_s, u"q.jpg"_s)}, false,
+       {u"'"_s + png + u"'の読み込みに失敗しました"_s},
+       {u"a.jpg"_s, u"A.JPG"_s, u"b.jpg"_s, u"x.jpg"_s, u"x.jpg"_s, u"p.jpg"_s}},
+  };
+  for (const Step& s : steps) {
+    TZrMessageRecorder messages;
+    EXPECT_EQ(form.ImportPhotoFiles(s.paths), s.result) << s.what;
+    EXPECT_EQ(messages.Texts(), s.messages) << s.what;
+    EXPECT_EQ(PoolNames(form), s.pool) << s.what;
+    EXPECT_EQ(ShownWorkingBox(), nullptr) << s.what;
+  }
+}
+
+TEST_F(CoreImageManagerSorting, BoxesAreAddedAfterTheLastOne) {
+  TSortingForm& form = *FForm;
+  form.SortingAddCoreBoxButton->click();
+  form.SortingAddCoreBoxButton->click();
+  EXPECT_EQ(BoxRows(form), (QStringList{u"0.00 ～ 5.00m"_s, u"5.00 ～ 10.00m"_s}));
+  EXPECT_EQ(form.CoreImageList.Boxes[1].StartDepth, TDepth(u"5.00"_s));
+  form.CoreImageList.Boxes[1].Depth = TDepth(u"12.40"_s);
+  form.SortingNumCoreInBoxUpDown->setValue(3);
+  form.SortingAddCoreBoxButton->click();
+  EXPECT_EQ(BoxRows(form).last(), u"12.00 ～ 15.00m"_s);
+  EXPECT_EQ(form.CoreImageList.Boxes[2].MeterCount, 3);
+}
+
+TEST_F(CoreImageManagerSorting, BulkBoxesCoverTheRangeByTheMetresPerBox) {
+  struct Case {
+    QString from, to;
+    int meters;
+    QStringList rows;
+  } cases[] = {
+      {u"0.00"_s, u"10.00"_s, 5, {u"0.00 ～ 5.00m"_s, u"5.00 ～ 10.00m"_s}},
+      {u"0.00"_s, u"3.00"_s, 5, {u"0.00 ～ 3.00m"_s}},
+      {u"2.00"_s, u"13.50"_s, 5, {u"2.00 ～ 7.00m"_s, u"7.00 ～ 12.00m"_s, u"12.00 ～ 13.50m"_s}},
+      {u"1.00"_s, u"4.00"_s, 1, {u"1.00 ～ 2.00m"_s, u"2.00 ～ 3.00m"_s, u"3.00 ～ 4.00m"_s}},
+  };
+  TSortingForm& form = *FForm;
+  for (const Case& c : cases) {
+    SetBoxes({});
+    TMultiCoreBoxDialog::ModalHook = [&c](TMultiCoreBoxDialog& dialog) {
+      EXPECT_EQ(dialog.DepthRangeFromEdit->text(), u"0.00"_s);
+      EXPECT_EQ(dialog.DepthRangeToEdit->text(), QString());  // no box yet: no proposal
+      dialog.DepthRangeFromEdit->setText(c.from);
+      dialog.DepthRangeToEdit->setText(c.to);
+      dialog.NumCoresUpDown->setValue(c.meters);
+      dialog.ApplyButton->click();
+    };
+    form.SortingAddMultiCoreBoxButton->click();
+    EXPECT_EQ(BoxRows(form), c.rows) << c.to.toStdString();
+    for (const TCoreImageDepthData& box : form.CoreImageList.Boxes) {
+      EXPECT_TRUE(box.StartDepth.IsNoValue());
+      EXPECT_EQ(box.MeterCount, c.meters);
+    }
+  }
+  // With boxes, the proposal follows the last one; a cancel makes nothing.
+  SetBoxes({Box("0.00", "5.30")});
+  form.SortingNumCoreInBoxUpDown->setValue(4);
+  TMultiCoreBoxDialog::ModalHook = [](TMultiCoreBoxDialog& dialog) {
+    EXPECT_EQ(dialog.DepthRangeFromEdit->text(), u"5.00"_s);
+    EXPECT_EQ(dialog.DepthRangeToEdit->text(), u"9.00"_s);
+    dialog.CancelButton->click();
+  };
+  form.SortingAddMultiCoreBoxButton->click();
+  EXPECT_EQ(form.CoreImageList.Boxes.size(), 1u);
+}
+
+TEST_F(CoreImageManagerSorting, ChangedBottomShiftsLaterBoxesOnlyWhenAsked) {
+  struct Case {
+    const char* what;
+    int row;
+    QString bottom;
+    int answer;
+    QStringList messages;
+    QStringList rows;
+  } cases[] = {
+      {"the last box", 3, u"21.00"_s, ZrMsgYes, {},
+       {u"0.00 ～ 5.00m"_s, u"5.00 ～ 10.00m"_s, u"10.00 ～ 15.00m"_s, u"15.00 ～ 21.00m"_s}},
+      {"the second box, Yes", 1, u"10.30"_s, ZrMsgYes,
+       {u"変更された下端深度に合わせて、以降のコア箱の深度範囲を変更しますか?"_s},
+       {u"0.00 ～ 5.00m"_s, u"5.00 ～ 10.30m"_s, u"10.30 ～ 15.30m"_s, u"15.30 ～ 20.30m"_s}},
+      {"the second box, No", 1, u"10.30"_s, ZrMsgNo,
+       {u"変更された下端深度に合わせて、以降のコア箱の深度範囲を変更しますか?"_s},
+       {u"0.00 ～ 5.00m"_s, u"5.00 ～ 10.30m"_s, u"10.00 ～ 15.00m"_s, u"15.00 ～ 20.00m"_s}},
+  };
+  TSortingForm& form = *FForm;
+  for (const Case& c : cases) {
+    SetBoxes({Box("0.00", "5.00"), Box("5.00", "10.00"), Box("10.00", "15.00"), Box("15.00", "20.00")});
+    form.CoreImageList.Boxes[static_cast<size_t>(c.row)].Images = {Photo(u"p.jpg"_s)};
+    form.SortingCoreImageBox->SetRow(c.row);
+    TCoreBoxInfoDialog::ModalHook = [&c](TCoreBoxInfoDialog& dialog) {
+      dialog.DepthRangeToEdit->setText(c.bottom);
+      dialog.NumCoresUpDown->setValue(4);
+      TZrMessageRecorder none;
+      dialog.ApplyButton->click();
+    };
+    TZrMessageRecorder messages(c.answer);
+    form.cibChangeBottomClick();
+    EXPECT_EQ(messages.Texts(), c.messages) << c.what;
+    QStringList rows = BoxRows(form);
+    rows[c.row].remove(u"[1]"_s);
+    EXPECT_EQ(rows, c.rows) << c.what;
+    const TCoreImageDepthData& box = form.CoreImageList.Boxes[static_cast<size_t>(c.row)];
+    EXPECT_EQ(box.MeterCount, 4) << c.what;
+    EXPECT_EQ(box.Images[0].MeterCount, 4) << c.what;
+  }
+}
+
+TEST_F(CoreImageManagerSorting, ViewedPhotographDraggedOntoABoxLeavesThePool) {
+  TSortingForm& form = *FForm;
+  ASSERT_TRUE(form.ImportPhotoFiles({Jpeg(u"d"_s, u"p1.jpg"_s), Jpeg(u"d"_s, u"p2.jpg"_s), Jpeg(u"d"_s, u"p3.jpg"_s)}));
+  form.RefreshPhotoGrid();
+  ASSERT_EQ(form.PremenstIndex, 0);
+  EXPECT_TRUE(form.SortingViewImage->isVisible());
+  SetBoxes({Box("0.00", "5.00"), Box("5.00", "10.00"), Box("10.00", "15.00")});
+  const QPoint secondRow = form.SortingCoreImageBox->CellRect(0, 1).center();
+
+  QMimeData other;
+  other.setText(u"p1.jpg"_s);
+  EXPECT_FALSE(DropOnBoxList(other, secondRow));  // not our own kind of drag
+  EXPECT_FALSE(DropOnBoxList(*PhotoDrag(), QPoint(10, 200)));  // below the rows
+  ASSERT_TRUE(DropOnBoxList(*PhotoDrag(), secondRow));
+  EXPECT_EQ(form.SortingCoreImageBox->Cells(0, 1), u"5.00 ～ 10.00m[1]"_s);
+  EXPECT_EQ(form.CoreImageList.Boxes[1].Images[0].FileName, u"p1.jpg"_s);
+  EXPECT_EQ(PoolNames(form), (QStringList{u"p2.jpg"_s, u"p3.jpg"_s}));
+  EXPECT_EQ(form.PremenstIndex, 0);  // the next photograph is current
+
+  // The selected row with photographs opens to show them.
+  form.SortingCoreImageBox->SetRow(1);
+  EXPECT_EQ(form.SortingCoreImageBox->rowHeight(1), 60);
+  form.SortingCoreImageBox->SetRow(0);
+  EXPECT_EQ(form.SortingCoreImageBox->rowHeight(1), 25);
+}
+
+TEST_F(CoreImageManagerSorting, DropOnTheEmptyRowOfAnEmptyListDoesNothing) {
+  TSortingForm& form = *FForm;
+  ASSERT_TRUE(form.ImportPhotoFiles({Jpeg(u"d"_s, u"p1.jpg"_s)}));
+  form.RefreshPhotoGrid();
+  SetBoxes({});
+  ASSERT_EQ(form.SortingCoreImageBox->RowCount(), 1);
+  DropOnBoxList(*PhotoDrag(), form.SortingCoreImageBox->CellRect(0, 0).center());
+  EXPECT_TRUE(form.CoreImageList.Boxes.empty());
+  EXPECT_EQ(PoolNames(form), QStringList{u"p1.jpg"_s});
+  EXPECT_EQ(BoxRows(form), QStringList{QString()});
+}
+
+TEST_F(CoreImageManagerSorting, ExcludedPhotographsReturnToTheEndOfThePool) {
+  TSortingForm& form = *FForm;
+  ASSERT_TRUE(form.ImportPhotoFiles({Jpeg(u"d"_s, u"pool.jpg"_s)}));
+  SetBoxes({Box("0.00", "5.00"), Box("5.00", "10.00")});
+  form.CoreImageList.Boxes[1].Images = {Photo(u"a.jpg"_s), Photo(u"b.jpg"_s), Photo(u"c.jpg"_s)};
+  form.SortingCoreImageBox->SetRow(0);
+  int shown = 0;
+  TRejectCoreImageDialog::ModalHook = [&shown](TRejectCoreImageDialog& dialog) {
+    ++shown;
+    dialog.CoreImageList->SetCheckBoxState(0, 0, true);
+    dialog.CoreImageList->SetCheckBoxState(2, 0, true);
+    TZrMessageRecorder yes(ZrMsgYes);
+    dialog.ApplyButton->click();
+  };
+  form.cibRejectCoreImageClick();  // an empty box: nothing to take out
+  EXPECT_EQ(shown, 0);
+  form.SortingCoreImageBox->SetRow(1);
+  form.cibRejectCoreImageClick();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(PoolNames(form), (QStringList{u"pool.jpg"_s, u"a.jpg"_s, u"c.jpg"_s}));
+  EXPECT_EQ(form.SortingCoreImageBox->Cells(0, 1), u"5.00 ～ 10.00m[1]"_s);
+}
+
+TEST_F(CoreImageManagerSorting, DeletedBoxTakesItsPhotographsAlong) {
+  TSortingForm& form = *FForm;
+  ASSERT_TRUE(form.ImportPhotoFiles({Jpeg(u"d"_s, u"pool.jpg"_s)}));
+  SetBoxes({Box("0.00", "5.00"), Box("5.00", "10.00")});
+  form.CoreImageList.Boxes[0].Images = {Photo(u"a.jpg"_s), Photo(u"b.jpg"_s), Photo(u"c.jpg"_s)};
+  form.SortingCoreImageBox->SetRow(0);
+  {
+    TZrMessageRecorder no(ZrMsgNo);
+    form.cibEraseBoxClick();
+    EXPECT_EQ(no.Texts(), QStringList{u"選択した深度のコア箱を削除します"_s});
+  }
+  EXPECT_EQ(form.CoreImageList.Boxes.size(), 2u);
+  TZrMessageRecorder yes(ZrMsgYes);
+  form.cibEraseBoxClick();
+  EXPECT_EQ(BoxRows(form), QStringList{u"5.00 ～ 10.00m"_s});
+  EXPECT_EQ(PoolNames(form), QStringList{u"pool.jpg"_s});
+  form.SortingCoreImageBox->SetRow(0);
+  form.cibEraseBoxClick();
+  EXPECT_EQ(BoxRows(form), QStringList{QString()});  // one empty row stays
+}
+
+TEST_F(CoreImageManagerSorting, SortedBoxesAndDeletedPoolPhotograph) {
+  TSortingForm& form = *FForm;
+  SetBoxes({Box("5.00", "10.00"), Box("0.00", "5.00")});
+  TZrMessageRecorder yes(ZrMsgYes);
+  form.cibSortBoxClick();
+  EXPECT_EQ(BoxRows(form), (QStringList{u"0.00 ～ 5.00m"_s, u"5.00 ～ 10.00m"_s}));
+  ASSERT_TRUE(form.ImportPhotoFiles({Jpeg(u"d"_s, u"p1.jpg"_s), Jpeg(u"d"_s, u"p2.jpg"_s)}));
+  form.RefreshPhotoGrid();
+  form.SortingPremenstBox->ChooseCell(0, 1);
+  form.ppbErasePictureClick();
+  EXPECT_EQ(PoolNames(form), QStringList{u"p1.jpg"_s});
+  EXPECT_EQ(form.PremenstIndex, 0);
+}
+
+TEST_F(CoreImageManagerSorting, ThumbnailGridTakesColumnsFromItsWidth) {
+  TSortingForm& form = *FForm;
+  QStringList paths;
+  for (int i = 0; i < 7; ++i) paths << Jpeg(u"d"_s, u"p%1.jpg"_s.arg(i));
+  ASSERT_TRUE(form.ImportPhotoFiles(paths));
+  form.SortingPremenstBox->resize(320, form.SortingPremenstBox->height());
+  form.SortingPremenstSplitter->setSizes({320, 400});
+  QApplication::processEvents();
+  form.UpdatePhotoGridLayout();
+  EXPECT_EQ(form.SortingPremenstBox->ColCount(), 2);
+  EXPECT_EQ(form.SortingPremenstBox->RowCount(), 4);
+  EXPECT_EQ(form.PremenstIndex, 6);  // none was current: the last one
+  EXPECT_EQ(form.SortingPremenstBox->Col(), 0);
+  EXPECT_EQ(form.SortingPremenstBox->Row(), 3);
+
+  form.ClearAllData();
+  EXPECT_EQ(form.SortingPremenstBox->RowCount(), 1);
+  EXPECT_FALSE(form.SortingViewImage->isVisible());
+}

@@ -316,6 +316,9 @@ bool TZrDrawIF::NewPage() {
   if (auto* p = PrinterOf(FBackEnd.get())) return p->NewPage();
   return false;
 }
+void TZrDrawIF::FitToPage(int left, int top, int right, int bottom) {
+  if (auto* p = PrinterOf(FBackEnd.get())) p->FitToPage(left, top, right, bottom);
+}
 void TZrDrawIF::SetPrintOffset(int x, int y) {
   if (auto* p = PrinterOf(FBackEnd.get())) p->SetPrintOffset(x, y);
 }

@@ -110,6 +110,9 @@ class TZrDrawIF {
   void EndPrint();
   // Starts the next sheet of the print job; false outside one.
   bool NewPage();
+  // Fits the drawing's extent (page coordinates, the origin not added) into the printer's
+  // printable area (TZrDrawPrinter::FitToPage); nothing on any other back end.
+  void FitToPage(int left, int top, int right, int bottom);
   void SetPrintOffset(int x, int y);
   std::unique_ptr<QRegion> CreatePrintClipRegion(int left, int top, int right, int bottom);
   void SelectPrintClipRegion(const QRegion* region);

@@ -120,8 +120,24 @@ TZrPageDevice TZrDrawPrinter::PageDevice() const {
 void TZrDrawPrinter::ReadPrinterResolution() {
   unsigned x = 600, y = 600;
   ZrReadPrinterResolution(PageDevice(), x, y);
-  FDotsPerUnitX = x / 2540.0;
-  FDotsPerUnitY = y / 2540.0;
+  FResolutionX = x / 2540.0;
+  FResolutionY = y / 2540.0;
+  FDotsPerUnitX = FResolutionX;
+  FDotsPerUnitY = FResolutionY;
+}
+
+void TZrDrawPrinter::FitToPage(int left, int top, int right, int bottom) {
+  const long long width = static_cast<long long>(right) - left;
+  const long long height = static_cast<long long>(bottom) - top;
+  if (width <= 0 || height <= 0) return;
+  if (FLeftMargin > left) FPrintOffsetX = -left;
+  if (FTopMargin > top) FPrintOffsetY = -top;
+  if (width <= FPrintableWidth && height <= FPrintableHeight) return;
+  const double sx = 0.995 * FPrintableWidth / static_cast<double>(width);
+  const double sy = 0.995 * FPrintableHeight / static_cast<double>(height);
+  const double s = sy < sx ? sy : sx;
+  FDotsPerUnitX = s * FResolutionX;
+  FDotsPerUnitY = s * FResolutionY;
 }
 
 void TZrDrawPrinter::ResetResolution() {
@@ -147,6 +163,14 @@ bool TZrDrawPrinter::BeginPrint() {
                    ? static_cast<int>(static_cast<unsigned>(device.PhysicalOffsetY) * 2540u /
                                       static_cast<unsigned>(device.LogPixelsY))
                    : 0;
+  FPrintableWidth = device.LogPixelsX > 0
+                        ? static_cast<int>(static_cast<unsigned>(device.PageWidth) * 2540u /
+                                           static_cast<unsigned>(device.LogPixelsX))
+                        : FPrintableWidth;
+  FPrintableHeight = device.LogPixelsY > 0
+                         ? static_cast<int>(static_cast<unsigned>(device.PageHeight) * 2540u /
+                                            static_cast<unsigned>(device.LogPixelsY))
+                         : FPrintableHeight;
   FPrintOffsetX = -FLeftMargin;
   FPrintOffsetY = -FTopMargin;
   FClipSelected = false;

@@ -80,7 +80,14 @@ class TZrDrawPrinter : public TZrDrawGDI {
   void SetLineWidth(int code) override;
   void SetFontHeight(int height) override;
 
+  // Reads the resolution again; the drawing scale becomes equal to it.
   void ResetResolution();
+  // Fits the drawing's extent (paper units) into the printable area: an edge inside the
+  // unprintable margin moves the print offset onto the area, and a drawing larger than the
+  // area is shrunk with one factor for both axes (0.995 of the tighter side, from the
+  // resolution, so repeated calls do not compound); a drawing that fits is never enlarged. An
+  // extent of zero or negative width or height is ignored.
+  void FitToPage(int left, int top, int right, int bottom);
   // Starts the print job on ZrPrinter(); false when the printer cannot start (a PDF printer
   // without an output file cannot).
   bool BeginPrint();
@@ -101,8 +108,15 @@ class TZrDrawPrinter : public TZrDrawGDI {
   // Items left out since the print job began.
   long long SkippedItems() const { return FSkipped; }
 
+  // The drawing scale: dots per paper unit every operation uses.
   double DotsPerUnitX() const { return FDotsPerUnitX; }
   double DotsPerUnitY() const { return FDotsPerUnitY; }
+  // The printer's own dots per paper unit.
+  double ResolutionX() const { return FResolutionX; }
+  double ResolutionY() const { return FResolutionY; }
+  // The printable area in paper units (210000 by 297000 before a job).
+  int PrintableWidth() const { return FPrintableWidth; }
+  int PrintableHeight() const { return FPrintableHeight; }
   int LeftMargin() const { return FLeftMargin; }
   int TopMargin() const { return FTopMargin; }
   int PrintOffsetX() const { return FPrintOffsetX; }
@@ -129,8 +143,12 @@ class TZrDrawPrinter : public TZrDrawGDI {
 
   int FLeftMargin = 0;
   int FTopMargin = 0;
+  double FResolutionX = 1200.0 / 2540.0;
+  double FResolutionY = 1200.0 / 2540.0;
   double FDotsPerUnitX = 1200.0 / 2540.0;
   double FDotsPerUnitY = 1200.0 / 2540.0;
+  int FPrintableWidth = 210000;
+  int FPrintableHeight = 297000;
   int FPrintOffsetX = 0;
   int FPrintOffsetY = 0;
   std::unique_ptr<QPainter> FPainter;

@@ -107,6 +107,8 @@ ALLOWED = {
     "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
     # The table windows: the trees of the core, the drawing layer's printer.
     "takeoff/reports": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
+    # The calculation drawing: the trees of the core, the drawing facade and the hatch painter.
+    "takeoff/drawing": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
     "quicklog/addons": CORE,

@@ -1,6 +1,7 @@
 // The printer back end: resolution from the page device, conversion to dots, margins and clip
 // regions. The page device is fixed by the tests; print jobs go to PDF files.
 
+#include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDrawTestPage.h"
 #include "ZrTestSupport.h"
@@ -250,6 +251,91 @@ TEST(DrawPrinter, FittedTextKeepsItsHeightInThePdf) {
   ASSERT_FALSE(narrow.isEmpty());
   EXPECT_LE(narrow.width(), 420 * 600 / 2540 + 2);
   EXPECT_GE(narrow.height(), wide.height() - 2);
+}
+
+// --- fit to the printable area ---
+// A 600 dpi printer whose device context counts 254 dots an inch, so that dots become paper
+// units by ten: a printable area of w x h units, margins of m units.
+TZrPageDevice FitDevice(int w, int h, int left, int top) {
+  TZrPageDevice device = Quality(600);
+  device.LogPixelsX = device.LogPixelsY = 254;
+  device.PageWidth = w / 10;
+  device.PageHeight = h / 10;
+  device.PhysicalOffsetX = left / 10;
+  device.PhysicalOffsetY = top / 10;
+  return device;
+}
+
+TEST(DrawPrinter, FitsTheDrawingIntoThePrintableArea) {
+  struct TCase {
+    const char* Name;
+    TZrPageDevice Device;
+    int Left, Top, Right, Bottom;
+    double Factor;  // drawing scale / resolution, both axes
+    int OffsetX, OffsetY;
+  };
+  const TCase cases[] = {
+      {"fits: nothing changes", FitDevice(20300, 29000, 350, 350), 2000, 1000, 20000, 28700, 1.0, -350, -350},
+      {"too low: the height decides", FitDevice(20300, 27000, 350, 350), 2000, 1000, 20000, 28700,
+       0.995 * 27000 / 27700, -350, -350},
+      {"left margin inside the drawing's edge", FitDevice(20300, 29000, 2500, 350), 2000, 1000, 20000, 28700, 1.0,
+       -2000, -350},
+      {"top margin inside the drawing's edge", FitDevice(20300, 29000, 350, 1200), 2000, 1000, 20000, 28700, 1.0,
+       -350, -1000},
+      {"too wide and low: the width decides", FitDevice(15000, 29000, 350, 350), 2000, 1000, 20000, 5000,
+       0.995 * 15000 / 18000, -350, -350},
+      {"an empty extent is ignored", FitDevice(15000, 20000, 2500, 350), 2000, 1000, 2000, 28700, 1.0, -2500, -350},
+      {"a reversed extent is ignored", FitDevice(15000, 20000, 2500, 350), 20000, 1000, 2000, 28700, 1.0, -2500, -350},
+  };
+  QTemporaryDir dir;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFixedDevice fixed(c.Device);
+    ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    ZrPrinter()->setOutputFileName(dir.filePath("fit.pdf"));
+    TZrDrawIF draw;
+    ASSERT_TRUE(draw.SetType(3));
+    auto* printer = dynamic_cast<TZrDrawPrinter*>(draw.BackEnd());
+    ASSERT_NE(printer, nullptr);
+    ASSERT_TRUE(draw.BeginPrint());
+    EXPECT_EQ(printer->PrintableWidth(), c.Device.PageWidth * 10);
+    draw.BeginDraw();
+    draw.FitToPage(c.Left, c.Top, c.Right, c.Bottom);
+    // Fitting twice does not compound.
+    draw.FitToPage(c.Left, c.Top, c.Right, c.Bottom);
+    EXPECT_NEAR(printer->DotsPerUnitX() / printer->ResolutionX(), c.Factor, 1e-12);
+    EXPECT_NEAR(printer->DotsPerUnitY() / printer->ResolutionY(), c.Factor, 1e-12);
+    EXPECT_DOUBLE_EQ(printer->ResolutionX(), 600 / 2540.0);
+    EXPECT_EQ(printer->PrintOffsetX(), c.OffsetX);
+    EXPECT_EQ(printer->PrintOffsetY(), c.OffsetY);
+    // The next sheet keeps the fit; a new resolution read ends it.
+    EXPECT_TRUE(draw.NewPage());
+    EXPECT_NEAR(printer->DotsPerUnitY() / printer->ResolutionY(), c.Factor, 1e-12);
+    EXPECT_EQ(printer->PrintOffsetX(), c.OffsetX);
+    draw.ResetPrinterResolution();
+    EXPECT_DOUBLE_EQ(printer->DotsPerUnitY(), printer->ResolutionY());
+    draw.EndDraw();
+    draw.EndPrint();
+  }
+  // The ratio of the Part's worked case.
+  EXPECT_NEAR(0.995 * 27000 / 27700, 0.969856, 1e-6);
+}
+
+TEST(DrawPrinter, FitToPageDoesNothingOffThePrinter) {
+  TFixedDevice fixed(FitDevice(15000, 20000, 2500, 350));
+  for (int type : {0, 1, 2}) {
+    TZrDrawIF draw;
+    ASSERT_TRUE(draw.SetType(type));
+    draw.FitToPage(2000, 1000, 20000, 28700);
+    EXPECT_FALSE(draw.NewPage());
+    EXPECT_EQ(draw.GetPrinterDotsPerUnitY(), 0.0);
+  }
+  // A printer back end outside a job keeps its defaults until a job reads the printer.
+  TZrDrawPrinter printer;
+  EXPECT_EQ(printer.PrintableWidth(), 210000);
+  EXPECT_EQ(printer.PrintableHeight(), 297000);
+  printer.FitToPage(2000, 1000, 20000, 28700);
+  EXPECT_DOUBLE_EQ(printer.DotsPerUnitX(), 1200 / 2540.0);
 }
 
 }  // namespace

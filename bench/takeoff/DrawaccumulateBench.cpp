@@ -1,0 +1,91 @@
+// The calculation drawing page of BH-1 (the 120 m rock boring of tests/data/boring-xml) composed
+// on the metafile back end, as the preview shows it: Setup, then the drawing page. The goal: 30
+// ms or less on one core ("cpu_ms"); "x_viewer" is that time over the time of the viewer's page
+// drawer composing the same file's log page on the metafile (its default rock layout), the two
+// run in turns.
+//
+//   build/bench/bench_takeoff_drawing
+
+#include "ZrBenchClock.h"
+
+#include "Bedaccumulatesettingdata.h"
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Drawaccumulate.h"
+#include "Drawlog.h"
+#include "Loadaccumulatedata.h"
+#include "Logviewersettingdata.h"
+#include "ZrDrawIF.h"
+#include "ZrMessage.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void EnsureApp() {
+  static int argc = 1;
+  static char name[] = "bench_takeoff_drawing";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+const QString& SamplePath() {
+  static const QString path = QStringLiteral(ZR_BENCH_DATA "/boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml");
+  return path;
+}
+
+void BM_DrawAccumulatePageOnMetafile(benchmark::State& state) {
+  EnsureApp();
+  // The standard laboratory-test file is not installed here; its note is answered silently.
+  TZrMessageRecorder quiet(ZrMsgOk);
+  auto setting = std::make_unique<TBedAccumulateSettingData>();
+  TAccumulateData data;
+  if (!LoadAccumulateDataFromFile(SamplePath(), data, *setting)) {
+    state.SkipWithError("the sample does not load");
+    return;
+  }
+  setting->datas.push_back(std::move(data));
+  setting->SortDatas();
+  TBoringLogData doc;
+  if (!ReadBedFile(SamplePath(), doc, false)) {
+    state.SkipWithError("the sample does not read");
+    return;
+  }
+  TDrawAccumulate drawing;
+  drawing.SetType(1);
+  const auto ours = [&] {
+    drawing.Setup(setting.get(), nullptr);
+    drawing.Draw(0, 1);
+  };
+  TLogViewerSettingData layout;
+  layout.SetLogType(ltRock2015, true);
+  TDrawLog log;
+  log.SetSetting(&layout, nullptr);
+  log.SetDrawType(1);
+  const auto theirs = [&] {
+    log.CalcPageSize(&doc);
+    log.Draw(&doc, 0, false, false);
+  };
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    ours();
+    total += TThreadCpuClock::now() - t0;
+  }
+  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
+  const double ratio = InterleavedRatio(ours, theirs);
+  state.counters["x_viewer"] = ratio;
+  std::printf("calculation drawing / viewer page: %.3f\n", ratio);
+}
+BENCHMARK(BM_DrawAccumulatePageOnMetafile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -548,6 +548,9 @@ bool TMapViewForm::eventFilter(QObject* watched, QEvent* event) {
         ViewImageMouseUp(e->button(), e->modifiers(), e->position().toPoint().x(), e->position().toPoint().y());
         return true;
       }
+      case QEvent::Wheel:  // the form's handler, without waiting for the event to reach the form
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
       case QEvent::Resize:
         FormResize();
         break;

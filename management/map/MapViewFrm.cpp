@@ -304,21 +304,27 @@ void TMapViewForm::RequestRepaint() {
 void TMapViewForm::UpdateTimerTimer() {
   UpdateTimer->stop();
   if (FView.isNull()) return;
-  FView.fill(Qt::white);
-  {
-    QPainter painter(&FView);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(FTileOffsetX, FTileOffsetY, *FMapManager.Mosaic());
+  // white wherever the mosaic does not reach (left of and above the world, or before tiles)
+  const TBitmap& mosaic = *FMapManager.Mosaic();
+  const QRect covered = QRect(QPoint(FTileOffsetX, FTileOffsetY), mosaic.size()).intersected(FView.rect());
+  if (covered.isEmpty()) {
+    FillBitmapWhite(FView, FView.rect());
+  } else {
+    FillBitmapWhite(FView, QRect(0, 0, FView.width(), covered.top()));
+    FillBitmapWhite(FView, QRect(0, covered.bottom() + 1, FView.width(), FView.height() - covered.bottom() - 1));
+    FillBitmapWhite(FView, QRect(0, covered.top(), covered.left(), covered.height()));
+    FillBitmapWhite(FView, QRect(covered.right() + 1, covered.top(), FView.width() - covered.right() - 1,
+                                 covered.height()));
   }
+  CopyBitmapPixels(mosaic, mosaic.rect(), FView, QPoint(FTileOffsetX, FTileOffsetY));
   DrawBorings();
   QImage& picture = ViewImage->Picture();
   if (picture.size() != ViewImage->size()) ViewImage->SetPictureSize(ViewImage->width(), ViewImage->height());
   if (!picture.isNull()) {
-    QPainter painter(&picture);
     if (FView.size() == picture.size()) {
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, FView);
+      CopyBitmapPixels(FView, FView.rect(), picture, QPoint(0, 0));
     } else {
+      QPainter painter(&picture);
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawImage(picture.rect(), FView);
     }

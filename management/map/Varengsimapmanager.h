@@ -13,6 +13,13 @@
 #include "Varengsiimagecache.h"
 #include "Varentilemapmanager.h"
 
+// Copies the pixels of `from` in `source` to `to` in `target` (both 24-bit), row by row,
+// clipped to both bitmaps; the two may not be the same bitmap.
+void CopyBitmapPixels(const TBitmap& source, const QRect& from, TBitmap& target, const QPoint& to);
+
+// Paints the rectangle of the 24-bit bitmap white, clipped to it.
+void FillBitmapWhite(TBitmap& bitmap, const QRect& rect);
+
 class TGsiMapManager : public TTileMapManager {
  public:
   // The window is asked to repaint (when it is a TMapViewForm) after each tile drawn outside

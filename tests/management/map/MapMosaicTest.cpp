@@ -136,6 +136,33 @@ TEST_F(MapMosaic, AOneTilePanEastKeepsTheStayingColumnsAndAsksOnlyForTheNewOne) 
   EXPECT_EQ(queue->QueuedKeys(), (std::vector<std::tuple<int, int, int>>{{5, 6, 4}, {5, 6, 5}}));
 }
 
+TEST_F(MapMosaic, PansOfEveryDirectionKeepTheTilesThatStayAtTheirPlaces) {
+  const struct {
+    int dx, dy;
+  } pans[] = {{-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+  for (const auto& pan : pans) {
+    SCOPED_TRACE(testing::Message() << pan.dx << "," << pan.dy);
+    manager.ResetTiles();
+    manager.UpdateView(0, 6, 10, 10, 14, 13);
+    queue->AnswerAll();
+    manager.UpdateView(0, 6, 10 + pan.dx, 10 + pan.dy, 14 + pan.dx, 13 + pan.dy);
+    for (int x = std::max(10, 10 + pan.dx); x < std::min(14, 14 + pan.dx); ++x)
+      for (int y = std::max(10, 10 + pan.dy); y < std::min(13, 13 + pan.dy); ++y) {
+        EXPECT_EQ(MosaicAt(x, y, 0, 0), TScriptedQueue::ColourOf(6, x, y)) << x << "," << y;
+        EXPECT_EQ(MosaicAt(x, y, 255, 255), TScriptedQueue::ColourOf(6, x, y)) << x << "," << y;
+      }
+    const int newX = pan.dx > 0 ? 13 + pan.dx : 10 + pan.dx;  // a column that came into view
+    if (pan.dx != 0) {
+      EXPECT_EQ(MosaicAt(newX, 11), qRgb(255, 255, 255));
+    }
+    const int newY = pan.dy > 0 ? 12 + pan.dy : 10 + pan.dy;  // and a row
+    if (pan.dy != 0) {
+      EXPECT_EQ(MosaicAt(11, newY), qRgb(255, 255, 255));
+    }
+    queue->AnswerAll();
+  }
+}
+
 TEST_F(MapMosaic, AZoomChangeClearsTheMosaicAndALateAnswerOfTheOldZoomIsIgnored) {
   manager.UpdateView(0, 5, 3, 4, 5, 5);
   queue->AnswerNext();

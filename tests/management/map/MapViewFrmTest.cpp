@@ -20,6 +20,8 @@
 #include "ZrFileDialogs.h"
 #include "ZrImageControl.h"
 #include "ZrMessage.h"
+#include "ZrRegistry.h"
+#include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "ZrTileServer.h"
 #include "Zrconvcoodinatetile.h"
@@ -326,6 +328,30 @@ TEST_F(MapViewFrm, TheLinkOpensTheTileListAddressThroughTheHook) {
   QTest::mouseClick(form->UrlLinkLabel, Qt::LeftButton);
   EXPECT_EQ(opened, QUrl(u"https://maps.gsi.go.jp/development/ichiran.html"_s));
   SetOpenUrlHook(previous);
+}
+
+TEST(TileListUrlSetting, TheRegistryValueNamesTheLinkWhenItIsAWebAddress) {
+  const struct {
+    const char16_t* stored;  // null: no value written
+    const char16_t* shown;
+  } cases[] = {
+      {nullptr, kDefaultTileListUrl},
+      {u"", kDefaultTileListUrl},
+      {u"http://127.0.0.1:8123/list.html", u"http://127.0.0.1:8123/list.html"},
+      {u"file:///etc/passwd", kDefaultTileListUrl},
+      {u"javascript:alert(1)", kDefaultTileListUrl},
+      {u"not an address", kDefaultTileListUrl},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? QString::fromUtf16(c.stored).toStdString() : "(none)");
+    TZrTempHome home;
+    if (c.stored) {
+      TZrRegistry registry;
+      ASSERT_TRUE(registry.OpenKey(BedManagerRegistryKey(), true));
+      ASSERT_TRUE(registry.WriteString(u"tile_list_url"_s, QString::fromUtf16(c.stored)));
+    }
+    EXPECT_EQ(ReadTileListUrlSetting(), QString::fromUtf16(c.shown));
+  }
 }
 
 TEST(BoringMapWindow, ShowRefitsAnOpenWindowAndAReloadKeepsZoomAndCentre) {

@@ -272,6 +272,33 @@ TEST_F(MapViewFrm, AFailedTileStaysWhiteAndIsAskedForAgainOnlyAfterTheReload) {
   EXPECT_EQ(gets(), afterZoom + 1);
 }
 
+TEST_F(MapViewFrm, LeftOfTheWorldAStripStaysWhiteUntilTheFirstColumnWrapsToTheEastEnd) {
+  TBedManagerData one;
+  one.Borings.push_back(Boring(u"B-1"_s, 35, 21, u"10.5"_s, 138, 42, u"3.0"_s));
+  Open(one);
+  while (form->Zoom() > 1) form->mvZoomDownClick();
+  const auto dragCentreTo = [&](int x) {
+    form->ViewImageMouseDown(Qt::LeftButton, Qt::NoModifier, 300, 200);
+    form->ViewImageMouseMove(Qt::NoModifier, 300 + form->CentreX() - x, 200);
+    form->ViewImageMouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+  };
+  const struct {
+    int left;                  // the view's left edge in world pixels
+    QRgb at40, at300;          // the view at x 40 and 300, y 300
+  } cases[] = {
+      {-188, qRgb(255, 255, 255), ServerColour(1, 0, 1)},     // x0 0: the strip left of it is white
+      {-288, ServerColour(1, 1, 1), ServerColour(1, 0, 1)},   // x0 -1 wraps: the east end shows
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    dragCentreTo(c.left + 341);
+    ASSERT_EQ(Left(), c.left);
+    ASSERT_TRUE(WaitForTiles());
+    EXPECT_EQ(form->ViewBitmap().pixel(40, 300), c.at40);
+    EXPECT_EQ(form->ViewBitmap().pixel(300, 300), c.at300);
+  }
+}
+
 TEST_F(MapViewFrm, SavesJpegUnlessTheExtensionIsBmpAndANoClearsTheSelectionFirst) {
   Open(ThreeBorings());
   SelectInList(0);

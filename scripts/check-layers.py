@@ -89,7 +89,7 @@ ALLOWED = {
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",
                                    "management/project", "management", "editor/common", "editor/master"],
-    "management/map": CORE + ["photo", "management", "editor/common"],
+    "management/map": CORE + ["photo", "management/project", "management", "editor/common"],
     "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                               "management/corephoto", "management/project", "management", "management/delivery",
                               "management/map",

@@ -1,12 +1,13 @@
 #include "Bedmanagermaplink.h"
 
 #include "ConvertCoodinateFrm.h"
+#include "MapViewFrm.h"
 
 #include <QAction>
 #include <QPointer>
 
-bool RefreshPositionMap(const TBedManagerData&) { return true; }  // no map window yet
-bool ShowPositionMap(QWidget*, const TBedManagerData&) { return true; }  // no map window yet
+bool RefreshPositionMap(const TBedManagerData& project) { return ShowBoringsOnMap(project); }
+bool ShowPositionMap(QWidget* owner, const TBedManagerData& project) { return ShowBoringMap(project, owner); }
 
 void ConnectConvertCoodinateMenu(QAction* item, QWidget* owner) {
   if (!item) return;

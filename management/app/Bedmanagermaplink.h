@@ -1,7 +1,6 @@
 #pragma once
-// The main window's road to the survey map windows. The position map comes with the map
-// window; until then no map window exists and a refresh draws nothing. The coordinate
-// conversion window opens from the Function menu.
+// The main window's road to the survey map windows: the position map (the one map window of
+// the program) and the coordinate conversion window, which opens from the Function menu.
 
 class QAction;
 class QWidget;
@@ -11,7 +10,7 @@ class TBedManagerData;
 // nothing otherwise. True.
 bool RefreshPositionMap(const TBedManagerData& project);
 // "調査位置の確認": the position map, owned by the main window `owner`, over the project's
-// borings. Nothing until the map window exists. True.
+// borings, fitted into the view. True.
 bool ShowPositionMap(QWidget* owner, const TBedManagerData& project);
 
 // Makes the menu item "座標変換(&V)" open the one coordinate conversion window, owned by the

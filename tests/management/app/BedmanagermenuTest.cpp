@@ -17,9 +17,11 @@
 #include "CheckDlg.h"
 #include "Filemanagementfrm.h"
 #include "Judgementtable.h"
+#include "MapViewFrm.h"
 #include "Newboringdlg.h"
 #include "SelCorePicVerDlg.h"
 #include "TableEditFrm.h"
+#include "Varengsiimageobject.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -425,6 +427,23 @@ TEST_F(BedManagerMenuTest, TheRoadFromSampleFilesToADeliveredFolder) {
   TBedManagerSettingData saved;
   ASSERT_TRUE(saved.LoadFromFile(GetBedManagerSettingPath()));
   EXPECT_EQ(saved.add_zero, !addZero);
+}
+
+TEST_F(BedManagerMenuTest, ThePositionCheckShowsTheCurrentBoringsOnTheOneMapWindow) {
+  InitGsiTileLayers(u"http://127.0.0.1:1"_s);  // nothing listens: every tile fails at once
+  OpenTwoBorings();
+  Form->mfCheckPositionClick();
+  TMapViewForm* map = BoringMapWindow();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->isVisible());
+  EXPECT_EQ(map->parentWidget(), Form.get());
+  QStringList names;
+  for (const TMapViewCoodinate& boring : map->Borings()) names << boring.name;
+  EXPECT_EQ(names, (QStringList{Form->FProject.Borings[0].name, Form->FProject.Borings[1].name}));
+  Form->mfCheckPositionClick();
+  EXPECT_EQ(BoringMapWindow(), map) << "one map window";
+  Form.reset();
+  EXPECT_EQ(BoringMapWindow(), nullptr) << "owned by the main window";
 }
 
 TEST_F(BedManagerMenuTest, DialogsAreShownOnTheScreen) {

@@ -16,6 +16,10 @@ script answers 404. An answer is a status, or an object with
     mode    "normal"; "stall": accept and never answer; "short": a Content-Length of the
             whole body, then half of it and the connection closed; "flood": 64 MiB announced
             by Content-Length and sent; "flood-unsized": 64 MiB without Content-Length
+            "colour": a 256 x 256 PNG of one colour made from the path /.../z/x/y.png:
+            red (x*67 + z*13) % 200 + 20, green (y*89 + z*7) % 200 + 20,
+            blue (x*31 + y*17 + z*3) % 200 + 20
+The key "*" answers every path that has no entry of its own.
 Every request is logged as one JSON line {"method", "path", "agent"} when it arrives.
 """
 import argparse
@@ -24,10 +28,28 @@ import json
 import os
 import ssl
 import sys
+import struct
 import threading
+import zlib
 
 FLOOD_BYTES = 64 * 1024 * 1024
 CHUNK = b"\0" * 65536
+
+
+def colour_png(path):
+    try:
+        z, x, y = (int(part) for part in path.rsplit(".", 1)[0].split("/")[-3:])
+    except ValueError:
+        return b""
+    pixel = bytes(((x * 67 + z * 13) % 200 + 20, (y * 89 + z * 7) % 200 + 20,
+                   (x * 31 + y * 17 + z * 3) % 200 + 20))
+    raw = (b"\0" + pixel * 256) * 256
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 256, 256, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
 def main():
@@ -49,7 +71,7 @@ def main():
                 script = json.load(f)
         except (OSError, ValueError):
             script = {}
-        entry = script.get(path)
+        entry = script.get(path, script.get("*"))
         if entry is None:
             return {"status": 404}
         answers = entry.get(method)
@@ -80,6 +102,8 @@ def main():
             if answer.get("file"):
                 with open(answer["file"], "rb") as f:
                     body = f.read()
+            if mode == "colour":
+                body = colour_png(self.path)
             try:
                 if mode == "stall":
                     stopping.wait()

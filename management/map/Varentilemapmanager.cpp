@@ -1,0 +1,3 @@
+#include "Varentilemapmanager.h"
+
+TTileMapManager::~TTileMapManager() = default;

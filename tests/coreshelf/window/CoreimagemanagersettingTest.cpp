@@ -76,14 +76,18 @@ TEST_F(CoreImageManagerSettings, LoadsEachKindOfFile) {
   };
   for (const Case& c : cases) {
     QFile::remove(FPath);
-    if (c.file) ASSERT_TRUE(ZrWriteFileBytes(FPath, *c.file));
+    if (c.file) {
+      ASSERT_TRUE(ZrWriteFileBytes(FPath, *c.file));
+    }
     TCoreImageManagerSettingData data;
     data.Histories = {u"old.cpd"_s};
     data.CurrentFileName = u"old.cpd"_s;
     EXPECT_EQ(data.LoadFromFile(FPath), c.loaded) << c.what;
     EXPECT_EQ(data.Histories, c.histories) << c.what;
     EXPECT_TRUE(data.CurrentFileName.isEmpty()) << c.what;
-    if (c.file) EXPECT_EQ(ZrReadFileBytes(FPath), *c.file) << c.what << ": a load never rewrites a file";
+    if (c.file) {
+      EXPECT_EQ(ZrReadFileBytes(FPath), *c.file) << c.what << ": a load never rewrites a file";
+    }
   }
 }
 

@@ -516,8 +516,12 @@ TEST_F(BasicInfoEntryTest, LocalCoordinateGridKeepsAnyTextAndMarksAChange) {
 
 TEST_F(BasicInfoEntryTest, ATypedAddressReachesBothSavedForms) {
   TSoilEditForm& f = Open();
+  // What the editor's own save makes of the sample (every sheet rebuilt by its rules) is the
+  // ground the typed address must land on.
+  QTemporaryDir dir;
+  ASSERT_TRUE(f.SaveDocumentAs(dir.filePath(u"unedited.bdf"_s)));
   TBoringLogData first;
-  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kSample), first, false));
+  ASSERT_TRUE(ReadBedFile(dir.filePath(u"unedited.bdf"_s), first, false));
   f.AddressEdit->setFocus();
   f.AddressEdit->selectAll();
   QTest::keyClick(f.AddressEdit, Qt::Key_Delete);
@@ -525,7 +529,6 @@ TEST_F(BasicInfoEntryTest, ATypedAddressReachesBothSavedForms) {
   QTest::keyClicks(f.AddressEdit, address);
   MoveOn(f);
   EXPECT_TRUE(Modified());
-  QTemporaryDir dir;
   for (const QString& file : {u"typed.bdf"_s, u"typed.xml"_s}) {
     SCOPED_TRACE(file.toStdString());
     ASSERT_TRUE(f.SaveDocumentAs(dir.filePath(file)));

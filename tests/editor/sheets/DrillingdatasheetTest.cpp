@@ -11,6 +11,7 @@
 #include "Bediowritefile.h"
 #include "Cellvalidate.h"
 #include "Shelldialogs.h"
+#include "SheetFormTest.h"
 #include "Soileditfrm.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varenadvstringgridundo.h"
@@ -39,32 +40,11 @@ namespace {
 
 TDepth D(const char16_t* text) { return TDepth(QString::fromUtf16(text)); }
 
-class CoreRunSheetTest : public ::testing::Test {
+class CoreRunSheetTest : public TSheetFormTest {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
-  std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400, bool independent = false) {
-    auto form = std::make_unique<TSoilEditForm>();
-    form->FSetting.target_version = version;
-    form->FSetting.tabs.core_aquisition_rate_indipended = independent;
-    form->LoadDocumentToSheets(doc);
-    form->ResetUndo();
-    form->ClearModified();
-    return form;
-  }
-  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-    form.FGridCommon.CellText = grid->Cells(col, row);
-    QString value = typed;
-    bool valid = true;
-    grid->OnCellValidate(grid, col, row, value, valid);
-    grid->SetCells(col, row, value);
-    return valid;
+  static std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400, bool independent = false) {
+    return LoadedWith(doc, version,
+                      [independent](TSoilEditForm& f) { f.FSetting.tabs.core_aquisition_rate_indipended = independent; });
   }
   static TBoringLogDataLists Collected(TSoilEditForm& form, bool force = false) {
     TBoringLogData doc;
@@ -77,9 +57,6 @@ class CoreRunSheetTest : public ::testing::Test {
   }
   static int Col(TDrillingColumn c) { return DrillingDataSheetHolder().Columns.Position[static_cast<std::size_t>(c)]; }
 
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 // --- load and commit of the five lists ---
@@ -370,7 +347,9 @@ TEST_F(CoreRunSheetTest, CorePiecesGiveTheMaximumAndTheRQD) {
     auto fresh = Loaded(TBoringLogData());
     TAdvStringGrid* g = fresh->MaxCoreRQDSheet;
     g->SetRowCount(4);
-    if (*c.Upper) ASSERT_TRUE(Type(*fresh, g, 1, 1, QString::fromUtf16(c.Upper)));
+    if (*c.Upper) {
+      ASSERT_TRUE(Type(*fresh, g, 1, 1, QString::fromUtf16(c.Upper)));
+    }
     ASSERT_TRUE(Type(*fresh, g, 1, 2, QString::fromUtf16(c.Lower)));
     int col = kFirstCoreLengthCol;
     for (const char16_t* piece : c.Pieces) ASSERT_TRUE(Type(*fresh, g, col++, 2, QString::fromUtf16(piece)));

@@ -9,6 +9,7 @@
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Shelldialogs.h"
+#include "SheetFormTest.h"
 #include "Soileditfrm.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varennumutil.h"
@@ -40,33 +41,8 @@ const char16_t* const kKikNetSamples[] = {u"BOREHOLE_KIK-NET_BED10118000020002.x
 
 QString SamplePath(const char16_t* name) { return ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(name)); }
 
-class FormationSheetTest : public ::testing::Test {
+class FormationSheetTest : public TSheetFormTest {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
-  std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version) {
-    auto form = std::make_unique<TSoilEditForm>();
-    form->FSetting.target_version = version;
-    form->LoadDocumentToSheets(doc);
-    form->ResetUndo();
-    form->ClearModified();
-    return form;
-  }
-  // The cell selected (its text becomes the previous text), then the text typed and checked.
-  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-    form.FGridCommon.CellText = grid->Cells(col, row);
-    QString value = typed;
-    bool valid = true;
-    grid->OnCellValidate(grid, col, row, value, valid);
-    grid->SetCells(col, row, value);
-    return valid;
-  }
   // The window on the screen with the sample opened, every page in edit state.
   std::unique_ptr<TSoilEditForm> Shown(const char16_t* sample) {
     TShowTabVisibleSelectDialog::ModalHook = [](TShowTabVisibleSelectDialog& d) {
@@ -101,9 +77,6 @@ class FormationSheetTest : public ::testing::Test {
     age.FormationAgeUpper = age.FormationAgeLower = age.MetamorphicAgeUpper = age.MetamorphicAgeLower = limit;
     return age;
   }
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 // --- the geological age sheet ---

@@ -8,6 +8,7 @@
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Shelldialogs.h"
+#include "SheetFormTest.h"
 #include "Soileditfrm.h"
 #include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
@@ -46,32 +47,10 @@ TExponential E(const char16_t* text) {
 
 const QString kLugeonSample = u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s;
 
-class LoadingLugeonSheetTest : public ::testing::Test {
+class LoadingLugeonSheetTest : public TSheetFormTest {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
   static std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version, int valueType = 1) {
-    auto form = std::make_unique<TSoilEditForm>();
-    form->FSetting.target_version = version;
-    form->FSetting.pore_loading_value_type = valueType;
-    form->LoadDocumentToSheets(doc);
-    form->ResetUndo();
-    form->ClearModified();
-    return form;
-  }
-  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-    form.FGridCommon.CellText = grid->Cells(col, row);
-    QString value = typed;
-    bool valid = true;
-    grid->OnCellValidate(grid, col, row, value, valid);
-    grid->SetCells(col, row, value);
-    return valid;
+    return LoadedWith(doc, version, [valueType](TSoilEditForm& f) { f.FSetting.pore_loading_value_type = valueType; });
   }
   // A click on a cell of the upper Lugeon grid, as the grid reports it.
   // The focus comes from elsewhere, so the cell is a new one for the grids' shared state.
@@ -79,11 +58,6 @@ class LoadingLugeonSheetTest : public ::testing::Test {
     form.FGridCommon.GridExit(form.LugeonMainSheet);
     bool allow = true;
     form.LugeonMainSheet->OnSelectCell(form.LugeonMainSheet, col, row, allow);
-  }
-  static TBoringLogDataLists Collected(TSoilEditForm& form) {
-    TBoringLogData doc;
-    form.CollectDocument(doc, false);
-    return doc.DataLists;
   }
   static QString Bed(TBoringLogData doc) {
     QString text;
@@ -101,9 +75,6 @@ class LoadingLugeonSheetTest : public ::testing::Test {
     return read;
   }
 
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 TLugeon LugeonTest(int number) {

@@ -9,6 +9,7 @@
 #include "Shelldialogs.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
+#include "SheetFormTest.h"
 #include "Soileditfrm.h"
 #include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
@@ -32,40 +33,8 @@ namespace {
 
 TDepth D(const char16_t* text) { return TDepth(QString::fromUtf16(text)); }
 
-class RangeSheetTest : public ::testing::Test {
+class RangeSheetTest : public TSheetFormTest {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
-  std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
-    auto form = std::make_unique<TSoilEditForm>();
-    form->FSetting.target_version = version;
-    form->LoadDocumentToSheets(doc);
-    form->ResetUndo();
-    form->ClearModified();
-    return form;
-  }
-  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-    form.FGridCommon.CellText = grid->Cells(col, row);
-    QString value = typed;
-    bool valid = true;
-    grid->OnCellValidate(grid, col, row, value, valid);
-    grid->SetCells(col, row, value);
-    return valid;
-  }
-  static TBoringLogDataLists Collected(TSoilEditForm& form) {
-    TBoringLogData doc;
-    form.CollectDocument(doc, false);
-    return doc.DataLists;
-  }
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 TEST_F(RangeSheetTest, CoreMassCellsAreCheckedAndRowsStoredInGridOrder) {

@@ -453,8 +453,11 @@ TEST_F(RockSoilSheetTest, MissingTablesWarnOnceAndFreeDensityTextsGetTheirCode) 
   Put(2, {{3, u"3.00"_s}, {6, u"II"_s}});
   Put(3, {{3, u"4.00"_s}, {6, u"-"_s}});
   F().StoreRockSoilSheet();
-  ASSERT_EQ(GetWarningCount(), 1);
-  EXPECT_EQ(GetWarning(0).Message, u"風化区分判定表が設定されていません"_s);
+  // Once for the missing table (the temporary home has no rock-form file either, which is
+  // warned of on its own).
+  int missingTable = 0;
+  for (int i = 0; i < GetWarningCount(); ++i) missingTable += GetWarning(i).Message == u"風化区分判定表が設定されていません"_s;
+  EXPECT_EQ(missingTable, 1);
   ASSERT_EQ(Lists().WeatheringClasses.size(), 1u);
   EXPECT_EQ(Lists().WeatheringClasses[0].Value, -1);
 

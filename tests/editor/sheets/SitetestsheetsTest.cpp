@@ -9,6 +9,7 @@
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Shelldialogs.h"
+#include "SheetFormTest.h"
 #include "Soileditfrm.h"
 #include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
@@ -41,37 +42,8 @@ TExponential E(const char16_t* text) {
   return value;
 }
 
-class SiteTestSheetTest : public ::testing::Test {
+class SiteTestSheetTest : public TSheetFormTest {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
-  std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
-    auto form = std::make_unique<TSoilEditForm>();
-    form->FSetting.target_version = version;
-    form->LoadDocumentToSheets(doc);
-    form->ResetUndo();
-    form->ClearModified();
-    return form;
-  }
-  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-    form.FGridCommon.CellText = grid->Cells(col, row);
-    QString value = typed;
-    bool valid = true;
-    grid->OnCellValidate(grid, col, row, value, valid);
-    grid->SetCells(col, row, value);
-    return valid;
-  }
-  static TBoringLogDataLists Collected(TSoilEditForm& form) {
-    TBoringLogData doc;
-    form.CollectDocument(doc, false);
-    return doc.DataLists;
-  }
   static int Steps(TAdvStringGrid* grid) {
     return TVarenAdvStringGridUndoSet::FromTag(grid->Tag)->History()->Count();
   }
@@ -108,9 +80,6 @@ class SiteTestSheetTest : public ::testing::Test {
     file.write(("\xEF\xBB\xBF" + lines.join(u"\r\n"_s).toUtf8()));
   }
 
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 // A document with every permeability code, other tests and velocities left unset.
@@ -180,11 +149,12 @@ TEST_F(SiteTestSheetTest, SamplesComeBackWholeUneditedAndAfterAForcedCommitInBot
   EXPECT_FALSE(docs[4].second.DataLists.SWaves.empty());
   for (auto& [name, read] : docs) {
     SCOPED_TRACE(name);
-    const QString want = Bed(read);
+    // The in-situ lists: other sheets rebuild theirs by their own rules.
+    const QString want = SiteTestText(read);
     auto form = Loaded(read, read.Version.Version);
-    TBoringLogData unedited = read;  // what no sheet holds stays the document's
+    TBoringLogData unedited = read;
     form->CollectDocument(unedited, false);
-    EXPECT_EQ(Bed(unedited), want);
+    EXPECT_EQ(SiteTestText(unedited), want);
     for (QRadioButton* unit : {form->PermeabilityUnitCMPSRadio, form->PermeabilityUnitMPSRadio}) {
       unit->setChecked(true);
       form->SetPermeabilityModified(true);
@@ -192,7 +162,7 @@ TEST_F(SiteTestSheetTest, SamplesComeBackWholeUneditedAndAfterAForcedCommitInBot
       form->SetOtherTestModified(true);
       TBoringLogData forced = read;
       form->CollectDocument(forced, false);
-      EXPECT_EQ(Bed(forced), want) << unit->text().toStdString();
+      EXPECT_EQ(SiteTestText(forced), want) << unit->text().toStdString();
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "Bediowritefile.h"
 #include "Cellvalidate.h"
 #include "Shelldialogs.h"
+#include "SheetFormTest.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_measurementsheet.h"
 #include "Soileditfrm_poreprotectionsheet.h"
@@ -46,39 +47,9 @@ namespace {
 TDepth D(const char16_t* text) { return TDepth(QString::fromUtf16(text)); }
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
 
-class HoleSheetTest : public ::testing::Test {
+class HoleSheetTest : public TSheetFormTest {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
 
-  std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
-    auto form = std::make_unique<TSoilEditForm>();
-    form->FSetting.target_version = version;
-    form->LoadDocumentToSheets(doc);
-    form->ResetUndo();
-    form->ClearModified();
-    return form;
-  }
-  // Types a text as the grid's editor hands it over (see the record sheet tests).
-  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-    form.FGridCommon.CellText = grid->Cells(col, row);
-    QString value = typed;
-    bool valid = true;
-    grid->OnCellValidate(grid, col, row, value, valid);
-    grid->SetCells(col, row, value);
-    return valid;
-  }
-  static TBoringLogDataLists Collected(TSoilEditForm& form) {
-    TBoringLogData doc;
-    form.CollectDocument(doc, false);
-    return doc.DataLists;
-  }
   // The installation's test list in the program's org folder.
   void PutTestList(const QStringList& lines) {
     const QString path = FStore->GetOrgFolder() + u"tests.dat"_s;
@@ -89,9 +60,6 @@ class HoleSheetTest : public ::testing::Test {
     file.write(lines.join(u"\r\n"_s).toUtf8());
   }
 
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 // --- hole diameter and wall protection ---
@@ -551,6 +519,8 @@ TEST_F(HoleSheetTest, GridEditsReachBothSavedFormsThroughTheEditorsSave) {
     ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s), sample, false));
     auto form = Loaded(sample, sample.Version.Version);
     form->FCurrentData = sample;
+    QTemporaryDir unedited;
+    TBoringLogData expected = SavedAndReread(*form, unedited.filePath(u"unedited.bdf"_s));
     TAdvStringGrid* hole = form->PoreProtectionSheet;
     const int row = hole->RowCount() - 1;
     ASSERT_TRUE(Type(*form, hole, 1, row, u"15"_s));
@@ -563,7 +533,6 @@ TEST_F(HoleSheetTest, GridEditsReachBothSavedFormsThroughTheEditorsSave) {
     ASSERT_TRUE(Type(*form, pipe, 2, prow, u"2"_s));
     ASSERT_TRUE(Type(*form, pipe, 3, prow, u"ストレーナー"_s));
 
-    TBoringLogData expected = sample;
     TPoreSizeProtection added;
     added.Depth = D(u"15");
     added.HoleDiameter = 86;
@@ -583,10 +552,11 @@ TEST_F(HoleSheetTest, GridEditsReachBothSavedFormsThroughTheEditorsSave) {
     ASSERT_GE(sample.DataLists.Samplings.size(), 2u);
     auto form = Loaded(sample, sample.Version.Version);
     form->FCurrentData = sample;
+    QTemporaryDir unedited;
+    TBoringLogData expected = SavedAndReread(*form, unedited.filePath(u"unedited.bdf"_s));
     TAdvStringGrid* grid = form->SamplingSheet;
     const int col = 5 + static_cast<int>(sample.DataLists.Samplings[1].TestNames.size());
     ASSERT_TRUE(Type(*form, grid, col, 2, u"含水"_s));
-    TBoringLogData expected = sample;
     expected.DataLists.Samplings[1].TestNames << u"含水"_s;
     ExpectSavedAs(*form, expected);
   }

@@ -6,6 +6,7 @@
 #include "Bediowritefile.h"
 #include "Cellvalidate.h"
 #include "Shelldialogs.h"
+#include "SheetFormTest.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_datedrillinginfosheet.h"
 #include "Soileditfrm_datewaterinfosheet.h"
@@ -112,50 +113,21 @@ const TSheetCase kSheets[] = {
      &TSoilEditForm::FaultTabHide},
 };
 
-class RecordSheetTest : public ::testing::Test {
+class RecordSheetTest : public TSheetFormTest {
  protected:
   void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
+    TSheetFormTest::SetUp();
     SetCellValidateToday(QDate(2024, 3, 10));
   }
   void TearDown() override {
     SetCellValidateToday(QDate());
-    FStore.reset();
-    ZrSetProgramFolder(QString());
+    TSheetFormTest::TearDown();
   }
 
-  // The window with the document in its sheets, as after opening it.
-  std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
-    auto form = std::make_unique<TSoilEditForm>();
-    form->FSetting.target_version = version;
-    form->LoadDocumentToSheets(doc);
-    form->ResetUndo();
-    form->ClearModified();
-    return form;
-  }
-  // Types a text into a cell as the grid's editor hands it over: the current cell's text is
-  // the previous one, the check may rewrite or refuse it, the grid keeps what comes back.
-  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-    form.FGridCommon.CellText = grid->Cells(col, row);
-    QString value = typed;
-    bool valid = true;
-    grid->OnCellValidate(grid, col, row, value, valid);
-    grid->SetCells(col, row, value);
-    return valid;
-  }
-  static TBoringLogDataLists Collected(TSoilEditForm& form) {
-    TBoringLogData doc;
-    form.CollectDocument(doc, false);
-    return doc.DataLists;
-  }
   static int Steps(TAdvStringGrid* grid) {
     return TVarenAdvStringGridUndoSet::FromTag(grid->Tag)->History()->Count();
   }
 
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 // --- the frame, one table over the three sheets ---

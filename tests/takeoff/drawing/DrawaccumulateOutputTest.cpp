@@ -98,7 +98,9 @@ TEST_F(DrawAccumulateOutput, SamplesPrintTwoA4PagesWithTheirTablesAndTitles) {
     SCOPED_TRACE(c.File);
     const QString pdf = dir.filePath(QString::fromLatin1(c.File));
     ASSERT_TRUE(PrintToPdf(c.Index, pdf));
-    if (c.Index == kBh1) EXPECT_EQ(Scale, 800);
+    if (c.Index == kBh1) {
+      EXPECT_EQ(Scale, 800);
+    }
     QFile::remove(shots + u'/' + QString::fromLatin1(c.File));
     QFile::copy(pdf, shots + u'/' + QString::fromLatin1(c.File));
     const QString info = RunTool(u"pdfinfo"_s, {pdf});

@@ -55,7 +55,9 @@ TEST(DrawAccumulateTables, BoringLengthTableOfTwoHolesAndThreeClasses) {
     EXPECT_TRUE(t.Has(QStringLiteral("DrawString(%1,%2,18,\"%3\")").arg(cx).arg(y0 + 2000).arg(lengths[k])));
     EXPECT_TRUE(t.Has(QStringLiteral("DrawString(%1,%2,18,\"%3\")").arg(cx).arg(y0 + 2400).arg(totals[k])));
     // Class columns after the first open with a line down to the bottom, from the class band.
-    if (k > 0) EXPECT_TRUE(t.HasLine(x0 + 1800 + 900 * k, y0 + 800, x0 + 1800 + 900 * k, y0 + 2600));
+    if (k > 0) {
+      EXPECT_TRUE(t.HasLine(x0 + 1800 + 900 * k, y0 + 800, x0 + 1800 + 900 * k, y0 + 2600));
+    }
   }
   EXPECT_TRUE(t.Has(QStringLiteral("Rectangle(%1,%2,5400,2600,0)").arg(x0).arg(y0)));
 }

@@ -1,0 +1,76 @@
+// The frame of the sheet tests on the real main window: a temporary home as the program
+// folder, the setting store the window reads and the messages recorded (answered "no"); a
+// document loaded into a fresh window as after opening it, a cell typed as the grid's editor
+// hands it over, and the lists the window collects back or its save gives.
+#pragma once
+
+#include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
+#include "Soileditfrm.h"
+#include "ZrAdvStringGrid.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrTempHome.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class TSheetFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root());
+    FStore = std::make_unique<TBoringLogSetting>();
+  }
+  void TearDown() override {
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+
+  // The window with the document in its sheets at the format version, undo restarted and
+  // nothing marked; `prepare` sets what else the window's settings need before the load.
+  static std::unique_ptr<TSoilEditForm> LoadedWith(const TBoringLogData& doc, int version,
+                                                   const std::function<void(TSoilEditForm&)>& prepare) {
+    auto form = std::make_unique<TSoilEditForm>();
+    form->FSetting.target_version = version;
+    if (prepare) prepare(*form);
+    form->LoadDocumentToSheets(doc);
+    form->ResetUndo();
+    form->ClearModified();
+    return form;
+  }
+  static std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
+    return LoadedWith(doc, version, nullptr);
+  }
+  // Types a text into a cell as the grid's editor hands it over: the current cell's text is
+  // the previous one, the check may rewrite or refuse it, the grid keeps what comes back.
+  static bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
+    form.FGridCommon.CellText = grid->Cells(col, row);
+    QString value = typed;
+    bool valid = true;
+    grid->OnCellValidate(grid, col, row, value, valid);
+    grid->SetCells(col, row, value);
+    return valid;
+  }
+  static TBoringLogDataLists Collected(TSoilEditForm& form) {
+    TBoringLogData doc;
+    form.CollectDocument(doc, false);
+    return doc.DataLists;
+  }
+
+  // What the window's own save makes of the document it holds, read back: every sheet rebuilt
+  // from its grid by its own rules.
+  static TBoringLogData SavedAndReread(TSoilEditForm& form, const QString& path) {
+    TBoringLogData reread;
+    EXPECT_TRUE(form.SaveDocumentAs(path));
+    EXPECT_TRUE(ReadBedFile(path, reread, false));
+    return reread;
+  }
+
+  TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
+  TZrMessageRecorder Messages{ZrMsgNo};
+};

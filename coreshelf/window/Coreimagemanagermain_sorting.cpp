@@ -211,8 +211,8 @@ void TCoreImageManagerMainForm::BuildSortingTab() {
   connect(SortingPremenstBox, &TDrawGrid::SelectCell, this,
           [this](int col, int row, bool*) { SortingPremenstBoxSelectCell(col, row); });
   new TEventHook(SortingPremenstBox->viewport(), [this](QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) SortingPremenstBoxClick();
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      SortingPremenstBoxClick();
     return false;
   });
   connect(SortingPremenstBox, &QWidget::customContextMenuRequested, this,

@@ -224,6 +224,9 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   if (!TRockSoilSheetObjects::Current()) FOwnRockSoilObjects = std::make_unique<TRockSoilSheetObjects>();
   setObjectName(u"SoilEditForm"_s);
   setWindowTitle(u"ボーリング情報詳細入力"_s);
+  // The edit and combo undo come first: the pages' event filters tie their lifetime to them.
+  FEditUndoManager = std::make_shared<TEditUndoManager>(&FUndoHistory);
+  FComboUndoManager = std::make_shared<TComboUndoManager>(&FUndoHistory);
   BuildPages();
   BuildMenus();
   BuildSheetEditing();
@@ -248,8 +251,6 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
 
   SoilFormActionManager->RockSoilEditRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
   SheetPageControls->setCurrentIndex(0);
-  FEditUndoManager = std::make_shared<TEditUndoManager>(&FUndoHistory);
-  FComboUndoManager = std::make_shared<TComboUndoManager>(&FUndoHistory);
   ZrSetControlTag(LocalCoodinateSheet, TVarenAdvStringGridUndoSet::ToTag(&FLocalCoodinateUndoSet));
   LoadBedEditSetting(FSetting, FSettingPath);
   FModified = false;

@@ -1066,7 +1066,14 @@ struct TBoxRole {
 // exits of the three groups (the focus leaving the group's controls).
 class TBasicInfoEvents : public QObject {
  public:
-  TBasicInfoEvents(TSoilEditForm* form, QObject* parent) : QObject(parent), FForm(form) {}
+  // Bound at once to the window's edit undo, so an event that comes while the window is torn
+  // down never reads the window.
+  TBasicInfoEvents(TSoilEditForm* form, QObject* parent) : QObject(parent), FForm(form) {
+    if (form->FEditUndoManager) {
+      FAlive = form->FEditUndoManager;
+      FBound = true;
+    }
+  }
 
   void Watch(QWidget* box, const TBoxRole& role) {
     FRoles.insert(box, role);

@@ -161,6 +161,12 @@ TBedManagerMainForm::~TBedManagerMainForm() {
            &FMachineData})
     store->ChangeListener = nullptr;
   InfoPageControl->disconnect(this);
+  // A cell editor still open loses its focus while the children are torn down: it commits
+  // nothing into this half-gone window.
+  for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) {
+    grid->itemDelegate()->blockSignals(true);
+    grid->OnCellValidate = nullptr;
+  }
 }
 
 void TBedManagerMainForm::BuildCommonInfoPanel() {

@@ -317,7 +317,7 @@ TEST(DrawPrinter, FitsTheDrawingIntoThePrintableArea) {
     draw.EndDraw();
     draw.EndPrint();
   }
-  // The ratio of the Part's worked case.
+  // The shrink of a 27700-wide drawing into a 27000-wide printable area: 0.995 of the tighter side.
   EXPECT_NEAR(0.995 * 27000 / 27700, 0.969856, 1e-6);
 }
 

@@ -46,7 +46,7 @@ QWidget* MainFormOfApplication() {
 
 // One edit action: its member, name, caption, hint ("tip|status"), up to two shortcuts and the
 // operation it runs. The form builds and connects every action from this table in one place.
-struct TEditActionSpec {
+struct TEditActionEntry {
   QAction* TGWAdditionalDataSheetForm::*Member;
   const char* Name;
   const char16_t* Caption;
@@ -57,7 +57,7 @@ struct TEditActionSpec {
 };
 
 using F = TGWAdditionalDataSheetForm;
-const TEditActionSpec kEditActions[] = {
+const TEditActionEntry kEditActions[] = {
     {&F::DataSheetEditDelete, "DataSheetEditDelete", u"削除(&D)", u"削除|選択部分を消去します", "Del", nullptr,
      &F::DataSheetEditDeleteExecute},
     {&F::DataSheetEditCut, "DataSheetEditCut", u"切り取り(&T)", u"切り取り|選択部分を切り取ってクリップボードに入れます",
@@ -81,11 +81,11 @@ const TEditActionSpec kEditActions[] = {
 // The popup menu: the row items show only over the row headers, the cell items only elsewhere;
 // redo and the separator stay as they are.
 enum class TPopupSide { Cell, Row, Both };
-struct TPopupSpec {
+struct TPopupEntry {
   QAction* TGWAdditionalDataSheetForm::*Action;  // null: a separator
   TPopupSide Side;
 };
-const TPopupSpec kPopupItems[] = {
+const TPopupEntry kPopupItems[] = {
     {&F::DataSheetEditCut, TPopupSide::Cell},        {&F::DataSheetEditCopy, TPopupSide::Cell},
     {&F::DataSheetEditPaste, TPopupSide::Cell},      {&F::DataSheetEditInsertRow, TPopupSide::Row},
     {&F::DataSheetEditDeleteRow, TPopupSide::Row},   {&F::DataSheetEditCopyRow, TPopupSide::Row},
@@ -197,22 +197,22 @@ TGWAdditionalDataSheetForm::~TGWAdditionalDataSheetForm() {
 }
 
 void TGWAdditionalDataSheetForm::BuildActions() {
-  for (const TEditActionSpec& spec : kEditActions) {
-    auto* action = new QAction(QString::fromUtf16(spec.Caption), this);
-    action->setObjectName(QString::fromLatin1(spec.Name));
+  for (const TEditActionEntry& entry : kEditActions) {
+    auto* action = new QAction(QString::fromUtf16(entry.Caption), this);
+    action->setObjectName(QString::fromLatin1(entry.Name));
     action->setProperty("Category", QString::fromUtf16(kEditCategory));
-    const QString hint = QString::fromUtf16(spec.Hint);
+    const QString hint = QString::fromUtf16(entry.Hint);
     const qsizetype bar = hint.indexOf(u'|');
     action->setToolTip(bar < 0 ? hint : hint.left(bar));
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
     QList<QKeySequence> keys;
-    for (const char* key : {spec.Key, spec.SecondKey})
+    for (const char* key : {entry.Key, entry.SecondKey})
       if (key) keys << QKeySequence(QString::fromLatin1(key), QKeySequence::PortableText);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
-    this->*spec.Member = action;
-    const auto execute = spec.Execute;
+    this->*entry.Member = action;
+    const auto execute = entry.Execute;
     connect(action, &QAction::triggered, this, [this, execute] { (this->*execute)(); });
   }
 
@@ -220,12 +220,12 @@ void TGWAdditionalDataSheetForm::BuildActions() {
   // there only shows the key.
   DataSheetPopupMenu = new QMenu(this);
   DataSheetPopupMenu->setObjectName(u"DataSheetPopupMenu"_s);
-  for (const TPopupSpec& spec : kPopupItems) {
-    if (!spec.Action) {
+  for (const TPopupEntry& entry : kPopupItems) {
+    if (!entry.Action) {
       DataSheetPopupMenu->addSeparator()->setObjectName(u"pmSeparator"_s);
       continue;
     }
-    QAction* action = this->*spec.Action;
+    QAction* action = this->*entry.Action;
     QAction* item = DataSheetPopupMenu->addAction(action->text());
     item->setObjectName(PopupName(action));
     item->setShortcuts(action->shortcuts());
@@ -429,9 +429,9 @@ void TGWAdditionalDataSheetForm::DataSheetKeyDown(QObject* sender, int& key, Qt:
 void TGWAdditionalDataSheetForm::DataSheetMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y) {
   if (!GridCommon.MouseMove(sender, shift, x, y)) return;
   const bool rows = GridCommon.RowHeaderHover;
-  for (const TPopupSpec& spec : kPopupItems) {
-    if (!spec.Action || spec.Side == TPopupSide::Both) continue;
-    if (QAction* item = PopupItemOf(this->*spec.Action)) item->setVisible((spec.Side == TPopupSide::Row) == rows);
+  for (const TPopupEntry& entry : kPopupItems) {
+    if (!entry.Action || entry.Side == TPopupSide::Both) continue;
+    if (QAction* item = PopupItemOf(this->*entry.Action)) item->setVisible((entry.Side == TPopupSide::Row) == rows);
   }
 }
 

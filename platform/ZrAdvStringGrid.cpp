@@ -258,6 +258,19 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QObject::connect(combo, &QComboBox::activated, combo, [grid, col, row, combo](int index) {
       if (grid->OnComboChange) grid->OnComboChange(grid, col, row, index, combo->itemText(index));
     });
+    if (type == edComboEdit && grid->Navigation.AutoComboSelect && combo->lineEdit()) {
+      QLineEdit* line = combo->lineEdit();
+      QObject::connect(line, &QLineEdit::textEdited, combo, [combo, line](const QString& typed) {
+        if (typed.isEmpty()) return;
+        for (int i = 0; i < combo->count(); ++i) {
+          const QString item = combo->itemText(i);
+          if (!item.startsWith(typed)) continue;
+          line->setText(item);
+          line->setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
+          return;
+        }
+      });
+    }
     editor = combo;
   } else if (type == edPositiveFloat) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
@@ -394,6 +407,13 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(QColor(0xA0, 0xA0, 0xA0));
     painter->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
     painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+    painter->restore();
+  }
+  if (FGrid->OnDrawCell) {
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool focused = col == FGrid->Col() && row == FGrid->Row();
+    painter->save();
+    FGrid->OnDrawCell(FGrid, col, row, opt.rect, selected, focused, FGrid->IsFixedArea(col, row), *painter);
     painter->restore();
   }
   QString comment;

@@ -22,6 +22,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+class QPainter;
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -177,6 +179,7 @@ struct TGridNavigation {
   bool AlwaysEdit = false;         // the cell editor opens as soon as a cell becomes current
   bool AllowClipboardRowGrow = false;  // a paste reaching below the last row appends rows
   bool AllowClipboardColGrow = false;  // a paste reaching past the last column appends columns
+  bool AutoComboSelect = false;  // typing into a drop-down cell selects the first item that begins with the text
 };
 
 struct TGridMouseActions {
@@ -367,6 +370,11 @@ class TAdvStringGrid : public QTableWidget {
   std::function<void(QObject* sender, int row, int col, std::int32_t& color, std::int32_t& colorTo,
                      std::int32_t& colorMirror, std::int32_t& colorMirrorTo)>
       OnGetCellGradient;
+  // After a cell is painted, with its rectangle and whether it is selected, the current cell or
+  // fixed; the painter draws over the cell.
+  std::function<void(QObject* sender, int col, int row, const QRect& rect, bool selected, bool focused, bool fixed,
+                     QPainter& painter)>
+      OnDrawCell;
   std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
   // When an edit is accepted, before the text reaches the cell (value may be changed).
   std::function<void(QObject* sender, int col, int row, QString& value, bool& valid)> OnCellValidate;

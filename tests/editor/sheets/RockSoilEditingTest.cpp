@@ -64,6 +64,7 @@ class RockSoilEditingTest : public ::testing::Test {
     ClearErrors();
   }
   void TearDown() override {
+    TFirstSelectDialog::ModalHook = nullptr;
     TRockFormForm::ModalHook = nullptr;
     TTableEditsForm::ModalHook = nullptr;
     TExtraTableEditForm::ModalHook = nullptr;
@@ -104,6 +105,15 @@ class RockSoilEditingTest : public ::testing::Test {
   std::unique_ptr<TBoringLogSetting> FStore;
   std::unique_ptr<TRockSoilSheetObjects> FObjects;
   std::unique_ptr<TSoilEditForm> FForm;
+  // Shows the window without its start dialog.
+  void Show(int width, int height) {
+    TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
+    FForm->CloseHook = [] {};
+    FForm->resize(width, height);
+    FForm->show();
+    QApplication::processEvents();
+  }
+
   TZrMessageRecorder Messages{ZrMsgNo};
 };
 
@@ -371,8 +381,7 @@ TEST_F(RockSoilEditingTest, SelectingCellsWarnsOfMissingTablesAndSwitchesCtrlEnt
 // --- the side list and the fold button ---
 
 TEST_F(RockSoilEditingTest, SideListComposesNamesOnceWithinTheGuardTime) {
-  F().resize(1000, 700);
-  F().show();
+  Show(1000, 700);
   F().SheetPageControls->setCurrentWidget(F().RockSoilTab);
   Load({Layer(2, u"砂"_s)});
   std::uint32_t tick = 100000;
@@ -482,8 +491,7 @@ TEST_F(RockSoilEditingTest, LayerSheetEditingIsShownOnTheScreen) {
   TBoringLogData doc;
   ASSERT_TRUE(ReadBedFile(sample, doc, false));
   TSoilEditForm& f = F();
-  f.resize(1200, 760);
-  f.show();
+  Show(1200, 760);
   f.SheetPageControls->setCurrentWidget(f.RockSoilTab);
   f.RockSoilTab->setEnabled(true);
   Grid()->setEnabled(true);

@@ -509,15 +509,21 @@ TEST_F(RockSoilEditingTest, LayerSheetEditingIsShownOnTheScreen) {
   f.SoilReferSheetMouseUp(f.SoilReferSheet, Qt::LeftButton, Qt::NoModifier, r1.center().x(), r1.center().y());
   const QRect r2 = f.SoilReferSheet->CellRect(2, 4);
   f.SoilReferSheetMouseUp(f.SoilReferSheet, Qt::LeftButton, Qt::NoModifier, r2.center().x(), r2.center().y());
-  Grid()->SetColRow(Col(6), 3);
+  QApplication::processEvents();
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) {
+    QDir().mkpath(dir);
+    f.grab().save(QDir(dir).filePath(u"stratedit-layer-names.png"_s));
+  }
+  // The article columns with the underline choice open.
+  Grid()->SetColRow(Col(18), 3);
+  Grid()->SetLeftCol(Col(12));
   Grid()->setFocus();
   Grid()->SetEditMode(true);
   if (auto* combo = qobject_cast<QComboBox*>(Grid()->InplaceEditor())) combo->showPopup();
   QApplication::processEvents();
   EXPECT_GT(Grid()->RowCount(), 3);
-  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
   if (!dir.isEmpty()) {
-    QDir().mkpath(dir);
     QTest::qWait(100);
     f.grab().save(QDir(dir).filePath(u"stratedit-layer-editing.png"_s));
     QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));

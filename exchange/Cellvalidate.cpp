@@ -41,6 +41,58 @@ bool ValidateIntText(QString& text, const QString& previous, bool allowNegative)
   return true;
 }
 
+bool ParseDigits(const QString& text, int& value) {
+  const QString trimmed = text.trimmed();
+  long long n = 0;
+  for (const QChar c : trimmed) {
+    if (c < u'0' || c > u'9') return false;
+    n = n * 10 + (c.unicode() - u'0');
+    if (n > 0x7FFFFFFF) return false;
+  }
+  value = static_cast<int>(n);
+  return true;
+}
+
+bool ValidateChoiceNumber(QString& text, const QString& previous, const QStringList& list, bool nineRule) {
+  Q_UNUSED(previous);
+  int n = 0;
+  if (!ParseDigits(text, n)) return true;
+  const int count = static_cast<int>(list.size());
+  if (n == 0) {
+    text = QString();
+    return true;
+  }
+  if (n <= count - 1) {
+    text = list[n - 1];
+    return true;
+  }
+  if (count > 0 && ((nineRule && n == 9) || (!nineRule && n == count))) {
+    text = list.back();
+    return true;
+  }
+  return false;
+}
+
+bool ValidateColorText(QString& text, const QString& previous, const QStringList& colors) {
+  Q_UNUSED(previous);
+  const QStringList pieces = text.split(u'～');
+  QString result;
+  for (const QString& piece : pieces) {
+    QString part;
+    int n = 0;
+    if (ParseDigits(piece, n)) {
+      if (n > static_cast<int>(colors.size())) return false;
+      if (n > 0) part = colors[n - 1];
+    } else {
+      part = piece.trimmed();
+    }
+    if (!result.isEmpty()) result += u'～';
+    result += part;
+  }
+  text = result;
+  return true;
+}
+
 bool CompleteFromList(QString& text, const QString& previous, const QStringList& list) {
   const QString trimmed = text.trimmed();
   text = trimmed;

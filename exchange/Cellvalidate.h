@@ -13,6 +13,19 @@
 // not allowed, becomes the previous text (false).
 bool ValidateIntText(QString& text, const QString& previous, bool allowNegative);
 
+// The trimmed text as a count of ASCII digits "0" to "9" alone (an empty text is 0); false for
+// any other text (signs, letters, full-width digits) or a count beyond 32 bits.
+bool ParseDigits(const QString& text, int& value);
+// The number shortcut of a choice cell. A text that is no count by ParseDigits stays (true);
+// 0 empties it (true); n from 1 to the list's size - 1 gives the n-th entry (true). Past that,
+// with the nine rule 9 gives the last entry and without it the list's size does; any other
+// count stays as typed (false).
+bool ValidateChoiceNumber(QString& text, const QString& previous, const QStringList& list, bool nineRule);
+// The colour cell: the pieces between "～" each a count by ParseDigits (0 empty, 1 to the
+// number of colours that colour) or else trimmed, joined again by "～" after a non-empty
+// start. A count past the colours leaves the whole text as typed (false).
+bool ValidateColorText(QString& text, const QString& previous, const QStringList& colors);
+
 // Trims the text. The first entry that begins with it replaces it (true); when the typed text
 // has at most two characters and that entry goes on with a digit ("1" over "10 表土"), the
 // typed text is too short to tell and the previous text comes back (false). With no entry that

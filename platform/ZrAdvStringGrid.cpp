@@ -259,6 +259,19 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QObject::connect(combo, &QComboBox::activated, combo, [grid, col, row, combo](int index) {
       if (grid->OnComboChange) grid->OnComboChange(grid, col, row, index, combo->itemText(index));
     });
+    if (type == edComboEdit && grid->Navigation.AutoComboSelect && combo->lineEdit()) {
+      QLineEdit* line = combo->lineEdit();
+      QObject::connect(line, &QLineEdit::textEdited, combo, [combo, line](const QString& typed) {
+        if (typed.isEmpty()) return;
+        for (int i = 0; i < combo->count(); ++i) {
+          const QString item = combo->itemText(i);
+          if (!item.startsWith(typed)) continue;
+          line->setText(item);
+          line->setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
+          return;
+        }
+      });
+    }
     editor = combo;
   } else if (type == edPositiveFloat) {
     auto* edit = new TGridInplaceEdit(FGrid, parent);
@@ -403,6 +416,13 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
     painter->restore();
   }
+  if (FGrid->OnDrawCell) {
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool focused = col == FGrid->Col() && row == FGrid->Row();
+    painter->save();
+    FGrid->OnDrawCell(FGrid, col, row, opt.rect, selected, focused, FGrid->IsFixedArea(col, row), *painter);
+    painter->restore();
+  }
   QString comment;
   if (FGrid->IsComment(col, row, comment)) {
     std::uint32_t color = kGridCommentGray;
@@ -417,11 +437,6 @@ void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->fillPath(mark, GridColorToQColor(color));
-    painter->restore();
-  }
-  if (FGrid->OnDrawCell) {
-    painter->save();
-    FGrid->OnDrawCell(FGrid, col, row, opt.rect, painter);
     painter->restore();
   }
 }

@@ -22,6 +22,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+class QPainter;
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -178,6 +180,7 @@ struct TGridNavigation {
   bool AlwaysEdit = false;         // the cell editor opens as soon as a cell becomes current
   bool AllowClipboardRowGrow = false;  // a paste reaching below the last row appends rows
   bool AllowClipboardColGrow = false;  // a paste reaching past the last column appends columns
+  bool AutoComboSelect = false;  // typing into a drop-down cell selects the first item that begins with the text
 };
 
 struct TGridMouseActions {
@@ -371,6 +374,11 @@ class TAdvStringGrid : public QTableWidget {
   std::function<void(QObject* sender, int row, int col, std::int32_t& color, std::int32_t& colorTo,
                      std::int32_t& colorMirror, std::int32_t& colorMirrorTo)>
       OnGetCellGradient;
+  // After a cell is painted, with its rectangle and whether it is selected, the current cell or
+  // fixed; the painter draws over the cell.
+  std::function<void(QObject* sender, int col, int row, const QRect& rect, bool selected, bool focused, bool fixed,
+                     QPainter& painter)>
+      OnDrawCell;
   std::function<void(QObject* sender, int col, int row, bool& canSelect)> OnSelectCell;
   // When an edit is accepted, before the text reaches the cell (value may be changed).
   std::function<void(QObject* sender, int col, int row, QString& value, bool& valid)> OnCellValidate;
@@ -406,9 +414,6 @@ class TAdvStringGrid : public QTableWidget {
   // After OnCheckBoxChange, for the same flip.
   std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxClick;
 
-  // After the grid painted a cell: the owner draws over it on the canvas (the cell area's
-  // painter), in the cell's rectangle.
-  std::function<void(QObject* sender, int col, int row, const QRect& rect, QPainter* canvas)> OnDrawCell;
   // A drag over the cell area (x, y of the cell area): accept says whether a drop may come here;
   // it starts false. With OnDragOver set, a drop it accepts goes to OnDragDrop (the owner lets
   // the grid take drops, setAcceptDrops); source is the drag's source in this program, or none.

@@ -22,6 +22,7 @@
 #   stratedit-fault-sheet   the editor's "断層・破砕帯" page with the class drop-down open
 #   stratedit-layer-sheet   the editor's "層情報" page with its panels and the soil-name side list
 #   stratedit-layer-fill    the editor's "層情報" page filled from a sample's layers, articles and codes
+#   stratedit-layer-editing the "層情報" page while editing: grey defaults, the marked side list, an open drop-down
 #   stratedit-basic-info    the editor's "基本情報" page with the 4.00 sample, then a new MAFF 2.00 page
 #   stratedit-basic-info-restored  that page after a refused angle was put back, the focus in it
 #   select-date-dialog      the calendar "日付の選択" on March 2020 at the pointer
@@ -101,6 +102,7 @@ case "$name" in
   stratedit-daily-sheets) test_bin=test_editor_sheets; filter=RecordSheetTest.DailyInformationPageIsShownOnTheScreen ;;
   stratedit-fault-sheet) test_bin=test_editor_sheets; filter=RecordSheetTest.FaultPageWithItsClassListOpenIsShownOnTheScreen ;;
   stratedit-layer-fill) test_bin=test_editor_rocksoilfill; filter=RockSoilSheetTest.LayerSheetFilledFromASampleIsShownOnTheScreen ;;
+  stratedit-layer-editing) test_bin=test_editor_rocksoilediting; filter=RockSoilEditingTest.LayerSheetEditingIsShownOnTheScreen ;;
   stratedit-layer-sheet) test_bin=test_editor_rocksoilsheet
     filter=RockSoilFormTest.LayerTabWithTheSoilNameListIsShownOnTheScreen ;;
   stratedit-basic-info) test_bin=test_editor_sheets; filter=BasicInfoPageTest.BasicInfoPageIsShownOnTheScreen ;;

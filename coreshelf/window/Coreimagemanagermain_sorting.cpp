@@ -260,8 +260,8 @@ void TCoreImageManagerMainForm::BuildSortingTab() {
   SortingCoreImageBox->OnSelectCell = [this](QObject*, int col, int row, bool&) {
     SortingCoreImageBoxSelectCell(col, row);
   };
-  SortingCoreImageBox->OnDrawCell = [this](QObject*, int col, int row, const QRect& rect, QPainter* canvas) {
-    SortingCoreImageBoxDrawCell(col, row, rect, canvas);
+  SortingCoreImageBox->OnDrawCell = [this](QObject*, int col, int row, const QRect& rect, bool, bool, bool, QPainter& painter) {
+    SortingCoreImageBoxDrawCell(col, row, rect, &painter);
   };
   SortingCoreImageBox->OnDragOver = [this](QObject*, QObject*, const QMimeData* data, int x, int y, bool& accept) {
     SortingCoreImageBoxDragOver(data, x, y, accept);

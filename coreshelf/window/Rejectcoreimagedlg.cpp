@@ -37,8 +37,8 @@ TRejectCoreImageDialog::TRejectCoreImageDialog(TCoreImageDepthData& box, QWidget
   QFont gridFont(u"Tahoma"_s);
   gridFont.setPixelSize(11);
   CoreImageList->setFont(gridFont);
-  CoreImageList->OnDrawCell = [this](QObject*, int col, int row, const QRect& rect, QPainter* canvas) {
-    CoreImageListDrawCell(col, row, rect, canvas);
+  CoreImageList->OnDrawCell = [this](QObject*, int col, int row, const QRect& rect, bool, bool, bool, QPainter& painter) {
+    CoreImageListDrawCell(col, row, rect, &painter);
   };
   SetCellSize(200);
   ZoomUpButton = new QPushButton(u"+ 拡大"_s, this);

@@ -230,6 +230,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   BuildPages();
   BuildMenus();
   BuildSheetEditing();
+  BindRockSoilSheetEvents();
   FPreview.OnReply = [this](std::uint32_t code) { HandlePreviewMessage(code); };
 
   SoilEditStatusBar = new QStatusBar(this);

@@ -54,6 +54,7 @@ struct TSheetHost;
 class TTaggedInt;
 class TTempObservedData;
 class TRockSoilSheetObjects;
+class QPainter;
 class QCheckBox;
 class QSplitter;
 
@@ -581,6 +582,49 @@ class TSoilEditForm : public QMainWindow {
   void AdjustArticleUnderlines(TBoringLogDataLists& lists, const std::vector<TTempObservedData>& articles);
   // The start depth an article row shows while its "記事上端" cell is empty.
   QString GetArticleDefaultTop(int row);
+  // --- the layer grid's editing and its side list (Soileditfrm_rocksoilsheet) ---
+  // Binds the layer grid's and the side list's events, the fold and rock-form buttons and the
+  // table and choice-list menu items.
+  void BindRockSoilSheetEvents();
+  // The column kind of a grid column; -1 outside the column map.
+  int RockSoilKindOf(int col) const;
+  // The article bottom a row shows while its "記事下端" cell is empty.
+  QString GetArticleDefaultBottom(int row);
+  void RockSoilEditSheetDrawCell(QObject* sender, int col, int row, const QRect& rect, bool selected, bool focused,
+                                 bool fixed, QPainter& painter);
+  void RockSoilEditSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void RockSoilEditSheetGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign);
+  void RockSoilEditSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void RockSoilEditSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& floatFormat);
+  void RockSoilEditSheetGetEditorProp(QObject* sender, int col, int row);
+  void RockSoilEditSheetGridHint(QObject* sender, int col, int row, QString& hintText);
+  void RockSoilEditSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void RockSoilEditSheetKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void RockSoilEditSheetKeyPress(QObject* sender, QChar& key);
+  void RockSoilEditSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void RockSoilEditSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted);
+  // A typed "地質名": palette codes resolved, suffixes kept; false (name back to previous) when
+  // the first part names nothing.
+  bool NormalizeRockSoilName(QString& name, const QString& previous);
+  void SoilReferSheetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void SoilReferSheetClickCell(QObject* sender, int row, int col);
+  void SoilReferSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void SoilReferSheetGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign);
+  void OpenCloseButtonClick();
+  void SelectRockFormButtonClick();
+  void msHardsedimentTableClick();
+  void msCoreShapeTableClick();
+  void msCrackShapeTableClick();
+  void msWeatherTableClick();
+  void msATableClick();
+  void msCrushingDegreeTableClick();
+  void msRockTableClick();
+  void msRockSoilSelectorSettingClick();
+  void msColorListClick();
+  void msDensityConsistencyTextClick();
+  // The basic judgement table `number` (1 hardness ... 5 alteration) through its editor.
+  void EditBasicJudgementTable(int number);
+  void EditExtraTable(int number);
   // The kind of each grid column; the columns of kinds 1, 3, 15, 16 and 17 (the no-value mark
   // when not shown).
   std::vector<int> RockSoilColumnKinds;

@@ -5,13 +5,22 @@
 #include "Soileditfrm_rocksoilsheet.h"
 
 #include "DensityConsistencyTextDlg.h"
+#include "ColorSelectorSettingDlg.h"
+#include "ExtTableEditFrm.h"
 #include "Judgementtable.h"
+#include "RockFormFrm.h"
+#include "RockSoilCodeSelectorSettingDlg.h"
+#include "TableEditFrm.h"
 #include "RockSoilSheetSetupDlg.h"
 #include "Rocksoilnameanalysis.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_rocksoil_class.h"
+#include "Cellvalidate.h"
 #include "Varenadvstringgridhelper.h"
+#include "Varendatacheck.h"
+#include "Varennumutil.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrControlTag.h"
 #include "ZrMessage.h"
 #include "Zrconverterror.h"
 #include "Zrerror.h"
@@ -19,6 +28,8 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QPainter>
+#include <QPushButton>
 #include <QSplitter>
 
 #include <algorithm>
@@ -1112,4 +1123,684 @@ void TSoilEditForm::SetupRockSoilColumnButtonClick() {
   // The recorded states hold the cells of the old columns; they must not come back under the
   // new ones.
   RecordRockSoilUndo();
+}
+
+// --- the layer grid's editing ---
+
+namespace {
+
+constexpr QChar kLf = u'\n';
+
+struct TRockSoilKindLook {
+  TEditorType Editor;
+  bool Float;
+  const TRockSoilListPtr TRockSoilSheetObjects::*Items;
+  const char16_t* Hint;
+};
+
+using O = TRockSoilSheetObjects;
+// Kinds 1 to 18.
+const TRockSoilKindLook kKindLooks[] = {
+    {edFloat, true, nullptr, u"下端深度(GL-m)を入力してください。"},
+    {edNormal, false, nullptr, u"現場土質名を入力してください。\n下の選択ボックスからも選択できます。"},
+    {edFloat, true, nullptr, u"下端深度(GL-m)を入力してください。\n深度はこれより右側の項目に有効です。"},
+    {edNormal, false, nullptr,
+     u"地盤材料の工学的分類を入力してください。\n深度範囲で分類をしない場合は-を入力してください。"},
+    {edComboEdit, false, &O::ColorDropDownList, u"色調を入力してください。"},
+    {edComboEdit, false, &O::WeatherSymbolList, u"風化の程度を選択して下さい。"},
+    {edComboEdit, false, &O::AlterationSymbolList, u"変質の程度を選択してください。"},
+    {edComboEdit, false, &O::CrushSymbolList, u"破砕度を選択してください。"},
+    {edComboEdit, false, &O::HardSedimentSymbolList, u"硬軟区分を選択してください。"},
+    {edComboEdit, false, &O::CoreShapeSymbolList, u"コア形状を選択してください。"},
+    {edComboEdit, false, &O::CrackStateSymbolList, u"割れ目の状態を選択してください。"},
+    {edComboEdit, false, &O::DensityNameList, u"相対密度(砂質土)を選択してください。\nその他の場合は直接入力してください。"},
+    {edComboEdit, false, &O::ConsistencyNameList,
+     u"相対稠度(粘性土)を選択してください。\nその他の場合は直接入力してください。"},
+    {edComboEdit, false, &O::RockClassSymbolList, u"岩級区分を選択してください。"},
+    {edNormal, false, nullptr, u"記事を入力してください。\nCtrl+Enterで改行できます。"},
+    {edFloat, true, nullptr, u"必要であれば記事の上端深度(GL-m)を入力してください。"},
+    {edFloat, true, nullptr, u"必要であれば記事の下端深度(GL-m)を入力してください。"},
+    {edComboList, false, &O::UnderlineChoiceList, u"枠線が必要であればチェックしてください。"},
+};
+
+const TRockSoilKindLook* LookOfKind(int kind) {
+  return kind >= 1 && kind <= 18 ? &kKindLooks[kind - 1] : nullptr;
+}
+
+// Banding colours (#RRGGBB) of a kind: palette A even/odd, palette B even/odd.
+struct TRockSoilBand {
+  std::uint32_t AEven, AOdd, BEven, BOdd;
+};
+
+TRockSoilBand BandOfKind(int kind) {
+  switch (kind) {
+    case 1: return {0xF0E8D0, 0xF0E8D0, 0xF0D8C0, 0xF0D8C0};
+    case 2: return {0xF8F8E8, 0xF8F8E8, 0xF8F8D0, 0xF8F8D0};
+    case 3: return {0xF0E8D0, 0xFFFEF8, 0xF0D8C0, 0xFFEEE8};
+    case 4: return {0xF8F8F8, 0xFEFEFE, 0xD8D8D8, 0xEEEEEE};
+    case 5: return {0xB0F0F0, 0xE0F9F9, 0xA0E0F0, 0xD0E9F9};
+    case 15: case 16: case 17: case 18: return {0xF8F8F8, 0xFEFEFE, 0xD8D8D8, 0xEEEEEE};
+    default: return {0xF8F8E8, 0xFFFFF8, 0xF8F8D0, 0xFFFFE0};
+  }
+}
+
+// #RRGGBB as the grid's 0x00BBGGRR.
+std::uint32_t RgbToGridColor(std::uint32_t rgb) {
+  return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+// The table names of the kinds whose symbol lists come from judgement tables.
+const char16_t* TableNameOfKind(int kind) {
+  switch (kind) {
+    case 6: return u"風化";
+    case 7: return u"変質";
+    case 8: return u"破砕度";
+    case 9: return u"硬軟";
+    case 10: return u"コア形状";
+    case 11: return u"割れ目の状態";
+    case 14: return u"岩級区分";
+    default: return nullptr;
+  }
+}
+
+// Blanks and control characters off both ends.
+QString TrimBlanksAndControls(const QString& text) {
+  qsizetype from = 0;
+  qsizetype to = text.size();
+  const auto blank = [](QChar c) { return c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7F; };
+  while (from < to && blank(text[from])) ++from;
+  while (to > from && blank(text[to - 1])) --to;
+  return text.mid(from, to - from);
+}
+
+// A depth cell as a number; false for an empty text or one that is no number.
+bool CellNumber(const QString& text, double& value) {
+  if (text.trimmed().isEmpty()) return false;
+  try {
+    constexpr double kNone = -1.0e300;
+    const double v = TextToDoubleDef(text.trimmed(), kNone);
+    if (v == kNone) return false;
+    value = v;
+    return true;
+  } catch (const EZrConvertError&) {
+    return false;
+  }
+}
+
+QString FormatDepth2(double value) { return FormatFloatPattern(u"0.00"_s, value); }
+
+}  // namespace
+
+QString NormalizeLineBreaks(const QString& text) {
+  QString result = text;
+  result.remove(u'\r');
+  result.replace(kLf, u"\r\n"_s);
+  return result;
+}
+
+bool CheckUnderline(TSoilEditForm* form, int row) {
+  TAdvStringGrid* grid = form->RockSoilEditSheet;
+  double depth = 0;
+  bool hasDepth = false;
+  int topCol = -1;
+  int bottomCol = -1;
+  for (int col = grid->FixedCols(); col < grid->ColCount(); ++col) {
+    const int kind = form->RockSoilKindOf(col);
+    if (kind == 1 || kind == 3 || kind == 17) {
+      double v = 0;
+      if (CellNumber(grid->Cells(col, row), v)) {
+        depth = v;
+        hasDepth = true;
+      }
+    }
+    if (kind == 16) topCol = col;
+    if (kind == 17) bottomCol = col;
+  }
+  if (!hasDepth || topCol < 0 || bottomCol < 0) return true;
+  for (int s = grid->FixedRows(); s < grid->RowCount(); ++s) {
+    if (s == row) continue;
+    double top = 0;
+    double bottom = 0;
+    if (!CellNumber(grid->Cells(topCol, s), top) || !CellNumber(grid->Cells(bottomCol, s), bottom)) continue;
+    if (top < depth && depth < bottom) {
+      ShowPlatformMessage(u"深度範囲が"_s + FormatDepth2(top) + u"～"_s + FormatDepth2(bottom) +
+                          u"mの観察記事があるため"_s + FormatDepth2(depth) + u"mの位置に下線を設定できません"_s);
+      return false;
+    }
+  }
+  return true;
+}
+
+int TSoilEditForm::RockSoilKindOf(int col) const {
+  if (col < 0 || col >= static_cast<int>(RockSoilColumnKinds.size())) return -1;
+  return RockSoilColumnKinds[static_cast<std::size_t>(col)];
+}
+
+QString TSoilEditForm::GetArticleDefaultBottom(int row) {
+  const TAdvStringGrid* grid = RockSoilEditSheet;
+  const auto cell = [grid](int col, int r) { return col == kNoValueInt ? QString() : grid->Cells(col, r); };
+  const int c1 = RockSoilDepthColumn;
+  const int c3 = RockSoilSubDepthColumn;
+  const int c15 = RockSoilArticleColumn;
+  const int c16 = RockSoilArticleTopColumn;
+  const int c17 = RockSoilArticleBottomColumn;
+  if (const QString own = cell(c17, row); !own.isEmpty()) return own;
+  if (const QString sub = cell(c3, row); !sub.isEmpty()) return sub;
+  if (const QString layer = cell(c1, row); !layer.isEmpty()) return layer;
+  for (int r = row + 1; r < grid->RowCount(); ++r) {
+    if (!cell(c15, r).isEmpty()) return cell(c16, r);
+    if (!cell(c1, r).isEmpty()) break;
+  }
+  for (int r = row - 1; r >= grid->FixedRows(); --r)
+    if (const QString layer = cell(c1, r); !layer.isEmpty()) return layer;
+  return QString();
+}
+
+void TSoilEditForm::RockSoilEditSheetDrawCell(QObject* sender, int col, int row, const QRect& rect, bool selected,
+                                              bool focused, bool fixed, QPainter& painter) {
+  Q_UNUSED(sender);
+  if (selected || focused || fixed) return;
+  const TAdvStringGrid* grid = RockSoilEditSheet;
+  if (!grid->Cells(col, row).isEmpty()) return;
+  const auto cell = [grid](int c, int r) { return c == kNoValueInt ? QString() : grid->Cells(c, r); };
+  const int kind = RockSoilKindOf(col);
+  QString text;
+  if (kind == 3) {
+    text = cell(RockSoilDepthColumn, row);
+  } else if (kind == 16 && !cell(RockSoilArticleColumn, row).isEmpty()) {
+    text = GetArticleDefaultTop(row);
+  } else if (kind == 17 && !cell(RockSoilArticleColumn, row).isEmpty()) {
+    text = GetArticleDefaultBottom(row);
+  }
+  if (text.isEmpty()) return;
+  painter.setFont(grid->font());
+  painter.setPen(QColor(0x80, 0x80, 0x80));
+  const int width = painter.fontMetrics().horizontalAdvance(text);
+  const int x = rect.left() + (rect.right() - rect.left() - width) / 2;
+  const int y = rect.top() + 3;
+  painter.drawText(QRect(x, y, width + 1, rect.bottom() - y + 1), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void TSoilEditForm::RockSoilEditSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush,
+                                                  TGridCellFont& font) {
+  Q_UNUSED(font);
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  const int kind = RockSoilKindOf(col);
+  if (!objects || kind <= 0 || row < RockSoilEditSheet->FixedRows()) return;
+  int count = 0;
+  for (const TRockSoilRowMemo& memo : objects->RowMemoList) {
+    if (memo.Row > row) break;
+    ++count;
+  }
+  const TRockSoilBand band = BandOfKind(kind);
+  const bool paletteA = count % 2 == 1;
+  SetStripeBrushColor(sender, row, brush, RgbToGridColor(paletteA ? band.AEven : band.BEven),
+                      RgbToGridColor(paletteA ? band.AOdd : band.BOdd));
+}
+
+void TSoilEditForm::RockSoilEditSheetGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign,
+                                                  TVAlignment& vAlign) {
+  Q_UNUSED(sender);
+  const int kind = RockSoilKindOf(col);
+  if (row < RockSoilEditSheet->FixedRows() || kind <= 0) return;
+  if (kind == 15) {
+    hAlign = taLeftJustify;
+    vAlign = vtaTop;
+  } else {
+    hAlign = taCenter;
+    vAlign = vtaCenter;
+  }
+}
+
+void TSoilEditForm::RockSoilEditSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor) {
+  Q_UNUSED(sender);
+  Q_UNUSED(row);
+  const int kind = RockSoilKindOf(col);
+  if (kind == 0) return;
+  const TRockSoilKindLook* look = LookOfKind(kind);
+  editor = look ? look->Editor : edPositiveNumeric;
+}
+
+void TSoilEditForm::RockSoilEditSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat,
+                                                    QString& floatFormat) {
+  Q_UNUSED(sender);
+  Q_UNUSED(row);
+  const int kind = RockSoilKindOf(col);
+  if (kind == 0) return;
+  const TRockSoilKindLook* look = LookOfKind(kind);
+  isFloat = look && look->Float;
+  if (isFloat) floatFormat = u"0.00"_s;
+}
+
+void TSoilEditForm::RockSoilEditSheetGetEditorProp(QObject* sender, int col, int row) {
+  Q_UNUSED(sender);
+  Q_UNUSED(row);
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  const TRockSoilKindLook* look = LookOfKind(RockSoilKindOf(col));
+  if (!objects || !look || !look->Items) return;
+  if (look->Items == &O::ColorDropDownList && objects->ColorDropDownList->isEmpty())
+    objects->ReferSubSheet.FillColorDropDown(objects->ColorDropDownList.get());
+  SetGridComboItems(RockSoilEditSheet, *(objects->*look->Items));
+}
+
+void TSoilEditForm::RockSoilEditSheetGridHint(QObject* sender, int col, int row, QString& hintText) {
+  Q_UNUSED(sender);
+  Q_UNUSED(row);
+  const TRockSoilKindLook* look = LookOfKind(RockSoilKindOf(col));
+  hintText = look ? QString::fromUtf16(look->Hint) : QString();
+}
+
+void TSoilEditForm::RockSoilEditSheetSelectCell(QObject* sender, int col, int row, bool& canSelect) {
+  canSelect = true;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  if (FGridCommon.CurCol == 2) {
+    grid->viewport()->update();
+    repaint();
+  }
+  if (!FGridCommon.SelectCell(sender, col, row)) return;
+  QString hint;
+  RockSoilEditSheetGridHint(sender, col, row, hint);
+  SetStatusText(hint);
+  const int kind = RockSoilKindOf(col);
+  if (kind < 0) {
+    SoilReferSheet->setEnabled(false);
+    SetFocusImeMode(1);
+    return;
+  }
+  SoilReferSheet->setEnabled(true);
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (const char16_t* table = TableNameOfKind(kind); table && objects) {
+    const TRockSoilKindLook* look = LookOfKind(kind);
+    if ((objects->*look->Items)->isEmpty())
+      ShowPlatformMessage(QString::fromUtf16(table) +
+                          u"の判定表が設定されていません。メニューの「設定」→「判定表」で判定表を設定してください"_s);
+  }
+  const bool imeOpen = kind == 2 || kind == 5 || kind == 12 || kind == 13 || kind == 15;
+  SetFocusImeMode(imeOpen ? 2 : 1);
+  if ((kind >= 6 && kind <= 14) || kind == 18) grid->Navigation.AutoComboSelect = true;
+  if (kind == 5) grid->Navigation.AutoComboSelect = false;
+  ShowReferList(kind);
+  grid->Navigation.AllowCtrlEnter = kind == 15;
+}
+
+void TSoilEditForm::RockSoilEditSheetKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift) {
+  FGridCommon.KeyDownEx(sender, key, shift, true);
+}
+
+void TSoilEditForm::RockSoilEditSheetKeyPress(QObject* sender, QChar& key) { FGridCommon.KeyPress(sender, key); }
+
+bool TSoilEditForm::NormalizeRockSoilName(QString& name, const QString& previous) {
+  if (name.isEmpty()) return true;
+  ::NormalizeRockSoilName(name);
+  const QString normalized = name;
+  QString rest = name;
+  QString interbedded;
+  QString mixed;
+  if (rest.size() >= 3 && rest.endsWith(u"互層"_s)) {
+    interbedded = u"互層"_s;
+    rest.chop(2);
+  }
+  if (rest.size() >= 4 && (rest.endsWith(u"混在岩"_s) || rest.endsWith(u"混在層"_s))) {
+    mixed = rest.right(3);
+    rest.chop(3);
+  }
+  const QString suffixes = mixed + interbedded;
+  if (suffixes.isEmpty()) {
+    bool letter = false;
+    bool codeLike = true;
+    for (const QChar c : rest) {
+      const char16_t u = c.unicode();
+      const bool isLetter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+      letter = letter || isLetter;
+      if (!(isLetter || (u >= u'0' && u <= u'9') || u == u' ' || u == u',' || u == u'-' || u == u'・')) {
+        codeLike = false;
+        break;
+      }
+    }
+    if (codeLike && letter) return true;
+  }
+  static const QString kSeparators = u"・･-,，、．."_s;
+  QStringList parts;
+  QString part;
+  for (const QChar c : rest) {
+    if (kSeparators.contains(c)) {
+      parts.append(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  parts.append(part);
+  if (parts.size() > 2) {
+    name = normalized;
+    return true;
+  }
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  const auto resolve = [objects](const QString& code) {
+    if (!objects) return code;
+    bool fill = false;
+    return objects->ReferSubSheet.CodeToSoilName(code, fill);
+  };
+  const QString first = resolve(parts[0]);
+  if (first.isEmpty()) {
+    name = previous;
+    return false;
+  }
+  if (parts.size() == 2) {
+    const QString second = resolve(parts[1]);
+    name = second.isEmpty() ? normalized : first + u"・"_s + second + suffixes;
+    return true;
+  }
+  name = first + suffixes;
+  return true;
+}
+
+void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid) {
+  Q_UNUSED(sender);
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  const int kind = RockSoilKindOf(col);
+  if (kind < 0 || !objects) return;
+  const QString previous = FGridCommon.CellText;
+  value = TrimBlanksAndControls(value);
+  if (kind != 15) value = DeleteLineBreaks(value);
+  switch (kind) {
+    case 1: case 3: case 16: case 17: valid = ValidateDepthText(value, previous, false); break;
+    case 2: valid = NormalizeRockSoilName(value, previous); break;
+    case 5: valid = ValidateColorText(value, previous, *objects->ColorNameList); break;
+    case 6: case 7: case 8: case 9: case 10: case 11: case 14:
+      valid = ValidateChoiceNumber(value, previous, *(objects->*LookOfKind(kind)->Items), false);
+      break;
+    case 12: case 13: valid = ValidateChoiceNumber(value, previous, *(objects->*LookOfKind(kind)->Items), true); break;
+    case 15: value = NormalizeLineBreaks(value); break;
+    case 18:
+      valid = CompleteFromList(value, previous, *objects->UnderlineChoiceList);
+      if (valid && value == u"有り"_s) valid = CheckUnderline(this, row);
+      break;
+    default: valid = true; break;
+  }
+  if (!valid) return;
+  TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
+  if (recorder && recorder->RecordCellChange(RockSoilEditSheet, col, row, value)) {
+    FGridCommon.TabRestoreText = value;
+    objects->RockSoilData.SetModified(true);
+  }
+}
+
+void TSoilEditForm::RockSoilEditSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted) {
+  FGridCommon.ClipboardPasteDone(sender, pasted);
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  if (TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder())
+    recorder->UpdateRowsAfterPaste(RockSoilEditSheet, pasted);
+}
+
+// --- the side list and the fold button ---
+
+void TSoilEditForm::SoilReferSheetMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                          int y) {
+  Q_UNUSED(sender);
+  Q_UNUSED(button);
+  Q_UNUSED(shift);
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TAdvStringGrid* refer = SoilReferSheet;
+  int col = -1;
+  int row = -1;
+  refer->MouseToCell(x, y, col, row);
+  if (col < refer->FixedCols() || col >= refer->ColCount() || row < refer->FixedRows() || row >= refer->RowCount())
+    return;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  const int kind = RockSoilKindOf(grid->Col());
+  // The picked cell is the one recorded: Enter may move on before the pick is reported.
+  const int pickCol = grid->Col();
+  const int pickRow = grid->Row();
+  TVarenSelectSubSheet& selector = objects->ReferSubSheet;
+  bool picked = false;
+  if (kind == 2) {
+    picked = selector.SoilNameCellClicked(col, row);
+  } else if (kind == 5) {
+    picked = selector.ColorCellClicked(col, row);
+  } else if (kind >= 6 && kind <= 14) {
+    picked = selector.CodeRowClicked(row, *(objects->*LookOfKind(kind)->Items));
+  }
+  if (!picked) return;
+  TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
+  if (recorder && recorder->RecordCellChange(grid, pickCol, pickRow, grid->Cells(pickCol, pickRow)))
+    objects->RockSoilData.SetModified(true);
+  if (RockSoilKindOf(grid->Col()) == 2) {
+    grid->viewport()->update();
+    repaint();
+  }
+}
+
+void TSoilEditForm::SoilReferSheetClickCell(QObject* sender, int row, int col) {
+  Q_UNUSED(sender);
+  Q_UNUSED(row);
+  Q_UNUSED(col);
+}
+
+void TSoilEditForm::SoilReferSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font) {
+  Q_UNUSED(sender);
+  Q_UNUSED(font);
+  if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current())
+    objects->ReferSubSheet.GetTableCellColor(col, row, brush);
+}
+
+void TSoilEditForm::SoilReferSheetGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign,
+                                               TVAlignment& vAlign) {
+  Q_UNUSED(sender);
+  Q_UNUSED(row);
+  Q_UNUSED(vAlign);
+  const int kind = RockSoilKindOf(RockSoilEditSheet->Col());
+  if (col >= 2 && kind >= 6 && kind <= 14) hAlign = taLeftJustify;
+}
+
+void TSoilEditForm::OpenCloseButtonClick() {
+  if (SoilReferSheet->isVisible() || !SoilReferSheet->isHidden()) {
+    OpenCloseButton->setText(u"+"_s);
+    SoilReferSheet->setVisible(false);
+    ZrSetControlTag(RockSoilCommandPanel, RockSoilCommandPanel->height());
+    const int height = OpenCloseButton->height();
+    RockSoilSplitter->setSizes({RockSoilSplitter->height() - height, height});
+    RockSoilCommandPanel->setMaximumHeight(height);
+  } else {
+    OpenCloseButton->setText(u"-"_s);
+    SoilReferSheet->setVisible(true);
+    RockSoilCommandPanel->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int height = static_cast<int>(ZrControlTag(RockSoilCommandPanel));
+    RockSoilSplitter->setSizes({RockSoilSplitter->height() - height, height});
+  }
+}
+
+// --- the rock forms of the layers ---
+
+void TSoilEditForm::SelectRockFormButtonClick() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  StoreRockSoilSheet();
+  std::vector<TRockSoil> layers;
+  std::vector<std::size_t> offered;
+  for (std::size_t i = 0; i < objects->RowMemoList.size(); ++i) {
+    TRockSoilRowMemo& memo = objects->RowMemoList[i];
+    if (memo.RockSoil.GetRockClassListCount() < 1) continue;
+    TDepth depth;
+    try {
+      depth = TDepth(memo.DepthText);
+    } catch (const EZrConvertError&) {
+      depth = TDepth();
+    }
+    memo.RockSoil.Depth = depth;
+    layers.push_back(memo.RockSoil);
+    offered.push_back(i);
+  }
+  TRockFormEditSettings settings;
+  settings.AutoIme = FSetting.tabs.auto_ime;
+  settings.EnterMode = FSetting.tabs.enter_mode;
+  if (!EditRockFormCodes(FSetting.target_version, QString::number(FSetting.target_agency), layers, settings, this)) return;
+  for (std::size_t k = 0; k < offered.size() && k < layers.size(); ++k)
+    objects->RowMemoList[offered[k]].RockSoil = layers[k];
+  if (TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder())
+    recorder->RecordRowMemoChange(RockSoilEditSheet);
+  objects->RockSoilData.SetModified(true);
+}
+
+// --- the table and choice-list menus ---
+
+void TSoilEditForm::EditBasicJudgementTable(int number) {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TRockSoilData& data = objects->RockSoilData;
+  const auto toList = [](const std::vector<TBoringLogTable>& table) {
+    return TBoringLogTableList(table.begin(), table.end());
+  };
+  TBoringLogTableSet set;
+  set.WeatheringTable = toList(data.WeatherTable);
+  set.AlterationTable = toList(data.AlterationTable);
+  set.HardnessTable = toList(data.HardSedimentTable);
+  set.CoreShapeTable = toList(data.CoreShapeTable);
+  set.CrackTable = toList(data.CrackStateTable);
+  set.GridSetting.auto_ime = FSetting.tabs.auto_ime;
+  set.GridSetting.enter_mode = FSetting.tabs.enter_mode;
+  set.WeatheringUser = data.StoreWeatherTable;
+  set.AlterationUser = data.StoreAlterationTable;
+  set.HardnessUser = data.StoreHardSedimentTable;
+  set.CoreShapeUser = data.StoreCoreShapeTable;
+  set.CrackUser = data.StoreCrackStateTable;
+  if (!EditJudgementTable(FSetting.target_version, number, set)) return;
+  data.WeatherTable.assign(set.WeatheringTable.begin(), set.WeatheringTable.end());
+  data.AlterationTable.assign(set.AlterationTable.begin(), set.AlterationTable.end());
+  data.HardSedimentTable.assign(set.HardnessTable.begin(), set.HardnessTable.end());
+  data.CoreShapeTable.assign(set.CoreShapeTable.begin(), set.CoreShapeTable.end());
+  data.CrackStateTable.assign(set.CrackTable.begin(), set.CrackTable.end());
+  data.StoreWeatherTable = set.WeatheringUser;
+  data.StoreAlterationTable = set.AlterationUser;
+  data.StoreHardSedimentTable = set.HardnessUser;
+  data.StoreCoreShapeTable = set.CoreShapeUser;
+  data.StoreCrackStateTable = set.CrackUser;
+  FillSymbolList(*objects->WeatherSymbolList, data.WeatherTable);
+  FillSymbolList(*objects->AlterationSymbolList, data.AlterationTable);
+  FillSymbolList(*objects->HardSedimentSymbolList, data.HardSedimentTable);
+  FillSymbolList(*objects->CoreShapeSymbolList, data.CoreShapeTable);
+  FillSymbolList(*objects->CrackStateSymbolList, data.CrackStateTable);
+  FillNoteList(*objects->WeatherNoteList, data.WeatherTable);
+  FillNoteList(*objects->AlterationNoteList, data.AlterationTable);
+  FillNoteList(*objects->HardSedimentNoteList, data.HardSedimentTable);
+  FillNoteList(*objects->CoreShapeNoteList, data.CoreShapeTable);
+  FillNoteList(*objects->CrackStateNoteList, data.CrackStateTable);
+  data.Modified = true;
+  ShowReferList(RockSoilKindOf(RockSoilEditSheet->Col()));
+}
+
+void TSoilEditForm::EditExtraTable(int number) {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TRockSoilData& data = objects->RockSoilData;
+  std::vector<TExtraTable>& table = number == 0 ? data.CrushTable : data.RockClassTable;
+  QList<TExtraTable> edited(table.begin(), table.end());
+  if (!EditExtraJudgementTable(number, false, edited, FSetting.tabs)) return;
+  table.assign(edited.begin(), edited.end());
+  FillExtraSymbolList(number == 0 ? *objects->CrushSymbolList : *objects->RockClassSymbolList, table);
+  data.Modified = true;
+}
+
+void TSoilEditForm::msHardsedimentTableClick() { EditBasicJudgementTable(1); }
+void TSoilEditForm::msCoreShapeTableClick() { EditBasicJudgementTable(2); }
+void TSoilEditForm::msCrackShapeTableClick() { EditBasicJudgementTable(3); }
+void TSoilEditForm::msWeatherTableClick() { EditBasicJudgementTable(4); }
+void TSoilEditForm::msATableClick() { EditBasicJudgementTable(5); }
+void TSoilEditForm::msCrushingDegreeTableClick() { EditExtraTable(0); }
+void TSoilEditForm::msRockTableClick() { EditExtraTable(1); }
+
+void TSoilEditForm::msRockSoilSelectorSettingClick() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TVarenSelectSubSheet& selector = objects->ReferSubSheet;
+  QStringList list;
+  selector.GetSoilList(&list);
+  if (!EditRockSoilSelectorList(this, list)) return;
+  selector.SetSoilList(&list);
+  if (!selector.SaveSoilList()) ShowPlatformMessage(u"設定の保存に失敗しました"_s);
+  if (RockSoilKindOf(RockSoilEditSheet->Col()) == 2) ShowReferList(2);
+}
+
+void TSoilEditForm::msColorListClick() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TVarenSelectSubSheet& selector = objects->ReferSubSheet;
+  QStringList list;
+  selector.GetColorList(&list);
+  QStringList dropDown;
+  if (!EditColorSelectorList(this, list)) return;
+  selector.SetColorList(&list);
+  selector.FillColorDropDown(&dropDown);
+  *objects->ColorDropDownList = dropDown;
+  *objects->ColorNameList = list;
+  if (!selector.SaveColorList()) ShowPlatformMessage(u"設定の保存に失敗しました"_s);
+  if (RockSoilKindOf(RockSoilEditSheet->Col()) == 5) ShowReferList(5);
+}
+
+void TSoilEditForm::msDensityConsistencyTextClick() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  if (!EditDensityConsistencyTexts(this, FSetting.target_version)) return;
+  LoadDensityTexts(objects->DensityNoteList);
+  LoadConsistencyTexts(objects->ConsistencyNoteList);
+}
+
+// --- the bindings ---
+
+void TSoilEditForm::BindRockSoilSheetEvents() {
+  using F = TSoilEditForm;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  grid->OnDrawCell = [this](QObject* s, int c, int r, const QRect& rect, bool sel, bool foc, bool fix, QPainter& p) {
+    RockSoilEditSheetDrawCell(s, c, r, rect, sel, foc, fix, p);
+  };
+  grid->OnGetCellColor = [this](QObject* s, int r, int c, QBrush& b, TGridCellFont& f) {
+    RockSoilEditSheetGetCellColor(s, r, c, b, f);
+  };
+  grid->OnGetAlignment = [this](QObject* s, int r, int c, TAlignment& h, TVAlignment& v) {
+    RockSoilEditSheetGetAlignment(s, r, c, h, v);
+  };
+  grid->OnGetEditorType = [this](QObject* s, int c, int r, TEditorType& e) { RockSoilEditSheetGetEditorType(s, c, r, e); };
+  grid->OnGetFloatFormat = [this](QObject* s, int c, int r, bool& f, QString& fmt) {
+    RockSoilEditSheetGetFloatFormat(s, c, r, f, fmt);
+  };
+  grid->OnGetEditorProp = [this](QObject* s, int c, int r) { RockSoilEditSheetGetEditorProp(s, c, r); };
+  grid->OnGridHint = [this](QObject* s, int c, int r, QString& h) { RockSoilEditSheetGridHint(s, c, r, h); };
+  grid->OnSelectCell = [this](QObject* s, int c, int r, bool& ok) { RockSoilEditSheetSelectCell(s, c, r, ok); };
+  grid->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers sh) { RockSoilEditSheetKeyDown(s, k, sh); };
+  grid->OnKeyPress = [this](QObject* s, QChar& k) { RockSoilEditSheetKeyPress(s, k); };
+  grid->OnCellValidate = [this](QObject* s, int c, int r, QString& v, bool& ok) {
+    RockSoilEditSheetCellValidate(s, c, r, v, ok);
+  };
+  grid->OnClipboardPasteDone = [this](QObject* s, const TGridRect& p) { RockSoilEditSheetClipboardPasteDone(s, p); };
+  TAdvStringGrid* refer = SoilReferSheet;
+  refer->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
+    SoilReferSheetMouseUp(s, b, sh, x, y);
+  };
+  connect(refer, &QTableWidget::cellClicked, this, [this, refer](int r, int c) { SoilReferSheetClickCell(refer, r, c); });
+  refer->OnGetCellColor = [this](QObject* s, int r, int c, QBrush& b, TGridCellFont& f) {
+    SoilReferSheetGetCellColor(s, r, c, b, f);
+  };
+  refer->OnGetAlignment = [this](QObject* s, int r, int c, TAlignment& h, TVAlignment& v) {
+    SoilReferSheetGetAlignment(s, r, c, h, v);
+  };
+  connect(OpenCloseButton, &QPushButton::clicked, this, &F::OpenCloseButtonClick);
+  connect(SelectRockFormButton, &QPushButton::clicked, this, &F::SelectRockFormButtonClick);
+  const struct {
+    const char16_t* Name;
+    void (F::*Handler)();
+  } items[] = {{u"msHardsedimentTable", &F::msHardsedimentTableClick},
+               {u"msCoreShapeTable", &F::msCoreShapeTableClick},
+               {u"msCrackShapeTable", &F::msCrackShapeTableClick},
+               {u"msWeatherTable", &F::msWeatherTableClick},
+               {u"msATable", &F::msATableClick},
+               {u"msCrushingDegreeTable", &F::msCrushingDegreeTableClick},
+               {u"msRockTable", &F::msRockTableClick},
+               {u"msRockSoilSelectorSetting", &F::msRockSoilSelectorSettingClick},
+               {u"msColorList", &F::msColorListClick},
+               {u"msDensityConsistencyText", &F::msDensityConsistencyTextClick}};
+  for (const auto& item : items)
+    if (QAction* action = MenuItem(QString::fromUtf16(item.Name)))
+      connect(action, &QAction::triggered, this, item.Handler);
 }

@@ -152,3 +152,61 @@ TEST_F(RecordCellChecks, ObservationDatesAreReadInBothCalendarsAndFutureDatesKep
 }
 
 }  // namespace
+
+TEST(CellValidateChoice, ParseDigitsTakesAsciiDigitsOnly) {
+  struct TCase {
+    QString Text;
+    bool Ok;
+    int Value;
+  };
+  const TCase cases[] = {{u" 12 "_s, true, 12}, {u""_s, true, 0}, {u"1a"_s, false, 0}, {u"１２"_s, false, 0},
+                         {u"-1"_s, false, 0}, {u"99999999999"_s, false, 0}};
+  for (const TCase& c : cases) {
+    int value = -7;
+    EXPECT_EQ(ParseDigits(c.Text, value), c.Ok) << c.Text.toStdString();
+    if (c.Ok) {
+      EXPECT_EQ(value, c.Value) << c.Text.toStdString();
+    }
+  }
+}
+
+TEST(CellValidateChoice, NumberPicksEntryWithAndWithoutNineRule) {
+  const QStringList list{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"その他"_s};
+  struct TCase {
+    QString Text;
+    bool Nine;
+    bool Ok;
+    QString Result;
+  };
+  const TCase cases[] = {
+      {u"0"_s, false, true, u""_s},      {u"1"_s, false, true, u"a"_s},     {u"6"_s, false, true, u"f"_s},
+      {u"7"_s, false, true, u"その他"_s}, {u"8"_s, false, false, u"8"_s},    {u"9"_s, false, false, u"9"_s},
+      {u"x"_s, false, true, u"x"_s},     {u"0"_s, true, true, u""_s},       {u"1"_s, true, true, u"a"_s},
+      {u"6"_s, true, true, u"f"_s},      {u"7"_s, true, false, u"7"_s},     {u"8"_s, true, false, u"8"_s},
+      {u"9"_s, true, true, u"その他"_s},  {u"x"_s, true, true, u"x"_s},      {u"３"_s, false, true, u"３"_s},
+  };
+  for (const TCase& c : cases) {
+    QString text = c.Text;
+    EXPECT_EQ(ValidateChoiceNumber(text, u"prev"_s, list, c.Nine), c.Ok) << c.Text.toStdString() << c.Nine;
+    EXPECT_EQ(text, c.Result) << c.Text.toStdString() << c.Nine;
+  }
+}
+
+TEST(CellValidateChoice, ColorTextTurnsNumbersIntoNames) {
+  const QStringList colors{u"赤"_s, u"青"_s, u"黄"_s, u"緑"_s, u"茶"_s};
+  struct TCase {
+    QString Text;
+    bool Ok;
+    QString Result;
+  };
+  const TCase cases[] = {{u"2～5"_s, true, u"青～茶"_s},
+                         {u"赤～3"_s, true, u"赤～黄"_s},
+                         {u"0～2"_s, true, u"青"_s},
+                         {u"2～6"_s, false, u"2～6"_s},
+                         {u" 灰 "_s, true, u"灰"_s}};
+  for (const TCase& c : cases) {
+    QString text = c.Text;
+    EXPECT_EQ(ValidateColorText(text, u"prev"_s, colors), c.Ok) << c.Text.toStdString();
+    EXPECT_EQ(text, c.Result) << c.Text.toStdString();
+  }
+}

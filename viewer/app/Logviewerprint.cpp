@@ -54,16 +54,6 @@ QString BlankModeSuffix(int mode) {
   return QString();
 }
 
-QString ProposedPdfName(const QString& title) {
-  const QFileInfo info(title);
-  QString name = info.fileName();
-  const int dot = name.lastIndexOf(u'.');
-  if (dot > 0) name = name.left(dot);
-  name += u".pdf"_s;
-  if (!title.contains(u'/')) return name;
-  return QDir(info.path()).filePath(name);
-}
-
 void TLogViewerPrint::Init() {
   PageType = 1;
   W = 29700;
@@ -203,27 +193,12 @@ void TLogViewerPrint::DrawPageNumber(int page) {
   draw.DrawString(W / 2, E + 20, 2 + 8, u"(%1 / %2)"_s.arg(page).arg(N));
 }
 
-bool TLogViewerPrint::AskPdfFile(const QString& title) {
-  TSaveDialog dialog;
-  dialog.DefaultExt = u"pdf"_s;
-  dialog.Filter = u"PDFファイル(*.pdf)|*.pdf|すべてのファイル(*.*)|*.*"_s;
-  dialog.FileName = ProposedPdfName(title.isEmpty() ? u"柱状図白紙"_s : title);
-  dialog.ConfirmOverwrite = false;
-  if (!dialog.Execute()) return false;
-  if (QFileInfo::exists(dialog.FileName) &&
-      ShowPlatformMessage(dialog.FileName + u"は既に存在します。\n上書きしますか?"_s, QString(), TZrMsgButtons::YesNo,
-                          TZrMsgIcon::Question) != ZrMsgYes)
-    return false;
-  LogViewerPrinter().SetOutputFileName(dialog.FileName);
-  return true;
-}
-
 bool TLogViewerPrint::Print(const QString& title, TDrawLog& drawer, const TBoringLogData* doc, int index) {
   DocIndex = index;
   Facade = drawer.Facade.get();
   TLogViewerPrinter& printer = LogViewerPrinter();
   if (!title.isEmpty()) printer.SetTitle(title);
-  if (!printer.HasPrinter() && !AskPdfFile(title)) return false;
+  if (!printer.HasPrinter() && !AskPdfFile(title.isEmpty() ? u"柱状図白紙"_s : title)) return false;
   if (!Facade->BeginPrint()) {
     ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;

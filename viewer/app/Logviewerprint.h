@@ -32,9 +32,6 @@ TLogPageCount CountLogPages(int H, int T, int B, int O, int C, int P, int L, boo
 QString AddFileNameSuffix(const QString& name, const QString& suffix);
 // The suffix of a blanking mode: "-空欄" for 1, "-墨消し" for 2, else none.
 QString BlankModeSuffix(int mode);
-// The PDF file proposed for a job title: its file name with the extension ".pdf", in the
-// title's folder when it names one.
-QString ProposedPdfName(const QString& title);
 
 class TLogViewerPrint {
  public:
@@ -86,5 +83,4 @@ class TLogViewerPrint {
 
  private:
   int HeaderOnSheet() const { return PageType == 1 ? C : 0; }
-  bool AskPdfFile(const QString& title);
 };

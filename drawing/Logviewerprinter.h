@@ -46,3 +46,10 @@ bool MatchPrinterPaperMode(TZrPageDevice& mode, int pageWidthFlag);
 // name and width); otherwise, or when the width is not the needed one, the mode becomes A4 or
 // A3 portrait with the listed name of that paper. True when the mode was changed.
 bool MatchDialogPaperMode(TZrPageDevice& mode, int pageWidthFlag);
+
+// The PDF file proposed for a job title: its file name with the extension ".pdf", in the
+// title's folder when it names one.
+QString ProposedPdfName(const QString& title);
+// Without a printer: asks for the PDF file of the next job (proposed from the title), with the
+// overwrite question, and sets it on the printer layer. False when cancelled or not overwritten.
+bool AskPdfFile(const QString& title);

@@ -1,10 +1,17 @@
 #include "Logviewerprinter.h"
 
+#include "ZrFileDialogs.h"
+#include "ZrMessage.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -97,5 +104,30 @@ bool MatchDialogPaperMode(TZrPageDevice& mode, int pageWidthFlag) {
     mode.FormName = paper.Name.left(32);
     break;
   }
+  return true;
+}
+
+QString ProposedPdfName(const QString& title) {
+  const QFileInfo info(title);
+  QString name = info.fileName();
+  const int dot = name.lastIndexOf(u'.');
+  if (dot > 0) name = name.left(dot);
+  name += u".pdf"_s;
+  if (!title.contains(u'/')) return name;
+  return QDir(info.path()).filePath(name);
+}
+
+bool AskPdfFile(const QString& title) {
+  TSaveDialog dialog;
+  dialog.DefaultExt = u"pdf"_s;
+  dialog.Filter = u"PDFファイル(*.pdf)|*.pdf|すべてのファイル(*.*)|*.*"_s;
+  dialog.FileName = ProposedPdfName(title);
+  dialog.ConfirmOverwrite = false;
+  if (!dialog.Execute()) return false;
+  if (QFileInfo::exists(dialog.FileName) &&
+      ShowPlatformMessage(dialog.FileName + u"は既に存在します。\n上書きしますか?"_s, QString(), TZrMsgButtons::YesNo,
+                          TZrMsgIcon::Question) != ZrMsgYes)
+    return false;
+  LogViewerPrinter().SetOutputFileName(dialog.FileName);
   return true;
 }

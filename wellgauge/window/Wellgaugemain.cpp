@@ -7,7 +7,11 @@
 #include "Boringlogsettinglistmanager.h"
 #include "GWAdditionalDataSheetFrm.h"
 #include "Groundwaterlogsetting.h"
+#include "AddBoringLogSettingDlg.h"
 #include "Modaldlgutil.h"
+#include "PrioritySelectDlg.h"
+#include "SelectBoringLogSettingListDlg2.h"
+#include "Varennumutil.h"
 #include "Sitereportfile.h"
 #include "ZrCategoryPanel.h"
 #include "ZrKnownFolders.h"
@@ -48,6 +52,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <charconv>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -71,6 +76,15 @@ const QString kSampleTab = u"見本"_s;
 const QString kFailedTab = u"失敗"_s;
 const QString kSampleFile = u"GWLog_dummy.xml"_s;
 const QString kManual = u"ZV水位観測図編集 マニュアル.pdf"_s;
+const QString kSettingCaption = u"地下水観測図"_s;
+const QString kMsgDiscardSetting = u"現在の設定を廃棄して、設定ファイルを読み込みます"_s;
+const QString kMsgSettingReadFailed = u"設定の読み込みに失敗しました"_s;
+const QString kMsgNotNumber = u"数値ではありません"_s;
+const QString kMsgNotPositive = u"値が0以下です"_s;
+const QString kMsgAngleRange = u"値の範囲は0～180です"_s;
+const QString kMsgSubdecimalRange = u"値の設定範囲は0～4です"_s;
+const QString kMsgUpperDepth = u"上端は0m以下である必要があります"_s;
+const QString kMsgLowerDepth = u"下端は0mより大きい深度である必要があります"_s;
 
 constexpr std::uint32_t kWheelInterval = 200;
 constexpr int kPageButtonsTop = 5;
@@ -96,6 +110,28 @@ QString MillimetreText(std::int32_t millimetres) {
 
 // A paper length in 0.01 mm as millimetres with two decimals (2000 is "20.00").
 QString HundredthsText(std::int32_t value) { return TFixFloat(2, value).FormatDecimals(2); }
+
+// The whole text as a 32-bit integer; false for a lone sign or too many digits.
+bool ToInt32(const QString& text, std::int32_t& value) {
+  const std::string digits = text.trimmed().toStdString();
+  const char* first = digits.c_str();
+  if (!digits.empty() && digits.front() == '+') ++first;
+  const char* last = digits.c_str() + digits.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  return error == std::errc() && end == last && first != last;
+}
+
+// The up-down of the hatch size: reports the user's steps (arrows, keys, wheel), not the
+// values set from the setting.
+class TGWUpDown : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+  std::function<void()> OnStep;
+  void stepBy(int steps) override {
+    QSpinBox::stepBy(steps);
+    if (OnStep) OnStep();
+  }
+};
 
 class TWaitCursor {
  public:
@@ -212,6 +248,7 @@ TGWLogEditorMainForm::TGWLogEditorMainForm(const QStringList& arguments, QWidget
   BuildMenu();
   ConnectMenu();
   ConnectEdits();
+  ConnectOptions();
   OpenBoringDialog.DefaultExt = u".xml"_s;
   OpenBoringDialog.MultiSelect = true;
   OpenBoringDialog.Filter =
@@ -219,6 +256,10 @@ TGWLogEditorMainForm::TGWLogEditorMainForm(const QStringList& arguments, QWidget
       u"ボーリング管理ファイル(*.bmf)|*.bmf|ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
   OpenHachDialog.DefaultExt = u".vbhach"_s;
   OpenHachDialog.Filter = u"ハッチデータ(*.vbhach)|*.vbhach|すべてのファイル(*.*)|*.*"_s;
+  for (TOpenDialog* dialog : {&OpenSettingDialog, static_cast<TOpenDialog*>(&SaveSettingDialog)}) {
+    dialog->DefaultExt = u"vbgwset"_s;
+    dialog->Filter = u"水位観測図設定(*.vbgwset)|*.vbgwset|すべてのファイル(*.*)|*.*"_s;
+  }
   GetBoringLogSettingListManager().Init(u"GWLog"_s, u"setting_lists.vbgwset"_s, u".sls"_s,
                                         u"水位観測図設定ファイル(*.gws)|*.gws"_s, &IsGroundwaterLogSettingJson);
   FDelayEvaluation.SetOnEvaluate([this](QWidget* box) { EvaluateEdit(box); });
@@ -449,15 +490,26 @@ void TGWLogEditorMainForm::BuildExpandPanels() {
                                                 p.Client()),
                               u"ShowLogTextRadios"_s);
     ShowLogTextRadios->SetItemIndex(0);
-    p.Label(u"ハッチの修飾"_s);
-    ExpandDecorationNoRadio = p.Radio(u"ExpandDecorationNoRadio"_s, u"しない"_s);
-    ExpandDecorationYesRadio = p.Radio(u"ExpandDecorationYesRadio"_s, u"する"_s);
-    p.Group({ExpandDecorationNoRadio, ExpandDecorationYesRadio});
+    // ExpandDecorationGroup "ハッチの修飾": the decoration of the hatches and the tuff rule.
+    auto* decoration = p.Add(new QGroupBox(u"ハッチの修飾"_s, p.Client()), u"ExpandDecorationGroup"_s);
+    auto* decorationLayout = new QVBoxLayout(decoration);
+    decorationLayout->setContentsMargins(6, 2, 6, 2);
+    decorationLayout->setSpacing(0);
+    decorationLayout->addWidget(new QLabel(u"拡張修飾"_s, decoration));
+    ExpandDecorationNoRadio = new QRadioButton(u"しない"_s, decoration);
+    ExpandDecorationNoRadio->setObjectName(u"ExpandDecorationNoRadio"_s);
+    ExpandDecorationYesRadio = new QRadioButton(u"する"_s, decoration);
+    ExpandDecorationYesRadio->setObjectName(u"ExpandDecorationYesRadio"_s);
     ExpandDecorationYesRadio->setChecked(true);
-    AddTuffeciousByTuffClayCheck = p.Check(u"AddTuffeciousByTuffClayCheck"_s, u"凝灰質粘土は凝灰質を付加"_s);
+    AddTuffeciousByTuffClayCheck = new QCheckBox(u"凝灰質粘土は凝灰質を付加"_s, decoration);
+    AddTuffeciousByTuffClayCheck->setObjectName(u"AddTuffeciousByTuffClayCheck"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{ExpandDecorationNoRadio, ExpandDecorationYesRadio, AddTuffeciousByTuffClayCheck})
+      decorationLayout->addWidget(w);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(u"ハッチサイズ"_s, p.Client()));
-    HachSizeUpDown = new QSpinBox(p.Client());
+    auto* upDown = new TGWUpDown(p.Client());
+    upDown->OnStep = [this] { HachSizeUpDownClick(); };
+    HachSizeUpDown = upDown;
     HachSizeUpDown->setObjectName(u"HachSizeUpDown"_s);
     HachSizeUpDown->setRange(5, 50);
     HachSizeUpDown->setValue(12);
@@ -535,13 +587,13 @@ struct TMenuRow {
 
 const TMenuRow kMenu[] = {
     {u"", u"mFile", u"ファイル(&F)", u"", nullptr},
-    {u"mFile", u"mfNewSetting", u"設定の新規作成(&N)", u"Ctrl+N", nullptr},
-    {u"mFile", u"mfOpenSetting", u"設定の読み込み(&O)", u"Ctrl+O", nullptr},
-    {u"mFile", u"mfSaveSetting", u"設定の保存(&S)", u"Ctrl+S", nullptr},
-    {u"mFile", u"mfSaveAsSetting", u"名前をつけて設定を保存(&R)", u"", nullptr},
+    {u"mFile", u"mfNewSetting", u"設定の新規作成(&N)", u"Ctrl+N", &TGWLogEditorMainForm::mfNewSettingClick},
+    {u"mFile", u"mfOpenSetting", u"設定の読み込み(&O)", u"Ctrl+O", &TGWLogEditorMainForm::mfOpenSettingClick},
+    {u"mFile", u"mfSaveSetting", u"設定の保存(&S)", u"Ctrl+S", &TGWLogEditorMainForm::mfSaveSettingClick},
+    {u"mFile", u"mfSaveAsSetting", u"名前をつけて設定を保存(&R)", u"", &TGWLogEditorMainForm::mfSaveAsSettingClick},
     {u"mFile", u"-", u"", u"", nullptr},
-    {u"mFile", u"mfLoadFromList", u"設定リストから読み込み(&L)", u"", nullptr},
-    {u"mFile", u"mfAddList", u"現在の設定を設定リストに追加(&W)", u"", nullptr},
+    {u"mFile", u"mfLoadFromList", u"設定リストから読み込み(&L)", u"", &TGWLogEditorMainForm::mfLoadFromListClick},
+    {u"mFile", u"mfAddList", u"現在の設定を設定リストに追加(&W)", u"", &TGWLogEditorMainForm::mfAddListClick},
     {u"mFile", u"-", u"", u"", nullptr},
     {u"mFile", u"mfSelectLog", u"柱状図データの選択(&R)", u"Ctrl+L", &TGWLogEditorMainForm::mfSelectLogClick},
     {u"mFile", u"-", u"", u"", nullptr},
@@ -736,8 +788,12 @@ bool TGWLogEditorMainForm::OpenFiles(const QStringList& names, bool replace) {
     ShowPlatformMessage(kMsgNoFile, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
-  // Setting files are opened by the setting commands, which this window does not have yet.
-  if (IsSettingFile(first)) return false;
+  if (IsSettingFile(first)) {
+    if (!replace &&
+        ShowPlatformMessage(kMsgDiscardSetting, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes)
+      return false;
+    return OpenSettingFile(first);
+  }
   QStringList list;
   if (!replace)
     for (const TGWLogFileItem& item : FSetting.log_files.items) list.append(QFileInfo(item.file_name).absoluteFilePath());
@@ -918,6 +974,7 @@ void TGWLogEditorMainForm::SettingsToControls() {
   ShowBottomDepthCheck->setChecked(e.show_bottom_depth);
   ShowWLLineCheck->setChecked(e.show_wl_line);
   ShowFlowCheck->setChecked(e.show_flow);
+  UpdateCaption();
   FUpdating = false;
 }
 
@@ -1001,6 +1058,22 @@ void TGWLogEditorMainForm::SimpleDownButtonClick() {
 }
 
 bool TGWLogEditorMainForm::eventFilter(QObject* watched, QEvent* event) {
+  const auto filter = FKeyFilters.find(watched);
+  if (filter != FKeyFilters.end()) {
+    if (event->type() == QEvent::KeyPress)
+      return FilterKey(static_cast<QLineEdit*>(watched), filter->second, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusOut) {
+      // Leaving the box for another control is loud; the window losing the focus (a message
+      // box, another program) is no exit.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) RunExitHandler(watched, watched);
+    }
+    return false;
+  }
+  if (watched == HachSizeUpDown && event->type() == QEvent::FocusOut) {
+    HachSizeBoxExit();
+    return false;
+  }
   if (event->type() == QEvent::Wheel && (watched == ViewBox->viewport() || watched == GWLogView)) {
     const auto* wheel = static_cast<QWheelEvent*>(event);
     DoMouseWheel(wheel->modifiers(), wheel->angleDelta().y());
@@ -1038,8 +1111,9 @@ void TGWLogEditorMainForm::EvaluateEdit(QWidget* box) {
   if (box == HachSizeBox) {
     FSetting.expand_mode.log.hach_size = HachSizeUpDown->value();
     Redraw();
+    return;
   }
-  // The other boxes are evaluated by their exit handlers, which come with the option panels.
+  RunExitHandler(box, nullptr);  // silent: no sender
 }
 
 // --- commands ---
@@ -1094,10 +1168,7 @@ void TGWLogEditorMainForm::msResetSettingClick() {
   FSetting.log_files = files;
   // Decided: the lookup the chart uses follows the standard set just loaded, as after a
   // hatch set is applied.
-  FHachCorrection.Setup(&FSetting.hach_data, FSetting.expand_mode.log.priority);
-  FHachCorrection.ClearUsed();
-  for (const TGWLogDocument& entry : FDocuments)
-    if (entry.Document) FHachCorrection.CollectDocument(*entry.Document);
+  RebuildHachCorrection();
   SettingsToControls();
   Redraw();
 }
@@ -1135,18 +1206,406 @@ void TGWLogEditorMainForm::LoadStandardHatchSet() {
 }
 
 void TGWLogEditorMainForm::ApplyHatchSet() {
-  // The lookup points into the document's hatch set: set it up again whenever documents are held.
-  if (!FDocuments.empty()) {
-    FHachCorrection.Setup(&FSetting.hach_data, FSetting.expand_mode.log.priority);
-    FHachCorrection.ClearUsed();
-    for (const TGWLogDocument& entry : FDocuments)
-      if (entry.Document) FHachCorrection.CollectDocument(*entry.Document);
-  }
+  // The lookup points into the document's hatch set, which has just been replaced: it is set
+  // up again even while no document is held, so it never points into the old set.
+  RebuildHachCorrection();
   Redraw();
 }
 
 void TGWLogEditorMainForm::mhManualClick() { ExecManual(kManual); }
 
 void TGWLogEditorMainForm::mfExitClick() { close(); }
+
+// --- setting files and the saved-setting list ---
+
+void TGWLogEditorMainForm::UpdateCaption() {
+  setWindowTitle(FSetting.file_name.isEmpty() ? kSettingCaption + u" - <新規作成>"_s
+                                              : kSettingCaption + u" - ["_s + FSetting.file_name + u"]"_s);
+}
+
+void TGWLogEditorMainForm::mfNewSettingClick() {
+  // Decided: the opened borehole files stay with their added levels, as after the reset and the
+  // load from the list, and the hatch lookup follows the new hatch set.
+  const TGWLogFileList files = FSetting.log_files;
+  FSetting.Initialize();
+  FSetting.hach_data.LoadStandard(false);
+  FSetting.log_files = files;
+  RebuildHachCorrection();
+  SettingsToControls();
+  Redraw();
+}
+
+void TGWLogEditorMainForm::mfOpenSettingClick() {
+  if (OpenSettingDialog.Execute()) OpenSettingFile(OpenSettingDialog.FileName);
+}
+
+bool TGWLogEditorMainForm::OpenSettingFile(const QString& path) {
+  // The document reads into a fresh copy and takes it only when the whole file has read.
+  if (!FSetting.ReadJson(path)) {
+    ShowPlatformMessage(kMsgSettingReadFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    return false;
+  }
+  FSetting.file_name = path;
+  LoadLogFiles();
+  SettingsToControls();
+  Redraw();
+  return true;
+}
+
+void TGWLogEditorMainForm::mfSaveSettingClick() {
+  if (FSetting.file_name.isEmpty()) {
+    mfSaveAsSettingClick();
+    return;
+  }
+  if (!FSetting.WriteJson(FSetting.file_name))
+    ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+}
+
+void TGWLogEditorMainForm::mfSaveAsSettingClick() {
+  SaveSettingDialog.FileName = FSetting.file_name.isEmpty() ? QString() : QFileInfo(FSetting.file_name).absoluteFilePath();
+  if (!SaveSettingDialog.Execute()) return;
+  const QString path = SaveSettingDialog.FileName;
+  if (!FSetting.WriteJson(path)) {
+    ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    return;
+  }
+  FSetting.file_name = path;
+  UpdateCaption();
+}
+
+void TGWLogEditorMainForm::mfLoadFromListClick() {
+  QString chosen;
+  if (!ExecuteSelectBoringLogSettingDialog2(chosen)) return;
+  // A fresh document with the standard hatch set reads the file; it replaces the window's only
+  // when the read succeeds, so a failure takes away neither the opened files nor their levels.
+  TGroundwaterLogSettingData read;
+  read.Initialize();
+  read.hach_data.LoadStandard(false);
+  if (!read.ReadTitle(chosen)) {
+    ShowPlatformMessage(kMsgSettingReadFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    return;
+  }
+  read.file_name.clear();
+  read.log_files = FSetting.log_files;
+  FSetting = read;
+  RebuildHachCorrection();
+  SettingsToControls();
+  Redraw();
+}
+
+void TGWLogEditorMainForm::mfAddListClick() { ExecuteAddBoringLogSettingDialog(&FSetting); }
+
+void TGWLogEditorMainForm::RebuildHachCorrection() {
+  FHachCorrection.Setup(&FSetting.hach_data, FSetting.expand_mode.log.priority);
+  FHachCorrection.ClearUsed();
+  for (const TGWLogDocument& entry : FDocuments)
+    if (entry.Document) FHachCorrection.CollectDocument(*entry.Document);
+}
+
+// --- the option panels ---
+
+// The check boxes and radio buttons write their value when the user clicks them; filling them
+// from the setting raises no click, so it stores nothing back.
+void TGWLogEditorMainForm::ConnectOptions() {
+  TGroundwaterLogSettingData& s = FSetting;
+  auto bind = [this](QCheckBox* box, std::function<bool&()> value) {
+    connect(box, &QCheckBox::clicked, this, [this, box, value] {
+      value() = box->isChecked();
+      Redraw();
+    });
+  };
+  bind(SimpleShowColorCheck, [&s]() -> bool& { return s.simple_mode.show_color; });
+  bind(SimpleShowLegendCheck, [&s]() -> bool& { return s.simple_mode.show_legend; });
+  bind(SimpleShowElevationCheck, [&s]() -> bool& { return s.simple_mode.show_elevation; });
+  bind(SimpleUseFileElevationCheck, [&s]() -> bool& { return s.simple_mode.use_file_elevation; });
+  bind(ShowFlagCheck, [&s]() -> bool& { return s.expand_mode.show_flag; });
+  bind(ShowStrainerCheck, [&s]() -> bool& { return s.expand_mode.strainer.show; });
+  bind(ShowDepthGaugeCheck, [&s]() -> bool& { return s.expand_mode.depth_gauge.show; });
+  bind(ShowLogCheck, [&s]() -> bool& { return s.expand_mode.log.show; });
+  bind(ShowLegendCheck, [&s]() -> bool& { return s.expand_mode.show_legend; });
+  bind(ShowElevationCheck, [&s]() -> bool& { return s.expand_mode.show_elevation; });
+  bind(UseFileElevationCheck, [&s]() -> bool& { return s.expand_mode.use_file_elevation; });
+  bind(ShowDepthCheck, [&s]() -> bool& { return s.expand_mode.show_depth; });
+  bind(ShowCoodinateCheck, [&s]() -> bool& { return s.expand_mode.show_coodinate; });
+  bind(ShowAngleDirCheck, [&s]() -> bool& { return s.expand_mode.show_angle_dir; });
+  bind(AddTuffeciousByTuffClayCheck, [&s]() -> bool& { return s.expand_mode.log.tuffecious_by_tuff_clay; });
+  bind(ShowCasingDepthCheck, [&s]() -> bool& { return s.expand_mode.show_casing_depth; });
+  bind(ShowBottomDepthCheck, [&s]() -> bool& { return s.expand_mode.show_bottom_depth; });
+  bind(ShowWLLineCheck, [&s]() -> bool& { return s.expand_mode.show_wl_line; });
+  bind(ShowFlowCheck, [&s]() -> bool& { return s.expand_mode.show_flow; });
+  connect(SimplePrintA4OnePageCheck, &QCheckBox::clicked, this, [this] { SimplePrintA4OnePageCheckClick(); });
+  connect(SetDepthRangeCheck, &QCheckBox::clicked, this, [this] { SetDepthRangeCheckClick(); });
+  auto choose = [this](QRadioButton* radio, std::function<void()> store) {
+    connect(radio, &QRadioButton::clicked, this, [this, store] {
+      store();
+      Redraw();
+    });
+  };
+  choose(SCatLegendAutoRadio, [&s] { s.simple_mode.legend_pos = 2; });
+  choose(SCatLegendLeftRadio, [&s] { s.simple_mode.legend_pos = 0; });
+  choose(SCatLegendRightRadio, [&s] { s.simple_mode.legend_pos = 1; });
+  choose(FlagLeftSideRadio, [&s] { s.expand_mode.flag_side = 0; });
+  choose(FlagRightSideRadio, [&s] { s.expand_mode.flag_side = 1; });
+  choose(ShowByLayerRadio, [&s] { s.expand_mode.depth_gauge.depth_step = 1; });
+  choose(ShowByStepRadio, [&s] { s.expand_mode.depth_gauge.depth_step = 0; });
+  choose(ExpandDecorationNoRadio, [&s] { s.expand_mode.log.expand_decoration = false; });
+  choose(ExpandDecorationYesRadio, [&s] { s.expand_mode.log.expand_decoration = true; });
+  for (int i = 0; i < 2; ++i)
+    connect(HachColorRadios->Button(i), &QRadioButton::clicked, this, [this] { HachColorRadiosClick(); });
+  for (int i = 0; i < 4; ++i)
+    connect(ShowLogTextRadios->Button(i), &QRadioButton::clicked, this, [this] { ShowLogTextRadiosClick(); });
+  connect(PriorityButton, &QPushButton::clicked, this, [this] { PriorityButtonClick(); });
+  // The key filters and exits of the boxes.
+  for (QLineEdit* box : {SimpleElevationReferBox, ScaleBox, SubdecimalBox, FlagAngleBox, ElevationReferBox})
+    FKeyFilters[box] = TKeyFilter::Enter;
+  for (QLineEdit* box : {DepthStepBox, GaugeDepthStepBox, FlagHeightBox, FlagLengthBox})
+    FKeyFilters[box] = TKeyFilter::FloatPlus;
+  for (QLineEdit* box : {UpperDepthEdit, LowerDepthEdit, SimpleElevationCorrectBox, ElevationCorrectBox})
+    FKeyFilters[box] = TKeyFilter::Float;
+  for (const auto& [box, filter] : FKeyFilters) box->installEventFilter(this);
+  HachSizeUpDown->installEventFilter(this);
+}
+
+bool TGWLogEditorMainForm::FilterKey(QLineEdit* box, TKeyFilter filter, QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    focusNextChild();
+    if (box->hasFocus()) RunExitHandler(box, box);  // no next control took the focus
+    return true;
+  }
+  if (filter == TKeyFilter::Enter) return false;
+  if (event->key() == Qt::Key_Backspace) return false;
+  // Keys that type nothing (moving the caret, shortcuts) are no typing.
+  const QString text = event->text();
+  if (text.isEmpty() || !text.front().isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  const QChar c = text.front();
+  if ((c >= u'0' && c <= u'9') || c == u'.') return false;
+  if (filter == TKeyFilter::Float && c == u'-' && box->cursorPosition() == 0) return false;
+  return true;  // swallowed
+}
+
+bool TGWLogEditorMainForm::RunExitHandler(QObject* box, QObject* sender) {
+  using TExit = void (TGWLogEditorMainForm::*)(QObject*);
+  const std::pair<QObject*, TExit> table[] = {
+      {ScaleBox, &TGWLogEditorMainForm::ScaleBoxExit},
+      {FlagHeightBox, &TGWLogEditorMainForm::FlagHeightBoxExit},
+      {FlagLengthBox, &TGWLogEditorMainForm::FlagLengthBoxExit},
+      {FlagAngleBox, &TGWLogEditorMainForm::FlagAngleBoxExit},
+      {ElevationReferBox, &TGWLogEditorMainForm::ElevationReferBoxExit},
+      {ElevationCorrectBox, &TGWLogEditorMainForm::ElevationCorrectBoxExit},
+      {DepthStepBox, &TGWLogEditorMainForm::DepthStepBoxExit},
+      {GaugeDepthStepBox, &TGWLogEditorMainForm::GaugeDepthStepBoxExit},
+      {SubdecimalBox, &TGWLogEditorMainForm::SubdecimalBoxExit},
+      {SimpleElevationReferBox, &TGWLogEditorMainForm::SimpleElevationReferBoxExit},
+      {SimpleElevationCorrectBox, &TGWLogEditorMainForm::SimpleElevationCorrectBoxExit},
+      {UpperDepthEdit, &TGWLogEditorMainForm::UpperDepthEditExit},
+      {LowerDepthEdit, &TGWLogEditorMainForm::LowerDepthEditExit},
+  };
+  for (const auto& [control, handler] : table) {
+    if (control != box) continue;
+    if (FInExit) return true;  // a message box of the handler took the focus away
+    FInExit = true;
+    (this->*handler)(sender);
+    FInExit = false;
+    return true;
+  }
+  return false;
+}
+
+void TGWLogEditorMainForm::Refuse(QObject* sender, QLineEdit* box, const QString& message, const QString& stored) {
+  if (!sender) return;  // silent: the typed text stays until the box is left
+  ShowPlatformMessage(message);
+  box->setText(stored);
+}
+
+namespace {
+
+// A fixed-point value of the box's text; false for a text that is no number or does not fit.
+bool ReadFixed(const QLineEdit* box, TFixFloat& value) {
+  if (!IsNumberText(box->text())) return false;
+  try {
+    value.SetText(box->text().trimmed());
+  } catch (const EZrConvertError&) {
+    return false;
+  }
+  return !value.IsNoValue();
+}
+
+}  // namespace
+
+void TGWLogEditorMainForm::ScaleBoxExit(QObject* sender) {
+  std::int32_t& stored = FSetting.expand_mode.scale;
+  if (!IsIntegerText(ScaleBox->text())) return Refuse(sender, ScaleBox, kMsgNotNumber, QString::number(stored));
+  std::int32_t value = -1;
+  if (!ToInt32(ScaleBox->text(), value)) value = -1;  // what does not convert counts as -1
+  if (value <= 0) return Refuse(sender, ScaleBox, kMsgNotPositive, QString::number(stored));
+  stored = value;
+  Redraw();
+}
+
+namespace {
+
+// The flag height or length: millimetres with two decimals, kept in 0.01 mm, above 0.
+void FlagSizeExit(QObject* sender, QLineEdit* box, std::int32_t& stored,
+                  const std::function<void(const QString&, const QString&)>& refuse, const std::function<void()>& redraw) {
+  TFixFloat value(2);
+  if (!ReadFixed(box, value)) return refuse(kMsgNotNumber, HundredthsText(stored));
+  if (value.GetValue() <= 0) return refuse(kMsgNotPositive, HundredthsText(stored));
+  if (sender) box->setText(value.FormatDecimals(2));
+  stored = value.GetValue();
+  redraw();
+}
+
+}  // namespace
+
+void TGWLogEditorMainForm::FlagHeightBoxExit(QObject* sender) {
+  FlagSizeExit(sender, FlagHeightBox, FSetting.expand_mode.flag_height,
+               [&](const QString& m, const QString& t) { Refuse(sender, FlagHeightBox, m, t); }, [this] { Redraw(); });
+}
+
+void TGWLogEditorMainForm::FlagLengthBoxExit(QObject* sender) {
+  FlagSizeExit(sender, FlagLengthBox, FSetting.expand_mode.flag_length,
+               [&](const QString& m, const QString& t) { Refuse(sender, FlagLengthBox, m, t); }, [this] { Redraw(); });
+}
+
+void TGWLogEditorMainForm::FlagAngleBoxExit(QObject* sender) {
+  std::int32_t& stored = FSetting.expand_mode.flag_angle;
+  std::int32_t value = 0;
+  if (!IsIntegerText(FlagAngleBox->text()) || !ToInt32(FlagAngleBox->text(), value))
+    return Refuse(sender, FlagAngleBox, kMsgNotNumber, QString::number(stored));
+  if (value < 0 || value > 180) return Refuse(sender, FlagAngleBox, kMsgAngleRange, QString::number(stored));
+  if (sender) FlagAngleBox->setText(QString::number(value));
+  stored = value;
+  Redraw();
+}
+
+void TGWLogEditorMainForm::SubdecimalBoxExit(QObject* sender) {
+  std::int32_t& stored = FSetting.expand_mode.depth_gauge.subdecimals;
+  std::int32_t value = 0;
+  if (!IsIntegerText(SubdecimalBox->text()) || !ToInt32(SubdecimalBox->text(), value))
+    return Refuse(sender, SubdecimalBox, kMsgNotNumber, QString::number(stored));
+  if (value < 0 || value > 4) return Refuse(sender, SubdecimalBox, kMsgSubdecimalRange, QString::number(stored));
+  if (sender) SubdecimalBox->setText(QString::number(value));
+  stored = value;
+  Redraw();
+}
+
+bool TGWLogEditorMainForm::ReadPositiveMillimetres(QObject* sender, QLineEdit* box, std::int32_t& millimetres) {
+  TMeter value;
+  if (!ReadFixed(box, value)) {
+    Refuse(sender, box, kMsgNotNumber, MillimetreText(millimetres));
+    return false;
+  }
+  // Whole millimetres, truncated; a step that truncates to 0 mm counts as 0 (a zero step
+  // would never end the gauge).
+  if (value.GetMillimetres() <= 0) {
+    Refuse(sender, box, kMsgNotPositive, MillimetreText(millimetres));
+    return false;
+  }
+  if (sender) box->setText(value.FormatDecimals(2));
+  millimetres = value.GetMillimetres();
+  return true;
+}
+
+void TGWLogEditorMainForm::DepthStepBoxExit(QObject* sender) {
+  if (ReadPositiveMillimetres(sender, DepthStepBox, FSetting.expand_mode.depth_gauge.step)) Redraw();
+}
+
+void TGWLogEditorMainForm::GaugeDepthStepBoxExit(QObject* sender) {
+  if (ReadPositiveMillimetres(sender, GaugeDepthStepBox, FSetting.expand_mode.depth_gauge.line_step)) Redraw();
+}
+
+void TGWLogEditorMainForm::ElevationCorrectBoxExit(QObject* sender) {
+  std::int32_t& stored = FSetting.expand_mode.elevation_correct;
+  TMeter value;
+  if (!ReadFixed(ElevationCorrectBox, value))
+    return Refuse(sender, ElevationCorrectBox, kMsgNotNumber, TMeter(stored).FormatDecimals(4));
+  if (sender) ElevationCorrectBox->setText(value.FormatDecimals(4));
+  stored = value.GetValue();
+  Redraw();
+}
+
+void TGWLogEditorMainForm::SimpleElevationCorrectBoxExit(QObject* sender) {
+  std::int32_t& stored = FSetting.simple_mode.elevation_correct;
+  TMeter value;
+  if (!ReadFixed(SimpleElevationCorrectBox, value))
+    return Refuse(sender, SimpleElevationCorrectBox, kMsgNotNumber, MetreText(stored));
+  if (sender) SimpleElevationCorrectBox->setText(value.FormatDecimals(2));
+  stored = value.GetValue();
+  Redraw();
+}
+
+void TGWLogEditorMainForm::ElevationReferBoxExit(QObject* sender) {
+  FSetting.expand_mode.elevation_refer = ElevationReferBox->text().trimmed();
+  if (sender) ElevationReferBox->setText(FSetting.expand_mode.elevation_refer);
+  Redraw();
+}
+
+void TGWLogEditorMainForm::SimpleElevationReferBoxExit(QObject* sender) {
+  FSetting.simple_mode.elevation_refer = SimpleElevationReferBox->text().trimmed();
+  if (sender) SimpleElevationReferBox->setText(FSetting.simple_mode.elevation_refer);
+  Redraw();
+}
+
+void TGWLogEditorMainForm::UpperDepthEditExit(QObject* sender) {
+  TDepth value;
+  if (!ReadFixed(UpperDepthEdit, value)) return Refuse(sender, UpperDepthEdit, kMsgNotNumber, FSetting.top.GetText());
+  if (value.GetValue() > 0) return Refuse(sender, UpperDepthEdit, kMsgUpperDepth, FSetting.top.GetText());
+  FSetting.top = value;
+  if (sender) UpperDepthEdit->setText(FSetting.top.GetText());
+  Redraw();
+}
+
+void TGWLogEditorMainForm::LowerDepthEditExit(QObject* sender) {
+  TDepth value;
+  if (!ReadFixed(LowerDepthEdit, value)) return Refuse(sender, LowerDepthEdit, kMsgNotNumber, FSetting.bottom.GetText());
+  if (value.GetValue() <= 0) return Refuse(sender, LowerDepthEdit, kMsgLowerDepth, FSetting.bottom.GetText());
+  FSetting.bottom = value;
+  if (sender) LowerDepthEdit->setText(FSetting.bottom.GetText());
+  Redraw();
+}
+
+void TGWLogEditorMainForm::HachSizeBoxExit() {
+  FSetting.expand_mode.log.hach_size = HachSizeUpDown->value();
+  Redraw();
+}
+
+void TGWLogEditorMainForm::HachSizeUpDownClick() {
+  if (FUpdating) return;
+  FSetting.expand_mode.log.hach_size = HachSizeUpDown->value();
+  Redraw();
+}
+
+void TGWLogEditorMainForm::PriorityButtonClick() {
+  if (EditHatchPriority(FSetting.expand_mode.log.priority)) Redraw();
+}
+
+void TGWLogEditorMainForm::SimplePrintA4OnePageCheckClick() {
+  FSetting.simple_mode.print_a4_one_page = SimplePrintA4OnePageCheck->isChecked();
+  FCurrentPage = 1;
+  Redraw();
+}
+
+void TGWLogEditorMainForm::SetDepthRangeCheckClick() {
+  FSetting.fix_depth_range = SetDepthRangeCheck->isChecked();
+  if (FSetting.top.IsNoValue()) FSetting.top = TDepth(0);
+  if (FSetting.bottom.IsNoValue()) {
+    const TBoringLogData* document = CurrentDocument();
+    const bool known = document && !document->Info.TotalLength.IsNoValue();
+    FSetting.bottom = known ? TDepth(document->Info.TotalLength.GetValue()) : TDepth(1000000);
+  }
+  Redraw();
+}
+
+void TGWLogEditorMainForm::HachColorRadiosClick() {
+  FSetting.expand_mode.log.hach_color = HachColorRadios->ItemIndex() == 1 ? 1 : 0;
+  Redraw();
+}
+
+void TGWLogEditorMainForm::ShowLogTextRadiosClick() {
+  const int index = ShowLogTextRadios->ItemIndex();
+  FSetting.expand_mode.log.show_boring_log_text = index >= 1 && index <= 3 ? index : 0;
+  Redraw();
+}
 
 }  // namespace wellgauge

@@ -29,6 +29,7 @@
 
 class QAction;
 class QButtonGroup;
+class QKeyEvent;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -124,6 +125,40 @@ class TGWLogEditorMainForm : public QMainWindow {
   void DoMouseWheel(Qt::KeyboardModifiers shift, int delta);
   void EditChange(QWidget* box);
   void EvaluateEdit(QWidget* box);
+
+  // --- setting files and the saved-setting list ---
+  void mfNewSettingClick();
+  void mfOpenSettingClick();
+  bool OpenSettingFile(const QString& path);
+  void mfSaveSettingClick();
+  void mfSaveAsSettingClick();
+  void mfLoadFromListClick();
+  void mfAddListClick();
+  void UpdateCaption();
+
+  // --- the option panels ---
+  // The exit handlers of the edit boxes: with a sender (the box was left) a refused value is
+  // said and the stored one put back; without (the typing delay) a refused value is ignored.
+  void ScaleBoxExit(QObject* sender);
+  void FlagHeightBoxExit(QObject* sender);
+  void FlagLengthBoxExit(QObject* sender);
+  void FlagAngleBoxExit(QObject* sender);
+  void ElevationReferBoxExit(QObject* sender);
+  void ElevationCorrectBoxExit(QObject* sender);
+  void DepthStepBoxExit(QObject* sender);
+  void GaugeDepthStepBoxExit(QObject* sender);
+  void SubdecimalBoxExit(QObject* sender);
+  void SimpleElevationReferBoxExit(QObject* sender);
+  void SimpleElevationCorrectBoxExit(QObject* sender);
+  void UpperDepthEditExit(QObject* sender);
+  void LowerDepthEditExit(QObject* sender);
+  void HachSizeBoxExit();
+  void HachSizeUpDownClick();
+  void PriorityButtonClick();
+  void SimplePrintA4OnePageCheckClick();
+  void SetDepthRangeCheckClick();
+  void HachColorRadiosClick();
+  void ShowLogTextRadiosClick();
 
   // --- commands ---
   void meCopyClick();
@@ -247,6 +282,8 @@ class TGWLogEditorMainForm : public QMainWindow {
 
   TOpenDialog OpenBoringDialog;
   TOpenDialog OpenHachDialog;
+  TOpenDialog OpenSettingDialog;
+  TSaveDialog SaveSettingDialog;
 
   // --- state (in the order of construction) ---
   TGroundwaterLogSettingData FSetting;
@@ -274,11 +311,25 @@ class TGWLogEditorMainForm : public QMainWindow {
   void BuildMenu();
   void ConnectMenu();
   void ConnectEdits();
+  void ConnectOptions();
+  // The key filter of a box: Enter moves on to the next control; the number filters drop
+  // every key but digits, Backspace and "." (and "-" at the caret's start for signed boxes).
+  enum class TKeyFilter { Enter, FloatPlus, Float };
+  bool FilterKey(QLineEdit* box, TKeyFilter filter, QKeyEvent* event);
+  // Runs the exit handler of a box (null for a box without one).
+  bool RunExitHandler(QObject* box, QObject* sender);
+  // Loud mode: the message, then the box shows the stored value again.
+  void Refuse(QObject* sender, QLineEdit* box, const QString& message, const QString& stored);
+  // Loud and silent forms of the boxes' values.
+  bool ReadPositiveMillimetres(QObject* sender, QLineEdit* box, std::int32_t& millimetres);
   void ShowModePanels(bool expand);
   void PlacePageButtons();
   TBoringLogData* CurrentDocument() const;
   bool ReadLogFile(const QString& path, std::shared_ptr<TBoringLogData>& document);
+  void RebuildHachCorrection();
 
+  std::map<QObject*, TKeyFilter> FKeyFilters;
+  bool FInExit = false;
   QStringList FArguments;
   std::map<QString, QAction*> FItems;
   std::vector<TGWLogDocument> FDocuments;

@@ -1368,8 +1368,11 @@ void TGWLogEditorMainForm::ConnectOptions() {
 
 bool TGWLogEditorMainForm::FilterKey(QLineEdit* box, TKeyFilter filter, QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    focusNextChild();
-    if (box->hasFocus()) RunExitHandler(box, box);  // no next control took the focus
+    // Moving on fires the box's exit through its focus-out; a box without the focus (no active
+    // window) or one no other control takes it from is left at once.
+    const bool focused = box->hasFocus();
+    if (focused) focusNextChild();
+    if (!focused || box->hasFocus()) RunExitHandler(box, box);
     return true;
   }
   if (filter == TKeyFilter::Enter) return false;

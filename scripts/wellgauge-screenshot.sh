@@ -16,7 +16,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   source scripts/stratview-screenshot-env.sh
   if [ "$ZR_NO_RUN" = 1 ]; then build/bin/wellgauge "$FILE" & else ./run wellgauge "$FILE" & fi
   pid=$!
-  win=$(zr_place_window "水位観測" 240)
+  win=$(zr_place_window "観測" 240)
   sleep 2
   import -window root "$OUT/wellgauge-simple.png"
   xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win" 2>/dev/null || true

@@ -428,7 +428,7 @@ class TPanelBuilder {
     row->addWidget(new QLabel(before, Client()));
     auto* edit = new QLineEdit(text, Client());
     edit->setObjectName(name);
-    edit->setFixedWidth(64);
+    edit->setFixedWidth(56);
     row->addWidget(edit);
     if (!after.isEmpty()) row->addWidget(new QLabel(after, Client()));
     row->addStretch(1);
@@ -462,9 +462,11 @@ void TGWLogEditorMainForm::BuildExpandPanels() {
     p.Group({FlagLeftSideRadio, FlagRightSideRadio});
     FlagRightSideRadio->setChecked(true);
     ShowElevationCheck = p.Check(u"ShowElevationCheck"_s, u"標高を表示"_s, true);
-    ElevationReferBox = p.Edit(u"ElevationReferBox"_s, u"標高基準 : "_s, u"T.P."_s, QString());
-    ElevationCorrectBox = p.Edit(u"ElevationCorrectBox"_s, u"標高補正 : "_s, u"0.00"_s, u"m"_s);
+    ElevationReferBox = p.Edit(u"ElevationReferBox"_s, u"標高基準記号 : "_s, u"T.P."_s, QString());
+    ElevationReferBox->setAlignment(Qt::AlignCenter);
+    ElevationCorrectBox = p.Edit(u"ElevationCorrectBox"_s, u"T.P.基準標高 : "_s, u"0.00"_s, u"m"_s);
     UseFileElevationCheck = p.Check(u"UseFileElevationCheck"_s, u"設定された高さを用いる"_s, true);
+    p.Label(u"    (XMLの場合はT.P.と同等)"_s);
     ShowDepthCheck = p.Check(u"ShowDepthCheck"_s, u"削孔長を表示"_s, true);
     ShowCoodinateCheck = p.Check(u"ShowCoodinateCheck"_s, u"経度・緯度を表示"_s);
     ShowAngleDirCheck = p.Check(u"ShowAngleDirCheck"_s, u"削孔角度・方位を表示"_s);
@@ -523,9 +525,12 @@ void TGWLogEditorMainForm::BuildExpandPanels() {
   }
   {
     TPanelBuilder p(ControlCategoryPanel, CatWL, u"CatWL"_s, u"水位観測結果の設定"_s);
+    p.Label(u"深度表示"_s);
     ShowCasingDepthCheck = p.Check(u"ShowCasingDepthCheck"_s, u"ケーシング下端深度を表示"_s);
     ShowBottomDepthCheck = p.Check(u"ShowBottomDepthCheck"_s, u"孔底深度を表示"_s);
+    p.Label(u"水位線の描画"_s);
     ShowWLLineCheck = p.Check(u"ShowWLLineCheck"_s, u"作業開始水位を結ぶ"_s);
+    p.Label(u"地下水流動"_s);
     ShowFlowCheck = p.Check(u"ShowFlowCheck"_s, u"地下水流動方向を表示"_s, true);
   }
   // As designed: every panel collapsed.
@@ -548,15 +553,17 @@ void TGWLogEditorMainForm::BuildSimplePanels() {
   {
     TPanelBuilder p(CategoryPanelGroup1, SCatElevation, u"SCatElevation"_s, u"標高の表示"_s);
     SimpleShowElevationCheck = p.Check(u"SimpleShowElevationCheck"_s, u"標高を表示"_s, true);
-    SimpleElevationReferBox = p.Edit(u"SimpleElevationReferBox"_s, u"標高基準 : "_s, u"T.P."_s, QString());
-    SimpleElevationCorrectBox = p.Edit(u"SimpleElevationCorrectBox"_s, u"標高補正 : "_s, u"0.00"_s, u"m"_s);
+    SimpleElevationReferBox = p.Edit(u"SimpleElevationReferBox"_s, u"標高基準記号 : "_s, u"T.P."_s, QString());
+    SimpleElevationReferBox->setAlignment(Qt::AlignCenter);
+    SimpleElevationCorrectBox = p.Edit(u"SimpleElevationCorrectBox"_s, u"T.P.基準標高 : "_s, u"0.00"_s, u"m"_s);
     SimpleUseFileElevationCheck = p.Check(u"SimpleUseFileElevationCheck"_s, u"設定された高さを用いる"_s, true);
+    p.Label(u"    (XMLの場合はT.P.と同等)"_s);
   }
   {
     TPanelBuilder p(CategoryPanelGroup1, SCatDepthRange, u"SCatDepthRange"_s, u"深度範囲の指定"_s);
     SetDepthRangeCheck = p.Check(u"SetDepthRangeCheck"_s, u"深度範囲を指定する"_s);
-    UpperDepthEdit = p.Edit(u"UpperDepthEdit"_s, u"上端深度 : "_s, u"0.00"_s, u"m"_s);
-    LowerDepthEdit = p.Edit(u"LowerDepthEdit"_s, u"下端深度 : "_s, u"0.00"_s, u"m"_s);
+    UpperDepthEdit = p.Edit(u"UpperDepthEdit"_s, u"上端深度"_s, u"0.00"_s, u"m"_s);
+    LowerDepthEdit = p.Edit(u"LowerDepthEdit"_s, u"下端深度"_s, u"0.00"_s, u"m"_s);
   }
   CategoryPanelGroup1->CollapseAll();
 }

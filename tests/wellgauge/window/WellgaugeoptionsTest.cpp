@@ -154,7 +154,9 @@ TEST_F(WellgaugeMain, KeyFiltersDropWhatIsNoNumber) {
   QTest::keyClick(Form->UpperDepthEdit, Qt::Key_Return);
   EXPECT_EQ(Messages->Texts(), QStringList{u"上端は0m以下である必要があります"_s});
   EXPECT_EQ(Form->UpperDepthEdit->text(), u"0.00"_s);
-  if (QApplication::focusWidget()) EXPECT_NE(QApplication::focusWidget(), Form->UpperDepthEdit);
+  if (QApplication::focusWidget()) {
+    EXPECT_NE(QApplication::focusWidget(), Form->UpperDepthEdit);
+  }
 }
 
 // --- check boxes, radios and the other controls ---

@@ -287,6 +287,9 @@ class TSoilEditForm : public QMainWindow {
   void mfOpenClick();
   void mfHistsClick(QAction* sender);
   void mfExitClick();
+  // "原位置試験結果のインポート(&I)...": the sheets collected into a working document, the import run
+  // on it, and on its true the sheets reopened from it (Sitetestimportdlg).
+  void mfImportSiteTestClick();
 
   // --- the live preview in the viewer ---
   void StartPreview(const QStringList& switches);

@@ -4,8 +4,9 @@
 
 #include "Modaldlgutil.h"
 #include "Sitetestoverwritedlg.h"
-#include "Soileditfrm.h"
 #include "Sitetestsheet.h"
+#include "Soileditfrm.h"
+#include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
@@ -43,6 +44,10 @@ TAdvStringGrid* MakeList(QWidget* parent, const QString& name) {
   grid->ActiveCellBold = true;
   grid->FixedFontColor = QColor(0x00, 0x00, 0x80);
   grid->setFixedSize(410, 253);
+  // Alternating row bands.
+  grid->OnGetCellColor = [](QObject* sender, int row, int, QBrush& brush, TGridCellFont&) {
+    SetStripeBrushColor(sender, row, brush, 0xFFFFFF, 0xF4F4F4);
+  };
   return grid;
 }
 

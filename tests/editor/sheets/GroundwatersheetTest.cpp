@@ -74,6 +74,10 @@ class GroundwaterSheetTest : public TSheetFormTest {
     QDir().mkpath(FStore->GetOrgFolder());
     ASSERT_TRUE(QFile::copy(shipped, FStore->GetOrgFolder() + u"groundwater_judgement.dat"_s));
   }
+  void TearDown() override {
+    FForm.reset();
+    TSheetFormTest::TearDown();
+  }
   // A click on a test grid cell; the focus comes from elsewhere, so the cell is a new one.
   static void Select(TSoilEditForm& form, int col, int row) {
     form.FGridCommon.GridExit(form.GroundwaterMainSheet);
@@ -95,6 +99,20 @@ class GroundwaterSheetTest : public TSheetFormTest {
     for (int col = 1; col < grid->ColCount(); ++col) cells << (shown ? grid->DisplayText(col, row) : grid->Cells(col, row));
     return cells;
   }
+  // One window for a run of cases, the document loaded afresh each time as after opening it.
+  TSoilEditForm* Reused(const TBoringLogData& doc, int version) {
+    if (!FForm) {
+      FForm = Loaded(doc, version);
+    } else {
+      FForm->FSetting.target_version = version;
+      FForm->LoadDocumentToSheets(doc);
+      FForm->ResetUndo();
+      FForm->ClearModified();
+      FForm->FModifyMessenger.Changed = false;
+    }
+    return FForm.get();
+  }
+  std::unique_ptr<TSoilEditForm> FForm;
   static QString Readings(const TBoringLogDataLists& lists) {
     QStringList texts;
     for (const TGroundwaterFlowDetail& d : lists.GroundwaterFlowDetails) {
@@ -199,7 +217,7 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
   } cases[] = {
       {"an empty document",
        [&] {
-         auto form = Loaded(TBoringLogData(), 400);
+         auto form = Reused(TBoringLogData(), 400);
          EXPECT_EQ(form->GroundwaterMainSheet->RowCount(), 2);
          EXPECT_EQ(form->GroundwaterResultSheet->RowCount(), 2);
          TAdvStringGrid* detail = form->GroundwaterDetailSheet;
@@ -218,7 +236,7 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
        }},
       {"a typed test without a set, then its details edited",
        [&] {
-         auto form = Loaded(TBoringLogData(), 400);
+         auto form = Reused(TBoringLogData(), 400);
          TAdvStringGrid* main = form->GroundwaterMainSheet;
          ASSERT_TRUE(Type(*form, main, 1, 1, u"5"_s));
          ASSERT_TRUE(Type(*form, main, 2, 1, u"1.5"_s));
@@ -240,7 +258,7 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
        }},
       {"an orphan set is still written",
        [&] {
-         auto form = Loaded(doc({Logging(1, 2, {10})}, {Detail(1, 2, 3, 40)}), 400);
+         auto form = Reused(doc({Logging(1, 2, {10})}, {Detail(1, 2, 3, 40)}), 400);
          ASSERT_TRUE(Type(*form, form->GroundwaterMainSheet, 1, 1, u"3"_s));
          const TBoringLogDataLists lists = Collected(*form);
          EXPECT_EQ(lists.GroundwaterFlows.at(0).LoggingNo, 3);
@@ -249,7 +267,7 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
        }},
       {"times up to the first empty title, values of later columns kept",
        [&] {
-         auto form = Loaded(doc({Logging(4, 2, {})}, {}), 400);
+         auto form = Reused(doc({Logging(4, 2, {})}, {}), 400);
          Select(*form, 2, 1);
          TAdvStringGrid* detail = form->GroundwaterDetailSheet;
          for (int i = 0; i < 3; ++i) form->AddTimeColButtonClick();
@@ -265,7 +283,7 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
        }},
       {"a reading without depth, one without values, an empty row skipped",
        [&] {
-         auto form = Loaded(doc({Logging(4, 2, {})}, {}), 400);
+         auto form = Reused(doc({Logging(4, 2, {})}, {}), 400);
          Select(*form, 2, 1);
          TAdvStringGrid* detail = form->GroundwaterDetailSheet;
          detail->SetRowCount(5);
@@ -280,7 +298,7 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
          for (const auto& [version, text] : {std::pair{300, u"2 定水位法(汲み上げ検層法)"_s},
                                              std::pair{400, u"2 汲み上げ法(水位変化法)"_s}}) {
            SCOPED_TRACE(version);
-           auto form = Loaded(doc({Logging(1, 2, {}, 2), Logging(2, 8, {}, 9)}, {}), version);
+           auto form = Reused(doc({Logging(1, 2, {}, 2), Logging(2, 8, {}, 9)}, {}), version);
            TAdvStringGrid* main = form->GroundwaterMainSheet;
            EXPECT_EQ(main->Cells(6, 1), text);
            EXPECT_EQ(main->Cells(6, 2), u"9 その他(不明含む)"_s);
@@ -290,12 +308,12 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
            EXPECT_EQ(lists.GroundwaterFlows.at(1).MethodCode, -1);
            TBoringLogData again;
            again.DataLists = lists;
-           EXPECT_EQ(Loaded(again, version)->GroundwaterMainSheet->Cells(6, 2), QString());
+           EXPECT_EQ(Reused(again, version)->GroundwaterMainSheet->Cells(6, 2), QString());
          }
        }},
       {"two tests of one number take the first set's times once",
        [&] {
-         auto form = Loaded(doc({Logging(4, 2, {10, 20}), Logging(4, 8, {10, 20})}, {Detail(4, 3, 4, 1)}), 400);
+         auto form = Reused(doc({Logging(4, 2, {10, 20}), Logging(4, 8, {10, 20})}, {Detail(4, 3, 4, 1)}), 400);
          EXPECT_EQ(GroundwaterSheetHolder().Store.Details.size(), 2u);
          form->SetGroundwaterModified(true, 0);
          for (int round = 0; round < 2; ++round) {
@@ -304,13 +322,13 @@ TEST_F(GroundwaterSheetTest, StoreAndExchangeCases) {
              EXPECT_EQ(test.MeasuringTimes, (QList<std::int32_t>{10, 20}));
            TBoringLogData again;
            again.DataLists = lists;
-           form = Loaded(again, 400);
+           form = Reused(again, 400);
            form->SetGroundwaterModified(true, 0);
          }
        }},
       {"a detail set emptied by the clear command keeps its number without readings",
        [&] {
-         auto form = Loaded(doc({Logging(1, 2, {10}), Logging(2, 8, {})}, {Detail(1, 2, 3, 1), Detail(2, 8, 3, 5)}), 400);
+         auto form = Reused(doc({Logging(1, 2, {10}), Logging(2, 8, {})}, {Detail(1, 2, 3, 1), Detail(2, 8, 3, 5)}), 400);
          Select(*form, 1, 1);
          form->ClearGroundwaterDetailSheet();
          form->SetGroundwaterModified(true, 0);
@@ -491,9 +509,14 @@ TEST_F(GroundwaterSheetTest, GridEditingCases) {
          EXPECT_EQ(lists.GroundwaterFlowDetails.at(0).Readings.at(3), 999);
        }},
   };
+  // One window, the document loaded afresh for each case as after opening it.
+  auto form = Loaded(d, 400);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    auto form = Loaded(d, 400);
+    form->LoadDocumentToSheets(d);
+    form->ResetUndo();
+    form->ClearModified();
+    form->FModifyMessenger.Changed = false;
     c.Check(*form);
   }
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();

@@ -38,6 +38,10 @@
 #   stratedit-other-test-sheet    its "その他原位置試験" page with typed tests and results
 #   stratedit-loading-sheet       its "孔内載荷試験" page with generated tests in exponent form
 #   stratedit-lugeon-sheet        its "ルジオン試験" page with a sample's tests, the second one selected
+#   sitetest-import-dialogs       the in-situ test import's choice dialog with three sheets moved right,
+#                                 then its same-depth question with "すべて同じ処理を行う" ticked
+#   stratedit-groundwater-sheet   its "地下水検層" page with generated tests, the second one selected with
+#                                 its timed columns
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -123,6 +127,10 @@ case "$name" in
   stratedit-loading-sheet|stratedit-lugeon-sheet) test_bin=test_editor_testsheets
     page=${name#stratedit-}; page=${page%-sheet}
     filter=LoadingLugeonPages/LoadingLugeonPageShots.PageWithDataIsShownOnTheScreen/$page wait_for=$name.png ;;
+  sitetest-import-dialogs) test_bin=test_editor_sitetestimport
+    filter=SiteTestImportTest.BothDialogsAreShownOnTheScreen wait_for=sitetest-import-dialog.png ;;
+  stratedit-groundwater-sheet) test_bin=test_editor_groundwatersheet
+    filter=GroundwaterSheetTest.PageWithASelectedTestIsShownOnTheScreen wait_for=$name.png ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;

@@ -287,6 +287,9 @@ class TSoilEditForm : public QMainWindow {
   void mfOpenClick();
   void mfHistsClick(QAction* sender);
   void mfExitClick();
+  // "原位置試験結果のインポート(&I)...": the sheets collected into a working document, the import run
+  // on it, and on its true the sheets reopened from it (Sitetestimportdlg).
+  void mfImportSiteTestClick();
 
   // --- the live preview in the viewer ---
   void StartPreview(const QStringList& switches);
@@ -796,6 +799,31 @@ class TSoilEditForm : public QMainWindow {
   void LugeonDetailSheetExit(QObject* sender);
   // The test whose points the lower grid shows; -1 when none.
   int LugeonCurrentTestNo() const;
+
+  // --- the groundwater flow logging sheet (editor/sheets) ---
+  QWidget* GroundwaterMainPanel = nullptr;
+  QWidget* GroundwaterDetailPanel = nullptr;
+  QWidget* GroundwaterResultPanel = nullptr;
+  QLabel* GroundwaterMainCaption = nullptr;
+  QLabel* GroundwaterDetailCaption = nullptr;
+  QLabel* GroundwaterResultCaption = nullptr;
+  QPushButton* AddTimeColButton = nullptr;
+  QSplitter* GroundwaterSplitter = nullptr;
+  QSplitter* GroundwaterLeftSplitter = nullptr;
+  // The judgement panel right of a splitter; the test and detail panels left, one over the
+  // other, the detail panel with "時間セルの追加" at its top right.
+  void BuildGroundwaterPanels();
+  void ClearGroundwaterMainSheet();
+  void ClearGroundwaterDetailSheet();
+  void ClearGroundwaterResultSheet();
+  // The detail grid empty: 3 rows and 14 columns, no time titles past "投入直後".
+  void ResetGroundwaterDetailSheet();
+  // Reads the detail grid into the reading set of that test number while it holds edits.
+  void StoreGroundwaterDetail(TAdvStringGrid* grid, int number);
+  void GroundwaterDetailSheetExit(QObject* sender);
+  void AddTimeColButtonClick();
+  // The test whose readings the detail grid shows; -1 when none.
+  int GroundwaterCurrentTestNo() const;
   // Recalculates the grid when it is one of those three sheets.
   void RecalcSheetGrid(TAdvStringGrid* grid);
   // Tests: told of each recalculation with its grid.
@@ -814,7 +842,8 @@ class TSoilEditForm : public QMainWindow {
   TBedEditSettingData FSetting;
   TVarenAdvStringGridCommon FGridCommon;
   int FLugeonState = 0;
-  int FGroundwaterState = 0;
+  // The groundwater test whose readings the detail grid shows (-1 none).
+  int FGroundwaterState = -1;
   int FFeedPressureUnit = 0;
   int FWaterPressureUnit = 0;
   std::vector<int> FRockSoilColumns;

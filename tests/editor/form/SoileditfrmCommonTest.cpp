@@ -510,7 +510,7 @@ TEST_F(SheetFindTest, FindRefusesOutsideEditableSheets) {
     QString Message;
     int Asked;
   };
-  TAdvStringGrid* noUndo = Form->GroundwaterMainSheet;
+  TAdvStringGrid* noUndo = Form->SPTSheet;
   const TCase cases[] = {
       {"edit box", Form->SurveyEdit, u"検索はシートのみでご利用できます"_s, 0},
       {"soil reference list", Form->SoilReferSheet, u"検索は編集可能シートのみでご利用できます"_s, 0},

@@ -1266,7 +1266,7 @@ bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
   if (!qobject_cast<QLineEdit*>(editor) && !memo) return false;
   if (key == Qt::Key_Escape) return false;
   if (OnKeyDown) OnKeyDown(this, key, shift);
-  if (key == 0) return true;  // the handler consumed the key
+  if (key == 0 && event->key() != 0) return true;  // the handler consumed the key
   key = event->key();  // the handlers leave the key as it was; the grid's own handling follows
   if (IsEnterKey(key)) {
     if ((shift & Qt::ControlModifier) && Navigation.AllowCtrlEnter) {
@@ -1311,7 +1311,7 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event) {
   int key = event->key();
   const Qt::KeyboardModifiers shift = event->modifiers();
   if (OnKeyDown) OnKeyDown(this, key, shift);
-  if (key == 0) {  // the handler consumed the key
+  if (key == 0 && event->key() != 0) {  // the handler consumed the key
     event->accept();
     return;
   }

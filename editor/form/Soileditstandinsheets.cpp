@@ -83,9 +83,6 @@ using L = TBoringLogDataLists;
 // (The formation and geological age sheets have their own units.)
 
 // --- SPT and the in-situ tests ---
-ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,
-                       &L::SPTDetails)
-ZR_STANDIN_SET_MODIFIED(SPT, SetSPTModified)
 ZR_STANDIN_SHEET_STEPS(Groundwater, InitGroundwaterSheet, LoadGroundwaterSheet, StoreGroundwaterSheet,
                        SaveGroundwaterSheet, IsGroundwaterModified, &L::GroundwaterFlows,
                        &L::GroundwaterFlowDetails, &L::GroundwaterFlowResults)
@@ -112,4 +109,3 @@ void TSoilEditForm::SetGroundwaterModified(bool value, int part) {
 // protection pipe, equipment, remarks and free sheets have their own units.)
 
 // The recalculations of the sheets with computed cells; nothing until those sheets are built.
-void TSoilEditForm::UpdateSPTTotals(int row) { Q_UNUSED(row); }

@@ -227,6 +227,12 @@ void TSoilEditForm::BuildSPTPanel() {
     FGridCommon.MouseDown(s, b, m, x, y);
   };
   g->FloatFormatter = [](const QString& pattern, double value) { return FormatFloatPattern(pattern, value); };
+  // Every cell centred by default; the shared handler then places the header cells.
+  g->OnGetAlignment = [this](QObject* s, int r, int col, TAlignment& h, TVAlignment& v) {
+    h = taCenter;
+    v = vtaCenter;
+    AdvStringGridEditGetAlignment(s, r, col, h, v);
+  };
 }
 
 void TSoilEditForm::InitSPTSheet() {

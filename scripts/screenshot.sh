@@ -60,6 +60,8 @@
 #   master-soil-code-register    its registration confirmation with the qualifiers left out
 #   layer-rock-code-chooser      the code chooser with a lithofacies and a metamorphic rock line
 #   layer-rock-form-codes        the rock-form code entry after a reanalysis by a user entry
+#   spt-detail-per-blow    the SPT detail dialog in per-blow mode with three tests, a remark
+#   spt-detail-blow-count  the SPT detail dialog in blow-count mode, the same tests as pairs
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   sharedesk-main        Sharedesk's main window with a shared folder set, its commands enabled
@@ -140,6 +142,8 @@ case "$name" in
   master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
   layer-density-texts) test_bin=test_editor_layer_dialogs; filter=DensityTextDialog.DialogIsShownOnTheScreen ;;
   layer-column-setup) test_bin=test_editor_layer_dialogs; filter=SheetSetupDialog.DialogIsShownOnTheScreen ;;
+  spt-detail-per-blow) test_bin=test_editor_spt_tools; filter=SptDetailDialog.PerBlowModeIsShownOnTheScreen ;;
+  spt-detail-blow-count) test_bin=test_editor_spt_tools; filter=SptDetailDialog.BlowCountModeIsShownOnTheScreen ;;
   layer-colour-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.ColourDialogIsShownOnTheScreen ;;
   layer-rock-soil-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.RockSoilDialogIsShownOnTheScreen ;;
   ext-table-rock-class) test_bin=test_editor_master_tables; filter=TableEditorScreens.RockClassSampleIsShownOnTheScreen ;;

@@ -33,6 +33,7 @@
 #include "Soileditfrm_formationerasheet.h"
 #include "Soileditfrm_othertestsheet.h"
 #include "Soileditfrm_permeabilitysheet.h"
+#include "Soileditfrm_sptsheet.h"
 #include "Soileditfrm_pswavesheet.h"
 #include "Soileditfrm_loadingsheet.h"
 #include "Soileditfrm_lugeonsheet.h"
@@ -231,6 +232,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   BuildPages();
   BuildMenus();
   BuildSheetEditing();
+  BuildSPTPanel();
   BindRockSoilSheetEvents();
   FPreview.OnReply = [this](std::uint32_t code) { HandlePreviewMessage(code); };
 
@@ -283,6 +285,8 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(
                                         &soil_edit_form_sampleing_sheet::SamplingSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&DrillingDataSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(
+                                        &soil_edit_form_spt_sheet::SPTSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&MaxCoreRQDSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&CoreMassSheetHolder().Store),

@@ -776,6 +776,42 @@ class TSoilEditForm : public QMainWindow {
   void ClearSWaveSheet();
   QString GetOtherTestHint(int col);
 
+  // --- the SPT sheet (editor/sheets) ---
+  QWidget* SPTCommandPanel = nullptr;
+  QCheckBox* FirstInputCheck = nullptr;            // "打撃回数・貫入量で折り返しする"
+  QLabel* SPTPanetraitUnitLabel = nullptr;         // "貫入量単位"
+  QRadioButton* SPTPanetraitUnitMMRadio = nullptr;  // "mm"
+  QRadioButton* SPTPanetraitUnitCMRadio = nullptr;  // "cm(小数1桁まで)"
+  QPushButton* SPTDetailsButton = nullptr;         // "貫入データ詳細の入力"
+  QMenu* SPTSheetPopupMenu = nullptr;
+  QAction* SPTSheetEditCopyRow = nullptr;
+  QAction* SPTSheetEditInsertPasteRow = nullptr;
+  // The command panel above the grid, the sheet's own actions and popup, its grid events.
+  void BuildSPTPanel();
+  bool FillSPTSheet(const std::vector<TSPT>& tests);
+  // Appends a pair when the cursor is in the last one; moves down past the current cell's
+  // merge with `move`. True when a pair was appended.
+  bool AdvanceSPTRow(TAdvStringGrid* grid, bool move);
+  QString GetSPTHint(int col, int row) const;
+  void SPTSheetKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void SPTSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void SPTSheetGridHint(QObject* sender, int col, int row, QString& hintText);
+  void SPTSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, QFont& font);
+  void SPTSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void SPTSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& floatFormat);
+  void SPTSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void SPTSheetMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void SPTSheetEditCopyExecute();
+  void SPTSheetEditPasteExecute();
+  void SPTSheetEditInsertRowExecute();
+  void SPTSheetEditDeleteRowExecute();
+  void SPTSheetEditCopyRowExecute();
+  void SPTSheetEditInsertPasteRowExecute();
+  void FirstInputCheckClick();
+  void SPTPanetraitUnitMMRadioClick();
+  void SPTPanetraitUnitCMRadioClick();
+  void SPTDetailsButtonClick();
+
   // --- the borehole loading and Lugeon test sheets (editor/sheets) ---
   QWidget* LugeonMainPanel = nullptr;
   QWidget* LugeonDetailPanel = nullptr;

@@ -83,9 +83,8 @@ using L = TBoringLogDataLists;
 // (The formation and geological age sheets have their own units.)
 
 // --- SPT and the in-situ tests ---
-ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,
-                       &L::SPTDetails)
-ZR_STANDIN_SET_MODIFIED(SPT, SetSPTModified)
+
+// (The SPT sheet has its own unit.)
 
 // (The permeability, PS logging and other in-situ test sheets have their own units.)
 // (The borehole loading and Lugeon test sheets have their own units.)
@@ -96,4 +95,3 @@ ZR_STANDIN_SET_MODIFIED(SPT, SetSPTModified)
 // protection pipe, equipment, remarks and free sheets have their own units.)
 
 // The recalculations of the sheets with computed cells; nothing until those sheets are built.
-void TSoilEditForm::UpdateSPTTotals(int row) { Q_UNUSED(row); }

@@ -308,7 +308,7 @@ TEST_F(SheetCommonTest, MouseOverTheFixedColumnSwitchesThePopupToRowItems) {
   TAdvStringGrid* grid = Form->FaultSheet;
   Focus(grid);
   EXPECT_TRUE(grid->OnMouseMove);
-  EXPECT_FALSE(Form->SPTSheet->OnMouseMove);
+  EXPECT_TRUE(Form->SPTSheet->OnMouseMove);  // the SPT sheet's own, for its own popup
   EXPECT_FALSE(Form->SoilReferSheet->OnMouseMove);
   EXPECT_FALSE(Form->spmCopyRow->isVisible());
   EXPECT_FALSE(Form->spmInsertCopyRow->isVisible());

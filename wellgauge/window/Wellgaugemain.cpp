@@ -1674,8 +1674,19 @@ bool TGWPrintDialog::Execute(QWidget* owner) {
   } else {
     QPrinter* printer = ZrPrinter();
     QPrintDialog dialog(printer, owner);
+    dialog.setMinMax(MinPage, MaxPage);  // turns the page range on: set the option after it
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, PageRangeEnabled);
-    dialog.setMinMax(MinPage, MaxPage);
+    if (!PageRangeEnabled) {
+      // The platform dialog keeps its page choice enabled whatever the option says: once it
+      // shows, its page-range button and boxes are turned off by name.
+      QMetaObject::invokeMethod(
+          &dialog,
+          [&dialog] {
+            for (const QString& name : {u"printRange"_s, u"from"_s, u"to"_s})
+              for (QWidget* widget : dialog.findChildren<QWidget*>(name)) widget->setEnabled(false);
+          },
+          Qt::QueuedConnection);
+    }
     printer->setFromTo(FromPage, ToPage);
     printer->setPrintRange(PageRangeChosen ? QPrinter::PageRange : QPrinter::AllPages);
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -1725,9 +1736,10 @@ void TGWLogEditorMainForm::ExportCurrentChart(TSaveDialog& dialog, const QString
   FChart.SetDrawType(type);
   const TBoringLogData* document = CurrentDocument();
   TGWPageRect rect;
-  // A tab whose file failed, or a chart that cannot be laid out, writes nothing and says nothing.
-  if (!document || !FChart.CalcPageRect(document, rect.Left, rect.Top, rect.Right, rect.Bottom, 0)) return;
-  ExportDocument(document, rect, fileName, type);
+  // A tab whose file failed, or a chart that cannot be laid out, writes nothing and says nothing;
+  // the view goes back to the screen chart all the same.
+  if (document && FChart.CalcPageRect(document, rect.Left, rect.Top, rect.Right, rect.Bottom, 0))
+    ExportDocument(document, rect, fileName, type);
   FChart.SetDrawType(1);
   Redraw();
 }

@@ -212,6 +212,7 @@ TEST_F(WellgaugeExport, AThreePageChartExportsItsFirstPageAndAFailedTabWritesNot
   EXPECT_EQ(accept.Requests[0].FileName, Out(u"B-2.dxf"_s));
   EXPECT_FALSE(QFileInfo::exists(Out(u"B-2.dxf"_s)));
   EXPECT_EQ(Form->DrawCount(), draws);
+  EXPECT_EQ(DrawType(), 1);
 }
 
 TEST_F(WellgaugeExport, ExportOfAllTabsStopsAtTheCancelledDialogAndPutsTheCurrentTabBack) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -348,6 +349,19 @@ TEST_F(WellgaugeExport, SxfFilesHoldWhatTheChartDrewInTheFormTheExtensionChooses
     if (c.Name == u"DrawString"_s && !c.Text.isEmpty()) drawn << c.Text;
   std::sort(drawn.begin(), drawn.end());
   ASSERT_TRUE(drawn.contains(u"孔内水位観測表"_s));
+  // The drawn paths as "x,y;" in 0.01 mm of the sheet (y up; a point repeated at once is
+  // written once), and the triangles.
+  QStringList paths;
+  QString last;
+  int triangles = 0;
+  for (const TZrDrawCall& c : static_cast<TGWRecordingFacade&>(recorded.Facade()).Recorder->Calls()) {
+    const QString point = u"%1,%2;"_s.arg(c.Args.value(0)).arg(29700 - c.Args.value(1));
+    if (c.Name == u"MoveTo"_s) paths << point;
+    else if (c.Name == u"LineTo"_s && !paths.isEmpty() && point != last) paths.last() += point;
+    else if (c.Name == u"Triangle"_s) ++triangles;
+    if (c.Name == u"MoveTo"_s || c.Name == u"LineTo"_s) last = point;
+  }
+  ASSERT_FALSE(paths.isEmpty());
   ASSERT_TRUE(drawn.contains(u"5月28日"_s));
 
   struct TCase {
@@ -373,6 +387,22 @@ TEST_F(WellgaugeExport, SxfFilesHoldWhatTheChartDrewInTheFormTheExtensionChooses
     EXPECT_EQ(sheet.at(3).toInt(), right / 100);  // an A4 sheet in millimetres
     EXPECT_EQ(sheet.at(4).toInt(), bottom / 100);
     EXPECT_EQ(DrawType(), 1);
+    // Every path drawn (a move and its lines) is one polyline at the same points, in sheet
+    // millimetres with y up from the A4 sheet's bottom; each triangle is one more.
+    const QJsonObject counts = file[u"counts"_s].toObject();
+    EXPECT_EQ(counts[u"POLYLINE"_s].toInt(), paths.size() + triangles);
+    EXPECT_EQ(counts[u"SHEET"_s].toInt(), 1);
+    std::multiset<QString> written;
+    for (const QJsonValue& i : file[u"instances"_s].toArray()) {
+      if (i[u"name"_s].toString() != u"POLYLINE"_s) continue;
+      const QJsonArray p = i[u"params"_s].toArray();
+      QString key;
+      for (qsizetype k = 0; k < p.at(5).toArray().size(); ++k)
+        key += u"%1,%2;"_s.arg(std::lround(p.at(5).toArray().at(k)[u"real"_s].toDouble() * 100))
+                   .arg(std::lround(p.at(6).toArray().at(k)[u"real"_s].toDouble() * 100));
+      written.insert(key);
+    }
+    for (const QString& path : paths) EXPECT_GT(written.count(path), 0u) << path.toStdString();
   }
   EXPECT_TRUE(Messages->Texts().isEmpty()) << Messages->Texts().join(u'|').toStdString();
 }

@@ -86,7 +86,12 @@ class TTestPrinter : public TLogViewerPrinter {
     Titles << title;
     TLogViewerPrinter::SetTitle(title);
   }
+  bool ExecuteSetupDialog(QWidget* owner) override {
+    SetupOwners.push_back(owner);
+    return true;
+  }
   QStringList Titles;
+  std::vector<QWidget*> SetupOwners;
 
  private:
   TLogViewerPrinter* FPrevious = nullptr;
@@ -501,4 +506,20 @@ TEST_F(WellgaugeExport, PrintingAllTabsMakesOneJobPerBoreholeAndSkipsAFailedTab)
   EXPECT_TRUE(Messages->Texts().isEmpty()) << Messages->Texts().join(u'|').toStdString();
   EXPECT_EQ(Form->FSetting.log_files.current_index, 2);
   EXPECT_EQ(DrawType(), 1);
+}
+
+TEST_F(WellgaugeExport, ACancelledPrintDialogPrintsNothingAndTheSetupIsThePrinterLayers) {
+  Start({Boring(u"B-1.xml"_s)});
+  TTestPrinter printer;
+  TSaveAnswers pdf;
+  const auto previous = wellgauge::SetGWPrintDialogHook([](wellgauge::TGWPrintDialog&) { return false; });
+  const int draws = Form->DrawCount();
+  Form->mfPrintClick();
+  Form->mfPrintAllClick();
+  wellgauge::SetGWPrintDialogHook(previous);
+  EXPECT_TRUE(printer.Titles.isEmpty());
+  EXPECT_TRUE(pdf.Requests.empty());
+  EXPECT_EQ(Form->DrawCount(), draws);
+  Form->mfPrinterSettingClick();
+  EXPECT_EQ(printer.SetupOwners, std::vector<QWidget*>{Form.get()});
 }

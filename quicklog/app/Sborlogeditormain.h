@@ -87,6 +87,14 @@ struct TSLogDocument {
   std::shared_ptr<TBoringLogData> Document;
 };
 
+// The logs of a setting carried across a reset: the listed files, all placed on the right, with
+// their water-level choices and the flag that puts the choices to use.
+struct TSLogFileSnapshot {
+  std::vector<TSimpleLogFile> Files;
+  std::vector<TWaterLevelCopyList> WaterLevelCopies;
+  bool SelectedWaterLevel = false;
+};
+
 class TSBorLogEditorMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -133,6 +141,48 @@ class TSBorLogEditorMainForm : public QMainWindow {
   void meZoomDownClick();
   void mhManualClick();
   void mfExitClick();
+
+  // --- setting files, the saved-setting list and hatch sets ---
+  void mfNewSettingClick();
+  void mfOpenSettingClick();
+  void mfSaveSettingClick();
+  void mfSaveAsSettingClick();
+  void mfLoadFromListClick();
+  void mfAddListClick();
+  void mfLoadHachClick();
+  void msResetSettingClick();
+  void msResetHachClick();
+  void msWidthAndTextSizeClick();
+  // Reads the file into a fresh setting and takes it only when the read succeeds; a failed
+  // read shows its message and leaves setting, logs and view as they were.
+  bool LoadSettingFile(const QString& path);
+  // The logs of the setting (all placed right), then the setting reset with the standard
+  // hatch set.
+  TSLogFileSnapshot ResetSettingKeepingLogFiles();
+  void RestoreLogFiles(TSLogFileSnapshot snapshot);
+  void LoadHachFile(const QString& path);
+  void ResetHachSet();
+  void ApplyHachSetToDocuments();
+
+  // --- drawing exports ---
+  void mfdConvertDxfClick();
+  void mfdConvertDxfAllClick();
+  void mfdConvertDxfOneFileClick();
+  void mfsConvertSxfClick();
+  void mfsConvertSxfAllClick();
+  void mfsConvertSfcClick();
+  void mfsConvertSfcAllClick();
+  void ExportCurrentSxf(TSaveDialog& dialog, const QString& extension);
+  void ExportAllSxf(TSaveDialog& dialog, const QString& extension);
+
+  // --- the add-on panel ---
+  void BuildAddonPanel();
+  void AddonShowCheckClick(QObject* sender);
+  void AddonSetupButtonClick(QObject* sender);
+  void CatAddonExpand(QObject* sender);
+  void mAddonClick(QObject* sender);
+  // The document of the current tab; null when none is open there.
+  TBoringLogData* CurrentDocument() const;
 
   // --- log selection and the view style ---
   void mfSelectLogClick();
@@ -315,6 +365,12 @@ class TSBorLogEditorMainForm : public QMainWindow {
   QPushButton* SelPrColorButton;
 
   TOpenDialog OpenBoringDialog;
+  TOpenDialog OpenSettingDialog;
+  TSaveDialog SaveSettingDialog;
+  TOpenDialog OpenHachDialog;
+  TSaveDialog ExportDxfDialog;
+  TSaveDialog ExportSxfDialog;
+  TSaveDialog ExportSfcDialog;
 
   // --- state (in the order of construction) ---
   TSimpleBoringLogSettingData FSetting;
@@ -335,6 +391,12 @@ class TSBorLogEditorMainForm : public QMainWindow {
   void BuildMenu();
   void ConnectMenu();
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());
+  // Puts the suggested name of list entry `index` with the extension into the dialog.
+  void SuggestExportName(TOpenDialog& dialog, int index, const QString& extension) const;
+  // The rendering of one log on the file back end; false when it cannot be laid out (the
+  // command ends). Saves through `save` when the log was drawn.
+  bool RenderLog(int index, bool rightArrangement, const QString& path, bool sxf);
+  bool SaveDxf(const QString& path);
 
   QStringList FArguments;
   std::map<QString, QAction*> FItems;

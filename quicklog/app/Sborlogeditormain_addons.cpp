@@ -78,8 +78,7 @@ void TSBorLogEditorMainForm::BuildAddonPanel() {
     if (layout) layout->addWidget(panel);
   }
   if (layout) layout->addStretch(1);
-  connect(CatAddon, &TCategoryPanel::OnExpand, this, [this](TCategoryPanel* panel) { CatAddonExpand(panel); },
-          Qt::UniqueConnection);
+  connect(CatAddon, &TCategoryPanel::OnExpand, this, [this](TCategoryPanel* panel) { CatAddonExpand(panel); });
 }
 
 void TSBorLogEditorMainForm::CatAddonExpand(QObject* sender) {

@@ -45,7 +45,10 @@ QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 void TSBorLogEditorMainForm::mfNewSettingClick() {
   FSetting.Initialize();
   SaveSettingDialog.FileName.clear();
-  if (!FSetting.hach_data.LoadStandard(false)) {
+  const bool loaded = FSetting.hach_data.LoadStandard(false);
+  // The hatch lookup points into the hatch set just replaced: built again before any redraw.
+  RebuildHachCorrection();
+  if (!loaded) {
     ShowPlatformMessage(QString::fromUtf16(kMsgNoStandardHach));
     return;
   }
@@ -112,6 +115,7 @@ void TSBorLogEditorMainForm::mfLoadFromListClick() {
   }
   TSLogFileSnapshot snapshot = ResetSettingKeepingLogFiles();
   FSetting = std::move(read);
+  RebuildHachCorrection();
   RestoreLogFiles(std::move(snapshot));
   UpdateControlsFromSetting();
   UpdateLogView();
@@ -127,6 +131,7 @@ TSLogFileSnapshot TSBorLogEditorMainForm::ResetSettingKeepingLogFiles() {
   snapshot.SelectedWaterLevel = FSetting.log_files.selected_water_level;
   FSetting.Initialize();
   if (!FSetting.hach_data.LoadStandard(false)) ShowPlatformMessage(QString::fromUtf16(kMsgNoStandardHach));
+  RebuildHachCorrection();
   return snapshot;
 }
 
@@ -181,7 +186,8 @@ void TSBorLogEditorMainForm::ResetHachSet() {
 }
 
 void TSBorLogEditorMainForm::ApplyHachSetToDocuments() {
-  if (!FDocuments.empty()) RebuildHachCorrection();
+  // Also without documents: the lookup must not keep pointing into the set replaced.
+  RebuildHachCorrection();
   UpdateLogView();
 }
 

@@ -4,6 +4,7 @@
 #include "Modaldlgutil.h"
 #include "Simpleboringlogsettingdata.h"
 #include "Varennumutil.h"
+#include "Zrconverterror.h"
 #include "ZrMessage.h"
 
 #include <QApplication>
@@ -152,7 +153,11 @@ QString& SelectedCellText() {
 
 std::int32_t TextToHundredths(const QString& text) {
   TFixFloat value(2, kNoValueInt, kHundredthsKind);
-  value.SetText(text);
+  try {
+    value.SetText(text);
+  } catch (const EZrConvertError&) {
+    return kNoValueInt;
+  }
   return value.GetValue();
 }
 
@@ -263,9 +268,14 @@ void TSetWidthAndTextSizeDialog::HeightSettingListSelectCell(int row) {
 
 QString TSetWidthAndTextSizeDialog::Validate(const QString& text) {
   if (IsNumberText(text)) {
-    TFixFloat value(2, kNoValueInt, kHundredthsKind);
-    value.SetText(text.trimmed());
-    return value.GetText();
+    // The check lets a lone sign or point through, which the fixed-point parse refuses: such
+    // a text is refused like any other that is no number.
+    try {
+      TFixFloat value(2, kNoValueInt, kHundredthsKind);
+      value.SetText(text.trimmed());
+      return value.GetText();
+    } catch (const EZrConvertError&) {
+    }
   }
   ShowPlatformMessage(kMsgNotNumber);
   return SelectedCellText();

@@ -17,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace quicklog {
@@ -165,7 +167,6 @@ TSetWidthAndTextSizeDialog::TSetWidthAndTextSizeDialog(QWidget* owner) : QDialog
   setObjectName(u"SetWidthAndTextSizeDialog"_s);
   setWindowTitle(u"幅と文字高の設定"_s);
   setFont(ModalDialogFont());
-  setFixedSize(404, 429);
 
   WidthSettingLabel = new QLabel(u"幅の設定"_s, this);
   WidthSettingList = MakeList(this, u"WidthSettingList"_s, u"幅(mm)"_s);
@@ -186,7 +187,14 @@ TSetWidthAndTextSizeDialog::TSetWidthAndTextSizeDialog(QWidget* owner) : QDialog
       new TSizeListDelegate(HeightSettingList, this, &TSetWidthAndTextSizeDialog::HeightSettingListValidate));
   FillKeys(WidthSettingList, kWidthRows, std::size(kWidthRows));
   FillKeys(HeightSettingList, kHeightRows, std::size(kHeightRows));
-  for (TValueListEditor* list : {WidthSettingList, HeightSettingList}) list->installEventFilter(this);
+  for (TValueListEditor* list : {WidthSettingList, HeightSettingList}) {
+    list->installEventFilter(this);
+    // Every row in view: no scrolling in either direction.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() +
+                           list->RowCount() * list->verticalHeader()->defaultSectionSize() + 2 * list->frameWidth());
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 6);
@@ -210,6 +218,8 @@ TSetWidthAndTextSizeDialog::TSetWidthAndTextSizeDialog(QWidget* owner) : QDialog
   row->addSpacing(ApplyButton->sizeHint().width() + 6);
   bottom->addLayout(row);
   layout->addWidget(Panel1, 7);
+  // The design's client area, grown when the font needs more room for every row.
+  setFixedSize(404, std::max(429, layout->sizeHint().height()));
 
   connect(ApplyButton, &QPushButton::clicked, this, &TSetWidthAndTextSizeDialog::ApplyButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

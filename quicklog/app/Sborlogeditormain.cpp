@@ -160,6 +160,7 @@ TSBorLogEditorMainForm::TSBorLogEditorMainForm(const QStringList& arguments, QWi
   BuildPanels();
   BuildMenu();
   ConnectMenu();
+  ConnectPanels();
   OpenBoringDialog.DefaultExt = u".xml"_s;
   OpenBoringDialog.MultiSelect = true;
   OpenBoringDialog.Filter =
@@ -194,6 +195,9 @@ TSBorLogEditorMainForm::TSBorLogEditorMainForm(const QStringList& arguments, QWi
 TSBorLogEditorMainForm::~TSBorLogEditorMainForm() {
   // The trigger's callback uses the window: nothing may run once the window goes.
   FDelayEvaluation.Cancel();
+  // The boxes lose the focus while the window's children go: no exit handler may run then.
+  for (const TBoxRow& row : FBoxes) row.Box->removeEventFilter(this);
+  FBoxes.clear();
   if (SBorLogAddonHostWindow() == this) SetSBorLogAddonHostWindow({});
 }
 
@@ -899,8 +903,9 @@ void TSBorLogEditorMainForm::UpdateControlsFromSetting() {
 }
 
 void TSBorLogEditorMainForm::OnTypingPaused(QWidget* control) {
-  // The boxes' rows come with their panels' handlers; a control not in the table is ignored.
-  (void)control;
+  // The box is applied as leaving it would, but silently; a control not in the table is
+  // ignored.
+  if (const TBoxRow* row = BoxRow(control)) (this->*row->Exit)(nullptr);
 }
 
 // --- documents and tabs ---

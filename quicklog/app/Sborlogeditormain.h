@@ -26,6 +26,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -192,6 +193,33 @@ class TSBorLogEditorMainForm : public QMainWindow {
   // --- panel handlers of this window ---
   void LeftSideRadioClick();
   void RightSideRadioClick();
+  // The exit handlers of the numeric and text boxes: with a sender they talk to the user,
+  // without one (the apply after a pause in typing) they are silent.
+  void ScaleBoxExit(QWidget* sender);
+  void FlagHeightBoxExit(QWidget* sender);
+  void FlagLengthBoxExit(QWidget* sender);
+  void FlagAngleBoxExit(QWidget* sender);
+  void ElevationReferBoxExit(QWidget* sender);
+  void DepthLabelBoxExit(QWidget* sender);
+  void PulloutWidthBoxExit(QWidget* sender);
+  void UseFirstFileFormatRadioClick();
+  void UseFileFormatRadioClick();
+  void JacicOldRadioClick();
+  void Jacic2015RadioClick();
+  void FlagLeftSideRadioClick();
+  void FlagRightSideRadioClick();
+  void ShowAllWLRadioClick();
+  void ShowFirstWaterRadioClick();
+  void ShowSelectedWLRadioClick();
+  void SelWLButtonClick();
+  void ElevationSetupButtonClick();
+  void ChangeElevationReferCheckClick();
+  void SelectCombinationButtonClick();
+  // The key handlers of the boxes: true when the key is swallowed. Every accepted key restarts
+  // the pause of the box; Enter moves the focus on (backwards with Shift in EditKeyDown).
+  bool EnterFloatPlusPress(QLineEdit* box, QKeyEvent* event);
+  bool EnterIntKeyPress(QLineEdit* box, QKeyEvent* event);
+  bool EditKeyDown(QLineEdit* box, QKeyEvent* event, bool digitsOnly);
 
   // A menu item by its name; null for an unknown name.
   QAction* MenuItem(const QString& name) const;
@@ -384,10 +412,21 @@ class TSBorLogEditorMainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void BuildPanels();
+  // The boxes of the panels with their key handler and exit handler, and the click handlers of
+  // the check boxes and radio buttons; connected once at construction.
+  void ConnectPanels();
+  struct TBoxRow {
+    QLineEdit* Box;
+    int Keys;  // 0 EnterFloatPlusPress, 1 EnterIntKeyPress, 2 EditKeyDown, 3 EditKeyDown digits only
+    void (TSBorLogEditorMainForm::*Exit)(QWidget* sender);
+  };
+  std::vector<TBoxRow> FBoxes;
+  const TBoxRow* BoxRow(const QObject* box) const;
   void BuildMenu();
   void ConnectMenu();
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -107,6 +108,27 @@ double& FixedScreenDpi() {
 
 void SetDefaultScreenDpi(double dpi) { FixedScreenDpi() = dpi; }
 
+namespace {
+
+std::function<std::uint32_t()>& WindowClock() {
+  static std::function<std::uint32_t()> clock;
+  return clock;
+}
+
+}  // namespace
+
+std::uint32_t WindowTickCount() {
+  if (WindowClock()) return WindowClock()();
+  static QElapsedTimer timer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return static_cast<std::uint32_t>(timer.elapsed());
+}
+
+void SetWindowClock(std::function<std::uint32_t()> clock) { WindowClock() = std::move(clock); }
+
 // --- the log image ---
 
 void TSLogView::paintEvent(QPaintEvent* event) {
@@ -149,7 +171,7 @@ QRadioButton* TRadioGroupBox::Button(int index) const { return qobject_cast<QRad
 // --- construction ---
 
 TSBorLogEditorMainForm::TSBorLogEditorMainForm(const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), FArguments(arguments) {
+    : QMainWindow(parent), FDelayEvaluation([] { return WindowTickCount(); }), FArguments(arguments) {
   setObjectName(u"SBorLogEditorMainForm"_s);
   setWindowTitle(kCaption);
   QFont font = this->font();
@@ -197,6 +219,9 @@ TSBorLogEditorMainForm::~TSBorLogEditorMainForm() {
   FDelayEvaluation.Cancel();
   // The boxes lose the focus while the window's children go: no exit handler may run then.
   for (const TBoxRow& row : FBoxes) row.Box->removeEventFilter(this);
+  SLogView->removeEventFilter(this);
+  ViewBox->viewport()->removeEventFilter(this);
+  ControlCategoryPanel->viewport()->removeEventFilter(this);
   FBoxes.clear();
   if (SBorLogAddonHostWindow() == this) SetSBorLogAddonHostWindow({});
 }
@@ -745,7 +770,6 @@ void TSBorLogEditorMainForm::FormShow() {
   FImageControl.SetZoomLevels({20, 40, 60, 80, 100, 120, 150, 180, 200, 300, 400});
   FImageControl.SetZoom(static_cast<std::uint32_t>(zoom));
   FImageControl.SetScrollBox(ViewBox);
-  FImageControl.AttachMouse(SLogView);
   FInitialized = true;
   bool opened = false;
   if (!FArguments.isEmpty()) opened = OpenFiles(FArguments, true);

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,6 +28,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -184,6 +186,18 @@ class TSBorLogEditorMainForm : public QMainWindow {
   void mAddonClick(QObject* sender);
   // The document of the current tab; null when none is open there.
   TBoringLogData* CurrentDocument() const;
+
+  // --- the view's mouse, the wheel, reload ---
+  // The view is dragged only while the image shows the size-all cursor.
+  void SLogViewMouseDown(QMouseEvent* event);
+  void SLogViewMouseMove(QMouseEvent* event);
+  void SLogViewMouseUp(QMouseEvent* event);
+  void ControlCategoryPanelMouseWheelUp();
+  void ControlCategoryPanelMouseWheelDown();
+  // A notch over the view: Ctrl zooms (a notch within 199 ms of the last handled one is
+  // ignored), otherwise it scrolls. Always false: the notch counts as not handled.
+  bool DoMouseWheel(Qt::KeyboardModifiers shift, int delta);
+  void ReloadButtonClick();
 
   // --- log selection and the view style ---
   void mfSelectLogClick();
@@ -400,12 +414,19 @@ class TSBorLogEditorMainForm : public QMainWindow {
   TSaveDialog ExportSxfDialog;
   TSaveDialog ExportSfcDialog;
 
-  // --- state (in the order of construction) ---
+  // --- state (in the order of construction; destroyed in reverse: the zoom control, the
+  // hatch lookup, the documents, the quiet-interval trigger, the drop target, the renderer,
+  // the setting) ---
   TSimpleBoringLogSettingData FSetting;
   int FPlacement = 1;
   TDrawSBorLog FDrawer;
   varen::TDrop FDrop;
   varen::TDelayEvaluation FDelayEvaluation;
+
+ private:
+  std::vector<TSLogDocument> FDocuments;
+
+ public:
   THachCorrection FHachCorrection;
   varen::TScrollBoxImageControl FImageControl;
 
@@ -439,7 +460,6 @@ class TSBorLogEditorMainForm : public QMainWindow {
 
   QStringList FArguments;
   std::map<QString, QAction*> FItems;
-  std::vector<TSLogDocument> FDocuments;
   bool FInitialized = false;
   bool FUpdatingControls = true;
   bool FShown = false;
@@ -451,5 +471,9 @@ class TSBorLogEditorMainForm : public QMainWindow {
 
 // Fixes the pixels per inch every main window takes from its screen (tests); 0 asks the screen.
 void SetDefaultScreenDpi(double dpi);
+// The millisecond clock of the main windows' quiet-interval trigger and wheel (tests set their
+// own; an empty one restores the system's).
+void SetWindowClock(std::function<std::uint32_t()> clock);
+std::uint32_t WindowTickCount();
 
 }  // namespace quicklog

@@ -9,6 +9,7 @@
 #include "Settestresultdlg.h"
 #include "Setupelevationdlg.h"
 #include "Slogpanelchecks.h"
+#include "ZrCategoryPanel.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -16,7 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
+#include <QToolButton>
+#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,6 +44,10 @@ void TSBorLogEditorMainForm::ConnectPanels() {
       {PulloutWidthBox, bkFloatPlus, &F::PulloutWidthBoxExit},
   };
   for (const TBoxRow& row : FBoxes) row.Box->installEventFilter(this);
+  SLogView->installEventFilter(this);
+  ViewBox->viewport()->installEventFilter(this);
+  ControlCategoryPanel->viewport()->installEventFilter(this);
+  connect(ReloadButton, &QToolButton::clicked, this, [this] { ReloadButtonClick(); });
 
   // Check boxes write their field and redraw (rule 2); while the panels are filled the redraw
   // does nothing.
@@ -105,6 +113,29 @@ const TSBorLogEditorMainForm::TBoxRow* TSBorLogEditorMainForm::BoxRow(const QObj
 }
 
 bool TSBorLogEditorMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SLogView) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: SLogViewMouseDown(static_cast<QMouseEvent*>(event)); break;
+      case QEvent::MouseMove: SLogViewMouseMove(static_cast<QMouseEvent*>(event)); break;
+      case QEvent::MouseButtonRelease: SLogViewMouseUp(static_cast<QMouseEvent*>(event)); break;
+      default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::Wheel) {
+    // Each notch once, by this window: the scroll areas' own wheel handling is replaced.
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const int delta = wheel->angleDelta().y();
+    if (watched == ViewBox->viewport()) {
+      if (delta != 0) DoMouseWheel(wheel->modifiers(), delta);
+      return true;
+    }
+    if (watched == ControlCategoryPanel->viewport()) {
+      if (delta > 0) ControlCategoryPanelMouseWheelUp();
+      else if (delta < 0) ControlCategoryPanelMouseWheelDown();
+      return true;
+    }
+  }
   if (const TBoxRow* row = event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut ? BoxRow(watched)
                                                                                                   : nullptr) {
     if (event->type() == QEvent::FocusOut) {

@@ -53,30 +53,27 @@ void TSBorLogEditorMainForm::ConnectPanels() {
   // does nothing.
   const struct {
     QCheckBox* Check;
-    std::function<void(bool)> Write;
+    void (F::*Click)();
   } checks[] = {
-      {ShowFlagCheck, [this](bool on) { FSetting.show_flag = on; }},
-      {ShowWLCheck, [this](bool on) { FSetting.water_level.show = on; }},
-      {ShowStrainerCheck, [this](bool on) { FSetting.strainer.show = on; }},
-      {ShowDepthGaugeCheck, [this](bool on) { FSetting.depth_gauge.show = on; }},
-      {ShowLogCheck, [this](bool on) { FSetting.log.show = on; }},
-      {ShowTestAndSamplingCheck, [this](bool on) { FSetting.test_sampling.show = on; }},
-      {ShowResultCheck, [this](bool on) { FSetting.show_result = on; }},
-      {ShowElevationCheck, [this](bool on) { FSetting.show_elevation = on; }},
-      {ShowDepthCheck, [this](bool on) { FSetting.show_depth = on; }},
-      {ShowCoodinateCheck, [this](bool on) { FSetting.show_coordinate = on; }},
-      {ShowAngleDirCheck, [this](bool on) { FSetting.show_angle_dir = on; }},
-      {ShowDateCheck, [this](bool on) { FSetting.water_level.show_date = on; }},
-      {ShowYearCheck, [this](bool on) { FSetting.water_level.show_year = on; }},
-      {ShowWLTextCheck, [this](bool on) { FSetting.water_level.show_wl_text = on; }},
-      {ColoringCheck, [this](bool on) { FSetting.water_level.coloring = on; }},
+      {ShowFlagCheck, &F::ShowFlagCheckClick},
+      {ShowWLCheck, &F::ShowWLCheckClick},
+      {ShowStrainerCheck, &F::ShowStrainerCheckClick},
+      {ShowDepthGaugeCheck, &F::ShowDepthGaugeCheckClick},
+      {ShowLogCheck, &F::ShowLogCheckClick},
+      {ShowTestAndSamplingCheck, &F::ShowTestAndSamplingCheckClick},
+      {ShowResultCheck, &F::ShowResultCheckClick},
+      {ShowElevationCheck, &F::ShowElevationCheckClick},
+      {ShowDepthCheck, &F::ShowDepthCheckClick},
+      {ShowCoodinateCheck, &F::ShowCoodinateCheckClick},
+      {ShowAngleDirCheck, &F::ShowAngleDirCheckClick},
+      {ShowDateCheck, &F::ShowDateCheckClick},
+      {ShowYearCheck, &F::ShowYearCheckClick},
+      {ShowWLTextCheck, &F::ShowWLTextCheckClick},
+      {ColoringCheck, &F::ColoringCheckClick},
   };
   for (const auto& row : checks) {
-    const auto write = row.Write;
-    connect(row.Check, &QCheckBox::toggled, this, [this, write](bool on) {
-      write(on);
-      UpdateLogView();
-    });
+    const auto click = row.Click;
+    connect(row.Check, &QCheckBox::toggled, this, [this, click] { (this->*click)(); });
   }
   connect(ChangeElevationReferCheck, &QCheckBox::toggled, this, [this] { ChangeElevationReferCheckClick(); });
 
@@ -188,6 +185,83 @@ bool TSBorLogEditorMainForm::EditKeyDown(QLineEdit* box, QKeyEvent* event, bool 
   if (digitsOnly && types && !(text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')) return true;
   FDelayEvaluation.Start(box);
   return false;
+}
+
+// --- the switches of "表示設定", the flag and the water levels ---
+
+void TSBorLogEditorMainForm::ShowFlagCheckClick() {
+  FSetting.show_flag = ShowFlagCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowWLCheckClick() {
+  FSetting.water_level.show = ShowWLCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowStrainerCheckClick() {
+  FSetting.strainer.show = ShowStrainerCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowDepthGaugeCheckClick() {
+  FSetting.depth_gauge.show = ShowDepthGaugeCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowLogCheckClick() {
+  FSetting.log.show = ShowLogCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowTestAndSamplingCheckClick() {
+  FSetting.test_sampling.show = ShowTestAndSamplingCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowResultCheckClick() {
+  FSetting.show_result = ShowResultCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowElevationCheckClick() {
+  FSetting.show_elevation = ShowElevationCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowDepthCheckClick() {
+  FSetting.show_depth = ShowDepthCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowCoodinateCheckClick() {
+  FSetting.show_coordinate = ShowCoodinateCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowAngleDirCheckClick() {
+  FSetting.show_angle_dir = ShowAngleDirCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowDateCheckClick() {
+  FSetting.water_level.show_date = ShowDateCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowYearCheckClick() {
+  FSetting.water_level.show_year = ShowYearCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ShowWLTextCheckClick() {
+  FSetting.water_level.show_wl_text = ShowWLTextCheck->isChecked();
+  UpdateLogView();
+}
+
+void TSBorLogEditorMainForm::ColoringCheckClick() {
+  FSetting.water_level.coloring = ColoringCheck->isChecked();
+  UpdateLogView();
 }
 
 // --- the boxes ---

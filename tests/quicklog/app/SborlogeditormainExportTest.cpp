@@ -128,7 +128,8 @@ TEST_F(QuicklogExport, EveryLogAsksOnceEachAndACancelKeepsTheFilesWritten) {
 }
 
 TEST_F(QuicklogExport, OneFileHoldsThreeLogsLeftToRightFiveMillimetresApart) {
-  Start({QlSamplePath(kQlLongSample), QlSamplePath(kSecond), QlSamplePath(kQlShiga)});
+  // Three short logs: the reader stays quick.
+  Start({QlSamplePath(kSecond), QlSamplePath(kQlShiga), QlSamplePath(u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s)});
   // The page rectangles the layout gives with a running left position.
   std::vector<TSLogPageRect> pages;
   {
@@ -147,7 +148,7 @@ TEST_F(QuicklogExport, OneFileHoldsThreeLogsLeftToRightFiveMillimetresApart) {
   Form->MenuItem(u"mfdConvertDxfOneFile"_s)->trigger();
   ASSERT_EQ(dialogs.Requests.size(), 1u);
   EXPECT_TRUE(dialogs.Requests[0].FileName.isEmpty());
-  EXPECT_EQ(dialogs.Requests[0].InitialDir, QFileInfo(QlSamplePath(kQlLongSample)).absolutePath());
+  EXPECT_EQ(dialogs.Requests[0].InitialDir, QFileInfo(QlSamplePath(kSecond)).absolutePath());
   const QJsonObject audit = AuditDxf(Out(u"all.dxf"_s));
   ASSERT_FALSE(audit.isEmpty());
   EXPECT_EQ(audit[u"errors"_s].toInt(), 0);

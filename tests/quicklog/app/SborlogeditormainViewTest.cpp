@@ -5,6 +5,7 @@
 #include "QuicklogMainTestSupport.h"
 
 #include "Selwaterleveldlg.h"
+#include "ZrCategoryPanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,6 +78,21 @@ TEST_F(QuicklogView, CtrlWheelZoomsAtMostOnceIn200MsAndAPlainNotchScrolls) {
   Now = 5;
   Wheel(-120, Qt::ControlModifier);
   EXPECT_EQ(Form->FImageControl.Zoom(), 400u);
+}
+
+TEST_F(QuicklogView, WheelOverThePanelsScrollsThemByTheirIncrement) {
+  Start({QlSamplePath(kQlLongSample)});
+  QScrollBar* bar = Form->ControlCategoryPanel->verticalScrollBar();
+  bar->setRange(0, 1000);
+  bar->setSingleStep(19);
+  QWidget* viewport = Form->ControlCategoryPanel->viewport();
+  for (const int delta : {-120, -120, 120}) {
+    QWheelEvent wheel(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+  }
+  EXPECT_EQ(bar->value(), 19);
+  EXPECT_EQ(Form->FImageControl.Zoom(), 115u);  // the view is neither zoomed
 }
 
 TEST_F(QuicklogView, DraggingScrollsOnlyWithTheSizeAllCursor) {

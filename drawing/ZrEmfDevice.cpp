@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ZrPageRecorder.h"
 #include "ZrTextCodec.h"
 
 extern "C" {
@@ -171,7 +172,11 @@ class TZrEmfEngine : public QPaintEngine {
     shape.Points = points;
     shape.HasPen = FPen.style() != Qt::NoPen;
     shape.PenColor = FPen.color();
-    shape.PenWidth = FPen.widthF() <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(FPen.widthF() * Scale())));
+    // A cosmetic pen is as wide as device pixels of the resolution the page was recorded at.
+    const double width = FPen.isCosmetic() || FPen.widthF() <= 0
+                             ? std::max(1.0, FPen.widthF()) * kUnitsPerInch / ZrRecordingDpiY()
+                             : FPen.widthF() * Scale();
+    shape.PenWidth = std::max(1, static_cast<int>(std::lround(width)));
     shape.HasBrush = fill;
     shape.BrushColor = FBrush.color();
     if (!shape.HasPen && !shape.HasBrush) return;

@@ -2,16 +2,12 @@
 
 #include "ZrEmfDevice.h"
 
-#include <QLineF>
-
-#include <algorithm>
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>

@@ -83,6 +83,8 @@
 #                    quantity page (and its other two pages as -tests.png and -labo.png)
 #   takeoff-boring-detail  the take-off's detailed quantity table of one boring, on Br5
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
+#   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
+#                    laboratory-test page as takeoff-preview-labo.png)
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
 #                          rows, one date typed in the era form
 #   quicklog-panels  Quicklog's flag and water-level panels in use, then its elevation,
@@ -176,6 +178,8 @@ case "$name" in
   takeoff-summary) test_bin=test_takeoff_reports; filter=AccumulateSumWindow.SummaryWindowIsShownOnTheScreen ;;
   takeoff-boring-detail) test_bin=test_takeoff_reports; filter=AccumulateBoringSumWindow.WindowOpensOnTheGivenBoring ;;
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
+  takeoff-preview) test_bin=test_takeoff_drawing
+    filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window
     filter=AdditionalDataSheet.DialogWithTwoTabsIsShownOnTheScreen ;;
   quicklog-panels) test_bin=test_quicklogmain; filter=QuicklogMain.PanelsAndDialogsAreShownOnTheScreen ;;

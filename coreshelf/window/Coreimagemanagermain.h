@@ -28,6 +28,10 @@
 
 class QAction;
 class QBrush;
+class QByteArray;
+class QCheckBox;
+class QGroupBox;
+class QSpinBox;
 class QColor;
 class QMimeData;
 class QRect;
@@ -45,7 +49,10 @@ class TAdvStringGrid;
 class TDrawGrid;
 class TMeterCountUpDown;
 class TShape;
+class TVarenAdvStringGridCommon;
+class TVarenAdvStringGridUndoSet;
 class TZrImageControl;
+struct TGridRect;
 
 class TCoreImageManagerMainForm : public QMainWindow {
   Q_OBJECT
@@ -87,9 +94,41 @@ class TCoreImageManagerMainForm : public QMainWindow {
   QAction* cibRejectCoreImage;
   QAction* cibEraseBox;
   QAction* cibSortBox;
+  // the organise page's controls (Coreimagemanagermain_organize)
+  QWidget* OrganizeCorePanel;
+  TAdvStringGrid* OrganizeCoreList;
+  QPushButton* EraseUnusedImageButton;
+  TDrawGrid* OrganizeImageList;
   QScrollArea* OrganizeViewBox;
   TZrImageControl* OrganizeViewImage;
   TShape* OrganizeCoreBoxShape;
+  QToolButton* OrganizeImageFitButton;
+  QToolButton* OrganizeImagePixelSizeButton;
+  QPushButton* CoreBoxInfoButton;
+  QPushButton* OrganizeSelButton;
+  QPushButton* OrganizeOtherButton;
+  QPushButton* OrganizeNoSelButton;
+  QGroupBox* OrganizeCutoffGroup;
+  QPushButton* CutoffButton;
+  QCheckBox* OrganizeCut1MeterCheck;
+  QSpinBox* OrganizeFrameTopWidthEdit;
+  QSpinBox* OrganizeFrameLeftWidthEdit;
+  QSpinBox* OrganizeFrameRightWidthEdit;
+  QSpinBox* OrganizeFrameBottomWidthEdit;
+  QSpinBox* OrganizeSepSizeEdit;
+  QSpinBox* OrganizeNumCoreEdit;  // its own up-down; kept hidden
+  QMenu* OrganizeImagePopupMenu;
+  QAction* oipRejectCoreImage;
+  QMenu* OrganizeCorePopupMenu;
+  QAction* ocpCoreBoxInfo;
+  // the information page's controls (Coreimagemanagermain_info)
+  TAdvStringGrid* InfoSheet;
+  QMenu* InfoSheetPopupMenu;
+  QAction* isaCut;
+  QAction* isaCopy;
+  QAction* isaPaste;
+  QAction* isaUndo;
+  QAction* isaDelete;
 
   // ---- main menu ----
   QMenu* mFile;
@@ -216,6 +255,63 @@ class TCoreImageManagerMainForm : public QMainWindow {
   // The drag of the viewed photograph's own type.
   static const QString SortingPhotoDragType;
 
+  // ---- the organise page (Coreimagemanagermain_organize) ----
+  void OrganizeCoreListSelectCell(int col, int row);
+  void OrganizeCorePanelResize();
+  void OrganizeCoreListDrawCell(int col, int row, const QRect& rect, QPainter* canvas);
+  void OrganizeImageListSelectCell(int col, int row);
+  void OrganizeImageListDrawCell(int col, int row, const QRect& rect, int state);
+  void OrganizeViewBoxResize();
+  void OrganizeViewBoxMouseWheelDown(Qt::KeyboardModifiers shift, bool& handled);
+  void OrganizeViewBoxMouseWheelUp(Qt::KeyboardModifiers shift, bool& handled);
+  void OrganizeImageFitButtonClick();
+  void OrganizeImagePixelSizeButtonClick();
+  void OrganizeCoreBoxShapeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
+                                     const QPoint& screen);
+  void OrganizeCoreBoxShapeMouseMove(Qt::KeyboardModifiers shift, int x, int y, const QPoint& screen);
+  void OrganizeCoreBoxShapeMouseUp();
+  void OrganizeCoreBoxShapeMouseLeave();
+  void OrganizeSelButtonClick();
+  void OrganizeOtherButtonClick();
+  void OrganizeNoSelButtonClick();
+  void OrganizeNumCoreEditChange();
+  void CutoffButtonClick();
+  void OrganizeCut1MeterCheckClick();
+  // The five width edits: which of the photograph's widths the edit's position becomes.
+  enum class TFrameWidthEdit { Top, Left, Right, Bottom, Separator };
+  void OrganizeFrameWidthEditChange(TFrameWidthEdit edit);
+  void EraseUnusedImageButtonClick();
+  void oipRejectCoreImageClick();
+  void OrganizeCorePopupMenuPopup(const QPoint& position);
+  void ocpCoreBoxInfoClick();
+  void CoreBoxInfoButtonClick();
+  // The row rectangles made or destroyed to the current box's metres per box.
+  void SyncCoreRowShapes();
+  // The photograph's frame onto the screen; the scale of screen to photograph pixels (0
+  // without a current photograph).
+  double PlaceFrameShape();
+  // The frame on the screen back into the photograph's box range; the scale of screen to
+  // photograph pixels (0 without a current photograph).
+  double ReadFrameFromShape();
+  // The 1 m rows inside the frame at the scale of screen to photograph pixels.
+  void PlaceCoreRowShapes(double scale);
+  void SetAdoptionState(QPushButton* button, std::int32_t state);
+  void EditCoreBoxSettings(int row);
+
+  // ---- the information page (Coreimagemanagermain_info) ----
+  void InfoTabShow();
+  void InfoSheetSelectCell(QObject* sender, int col, int row);
+  void InfoSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void InfoSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted);
+  void isaCutExecute();
+  void isaCopyExecute();
+  void isaPasteExecute();
+  void isaDeleteExecute();
+  void isaUndoExecute();
+  // The sheet's rows into the photographs they were filled from, while those are still their
+  // boxes' adopted ones.
+  void WriteInfoSheetBack();
+
   // ---- what the pages share (Coreimagemanagermain_common) ----
   static const double ZoomScaleTable[8];
   // The scale that fits the photo into maxWidth x maxHeight and the fitted size.
@@ -253,6 +349,12 @@ class TCoreImageManagerMainForm : public QMainWindow {
  private:
   void BuildControls();
   void BuildSortingTab();  // _sorting
+  void BuildOrganizeTab();  // _organize
+  void BuildInfoTab();      // _info
+  // The current box's photographs into the strip, its first one selected (algorithm of a box
+  // chosen).
+  void ShowOrganizeBoxImages();
+  void RefreshOrganizeLists();
   void BuildMenu();
   // The page the user's event on the tab bar or the page control would make current; -1 when
   // the event changes no page.
@@ -265,6 +367,16 @@ class TCoreImageManagerMainForm : public QMainWindow {
   QPoint FSortingPressAt;
   bool FSortingDragPending = false;
   bool FSortingPanning = false;
+  // Set while a load makes the organise page current: the load shows the page itself.
+  bool FLoadingDocument = false;
+  // The organise page: the mouse position of the box list's popup.
+  QPoint FOrganizeCorePopupAt{-1, -1};
+  // The information page: its editing object, its undo and, per data row, the picture of the
+  // adopted photograph the row was filled from (none: the row writes nothing back).
+  std::unique_ptr<TVarenAdvStringGridCommon> FInfoGridCommon;
+  std::unique_ptr<TVarenAdvStringGridUndoSet> FInfoUndoSet;
+  std::vector<std::weak_ptr<QByteArray>> FInfoRowPhotos;
+  bool FInfoPasteRecorded = false;  // the paste-done event recorded the paste as an undo step
   struct TThumbnailCache;
   std::shared_ptr<TThumbnailCache> FThumbnails;  // made on the first thumbnail
 };

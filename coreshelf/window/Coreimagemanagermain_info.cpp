@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTime>
@@ -66,6 +67,10 @@ void TCoreImageManagerMainForm::BuildInfoTab() {
   grid->SetFixedCols(0);
   static const int widths[7] = {30, 103, 83, 69, 181, 77, 315};
   for (int col = 0; col < 7; ++col) grid->SetColWidth(col, widths[col]);
+  // The date and time in the window's font: at least as wide as their texts.
+  const QFontMetrics metrics(grid->font());
+  grid->SetColWidth(kColDate, std::max(widths[kColDate], metrics.horizontalAdvance(u"0000/00/00"_s) + 12));
+  grid->SetColWidth(kColTime, std::max(widths[kColTime], metrics.horizontalAdvance(u"00:00"_s) + 12));
   grid->setRowHeight(0, 22);
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AllowClipboardRowGrow = false;

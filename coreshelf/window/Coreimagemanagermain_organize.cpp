@@ -240,7 +240,7 @@ void TCoreImageManagerMainForm::BuildOrganizeTab() {
     OrganizeCorePopupMenuPopup(OrganizeCoreList->viewport()->mapFrom(OrganizeCoreList, at));
     OrganizeCorePopupMenu->popup(OrganizeCoreList->mapToGlobal(at));
   });
-  new TOrganizeEventHook(OrganizeCorePanel, [this](QEvent* event) {
+  new TOrganizeEventHook(OrganizeCoreList->viewport(), [this](QEvent* event) {
     if (event->type() == QEvent::Resize) OrganizeCorePanelResize();
     return false;
   });

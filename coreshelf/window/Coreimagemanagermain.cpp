@@ -73,6 +73,7 @@ TCoreImageManagerMainForm::TCoreImageManagerMainForm(const QStringList& paramete
       FParameters(parameters),
       FInfoGridCommon(std::make_unique<TVarenAdvStringGridCommon>()),
       FInfoUndoSet(std::make_unique<TVarenAdvStringGridUndoSet>()) {
+  ConnectImageBuilder.BoxList = &CoreImageList;
   setWindowTitle(kCaption);
   setFont(ModalDialogFont());  // IPAex Gothic, 13 px
   BuildControls();
@@ -106,6 +107,7 @@ void TCoreImageManagerMainForm::BuildControls() {
   BuildOrganizeTab();
   OrganizeViewImage->installEventFilter(this);
   BuildInfoTab();
+  BuildConnectTab();
 
   // The user's page changes pass the tab bar (clicks, wheel, keys) and the page control's own
   // keys: JobPageChanging may refuse them there. Programmatic changes pass no filter.
@@ -145,11 +147,12 @@ void TCoreImageManagerMainForm::BuildMenu() {
   add(mfImport, {&mfiImportCutoffImages, u"切り出しコア写真の差し替え画像取り込み"_s, {}, {}});
   mfExport = mFile->addMenu(u"エクスポート(&E)"_s);
   add(mfExport, {&mfeSaveAdoptPhotos, u"採用写真を保存(&A)"_s, {}, [this] { mfeSaveAdoptPhotosClick(); }});
-  add(mfExport, {&mfeSaveConnectPhoto, u"連結写真を保存"_s, {}, {}});
+  add(mfExport, {&mfeSaveConnectPhoto, u"連結写真を保存"_s, {}, [this] { mfeSaveConnectPhotoClick(); }});
   mfExport->addSeparator();
   add(mfExport, {&mfeExportCutoffImages, u"切り出しコア写真を出力"_s, {}, {}});
   mFile->addSeparator();
-  add(mFile, {&mfPrintConnectImage, u"連結写真の印刷(&P)"_s, QKeySequence(u"Ctrl+P"_s), {}});
+  add(mFile, {&mfPrintConnectImage, u"連結写真の印刷(&P)"_s, QKeySequence(u"Ctrl+P"_s),
+              [this] { mfPrintConnectImageClick(); }});
   mFile->addSeparator();
   add(mFile, {&mfClose, u"終了(&E)"_s, {}, [this] { mfCloseClick(); }});
   mHelp = bar->addMenu(u"ヘルプ(&H)"_s);

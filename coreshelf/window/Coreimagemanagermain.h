@@ -13,6 +13,7 @@
 #include "Coreimagedata.h"
 #include "Coreimagedepthdata.h"
 #include "Coreimagemanagersetting.h"
+#include "Coreimagemanconnectimagebuilder.h"
 #include "Varendrop.h"
 #include "ZrFileDialogs.h"
 #include "Varenscrollboxctrl.h"
@@ -23,6 +24,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,9 @@ class QBrush;
 class QByteArray;
 class QCheckBox;
 class QGroupBox;
+class QProgressDialog;
+class QRadioButton;
+class QSlider;
 class QSpinBox;
 class QColor;
 class QMimeData;
@@ -121,6 +126,22 @@ class TCoreImageManagerMainForm : public QMainWindow {
   QAction* oipRejectCoreImage;
   QMenu* OrganizeCorePopupMenu;
   QAction* ocpCoreBoxInfo;
+  // the connected photo page's controls (Coreimagemanagermain_connect)
+  TAdvStringGrid* ConnectCoreList;
+  QPushButton* ConnectEasySettingButton;
+  QGroupBox* PaperSizeRadioGroup;
+  QRadioButton* PaperA4Radio;
+  QRadioButton* PaperA3Radio;
+  QGroupBox* CoreBoxWidthGroup;
+  QRadioButton* AutoWidthRadio;
+  QRadioButton* SelectedWidthRadio;
+  QLineEdit* CoreBoxWidthEdit;
+  QCheckBox* ShowDepthTabCheck;
+  QScrollArea* ConnectViewBox;
+  TZrImageControl* ConnectViewImage;
+  QSlider* PageTrackBar;
+  QLineEdit* PageNumEdit;
+  QToolButton* ConnectImageFitButton;
   // the information page's controls (Coreimagemanagermain_info)
   TAdvStringGrid* InfoSheet;
   QMenu* InfoSheetPopupMenu;
@@ -298,6 +319,61 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void SetAdoptionState(QPushButton* button, std::int32_t state);
   void EditCoreBoxSettings(int row);
 
+  // ---- the connected photo page (Coreimagemanagermain_connect) ----
+  void ConnectTabShow();
+  // With a sender (the button): redraws after setting the page starts.
+  void ConnectEasySettingButtonClick(QObject* sender = nullptr);
+  void ConnectCoreListCheckBoxClick(int col, int row, bool state);
+  void ConnectCoreListCellValidate(int col, int row, QString& value, bool& valid);
+  void ConnectCoreListDblClickCell(int col, int row);
+  void ConnectCoreListDrawCell(int col, int row, const QRect& rect, QPainter* canvas);
+  void PageTrackBarChange();
+  void PageNumEditExit();
+  void PaperSizeRadioGroupClick();
+  void AutoWidthRadioClick();
+  void SelectedWidthRadioClick();
+  void CoreBoxWidthEditExit();
+  void ShowDepthTabCheckClick();
+  // Without a sender also while another page is current.
+  void ConnectViewBoxResize(QObject* sender = nullptr);
+  void ConnectViewBoxMouseWheelDown(Qt::KeyboardModifiers shift, bool& handled);
+  void ConnectViewBoxMouseWheelUp(Qt::KeyboardModifiers shift, bool& handled);
+  void ConnectImageFitButtonClick();
+  void mfPrintConnectImageClick();
+  void ConnectPrintTaskDialogTimer();
+  void mfeSaveConnectPhotoClick();
+  // Page n (from 1) begins at the n-th box that starts a page: its index, -1 when there is none.
+  std::int32_t FindConnectPageTop(std::int32_t page) const;
+  std::int32_t ConnectPageCount() const;
+  // Every box's page start from the metres per page (above 0).
+  void SetEasyPageStarts(std::int32_t meters);
+  void RedrawConnectPage();
+  void CreateConnectPageBitmap();
+  // <basePath><upper>-<lower>.jpg; false when it could not be written.
+  static bool SaveConnectPageJpeg(const QString& basePath, const TDepth& upper, const TDepth& lower,
+                                  TVarenGdiBitmap& image, QString* written = nullptr);
+  // The page bitmap the preview shows.
+  TVarenGdiBitmap ConnectPageBitmap;
+  TCoreImageManConnectImageBuilder ConnectImageBuilder;
+  double ConnectZoom = 0.0;
+  double PrinterDotsX = 0.0;  // dots per 0.01 mm, as last read
+  double PrinterDotsY = 0.0;
+  // The print job: its box width, the rectangle in printer dots, the pages and the progress.
+  struct TConnectPrintJob {
+    std::int32_t BoxWidth = 0;
+    TCoreImageRect Rect;
+    bool PageInProgress = false;
+    bool Finished = false;
+    int From = 1, To = 1, Position = 1;
+  };
+  TConnectPrintJob ConnectPrintJob;
+  QProgressDialog* ConnectPrintTaskDialog = nullptr;  // while a job runs
+  QPainter* FConnectPrintPainter = nullptr;           // the printer's, while a job runs
+  // Tests: the print dialog's pages (from, to, at most maxPage); false cancels. And the progress
+  // dialog run instead of modally.
+  static std::function<bool(int& from, int& to, int maxPage)> ConnectPrintDialogHook;
+  static std::function<void(QProgressDialog& dialog)> ConnectPrintTaskHook;
+
   // ---- the information page (Coreimagemanagermain_info) ----
   void InfoTabShow();
   void InfoSheetSelectCell(QObject* sender, int col, int row);
@@ -351,6 +427,11 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void BuildSortingTab();  // _sorting
   void BuildOrganizeTab();  // _organize
   void BuildInfoTab();      // _info
+  void BuildConnectTab();   // _connect
+  // The page's controls to a new document's settings; the document is not told.
+  void ResetConnectControls();
+  // The width, paper and depth controls from the document's settings.
+  void ShowConnectSettings();
   // The current box's photographs into the strip, its first one selected (algorithm of a box
   // chosen).
   void ShowOrganizeBoxImages();

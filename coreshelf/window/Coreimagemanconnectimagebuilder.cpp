@@ -74,7 +74,9 @@ bool TCoreImageManConnectImageBuilder::SelectBox(std::int32_t index, const TCore
     }
     image = &TrimBuffer;
   }
-  SetCoreImageBrightness(photo->Brightness);
+  // No correction draws as the identity matrix would, without a pass over every pixel.
+  if (photo->Brightness == 0) TGdiplusSession::Instance().SetImageAttributes(TGpImageAttributesPtr());
+  else SetCoreImageBrightness(photo->Brightness);
   return true;
 }
 

@@ -8,12 +8,16 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrDateTime.h"
 #include "ZrDrawGrid.h"
+#include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
 #include <QImage>
 #include <QPainter>
 #include <QScrollArea>
@@ -142,5 +146,39 @@ int main(int argc, char* argv[]) {
   sheet->SetCells(6, 2, u"割れ目多い"_s);
   sheet->SetCells(6, 3, u"コア長要確認"_s);
   ok = Save(&form, out + u"/coreshelf-info-xvfb.png"_s) && ok;
+
+  // The connected photo page: two pages of 10 m, depth labels, the first page shown.
+  SetInputBoxHook([](const QString&, const QString&, QString& value) {
+    value = u"10"_s;
+    return true;
+  });
+  for (TCoreImageDepthData& box : form.CoreImageList.Boxes)
+    for (TCoreImageData& photo : box.Images) photo.BoxRangeSet = true;
+  form.CoreImageList.Boxes[0].Images[1].Brightness = 30;
+  form.CoreImageList.Boxes[2].HeadingHeight = 90;
+  form.CoreImageList.ShowDepthTab = true;
+  form.JobPage->setCurrentWidget(form.ConnectTab);
+  ok = Save(&form, out + u"/coreshelf-connect-xvfb.png"_s) && ok;
+
+  // The progress of printing pages 1 to 2, grabbed at its second page.
+  const QString pdf = QDir::temp().filePath(u"coreshelf-shots-%1.pdf"_s.arg(QApplication::applicationPid()));
+  SetFileDialogHook([&pdf](const TZrFileDialogRequest&, QString& name) {
+    name = pdf;
+    return true;
+  });
+  TCoreImageManagerMainForm::ConnectPrintDialogHook = [](int& from, int& to, int) {
+    from = 1;
+    to = 2;
+    return true;
+  };
+  TCoreImageManagerMainForm::ConnectPrintTaskHook = [&](QProgressDialog& dialog) {
+    form.ConnectPrintTaskDialogTimer();
+    form.ConnectPrintTaskDialogTimer();
+    dialog.resize(420, 130);
+    ok = Save(&dialog, out + u"/coreshelf-connect-progress-xvfb.png"_s) && ok;
+    for (int i = 0; i < 4; ++i) form.ConnectPrintTaskDialogTimer();
+  };
+  form.mfPrintConnectImageClick();
+  QFile::remove(pdf);
   return ok ? 0 : 1;
 }

@@ -286,8 +286,10 @@ void TCoreImageManagerMainForm::BuildOrganizeTab() {
                                                           {OrganizeFrameRightWidthEdit, TFrameWidthEdit::Right},
                                                           {OrganizeFrameBottomWidthEdit, TFrameWidthEdit::Bottom},
                                                           {OrganizeSepSizeEdit, TFrameWidthEdit::Separator}};
-  for (const auto& [edit, which] : edits)
-    connect(edit, &QSpinBox::valueChanged, this, [this, which](int) { OrganizeFrameWidthEditChange(which); });
+  for (const auto& item : edits) {
+    const TFrameWidthEdit which = item.second;
+    connect(item.first, &QSpinBox::valueChanged, this, [this, which](int) { OrganizeFrameWidthEditChange(which); });
+  }
   connect(OrganizeNumCoreEdit, &QSpinBox::valueChanged, this, [this](int) { OrganizeNumCoreEditChange(); });
   connect(oipRejectCoreImage, &QAction::triggered, this, [this] { oipRejectCoreImageClick(); });
   connect(ocpCoreBoxInfo, &QAction::triggered, this, [this] { ocpCoreBoxInfoClick(); });

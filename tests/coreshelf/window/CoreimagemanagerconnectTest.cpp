@@ -355,6 +355,40 @@ TEST_F(CoreImageManagerConnect, PrintsPagesTwoToThreeOfFiveToPdf) {
   EXPECT_TRUE(out.contains(QRegularExpression(u"Pages:\\s+2\\n"_s))) << out.toStdString();
   // The PDF writer gives A4 in whole points.
   EXPECT_TRUE(out.contains(u"595 x 842 pts (A4)"_s)) << out.toStdString();
+  // Each page: the heading and the box, drawn at the job's width in dots.
+  const int jobWidth = form.ConnectPrintJob.Rect.right - form.ConnectPrintJob.Rect.left;
+  if (!QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty()) {
+    QProcess images;
+    images.start(u"pdfimages"_s, {u"-list"_s, pdf});
+    ASSERT_TRUE(images.waitForFinished(10000));
+    const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    int listed = 0;
+    for (const QString& line : lines.mid(2)) {
+      const QStringList fields = line.simplified().split(u' ');
+      if (fields.size() < 5) continue;
+      ++listed;
+      EXPECT_EQ(fields[3].toInt(), jobWidth) << line.toStdString();
+    }
+    EXPECT_EQ(listed, 4);
+  }
+
+  // After "A3" the job prints on A3.
+  form.PaperA3Radio->click();
+  EXPECT_EQ(form.CoreImageList.PaperWidth, 2);
+  const QString a3 = FHome.Root() + u"/connect-a3.pdf"_s;
+  const TZrFileDialogHook again = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+    name = a3;
+    return true;
+  });
+  texts.clear();
+  form.mfPrintConnectImageClick();
+  SetFileDialogHook(again);
+  QProcess infoA3;
+  infoA3.start(u"pdfinfo"_s, {a3});
+  ASSERT_TRUE(infoA3.waitForFinished(10000));
+  const QString outA3 = QString::fromUtf8(infoA3.readAllStandardOutput());
+  EXPECT_TRUE(outA3.contains(u"842 x 1191 pts (A3)"_s)) << outA3.toStdString();
+  form.PaperA4Radio->click();
 }
 
 TEST_F(CoreImageManagerConnect, ExportWritesOneJpegPerPageAndNamesThoseNotWritten) {

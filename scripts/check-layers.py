@@ -100,7 +100,7 @@ ALLOWED = {
                          "coreshelf/document", "coreshelf/window"],
     # Coreshelf's windows use the program's own builds of two shared routines, and only them.
     "coreshelf/window": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "coreshelf/model",
-                                "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h"],
+                                "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h", "drawing"],
     "sharedesk": CORE + ["editor/common", "editor/master"],
     # Stratsum: its core of records, document and laboratory tests on the exchange document,
     # the hatch sets and the setting-document base of the layout library; the program on top.

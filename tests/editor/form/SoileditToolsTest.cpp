@@ -1,0 +1,262 @@
+// The main window's imports, sheet tools and setting menus on the real form with the long
+// sample, messages recorded and the other subsystems' dialogs answered by their hooks.
+#include "SheetFormTest.h"
+
+#include "CompanyListDlg.h"
+#include "SelImportDateDlg.h"
+#include "Soileditfrm_tools.h"
+#include "Soileditsheetsettingdlg.h"
+#include "Sptoutputcsvdlg.h"
+#include "Sptstrikinglogprintdlg.h"
+#include "Varenadvstringgridundo.h"
+#include "ZrControlTag.h"
+#include "ZrFileDialogs.h"
+#include "ZrTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSample = u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s;
+
+// Every cell of a grid, rows joined.
+QString GridText(TAdvStringGrid* grid) {
+  QStringList rows;
+  for (int row = 0; row < grid->RowCount(); ++row) {
+    QStringList cells;
+    for (int col = 0; col < grid->ColCount(); ++col) cells << grid->Cells(col, row);
+    rows << cells.join(u'\t');
+  }
+  return rows.join(u'\n');
+}
+
+// The file dialogs answered in turn; the requests kept.
+class TFileAnswers {
+ public:
+  explicit TFileAnswers(QStringList answers) : FAnswers(std::move(answers)) {
+    FPrevious = SetFileDialogHook([this](const TZrFileDialogRequest& request, QString& name) {
+      Requests.push_back(request);
+      if (FAnswers.isEmpty()) return false;
+      name = FAnswers.takeFirst();
+      return !name.isEmpty();
+    });
+  }
+  ~TFileAnswers() { SetFileDialogHook(FPrevious); }
+  std::vector<TZrFileDialogRequest> Requests;
+
+ private:
+  QStringList FAnswers;
+  TZrFileDialogHook FPrevious;
+};
+
+class SoilEditTools : public TSheetFormTest {
+ protected:
+  std::unique_ptr<TSoilEditForm> Opened() {
+    TBoringLogData doc;
+    EXPECT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kSample), doc, false));
+    auto form = Loaded(doc);
+    form->FCurrentData = doc;
+    return form;
+  }
+};
+
+}  // namespace
+
+// --- clearing a sheet ---
+
+TEST_F(SoilEditTools, ClearingAsksWithTheSheetTextAndNoChangesNothing) {
+  auto form = Opened();
+  for (const TSheetClearRow& row : SheetClearTable()) {
+    TAdvStringGrid* grid = (*form).*row.Grid;
+    const QString before = GridText(grid);
+    Messages.Clear();
+    Messages.SetAnswer(ZrMsgNo);
+    form->ClearSheetOf(grid);
+    EXPECT_EQ(Messages.Texts(), QStringList{QString::fromUtf16(row.Text) + u"のデータをクリアしますか?"_s});
+    EXPECT_EQ(GridText(grid), before) << grid->objectName().toStdString();
+    Messages.Clear();
+    Messages.SetAnswer(ZrMsgYes);
+    form->ClearSheetOf(grid);
+    EXPECT_EQ(Messages.Count(), 1);
+    EXPECT_EQ(grid->RowCount(), grid->FixedRows() + 1) << grid->objectName().toStdString();
+  }
+  for (TAdvStringGrid* other : {form->LocalCoodinateSheet, form->SoilReferSheet}) {
+    Messages.Clear();
+    form->ClearSheetOf(other);
+    EXPECT_TRUE(Messages.Texts().isEmpty());
+  }
+  Messages.Clear();
+  form->ClearSheetOf(form->SheetPageControls);
+  EXPECT_TRUE(Messages.Texts().isEmpty());
+}
+
+TEST_F(SoilEditTools, ClearingFromACellEditorCanBeUndone) {
+  auto form = Opened();
+  Messages.SetAnswer(ZrMsgYes);
+  // A control inside the grid, as its cell editor, finds the grid through its parent.
+  form->ClearSheetOf(new QLineEdit(form->SPTSheet));
+  EXPECT_EQ(Messages.Texts(), QStringList{u"標準貫入試験シートのデータをクリアしますか?"_s});
+  // The undo of a cleared sheet that held the sample's rows gives them back.
+  TAdvStringGrid* grid = form->FaultSheet;
+  for (const TSheetClearRow& row : SheetClearTable()) {
+    TAdvStringGrid* candidate = (*form).*row.Grid;
+    if (candidate != form->RockSoilEditSheet && candidate->RowCount() > candidate->FixedRows() + 2) {
+      grid = candidate;
+      break;
+    }
+  }
+  const QString before = GridText(grid);
+  ASSERT_GT(grid->RowCount(), grid->FixedRows() + 2);
+  form->ClearModified();
+  form->ClearSheetOf(new QLineEdit(grid));
+  EXPECT_NE(GridText(grid), before);
+  EXPECT_TRUE(form->FModified) << grid->objectName().toStdString();
+  TVarenAdvStringGridUndoSet* set = TVarenAdvStringGridUndoSet::FromTag(ZrControlTag(grid));
+  ASSERT_NE(set, nullptr);
+  set->History()->Undo();
+  EXPECT_EQ(GridText(grid), before) << grid->objectName().toStdString();
+}
+
+TEST_F(SoilEditTools, ClearingTheMaxCoreSheetResetsTheCoreRecoveryToo) {
+  auto form = Opened();
+  form->FSetting.tabs.core_aquisition_rate_indipended = true;
+  TBoringLogData doc = form->FCurrentData;
+  form->LoadDocumentToSheets(doc);
+  form->ResetUndo();
+  const QString before = GridText(form->MaxCoreRQDSheet);
+  Messages.SetAnswer(ZrMsgYes);
+  form->ClearSheetOf(form->MaxCoreRQDSheet);
+  EXPECT_EQ(Messages.Texts(), QStringList{u"最大コア長・RQDシートのデータをクリアしますか?"_s});
+  EXPECT_EQ(form->CoreAquisitionRateSheet->RowCount(), form->CoreAquisitionRateSheet->FixedRows() + 1);
+  TVarenAdvStringGridUndoSet* set = TVarenAdvStringGridUndoSet::FromTag(ZrControlTag(form->MaxCoreRQDSheet));
+  ASSERT_NE(set, nullptr);
+  set->History()->Undo();
+  EXPECT_EQ(GridText(form->MaxCoreRQDSheet), before);
+}
+
+// --- the SPT commands ---
+
+TEST_F(SoilEditTools, SptPrintAndExportCollectWithoutForcingAChange) {
+  auto form = Opened();
+  int printed = 0;
+  int exported = 0;
+  QString proposed;
+  TSPTStrikingLogPrintDialog::ModalHook = [&printed](TSPTStrikingLogPrintDialog& dialog) {
+    ++printed;
+    EXPECT_EQ(dialog.Tests().size(), 52u);
+    dialog.UnitRadio->SetItemIndex(2);
+    dialog.reject();
+  };
+  TSPTOutputCsvDialog::ModalHook = [&](TSPTOutputCsvDialog& dialog) {
+    ++exported;
+    EXPECT_EQ(dialog.Tests().size(), 52u);
+    proposed = dialog.SaveCsvDialog.FileName;
+    dialog.reject();
+  };
+  form->FSetting.current_path = u"/site/BED0002.bdf"_s;
+  form->mzSPTStrikingPrintClick();
+  form->mzExportSPTClick();
+  TSPTStrikingLogPrintDialog::ModalHook = nullptr;
+  TSPTOutputCsvDialog::ModalHook = nullptr;
+  EXPECT_EQ(printed, 1);
+  EXPECT_EQ(exported, 1);
+  EXPECT_EQ(proposed, u"/site/BED0002.txt"_s);
+  EXPECT_EQ(form->FSetting.spt_unit_type, 2);
+  EXPECT_FALSE(form->FModified);
+  EXPECT_TRUE(Messages.Texts().isEmpty());
+}
+
+// --- the core photo link ---
+
+TEST_F(SoilEditTools, CorePhotoLinkPresetsAnExistingPathAndMarksTheForm) {
+  auto form = Opened();
+  QTemporaryDir dir;
+  const QString first = dir.filePath(u"core.cpd"_s);
+  {
+    TFileAnswers answers({first});
+    form->mfRelCoreImageClick();
+    ASSERT_EQ(answers.Requests.size(), 1u);
+    EXPECT_TRUE(answers.Requests.at(0).FileName.isEmpty());
+    EXPECT_EQ(answers.Requests.at(0).Title, u"関連付けするコア写真管理ファイルの選択"_s);
+    EXPECT_EQ(answers.Requests.at(0).Filter, u"コア写真管理ファイル(*.cpd)|*.cpd|すべてのファイル(*.*)|*.*"_s);
+  }
+  EXPECT_EQ(form->FCurrentData.CoreDataFile, first);
+  EXPECT_TRUE(form->FModified);
+  {
+    TFileAnswers answers({QString()});
+    form->mfRelCoreImageClick();
+    ASSERT_EQ(answers.Requests.size(), 1u);
+    EXPECT_EQ(answers.Requests.at(0).FileName, first);
+  }
+  EXPECT_EQ(form->FCurrentData.CoreDataFile, first);
+  // A .bdf save keeps the link; a public XML save does not carry it.
+  ASSERT_TRUE(ZrWriteFileBytes(first, "core"));
+  const TBoringLogData bdf = SavedAndReread(*form, dir.filePath(u"linked.bdf"_s));
+  EXPECT_EQ(QFileInfo(bdf.CoreDataFile).fileName(), u"core.cpd"_s);
+  const TBoringLogData xml = SavedAndReread(*form, dir.filePath(u"linked.xml"_s));
+  EXPECT_TRUE(xml.CoreDataFile.isEmpty());
+}
+
+// --- the setting menus ---
+
+TEST_F(SoilEditTools, MasterListsRefillTheCombosOnlyAfterAReportedChange) {
+  auto form = Opened();
+  QStringList steps;
+  form->ToolSeam = [&steps](const QString& step) { steps << step; };
+  TCompanyListDialog::ModalHook = [](TCompanyListDialog& dialog) { dialog.CancelButton->click(); };
+  form->msCompanyListClick();
+  EXPECT_TRUE(steps.isEmpty());
+  TCompanyListDialog::ModalHook = [](TCompanyListDialog& dialog) {
+    dialog.AddButton->click();
+    dialog.NameEdit->setText(u"試験地質株式会社"_s);
+    dialog.OkButton->click();
+  };
+  form->msCompanyListClick();
+  TCompanyListDialog::ModalHook = nullptr;
+  EXPECT_EQ(steps, QStringList{u"FillCompanyCombo"_s});
+}
+
+TEST_F(SoilEditTools, DisplaySettingsSaveApplyAndReloadWhatTheyChanged) {
+  auto form = Opened();
+  QTemporaryDir dir;
+  form->FSettingPath = dir.filePath(u"bed_editor_setting.json"_s);
+  QStringList steps;
+  form->ToolSeam = [&steps](const QString& step) { steps << step; };
+  TSoilEditSheetSettingDialog::ModalHook = [](TSoilEditSheetSettingDialog& dialog) { dialog.reject(); };
+  form->msViewSettingClick();
+  EXPECT_FALSE(QFile::exists(form->FSettingPath));
+  EXPECT_TRUE(steps.isEmpty());
+
+  // OK with "core_aquisition_rate_indipended" switched: the file, and the two sheets again.
+  const bool independent = form->FSetting.tabs.core_aquisition_rate_indipended;
+  TSoilEditSheetSettingDialog::ModalHook = [independent](TSoilEditSheetSettingDialog& dialog) {
+    dialog.CoreAquisitionRateRadios->SetItemIndex(independent ? 0 : 1);
+    dialog.OkButton->click();
+  };
+  form->msViewSettingClick();
+  EXPECT_TRUE(QFile::exists(form->FSettingPath));
+  EXPECT_EQ(steps, (QStringList{u"LoadDrillingDataSheet"_s, u"LoadCoreAquisitionRateSheet"_s}));
+  EXPECT_NE(form->FSetting.tabs.core_aquisition_rate_indipended, independent);
+
+  // A changed "pore_loading_value_type": the loading sheet again, its modified flag as collected.
+  steps.clear();
+  const std::int32_t type = form->FSetting.pore_loading_value_type;
+  TSoilEditSheetSettingDialog::ModalHook = [type](TSoilEditSheetSettingDialog& dialog) {
+    dialog.PoreLoadingValueTypeRadios->SetItemIndex(type == 1 ? 1 : 0);
+    dialog.OkButton->click();
+  };
+  form->msViewSettingClick();
+  EXPECT_EQ(steps, QStringList{u"LoadLoadingSheet"_s});
+  EXPECT_NE(form->FSetting.pore_loading_value_type, type);
+  bool loadingModified = false;
+  form->IsLoadingModified(loadingModified);
+  EXPECT_FALSE(loadingModified);
+  TSoilEditSheetSettingDialog::ModalHook = nullptr;
+}

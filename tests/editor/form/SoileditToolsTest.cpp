@@ -4,6 +4,7 @@
 
 #include "CompanyListDlg.h"
 #include "SelImportDateDlg.h"
+#include "Sitereportfile.h"
 #include "Soileditfrm_tools.h"
 #include "Soileditsheetsettingdlg.h"
 #include "Sptoutputcsvdlg.h"
@@ -259,4 +260,145 @@ TEST_F(SoilEditTools, DisplaySettingsSaveApplyAndReloadWhatTheyChanged) {
   form->IsLoadingModified(loadingModified);
   EXPECT_FALSE(loadingModified);
   TSoilEditSheetSettingDialog::ModalHook = nullptr;
+}
+
+// --- the site-report import ---
+
+namespace {
+
+// The date dialog: ticks the days whose text begins with one of `days` and imports, or cancels
+// when `days` is empty; the texts it offered kept.
+class TDateAnswer {
+ public:
+  explicit TDateAnswer(QStringList days) {
+    TSelImportDateDialog::ModalHook = [this, days](TSelImportDateDialog& dialog) {
+      for (int i = 0; i < dialog.SelectList->count(); ++i) {
+        QListWidgetItem* item = dialog.SelectList->item(i);
+        Offered << item->text();
+        for (const QString& day : days)
+          if (item->text().startsWith(day)) item->setCheckState(Qt::Checked);
+      }
+      if (days.isEmpty()) dialog.CancelButton->click();
+      else dialog.ImportButton->click();
+    };
+  }
+  ~TDateAnswer() { TSelImportDateDialog::ModalHook = nullptr; }
+  QStringList Offered;
+};
+
+QStringList DailyDates(const TBoringLogDataLists& lists) {
+  QStringList dates;
+  for (const TDateDrillingInfo& record : lists.DateDrillingInfos) dates << record.Date;
+  return dates;
+}
+
+class SoilEditSiteReport : public SoilEditTools {
+ protected:
+  void SetUp() override {
+    SoilEditTools::SetUp();
+    qputenv("ZR_FAKE_REPORTBRIDGE_LOG", FLog.toUtf8());
+  }
+  void TearDown() override {
+    qunsetenv("ZR_FAKE_REPORTBRIDGE_LOG");
+    qunsetenv("ZR_FAKE_IMPORT_FAIL");
+    qunsetenv("ZR_FAKE_IMPORT_SURVEY");
+    qunsetenv("ZR_FAKE_IMPORT_BORING");
+    SoilEditTools::TearDown();
+  }
+  void Install(const char* library) {
+    const QString target = QDir(FHome.Root()).filePath(u"libReportbridge.so"_s);
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(library), target));
+  }
+  // The sample with the report's survey and boring names.
+  std::unique_ptr<TSoilEditForm> OpenedAs(const QString& survey, const QString& boring) {
+    TBoringLogData doc;
+    EXPECT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kSample), doc, false));
+    doc.Info.SurveyName = survey;
+    doc.Info.BoringName = boring;
+    auto form = Loaded(doc);
+    form->FCurrentData = doc;
+    return form;
+  }
+  QStringList LogLines() const {
+    QFile log(FLog);
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+  QTemporaryDir FDir;
+  QString FLog = FDir.filePath(u"calls.log"_s);
+};
+
+}  // namespace
+
+TEST_F(SoilEditSiteReport, TwoChosenDaysComeIntoTheDailyListsOfTheNewCurrentDocument) {
+  Install(ZR_REPORTBRIDGE);
+  TBoringLogData report;
+  ASSERT_TRUE(ReadSiteReportFile(ZrTestDataPath(u"reportbridge/report-100.srd"_s), report));
+  auto form = OpenedAs(report.Info.SurveyName, report.Info.BoringName);
+  const QStringList before = DailyDates(form->FCurrentData.DataLists);
+  TFileAnswers files({ZrTestDataPath(u"reportbridge/report-100.srd"_s)});
+  TDateAnswer dates({u"2024/04/01"_s, u"2024/04/02"_s});
+  form->mfImportFromSrdClick();
+  EXPECT_TRUE(Messages.Texts().isEmpty()) << Messages.Texts().join(u'\n').toStdString();
+  ASSERT_EQ(files.Requests.size(), 1u);
+  EXPECT_EQ(files.Requests.at(0).Filter, u"ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s);
+  EXPECT_GE(dates.Offered.size(), 2);
+  const QStringList current = DailyDates(form->FCurrentData.DataLists);
+  EXPECT_TRUE(current.contains(u"2024-04-01"_s));
+  EXPECT_TRUE(current.contains(u"2024-04-02"_s));
+  EXPECT_FALSE(before.contains(u"2024-04-01"_s));
+  EXPECT_EQ(DailyDates(Collected(*form)), current);
+  EXPECT_TRUE(form->FModified);
+}
+
+TEST_F(SoilEditSiteReport, AnotherBoringNameAsksAndNoStopsTheImport) {
+  Install(ZR_FAKE_IMPORTBRIDGE);
+  auto form = OpenedAs(u"調査"_s, u"No.1"_s);
+  qputenv("ZR_FAKE_IMPORT_SURVEY", u"調査"_s.toUtf8());
+  qputenv("ZR_FAKE_IMPORT_BORING", u"No.2"_s.toUtf8());
+  const QString sheet = GridText(form->DateDrillingInfoSheet);
+  TFileAnswers files({FLog});
+  TDateAnswer dates({u"2024/04/01"_s});
+  form->mfImportFromSrdClick();
+  EXPECT_EQ(Messages.Texts(), (QStringList{u"調査名あるいはボーリング名が一致しません。インポートを続けますか?"_s,
+                                           u"インポートを中止しました"_s}));
+  EXPECT_TRUE(dates.Offered.isEmpty());
+  EXPECT_EQ(GridText(form->DateDrillingInfoSheet), sheet);
+  EXPECT_EQ(LogLines().back(), u"flush"_s);
+}
+
+TEST_F(SoilEditSiteReport, EachFailureKeepsTheSheetsAndReleasesTheLibrary) {
+  struct TRow {
+    const char* Fail;
+    const char16_t* Message;
+    bool Modified;
+  };
+  const TRow rows[] = {
+      {"load", u"ボーリング日報の読み込みに失敗しました", false},
+      {"info", u"ボーリング情報を得られませんでした", true},
+      {"dates", u"日々の情報を得られませんでした", true},
+      {"import", u"インポートに失敗しました", true},
+      {"", nullptr, true},  // the date dialog cancelled
+  };
+  Install(ZR_FAKE_IMPORTBRIDGE);
+  qputenv("ZR_FAKE_IMPORT_SURVEY", u"調査"_s.toUtf8());
+  qputenv("ZR_FAKE_IMPORT_BORING", u"No.1"_s.toUtf8());
+  for (const TRow& row : rows) {
+    auto form = OpenedAs(u"調査"_s, u"No.1"_s);
+    qputenv("ZR_FAKE_IMPORT_FAIL", row.Fail);
+    QFile::remove(FLog);
+    Messages.Clear();
+    const QString sheet = GridText(form->DateDrillingInfoSheet);
+    const TBoringLogData current = form->FCurrentData;
+    TFileAnswers files({FLog});
+    TDateAnswer dates(row.Message ? QStringList{u"2024/04/01"_s} : QStringList{});
+    form->mfImportFromSrdClick();
+    EXPECT_EQ(Messages.Texts(), row.Message ? QStringList{QString::fromUtf16(row.Message)} : QStringList()) << row.Fail;
+    EXPECT_EQ(GridText(form->DateDrillingInfoSheet), sheet) << row.Fail;
+    EXPECT_EQ(DailyDates(form->FCurrentData.DataLists), DailyDates(current.DataLists)) << row.Fail;
+    EXPECT_EQ(form->FModified, row.Modified) << row.Fail;
+    ASSERT_FALSE(LogLines().isEmpty()) << row.Fail;
+    EXPECT_EQ(LogLines().back(), u"flush"_s) << row.Fail;
+  }
 }

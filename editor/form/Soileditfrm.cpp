@@ -651,7 +651,7 @@ void TSoilEditForm::BuildMenus() {
       {u"mPreview", u"mpStartSlide", u"地すべり柱状図(土研)でプレビュー開始", nullptr, &TSoilEditForm::mpStartSlideClick},
       {u"mPreview", u"mpStop", u"プレビュー終了(&E)", nullptr, &TSoilEditForm::mpStopClick, false},
       {u"mPreview", u"mpUpdate", u"表示更新(&U)", u"Ctrl+U", &TSoilEditForm::mpUpdateClick, true, false},
-      {u"mFunctions", u"mzCheckData", u"チェック(&H)", nullptr, nullptr},
+      {u"mFunctions", u"mzCheckData", u"チェック(&H)", nullptr, &TSoilEditForm::mzCheckDataClick},
       {u"mFunctions", u"mzSPTStrikingPrint", u"打撃貫入量曲線図の印刷(&S)", nullptr, &TSoilEditForm::mzSPTStrikingPrintClick},
       {u"mFunctions", u"mzExportSPT", u"標準貫入試験データエクスポート(&E)", nullptr, &TSoilEditForm::mzExportSPTClick},
       {u"mFunctions", u"mzAddon", u"アドオン機能(&X)", nullptr, nullptr, false},

@@ -1,6 +1,9 @@
 #include "Soileditfrm_tools.h"
 
 #include "AgencyDlg.h"
+#include "Bedlogdatacheck.h"
+#include "Boriohelper.h"
+#include "CheckDlg.h"
 #include "CompanyListDlg.h"
 #include "EngineerListDlg.h"
 #include "MachineListDlg.h"
@@ -14,6 +17,7 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 #include "Zrexeca.h"
 
 #include <QDir>
@@ -144,6 +148,27 @@ void TSoilEditForm::ClearSheetOf(QWidget* control) {
     set->Recorder()->RecordChange(grid);
     SetSheetModified(grid);
   }
+}
+
+void TSoilEditForm::mzCheckDataClick() {
+  TBoringLogData working;
+  CollectDocument(working, true);
+  ClearErrors();
+  TBoringVersion target(0);
+  target.Version = FSetting.target_version;
+  target.Agency = FSetting.target_agency;
+  // The check writes its corrections back into the working document; the switch is the
+  // process's, so it is put back afterwards.
+  const bool replacing = GetAvailableCharMode();
+  SetAvailableCharMode(true, true);
+  ResetCorrectedFlag();
+  CheckWholeBedLog(working, target, [this](const char* check) { Announce(*this, QString::fromLatin1(check)); });
+  SetAvailableCharMode(replacing, replacing);
+  ShowCheckDialog();
+  if (!WasCorrected()) return;
+  if (ShowPlatformMessage(u"修正結果を編集に反映しますか?"_s, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) ==
+      ZrMsgYes)
+    LoadDocumentToSheets(working);
 }
 
 void TSoilEditForm::mzSPTStrikingPrintClick() {

@@ -2,6 +2,7 @@
 // sample, messages recorded and the other subsystems' dialogs answered by their hooks.
 #include "SheetFormTest.h"
 
+#include "CheckDlg.h"
 #include "CompanyListDlg.h"
 #include "SelImportDateDlg.h"
 #include "Sitereportfile.h"
@@ -13,7 +14,9 @@
 #include "ZrControlTag.h"
 #include "ZrFileDialogs.h"
 #include "ZrTestSupport.h"
+#include "Zrerror.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -400,5 +403,102 @@ TEST_F(SoilEditSiteReport, EachFailureKeepsTheSheetsAndReleasesTheLibrary) {
     EXPECT_EQ(form->FModified, row.Modified) << row.Fail;
     ASSERT_FALSE(LogLines().isEmpty()) << row.Fail;
     EXPECT_EQ(LogLines().back(), u"flush"_s) << row.Fail;
+  }
+}
+
+// --- the data check ---
+
+namespace {
+
+QStringList ErrorMessages() {
+  QStringList messages;
+  for (int i = 0; i < GetErrorCount(); ++i) messages << GetError(i).Message;
+  return messages;
+}
+
+void CloseCheckWindow() {
+  if (CheckDialog) CheckDialog->close();
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(SoilEditTools, DataCheckRunsTheChecksInTheListOrderAndFillsTheResultWindow) {
+  auto form = Opened();
+  QStringList steps;
+  form->ToolSeam = [&steps](const QString& step) { steps << step; };
+  form->mzCheckDataClick();
+  const QStringList table = {
+      u"CheckBedHeader"_s, u"CheckRockSoilSheet"_s, u"CheckColorSheet"_s, u"CheckObservationSheet"_s,
+      u"CheckObservationUnderlines"_s, u"CheckSPTSheet"_s, u"CheckSPTDetailSheet"_s, u"CheckLugeonSheet"_s,
+      u"CheckDensityConsistencySheet"_s, u"CheckHardnessTable"_s, u"CheckCoreShapeTable"_s, u"CheckCrackTable"_s,
+      u"CheckWeatheringTable"_s, u"CheckAlterationTable"_s, u"CheckCrushingTable"_s, u"CheckRockClassTable"_s,
+      u"CheckHardnessSheet"_s, u"CheckCoreShapeSheet"_s, u"CheckCrackSheet"_s, u"CheckWeatheringSheet"_s,
+      u"CheckAlterationSheet"_s, u"CheckCrushingSheet"_s, u"CheckRockClassSheet"_s, u"CheckLoadingTestSheet"_s,
+      u"CheckPermeabilitySheet"_s, u"CheckPWaveSheet"_s, u"CheckSWaveSheet"_s, u"CheckOtherSiteTestSheet"_s,
+      u"CheckSamplingSheet"_s, u"CheckEngineeringClassSheet"_s, u"CheckGeologicalAgeSheet"_s,
+      u"CheckFormationSheet"_s, u"CheckDailyWaterLevelSheet"_s, u"CheckDailyDrillingSheet"_s,
+      u"CheckPoreProtectionSheet"_s, u"CheckDrillingWaterSheet"_s, u"CheckTubeBitSheet"_s, u"CheckPressingSheet"_s,
+      u"CheckRotationSheet"_s, u"CheckWaterSupplySheet"_s, u"CheckFaultSheet"_s, u"CheckMaxCoreRQDSheet"_s,
+      u"CheckCoreMassSheet"_s, u"CheckProtectionTubeSheet"_s, u"CheckMeasuringEquipmentSheet"_s,
+      u"CheckGroundwaterLoggingSheet"_s, u"CheckGroundwaterLoggingResults"_s, u"CheckRemarkSheet"_s,
+      u"CheckFreeInfoSheet"_s};
+  EXPECT_EQ(steps, table);
+  // Without corrections nothing is asked, and the form is marked all the same.
+  EXPECT_TRUE(Messages.Texts().isEmpty()) << Messages.Texts().join(u'\n').toStdString();
+  EXPECT_TRUE(form->FModified);
+  ASSERT_TRUE(CheckDialog);
+  EXPECT_EQ(CheckDialog->ErrorSheet->RowCount(), std::max(2, 1 + GetErrorCount() + GetWarningCount()));
+  CloseCheckWindow();
+}
+
+TEST_F(SoilEditTools, DataCheckReportsDeepItemsAndLugeonPointsWithoutPressure) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kSample), doc, false));
+  ASSERT_EQ(doc.Info.TotalLength.GetText(), u"52.21"_s);
+  TFaultFractureClass fault;
+  fault.UpperDepth = TDepth(u"52.00"_s);
+  fault.Depth = TDepth(u"53.00"_s);
+  fault.CharacterCode = 1;
+  doc.DataLists.FaultFractureClasses.push_back(fault);
+  TLugeon test;
+  test.UpperDepth = TDepth(u"10.00"_s);
+  test.Depth = TDepth(u"15.00"_s);
+  test.TestNo = 1;
+  doc.DataLists.Lugeons.push_back(test);
+  TLugeonStep step;
+  step.TestNo = 1;
+  step.Injection = u"1.50"_s;
+  doc.DataLists.LugeonSteps.push_back(step);
+  auto form = Loaded(doc);
+  form->FCurrentData = doc;
+  form->mzCheckDataClick();
+  const QStringList errors = ErrorMessages();
+  EXPECT_EQ(errors.count(u"総削孔長より深い深度があります"_s), 1) << errors.join(u'\n').toStdString();
+  EXPECT_TRUE(errors.contains(u"有効圧力が設定されていません"_s)) << errors.join(u'\n').toStdString();
+  EXPECT_FALSE(errors.contains(u"注入量が設定されていません"_s));
+  CloseCheckWindow();
+}
+
+TEST_F(SoilEditTools, DataCheckCorrectionsReachTheSheetsOnlyOnYes) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kSample), doc, false));
+  ASSERT_FALSE(doc.DataLists.RockSoils.empty());
+  const QString odd = doc.DataLists.RockSoils.front().Name + u"①"_s;
+  doc.DataLists.RockSoils.front().Name = odd;
+  for (int answer : {ZrMsgNo, ZrMsgYes}) {
+    auto form = Loaded(doc);
+    form->FCurrentData = doc;
+    ASSERT_EQ(Collected(*form).RockSoils.front().Name, odd);
+    Messages.Clear();
+    Messages.SetAnswer(answer);
+    form->mzCheckDataClick();
+    EXPECT_EQ(Messages.Texts(), QStringList{u"修正結果を編集に反映しますか?"_s});
+    const QString shown = Collected(*form).RockSoils.front().Name;
+    if (answer == ZrMsgYes) EXPECT_NE(shown, odd);
+    else EXPECT_EQ(shown, odd);
+    // The current document is not replaced.
+    EXPECT_EQ(form->FCurrentData.DataLists.RockSoils.front().Name, odd);
+    CloseCheckWindow();
   }
 }

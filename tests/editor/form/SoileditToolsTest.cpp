@@ -15,6 +15,7 @@
 #include "ZrFileDialogs.h"
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
+#include "Zrexeca.h"
 
 #include <QApplication>
 #include <QDir>
@@ -501,4 +502,12 @@ TEST_F(SoilEditTools, DataCheckCorrectionsReachTheSheetsOnlyOnYes) {
     EXPECT_EQ(form->FCurrentData.DataLists.RockSoils.front().Name, odd);
     CloseCheckWindow();
   }
+}
+
+TEST_F(SoilEditTools, TheManualIsTheEditorsPdfBesideTheProgramAndAMissingOneSaysNothing) {
+  auto form = Opened();
+  EXPECT_EQ(ManualFilePath(QString::fromUtf16(kEditorManualFile)),
+            QDir(FHome.Root()).filePath(u"ZV柱状図編集 マニュアル.pdf"_s));
+  form->mhManualClick();
+  EXPECT_TRUE(Messages.Texts().isEmpty());
 }

@@ -160,6 +160,21 @@ TEST(SptStrikingChart, RejectsOrInterpolatesTheStepAcrossABoundary) {
   }
 }
 
+TEST(SptStrikingChart, HandlesOneBoundaryPerRecordWhenAStepPassesTwo) {
+  // Boundaries at 100 and 150 mm, both inside the first step: the second is handled at the
+  // next record, interpolated from a point already below it.
+  TRecordingFacade facade;
+  const TSPTDetail test = Detail(1000, {{5, 200}, {10, 100}});
+  DrawSPTStrikingChart(facade.Draw, test, 0, 0, {Layer(1010), Layer(1015)}, 0, Options(true, false, false));
+  const std::vector<TSegment> curve = Curve(facade);
+  ASSERT_EQ(curve.size(), 4u);
+  EXPECT_EQ(curve.at(0), (TSegment{PX(0), PY(0), PX(2.5), PY(100), 0, 5}));
+  EXPECT_EQ(curve.at(1), (TSegment{PX(2.5), PY(100), PX(5), PY(200), kRed, 5}));
+  EXPECT_EQ(curve.at(2), (TSegment{PX(5), PY(200), PX(2.5), PY(150), kRed, 5}));
+  EXPECT_EQ(curve.at(3), (TSegment{PX(2.5), PY(150), PX(10), PY(300), kBlue, 5}));
+  EXPECT_EQ(facade.TextsStartingWith(u"N="_s), (QStringList{u"N=2/100"_s, u"N=0"_s, u"N=8/150"_s}));
+}
+
 TEST(SptStrikingChart, ColoursEachLayerInTurnAndFitsTheNValues) {
   // Boundaries at 100 and 200 mm: black, red, blue.
   TRecordingFacade facade;

@@ -3,7 +3,10 @@
 #include "SheetFormTest.h"
 
 #include "CheckDlg.h"
+#include "AgencyDlg.h"
 #include "CompanyListDlg.h"
+#include "EngineerListDlg.h"
+#include "MachineListDlg.h"
 #include "SelImportDateDlg.h"
 #include "Sitereportfile.h"
 #include "Soileditfrm_tools.h"
@@ -510,4 +513,27 @@ TEST_F(SoilEditTools, TheManualIsTheEditorsPdfBesideTheProgramAndAMissingOneSays
             QDir(FHome.Root()).filePath(u"ZV柱状図編集 マニュアル.pdf"_s));
   form->mhManualClick();
   EXPECT_TRUE(Messages.Texts().isEmpty());
+}
+
+TEST_F(SoilEditTools, EveryMasterListCancelledRefillsNothingAndAnAddedMachineRefillsItsCombos) {
+  auto form = Opened();
+  QStringList steps;
+  form->ToolSeam = [&steps](const QString& step) { steps << step; };
+  TAgencyDialog::ModalHook = [](TAgencyDialog& dialog) { dialog.CancelButton->click(); };
+  TEngineerListDialog::ModalHook = [](TEngineerListDialog& dialog) { dialog.CancelButton->click(); };
+  TMachineListDialog::ModalHook = [](TMachineListDialog& dialog) { dialog.CancelButton->click(); };
+  form->msAgencyListClick();
+  form->msEngineerListClick();
+  form->msMachineListClick();
+  EXPECT_TRUE(steps.isEmpty());
+  TMachineListDialog::ModalHook = [](TMachineListDialog& dialog) {
+    dialog.AddButton->click();
+    dialog.NameEdit->setText(u"試験ボーリングマシン"_s);
+    dialog.OkButton->click();
+  };
+  form->msMachineListClick();
+  TAgencyDialog::ModalHook = nullptr;
+  TEngineerListDialog::ModalHook = nullptr;
+  TMachineListDialog::ModalHook = nullptr;
+  EXPECT_EQ(steps, QStringList{u"FillMachineCombos"_s});
 }

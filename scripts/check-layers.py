@@ -77,14 +77,17 @@ ALLOWED = {
     "editor/settings": CORE + ["exchange"],
     "editor/master": CORE + ["exchange", "editor/common"],
     "editor/layer": CORE + ["exchange", "editor/settings", "editor/common", "editor/master"],
+    # The SPT sheet's dialogs, the SPT export and the curve print: the cell checks, the drawing
+    # facade with the printer layer and the editor's settings.
+    "editor/spt_tools": CORE + ["exchange", "drawing", "drawing/hatch", "editor/settings"],
     "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                       "management/corephoto", "editor/settings", "editor/common", "editor/master",
-                      "editor/layer", "editor/sheets"],
+                      "editor/layer", "editor/sheets", "editor/spt_tools"],
     # The record sheets of the editor's main window: what editor/form may, and the window's
     # header, whose members they define.
     "editor/sheets": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                              "management/corephoto", "editor/settings", "editor/common", "editor/master",
-                             "editor/layer", "editor/form/Soileditfrm.h"],
+                             "editor/layer", "editor/form/Soileditfrm.h", "editor/spt_tools"],
     "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",
@@ -130,8 +133,12 @@ ALLOWED = {
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
     "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
-    # Wellgauge's windows: the setting, the cell checks of the exchange library.
-    "wellgauge/window": CORE + ["exchange", "wellgauge/settings"],
+    # Wellgauge's windows: the setting, the cell checks of the exchange library; the main
+    # window draws through the chart facade, opens project files and the saved-setting list and
+    # edits the hatch priority in the viewer's dialog.
+    "wellgauge/window": CORE + ["exchange", "wellgauge/settings", "wellgauge/chart", "drawing", "drawing/hatch",
+                                "viewer/layout", "viewer/layout/gui", "viewer/dialogs", "management/project",
+                                "quicklog/sxf"],
     "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,
 }

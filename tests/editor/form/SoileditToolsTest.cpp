@@ -537,3 +537,22 @@ TEST_F(SoilEditTools, EveryMasterListCancelledRefillsNothingAndAnAddedMachineRef
   TMachineListDialog::ModalHook = nullptr;
   EXPECT_EQ(steps, QStringList{u"FillMachineCombos"_s});
 }
+
+// --- the in-situ test import ---
+
+TEST_F(SoilEditTools, InSituImportCancelledKeepsTheSheetsAndMarksTheForm) {
+  auto form = Opened();
+  const QString permeability = GridText(form->PermeabilitySheet);
+  const QString lugeon = GridText(form->LugeonMainSheet);
+  QStringList captions;
+  const TZrFolderBrowserHook previous = SetFolderBrowserHook([&captions](const QString& caption, QString&) {
+    captions << caption;
+    return false;
+  });
+  form->mfImportSiteTestClick();
+  SetFolderBrowserHook(previous);
+  EXPECT_EQ(captions, QStringList{u"読み込むフォルダーを指定してください"_s});
+  EXPECT_EQ(GridText(form->PermeabilitySheet), permeability);
+  EXPECT_EQ(GridText(form->LugeonMainSheet), lugeon);
+  EXPECT_TRUE(form->FModified);
+}

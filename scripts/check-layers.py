@@ -129,7 +129,8 @@ ALLOWED = {
                              "quicklog/sxf", "viewer/columns", "viewer/page"],
     # Quicklog's main window and program: the renderer, the readers, the project files.
     "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "quicklog/addons",
-                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "management/project"],
+                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "management/project",
+                            "viewer/layout/gui", "viewer/dialogs"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
     "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],

@@ -89,6 +89,8 @@
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
 #                          rows, one date typed in the era form
+#   quicklog-panels  Quicklog's flag and water-level panels in use, then its elevation,
+#                    result-order and water-level dialogs (-elevation-dialog.png and so on)
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -183,6 +185,7 @@ case "$name" in
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window
     filter=AdditionalDataSheet.DialogWithTwoTabsIsShownOnTheScreen ;;
+  quicklog-panels) test_bin=test_quicklogmain; filter=QuicklogMain.PanelsAndDialogsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

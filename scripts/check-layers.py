@@ -77,8 +77,9 @@ ALLOWED = {
     "editor/settings": CORE + ["exchange"],
     "editor/master": CORE + ["exchange", "editor/common"],
     "editor/layer": CORE + ["exchange", "editor/settings", "editor/common", "editor/master"],
-    # The SPT sheet's dialogs: the cell checks and the editor's settings.
-    "editor/spt_tools": CORE + ["exchange", "editor/settings"],
+    # The SPT sheet's dialogs, the SPT export and the curve print: the cell checks, the drawing
+    # facade with the printer layer and the editor's settings.
+    "editor/spt_tools": CORE + ["exchange", "drawing", "drawing/hatch", "editor/settings"],
     "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                       "management/corephoto", "editor/settings", "editor/common", "editor/master",
                       "editor/layer", "editor/sheets", "editor/spt_tools"],

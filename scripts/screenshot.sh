@@ -13,6 +13,10 @@
 #   disappearance-dialog  the editor's data-loss warning with two emptied data kinds
 #   save-data-loss  the data-loss warning a save raises after a sample's SPT sheet was cleared
 #   tab-select-dialog     the editor's choice of sheet tabs after a log type change
+#   spt-export-dialog  the editor's SPT export dialog with its default options
+#   spt-print-dialog   the editor's blow-penetration curve print dialog over 25 tests
+#   spt-curve-page     the curve print's third page of the long sample (spt-curve-page.png
+#                      rendered by pdftoppm), beside the screen
 #   sheet-setting   the editor's display-settings dialog over the soil SPT log style's tabs
 #   version-dialog  the editor's guideline edition and log style dialog on its first edition
 #   check-window    the editor's check result window with errors and warnings
@@ -105,6 +109,9 @@ case "$name" in
   save-data-loss) test_bin=test_editor_form; filter=SoilEditSaveTest.DataLossOfASaveIsShownOnTheScreen
     wait_for=save-data-loss.png ;;
   tab-select-dialog) test_bin=test_editor_form; filter=ShellDialogShots.TabSelectDialogIsShownOnTheScreen ;;
+  spt-export-dialog) test_bin=test_editor_spt_tools; filter=SptExportDialog.DialogIsShownOnTheScreen ;;
+  spt-print-dialog) test_bin=test_editor_spt_tools; filter=SptStrikingPrintDialog.DialogIsShownOnTheScreen ;;
+  spt-curve-page) test_bin=test_editor_spt_tools; filter=SptStrikingPdf.PrintsTheLongSampleOnSixA4PagesSplitAtItsLayers ;;
   sheet-setting) test_bin=test_editor_settings; filter=SheetSettingDialog.DialogIsShownOnTheScreen ;;
   version-dialog) test_bin=test_editor_master; filter=SelectVersionAgencyDialog.EditionZeroIsShownOnTheScreen ;;
   sheet-popup-menu) test_bin=test_editor_form; filter=SheetCommonTest.RowModePopupMenuIsShownOnTheScreen ;;

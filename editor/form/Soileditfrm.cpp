@@ -249,6 +249,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   SaveDataDialog.Filter = u"ボーリングデータファイル(*.bdf)|*.bdf|XMLファイル(*.xml)|*.xml|すべてのファイル(*.*)|*.*"_s;
   OpenCoreImageDialog.Filter = u"コア写真管理ファイル(*.cpd)|*.cpd|すべてのファイル(*.*)|*.*"_s;
   OpenCoreImageDialog.Title = u"関連付けするコア写真管理ファイルの選択"_s;
+  OpenCoreImageDialog.DefaultExt = u".xml"_s;
   OpenSrdDialog.DefaultExt = u".srd"_s;
   OpenSrdDialog.Filter = u"ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
 
@@ -636,15 +637,15 @@ void TSoilEditForm::BuildMenus() {
       {u"mFile", u"mfHists", u"最近使用したファイル(&H)...", nullptr, nullptr},
       {u"mFile", u"mfImportSiteTest", u"原位置試験結果のインポート(&I)...", nullptr,
        &TSoilEditForm::mfImportSiteTestClick},
-      {u"mFile", u"mfImportFromSrd", u"現場日報からインポート(&R)...", nullptr, nullptr},
-      {u"mFile", u"mfRelCoreImage", u"コア写真整理ファイルの関連付け(&C)...", nullptr, nullptr},
+      {u"mFile", u"mfImportFromSrd", u"現場日報からインポート(&R)...", nullptr, &TSoilEditForm::mfImportFromSrdClick},
+      {u"mFile", u"mfRelCoreImage", u"コア写真整理ファイルの関連付け(&C)...", nullptr, &TSoilEditForm::mfRelCoreImageClick},
       {u"mFile", u"mfAddon", u"アドオン(&X)...", nullptr, nullptr, false},
       {u"mFile", u"mfExit", u"終了(&X)", nullptr, &TSoilEditForm::mfExitClick},
       {u"mEdit", u"meFind", u"検索(&F)...", u"Ctrl+F", nullptr},
       {u"mEdit", u"meFindNext", u"次を検索", u"F3", nullptr},
       {u"mEdit", u"meFindBefore", u"前を検索", u"Shift+F3", nullptr},
       {u"mEdit", u"meReplace", u"一括置換(&R)...", u"Ctrl+H", nullptr},
-      {u"mEdit", u"meClearSheet", u"選択した表(シート)のクリア(&S)", nullptr, nullptr},
+      {u"mEdit", u"meClearSheet", u"選択した表(シート)のクリア(&S)", nullptr, &TSoilEditForm::meClearSheetClick},
       {u"mPreview", u"mpStart", u"プレビュー開始(&V)", nullptr, &TSoilEditForm::mpStartClick},
       {u"mPreview", u"mpStartJacicRock2015", u"岩盤柱状図(JACIC2015)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicRock2015Click},
       {u"mPreview", u"mpStartJacicSoilAll2015", u"土質柱状図(オールコア2015)でプレビュー開始", nullptr, &TSoilEditForm::mpStartJacicSoilAll2015Click},
@@ -656,18 +657,18 @@ void TSoilEditForm::BuildMenus() {
       {u"mPreview", u"mpStartSlide", u"地すべり柱状図(土研)でプレビュー開始", nullptr, &TSoilEditForm::mpStartSlideClick},
       {u"mPreview", u"mpStop", u"プレビュー終了(&E)", nullptr, &TSoilEditForm::mpStopClick, false},
       {u"mPreview", u"mpUpdate", u"表示更新(&U)", u"Ctrl+U", &TSoilEditForm::mpUpdateClick, true, false},
-      {u"mFunctions", u"mzCheckData", u"チェック(&H)", nullptr, nullptr},
-      {u"mFunctions", u"mzSPTStrikingPrint", u"打撃貫入量曲線図の印刷(&S)", nullptr, nullptr},
-      {u"mFunctions", u"mzExportSPT", u"標準貫入試験データエクスポート(&E)", nullptr, nullptr},
+      {u"mFunctions", u"mzCheckData", u"チェック(&H)", nullptr, &TSoilEditForm::mzCheckDataClick},
+      {u"mFunctions", u"mzSPTStrikingPrint", u"打撃貫入量曲線図の印刷(&S)", nullptr, &TSoilEditForm::mzSPTStrikingPrintClick},
+      {u"mFunctions", u"mzExportSPT", u"標準貫入試験データエクスポート(&E)", nullptr, &TSoilEditForm::mzExportSPTClick},
       {u"mFunctions", u"mzAddon", u"アドオン機能(&X)", nullptr, nullptr, false},
       {u"mSetting", u"msSelFormat", u"摘要規格・柱状図様式の選択(&F)", nullptr, &TSoilEditForm::msSelFormatClick},
       {u"mSetting", u"msLists", u"選択リスト(&S)", nullptr, nullptr},
       {u"mSetting", u"msTables", u"判定表(&T)", nullptr, nullptr},
-      {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, nullptr},
-      {u"mSetting", u"msCompanyList", u"会社名リスト(&C)", nullptr, nullptr},
-      {u"mSetting", u"msEngineerList", u"技術者リスト(&E)", nullptr, nullptr},
-      {u"mSetting", u"msMachineList", u"ボーリング機材(&B)", nullptr, nullptr},
-      {u"mSetting", u"msViewSetting", u"設定(&V)", nullptr, nullptr},
+      {u"mSetting", u"msAgencyList", u"発注機関リスト(&A)", nullptr, &TSoilEditForm::msAgencyListClick},
+      {u"mSetting", u"msCompanyList", u"会社名リスト(&C)", nullptr, &TSoilEditForm::msCompanyListClick},
+      {u"mSetting", u"msEngineerList", u"技術者リスト(&E)", nullptr, &TSoilEditForm::msEngineerListClick},
+      {u"mSetting", u"msMachineList", u"ボーリング機材(&B)", nullptr, &TSoilEditForm::msMachineListClick},
+      {u"mSetting", u"msViewSetting", u"設定(&V)", nullptr, &TSoilEditForm::msViewSettingClick},
       {u"mSetting", u"msAddon", u"アドオン(&X)", nullptr, nullptr, false},
       {u"msLists", u"msRockSoilSelectorSetting", u"地質・土質名選択肢(&R)", nullptr, nullptr},
       {u"msLists", u"msColorList", u"色調(&C)", nullptr, nullptr},
@@ -684,7 +685,7 @@ void TSoilEditForm::BuildMenus() {
       {u"msTables", u"msATable", u"変質区分判定表", nullptr, nullptr},
       {u"msTables", u"msCrushingDegreeTable", u"破砕度判定表", nullptr, nullptr},
       {u"msTables", u"msRockTable", u"岩級区分判定表", nullptr, nullptr},
-      {u"mHelp", u"mhManual", u"マニュアル(&M)", nullptr, nullptr},
+      {u"mHelp", u"mhManual", u"マニュアル(&M)", nullptr, &TSoilEditForm::mhManualClick},
   };
   // The sub-menus of the table ("最近使用したファイル(&H)...", "選択リスト(&S)", "判定表(&T)") hold
   // their own items; the add-on menus hold what the add-ons put there.

@@ -18,6 +18,7 @@
 #include "Gevpipesender.h"
 #include "Machinedata.h"
 #include "Rockformdata.h"
+#include "Sitereportfile.h"
 #include "Varenadvstringgrid_common.h"
 #include "Varenadvstringgridundo.h"
 #include "ZrFileDialogs.h"
@@ -646,6 +647,27 @@ class TSoilEditForm : public QMainWindow {
   bool RockSoilRowsWithoutDepth = false;
   // The layer sheet's objects the window makes for itself when none is alive.
   std::unique_ptr<TRockSoilSheetObjects> FOwnRockSoilObjects;
+
+  // --- imports, the core photo link, the sheet tools and the setting menus (Soileditfrm_tools) ---
+  void mfImportFromSrdClick();
+  // Merges the chosen days of the report the handle keeps into the working document; true when
+  // they were merged.
+  bool ImportFromSiteReport(QWidget* owner, TSiteReportHandle& handle, TBoringLogData& working);
+  void mfRelCoreImageClick();
+  void meClearSheetClick();
+  // The clear command on the grid of a control (the grid itself or one of its editors).
+  void ClearSheetOf(QWidget* control);
+  void mzCheckDataClick();
+  void mzSPTStrikingPrintClick();
+  void mzExportSPTClick();
+  void msAgencyListClick();
+  void msCompanyListClick();
+  void msEngineerListClick();
+  void msMachineListClick();
+  void msViewSettingClick();
+  void mhManualClick();
+  // Tests: told of each master-list refill and sheet reload by the setting menus, by name.
+  std::function<void(const QString& step)> ToolSeam;
 
   // --- saving and the change of standard (Soileditsave) ---
   bool SaveDocumentAs(const QString& path);

@@ -247,8 +247,10 @@ bool ImportSiteTestSheets(TBoringLogData& data) {
 }
 
 void TSoilEditForm::mfImportSiteTestClick() {
+  // Every sheet rebuilt into the working document: the form is modified even when the
+  // import is cancelled.
   TBoringLogData working = FCurrentData;
-  CollectDocument(working, false);
+  CollectDocument(working, true);
   if (!ImportSiteTestSheets(working)) return;
   const bool previous = FLoading;
   FLoading = true;

@@ -450,6 +450,16 @@ TEST_F(SptSheetTest, TheBigSampleSavesOnlyItsTwoEditedTests) {
   const QString path = ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(kBig));
   TBoringLogData sample;
   ASSERT_TRUE(ReadBedFile(path, sample, false));
+  // What the editor's save makes of the unedited sample. The sheet stores belong to the process,
+  // not to a window, so this window is done with before the edited one loads: a second window
+  // loaded later would replace the edited window's details.
+  QTemporaryDir dir;
+  TBoringLogData base;
+  {
+    auto plain = Loaded(sample, sample.Version.Version);
+    plain->FCurrentData = sample;
+    base = SavedAndReread(*plain, dir.filePath(u"plain.bdf"_s));
+  }
   auto f = Loaded(sample, sample.Version.Version);
   f->FCurrentData = sample;
   TAdvStringGrid* g = f->SPTSheet;
@@ -475,13 +485,9 @@ TEST_F(SptSheetTest, TheBigSampleSavesOnlyItsTwoEditedTests) {
   ASSERT_GE(r5, 0);
   EXPECT_EQ(g->Cells(6, r5), u"15"_s);
 
-  TBoringLogData expected = sample;
   f->StoreSPTSheet();
   TBoringLogDataLists lists = Collected(*f);
-  expected.DataLists.SPTs = lists.SPTs;
-  expected.DataLists.SPTDetails = lists.SPTDetails;
-  expected.DataLists.FreeInfos.removeAll(QString());
-  // Only the typed test differs among the tests.
+  // Only the typed test and the test the details gave differ among the tests.
   ASSERT_EQ(lists.SPTs.size(), sample.DataLists.SPTs.size());
   int differing = 0;
   for (std::size_t i = 0; i < lists.SPTs.size(); ++i) {
@@ -492,37 +498,31 @@ TEST_F(SptSheetTest, TheBigSampleSavesOnlyItsTwoEditedTests) {
     if (!same) ++differing;
   }
   EXPECT_EQ(differing, 2);
-  EXPECT_EQ(lists.SPTDetails.size(), sample.DataLists.SPTDetails.size() + 1);
-  // What the editor's save makes of the unedited sample, with the two tests changed.
-  QTemporaryDir dir;
-  auto plain = Loaded(sample, sample.Version.Version);
-  plain->FCurrentData = sample;
-  TBoringLogData base = SavedAndReread(*plain, dir.filePath(u"plain.bdf"_s));
+  ASSERT_EQ(lists.SPTDetails.size(), sample.DataLists.SPTDetails.size() + 1);
+  EXPECT_EQ(lists.SPTDetails.back().UpperDepth.GetText(), u"5.15"_s);
+  ASSERT_EQ(lists.SPTDetails.back().Data.size(), 3u);
   base.DataLists.SPTs = lists.SPTs;
-  base.DataLists.SPTDetails.clear();
+  base.DataLists.SPTDetails = lists.SPTDetails;
   const QString want = Bed(base);
   for (const QString& file : {u"edited.bdf"_s, u"edited.xml"_s}) {
     SCOPED_TRACE(file.toStdString());
     TBoringLogData reread = SavedAndReread(*f, dir.filePath(file));
-    // The values of every test as the sheet gave them (the marks of the result's cells aside).
     ASSERT_EQ(reread.DataLists.SPTs.size(), lists.SPTs.size());
-    for (std::size_t i = 0; i < lists.SPTs.size(); ++i) {
-      TSPT& got = reread.DataLists.SPTs[i];
-      const TSPT& wanted = lists.SPTs[i];
-      EXPECT_EQ(got.UpperDepth.GetValue(), wanted.UpperDepth.GetValue()) << i;
-      EXPECT_EQ(got.TotalBlows.GetValue(), wanted.TotalBlows.GetValue()) << i;
-      EXPECT_EQ(got.TotalPenetration.GetValue(), wanted.TotalPenetration.GetValue()) << i;
-      for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(got.Blows[k].GetValue(), wanted.Blows[k].GetValue()) << i;
-        EXPECT_EQ(got.Penetration[k].GetValue(), wanted.Penetration[k].GetValue()) << i;
-        got.Blows[k].SetTag(wanted.Blows[k].GetTag());
-        got.Penetration[k].SetTag(wanted.Penetration[k].GetTag());
+    EXPECT_EQ(reread.DataLists.SPTDetails.size(), lists.SPTDetails.size());
+    if (file.endsWith(u".xml"_s)) {
+      // The public file carries no marks: its intervals read back as typed, and a total that is
+      // the sum of its intervals as derived.
+      for (std::size_t i = 0; i < lists.SPTs.size(); ++i) {
+        TSPT& got = reread.DataLists.SPTs[i];
+        const TSPT& sheet = lists.SPTs[i];
+        for (int k = 0; k < 3; ++k) {
+          got.Blows[k].SetTag(sheet.Blows[k].GetTag());
+          got.Penetration[k].SetTag(sheet.Penetration[k].GetTag());
+        }
       }
-      got.TotalBlows.SetTag(wanted.TotalBlows.GetTag());
-      got.TotalPenetration.SetTag(wanted.TotalPenetration.GetTag());
     }
-    // Everything else as the editor's save of the unedited sample.
-    reread.DataLists.SPTDetails.clear();
+    // The editor's save of the unedited sample with the two tests and the details changed: the
+    // extended file keeps every mark, the public one every value.
     ExpectSameText(Bed(reread), want, "saved", false);
   }
 }

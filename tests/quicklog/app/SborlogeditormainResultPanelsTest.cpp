@@ -494,7 +494,12 @@ TEST_F(QuicklogMain, SettingChangedThroughThePanelsIsSavedAndReadBackEqual) {
   EXPECT_EQ(read.permeability.min_exp, -7);
   EXPECT_EQ(read.rqd.color, 0x00224466);
   EXPECT_EQ(read.rock_classification.color_setting.Items.size(), 6);
-  read.file_name = Form->FSetting.file_name;
+  // Every panel's field read back equal; the listed logs and the hatch set are not the panels'.
+  TSimpleBoringLogSettingData panels = read;
+  panels.file_name = Form->FSetting.file_name;
+  panels.log_files = Form->FSetting.log_files;
+  panels.hach_data = Form->FSetting.hach_data;
+  EXPECT_TRUE(panels == Form->FSetting);
   EXPECT_TRUE(read.rock_classification.color_setting == Form->FSetting.rock_classification.color_setting);
   EXPECT_TRUE(read.n_value == Form->FSetting.n_value);
   EXPECT_TRUE(read.ps_wave == Form->FSetting.ps_wave);

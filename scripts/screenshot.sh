@@ -93,6 +93,8 @@
 #                          rows, one date typed in the era form
 #   quicklog-panels  Quicklog's flag and water-level panels in use, then its elevation,
 #                    result-order and water-level dialogs (-elevation-dialog.png and so on)
+#   quicklog-column-panels  Quicklog's column, gauge, classification and test-result panels
+#                    expanded in turn (quicklog-panel-*.png) and the rock-class colour dialog
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -190,6 +192,8 @@ case "$name" in
   wellgauge-additional-levels) test_bin=test_wellgauge_window
     filter=AdditionalDataSheet.DialogWithTwoTabsIsShownOnTheScreen ;;
   quicklog-panels) test_bin=test_quicklogmain; filter=QuicklogMain.PanelsAndDialogsAreShownOnTheScreen ;;
+  quicklog-column-panels) test_bin=test_quicklogmain; filter=QuicklogMain.ColumnAndResultPanelsAreShownInTurn
+    wait_for=quicklog-rock-class-colors.png ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

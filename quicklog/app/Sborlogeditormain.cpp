@@ -1036,6 +1036,8 @@ void TSBorLogEditorMainForm::RebuildDocuments() {
       for (int i = 0; i < static_cast<int>(FSetting.log_files.files.size()); ++i) SyncWaterLevelChoice(i);
       if (!FDocuments.empty() && FDocuments.front().Document)
         FSetting.version = FDocuments.front().Document->Version.Version;
+      // The rock-class colours follow the open logs while colouring is on.
+      if (FSetting.rock_classification.coloring) AdoptRockClassTable(false);
     }
   } catch (const EZrConvertError&) {
     ShowPlatformMessage(kMsgRebuildFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
@@ -1212,7 +1214,7 @@ void TSBorLogEditorMainForm::CheckViewStyleAfterOpen() {
   UpdateLogView();
 }
 
-void TSBorLogEditorMainForm::UpdatePermeabilityUnitLabels() {
+int TSBorLogEditorMainForm::PermeabilityExpOffset() const {
   const TPermeabilitySetting& p = FSetting.permeability;
   bool cmSec = p.permeability_unit == 1;
   if (p.permeability_unit != 1 && p.permeability_unit != 2) {
@@ -1221,8 +1223,13 @@ void TSBorLogEditorMainForm::UpdatePermeabilityUnitLabels() {
     if (index >= 0 && index < static_cast<int>(FDocuments.size()) && FDocuments[index].Document)
       cmSec = FSetting.GetLogVersion(*FDocuments[index].Document) < 400;
   }
-  const QString unit = cmSec ? u"cm/sec"_s : u"m/sec"_s;
-  const int offset = cmSec ? 2 : 0;
+  return cmSec ? 2 : 0;
+}
+
+void TSBorLogEditorMainForm::UpdatePermeabilityUnitLabels() {
+  const TPermeabilitySetting& p = FSetting.permeability;
+  const int offset = PermeabilityExpOffset();
+  const QString unit = offset != 0 ? u"cm/sec"_s : u"m/sec"_s;
   MinExpCmSecLabel->setText(unit);
   MaxExpCmSecLabel->setText(unit);
   MinExpBox->setText(QString::number(p.min_exp + offset));

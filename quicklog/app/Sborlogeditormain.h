@@ -244,6 +244,82 @@ class TSBorLogEditorMainForm : public QMainWindow {
   void ElevationSetupButtonClick();
   void ChangeElevationReferCheckClick();
   void SelectCombinationButtonClick();
+  // "簡略柱状図の設定", "深度ゲージの設定", "試験位置・サンプリングの設定" and "各種区分の設定"
+  void HachColorRadiosClick();
+  void ShowLogTextRadiosClick();
+  void LogWidthRadiosClick();
+  // Both store the up-down's position; the box text itself is never parsed.
+  void HachSizeBoxExit(QWidget* sender);
+  void HachSizeUpDownClick();
+  void NoExpandRadioClick();
+  void YesExpandRadioClick();
+  void WeatherLineType1RadioClick();
+  void WeatherLineType2RadioClick();
+  void AddTuffeciousByTuffClayCheckClick();
+  void PriorityButtonClick();
+  void ShowByLayerRadioClick();
+  void ShowByStepRadioClick();
+  void ShowClassCheckClick();
+  void CdShowElevationCheckClick();
+  void DepthStepBoxExit(QWidget* sender);
+  void GaugeDepthStepBoxExit(QWidget* sender);
+  void SubdecimalBoxExit(QWidget* sender);
+  void ShowTestCheckClick();
+  void ShowSamplingCheckClick();
+  void ShowTestSamplingTextCheckClick();
+  void ShowWeatherCheckClick();
+  void ShowAltarationCheckClick();
+  void ShowRockClassCheckClick();
+  void RockClassColoringCheckClick();
+  void SetupRockClassColorButtonClick();
+  void CombineSameCellsRadioClick();
+  // Makes the rock-class colour table follow the first judgement table of the first open log
+  // that has one with rows: kept when it matches row by row, rebuilt otherwise (a non-empty
+  // table that differs is announced with messages). False, the table unchanged, when no open
+  // log has such a table (announced with messages).
+  bool AdoptRockClassTable(bool showMessages);
+  // "試験結果の表示設定", "N値の設定", "ルジオン値の設定", "RQDの設定", "PS検層の設定", "透水試験の設定"
+  void ShowLugeonCheckClick();
+  void ShowNValueCheckClick();
+  void ShowRQDCheckClick();
+  void ShowPSCheckClick();
+  void ShowPermeabilityCheckClick();
+  void FixWidthCheckClick();
+  void MinimamWidthCheckClick();
+  void Max50RadioClick();
+  void Max60RadioClick();
+  void SixtyLineRadiosClick();
+  void ConversionValueRadioClick();
+  void ConversionFixRadioClick();
+  void LimitValueRadioClick();
+  void FixPitchEditExit(QWidget* sender);
+  void HideArrowRadioClick();
+  void ArrowInsideRadioClick();
+  void ArrowOutsideRadioClick();
+  void HideNValueRadioClick();
+  void ShowNValueRadioClick();
+  void ShowConversionRadioClick();
+  void AlwaysShowDenominatorCheckClick();
+  void RoundConversionCheckClick();
+  void ShowNoLengthCheckClick();
+  void ShowSucideCheckClick();
+  void SelNColorButtonClick();
+  void CircleSizeEditExit(QWidget* sender);
+  void ShowRQDTextCheckClick();
+  void SelRQDColorButtonClick();
+  void ShowPWaveCheckClick();
+  void ShowSWaveCheckClick();
+  void MinSpeedBoxExit(QWidget* sender);
+  void MaxSpeedBoxExit(QWidget* sender);
+  void SelPColorButtonClick();
+  void SelSColorButtonClick();
+  void PermeabilityUnitRadioClick();
+  void MinExpBoxExit(QWidget* sender);
+  void MaxExpBoxExit(QWidget* sender);
+  void ShowPermeabilityTextCheckClick();
+  void SelPrColorButtonClick();
+  // What the exponent boxes add to the stored exponents: 2 while the unit labels read "cm/sec".
+  int PermeabilityExpOffset() const;
   // The key handlers of the boxes: true when the key is swallowed. Every accepted key restarts
   // the pause of the box; Enter moves the focus on (backwards with Shift in EditKeyDown).
   bool EnterFloatPlusPress(QLineEdit* box, QKeyEvent* event);
@@ -463,6 +539,9 @@ class TSBorLogEditorMainForm : public QMainWindow {
   };
   std::vector<TBoxRow> FBoxes;
   const TBoxRow* BoxRow(const QObject* box) const;
+  // A colour button: the colour dialog preset with the field; a new colour is stored, given to
+  // the label's font and drawn. Cancel or the same colour change nothing.
+  void PickColor(QLabel* label, std::int32_t& field);
   void BuildMenu();
   void ConnectMenu();
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());

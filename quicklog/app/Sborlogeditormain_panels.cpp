@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -42,6 +43,16 @@ void TSBorLogEditorMainForm::ConnectPanels() {
       {ElevationReferBox, bkEdit, &F::ElevationReferBoxExit},
       {DepthLabelBox, bkEdit, &F::DepthLabelBoxExit},
       {PulloutWidthBox, bkFloatPlus, &F::PulloutWidthBoxExit},
+      {HachSizeBox, bkEditDigits, &F::HachSizeBoxExit},
+      {DepthStepBox, bkFloatPlus, &F::DepthStepBoxExit},
+      {GaugeDepthStepBox, bkFloatPlus, &F::GaugeDepthStepBoxExit},
+      {SubdecimalBox, bkEditDigits, &F::SubdecimalBoxExit},
+      {FixPitchEdit, bkEditDigits, &F::FixPitchEditExit},
+      {CircleSizeEdit, bkFloatPlus, &F::CircleSizeEditExit},
+      {MinSpeedBox, bkEditDigits, &F::MinSpeedBoxExit},
+      {MaxSpeedBox, bkEditDigits, &F::MaxSpeedBoxExit},
+      {MinExpBox, bkInt, &F::MinExpBoxExit},
+      {MaxExpBox, bkInt, &F::MaxExpBoxExit},
   };
   for (const TBoxRow& row : FBoxes) row.Box->installEventFilter(this);
   SLogView->installEventFilter(this);
@@ -70,6 +81,31 @@ void TSBorLogEditorMainForm::ConnectPanels() {
       {ShowYearCheck, &F::ShowYearCheckClick},
       {ShowWLTextCheck, &F::ShowWLTextCheckClick},
       {ColoringCheck, &F::ColoringCheckClick},
+      {AddTuffeciousByTuffClayCheck, &F::AddTuffeciousByTuffClayCheckClick},
+      {ShowClassCheck, &F::ShowClassCheckClick},
+      {CdShowElevationCheck, &F::CdShowElevationCheckClick},
+      {ShowTestCheck, &F::ShowTestCheckClick},
+      {ShowSamplingCheck, &F::ShowSamplingCheckClick},
+      {ShowTestSamplingTextCheck, &F::ShowTestSamplingTextCheckClick},
+      {ShowWeatherCheck, &F::ShowWeatherCheckClick},
+      {ShowAltarationCheck, &F::ShowAltarationCheckClick},
+      {ShowRockClassCheck, &F::ShowRockClassCheckClick},
+      {RockClassColoringCheck, &F::RockClassColoringCheckClick},
+      {ShowLugeonCheck, &F::ShowLugeonCheckClick},
+      {ShowNValueCheck, &F::ShowNValueCheckClick},
+      {ShowRQDCheck, &F::ShowRQDCheckClick},
+      {ShowPSCheck, &F::ShowPSCheckClick},
+      {ShowPermeabilityCheck, &F::ShowPermeabilityCheckClick},
+      {FixWidthCheck, &F::FixWidthCheckClick},
+      {MinimamWidthCheck, &F::MinimamWidthCheckClick},
+      {AlwaysShowDenominatorCheck, &F::AlwaysShowDenominatorCheckClick},
+      {RoundConversionCheck, &F::RoundConversionCheckClick},
+      {ShowNoLengthCheck, &F::ShowNoLengthCheckClick},
+      {ShowSucideCheck, &F::ShowSucideCheckClick},
+      {ShowRQDTextCheck, &F::ShowRQDTextCheckClick},
+      {ShowPWaveCheck, &F::ShowPWaveCheckClick},
+      {ShowSWaveCheck, &F::ShowSWaveCheckClick},
+      {ShowPermeabilityTextCheck, &F::ShowPermeabilityTextCheckClick},
   };
   for (const auto& row : checks) {
     const auto click = row.Click;
@@ -91,6 +127,23 @@ void TSBorLogEditorMainForm::ConnectPanels() {
       {ShowAllWLRadio, &F::ShowAllWLRadioClick},
       {ShowFirstWaterRadio, &F::ShowFirstWaterRadioClick},
       {ShowSelectedWLRadio, &F::ShowSelectedWLRadioClick},
+      {NoExpandRadio, &F::NoExpandRadioClick},
+      {YesExpandRadio, &F::YesExpandRadioClick},
+      {WeatherLineType1Radio, &F::WeatherLineType1RadioClick},
+      {WeatherLineType2Radio, &F::WeatherLineType2RadioClick},
+      {ShowByLayerRadio, &F::ShowByLayerRadioClick},
+      {ShowByStepRadio, &F::ShowByStepRadioClick},
+      {Max50Radio, &F::Max50RadioClick},
+      {Max60Radio, &F::Max60RadioClick},
+      {ConversionValueRadio, &F::ConversionValueRadioClick},
+      {ConversionFixRadio, &F::ConversionFixRadioClick},
+      {LimitValueRadio, &F::LimitValueRadioClick},
+      {HideArrowRadio, &F::HideArrowRadioClick},
+      {ArrowInsideRadio, &F::ArrowInsideRadioClick},
+      {ArrowOutsideRadio, &F::ArrowOutsideRadioClick},
+      {HideNValueRadio, &F::HideNValueRadioClick},
+      {ShowNValueRadio, &F::ShowNValueRadioClick},
+      {ShowConversionRadio, &F::ShowConversionRadioClick},
   };
   for (const auto& row : radios) {
     const auto click = row.Click;
@@ -100,7 +153,41 @@ void TSBorLogEditorMainForm::ConnectPanels() {
   }
   connect(SelWLButton, &QPushButton::clicked, this, [this] { SelWLButtonClick(); });
   connect(ElevationSetupButton, &QPushButton::clicked, this, [this] { ElevationSetupButtonClick(); });
-  connect(SelectCombinationButton, &QPushButton::clicked, this, [this] { SelectCombinationButtonClick(); });
+  // Radio groups: only a click by the user writes, so a stored value none of the items stands
+  // for is kept until then.
+  const struct {
+    TRadioGroupBox* Radios;
+    void (F::*Click)();
+  } groups[] = {
+      {HachColorRadios, &F::HachColorRadiosClick},
+      {ShowLogTextRadios, &F::ShowLogTextRadiosClick},
+      {LogWidthRadios, &F::LogWidthRadiosClick},
+      {CombineSameCellsRadio, &F::CombineSameCellsRadioClick},
+      {SixtyLineRadios, &F::SixtyLineRadiosClick},
+      {PermeabilityUnitRadio, &F::PermeabilityUnitRadioClick},
+  };
+  for (const auto& row : groups) {
+    const auto click = row.Click;
+    connect(row.Radios, &TRadioGroupBox::Clicked, this, [this, click] { (this->*click)(); });
+  }
+  const struct {
+    QPushButton* Button;
+    void (F::*Click)();
+  } buttons[] = {
+      {SelectCombinationButton, &F::SelectCombinationButtonClick},
+      {PriorityButton, &F::PriorityButtonClick},
+      {SetupRockClassColorButton, &F::SetupRockClassColorButtonClick},
+      {SelNColorButton, &F::SelNColorButtonClick},
+      {SelRQDColorButton, &F::SelRQDColorButtonClick},
+      {SelPColorButton, &F::SelPColorButtonClick},
+      {SelSColorButton, &F::SelSColorButtonClick},
+      {SelPrColorButton, &F::SelPrColorButtonClick},
+  };
+  for (const auto& row : buttons) {
+    const auto click = row.Click;
+    connect(row.Button, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
+  }
+  connect(HachSizeUpDown, &QSpinBox::valueChanged, this, [this] { HachSizeUpDownClick(); });
 }
 
 const TSBorLogEditorMainForm::TBoxRow* TSBorLogEditorMainForm::BoxRow(const QObject* box) const {

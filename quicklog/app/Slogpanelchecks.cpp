@@ -100,6 +100,36 @@ bool CheckScale(QLineEdit* box, QWidget* sender, std::int32_t& field) {
   return true;
 }
 
+namespace {
+
+// One of the pair: `below` for a minimum box.
+bool ValidateIntPair(QWidget* sender, QLineEdit* box, std::int32_t current, std::int32_t bound, std::int32_t& value,
+                     std::optional<std::int32_t> limit, bool below) {
+  const QString shown = QString::number(current);
+  const QString text = box->text().trimmed();
+  std::int32_t typed = 0;
+  if (!IsIntegerText(text) || !ParseInteger(text, typed)) return Refuse(box, sender, kMsgNotNumber, shown);
+  if (below ? typed >= bound : typed <= bound)
+    return Refuse(box, sender, below ? u"最大値以上の値が設定されています"_s : u"最小値以下の値が設定されています"_s, shown);
+  if (limit && (below ? typed < *limit : typed > *limit))
+    return Refuse(box, sender, below ? u"値が小さすぎます"_s : u"値が大きすぎます"_s, shown);
+  if (typed == current) return false;
+  value = typed;
+  return true;
+}
+
+}  // namespace
+
+bool ValidateIntBelow(QWidget* sender, QLineEdit* box, std::int32_t current, std::int32_t bound, std::int32_t& value,
+                      std::optional<std::int32_t> limit) {
+  return ValidateIntPair(sender, box, current, bound, value, limit, true);
+}
+
+bool ValidateIntAbove(QWidget* sender, QLineEdit* box, std::int32_t current, std::int32_t bound, std::int32_t& value,
+                      std::optional<std::int32_t> limit) {
+  return ValidateIntPair(sender, box, current, bound, value, limit, false);
+}
+
 bool IsEnterKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
 namespace {

@@ -5,6 +5,7 @@
 // On success the field is set and true is returned: the caller redraws.
 
 #include <cstdint>
+#include <optional>
 
 class QKeyEvent;
 class QLineEdit;
@@ -23,6 +24,16 @@ bool CheckIntegerRange(QLineEdit* box, QWidget* sender, std::int32_t& field, std
                        std::int32_t maximum, const char16_t* rangeMessage);
 // The scale denominator: an integer above 0, stored without rewriting the box.
 bool CheckScale(QLineEdit* box, QWidget* sender, std::int32_t& field);
+
+// The minimum box of a pair: an integer below `bound` (the other box's value), not below the
+// limit when one is given, and other than `current`; then true with `value` set. A refused
+// text is told with a sender and the box shows `current` again; the current value typed again
+// is no change (false, nothing shown, the text as typed).
+bool ValidateIntBelow(QWidget* sender, QLineEdit* box, std::int32_t current, std::int32_t bound,
+                      std::int32_t& value, std::optional<std::int32_t> limit = std::nullopt);
+// The maximum box of a pair: as above, above `bound` and not above the limit.
+bool ValidateIntAbove(QWidget* sender, QLineEdit* box, std::int32_t current, std::int32_t bound,
+                      std::int32_t& value, std::optional<std::int32_t> limit = std::nullopt);
 
 // The key filters: true when the key is swallowed. Digits, the point and Backspace pass the
 // first; digits, Backspace and a minus at the start of the box the second. Keys that type

@@ -5,6 +5,7 @@
 
 #include "QuicklogMainTestSupport.h"
 
+#include "Boringlogtablecolorsettingdlg.h"
 #include "Selwaterleveldlg.h"
 #include "Settestresultdlg.h"
 #include "Setupelevationdlg.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -77,4 +79,33 @@ TEST_F(QuicklogMain, PanelsAndDialogsAreShownOnTheScreen) {
   quicklog::TSetupElevationDialog::ModalHook = nullptr;
   quicklog::TSetTestResultDialog::ModalHook = nullptr;
   TSelectWaterLevelDialog::ModalHook = nullptr;
+}
+
+TEST_F(QuicklogMain, ColumnAndResultPanelsAreShownInTurn) {
+  Start({QlSamplePath(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s)});
+  Form->resize(1000, 900);
+  Form->show();
+  Form->ShowRockClassCheck->click();
+  Form->RockClassColoringCheck->click();
+  EXPECT_EQ(Form->FSetting.rock_classification.color_setting.Items.size(), 6);
+  TCategoryPanel* panels[] = {Form->CatLog, Form->CatDepth, Form->CatTestAndSampling, Form->CatClassification,
+                              Form->CatTestResult, Form->CatNValue, Form->CatLugeon, Form->CatRQD, Form->CatPS,
+                              Form->CatPermeability};
+  for (TCategoryPanel* p : Form->CategoryPanels()) p->Collapse();
+  for (TCategoryPanel* p : panels) {
+    p->Expand();
+    EXPECT_TRUE(p->isVisible());
+    Keep(*Form, u"quicklog-panel-"_s + p->objectName().mid(3).toLower());
+    p->Collapse();
+  }
+  bool shown = false;
+  TBoringLogTableColorSettingDialog::ModalHook = [&](TBoringLogTableColorSettingDialog& dialog) {
+    shown = dialog.isVisible();
+    Keep(dialog, u"quicklog-rock-class-colors"_s);
+    dialog.CancelButton->click();
+  };
+  Form->CatClassification->Expand();
+  Form->SetupRockClassColorButton->click();
+  TBoringLogTableColorSettingDialog::ModalHook = nullptr;
+  EXPECT_TRUE(shown);
 }

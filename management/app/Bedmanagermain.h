@@ -193,6 +193,9 @@ class TBedManagerMainForm : public QMainWindow {
   void PubliciationNoRadioClick();
   // The user's own agencies written to their file; a failed write is reported with its path.
   bool SaveAgencyList();
+  // A master list's save result, a failure shown with the list's file: unnoticed, what was
+  // learned into the list would be gone at the next start.
+  static bool ReportListSaved(bool saved, const QString& path);
 
   // --- the basic information page (Bedmanagermain_basicinfo.cpp) ---
   void SetBasicInfoChoiceLists();

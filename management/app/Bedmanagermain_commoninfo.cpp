@@ -154,12 +154,14 @@ void TBedManagerMainForm::SetAgencyComboItems() {
   AgencyCombo->setEditText(text);
 }
 
+bool TBedManagerMainForm::ReportListSaved(bool saved, const QString& path) {
+  if (!saved)
+    ShowPlatformMessage(u"データの保存に失敗しました\n"_s + path, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  return saved;
+}
+
 bool TBedManagerMainForm::SaveAgencyList() {
-  if (FAgencys.SaveToFile(0)) return true;
-  // Unnoticed, the learned agencies and codes would be gone at the next start.
-  ShowPlatformMessage(u"データの保存に失敗しました\n"_s + FAgencys.GetFileName(false), QString(), TZrMsgButtons::Ok,
-                      TZrMsgIcon::Warning);
-  return false;
+  return ReportListSaved(FAgencys.SaveToFile(0), FAgencys.GetFileName(false));
 }
 
 // --- the boxes ---

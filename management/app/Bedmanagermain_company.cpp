@@ -356,18 +356,11 @@ bool TBedManagerMainForm::CheckEngineerCell(QString& text, int col, int row) {
 }
 
 bool TBedManagerMainForm::SaveCompanyList() {
-  if (FCompanys.SaveToFile(0)) return true;
-  // Unnoticed, the learned companies would be gone at the next start.
-  ShowPlatformMessage(u"データの保存に失敗しました\n"_s + FCompanys.GetFileName(false), QString(), TZrMsgButtons::Ok,
-                      TZrMsgIcon::Warning);
-  return false;
+  return ReportListSaved(FCompanys.SaveToFile(0), FCompanys.GetFileName(false));
 }
 
 bool TBedManagerMainForm::SaveEngineerList() {
-  if (FEngineers.SaveToFile(0)) return true;
-  ShowPlatformMessage(u"データの保存に失敗しました\n"_s + FEngineers.GetFileName(false), QString(),
-                      TZrMsgButtons::Ok, TZrMsgIcon::Warning);
-  return false;
+  return ReportListSaved(FEngineers.SaveToFile(0), FEngineers.GetFileName(false));
 }
 
 // --- the grid's handlers ---

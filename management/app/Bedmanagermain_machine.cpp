@@ -313,11 +313,7 @@ void TBedManagerMainForm::RegisterMachineName(QString& text, int col, int row) {
 }
 
 bool TBedManagerMainForm::SaveMachineList() {
-  if (FMachines.SaveToFile(0)) return true;
-  // Unnoticed, the learned equipment would be gone at the next start.
-  ShowPlatformMessage(u"データの保存に失敗しました\n"_s + FMachines.GetFileName(false), QString(), TZrMsgButtons::Ok,
-                      TZrMsgIcon::Warning);
-  return false;
+  return ReportListSaved(FMachines.SaveToFile(0), FMachines.GetFileName(false));
 }
 
 // --- the grid's handlers ---

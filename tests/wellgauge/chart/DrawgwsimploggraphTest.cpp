@@ -96,3 +96,42 @@ TEST(GWSimpleGraph, NoWaterArrowNeedsTheReferenceBottom) {
   EXPECT_EQ(rec->CallTexts({"Triangle"}),
             QStringList({"Triangle(750,50,200,-150,0)", "Triangle(800,88,100,-75,0)"}));
 }
+
+// A casing deeper than the level: the pointer starts at the casing bottom and climbs to the
+// level; a casing above it leaves the short pointer at the level.
+TEST(GWSimpleGraph, LeaderFromADeeperCasing) {
+  auto facade = std::make_unique<TGWRecordingFacade>(1);
+  TZrDrawRecorder* rec = facade->Recorder;
+  TDrawGWSimpleLog drawer(std::move(facade));
+  TGroundwaterLogSettingData setting;
+  drawer.SetSetting(&setting, nullptr);
+  drawer.DepthScale = 0.001;
+  rec->Clear();
+  drawer.DrawWaterLevelMark(500, TDepth(2.0), 10, TDepth(8.0), TDepth(5.0), 1, false);
+  EXPECT_EQ(rec->CallTexts({"MoveTo", "LineTo"}),
+            QStringList({"MoveTo(650,500)", "LineTo(850,500)", "LineTo(850,200)"}));
+  rec->Clear();
+  drawer.DrawWaterLevelMark(500, TDepth(2.0), 10, TDepth(8.0), TDepth(1.0), 0, false);
+  EXPECT_EQ(rec->CallTexts({"MoveTo", "LineTo"}), QStringList({"MoveTo(350,200)", "LineTo(150,200)"}));
+}
+
+// The legend's frame: a closed 44 x 50 mm box under its caption.
+TEST(GWSimpleGraph, LegendBoxIsClosed) {
+  auto facade = std::make_unique<TGWRecordingFacade>(1);
+  TZrDrawRecorder* rec = facade->Recorder;
+  TDrawGWSimpleLog drawer(std::move(facade));
+  TGroundwaterLogSettingData setting;
+  drawer.SetSetting(&setting, nullptr);
+  rec->Clear();
+  drawer.DrawLegend();
+  const QStringList lines = rec->CallTexts({"MoveTo", "LineTo"});
+  const QStringList edges[] = {{"MoveTo(0,0)", "LineTo(0,5000)"},
+                               {"MoveTo(4400,0)", "LineTo(4400,5000)"},
+                               {"MoveTo(0,0)", "LineTo(4400,0)"},
+                               {"MoveTo(0,5000)", "LineTo(4400,5000)"}};
+  for (const QStringList& edge : edges) {
+    bool found = false;
+    for (qsizetype i = 0; i + 1 < lines.size() && !found; ++i) found = lines[i] == edge[0] && lines[i + 1] == edge[1];
+    EXPECT_TRUE(found) << edge.join(u' ').toStdString();
+  }
+}

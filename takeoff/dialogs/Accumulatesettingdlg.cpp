@@ -107,11 +107,11 @@ TAccumulateSettingDialog::TAccumulateSettingDialog(QWidget* owner)
   SoilTypeSPTTab = addTab(u"SoilTypeSPTTab"_s, u"標準貫入試験 土質区分"_s);
   SiteTestTab = addTab(u"SiteTestTab"_s, u"原位置試験"_s);
   SamplingTab = addTab(u"SamplingTab"_s, u"サンプリング方法"_s);
-  BaseSheet = MakeSheet(BaseTab, u"BaseSheet"_s, u"足場区分"_s, kBaseLocked);
-  SoilTypeSheet = MakeSheet(SoilTypeTab, u"SoilTypeSheet"_s, u"地質・土質区分"_s, kSoilTypeLocked);
-  SoilTypeSPTSheet = MakeSheet(SoilTypeSPTTab, u"SoilTypeSPTSheet"_s, u"地質・土質区分"_s, kSoilTypeSptLocked);
-  SiteTestSheet = MakeSheet(SiteTestTab, u"SiteTestSheet"_s, u"原位置試験"_s, kSiteTestLocked);
-  SamplingSheet = MakeSheet(SamplingTab, u"SamplingSheet"_s, u"サンプリング方法"_s, kSamplingLocked);
+  BaseSheet = MakeSheet(BaseTab, u"BaseSheet"_s, u"足場区分"_s);
+  SoilTypeSheet = MakeSheet(SoilTypeTab, u"SoilTypeSheet"_s, u"地質・土質区分"_s);
+  SoilTypeSPTSheet = MakeSheet(SoilTypeSPTTab, u"SoilTypeSPTSheet"_s, u"地質・土質区分"_s);
+  SiteTestSheet = MakeSheet(SiteTestTab, u"SiteTestSheet"_s, u"原位置試験"_s);
+  SamplingSheet = MakeSheet(SamplingTab, u"SamplingSheet"_s, u"サンプリング方法"_s);
   BaseSheet->OnIsFixedCell = [this](QObject*, int r, int c, bool& f) { BaseSheetIsFixedCell(r, c, f); };
   SoilTypeSheet->OnIsFixedCell = [this](QObject*, int r, int c, bool& f) { SoilTypeSheetIsFixedCell(r, c, f); };
   SoilTypeSPTSheet->OnIsFixedCell = [this](QObject*, int r, int c, bool& f) { SoilTypeSPTSheetIsFixedCell(r, c, f); };
@@ -224,9 +224,7 @@ TAdvStringGrid* TAccumulateSettingDialog::Sheet(int index) const {
   }
 }
 
-TAdvStringGrid* TAccumulateSettingDialog::MakeSheet(QWidget* tab, const QString& name, const QString& header,
-                                                    int lockedRows) {
-  Q_UNUSED(lockedRows);
+TAdvStringGrid* TAccumulateSettingDialog::MakeSheet(QWidget* tab, const QString& name, const QString& header) {
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* grid = new TAdvStringGrid(tab);

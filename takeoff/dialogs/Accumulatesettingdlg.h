@@ -115,7 +115,7 @@ class TAccumulateSettingDialog : public QDialog {
   static std::function<void(TAccumulateSettingDialog& dialog)> ModalHook;
 
  private:
-  TAdvStringGrid* MakeSheet(QWidget* tab, const QString& name, const QString& header, int lockedRows);
+  TAdvStringGrid* MakeSheet(QWidget* tab, const QString& name, const QString& header);
   bool IsLockedRow(int row, int lockedRows) const;
   void ShowLists(const TBedAccumulateSettingData& data);
 

@@ -285,6 +285,39 @@ TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {
   EXPECT_TRUE(form.windowTitle().endsWith(u" *変更あり*"_s));
 }
 
+TEST_F(StratsumMainTest, NewTakeoffAndTheBoringListRebuildTheTabs) {
+  TBedAccumulateForm& form = Start();
+  QStringList paths;
+  for (const QString& name : TakeoffFixtureFiles()) paths.append(TakeoffFixturePath(name));
+  SetFileDialogHook([&paths](const TZrFileDialogRequest&, QString& fileName) {
+    fileName = paths.join(u'\n');
+    return true;
+  });
+  TBoringListForm::ModalHook = [](TBoringListForm& list) { list.ApplyButton->click(); };
+  form.mfNew->trigger();
+  EXPECT_TRUE(FMessages.Texts().isEmpty());
+  EXPECT_EQ(Tabs(), (QStringList{u"No.1"_s, u"Br.5"_s, u"Br5"_s, u"BH-1"_s}));
+  EXPECT_EQ(form.CurrentData, &form.SettingData.datas[0]);
+  EXPECT_EQ(form.windowTitle(), u"積算ツール - <新規作成>"_s);
+
+  // The list moves the third boring to the top; the mark stays as it was.
+  form.BoringTabs->setCurrentIndex(3);
+  TBoringListForm::ModalHook = [](TBoringListForm& list) {
+    list.BoringSheet->SetRow(3);
+    list.UpButtonClick();
+    list.UpButtonClick();
+    list.ApplyButton->click();
+  };
+  form.mfSelectBoring->trigger();
+  EXPECT_EQ(Tabs(), (QStringList{u"Br5"_s, u"No.1"_s, u"Br.5"_s, u"BH-1"_s}));
+  EXPECT_EQ(form.BoringTabs->currentIndex(), 0);
+  EXPECT_EQ(form.CurrentData, &form.SettingData.datas[0]);
+  EXPECT_FALSE(form.Modified);
+  TBoringListForm::ModalHook = [](TBoringListForm& list) { list.CancelButton->click(); };
+  form.mfSelectBoring->trigger();
+  EXPECT_EQ(Tabs().first(), u"Br5"_s);
+}
+
 TEST_F(StratsumMainTest, ClosingAsksOnceAboutUnsavedEditsAndAlwaysWritesTheLastSettings) {
   TBedAccumulateForm& form = Start({FFixture});
   const QString last = form.ProgramSetting().GetDataFilePath();

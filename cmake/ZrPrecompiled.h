@@ -1,6 +1,6 @@
 // The headers almost every source of the suite reads, compiled once per target when the build
 // is configured with ZR_PCH (the sanitizer build of ./test). The GUI headers come in only where
-// the target sees Qt's GUI modules.
+// the target sees Qt's GUI modules, Qt itself only where it sees Qt.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#if __has_include(<QString>)
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#endif
 
 #if __has_include(<QImage>)
 #include <QColor>

@@ -138,8 +138,12 @@ ALLOWED = {
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
     "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
-    # Wellgauge's windows: the setting, the cell checks of the exchange library.
-    "wellgauge/window": CORE + ["exchange", "wellgauge/settings"],
+    # Wellgauge's windows: the setting, the cell checks of the exchange library; the main
+    # window draws through the chart facade, opens project files and the saved-setting list and
+    # edits the hatch priority in the viewer's dialog.
+    "wellgauge/window": CORE + ["exchange", "wellgauge/settings", "wellgauge/chart", "drawing", "drawing/hatch",
+                                "viewer/layout", "viewer/layout/gui", "viewer/dialogs", "management/project",
+                                "quicklog/sxf"],
     "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,
 }

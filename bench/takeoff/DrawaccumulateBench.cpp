@@ -1,8 +1,9 @@
-// The calculation drawing page of BH-1 (the 120 m rock boring of tests/data/boring-xml) composed
-// on the metafile back end, as the preview shows it: Setup, then the drawing page. The goal: 30
-// ms or less on one core ("cpu_ms"); "x_viewer" is that time over the time of the viewer's page
-// drawer composing the same file's log page on the metafile (its default rock layout), the two
-// run in turns.
+// The calculation drawing page of BH-1 (the 120 m rock boring of tests/data/boring-xml, forty
+// layers) composed on the metafile back end, as the preview shows it: Setup, then the drawing
+// page with all its columns, the log hatched from the standard hatch set. The goal: 40 ms or less
+// on one core ("cpu_ms"); "x_viewer" is that time over the time of the viewer's page drawer
+// composing the same file's log page on the metafile (its default rock layout), the two run in
+// turns.
 //
 //   build/bench/bench_takeoff_drawing
 
@@ -13,6 +14,7 @@
 #include "Boringlogdata.h"
 #include "Drawaccumulate.h"
 #include "Drawlog.h"
+#include "Hachcorrection.h"
 #include "Loadaccumulatedata.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
@@ -60,10 +62,16 @@ void BM_DrawAccumulatePageOnMetafile(benchmark::State& state) {
     state.SkipWithError("the sample does not read");
     return;
   }
+  if (!setting->hach_data.LoadFromFile(QStringLiteral(ZR_BENCH_DATA "/../../drawing/hatch/data/default.vbhach"))) {
+    state.SkipWithError("the standard hatch set does not load");
+    return;
+  }
+  THachCorrection correction;
+  correction.Setup(&setting->hach_data, {3, 4, 1, 2});
   TDrawAccumulate drawing;
   drawing.SetType(1);
   const auto ours = [&] {
-    drawing.Setup(setting.get(), nullptr);
+    drawing.Setup(setting.get(), &correction);
     drawing.Draw(0, 1);
   };
   TLogViewerSettingData layout;

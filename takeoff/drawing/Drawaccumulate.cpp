@@ -1,5 +1,7 @@
 #include "Drawaccumulate.h"
 
+#include "Drawaccumulatecolumns.h"
+
 #include "Accumulatedata.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Borhachif.h"
@@ -117,10 +119,17 @@ void TDrawAccumulate::DrawPage() {
   InverseScale = 1.0 / Scale;
   HachPainter->SetDepthDivisor(Scale);
   SetOrigin(kAccumulateGridLeft, kAccumulateColumnTop);
-  // The columns follow here, each from (2000 + its left, 5700): depth scale, log, depth and
-  // thickness, layer texts, hole diameters, SPT, in-situ tests, samplings, laboratory tests.
-  // The legend then stands just below the column grid.
-  SetOrigin(kAccumulateGridLeft, kAccumulateHeaderTop + ColumnAreaHeight);
+  // The columns, each from (2000 + its left, 5700), then the legend just below the grid.
+  DrawDepthScale();
+  DrawLogColumn();
+  DrawDepthColumn();
+  DrawLayerTexts();
+  DrawHoleColumn();
+  DrawSptColumn();
+  DrawSiteTestColumn();
+  DrawSamplingColumn();
+  if (SettingData->show_labo_test) DrawLaboTestColumn();
+  DrawLegend();
   SetOrigin(kAccumulateGridLeft, kAccumulateHeaderTop);
   DrawColumnFrame();
 }

@@ -12,12 +12,16 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Accumulateboringtree.h"
 #include "Accumulatetestsamplingtree.h"
+#include "Depthdataobject.h"
 
 class TAccumulateData;
+class TAccumulateSoilSub;
+struct TAccumulateItemList;
 class TBedAccumulateSettingData;
 class TBorHachIF;
 class THachCorrection;
@@ -107,6 +111,36 @@ class TDrawAccumulate {
   // The laboratory-test page of the boring; always true.
   bool DrawLaboTestPage(int index);
 
+  // --- the columns (Drawaccumulatecolumns) ---
+  // Ticks on the scale column and the grid's right edge, in the pen left before.
+  void DrawDepthScale();
+  // The layers painted with their hatches, then the fault and fracture ranges over them.
+  void DrawLogColumn();
+  // Every layer-part boundary and hole-diameter change with its depth, parts with their
+  // thickness; texts that crowd are pushed down on a leader.
+  void DrawDepthColumn();
+  // Layer names, rock classes and soil classes in blocks that grow where a layer is thin.
+  void DrawLayerTexts();
+  // The text in lines of seven characters centred on the middle, with the percent below when
+  // it is under 100.
+  void DrawWrappedText(const QString& text, int percent, int x, int middleY, int fitWidth);
+  // One part's class block from the running position down to its depth (or to the forced end,
+  // for a layer's last part, which then leaves the boundary to the caller); the block's end.
+  int DrawClassBlock(const TAccumulateSoilSub& part, int depthY, std::optional<int> forcedEnd);
+  // Each hole's section with its stepped walls and diameters, and the quantity segments.
+  void DrawHoleColumn();
+  void DrawSptColumn();
+  void DrawSiteTestColumn();
+  void DrawSamplingColumn();
+  // Circles stepping right where they crowd, each with its symbol, in one test column.
+  void DrawMarkColumn(int column, const std::vector<TDepthTextObject>& marks);
+  void DrawLaboTestColumn();
+  // The legend lines of the SPT classes, in-situ tests and samplings below the grid.
+  void DrawLegend();
+  // " title " and "symbol:name" of every index inside the list, joined by ","; empty without
+  // indices.
+  QString MakeLegendLine(std::vector<int> indices, const TAccumulateItemList& list, const QString& title) const;
+
   // The facade, with the origin remembered in OriginX and OriginY.
   void SetOrigin(int x, int y);
 
@@ -131,6 +165,8 @@ class TDrawAccumulate {
   // Offsets from the left edge of the layer-name column that the layer texts use: 100, the
   // rock-class column's left, that + 100, the holes' left, that - 100.
   int LayerTextOffsets[5] = {100, 1500, 1600, 3500, 3400};
+  // Where the next class block starts (the layer texts' running position).
+  int UsedY = 0;
 };
 
 // The depth-band label of a permeability test of the standard list (items 3 to 7) by the band

@@ -178,9 +178,12 @@ TEST(SLogClassColumnsPage, SamplesPrintClassesAndReadingDates) {
     print.Setting.rock_classification.coloring = true;
     TBoringLogTableColorSetting& colours = print.Setting.rock_classification.color_setting;
     const QList<TExtraTable> tables(doc.DataLists.RockClassTables.begin(), doc.DataLists.RockClassTables.end());
-    if (!colours.ResetFromTable(tables)) colours.SetDefaultRockClassColors();
+    // The classes of its own judgement table, coloured as the setting dialog resets them.
+    ASSERT_TRUE(colours.ResetFromTable(tables));
+    colours.SetDefaultRockClassColors();
+    EXPECT_NE(colours.FindColor(u"CL"_s), 0xFFFFFFu);
     const QString text = PrintedText(print, doc, u"/quicklog_slog_classes.pdf"_s);
-    for (const QString& expected : {u"風化"_s, u"変質"_s, u"岩級区分"_s})
+    for (const QString& expected : {u"風化"_s, u"変質"_s, u"岩級区分"_s, u"CL"_s, u"CH"_s})
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
   }
   {
@@ -195,4 +198,91 @@ TEST(SLogClassColumnsPage, SamplesPrintClassesAndReadingDates) {
   }
 }
 
+// One redraw on the log's own back ends, as the exports run it.
+bool DrawOnType(TSLogTestLog& t, const TBoringLogData& doc, int type) {
+  t.Type = type;
+  if (!t.Layout(doc)) return false;
+  if (type == 2 || type == 4) t.Log->SetExtents(t.Page.Left, t.Page.Top, t.Page.Right, t.Page.Bottom);
+  t.Log->BeginDraw();
+  const bool drawn = t.Log->Draw(&doc, 0, true);
+  t.Log->EndDraw();
+  return drawn;
+}
+
+// The DXF audited by ezdxf: "errors entities" on one line.
+QString AuditedDxf(const QString& dxf) {
+  QProcess p;
+  p.start(u"/usr/bin/python3"_s, {u"-c"_s,
+                                 u"import sys, ezdxf\n"
+                                 u"d = ezdxf.readfile(sys.argv[1])\n"
+                                 u"a = d.audit()\n"
+                                 u"print(len(a.errors), len(d.modelspace()))\n"
+                                 u"sys.exit(1 if a.has_errors else 0)"_s,
+                                 dxf});
+  p.waitForFinished(120000);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// No sample has a strainer or a loading test: the 52 m hole with both added.
+TBoringLogData WithStrainerAndLoading(TBoringLogData doc) {
+  const auto tube = [](double metres, int code) {
+    TProtectionTube t;
+    t.Depth = TDepth(metres);
+    t.PipeTypeCode = code;
+    return t;
+  };
+  doc.DataLists.ProtectionTubes = {tube(3, 3), tube(6, 2), tube(7, 4)};
+  TPoreLoading loading;
+  loading.Depth = TDepth(10.0);
+  doc.DataLists.PoreLoadings = {loading};
+  return doc;
+}
+
 }  // namespace
+
+TEST(SLogClassColumnsPage, RealPagesAsDxfAuditClean) {
+  if (!QFileInfo::exists(u"/usr/bin/python3"_s)) GTEST_SKIP() << "no python";
+  TZrTempHome home;
+  struct TCase {
+    QString file;
+    bool classes;
+  };
+  for (const TCase& c : {TCase{u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s, true},
+                         TCase{QString::fromUtf16(kSLogSample52m), false}}) {
+    SCOPED_TRACE(c.file.toStdString());
+    const TBoringLogData doc = SLogSample(c.file);
+    TSLogTestLog t(2, false);
+    for (TClassificationSetting* b : {&t.Setting.weather, &t.Setting.alteration, &t.Setting.rock_classification})
+      b->show = c.classes;
+    ASSERT_TRUE(DrawOnType(t, doc, 2));
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath(u"slog.dxf"_s);
+    ASSERT_TRUE(t.Log->SaveToFile(dxf));
+    const QStringList v = AuditedDxf(dxf).split(u' ');
+    ASSERT_EQ(v.size(), 2);
+    EXPECT_EQ(v[0], u"0"_s);
+    EXPECT_GT(v[1].toInt(), 100);
+  }
+}
+
+TEST(SLogClassColumnsPage, StrainerAndLoadingTestOnARealPage) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  TZrTempHome home;
+  const TBoringLogData doc = WithStrainerAndLoading(SLogSample(QString::fromUtf16(kSLogSample52m)));
+  TSLogTestLog print(3, false);
+  print.Setting.strainer.show = true;
+  print.Setting.test_sampling.show = true;
+  print.Setting.test_sampling.show_text = true;
+  EXPECT_TRUE(PrintedText(print, doc, u"/quicklog_slog_strainer.pdf"_s).contains(u"孔内載荷試験"_s));
+  if (!QFileInfo::exists(u"/usr/bin/python3"_s)) return;
+  TSLogTestLog t(2, false);
+  t.Setting.strainer.show = true;
+  t.Setting.test_sampling.show = true;
+  ASSERT_TRUE(DrawOnType(t, doc, 2));
+  QTemporaryDir dir;
+  const QString dxf = dir.filePath(u"slog.dxf"_s);
+  ASSERT_TRUE(t.Log->SaveToFile(dxf));
+  EXPECT_TRUE(AuditedDxf(dxf).startsWith(u"0 "_s));
+}
+

@@ -4,6 +4,7 @@
 #include "Drawaccumulate.h"
 
 #include "Bedaccumulatesettingdata.h"
+#include "Hachcorrection.h"
 #include "TakeoffFixture.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
@@ -26,6 +27,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+QString StandardHachFile() {
+  const QString installed = ZrTestBinDir() + u"/org/Drillsuite/default.vbhach"_s;
+  if (QFileInfo::exists(installed)) return installed;
+  return ZrTestDataDir() + u"/../../drawing/hatch/data/default.vbhach"_s;
+}
 
 constexpr int kBr5 = 2;
 constexpr int kBh1 = 3;
@@ -54,6 +61,8 @@ class DrawAccumulateOutput : public ::testing::Test {
   void SetUp() override {
     Setting = MakeTakeoffFixture();
     Setting.CollectLaboTests();
+    EXPECT_TRUE(Setting.hach_data.LoadFromFile(StandardHachFile()));
+    Correction.Setup(&Setting.hach_data, {3, 4, 1, 2});
   }
   // Both pages of a boring printed into a PDF file, as the preview prints one.
   bool PrintToPdf(int index, const QString& pdf) {
@@ -64,7 +73,7 @@ class DrawAccumulateOutput : public ::testing::Test {
     printer->setPageOrientation(QPageLayout::Portrait);
     TDrawAccumulate drawing;
     if (!drawing.SetType(3)) return false;
-    drawing.Setup(&Setting, nullptr);
+    drawing.Setup(&Setting, &Correction);
     if (!drawing.Facade->BeginPrint()) return false;
     const bool drawn = drawing.Draw(index, 0);
     drawing.Facade->EndPrint();
@@ -72,9 +81,39 @@ class DrawAccumulateOutput : public ::testing::Test {
     Scale = drawing.Scale;
     return drawn;
   }
+  // The drawing page replayed from the metafile onto an A4 image at 100 dots an inch, kept
+  // among the screenshots; the share of inked pixels in a sample of the log column.
+  QImage Picture(int index, const QString& file, int* scale = nullptr) {
+    TDrawAccumulate drawing;
+    drawing.SetType(1);
+    drawing.Setup(&Setting, &Correction);
+    EXPECT_TRUE(drawing.Draw(index, 1));
+    if (scale) *scale = drawing.Scale;
+    TZrMetafile* metafile = nullptr;
+    drawing.GetMetafile(metafile);
+    QImage image(827, 1169, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (metafile) {
+      QPainter painter(&image);
+      metafile->Play(&painter, QRectF(image.rect()));
+    }
+    const QString shots = ZrTestBinDir() + u"/../screenshots"_s;
+    QDir().mkpath(shots);
+    EXPECT_TRUE(image.save(shots + u'/' + file));
+    return image;
+  }
   TBedAccumulateSettingData Setting;
+  THachCorrection Correction;
   int Scale = 0;
 };
+
+// Inked pixels inside a rectangle of the image.
+int InkedPixels(const QImage& image, const QRect& rect) {
+  int n = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) n += image.pixel(x, y) != qRgb(255, 255, 255);
+  return n;
+}
 
 TEST_F(DrawAccumulateOutput, SamplesPrintTwoA4PagesWithTheirTablesAndTitles) {
   if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
@@ -169,6 +208,44 @@ TEST_F(DrawAccumulateOutput, MetafileReplaysTheDrawingPage) {
   TZrMetafile* none = metafile;
   EXPECT_TRUE(dxf.GetMetafile(none));
   EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(DrawAccumulateOutput, ColumnsOfTheSamplesShowHatchesDepthsClassesAndSegments) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(u"br5.pdf"_s);
+  ASSERT_TRUE(PrintToPdf(kBr5, pdf));
+  const QString shots = ZrTestBinDir() + u"/../screenshots"_s;
+  QFile::remove(shots + u"/takeoff_drawing_br5_columns.pdf"_s);
+  QFile::copy(pdf, shots + u"/takeoff_drawing_br5_columns.pdf"_s);
+  const QString first = PdfText(pdf, 1);
+  for (const QString& text : {u"崖錐"_s, u"緑色岩"_s, u"D"_s, u"CL"_s, u"φ"_s, u"86"_s, u"66"_s, u"2.60"_s, u"0.25"_s,
+                              u"2.15"_s, u"1.00"_s, u"凡例"_s})
+    EXPECT_TRUE(first.contains(text)) << text.toStdString() << " in " << first.toStdString();
+
+  // The picture: hatches inside the log column (x 37 to 46 mm, at 100 dots an inch 146 to 181).
+  const QImage br5 = Picture(kBr5, u"takeoff_drawing_br5_columns.png"_s);
+  EXPECT_GT(InkedPixels(br5, QRect(150, 230, 28, 200)), 800);
+
+  // BH-1: forty layers at 1:800.
+  ASSERT_EQ(Setting.datas[kBh1].rock_soils.size(), 40u);
+  int scale = 0;
+  const QImage bh1 = Picture(kBh1, u"takeoff_drawing_bh1_columns.png"_s, &scale);
+  EXPECT_EQ(scale, 800);
+  EXPECT_GT(InkedPixels(bh1, QRect(150, 230, 28, 560)), 2400);
+
+  // Three holes with parts of two classes each.
+  TAccumulateData& three = Setting.datas[kBr5];
+  three.borings.push_back(three.borings.front());
+  three.borings.push_back(three.borings.front());
+  three.borings.back().is_all_core = false;
+  for (TAccumulateSoil& soil : three.rock_soils)
+    for (TAccumulateSoilSub& part : soil.subs) {
+      part.type2 = Setting.soil_type.Names[2];
+      part.type1_per = 60;
+    }
+  const QImage holes = Picture(kBr5, u"takeoff_drawing_three_holes.png"_s);
+  EXPECT_GT(InkedPixels(holes, QRect(150, 230, 28, 200)), 800);
 }
 
 }  // namespace

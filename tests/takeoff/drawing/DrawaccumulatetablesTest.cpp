@@ -150,7 +150,8 @@ TEST(DrawAccumulateTables, BandWithoutColumnAndClassOutsideTheListAreLeftOutOrUn
   deep.Data().borings = {AccHole("15000")};
   ASSERT_TRUE(deep.Draw());
   EXPECT_EQ(deep.Drawing->BoringTree.depth_class.ColumnOf(0, -1), -1);
-  EXPECT_EQ(deep.Recorder->CallTexts().filter(u"\"15000.00\""_s).size(), 2);  // the class column and the subtotal
+  // The class column and the subtotal (the depth, thickness and segment columns fit theirs).
+  EXPECT_EQ(deep.Recorder->CallTexts({u"DrawString"_s}).filter(u"\"15000.00\""_s).size(), 2);
   EXPECT_TRUE(deep.Has(QStringLiteral("DrawStringBox(4250,%1,900,18,\"区分不明\")").arg(deep.TablesTop() + 1100)));
 }
 

@@ -1,0 +1,101 @@
+// Speed of opening borehole files in Wellgauge's main window: the ten exchange samples given
+// as the command line are read into one tab each and the first chart is drawn and shown
+// (OpenFiles, LoadLogFiles with the hatch lookup, Redraw and the picture at 120 % and 96 pixels
+// per inch). Goal: 300 ms or less on one core. The same run reads the same ten files alone with
+// ReadBedFile and reports the CPU-time ratio of the whole opening to it as "ratio_to_read".
+
+#include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Wellgaugemain.h"
+#include "ZrBenchClock.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "Zrerror.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The application, a temporary home with what the build installs in its program folder, the
+// suite store and a message hook; made once for the whole run.
+struct TBenchHome {
+  QTemporaryDir Dir;
+  std::unique_ptr<TBoringLogSetting> Store;
+  std::unique_ptr<TZrMessageRecorder> Messages;
+  TBenchHome() {
+    const QString root = Dir.path();
+    qputenv("HOME", (root + "/home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
+    qputenv("ZR_REGISTRY_HKCU", (root + "/hkcu").toUtf8());
+    qputenv("ZR_REGISTRY_HKLM", (root + "/hklm").toUtf8());
+    const QString org = root + "/program/org/Drillsuite";
+    QDir().mkpath(org);
+    // What the build installs beside the programs: hatch sets, reference tables, the sample.
+    const QDir installed(QStringLiteral(ZR_BENCH_ORG));
+    for (const QString& name : installed.entryList(QDir::Files)) QFile::copy(installed.filePath(name), org + "/" + name);
+    ZrSetProgramFolder(root + "/program");
+    Store = std::make_unique<TBoringLogSetting>();
+    Messages = std::make_unique<TZrMessageRecorder>(ZrMsgNo);
+    wellgauge::SetDefaultScreenDpi(96);
+  }
+};
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_wellgauge_main";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+QStringList TenSamples() {
+  QStringList files;
+  const QDir folder(QStringLiteral(ZR_BENCH_DATA) + "/boring-xml");
+  for (const QString& name : folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+    files << folder.filePath(name);
+  return files;
+}
+
+void BM_OpenTenSamplesIntoTabs(benchmark::State& state) {
+  App();
+  static TBenchHome home;
+  SetShowErrorMessage(false);
+  const QStringList files = TenSamples();
+  wellgauge::TGWLogEditorMainForm form;
+  form.FormShow();
+  auto open = [&] {
+    form.OpenFiles(files, true);
+    form.LoadLogFiles();
+    form.Redraw();
+    benchmark::DoNotOptimize(form.GWLogView->Picture().constBits());
+  };
+  for (auto _ : state) open();
+  if (form.BoringTab->count() != files.size() || !form.Documents()[0].Document) {
+    state.SkipWithError("the samples did not open");
+    return;
+  }
+  auto readAlone = [&] {
+    for (const QString& file : files) {
+      TBoringLogData doc;
+      ReadBedFile(file, doc, false);
+      benchmark::DoNotOptimize(doc.DataLists.RockSoils.size());
+    }
+  };
+  state.counters["ratio_to_read"] = InterleavedRatio(open, readAlone);
+  state.counters["tabs"] = form.BoringTab->count();
+}
+BENCHMARK(BM_OpenTenSamplesIntoTabs)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1106,6 +1106,11 @@ bool TAdvStringGrid::CommentColor(int col, int row, std::uint32_t& color) const 
 }
 
 const TAdvStringGrid::TMerge* TAdvStringGrid::MergeAt(int col, int row) const {
+  if (FMerges.empty()) return nullptr;
+  // The view holds the same blocks as spans, indexed: a cell in none of them is found at once.
+  if (col >= 0 && row >= 0 && col < ColCount() && row < RowCount() && rowSpan(row, col) == 1 &&
+      columnSpan(row, col) == 1)
+    return nullptr;
   for (const TMerge& m : FMerges)
     if (col >= m.Col && col < m.Col + m.SpanCols && row >= m.Row && row < m.Row + m.SpanRows) return &m;
   return nullptr;
@@ -1261,6 +1266,7 @@ bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
   if (!qobject_cast<QLineEdit*>(editor) && !memo) return false;
   if (key == Qt::Key_Escape) return false;
   if (OnKeyDown) OnKeyDown(this, key, shift);
+  if (key == 0 && event->key() != 0) return true;  // the handler consumed the key
   key = event->key();  // the handlers leave the key as it was; the grid's own handling follows
   if (IsEnterKey(key)) {
     if ((shift & Qt::ControlModifier) && Navigation.AllowCtrlEnter) {
@@ -1305,6 +1311,10 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event) {
   int key = event->key();
   const Qt::KeyboardModifiers shift = event->modifiers();
   if (OnKeyDown) OnKeyDown(this, key, shift);
+  if (key == 0 && event->key() != 0) {  // the handler consumed the key
+    event->accept();
+    return;
+  }
   key = event->key();
   if (key == Qt::Key_Space && !EditMode() && ToggleCheckBox(Col(), Row())) {
     event->accept();

@@ -77,14 +77,16 @@ ALLOWED = {
     "editor/settings": CORE + ["exchange"],
     "editor/master": CORE + ["exchange", "editor/common"],
     "editor/layer": CORE + ["exchange", "editor/settings", "editor/common", "editor/master"],
+    # The SPT sheet's dialogs: the cell checks and the editor's settings.
+    "editor/spt_tools": CORE + ["exchange", "editor/settings"],
     "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                       "management/corephoto", "editor/settings", "editor/common", "editor/master",
-                      "editor/layer", "editor/sheets"],
+                      "editor/layer", "editor/sheets", "editor/spt_tools"],
     # The record sheets of the editor's main window: what editor/form may, and the window's
     # header, whose members they define.
     "editor/sheets": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
                              "management/corephoto", "editor/settings", "editor/common", "editor/master",
-                             "editor/layer", "editor/form/Soileditfrm.h"],
+                             "editor/layer", "editor/form/Soileditfrm.h", "editor/spt_tools"],
     "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",

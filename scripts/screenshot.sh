@@ -38,6 +38,10 @@
 #   stratedit-other-test-sheet    its "その他原位置試験" page with typed tests and results
 #   stratedit-loading-sheet       its "孔内載荷試験" page with generated tests in exponent form
 #   stratedit-lugeon-sheet        its "ルジオン試験" page with a sample's tests, the second one selected
+#   sitetest-import-dialogs       the in-situ test import's choice dialog with three sheets moved right,
+#                                 then its same-depth question with "すべて同じ処理を行う" ticked
+#   stratedit-groundwater-sheet   its "地下水検層" page with generated tests, the second one selected with
+#                                 its timed columns
 #   soil-name-table the layer sheet's reference grid with the soil-name table and two user columns
 #   master-agency-list    the ordering-agency list with three agencies, codes in eight digits
 #   master-agency-picker  the agency code picker one level down the test table
@@ -56,6 +60,8 @@
 #   master-soil-code-register    its registration confirmation with the qualifiers left out
 #   layer-rock-code-chooser      the code chooser with a lithofacies and a metamorphic rock line
 #   layer-rock-form-codes        the rock-form code entry after a reanalysis by a user entry
+#   spt-detail-per-blow    the SPT detail dialog in per-blow mode with three tests, a remark
+#   spt-detail-blow-count  the SPT detail dialog in blow-count mode, the same tests as pairs
 #   setup-shared-folder-dialog  Sharedesk's shared-folder setup dialog with a folder set
 #   move-data-dialog      Sharedesk's move dialog with personal and shared agencies
 #   sharedesk-main        Sharedesk's main window with a shared folder set, its commands enabled
@@ -125,6 +131,10 @@ case "$name" in
   stratedit-loading-sheet|stratedit-lugeon-sheet) test_bin=test_editor_testsheets
     page=${name#stratedit-}; page=${page%-sheet}
     filter=LoadingLugeonPages/LoadingLugeonPageShots.PageWithDataIsShownOnTheScreen/$page wait_for=$name.png ;;
+  sitetest-import-dialogs) test_bin=test_editor_sitetestimport
+    filter=SiteTestImportTest.BothDialogsAreShownOnTheScreen wait_for=sitetest-import-dialog.png ;;
+  stratedit-groundwater-sheet) test_bin=test_editor_groundwatersheet
+    filter=GroundwaterSheetTest.PageWithASelectedTestIsShownOnTheScreen wait_for=$name.png ;;
   check-window) test_bin=test_editor_master; filter=CheckDialogTest.ErrorsAndWarningsAreShownOnTheScreen ;;
   soil-name-table) test_bin=test_editor_common; filter=SubSheetSelector.SoilNameTableIsShownOnTheScreen ;;
   master-agency-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.AgencyListIsShownOnTheScreen ;;
@@ -134,6 +144,8 @@ case "$name" in
   master-machine-list) test_bin=test_editor_master_lists; filter=MasterDialogScreens.MachineListIsShownOnTheScreen ;;
   layer-density-texts) test_bin=test_editor_layer_dialogs; filter=DensityTextDialog.DialogIsShownOnTheScreen ;;
   layer-column-setup) test_bin=test_editor_layer_dialogs; filter=SheetSetupDialog.DialogIsShownOnTheScreen ;;
+  spt-detail-per-blow) test_bin=test_editor_spt_tools; filter=SptDetailDialog.PerBlowModeIsShownOnTheScreen ;;
+  spt-detail-blow-count) test_bin=test_editor_spt_tools; filter=SptDetailDialog.BlowCountModeIsShownOnTheScreen ;;
   layer-colour-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.ColourDialogIsShownOnTheScreen ;;
   layer-rock-soil-choices) test_bin=test_editor_layer_dialogs; filter=ChoiceListDialogs.RockSoilDialogIsShownOnTheScreen ;;
   ext-table-rock-class) test_bin=test_editor_master_tables; filter=TableEditorScreens.RockClassSampleIsShownOnTheScreen ;;

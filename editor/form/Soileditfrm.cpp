@@ -33,9 +33,11 @@
 #include "Soileditfrm_formationerasheet.h"
 #include "Soileditfrm_othertestsheet.h"
 #include "Soileditfrm_permeabilitysheet.h"
+#include "Soileditfrm_sptsheet.h"
 #include "Soileditfrm_pswavesheet.h"
 #include "Soileditfrm_loadingsheet.h"
 #include "Soileditfrm_lugeonsheet.h"
+#include "Soileditfrm_groundwatersheet.h"
 #include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
@@ -230,6 +232,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   BuildPages();
   BuildMenus();
   BuildSheetEditing();
+  BuildSPTPanel();
   BindRockSoilSheetEvents();
   FPreview.OnReply = [this](std::uint32_t code) { HandlePreviewMessage(code); };
 
@@ -282,6 +285,8 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(
                                         &soil_edit_form_sampleing_sheet::SamplingSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&DrillingDataSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(
+                                        &soil_edit_form_spt_sheet::SPTSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&MaxCoreRQDSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&CoreMassSheetHolder().Store),
@@ -293,7 +298,8 @@ TSoilEditForm::~TSoilEditForm() {
                                     static_cast<TBasicTabStoreData*>(&FormationRockSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&FormationEraSheetHolder().Store),
                                     static_cast<TBasicTabStoreData*>(&LoadingSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&LugeonSheetHolder().Store)})
+                                    static_cast<TBasicTabStoreData*>(&LugeonSheetHolder().Store),
+                                    static_cast<TBasicTabStoreData*>(&GroundwaterSheetHolder().Store)})
     if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
   if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
     if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
@@ -491,6 +497,7 @@ void TSoilEditForm::BuildPages() {
   GroundwaterMainSheet = grid(GroundwaterTab, u"GroundwaterMainSheet"_s);
   GroundwaterDetailSheet = grid(GroundwaterTab, u"GroundwaterDetailSheet"_s);
   GroundwaterResultSheet = grid(GroundwaterTab, u"GroundwaterResultSheet"_s);
+  BuildGroundwaterPanels();
   OtherTestTab = layout(page(SiteTestPageControls, u"OtherTestTab"_s, u"その他原位置試験"_s));
   OtherTestSheet = grid(OtherTestTab, u"OtherTestSheet"_s);
   SamplingTab = layout(page(SheetPageControls, u"SamplingTab"_s, u"試料採取・室内試験"_s));
@@ -629,7 +636,8 @@ void TSoilEditForm::BuildMenus() {
       {u"mFile", u"mfSave", u"上書き保存(&S)", u"Ctrl+S", &TSoilEditForm::mfSaveClick},
       {u"mFile", u"mfSaveAs", u"名前を付けて保存(&A)", nullptr, &TSoilEditForm::mfSaveAsClick},
       {u"mFile", u"mfHists", u"最近使用したファイル(&H)...", nullptr, nullptr},
-      {u"mFile", u"mfImportSiteTest", u"原位置試験結果のインポート(&I)...", nullptr, nullptr},
+      {u"mFile", u"mfImportSiteTest", u"原位置試験結果のインポート(&I)...", nullptr,
+       &TSoilEditForm::mfImportSiteTestClick},
       {u"mFile", u"mfImportFromSrd", u"現場日報からインポート(&R)...", nullptr, nullptr},
       {u"mFile", u"mfRelCoreImage", u"コア写真整理ファイルの関連付け(&C)...", nullptr, nullptr},
       {u"mFile", u"mfAddon", u"アドオン(&X)...", nullptr, nullptr, false},
@@ -1051,7 +1059,7 @@ void TSoilEditForm::CollectDocument(TBoringLogData& target, bool force) {
     SetLoadingModified(true);
     SetPSWaveModified(true);
     SetLugeonModified(true, false);
-    SetGroundwaterModified(true, 0);
+    SetGroundwaterModified(true, -1);
     SetOtherTestModified(true);
     SetSamplingModified(true);
     SetCoreMassModified(true);
@@ -1226,6 +1234,7 @@ void TSoilEditForm::ApplyTabVisibility(const TSoilEditViewSetting& setting) {
   for (int i = 0; i < SiteTestPageControls->count(); ++i) PropagateEnabled(SiteTestPageControls->widget(i));
   // The Lugeon points grid stays disabled while it shows no test.
   if (LugeonCurrentTestNo() == -1) LugeonDetailSheet->setEnabled(false);
+  if (!GroundwaterSheetHolder().DetailEnabled) GroundwaterDetailSheet->setEnabled(false);
   FGridCommon.EnterMode = setting.enter_mode;
   for (TAdvStringGrid* grid : findChildren<TAdvStringGrid*>()) grid->MouseActions.DirectComboDrop = setting.auto_combo;
   SheetPageControls->SheetTabBar()->update();

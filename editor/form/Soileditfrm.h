@@ -287,6 +287,9 @@ class TSoilEditForm : public QMainWindow {
   void mfOpenClick();
   void mfHistsClick(QAction* sender);
   void mfExitClick();
+  // "原位置試験結果のインポート(&I)...": the sheets collected into a working document, the import run
+  // on it, and on its true the sheets reopened from it (Sitetestimportdlg).
+  void mfImportSiteTestClick();
 
   // --- the live preview in the viewer ---
   void StartPreview(const QStringList& switches);
@@ -773,6 +776,42 @@ class TSoilEditForm : public QMainWindow {
   void ClearSWaveSheet();
   QString GetOtherTestHint(int col);
 
+  // --- the SPT sheet (editor/sheets) ---
+  QWidget* SPTCommandPanel = nullptr;
+  QCheckBox* FirstInputCheck = nullptr;            // "打撃回数・貫入量で折り返しする"
+  QLabel* SPTPanetraitUnitLabel = nullptr;         // "貫入量単位"
+  QRadioButton* SPTPanetraitUnitMMRadio = nullptr;  // "mm"
+  QRadioButton* SPTPanetraitUnitCMRadio = nullptr;  // "cm(小数1桁まで)"
+  QPushButton* SPTDetailsButton = nullptr;         // "貫入データ詳細の入力"
+  QMenu* SPTSheetPopupMenu = nullptr;
+  QAction* SPTSheetEditCopyRow = nullptr;
+  QAction* SPTSheetEditInsertPasteRow = nullptr;
+  // The command panel above the grid, the sheet's own actions and popup, its grid events.
+  void BuildSPTPanel();
+  bool FillSPTSheet(const std::vector<TSPT>& tests);
+  // Appends a pair when the cursor is in the last one; moves down past the current cell's
+  // merge with `move`. True when a pair was appended.
+  bool AdvanceSPTRow(TAdvStringGrid* grid, bool move);
+  QString GetSPTHint(int col, int row) const;
+  void SPTSheetKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void SPTSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void SPTSheetGridHint(QObject* sender, int col, int row, QString& hintText);
+  void SPTSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, QFont& font);
+  void SPTSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void SPTSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& floatFormat);
+  void SPTSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void SPTSheetMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void SPTSheetEditCopyExecute();
+  void SPTSheetEditPasteExecute();
+  void SPTSheetEditInsertRowExecute();
+  void SPTSheetEditDeleteRowExecute();
+  void SPTSheetEditCopyRowExecute();
+  void SPTSheetEditInsertPasteRowExecute();
+  void FirstInputCheckClick();
+  void SPTPanetraitUnitMMRadioClick();
+  void SPTPanetraitUnitCMRadioClick();
+  void SPTDetailsButtonClick();
+
   // --- the borehole loading and Lugeon test sheets (editor/sheets) ---
   QWidget* LugeonMainPanel = nullptr;
   QWidget* LugeonDetailPanel = nullptr;
@@ -796,6 +835,31 @@ class TSoilEditForm : public QMainWindow {
   void LugeonDetailSheetExit(QObject* sender);
   // The test whose points the lower grid shows; -1 when none.
   int LugeonCurrentTestNo() const;
+
+  // --- the groundwater flow logging sheet (editor/sheets) ---
+  QWidget* GroundwaterMainPanel = nullptr;
+  QWidget* GroundwaterDetailPanel = nullptr;
+  QWidget* GroundwaterResultPanel = nullptr;
+  QLabel* GroundwaterMainCaption = nullptr;
+  QLabel* GroundwaterDetailCaption = nullptr;
+  QLabel* GroundwaterResultCaption = nullptr;
+  QPushButton* AddTimeColButton = nullptr;
+  QSplitter* GroundwaterSplitter = nullptr;
+  QSplitter* GroundwaterLeftSplitter = nullptr;
+  // The judgement panel right of a splitter; the test and detail panels left, one over the
+  // other, the detail panel with "時間セルの追加" at its top right.
+  void BuildGroundwaterPanels();
+  void ClearGroundwaterMainSheet();
+  void ClearGroundwaterDetailSheet();
+  void ClearGroundwaterResultSheet();
+  // The detail grid empty: 3 rows and 14 columns, no time titles past "投入直後".
+  void ResetGroundwaterDetailSheet();
+  // Reads the detail grid into the reading set of that test number while it holds edits.
+  void StoreGroundwaterDetail(TAdvStringGrid* grid, int number);
+  void GroundwaterDetailSheetExit(QObject* sender);
+  void AddTimeColButtonClick();
+  // The test whose readings the detail grid shows; -1 when none.
+  int GroundwaterCurrentTestNo() const;
   // Recalculates the grid when it is one of those three sheets.
   void RecalcSheetGrid(TAdvStringGrid* grid);
   // Tests: told of each recalculation with its grid.
@@ -814,7 +878,8 @@ class TSoilEditForm : public QMainWindow {
   TBedEditSettingData FSetting;
   TVarenAdvStringGridCommon FGridCommon;
   int FLugeonState = 0;
-  int FGroundwaterState = 0;
+  // The groundwater test whose readings the detail grid shows (-1 none).
+  int FGroundwaterState = -1;
   int FFeedPressureUnit = 0;
   int FWaterPressureUnit = 0;
   std::vector<int> FRockSoilColumns;

@@ -413,8 +413,8 @@ void TSoilEditForm::SheetEditRedoExecute() {
   if (!control) return;
   if (TAdvStringGrid* grid = GetGridOfControl(control)) {
     if (TVarenAdvStringGridUndoSet* set = GridUndoSet(grid)) {
-      RecalcSheetGrid(grid);
       set->History()->Redo();
+      RecalcSheetGrid(grid);
     }
     return;
   }

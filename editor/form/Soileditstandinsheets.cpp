@@ -83,33 +83,15 @@ using L = TBoringLogDataLists;
 // (The formation and geological age sheets have their own units.)
 
 // --- SPT and the in-situ tests ---
-ZR_STANDIN_SHEET_STEPS(SPT, InitSPTSheet, LoadSPTSheet, StoreSPTSheet, CollectSPT, IsSPTModified, &L::SPTs,
-                       &L::SPTDetails)
-ZR_STANDIN_SET_MODIFIED(SPT, SetSPTModified)
-ZR_STANDIN_SHEET_STEPS(Groundwater, InitGroundwaterSheet, LoadGroundwaterSheet, StoreGroundwaterSheet,
-                       SaveGroundwaterSheet, IsGroundwaterModified, &L::GroundwaterFlows,
-                       &L::GroundwaterFlowDetails, &L::GroundwaterFlowResults)
+
+// (The SPT sheet has its own unit.)
 
 // (The permeability, PS logging and other in-situ test sheets have their own units.)
 // (The borehole loading and Lugeon test sheets have their own units.)
 
-// The groundwater sheet: part 0 the main grid (with notification), 1 the detail grid, 2 the
-// result grid (without); false clears every flag.
-void TSoilEditForm::SetGroundwaterModified(bool value, int part) {
-  TStandInSheetData& store = StandInSheetStore(TStandInSheet::Groundwater);
-  if (!value) {
-    store.Modified = store.GridChanged = store.DetailChanged = store.ResultChanged = false;
-  } else if (part == 1) {
-    store.Modified = store.DetailChanged = true;
-  } else if (part == 2) {
-    store.Modified = store.ResultChanged = true;
-  } else {
-    store.SetModified(true);
-  }
-}
+// (The groundwater flow logging sheet has its own unit.)
 
 // (The sampling, core mass, drilling data, core recovery, maximum core length, hole protection,
 // protection pipe, equipment, remarks and free sheets have their own units.)
 
 // The recalculations of the sheets with computed cells; nothing until those sheets are built.
-void TSoilEditForm::UpdateSPTTotals(int row) { Q_UNUSED(row); }

@@ -308,7 +308,7 @@ TEST_F(SheetCommonTest, MouseOverTheFixedColumnSwitchesThePopupToRowItems) {
   TAdvStringGrid* grid = Form->FaultSheet;
   Focus(grid);
   EXPECT_TRUE(grid->OnMouseMove);
-  EXPECT_FALSE(Form->SPTSheet->OnMouseMove);
+  EXPECT_TRUE(Form->SPTSheet->OnMouseMove);  // the SPT sheet's own, for its own popup
   EXPECT_FALSE(Form->SoilReferSheet->OnMouseMove);
   EXPECT_FALSE(Form->spmCopyRow->isVisible());
   EXPECT_FALSE(Form->spmInsertCopyRow->isVisible());
@@ -510,7 +510,7 @@ TEST_F(SheetFindTest, FindRefusesOutsideEditableSheets) {
     QString Message;
     int Asked;
   };
-  TAdvStringGrid* noUndo = Form->GroundwaterMainSheet;
+  TAdvStringGrid* noUndo = Form->SPTSheet;
   const TCase cases[] = {
       {"edit box", Form->SurveyEdit, u"検索はシートのみでご利用できます"_s, 0},
       {"soil reference list", Form->SoilReferSheet, u"検索は編集可能シートのみでご利用できます"_s, 0},

@@ -783,6 +783,11 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
       EXPECT_FALSE(RowHasText(grid, grid->RowCount() - 1));
       continue;
     }
+    if (grid == form->SPTSheet) {  // two header rows, a pair per test and the spare pair
+      EXPECT_EQ(grid->FixedRows(), 2);
+      EXPECT_EQ(grid->RowCount(), 2 + 2 * static_cast<int>(form->FCurrentData.DataLists.SPTs.size()) + 2);
+      continue;
+    }
     // The hole protection and Lugeon test sheets have two header rows.
     const int fixed = grid == form->PoreProtectionSheet || grid == form->LugeonMainSheet ? 2 : 1;
     EXPECT_EQ(grid->FixedRows(), fixed) << grid->objectName().toStdString();

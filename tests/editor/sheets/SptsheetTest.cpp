@@ -1,0 +1,530 @@
+// The SPT sheet on the real main window: samples through the sheet unchanged, the totals and N
+// value, the commit, the unit switch, the key walk, the clipboard and row commands and the
+// detail dialog's results.
+#include "SheetFormTest.h"
+
+#include "Bediowritefile.h"
+#include "Sheeteditactions.h"
+#include "Soileditfrm_sptsheet.h"
+#include "Sptdetaileditfrm.h"
+#include "ZrTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace soil_edit_form_spt_sheet;
+
+namespace {
+
+constexpr char16_t kBig[] = u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml";
+
+TTaggedInt Tagged(int value, int tag) { return value == kNoValueInt ? TTaggedInt() : TTaggedInt(value, tag); }
+
+TSPT Spt(const QString& depth, std::array<int, 3> blows, std::array<int, 3> pens, int tag = 0) {
+  TSPT t;
+  t.UpperDepth = TDepth(depth);
+  for (int i = 0; i < 3; ++i) {
+    t.Blows[i] = Tagged(blows[i], 1);
+    t.Penetration[i] = Tagged(pens[i], 1);
+  }
+  t.TotalBlows = TTaggedInt();
+  t.TotalBlows.SetTag(tag);
+  t.TotalPenetration = TTaggedInt();
+  t.TotalPenetration.SetTag(tag);
+  return t;
+}
+
+class SptSheetTest : public TSheetFormTest {
+ protected:
+  void TearDown() override {
+    SetSPTDetailEditHook({});
+    SPTSheetHolder().Store.ChangeListener = nullptr;
+    TSheetFormTest::TearDown();
+  }
+  static std::unique_ptr<TSoilEditForm> WithTests(const std::vector<TSPT>& tests) {
+    TBoringLogData doc;
+    doc.DataLists.SPTs = tests;
+    return Loaded(doc);
+  }
+  static int RowOf(TSoilEditForm& f, const QString& depth) {
+    for (int r = 2; r < f.SPTSheet->RowCount(); r += 2)
+      if (f.SPTSheet->Cells(1, r) == depth) return r;
+    return -1;
+  }
+  static QString Bed(TBoringLogData& doc) {
+    QString text;
+    EXPECT_TRUE(WriteBedText(text, doc, doc.Version));
+    return text;
+  }
+  // Equal texts; else the first differing line of each.
+  static void ExpectSameText(const QString& got, const QString& want, const char* what, bool mm) {
+    if (got == want) return;
+    const QStringList a = got.split(u'\n');
+    const QStringList b = want.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+      if (a.value(i) != b.value(i)) {
+        ADD_FAILURE() << what << ", mm " << mm << ", line " << i << ":\n  got  " << a.value(i).toStdString()
+                      << "\n  want " << b.value(i).toStdString();
+        return;
+      }
+  }
+  static void ForceCommit(TSoilEditForm& f) {
+    SPTSheetHolder().Store.GridChanged = true;
+    f.StoreSPTSheet();
+  }
+};
+
+TEST_F(SptSheetTest, SamplesComeBackUnchangedInBothUnits) {
+  int withSpt = 0;
+  for (const QString& name : QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s})) {
+    TBoringLogData read;
+    ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + name), read, false));
+    if (read.DataLists.SPTs.empty()) continue;
+    SCOPED_TRACE(name.toStdString());
+    ++withSpt;
+    const QString want = Bed(read);
+    for (const bool mm : {false, true}) {
+      auto f = Loaded(read, read.Version.Version);
+      if (mm) f->SPTPanetraitUnitMMRadio->setChecked(true);
+      // The sheet's lists into the document read; the other sheets have their own tests.
+      TBoringLogData collected = read;
+      TBoringLogDataLists lists = Collected(*f);
+      collected.DataLists.SPTs = lists.SPTs;
+      collected.DataLists.SPTDetails = lists.SPTDetails;
+      ExpectSameText(Bed(collected), want, "unedited", mm);
+      ForceCommit(*f);
+      lists = Collected(*f);
+      collected.DataLists.SPTs = lists.SPTs;
+      collected.DataLists.SPTDetails = lists.SPTDetails;
+      ExpectSameText(Bed(collected), want, "committed", mm);
+      if (name == QString::fromUtf16(kBig)) {
+        EXPECT_EQ(f->SPTSheet->RowCount(), 108);
+        EXPECT_EQ(f->SPTSheet->Cells(6, RowOf(*f, u"1.15"_s)), u"5"_s);
+        EXPECT_EQ(f->SPTSheet->Cells(6, RowOf(*f, u"3.15"_s)), mm ? u"3/310"_s : u"3/31.0"_s);
+        EXPECT_EQ(f->SPTSheet->Cells(6, RowOf(*f, u"49.00"_s)), mm ? u"50/30"_s : u"50/3.0"_s);
+      }
+    }
+  }
+  EXPECT_GE(withSpt, 2);
+}
+
+TEST_F(SptSheetTest, TotalsNValueCommitAndUnitEdgeCases) {
+  struct TCase {
+    const char* Name;
+    std::function<void(SptSheetTest&)> Run;
+  };
+  const TCase cases[] = {
+      {"three tests fill rows 2 to 7 and leave a merged spare pair",
+       [](SptSheetTest&) {
+         auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
+                             Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
+         TAdvStringGrid* g = f->SPTSheet;
+         EXPECT_EQ(g->RowCount(), 10);
+         EXPECT_EQ(g->Cells(1, 6), u"3.15"_s);
+         EXPECT_EQ(g->Cells(1, 8), QString());
+         for (const int col : {1, 5, 6}) EXPECT_EQ(g->CellSpanY(col, 8), 1) << col;
+       }},
+      {"tag 0 totals are recomputed, tag 1 totals kept",
+       [](SptSheetTest&) {
+         TSPT a = Spt(u"1.15"_s, {10, 12, 15}, {100, 100, 100});
+         a.TotalBlows = TTaggedInt(99, 0);
+         a.TotalPenetration = TTaggedInt(120, 0);
+         TSPT b = Spt(u"2.15"_s, {10, 12, 15}, {100, 100, 100});
+         b.TotalBlows = TTaggedInt(40, 1);
+         b.TotalPenetration = TTaggedInt(280, 1);
+         auto f = WithTests({a, b});
+         TAdvStringGrid* g = f->SPTSheet;
+         EXPECT_EQ(g->Cells(7, 2), u"37"_s);
+         EXPECT_EQ(g->Cells(7, 3), u"30.0"_s);
+         EXPECT_EQ(g->Cells(6, 2), u"37"_s);
+         EXPECT_EQ(g->Cells(7, 4), u"40"_s);
+         EXPECT_EQ(g->Cells(7, 5), u"28.0"_s);
+         EXPECT_EQ(g->Cells(6, 4), u"40/28.0"_s);
+       }},
+      {"37 over 300 and 37/250",
+       [](SptSheetTest&) {
+         auto f = WithTests({Spt(u"1.15"_s, {10, 12, 15}, {100, 100, 50})});
+         TAdvStringGrid* g = f->SPTSheet;
+         EXPECT_EQ(g->Cells(6, 2), u"37/25.0"_s);
+         f->SPTPanetraitUnitMMRadio->setChecked(true);
+         EXPECT_EQ(g->Cells(6, 2), u"37/250"_s);
+         EXPECT_EQ(g->Cells(7, 3), u"250"_s);
+       }},
+      {"both totals empty leave N empty; 12 with no penetration is 12/",
+       [](SptSheetTest&) {
+         auto f = WithTests({Spt(u"1.15"_s, {kNoValueInt, kNoValueInt, kNoValueInt}, {kNoValueInt, kNoValueInt, kNoValueInt})});
+         TAdvStringGrid* g = f->SPTSheet;
+         EXPECT_EQ(g->Cells(6, 2), QString());
+         Type(*f, g, 2, 2, u"12"_s);
+         g->SetCells(2, 3, QString());
+         f->UpdateSPTTotals(2);
+         EXPECT_EQ(g->Cells(6, 2), u"12/"_s);
+       }},
+      {"typed N values are stored as tagged totals; 1/2/3 drops the test",
+       [](SptSheetTest&) {
+         for (const auto& [typed, blows, pen] : {std::tuple{u"50/15"_s, 50, 150}, std::tuple{u"15"_s, 15, 300}}) {
+           TBoringLogData doc;
+           auto f = Loaded(doc);
+           TAdvStringGrid* g = f->SPTSheet;
+           Type(*f, g, 1, 2, u"3.15"_s);
+           Type(*f, g, 6, 2, typed);
+           const TBoringLogDataLists lists = Collected(*f);
+           ASSERT_EQ(lists.SPTs.size(), 1u);
+           EXPECT_EQ(lists.SPTs[0].TotalBlows.GetValue(), blows);
+           EXPECT_EQ(lists.SPTs[0].TotalBlows.GetTag(), 1);
+           EXPECT_EQ(lists.SPTs[0].TotalPenetration.GetValue(), pen);
+           EXPECT_EQ(lists.SPTs[0].TotalPenetration.GetTag(), 1);
+           EXPECT_EQ(lists.SPTs[0].Depth.GetText(), TDepth(3.15 + pen / 1000.0).GetText());
+         }
+         TBoringLogData doc;
+         auto f = Loaded(doc);
+         Type(*f, f->SPTSheet, 1, 2, u"3.15"_s);
+         Type(*f, f->SPTSheet, 6, 2, u"1/2/3"_s);
+         EXPECT_TRUE(Collected(*f).SPTs.empty());
+       }},
+      {"a penetration row alone is no test",
+       [](SptSheetTest&) {
+         TBoringLogData doc;
+         auto f = Loaded(doc);
+         f->SPTSheet->SetCells(3, 3, u"10.0"_s);
+         ForceCommit(*f);
+         EXPECT_TRUE(SPTSheetHolder().Store.Items.empty());
+       }},
+      {"3.15 m and 300 mm end at 3.45",
+       [](SptSheetTest&) {
+         auto f = WithTests({Spt(u"3.15"_s, {1, 2, 3}, {100, 100, 100})});
+         ForceCommit(*f);
+         EXPECT_EQ(SPTSheetHolder().Store.Items[0].Depth.GetText(), u"3.45"_s);
+       }},
+      {"12.5 and 125 both ways with the undo history empty",
+       [](SptSheetTest&) {
+         auto f = WithTests({Spt(u"1.15"_s, {1, kNoValueInt, kNoValueInt}, {125, kNoValueInt, kNoValueInt})});
+         TAdvStringGrid* g = f->SPTSheet;
+         EXPECT_EQ(g->Cells(2, 3), u"12.5"_s);
+         Type(*f, g, 5, 2, u"礫混じり"_s);
+         f->SPTPanetraitUnitMMRadio->setChecked(true);
+         EXPECT_EQ(g->Cells(2, 3), u"125"_s);
+         EXPECT_EQ(g->Cells(7, 3), u"125"_s);
+         EXPECT_FALSE(SPTSheetHolder().SPTUndoSet.History()->CanUndo());
+         f->SPTPanetraitUnitCMRadio->setChecked(true);
+         EXPECT_EQ(g->Cells(2, 3), u"12.5"_s);
+         QString comment;
+         EXPECT_TRUE(g->IsComment(7, 3, comment));
+         EXPECT_EQ(comment, u"auto"_s);
+         EXPECT_FALSE(SPTSheetHolder().SPTUndoSet.History()->CanUndo());
+         const TBoringLogDataLists lists = Collected(*f);
+         EXPECT_EQ(lists.SPTs[0].Penetration[0].GetValue(), 125);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Run(*this);
+  }
+}
+
+TEST_F(SptSheetTest, KeyWalkProposalsAndAutoCollect) {
+  struct TStep {
+    int Mode;
+    bool Wrap;
+    int Key;
+    Qt::KeyboardModifiers Shift;
+    int FromCol, FromRow, ToCol, ToRow;
+  };
+  const TStep steps[] = {
+      {1, true, Qt::Key_Return, Qt::NoModifier, 1, 2, 2, 2},   {1, true, Qt::Key_Return, Qt::NoModifier, 4, 2, 2, 3},
+      {1, true, Qt::Key_Return, Qt::NoModifier, 4, 3, 1, 4},   {1, false, Qt::Key_Return, Qt::NoModifier, 4, 3, 5, 2},
+      {1, false, Qt::Key_Return, Qt::NoModifier, 5, 2, 6, 2},  {1, false, Qt::Key_Return, Qt::NoModifier, 6, 2, 1, 4},
+      {1, false, Qt::Key_Return, Qt::ShiftModifier, 1, 4, 6, 2}, {1, true, Qt::Key_Return, Qt::ShiftModifier, 1, 4, 4, 3},
+      {1, true, Qt::Key_Return, Qt::ShiftModifier, 1, 2, 1, 2}, {1, true, Qt::Key_Return, Qt::ShiftModifier, 2, 3, 4, 2},
+      {2, true, Qt::Key_Return, Qt::NoModifier, 3, 2, 3, 3},   {3, true, Qt::Key_Return, Qt::ShiftModifier, 3, 3, 3, 2},
+      {1, true, Qt::Key_Tab, Qt::NoModifier, 4, 2, 2, 3},      {1, true, Qt::Key_Tab, Qt::NoModifier, 7, 2, 7, 3},
+      {1, true, Qt::Key_Tab, Qt::NoModifier, 4, 3, 1, 4},      {1, true, Qt::Key_Backtab, Qt::ShiftModifier, 2, 3, 4, 2},
+      {1, true, Qt::Key_Backtab, Qt::ShiftModifier, 7, 3, 7, 2},
+  };
+  for (const TStep& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.Mode << ' ' << s.Wrap << ' ' << s.Key << " from " << s.FromCol << ','
+                                    << s.FromRow);
+    auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100})});
+    TAdvStringGrid* g = f->SPTSheet;
+    f->FGridCommon.EnterMode = s.Mode;
+    WrapInput = s.Wrap;
+    g->SetColRow(s.FromCol, s.FromRow);
+    int key = s.Key;
+    f->SPTSheetKeyDown(g, key, s.Shift);
+    EXPECT_EQ(g->Col(), s.ToCol);
+    EXPECT_EQ(g->Row(), s.ToRow);
+  }
+  WrapInput = true;
+
+  // The walk's append in the last pair, undone.
+  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100})});
+  TAdvStringGrid* g = f->SPTSheet;
+  f->FGridCommon.EnterMode = gemAsTab;
+  g->SetColRow(4, 5);
+  int key = Qt::Key_Return;
+  f->SPTSheetKeyDown(g, key, Qt::NoModifier);
+  EXPECT_EQ(g->RowCount(), 8);
+  EXPECT_EQ(g->CellSpanY(5, 6), 1);
+  g->setFocus();
+  f->SheetEditUndoExecute();
+  EXPECT_EQ(g->RowCount(), 6);
+
+  // Proposals after 5.65, 5.15 and 2.40.
+  for (const auto& [above, want] : {std::pair{u"5.65"_s, u"6.65"_s}, std::pair{u"5.15"_s, u"6.15"_s},
+                                    std::pair{u"2.40"_s, u"3.15"_s}}) {
+    auto p = WithTests({Spt(above, {1, 2, 3}, {100, 100, 100})});
+    p->SPTSheet->SetColRow(1, 4);
+    EXPECT_EQ(p->SPTSheet->Cells(1, 4), want);
+    EXPECT_FALSE(SPTSheetHolder().Store.Modified);
+  }
+
+  // auto_collect_spt: 1, 2, 3 typed into the intervals.
+  TBoringLogData doc;
+  auto a = Loaded(doc);
+  a->FSetting.auto_collect_spt = true;
+  TAdvStringGrid* s = a->SPTSheet;
+  Type(*a, s, 2, 2, u"1"_s);
+  EXPECT_EQ(s->Cells(2, 3), u"30"_s);
+  EXPECT_EQ(s->Cells(6, 2), u"1"_s);
+  Type(*a, s, 3, 2, u"2"_s);
+  EXPECT_EQ(s->Cells(2, 3), u"10"_s);
+  EXPECT_EQ(s->Cells(3, 3), u"10"_s);
+  EXPECT_EQ(s->Cells(6, 2), u"3/20.0"_s);
+  Type(*a, s, 4, 2, u"3"_s);
+  EXPECT_EQ(s->Cells(4, 3), u"10"_s);
+  EXPECT_EQ(s->Cells(6, 2), u"6"_s);
+}
+
+TEST_F(SptSheetTest, ClipboardAndRowCommandsKeepPairs) {
+  const auto three = [] {
+    return WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
+                      Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
+  };
+  {
+    auto f = three();
+    TAdvStringGrid* g = f->SPTSheet;
+    g->setFocus();
+    QApplication::clipboard()->setText(u"x"_s);
+    g->SetSelection({5, 3, 7, 4});
+    f->SPTSheetEditCopyExecute();
+    EXPECT_EQ(Messages.Texts().value(0), u"結合セルをまたぐ範囲のコピーはできません"_s);
+    Messages.Clear();
+    g->SetSelection({6, 3, 6, 6});
+    f->SPTSheetEditCopyExecute();
+    EXPECT_EQ(Messages.Count(), 0);
+    EXPECT_NE(QApplication::clipboard()->text(), u"x"_s);
+    QApplication::clipboard()->setText(u"1\r\n2\r\n3\r\n"_s);
+    g->SetSelection({2, 2, 2, 2});
+    f->SPTSheetEditInsertPasteRowExecute();
+    EXPECT_EQ(Messages.Texts().value(0), u"結合セルをまたぐ範囲の貼り付けはできません"_s);
+  }
+  {
+    auto f = three();  // whole rows of the second pair
+    TAdvStringGrid* g = f->SPTSheet;
+    g->SelectRows(4, 2);
+    f->SPTSheetEditDeleteRowExecute();
+    EXPECT_EQ(g->RowCount(), 8);
+    EXPECT_EQ(g->Cells(1, 4), u"3.15"_s);
+  }
+  {
+    auto f = three();  // a cell range: the pair of its first row
+    TAdvStringGrid* g = f->SPTSheet;
+    g->SetSelection({2, 2, 3, 5});
+    f->SPTSheetEditDeleteRowExecute();
+    EXPECT_EQ(g->RowCount(), 8);
+    EXPECT_EQ(g->Cells(1, 2), u"2.15"_s);
+  }
+  {
+    auto f = three();  // every data row
+    TAdvStringGrid* g = f->SPTSheet;
+    g->SelectRows(2, g->RowCount() - 2);
+    f->SPTSheetEditDeleteRowExecute();
+    EXPECT_EQ(g->RowCount(), 4);
+    EXPECT_EQ(g->Cells(1, 2), QString());
+    EXPECT_EQ(g->CellSpanY(1, 2), 1);
+  }
+  {
+    auto f = three();  // from a penetration row: refused
+    TAdvStringGrid* g = f->SPTSheet;
+    Messages.Clear();
+    g->SelectRows(3, 2);
+    f->SPTSheetEditDeleteRowExecute();
+    EXPECT_EQ(Messages.Texts().value(0), u"指定範囲は正しく削除できません"_s);
+    EXPECT_EQ(g->RowCount(), 10);
+    Messages.Clear();
+  }
+  for (const int row : {4, 5}) {
+    auto f = three();  // insertion from either row of a pair
+    TAdvStringGrid* g = f->SPTSheet;
+    g->SetColRow(3, row);
+    f->SPTSheetEditInsertRowExecute();
+    EXPECT_EQ(g->RowCount(), 12) << row;
+    EXPECT_EQ(g->Cells(1, 4), QString());
+    EXPECT_EQ(g->CellSpanY(1, 4), 1);
+    EXPECT_EQ(g->CellSpanY(6, 4), 1);
+    EXPECT_EQ(g->Cells(1, 6), u"2.15"_s);
+  }
+  {
+    auto f = three();
+    f->SPTSheet->SetColRow(6, 2);
+    EXPECT_EQ(f->StatusPanel0->text(), u"N値を示します。"_s);
+    QMenu* popup = f->SPTSheetPopupMenu;
+    const auto visible = [popup](const char* name) {
+      for (QAction* a : popup->actions())
+        if (a->objectName() == QString::fromLatin1(name)) return a->isVisible();
+      return false;
+    };
+    EXPECT_TRUE(visible("ppmCut"));
+    EXPECT_FALSE(visible("ppmInsertRow"));
+    f->FGridCommon.RowHeaderHover = false;
+    f->SPTSheetMouseMove(f->SPTSheet, Qt::NoModifier, 5, f->SPTSheet->CellRect(0, 2).center().y());
+    EXPECT_TRUE(visible("ppmInsertRow"));
+    EXPECT_FALSE(visible("ppmCut"));
+  }
+}
+
+TEST_F(SptSheetTest, CommandsRecomputeAndTypedTotalsStayTyped) {
+  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100})});
+  TAdvStringGrid* g = f->SPTSheet;
+  g->setFocus();
+  g->SetSelection({2, 2, 2, 2});
+  f->SheetEditDeleteExecute();
+  EXPECT_EQ(g->Cells(7, 2), u"5"_s);
+  EXPECT_EQ(g->Cells(6, 2), u"5"_s);
+  f->SheetEditUndoExecute();
+  EXPECT_EQ(g->Cells(7, 2), u"6"_s);
+  f->SheetEditRedoExecute();
+  EXPECT_EQ(g->Cells(7, 2), u"5"_s);
+
+  Type(*f, g, 7, 2, u"20"_s);
+  f->SheetEditUndoExecute();
+  f->SheetEditRedoExecute();
+  EXPECT_EQ(g->Cells(7, 2), u"20"_s);
+  QString comment;
+  EXPECT_FALSE(g->IsComment(7, 2, comment) && comment == u"auto"_s);
+  EXPECT_EQ(g->Cells(6, 2), u"20"_s);
+}
+
+TEST_F(SptSheetTest, DetailDialogResultsFillTheGrid) {
+  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100})});
+  SetSPTDetailEditHook([](TSPTDetailEditForm& d) {
+    d.SPTPenetraitUnitMMRadio->click();
+    d.SPTDetailSheet->SetCells(1, 2, u"4.15"_s);
+    for (int n = 1; n <= 3; ++n) d.SPTDetailSheet->SetCells(2 + n, 2, u"100"_s);
+    TZrMessageRecorder ok(ZrMsgOk);
+    d.mUpdateSPTClick();
+    d.accept();
+  });
+  f->SPTDetailsButtonClick();
+  TAdvStringGrid* g = f->SPTSheet;
+  // The result joins the tests at its depth.
+  EXPECT_EQ(g->Cells(1, 2), u"1.15"_s);
+  EXPECT_EQ(g->Cells(1, 4), u"4.15"_s);
+  EXPECT_EQ(g->Cells(6, 4), u"3"_s);
+  ASSERT_EQ(SPTSheetHolder().Store.Items.size(), 2u);
+  EXPECT_EQ(SPTSheetHolder().Store.Details.size(), 1u);
+  EXPECT_TRUE(SPTSheetHolder().Store.Modified);
+
+  // An empty result keeps the tests.
+  SetSPTDetailEditHook([](TSPTDetailEditForm& d) {
+    d.SPTDetailSheet->SetCells(1, 2, QString());
+    d.Changed = true;
+    d.accept();
+  });
+  f->SPTDetailsButtonClick();
+  EXPECT_EQ(SPTSheetHolder().Store.Items.size(), 2u);
+  EXPECT_TRUE(SPTSheetHolder().Store.Details.empty());
+  EXPECT_EQ(g->Cells(1, 4), u"4.15"_s);
+}
+
+TEST_F(SptSheetTest, TheBigSampleSavesOnlyItsTwoEditedTests) {
+  const QString path = ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(kBig));
+  TBoringLogData sample;
+  ASSERT_TRUE(ReadBedFile(path, sample, false));
+  auto f = Loaded(sample, sample.Version.Version);
+  f->FCurrentData = sample;
+  TAdvStringGrid* g = f->SPTSheet;
+  const int r = RowOf(*f, u"3.15"_s);
+  ASSERT_GE(r, 0);
+  ASSERT_TRUE(Type(*f, g, 2, r, QString::number(g->Cells(2, r).toInt() + 5)));
+  // Details of the test at 5.15 m: 4, 5 and 6 blows over 10 cm each, taken back as its result.
+  SetSPTDetailEditHook([](TSPTDetailEditForm& d) {
+    d.ModeCustomRadio->click();
+    d.SPTPenetraitUnitMMRadio->click();
+    TAdvStringGrid* s = d.SPTDetailSheet;
+    s->SetCells(1, 2, u"5.15"_s);
+    for (int k = 0; k < 3; ++k) {
+      s->SetCells(2 + k, 2, QString::number(4 + k));
+      s->SetCells(2 + k, 3, u"100"_s);
+    }
+    TZrMessageRecorder ok(ZrMsgOk);
+    d.mUpdateSPTClick();
+    d.accept();
+  });
+  f->SPTDetailsButtonClick();
+  const int r5 = RowOf(*f, u"5.15"_s);
+  ASSERT_GE(r5, 0);
+  EXPECT_EQ(g->Cells(6, r5), u"15"_s);
+
+  TBoringLogData expected = sample;
+  f->StoreSPTSheet();
+  TBoringLogDataLists lists = Collected(*f);
+  expected.DataLists.SPTs = lists.SPTs;
+  expected.DataLists.SPTDetails = lists.SPTDetails;
+  expected.DataLists.FreeInfos.removeAll(QString());
+  // Only the typed test differs among the tests.
+  ASSERT_EQ(lists.SPTs.size(), sample.DataLists.SPTs.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < lists.SPTs.size(); ++i) {
+    const TSPT& a = lists.SPTs[i];
+    const TSPT& b = sample.DataLists.SPTs[i];
+    bool same = a.TotalBlows.GetValue() == b.TotalBlows.GetValue();
+    for (int k = 0; k < 3; ++k) same = same && a.Blows[k].GetValue() == b.Blows[k].GetValue();
+    if (!same) ++differing;
+  }
+  EXPECT_EQ(differing, 2);
+  EXPECT_EQ(lists.SPTDetails.size(), sample.DataLists.SPTDetails.size() + 1);
+  // What the editor's save makes of the unedited sample, with the two tests changed.
+  QTemporaryDir dir;
+  auto plain = Loaded(sample, sample.Version.Version);
+  plain->FCurrentData = sample;
+  TBoringLogData base = SavedAndReread(*plain, dir.filePath(u"plain.bdf"_s));
+  base.DataLists.SPTs = lists.SPTs;
+  base.DataLists.SPTDetails.clear();
+  const QString want = Bed(base);
+  for (const QString& file : {u"edited.bdf"_s, u"edited.xml"_s}) {
+    SCOPED_TRACE(file.toStdString());
+    TBoringLogData reread = SavedAndReread(*f, dir.filePath(file));
+    // The values of every test as the sheet gave them (the marks of the result's cells aside).
+    ASSERT_EQ(reread.DataLists.SPTs.size(), lists.SPTs.size());
+    for (std::size_t i = 0; i < lists.SPTs.size(); ++i) {
+      TSPT& got = reread.DataLists.SPTs[i];
+      const TSPT& wanted = lists.SPTs[i];
+      EXPECT_EQ(got.UpperDepth.GetValue(), wanted.UpperDepth.GetValue()) << i;
+      EXPECT_EQ(got.TotalBlows.GetValue(), wanted.TotalBlows.GetValue()) << i;
+      EXPECT_EQ(got.TotalPenetration.GetValue(), wanted.TotalPenetration.GetValue()) << i;
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(got.Blows[k].GetValue(), wanted.Blows[k].GetValue()) << i;
+        EXPECT_EQ(got.Penetration[k].GetValue(), wanted.Penetration[k].GetValue()) << i;
+        got.Blows[k].SetTag(wanted.Blows[k].GetTag());
+        got.Penetration[k].SetTag(wanted.Penetration[k].GetTag());
+      }
+      got.TotalBlows.SetTag(wanted.TotalBlows.GetTag());
+      got.TotalPenetration.SetTag(wanted.TotalPenetration.GetTag());
+    }
+    // Everything else as the editor's save of the unedited sample.
+    reread.DataLists.SPTDetails.clear();
+    ExpectSameText(Bed(reread), want, "saved", false);
+  }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "ZrMetafile.h"
 
+#include "ZrEmfDevice.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -98,6 +100,26 @@ bool TZrMetafile::SaveToSvg(const QString& fileName) const {
     return false;
   }
   return file.commit();
+}
+
+namespace {
+bool SaveAsMetafile(const TZrMetafile& page, const QString& fileName, TZrEmfDevice::TFormat format) {
+  if (page.IsEmpty()) return false;
+  TZrEmfDevice device(fileName, format, page.MMWidth(), page.MMHeight());
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  page.Play(&painter, QRectF(0, 0, page.MMWidth(), page.MMHeight()));
+  painter.end();
+  return device.Written();
+}
+}  // namespace
+
+bool TZrMetafile::SaveToWmf(const QString& fileName) const {
+  return SaveAsMetafile(*this, fileName, TZrEmfDevice::efWindows);
+}
+
+bool TZrMetafile::SaveToEmf(const QString& fileName) const {
+  return SaveAsMetafile(*this, fileName, TZrEmfDevice::efEnhanced);
 }
 
 bool CopyMetafileToClipboard(const TZrMetafile& metafile) {

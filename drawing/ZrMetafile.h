@@ -12,6 +12,7 @@
 #include <memory>
 
 class QPainter;
+class QPaintDevice;
 
 class TZrMetafile {
  public:
@@ -48,6 +49,10 @@ class TZrMetafile {
   QByteArray ToSvg() const;
   // Writes ToSvg to the file; false when it cannot be written.
   bool SaveToSvg(const QString& fileName) const;
+  // The page replayed into a Windows metafile or an enhanced metafile of its true size (one
+  // unit 0.01 mm); false for an empty page or a file that cannot be written.
+  bool SaveToWmf(const QString& fileName) const;
+  bool SaveToEmf(const QString& fileName) const;
 
  private:
   std::unique_ptr<TZrPageRecorder> FDevice;

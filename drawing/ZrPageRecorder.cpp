@@ -1,10 +1,13 @@
 #include "ZrPageRecorder.h"
 
+#include "ZrEmfDevice.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,10 +93,14 @@ struct TDrawPixmap { QRectF Target; QPixmap Pixmap; QRectF Source; };
 struct TDrawTiledPixmap { QRectF Target; QPixmap Pixmap; QPointF Offset; };
 struct TDrawImage { QRectF Target; QImage Image; QRectF Source; Qt::ImageConversionFlags Flags; };
 struct TDrawText { QPointF Baseline; QString Text; QFont Font; };
+// A line of text drawn as glyph outlines: the outlines between the two marks, and at the end the
+// characters with their baseline start in device units, for devices that keep text as text.
+struct TTextBegin {};
+struct TTextEnd { TZrTextMark Mark; };
 using TCall = std::variant<TSetPen, TSetBrush, TSetBrushOrigin, TSetFont, TSetBackground, TSetTransform,
                            TSetClipEnabled, TSetClipRegion, TSetClipPath, TSetHints, TSetComposition,
                            TSetOpacity, TDrawPath, TDrawPolygon, TDrawEllipse, TDrawPixmap,
-                           TDrawTiledPixmap, TDrawImage, TDrawText>;
+                           TDrawTiledPixmap, TDrawImage, TDrawText, TTextBegin, TTextEnd>;
 }  // namespace zrrec
 
 struct TZrPageRecording::TCommand {
@@ -144,6 +151,9 @@ void TZrPageRecording::Play(QPainter* painter) const {
     world.scale(qreal(device->logicalDpiX()) / qreal(ZrRecordingDpiX()),
                 qreal(device->logicalDpiY()) / qreal(ZrRecordingDpiY()));
   painter->setTransform(world);
+  // A device that keeps text as text draws the marked lines from their characters.
+  const bool asText = dynamic_cast<const TZrEmfDevice*>(painter->device()) != nullptr;
+  bool inText = false;
   using namespace zrrec;
   const auto play = TOverloads{
       [&](const TSetPen& c) { painter->setPen(c.Pen); },
@@ -166,7 +176,9 @@ void TZrPageRecording::Play(QPainter* painter) const {
       },
       [&](const TSetComposition& c) { painter->setCompositionMode(c.Mode); },
       [&](const TSetOpacity& c) { painter->setOpacity(c.Opacity); },
-      [&](const TDrawPath& c) { painter->drawPath(c.Path); },
+      [&](const TDrawPath& c) {
+        if (!inText) painter->drawPath(c.Path);
+      },
       [&](const TDrawPolygon& c) {
         if (c.Polyline)
           painter->drawPolyline(c.Polygon);
@@ -178,6 +190,15 @@ void TZrPageRecording::Play(QPainter* painter) const {
       [&](const TDrawTiledPixmap& c) { painter->drawTiledPixmap(c.Target, c.Pixmap, c.Offset); },
       [&](const TDrawImage& c) { painter->drawImage(c.Target, c.Image, c.Source, c.Flags); },
       [&](const TDrawText& c) { PlayText(painter, c); },
+      [&](const TTextBegin&) { inText = asText; },
+      [&](const TTextEnd& c) {
+        if (!inText) return;
+        inText = false;
+        const double scale = QLineF(world.map(QPointF(0, 0)), world.map(QPointF(0, 1))).length();
+        static_cast<TZrEmfDevice*>(painter->device())
+            ->AddText(world.map(c.Mark.Baseline), c.Mark.Text, c.Mark.Family, c.Mark.PixelSize * scale,
+                      painter->pen().color());
+      },
   };
   for (const TCommand& command : FCommands) std::visit(play, command.Call);
 }
@@ -238,6 +259,9 @@ class TZrPageRecordEngine : public QPaintEngine {
                  Qt::ImageConversionFlags flags) override {
     Add(zrrec::TDrawImage{target, image, source, flags});
   }
+  void BeginText() { Add(zrrec::TTextBegin{}); }
+  void EndText(const TZrTextMark& mark) { Add(zrrec::TTextEnd{mark}); }
+
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
     const QString text = item.text();
     // Glyphs without their characters (glyph runs) are kept as their outlines.
@@ -278,6 +302,10 @@ TZrPageRecorder::TZrPageRecorder() : FEngine(std::make_unique<TZrPageRecordEngin
 TZrPageRecorder::~TZrPageRecorder() = default;
 
 QPaintEngine* TZrPageRecorder::paintEngine() const { return FEngine.get(); }
+
+void TZrPageRecorder::BeginText() { FEngine->BeginText(); }
+
+void TZrPageRecorder::EndText(const TZrTextMark& mark) { FEngine->EndText(mark); }
 
 int TZrPageRecorder::metric(PaintDeviceMetric metric) const {
   // What a page being recorded always told its painter: no extent yet, the default logical

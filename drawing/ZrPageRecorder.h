@@ -6,12 +6,23 @@
 // pages share it freely.
 
 #include <QPaintDevice>
+#include <QPointF>
+#include <QString>
 
 #include <memory>
 #include <vector>
 
 class QPainter;
 class TZrPageRecordEngine;
+
+// The characters of a line drawn as glyph outlines: its baseline start in device units, the
+// face and its pixel size there.
+struct TZrTextMark {
+  QString Text;
+  QPointF Baseline;
+  double PixelSize = 0;
+  QString Family;
+};
 
 // A finished recording: the calls in their order.
 class TZrPageRecording {
@@ -43,6 +54,10 @@ class TZrPageRecorder : public QPaintDevice {
   std::shared_ptr<const TZrPageRecording> Recording() const { return FRecording; }
   // Forgets the last recording.
   void Clear() { FRecording.reset(); }
+  // Marks the outlines painted between the two calls as one line of text; a replay onto a
+  // device that keeps text (the metafile writer) draws the characters instead.
+  void BeginText();
+  void EndText(const TZrTextMark& mark);
 
  protected:
   int metric(PaintDeviceMetric metric) const override;

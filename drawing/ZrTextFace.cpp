@@ -1,13 +1,17 @@
 #include "ZrTextFace.h"
 
+#include "ZrPageRecorder.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTransform>
 
 #include <hb.h>
 
@@ -267,6 +271,7 @@ TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   block.Height = style.CellHeight;
   if (text.isEmpty() || style.CellHeight <= 0) return block;
   const TZrLineStyle& line = LineStyleOf(style);
+  block.Text = text;
   if (line.Fast && LayOutPlainLine(block, line, text)) {
     if (style.Bold) block.Overstrike = std::max(1.0, line.Font.pixelSize() / 32.0);
     return block;
@@ -371,9 +376,20 @@ void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLe
   painter->save();
   painter->translate(topLeft);
   if (block.ScaleY != 1) painter->scale(1, block.ScaleY);
+  // On the page recorder a one-line block keeps its characters beside its outlines.
+  auto* recorder = dynamic_cast<TZrPageRecorder*>(painter->device());
+  const QGlyphRun& first = block.Runs.front();
+  const bool marked = recorder && !block.Text.isEmpty() && !first.positions().isEmpty();
+  if (marked) recorder->BeginText();
   for (const QGlyphRun& run : block.Runs) {
     painter->drawGlyphRun(QPointF(0, 0), run);
     if (block.Overstrike > 0) painter->drawGlyphRun(QPointF(block.Overstrike, 0), run);
+  }
+  if (marked) {
+    const QTransform& t = painter->transform();
+    const double scale = QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, 1))).length();
+    recorder->EndText({block.Text, t.map(first.positions().front()), first.rawFont().pixelSize() * scale,
+                       first.rawFont().familyName()});
   }
   painter->restore();
 }

@@ -37,6 +37,7 @@ struct TZrTextBlock {
   double Height = 0;  // vertical extent
   double ScaleY = 1;  // vertical squeeze applied when drawing (vertical text width ratio)
   double Overstrike = 0;  // bold vertical text: the runs are drawn again this far to the right
+  QString Text;       // the characters of a one-line horizontal block; empty otherwise
 };
 
 // The Qt font of a horizontal style: em size derived from the cell height.

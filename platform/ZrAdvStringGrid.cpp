@@ -1613,6 +1613,7 @@ void TAdvStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   int c = -1;
   int r = -1;
   MouseToCell(p.x(), p.y(), c, r);
+  if (c >= 0 && r >= 0 && OnDblClickCell) OnDblClickCell(this, c, r);
   if (c >= 0 && r >= 0 && IsFixedArea(c, r)) return;
   QTableWidget::mouseDoubleClickEvent(event);
 }

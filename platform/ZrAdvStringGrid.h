@@ -413,6 +413,8 @@ class TAdvStringGrid : public QTableWidget {
   std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxChange;
   // After OnCheckBoxChange, for the same flip.
   std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxClick;
+  // A double click on a cell (fixed cells too), before the grid's own handling.
+  std::function<void(QObject* sender, int col, int row)> OnDblClickCell;
 
   // A drag over the cell area (x, y of the cell area): accept says whether a drop may come here;
   // it starts false. With OnDragOver set, a drop it accepts goes to OnDragDrop (the owner lets

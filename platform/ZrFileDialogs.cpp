@@ -49,7 +49,7 @@ bool TOpenDialog::Execute() {
   if (ext.startsWith(u'.')) ext.remove(0, 1);
   if (FileHook()) {
     const bool multi = MultiSelect && !IsSave();
-    const TZrFileDialogRequest request{IsSave(), Title, FileName, ext, Filter, multi};
+    const TZrFileDialogRequest request{IsSave(), Title, FileName, ext, Filter, multi, InitialDir};
     QString answer = FileName;
     if (!FileHook()(request, answer)) return false;
     Files = multi ? answer.split(u'\n', Qt::SkipEmptyParts) : QStringList{answer};
@@ -63,6 +63,7 @@ bool TOpenDialog::Execute() {
                               : (MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile));
   dialog.setDefaultSuffix(ext);
   if (!Filter.isEmpty()) dialog.setNameFilter(ZrQtFileFilter(Filter));
+  if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
   if (!FileName.isEmpty()) dialog.selectFile(FileName);
   // The save dialog asks before overwriting (Qt's default) unless the caller asks itself.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);

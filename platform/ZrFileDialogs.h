@@ -21,6 +21,7 @@ struct TZrFileDialogRequest {
   QString DefaultExt;  // without or with the dot
   QString Filter;      // "text|*.ext"
   bool MultiSelect = false;  // the answer may name several files, one a line
+  QString InitialDir;        // the folder the dialog opens in; empty: its own choice
 };
 // The hook's answer: true and the chosen path set for OK, false for cancel.
 using TZrFileDialogHook = std::function<bool(const TZrFileDialogRequest& request, QString& fileName)>;
@@ -36,6 +37,8 @@ class TOpenDialog {
   QString DefaultExt;  // added to a typed name without extension
   QString Filter;      // "text|*.ext"
   QString Title;
+  // The folder the dialog opens in when FileName names no folder of its own.
+  QString InitialDir;
   // The save dialog's own overwrite question; a caller that asks itself turns it off.
   bool ConfirmOverwrite = true;
   // An open dialog that takes several existing files: Files receives them all in order,

@@ -100,7 +100,7 @@ ALLOWED = {
                          "coreshelf/document", "coreshelf/window"],
     # Coreshelf's windows use the program's own builds of two shared routines, and only them.
     "coreshelf/window": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "coreshelf/model",
-                                "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h"],
+                                "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h", "drawing"],
     "sharedesk": CORE + ["editor/common", "editor/master"],
     # Stratsum: its core of records, document and laboratory tests on the exchange document,
     # the hatch sets and the setting-document base of the layout library; the program on top.
@@ -136,7 +136,8 @@ ALLOWED = {
                              "quicklog/sxf", "viewer/columns", "viewer/page"],
     # Quicklog's main window and program: the renderer, the readers, the project files.
     "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "quicklog/addons",
-                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "management/project"],
+                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "management/project",
+                            "viewer/layout/gui", "viewer/dialogs"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
     "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],

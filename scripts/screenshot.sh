@@ -85,8 +85,12 @@
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
 #   takeoff-setting-dialog the take-off's item settings "積算項目の設定" on its ground-class tab
 #   takeoff-boring-list    the take-off's boring list "ボーリング管理" over the four sample logs, one file gone
+#   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
+#                    laboratory-test page as takeoff-preview-labo.png)
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
 #                          rows, one date typed in the era form
+#   quicklog-panels  Quicklog's flag and water-level panels in use, then its elevation,
+#                    result-order and water-level dialogs (-elevation-dialog.png and so on)
 set -euo pipefail
 name=${1:?usage: scripts/screenshot.sh <name> [build folder] [output folder]}
 build=${2:-build}
@@ -178,8 +182,11 @@ case "$name" in
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
   takeoff-setting-dialog) test_bin=test_takeoff_dialogs; filter=AccumulateSettingDialogTest.DialogIsShownOnTheScreen ;;
   takeoff-boring-list) test_bin=test_takeoff_dialogs; filter=BoringListFormTest.WindowIsShownOnTheScreen ;;
+  takeoff-preview) test_bin=test_takeoff_drawing
+    filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window
     filter=AdditionalDataSheet.DialogWithTwoTabsIsShownOnTheScreen ;;
+  quicklog-panels) test_bin=test_quicklogmain; filter=QuicklogMain.PanelsAndDialogsAreShownOnTheScreen ;;
   *) echo "no screenshot named '$name'" >&2; exit 2 ;;
 esac
 test_bin="$build/tests/$test_bin"

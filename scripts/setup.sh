@@ -11,6 +11,7 @@ ZR_PACKAGES=(
   xvfb imagemagick xdotool
   libopencv-imgproc-dev
   libqpdf-dev
+  libuemf-dev emf2svg libwmf-bin
   proj-bin
 )
 

@@ -5,6 +5,10 @@
 // composing the same file's log page on the metafile (its default rock layout), the two run in
 // turns.
 //
+// And the preview's page image of the same page at 100 % on a 96 dots an inch screen (793 x 1122)
+// made again from the metafile, as a zoom change makes it: the goal is 30 ms or less on one core
+// ("cpu_ms"); "x_draw" is that time over the time of drawing the page, the two run in turns.
+//
 //   build/bench/bench_takeoff_drawing
 
 #include "ZrBenchClock.h"
@@ -18,9 +22,12 @@
 #include "Loadaccumulatedata.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
+#include "ZrMetafile.h"
 #include "ZrMessage.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -95,5 +102,58 @@ void BM_DrawAccumulatePageOnMetafile(benchmark::State& state) {
   std::printf("calculation drawing / viewer page: %.3f\n", ratio);
 }
 BENCHMARK(BM_DrawAccumulatePageOnMetafile)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayAccumulatePageAt100(benchmark::State& state) {
+  EnsureApp();
+  TZrMessageRecorder quiet(ZrMsgOk);
+  auto setting = std::make_unique<TBedAccumulateSettingData>();
+  TAccumulateData data;
+  if (!LoadAccumulateDataFromFile(SamplePath(), data, *setting)) {
+    state.SkipWithError("the sample does not load");
+    return;
+  }
+  setting->datas.push_back(std::move(data));
+  setting->SortDatas();
+  if (!setting->hach_data.LoadFromFile(QStringLiteral(ZR_BENCH_DATA "/../../drawing/hatch/data/default.vbhach"))) {
+    state.SkipWithError("the standard hatch set does not load");
+    return;
+  }
+  THachCorrection correction;
+  correction.Setup(&setting->hach_data, {3, 4, 1, 2});
+  TDrawAccumulate drawing;
+  drawing.SetType(1);
+  const auto draw = [&] {
+    drawing.Setup(setting.get(), &correction);
+    drawing.Draw(0, 1);
+  };
+  draw();
+  TZrMetafile* metafile = nullptr;
+  drawing.GetMetafile(metafile);
+  if (!metafile) {
+    state.SkipWithError("no metafile");
+    return;
+  }
+  // The page's image at 100 % on 96 dots an inch, as the preview shows it.
+  const double s = 100 * 96 / 254000.0;
+  const int width = static_cast<int>(s * 21000), height = static_cast<int>(s * 29700);
+  QImage picture(width, height, QImage::Format_RGB32);
+  const auto replay = [&] {
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    metafile->Play(&painter, QRectF(0, 0, width, height));
+  };
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    replay();
+    total += TThreadCpuClock::now() - t0;
+  }
+  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
+  // Drawing again records the same page into the same metafile.
+  const double ratio = InterleavedRatio(replay, draw);
+  state.counters["x_draw"] = ratio;
+  std::printf("page image / drawing the page: %.3f\n", ratio);
+}
+BENCHMARK(BM_ReplayAccumulatePageAt100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

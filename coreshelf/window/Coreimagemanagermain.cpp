@@ -2,6 +2,8 @@
 
 #include "Coreimagefile.h"
 #include "Modaldlgutil.h"
+#include "Varenadvstringgrid_common.h"
+#include "Varenadvstringgridundo.h"
 #include "ZrControlTag.h"
 #include "ZrImageControl.h"
 #include "ZrMessage.h"
@@ -51,23 +53,27 @@ class TBusyWindow {
   QWidget* FWindow;
 };
 
-// A scroll box whose sheet holds the image control.
-QScrollArea* NewViewBox(QWidget* page, TZrImageControl*& image) {
-  auto* box = new QScrollArea(page);
-  auto* sheet = new QWidget(box);
-  image = new TZrImageControl(sheet);
-  box->setWidget(sheet);
-  box->setWidgetResizable(false);
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(box);
-  return box;
-}
+// Sets the flag while it lives.
+class TScopedFlag {
+ public:
+  explicit TScopedFlag(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TScopedFlag() { FFlag = false; }
+  TScopedFlag(const TScopedFlag&) = delete;
+  TScopedFlag& operator=(const TScopedFlag&) = delete;
+
+ private:
+  bool& FFlag;
+};
 
 }  // namespace
 
 TCoreImageManagerMainForm::TCoreImageManagerMainForm(const QStringList& parameters, QWidget* parent)
-    : QMainWindow(parent), CoreBoxShapeMouse(this), FParameters(parameters) {
+    : QMainWindow(parent),
+      CoreBoxShapeMouse(this),
+      FParameters(parameters),
+      FInfoGridCommon(std::make_unique<TVarenAdvStringGridCommon>()),
+      FInfoUndoSet(std::make_unique<TVarenAdvStringGridUndoSet>()) {
+  ConnectImageBuilder.BoxList = &CoreImageList;
   setWindowTitle(kCaption);
   setFont(ModalDialogFont());  // IPAex Gothic, 13 px
   BuildControls();
@@ -78,7 +84,11 @@ TCoreImageManagerMainForm::TCoreImageManagerMainForm(const QStringList& paramete
       [this](const QStringList& paths) { WMDropFiles(paths); });
 }
 
-TCoreImageManagerMainForm::~TCoreImageManagerMainForm() = default;
+TCoreImageManagerMainForm::~TCoreImageManagerMainForm() {
+  // The information sheet's handlers reach its editing object and undo: the sheet goes first.
+  delete InfoSheet;
+  InfoSheet = nullptr;
+}
 
 void TCoreImageManagerMainForm::BuildControls() {
   JobPage = new QTabWidget(this);
@@ -94,13 +104,10 @@ void TCoreImageManagerMainForm::BuildControls() {
   setCentralWidget(JobPage);
 
   BuildSortingTab();
-  OrganizeViewBox = NewViewBox(OrganizeTab, OrganizeViewImage);
-  OrganizeViewImage->setCursor(Qt::SizeAllCursor);
+  BuildOrganizeTab();
   OrganizeViewImage->installEventFilter(this);
-  OrganizeCoreBoxShape = new TShape(OrganizeViewBox->widget());
-  OrganizeCoreBoxShape->Brush.Clear = true;
-  OrganizeCoreBoxShape->Pen = TShapePen{Qt::red, 3, Qt::DotLine, TPenMode::pmMerge};
-  OrganizeCoreBoxShape->hide();
+  BuildInfoTab();
+  BuildConnectTab();
 
   // The user's page changes pass the tab bar (clicks, wheel, keys) and the page control's own
   // keys: JobPageChanging may refuse them there. Programmatic changes pass no filter.
@@ -140,11 +147,12 @@ void TCoreImageManagerMainForm::BuildMenu() {
   add(mfImport, {&mfiImportCutoffImages, u"切り出しコア写真の差し替え画像取り込み"_s, {}, {}});
   mfExport = mFile->addMenu(u"エクスポート(&E)"_s);
   add(mfExport, {&mfeSaveAdoptPhotos, u"採用写真を保存(&A)"_s, {}, [this] { mfeSaveAdoptPhotosClick(); }});
-  add(mfExport, {&mfeSaveConnectPhoto, u"連結写真を保存"_s, {}, {}});
+  add(mfExport, {&mfeSaveConnectPhoto, u"連結写真を保存"_s, {}, [this] { mfeSaveConnectPhotoClick(); }});
   mfExport->addSeparator();
   add(mfExport, {&mfeExportCutoffImages, u"切り出しコア写真を出力"_s, {}, {}});
   mFile->addSeparator();
-  add(mFile, {&mfPrintConnectImage, u"連結写真の印刷(&P)"_s, QKeySequence(u"Ctrl+P"_s), {}});
+  add(mFile, {&mfPrintConnectImage, u"連結写真の印刷(&P)"_s, QKeySequence(u"Ctrl+P"_s),
+              [this] { mfPrintConnectImageClick(); }});
   mFile->addSeparator();
   add(mFile, {&mfClose, u"終了(&E)"_s, {}, [this] { mfCloseClick(); }});
   mHelp = bar->addMenu(u"ヘルプ(&H)"_s);
@@ -227,9 +235,14 @@ bool TCoreImageManagerMainForm::LoadDataFile(const QString& path) {
     return false;
   }
   OrganizeImage = nullptr;  // the boxes were replaced
+  FInfoRowPhotos.clear();   // the information rows were of the document before
   SetCurrentFileName(path);
   SortAndListCoreBoxes();
-  JobPage->setCurrentWidget(OrganizeTab);
+  {
+    // The page is shown once, by the call below.
+    const TScopedFlag quiet(FLoadingDocument);
+    JobPage->setCurrentWidget(OrganizeTab);
+  }
   OrganizeTabShow();
   return true;
 }

@@ -13,6 +13,7 @@
 #include "Coreimagedata.h"
 #include "Coreimagedepthdata.h"
 #include "Coreimagemanagersetting.h"
+#include "Coreimagemanconnectimagebuilder.h"
 #include "Varendrop.h"
 #include "ZrFileDialogs.h"
 #include "Varenscrollboxctrl.h"
@@ -23,11 +24,19 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
 class QBrush;
+class QByteArray;
+class QCheckBox;
+class QGroupBox;
+class QProgressDialog;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
 class QColor;
 class QMimeData;
 class QRect;
@@ -45,7 +54,10 @@ class TAdvStringGrid;
 class TDrawGrid;
 class TMeterCountUpDown;
 class TShape;
+class TVarenAdvStringGridCommon;
+class TVarenAdvStringGridUndoSet;
 class TZrImageControl;
+struct TGridRect;
 
 class TCoreImageManagerMainForm : public QMainWindow {
   Q_OBJECT
@@ -87,9 +99,57 @@ class TCoreImageManagerMainForm : public QMainWindow {
   QAction* cibRejectCoreImage;
   QAction* cibEraseBox;
   QAction* cibSortBox;
+  // the organise page's controls (Coreimagemanagermain_organize)
+  QWidget* OrganizeCorePanel;
+  TAdvStringGrid* OrganizeCoreList;
+  QPushButton* EraseUnusedImageButton;
+  TDrawGrid* OrganizeImageList;
   QScrollArea* OrganizeViewBox;
   TZrImageControl* OrganizeViewImage;
   TShape* OrganizeCoreBoxShape;
+  QToolButton* OrganizeImageFitButton;
+  QToolButton* OrganizeImagePixelSizeButton;
+  QPushButton* CoreBoxInfoButton;
+  QPushButton* OrganizeSelButton;
+  QPushButton* OrganizeOtherButton;
+  QPushButton* OrganizeNoSelButton;
+  QGroupBox* OrganizeCutoffGroup;
+  QPushButton* CutoffButton;
+  QCheckBox* OrganizeCut1MeterCheck;
+  QSpinBox* OrganizeFrameTopWidthEdit;
+  QSpinBox* OrganizeFrameLeftWidthEdit;
+  QSpinBox* OrganizeFrameRightWidthEdit;
+  QSpinBox* OrganizeFrameBottomWidthEdit;
+  QSpinBox* OrganizeSepSizeEdit;
+  QSpinBox* OrganizeNumCoreEdit;  // its own up-down; kept hidden
+  QMenu* OrganizeImagePopupMenu;
+  QAction* oipRejectCoreImage;
+  QMenu* OrganizeCorePopupMenu;
+  QAction* ocpCoreBoxInfo;
+  // the connected photo page's controls (Coreimagemanagermain_connect)
+  TAdvStringGrid* ConnectCoreList;
+  QPushButton* ConnectEasySettingButton;
+  QGroupBox* PaperSizeRadioGroup;
+  QRadioButton* PaperA4Radio;
+  QRadioButton* PaperA3Radio;
+  QGroupBox* CoreBoxWidthGroup;
+  QRadioButton* AutoWidthRadio;
+  QRadioButton* SelectedWidthRadio;
+  QLineEdit* CoreBoxWidthEdit;
+  QCheckBox* ShowDepthTabCheck;
+  QScrollArea* ConnectViewBox;
+  TZrImageControl* ConnectViewImage;
+  QSlider* PageTrackBar;
+  QLineEdit* PageNumEdit;
+  QToolButton* ConnectImageFitButton;
+  // the information page's controls (Coreimagemanagermain_info)
+  TAdvStringGrid* InfoSheet;
+  QMenu* InfoSheetPopupMenu;
+  QAction* isaCut;
+  QAction* isaCopy;
+  QAction* isaPaste;
+  QAction* isaUndo;
+  QAction* isaDelete;
 
   // ---- main menu ----
   QMenu* mFile;
@@ -216,6 +276,118 @@ class TCoreImageManagerMainForm : public QMainWindow {
   // The drag of the viewed photograph's own type.
   static const QString SortingPhotoDragType;
 
+  // ---- the organise page (Coreimagemanagermain_organize) ----
+  void OrganizeCoreListSelectCell(int col, int row);
+  void OrganizeCorePanelResize();
+  void OrganizeCoreListDrawCell(int col, int row, const QRect& rect, QPainter* canvas);
+  void OrganizeImageListSelectCell(int col, int row);
+  void OrganizeImageListDrawCell(int col, int row, const QRect& rect, int state);
+  void OrganizeViewBoxResize();
+  void OrganizeViewBoxMouseWheelDown(Qt::KeyboardModifiers shift, bool& handled);
+  void OrganizeViewBoxMouseWheelUp(Qt::KeyboardModifiers shift, bool& handled);
+  void OrganizeImageFitButtonClick();
+  void OrganizeImagePixelSizeButtonClick();
+  void OrganizeCoreBoxShapeMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y,
+                                     const QPoint& screen);
+  void OrganizeCoreBoxShapeMouseMove(Qt::KeyboardModifiers shift, int x, int y, const QPoint& screen);
+  void OrganizeCoreBoxShapeMouseUp();
+  void OrganizeCoreBoxShapeMouseLeave();
+  void OrganizeSelButtonClick();
+  void OrganizeOtherButtonClick();
+  void OrganizeNoSelButtonClick();
+  void OrganizeNumCoreEditChange();
+  void CutoffButtonClick();
+  void OrganizeCut1MeterCheckClick();
+  // The five width edits: which of the photograph's widths the edit's position becomes.
+  enum class TFrameWidthEdit { Top, Left, Right, Bottom, Separator };
+  void OrganizeFrameWidthEditChange(TFrameWidthEdit edit);
+  void EraseUnusedImageButtonClick();
+  void oipRejectCoreImageClick();
+  void OrganizeCorePopupMenuPopup(const QPoint& position);
+  void ocpCoreBoxInfoClick();
+  void CoreBoxInfoButtonClick();
+  // The row rectangles made or destroyed to the current box's metres per box.
+  void SyncCoreRowShapes();
+  // The photograph's frame onto the screen; the scale of screen to photograph pixels (0
+  // without a current photograph).
+  double PlaceFrameShape();
+  // The frame on the screen back into the photograph's box range; the scale of screen to
+  // photograph pixels (0 without a current photograph).
+  double ReadFrameFromShape();
+  // The 1 m rows inside the frame at the scale of screen to photograph pixels.
+  void PlaceCoreRowShapes(double scale);
+  void SetAdoptionState(QPushButton* button, std::int32_t state);
+  void EditCoreBoxSettings(int row);
+
+  // ---- the connected photo page (Coreimagemanagermain_connect) ----
+  void ConnectTabShow();
+  // With a sender (the button): redraws after setting the page starts.
+  void ConnectEasySettingButtonClick(QObject* sender = nullptr);
+  void ConnectCoreListCheckBoxClick(int col, int row, bool state);
+  void ConnectCoreListCellValidate(int col, int row, QString& value, bool& valid);
+  void ConnectCoreListDblClickCell(int col, int row);
+  void ConnectCoreListDrawCell(int col, int row, const QRect& rect, QPainter* canvas);
+  void PageTrackBarChange();
+  void PageNumEditExit();
+  void PaperSizeRadioGroupClick();
+  void AutoWidthRadioClick();
+  void SelectedWidthRadioClick();
+  void CoreBoxWidthEditExit();
+  void ShowDepthTabCheckClick();
+  // Without a sender also while another page is current.
+  void ConnectViewBoxResize(QObject* sender = nullptr);
+  void ConnectViewBoxMouseWheelDown(Qt::KeyboardModifiers shift, bool& handled);
+  void ConnectViewBoxMouseWheelUp(Qt::KeyboardModifiers shift, bool& handled);
+  void ConnectImageFitButtonClick();
+  void mfPrintConnectImageClick();
+  void ConnectPrintTaskDialogTimer();
+  void mfeSaveConnectPhotoClick();
+  // Page n (from 1) begins at the n-th box that starts a page: its index, -1 when there is none.
+  std::int32_t FindConnectPageTop(std::int32_t page) const;
+  std::int32_t ConnectPageCount() const;
+  // Every box's page start from the metres per page (above 0).
+  void SetEasyPageStarts(std::int32_t meters);
+  void RedrawConnectPage();
+  void CreateConnectPageBitmap();
+  // <basePath><upper>-<lower>.jpg; false when it could not be written.
+  static bool SaveConnectPageJpeg(const QString& basePath, const TDepth& upper, const TDepth& lower,
+                                  TVarenGdiBitmap& image, QString* written = nullptr);
+  // The page bitmap the preview shows.
+  TVarenGdiBitmap ConnectPageBitmap;
+  TCoreImageManConnectImageBuilder ConnectImageBuilder;
+  double ConnectZoom = 0.0;
+  double PrinterDotsX = 0.0;  // dots per 0.01 mm, as last read
+  double PrinterDotsY = 0.0;
+  // The print job: its box width, the rectangle in printer dots, the pages and the progress.
+  struct TConnectPrintJob {
+    std::int32_t BoxWidth = 0;
+    TCoreImageRect Rect;
+    bool PageInProgress = false;
+    bool Finished = false;
+    int From = 1, To = 1, Position = 1;
+  };
+  TConnectPrintJob ConnectPrintJob;
+  QProgressDialog* ConnectPrintTaskDialog = nullptr;  // while a job runs
+  QPainter* FConnectPrintPainter = nullptr;           // the printer's, while a job runs
+  // Tests: the print dialog's pages (from, to, at most maxPage); false cancels. And the progress
+  // dialog run instead of modally.
+  static std::function<bool(int& from, int& to, int maxPage)> ConnectPrintDialogHook;
+  static std::function<void(QProgressDialog& dialog)> ConnectPrintTaskHook;
+
+  // ---- the information page (Coreimagemanagermain_info) ----
+  void InfoTabShow();
+  void InfoSheetSelectCell(QObject* sender, int col, int row);
+  void InfoSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void InfoSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted);
+  void isaCutExecute();
+  void isaCopyExecute();
+  void isaPasteExecute();
+  void isaDeleteExecute();
+  void isaUndoExecute();
+  // The sheet's rows into the photographs they were filled from, while those are still their
+  // boxes' adopted ones.
+  void WriteInfoSheetBack();
+
   // ---- what the pages share (Coreimagemanagermain_common) ----
   static const double ZoomScaleTable[8];
   // The scale that fits the photo into maxWidth x maxHeight and the fitted size.
@@ -253,6 +425,17 @@ class TCoreImageManagerMainForm : public QMainWindow {
  private:
   void BuildControls();
   void BuildSortingTab();  // _sorting
+  void BuildOrganizeTab();  // _organize
+  void BuildInfoTab();      // _info
+  void BuildConnectTab();   // _connect
+  // The page's controls to a new document's settings; the document is not told.
+  void ResetConnectControls();
+  // The width, paper and depth controls from the document's settings.
+  void ShowConnectSettings();
+  // The current box's photographs into the strip, its first one selected (algorithm of a box
+  // chosen).
+  void ShowOrganizeBoxImages();
+  void RefreshOrganizeLists();
   void BuildMenu();
   // The page the user's event on the tab bar or the page control would make current; -1 when
   // the event changes no page.
@@ -265,6 +448,16 @@ class TCoreImageManagerMainForm : public QMainWindow {
   QPoint FSortingPressAt;
   bool FSortingDragPending = false;
   bool FSortingPanning = false;
+  // Set while a load makes the organise page current: the load shows the page itself.
+  bool FLoadingDocument = false;
+  // The organise page: the mouse position of the box list's popup.
+  QPoint FOrganizeCorePopupAt{-1, -1};
+  // The information page: its editing object, its undo and, per data row, the picture of the
+  // adopted photograph the row was filled from (none: the row writes nothing back).
+  std::unique_ptr<TVarenAdvStringGridCommon> FInfoGridCommon;
+  std::unique_ptr<TVarenAdvStringGridUndoSet> FInfoUndoSet;
+  std::vector<std::weak_ptr<QByteArray>> FInfoRowPhotos;
+  bool FInfoPasteRecorded = false;  // the paste-done event recorded the paste as an undo step
   struct TThumbnailCache;
   std::shared_ptr<TThumbnailCache> FThumbnails;  // made on the first thumbnail
 };

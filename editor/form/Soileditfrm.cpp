@@ -38,7 +38,6 @@
 #include "Soileditfrm_loadingsheet.h"
 #include "Soileditfrm_lugeonsheet.h"
 #include "Soileditfrm_groundwatersheet.h"
-#include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
 #include "Sheeteditactions.h"
@@ -273,7 +272,6 @@ TSoilEditForm::~TSoilEditForm() {
   SheetPageControls->disconnect(this);
   SiteTestPageControls->disconnect(this);
   for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
-  DetachStandInSheetStores(&FModifyMessenger);
   if (BasicInfoStore().ChangeListener == &FModifyMessenger) BasicInfoStore().ChangeListener = nullptr;
   if (DirIvazavAddonHostWindow() == this) SetDirIvazavAddonHost(TDirIvazavAddonHost());
   for (TBasicTabStoreData* store : {static_cast<TBasicTabStoreData*>(&DateDrillingInfoSheetHolder().Store),

@@ -4,6 +4,7 @@
 #include "Bmdiofile.h"
 #include "Boringhachstandard.h"
 #include "Boringlogdata.h"
+#include "Boringlogsettinglistmanager.h"
 #include "Sborlogaddonmanager.h"
 #include "Simpleboringlogsetting.h"
 #include "Sitereportfile.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -106,6 +108,27 @@ double& FixedScreenDpi() {
 
 void SetDefaultScreenDpi(double dpi) { FixedScreenDpi() = dpi; }
 
+namespace {
+
+std::function<std::uint32_t()>& WindowClock() {
+  static std::function<std::uint32_t()> clock;
+  return clock;
+}
+
+}  // namespace
+
+std::uint32_t WindowTickCount() {
+  if (WindowClock()) return WindowClock()();
+  static QElapsedTimer timer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return static_cast<std::uint32_t>(timer.elapsed());
+}
+
+void SetWindowClock(std::function<std::uint32_t()> clock) { WindowClock() = std::move(clock); }
+
 // --- the log image ---
 
 void TSLogView::paintEvent(QPaintEvent* event) {
@@ -148,7 +171,7 @@ QRadioButton* TRadioGroupBox::Button(int index) const { return qobject_cast<QRad
 // --- construction ---
 
 TSBorLogEditorMainForm::TSBorLogEditorMainForm(const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), FArguments(arguments) {
+    : QMainWindow(parent), FDelayEvaluation([] { return WindowTickCount(); }), FArguments(arguments) {
   setObjectName(u"SBorLogEditorMainForm"_s);
   setWindowTitle(kCaption);
   QFont font = this->font();
@@ -159,11 +182,33 @@ TSBorLogEditorMainForm::TSBorLogEditorMainForm(const QStringList& arguments, QWi
   BuildPanels();
   BuildMenu();
   ConnectMenu();
+  ConnectPanels();
   OpenBoringDialog.DefaultExt = u".xml"_s;
   OpenBoringDialog.MultiSelect = true;
   OpenBoringDialog.Filter =
       u"柱状図ファイル(*.xml;*.bdf)|*.xml;*.bdf|柱状図ファイル(*.bdf)|*.bdf|ボーリング交換ファイル(*.xml)|*.xml|"
       u"ボーリング管理ファイル(*.bmf)|*.bmf|ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
+  const QString settingFilter = u"簡略柱状図設定(*.vbslset)|*.vbslset|すべてのファイル(*.*)|*.*"_s;
+  OpenSettingDialog.DefaultExt = u"vbslset"_s;
+  OpenSettingDialog.Filter = settingFilter;
+  SaveSettingDialog.DefaultExt = u"vbslset"_s;
+  SaveSettingDialog.Filter = settingFilter;
+  SaveSettingDialog.ConfirmOverwrite = false;
+  OpenHachDialog.DefaultExt = u".vbhach"_s;
+  OpenHachDialog.Filter = u"ハッチデータ(*.vbhach)|*.vbhach|すべてのファイル(*.*)|*.*"_s;
+  ExportDxfDialog.DefaultExt = u".dxf"_s;
+  ExportDxfDialog.Filter = u"DXFファイル(*.dxf)|*.dxf|すべてのファイル(*.*)|*.*"_s;
+  ExportSxfDialog.DefaultExt = u".sxf"_s;
+  ExportSxfDialog.Filter = u"SXFファイル(*.p21)|*.p21|すべてのファイル(*.*)|*.*"_s;
+  ExportSfcDialog.DefaultExt = u".sfc"_s;
+  ExportSfcDialog.Filter = u"SXFファイル(*.sfc)|*.sfc|すべてのファイル(*.*)|*.*"_s;
+  GetBoringLogSettingListManager().Init(u"SLog"_s, u"setting_lists.vbslset"_s, u".sls"_s,
+                                        u"簡略柱状図設定ファイル(*.sls)|*.sls"_s, &IsSimpleLogSettingFile);
+  // The add-ons reach the open documents and the redraw through the window; registered before
+  // the add-ons are bound, so that each gets the window as well.
+  SetSBorLogAddonHostWindow({this, [this] { return static_cast<std::int32_t>(FDocuments.size()); },
+                             [this](std::int32_t index) { return FDocuments[static_cast<std::size_t>(index)].Document.get(); },
+                             [this] { UpdateLogView(); }});
   FDrawer.SetAddonManager(&TSBorLogAdditionalManager::Instance());
   FDelayEvaluation.SetOnEvaluate([this](QWidget* control) { OnTypingPaused(control); });
   FormCreate();
@@ -172,6 +217,13 @@ TSBorLogEditorMainForm::TSBorLogEditorMainForm(const QStringList& arguments, QWi
 TSBorLogEditorMainForm::~TSBorLogEditorMainForm() {
   // The trigger's callback uses the window: nothing may run once the window goes.
   FDelayEvaluation.Cancel();
+  // The boxes lose the focus while the window's children go: no exit handler may run then.
+  for (const TBoxRow& row : FBoxes) row.Box->removeEventFilter(this);
+  SLogView->removeEventFilter(this);
+  ViewBox->viewport()->removeEventFilter(this);
+  ControlCategoryPanel->viewport()->removeEventFilter(this);
+  FBoxes.clear();
+  if (SBorLogAddonHostWindow() == this) SetSBorLogAddonHostWindow({});
 }
 
 void TSBorLogEditorMainForm::BuildControls() {
@@ -573,27 +625,28 @@ struct TMenuRow {
 
 const TMenuRow kMenu[] = {
     {u"", u"mFile", u"ファイル(&F)", u"", nullptr},
-    {u"mFile", u"mfNewSetting", u"設定の新規作成(&N)", u"Ctrl+N", nullptr},
-    {u"mFile", u"mfOpenSetting", u"設定の読み込み(&O)", u"Ctrl+O", nullptr},
-    {u"mFile", u"mfSaveSetting", u"設定の保存(&S)", u"Ctrl+S", nullptr},
-    {u"mFile", u"mfSaveAsSetting", u"名前をつけて設定を保存(&R)", u"", nullptr},
+    {u"mFile", u"mfNewSetting", u"設定の新規作成(&N)", u"Ctrl+N", &TSBorLogEditorMainForm::mfNewSettingClick},
+    {u"mFile", u"mfOpenSetting", u"設定の読み込み(&O)", u"Ctrl+O", &TSBorLogEditorMainForm::mfOpenSettingClick},
+    {u"mFile", u"mfSaveSetting", u"設定の保存(&S)", u"Ctrl+S", &TSBorLogEditorMainForm::mfSaveSettingClick},
+    {u"mFile", u"mfSaveAsSetting", u"名前をつけて設定を保存(&R)", u"", &TSBorLogEditorMainForm::mfSaveAsSettingClick},
     {u"mFile", u"-", u"", u"", nullptr},
-    {u"mFile", u"mfLoadFromList", u"設定リストから読み込み(&L)", u"", nullptr},
-    {u"mFile", u"mfAddList", u"現在の設定を設定リストに追加(&W)", u"", nullptr},
+    {u"mFile", u"mfLoadFromList", u"設定リストから読み込み(&L)", u"", &TSBorLogEditorMainForm::mfLoadFromListClick},
+    {u"mFile", u"mfAddList", u"現在の設定を設定リストに追加(&W)", u"", &TSBorLogEditorMainForm::mfAddListClick},
     {u"mFile", u"-", u"", u"", nullptr},
     {u"mFile", u"mfSelectLog", u"柱状図データの選択(&R)", u"Ctrl+L", &TSBorLogEditorMainForm::mfSelectLogClick},
     {u"mFile", u"-", u"", u"", nullptr},
     {u"mFile", u"mfExportDxf", u"エクスポート(&DXF)", u"", nullptr},
-    {u"mfExportDxf", u"mfdConvertDxf", u"現在表示の柱状図を変換(&S)", u"", nullptr},
-    {u"mfExportDxf", u"mfdConvertDxfAll", u"すべて変換(&A)", u"", nullptr},
-    {u"mfExportDxf", u"mfdConvertDxfOneFile", u"まとめて一つのファイルに変換(&C)", u"", nullptr},
+    {u"mfExportDxf", u"mfdConvertDxf", u"現在表示の柱状図を変換(&S)", u"", &TSBorLogEditorMainForm::mfdConvertDxfClick},
+    {u"mfExportDxf", u"mfdConvertDxfAll", u"すべて変換(&A)", u"", &TSBorLogEditorMainForm::mfdConvertDxfAllClick},
+    {u"mfExportDxf", u"mfdConvertDxfOneFile", u"まとめて一つのファイルに変換(&C)", u"", &TSBorLogEditorMainForm::mfdConvertDxfOneFileClick},
     {u"mFile", u"mfExportSxf", u"エクスポート(S&XF)", u"", nullptr},
-    {u"mfExportSxf", u"mfsConvertSxf", u"現在表示の柱状図をP21に変換(&P)", u"", nullptr},
-    {u"mfExportSxf", u"mfsConvertSxfAll", u"すべてP21に変換(&A)", u"", nullptr},
-    {u"mfExportSxf", u"mfsConvertSfc", u"現在表示の柱状図をsfcに変換(&S)", u"", nullptr},
-    {u"mfExportSxf", u"mfsConvertSfcAll", u"すべてsfcに変換(&L)", u"", nullptr},
+    {u"mfExportSxf", u"mfsConvertSxf", u"現在表示の柱状図をP21に変換(&P)", u"", &TSBorLogEditorMainForm::mfsConvertSxfClick},
+    {u"mfExportSxf", u"mfsConvertSxfAll", u"すべてP21に変換(&A)", u"", &TSBorLogEditorMainForm::mfsConvertSxfAllClick},
+    {u"mfExportSxf", u"mfsSep1", u"-", u"", nullptr},
+    {u"mfExportSxf", u"mfsConvertSfc", u"現在表示の柱状図をsfcに変換(&S)", u"", &TSBorLogEditorMainForm::mfsConvertSfcClick},
+    {u"mfExportSxf", u"mfsConvertSfcAll", u"すべてsfcに変換(&L)", u"", &TSBorLogEditorMainForm::mfsConvertSfcAllClick},
     {u"mFile", u"-", u"", u"", nullptr},
-    {u"mFile", u"mfLoadHach", u"ハッチセットの読み込み(&H)", u"", nullptr},
+    {u"mFile", u"mfLoadHach", u"ハッチセットの読み込み(&H)", u"", &TSBorLogEditorMainForm::mfLoadHachClick},
     {u"mFile", u"-", u"", u"", nullptr},
     {u"mFile", u"mfExit", u"終了(&X)", u"Alt+F4", &TSBorLogEditorMainForm::mfExitClick},
     {u"", u"E1", u"編集・表示(&E)", u"", nullptr},
@@ -604,10 +657,10 @@ const TMenuRow kMenu[] = {
     {u"E1", u"meZoomDown", u"縮小(&D)", u"", &TSBorLogEditorMainForm::meZoomDownClick},
     {u"", u"mAddon", u"アドオン(&A)", u"", nullptr},
     {u"", u"mEdit", u"設定(&S)", u"", nullptr},
-    {u"mEdit", u"msWidthAndTextSize", u"表示幅と文字サイズ(&W)", u"", nullptr},
+    {u"mEdit", u"msWidthAndTextSize", u"表示幅と文字サイズ(&W)", u"", &TSBorLogEditorMainForm::msWidthAndTextSizeClick},
     {u"mEdit", u"-", u"", u"", nullptr},
-    {u"mEdit", u"msResetSetting", u"標準設定に戻す(&B)", u"", nullptr},
-    {u"mEdit", u"msResetHach", u"標準のハッチセットに戻す(&H)", u"", nullptr},
+    {u"mEdit", u"msResetSetting", u"標準設定に戻す(&B)", u"", &TSBorLogEditorMainForm::msResetSettingClick},
+    {u"mEdit", u"msResetHach", u"標準のハッチセットに戻す(&H)", u"", &TSBorLogEditorMainForm::msResetHachClick},
     {u"", u"mHelp", u"ヘルプ(&H)", u"", nullptr},
     {u"mHelp", u"mhManual", u"マニュアル(&M)", u"", &TSBorLogEditorMainForm::mhManualClick},
 };
@@ -717,7 +770,6 @@ void TSBorLogEditorMainForm::FormShow() {
   FImageControl.SetZoomLevels({20, 40, 60, 80, 100, 120, 150, 180, 200, 300, 400});
   FImageControl.SetZoom(static_cast<std::uint32_t>(zoom));
   FImageControl.SetScrollBox(ViewBox);
-  FImageControl.AttachMouse(SLogView);
   FInitialized = true;
   bool opened = false;
   if (!FArguments.isEmpty()) opened = OpenFiles(FArguments, true);
@@ -727,8 +779,7 @@ void TSBorLogEditorMainForm::FormShow() {
       FSetting.log_files.water_level_copies.clear();
     }
   }
-  const TSBorLogAdditionalManager& addons = TSBorLogAdditionalManager::Instance();
-  if (addons.Count() > 0) CatAddon->setVisible(true);
+  BuildAddonPanel();
   RebuildDocuments();
   UpdateControlsFromSetting();
   BoringTabChange();
@@ -876,8 +927,9 @@ void TSBorLogEditorMainForm::UpdateControlsFromSetting() {
 }
 
 void TSBorLogEditorMainForm::OnTypingPaused(QWidget* control) {
-  // The boxes' rows come with their panels' handlers; a control not in the table is ignored.
-  (void)control;
+  // The box is applied as leaving it would, but silently; a control not in the table is
+  // ignored.
+  if (const TBoxRow* row = BoxRow(control)) (this->*row->Exit)(nullptr);
 }
 
 // --- documents and tabs ---
@@ -890,15 +942,10 @@ bool TSBorLogEditorMainForm::OpenFiles(const QStringList& paths, bool replace) {
     return false;
   }
   if (LowerSuffix(first) == u"vbslset"_s) {
-    // The setting file commands come with the setting menu; until then a setting file is
-    // read here directly, replacing the setting as a whole.
     if (!replace &&
         ShowPlatformMessage(kMsgDiscardSetting, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes)
       return false;
-    TSimpleBoringLogSettingData read;
-    if (!read.ReadJson(first)) return false;
-    FSetting = read;
-    return true;
+    return LoadSettingFile(first);
   }
   QStringList list;
   if (!replace)

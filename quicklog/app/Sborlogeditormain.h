@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,6 +27,8 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -87,6 +90,14 @@ struct TSLogDocument {
   std::shared_ptr<TBoringLogData> Document;
 };
 
+// The logs of a setting carried across a reset: the listed files, all placed on the right, with
+// their water-level choices and the flag that puts the choices to use.
+struct TSLogFileSnapshot {
+  std::vector<TSimpleLogFile> Files;
+  std::vector<TWaterLevelCopyList> WaterLevelCopies;
+  bool SelectedWaterLevel = false;
+};
+
 class TSBorLogEditorMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -134,6 +145,60 @@ class TSBorLogEditorMainForm : public QMainWindow {
   void mhManualClick();
   void mfExitClick();
 
+  // --- setting files, the saved-setting list and hatch sets ---
+  void mfNewSettingClick();
+  void mfOpenSettingClick();
+  void mfSaveSettingClick();
+  void mfSaveAsSettingClick();
+  void mfLoadFromListClick();
+  void mfAddListClick();
+  void mfLoadHachClick();
+  void msResetSettingClick();
+  void msResetHachClick();
+  void msWidthAndTextSizeClick();
+  // Reads the file into a fresh setting and takes it only when the read succeeds; a failed
+  // read shows its message and leaves setting, logs and view as they were.
+  bool LoadSettingFile(const QString& path);
+  // The logs of the setting (all placed right), then the setting reset with the standard
+  // hatch set.
+  TSLogFileSnapshot ResetSettingKeepingLogFiles();
+  void RestoreLogFiles(TSLogFileSnapshot snapshot);
+  void LoadHachFile(const QString& path);
+  void ResetHachSet();
+  void ApplyHachSetToDocuments();
+
+  // --- drawing exports ---
+  void mfdConvertDxfClick();
+  void mfdConvertDxfAllClick();
+  void mfdConvertDxfOneFileClick();
+  void mfsConvertSxfClick();
+  void mfsConvertSxfAllClick();
+  void mfsConvertSfcClick();
+  void mfsConvertSfcAllClick();
+  void ExportCurrentSxf(TSaveDialog& dialog, const QString& extension);
+  void ExportAllSxf(TSaveDialog& dialog, const QString& extension);
+
+  // --- the add-on panel ---
+  void BuildAddonPanel();
+  void AddonShowCheckClick(QObject* sender);
+  void AddonSetupButtonClick(QObject* sender);
+  void CatAddonExpand(QObject* sender);
+  void mAddonClick(QObject* sender);
+  // The document of the current tab; null when none is open there.
+  TBoringLogData* CurrentDocument() const;
+
+  // --- the view's mouse, the wheel, reload ---
+  // The view is dragged only while the image shows the size-all cursor.
+  void SLogViewMouseDown(QMouseEvent* event);
+  void SLogViewMouseMove(QMouseEvent* event);
+  void SLogViewMouseUp(QMouseEvent* event);
+  void ControlCategoryPanelMouseWheelUp();
+  void ControlCategoryPanelMouseWheelDown();
+  // A notch over the view: Ctrl zooms (a notch within 199 ms of the last handled one is
+  // ignored), otherwise it scrolls. Always false: the notch counts as not handled.
+  bool DoMouseWheel(Qt::KeyboardModifiers shift, int delta);
+  void ReloadButtonClick();
+
   // --- log selection and the view style ---
   void mfSelectLogClick();
   void CheckViewStyleAfterOpen();
@@ -142,6 +207,48 @@ class TSBorLogEditorMainForm : public QMainWindow {
   // --- panel handlers of this window ---
   void LeftSideRadioClick();
   void RightSideRadioClick();
+  // The exit handlers of the numeric and text boxes: with a sender they talk to the user,
+  // without one (the apply after a pause in typing) they are silent.
+  void ScaleBoxExit(QWidget* sender);
+  void FlagHeightBoxExit(QWidget* sender);
+  void FlagLengthBoxExit(QWidget* sender);
+  void FlagAngleBoxExit(QWidget* sender);
+  void ElevationReferBoxExit(QWidget* sender);
+  void DepthLabelBoxExit(QWidget* sender);
+  void PulloutWidthBoxExit(QWidget* sender);
+  void ShowFlagCheckClick();
+  void ShowWLCheckClick();
+  void ShowStrainerCheckClick();
+  void ShowDepthGaugeCheckClick();
+  void ShowLogCheckClick();
+  void ShowTestAndSamplingCheckClick();
+  void ShowResultCheckClick();
+  void ShowElevationCheckClick();
+  void ShowDepthCheckClick();
+  void ShowCoodinateCheckClick();
+  void ShowAngleDirCheckClick();
+  void ShowDateCheckClick();
+  void ShowYearCheckClick();
+  void ShowWLTextCheckClick();
+  void ColoringCheckClick();
+  void UseFirstFileFormatRadioClick();
+  void UseFileFormatRadioClick();
+  void JacicOldRadioClick();
+  void Jacic2015RadioClick();
+  void FlagLeftSideRadioClick();
+  void FlagRightSideRadioClick();
+  void ShowAllWLRadioClick();
+  void ShowFirstWaterRadioClick();
+  void ShowSelectedWLRadioClick();
+  void SelWLButtonClick();
+  void ElevationSetupButtonClick();
+  void ChangeElevationReferCheckClick();
+  void SelectCombinationButtonClick();
+  // The key handlers of the boxes: true when the key is swallowed. Every accepted key restarts
+  // the pause of the box; Enter moves the focus on (backwards with Shift in EditKeyDown).
+  bool EnterFloatPlusPress(QLineEdit* box, QKeyEvent* event);
+  bool EnterIntKeyPress(QLineEdit* box, QKeyEvent* event);
+  bool EditKeyDown(QLineEdit* box, QKeyEvent* event, bool digitsOnly);
 
   // A menu item by its name; null for an unknown name.
   QAction* MenuItem(const QString& name) const;
@@ -315,30 +422,59 @@ class TSBorLogEditorMainForm : public QMainWindow {
   QPushButton* SelPrColorButton;
 
   TOpenDialog OpenBoringDialog;
+  TOpenDialog OpenSettingDialog;
+  TSaveDialog SaveSettingDialog;
+  TOpenDialog OpenHachDialog;
+  TSaveDialog ExportDxfDialog;
+  TSaveDialog ExportSxfDialog;
+  TSaveDialog ExportSfcDialog;
 
-  // --- state (in the order of construction) ---
+  // --- state (in the order of construction; destroyed in reverse: the zoom control, the
+  // hatch lookup, the documents, the quiet-interval trigger, the drop target, the renderer,
+  // the setting) ---
   TSimpleBoringLogSettingData FSetting;
   int FPlacement = 1;
   TDrawSBorLog FDrawer;
   varen::TDrop FDrop;
   varen::TDelayEvaluation FDelayEvaluation;
+
+ private:
+  std::vector<TSLogDocument> FDocuments;
+
+ public:
   THachCorrection FHachCorrection;
   varen::TScrollBoxImageControl FImageControl;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void BuildPanels();
+  // The boxes of the panels with their key handler and exit handler, and the click handlers of
+  // the check boxes and radio buttons; connected once at construction.
+  void ConnectPanels();
+  struct TBoxRow {
+    QLineEdit* Box;
+    int Keys;  // 0 EnterFloatPlusPress, 1 EnterIntKeyPress, 2 EditKeyDown, 3 EditKeyDown digits only
+    void (TSBorLogEditorMainForm::*Exit)(QWidget* sender);
+  };
+  std::vector<TBoxRow> FBoxes;
+  const TBoxRow* BoxRow(const QObject* box) const;
   void BuildMenu();
   void ConnectMenu();
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());
+  // Puts the suggested name of list entry `index` with the extension into the dialog.
+  void SuggestExportName(TOpenDialog& dialog, int index, const QString& extension) const;
+  // The rendering of one log on the file back end; false when it cannot be laid out (the
+  // command ends). Saves through `save` when the log was drawn.
+  bool RenderLog(int index, bool rightArrangement, const QString& path, bool sxf);
+  bool SaveDxf(const QString& path);
 
   QStringList FArguments;
   std::map<QString, QAction*> FItems;
-  std::vector<TSLogDocument> FDocuments;
   bool FInitialized = false;
   bool FUpdatingControls = true;
   bool FShown = false;
@@ -350,5 +486,9 @@ class TSBorLogEditorMainForm : public QMainWindow {
 
 // Fixes the pixels per inch every main window takes from its screen (tests); 0 asks the screen.
 void SetDefaultScreenDpi(double dpi);
+// The millisecond clock of the main windows' quiet-interval trigger and wheel (tests set their
+// own; an empty one restores the system's).
+void SetWindowClock(std::function<std::uint32_t()> clock);
+std::uint32_t WindowTickCount();
 
 }  // namespace quicklog

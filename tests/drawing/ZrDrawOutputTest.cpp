@@ -192,6 +192,34 @@ TEST_F(TPages, SvgOfThePageRendersWithTheSameTextInk) {
   }
 }
 
+TEST_F(TPages, MetafileFilesKeepTheHorizontalTextsAsText) {
+  TFixedScreen screen({100, 1000, 100, 1000});
+  TZrDrawIF draw;
+  ZrDrawTestPage(draw);
+  const TZrMetafile& page = *draw.GetMetafile();
+  const QString emf = Dir.filePath(QStringLiteral("page.emf"));
+  const QString wmf = Dir.filePath(QStringLiteral("page.wmf"));
+  ASSERT_TRUE(page.SaveToEmf(emf));
+  ASSERT_TRUE(page.SaveToWmf(wmf));
+  // The enhanced metafile's header record with its signature; the Windows metafile's
+  // placeable header.
+  const QByteArray e = ZrReadFileBytes(emf);
+  ASSERT_GT(e.size(), 88);
+  EXPECT_EQ(e.mid(0, 4), QByteArray("\x01\x00\x00\x00", 4));
+  EXPECT_EQ(e.mid(40, 4), QByteArray(" EMF"));
+  EXPECT_EQ(ZrReadFileBytes(wmf).left(4), QByteArray("\xD7\xCD\xC6\x9A", 4));
+  // Horizontal lines of text as characters, the vertical ones as outlines.
+  if (!RunTool("emf2svg-conv", {"-i", emf, "-o", Dir.filePath(QStringLiteral("emf.svg"))}).isNull()) {
+    const QString svg = QString::fromUtf8(ZrReadFileBytes(Dir.filePath(QStringLiteral("emf.svg"))));
+    for (const TZrPageText& t : ZrTestPageTexts())
+      EXPECT_EQ(svg.contains(t.Text), t.Font == 1 || t.Font == 2) << t.Text.toStdString();
+  }
+  // An empty page and a folder that is not there write nothing.
+  EXPECT_FALSE(TZrMetafile().SaveToEmf(Dir.filePath(QStringLiteral("empty.emf"))));
+  EXPECT_FALSE(page.SaveToWmf(Dir.filePath(QStringLiteral("missing/page.wmf"))));
+  EXPECT_FALSE(page.SaveToEmf(Dir.filePath(QStringLiteral("missing/page.emf"))));
+}
+
 TEST_F(TPages, PrinterWritesA4AndA3PagesWithEmbeddedJapaneseFonts) {
   const QString pdf = Dir.filePath("page.pdf");
   QPrinter* printer = ZrPrinter();

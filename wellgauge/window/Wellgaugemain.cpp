@@ -6,6 +6,7 @@
 #include "Boringlogdata.h"
 #include "Boringlogsettinglistmanager.h"
 #include "GWAdditionalDataSheetFrm.h"
+#include "Logviewerprinter.h"
 #include "Groundwaterlogsetting.h"
 #include "AddBoringLogSettingDlg.h"
 #include "Modaldlgutil.h"
@@ -16,6 +17,8 @@
 #include "ZrCategoryPanel.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrDrawPrinter.h"
+#include "ZrDrawSxfIF.h"
 #include "Zrconverterror.h"
 #include "Zrerror.h"
 #include "Zrexeca.h"
@@ -39,6 +42,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -260,6 +265,12 @@ TGWLogEditorMainForm::TGWLogEditorMainForm(const QStringList& arguments, QWidget
     dialog->DefaultExt = u"vbgwset"_s;
     dialog->Filter = u"水位観測図設定(*.vbgwset)|*.vbgwset|すべてのファイル(*.*)|*.*"_s;
   }
+  ExportDxfDialog.DefaultExt = u".dxf"_s;
+  ExportDxfDialog.Filter = u"DXFファイル(*.dxf)|*.dxf|すべてのファイル(*.*)|*.*"_s;
+  ExportSxfDialog.DefaultExt = u".sxf"_s;  // a typed name without extension is still a P21 file
+  ExportSxfDialog.Filter = u"SXFファイル(*.p21)|*.p21|すべてのファイル(*.*)|*.*"_s;
+  ExportSfcDialog.DefaultExt = u".sfc"_s;
+  ExportSfcDialog.Filter = u"SXFファイル(*.sfc)|*.sfc|すべてのファイル(*.*)|*.*"_s;
   GetBoringLogSettingListManager().Init(u"GWLog"_s, u"setting_lists.vbgwset"_s, u".sls"_s,
                                         u"水位観測図設定ファイル(*.gws)|*.gws"_s, &IsGroundwaterLogSettingJson);
   FDelayEvaluation.SetOnEvaluate([this](QWidget* box) { EvaluateEdit(box); });
@@ -605,17 +616,18 @@ const TMenuRow kMenu[] = {
     {u"mFile", u"mfSelectLog", u"柱状図データの選択(&R)", u"Ctrl+L", &TGWLogEditorMainForm::mfSelectLogClick},
     {u"mFile", u"-", u"", u"", nullptr},
     {u"mFile", u"mfExportDxf", u"エクスポート(&DXF)", u"", nullptr},
-    {u"mfExportDxf", u"mfdExportDxf", u"現在表示の地下水観測図を変換(&S)", u"", nullptr},
-    {u"mfExportDxf", u"mfdExportDxfAll", u"すべて変換(&A)", u"", nullptr},
+    {u"mfExportDxf", u"mfdExportDxf", u"現在表示の地下水観測図を変換(&S)", u"", &TGWLogEditorMainForm::mfdExportDxfClick},
+    {u"mfExportDxf", u"mfdExportDxfAll", u"すべて変換(&A)", u"", &TGWLogEditorMainForm::mfdExportDxfAllClick},
     {u"mFile", u"mfExportSxf", u"エクスポート(S&XF)", u"", nullptr},
-    {u"mfExportSxf", u"mfsExportP21", u"現在表示の地下水観測図をP21に変換(&S)", u"", nullptr},
-    {u"mfExportSxf", u"mfsExportP21All", u"すべてP21に変換(&A)", u"", nullptr},
-    {u"mfExportSxf", u"mfsExportSfc", u"現在表示の地下水観測図をsfcに変換(&S)", u"", nullptr},
-    {u"mfExportSxf", u"mfsExportSfcAll", u"すべてsfcに変換(&A)", u"", nullptr},
+    {u"mfExportSxf", u"mfsExportP21", u"現在表示の地下水観測図をP21に変換(&S)", u"", &TGWLogEditorMainForm::mfsExportP21Click},
+    {u"mfExportSxf", u"mfsExportP21All", u"すべてP21に変換(&A)", u"", &TGWLogEditorMainForm::mfsExportP21AllClick},
+    {u"mfExportSxf", u"-", u"", u"", nullptr},
+    {u"mfExportSxf", u"mfsExportSfc", u"現在表示の地下水観測図をsfcに変換(&S)", u"", &TGWLogEditorMainForm::mfsExportSfcClick},
+    {u"mfExportSxf", u"mfsExportSfcAll", u"すべてsfcに変換(&A)", u"", &TGWLogEditorMainForm::mfsExportSfcAllClick},
     {u"mFile", u"-", u"", u"", nullptr},
-    {u"mFile", u"mfPrint", u"印刷(&P)", u"Ctrl+P", nullptr},
-    {u"mFile", u"mfPrintAll", u"すべて印刷(&A)", u"", nullptr},
-    {u"mFile", u"mfPrinterSetting", u"プリンターの設定(&R)", u"", nullptr},
+    {u"mFile", u"mfPrint", u"印刷(&P)", u"Ctrl+P", &TGWLogEditorMainForm::mfPrintClick},
+    {u"mFile", u"mfPrintAll", u"すべて印刷(&A)", u"", &TGWLogEditorMainForm::mfPrintAllClick},
+    {u"mFile", u"mfPrinterSetting", u"プリンターの設定(&R)", u"", &TGWLogEditorMainForm::mfPrinterSettingClick},
     {u"mFile", u"-", u"", u"", nullptr},
     {u"mFile", u"mfLoadHach", u"ハッチセットの読み込み(&H)", u"", &TGWLogEditorMainForm::mfLoadHachClick},
     {u"mFile", u"-", u"", u"", nullptr},
@@ -1617,5 +1629,234 @@ void TGWLogEditorMainForm::ShowLogTextRadiosClick() {
   FSetting.expand_mode.log.show_boring_log_text = index >= 1 && index <= 3 ? index : 0;
   Redraw();
 }
+
+// --- export and printing ---
+
+namespace {
+
+const QString kMsgPrintFailed = u"印刷に失敗しました"_s;
+const QString kMsgBoringPrintFailed = u"の印刷に失敗しました"_s;
+const QString kMsgSaveFailed = u"の保存に失敗しました"_s;
+const QString kDefaultPrintTitle = u"水位観測図"_s;
+
+TGWPrintDialogHook& PrintDialogHook() {
+  static TGWPrintDialogHook hook;
+  return hook;
+}
+
+// The path with its last extension (of the file-name part) replaced.
+QString ChangeExtension(const QString& path, const QString& extension) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  const qsizetype dot = path.lastIndexOf(u'.');
+  return (dot > slash + 1 ? path.left(dot) : path) + extension;
+}
+
+// The dialog's answer with its default extension when the typed name has none (the real
+// dialog adds it itself).
+QString WithDefaultExtension(const TSaveDialog& dialog) {
+  QString name = dialog.FileName;
+  if (!QFileInfo(name).suffix().isEmpty() || dialog.DefaultExt.isEmpty()) return name;
+  return name + (dialog.DefaultExt.startsWith(u'.') ? QString() : u"."_s) + dialog.DefaultExt;
+}
+
+}  // namespace
+
+TGWPrintDialogHook SetGWPrintDialogHook(TGWPrintDialogHook hook) {
+  TGWPrintDialogHook previous = std::move(PrintDialogHook());
+  PrintDialogHook() = std::move(hook);
+  return previous;
+}
+
+bool TGWPrintDialog::Execute(QWidget* owner) {
+  PageRangeChosen = PageRangeEnabled && (FromPage != MinPage || ToPage != MaxPage);
+  if (PrintDialogHook()) {
+    if (!PrintDialogHook()(*this)) return false;
+  } else {
+    QPrinter* printer = ZrPrinter();
+    QPrintDialog dialog(printer, owner);
+    dialog.setMinMax(MinPage, MaxPage);  // turns the page range on: set the option after it
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, PageRangeEnabled);
+    if (!PageRangeEnabled) {
+      // The platform dialog keeps its page choice enabled whatever the option says: once it
+      // shows, its page-range button and boxes are turned off by name.
+      QMetaObject::invokeMethod(
+          &dialog,
+          [&dialog] {
+            for (const QString& name : {u"printRange"_s, u"from"_s, u"to"_s})
+              for (QWidget* widget : dialog.findChildren<QWidget*>(name)) widget->setEnabled(false);
+          },
+          Qt::QueuedConnection);
+    }
+    printer->setFromTo(FromPage, ToPage);
+    printer->setPrintRange(PageRangeChosen ? QPrinter::PageRange : QPrinter::AllPages);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    PageRangeChosen = PageRangeEnabled && printer->printRange() == QPrinter::PageRange;
+    if (PageRangeChosen) {
+      FromPage = printer->fromPage();
+      ToPage = printer->toPage();
+    }
+  }
+  if (!PageRangeEnabled || !PageRangeChosen) {
+    FromPage = MinPage;
+    ToPage = PageRangeEnabled ? MaxPage : MinPage;
+  }
+  FromPage = std::clamp(FromPage, MinPage, MaxPage);
+  ToPage = std::clamp(ToPage, FromPage, MaxPage);
+  return true;
+}
+
+bool TGWPrinterSetupDialog::Execute(QWidget* owner) { return LogViewerPrinter().ExecuteSetupDialog(owner); }
+
+void TGWLogEditorMainForm::PresetExportDialog(TSaveDialog& dialog, int index, const QString& extension) const {
+  if (index < 0 || index >= static_cast<int>(FSetting.log_files.items.size())) return;
+  const QFileInfo info(FSetting.log_files.items[index].file_name);
+  dialog.FileName = QDir(info.absolutePath()).filePath(ChangeExtension(info.fileName(), extension));
+}
+
+bool TGWLogEditorMainForm::ExportDocument(const TBoringLogData* document, const TGWPageRect& rect,
+                                          const QString& fileName, std::int32_t type) {
+  const auto [left, top, right, bottom] = rect;
+  FChart.BeginDraw();
+  const bool drawn = FChart.DrawPage(document, 1);  // a chart of several pages exports its first
+  FChart.EndDraw();
+  FChart.SetExtents(left, bottom, right, top);
+  if (!drawn) return false;
+  if (FChart.SaveToFile(fileName)) return true;
+  // The SXF back end says its own failures; a DXF that cannot be written would look exported.
+  if (type == 2)
+    ShowPlatformMessage(fileName + kMsgSaveFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  return false;
+}
+
+void TGWLogEditorMainForm::ExportCurrentChart(TSaveDialog& dialog, const QString& extension, std::int32_t type) {
+  if (!FSetting.log_files.items.empty()) PresetExportDialog(dialog, BoringTab->currentIndex(), extension);
+  if (!dialog.Execute()) return;
+  const QString fileName = WithDefaultExtension(dialog);
+  FChart.Setup(&FSetting, &FHachCorrection);
+  FChart.SetDrawType(type);
+  const TBoringLogData* document = CurrentDocument();
+  TGWPageRect rect;
+  // A tab whose file failed, or a chart that cannot be laid out, writes nothing and says nothing;
+  // the view goes back to the screen chart all the same.
+  if (document && FChart.CalcPageRect(document, rect.Left, rect.Top, rect.Right, rect.Bottom, 0))
+    ExportDocument(document, rect, fileName, type);
+  FChart.SetDrawType(1);
+  Redraw();
+}
+
+void TGWLogEditorMainForm::ExportEveryChart(TSaveDialog& dialog, const QString& extension, std::int32_t type) {
+  TGWLogFileList& files = FSetting.log_files;
+  if (files.items.empty()) {
+    ExportCurrentChart(dialog, extension, type);
+    return;
+  }
+  const std::int32_t current = files.current_index;
+  FChart.Setup(&FSetting, &FHachCorrection);
+  FChart.SetDrawType(type);
+  for (int i = 0; i < static_cast<int>(files.items.size()); ++i) {
+    PresetExportDialog(dialog, i, extension);
+    if (!dialog.Execute()) break;  // files written so far stay
+    const QString fileName = WithDefaultExtension(dialog);
+    files.current_index = i;
+    const TBoringLogData* document = i < static_cast<int>(FDocuments.size()) ? FDocuments[i].Document.get() : nullptr;
+    if (!document) continue;
+    TGWPageRect rect;
+    if (!FChart.CalcPageRect(document, rect.Left, rect.Top, rect.Right, rect.Bottom, 0)) {
+      ShowPlatformMessage(document->Info.BoringName + kMsgBoringPrintFailed, QString(), TZrMsgButtons::Ok,
+                          TZrMsgIcon::Error);
+      continue;
+    }
+    ExportDocument(document, rect, fileName, type);
+  }
+  files.current_index = current;
+  FChart.SetDrawType(1);
+  Redraw();
+}
+
+void TGWLogEditorMainForm::mfdExportDxfClick() { ExportCurrentChart(ExportDxfDialog, u".dxf"_s, 2); }
+void TGWLogEditorMainForm::mfdExportDxfAllClick() { ExportEveryChart(ExportDxfDialog, u".dxf"_s, 2); }
+void TGWLogEditorMainForm::ExportChart(TSaveDialog& dialog, const QString& extension) {
+  ExportCurrentChart(dialog, extension, 4);
+}
+void TGWLogEditorMainForm::ExportAllCharts(TSaveDialog& dialog, const QString& extension) {
+  ExportEveryChart(dialog, extension, 4);
+}
+void TGWLogEditorMainForm::mfsExportP21Click() { ExportChart(ExportSxfDialog, u".p21"_s); }
+void TGWLogEditorMainForm::mfsExportP21AllClick() { ExportAllCharts(ExportSxfDialog, u".p21"_s); }
+void TGWLogEditorMainForm::mfsExportSfcClick() { ExportChart(ExportSfcDialog, u".sfc"_s); }
+void TGWLogEditorMainForm::mfsExportSfcAllClick() { ExportAllCharts(ExportSfcDialog, u".sfc"_s); }
+
+QString TGWLogEditorMainForm::PrintTitle(int index) const {
+  if (index < 0 || index >= static_cast<int>(FSetting.log_files.items.size())) return kDefaultPrintTitle;
+  return ChangeExtension(FSetting.log_files.items[index].file_name, u".pdf"_s);
+}
+
+bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int index, int from, int to) {
+  TLogViewerPrinter& printer = LogViewerPrinter();
+  const QString title = PrintTitle(index);
+  printer.SetTitle(title);
+  if (!printer.HasPrinter() && !AskPdfFile(title)) return false;
+  FChart.BeginDraw();
+  for (int page = from; page < to; ++page) {
+    FChart.DrawPage(document, page);
+    FChart.Drawer()->Facade().NewPage();
+  }
+  FChart.DrawPage(document, to);
+  FChart.EndDraw();
+  return true;
+}
+
+void TGWLogEditorMainForm::mfPrintClick() {
+  const TBoringLogData* document = CurrentDocument();
+  const bool ranged = FSetting.mode != 1 && !FSetting.simple_mode.print_a4_one_page && FPageCount >= 2;
+  SheetPrintDialog.PageRangeEnabled = ranged;
+  SheetPrintDialog.MinPage = 1;
+  SheetPrintDialog.MaxPage = ranged ? FPageCount : 1;
+  SheetPrintDialog.FromPage = 1;
+  SheetPrintDialog.ToPage = SheetPrintDialog.MaxPage;
+  if (!SheetPrintDialog.Execute(this)) return;
+  if (!document) return;  // a tab whose file failed prints nothing
+  FChart.Setup(&FSetting, &FHachCorrection);
+  FChart.SetDrawType(3);
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  if (!FChart.CalcPageRect(document, left, top, right, bottom, 0)) {
+    ShowPlatformMessage(kMsgPrintFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    return;
+  }
+  PrintDocument(document, BoringTab->currentIndex(), SheetPrintDialog.FromPage, SheetPrintDialog.ToPage);
+  FChart.SetDrawType(1);
+  Redraw();
+}
+
+void TGWLogEditorMainForm::mfPrintAllClick() {
+  SheetPrintDialog.PageRangeEnabled = false;
+  SheetPrintDialog.MinPage = 1;
+  SheetPrintDialog.MaxPage = 1;
+  SheetPrintDialog.FromPage = 1;
+  SheetPrintDialog.ToPage = 1;
+  if (!SheetPrintDialog.Execute(this)) return;
+  TGWLogFileList& files = FSetting.log_files;
+  const std::int32_t current = files.current_index;
+  FChart.Setup(&FSetting, &FHachCorrection);
+  FChart.SetDrawType(3);
+  for (int i = 0; i < static_cast<int>(FDocuments.size()); ++i) {
+    files.current_index = i < static_cast<int>(files.items.size()) ? i : -1;
+    const TBoringLogData* document = FDocuments[i].Document.get();
+    if (!document) continue;  // a tab whose file failed is skipped silently
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!FChart.CalcPageRect(document, left, top, right, bottom, 0)) {
+      ShowPlatformMessage(document->Info.BoringName + kMsgBoringPrintFailed, QString(), TZrMsgButtons::Ok,
+                          TZrMsgIcon::Error);
+      continue;
+    }
+    const int count = std::max(1, static_cast<int>(FChart.GetPageCount(document)));
+    if (!PrintDocument(document, i, 1, count)) break;  // the PDF question cancelled
+  }
+  files.current_index = current;
+  FChart.SetDrawType(1);
+  Redraw();
+}
+
+void TGWLogEditorMainForm::mfPrinterSettingClick() { SheetPrinterSetupDialog.Execute(this); }
 
 }  // namespace wellgauge

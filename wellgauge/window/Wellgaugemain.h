@@ -83,6 +83,30 @@ class TGWRadioGroup : public QGroupBox {
   QButtonGroup* FGroup;
 };
 
+// The print dialog of the chart: the page range it offers and the pages chosen, over the
+// printer layer's printer. Execute asks the hook first, so tests answer it without a window.
+class TGWPrintDialog {
+ public:
+  bool PageRangeEnabled = false;  // the page-range choice offered
+  bool PageRangeChosen = false;   // the user chose pages (else all)
+  int MinPage = 1;
+  int MaxPage = 1;
+  int FromPage = 1;
+  int ToPage = 1;
+  // True on OK with the chosen pages in FromPage and ToPage (all pages: MinPage to MaxPage).
+  bool Execute(QWidget* owner);
+};
+using TGWPrintDialogHook = std::function<bool(TGWPrintDialog& dialog)>;
+// Installs the hook of every print dialog of the window (empty: the real dialog); returns the
+// previous one.
+TGWPrintDialogHook SetGWPrintDialogHook(TGWPrintDialogHook hook);
+
+// The printer setup dialog: the printer layer's own.
+class TGWPrinterSetupDialog {
+ public:
+  bool Execute(QWidget* owner);
+};
+
 // One tab: the path of its borehole file (empty for the sample) and its document (null when
 // the file could not be read).
 struct TGWLogDocument {
@@ -173,6 +197,22 @@ class TGWLogEditorMainForm : public QMainWindow {
   void mfLoadHachClick();
   void mhManualClick();
   void mfExitClick();
+
+  // --- export and printing ---
+  void mfdExportDxfClick();
+  void mfdExportDxfAllClick();
+  void mfsExportP21Click();
+  void mfsExportP21AllClick();
+  void mfsExportSfcClick();
+  void mfsExportSfcAllClick();
+  // The current tab's chart as SXF (drawing type 4) through the dialog; the extension presets
+  // the file name.
+  void ExportChart(TSaveDialog& dialog, const QString& extension);
+  // Every tab's chart as SXF, one dialog per tab.
+  void ExportAllCharts(TSaveDialog& dialog, const QString& extension);
+  void mfPrintClick();
+  void mfPrintAllClick();
+  void mfPrinterSettingClick();
   void LoadHatchSetFile(const QString& fileName);
   void LoadStandardHatchSet();
   void ApplyHatchSet();
@@ -284,6 +324,11 @@ class TGWLogEditorMainForm : public QMainWindow {
   TOpenDialog OpenHachDialog;
   TOpenDialog OpenSettingDialog;
   TSaveDialog SaveSettingDialog;
+  TSaveDialog ExportDxfDialog;
+  TSaveDialog ExportSxfDialog;
+  TSaveDialog ExportSfcDialog;
+  TGWPrintDialog SheetPrintDialog;
+  TGWPrinterSetupDialog SheetPrinterSetupDialog;
 
   // --- state (in the order of construction) ---
   TGroundwaterLogSettingData FSetting;
@@ -327,6 +372,22 @@ class TGWLogEditorMainForm : public QMainWindow {
   TBoringLogData* CurrentDocument() const;
   bool ReadLogFile(const QString& path, std::shared_ptr<TBoringLogData>& document);
   void RebuildHachCorrection();
+  // The export steps shared by DXF (type 2) and SXF (type 4).
+  void ExportCurrentChart(TSaveDialog& dialog, const QString& extension, std::int32_t type);
+  void ExportEveryChart(TSaveDialog& dialog, const QString& extension, std::int32_t type);
+  // Presets the dialog from list entry `index`: its file name with the extension, in its folder.
+  void PresetExportDialog(TSaveDialog& dialog, int index, const QString& extension) const;
+  // Page 1 of a prepared document, the extents and the save; false when nothing was saved.
+  struct TGWPageRect {
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  };
+  bool ExportDocument(const TBoringLogData* document, const TGWPageRect& rect, const QString& fileName,
+                      std::int32_t type);
+  // The print job title of tab `index`: its file's path with ".pdf", else "水位観測図".
+  QString PrintTitle(int index) const;
+  // One print job of pages from..to of a prepared document; false when the PDF question was
+  // cancelled.
+  bool PrintDocument(const TBoringLogData* document, int index, int from, int to);
 
   std::map<QObject*, TKeyFilter> FKeyFilters;
   bool FInExit = false;

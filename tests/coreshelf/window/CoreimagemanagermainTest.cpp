@@ -232,7 +232,13 @@ TEST_F(CoreImageManagerMain, LeavingTheOrganisePageForgetsItsBoxAndPhoto) {
   EXPECT_EQ(form.OrganizeImageIndex, 0);
   EXPECT_EQ(form.OrganizeImage, nullptr);
   EXPECT_TRUE(Drop(form, {FData + u"/a.jpg"_s}));
+  // The connected photo page asks for the metres per page of a document without page starts.
+  const TZrInputBoxHook previous = SetInputBoxHook([](const QString&, const QString&, QString& value) {
+    value = u"5"_s;
+    return true;
+  });
   ClickTab(form, 2);  // with a box every page is reachable
+  SetInputBoxHook(previous);
   EXPECT_EQ(form.JobPage->currentWidget(), form.ConnectTab);
   QTest::keyClick(form.JobPage->tabBar(), Qt::Key_Right);
   EXPECT_EQ(form.JobPage->currentWidget(), form.InfoTab);

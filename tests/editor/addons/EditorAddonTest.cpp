@@ -11,7 +11,6 @@
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
-#include "Soileditstandinsheets.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTestSupport.h"

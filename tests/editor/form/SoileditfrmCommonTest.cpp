@@ -510,7 +510,9 @@ TEST_F(SheetFindTest, FindRefusesOutsideEditableSheets) {
     QString Message;
     int Asked;
   };
-  TAdvStringGrid* noUndo = Form->SPTSheet;
+  // Every sheet has its undo set now: a grid of the window that is none of them.
+  auto* noUndo = new TAdvStringGrid(Form->FaultSheet->parentWidget());
+  noUndo->show();
   const TCase cases[] = {
       {"edit box", Form->SurveyEdit, u"検索はシートのみでご利用できます"_s, 0},
       {"soil reference list", Form->SoilReferSheet, u"検索は編集可能シートのみでご利用できます"_s, 0},

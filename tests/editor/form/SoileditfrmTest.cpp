@@ -7,7 +7,6 @@
 #include "Checktable.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
-#include "Soileditstandinsheets.h"
 #include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"

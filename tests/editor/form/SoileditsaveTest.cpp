@@ -8,7 +8,6 @@
 #include "Soileditfrm.h"
 #include "Soileditfrm_basicinfo.h"
 #include "Soileditfrm_rocksoilsheet.h"
-#include "Soileditstandinsheets.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -110,7 +109,6 @@ class SoilEditSaveTest : public ::testing::Test {
     ASSERT_TRUE(FDir.isValid());
   }
   void TearDown() override {
-    StandInSheetStore(TStandInSheet::RockSoil).CollectSeam = nullptr;
     SetSaveStepHook({});
     FStore.reset();
     ZrSetProgramFolder(QString());

@@ -9,6 +9,7 @@
 #include "Sborlogeditormain.h"
 #include "Simpleboringlogsetting.h"
 #include "ZrKnownFolders.h"
+#include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 #include "ZrRegistry.h"
 #include "ZrTempHome.h"
@@ -95,4 +96,28 @@ class QuicklogMain : public ::testing::Test {
   std::unique_ptr<TBoringLogSetting> FStore;
   std::unique_ptr<TZrMessageRecorder> Messages;
   std::unique_ptr<quicklog::TSBorLogEditorMainForm> Form;
+};
+
+// Answers the file dialogs in order while alive and keeps what each one asked; an empty answer
+// cancels, and so does every dialog after the answers run out.
+class TQlFileDialogs {
+ public:
+  explicit TQlFileDialogs(QStringList answers = {}) : FAnswers(std::move(answers)) {
+    FPrevious = SetFileDialogHook([this](const TZrFileDialogRequest& request, QString& fileName) {
+      Requests.push_back(request);
+      if (FAnswers.isEmpty()) return false;
+      const QString answer = FAnswers.takeFirst();
+      if (answer.isEmpty()) return false;
+      fileName = answer;
+      return true;
+    });
+  }
+  ~TQlFileDialogs() { SetFileDialogHook(FPrevious); }
+  TQlFileDialogs(const TQlFileDialogs&) = delete;
+  TQlFileDialogs& operator=(const TQlFileDialogs&) = delete;
+  std::vector<TZrFileDialogRequest> Requests;
+
+ private:
+  QStringList FAnswers;
+  TZrFileDialogHook FPrevious;
 };

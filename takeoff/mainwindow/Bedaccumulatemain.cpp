@@ -3,6 +3,7 @@
 #include "Accumulateboringsumsheet.h"
 #include "Accumulatedatafile.h"
 #include "Accumulatelabotestsumsheet.h"
+#include "Accumulatepreview.h"
 #include "Accumulatesettingdlg.h"
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
@@ -571,10 +572,10 @@ void TBedAccumulateForm::moSheetClick() {
   ShowAccumulateSum(&SettingData, this);
 }
 
-// The calculation drawing preview joins here with its window.
 void TBedAccumulateForm::moPreviewClick() {
   if (!HasCurrentBoring()) return;
   StoreBoring();
+  ShowAccumulatePreview(&SettingData, BoringTabs->currentIndex(), this);
 }
 
 void TBedAccumulateForm::moSpecificationSheetClick() {

@@ -1,5 +1,6 @@
 #include "Accumulateboringsumsheet.h"
 #include "Accumulatelabotestsumsheet.h"
+#include "Accumulatepreview.h"
 #include "Accumulatesettingdlg.h"
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
@@ -69,6 +70,7 @@ class StratsumMainTest : public ::testing::Test {
     SetAccumulateSumHook(nullptr);
     SetAccumulateBoringSumHook(nullptr);
     SetAccumulateLaboTestSumHook(nullptr);
+    SetAccumulatePreviewHook(nullptr);
     FStore.reset();
     ZrSetProgramFolder(QString());
   }
@@ -375,10 +377,17 @@ TEST_F(StratsumMainTest, OutputsNeedABoringAndOpenOnTheSelectedOne) {
     laboIndex = f.LaboTestTab->currentIndex();
     f.close();
   });
+  int previewIndex = -1;
+  SetAccumulatePreviewHook([&](TAccumulatePreviewForm& f) {
+    previewIndex = f.BoringTab->currentIndex();
+    f.close();
+  });
   form.moSheet->trigger();
+  form.moPreview->trigger();
   form.moSpecificationSheet->trigger();
   form.moLaboTest->trigger();
   EXPECT_EQ(sums, 1);
+  EXPECT_EQ(previewIndex, 2);
   EXPECT_EQ(boringIndex, 2);
   EXPECT_EQ(laboIndex, 2);
   EXPECT_FALSE(form.Modified);

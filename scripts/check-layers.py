@@ -112,6 +112,14 @@ ALLOWED = {
     "takeoff/reports": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
     # The calculation drawing: the trees of the core, the drawing facade and the hatch painter.
     "takeoff/drawing": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
+    # The item-list and boring-list dialogs: the setting-list windows, the project files.
+    "takeoff/dialogs": CORE + ["exchange", "drawing/hatch", "viewer/layout", "viewer/layout/gui", "takeoff/core",
+                               "management/project"],
+    # Stratsum's main window and program: every take-off library, the editor's box undo and the
+    # setting-list windows.
+    "takeoff/mainwindow": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "viewer/layout/gui",
+                                  "takeoff/core", "takeoff/settings", "takeoff/reports", "takeoff/drawing",
+                                  "takeoff/dialogs", "editor/common"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
     "quicklog/addons": CORE,

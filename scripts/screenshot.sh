@@ -87,6 +87,8 @@
 #                    quantity page (and its other two pages as -tests.png and -labo.png)
 #   takeoff-boring-detail  the take-off's detailed quantity table of one boring, on Br5
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
+#   takeoff-setting-dialog the take-off's item settings "積算項目の設定" on its ground-class tab
+#   takeoff-boring-list    the take-off's boring list "ボーリング管理" over the four sample logs, one file gone
 #   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
 #                    laboratory-test page as takeoff-preview-labo.png)
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
@@ -187,6 +189,8 @@ case "$name" in
   takeoff-summary) test_bin=test_takeoff_reports; filter=AccumulateSumWindow.SummaryWindowIsShownOnTheScreen ;;
   takeoff-boring-detail) test_bin=test_takeoff_reports; filter=AccumulateBoringSumWindow.WindowOpensOnTheGivenBoring ;;
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
+  takeoff-setting-dialog) test_bin=test_takeoff_dialogs; filter=AccumulateSettingDialogTest.DialogIsShownOnTheScreen ;;
+  takeoff-boring-list) test_bin=test_takeoff_dialogs; filter=BoringListFormTest.WindowIsShownOnTheScreen ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

@@ -218,10 +218,13 @@ bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBas
   return SaveBedXml(path, document, brgVersion >= 200, projectForm);
 }
 
-bool GetFileListFromBmf(const QString& path, QStringList& list) {
+bool GetFileListFromBmf(const QString& path, QStringList& list, QStringList* names) {
   TBedManagerData project;
   if (!ReadBmdFile(path, project)) return false;
-  for (const TBedManagerBoring& boring : project.Borings)
-    if (!boring.file_name.isEmpty() && QFileInfo(boring.file_name).isFile()) list.append(boring.file_name);
+  for (const TBedManagerBoring& boring : project.Borings) {
+    if (boring.file_name.isEmpty() || !QFileInfo(boring.file_name).isFile()) continue;
+    list.append(boring.file_name);
+    if (names) names->append(boring.name);
+  }
   return true;
 }

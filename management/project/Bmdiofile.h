@@ -52,9 +52,10 @@ std::int32_t BmdExchangeVersionOf(std::int32_t brgVersion);
 // relinked; borings whose files are found nowhere give one message box and the read succeeds.
 bool ReadBmdFile(const QString& path, TBedManagerData& record);
 // Reads the project and appends the borehole data file of each of its borings that exists
-// (moved files are found beside the project), in the project's order; true. False when the
-// project cannot be read; nothing is appended then.
-bool GetFileListFromBmf(const QString& path, QStringList& list);
+// (moved files are found beside the project), in the project's order, and with `names` the
+// boring's name as the project lists it, entry for entry; true. False when the project cannot
+// be read; nothing is appended then.
+bool GetFileListFromBmf(const QString& path, QStringList& list, QStringList* names = nullptr);
 // Writes the record in the form the extension asks for; true when saved. The delivery form of
 // an exchange version outside the six editions is refused (false, nothing written).
 bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBasicBedState* state);

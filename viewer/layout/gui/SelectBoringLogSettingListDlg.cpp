@@ -130,10 +130,11 @@ bool ExecuteSelectBoringLogSettingDialog(QString& FileName) {
   dialog->Loaded = false;
   RunModalDialog(*dialog, TSelectBoringLogSettingDialog::ModalHook);
   bool result = false;
-  // A false result leaves the caller's name as it was.
-  if (dialog->Loaded && !dialog->FileName.isEmpty() && QFileInfo::exists(dialog->FileName)) {
+  // A confirmed choice always reaches the caller, a file that has gone meanwhile with false;
+  // a cancel leaves the caller's name as it was.
+  if (dialog->Loaded) {
     FileName = dialog->FileName;
-    result = true;
+    result = !FileName.isEmpty() && QFileInfo::exists(FileName);
   }
   delete dialog;
   return result;

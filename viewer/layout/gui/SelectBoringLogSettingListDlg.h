@@ -50,5 +50,6 @@ class TSelectBoringLogSettingDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-// Shows the dialog; true with the full path of the chosen, existing file.
+// Shows the dialog; true with the full path of the chosen, existing file. A confirmed file that
+// no longer exists comes back in FileName with false; a cancel leaves FileName as it was.
 bool ExecuteSelectBoringLogSettingDialog(QString& FileName);

@@ -1,0 +1,179 @@
+#pragma once
+// Stratsum's main window: one take-off document for the whole run, one tab per boring of it,
+// the current boring's record shown in the panel and input sheets and written back from them
+// only when the tab is left, the document saved or an output or import begins. The file menu
+// opens, saves and starts take-off files and keeps the recent ones; the other menus hand the
+// document to the output windows, the item settings and the boring list, and import a
+// boring's further holes, tests and samplings from its site daily report.
+//
+// The title is "積算ツール - " with the file in brackets or "<新規作成>", and " *変更あり*" while
+// the document holds unsaved edits. Closing the window with such edits asks first, as
+// "終了(&X)" does; the program settings and the document as the last settings are written at
+// every close.
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "Bedaccumulatesetting.h"
+#include "Bedaccumulatesettingdata.h"
+#include "Varenadvstringgrid_common.h"
+#include "Zrundoredo.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QTabWidget;
+class QWidget;
+class TAccumulateData;
+class TAdvStringGrid;
+class TComboUndoManager;
+class TEditUndoManager;
+class TOpenDialog;
+class TSaveDialog;
+class TSheetEditActions;
+
+namespace stratsum {
+
+class TBedAccumulateForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `arguments` are the command line's arguments after the program name.
+  explicit TBedAccumulateForm(const QStringList& arguments = QStringList(), QWidget* parent = nullptr);
+  ~TBedAccumulateForm() override;
+
+  // --- the members, in their order ---
+  TZrUndoRedoHistory UndoHistory;
+  std::shared_ptr<TEditUndoManager> EditUndoManager;
+  std::shared_ptr<TComboUndoManager> ComboUndoManager;
+  TVarenAdvStringGridCommon GridCommon;
+  bool Modified = false;
+  TBedAccumulateSettingData SettingData;
+  TAccumulateData* CurrentData = nullptr;  // element BoringTabs->currentIndex() of SettingData.datas
+  TBedAccumulateFileHistory FileHistory;
+
+  // --- the window's controls ---
+  QStatusBar* BedAccumulateStatusBar;
+  QWidget* CommandPanel;
+  QTabBar* BoringTabs;
+  QWidget* InfoPanel;
+  QWidget* BoringDataPanel;
+  QLabel* SoilsLabelPanel;
+  TAdvStringGrid* SoilSheet;
+  QSplitter* DataSplitter;
+  QWidget* DataPanel;
+  QWidget* BoringsPanel;
+  QSplitter* TestsSplitter;
+  QTabWidget* TestsPageControl;
+  QWidget* SPTTab;
+  QWidget* SiteTestTab;
+  QWidget* SamplingTab;
+  QWidget* LaboTestTab;
+  TAdvStringGrid* SPTSheet;
+  TAdvStringGrid* SiteTestSheet;
+  TAdvStringGrid* SamplingSheet;
+  TAdvStringGrid* LaboTestSheet;
+  QPushButton* AddLaboTestButton;         // "試験名(正式名称)の追加"
+  QPushButton* ParticleSizeSplitButton;   // "粒度試験仕分け"
+  std::unique_ptr<TOpenDialog> OpenSettingDialog;
+  std::unique_ptr<TSaveDialog> SaveSettingDialog;
+  std::unique_ptr<TOpenDialog> OpenHachDialog;
+  std::unique_ptr<TOpenDialog> OpenSrdDialog;
+  std::unique_ptr<TOpenDialog> OpenBoringDialog;
+
+  // --- the menu items (object name = item name) ---
+  QMenu* mFile;
+  QAction* mfNew;
+  QAction* mfOpen;
+  QAction* mfSave;
+  QAction* mfSaveAs;
+  QMenu* mfHists;
+  QAction* mfSelectBoring;
+  QAction* mfLoadFromList;
+  QAction* mfSaveToList;
+  QMenu* mfImport;
+  QAction* mfiImportFromSrd;
+  QAction* mfSelectHach;
+  QAction* mfClose;
+  QMenu* mEdit;
+  QMenu* mOutput;
+  QAction* moSheet;
+  QAction* moPreview;
+  QAction* moSpecificationSheet;
+  QAction* moLaboTest;
+  QMenu* mSetting;
+  QAction* meResetHach;
+  QAction* msSetup;
+  QMenu* mHelp;
+  QAction* mhManual;
+  TSheetEditActions* EditActions;
+
+  // --- the document and the window ---
+  void UpdateCaption();
+  void SetModified();
+  void ClearData();
+  void LoadStandardHach();
+  void ResetUndo();
+  void ShowBoring();
+  void StoreBoring();
+  void RebuildBoringTabs();
+  bool OpenFile(const QString& path);
+  bool SaveFile(const QString& path);
+  void AddFileHistory(const QString& path);
+  // The caption of a record's tab: its boring name, else its file's name without extension.
+  static QString BoringTabCaption(const TAccumulateData& data);
+
+  // --- handlers ---
+  void FormShow();
+  // False keeps the window open.
+  bool FormCloseQuery();
+  void BoringTabsChanging();
+  void BoringTabsChange();
+  void mfNewClick();
+  void mfOpenClick();
+  void mfSaveClick();
+  void mfSaveAsClick();
+  void mfHistsClick(QAction* item);
+  void mfSelectBoringClick();
+  void mfLoadFromListClick();
+  void mfSaveToListClick();
+  void mfCloseClick();
+  void moSheetClick();
+  void moPreviewClick();
+  void moSpecificationSheetClick();
+  void moLaboTestClick();
+  void msSetupClick();
+  void mfSelectHachClick();
+  void meResetHachClick();
+  void mhManualClick();
+  void mfiImportFromSrdClick();
+
+  // The program's settings between runs.
+  TBedAccumulateSetting& ProgramSetting() { return *FSetting; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  // True when there is a current boring; else "データが設定されていません".
+  bool HasCurrentBoring();
+  // The current record from the selected tab (null when it has none).
+  void TakeCurrentData();
+
+  std::unique_ptr<TBedAccumulateSetting> FSetting;
+  QStringList FArguments;
+  bool FShown = false;
+  bool FCloseAsked = false;  // "終了(&X)" has asked about the unsaved edits
+  int FShownTab = -1;        // the tab whose record the controls show
+};
+
+}  // namespace stratsum

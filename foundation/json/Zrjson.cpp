@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -381,6 +382,13 @@ class TJsonTreeBuilder {
 // a lone surrogate escape, any fault. The full reader then reads the text anew, so that faults
 // are always found and reported by one reader.
 class TPlainJsonScanner {
+  // The bytes a text takes over as they are: ASCII but for controls, quote and backslash.
+  static constexpr auto kPlainStringByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+
  public:
   TPlainJsonScanner(const std::string& text, TJsonTreeBuilder& builder)
       : FAt(text.data()), FEnd(text.data() + text.size()), FBuilder(builder) {}
@@ -395,7 +403,16 @@ class TPlainJsonScanner {
  private:
   char Peek() const { return FAt < FEnd ? *FAt : '\0'; }
   void SkipBlank() {
-    while (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r')) ++FAt;
+    // Indents come eight spaces at a time.
+    static constexpr char kSpaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (;;) {
+      while (FEnd - FAt >= 8 && std::memcmp(FAt, kSpaces, 8) == 0) FAt += 8;
+      if (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r')) {
+        ++FAt;
+        continue;
+      }
+      return;
+    }
   }
   bool Expect(char c) {
     SkipBlank();
@@ -552,6 +569,8 @@ class TPlainJsonScanner {
     ++FAt;
     const char* run = FAt;
     while (FAt < FEnd) {
+      while (FAt < FEnd && kPlainStringByte[static_cast<unsigned char>(*FAt)]) ++FAt;
+      if (FAt == FEnd) break;
       const auto c = static_cast<unsigned char>(*FAt);
       if (c == '"' || c == '\\') {
         FText.append(run, static_cast<std::size_t>(FAt - run));

@@ -1,5 +1,6 @@
 #include "Basicdataobject.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -150,25 +151,42 @@ QString TFixFloat::FormatDecimals(int n) const {
   const std::int64_t v = FValue;
   const bool negative = v < 0;
   const std::int64_t i = v / p;
-  QString s = SignedZeroAware(i, negative);
-  if (n == 0) return s;
+  // The text is put together in one buffer: the sign and whole part, then the point and the
+  // first n decimals (the stored ones, rounded half up to n, then zeros).
+  char text[64];
+  char* put = text;
+  char* const last = text + sizeof text;
   std::int64_t f = (negative ? -v : v) % p;
-  if (n < FPlaces) {
+  bool carried = false;
+  if (n > 0 && n < FPlaces) {
     const std::int64_t drop = kPowersOfTen[FPlaces - n];
     const std::int64_t firstDropped = (f / (drop / 10)) % 10;
     if (firstDropped >= 5) {
       std::int64_t kept = f / drop + 1;
       if (kept >= kPowersOfTen[n]) {
-        const std::int64_t carried = (i < 0 ? -i : i) + 1;
-        s = (negative ? QStringLiteral("-") : QString()) + QString::number(carried);
+        carried = true;
         kept -= kPowersOfTen[n];
       }
       f = kept * drop;
     }
   }
-  QString digits = QString::number(f).rightJustified(FPlaces, u'0');
-  if (n > FPlaces) digits += QString(16, u'0');
-  return s + u'.' + digits.left(n);
+  if (carried) {
+    if (negative) *put++ = '-';
+    put = std::to_chars(put, last, (i < 0 ? -i : i) + 1).ptr;
+  } else {
+    if (i == 0 && negative) *put++ = '-';
+    put = std::to_chars(put, last, i).ptr;
+  }
+  if (n == 0) return QString::fromLatin1(text, put - text);
+  *put++ = '.';
+  char digits[24];
+  const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, f).ptr - digits);
+  int left = n;
+  for (int z = FPlaces - count; z > 0 && left > 0; --z, --left) *put++ = '0';
+  for (int d = 0; d < count && left > 0; ++d, --left) *put++ = digits[d];
+  if (n > FPlaces)
+    for (; left > 0; --left) *put++ = '0';
+  return QString::fromLatin1(text, put - text);
 }
 
 void TFixFloat::SetDouble(double value) {

@@ -648,13 +648,21 @@ void TAdvStringGrid::ApplyAllFlags() {
   }
 }
 
+namespace {
+// A cell's item with its flags, made before it joins the table: changes made to it until then
+// are not told one by one.
+QTableWidgetItem* NewCellItem(bool fixed) {
+  auto* it = new QTableWidgetItem();
+  if (fixed) it->setFlags(Qt::ItemIsEnabled);
+  else it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+  return it;
+}
+}  // namespace
+
 QTableWidgetItem* TAdvStringGrid::EnsureItem(int col, int row) {
   QTableWidgetItem* it = item(row, col);
   if (!it) {
-    it = new QTableWidgetItem();
-    // Flags before the item joins the table: one change told instead of two.
-    if (IsFixedArea(col, row)) it->setFlags(Qt::ItemIsEnabled);
-    else it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    it = NewCellItem(IsFixedArea(col, row));
     setItem(row, col, it);
   }
   return it;
@@ -670,9 +678,14 @@ void TAdvStringGrid::SetRowCount(int count) {
   for (TMerge& m : FMerges) m.SpanRows = std::min(m.SpanRows, count - m.Row);
   std::erase_if(FMerges, [](const TMerge& m) { return m.SpanRows * m.SpanCols <= 1; });
   ApplySpans();
-  for (int r = old; r < count; ++r)
-    for (int c = 0; c < ColCount(); ++c)
-      if (IsFixedArea(c, r)) EnsureItem(c, r);
+  if (count > old) {
+    // The new rows' fixed cells are told as one change.
+    BeginUpdate();
+    for (int r = old; r < count; ++r)
+      for (int c = 0; c < ColCount(); ++c)
+        if (IsFixedArea(c, r)) EnsureItem(c, r);
+    EndUpdate();
+  }
   if (!HasDataRows())
     selectionModel()->clear();  // the fixed rows alone: no current cell, nothing selected
   else if (currentRow() < 0)
@@ -776,7 +789,10 @@ void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
   QTableWidgetItem* it = item(row, col);
   if (!it) {
     if (text.isEmpty()) return;
-    it = EnsureItem(col, row);
+    it = NewCellItem(IsFixedArea(col, row));
+    it->setText(text);
+    setItem(row, col, it);
+    return;
   }
   it->setText(text);
 }
@@ -1071,9 +1087,12 @@ void TAdvStringGrid::PasteSelectionFromClipboard() {
 
 void TAdvStringGrid::AddComment(int col, int row, const QString& comment, std::uint32_t color) {
   if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
-  QTableWidgetItem* it = EnsureItem(col, row);
+  QTableWidgetItem* it = item(row, col);
+  const bool fresh = it == nullptr;
+  if (fresh) it = NewCellItem(IsFixedArea(col, row));
   it->setData(kCommentRole, comment);
   it->setData(kCommentColorRole, static_cast<uint>(color));
+  if (fresh) setItem(row, col, it);
 }
 
 void TAdvStringGrid::RemoveComment(int col, int row) {

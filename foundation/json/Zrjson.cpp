@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -241,7 +243,8 @@ class TJsonTreeBuilder {
   bool binary(binary_t&) { return Skip(); }
   bool start_object(std::size_t) { return StartContainer(true); }
   bool key(string_t& name) {
-    FPending = Shared(name);
+    FPending = name.size() <= kSharedTextSize ? Shared(name)
+                                              : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     return true;
   }
   bool end_object() { return EndContainer(); }
@@ -265,11 +268,18 @@ class TJsonTreeBuilder {
 
  private:
   // The same few names recur in every element: each is converted once and then shared.
+  // A text finds its slot by a hash of its bytes; a slot holding another text is overwritten,
+  // which only costs that text one more conversion.
   const QString& Shared(const string_t& text) {
-    auto known = FShared.find(text);
-    if (known == FShared.end())
-      known = FShared.emplace(text, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).first;
-    return known->second;
+    std::uint32_t hash = 2166136261u ^ static_cast<std::uint32_t>(text.size());
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    TSharedSlot& slot = FShared[(hash ^ (hash >> 15)) & (kSharedSlots - 1)];
+    if (slot.Size != text.size() || std::memcmp(slot.Bytes, text.data(), text.size()) != 0) {
+      slot.Size = text.size();
+      std::memcpy(slot.Bytes, text.data(), text.size());
+      slot.Text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return slot.Text;
   }
   QString TakeName() { return std::exchange(FPending, QString()); }
   // Members are gathered per level and handed to their container in one piece at its end.
@@ -355,7 +365,13 @@ class TJsonTreeBuilder {
   std::size_t FTextSize;
   TZrBasicJsonArray* FCurrent = nullptr;
   QString FPending;
-  std::unordered_map<std::string, QString> FShared;
+  static constexpr std::size_t kSharedSlots = 2048;
+  struct TSharedSlot {
+    std::size_t Size = kSharedTextSize + 1;  // no text yet
+    char Bytes[kSharedTextSize];
+    QString Text;
+  };
+  std::vector<TSharedSlot> FShared = std::vector<TSharedSlot>(kSharedSlots);
   std::vector<std::vector<TZrJsonNodePtr>> FLevels;
   bool FDone = false;
   int FDepth = 0;
@@ -366,6 +382,13 @@ class TJsonTreeBuilder {
 // a lone surrogate escape, any fault. The full reader then reads the text anew, so that faults
 // are always found and reported by one reader.
 class TPlainJsonScanner {
+  // The bytes a text takes over as they are: ASCII but for controls, quote and backslash.
+  static constexpr auto kPlainStringByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+  }();
+
  public:
   TPlainJsonScanner(const std::string& text, TJsonTreeBuilder& builder)
       : FAt(text.data()), FEnd(text.data() + text.size()), FBuilder(builder) {}
@@ -380,7 +403,16 @@ class TPlainJsonScanner {
  private:
   char Peek() const { return FAt < FEnd ? *FAt : '\0'; }
   void SkipBlank() {
-    while (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r')) ++FAt;
+    // Indents come eight spaces at a time.
+    static constexpr char kSpaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (;;) {
+      while (FEnd - FAt >= 8 && std::memcmp(FAt, kSpaces, 8) == 0) FAt += 8;
+      if (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r')) {
+        ++FAt;
+        continue;
+      }
+      return;
+    }
   }
   bool Expect(char c) {
     SkipBlank();
@@ -537,6 +569,8 @@ class TPlainJsonScanner {
     ++FAt;
     const char* run = FAt;
     while (FAt < FEnd) {
+      while (FAt < FEnd && kPlainStringByte[static_cast<unsigned char>(*FAt)]) ++FAt;
+      if (FAt == FEnd) break;
       const auto c = static_cast<unsigned char>(*FAt);
       if (c == '"' || c == '\\') {
         FText.append(run, static_cast<std::size_t>(FAt - run));
@@ -726,22 +760,58 @@ namespace {
 // The text is written as UTF-8 straight away. Characters outside ASCII go over in runs through
 // Qt's own conversion; a run ends only next to an ASCII or escaped character, so that no pair
 // of surrogates is ever split and the bytes are those of converting the whole text at once.
-void AppendEscaped(QByteArray& out, const QString& text) {
-  static const char* const kHex = "0123456789ABCDEF";
-  out.append('"');
-  const QChar* const end = text.constData() + text.size();
-  const QChar* wide = nullptr;  // the start of the pending run outside ASCII
-  for (const QChar* at = text.constData(); at < end; ++at) {
+// A run of characters outside ASCII. Without surrogates each character is two or three bytes;
+// a run with any surrogate goes through Qt's conversion as a whole.
+void AppendWide(std::string& out, const QChar* begin, const QChar* end) {
+  for (const QChar* at = begin; at < end; ++at) {
+    if (at->isSurrogate()) {
+      const QByteArray bytes = QStringView(begin, end).toUtf8();
+      out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      return;
+    }
+  }
+  const std::size_t old = out.size();
+  out.resize(old + 3 * static_cast<std::size_t>(end - begin));
+  char* const start = out.data() + old;
+  char* put = start;
+  for (const QChar* at = begin; at < end; ++at) {
     const char16_t u = at->unicode();
-    const bool plainWide = u >= 0x80 && u != 0x85 && u != 0x2028 && u != 0x2029;
-    if (plainWide) {
-      if (wide == nullptr) wide = at;
+    if (u < 0x800) {
+      *put++ = static_cast<char>(0xC0 | (u >> 6));
+    } else {
+      *put++ = static_cast<char>(0xE0 | (u >> 12));
+      *put++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    }
+    *put++ = static_cast<char>(0x80 | (u & 0x3F));
+  }
+  out.resize(old + static_cast<std::size_t>(put - start));
+}
+
+void AppendEscaped(std::string& out, const QString& text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  auto plainAscii = [](char16_t u) { return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\'; };
+  auto plainWide = [](char16_t u) { return u >= 0x80 && u != 0x85 && u != 0x2028 && u != 0x2029; };
+  out.push_back('"');
+  const QChar* const end = text.constData() + text.size();
+  const QChar* at = text.constData();
+  while (at < end) {
+    const QChar* const run = at;
+    while (at < end && plainAscii(at->unicode())) ++at;
+    if (at > run) {
+      const std::size_t old = out.size();
+      out.resize(old + static_cast<std::size_t>(at - run));
+      char* put = out.data() + old;
+      for (const QChar* c = run; c < at; ++c) *put++ = static_cast<char>(c->unicode());
+    }
+    if (at == end) break;
+    const char16_t u = at->unicode();
+    if (plainWide(u)) {
+      const QChar* const wide = at;
+      while (at < end && plainWide(at->unicode())) ++at;
+      AppendWide(out, wide, at);
       continue;
     }
-    if (wide != nullptr) {
-      out.append(QStringView(wide, at).toUtf8());
-      wide = nullptr;
-    }
+    ++at;
     switch (u) {
       case u'"': out.append("\\\""); break;
       case u'\\': out.append("\\\\"); break;
@@ -753,18 +823,13 @@ void AppendEscaped(QByteArray& out, const QString& text) {
       case 0x85: out.append("\\u0085"); break;
       case 0x2028: out.append("\\u2028"); break;
       case 0x2029: out.append("\\u2029"); break;
-      default:
-        if (u < 0x20) {
-          out.append("\\u00");
-          out.append(kHex[u >> 4]);
-          out.append(kHex[u & 0xF]);
-        } else {
-          out.append(static_cast<char>(u));
-        }
+      default:  // the other control characters
+        out.append("\\u00");
+        out.push_back(kHex[u >> 4]);
+        out.push_back(kHex[u & 0xF]);
     }
   }
-  if (wide != nullptr) out.append(QStringView(wide, end).toUtf8());
-  out.append('"');
+  out.push_back('"');
 }
 
 struct TJsonWriteError {
@@ -772,15 +837,15 @@ struct TJsonWriteError {
   QString Message;
 };
 
-void AppendIndent(QByteArray& out, int level) {
+void AppendIndent(std::string& out, int level) {
   out.append("\r\n");
-  out.append(static_cast<qsizetype>(level) * 2, ' ');
+  out.append(static_cast<std::size_t>(level) * 2, ' ');
 }
 
-void AppendInteger(QByteArray& out, std::int32_t value) {
+void AppendInteger(std::string& out, std::int32_t value) {
   char digits[16];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr - digits);
+  out.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 // The keys from the root down to the container being written: its place in an error record,
@@ -793,12 +858,12 @@ QString PathText(const TJsonWritePath& path) {
   return text;
 }
 
-void WriteContainer(QByteArray& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path) {
+void WriteContainer(std::string& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path) {
   const bool object = node.Kind == jkObject;
-  out.append(object ? '{' : '[');
+  out.push_back(object ? '{' : '[');
   bool first = true;
   for (const auto& member : node.Members) {
-    if (!first) out.append(',');
+    if (!first) out.push_back(',');
     first = false;
     AppendIndent(out, level + 1);
     if (object) {
@@ -822,7 +887,7 @@ void WriteContainer(QByteArray& out, const TZrBasicJsonArray& node, int level, T
     }
   }
   if (!first) AppendIndent(out, level);
-  out.append(object ? '}' : ']');
+  out.push_back(object ? '}' : ']');
 }
 
 }  // namespace
@@ -833,7 +898,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONのルートにキーがあります"_s, Key, QString());
     return false;
   }
-  QByteArray text;
+  std::string text;
   try {
     TJsonWritePath path;
     WriteContainer(text, *this, 0, path);
@@ -847,7 +912,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
     return false;
   }
-  stream = std::move(text);
+  stream = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
   return true;
 }
 

@@ -284,10 +284,12 @@ TEST(SptExportDialog, DialogIsShownOnTheScreen) {
     EXPECT_TRUE(dialog.ForAnalyzeCheck->isChecked());
     EXPECT_FALSE(dialog.ExportCountLengthCheck->isChecked());
     EXPECT_EQ(dialog.UnitRadio->ItemIndex(), 1);
-    for (QWidget* w : dialog.findChildren<QWidget*>())
-      if (w->isVisible())
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+      if (w->isVisible()) {
         EXPECT_TRUE(dialog.rect().contains(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())))
             << w->objectName().toStdString();
+      }
+    }
     // With ZR_SCREENSHOT_DIR set, keeps a picture of the dialog there and holds it on the screen.
     if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
       dialog.activateWindow();

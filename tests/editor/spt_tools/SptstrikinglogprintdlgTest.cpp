@@ -382,10 +382,12 @@ TEST(SptStrikingPrintDialog, DialogIsShownOnTheScreen) {
     EXPECT_EQ(dialog.windowTitle(), u"打撃貫入曲線図の印刷"_s);
     EXPECT_FALSE(dialog.PageFromEdit->isEnabled());
     EXPECT_TRUE(dialog.PrintAllRadio->isChecked());
-    for (QWidget* w : dialog.findChildren<QWidget*>())
-      if (w->isVisible())
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+      if (w->isVisible()) {
         EXPECT_TRUE(dialog.rect().contains(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())))
             << w->objectName().toStdString();
+      }
+    }
     if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
       dialog.activateWindow();
       QApplication::processEvents();

@@ -411,7 +411,12 @@ bool TBedAccumulateForm::SaveFile(const QString& path) {
 void TBedAccumulateForm::AddFileHistory(const QString& path) {
   FileHistory.SetCurrentFile(path);
   if (!path.isEmpty()) FileHistory.SaveToFile(GetHistoryFilePath());
-  mfHists->clear();
+  // The clicked item may be among the old ones, still in its triggered signal: they go later.
+  for (QAction* old : mfHists->actions()) {
+    mfHists->removeAction(old);
+    old->setObjectName(QString());
+    old->deleteLater();
+  }
   UpdateCaption();
   mfHists->setEnabled(!FileHistory.Files.isEmpty());
   const int count = std::min(static_cast<int>(FileHistory.Files.size()), kMaxHistoryItems);
@@ -499,7 +504,9 @@ void TBedAccumulateForm::mfHistsClick(QAction* item) {
   if (Modified && ShowPlatformMessage(u"現在編集中のデータを廃棄して別のファイルを読み込みしますか?"_s, QString(),
                                       TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes)
     return;
-  OpenFile(FileHistory.Files[index]);
+  // A copy: opening moves the file to the head of the very list the name is taken from.
+  const QString path = FileHistory.Files[index];
+  OpenFile(path);
 }
 
 void TBedAccumulateForm::mfSaveClick() {

@@ -2,6 +2,7 @@
 // logs, its tabs and the window shown through its modal hook; and both per-boring tables
 // saved as CSV and HTML and read back outside our code, printed to PDF and copied.
 #include "Accumulatelabotestsumsheet.h"
+#include "ZrTempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,8 @@ class AccumulateLaboTestSum : public ::testing::Test {
     store.AddTestInUse(kDensity, QString(), QString());
     store.AddTestInUse(kGrain, u"粒度"_s, QString());
   }
+  // The laboratory-test names come from the take-off data folder: none of the user's.
+  TZrTempHome FHome;
   TBedAccumulateSettingData FDocument;
   TAccumulateLaboTestSumForm FForm{nullptr, &FDocument};
 };

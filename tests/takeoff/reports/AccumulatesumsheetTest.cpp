@@ -16,6 +16,7 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "ZrTempHome.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,6 +47,8 @@ class AccumulateSum : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(FDocument.datas.size(), 4u); }
   void Build() { BuildAccumulateSumTables(FForm); }
+  // The laboratory-test names come from the take-off data folder: none of the user's.
+  TZrTempHome FHome;
   TBedAccumulateSettingData FDocument = MakeTakeoffFixture();
   TAccumulateSumForm FForm{nullptr, &FDocument};
 };

@@ -91,6 +91,7 @@
 #   takeoff-boring-list    the take-off's boring list "ボーリング管理" over the four sample logs, one file gone
 #   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
 #                    laboratory-test page as takeoff-preview-labo.png)
+#   stratsum-br5     Stratsum's main window on Br5: basic data and the layer sheet
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
 #                          rows, one date typed in the era form
 #   quicklog-panels  Quicklog's flag and water-level panels in use, then its elevation,
@@ -191,6 +192,7 @@ case "$name" in
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
   takeoff-setting-dialog) test_bin=test_takeoff_dialogs; filter=AccumulateSettingDialogTest.DialogIsShownOnTheScreen ;;
   takeoff-boring-list) test_bin=test_takeoff_dialogs; filter=BoringListFormTest.WindowIsShownOnTheScreen ;;
+  stratsum-br5) test_bin=test_takeoff_sheets; filter=StratsumSheetsTest.WindowOnBr5IsShownOnTheScreen ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

@@ -9,6 +9,7 @@
 #include "AddBoringLogSettingDlg.h"
 #include "Bedaccumulatemain_basic.h"
 #include "Bedaccumulatemain_common.h"
+#include "Bedaccumulatemain_soil.h"
 #include "Bedaccumulatesettingfile.h"
 #include "Boringhachstandard.h"
 #include "Boringlistfrm.h"
@@ -84,6 +85,7 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   BuildControls();
   BuildBasicDataPanel(*this);
   BuildMenus();
+  BuildSoilSheet(*this);
   // The fixed input grids; each hole sheet binds itself when it is built.
   BindSheetHandlers(*this, SoilSheet, SoilSheetPopupMenu);
   BindSheetHandlers(*this, SPTSheet, nullptr);
@@ -364,7 +366,7 @@ void TBedAccumulateForm::ShowBoring() {
 // basic-data panel and the undo baselines alone. Each sheet binds its undo set as it fills.
 void TBedAccumulateForm::ShowBoringSheets() {
   // 1. the layer sheet
-  // ShowSoilSheet (form, CurrentData, false) joins here.
+  ShowSoilSheet(*this, CurrentData, false);
   // 2. the hole panels
   // ShowBoringHoles (form, CurrentData) joins here.
   // 3. the SPT sheet
@@ -384,7 +386,7 @@ void TBedAccumulateForm::StoreBoring() {
   StoreBasicData(*this);
   HideGridCombo(this);
   // 1. the layer sheet
-  // StoreSoilSheet (form, CurrentData) joins here.
+  StoreSoilSheet(*this, *CurrentData);
   // 2. the hole panels
   // StoreBoringHoles (form, CurrentData) joins here.
   // 3. the SPT sheet

@@ -109,7 +109,11 @@ TBedAccumulateForm::~TBedAccumulateForm() {
     grid->OnExit = {};
     grid->OnSelectCell = {};
     grid->OnMouseMove = {};
+    grid->OnCellValidate = {};
+    grid->OnKeyDown = {};
   }
+  // The basic-data boxes may still be told of a lost focus: the form's handlers are gone first.
+  delete findChild<QObject*>(u"BasicBoxEvents"_s, Qt::FindDirectChildrenOnly);
   // The grids go after the form's members: their undo sets go now.
   for (const auto& entry : FSheetUndoSets) disconnect(entry.first, &QObject::destroyed, this, nullptr);
   FSheetUndoSets.clear();

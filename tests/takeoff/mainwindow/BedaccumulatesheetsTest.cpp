@@ -453,6 +453,11 @@ TEST_F(StratsumSheetsTest, BasicBoxesShowHintsAndEnterMovesOn) {
   form.BoringTabs->setCurrentIndex(1);
   EXPECT_EQ(first->address, u"大阪府"_s);
   EXPECT_EQ(form.AddressEdit->text(), form.CurrentData->address);
+  // Closing the window while a changed box has the focus.
+  form.AddressEdit->setFocus();
+  form.AddressEdit->setText(u"京都府"_s);
+  QApplication::processEvents();
+  FForm.reset();
 }
 
 // --- the layer sheet ---

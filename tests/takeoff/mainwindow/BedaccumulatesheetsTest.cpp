@@ -6,6 +6,7 @@
 #include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatemain_soil.h"
 #include "Accumulatesumsheet.h"
+#include "Accumulatesettingdlg.h"
 #include "ZrFileDialogs.h"
 #include "Bedaccumulatesetting.h"
 #include "Basicboringlogappsetting.h"
@@ -799,6 +800,16 @@ TEST_F(StratsumSheetsTest, OutputsAndImportSeeWhatIsNotStoredYet) {
   form.moSheet->trigger();
   SetAccumulateSumHook(nullptr);
   EXPECT_EQ(found, u"φ86mm 2.60"_s);
+
+  // The settings refill keeps what was typed into the sheet and takes the new lists.
+  form.BaseCombo->setEditText(form.SettingData.base.Names.at(0));
+  TAccumulateSettingDialog::ModalHook = [](TAccumulateSettingDialog& d) { d.mfApplyClose->trigger(); };
+  form.msSetup->trigger();
+  TAccumulateSettingDialog::ModalHook = nullptr;
+  EXPECT_EQ(form.SoilSheet->Cells(4, 1), u"砂・砂質土"_s);
+  EXPECT_EQ(form.BaseCombo->count(), form.SettingData.base.Count());
+  EXPECT_EQ(form.BaseCombo->currentText(), form.SettingData.base.Names.at(0));
+  EXPECT_TRUE(form.Modified);
 
   // An address typed before a site-report import survives it.
   const QString report = ZrTestDataPath(u"reportbridge/report-100.srd"_s);

@@ -7,6 +7,7 @@
 #include "Varennumutil.h"
 #include "ZrImeMode.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -37,6 +38,11 @@ class TBasicBoxEvents : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride && IsWindowEditKey(static_cast<QKeyEvent*>(event))) {
+      // Not claimed by the box: the window's action runs (its undo uses the box's own first).
+      event->ignore();
+      return true;
+    }
     if (event->type() == QEvent::FocusIn) {
       FForm.BasicEnter(watched);
     } else if (event->type() == QEvent::FocusOut) {
@@ -58,6 +64,18 @@ class TBasicBoxEvents : public QObject {
   }
 
  private:
+  // Cut, copy, paste, undo and redo of the window; Delete stays the box's own key.
+  bool IsWindowEditKey(const QKeyEvent* key) const {
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key()));
+    for (const QAction* action : {FForm.BedAccumulateEditCut, FForm.BedAccumulateEditCopy, FForm.BedAccumulateEditPaste,
+                                  FForm.BedAccumulateEditUndo, FForm.BedAccumulateEditRedo}) {
+      if (!action || !action->isEnabled()) continue;
+      for (const QKeySequence& sequence : action->shortcuts())
+        if (sequence.count() == 1 && sequence[0] == pressed) return true;
+    }
+    return false;
+  }
+
   TBedAccumulateForm& FForm;
 };
 

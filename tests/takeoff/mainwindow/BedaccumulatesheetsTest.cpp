@@ -454,6 +454,24 @@ TEST_F(StratsumSheetsTest, BasicBoxesShowHintsAndEnterMovesOn) {
   form.BoringTabs->setCurrentIndex(1);
   EXPECT_EQ(first->address, u"大阪府"_s);
   EXPECT_EQ(form.AddressEdit->text(), form.CurrentData->address);
+  // The window's undo key reaches the box: its own typing first, then the boxes' history.
+  form.AddressEdit->setFocus();
+  form.AddressEdit->setText(u"A"_s);
+  form.BasicEditExit(form.AddressEdit);
+  form.AddressEdit->end(false);
+  QTest::keyClicks(form.AddressEdit, u"B"_s);
+  ASSERT_EQ(form.AddressEdit->text(), u"AB"_s);
+  QTest::keyClick(form.AddressEdit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form.AddressEdit->text(), u"A"_s);
+  QTest::keyClick(form.AddressEdit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form.AddressEdit->text(), form.CurrentData->address);
+  QTest::keyClick(form.AddressEdit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form.AddressEdit->text(), u"A"_s);
+  // Delete stays the box's own key.
+  form.AddressEdit->home(false);
+  QTest::keyClick(form.AddressEdit, Qt::Key_Delete);
+  EXPECT_EQ(form.AddressEdit->text(), QString());
+
   // Closing the window while a changed box has the focus.
   form.AddressEdit->setFocus();
   form.AddressEdit->setText(u"京都府"_s);

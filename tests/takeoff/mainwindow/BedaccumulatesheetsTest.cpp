@@ -568,7 +568,7 @@ TEST_F(StratsumSheetsTest, LayerSheetStoresClassesRatiosAndCentimetreLengths) {
   grid->SetCells(5, 4, u"砂・砂質土"_s);
   grid->SetCells(6, 4, u"70"_s);
   grid->SetCells(6, 1, u"60"_s);  // no second class: 100 whatever the ratio shows
-  grid->SetCells(2, 5, QString());  // a part without a depth
+  grid->SetCells(2, 5, QString());  // a sub-layer without a depth
   form.StoreBoring();
   ASSERT_EQ(data.rock_soils.size(), 3u);
   const auto& sand = data.rock_soils[0];

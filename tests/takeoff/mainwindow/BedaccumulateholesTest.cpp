@@ -579,11 +579,11 @@ TEST_F(StratsumHoleSheetsTest, DiameterRowsAreCheckedAndStoredInRowOrder) {
     EXPECT_EQ(f.PilotLengthBox->text(), c.Label);
   }
 
-  // Rows after an empty row are stored too, in row order; the length is the last row's depth.
-  g->SetRowCount(6);
-  const QStringList rows[] = {{u"5.00"_s, u"86"_s}, {QString(), QString()}, {u"3.00"_s, u"66"_s},
-                              {u"x"_s, u"y"_s}, {QString(), QString()}};
-  for (int r = 0; r < 5; ++r) {
+  // Rows after an empty row are stored too, in row order; the length is the last row's depth,
+  // not the greatest; a row of texts that are no numbers is stored without values.
+  g->SetRowCount(5);
+  const QStringList rows[] = {{u"5.00"_s, u"86"_s}, {QString(), QString()}, {u"3.00"_s, u"66"_s}, {QString(), QString()}};
+  for (int r = 0; r < 4; ++r) {
     g->SetCells(1, r + 1, rows[r][0]);
     g->SetCells(2, r + 1, rows[r][1]);
   }
@@ -591,15 +591,34 @@ TEST_F(StratsumHoleSheetsTest, DiameterRowsAreCheckedAndStoredInRowOrder) {
   f.Modified = false;
   f.StoreBoring();
   EXPECT_FALSE(f.Modified);
-  const TAccumulateBoring& hole = f.CurrentData->borings.at(0);
-  EXPECT_FALSE(hole.is_all_core);
-  ASSERT_EQ(hole.pore_sizes.size(), 3u);
-  EXPECT_EQ(hole.pore_sizes[0].Depth.GetText(), u"5.00"_s);
-  EXPECT_EQ(hole.pore_sizes[0].Value, 86);
-  EXPECT_EQ(hole.pore_sizes[1].Depth.GetText(), u"3.00"_s);
-  EXPECT_TRUE(hole.pore_sizes[2].Depth.IsNoValue());
-  EXPECT_EQ(hole.pore_sizes[2].Value, kNoValueInt);
-  EXPECT_TRUE(hole.Depth.IsNoValue());  // the last row's depth, not the greatest
+  {
+    const TAccumulateBoring& hole = f.CurrentData->borings.at(0);
+    EXPECT_FALSE(hole.is_all_core);
+    ASSERT_EQ(hole.pore_sizes.size(), 2u);
+    EXPECT_EQ(hole.pore_sizes[0].Depth.GetText(), u"5.00"_s);
+    EXPECT_EQ(hole.pore_sizes[0].Value, 86);
+    EXPECT_EQ(hole.pore_sizes[1].Depth.GetText(), u"3.00"_s);
+    EXPECT_EQ(hole.pore_sizes[1].Value, 66);
+    EXPECT_EQ(hole.Depth.GetText(), u"3.00"_s);
+  }
+  g->SetCells(1, 4, u"x"_s);
+  g->SetCells(2, 4, u"y"_s);
+  f.StoreBoring();
+  {
+    const TAccumulateBoring& hole = f.CurrentData->borings.at(0);
+    ASSERT_EQ(hole.pore_sizes.size(), 3u);
+    EXPECT_TRUE(hole.pore_sizes[2].Depth.IsNoValue());
+    EXPECT_EQ(hole.pore_sizes[2].Value, kNoValueInt);
+    EXPECT_TRUE(hole.Depth.IsNoValue());
+  }
+
+  // A row the grid appends is one undo step without the mark.
+  const int steps = Steps(g);
+  f.Modified = false;
+  g->AppendRow();
+  EXPECT_EQ(g->RowCount(), 6);
+  EXPECT_EQ(Steps(g), steps + 1);
+  EXPECT_FALSE(f.Modified);
 
   // A panel without rows is stored without a length and shown "m".
   g->ClearNormalCells();

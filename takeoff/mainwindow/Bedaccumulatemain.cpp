@@ -7,9 +7,11 @@
 #include "Accumulatesettingdlg.h"
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
+#include "Bedaccumulatemain_basic.h"
 #include "Bedaccumulatemain_boring.h"
 #include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatemain_sitetest.h"
+#include "Bedaccumulatemain_soil.h"
 #include "Bedaccumulatemain_spt.h"
 #include "Bedaccumulatesettingfile.h"
 #include "Boringhachstandard.h"
@@ -84,7 +86,9 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   setFont(ModalDialogFont());
   resize(1008, 709);
   BuildControls();
+  BuildBasicDataPanel(*this);
   BuildMenus();
+  BuildSoilSheet(*this);
   // The fixed input grids; each hole sheet binds itself when it is built.
   BindSheetHandlers(*this, SoilSheet, SoilSheetPopupMenu);
   BindSheetHandlers(*this, SPTSheet, nullptr);
@@ -111,7 +115,11 @@ TBedAccumulateForm::~TBedAccumulateForm() {
     grid->OnExit = {};
     grid->OnSelectCell = {};
     grid->OnMouseMove = {};
+    grid->OnCellValidate = {};
+    grid->OnKeyDown = {};
   }
+  // The basic-data boxes may still be told of a lost focus: the form's handlers are gone first.
+  delete findChild<QObject*>(u"BasicBoxEvents"_s, Qt::FindDirectChildrenOnly);
   // The grids go after the form's members: their undo sets go now.
   for (const auto& entry : FSheetUndoSets) disconnect(entry.first, &QObject::destroyed, this, nullptr);
   FSheetUndoSets.clear();
@@ -359,7 +367,7 @@ void TBedAccumulateForm::ResetUndo() {
 // The basic-data panel, then the six input sheets from CurrentData (null: empty controls),
 // then the undo baseline.
 void TBedAccumulateForm::ShowBoring() {
-  // The basic-data panel (Show) joins here.
+  ShowBasicData(*this);
   ShowBoringSheets();
   ResetUndo();
 }
@@ -368,7 +376,7 @@ void TBedAccumulateForm::ShowBoring() {
 // basic-data panel and the undo baselines alone. Each sheet binds its undo set as it fills.
 void TBedAccumulateForm::ShowBoringSheets() {
   // 1. the layer sheet
-  // ShowSoilSheet (form, CurrentData, false) joins here.
+  ShowSoilSheet(*this, CurrentData, false);
   // 2. the hole panels
   ShowBoringHoles(this, CurrentData);
   // 3. the SPT sheet
@@ -385,10 +393,10 @@ void TBedAccumulateForm::ShowBoringSheets() {
 // store themselves, then the tests in use are collected again. Modified is left as it is.
 void TBedAccumulateForm::StoreBoring() {
   if (!CurrentData) return;
-  // The basic-data panel (Store) joins here.
+  StoreBasicData(*this);
   HideGridCombo(this);
   // 1. the layer sheet
-  // StoreSoilSheet (form, CurrentData) joins here.
+  StoreSoilSheet(*this, *CurrentData);
   // 2. the hole panels
   StoreBoringHoles(this, *CurrentData);
   // 3. the SPT sheet
@@ -439,6 +447,7 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
   }
   SettingData.file_name = path;
   AddFileHistory(path);
+  UpdateBaseCombo(*this);
   RebuildBoringTabs();
   SettingData.CollectLaboTests();
   return true;
@@ -534,6 +543,7 @@ void TBedAccumulateForm::mfNewClick() {
   AddFileHistory(QString());
   ClearData();
   ResetUndo();
+  UpdateBaseCombo(*this);
   if (ShowBoringListForm(&SettingData)) RebuildBoringTabs();
 }
 
@@ -594,6 +604,7 @@ void TBedAccumulateForm::mfLoadFromListClick() {
   if (!ExecuteSelectBoringLogSettingDialog2(path)) return;
   ResetUndo();
   if (SettingData.ReadTitle(path)) {
+    UpdateBaseCombo(*this);
     Modified = false;
     SettingData.file_name.clear();
   } else {
@@ -650,7 +661,7 @@ void TBedAccumulateForm::moLaboTestClick() {
 void TBedAccumulateForm::msSetupClick() {
   StoreBoring();
   if (!ShowAccumulateSettingDialog(SettingData)) return;
-  // The scaffold list (UpdateBaseCombo) joins here.
+  UpdateBaseCombo(*this);
   ShowBoringSheets();
   SetModified();
 }

@@ -24,8 +24,10 @@
 #include "Zrundoredo.h"
 
 class QAction;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -70,6 +72,16 @@ class TBedAccumulateForm : public QMainWindow {
   QTabBar* BoringTabs;
   QWidget* InfoPanel;
   QWidget* BoringDataPanel;
+  // the basic-data panel (Bedaccumulatemain_basic)
+  QLabel* AddressLabel;
+  QLineEdit* AddressEdit;
+  QLabel* AngleLabel;
+  QLineEdit* AngleEdit;
+  QLabel* BaseLabel;
+  QComboBox* BaseCombo;
+  QLabel* Label1;
+  QComboBox* AccumulateTypeCombo;
+  QPushButton* UpdateFromBoring;  // "ボーリングの再読み込み"
   QLabel* SoilsLabelPanel;
   TAdvStringGrid* SoilSheet;
   QSplitter* DataSplitter;
@@ -201,6 +213,19 @@ class TBedAccumulateForm : public QMainWindow {
   void BedAccumulateEditRedoExecute();
   void BedAccumulateEditInsertRowExecute();
   void BedAccumulateEditDeleteRowExecute();
+  // --- the basic-data boxes (Bedaccumulatemain_basic) ---
+  void BasicEnter(QObject* sender);
+  void BasicEditExit(QObject* sender);
+  void AngleEditExit(QObject* sender);
+  void BaseComboExit(QObject* sender);
+  void BasicEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+
+  // --- the layer sheet (Bedaccumulatemain_soil) ---
+  QStringList SoilTypeChoices;  // the document's ground-class names, the sheet's drop-down items
+  void psmSplitClick();
+  void spmJoinClick();
+  void UpdateFromBoringClick();
+
   // The window's active control: the focused widget, null for none.
   QWidget* ActiveControl() const;
   // Delete, cut and paste on the grid outside cell edit mode: one undo step and the mark (a

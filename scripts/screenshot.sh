@@ -89,6 +89,9 @@
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
 #   takeoff-setting-dialog the take-off's item settings "積算項目の設定" on its ground-class tab
 #   takeoff-boring-list    the take-off's boring list "ボーリング管理" over the four sample logs, one file gone
+#   stratsum-holes   Stratsum's main window on BH-1 with its hole panels, the SPT sheet
+#                    (-spt.png) and the site-test sheet (-sitetest.png), then with two further
+#                    holes added and filled (stratsum-holes-three.png, the Xvfb screen)
 #   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
 #                    laboratory-test page as takeoff-preview-labo.png)
 #   stratsum-br5     Stratsum's main window on Br5: basic data and the layer sheet
@@ -193,6 +196,7 @@ case "$name" in
   takeoff-setting-dialog) test_bin=test_takeoff_dialogs; filter=AccumulateSettingDialogTest.DialogIsShownOnTheScreen ;;
   takeoff-boring-list) test_bin=test_takeoff_dialogs; filter=BoringListFormTest.WindowIsShownOnTheScreen ;;
   stratsum-br5) test_bin=test_takeoff_sheets; filter=StratsumSheetsTest.WindowOnBr5IsShownOnTheScreen ;;
+  stratsum-holes) test_bin=test_takeoff_mainwindow_holes; filter=StratsumHoleSheetsTest.HoleAndTestSheetsAreShownOnTheScreen ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

@@ -8,8 +8,11 @@
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
 #include "Bedaccumulatemain_basic.h"
+#include "Bedaccumulatemain_boring.h"
 #include "Bedaccumulatemain_common.h"
+#include "Bedaccumulatemain_sitetest.h"
 #include "Bedaccumulatemain_soil.h"
+#include "Bedaccumulatemain_spt.h"
 #include "Bedaccumulatesettingfile.h"
 #include "Boringhachstandard.h"
 #include "Boringlistfrm.h"
@@ -92,6 +95,9 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   BindSheetHandlers(*this, SiteTestSheet, TestPopupMenu);
   BindSheetHandlers(*this, SamplingSheet, BedAccumulatePopupMenu);
   BindSheetHandlers(*this, LaboTestSheet, nullptr);
+  SetUpBoringHoles(this);
+  SetUpSptSheet(this);
+  SetUpSiteTestSheet(this);
 
   UndoHistory.SetMaxCount(30);
   EditActions->RockSoilEditRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
@@ -372,11 +378,11 @@ void TBedAccumulateForm::ShowBoringSheets() {
   // 1. the layer sheet
   ShowSoilSheet(*this, CurrentData, false);
   // 2. the hole panels
-  // ShowBoringHoles (form, CurrentData) joins here.
+  ShowBoringHoles(this, CurrentData);
   // 3. the SPT sheet
-  // ShowSptSheet (form, CurrentData, false) joins here.
+  FillSptSheet(CurrentData);
   // 4. the site-test sheet
-  // ShowSiteTestSheet (form, CurrentData, false) joins here.
+  ShowSiteTestSheet(this, CurrentData, false);
   // 5. the sampling sheet
   // ShowSamplingSheet (form, CurrentData, false) joins here.
   // 6. the laboratory-test sheet
@@ -392,11 +398,11 @@ void TBedAccumulateForm::StoreBoring() {
   // 1. the layer sheet
   StoreSoilSheet(*this, *CurrentData);
   // 2. the hole panels
-  // StoreBoringHoles (form, CurrentData) joins here.
+  StoreBoringHoles(this, *CurrentData);
   // 3. the SPT sheet
-  // StoreSptSheet (form, CurrentData) joins here.
+  StoreSptSheet(*CurrentData);
   // 4. the site-test sheet
-  // StoreSiteTestSheet (form, CurrentData) joins here.
+  StoreSiteTestSheet(this, *CurrentData);
   // 5. the sampling sheet
   // StoreSamplingSheet (form, CurrentData) joins here.
   // 6. the laboratory-test sheet

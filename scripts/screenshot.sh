@@ -89,6 +89,8 @@
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
 #   takeoff-setting-dialog the take-off's item settings "積算項目の設定" on its ground-class tab
 #   takeoff-boring-list    the take-off's boring list "ボーリング管理" over the four sample logs, one file gone
+#   takeoff-labotest-dialog  the take-off's "室内試験略号と並べの設定" over four tests, the second current
+#   takeoff-particle-split   the take-off's "粒度試験振り分け" over three particle-size tests
 #   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
 #                    laboratory-test page as takeoff-preview-labo.png)
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
@@ -191,6 +193,8 @@ case "$name" in
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
   takeoff-setting-dialog) test_bin=test_takeoff_dialogs; filter=AccumulateSettingDialogTest.DialogIsShownOnTheScreen ;;
   takeoff-boring-list) test_bin=test_takeoff_dialogs; filter=BoringListFormTest.WindowIsShownOnTheScreen ;;
+  takeoff-labotest-dialog) test_bin=test_takeoff_labotest_dialogs; filter=LaboTestSettingDialogTest.DialogIsShownOnTheScreen ;;
+  takeoff-particle-split) test_bin=test_takeoff_labotest_dialogs; filter=ParticleSizeSplitDialogTest.DialogIsShownOnTheScreen ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

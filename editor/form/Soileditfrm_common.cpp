@@ -5,6 +5,7 @@
 #include "Sheeteditactions.h"
 #include "Soileditfrm.h"
 #include "ZrControlTag.h"
+#include "ZrEditMessage.h"
 #include "ZrFileDialogs.h"
 #include "ZrImeMode.h"
 #include "ZrMessage.h"
@@ -30,44 +31,10 @@ TVarenAdvStringGridUndoSet* GridUndoSet(const TAdvStringGrid* grid) {
   return TVarenAdvStringGridUndoSet::FromTag(ZrControlTag(grid));
 }
 
-// The control an edit command works on: an editable combo's inner line edit stands for its combo.
-QWidget* CommandControl(QWidget* control) {
-  if (auto* line = qobject_cast<QLineEdit*>(control))
-    if (auto* combo = qobject_cast<QComboBox*>(line->parentWidget()); combo && combo->lineEdit() == line)
-      return combo;
-  return control;
-}
-
-enum class TEditMessage { Cut, Copy, Paste, Delete };
-
-// The clipboard messages and the Delete key sent to a control: a line edit (an editable combo's
-// included) and a text editor take them; other controls ignore them.
-void SendEditMessage(QWidget* control, TEditMessage message) {
-  QLineEdit* line = qobject_cast<QLineEdit*>(control);
-  if (auto* combo = qobject_cast<QComboBox*>(control)) line = combo->lineEdit();
-  if (line) {
-    switch (message) {
-      case TEditMessage::Cut: line->cut(); break;
-      case TEditMessage::Copy: line->copy(); break;
-      case TEditMessage::Paste: line->paste(); break;
-      case TEditMessage::Delete: line->del(); break;
-    }
-    return;
-  }
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-    switch (message) {
-      case TEditMessage::Cut: memo->cut(); break;
-      case TEditMessage::Copy: memo->copy(); break;
-      case TEditMessage::Paste: memo->paste(); break;
-      case TEditMessage::Delete: {
-        QTextCursor cursor = memo->textCursor();
-        cursor.deleteChar();
-        memo->setTextCursor(cursor);
-        break;
-      }
-    }
-  }
-}
+// The box commands are the platform's.
+using TEditMessage = TZrEditMessage;
+constexpr auto& CommandControl = ZrEditCommandControl;
+constexpr auto& SendEditMessage = ZrSendEditMessage;
 
 // The bindings of the shared handlers, in the columns OnClick, OnEnter, OnExit, OnKeyDown,
 // OnKeyPress, OnMouseDown, OnMouseMove, OnMouseUp, OnGetAlignment, OnAutoAddRow and

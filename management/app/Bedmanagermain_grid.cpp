@@ -11,6 +11,7 @@
 #include "Zrconverterror.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
+#include "ZrEditMessage.h"
 #include "ZrImeMode.h"
 
 #include <QAction>
@@ -245,10 +246,7 @@ void TBedManagerMainForm::ChangeByClipboard(bool cut) {
     return;
   }
   if (QComboBox* combo = ComboOf(control); combo && combo->lineEdit()) {
-    if (cut)
-      combo->lineEdit()->cut();
-    else
-      combo->lineEdit()->paste();
+    ZrSendEditMessage(combo, cut ? TZrEditMessage::Cut : TZrEditMessage::Paste);
     QApplication::processEvents();
     SetControlTabModified(combo);
     if (TEditComboUndoSet* set = EditUndoSetOf(combo); set && set->ComboManager())
@@ -256,10 +254,7 @@ void TBedManagerMainForm::ChangeByClipboard(bool cut) {
     return;
   }
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    if (cut)
-      edit->cut();
-    else
-      edit->paste();
+    ZrSendEditMessage(edit, cut ? TZrEditMessage::Cut : TZrEditMessage::Paste);
     SetControlTabModified(edit);
     if (TEditComboUndoSet* set = EditUndoSetOf(edit); set && set->EditManager()) set->EditManager()->RecordChange(edit);
   }

@@ -7,6 +7,7 @@
 #include "Accumulatesettingdlg.h"
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
+#include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatesettingfile.h"
 #include "Boringhachstandard.h"
 #include "Boringlistfrm.h"
@@ -81,6 +82,12 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   resize(1008, 709);
   BuildControls();
   BuildMenus();
+  // The fixed input grids; each hole sheet binds itself when it is built.
+  BindSheetHandlers(*this, SoilSheet, SoilSheetPopupMenu);
+  BindSheetHandlers(*this, SPTSheet, nullptr);
+  BindSheetHandlers(*this, SiteTestSheet, TestPopupMenu);
+  BindSheetHandlers(*this, SamplingSheet, BedAccumulatePopupMenu);
+  BindSheetHandlers(*this, LaboTestSheet, nullptr);
 
   UndoHistory.SetMaxCount(30);
   EditActions->RockSoilEditRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
@@ -97,7 +104,11 @@ TBedAccumulateForm::~TBedAccumulateForm() {
     grid->OnEnter = {};
     grid->OnExit = {};
     grid->OnSelectCell = {};
+    grid->OnMouseMove = {};
   }
+  // The grids go after the form's members: their undo sets go now.
+  for (const auto& entry : FSheetUndoSets) disconnect(entry.first, &QObject::destroyed, this, nullptr);
+  FSheetUndoSets.clear();
 }
 
 void TBedAccumulateForm::BuildControls() {
@@ -111,6 +122,9 @@ void TBedAccumulateForm::BuildControls() {
   BedAccumulateStatusBar = new QStatusBar(this);
   BedAccumulateStatusBar->setObjectName(u"BedAccumulateStatusBar"_s);
   setStatusBar(BedAccumulateStatusBar);
+  BedAccumulateStatusPanel0 = new QLabel(BedAccumulateStatusBar);
+  BedAccumulateStatusPanel0->setObjectName(u"BedAccumulateStatusPanel0"_s);
+  BedAccumulateStatusBar->addWidget(BedAccumulateStatusPanel0, 1);
 
   CommandPanel = new QWidget(central);
   CommandPanel->setObjectName(u"CommandPanel"_s);
@@ -261,11 +275,7 @@ void TBedAccumulateForm::BuildMenus() {
   mFile->addSeparator();
   add({mFile, &mfClose, "mfClose", u"終了(&X)"_s, {}, &TBedAccumulateForm::mfCloseClick});
 
-  mEdit->addAction(EditActions->RockSoilEditCut);
-  mEdit->addAction(EditActions->RockSoilEditCopy);
-  mEdit->addAction(EditActions->RockSoilEditPaste);
-  mEdit->addSeparator();
-  mEdit->addAction(EditActions->RockSoilEditUndo);
+  BuildEditActions(*this);
 
   add({mOutput, &moSheet, "moSheet", u"数量総括表(&S)"_s, {}, &TBedAccumulateForm::moSheetClick});
   add({mOutput, &moPreview, "moPreview", u"ボーリング毎の数量計算図(&P)"_s, {}, &TBedAccumulateForm::moPreviewClick});
@@ -340,18 +350,49 @@ void TBedAccumulateForm::ResetUndo() {
   }
 }
 
-// The basic-data panel (its Show) and the six input sheets (ShowSoilSheet, ShowBoringHoles,
-// ShowSptSheet, ShowSiteTestSheet, ShowSamplingSheet, ShowLaboTestSheet) fill themselves from
-// CurrentData here, in this order, before the undo baseline is taken.
-void TBedAccumulateForm::ShowBoring() { ResetUndo(); }
+// The basic-data panel, then the six input sheets from CurrentData (null: empty controls),
+// then the undo baseline.
+void TBedAccumulateForm::ShowBoring() {
+  // The basic-data panel (Show) joins here.
+  ShowBoringSheets();
+  ResetUndo();
+}
 
-// The basic-data panel (its Store) writes into CurrentData first; after the drop-down editor
-// is closed the sheets store themselves (StoreSoilSheet, StoreBoringHoles, StoreSptSheet,
-// StoreSiteTestSheet, StoreSamplingSheet, StoreLaboTestSheet) before the tests in use are
-// collected again.
+// The sheets' fills in their order; also the refill after the settings dialog, which leaves the
+// basic-data panel and the undo baselines alone. Each sheet binds its undo set as it fills.
+void TBedAccumulateForm::ShowBoringSheets() {
+  // 1. the layer sheet
+  // ShowSoilSheet (form, CurrentData, false) joins here.
+  // 2. the hole panels
+  // ShowBoringHoles (form, CurrentData) joins here.
+  // 3. the SPT sheet
+  // ShowSptSheet (form, CurrentData, false) joins here.
+  // 4. the site-test sheet
+  // ShowSiteTestSheet (form, CurrentData, false) joins here.
+  // 5. the sampling sheet
+  // ShowSamplingSheet (form, CurrentData, false) joins here.
+  // 6. the laboratory-test sheet
+  // ShowLaboTestSheet (form, CurrentData) joins here.
+}
+
+// The basic-data panel into CurrentData first; after the drop-down editor is closed the sheets
+// store themselves, then the tests in use are collected again. Modified is left as it is.
 void TBedAccumulateForm::StoreBoring() {
   if (!CurrentData) return;
+  // The basic-data panel (Store) joins here.
   HideGridCombo(this);
+  // 1. the layer sheet
+  // StoreSoilSheet (form, CurrentData) joins here.
+  // 2. the hole panels
+  // StoreBoringHoles (form, CurrentData) joins here.
+  // 3. the SPT sheet
+  // StoreSptSheet (form, CurrentData) joins here.
+  // 4. the site-test sheet
+  // StoreSiteTestSheet (form, CurrentData) joins here.
+  // 5. the sampling sheet
+  // StoreSamplingSheet (form, CurrentData) joins here.
+  // 6. the laboratory-test sheet
+  // StoreLaboTestSheet (form, CurrentData) joins here.
   SettingData.CollectLaboTests();
 }
 
@@ -597,10 +638,14 @@ void TBedAccumulateForm::moLaboTestClick() {
   ShowAccumulateLaboTestSum(this, &SettingData, BoringTabs->currentIndex());
 }
 
-// The input sheets refill their pick lists from the new item lists here (ShowBoring's sheet
-// steps), the basic-data panel and the undo baselines left alone.
+// The scaffold list and the sheets' pick lists follow the new item lists; the basic-data
+// panel's texts and the undo baselines are left alone. The sheets are stored first, so that
+// refilling them keeps what was typed since the boring was shown.
 void TBedAccumulateForm::msSetupClick() {
+  StoreBoring();
   if (!ShowAccumulateSettingDialog(SettingData)) return;
+  // The scaffold list (UpdateBaseCombo) joins here.
+  ShowBoringSheets();
   SetModified();
 }
 

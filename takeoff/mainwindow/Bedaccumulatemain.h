@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 #include "Bedaccumulatesetting.h"
@@ -38,6 +39,7 @@ class TEditUndoManager;
 class TOpenDialog;
 class TSaveDialog;
 class TSheetEditActions;
+class TVarenAdvStringGridUndoSet;
 
 namespace stratsum {
 
@@ -114,6 +116,28 @@ class TBedAccumulateForm : public QMainWindow {
   QAction* mhManual;
   TSheetEditActions* EditActions;
 
+  // --- the edit actions (category "編集") and the grids' popups (Bedaccumulatemain_common) ---
+  QAction* BedAccumulateEditDelete;
+  QAction* BedAccumulateEditCut;
+  QAction* BedAccumulateEditCopy;
+  QAction* BedAccumulateEditPaste;
+  QAction* BedAccumulateEditUndo;
+  QAction* BedAccumulateEditRedo;
+  QAction* BedAccumulateEditInsertRow;
+  QAction* BedAccumulateEditDeleteRow;
+  QLabel* BedAccumulateStatusPanel0;  // panel 0 of the status bar
+  // spmCut, spmCopy, spmPaste, spmInsertRow, spmDeleteRow, spmSep1, spmUndo, spmRedo: the
+  // hole-diameter and sampling sheets, with the row rule.
+  QMenu* BedAccumulatePopupMenu;
+  // psmCut, psmCopy, psmPaste, psmInsertRow and psmDeleteRow (hidden), psmUndo, psmRedo,
+  // psmSplit, spmJoin: the layer sheet.
+  QMenu* SoilSheetPopupMenu;
+  QAction* psmSplit;  // "層の分割(&S)"
+  QAction* spmJoin;   // "細層の結合(&J)"
+  // tsmCut, tsmCopy, tsmPaste, tsmInserRow and tsmDeleteRow (hidden), tsmUndo, tsmRedo: the
+  // site-test sheet and the test pages.
+  QMenu* TestPopupMenu;
+
   // --- the document and the window ---
   void UpdateCaption();
   void SetModified();
@@ -121,6 +145,8 @@ class TBedAccumulateForm : public QMainWindow {
   void LoadStandardHach();
   void ResetUndo();
   void ShowBoring();
+  // ShowBoring's sheet steps alone: the six input sheets filled from CurrentData in order.
+  void ShowBoringSheets();
   void StoreBoring();
   void RebuildBoringTabs();
   bool OpenFile(const QString& path);
@@ -154,6 +180,29 @@ class TBedAccumulateForm : public QMainWindow {
   void mhManualClick();
   void mfiImportFromSrdClick();
 
+  // --- shared handlers of the input grids (Bedaccumulatemain_common) ---
+  void OnSheetClick(QObject* sender);
+  void OnSheetEnter(QObject* sender);
+  void OnSheetExit(QObject* sender);
+  void OnSheetGetAlignment(QObject* sender, int row, int col, TAlignment& hAlign, TVAlignment& vAlign);
+  void OnKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+  void OnMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void OnMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  // The edit actions, on the window's active control.
+  void BedAccumulateEditDeleteExecute();
+  void BedAccumulateEditCutExecute();
+  void BedAccumulateEditCopyExecute();
+  void BedAccumulateEditPasteExecute();
+  void BedAccumulateEditUndoExecute();
+  void BedAccumulateEditRedoExecute();
+  void BedAccumulateEditInsertRowExecute();
+  void BedAccumulateEditDeleteRowExecute();
+  // The window's active control: the focused widget, null for none.
+  QWidget* ActiveControl() const;
+  // Delete, cut and paste on the grid outside cell edit mode: one undo step and the mark (a
+  // grid with no undo set: neither).
+  void RecordSheetChange(TAdvStringGrid* grid);
+
   // The program's settings between runs.
   TBedAccumulateSetting& ProgramSetting() { return *FSetting; }
 
@@ -169,6 +218,11 @@ class TBedAccumulateForm : public QMainWindow {
   // The current record from the selected tab (null when it has none).
   void TakeCurrentData();
 
+  // Undo and redo restored the layer sheet's rows: the layers follow them.
+  void SoilSheetRestored();
+  friend TVarenAdvStringGridUndoSet& BindSheetUndo(TBedAccumulateForm& form, TAdvStringGrid* grid);
+
+  std::map<const TAdvStringGrid*, std::unique_ptr<TVarenAdvStringGridUndoSet>> FSheetUndoSets;
   std::unique_ptr<TBedAccumulateSetting> FSetting;
   QStringList FArguments;
   bool FShown = false;

@@ -30,6 +30,15 @@ constexpr int kColSheet = 1;
 constexpr int kColGraph = 2;
 constexpr int kColName = 3;
 
+// The text without the blanks and control characters (code units up to U+0020) at either end.
+QString TrimBlanks(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= 0x20) ++begin;
+  while (end > begin && text[end - 1].unicode() <= 0x20) --end;
+  return text.mid(begin, end - begin);
+}
+
 QString& AbbreviationOf(TLaboTestDefinition& definition, int col) {
   return col == kColSheet ? definition.ShortSheet : definition.ShortGraph;
 }
@@ -259,7 +268,7 @@ bool TLaboTestSettingDialog::TakeAbbreviation(int col, int index, const QString&
 }
 
 void TLaboTestSettingDialog::LaboTestSheetCellValidate(int col, int row, QString& value, bool& valid) {
-  value = value.trimmed();
+  value = TrimBlanks(value);
   valid = true;
   if (col != kColSheet && col != kColGraph) return;
   const int index = row - LaboTestSheet->FixedRows();
@@ -285,7 +294,7 @@ void TLaboTestSettingDialog::TakeGridCells() {
       continue;
     }
     for (int col : {kColSheet, kColGraph}) {
-      const QString text = LaboTestSheet->Cells(col, row).trimmed();
+      const QString text = TrimBlanks(LaboTestSheet->Cells(col, row));
       const QString old = AbbreviationOf(Definitions.Definitions[static_cast<std::size_t>(index)], col);
       if (text != old && !TakeAbbreviation(col, index, text)) {
         LaboTestSheet->SetCells(col, row, old);

@@ -8,6 +8,8 @@
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
 #include "Bedaccumulatemain_common.h"
+#include "Bedaccumulatemain_labotest.h"
+#include "Bedaccumulatemain_sampling.h"
 #include "Bedaccumulatesettingfile.h"
 #include "Boringhachstandard.h"
 #include "Boringlistfrm.h"
@@ -87,7 +89,9 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   BindSheetHandlers(*this, SPTSheet, nullptr);
   BindSheetHandlers(*this, SiteTestSheet, TestPopupMenu);
   BindSheetHandlers(*this, SamplingSheet, BedAccumulatePopupMenu);
+  BuildSamplingSheet(*this);
   BindSheetHandlers(*this, LaboTestSheet, nullptr);
+  BuildLaboTestSheet(*this);
 
   UndoHistory.SetMaxCount(30);
   EditActions->RockSoilEditRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
@@ -370,9 +374,9 @@ void TBedAccumulateForm::ShowBoringSheets() {
   // 4. the site-test sheet
   // ShowSiteTestSheet (form, CurrentData, false) joins here.
   // 5. the sampling sheet
-  // ShowSamplingSheet (form, CurrentData, false) joins here.
+  ShowSamplingSheet(*this, CurrentData, false);
   // 6. the laboratory-test sheet
-  // ShowLaboTestSheet (form, CurrentData) joins here.
+  ShowLaboTestSheet(*this, CurrentData);
 }
 
 // The basic-data panel into CurrentData first; after the drop-down editor is closed the sheets
@@ -390,9 +394,9 @@ void TBedAccumulateForm::StoreBoring() {
   // 4. the site-test sheet
   // StoreSiteTestSheet (form, CurrentData) joins here.
   // 5. the sampling sheet
-  // StoreSamplingSheet (form, CurrentData) joins here.
+  StoreSamplingSheet(*this, *CurrentData);
   // 6. the laboratory-test sheet
-  // StoreLaboTestSheet (form, CurrentData) joins here.
+  StoreLaboTestSheet(*this, *CurrentData);
   SettingData.CollectLaboTests();
 }
 

@@ -91,6 +91,9 @@
 #   takeoff-boring-list    the take-off's boring list "ボーリング管理" over the four sample logs, one file gone
 #   takeoff-labotest-dialog  the take-off's "室内試験略号と並べの設定" over four tests, the second current
 #   takeoff-particle-split   the take-off's "粒度試験振り分け" over three particle-size tests
+#   stratsum-labotest-sheet  Stratsum's main window on No.1's "室内試験" page after a split (and its
+#                            "サンプリング" page as stratsum-sampling-sheet.png)
+#   stratsum-labotest-summary  the summary's laboratory page of that take-off, split columns shown
 #   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
 #                    laboratory-test page as takeoff-preview-labo.png)
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
@@ -195,6 +198,9 @@ case "$name" in
   takeoff-boring-list) test_bin=test_takeoff_dialogs; filter=BoringListFormTest.WindowIsShownOnTheScreen ;;
   takeoff-labotest-dialog) test_bin=test_takeoff_labotest_dialogs; filter=LaboTestSettingDialogTest.DialogIsShownOnTheScreen ;;
   takeoff-particle-split) test_bin=test_takeoff_labotest_dialogs; filter=ParticleSizeSplitDialogTest.DialogIsShownOnTheScreen ;;
+  stratsum-labotest-sheet) test_bin=test_takeoff_mainwindow_labotest; filter=StratsumScreenTest.SheetsAreShownOnTheScreen ;;
+  stratsum-labotest-summary) test_bin=test_takeoff_mainwindow_labotest
+    filter=StratsumScreenTest.SummaryOfTheSplitIsShownOnTheScreen wait_for=stratsum-labotest-summary.png ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

@@ -150,8 +150,8 @@ void ShowLaboTestSheet(TBedAccumulateForm& form, TAccumulateData* boring) {
     ClearLastRow(grid);
     return;
   }
-  grid->BeginUpdate();
   grid->SetRowCount(first + static_cast<int>(tests.size()));
+  grid->BeginUpdate();
   for (std::size_t i = 0; i < tests.size(); ++i) {
     const int row = first + static_cast<int>(i);
     grid->SetCells(kColName, row, tests[i]->name);

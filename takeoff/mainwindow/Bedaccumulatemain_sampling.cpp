@@ -139,8 +139,8 @@ void ShowSamplingSheet(TBedAccumulateForm& form, TAccumulateData* boring, bool r
     ClearLastRow(grid);
     return;
   }
-  grid->BeginUpdate();
   grid->SetRowCount(first + static_cast<int>(shown.size()));
+  grid->BeginUpdate();
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const int row = first + static_cast<int>(i);
     grid->SetCells(kColUpper, row, shown[i]->UpperDepth.GetText());

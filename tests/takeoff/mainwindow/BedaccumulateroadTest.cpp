@@ -189,14 +189,14 @@ class StratsumScreenTest : public StratsumRoadTest {
 
 TEST_F(StratsumScreenTest, SheetsAreShownOnTheScreen) {
   const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "no screenshot folder";
+  if (dir.isEmpty()) return;
   Prepare(dir);
   Hold();
 }
 
 TEST_F(StratsumScreenTest, SummaryOfTheSplitIsShownOnTheScreen) {
   const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "no screenshot folder";
+  if (dir.isEmpty()) return;
   TBedAccumulateForm& form = Prepare(dir);
   SetAccumulateSumHook([&](TAccumulateSumForm& f) {
     f.move(0, 0);

@@ -7,6 +7,7 @@
 #include "Accumulatesettingdlg.h"
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
+#include "Bedaccumulatemain_basic.h"
 #include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatemain_labotest.h"
 #include "Bedaccumulatemain_sampling.h"
@@ -83,6 +84,7 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   setFont(ModalDialogFont());
   resize(1008, 709);
   BuildControls();
+  BuildBasicDataPanel(*this);
   BuildMenus();
   // The fixed input grids; each hole sheet binds itself when it is built.
   BindSheetHandlers(*this, SoilSheet, SoilSheetPopupMenu);
@@ -357,7 +359,7 @@ void TBedAccumulateForm::ResetUndo() {
 // The basic-data panel, then the six input sheets from CurrentData (null: empty controls),
 // then the undo baseline.
 void TBedAccumulateForm::ShowBoring() {
-  // The basic-data panel (Show) joins here.
+  ShowBasicData(*this);
   ShowBoringSheets();
   ResetUndo();
 }
@@ -383,7 +385,7 @@ void TBedAccumulateForm::ShowBoringSheets() {
 // store themselves, then the tests in use are collected again. Modified is left as it is.
 void TBedAccumulateForm::StoreBoring() {
   if (!CurrentData) return;
-  // The basic-data panel (Store) joins here.
+  StoreBasicData(*this);
   HideGridCombo(this);
   // 1. the layer sheet
   // StoreSoilSheet (form, CurrentData) joins here.
@@ -437,6 +439,7 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
   }
   SettingData.file_name = path;
   AddFileHistory(path);
+  UpdateBaseCombo(*this);
   RebuildBoringTabs();
   SettingData.CollectLaboTests();
   return true;
@@ -532,6 +535,7 @@ void TBedAccumulateForm::mfNewClick() {
   AddFileHistory(QString());
   ClearData();
   ResetUndo();
+  UpdateBaseCombo(*this);
   if (ShowBoringListForm(&SettingData)) RebuildBoringTabs();
 }
 
@@ -592,6 +596,7 @@ void TBedAccumulateForm::mfLoadFromListClick() {
   if (!ExecuteSelectBoringLogSettingDialog2(path)) return;
   ResetUndo();
   if (SettingData.ReadTitle(path)) {
+    UpdateBaseCombo(*this);
     Modified = false;
     SettingData.file_name.clear();
   } else {
@@ -648,7 +653,7 @@ void TBedAccumulateForm::moLaboTestClick() {
 void TBedAccumulateForm::msSetupClick() {
   StoreBoring();
   if (!ShowAccumulateSettingDialog(SettingData)) return;
-  // The scaffold list (UpdateBaseCombo) joins here.
+  UpdateBaseCombo(*this);
   ShowBoringSheets();
   SetModified();
 }

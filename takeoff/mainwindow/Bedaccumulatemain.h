@@ -24,6 +24,8 @@
 #include "Zrundoredo.h"
 
 class QAction;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -66,6 +68,16 @@ class TBedAccumulateForm : public QMainWindow {
   QTabBar* BoringTabs;
   QWidget* InfoPanel;
   QWidget* BoringDataPanel;
+  // the basic-data panel (Bedaccumulatemain_basic)
+  QLabel* AddressLabel;
+  QLineEdit* AddressEdit;
+  QLabel* AngleLabel;
+  QLineEdit* AngleEdit;
+  QLabel* BaseLabel;
+  QComboBox* BaseCombo;
+  QLabel* Label1;
+  QComboBox* AccumulateTypeCombo;
+  QPushButton* UpdateFromBoring;  // "ボーリングの再読み込み"
   QLabel* SoilsLabelPanel;
   TAdvStringGrid* SoilSheet;
   QSplitter* DataSplitter;
@@ -197,6 +209,13 @@ class TBedAccumulateForm : public QMainWindow {
   void BedAccumulateEditRedoExecute();
   void BedAccumulateEditInsertRowExecute();
   void BedAccumulateEditDeleteRowExecute();
+  // --- the basic-data boxes (Bedaccumulatemain_basic) ---
+  void BasicEnter(QObject* sender);
+  void BasicEditExit(QObject* sender);
+  void AngleEditExit(QObject* sender);
+  void BaseComboExit(QObject* sender);
+  void BasicEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+
   // The window's active control: the focused widget, null for none.
   QWidget* ActiveControl() const;
   // Delete, cut and paste on the grid outside cell edit mode: one undo step and the mark (a

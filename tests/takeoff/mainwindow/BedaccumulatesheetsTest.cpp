@@ -2,12 +2,14 @@
 // every sheet, the basic-data panel and the layer sheet, over the take-off file of the four
 // sample logs.
 #include "Bedaccumulatemain.h"
+#include "Bedaccumulatemain_basic.h"
 #include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatesetting.h"
 #include "Basicboringlogappsetting.h"
 #include "Edit_combo_undo.h"
 #include "Labotestdefinition.h"
 #include "TakeoffFixture.h"
+#include "Varennumutil.h"
 #include "Varenadvstringgridundo.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -323,6 +326,126 @@ TEST_F(StratsumSheetsTest, SharedHandlersAndActionsFollowTheirEdgeCases) {
     FForm->hide();
     FForm.reset();
   }
+}
+
+TEST_F(StratsumSheetsTest, BasicDataFollowsItsEdgeCases) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TBedAccumulateForm&)> Run;
+  };
+  const TCase cases[] = {
+      {"letters pasted into the angle give the old text back and no mark",
+       [](TBedAccumulateForm& form) {
+         form.AngleEdit->setFocus();
+         const QString before = form.AngleEdit->text();
+         QApplication::clipboard()->setText(u"abc"_s);
+         form.AngleEdit->selectAll();
+         form.BedAccumulateEditPaste->trigger();
+         EXPECT_EQ(form.AngleEdit->text(), before);
+         form.AngleEdit->setText(u"1a"_s);  // however the letters got in
+         form.AngleEditExit(form.AngleEdit);
+         EXPECT_EQ(form.AngleEdit->text(), before);
+         EXPECT_FALSE(form.Modified);
+         EXPECT_FALSE(form.windowTitle().endsWith(u" *変更あり*"_s));
+         EXPECT_EQ(form.UndoHistory.Count(), 0);
+       }},
+      {"an angle of 200 is taken",
+       [](TBedAccumulateForm& form) {
+         form.AngleEdit->setText(u"200"_s);
+         form.AngleEditExit(form.AngleEdit);
+         EXPECT_TRUE(form.Modified);
+         form.StoreBoring();
+         EXPECT_EQ(form.CurrentData->angle, 200);
+       }},
+      {"an emptied angle stores the unset mark and shows empty",
+       [](TBedAccumulateForm& form) {
+         form.AngleEdit->clear();
+         form.AngleEditExit(form.AngleEdit);
+         form.StoreBoring();
+         EXPECT_EQ(form.CurrentData->angle, kNoValueInt);
+         form.AngleEdit->setText(u"7"_s);
+         form.ShowBoring();
+         EXPECT_EQ(form.AngleEdit->text(), QString());
+       }},
+      {"a scaffold outside the list shows as free text and stores back",
+       [](TBedAccumulateForm& form) {
+         form.CurrentData->base_type = u"特殊足場"_s;
+         form.ShowBoring();
+         EXPECT_EQ(form.BaseCombo->currentText(), u"特殊足場"_s);
+         EXPECT_EQ(form.BaseCombo->currentIndex(), -1);
+         form.CurrentData->base_type.clear();
+         form.StoreBoring();
+         EXPECT_EQ(form.CurrentData->base_type, u"特殊足場"_s);
+         form.CurrentData->base_type = form.SettingData.base.Names.at(2);
+         form.ShowBoring();
+         EXPECT_EQ(form.BaseCombo->currentIndex(), 2);
+       }},
+      {"a take-off class 5 shows no selection and stores 9",
+       [](TBedAccumulateForm& form) {
+         form.CurrentData->accumulate_type = 5;
+         form.ShowBoring();
+         EXPECT_EQ(form.AccumulateTypeCombo->currentIndex(), -1);
+         form.StoreBoring();
+         EXPECT_EQ(form.CurrentData->accumulate_type, kAccumulateTypeOther);
+         form.AccumulateTypeCombo->setCurrentIndex(1);
+         form.StoreBoring();
+         EXPECT_EQ(form.CurrentData->accumulate_type, kAccumulateTypeRock);
+         EXPECT_FALSE(form.Modified);
+       }},
+      {"a scaffold text no longer in the list goes, one still in it stays",
+       [](TBedAccumulateForm& form) {
+         const QString kept = form.SettingData.base.Names.at(0);
+         const QString gone = form.SettingData.base.Names.at(1);
+         form.BaseCombo->setEditText(gone);
+         form.SettingData.base.Names.removeAt(1);
+         form.SettingData.base.Symbols.removeAt(1);
+         stratsum::UpdateBaseCombo(form);
+         EXPECT_EQ(form.BaseCombo->currentText(), QString());
+         EXPECT_EQ(form.BaseCombo->count(), form.SettingData.base.Count());
+         form.BaseCombo->setEditText(kept);
+         stratsum::UpdateBaseCombo(form);
+         EXPECT_EQ(form.BaseCombo->currentText(), kept);
+       }},
+      {"leaving the address unchanged records nothing; a change is one step and the mark",
+       [](TBedAccumulateForm& form) {
+         form.BasicEditExit(form.AddressEdit);
+         EXPECT_EQ(form.UndoHistory.Count(), 0);
+         EXPECT_FALSE(form.Modified);
+         form.AddressEdit->setText(u"東京都千代田区"_s);
+         form.BasicEditExit(form.AddressEdit);
+         EXPECT_EQ(form.UndoHistory.Count(), 1);
+         EXPECT_TRUE(form.Modified);
+         form.AddressEdit->setFocus();
+         form.BedAccumulateEditUndo->trigger();
+         EXPECT_NE(form.AddressEdit->text(), u"東京都千代田区"_s);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBedAccumulateForm& form = Start({FFixture});
+    ASSERT_NE(form.CurrentData, nullptr);
+    c.Run(form);
+    FForm->hide();
+    FForm.reset();
+  }
+}
+
+TEST_F(StratsumSheetsTest, BasicBoxesShowHintsAndEnterMovesOn) {
+  TBedAccumulateForm& form = Start({FFixture});
+  form.AddressEdit->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(form.BedAccumulateStatusPanel0->text(), u"調査箇所を入力します"_s);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(form.AddressEdit, &enter);
+  QApplication::processEvents();
+  EXPECT_EQ(form.focusWidget(), form.AngleEdit);
+  EXPECT_EQ(form.BedAccumulateStatusPanel0->text(), u"削孔角度を入力してください。真下が0度、真上が180度です。"_s);
+  // The tab change stores the boxes: the typed address is in the record left.
+  form.AddressEdit->setText(u"大阪府"_s);
+  TAccumulateData* first = form.CurrentData;
+  form.BoringTabs->setCurrentIndex(1);
+  EXPECT_EQ(first->address, u"大阪府"_s);
+  EXPECT_EQ(form.AddressEdit->text(), form.CurrentData->address);
 }
 
 }  // namespace

@@ -94,6 +94,9 @@
 #   stratsum-labotest-sheet  Stratsum's main window on No.1's "室内試験" page after a split (and its
 #                            "サンプリング" page as stratsum-sampling-sheet.png)
 #   stratsum-labotest-summary  the summary's laboratory page of that take-off, split columns shown
+#   stratsum-holes   Stratsum's main window on BH-1 with its hole panels, the SPT sheet
+#                    (-spt.png) and the site-test sheet (-sitetest.png), then with two further
+#                    holes added and filled (stratsum-holes-three.png, the Xvfb screen)
 #   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
 #                    laboratory-test page as takeoff-preview-labo.png)
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
@@ -201,6 +204,7 @@ case "$name" in
   stratsum-labotest-sheet) test_bin=test_takeoff_mainwindow_labotest; filter=StratsumScreenTest.SheetsAreShownOnTheScreen ;;
   stratsum-labotest-summary) test_bin=test_takeoff_mainwindow_labotest
     filter=StratsumScreenTest.SummaryOfTheSplitIsShownOnTheScreen wait_for=stratsum-labotest-summary.png ;;
+  stratsum-holes) test_bin=test_takeoff_mainwindow_holes; filter=StratsumHoleSheetsTest.HoleAndTestSheetsAreShownOnTheScreen ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

@@ -11,6 +11,10 @@
 #include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatemain_labotest.h"
 #include "Bedaccumulatemain_sampling.h"
+#include "Bedaccumulatemain_boring.h"
+#include "Bedaccumulatemain_common.h"
+#include "Bedaccumulatemain_sitetest.h"
+#include "Bedaccumulatemain_spt.h"
 #include "Bedaccumulatesettingfile.h"
 #include "Boringhachstandard.h"
 #include "Boringlistfrm.h"
@@ -94,6 +98,9 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   BuildSamplingSheet(*this);
   BindSheetHandlers(*this, LaboTestSheet, nullptr);
   BuildLaboTestSheet(*this);
+  SetUpBoringHoles(this);
+  SetUpSptSheet(this);
+  SetUpSiteTestSheet(this);
 
   UndoHistory.SetMaxCount(30);
   EditActions->RockSoilEditRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
@@ -370,11 +377,11 @@ void TBedAccumulateForm::ShowBoringSheets() {
   // 1. the layer sheet
   // ShowSoilSheet (form, CurrentData, false) joins here.
   // 2. the hole panels
-  // ShowBoringHoles (form, CurrentData) joins here.
+  ShowBoringHoles(this, CurrentData);
   // 3. the SPT sheet
-  // ShowSptSheet (form, CurrentData, false) joins here.
+  FillSptSheet(CurrentData);
   // 4. the site-test sheet
-  // ShowSiteTestSheet (form, CurrentData, false) joins here.
+  ShowSiteTestSheet(this, CurrentData, false);
   // 5. the sampling sheet
   ShowSamplingSheet(*this, CurrentData, false);
   // 6. the laboratory-test sheet
@@ -390,11 +397,11 @@ void TBedAccumulateForm::StoreBoring() {
   // 1. the layer sheet
   // StoreSoilSheet (form, CurrentData) joins here.
   // 2. the hole panels
-  // StoreBoringHoles (form, CurrentData) joins here.
+  StoreBoringHoles(this, *CurrentData);
   // 3. the SPT sheet
-  // StoreSptSheet (form, CurrentData) joins here.
+  StoreSptSheet(*CurrentData);
   // 4. the site-test sheet
-  // StoreSiteTestSheet (form, CurrentData) joins here.
+  StoreSiteTestSheet(this, *CurrentData);
   // 5. the sampling sheet
   StoreSamplingSheet(*this, *CurrentData);
   // 6. the laboratory-test sheet

@@ -26,13 +26,17 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QRadioButton;
+class QScrollArea;
 class QSplitter;
 class QStatusBar;
 class QTabBar;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 class TAccumulateData;
 class TAdvStringGrid;
@@ -221,6 +225,64 @@ class TBedAccumulateForm : public QMainWindow {
   // Delete, cut and paste on the grid outside cell edit mode: one undo step and the mark (a
   // grid with no undo set: neither).
   void RecordSheetChange(TAdvStringGrid* grid);
+
+  // --- the hole panels (Bedaccumulatemain_boring): the pilot hole's, and the further holes'
+  // in OthersScrollBox, whose first is Other1Group; the later ones are built at run time ---
+  QGroupBox* PilotGroup;
+  QWidget* PilotInfoPanel;
+  QRadioButton* PilotAllCoreRadio;
+  QRadioButton* PilotNoneCoreRadio;
+  TAdvStringGrid* PilotPoreSizeSheet;
+  QWidget* PilotBottomPanel;
+  QLabel* PilotLengthLabel;
+  QLabel* PilotLengthBox;
+  QScrollArea* OthersScrollBox;
+  QGroupBox* Other1Group;
+  QWidget* Other1InfoPanel;
+  QRadioButton* Other1AllCoreRadio;
+  QRadioButton* Other1NoneCoreRadio;
+  TAdvStringGrid* Other1PoreSizeSheet;
+  QWidget* Other1BottomPanel;
+  QLabel* Other1LengthLabel;
+  QLabel* Other1LengthBox;
+  QPushButton* Other1DeleteButton;
+  QToolButton* AddOtherButton;
+  void AddOtherButtonClick();
+  void Other1DeleteButtonClick(QObject* sender);
+  void AllCoreRadioClick(QObject* sender);
+  void NoneCoreRadioClick(QObject* sender);
+  void PoreSizeSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void PoreSizeSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void PoreSizeSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void PoreSizeSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& floatFormat);
+  void PoreSizeSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void PoreSizeSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void PoreSizeSheetAutoAddRow(QObject* sender, int newRowCount);
+  void PoreSizeSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted);
+
+  // --- the SPT sheet (Bedaccumulatemain_spt) ---
+  void FillSptSheet(TAccumulateData* data);
+  void StoreSptSheet(TAccumulateData& data);
+  void SPTSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted);
+  void SPTSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void SPTSheetIsFixedCell(QObject* sender, int row, int col, bool& isFixed);
+  void SPTSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void SPTSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& floatFormat);
+  void SPTSheetGetEditorProp(QObject* sender, int col, int row);
+  void SPTSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void SPTSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void SPTSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+
+  // --- the site-test sheet (Bedaccumulatemain_sitetest) ---
+  void SiteTestSheetIsFixedCell(QObject* sender, int row, int col, bool& isFixed);
+  void SiteTestSheetGetEditorType(QObject* sender, int col, int row, TEditorType& editor);
+  void SiteTestSheetGetEditorProp(QObject* sender, int col, int row);
+  void SiteTestSheetGetFloatFormat(QObject* sender, int col, int row, bool& isFloat, QString& floatFormat);
+  void SiteTestSheetGetCellColor(QObject* sender, int row, int col, QBrush& brush, TGridCellFont& font);
+  void SiteTestSheetGridHint(QObject* sender, int col, int row, QString& hint);
+  void SiteTestSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  void SiteTestSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
+  void SiteTestSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted);
 
   // The program's settings between runs.
   TBedAccumulateSetting& ProgramSetting() { return *FSetting; }

@@ -477,6 +477,7 @@ TEST_F(StratsumMainTest, SiteReportImportReplacesHolesTestsAndSamplingsOnSuccess
   form.CurrentData->borings.resize(1);
   form.CurrentData->site_tests.clear();
   form.CurrentData->samplings.clear();
+  form.ShowBoring();  // the sheets show the record as it now is (the import stores them first)
   FMessages.Clear();
   form.mfiImportFromSrd->trigger();
   EXPECT_EQ(FMessages.Texts(), QStringList{u"インポートに失敗しました"_s});

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -75,8 +76,26 @@ class StratsumRoadTest : public TakeoffSheetTest {
           cells.append(row.join(u'\t'));
         }
       }
+      // The boxes of the basic data and the hole panels (not a grid's in-place editors).
+      QStringList& boxes = shown[form.BoringTabs->tabText(tab) + u"/boxes"_s];
+      for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || InsideGrid(w)) continue;
+        if (auto* radio = qobject_cast<QRadioButton*>(w))
+          boxes.append(radio->objectName() + (radio->isChecked() ? u"=on"_s : u"=off"_s));
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+          boxes.append(combo->objectName() + u'=' + combo->currentText());
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+          boxes.append(line->objectName() + u'=' + line->text());
+      }
+      boxes.sort();
     }
     return shown;
+  }
+
+  static bool InsideGrid(const QWidget* w) {
+    for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget())
+      if (qobject_cast<const TAdvStringGrid*>(up) || qobject_cast<const QComboBox*>(up)) return true;
+    return false;
   }
 
   // On the first boring whose sheet has a data row with text in column 1: that row's cell of
@@ -119,10 +138,22 @@ TEST_F(StratsumRoadTest, TenSamplesEditedSavedAndReopenedShowTheSameAndSaveTheSa
     int Col;
   };
   const TSheet sheets[] = {
+      {form.SPTTab, form.SPTSheet, 4},
+      {form.SiteTestTab, form.SiteTestSheet, 4},
       {form.SamplingTab, form.SamplingSheet, 4},
       {form.LaboTestTab, form.LaboTestSheet, 2},
   };
   for (const TSheet& sheet : sheets) EXPECT_GE(ChangeClass(form, sheet.Page, sheet.Grid, sheet.Col), 0);
+  // The first boring's take-off class in the basic data, and its pilot hole's core mode.
+  SelectBoring(0);
+  form.AccumulateTypeCombo->setCurrentIndex(1 - form.AccumulateTypeCombo->currentIndex());
+  (form.PilotAllCoreRadio->isChecked() ? form.PilotNoneCoreRadio : form.PilotAllCoreRadio)->click();
+  const bool allCore = form.PilotAllCoreRadio->isChecked();
+  const QString type = form.AccumulateTypeCombo->currentText();
+  SelectBoring(1);
+  SelectBoring(0);
+  EXPECT_EQ(form.PilotAllCoreRadio->isChecked(), allCore);
+  EXPECT_EQ(form.AccumulateTypeCombo->currentText(), type);
   EXPECT_TRUE(form.Modified);
 
   const QString path = In(u"road.vbalset"_s);

@@ -99,6 +99,7 @@
 #                    holes added and filled (stratsum-holes-three.png, the Xvfb screen)
 #   takeoff-preview  the take-off's calculation drawing preview on Br5 at 100 % (and its
 #                    laboratory-test page as takeoff-preview-labo.png)
+#   stratsum-br5     Stratsum's main window on Br5: basic data and the layer sheet
 #   wellgauge-additional-levels  Wellgauge's added water levels on the second of two tabs, three
 #                          rows, one date typed in the era form
 #   quicklog-panels  Quicklog's flag and water-level panels in use, then its elevation,
@@ -205,6 +206,7 @@ case "$name" in
   stratsum-labotest-summary) test_bin=test_takeoff_mainwindow_labotest
     filter=StratsumScreenTest.SummaryOfTheSplitIsShownOnTheScreen wait_for=stratsum-labotest-summary.png ;;
   stratsum-holes) test_bin=test_takeoff_mainwindow_holes; filter=StratsumHoleSheetsTest.HoleAndTestSheetsAreShownOnTheScreen ;;
+  stratsum-br5) test_bin=test_takeoff_sheets; filter=StratsumSheetsTest.WindowOnBr5IsShownOnTheScreen ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

@@ -8,12 +8,12 @@
 #include "Accumulatesumsheet.h"
 #include "AddBoringLogSettingDlg.h"
 #include "Bedaccumulatemain_basic.h"
+#include "Bedaccumulatemain_boring.h"
 #include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatemain_labotest.h"
 #include "Bedaccumulatemain_sampling.h"
-#include "Bedaccumulatemain_boring.h"
-#include "Bedaccumulatemain_common.h"
 #include "Bedaccumulatemain_sitetest.h"
+#include "Bedaccumulatemain_soil.h"
 #include "Bedaccumulatemain_spt.h"
 #include "Bedaccumulatesettingfile.h"
 #include "Boringhachstandard.h"
@@ -90,6 +90,7 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   BuildControls();
   BuildBasicDataPanel(*this);
   BuildMenus();
+  BuildSoilSheet(*this);
   // The fixed input grids; each hole sheet binds itself when it is built.
   BindSheetHandlers(*this, SoilSheet, SoilSheetPopupMenu);
   BindSheetHandlers(*this, SPTSheet, nullptr);
@@ -118,7 +119,11 @@ TBedAccumulateForm::~TBedAccumulateForm() {
     grid->OnExit = {};
     grid->OnSelectCell = {};
     grid->OnMouseMove = {};
+    grid->OnCellValidate = {};
+    grid->OnKeyDown = {};
   }
+  // The basic-data boxes may still be told of a lost focus: the form's handlers are gone first.
+  delete findChild<QObject*>(u"BasicBoxEvents"_s, Qt::FindDirectChildrenOnly);
   // The grids go after the form's members: their undo sets go now.
   for (const auto& entry : FSheetUndoSets) disconnect(entry.first, &QObject::destroyed, this, nullptr);
   FSheetUndoSets.clear();
@@ -375,7 +380,7 @@ void TBedAccumulateForm::ShowBoring() {
 // basic-data panel and the undo baselines alone. Each sheet binds its undo set as it fills.
 void TBedAccumulateForm::ShowBoringSheets() {
   // 1. the layer sheet
-  // ShowSoilSheet (form, CurrentData, false) joins here.
+  ShowSoilSheet(*this, CurrentData, false);
   // 2. the hole panels
   ShowBoringHoles(this, CurrentData);
   // 3. the SPT sheet
@@ -395,7 +400,7 @@ void TBedAccumulateForm::StoreBoring() {
   StoreBasicData(*this);
   HideGridCombo(this);
   // 1. the layer sheet
-  // StoreSoilSheet (form, CurrentData) joins here.
+  StoreSoilSheet(*this, *CurrentData);
   // 2. the hole panels
   StoreBoringHoles(this, *CurrentData);
   // 3. the SPT sheet

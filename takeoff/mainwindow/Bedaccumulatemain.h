@@ -220,6 +220,12 @@ class TBedAccumulateForm : public QMainWindow {
   void BaseComboExit(QObject* sender);
   void BasicEditKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
 
+  // --- the layer sheet (Bedaccumulatemain_soil) ---
+  QStringList SoilTypeChoices;  // the document's ground-class names, the sheet's drop-down items
+  void psmSplitClick();
+  void spmJoinClick();
+  void UpdateFromBoringClick();
+
   // The window's active control: the focused widget, null for none.
   QWidget* ActiveControl() const;
   // Delete, cut and paste on the grid outside cell edit mode: one undo step and the mark (a

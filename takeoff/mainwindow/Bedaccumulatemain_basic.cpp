@@ -31,7 +31,9 @@ namespace {
 // box's own) and Enter in the edit boxes.
 class TBasicBoxEvents : public QObject {
  public:
-  explicit TBasicBoxEvents(TBedAccumulateForm& form) : QObject(&form), FForm(form) {}
+  explicit TBasicBoxEvents(TBedAccumulateForm& form) : QObject(&form), FForm(form) {
+    setObjectName(u"BasicBoxEvents"_s);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

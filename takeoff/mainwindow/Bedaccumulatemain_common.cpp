@@ -358,7 +358,4 @@ void TBedAccumulateForm::BedAccumulateEditDeleteRowExecute() {
   if (set && set->Recorder()) set->Recorder()->RowsDeleted(grid, rows);
 }
 
-// The layer sheet's own step joins here (its layers follow the restored rows).
-void TBedAccumulateForm::SoilSheetRestored() {}
-
 }  // namespace stratsum

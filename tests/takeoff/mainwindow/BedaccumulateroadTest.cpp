@@ -105,7 +105,7 @@ class StratsumRoadTest : public TakeoffSheetTest {
       SelectBoring(tab);
       const int row = grid->FixedRows();
       if (grid->Cells(1, row).isEmpty()) continue;
-      form.TestsPageControl->setCurrentWidget(page);
+      if (page) form.TestsPageControl->setCurrentWidget(page);
       grid->setFocus();
       grid->SetColRow(col, row);
       grid->SetEditMode(true);
@@ -138,6 +138,7 @@ TEST_F(StratsumRoadTest, TenSamplesEditedSavedAndReopenedShowTheSameAndSaveTheSa
     int Col;
   };
   const TSheet sheets[] = {
+      {nullptr, form.SoilSheet, 4},  // the first ground class
       {form.SPTTab, form.SPTSheet, 4},
       {form.SiteTestTab, form.SiteTestSheet, 4},
       {form.SamplingTab, form.SamplingSheet, 4},

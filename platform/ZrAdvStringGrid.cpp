@@ -345,6 +345,8 @@ void TAdvGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 void TAdvGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   QString value;
   if (auto* combo = qobject_cast<TGridCombo*>(editor)) {
+    // A list that holds no item of the cell's text, left without a choice, changes nothing.
+    if (!combo->isEditable() && combo->currentIndex() < 0) return;
     value = combo->currentText();
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     value = edit->text();

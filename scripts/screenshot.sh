@@ -89,6 +89,11 @@
 #   takeoff-labo-detail    the take-off's laboratory-test table of one boring, on its third boring
 #   takeoff-setting-dialog the take-off's item settings "積算項目の設定" on its ground-class tab
 #   takeoff-boring-list    the take-off's boring list "ボーリング管理" over the four sample logs, one file gone
+#   takeoff-labotest-dialog  the take-off's "室内試験略号と並べの設定" over four tests, the second current
+#   takeoff-particle-split   the take-off's "粒度試験振り分け" over three particle-size tests
+#   stratsum-labotest-sheet  Stratsum's main window on No.1's "室内試験" page after a split (and its
+#                            "サンプリング" page as stratsum-sampling-sheet.png)
+#   stratsum-labotest-summary  the summary's laboratory page of that take-off, split columns shown
 #   stratsum-holes   Stratsum's main window on BH-1 with its hole panels, the SPT sheet
 #                    (-spt.png) and the site-test sheet (-sitetest.png), then with two further
 #                    holes added and filled (stratsum-holes-three.png, the Xvfb screen)
@@ -195,8 +200,13 @@ case "$name" in
   takeoff-labo-detail) test_bin=test_takeoff_reports; filter=AccumulateLaboTestSum.WindowOpensOnTheThirdBoring ;;
   takeoff-setting-dialog) test_bin=test_takeoff_dialogs; filter=AccumulateSettingDialogTest.DialogIsShownOnTheScreen ;;
   takeoff-boring-list) test_bin=test_takeoff_dialogs; filter=BoringListFormTest.WindowIsShownOnTheScreen ;;
-  stratsum-br5) test_bin=test_takeoff_sheets; filter=StratsumSheetsTest.WindowOnBr5IsShownOnTheScreen ;;
+  takeoff-labotest-dialog) test_bin=test_takeoff_labotest_dialogs; filter=LaboTestSettingDialogTest.DialogIsShownOnTheScreen ;;
+  takeoff-particle-split) test_bin=test_takeoff_labotest_dialogs; filter=ParticleSizeSplitDialogTest.DialogIsShownOnTheScreen ;;
+  stratsum-labotest-sheet) test_bin=test_takeoff_mainwindow_labotest; filter=StratsumScreenTest.SheetsAreShownOnTheScreen ;;
+  stratsum-labotest-summary) test_bin=test_takeoff_mainwindow_labotest
+    filter=StratsumScreenTest.SummaryOfTheSplitIsShownOnTheScreen wait_for=stratsum-labotest-summary.png ;;
   stratsum-holes) test_bin=test_takeoff_mainwindow_holes; filter=StratsumHoleSheetsTest.HoleAndTestSheetsAreShownOnTheScreen ;;
+  stratsum-br5) test_bin=test_takeoff_sheets; filter=StratsumSheetsTest.WindowOnBr5IsShownOnTheScreen ;;
   takeoff-preview) test_bin=test_takeoff_drawing
     filter=AccumulatePreviewWindow.PageAndLaboratoryPageAreShownOnTheScreen ;;
   wellgauge-additional-levels) test_bin=test_wellgauge_window

@@ -156,6 +156,7 @@ void AccumulateSamplings(TAccumulateData& data, const TBoringLogData& log, const
       }
     }
     for (const QString& name : source.TestNames) {
+      if (name.isEmpty()) continue;  // a test without name is not kept
       TAccumulateSampleTest test;
       test.name = name;
       test.test = LaboTestAliasOf(aliases, name);

@@ -437,6 +437,9 @@ void TDrawAccumulate::DrawMarkColumn(int column, const std::vector<TDepthTextObj
 void TDrawAccumulate::DrawLaboTestColumn() {
   TZrDrawIF& d = *Facade;
   const TLaboTestStore& store = SettingData->labo_test_store;
+  // The store keeps the decision of the last boring collected; a boring drawn that is split
+  // itself shows its split symbols whatever the others are.
+  const bool split = store.SplitParticleSize || TLaboTestStore::IsParticleSizeSplit(*CurrentData);
   std::vector<TDepthTextObject> lines;
   for (const TAccumulateSampling& sampling : CurrentData->samplings) {
     if (sampling.tests.empty()) continue;
@@ -444,7 +447,7 @@ void TDrawAccumulate::DrawLaboTestColumn() {
     for (const TAccumulateSampleTest& test : sampling.tests) {
       QString symbol;
       const int type = test.particle_size_test_type;
-      if (store.SplitParticleSize && type != kParticleSizeNotSet) {
+      if (split && type != kParticleSizeNotSet) {
         const QString s = type != kParticleSizeSieve ? store.GetShortGraph(test.test + u"(沈降)"_s) : QString();
         const QString f = type != kParticleSizeSedimentation ? store.GetShortGraph(test.test + u"(フルイ)"_s) : QString();
         if (!s.isEmpty() && !f.isEmpty()) symbol = s.chopped(1) + u"・フルイ)"_s;

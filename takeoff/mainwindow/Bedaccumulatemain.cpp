@@ -10,6 +10,8 @@
 #include "Bedaccumulatemain_basic.h"
 #include "Bedaccumulatemain_boring.h"
 #include "Bedaccumulatemain_common.h"
+#include "Bedaccumulatemain_labotest.h"
+#include "Bedaccumulatemain_sampling.h"
 #include "Bedaccumulatemain_sitetest.h"
 #include "Bedaccumulatemain_soil.h"
 #include "Bedaccumulatemain_spt.h"
@@ -94,7 +96,9 @@ TBedAccumulateForm::TBedAccumulateForm(const QStringList& arguments, QWidget* pa
   BindSheetHandlers(*this, SPTSheet, nullptr);
   BindSheetHandlers(*this, SiteTestSheet, TestPopupMenu);
   BindSheetHandlers(*this, SamplingSheet, BedAccumulatePopupMenu);
+  BuildSamplingSheet(*this);
   BindSheetHandlers(*this, LaboTestSheet, nullptr);
+  BuildLaboTestSheet(*this);
   SetUpBoringHoles(this);
   SetUpSptSheet(this);
   SetUpSiteTestSheet(this);
@@ -384,9 +388,9 @@ void TBedAccumulateForm::ShowBoringSheets() {
   // 4. the site-test sheet
   ShowSiteTestSheet(this, CurrentData, false);
   // 5. the sampling sheet
-  // ShowSamplingSheet (form, CurrentData, false) joins here.
+  ShowSamplingSheet(*this, CurrentData, false);
   // 6. the laboratory-test sheet
-  // ShowLaboTestSheet (form, CurrentData) joins here.
+  ShowLaboTestSheet(*this, CurrentData);
 }
 
 // The basic-data panel into CurrentData first; after the drop-down editor is closed the sheets
@@ -404,9 +408,9 @@ void TBedAccumulateForm::StoreBoring() {
   // 4. the site-test sheet
   StoreSiteTestSheet(this, *CurrentData);
   // 5. the sampling sheet
-  // StoreSamplingSheet (form, CurrentData) joins here.
+  StoreSamplingSheet(*this, *CurrentData);
   // 6. the laboratory-test sheet
-  // StoreLaboTestSheet (form, CurrentData) joins here.
+  StoreLaboTestSheet(*this, *CurrentData);
   SettingData.CollectLaboTests();
 }
 

@@ -48,8 +48,7 @@ using namespace stratsum;
 namespace {
 
 constexpr int kNo1 = 0;
-constexpr int kBr_5 = 1;
-constexpr int kBr5 = 2;
+constexpr int kBr_5 = 1;  // tab 2 is the second sample, Br5, unused here
 constexpr int kBH1 = 3;
 
 class StratsumHoleSheetsTest : public ::testing::Test {

@@ -1774,11 +1774,13 @@ void TSoilEditForm::BindRockSoilSheetEvents() {
     RockSoilEditSheetCellValidate(s, c, r, v, ok);
   };
   grid->OnClipboardPasteDone = [this](QObject* s, const TGridRect& p) { RockSoilEditSheetClipboardPasteDone(s, p); };
+  // An article of several lines makes its row higher; the other rows keep their heights.
+  grid->AutoSizeEditedRow = true;
   TAdvStringGrid* refer = SoilReferSheet;
   refer->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
     SoilReferSheetMouseUp(s, b, sh, x, y);
   };
-  connect(refer, &QTableWidget::cellClicked, this, [this, refer](int r, int c) { SoilReferSheetClickCell(refer, r, c); });
+  refer->OnClickCell = [this](QObject* s, int r, int c) { SoilReferSheetClickCell(s, r, c); };
   refer->OnGetCellColor = [this](QObject* s, int r, int c, QBrush& b, TGridCellFont& f) {
     SoilReferSheetGetCellColor(s, r, c, b, f);
   };

@@ -258,6 +258,31 @@ TEST_F(RockSoilEditingTest, UnderlineInsideAnotherArticleIsRefused) {
   }
 }
 
+// A paste keeps the layer memos in step with the rows it filled, the repeated ones included.
+TEST_F(RockSoilEditingTest, PastedLayersGetTheirMemosAlsoWhereThePasteRepeats) {
+  struct TCase {
+    const char* Name;
+    int SelectionBottom;
+    std::vector<int> Rows;  // the memo rows after the paste
+  };
+  const TCase cases[] = {{"once", 3, {1, 2, 3}}, {"repeated down a selection twice as high", 5, {1, 2, 3, 4, 5}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Load({Layer(2, u"砂"_s)});
+    Grid()->SetRowCount(8);
+    // What the paste put in at rows 2 and 3.
+    Put(2, {{1, u"3.00"_s}, {2, u"礫"_s}});
+    Put(3, {{1, u"4.00"_s}, {2, u"粘土"_s}});
+    Grid()->SetSelection({Col(1), 2, Col(2), c.SelectionBottom});
+    F().RockSoilEditSheetClipboardPasteDone(Grid(), TGridRect{Col(1), 2, Col(2), 3});
+    std::vector<int> rows;
+    for (const TRockSoilRowMemo& memo : FObjects->RowMemoList) rows.push_back(memo.Row);
+    EXPECT_EQ(rows, c.Rows);
+    for (const TRockSoilRowMemo& memo : FObjects->RowMemoList)
+      EXPECT_EQ(memo.NameText, Grid()->Cells(Col(2), memo.Row)) << memo.Row;
+  }
+}
+
 // --- display ---
 
 TEST_F(RockSoilEditingTest, EditorsFormatsAlignmentItemsAndHintsByKind) {

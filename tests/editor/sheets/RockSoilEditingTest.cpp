@@ -304,8 +304,15 @@ TEST_F(RockSoilEditingTest, EditorsFormatsAlignmentItemsAndHintsByKind) {
       {4, edNormal, false, taCenter, vtaCenter, nullptr, u"地盤材料の工学的分類"_s},
       {5, edComboEdit, false, taCenter, vtaCenter, o.ColorDropDownList.get(), u"色調を入力してください。"_s},
       {6, edComboEdit, false, taCenter, vtaCenter, o.WeatherSymbolList.get(), u"風化の程度を選択して下さい。"_s},
+      {7, edComboEdit, false, taCenter, vtaCenter, o.AlterationSymbolList.get(), u"変質の程度を選択してください。"_s},
       {8, edComboEdit, false, taCenter, vtaCenter, o.CrushSymbolList.get(), u"破砕度を選択してください。"_s},
-      {12, edComboEdit, false, taCenter, vtaCenter, o.DensityNameList.get(), u"相対密度(砂質土)"_s},
+      {9, edComboEdit, false, taCenter, vtaCenter, o.HardSedimentSymbolList.get(), u"硬軟区分を選択してください。"_s},
+      {10, edComboEdit, false, taCenter, vtaCenter, o.CoreShapeSymbolList.get(), u"コア形状を選択してください。"_s},
+      {11, edComboEdit, false, taCenter, vtaCenter, o.CrackStateSymbolList.get(), u"割れ目の状態を選択してください。"_s},
+      {12, edComboEdit, false, taCenter, vtaCenter, o.DensityNameList.get(),
+       u"相対密度(砂質土)を選択してください。\nその他の場合は直接入力してください。"_s},
+      {13, edComboEdit, false, taCenter, vtaCenter, o.ConsistencyNameList.get(),
+       u"相対稠度(粘性土)を選択してください。\nその他の場合は直接入力してください。"_s},
       {14, edComboEdit, false, taCenter, vtaCenter, o.RockClassSymbolList.get(), u"岩級区分を選択してください。"_s},
       {15, edNormal, false, taLeftJustify, vtaTop, nullptr, u"記事を入力してください。\nCtrl+Enter"_s},
       {16, edFloat, true, taCenter, vtaCenter, nullptr, u"必要であれば記事の上端深度"_s},
@@ -347,6 +354,17 @@ TEST_F(RockSoilEditingTest, EditorsFormatsAlignmentItemsAndHintsByKind) {
   TEditorType editor = edNone;
   F().RockSoilEditSheetGetEditorType(Grid(), 99, 1, editor);
   EXPECT_EQ(editor, edPositiveNumeric);
+  // The row-header column keeps the grid's editor and number format; outside the map no number.
+  editor = edNone;
+  F().RockSoilEditSheetGetEditorType(Grid(), 0, 1, editor);
+  EXPECT_EQ(editor, edNone);
+  bool isFloat = true;
+  QString format = u"0.0"_s;
+  F().RockSoilEditSheetGetFloatFormat(Grid(), 0, 1, isFloat, format);
+  EXPECT_TRUE(isFloat);
+  EXPECT_EQ(format, u"0.0"_s);
+  F().RockSoilEditSheetGetFloatFormat(Grid(), 99, 1, isFloat, format);
+  EXPECT_FALSE(isFloat);
 }
 
 TEST_F(RockSoilEditingTest, LayersAlternatePalettesAndRowsStripe) {

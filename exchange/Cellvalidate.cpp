@@ -41,10 +41,10 @@ bool ValidateIntText(QString& text, const QString& previous, bool allowNegative)
   return true;
 }
 
-bool ParseDigits(const QString& text, int& value) {
-  const QString trimmed = text.trimmed();
+bool ParseDigits(QString& text, int& value) {
+  text = text.trimmed();
   long long n = 0;
-  for (const QChar c : trimmed) {
+  for (const QChar c : text) {
     if (c < u'0' || c > u'9') return false;
     n = n * 10 + (c.unicode() - u'0');
     if (n > 0x7FFFFFFF) return false;
@@ -56,7 +56,8 @@ bool ParseDigits(const QString& text, int& value) {
 bool ValidateChoiceNumber(QString& text, const QString& previous, const QStringList& list, bool nineRule) {
   Q_UNUSED(previous);
   int n = 0;
-  if (!ParseDigits(text, n)) return true;
+  QString digits = text;
+  if (!ParseDigits(digits, n)) return true;
   const int count = static_cast<int>(list.size());
   if (n == 0) {
     text = QString();
@@ -77,14 +78,14 @@ bool ValidateColorText(QString& text, const QString& previous, const QStringList
   Q_UNUSED(previous);
   const QStringList pieces = text.split(u'～');
   QString result;
-  for (const QString& piece : pieces) {
+  for (QString piece : pieces) {
     QString part;
     int n = 0;
     if (ParseDigits(piece, n)) {
       if (n > static_cast<int>(colors.size())) return false;
       if (n > 0) part = colors[n - 1];
     } else {
-      part = piece.trimmed();
+      part = piece;
     }
     if (!result.isEmpty()) result += u'～';
     result += part;

@@ -13,9 +13,10 @@
 // not allowed, becomes the previous text (false).
 bool ValidateIntText(QString& text, const QString& previous, bool allowNegative);
 
-// The trimmed text as a count of ASCII digits "0" to "9" alone (an empty text is 0); false for
-// any other text (signs, letters, full-width digits) or a count beyond 32 bits.
-bool ParseDigits(const QString& text, int& value);
+// Trims the text in place; true with the count when it is ASCII digits "0" to "9" alone (an
+// empty text is 0); false for any other text (signs, letters, full-width digits) or a count
+// beyond 32 bits.
+bool ParseDigits(QString& text, int& value);
 // The number shortcut of a choice cell. A text that is no count by ParseDigits stays (true);
 // 0 empties it (true); n from 1 to the list's size - 1 gives the n-th entry (true). Past that,
 // with the nine rule 9 gives the last entry and without it the list's size does; any other

@@ -259,6 +259,8 @@ QWidget* TAdvGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QObject::connect(combo, &QComboBox::activated, combo, [grid, col, row, combo](int index) {
       if (grid->OnComboChange) grid->OnComboChange(grid, col, row, index, combo->itemText(index));
     });
+    // Typing completes only by Navigation.AutoComboSelect, not by the combo box's own completer.
+    if (type == edComboEdit) combo->setCompleter(nullptr);
     if (type == edComboEdit && grid->Navigation.AutoComboSelect && combo->lineEdit()) {
       QLineEdit* line = combo->lineEdit();
       QObject::connect(line, &QLineEdit::textEdited, combo, [combo, line](const QString& typed) {
@@ -358,7 +360,9 @@ void TAdvGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
   if (value == index.data(Qt::EditRole).toString()) return;
   bool valid = true;
   if (FGrid->OnCellValidate) FGrid->OnCellValidate(FGrid, index.column(), index.row(), value, valid);
-  if (valid) model->setData(index, value, Qt::EditRole);
+  if (!valid) return;
+  model->setData(index, value, Qt::EditRole);
+  if (FGrid->AutoSizeEditedRow) FGrid->AutoSizeRow(index.row(), 0);
 }
 
 void TAdvGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -750,16 +754,33 @@ void TAdvStringGrid::AutoSizeColumns() {
   }
 }
 
+namespace {
+
+// The height AutoSizeRows gives a row of the grid.
+int FittedRowHeight(const QTableWidget& grid, int row, int lineHeight, int margin, int standard, int padding) {
+  qsizetype lines = 1;
+  for (int col = 0; col < grid.columnCount(); ++col)
+    if (const QTableWidgetItem* it = grid.item(row, col)) lines = std::max(lines, it->text().count(u'\n') + 1);
+  return lines > 1 ? std::max(standard, static_cast<int>(lines) * lineHeight + margin + padding) : standard;
+}
+
+}  // namespace
+
 void TAdvStringGrid::AutoSizeRows(bool fixedRows, int padding) {
+  FitRowHeights(fixedRows ? 0 : FFixedRows, RowCount() - 1, padding);
+}
+
+void TAdvStringGrid::AutoSizeRow(int row, int padding) {
+  if (row >= 0 && row < RowCount()) FitRowHeights(row, row, padding);
+}
+
+void TAdvStringGrid::FitRowHeights(int first, int last, int padding) {
   const int lineHeight = QFontMetrics(font()).lineSpacing();
   const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
   const int standard = verticalHeader()->defaultSectionSize();
   std::vector<std::pair<int, int>> changed;
-  for (int row = fixedRows ? 0 : FFixedRows; row < RowCount(); ++row) {
-    qsizetype lines = 1;
-    for (int col = 0; col < ColCount(); ++col)
-      if (const QTableWidgetItem* it = item(row, col)) lines = std::max(lines, it->text().count(u'\n') + 1);
-    const int height = lines > 1 ? std::max(standard, static_cast<int>(lines) * lineHeight + margin + padding) : standard;
+  for (int row = first; row <= last; ++row) {
+    const int height = FittedRowHeight(*this, row, lineHeight, margin, standard, padding);
     if (rowHeight(row) != height) changed.emplace_back(row, height);
   }
   if (changed.empty()) return;
@@ -1626,6 +1647,7 @@ void TAdvStringGrid::mouseReleaseEvent(QMouseEvent* event) {
   int r = -1;
   MouseToCell(p.x(), p.y(), c, r);
   if (!(c >= 0 && r >= 0 && IsFixedArea(c, r))) QTableWidget::mouseReleaseEvent(event);
+  if (c >= 0 && r >= 0 && event->button() == Qt::LeftButton && OnClickCell) OnClickCell(this, r, c);
   if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
 }
 

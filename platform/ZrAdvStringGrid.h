@@ -231,6 +231,8 @@ class TAdvStringGrid : public QTableWidget {
   // Each row (the fixed rows only with fixedRows) as high as its cell of most lines in the
   // grid's font needs, plus padding; a row of one line keeps the default row height.
   void AutoSizeRows(bool fixedRows, int padding);
+  // The same for one row.
+  void AutoSizeRow(int row, int padding);
 
   // --- cells ---
   QString Cells(int col, int row) const;
@@ -355,6 +357,8 @@ class TAdvStringGrid : public QTableWidget {
   QColor FixedFontColor;
   // The current cell's text, and its in-place editor's, in bold (before OnGetCellColor).
   bool ActiveCellBold = false;
+  // After an accepted edit, the edited row alone is refit as AutoSizeRow does (padding 0).
+  bool AutoSizeEditedRow = false;
   std::intptr_t Tag = 0;
   // The characters an edValidChars editor takes (typed or pasted); others are refused.
   QString ValidChars;
@@ -415,6 +419,8 @@ class TAdvStringGrid : public QTableWidget {
   std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxClick;
   // A double click on a cell (fixed cells too), before the grid's own handling.
   std::function<void(QObject* sender, int col, int row)> OnDblClickCell;
+  // A left click on a cell (fixed cells too), when the button is released, before OnMouseUp.
+  std::function<void(QObject* sender, int row, int col)> OnClickCell;
 
   // A drag over the cell area (x, y of the cell area): accept says whether a drop may come here;
   // it starts false. With OnDragOver set, a drop it accepts goes to OnDragDrop (the owner lets
@@ -458,6 +464,8 @@ class TAdvStringGrid : public QTableWidget {
   void ApplyAllFlags();
   QTableWidgetItem* EnsureItem(int col, int row);
   void ApplySpans();
+  // Rows first to last as AutoSizeRows sizes them.
+  void FitRowHeights(int first, int last, int padding);
   void FocusChanged(QWidget* old, QWidget* now);
   bool ContainsWidget(QWidget* w) const;
   void MoveTab(bool backwards);

@@ -1530,8 +1530,16 @@ void TSoilEditForm::RockSoilEditSheetClipboardPasteDone(QObject* sender, const T
   FGridCommon.ClipboardPasteDone(sender, pasted);
   TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
   if (!objects) return;
+  // Where the paste was repeated down the selection, those rows are pasted rows too: their
+  // layers need their memos as much as the first block's.
+  TGridRect filled = pasted;
+  const TGridRect selection = RockSoilEditSheet->Selection();
+  const int height = pasted.Bottom - pasted.Top + 1;
+  const int selected = selection.Bottom - selection.Top + 1;
+  if (height > 0 && selected % height == 0 && selected / height >= 2)
+    filled.Bottom = std::min(pasted.Top + selected - 1, RockSoilEditSheet->RowCount() - 1);
   if (TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder())
-    recorder->UpdateRowsAfterPaste(RockSoilEditSheet, pasted);
+    recorder->UpdateRowsAfterPaste(RockSoilEditSheet, filled);
 }
 
 // --- the side list and the fold button ---
@@ -1774,11 +1782,13 @@ void TSoilEditForm::BindRockSoilSheetEvents() {
     RockSoilEditSheetCellValidate(s, c, r, v, ok);
   };
   grid->OnClipboardPasteDone = [this](QObject* s, const TGridRect& p) { RockSoilEditSheetClipboardPasteDone(s, p); };
+  // An article of several lines makes its row higher; the other rows keep their heights.
+  grid->AutoSizeEditedRow = true;
   TAdvStringGrid* refer = SoilReferSheet;
   refer->OnMouseUp = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers sh, int x, int y) {
     SoilReferSheetMouseUp(s, b, sh, x, y);
   };
-  connect(refer, &QTableWidget::cellClicked, this, [this, refer](int r, int c) { SoilReferSheetClickCell(refer, r, c); });
+  refer->OnClickCell = [this](QObject* s, int r, int c) { SoilReferSheetClickCell(s, r, c); };
   refer->OnGetCellColor = [this](QObject* s, int r, int c, QBrush& b, TGridCellFont& f) {
     SoilReferSheetGetCellColor(s, r, c, b, f);
   };

@@ -158,12 +158,16 @@ TEST(CellValidateChoice, ParseDigitsTakesAsciiDigitsOnly) {
     QString Text;
     bool Ok;
     int Value;
+    QString Trimmed;
   };
-  const TCase cases[] = {{u" 12 "_s, true, 12}, {u""_s, true, 0}, {u"1a"_s, false, 0}, {u"１２"_s, false, 0},
-                         {u"-1"_s, false, 0}, {u"99999999999"_s, false, 0}};
+  const TCase cases[] = {{u" 12 "_s, true, 12, u"12"_s},  {u""_s, true, 0, u""_s},
+                         {u" 1a"_s, false, 0, u"1a"_s},   {u"１２"_s, false, 0, u"１２"_s},
+                         {u"-1"_s, false, 0, u"-1"_s},    {u"99999999999"_s, false, 0, u"99999999999"_s}};
   for (const TCase& c : cases) {
     int value = -7;
-    EXPECT_EQ(ParseDigits(c.Text, value), c.Ok) << c.Text.toStdString();
+    QString text = c.Text;
+    EXPECT_EQ(ParseDigits(text, value), c.Ok) << c.Text.toStdString();
+    EXPECT_EQ(text, c.Trimmed) << c.Text.toStdString();
     if (c.Ok) {
       EXPECT_EQ(value, c.Value) << c.Text.toStdString();
     }
@@ -184,6 +188,7 @@ TEST(CellValidateChoice, NumberPicksEntryWithAndWithoutNineRule) {
       {u"x"_s, false, true, u"x"_s},     {u"0"_s, true, true, u""_s},       {u"1"_s, true, true, u"a"_s},
       {u"6"_s, true, true, u"f"_s},      {u"7"_s, true, false, u"7"_s},     {u"8"_s, true, false, u"8"_s},
       {u"9"_s, true, true, u"その他"_s},  {u"x"_s, true, true, u"x"_s},      {u"３"_s, false, true, u"３"_s},
+      {u" x "_s, false, true, u" x "_s},
   };
   for (const TCase& c : cases) {
     QString text = c.Text;

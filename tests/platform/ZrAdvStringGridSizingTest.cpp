@@ -156,3 +156,42 @@ TEST(GridSizing, AGridOfItsFixedRowsAloneHasNoCurrentCellAndNoSelectionText) {
   g.Grid->SetRowCount(1);
   EXPECT_EQ(g.Grid->RowCount(), 2);
 }
+
+// After an accepted edit the edited row alone is refit; other rows keep what they had, even
+// where their texts would fit another height.
+TEST(GridSizing, AnAcceptedEditRefitsItsOwnRowOnly) {
+  TSizedGrid g;
+  const int standard = g.Grid->verticalHeader()->defaultSectionSize();
+  g.Grid->OnCellValidate = [](QObject*, int, int, QString& value, bool&) { value.replace(u'|', u'\n'); };
+  g.Grid->SetCells(1, 2, u"二行の\nセル"_s);
+  g.Grid->setRowHeight(3, 50);
+  const auto type = [&g](int row, const QString& text) {
+    g.Grid->SetColRow(1, row);
+    g.Grid->SetEditMode(true);
+    auto* edit = qobject_cast<QLineEdit*>(g.Grid->InplaceEditor());
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  type(1, u"a|b|c"_s);
+  EXPECT_EQ(g.Grid->Cells(1, 1), u"a\nb\nc"_s);
+  EXPECT_EQ(g.Grid->rowHeight(1), standard) << "refitting is off by default";
+
+  g.Grid->AutoSizeEditedRow = true;
+  type(1, u"a|b|c|d"_s);
+  const int fourLines = g.Grid->rowHeight(1);
+  EXPECT_GT(fourLines, standard);
+  EXPECT_EQ(g.Grid->rowHeight(2), standard);
+  EXPECT_EQ(g.Grid->rowHeight(3), 50);
+  type(1, u"a|b"_s);
+  EXPECT_GT(g.Grid->rowHeight(1), standard);
+  EXPECT_LT(g.Grid->rowHeight(1), fourLines);
+  type(1, u"one"_s);
+  EXPECT_EQ(g.Grid->rowHeight(1), standard);
+  // A refused edit changes no height.
+  g.Grid->OnCellValidate = [](QObject*, int, int, QString&, bool& valid) { valid = false; };
+  type(3, u"x"_s);
+  EXPECT_EQ(g.Grid->rowHeight(3), 50);
+}

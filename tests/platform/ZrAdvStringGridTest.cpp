@@ -585,3 +585,57 @@ TEST(GridStandIn, DirectEditOpensTheEditorOnAClickUnlessOnlyDoubleClicksMay) {
     EXPECT_EQ(g.Grid->EditMode(), !dblClickOnly);
   }
 }
+
+TEST(GridStandIn, ClickCellReportsTheLeftClickedCellFixedOnesToo) {
+  TShownGrid g(4, 4);
+  std::vector<std::pair<int, int>> clicked;  // (row, col)
+  std::vector<int> order;
+  g.Grid->OnClickCell = [&](QObject* sender, int row, int col) {
+    EXPECT_EQ(sender, g.Grid);
+    clicked.emplace_back(row, col);
+    order.push_back(1);
+  };
+  g.Grid->OnMouseUp = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { order.push_back(2); };
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(2, 3));
+  QTest::mouseClick(g.Grid->viewport(), Qt::LeftButton, {}, g.Centre(0, 0));
+  QTest::mouseClick(g.Grid->viewport(), Qt::RightButton, {}, g.Centre(1, 1));
+  EXPECT_EQ(clicked, (std::vector<std::pair<int, int>>{{3, 2}, {0, 0}}));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2, 2}));
+}
+
+// Typing into an editable drop-down completes to the first item that begins with the text only
+// while AutoComboSelect is on.
+TEST(GridStandIn, AutoComboSelectCompletesTypedTextToTheFirstMatchingItem) {
+  TShownGrid g(3, 3);
+  g.Grid->OnGetEditorType = [](QObject*, int, int, TEditorType& t) { t = edComboEdit; };
+  g.Grid->OnGetEditorProp = [](QObject* s, int, int) {
+    static_cast<TAdvStringGrid*>(s)->ComboItems() = {u"apple"_s, u"apricot"_s, u"Banana"_s};
+  };
+  struct TCase {
+    bool On;
+    QString Typed;
+    QString Shown;
+    QString Selected;
+  };
+  const TCase cases[] = {
+      {false, u"ap"_s, u"ap"_s, u""_s},      {false, u"b"_s, u"b"_s, u""_s},
+      {true, u"ap"_s, u"apple"_s, u"ple"_s}, {true, u"apr"_s, u"apricot"_s, u"icot"_s},
+      {true, u"B"_s, u"Banana"_s, u"anana"_s}, {true, u"b"_s, u"b"_s, u""_s},  // case counts
+      {true, u"x"_s, u"x"_s, u""_s},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed.toStdString() + (c.On ? " on" : " off"));
+    g.Grid->Navigation.AutoComboSelect = c.On;
+    g.Grid->SetColRow(1, 1);
+    g.Grid->SetEditMode(true);
+    auto* combo = qobject_cast<TGridCombo*>(g.Grid->InplaceEditor());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), c.Typed);
+    EXPECT_EQ(combo->lineEdit()->text(), c.Shown);
+    EXPECT_EQ(combo->lineEdit()->selectedText(), c.Selected);
+    g.Grid->HideInplaceEdit();
+    EXPECT_EQ(g.Grid->Cells(1, 1), c.Shown);
+  }
+}

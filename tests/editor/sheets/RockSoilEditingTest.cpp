@@ -3,13 +3,18 @@
 // check, the side list, the fold button, the rock-form button and the table menus.
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
+#include "ColorSelectorSettingDlg.h"
+#include "DensityConsistencyTextDlg.h"
 #include "ExtTableEditFrm.h"
 #include "RockFormFrm.h"
+#include "RockSoilCodeSelectorSettingDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_rocksoil_undo.h"
 #include "Soileditfrm_rocksoilsheet.h"
 #include "TableEditFrm.h"
+#include "Varenbasiclogsetting.h"
+#include "Varenselectsubsheet.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -19,8 +24,14 @@
 #include "Zrundoredo.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
@@ -41,6 +52,16 @@ TRockSoil Layer(double depth, const QString& name) {
   layer.Depth = TDepth(depth);
   layer.Name = name;
   return layer;
+}
+
+// One key press per character (the test library's key clicks take ASCII only).
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &release);
+  }
 }
 
 class RockSoilEditingTest : public ::testing::Test {
@@ -68,6 +89,9 @@ class RockSoilEditingTest : public ::testing::Test {
     TRockFormForm::ModalHook = nullptr;
     TTableEditsForm::ModalHook = nullptr;
     TExtraTableEditForm::ModalHook = nullptr;
+    TRockSoilCodeSelectorSettingDialog::ModalHook = nullptr;
+    TColorSelectorSettingDialog::ModalHook = nullptr;
+    TDensityconsistencyTextDialog::ModalHook = nullptr;
     FForm.reset();
     FObjects.reset();
     FStore.reset();
@@ -115,6 +139,12 @@ class RockSoilEditingTest : public ::testing::Test {
   }
 
   TZrMessageRecorder Messages{ZrMsgNo};
+  // Twelve colour names for the selector (the test home has no colour file).
+  void SetColours() {
+    QStringList colours;
+    for (int i = 1; i <= 12; ++i) colours << u"色"_s + QString::number(i) + u"番"_s;
+    FObjects->ReferSubSheet.SetColorList(&colours);
+  }
 };
 
 // --- names and articles ---
@@ -228,6 +258,31 @@ TEST_F(RockSoilEditingTest, UnderlineInsideAnotherArticleIsRefused) {
   }
 }
 
+// A paste keeps the layer memos in step with the rows it filled, the repeated ones included.
+TEST_F(RockSoilEditingTest, PastedLayersGetTheirMemosAlsoWhereThePasteRepeats) {
+  struct TCase {
+    const char* Name;
+    int SelectionBottom;
+    std::vector<int> Rows;  // the memo rows after the paste
+  };
+  const TCase cases[] = {{"once", 3, {1, 2, 3}}, {"repeated down a selection twice as high", 5, {1, 2, 3, 4, 5}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Load({Layer(2, u"砂"_s)});
+    Grid()->SetRowCount(8);
+    // What the paste put in at rows 2 and 3.
+    Put(2, {{1, u"3.00"_s}, {2, u"礫"_s}});
+    Put(3, {{1, u"4.00"_s}, {2, u"粘土"_s}});
+    Grid()->SetSelection({Col(1), 2, Col(2), c.SelectionBottom});
+    F().RockSoilEditSheetClipboardPasteDone(Grid(), TGridRect{Col(1), 2, Col(2), 3});
+    std::vector<int> rows;
+    for (const TRockSoilRowMemo& memo : FObjects->RowMemoList) rows.push_back(memo.Row);
+    EXPECT_EQ(rows, c.Rows);
+    for (const TRockSoilRowMemo& memo : FObjects->RowMemoList)
+      EXPECT_EQ(memo.NameText, Grid()->Cells(Col(2), memo.Row)) << memo.Row;
+  }
+}
+
 // --- display ---
 
 TEST_F(RockSoilEditingTest, EditorsFormatsAlignmentItemsAndHintsByKind) {
@@ -249,8 +304,15 @@ TEST_F(RockSoilEditingTest, EditorsFormatsAlignmentItemsAndHintsByKind) {
       {4, edNormal, false, taCenter, vtaCenter, nullptr, u"地盤材料の工学的分類"_s},
       {5, edComboEdit, false, taCenter, vtaCenter, o.ColorDropDownList.get(), u"色調を入力してください。"_s},
       {6, edComboEdit, false, taCenter, vtaCenter, o.WeatherSymbolList.get(), u"風化の程度を選択して下さい。"_s},
+      {7, edComboEdit, false, taCenter, vtaCenter, o.AlterationSymbolList.get(), u"変質の程度を選択してください。"_s},
       {8, edComboEdit, false, taCenter, vtaCenter, o.CrushSymbolList.get(), u"破砕度を選択してください。"_s},
-      {12, edComboEdit, false, taCenter, vtaCenter, o.DensityNameList.get(), u"相対密度(砂質土)"_s},
+      {9, edComboEdit, false, taCenter, vtaCenter, o.HardSedimentSymbolList.get(), u"硬軟区分を選択してください。"_s},
+      {10, edComboEdit, false, taCenter, vtaCenter, o.CoreShapeSymbolList.get(), u"コア形状を選択してください。"_s},
+      {11, edComboEdit, false, taCenter, vtaCenter, o.CrackStateSymbolList.get(), u"割れ目の状態を選択してください。"_s},
+      {12, edComboEdit, false, taCenter, vtaCenter, o.DensityNameList.get(),
+       u"相対密度(砂質土)を選択してください。\nその他の場合は直接入力してください。"_s},
+      {13, edComboEdit, false, taCenter, vtaCenter, o.ConsistencyNameList.get(),
+       u"相対稠度(粘性土)を選択してください。\nその他の場合は直接入力してください。"_s},
       {14, edComboEdit, false, taCenter, vtaCenter, o.RockClassSymbolList.get(), u"岩級区分を選択してください。"_s},
       {15, edNormal, false, taLeftJustify, vtaTop, nullptr, u"記事を入力してください。\nCtrl+Enter"_s},
       {16, edFloat, true, taCenter, vtaCenter, nullptr, u"必要であれば記事の上端深度"_s},
@@ -292,6 +354,17 @@ TEST_F(RockSoilEditingTest, EditorsFormatsAlignmentItemsAndHintsByKind) {
   TEditorType editor = edNone;
   F().RockSoilEditSheetGetEditorType(Grid(), 99, 1, editor);
   EXPECT_EQ(editor, edPositiveNumeric);
+  // The row-header column keeps the grid's editor and number format; outside the map no number.
+  editor = edNone;
+  F().RockSoilEditSheetGetEditorType(Grid(), 0, 1, editor);
+  EXPECT_EQ(editor, edNone);
+  bool isFloat = true;
+  QString format = u"0.0"_s;
+  F().RockSoilEditSheetGetFloatFormat(Grid(), 0, 1, isFloat, format);
+  EXPECT_TRUE(isFloat);
+  EXPECT_EQ(format, u"0.0"_s);
+  F().RockSoilEditSheetGetFloatFormat(Grid(), 99, 1, isFloat, format);
+  EXPECT_FALSE(isFloat);
 }
 
 TEST_F(RockSoilEditingTest, LayersAlternatePalettesAndRowsStripe) {
@@ -378,6 +451,30 @@ TEST_F(RockSoilEditingTest, SelectingCellsWarnsOfMissingTablesAndSwitchesCtrlEnt
   EXPECT_EQ(Messages.Count(), 2);
 }
 
+TEST_F(RockSoilEditingTest, LeavingTheNameColumnRepaintsTheGridAtOnce) {
+  Show(1000, 700);
+  F().SheetPageControls->setCurrentWidget(F().RockSoilTab);
+  Load({Layer(2, u"砂"_s), Layer(5, u"粘土"_s)});
+  QApplication::processEvents();
+  int painted = 0;
+  const auto draw = Grid()->OnDrawCell;
+  Grid()->OnDrawCell = [&](QObject* s, int c, int r, const QRect& rect, bool sel, bool foc, bool fix, QPainter& p) {
+    ++painted;
+    draw(s, c, r, rect, sel, foc, fix, p);
+  };
+  bool ok = true;
+  const std::pair<int, int> moves[] = {{2, 4}, {4, 2}};  // grid columns left and entered
+  for (const auto& [from, to] : moves) {
+    SCOPED_TRACE(from);
+    F().FGridCommon.CurCol = from;
+    F().FGridCommon.CurRow = 1;
+    painted = 0;
+    F().RockSoilEditSheetSelectCell(Grid(), to, 1, ok);
+    EXPECT_EQ(painted > 0, from == 2);
+    QApplication::processEvents();
+  }
+}
+
 // --- the side list and the fold button ---
 
 TEST_F(RockSoilEditingTest, SideListComposesNamesOnceWithinTheGuardTime) {
@@ -438,6 +535,9 @@ TEST_F(RockSoilEditingTest, SideListComposesNamesOnceWithinTheGuardTime) {
 TEST_F(RockSoilEditingTest, RockFormsOfferLayersWithRockClassesAndUndoBringsMemosBack) {
   Load({Layer(2, u"砂岩"_s), Layer(5, u"表土"_s)});
   ASSERT_EQ(FObjects->RowMemoList.size(), 2u);
+  // The second layer as one whose name analysis gave no rock-class list.
+  FObjects->RowMemoList[1].RockSoil = Layer(5, u"表土"_s);
+  F().RecordRockSoilUndo();
   const int offered = FObjects->RowMemoList[0].RockSoil.GetRockClassListCount() > 0 ? 1 : 0;
   const int offered2 = FObjects->RowMemoList[1].RockSoil.GetRockClassListCount() > 0 ? 1 : 0;
   int shown = -1;
@@ -447,13 +547,19 @@ TEST_F(RockSoilEditingTest, RockFormsOfferLayersWithRockClassesAndUndoBringsMemo
   };
   FObjects->RockSoilData.Modified = false;
   F().SelectRockFormButtonClick();
-  EXPECT_GE(shown, offered + offered2);
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(shown, offered + offered2);
   EXPECT_FALSE(FObjects->RockSoilData.Modified);
 
   TRockFormForm::ModalHook = [](TRockFormForm& form) { form.accept(); };
   const TRockSoilRowMemos before = FObjects->RowMemoList;
   F().SelectRockFormButtonClick();
   EXPECT_TRUE(FObjects->RockSoilData.Modified);
+  // The soil layer without rock-class list was not offered and keeps its memo.
+  ASSERT_EQ(offered2, 0);
+  EXPECT_EQ(FObjects->RowMemoList[1].RockSoil.Name, before[1].RockSoil.Name);
+  EXPECT_EQ(FObjects->RowMemoList[1].RockSoil.Depth, before[1].RockSoil.Depth);
+  EXPECT_EQ(FObjects->RowMemoList[1].RockSoil.GetRockClassListCount(), 0);
   TZrUndoRedoHistory* history = FObjects->RockSoilUndoSet.History();
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(history->CanUndo());
@@ -469,6 +575,20 @@ TEST_F(RockSoilEditingTest, RockFormsOfferLayersWithRockClassesAndUndoBringsMemo
   }
 }
 
+TEST_F(RockSoilEditingTest, RockFormDepthsComeFromTheDepthTextsAndAnUnreadableOneGivesNoDepth) {
+  Load({Layer(2, u"砂岩"_s), Layer(5, u"泥岩"_s)});
+  ASSERT_EQ(FObjects->RowMemoList.size(), 2u);
+  ASSERT_GT(FObjects->RowMemoList[0].RockSoil.GetRockClassListCount(), 0);
+  ASSERT_GT(FObjects->RowMemoList[1].RockSoil.GetRockClassListCount(), 0);
+  // A depth that no check let in, as a paste may leave it.
+  Grid()->SetCells(Col(1), FObjects->RowMemoList[1].Row, u"abc"_s);
+  TRockFormForm::ModalHook = [](TRockFormForm& form) { form.reject(); };
+  F().SelectRockFormButtonClick();
+  ASSERT_EQ(FObjects->RowMemoList.size(), 2u);
+  EXPECT_EQ(FObjects->RowMemoList[0].RockSoil.Depth, TDepth(2.0));
+  EXPECT_TRUE(FObjects->RowMemoList[1].RockSoil.Depth.IsNoValue());
+}
+
 TEST_F(RockSoilEditingTest, CancelledTableEditorsChangeNothing) {
   Load({Layer(2, u"砂"_s)});
   const QStringList weather = *FObjects->WeatherSymbolList;
@@ -482,6 +602,286 @@ TEST_F(RockSoilEditingTest, CancelledTableEditorsChangeNothing) {
   EXPECT_EQ(*FObjects->WeatherSymbolList, weather);
   EXPECT_EQ(*FObjects->CrushSymbolList, crush);
   EXPECT_FALSE(FObjects->RockSoilData.Modified);
+}
+
+// --- typing in the real editors ---
+
+TEST_F(RockSoilEditingTest, DropDownsSelectTheFirstMatchingItemWhileTypingButNotInTheColourColumn) {
+  Show(1000, 700);
+  F().SheetPageControls->setCurrentWidget(F().RockSoilTab);
+  SetColours();
+  Load({Layer(2, u"砂"_s)});
+  const QStringList& density = *FObjects->DensityNameList;
+  ASSERT_GE(density.size(), 2);
+  QStringList colors;
+  FObjects->ReferSubSheet.GetColorList(&colors);
+  ASSERT_FALSE(colors.isEmpty());
+  const QString color = colors.first();
+  ASSERT_GE(color.size(), 2);
+  struct TCase {
+    int Kind;
+    QString Typed;
+    QString Shown;
+  };
+  const TCase cases[] = {
+      {12, density[1].left(1), density[1]},   // "緩" gives "緩い"
+      {12, density[0].left(1), density[0]},   // "非" gives "非常に緩い"
+      {5, color.left(1), color.left(1)},      // the colour column takes the text as typed
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    Grid()->setFocus();
+    Grid()->SetColRow(Col(4), 1);
+    Grid()->SetColRow(Col(c.Kind), 1);
+    EXPECT_EQ(Grid()->Navigation.AutoComboSelect, c.Kind != 5);
+    Grid()->SetEditMode(true);
+    auto* combo = qobject_cast<TGridCombo*>(Grid()->InplaceEditor());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    combo->lineEdit()->clear();
+    TypeText(combo->lineEdit(), c.Typed);
+    EXPECT_EQ(combo->lineEdit()->text(), c.Shown);
+    Grid()->HideInplaceEdit();
+    EXPECT_EQ(Grid()->Cells(Col(c.Kind), 1), c.Shown);
+  }
+}
+
+TEST_F(RockSoilEditingTest, TabPutsTheLastAcceptedTextBackIntoACellThatShowsAnother) {
+  Load({Layer(2, u"砂"_s), Layer(5, u"粘土"_s)});
+  enum TShown { kOther, kAtSelection, kAccepted };
+  const std::pair<TShown, const char*> cases[] = {
+      {kOther, "another text"}, {kAtSelection, "the text at selection"}, {kAccepted, "the accepted text"}};
+  int n = 0;
+  for (const auto& [shown, name] : cases) {
+    SCOPED_TRACE(name);
+    // Each case accepts a text of its own, so that each records a step.
+    const QString accepted = u"礫"_s + QString::number(++n);
+    Grid()->SetCells(Col(2), 1, u"砂"_s);
+    Grid()->SetColRow(Col(2), 1);
+    QString typed = accepted;
+    ASSERT_TRUE(Type(2, 1, typed));
+    ASSERT_EQ(F().FGridCommon.TabRestoreText, accepted);
+    Grid()->SetCells(Col(2), 1, shown == kOther ? u"泥"_s : shown == kAtSelection ? u"砂"_s : accepted);
+    int key = Qt::Key_Tab;
+    F().RockSoilEditSheetKeyDown(Grid(), key, Qt::NoModifier);
+    EXPECT_EQ(Grid()->Cells(Col(2), 1), shown == kAtSelection ? u"砂"_s : accepted);
+    EXPECT_EQ(F().FGridCommon.TabRestoreText, u"砂"_s) << "the text at selection is the next one restored";
+  }
+}
+
+TEST_F(RockSoilEditingTest, ArticleLinesBreakOnCtrlEnterAndRefitOnlyTheirRow) {
+  Show(1000, 700);
+  F().SheetPageControls->setCurrentWidget(F().RockSoilTab);
+  Load({Layer(2, u"砂"_s), Layer(5, u"粘土"_s)});
+  const int standard = Grid()->verticalHeader()->defaultSectionSize();
+  const int first = FObjects->RowMemoList[0].Row;
+  const int second = FObjects->RowMemoList[1].Row;
+  // A text of two lines put in without an edit keeps its row's height.
+  Grid()->SetCells(Col(15), second, u"上\r\n下"_s);
+  ASSERT_EQ(Grid()->rowHeight(second), standard);
+  const auto type = [this](int kind, int row) {
+    Grid()->setFocus();
+    Grid()->SetColRow(Col(1), row);
+    Grid()->SetColRow(Col(kind), row);
+    Grid()->SetEditMode(true);
+    QWidget* editor = Grid()->InplaceEditor();
+    EXPECT_NE(editor, nullptr);
+    if (!editor) return;
+    TypeText(editor, u"一行目"_s);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    TypeText(editor, u"二行目"_s);
+    Grid()->HideInplaceEdit();
+    QApplication::processEvents();
+  };
+  type(15, first);
+  EXPECT_EQ(Grid()->Cells(Col(15), first), u"一行目\r\n二行目"_s);
+  EXPECT_GT(Grid()->rowHeight(first), standard);
+  EXPECT_EQ(Grid()->rowHeight(second), standard);
+  // Outside 観察記事 Ctrl+Enter breaks no line.
+  type(4, first);
+  EXPECT_FALSE(Grid()->Cells(Col(4), first).contains(u'\n'));
+  EXPECT_FALSE(Grid()->Navigation.AllowCtrlEnter);
+}
+
+// --- the table editors' and choice-list menus' OK ---
+
+TEST_F(RockSoilEditingTest, BasicTableOkRebuildsItsListsAndTheSideList) {
+  Load({Layer(2, u"砂"_s)});
+  FObjects->RockSoilData.StoreWeatherTable = true;
+  FObjects->RockSoilData.Modified = false;
+  bool ok = true;
+  F().FGridCommon.CurCol = -1;
+  Grid()->SetColRow(Col(6), 1);
+  F().RockSoilEditSheetSelectCell(Grid(), Col(6), 1, ok);
+  TTableEditsForm::ModalHook = [](TTableEditsForm& form) {
+    TAdvStringGrid* grid = form.TableGrid;
+    grid->SetRowCount(3);
+    const QStringList rows[] = {{u"901"_s, u"W1"_s, u"弱"_s, u"説明1"_s}, {u"902"_s, u"W2"_s, u"強"_s, u"説明2"_s}};
+    for (int r = 0; r < 2; ++r)
+      for (int i = 0; i < 4; ++i) grid->SetCells(1 + i, 1 + r, rows[r][i]);
+    form.OkButton->click();
+  };
+  F().msWeatherTableClick();
+  const auto& data = FObjects->RockSoilData;
+  ASSERT_EQ(data.WeatherTable.size(), 2u);
+  EXPECT_EQ(data.WeatherTable[1].Code, 902);
+  EXPECT_TRUE(data.StoreWeatherTable);
+  EXPECT_EQ(*FObjects->WeatherSymbolList, (QStringList{u"-"_s, u"W1"_s, u"W2"_s}));
+  EXPECT_EQ(*FObjects->WeatherNoteList, (QStringList{u"設定無し"_s, u"説明1"_s, u"説明2"_s}));
+  EXPECT_TRUE(data.Modified);
+  // The side list shows the new table at once.
+  EXPECT_EQ(F().SoilReferSheet->Cells(1, 3), u"W2"_s);
+  EXPECT_EQ(F().SoilReferSheet->Cells(2, 3), u"説明2"_s);
+}
+
+TEST_F(RockSoilEditingTest, RockClassTableOkRebuildsItsListButTheSideListWaitsForTheNextSelection) {
+  Load({Layer(2, u"砂"_s)});
+  FObjects->RockSoilData.Modified = false;
+  bool ok = true;
+  const auto select = [&](int kind) {
+    Grid()->SetColRow(Col(kind), 1);
+    F().RockSoilEditSheetSelectCell(Grid(), Col(kind), 1, ok);
+  };
+  select(14);
+  const QString before = F().SoilReferSheet->Cells(1, 1);
+  TExtraTableEditForm::ModalHook = [](TExtraTableEditForm& form) {
+    TAdvStringGrid* grid = form.TableGrid;
+    grid->SetCells(3, 2, u"項目"_s);
+    grid->SetRowCount(5);
+    const QStringList rows[] = {{u"910"_s, u"CH"_s, u"硬い"_s}, {u"920"_s, u"CM"_s, u"中位"_s}};
+    for (int r = 0; r < 2; ++r)
+      for (int i = 0; i < 3; ++i) grid->SetCells(1 + i, 3 + r, rows[r][i]);
+    form.OkButton->click();
+  };
+  F().msRockTableClick();
+  ASSERT_EQ(FObjects->RockSoilData.RockClassTable.size(), 1u);
+  EXPECT_EQ(*FObjects->RockClassSymbolList, (QStringList{u"-"_s, u"CH"_s, u"CM"_s}));
+  EXPECT_TRUE(FObjects->RockSoilData.Modified);
+  EXPECT_EQ(F().SoilReferSheet->Cells(1, 1), before);
+  select(4);
+  select(14);
+  EXPECT_EQ(F().SoilReferSheet->Cells(1, 2), u"CH"_s);
+  EXPECT_EQ(F().SoilReferSheet->Cells(1, 3), u"CM"_s);
+
+  // The crushing-degree table fills its own list.
+  TExtraTableEditForm::ModalHook = [](TExtraTableEditForm& form) {
+    TAdvStringGrid* grid = form.TableGrid;
+    grid->SetCells(3, 2, u"項目"_s);
+    grid->SetRowCount(4);
+    for (int i = 0; i < 3; ++i) grid->SetCells(1 + i, 3, QStringList{u"930"_s, u"Cr"_s, u"破砕"_s}[i]);
+    form.OkButton->click();
+  };
+  F().msCrushingDegreeTableClick();
+  EXPECT_EQ(*FObjects->CrushSymbolList, (QStringList{u"-"_s, u"Cr"_s}));
+  EXPECT_EQ(*FObjects->RockClassSymbolList, (QStringList{u"-"_s, u"CH"_s, u"CM"_s}));
+}
+
+TEST_F(RockSoilEditingTest, NameAndColourMenusGiveTheListsBackSaveThemAndReportAFailedSave) {
+  SetColours();
+  Load({Layer(2, u"砂"_s)});
+  const QString folder = TVarenBasicLogSetting::Instance()->GetDataFolder();
+  ASSERT_FALSE(folder.isEmpty());
+  QDir().mkpath(folder);
+  const QString soilFile = QDir(folder).filePath(QString::fromUtf16(TVarenSelectSubSheet::kSoilListFile));
+  const QString colorFile = QDir(folder).filePath(QString::fromUtf16(TVarenSelectSubSheet::kColorListFile));
+  bool ok = true;
+  const auto select = [&](int kind) {
+    Grid()->SetColRow(Col(kind), 1);
+    F().RockSoilEditSheetSelectCell(Grid(), Col(kind), 1, ok);
+  };
+  const auto referHas = [this](const QString& text) {
+    TAdvStringGrid* refer = F().SoilReferSheet;
+    for (int r = 0; r < refer->RowCount(); ++r)
+      for (int c = 0; c < refer->ColCount(); ++c)
+        if (refer->Cells(c, r).contains(text)) return true;
+    return false;
+  };
+
+  // Names: the selector takes the list, the file is written and the palette shows the name.
+  select(2);
+  TRockSoilCodeSelectorSettingDialog::ModalHook = [](TRockSoilCodeSelectorSettingDialog& d) {
+    d.SelList->SetCells(1, 1, u"自分の岩"_s);
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
+  };
+  F().msRockSoilSelectorSettingClick();
+  QStringList names;
+  FObjects->ReferSubSheet.GetSoilList(&names);
+  EXPECT_EQ(names.value(0), u"自分の岩"_s);
+  EXPECT_TRUE(QFileInfo(soilFile).isFile());
+  EXPECT_TRUE(referHas(u"自分の岩"_s));
+  EXPECT_EQ(Messages.Count(), 0);
+
+  // Colours: both colour lists follow, the file is written and the palette shows the colour.
+  select(5);
+  QStringList colors;
+  FObjects->ReferSubSheet.GetColorList(&colors);
+  ASSERT_GE(colors.size(), 11);
+  TColorSelectorSettingDialog::ModalHook = [](TColorSelectorSettingDialog& d) {
+    d.SelList->SetCells(0, 0, u"自分の色"_s);
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
+  };
+  F().msColorListClick();
+  colors[0] = u"自分の色"_s;
+  QStringList now;
+  FObjects->ReferSubSheet.GetColorList(&now);
+  EXPECT_EQ(now, colors);
+  EXPECT_EQ(*FObjects->ColorNameList, colors);
+  EXPECT_EQ(*FObjects->ColorDropDownList, colors.mid(0, 10));
+  EXPECT_TRUE(QFileInfo(colorFile).isFile());
+  EXPECT_TRUE(referHas(u"自分の色"_s));
+  EXPECT_EQ(Messages.Count(), 0);
+
+  // A file that cannot be written: the message, and the lists stay changed in memory.
+  for (const QString& file : {soilFile, colorFile}) {
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+  }
+  TRockSoilCodeSelectorSettingDialog::ModalHook = [](TRockSoilCodeSelectorSettingDialog& d) {
+    d.SelList->SetCells(1, 1, u"次の岩"_s);
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
+  };
+  TColorSelectorSettingDialog::ModalHook = [](TColorSelectorSettingDialog& d) {
+    d.SelList->SetCells(0, 0, u"次の色"_s);
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
+  };
+  F().msRockSoilSelectorSettingClick();
+  F().msColorListClick();
+  EXPECT_EQ(Messages.Texts(), (QStringList{u"設定の保存に失敗しました"_s, u"設定の保存に失敗しました"_s}));
+  FObjects->ReferSubSheet.GetSoilList(&names);
+  EXPECT_EQ(names.value(0), u"次の岩"_s);
+  EXPECT_EQ(FObjects->ColorNameList->value(0), u"次の色"_s);
+  for (const QString& file : {soilFile, colorFile}) QDir(file).removeRecursively();
+
+  // Cancel changes nothing.
+  Messages.Clear();
+  const QStringList dropDown = *FObjects->ColorDropDownList;
+  TRockSoilCodeSelectorSettingDialog::ModalHook = [](TRockSoilCodeSelectorSettingDialog& d) { d.reject(); };
+  TColorSelectorSettingDialog::ModalHook = [](TColorSelectorSettingDialog& d) { d.reject(); };
+  F().msRockSoilSelectorSettingClick();
+  F().msColorListClick();
+  EXPECT_EQ(*FObjects->ColorDropDownList, dropDown);
+  EXPECT_FALSE(QFileInfo::exists(soilFile));
+  EXPECT_EQ(Messages.Count(), 0);
+}
+
+TEST_F(RockSoilEditingTest, DensityNotesMenuReloadsTheNotesOnOk) {
+  Load({Layer(2, u"砂"_s)});
+  const QStringList before = *FObjects->DensityNoteList;
+  const QString file = QDir(TVarenBasicLogSetting::Instance()->GetDataFolder()).filePath(u"DirIvazav/density.dat"_s);
+  QDir().mkpath(QFileInfo(file).absolutePath());
+  const QStringList own{u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s, u"a5"_s, u"a6"_s};
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(own.join(u"\r\n"_s).toLatin1() + "\r\n");
+  out.close();
+  TDensityconsistencyTextDialog::ModalHook = [](TDensityconsistencyTextDialog& d) { d.reject(); };
+  F().msDensityConsistencyTextClick();
+  EXPECT_EQ(*FObjects->DensityNoteList, before);
+  TDensityconsistencyTextDialog::ModalHook = [](TDensityconsistencyTextDialog& d) {
+    QTest::mouseClick(d.OkButton, Qt::LeftButton);
+  };
+  F().msDensityConsistencyTextClick();
+  EXPECT_EQ(*FObjects->DensityNoteList, own);
 }
 
 // --- the screen ---

@@ -238,8 +238,8 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   SoilEditStatusBar = new QStatusBar(this);
   SoilEditStatusBar->setObjectName(u"SoilEditStatusBar"_s);
   StatusPanel0 = new QLabel(SoilEditStatusBar);
-  StatusPanel0->setFixedWidth(50);
-  SoilEditStatusBar->addWidget(StatusPanel0);
+  StatusPanel0->setMinimumWidth(50);  // the only panel runs to the bar's end, so a hint is not cut
+  SoilEditStatusBar->addWidget(StatusPanel0, 1);
   setStatusBar(SoilEditStatusBar);
 
   OpenDataDialog.DefaultExt = u".xml"_s;

@@ -16,6 +16,7 @@
 #include "ZrTestSupport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -751,7 +752,15 @@ TEST_F(SoilEditFormTest, MenusCarryTheirNamesCaptionsAndKeys) {
   }
   EXPECT_FALSE(form->MenuItem(u"mpUpdate"_s)->isEnabled());
   EXPECT_FALSE(form->MenuItem(u"mAddon"_s)->isVisible());
-  EXPECT_EQ(form->StatusPanel0->width(), 50);
+  // The status bar's only panel is 50 pixels at least and runs to the bar's end, so a
+  // column's hint is shown whole.
+  EXPECT_EQ(form->StatusPanel0->minimumWidth(), 50);
+  form->resize(800, 600);
+  form->show();
+  form->SetStatusText(u"枠線が必要な場合は有りを選択してください"_s);
+  QCoreApplication::processEvents();
+  EXPECT_GT(form->StatusPanel0->width(), 400);
+  form->hide();
   EXPECT_EQ(form->OpenDataDialog.Filter,
             u"ボーリングデータファイル(*.bdf;*.xml)|*.bdf;*.xml|ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s);
   // Every grid starts with one fixed and one blank row; the record sheets show the sample's

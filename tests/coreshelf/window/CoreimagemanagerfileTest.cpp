@@ -10,6 +10,7 @@
 #include "Bediowritefile.h"
 #include "Boringlogdata.h"
 #include "Coreimagefile.h"
+#include "Varenwaitingdlg.h"
 #include "ZrCorePhotoFixture.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QProcess>
@@ -224,6 +226,30 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました"_s});
          ASSERT_EQ(form.mfHists->actions().size(), 1);
          EXPECT_EQ(form.mfHists->actions().front()->text(), answers.File);
+       }},
+      {"Save shows the working box and closes it after a failure; Save As shows none and starts at the file",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {
+         answers.File = t.FData + u"/B-1.cpd"_s;
+         form.mfSaveAsClick();
+         ASSERT_TRUE(QFileInfo::exists(answers.File));
+         ASSERT_TRUE(QFile::remove(answers.File));
+         ASSERT_TRUE(QDir().mkpath(answers.File));  // a folder in the way: the save fails
+         QStringList seen;
+         const TZrMessageHandler previous = SetPlatformMessageHook([&seen](const TZrPlatformMessage& message) {
+           const QWidget* box = ShownWorkingBox();
+           seen << message.Text + u" / "_s + (box ? box->windowTitle() : u"no box"_s);
+           return ZrMsgOk;
+         });
+         form.mfSaveClick();
+         answers.File = t.FData + u"/B-1.cpd"_s;
+         form.mfSaveAsClick();
+         SetPlatformMessageHook(previous);
+         EXPECT_EQ(seen, (QStringList{u"ファイルの保存に失敗しました / ファイルの保存"_s,
+                                      u"ファイルの保存に失敗しました / no box"_s}));
+         EXPECT_EQ(ShownWorkingBox(), nullptr);
+         EXPECT_EQ(answers.Requests.back().InitialDir, t.FData);
+         EXPECT_EQ(answers.Requests.back().FileName, u"B-1.cpd"_s);
+         EXPECT_EQ(form.SettingData.CurrentFileName, answers.File);
        }},
       {"an empty prefix writes _005-010.jpg",
        [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {

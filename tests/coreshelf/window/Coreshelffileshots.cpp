@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -117,6 +118,11 @@ int main(int argc, char* argv[]) {
     form.OrganizeImageList->ChooseCell(0, 0);
     QApplication::processEvents();
     form.OrganizeSelButton->click();
+    if (form.OrganizeImage) {  // the frame on the tray's five rows
+      const std::int32_t tray[4] = {367, 467, 3633, 2717};
+      std::copy(tray, tray + 4, form.OrganizeImage->BoxRange);
+      form.PlaceFrameShape();
+    }
     form.CutoffButton->click();
   }
   for (const char* name : {"B-3.cpd", "B-2.cpd", "B-1.cpd"}) {
@@ -161,6 +167,7 @@ int main(int argc, char* argv[]) {
     column->show = true;
     column->width = width;
     layout.LayoutColumns();
+    zoom = 50;  // the whole width of the page in view
     ok = viewer.Save(&placement, zoom, layout) && ok;
   } else {
     ok = false;

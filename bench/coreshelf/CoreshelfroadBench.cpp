@@ -86,7 +86,17 @@ struct TScratchHome {
 };
 
 // The road from the camera files to the reopened file; false with the step that failed.
-bool WalkTheRoad(const QStringList& camera, const QString& cpd, const char*& failed) {
+// Seconds of each step of the road, in road order.
+struct TRoadSteps {
+  double Import = 0, Place = 0, Organise = 0, Save = 0, Reopen = 0;
+};
+
+bool WalkTheRoad(const QStringList& camera, const QString& cpd, const char*& failed, TRoadSteps& steps) {
+  QElapsedTimer step;
+  const auto lap = [&step](double& into) {
+    into += step.nsecsElapsed() / 1e9;
+    step.restart();
+  };
   const auto fail = [&failed](const char* step) {
     failed = step;
     return false;
@@ -95,12 +105,14 @@ bool WalkTheRoad(const QStringList& camera, const QString& cpd, const char*& fai
   form.resize(1100, 720);
   form.show();
   QApplication::processEvents();
+  step.start();
   SetFileDialogHook([&camera](const TZrFileDialogRequest&, QString& fileName) {
     fileName = camera.join(u'\n');
     return true;
   });
   form.mfImportPictureClick();
   if (form.PremenstImages.size() != static_cast<size_t>(camera.size())) return fail("import");
+  lap(steps.Import);
   const int boxes = static_cast<int>(camera.size()) / 4;
   TMultiCoreBoxDialog::ModalHook = [boxes](TMultiCoreBoxDialog& dialog) {
     dialog.DepthRangeFromEdit->setText(QStringLiteral("0.00"));
@@ -113,6 +125,7 @@ bool WalkTheRoad(const QStringList& camera, const QString& cpd, const char*& fai
   if (form.CoreImageList.Boxes.size() != static_cast<size_t>(boxes)) return fail("boxes");
   for (int box = 0; box < boxes; ++box)
     for (int k = 0; k < 4; ++k) form.PutCurrentPhotoInBox(box);
+  lap(steps.Place);
   form.JobPage->setCurrentWidget(form.OrganizeTab);
   QApplication::processEvents();
   for (int box = 0; box < boxes; ++box) {
@@ -123,6 +136,7 @@ bool WalkTheRoad(const QStringList& camera, const QString& cpd, const char*& fai
     form.OrganizeSelButton->click();
     form.CutoffButton->click();
   }
+  lap(steps.Organise);
   SetFileDialogHook([&cpd](const TZrFileDialogRequest&, QString& fileName) {
     fileName = cpd;
     return true;
@@ -130,9 +144,11 @@ bool WalkTheRoad(const QStringList& camera, const QString& cpd, const char*& fai
   form.mfSaveAsClick();
   SetFileDialogHook(nullptr);
   if (form.SettingData.CurrentFileName != cpd) return fail("save");
+  lap(steps.Save);
   form.mfNewClick();
   if (!form.LoadDataFile(cpd) || form.CoreImageList.Boxes.size() != static_cast<size_t>(boxes))
     return fail("reopen");
+  lap(steps.Reopen);
   return true;
 }
 
@@ -162,12 +178,13 @@ void BM_WholeRoad(benchmark::State& state) {
       "    for name, data in entries: out.writestr(name, data)\n"
       "print(time.perf_counter() - t)\n");
   double road = 0, djpeg = 0, zip = 0;
+  TRoadSteps steps;
   for (auto _ : state) {
     QFile::remove(cpd);
     QElapsedTimer timer;
     timer.start();
     const char* failed = "";
-    if (!WalkTheRoad(camera, cpd, failed)) return state.SkipWithError(failed);
+    if (!WalkTheRoad(camera, cpd, failed, steps)) return state.SkipWithError(failed);
     road += timer.nsecsElapsed() / 1e9;
     djpeg += RunSeconds(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), decodeTwice, QStringLiteral("sh")} + camera);
     QProcess python;
@@ -181,6 +198,11 @@ void BM_WholeRoad(benchmark::State& state) {
   state.counters["zipfile_s"] = zip / n;
   state.counters["x_peers"] = djpeg + zip > 0 ? road / (djpeg + zip) : 0;
   state.counters["messages"] = messages.Count();
+  state.counters["import_s"] = steps.Import / n;
+  state.counters["place_s"] = steps.Place / n;
+  state.counters["organise_s"] = steps.Organise / n;
+  state.counters["save_s"] = steps.Save / n;
+  state.counters["reopen_s"] = steps.Reopen / n;
 }
 BENCHMARK(BM_WholeRoad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

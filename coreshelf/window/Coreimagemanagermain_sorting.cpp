@@ -10,9 +10,7 @@
 #include "Multicoreboxdlg.h"
 #include "Rejectcoreimagedlg.h"
 #include "Varenwaitingdlg.h"
-#include "Varendrawutil.h"
 #include "ZrAdvStringGrid.h"
-#include "ZrBicubic.h"
 #include "ZrDrawGrid.h"
 #include "ZrImageControl.h"
 #include "ZrImeMode.h"
@@ -38,7 +36,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -52,13 +49,6 @@ struct TCoreImageManagerMainForm::TThumbnailCache {
   using TKey = std::tuple<qint64, const void*, int, int>;
   std::map<TKey, QImage> Images;
   static constexpr size_t kLimit = 512;  // dropped all at once beyond this
-  // A camera-sized photograph is reduced once, without the colour attributes, to a preview
-  // that fits kPreviewSide; its thumbnails of every size are drawn from the preview, so each
-  // size costs no pass over the whole photograph. Per picture; dropped all at once beyond
-  // kPreviewLimit (a preview is about 0.5 MB).
-  std::map<qint64, TVarenGdiBitmap> Previews;
-  static constexpr int kPreviewSide = 480;
-  static constexpr size_t kPreviewLimit = 160;
 };
 
 namespace {
@@ -397,27 +387,7 @@ void TCoreImageManagerMainForm::DrawThumbnail(QPainter* canvas, TVarenGdiBitmap&
     thumbnail.fill(Qt::transparent);
     {
       QPainter painter(&thumbnail);
-      const QSize size = picture->size();
-      constexpr int side = TThumbnailCache::kPreviewSide;
-      if (std::max(size.width(), size.height()) > 2 * side && std::max(area.width(), area.height()) <= side / 2) {
-        auto preview = FThumbnails->Previews.find(picture->cacheKey());
-        if (preview == FThumbnails->Previews.end()) {
-          if (FThumbnails->Previews.size() >= TThumbnailCache::kPreviewLimit) FThumbnails->Previews.clear();
-          int pw = 0, ph = 0;
-          FitGraphic(pw, ph, size.width(), size.height(), side, side);
-          preview = FThumbnails->Previews
-                        .emplace(picture->cacheKey(),
-                                 TVarenGdiBitmap(std::make_unique<TBitmap>(ZrResizeBicubic(*picture, pw, ph))))
-                        .first;
-        }
-        // Where DrawImageFit puts the whole photograph.
-        int dw = 0, dh = 0;
-        FitGraphic(dw, dh, size.width(), size.height(), area.width(), area.height());
-        const QRect rect((area.width() - dw) / 2, (area.height() - dh) / 2, dw, dh);
-        TGdiplusSession::Instance().DrawToCanvas(&painter, preview->second, rect, false);
-      } else {
-        DrawImageFit(&painter, photo, 0, 0, area.width(), area.height());
-      }
+      DrawImageFit(&painter, photo, 0, 0, area.width(), area.height());
     }
     found = FThumbnails->Images.emplace(key, std::move(thumbnail)).first;
   }

@@ -23,14 +23,11 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -372,32 +369,4 @@ TEST_F(CoreImageManagerSorting, ThumbnailGridTakesColumnsFromItsWidth) {
   form.ClearAllData();
   EXPECT_EQ(form.SortingPremenstBox->RowCount(), 1);
   EXPECT_FALSE(form.SortingViewImage->isVisible());
-}
-
-// A camera-sized photograph's thumbnail, drawn from its reduced preview, sits where the fit of
-// the whole photograph puts it and keeps its colours.
-TEST_F(CoreImageManagerSorting, ThumbnailOfALargePhotographMatchesItsFit) {
-  TCoreImageData photo;
-  photo.LoadFromStream(std::make_shared<QByteArray>(CorePhotoJpeg(2400, 1200)));
-  for (const QSize area : {QSize(100, 100), QSize(50, 30)}) {
-    QImage drawn(area, QImage::Format_ARGB32_Premultiplied), fitted(area, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    fitted.fill(Qt::transparent);
-    {
-      QPainter painter(&drawn);
-      FForm->DrawThumbnail(&painter, photo.Image, QRect(QPoint(0, 0), area));
-    }
-    {
-      QPainter painter(&fitted);
-      TCoreImageManagerMainForm::DrawImageFit(&painter, photo.Image, 0, 0, area.width(), area.height());
-    }
-    int worst = 0;
-    for (int y = 0; y < area.height(); ++y)
-      for (int x = 0; x < area.width(); ++x) {
-        const QColor a = drawn.pixelColor(x, y), b = fitted.pixelColor(x, y);
-        ASSERT_EQ(a.alpha() == 0, b.alpha() == 0) << area.width() << " at " << x << "," << y;
-        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.blue() - b.blue())});
-      }
-    EXPECT_LE(worst, 40) << area.width();  // the one edge between the halves may blur differently
-  }
 }

@@ -158,6 +158,14 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
     const char* what;
     std::function<void(CoreImageManagerFile&, TCoreImageManagerMainForm&, TDialogAnswers&, TZrMessageRecorder&)> run;
   } cases[] = {
+      {"the import submenu is hidden; its item and the cut-out export stand disabled",
+       [](CoreImageManagerFile&, TCoreImageManagerMainForm& form, TDialogAnswers&, TZrMessageRecorder&) {
+         EXPECT_FALSE(form.mfImport->menuAction()->isVisible());
+         EXPECT_FALSE(form.mfiImportCutoffImages->isEnabled());
+         EXPECT_FALSE(form.mfeExportCutoffImages->isEnabled());
+         EXPECT_TRUE(form.mfRefBorLog->isEnabled());
+         EXPECT_TRUE(form.mfeSaveAdoptPhotos->isEnabled());
+       }},
       {"Save without a current file opens Save As; its cancel saves nothing",
        [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {
          form.mfSaveClick();

@@ -78,6 +78,7 @@ TCoreImageManagerMainForm::TCoreImageManagerMainForm(const QStringList& paramete
   setFont(ModalDialogFont());  // IPAex Gothic, 13 px
   BuildControls();
   BuildMenu();
+  BuildFileDialogs();
   resize(1008, 661 + menuBar()->sizeHint().height());
   FDrop.Register(
       this, [this](const QStringList&) { return AcceptsDroppedFiles(); },
@@ -140,7 +141,7 @@ void TCoreImageManagerMainForm::BuildMenu() {
   add(mFile, {&mfSaveAs, u"名前をつけて保存(&A)"_s, {}, [this] { mfSaveAsClick(); }});
   mfHists = mFile->addMenu(u"最近使用したファイル(&H)..."_s);
   mFile->addSeparator();
-  add(mFile, {&mfRefBorLog, u"柱状図ファイルと関連付け(&B)"_s, {}, {}});
+  add(mFile, {&mfRefBorLog, u"柱状図ファイルと関連付け(&B)"_s, {}, [this] { mfRefBorLogClick(); }});
   mFile->addSeparator();
   mfImport = mFile->addMenu(u"インポート(&I)"_s);
   mfImport->menuAction()->setVisible(false);

@@ -226,9 +226,16 @@ class TCoreImageManagerMainForm : public QMainWindow {
   // The information sheet's edits taken, the document written; on success the current file,
   // else "ファイルの保存に失敗しました".
   bool SaveDataFile(const QString& path);
-  // Each box's adopted photograph as <folder>/<prefix>_<top>-<bottom>.jpg.
+  // The log chosen becomes the document's link; with Yes the log, stored again as a new
+  // generation in its own version, names the current file as its core photo file.
+  void mfRefBorLogClick();
+  // Each box's adopted photograph as <folder>/<prefix>_<top>-<bottom>.jpg; the paths that could
+  // not be written are reported together at the end.
   void mfeSaveAdoptPhotosClick();
+  TOpenDialog OpenImageDialog{this};  // photographs, several at once
   TOpenDialog OpenDataDialog{this};
+  TSaveDialog SaveDataDialog{this};
+  TOpenDialog OpenBdfDialog{this};
   void OrganizeViewImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void OrganizeViewImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void OrganizeViewImageMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -437,6 +444,7 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void ShowOrganizeBoxImages();
   void RefreshOrganizeLists();
   void BuildMenu();
+  void BuildFileDialogs();  // _file: the four file dialogs' filters, titles and extensions
   // The page the user's event on the tab bar or the page control would make current; -1 when
   // the event changes no page.
   int UserTargetPage(QObject* watched, QEvent* event) const;

@@ -23,6 +23,9 @@ QSize GdiSize(TVarenGdiBitmap& photo) {
   return image ? image->size() : QSize(0, 0);
 }
 
+// The property of an image control naming the fitted picture it shows ("<picture key>/<w>x<h>").
+const char* const kShownFit = "zrShownFit";
+
 // The client area of a control: a scroll box's view, else the control itself.
 QSize ClientSize(const QWidget* control) {
   if (const auto* area = qobject_cast<const QAbstractScrollArea*>(control)) return area->viewport()->size();
@@ -66,9 +69,19 @@ bool TCoreImageManagerMainForm::ShowImageFit(TZrImageControl* image, TVarenGdiBi
   const int maxHeight = client.height() - 10;
   int w = 0, h = 0;
   const double fit = GetFitScale(w, h, photo, maxWidth, maxHeight);
-  TVarenGdiBitmap& cache = FitCache();
-  if (!TGdiplusSession::Instance().StretchBitmap(cache, photo, w, h)) return false;
-  image->SetPicture(*cache.GetBitmap());
+  // The same picture already shown at this size without colour attributes is not scaled again
+  // (a press of the adoption buttons shows the photograph anew); only its place is set.
+  QString shown;
+  TGdiplusSession& session = TGdiplusSession::Instance();
+  if (!session.ImageAttributes() && photo.EnsureGpBitmap())
+    if (const TGpBitmapPtr source = photo.GetGpBitmap())
+      shown = QString::number(source->cacheKey()) + u'/' + QString::number(w) + u'x' + QString::number(h);
+  if (shown.isEmpty() || image->property(kShownFit).toString() != shown || image->Picture().size() != QSize(w, h)) {
+    TVarenGdiBitmap& cache = FitCache();
+    if (!session.StretchBitmap(cache, photo, w, h)) return false;
+    image->SetPicture(*cache.GetBitmap());
+    image->setProperty(kShownFit, shown);
+  }
   image->setGeometry((maxWidth - w) / 2 + 5, (maxHeight - h) / 2 + 5, w, h);
   scale = fit;
   return true;
@@ -82,6 +95,7 @@ bool TCoreImageManagerMainForm::ShowImageScaled(TZrImageControl* image, TVarenGd
   TVarenGdiBitmap& cache = ScaledCache();
   if (!TGdiplusSession::Instance().StretchBitmap(cache, photo, w, h)) return false;
   image->SetPicture(*cache.GetBitmap());
+  image->setProperty(kShownFit, QString());
   const QSize client = scrollBox->viewport()->size();
   const int hpos = scrollBox->horizontalScrollBar()->value();
   const int vpos = scrollBox->verticalScrollBar()->value();

@@ -1,9 +1,12 @@
-// The File menu of the main window: importing photographs, opening and saving core photo files
-// and writing the adopted photograph of every box as a JPEG file. New, the recent files and
-// Exit are the window's own (Coreimagemanagermain).
+// The File menu of the main window: importing photographs, opening and saving core photo files,
+// the link of the document to its borehole log and the adopted photograph of every box written
+// as a JPEG file. New, the recent files and Exit are the window's own (Coreimagemanagermain).
 
 #include "Coreimagemanagermain.h"
 
+#include "Bedioreadfile.h"
+#include "Bediowritefile.h"
+#include "Boringlogdata.h"
 #include "Coreimagefile.h"
 #include "Varennumutil.h"
 #include "Varenwaitingdlg.h"
@@ -18,6 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+const QString kDataTitle = u"コア写真整理データファイルの読み込み"_s;
 const QString kDataFilter = u"コア整理データファイル(*.cpd)|*.cpd|全てのファイル(*.*)|*.*"_s;
 
 // The hourglass while the object lives; with a window, the window disabled as well.
@@ -47,28 +51,41 @@ class TWorkingBox {
   TWorkingBox& operator=(const TWorkingBox&) = delete;
 };
 
+// The dialog opens in the file's folder, with the file's name or none.
+void StartIn(TOpenDialog& dialog, const QString& file, bool withName) {
+  const QFileInfo info(file);
+  dialog.InitialDir = info.absolutePath();
+  dialog.FileName = withName ? info.fileName() : QString();
+}
+
 }  // namespace
 
+void TCoreImageManagerMainForm::BuildFileDialogs() {
+  OpenImageDialog.DefaultExt = u"jpg"_s;
+  OpenImageDialog.MultiSelect = true;
+  OpenImageDialog.Filter = u"画像ファイル(*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEGファイル(*.jpg,*.jpeg)|*.jpg;*.jpeg|"
+                           u"Bitmapファイル(*.bmp)|*.bmp|全てのファイル(*.*)|*.*"_s;
+  OpenDataDialog.Title = kDataTitle;
+  OpenDataDialog.DefaultExt = u"cpd"_s;
+  OpenDataDialog.Filter = kDataFilter;
+  SaveDataDialog.DefaultExt = u"cpd"_s;
+  SaveDataDialog.Filter = kDataFilter;
+  OpenBdfDialog.Title = kDataTitle;
+  OpenBdfDialog.DefaultExt = u"cpd"_s;
+  OpenBdfDialog.Filter = u"柱状図ファイル(*.bdf)|*.bdf|全てのファイル(*.*)|*.*"_s;
+}
+
 void TCoreImageManagerMainForm::mfImportPictureClick() {
-  TOpenDialog dialog(this);
-  dialog.DefaultExt = u"jpg"_s;
-  dialog.MultiSelect = true;
-  dialog.Filter = u"画像ファイル(*.jpg,*.jpeg,*.bmp)|*.jpg;*.jpeg;*.bmp|JPEGファイル(*.jpg,*.jpeg)|*.jpg;*.jpeg|"
-                  u"Bitmapファイル(*.bmp)|*.bmp|全てのファイル(*.*)|*.*"_s;
-  if (!dialog.Execute()) return;
+  if (!OpenImageDialog.Execute()) return;
   THourglass busy(this);
-  ImportPhotoFiles(dialog.Files);  // whatever their extension: the import checks them
+  ImportPhotoFiles(OpenImageDialog.Files);  // whatever their extension: the import checks them
   RefreshPhotoGrid();
 }
 
 void TCoreImageManagerMainForm::ppbAddPicturesClick() { mfImportPictureClick(); }
 
 void TCoreImageManagerMainForm::mfOpenClick() {
-  if (!OpenDataDialog.FileName.isEmpty())
-    OpenDataDialog.FileName = QFileInfo(OpenDataDialog.FileName).absolutePath() + u'/';
-  OpenDataDialog.Title = u"コア写真整理データファイルの読み込み"_s;
-  OpenDataDialog.DefaultExt = u"cpd"_s;
-  OpenDataDialog.Filter = kDataFilter;
+  if (!OpenDataDialog.FileName.isEmpty()) StartIn(OpenDataDialog, OpenDataDialog.FileName, false);
   if (!OpenDataDialog.Execute()) return;
   THourglass busy;
   TWorkingBox box(u"ファイルの読み込み"_s, u"ファイルの読み込み中"_s);
@@ -87,23 +104,43 @@ void TCoreImageManagerMainForm::mfSaveClick() {
 }
 
 void TCoreImageManagerMainForm::mfSaveAsClick() {
-  TSaveDialog dialog(this);
-  dialog.DefaultExt = u"cpd"_s;
-  dialog.Filter = kDataFilter;
-  dialog.FileName = SettingData.CurrentFileName;  // its folder and its name
-  if (!dialog.Execute()) return;
+  const QString current = SettingData.CurrentFileName;
+  if (!current.isEmpty()) StartIn(SaveDataDialog, current, true);
+  if (!SaveDataDialog.Execute()) return;
   THourglass busy;
-  SaveDataFile(dialog.FileName);
+  SaveDataFile(SaveDataDialog.FileName);
 }
 
 bool TCoreImageManagerMainForm::SaveDataFile(const QString& path) {
-  StoreInfoSheet();
+  StoreInfoSheet();  // the information sheet's edits into the photographs
   if (!SaveCoreImageFile(path, CoreImageList)) {
     ShowPlatformMessage(u"ファイルの保存に失敗しました"_s);
     return false;
   }
   SetCurrentFileName(path);
   return true;
+}
+
+void TCoreImageManagerMainForm::mfRefBorLogClick() {
+  const QString current = SettingData.CurrentFileName;
+  if (current.isEmpty()) {
+    ShowPlatformMessage(u"名前をつけて保存しないと関連付けできません"_s);
+    return;
+  }
+  if (!CoreImageList.LogFileName.isEmpty()) StartIn(OpenBdfDialog, CoreImageList.LogFileName, true);
+  if (!OpenBdfDialog.Execute()) return;
+  const QString logFile = OpenBdfDialog.FileName;
+  CoreImageList.LogFileName = logFile;  // the link stays whatever follows
+  TBoringLogData log;
+  if (!ReadBedFile(logFile, log, false)) return;
+  CoreImageList.BoringName = log.Info.BoringName;
+  if (ShowPlatformMessage(u"関連付け情報を柱状図ファイルに書き込みしますか?"_s, QString(), TZrMsgButtons::YesNo,
+                          TZrMsgIcon::Question) != ZrMsgYes)
+    return;  // the link lives in the document only, written with its next save
+  log.CoreDataFile = current;
+  TBoringVersion version(0);
+  version = log.Version;  // the log's own version and sub-number
+  if (!WriteBedFile(logFile, log, version, nullptr)) ShowPlatformMessage(u"柱状図ファイルの更新に失敗しました"_s);
 }
 
 void TCoreImageManagerMainForm::mfeSaveAdoptPhotosClick() {
@@ -113,13 +150,18 @@ void TCoreImageManagerMainForm::mfeSaveAdoptPhotosClick() {
   if (!QFileInfo(folder).isDir()) return;
   const QString prefix = ZrInputBox(u"ファイル名先頭の設定"_s, u"孔番を入力してください"_s, QString(), this);
   const QString base = QDir(folder).filePath(prefix + u'_');
+  QStringList failed;
   for (TCoreImageDepthData& box : CoreImageList.Boxes) {
     const std::int32_t adopted = box.FindAdoptedImage();
-    if (adopted < 0) continue;
+    if (adopted < 0) continue;  // a box without an adopted photograph writes nothing
     TCoreImageData& photo = box.Images[static_cast<size_t>(adopted)];
     const QString name = base + DepthNameText(box.UpperDepth) + u'-' + DepthNameText(box.Depth) + u".jpg"_s;
-    // A failed write is not reported; the other boxes are still written.
-    if (SaveGdiBitmapAsJpeg(name, photo.Image) && !IsZeroValue(photo.FileDateTime))
-      SetFileDateTime(name, photo.FileDateTime);
+    if (!SaveGdiBitmapAsJpeg(name, photo.Image)) {
+      failed << name + u"の保存に失敗しました"_s;  // the other boxes are still written
+      continue;
+    }
+    if (!IsZeroValue(photo.FileDateTime)) SetFileDateTime(name, photo.FileDateTime);
   }
+  // A folder that could not take the files must not look exported.
+  if (!failed.isEmpty()) ShowPlatformMessage(failed.join(u'\n'));
 }

@@ -420,3 +420,29 @@ TEST_F(CoreImageManagerMain, AdoptedPhotosAreWrittenUnderTheirDepths) {
   SetInputBoxHook(inputs);
   EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{u"B-1_000-005.jpg"_s, u"B-1_012.35-013.jpg"_s}));
 }
+
+// A fit shown again is kept; another photograph of the same size, or a brightness, is drawn anew.
+TEST(CoreImageManagerCommon, RepeatedFitKeepsOnlyTheSamePicture) {
+  QWidget control;
+  control.resize(210, 160);
+  TZrImageControl image(&control);
+  const auto photoOf = [](const QColor& colour) {
+    TBitmap picture(800, 600, QImage::Format_RGB888);
+    picture.fill(colour);
+    return TVarenGdiBitmap(std::make_unique<TBitmap>(picture));
+  };
+  TVarenGdiBitmap green = photoOf(Qt::green), blue = photoOf(Qt::blue);
+  double scale = 0;
+  const auto centre = [&image] { return image.Picture().pixelColor(image.Picture().width() / 2, image.Picture().height() / 2); };
+  ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, green, &control, scale));
+  const qint64 first = image.Picture().cacheKey();
+  ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, green, &control, scale));
+  EXPECT_EQ(image.Picture().cacheKey(), first) << "the same fit is not scaled again";
+  ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, blue, &control, scale));
+  EXPECT_EQ(centre(), QColor(Qt::blue));
+  TGdiplusSession& session = TGdiplusSession::Instance();
+  session.SetImageAttributes(session.CreateColorAdjustAttributes(-50, 0));
+  ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, blue, &control, scale));
+  EXPECT_LT(centre().blue(), 255) << "the brightness applies";
+  session.SetImageAttributes(nullptr);
+}

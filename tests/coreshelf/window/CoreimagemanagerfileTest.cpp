@@ -1,0 +1,344 @@
+// Coreshelf's File menu on the real main window, offscreen, in a temporary home: Save without a
+// file, New after an open, Open and the recent files with and without boxes, a recent file gone
+// from disk, the adopted photographs written under their depths (an empty prefix, two boxes of
+// one range, a box without adoption, a file that cannot be written), and the link to a borehole
+// log (no boring name, "No" to the question, no current file).
+#include "Coreimagemanagermain.h"
+
+#include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
+#include "Bediowritefile.h"
+#include "Boringlogdata.h"
+#include "Coreimagefile.h"
+#include "Varenwaitingdlg.h"
+#include "ZrCorePhotoFixture.h"
+#include "ZrFileDialogs.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kNewCaption = u"ZVコア写真整理 - <新規作成>"_s;
+
+TCoreImageData Photo(int width, int height, std::int32_t state) {
+  TCoreImageData photo;
+  photo.LoadFromStream(std::make_shared<QByteArray>(CorePhotoJpeg(width, height)));
+  photo.Attribute = state;
+  return photo;
+}
+
+TCoreImageDepthData Box(const char* top, const char* bottom, std::vector<TCoreImageData> photos) {
+  TCoreImageDepthData box;
+  box.UpperDepth = TDepth(QString::fromUtf8(top));
+  box.Depth = TDepth(QString::fromUtf8(bottom));
+  box.Images = std::move(photos);
+  return box;
+}
+
+// Answers the file dialogs, the folder browser and the input box while it lives, and counts
+// the file dialogs asked.
+class TDialogAnswers {
+ public:
+  TDialogAnswers() {
+    FFiles = SetFileDialogHook([this](const TZrFileDialogRequest& request, QString& fileName) {
+      Requests.push_back(request);
+      if (File.isEmpty()) return false;
+      fileName = File;
+      return true;
+    });
+    FFolders = SetFolderBrowserHook([this](const QString&, QString& folder) {
+      folder = Folder;
+      return !Folder.isEmpty();
+    });
+    FInputs = SetInputBoxHook([this](const QString&, const QString&, QString& value) {
+      value = Prefix;
+      return true;
+    });
+  }
+  ~TDialogAnswers() {
+    SetFileDialogHook(FFiles);
+    SetFolderBrowserHook(FFolders);
+    SetInputBoxHook(FInputs);
+  }
+  TDialogAnswers(const TDialogAnswers&) = delete;
+  TDialogAnswers& operator=(const TDialogAnswers&) = delete;
+
+  QString File;    // empty: the file dialog is cancelled
+  QString Folder;  // empty: the folder browser is cancelled
+  QString Prefix;
+  std::vector<TZrFileDialogRequest> Requests;
+
+ private:
+  TZrFileDialogHook FFiles;
+  TZrFolderBrowserHook FFolders;
+  TZrInputBoxHook FInputs;
+};
+
+class CoreImageManagerFile : public ::testing::Test {
+ public:  // the cases reach them
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root());
+    FStore = std::make_unique<TBoringLogSetting>();
+    FData = FHome.Root() + u"/data"_s;
+    QDir().mkpath(FData);
+  }
+  void TearDown() override {
+    FForm.reset();
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+  // A fresh window, shown.
+  TCoreImageManagerMainForm& Show() {
+    FForm.reset();
+    FForm = std::make_unique<TCoreImageManagerMainForm>();
+    FForm->show();
+    QApplication::processEvents();
+    return *FForm;
+  }
+  // A core photo file of one box, 0 m to 5 m, with one adopted photograph.
+  QString WriteBoxFile(const QString& name) const {
+    TCorePhotoFixture fixture;
+    fixture.dataBody = CorePhotoBoxSet(
+        {CorePhotoBox(CorePhotoElement(u"コア箱_上端深度"_s, u"0.00"_s) + CorePhotoElement(u"コア箱_下端深度"_s, u"5.00"_s),
+                      {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s)})});
+    fixture.AddPhoto(u"P001_001.jpg"_s, CorePhotoJpeg(120, 80), CorePhotoJpeg(60, 40));
+    const QString path = FData + u'/' + name;
+    EXPECT_TRUE(fixture.Write(path));
+    return path;
+  }
+  // A borehole log container of one generation from a sample, with the boring name given.
+  QString WriteLogFile(const QString& name, const QString& boringName) const {
+    TBoringLogData log;
+    EXPECT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s), log, false));
+    log.Info.BoringName = boringName;
+    const QString path = FData + u'/' + name;
+    EXPECT_TRUE(WriteBedFile(path, log, log.Version, nullptr));
+    return path;
+  }
+  // The adopted photographs exported into a fresh folder; the names written there.
+  QStringList Export(const QString& prefix, TDialogAnswers& answers, const QString& folderName = u"out"_s) {
+    answers.Folder = FData + u'/' + folderName;
+    QDir().mkpath(answers.Folder);
+    answers.Prefix = prefix;
+    FForm->mfeSaveAdoptPhotosClick();
+    return QDir(answers.Folder).entryList(QDir::Files);
+  }
+  static bool SameFiles(const QString& a, const QString& b) {
+    return QProcess::execute(u"cmp"_s, {u"-s"_s, a, b}) == 0;
+  }
+
+  TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
+  std::unique_ptr<TCoreImageManagerMainForm> FForm;
+  QString FData;
+};
+
+}  // namespace
+
+TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
+  struct Case {
+    const char* what;
+    std::function<void(CoreImageManagerFile&, TCoreImageManagerMainForm&, TDialogAnswers&, TZrMessageRecorder&)> run;
+  } cases[] = {
+      {"the import submenu is hidden; its item and the cut-out export stand disabled",
+       [](CoreImageManagerFile&, TCoreImageManagerMainForm& form, TDialogAnswers&, TZrMessageRecorder&) {
+         EXPECT_FALSE(form.mfImport->menuAction()->isVisible());
+         EXPECT_FALSE(form.mfiImportCutoffImages->isEnabled());
+         EXPECT_FALSE(form.mfeExportCutoffImages->isEnabled());
+         EXPECT_TRUE(form.mfRefBorLog->isEnabled());
+         EXPECT_TRUE(form.mfeSaveAdoptPhotos->isEnabled());
+       }},
+      {"Save without a current file opens Save As; its cancel saves nothing",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {
+         form.mfSaveClick();
+         ASSERT_EQ(answers.Requests.size(), 1u);
+         EXPECT_TRUE(answers.Requests[0].Save);
+         EXPECT_EQ(answers.Requests[0].DefaultExt, u"cpd"_s);
+         EXPECT_EQ(form.windowTitle(), kNewCaption);
+         EXPECT_TRUE(QDir(t.FData).isEmpty());
+       }},
+      {"New after opening B-1.cpd empties boxes and pool; B-1.cpd stays Save's target",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         answers.File = t.WriteBoxFile(u"B-1.cpd"_s);
+         form.mfOpenClick();
+         ASSERT_EQ(form.CoreImageList.Boxes.size(), 1u);
+         form.PremenstImages.push_back(Photo(40, 30, ciaNone));
+         form.mfNewClick();
+         EXPECT_TRUE(form.CoreImageList.Boxes.empty());
+         EXPECT_TRUE(form.PremenstImages.empty());
+         EXPECT_EQ(form.windowTitle(), u"ZVコア写真整理 - ["_s + answers.File + u']');
+         answers.Requests.clear();
+         form.mfSaveClick();
+         EXPECT_TRUE(answers.Requests.empty());  // no dialog: the current file
+         TCoreImageDepthList saved;
+         ASSERT_TRUE(LoadCoreImageFile(answers.File, saved));
+         EXPECT_TRUE(saved.Boxes.empty());
+         EXPECT_EQ(messages.Count(), 0);
+       }},
+      {"Open asks nothing with boxes present and starts in the last file's folder",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         answers.File = t.WriteBoxFile(u"A.cpd"_s);
+         form.mfOpenClick();
+         answers.File = t.WriteBoxFile(u"B.cpd"_s);
+         form.mfOpenClick();
+         EXPECT_EQ(messages.Count(), 0);
+         EXPECT_EQ(form.SettingData.CurrentFileName, answers.File);
+         ASSERT_EQ(answers.Requests.size(), 2u);
+         EXPECT_EQ(answers.Requests[0].Title, u"コア写真整理データファイルの読み込み"_s);
+         EXPECT_EQ(answers.Requests[1].InitialDir, t.FData);
+         EXPECT_TRUE(answers.Requests[1].FileName.isEmpty());
+       }},
+      {"a recent item asks only when boxes exist, not for photographs in the pool alone",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         answers.File = t.WriteBoxFile(u"B-1.cpd"_s);
+         form.mfOpenClick();
+         form.mfNewClick();
+         form.PremenstImages.push_back(Photo(40, 30, ciaNone));
+         form.mfHists->actions().front()->trigger();
+         EXPECT_EQ(messages.Count(), 0);
+         EXPECT_EQ(form.CoreImageList.Boxes.size(), 1u);
+         messages.SetAnswer(ZrMsgNo);
+         form.CoreImageList.Boxes[0].Images.clear();
+         form.mfHists->actions().front()->trigger();
+         EXPECT_EQ(messages.Texts(), QStringList{u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s});
+         EXPECT_TRUE(form.CoreImageList.Boxes[0].Images.empty()) << "No keeps the data";
+         messages.SetAnswer(ZrMsgYes);
+         form.mfHists->actions().front()->trigger();
+         EXPECT_EQ(form.CoreImageList.Boxes[0].Images.size(), 1u);
+       }},
+      {"a deleted recent file fails and stays listed",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         answers.File = t.WriteBoxFile(u"B-1.cpd"_s);
+         form.mfOpenClick();
+         form.mfNewClick();
+         ASSERT_TRUE(QFile::remove(answers.File));
+         form.mfHists->actions().front()->trigger();
+         EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました"_s});
+         ASSERT_EQ(form.mfHists->actions().size(), 1);
+         EXPECT_EQ(form.mfHists->actions().front()->text(), answers.File);
+       }},
+      {"Save shows the working box and closes it after a failure; Save As shows none and starts at the file",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {
+         answers.File = t.FData + u"/B-1.cpd"_s;
+         form.mfSaveAsClick();
+         ASSERT_TRUE(QFileInfo::exists(answers.File));
+         ASSERT_TRUE(QFile::remove(answers.File));
+         ASSERT_TRUE(QDir().mkpath(answers.File));  // a folder in the way: the save fails
+         QStringList seen;
+         const TZrMessageHandler previous = SetPlatformMessageHook([&seen](const TZrPlatformMessage& message) {
+           const QWidget* box = ShownWorkingBox();
+           seen << message.Text + u" / "_s + (box ? box->windowTitle() : u"no box"_s);
+           return ZrMsgOk;
+         });
+         form.mfSaveClick();
+         answers.File = t.FData + u"/B-1.cpd"_s;
+         form.mfSaveAsClick();
+         SetPlatformMessageHook(previous);
+         EXPECT_EQ(seen, (QStringList{u"ファイルの保存に失敗しました / ファイルの保存"_s,
+                                      u"ファイルの保存に失敗しました / no box"_s}));
+         EXPECT_EQ(ShownWorkingBox(), nullptr);
+         EXPECT_EQ(answers.Requests.back().InitialDir, t.FData);
+         EXPECT_EQ(answers.Requests.back().FileName, u"B-1.cpd"_s);
+         EXPECT_EQ(form.SettingData.CurrentFileName, answers.File);
+       }},
+      {"an empty prefix writes _005-010.jpg",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {
+         form.CoreImageList.Boxes = {Box("5.00", "10.00", {Photo(64, 48, ciaAdopted)})};
+         EXPECT_EQ(t.Export(QString(), answers), QStringList{u"_005-010.jpg"_s});
+       }},
+      {"two boxes of one range write one name, the later photograph winning",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {
+         form.CoreImageList.Boxes = {Box("0.00", "5.00", {Photo(64, 48, ciaAdopted)}),
+                                     Box("0.00", "5.00", {Photo(80, 20, ciaNone), Photo(96, 32, ciaAdopted)})};
+         ASSERT_EQ(t.Export(u"B-1"_s, answers), QStringList{u"B-1_000-005.jpg"_s});
+         EXPECT_EQ(QImage(answers.Folder + u"/B-1_000-005.jpg"_s).size(), QSize(96, 32));
+       }},
+      {"a box without an adopted photograph writes nothing",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         form.CoreImageList.Boxes = {Box("0.00", "5.00", {Photo(64, 48, ciaNone), Photo(64, 48, ciaOther)}),
+                                     Box("5.00", "10.00", {})};
+         EXPECT_TRUE(t.Export(u"B-1"_s, answers).isEmpty());
+         EXPECT_EQ(messages.Count(), 0);
+       }},
+      {"a file that cannot be written is reported; the other boxes are still written",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         form.CoreImageList.Boxes = {Box("0.00", "5.00", {Photo(64, 48, ciaAdopted)}),
+                                     Box("5.00", "10.00", {Photo(64, 48, ciaAdopted)}),
+                                     Box("10.00", "15.00", {Photo(64, 48, ciaAdopted)})};
+         const QString out = t.FData + u"/blocked"_s;
+         // Folders in the way of two of the names: no file can take their place.
+         QDir().mkpath(out + u"/B-1_000-005.jpg"_s);
+         QDir().mkpath(out + u"/B-1_010-015.jpg"_s);
+         EXPECT_EQ(t.Export(u"B-1"_s, answers, u"blocked"_s), QStringList{u"B-1_005-010.jpg"_s});
+         EXPECT_EQ(messages.Texts(), QStringList{out + u"/B-1_000-005.jpgの保存に失敗しました\n"_s + out +
+                                                 u"/B-1_010-015.jpgの保存に失敗しました"_s});
+       }},
+      {"a log header without boring name gives an empty BoringName",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         answers.File = t.FData + u"/B-1.cpd"_s;
+         form.mfSaveAsClick();
+         form.CoreImageList.BoringName = u"old"_s;
+         answers.File = t.WriteLogFile(u"nameless.bdf"_s, QString());
+         messages.SetAnswer(ZrMsgNo);
+         form.mfRefBorLogClick();
+         EXPECT_EQ(form.CoreImageList.LogFileName, answers.File);
+         EXPECT_TRUE(form.CoreImageList.BoringName.isEmpty());
+         EXPECT_EQ(answers.Requests.back().Filter, u"柱状図ファイル(*.bdf)|*.bdf|全てのファイル(*.*)|*.*"_s);
+       }},
+      {"No to the link question leaves the .bdf byte for byte; the link stays in the document",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         answers.File = t.FData + u"/B-1.cpd"_s;
+         form.mfSaveAsClick();
+         const QString log = t.WriteLogFile(u"B-1.bdf"_s, u"B-1"_s);
+         const QString before = t.FData + u"/before.bdf"_s;
+         ASSERT_TRUE(QFile::copy(log, before));
+         answers.File = log;
+         messages.SetAnswer(ZrMsgNo);
+         form.mfRefBorLogClick();
+         EXPECT_EQ(messages.Texts(), QStringList{u"関連付け情報を柱状図ファイルに書き込みしますか?"_s});
+         EXPECT_TRUE(t.SameFiles(before, log));
+         EXPECT_EQ(form.CoreImageList.LogFileName, log);
+         EXPECT_EQ(form.CoreImageList.BoringName, u"B-1"_s);
+         // The next link starts in the linked log's folder with its name.
+         answers.File.clear();
+         form.mfRefBorLogClick();
+         EXPECT_EQ(answers.Requests.back().InitialDir, t.FData);
+         EXPECT_EQ(answers.Requests.back().FileName, u"B-1.bdf"_s);
+       }},
+      {"the link without a current file asks for Save As first",
+       [](CoreImageManagerFile&, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         form.mfRefBorLogClick();
+         EXPECT_EQ(messages.Texts(), QStringList{u"名前をつけて保存しないと関連付けできません"_s});
+         EXPECT_TRUE(answers.Requests.empty());
+         EXPECT_TRUE(form.CoreImageList.LogFileName.isEmpty());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(FData).removeRecursively();
+    QDir().mkpath(FData);
+    QFile::remove(GetCoreImageManagerSettingFileName());
+    TCoreImageManagerMainForm& form = Show();
+    TDialogAnswers answers;
+    TZrMessageRecorder messages(ZrMsgYes);
+    c.run(*this, form, answers, messages);
+  }
+}

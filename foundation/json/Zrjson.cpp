@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <atomic>
+#include <cstddef>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -205,6 +208,75 @@ constexpr int kMaxDepth = 512;
 // Texts up to this many bytes are converted once per read and then shared.
 constexpr std::size_t kSharedTextSize = 24;
 
+// The storage of the nodes one read makes: they are cut from large blocks one after another
+// instead of each being a heap block of its own, and the blocks go when the last of those nodes
+// does (wherever each node ended up, on whichever thread). Only the reader cuts nodes, and
+// only while it reads; releases may come from anywhere, so the count of living nodes is atomic.
+// While the reader works, the count holds a large bias instead of one step per node; when it is
+// done it exchanges the bias for the number of nodes it cut.
+class TJsonNodeArena {
+ public:
+  static TJsonNodeArena* Create() { return new TJsonNodeArena; }
+  TJsonNodeArena(const TJsonNodeArena&) = delete;
+  TJsonNodeArena& operator=(const TJsonNodeArena&) = delete;
+
+  void* Allocate(std::size_t size) {
+    size = (size + kAlign - 1) & ~(kAlign - 1);
+    if (size > static_cast<std::size_t>(FEnd - FAt)) NewBlock(size);
+    void* const at = FAt;
+    FAt += size;
+    ++FCut;
+    return at;
+  }
+  // One node gone: the last release frees the blocks.
+  void Release() { ReleaseMany(1); }
+  // The reader is done: only the nodes it cut hold the blocks from now on.
+  void ReaderDone() { ReleaseMany(kReaderBias - FCut); }
+
+ private:
+  static constexpr std::size_t kAlign = alignof(std::max_align_t);
+  static constexpr std::size_t kBlockSize = 256 * 1024;
+
+  // Far more than any read can cut, so no release while reading brings the count to zero.
+  static constexpr std::size_t kReaderBias = std::size_t(1) << 60;
+
+  TJsonNodeArena() = default;
+  ~TJsonNodeArena() = default;
+  void ReleaseMany(std::size_t count) {
+    if (FLive.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+  }
+  void NewBlock(std::size_t size) {
+    const std::size_t bytes = std::max(size, kBlockSize);
+    FBlocks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(bytes / sizeof(std::max_align_t) + 1));
+    FAt = reinterpret_cast<char*>(FBlocks.back().get());
+    FEnd = FAt + bytes;
+  }
+
+  std::atomic<std::size_t> FLive{kReaderBias};
+  std::size_t FCut = 0;  // nodes cut so far; only the reader touches it
+  std::vector<std::unique_ptr<std::max_align_t[]>> FBlocks;
+  char* FAt = nullptr;
+  char* FEnd = nullptr;
+};
+
+// Hands the arena's storage to std::allocate_shared: node and count in one piece of it.
+template <class T>
+class TJsonArenaAllocator {
+ public:
+  using value_type = T;
+  explicit TJsonArenaAllocator(TJsonNodeArena* arena) : FArena(arena) {}
+  template <class U>
+  TJsonArenaAllocator(const TJsonArenaAllocator<U>& other) : FArena(other.Arena()) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(FArena->Allocate(n * sizeof(T))); }
+  void deallocate(T*, std::size_t) { FArena->Release(); }
+  TJsonNodeArena* Arena() const { return FArena; }
+  template <class U>
+  bool operator==(const TJsonArenaAllocator<U>& other) const { return FArena == other.Arena(); }
+
+ private:
+  TJsonNodeArena* FArena;
+};
+
 // Builds the tree from the tokens. Nodes go into a fresh object; the caller moves them over
 // only when the whole text was read.
 class TJsonTreeBuilder {
@@ -216,14 +288,18 @@ class TJsonTreeBuilder {
   using string_t = json::string_t;
   using binary_t = json::binary_t;
 
-  TJsonTreeBuilder(TZrJsonObject& root, std::size_t textSize) : FRoot(root), FTextSize(textSize) {}
+  TJsonTreeBuilder(TZrJsonObject& root, std::size_t textSize)
+      : FRoot(root), FTextSize(textSize), FArena(TJsonNodeArena::Create()) {}
+  ~TJsonTreeBuilder() { FArena->ReaderDone(); }
+  TJsonTreeBuilder(const TJsonTreeBuilder&) = delete;
+  TJsonTreeBuilder& operator=(const TJsonTreeBuilder&) = delete;
 
   TReadFailure Failure = TReadFailure::None;
   std::size_t FailurePosition = 0;
   std::string FailureToken;
 
   bool null() { return Skip(); }
-  bool boolean(bool value) { return AddScalar(NewJsonBoolean(TakeName(), value)); }
+  bool boolean(bool value) { return AddScalar(Make<TZrJsonBoolean>(TakeName(), value)); }
   bool number_integer(number_integer_t value) { return AddInteger(value); }
   bool number_unsigned(number_unsigned_t value) {
     if (value > static_cast<number_unsigned_t>(std::numeric_limits<std::int32_t>::max()))
@@ -235,14 +311,17 @@ class TJsonTreeBuilder {
     if (text.find_first_of(".eE") == string_t::npos) return FailInteger(text);
     return Skip();
   }
-  bool string(string_t& text) {
-    // Short texts (codes, depths, class names) recur as often as names do.
-    if (text.size() <= kSharedTextSize) return AddScalar(NewJsonString(TakeName(), Shared(text)));
-    return AddScalar(NewJsonString(TakeName(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+  bool string(string_t& text) { return Text(text); }
+  // Short texts (codes, depths, class names) recur as often as names do.
+  bool Text(std::string_view text) {
+    if (text.size() <= kSharedTextSize) return AddScalar(Make<TZrJsonString>(TakeName(), Shared(text)));
+    return AddScalar(
+        Make<TZrJsonString>(TakeName(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
   }
   bool binary(binary_t&) { return Skip(); }
   bool start_object(std::size_t) { return StartContainer(true); }
-  bool key(string_t& name) {
+  bool key(string_t& name) { return Name(name); }
+  bool Name(std::string_view name) {
     FPending = name.size() <= kSharedTextSize ? Shared(name)
                                               : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     return true;
@@ -270,16 +349,50 @@ class TJsonTreeBuilder {
   // The same few names recur in every element: each is converted once and then shared.
   // A text finds its slot by a hash of its bytes; a slot holding another text is overwritten,
   // which only costs that text one more conversion.
-  const QString& Shared(const string_t& text) {
-    std::uint32_t hash = 2166136261u ^ static_cast<std::uint32_t>(text.size());
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    TSharedSlot& slot = FShared[(hash ^ (hash >> 15)) & (kSharedSlots - 1)];
-    if (slot.Size != text.size() || std::memcmp(slot.Bytes, text.data(), text.size()) != 0) {
-      slot.Size = text.size();
-      std::memcpy(slot.Bytes, text.data(), text.size());
-      slot.Text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString& Shared(std::string_view text) {
+    // Three words that, with the length, hold every byte of a text of up to 24 bytes (loads
+    // overlap where it is shorter): they are the text's hash and its comparison at once.
+    const char* const at = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t first = 0, middle = 0, last = 0;
+    if (size >= 8) {
+      first = Load8(at);
+      last = Load8(at + size - 8);
+      if (size > 16) middle = Load8(at + 8);
+    } else if (size >= 4) {
+      first = Load4(at);
+      last = Load4(at + size - 4);
+    } else if (size > 0) {
+      first = static_cast<unsigned char>(at[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(at[size / 2])) << 8) |
+              (static_cast<std::uint64_t>(static_cast<unsigned char>(at[size - 1])) << 16);
+    }
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = (first ^ size) * kMix;
+    hash = (hash ^ (hash >> 29) ^ last) * kMix;
+    hash = (hash ^ (hash >> 29) ^ middle) * kMix;
+    TSharedSlot& slot = FShared[(hash >> 40) & (kSharedSlots - 1)];
+    if (slot.Size != size || slot.First != first || slot.Last != last || slot.Middle != middle) {
+      slot.Size = size;
+      slot.First = first;
+      slot.Middle = middle;
+      slot.Last = last;
+      slot.Text = QString::fromUtf8(at, static_cast<qsizetype>(size));
     }
     return slot.Text;
+  }
+  static std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  static std::uint64_t Load4(const char* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  template <class T, class... Args>
+  std::shared_ptr<T> Make(Args&&... args) {
+    return std::allocate_shared<T>(TJsonArenaAllocator<T>(FArena), std::forward<Args>(args)...);
   }
   QString TakeName() { return std::exchange(FPending, QString()); }
   // Members are gathered per level and handed to their container in one piece at its end.
@@ -310,7 +423,7 @@ class TJsonTreeBuilder {
   bool AddInteger(number_integer_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
       return FailInteger(std::to_string(value));
-    return AddScalar(NewJsonInteger(TakeName(), static_cast<std::int32_t>(value)));
+    return AddScalar(Make<TZrJsonInteger>(TakeName(), static_cast<std::int32_t>(value)));
   }
   bool FailInteger(const std::string& text) {
     if (!BeforeValue()) return false;
@@ -335,9 +448,9 @@ class TJsonTreeBuilder {
     }
     TZrJsonNodePtr node;
     if (object)
-      node = std::make_shared<TZrJsonObject>(TakeName());
+      node = Make<TZrJsonObject>(TakeName());
     else
-      node = std::make_shared<TZrJsonArray>(TakeName());
+      node = Make<TZrJsonArray>(TakeName());
     auto* container = static_cast<TZrBasicJsonArray*>(node.get());
     node->Parent = FCurrent;
     Level(FDepth - 1).push_back(std::move(node));
@@ -363,12 +476,13 @@ class TJsonTreeBuilder {
 
   TZrJsonObject& FRoot;
   std::size_t FTextSize;
+  TJsonNodeArena* FArena;
   TZrBasicJsonArray* FCurrent = nullptr;
   QString FPending;
   static constexpr std::size_t kSharedSlots = 2048;
   struct TSharedSlot {
     std::size_t Size = kSharedTextSize + 1;  // no text yet
-    char Bytes[kSharedTextSize];
+    std::uint64_t First = 0, Middle = 0, Last = 0;
     QString Text;
   };
   std::vector<TSharedSlot> FShared = std::vector<TSharedSlot>(kSharedSlots);
@@ -390,7 +504,7 @@ class TPlainJsonScanner {
   }();
 
  public:
-  TPlainJsonScanner(const std::string& text, TJsonTreeBuilder& builder)
+  TPlainJsonScanner(std::string_view text, TJsonTreeBuilder& builder)
       : FAt(text.data()), FEnd(text.data() + text.size()), FBuilder(builder) {}
 
   bool Run() {
@@ -402,16 +516,34 @@ class TPlainJsonScanner {
 
  private:
   char Peek() const { return FAt < FEnd ? *FAt : '\0'; }
+  static std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
   void SkipBlank() {
-    // Indents come eight spaces at a time.
-    static constexpr char kSpaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    for (;;) {
-      while (FEnd - FAt >= 8 && std::memcmp(FAt, kSpaces, 8) == 0) FAt += 8;
-      if (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r')) {
+    // Mostly there is nothing to skip, or a line end and an indent; the spaces of an indent are
+    // taken eight at a time.
+    constexpr std::uint64_t kSpaces = 0x2020202020202020u;
+    while (FAt < FEnd) {
+      const char c = *FAt;
+      if (c == ' ') {
         ++FAt;
-        continue;
+        while (FEnd - FAt >= 8) {
+          const std::uint64_t differ = Load8(FAt) ^ kSpaces;
+          if (differ != 0) {
+            // Little-endian: the lowest differing byte is the first that is no space.
+            if constexpr (std::endian::native == std::endian::little) FAt += std::countr_zero(differ) / 8;
+            break;
+          }
+          FAt += 8;
+        }
+        while (FAt < FEnd && *FAt == ' ') ++FAt;
+      } else if (c == '\r' || c == '\n' || c == '\t') {
+        ++FAt;
+      } else {
+        return;
       }
-      return;
     }
   }
   bool Expect(char c) {
@@ -426,7 +558,7 @@ class TPlainJsonScanner {
     switch (Peek()) {
       case '{': return Container(true);
       case '[': return Container(false);
-      case '"': return String() && FBuilder.string(FText);
+      case '"': return String() && FBuilder.Text(FView);
       case 't': return Word("true") && FBuilder.boolean(true);
       case 'f': return Word("false") && FBuilder.boolean(false);
       case 'n': return Word("null") && FBuilder.null();
@@ -442,7 +574,7 @@ class TPlainJsonScanner {
     if (Peek() != close) {
       for (;;) {
         if (object) {
-          if (Peek() != '"' || !String() || !FBuilder.key(FText) || !Expect(':')) return false;
+          if (Peek() != '"' || !String() || !FBuilder.Name(FView) || !Expect(':')) return false;
         }
         if (!Value()) return false;
         SkipBlank();
@@ -563,21 +695,31 @@ class TPlainJsonScanner {
     }
     return 0;
   }
-  // The string at FAt (its opening quote) into FText.
+  // The string at FAt (its opening quote) into FView: the text's own bytes when it has no
+  // escapes, else FText with them resolved.
   bool String() {
     FText.clear();
     ++FAt;
+    const char* const start = FAt;
+    bool escaped = false;
     const char* run = FAt;
     while (FAt < FEnd) {
       while (FAt < FEnd && kPlainStringByte[static_cast<unsigned char>(*FAt)]) ++FAt;
       if (FAt == FEnd) break;
       const auto c = static_cast<unsigned char>(*FAt);
       if (c == '"' || c == '\\') {
-        FText.append(run, static_cast<std::size_t>(FAt - run));
         if (c == '"') {
+          if (escaped) {
+            FText.append(run, static_cast<std::size_t>(FAt - run));
+            FView = FText;
+          } else {
+            FView = std::string_view(start, static_cast<std::size_t>(FAt - start));
+          }
           ++FAt;
           return true;
         }
+        FText.append(run, static_cast<std::size_t>(FAt - run));
+        escaped = true;
         if (!Escape()) return false;
         run = FAt;
       } else if (c < 0x20) {
@@ -596,15 +738,17 @@ class TPlainJsonScanner {
   const char* FAt;
   const char* FEnd;
   TJsonTreeBuilder& FBuilder;
-  std::string FText;  // the last string or name, reused
+  std::string FText;  // the last string or name with escapes, reused
+  std::string_view FView;  // the last string or name
 };
 
-// The text as UTF-8: a byte-order mark of UTF-8 or UTF-16 selects that encoding.
-bool ToUtf8(const QByteArray& bytes, std::string& text) {
+// The text as UTF-8: a byte-order mark of UTF-8 or UTF-16 selects that encoding. UTF-8 is read
+// where it lies (the view points into the bytes); UTF-16 is converted into `converted`.
+bool ToUtf8(const QByteArray& bytes, std::string& converted, std::string_view& text) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype size = bytes.size();
   if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
-    text.assign(bytes.constData() + 3, static_cast<std::size_t>(size - 3));
+    text = std::string_view(bytes.constData() + 3, static_cast<std::size_t>(size - 3));
     return true;
   }
   if (size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
@@ -626,14 +770,15 @@ bool ToUtf8(const QByteArray& bytes, std::string& text) {
         return false;
       }
     }
-    text = wide.toStdString();
+    converted = wide.toStdString();
+    text = converted;
     return true;
   }
-  text.assign(bytes.constData(), static_cast<std::size_t>(size));
+  text = std::string_view(bytes.constData(), static_cast<std::size_t>(size));
   return true;
 }
 
-QString PlaceOf(const QString& place, const std::string& text, std::size_t position) {
+QString PlaceOf(const QString& place, std::string_view text, std::size_t position) {
   if (position == std::string::npos) return place;
   if (position > text.size()) position = text.size();
   int line = 1;
@@ -664,16 +809,17 @@ QString TokenText(const std::string& token) {
 bool TZrJsonObject::LoadFromStream(const QByteArray& stream) { return LoadText(stream, QString()); }
 
 bool TZrJsonObject::LoadText(const QByteArray& stream, const QString& place) {
-  std::string text;
-  if (!ToUtf8(stream, text)) {
+  std::string converted;
+  std::string_view text;
+  if (!ToUtf8(stream, converted, text)) {
     AddError(u"JSONのテキストの文字コードが正しくありません"_s, place, QString());
     return false;
   }
   // A deciphered buffer may end in zero bytes; they and blanks after the text are no content.
   std::size_t end = text.size();
   while (end > 0 && text[end - 1] == '\0') --end;
-  text.resize(end);
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+  text = text.substr(0, end);
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     AddError(u"JSONのテキストが空です"_s, place, QString());
     return false;
   }
@@ -858,7 +1004,19 @@ QString PathText(const TJsonWritePath& path) {
   return text;
 }
 
-void WriteContainer(std::string& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path) {
+// Takes the text over in pieces while it is being made (see SaveToFile); null for a text kept whole.
+class TJsonTextSink {
+ public:
+  // Pieces of about this size go on while the rest is made.
+  static constexpr std::size_t kPieceSize = 1 << 20;
+  virtual ~TJsonTextSink() = default;
+  // Hands over the text so far and empties it; throws TJsonSinkFailure when it cannot.
+  virtual void Put(std::string& text) = 0;
+};
+struct TJsonSinkFailure {};
+
+void WriteContainer(std::string& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path,
+                    TJsonTextSink* sink) {
   const bool object = node.Kind == jkObject;
   out.push_back(object ? '{' : '[');
   bool first = true;
@@ -882,9 +1040,10 @@ void WriteContainer(std::string& out, const TZrBasicJsonArray& node, int level, 
       }
     } else {
       path.push_back(&member->Key);
-      WriteContainer(out, static_cast<const TZrBasicJsonArray&>(*member), level + 1, path);
+      WriteContainer(out, static_cast<const TZrBasicJsonArray&>(*member), level + 1, path, sink);
       path.pop_back();
     }
+    if (sink != nullptr && out.size() >= TJsonTextSink::kPieceSize) sink->Put(out);
   }
   if (!first) AppendIndent(out, level);
   out.push_back(object ? '}' : ']');
@@ -901,7 +1060,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
   std::string text;
   try {
     TJsonWritePath path;
-    WriteContainer(text, *this, 0, path);
+    WriteContainer(text, *this, 0, path, nullptr);
   } catch (const TJsonWriteError& error) {
     AddError(error.Message, error.Place, QString());
     return false;
@@ -916,11 +1075,72 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
   return true;
 }
 
+namespace {
+
+// The pieces of a saved text into the temporary file of the safe save. The file is made with
+// the first piece, so that a text that is refused before it (a small one: always) leaves the
+// folder untouched.
+class TJsonFileSink : public TJsonTextSink {
+ public:
+  TJsonFileSink(TSaveByTempFile& save, const QString& path) : FSave(save), FPath(path) {}
+  void Put(std::string& text) override {
+    if (!FOpen) {
+      if (!FSave.Prepare(FPath) || !FSave.OpenTempFile()) Failed();
+      FOpen = true;
+    }
+    if (!FSave.AppendTempFile(text.data(), text.size())) Failed();
+    text.clear();
+  }
+  // The last piece; the file flushed to disk and closed.
+  bool Finish(const std::string& text) {
+    if (!FOpen && (!FSave.Prepare(FPath) || !FSave.OpenTempFile())) return false;
+    FOpen = true;
+    return FSave.AppendTempFile(text.data(), text.size()) && FSave.CloseTempFile();
+  }
+  bool Opened() const { return FOpen; }
+
+ private:
+  [[noreturn]] void Failed() { throw TJsonSinkFailure{}; }
+  TSaveByTempFile& FSave;
+  const QString& FPath;
+  bool FOpen = false;
+};
+
+}  // namespace
+
+// The text goes to the temporary file piece by piece while it is made, each piece on its way to
+// disk at once, so that writing and flushing overlap with making the rest. A tree that cannot
+// be written leaves no file behind and the same error record as SaveToStream.
 bool TZrJsonObject::SaveToFile(const QString& path) const {
-  QByteArray bytes;
-  if (!SaveToStream(bytes)) return false;  // nothing on disk is touched
+  if (!Key.isEmpty()) {
+    AddError(u"JSONのルートにキーがあります"_s, Key, QString());
+    return false;
+  }
   TSaveByTempFile save;
-  if (!save.Prepare(path) || !save.WriteTempFile(bytes)) {
+  TJsonFileSink sink(save, path);
+  std::string text;
+  text.reserve(TJsonTextSink::kPieceSize + TJsonTextSink::kPieceSize / 4);
+  bool written = false;
+  try {
+    TJsonWritePath place;
+    WriteContainer(text, *this, 0, place, &sink);
+    written = true;
+  } catch (const TJsonWriteError& error) {
+    AddError(error.Message, error.Place, QString());
+  } catch (bool) {  // a scalar whose kind was changed after it was made
+    AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
+  } catch (const EZrJsonConvertError&) {
+    AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
+  } catch (const TJsonSinkFailure&) {
+    AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
+    save.DeleteTempFile();
+    return false;
+  }
+  if (!written) {
+    if (sink.Opened()) save.DeleteTempFile();
+    return false;
+  }
+  if (!sink.Finish(text)) {
     AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
     save.DeleteTempFile();
     return false;

@@ -422,6 +422,44 @@ TEST(JsonFile, SaveToFileKeepsOneBackupAndLoadsBack) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// A text of megabytes goes to the file in pieces while it is made: the file holds the
+// same bytes as the stream, and a fault found after the first pieces went out leaves nothing.
+TEST(JsonFile, LargeTreeSavedInPiecesIsTheStreamTextAndAFaultLateInItLeavesNothing) {
+  TZrJsonObject root;
+  root.WriteFileHeader(u"VB_TEST_SET"_s, 1);
+  TZrJsonArray* rows = nullptr;
+  {
+    auto list = std::make_shared<TZrJsonArray>(u"rows"_s);
+    rows = list.get();
+    root.Add(list);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    TZrJsonObject* row = rows->AddObject(QString());
+    row->Add(NewJsonString(u"name"_s, u"砂質土 %1 \"quoted\""_s.arg(i)));
+    row->Add(NewJsonInteger(u"n"_s, i));
+    row->Add(NewJsonBoolean(u"b"_s, i % 2 == 0));
+  }
+  QByteArray stream;
+  ASSERT_TRUE(root.SaveToStream(stream));
+  ASSERT_GT(stream.size(), 3 << 19);  // more than one piece
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"big.json"_s);
+  ClearErrors();
+  ASSERT_TRUE(root.SaveToFile(path));
+  EXPECT_EQ(ZrReadFileBytes(path), stream);
+  EXPECT_EQ(GetErrorCount(), 0);
+
+  rows->AddObject(QString())->Add(NewJsonInteger(QString(), 1));  // a member without a key, at the very end
+  QTemporaryDir other;
+  EXPECT_FALSE(root.SaveToFile(other.filePath(u"big.json"_s)));
+  EXPECT_EQ(GetErrorCount(), 1);
+  EXPECT_TRUE(QDir(other.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+  EXPECT_FALSE(root.SaveToFile(path));  // the file saved before stays as it was, with no leftovers
+  EXPECT_EQ(ZrReadFileBytes(path), stream);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{u"big.json"_s});
+}
+
 TEST(JsonFile, SaveToMissingFolderFailsAndCreatesNothing) {
   QTemporaryDir dir;
   TZrJsonObject root;

@@ -220,11 +220,16 @@ class TJsonNodeArena {
   TJsonNodeArena(const TJsonNodeArena&) = delete;
   TJsonNodeArena& operator=(const TJsonNodeArena&) = delete;
 
-  void* Allocate(std::size_t size) {
-    size = (size + kAlign - 1) & ~(kAlign - 1);
-    if (size > static_cast<std::size_t>(FEnd - FAt)) NewBlock(size);
-    void* const at = FAt;
-    FAt += size;
+  void* Allocate(std::size_t size, std::size_t align) {
+    // Blocks start at kAlign; within them each node at its own alignment.
+    const auto misaligned = reinterpret_cast<std::uintptr_t>(FAt) & (align - 1);
+    std::size_t skip = misaligned != 0 ? align - misaligned : 0;
+    if (size + skip > static_cast<std::size_t>(FEnd - FAt)) {
+      NewBlock(size);
+      skip = 0;
+    }
+    void* const at = FAt + skip;
+    FAt += skip + size;
     ++FCut;
     return at;
   }
@@ -267,7 +272,10 @@ class TJsonArenaAllocator {
   explicit TJsonArenaAllocator(TJsonNodeArena* arena) : FArena(arena) {}
   template <class U>
   TJsonArenaAllocator(const TJsonArenaAllocator<U>& other) : FArena(other.Arena()) {}
-  T* allocate(std::size_t n) { return static_cast<T*>(FArena->Allocate(n * sizeof(T))); }
+  T* allocate(std::size_t n) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks start at max_align_t");
+    return static_cast<T*>(FArena->Allocate(n * sizeof(T), alignof(T)));
+  }
   void deallocate(T*, std::size_t) { FArena->Release(); }
   TJsonNodeArena* Arena() const { return FArena; }
   template <class U>

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include <sys/mman.h>
+
 #include <jpeglib.h>
 #include <libexif/exif-data.h>
 #include <jerror.h>
@@ -187,6 +189,40 @@ struct TJpegDecompressGuard {
   ~TJpegDecompressGuard() { jpeg_destroy_decompress(Info); }
 };
 
+// Pixels of large pictures are mapped from the system in one step, every page made at once:
+// the same zeroed pages a fresh allocation gets one fault at a time, for a good part less of
+// the system's time (a camera photograph is some 9,000 pages). Smaller pictures, and a system
+// that maps nothing, take Qt's own allocation.
+constexpr std::int64_t kMappedPictureBytes = 4 * 1024 * 1024;
+
+struct TMappedPixels {
+  void* Address;
+  std::size_t Length;
+};
+
+void UnmapPixels(void* info) {
+  auto* pixels = static_cast<TMappedPixels*>(info);
+  ::munmap(pixels->Address, pixels->Length);
+  delete pixels;
+}
+
+QImage NewPicture(int width, int height, QImage::Format format, int channels) {
+  const std::int64_t stride = (std::int64_t{width} * channels + 3) / 4 * 4;  // Qt's own line alignment
+  const std::int64_t bytes = stride * height;
+  if (bytes >= kMappedPictureBytes) {
+    const auto length = static_cast<std::size_t>(bytes);
+    void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (address != MAP_FAILED) {
+      auto* info = new TMappedPixels{address, length};
+      QImage picture(static_cast<uchar*>(address), width, height, static_cast<qsizetype>(stride), format, UnmapPixels,
+                     info);
+      if (!picture.isNull()) return picture;
+      UnmapPixels(info);
+    }
+  }
+  return QImage(width, height, format);
+}
+
 // The picture as 24-bit RGB; null when the data is no JPEG, cut short or damaged, or too
 // large. A header declaring more blocks than the data could code is refused before the pixels
 // are allocated: every block of a Huffman-coded picture costs at least one bit of scan data.
@@ -231,7 +267,7 @@ QImage DecodeJpeg(const QByteArray& data) {
   if (pixels == 0 || pixels * channels > kDecodeLimitBytes) return QImage();
   // The decoder's own buffers (a progressive picture's coefficients) stay within the limit.
   info.mem->max_memory_to_use = static_cast<long>(kDecodeLimitBytes);
-  QImage picture(static_cast<int>(info.image_width), static_cast<int>(info.image_height), format);
+  QImage picture = NewPicture(static_cast<int>(info.image_width), static_cast<int>(info.image_height), format, channels);
   if (picture.isNull()) return QImage();
   if (!JpegReadRows(info, errors, picture.bits(), picture.bytesPerLine()) || errors.Damaged) return QImage();
   if (channels == 4) {

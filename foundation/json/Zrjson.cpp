@@ -25,6 +25,130 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Storage that nodes are cut from one after another instead of each being a heap block of its
+// own: the nodes of one read, or those a thread makes one by one. The blocks go when the last
+// of the nodes does (wherever each node ended up, on whichever thread). One cutter (the reader,
+// the making thread) cuts nodes until it is done; releases may come from anywhere, so the count
+// of living nodes is atomic. While the cutter works, the count holds a large bias instead of one
+// step per node; when it is done it exchanges the bias for the number of nodes it cut.
+class TJsonNodeArena {
+ public:
+  static TJsonNodeArena* Create(std::size_t blockSize) { return new TJsonNodeArena(blockSize); }
+  TJsonNodeArena(const TJsonNodeArena&) = delete;
+  TJsonNodeArena& operator=(const TJsonNodeArena&) = delete;
+
+  void* Allocate(std::size_t size, std::size_t align) {
+    // Blocks start at kAlign; within them each node at its own alignment.
+    const auto misaligned = reinterpret_cast<std::uintptr_t>(FAt) & (align - 1);
+    std::size_t skip = misaligned != 0 ? align - misaligned : 0;
+    if (size + skip > static_cast<std::size_t>(FEnd - FAt)) {
+      NewBlock(size);
+      skip = 0;
+    }
+    void* const at = FAt + skip;
+    FAt += skip + size;
+    ++FCut;
+    return at;
+  }
+  // Whether a node of up to this size still fits the block being cut (without a new block).
+  bool Fits(std::size_t size) const {
+    return static_cast<std::size_t>(FEnd - FAt) >= size + kAlign;
+  }
+  // One node gone: the last release frees the blocks.
+  void Release() { ReleaseMany(1); }
+  // The cutter is done: only the nodes it cut hold the blocks from now on.
+  void CutterDone() { ReleaseMany(kCutterBias - FCut); }
+
+ private:
+  static constexpr std::size_t kAlign = alignof(std::max_align_t);
+
+  // Far more than any cutter can cut, so no release while it works brings the count to zero.
+  static constexpr std::size_t kCutterBias = std::size_t(1) << 60;
+
+  explicit TJsonNodeArena(std::size_t blockSize) : FBlockSize(blockSize) {}
+  ~TJsonNodeArena() = default;
+  void ReleaseMany(std::size_t count) {
+    if (FLive.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+  }
+  void NewBlock(std::size_t size) {
+    const std::size_t bytes = std::max(size, FBlockSize);
+    FBlocks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(bytes / sizeof(std::max_align_t) + 1));
+    FAt = reinterpret_cast<char*>(FBlocks.back().get());
+    FEnd = FAt + bytes;
+  }
+
+  std::atomic<std::size_t> FLive{kCutterBias};
+  std::size_t FCut = 0;  // nodes cut so far; only the cutter touches it
+  std::size_t FBlockSize;
+  std::vector<std::unique_ptr<std::max_align_t[]>> FBlocks;
+  char* FAt = nullptr;
+  char* FEnd = nullptr;
+};
+
+// Hands the arena's storage to std::allocate_shared: node and count in one piece of it.
+template <class T>
+class TJsonArenaAllocator {
+ public:
+  using value_type = T;
+  explicit TJsonArenaAllocator(TJsonNodeArena* arena) : FArena(arena) {}
+  template <class U>
+  TJsonArenaAllocator(const TJsonArenaAllocator<U>& other) : FArena(other.Arena()) {}
+  T* allocate(std::size_t n) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks start at max_align_t");
+    return static_cast<T*>(FArena->Allocate(n * sizeof(T), alignof(T)));
+  }
+  void deallocate(T*, std::size_t) { FArena->Release(); }
+  TJsonNodeArena* Arena() const { return FArena; }
+  template <class U>
+  bool operator==(const TJsonArenaAllocator<U>& other) const { return FArena == other.Arena(); }
+
+ private:
+  TJsonNodeArena* FArena;
+};
+
+// The nodes a thread makes one by one (NewJsonString and the others, AddObject) are cut from a
+// small arena of the thread's own, replaced when full; small, so that a few nodes kept long hold
+// little storage.
+class TJsonThreadNodes {
+ public:
+  static constexpr std::size_t kBlockSize = 32 * 1024;
+  // Larger than any node with its count.
+  static constexpr std::size_t kLargestNode = 256;
+  TJsonThreadNodes() = default;
+  TJsonThreadNodes(const TJsonThreadNodes&) = delete;
+  TJsonThreadNodes& operator=(const TJsonThreadNodes&) = delete;
+  ~TJsonThreadNodes() {
+    if (FArena != nullptr) FArena->CutterDone();
+    FArena = nullptr;
+    Gone = true;
+  }
+  // Set when the thread's own arena has gone (the thread ending): nodes made after that, in
+  // the thread's last destructors, are heap blocks of their own.
+  static inline thread_local bool Gone = false;
+  TJsonNodeArena* Arena() {
+    if (FArena == nullptr || !FArena->Fits(kLargestNode)) {
+      if (FArena != nullptr) FArena->CutterDone();
+      FArena = TJsonNodeArena::Create(kBlockSize);
+    }
+    return FArena;
+  }
+
+ private:
+  TJsonNodeArena* FArena = nullptr;
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> MakeThreadNode(Args&&... args) {
+  static_assert(sizeof(T) + 64 <= TJsonThreadNodes::kLargestNode, "a node with its count fits");
+  if (TJsonThreadNodes::Gone) return std::make_shared<T>(std::forward<Args>(args)...);
+  thread_local TJsonThreadNodes nodes;
+  return std::allocate_shared<T>(TJsonArenaAllocator<T>(nodes.Arena()), std::forward<Args>(args)...);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Nodes
 
@@ -53,7 +177,7 @@ TZrJsonObject* TZrBasicJsonArray::ObjectAt(int index) const {
 }
 
 TZrJsonObject* TZrBasicJsonArray::AddObject(const QString& key) {
-  auto object = std::make_shared<TZrJsonObject>(key);
+  auto object = MakeThreadNode<TZrJsonObject>(key);
   TZrJsonObject* raw = object.get();
   Add(std::move(object));
   return raw;
@@ -107,13 +231,13 @@ std::int32_t TZrJsonBoolean::GetInteger() const { return Value ? 1 : 0; }
 bool TZrJsonBoolean::GetBoolean() const { return Value; }
 
 std::shared_ptr<TZrJsonString> NewJsonString(const QString& key, const QString& text) {
-  return std::make_shared<TZrJsonString>(key, text);
+  return MakeThreadNode<TZrJsonString>(key, text);
 }
 std::shared_ptr<TZrJsonInteger> NewJsonInteger(const QString& key, std::int32_t value) {
-  return std::make_shared<TZrJsonInteger>(key, value);
+  return MakeThreadNode<TZrJsonInteger>(key, value);
 }
 std::shared_ptr<TZrJsonBoolean> NewJsonBoolean(const QString& key, bool value) {
-  return std::make_shared<TZrJsonBoolean>(key, value);
+  return MakeThreadNode<TZrJsonBoolean>(key, value);
 }
 
 bool ZrJsonTextToInt32(const QString& text, std::int32_t& value) {
@@ -207,83 +331,8 @@ enum class TReadFailure { None, NotObject, Encoding, Syntax, Truncated, IntegerR
 constexpr int kMaxDepth = 512;
 // Texts up to this many bytes are converted once per read and then shared.
 constexpr std::size_t kSharedTextSize = 24;
-
-// The storage of the nodes one read makes: they are cut from large blocks one after another
-// instead of each being a heap block of its own, and the blocks go when the last of those nodes
-// does (wherever each node ended up, on whichever thread). Only the reader cuts nodes, and
-// only while it reads; releases may come from anywhere, so the count of living nodes is atomic.
-// While the reader works, the count holds a large bias instead of one step per node; when it is
-// done it exchanges the bias for the number of nodes it cut.
-class TJsonNodeArena {
- public:
-  static TJsonNodeArena* Create() { return new TJsonNodeArena; }
-  TJsonNodeArena(const TJsonNodeArena&) = delete;
-  TJsonNodeArena& operator=(const TJsonNodeArena&) = delete;
-
-  void* Allocate(std::size_t size, std::size_t align) {
-    // Blocks start at kAlign; within them each node at its own alignment.
-    const auto misaligned = reinterpret_cast<std::uintptr_t>(FAt) & (align - 1);
-    std::size_t skip = misaligned != 0 ? align - misaligned : 0;
-    if (size + skip > static_cast<std::size_t>(FEnd - FAt)) {
-      NewBlock(size);
-      skip = 0;
-    }
-    void* const at = FAt + skip;
-    FAt += skip + size;
-    ++FCut;
-    return at;
-  }
-  // One node gone: the last release frees the blocks.
-  void Release() { ReleaseMany(1); }
-  // The reader is done: only the nodes it cut hold the blocks from now on.
-  void ReaderDone() { ReleaseMany(kReaderBias - FCut); }
-
- private:
-  static constexpr std::size_t kAlign = alignof(std::max_align_t);
-  static constexpr std::size_t kBlockSize = 256 * 1024;
-
-  // Far more than any read can cut, so no release while reading brings the count to zero.
-  static constexpr std::size_t kReaderBias = std::size_t(1) << 60;
-
-  TJsonNodeArena() = default;
-  ~TJsonNodeArena() = default;
-  void ReleaseMany(std::size_t count) {
-    if (FLive.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
-  }
-  void NewBlock(std::size_t size) {
-    const std::size_t bytes = std::max(size, kBlockSize);
-    FBlocks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(bytes / sizeof(std::max_align_t) + 1));
-    FAt = reinterpret_cast<char*>(FBlocks.back().get());
-    FEnd = FAt + bytes;
-  }
-
-  std::atomic<std::size_t> FLive{kReaderBias};
-  std::size_t FCut = 0;  // nodes cut so far; only the reader touches it
-  std::vector<std::unique_ptr<std::max_align_t[]>> FBlocks;
-  char* FAt = nullptr;
-  char* FEnd = nullptr;
-};
-
-// Hands the arena's storage to std::allocate_shared: node and count in one piece of it.
-template <class T>
-class TJsonArenaAllocator {
- public:
-  using value_type = T;
-  explicit TJsonArenaAllocator(TJsonNodeArena* arena) : FArena(arena) {}
-  template <class U>
-  TJsonArenaAllocator(const TJsonArenaAllocator<U>& other) : FArena(other.Arena()) {}
-  T* allocate(std::size_t n) {
-    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks start at max_align_t");
-    return static_cast<T*>(FArena->Allocate(n * sizeof(T), alignof(T)));
-  }
-  void deallocate(T*, std::size_t) { FArena->Release(); }
-  TJsonNodeArena* Arena() const { return FArena; }
-  template <class U>
-  bool operator==(const TJsonArenaAllocator<U>& other) const { return FArena == other.Arena(); }
-
- private:
-  TJsonNodeArena* FArena;
-};
+// The blocks a read cuts its nodes from.
+constexpr std::size_t kReadBlockSize = 256 * 1024;
 
 // Builds the tree from the tokens. Nodes go into a fresh object; the caller moves them over
 // only when the whole text was read.
@@ -297,8 +346,8 @@ class TJsonTreeBuilder {
   using binary_t = json::binary_t;
 
   TJsonTreeBuilder(TZrJsonObject& root, std::size_t textSize)
-      : FRoot(root), FTextSize(textSize), FArena(TJsonNodeArena::Create()) {}
-  ~TJsonTreeBuilder() { FArena->ReaderDone(); }
+      : FRoot(root), FTextSize(textSize), FArena(TJsonNodeArena::Create(kReadBlockSize)) {}
+  ~TJsonTreeBuilder() { FArena->CutterDone(); }
   TJsonTreeBuilder(const TJsonTreeBuilder&) = delete;
   TJsonTreeBuilder& operator=(const TJsonTreeBuilder&) = delete;
 

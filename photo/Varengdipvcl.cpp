@@ -16,6 +16,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include <sys/mman.h>
 
@@ -104,8 +105,12 @@ bool JpegDataIsComplete(const QByteArray& data) {
     if (marker == 0xDA) break;
   }
   // Inside the coded data a 0xFF byte is always followed by 0x00 or a restart marker.
-  for (; i + 1 < n; ++i)
-    if (p[i] == 0xFF && p[i + 1] == 0xD9) return true;
+  const std::uint8_t* const last = p + n - 1;  // a marker needs the byte after it
+  for (const std::uint8_t* at = p + i; at < last; ++at) {
+    at = static_cast<const std::uint8_t*>(std::memchr(at, 0xFF, static_cast<std::size_t>(last - at)));
+    if (at == nullptr) return false;
+    if (at[1] == 0xD9) return true;
+  }
   return false;
 }
 

@@ -960,23 +960,57 @@ bool TZrJsonObject::LoadFromFile(const QString& path) {
 
 namespace {
 
-// The text is written as UTF-8 straight away. Characters outside ASCII go over in runs through
-// Qt's own conversion; a run ends only next to an ASCII or escaped character, so that no pair
-// of surrogates is ever split and the bytes are those of converting the whole text at once.
-// A run of characters outside ASCII. Without surrogates each character is two or three bytes;
-// a run with any surrogate goes through Qt's conversion as a whole.
-void AppendWide(std::string& out, const QChar* begin, const QChar* end) {
+// The text being made: a plain byte buffer that grows by doubling. Each step asks for room for
+// the most it can write and then writes through a pointer, without a check per byte.
+class TJsonTextBuffer {
+ public:
+  TJsonTextBuffer() { Grow(4096); }
+  // At least `bytes` writable bytes at the returned position; Commit(end) takes them up to end.
+  char* Room(std::size_t bytes) {
+    if (static_cast<std::size_t>(FEnd - FAt) < bytes) Grow(bytes);
+    return FAt;
+  }
+  void Commit(char* end) { FAt = end; }
+  void Put(char c) { *Room(1) = c; ++FAt; }
+  void Put(const char* text, std::size_t size) {
+    std::memcpy(Room(size), text, size);
+    FAt += size;
+  }
+  const char* Data() const { return FData.get(); }
+  std::size_t Size() const { return static_cast<std::size_t>(FAt - FData.get()); }
+  void Clear() { FAt = FData.get(); }
+  void Reserve(std::size_t bytes) { Room(bytes); }
+
+ private:
+  void Grow(std::size_t bytes) {
+    const std::size_t used = FData ? Size() : 0;
+    const std::size_t capacity = FData ? static_cast<std::size_t>(FEnd - FData.get()) : 0;
+    const std::size_t wanted = std::max(capacity * 2, used + bytes);
+    auto data = std::make_unique_for_overwrite<char[]>(wanted);
+    if (used > 0) std::memcpy(data.get(), FData.get(), used);
+    FData = std::move(data);
+    FAt = FData.get() + used;
+    FEnd = FData.get() + wanted;
+  }
+  std::unique_ptr<char[]> FData;
+  char* FAt = nullptr;
+  char* FEnd = nullptr;
+};
+
+// The text is written as UTF-8 straight away. A run of characters outside ASCII without
+// surrogates is encoded in place (two or three bytes each); a run with any surrogate goes
+// through Qt's own conversion as a whole. A run ends only next to an ASCII or escaped
+// character, so no pair of surrogates is ever split and the bytes are those of converting the
+// whole text at once.
+char* AppendWide(TJsonTextBuffer& out, char* put, const QChar* begin, const QChar* end) {
   for (const QChar* at = begin; at < end; ++at) {
     if (at->isSurrogate()) {
       const QByteArray bytes = QStringView(begin, end).toUtf8();
-      out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-      return;
+      out.Commit(put);
+      out.Put(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      return out.Room(0);
     }
   }
-  const std::size_t old = out.size();
-  out.resize(old + 3 * static_cast<std::size_t>(end - begin));
-  char* const start = out.data() + old;
-  char* put = start;
   for (const QChar* at = begin; at < end; ++at) {
     const char16_t u = at->unicode();
     if (u < 0x800) {
@@ -987,52 +1021,58 @@ void AppendWide(std::string& out, const QChar* begin, const QChar* end) {
     }
     *put++ = static_cast<char>(0x80 | (u & 0x3F));
   }
-  out.resize(old + static_cast<std::size_t>(put - start));
+  return put;
 }
 
-void AppendEscaped(std::string& out, const QString& text) {
+void AppendEscaped(TJsonTextBuffer& out, const QString& text) {
   static const char* const kHex = "0123456789ABCDEF";
   auto plainAscii = [](char16_t u) { return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\'; };
   auto plainWide = [](char16_t u) { return u >= 0x80 && u != 0x85 && u != 0x2028 && u != 0x2029; };
-  out.push_back('"');
+  // The most a character takes is six bytes ("\u0085"); a surrogate run's conversion asks for
+  // its own room.
+  char* put = out.Room(static_cast<std::size_t>(text.size()) * 6 + 2);
+  *put++ = '"';
   const QChar* const end = text.constData() + text.size();
   const QChar* at = text.constData();
   while (at < end) {
-    const QChar* const run = at;
-    while (at < end && plainAscii(at->unicode())) ++at;
-    if (at > run) {
-      const std::size_t old = out.size();
-      out.resize(old + static_cast<std::size_t>(at - run));
-      char* put = out.data() + old;
-      for (const QChar* c = run; c < at; ++c) *put++ = static_cast<char>(c->unicode());
-    }
+    while (at < end && plainAscii(at->unicode())) *put++ = static_cast<char>((at++)->unicode());
     if (at == end) break;
     const char16_t u = at->unicode();
     if (plainWide(u)) {
       const QChar* const wide = at;
       while (at < end && plainWide(at->unicode())) ++at;
-      AppendWide(out, wide, at);
+      put = AppendWide(out, put, wide, at);
+      // A conversion through Qt may have used up the room asked for at the start: ask again
+      // for what the rest of the text may take.
+      out.Commit(put);
+      put = out.Room(static_cast<std::size_t>(end - at) * 6 + 1);
       continue;
     }
     ++at;
+    auto two = [&put](char second) {
+      *put++ = '\\';
+      *put++ = second;
+    };
     switch (u) {
-      case u'"': out.append("\\\""); break;
-      case u'\\': out.append("\\\\"); break;
-      case 0x08: out.append("\\b"); break;
-      case 0x09: out.append("\\t"); break;
-      case 0x0A: out.append("\\n"); break;
-      case 0x0C: out.append("\\f"); break;
-      case 0x0D: out.append("\\r"); break;
-      case 0x85: out.append("\\u0085"); break;
-      case 0x2028: out.append("\\u2028"); break;
-      case 0x2029: out.append("\\u2029"); break;
-      default:  // the other control characters
-        out.append("\\u00");
-        out.push_back(kHex[u >> 4]);
-        out.push_back(kHex[u & 0xF]);
+      case u'"': two('"'); break;
+      case u'\\': two('\\'); break;
+      case 0x08: two('b'); break;
+      case 0x09: two('t'); break;
+      case 0x0A: two('n'); break;
+      case 0x0C: two('f'); break;
+      case 0x0D: two('r'); break;
+      default: {  // U+0085, U+2028, U+2029 and the other control characters
+        std::memcpy(put, "\\u", 2);
+        put[2] = kHex[(u >> 12) & 0xF];
+        put[3] = kHex[(u >> 8) & 0xF];
+        put[4] = kHex[(u >> 4) & 0xF];
+        put[5] = kHex[u & 0xF];
+        put += 6;
+      }
     }
   }
-  out.push_back('"');
+  *put++ = '"';
+  out.Commit(put);
 }
 
 struct TJsonWriteError {
@@ -1040,15 +1080,18 @@ struct TJsonWriteError {
   QString Message;
 };
 
-void AppendIndent(std::string& out, int level) {
-  out.append("\r\n");
-  out.append(static_cast<std::size_t>(level) * 2, ' ');
+void AppendIndent(TJsonTextBuffer& out, int level) {
+  const auto spaces = static_cast<std::size_t>(level) * 2;
+  char* put = out.Room(spaces + 2);
+  put[0] = '\r';
+  put[1] = '\n';
+  std::memset(put + 2, ' ', spaces);
+  out.Commit(put + 2 + spaces);
 }
 
-void AppendInteger(std::string& out, std::int32_t value) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, static_cast<std::size_t>(result.ptr - digits));
+void AppendInteger(TJsonTextBuffer& out, std::int32_t value) {
+  char* put = out.Room(16);
+  out.Commit(std::to_chars(put, put + 16, value).ptr);
 }
 
 // The keys from the root down to the container being written: its place in an error record,
@@ -1068,30 +1111,35 @@ class TJsonTextSink {
   static constexpr std::size_t kPieceSize = 1 << 20;
   virtual ~TJsonTextSink() = default;
   // Hands over the text so far and empties it; throws TJsonSinkFailure when it cannot.
-  virtual void Put(std::string& text) = 0;
+  virtual void Put(TJsonTextBuffer& text) = 0;
 };
 struct TJsonSinkFailure {};
 
-void WriteContainer(std::string& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path,
+void WriteContainer(TJsonTextBuffer& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path,
                     TJsonTextSink* sink) {
   const bool object = node.Kind == jkObject;
-  out.push_back(object ? '{' : '[');
+  out.Put(object ? '{' : '[');
   bool first = true;
   for (const auto& member : node.Members) {
-    if (!first) out.push_back(',');
+    if (!first) out.Put(',');
     first = false;
     AppendIndent(out, level + 1);
     if (object) {
       if (member->Key.isEmpty())
         throw TJsonWriteError{PathText(path), u"JSONオブジェクトのメンバーにキーがありません"_s};
       AppendEscaped(out, member->Key);
-      out.append(": ");
+      out.Put(": ", 2);
     } else if (!member->Key.isEmpty()) {
       throw TJsonWriteError{PathText(path) + u"/"_s + member->Key, u"JSON配列の要素にキーがあります"_s};
     }
     if (ZrJsonIsScalarKind(member->Kind)) {
       switch (member->Kind) {
-        case jkBoolean: out.append(member->GetBoolean() ? "true" : "false"); break;
+        case jkBoolean:
+          if (member->GetBoolean())
+            out.Put("true", 4);
+          else
+            out.Put("false", 5);
+          break;
         case jkInteger: AppendInteger(out, member->GetInteger()); break;
         default: AppendEscaped(out, member->GetString()); break;
       }
@@ -1100,10 +1148,10 @@ void WriteContainer(std::string& out, const TZrBasicJsonArray& node, int level, 
       WriteContainer(out, static_cast<const TZrBasicJsonArray&>(*member), level + 1, path, sink);
       path.pop_back();
     }
-    if (sink != nullptr && out.size() >= TJsonTextSink::kPieceSize) sink->Put(out);
+    if (sink != nullptr && out.Size() >= TJsonTextSink::kPieceSize) sink->Put(out);
   }
   if (!first) AppendIndent(out, level);
-  out.push_back(object ? '}' : ']');
+  out.Put(object ? '}' : ']');
 }
 
 }  // namespace
@@ -1114,7 +1162,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONのルートにキーがあります"_s, Key, QString());
     return false;
   }
-  std::string text;
+  TJsonTextBuffer text;
   try {
     TJsonWritePath path;
     WriteContainer(text, *this, 0, path, nullptr);
@@ -1128,7 +1176,7 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
     return false;
   }
-  stream = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+  stream = QByteArray(text.Data(), static_cast<qsizetype>(text.Size()));
   return true;
 }
 
@@ -1140,19 +1188,19 @@ namespace {
 class TJsonFileSink : public TJsonTextSink {
  public:
   TJsonFileSink(TSaveByTempFile& save, const QString& path) : FSave(save), FPath(path) {}
-  void Put(std::string& text) override {
+  void Put(TJsonTextBuffer& text) override {
     if (!FOpen) {
       if (!FSave.Prepare(FPath) || !FSave.OpenTempFile()) Failed();
       FOpen = true;
     }
-    if (!FSave.AppendTempFile(text.data(), text.size())) Failed();
-    text.clear();
+    if (!FSave.AppendTempFile(text.Data(), text.Size())) Failed();
+    text.Clear();
   }
   // The last piece; the file flushed to disk and closed.
-  bool Finish(const std::string& text) {
+  bool Finish(const TJsonTextBuffer& text) {
     if (!FOpen && (!FSave.Prepare(FPath) || !FSave.OpenTempFile())) return false;
     FOpen = true;
-    return FSave.AppendTempFile(text.data(), text.size()) && FSave.CloseTempFile();
+    return FSave.AppendTempFile(text.Data(), text.Size()) && FSave.CloseTempFile();
   }
   bool Opened() const { return FOpen; }
 
@@ -1175,8 +1223,8 @@ bool TZrJsonObject::SaveToFile(const QString& path) const {
   }
   TSaveByTempFile save;
   TJsonFileSink sink(save, path);
-  std::string text;
-  text.reserve(TJsonTextSink::kPieceSize + TJsonTextSink::kPieceSize / 4);
+  TJsonTextBuffer text;
+  text.Reserve(TJsonTextSink::kPieceSize + TJsonTextSink::kPieceSize / 4);
   bool written = false;
   try {
     TJsonWritePath place;

@@ -181,9 +181,17 @@ bool JpegReadRows(jpeg_decompress_struct& info, TJpegErrorManager& errors, unsig
                   qsizetype stride) {
   if (setjmp(errors.Jump)) return false;
   if (!jpeg_start_decompress(&info)) return false;
+  // As many rows a call as the decoder makes at once (two for halved chroma heights), so that
+  // it writes them straight into the picture instead of through a row of its own.
+  constexpr int kMostRows = 4;
+  const int perCall = std::clamp(info.rec_outbuf_height, 1, kMostRows);
+  JSAMPROW rows[kMostRows];
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = first + stride * static_cast<qsizetype>(info.output_scanline);
-    if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
+    const auto line = static_cast<qsizetype>(info.output_scanline);
+    const int count = static_cast<int>(std::min<JDIMENSION>(static_cast<JDIMENSION>(perCall),
+                                                            info.output_height - info.output_scanline));
+    for (int k = 0; k < count; ++k) rows[k] = first + stride * (line + k);
+    if (jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count)) == 0) return false;
   }
   return jpeg_finish_decompress(&info) != 0;
 }

@@ -16,6 +16,9 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/mman.h>
 
 #include <jpeglib.h>
 #include <libexif/exif-data.h>
@@ -102,8 +105,12 @@ bool JpegDataIsComplete(const QByteArray& data) {
     if (marker == 0xDA) break;
   }
   // Inside the coded data a 0xFF byte is always followed by 0x00 or a restart marker.
-  for (; i + 1 < n; ++i)
-    if (p[i] == 0xFF && p[i + 1] == 0xD9) return true;
+  const std::uint8_t* const last = p + n - 1;  // a marker needs the byte after it
+  for (const std::uint8_t* at = p + i; at < last; ++at) {
+    at = static_cast<const std::uint8_t*>(std::memchr(at, 0xFF, static_cast<std::size_t>(last - at)));
+    if (at == nullptr) return false;
+    if (at[1] == 0xD9) return true;
+  }
   return false;
 }
 
@@ -174,9 +181,17 @@ bool JpegReadRows(jpeg_decompress_struct& info, TJpegErrorManager& errors, unsig
                   qsizetype stride) {
   if (setjmp(errors.Jump)) return false;
   if (!jpeg_start_decompress(&info)) return false;
+  // As many rows a call as the decoder makes at once (two for halved chroma heights), so that
+  // it writes them straight into the picture instead of through a row of its own.
+  constexpr int kMostRows = 4;
+  const int perCall = std::clamp(info.rec_outbuf_height, 1, kMostRows);
+  JSAMPROW rows[kMostRows];
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = first + stride * static_cast<qsizetype>(info.output_scanline);
-    if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
+    const auto line = static_cast<qsizetype>(info.output_scanline);
+    const int count = static_cast<int>(std::min<JDIMENSION>(static_cast<JDIMENSION>(perCall),
+                                                            info.output_height - info.output_scanline));
+    for (int k = 0; k < count; ++k) rows[k] = first + stride * (line + k);
+    if (jpeg_read_scanlines(&info, rows, static_cast<JDIMENSION>(count)) == 0) return false;
   }
   return jpeg_finish_decompress(&info) != 0;
 }
@@ -186,6 +201,40 @@ struct TJpegDecompressGuard {
   jpeg_decompress_struct* Info;
   ~TJpegDecompressGuard() { jpeg_destroy_decompress(Info); }
 };
+
+// Pixels of large pictures are mapped from the system in one step, every page made at once:
+// the same zeroed pages a fresh allocation gets one fault at a time, for a good part less of
+// the system's time (a camera photograph is some 9,000 pages). Smaller pictures, and a system
+// that maps nothing, take Qt's own allocation.
+constexpr std::int64_t kMappedPictureBytes = 4 * 1024 * 1024;
+
+struct TMappedPixels {
+  void* Address;
+  std::size_t Length;
+};
+
+void UnmapPixels(void* info) {
+  auto* pixels = static_cast<TMappedPixels*>(info);
+  ::munmap(pixels->Address, pixels->Length);
+  delete pixels;
+}
+
+QImage NewPicture(int width, int height, QImage::Format format, int channels) {
+  const std::int64_t stride = (std::int64_t{width} * channels + 3) / 4 * 4;  // Qt's own line alignment
+  const std::int64_t bytes = stride * height;
+  if (bytes >= kMappedPictureBytes) {
+    const auto length = static_cast<std::size_t>(bytes);
+    void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (address != MAP_FAILED) {
+      auto* info = new TMappedPixels{address, length};
+      QImage picture(static_cast<uchar*>(address), width, height, static_cast<qsizetype>(stride), format, UnmapPixels,
+                     info);
+      if (!picture.isNull()) return picture;
+      UnmapPixels(info);
+    }
+  }
+  return QImage(width, height, format);
+}
 
 // The picture as 24-bit RGB; null when the data is no JPEG, cut short or damaged, or too
 // large. A header declaring more blocks than the data could code is refused before the pixels
@@ -231,7 +280,7 @@ QImage DecodeJpeg(const QByteArray& data) {
   if (pixels == 0 || pixels * channels > kDecodeLimitBytes) return QImage();
   // The decoder's own buffers (a progressive picture's coefficients) stay within the limit.
   info.mem->max_memory_to_use = static_cast<long>(kDecodeLimitBytes);
-  QImage picture(static_cast<int>(info.image_width), static_cast<int>(info.image_height), format);
+  QImage picture = NewPicture(static_cast<int>(info.image_width), static_cast<int>(info.image_height), format, channels);
   if (picture.isNull()) return QImage();
   if (!JpegReadRows(info, errors, picture.bits(), picture.bytesPerLine()) || errors.Damaged) return QImage();
   if (channels == 4) {

@@ -3,12 +3,15 @@
 // same files in the same run (goal: 1.3 times djpeg at most, "x_djpeg"); and repainting the
 // thumbnail grid with 12 photographs in view after its first paint (goal: 30 ms at most). Run
 // on one core: `taskset -c 0 build/bench/bench_coreshelf_window`; ZR_BENCH_PHOTOS=N imports N.
+// Beside the wall times, the CPU times of both (the import's thread, djpeg's processes) and
+// their ratio "x_djpeg_cpu", which other processes on the core do not move.
 
 #include "Basicboringlogappsetting.h"
 #include "Coreimagemanagermain.h"
 #include "CoreshelfPhotoFixture.h"
 #include "ZrDrawGrid.h"
 #include "ZrKnownFolders.h"
+#include "ZrBenchClock.h"
 #include "ZrMessage.h"
 
 #include <QApplication>
@@ -20,6 +23,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -72,6 +77,14 @@ QStringList WritePhotographs(const QTemporaryDir& dir, int count) {
   return paths;
 }
 
+// The CPU time of the finished child processes so far, in seconds.
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double RunSeconds(const QString& program, const QStringList& arguments) {
   QElapsedTimer timer;
   timer.start();
@@ -99,21 +112,28 @@ void BM_ImportPhotoFiles(benchmark::State& state) {
   const QStringList paths = WritePhotographs(home.Dir, PhotoCount());
   if (paths.isEmpty()) return state.SkipWithError("no photographs");
   const QString decodeAll = QStringLiteral("for f in \"$@\"; do djpeg -outfile /dev/null \"$f\" || exit 1; done");
-  double import = 0, djpeg = 0;
+  double import = 0, djpeg = 0, importCpu = 0, djpegCpu = 0;
   for (auto _ : state) {
     TBenchForm form;
     form.show();
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
+    const auto cpu0 = TThreadCpuClock::now();
     if (!form.ImportPhotoFiles(paths)) return state.SkipWithError("the import failed");
+    importCpu += std::chrono::duration<double>(TThreadCpuClock::now() - cpu0).count();
     import += timer.nsecsElapsed() / 1e9;
     if (form.PremenstImages.size() != static_cast<size_t>(paths.size())) return state.SkipWithError("photos missing");
+    const double children0 = ChildrenCpuSeconds();
     djpeg += RunSeconds(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), decodeAll, QStringLiteral("sh")} + paths);
+    djpegCpu += ChildrenCpuSeconds() - children0;
   }
   state.counters["import_s"] = import / state.iterations();
   state.counters["djpeg_s"] = djpeg / state.iterations();
   state.counters["x_djpeg"] = djpeg > 0 ? import / djpeg : 0;
+  state.counters["import_cpu_s"] = importCpu / state.iterations();
+  state.counters["djpeg_cpu_s"] = djpegCpu / state.iterations();
+  state.counters["x_djpeg_cpu"] = djpegCpu > 0 ? importCpu / djpegCpu : 0;
 }
 BENCHMARK(BM_ImportPhotoFiles)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 

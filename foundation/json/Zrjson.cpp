@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <atomic>
+#include <cstddef>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -21,6 +24,130 @@
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Storage that nodes are cut from one after another instead of each being a heap block of its
+// own: the nodes of one read, or those a thread makes one by one. The blocks go when the last
+// of the nodes does (wherever each node ended up, on whichever thread). One cutter (the reader,
+// the making thread) cuts nodes until it is done; releases may come from anywhere, so the count
+// of living nodes is atomic. While the cutter works, the count holds a large bias instead of one
+// step per node; when it is done it exchanges the bias for the number of nodes it cut.
+class TJsonNodeArena {
+ public:
+  static TJsonNodeArena* Create(std::size_t blockSize) { return new TJsonNodeArena(blockSize); }
+  TJsonNodeArena(const TJsonNodeArena&) = delete;
+  TJsonNodeArena& operator=(const TJsonNodeArena&) = delete;
+
+  void* Allocate(std::size_t size, std::size_t align) {
+    // Blocks start at kAlign; within them each node at its own alignment.
+    const auto misaligned = reinterpret_cast<std::uintptr_t>(FAt) & (align - 1);
+    std::size_t skip = misaligned != 0 ? align - misaligned : 0;
+    if (size + skip > static_cast<std::size_t>(FEnd - FAt)) {
+      NewBlock(size);
+      skip = 0;
+    }
+    void* const at = FAt + skip;
+    FAt += skip + size;
+    ++FCut;
+    return at;
+  }
+  // Whether a node of up to this size still fits the block being cut (without a new block).
+  bool Fits(std::size_t size) const {
+    return static_cast<std::size_t>(FEnd - FAt) >= size + kAlign;
+  }
+  // One node gone: the last release frees the blocks.
+  void Release() { ReleaseMany(1); }
+  // The cutter is done: only the nodes it cut hold the blocks from now on.
+  void CutterDone() { ReleaseMany(kCutterBias - FCut); }
+
+ private:
+  static constexpr std::size_t kAlign = alignof(std::max_align_t);
+
+  // Far more than any cutter can cut, so no release while it works brings the count to zero.
+  static constexpr std::size_t kCutterBias = std::size_t(1) << 60;
+
+  explicit TJsonNodeArena(std::size_t blockSize) : FBlockSize(blockSize) {}
+  ~TJsonNodeArena() = default;
+  void ReleaseMany(std::size_t count) {
+    if (FLive.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+  }
+  void NewBlock(std::size_t size) {
+    const std::size_t bytes = std::max(size, FBlockSize);
+    FBlocks.push_back(std::make_unique_for_overwrite<std::max_align_t[]>(bytes / sizeof(std::max_align_t) + 1));
+    FAt = reinterpret_cast<char*>(FBlocks.back().get());
+    FEnd = FAt + bytes;
+  }
+
+  std::atomic<std::size_t> FLive{kCutterBias};
+  std::size_t FCut = 0;  // nodes cut so far; only the cutter touches it
+  std::size_t FBlockSize;
+  std::vector<std::unique_ptr<std::max_align_t[]>> FBlocks;
+  char* FAt = nullptr;
+  char* FEnd = nullptr;
+};
+
+// Hands the arena's storage to std::allocate_shared: node and count in one piece of it.
+template <class T>
+class TJsonArenaAllocator {
+ public:
+  using value_type = T;
+  explicit TJsonArenaAllocator(TJsonNodeArena* arena) : FArena(arena) {}
+  template <class U>
+  TJsonArenaAllocator(const TJsonArenaAllocator<U>& other) : FArena(other.Arena()) {}
+  T* allocate(std::size_t n) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks start at max_align_t");
+    return static_cast<T*>(FArena->Allocate(n * sizeof(T), alignof(T)));
+  }
+  void deallocate(T*, std::size_t) { FArena->Release(); }
+  TJsonNodeArena* Arena() const { return FArena; }
+  template <class U>
+  bool operator==(const TJsonArenaAllocator<U>& other) const { return FArena == other.Arena(); }
+
+ private:
+  TJsonNodeArena* FArena;
+};
+
+// The nodes a thread makes one by one (NewJsonString and the others, AddObject) are cut from a
+// small arena of the thread's own, replaced when full; small, so that a few nodes kept long hold
+// little storage.
+class TJsonThreadNodes {
+ public:
+  static constexpr std::size_t kBlockSize = 32 * 1024;
+  // Larger than any node with its count.
+  static constexpr std::size_t kLargestNode = 256;
+  TJsonThreadNodes() = default;
+  TJsonThreadNodes(const TJsonThreadNodes&) = delete;
+  TJsonThreadNodes& operator=(const TJsonThreadNodes&) = delete;
+  ~TJsonThreadNodes() {
+    if (FArena != nullptr) FArena->CutterDone();
+    FArena = nullptr;
+    Gone = true;
+  }
+  // Set when the thread's own arena has gone (the thread ending): nodes made after that, in
+  // the thread's last destructors, are heap blocks of their own.
+  static inline thread_local bool Gone = false;
+  TJsonNodeArena* Arena() {
+    if (FArena == nullptr || !FArena->Fits(kLargestNode)) {
+      if (FArena != nullptr) FArena->CutterDone();
+      FArena = TJsonNodeArena::Create(kBlockSize);
+    }
+    return FArena;
+  }
+
+ private:
+  TJsonNodeArena* FArena = nullptr;
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> MakeThreadNode(Args&&... args) {
+  static_assert(sizeof(T) + 64 <= TJsonThreadNodes::kLargestNode, "a node with its count fits");
+  if (TJsonThreadNodes::Gone) return std::make_shared<T>(std::forward<Args>(args)...);
+  thread_local TJsonThreadNodes nodes;
+  return std::allocate_shared<T>(TJsonArenaAllocator<T>(nodes.Arena()), std::forward<Args>(args)...);
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Nodes
@@ -50,7 +177,7 @@ TZrJsonObject* TZrBasicJsonArray::ObjectAt(int index) const {
 }
 
 TZrJsonObject* TZrBasicJsonArray::AddObject(const QString& key) {
-  auto object = std::make_shared<TZrJsonObject>(key);
+  auto object = MakeThreadNode<TZrJsonObject>(key);
   TZrJsonObject* raw = object.get();
   Add(std::move(object));
   return raw;
@@ -104,13 +231,13 @@ std::int32_t TZrJsonBoolean::GetInteger() const { return Value ? 1 : 0; }
 bool TZrJsonBoolean::GetBoolean() const { return Value; }
 
 std::shared_ptr<TZrJsonString> NewJsonString(const QString& key, const QString& text) {
-  return std::make_shared<TZrJsonString>(key, text);
+  return MakeThreadNode<TZrJsonString>(key, text);
 }
 std::shared_ptr<TZrJsonInteger> NewJsonInteger(const QString& key, std::int32_t value) {
-  return std::make_shared<TZrJsonInteger>(key, value);
+  return MakeThreadNode<TZrJsonInteger>(key, value);
 }
 std::shared_ptr<TZrJsonBoolean> NewJsonBoolean(const QString& key, bool value) {
-  return std::make_shared<TZrJsonBoolean>(key, value);
+  return MakeThreadNode<TZrJsonBoolean>(key, value);
 }
 
 bool ZrJsonTextToInt32(const QString& text, std::int32_t& value) {
@@ -204,6 +331,8 @@ enum class TReadFailure { None, NotObject, Encoding, Syntax, Truncated, IntegerR
 constexpr int kMaxDepth = 512;
 // Texts up to this many bytes are converted once per read and then shared.
 constexpr std::size_t kSharedTextSize = 24;
+// The blocks a read cuts its nodes from.
+constexpr std::size_t kReadBlockSize = 256 * 1024;
 
 // Builds the tree from the tokens. Nodes go into a fresh object; the caller moves them over
 // only when the whole text was read.
@@ -216,14 +345,18 @@ class TJsonTreeBuilder {
   using string_t = json::string_t;
   using binary_t = json::binary_t;
 
-  TJsonTreeBuilder(TZrJsonObject& root, std::size_t textSize) : FRoot(root), FTextSize(textSize) {}
+  TJsonTreeBuilder(TZrJsonObject& root, std::size_t textSize)
+      : FRoot(root), FTextSize(textSize), FArena(TJsonNodeArena::Create(kReadBlockSize)) {}
+  ~TJsonTreeBuilder() { FArena->CutterDone(); }
+  TJsonTreeBuilder(const TJsonTreeBuilder&) = delete;
+  TJsonTreeBuilder& operator=(const TJsonTreeBuilder&) = delete;
 
   TReadFailure Failure = TReadFailure::None;
   std::size_t FailurePosition = 0;
   std::string FailureToken;
 
   bool null() { return Skip(); }
-  bool boolean(bool value) { return AddScalar(NewJsonBoolean(TakeName(), value)); }
+  bool boolean(bool value) { return AddScalar(Make<TZrJsonBoolean>(TakeName(), value)); }
   bool number_integer(number_integer_t value) { return AddInteger(value); }
   bool number_unsigned(number_unsigned_t value) {
     if (value > static_cast<number_unsigned_t>(std::numeric_limits<std::int32_t>::max()))
@@ -235,14 +368,17 @@ class TJsonTreeBuilder {
     if (text.find_first_of(".eE") == string_t::npos) return FailInteger(text);
     return Skip();
   }
-  bool string(string_t& text) {
-    // Short texts (codes, depths, class names) recur as often as names do.
-    if (text.size() <= kSharedTextSize) return AddScalar(NewJsonString(TakeName(), Shared(text)));
-    return AddScalar(NewJsonString(TakeName(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+  bool string(string_t& text) { return Text(text); }
+  // Short texts (codes, depths, class names) recur as often as names do.
+  bool Text(std::string_view text) {
+    if (text.size() <= kSharedTextSize) return AddScalar(Make<TZrJsonString>(TakeName(), Shared(text)));
+    return AddScalar(
+        Make<TZrJsonString>(TakeName(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
   }
   bool binary(binary_t&) { return Skip(); }
   bool start_object(std::size_t) { return StartContainer(true); }
-  bool key(string_t& name) {
+  bool key(string_t& name) { return Name(name); }
+  bool Name(std::string_view name) {
     FPending = name.size() <= kSharedTextSize ? Shared(name)
                                               : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     return true;
@@ -270,16 +406,50 @@ class TJsonTreeBuilder {
   // The same few names recur in every element: each is converted once and then shared.
   // A text finds its slot by a hash of its bytes; a slot holding another text is overwritten,
   // which only costs that text one more conversion.
-  const QString& Shared(const string_t& text) {
-    std::uint32_t hash = 2166136261u ^ static_cast<std::uint32_t>(text.size());
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    TSharedSlot& slot = FShared[(hash ^ (hash >> 15)) & (kSharedSlots - 1)];
-    if (slot.Size != text.size() || std::memcmp(slot.Bytes, text.data(), text.size()) != 0) {
-      slot.Size = text.size();
-      std::memcpy(slot.Bytes, text.data(), text.size());
-      slot.Text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString& Shared(std::string_view text) {
+    // Three words that, with the length, hold every byte of a text of up to 24 bytes (loads
+    // overlap where it is shorter): they are the text's hash and its comparison at once.
+    const char* const at = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t first = 0, middle = 0, last = 0;
+    if (size >= 8) {
+      first = Load8(at);
+      last = Load8(at + size - 8);
+      if (size > 16) middle = Load8(at + 8);
+    } else if (size >= 4) {
+      first = Load4(at);
+      last = Load4(at + size - 4);
+    } else if (size > 0) {
+      first = static_cast<unsigned char>(at[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(at[size / 2])) << 8) |
+              (static_cast<std::uint64_t>(static_cast<unsigned char>(at[size - 1])) << 16);
+    }
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = (first ^ size) * kMix;
+    hash = (hash ^ (hash >> 29) ^ last) * kMix;
+    hash = (hash ^ (hash >> 29) ^ middle) * kMix;
+    TSharedSlot& slot = FShared[(hash >> 40) & (kSharedSlots - 1)];
+    if (slot.Size != size || slot.First != first || slot.Last != last || slot.Middle != middle) {
+      slot.Size = size;
+      slot.First = first;
+      slot.Middle = middle;
+      slot.Last = last;
+      slot.Text = QString::fromUtf8(at, static_cast<qsizetype>(size));
     }
     return slot.Text;
+  }
+  static std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  static std::uint64_t Load4(const char* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  template <class T, class... Args>
+  std::shared_ptr<T> Make(Args&&... args) {
+    return std::allocate_shared<T>(TJsonArenaAllocator<T>(FArena), std::forward<Args>(args)...);
   }
   QString TakeName() { return std::exchange(FPending, QString()); }
   // Members are gathered per level and handed to their container in one piece at its end.
@@ -310,7 +480,7 @@ class TJsonTreeBuilder {
   bool AddInteger(number_integer_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
       return FailInteger(std::to_string(value));
-    return AddScalar(NewJsonInteger(TakeName(), static_cast<std::int32_t>(value)));
+    return AddScalar(Make<TZrJsonInteger>(TakeName(), static_cast<std::int32_t>(value)));
   }
   bool FailInteger(const std::string& text) {
     if (!BeforeValue()) return false;
@@ -335,9 +505,9 @@ class TJsonTreeBuilder {
     }
     TZrJsonNodePtr node;
     if (object)
-      node = std::make_shared<TZrJsonObject>(TakeName());
+      node = Make<TZrJsonObject>(TakeName());
     else
-      node = std::make_shared<TZrJsonArray>(TakeName());
+      node = Make<TZrJsonArray>(TakeName());
     auto* container = static_cast<TZrBasicJsonArray*>(node.get());
     node->Parent = FCurrent;
     Level(FDepth - 1).push_back(std::move(node));
@@ -363,12 +533,13 @@ class TJsonTreeBuilder {
 
   TZrJsonObject& FRoot;
   std::size_t FTextSize;
+  TJsonNodeArena* FArena;
   TZrBasicJsonArray* FCurrent = nullptr;
   QString FPending;
   static constexpr std::size_t kSharedSlots = 2048;
   struct TSharedSlot {
     std::size_t Size = kSharedTextSize + 1;  // no text yet
-    char Bytes[kSharedTextSize];
+    std::uint64_t First = 0, Middle = 0, Last = 0;
     QString Text;
   };
   std::vector<TSharedSlot> FShared = std::vector<TSharedSlot>(kSharedSlots);
@@ -390,7 +561,7 @@ class TPlainJsonScanner {
   }();
 
  public:
-  TPlainJsonScanner(const std::string& text, TJsonTreeBuilder& builder)
+  TPlainJsonScanner(std::string_view text, TJsonTreeBuilder& builder)
       : FAt(text.data()), FEnd(text.data() + text.size()), FBuilder(builder) {}
 
   bool Run() {
@@ -402,16 +573,34 @@ class TPlainJsonScanner {
 
  private:
   char Peek() const { return FAt < FEnd ? *FAt : '\0'; }
+  static std::uint64_t Load8(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
   void SkipBlank() {
-    // Indents come eight spaces at a time.
-    static constexpr char kSpaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    for (;;) {
-      while (FEnd - FAt >= 8 && std::memcmp(FAt, kSpaces, 8) == 0) FAt += 8;
-      if (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r')) {
+    // Mostly there is nothing to skip, or a line end and an indent; the spaces of an indent are
+    // taken eight at a time.
+    constexpr std::uint64_t kSpaces = 0x2020202020202020u;
+    while (FAt < FEnd) {
+      const char c = *FAt;
+      if (c == ' ') {
         ++FAt;
-        continue;
+        while (FEnd - FAt >= 8) {
+          const std::uint64_t differ = Load8(FAt) ^ kSpaces;
+          if (differ != 0) {
+            // Little-endian: the lowest differing byte is the first that is no space.
+            if constexpr (std::endian::native == std::endian::little) FAt += std::countr_zero(differ) / 8;
+            break;
+          }
+          FAt += 8;
+        }
+        while (FAt < FEnd && *FAt == ' ') ++FAt;
+      } else if (c == '\r' || c == '\n' || c == '\t') {
+        ++FAt;
+      } else {
+        return;
       }
-      return;
     }
   }
   bool Expect(char c) {
@@ -426,7 +615,7 @@ class TPlainJsonScanner {
     switch (Peek()) {
       case '{': return Container(true);
       case '[': return Container(false);
-      case '"': return String() && FBuilder.string(FText);
+      case '"': return String() && FBuilder.Text(FView);
       case 't': return Word("true") && FBuilder.boolean(true);
       case 'f': return Word("false") && FBuilder.boolean(false);
       case 'n': return Word("null") && FBuilder.null();
@@ -442,7 +631,7 @@ class TPlainJsonScanner {
     if (Peek() != close) {
       for (;;) {
         if (object) {
-          if (Peek() != '"' || !String() || !FBuilder.key(FText) || !Expect(':')) return false;
+          if (Peek() != '"' || !String() || !FBuilder.Name(FView) || !Expect(':')) return false;
         }
         if (!Value()) return false;
         SkipBlank();
@@ -563,21 +752,31 @@ class TPlainJsonScanner {
     }
     return 0;
   }
-  // The string at FAt (its opening quote) into FText.
+  // The string at FAt (its opening quote) into FView: the text's own bytes when it has no
+  // escapes, else FText with them resolved.
   bool String() {
     FText.clear();
     ++FAt;
+    const char* const start = FAt;
+    bool escaped = false;
     const char* run = FAt;
     while (FAt < FEnd) {
       while (FAt < FEnd && kPlainStringByte[static_cast<unsigned char>(*FAt)]) ++FAt;
       if (FAt == FEnd) break;
       const auto c = static_cast<unsigned char>(*FAt);
       if (c == '"' || c == '\\') {
-        FText.append(run, static_cast<std::size_t>(FAt - run));
         if (c == '"') {
+          if (escaped) {
+            FText.append(run, static_cast<std::size_t>(FAt - run));
+            FView = FText;
+          } else {
+            FView = std::string_view(start, static_cast<std::size_t>(FAt - start));
+          }
           ++FAt;
           return true;
         }
+        FText.append(run, static_cast<std::size_t>(FAt - run));
+        escaped = true;
         if (!Escape()) return false;
         run = FAt;
       } else if (c < 0x20) {
@@ -596,15 +795,17 @@ class TPlainJsonScanner {
   const char* FAt;
   const char* FEnd;
   TJsonTreeBuilder& FBuilder;
-  std::string FText;  // the last string or name, reused
+  std::string FText;  // the last string or name with escapes, reused
+  std::string_view FView;  // the last string or name
 };
 
-// The text as UTF-8: a byte-order mark of UTF-8 or UTF-16 selects that encoding.
-bool ToUtf8(const QByteArray& bytes, std::string& text) {
+// The text as UTF-8: a byte-order mark of UTF-8 or UTF-16 selects that encoding. UTF-8 is read
+// where it lies (the view points into the bytes); UTF-16 is converted into `converted`.
+bool ToUtf8(const QByteArray& bytes, std::string& converted, std::string_view& text) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype size = bytes.size();
   if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) {
-    text.assign(bytes.constData() + 3, static_cast<std::size_t>(size - 3));
+    text = std::string_view(bytes.constData() + 3, static_cast<std::size_t>(size - 3));
     return true;
   }
   if (size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
@@ -626,14 +827,15 @@ bool ToUtf8(const QByteArray& bytes, std::string& text) {
         return false;
       }
     }
-    text = wide.toStdString();
+    converted = wide.toStdString();
+    text = converted;
     return true;
   }
-  text.assign(bytes.constData(), static_cast<std::size_t>(size));
+  text = std::string_view(bytes.constData(), static_cast<std::size_t>(size));
   return true;
 }
 
-QString PlaceOf(const QString& place, const std::string& text, std::size_t position) {
+QString PlaceOf(const QString& place, std::string_view text, std::size_t position) {
   if (position == std::string::npos) return place;
   if (position > text.size()) position = text.size();
   int line = 1;
@@ -664,16 +866,17 @@ QString TokenText(const std::string& token) {
 bool TZrJsonObject::LoadFromStream(const QByteArray& stream) { return LoadText(stream, QString()); }
 
 bool TZrJsonObject::LoadText(const QByteArray& stream, const QString& place) {
-  std::string text;
-  if (!ToUtf8(stream, text)) {
+  std::string converted;
+  std::string_view text;
+  if (!ToUtf8(stream, converted, text)) {
     AddError(u"JSONのテキストの文字コードが正しくありません"_s, place, QString());
     return false;
   }
   // A deciphered buffer may end in zero bytes; they and blanks after the text are no content.
   std::size_t end = text.size();
   while (end > 0 && text[end - 1] == '\0') --end;
-  text.resize(end);
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+  text = text.substr(0, end);
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     AddError(u"JSONのテキストが空です"_s, place, QString());
     return false;
   }
@@ -757,23 +960,57 @@ bool TZrJsonObject::LoadFromFile(const QString& path) {
 
 namespace {
 
-// The text is written as UTF-8 straight away. Characters outside ASCII go over in runs through
-// Qt's own conversion; a run ends only next to an ASCII or escaped character, so that no pair
-// of surrogates is ever split and the bytes are those of converting the whole text at once.
-// A run of characters outside ASCII. Without surrogates each character is two or three bytes;
-// a run with any surrogate goes through Qt's conversion as a whole.
-void AppendWide(std::string& out, const QChar* begin, const QChar* end) {
+// The text being made: a plain byte buffer that grows by doubling. Each step asks for room for
+// the most it can write and then writes through a pointer, without a check per byte.
+class TJsonTextBuffer {
+ public:
+  TJsonTextBuffer() { Grow(4096); }
+  // At least `bytes` writable bytes at the returned position; Commit(end) takes them up to end.
+  char* Room(std::size_t bytes) {
+    if (static_cast<std::size_t>(FEnd - FAt) < bytes) Grow(bytes);
+    return FAt;
+  }
+  void Commit(char* end) { FAt = end; }
+  void Put(char c) { *Room(1) = c; ++FAt; }
+  void Put(const char* text, std::size_t size) {
+    std::memcpy(Room(size), text, size);
+    FAt += size;
+  }
+  const char* Data() const { return FData.get(); }
+  std::size_t Size() const { return static_cast<std::size_t>(FAt - FData.get()); }
+  void Clear() { FAt = FData.get(); }
+  void Reserve(std::size_t bytes) { Room(bytes); }
+
+ private:
+  void Grow(std::size_t bytes) {
+    const std::size_t used = FData ? Size() : 0;
+    const std::size_t capacity = FData ? static_cast<std::size_t>(FEnd - FData.get()) : 0;
+    const std::size_t wanted = std::max(capacity * 2, used + bytes);
+    auto data = std::make_unique_for_overwrite<char[]>(wanted);
+    if (used > 0) std::memcpy(data.get(), FData.get(), used);
+    FData = std::move(data);
+    FAt = FData.get() + used;
+    FEnd = FData.get() + wanted;
+  }
+  std::unique_ptr<char[]> FData;
+  char* FAt = nullptr;
+  char* FEnd = nullptr;
+};
+
+// The text is written as UTF-8 straight away. A run of characters outside ASCII without
+// surrogates is encoded in place (two or three bytes each); a run with any surrogate goes
+// through Qt's own conversion as a whole. A run ends only next to an ASCII or escaped
+// character, so no pair of surrogates is ever split and the bytes are those of converting the
+// whole text at once.
+char* AppendWide(TJsonTextBuffer& out, char* put, const QChar* begin, const QChar* end) {
   for (const QChar* at = begin; at < end; ++at) {
     if (at->isSurrogate()) {
       const QByteArray bytes = QStringView(begin, end).toUtf8();
-      out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-      return;
+      out.Commit(put);
+      out.Put(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      return out.Room(0);
     }
   }
-  const std::size_t old = out.size();
-  out.resize(old + 3 * static_cast<std::size_t>(end - begin));
-  char* const start = out.data() + old;
-  char* put = start;
   for (const QChar* at = begin; at < end; ++at) {
     const char16_t u = at->unicode();
     if (u < 0x800) {
@@ -784,52 +1021,58 @@ void AppendWide(std::string& out, const QChar* begin, const QChar* end) {
     }
     *put++ = static_cast<char>(0x80 | (u & 0x3F));
   }
-  out.resize(old + static_cast<std::size_t>(put - start));
+  return put;
 }
 
-void AppendEscaped(std::string& out, const QString& text) {
+void AppendEscaped(TJsonTextBuffer& out, const QString& text) {
   static const char* const kHex = "0123456789ABCDEF";
   auto plainAscii = [](char16_t u) { return u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\'; };
   auto plainWide = [](char16_t u) { return u >= 0x80 && u != 0x85 && u != 0x2028 && u != 0x2029; };
-  out.push_back('"');
+  // The most a character takes is six bytes ("\u0085"); a surrogate run's conversion asks for
+  // its own room.
+  char* put = out.Room(static_cast<std::size_t>(text.size()) * 6 + 2);
+  *put++ = '"';
   const QChar* const end = text.constData() + text.size();
   const QChar* at = text.constData();
   while (at < end) {
-    const QChar* const run = at;
-    while (at < end && plainAscii(at->unicode())) ++at;
-    if (at > run) {
-      const std::size_t old = out.size();
-      out.resize(old + static_cast<std::size_t>(at - run));
-      char* put = out.data() + old;
-      for (const QChar* c = run; c < at; ++c) *put++ = static_cast<char>(c->unicode());
-    }
+    while (at < end && plainAscii(at->unicode())) *put++ = static_cast<char>((at++)->unicode());
     if (at == end) break;
     const char16_t u = at->unicode();
     if (plainWide(u)) {
       const QChar* const wide = at;
       while (at < end && plainWide(at->unicode())) ++at;
-      AppendWide(out, wide, at);
+      put = AppendWide(out, put, wide, at);
+      // A conversion through Qt may have used up the room asked for at the start: ask again
+      // for what the rest of the text may take.
+      out.Commit(put);
+      put = out.Room(static_cast<std::size_t>(end - at) * 6 + 1);
       continue;
     }
     ++at;
+    auto two = [&put](char second) {
+      *put++ = '\\';
+      *put++ = second;
+    };
     switch (u) {
-      case u'"': out.append("\\\""); break;
-      case u'\\': out.append("\\\\"); break;
-      case 0x08: out.append("\\b"); break;
-      case 0x09: out.append("\\t"); break;
-      case 0x0A: out.append("\\n"); break;
-      case 0x0C: out.append("\\f"); break;
-      case 0x0D: out.append("\\r"); break;
-      case 0x85: out.append("\\u0085"); break;
-      case 0x2028: out.append("\\u2028"); break;
-      case 0x2029: out.append("\\u2029"); break;
-      default:  // the other control characters
-        out.append("\\u00");
-        out.push_back(kHex[u >> 4]);
-        out.push_back(kHex[u & 0xF]);
+      case u'"': two('"'); break;
+      case u'\\': two('\\'); break;
+      case 0x08: two('b'); break;
+      case 0x09: two('t'); break;
+      case 0x0A: two('n'); break;
+      case 0x0C: two('f'); break;
+      case 0x0D: two('r'); break;
+      default: {  // U+0085, U+2028, U+2029 and the other control characters
+        std::memcpy(put, "\\u", 2);
+        put[2] = kHex[(u >> 12) & 0xF];
+        put[3] = kHex[(u >> 8) & 0xF];
+        put[4] = kHex[(u >> 4) & 0xF];
+        put[5] = kHex[u & 0xF];
+        put += 6;
+      }
     }
   }
-  out.push_back('"');
+  *put++ = '"';
+  out.Commit(put);
 }
 
 struct TJsonWriteError {
@@ -837,15 +1080,18 @@ struct TJsonWriteError {
   QString Message;
 };
 
-void AppendIndent(std::string& out, int level) {
-  out.append("\r\n");
-  out.append(static_cast<std::size_t>(level) * 2, ' ');
+void AppendIndent(TJsonTextBuffer& out, int level) {
+  const auto spaces = static_cast<std::size_t>(level) * 2;
+  char* put = out.Room(spaces + 2);
+  put[0] = '\r';
+  put[1] = '\n';
+  std::memset(put + 2, ' ', spaces);
+  out.Commit(put + 2 + spaces);
 }
 
-void AppendInteger(std::string& out, std::int32_t value) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, static_cast<std::size_t>(result.ptr - digits));
+void AppendInteger(TJsonTextBuffer& out, std::int32_t value) {
+  char* put = out.Room(16);
+  out.Commit(std::to_chars(put, put + 16, value).ptr);
 }
 
 // The keys from the root down to the container being written: its place in an error record,
@@ -858,36 +1104,54 @@ QString PathText(const TJsonWritePath& path) {
   return text;
 }
 
-void WriteContainer(std::string& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path) {
+// Takes the text over in pieces while it is being made (see SaveToFile); null for a text kept whole.
+class TJsonTextSink {
+ public:
+  // Pieces of about this size go on while the rest is made.
+  static constexpr std::size_t kPieceSize = 1 << 20;
+  virtual ~TJsonTextSink() = default;
+  // Hands over the text so far and empties it; throws TJsonSinkFailure when it cannot.
+  virtual void Put(TJsonTextBuffer& text) = 0;
+};
+struct TJsonSinkFailure {};
+
+void WriteContainer(TJsonTextBuffer& out, const TZrBasicJsonArray& node, int level, TJsonWritePath& path,
+                    TJsonTextSink* sink) {
   const bool object = node.Kind == jkObject;
-  out.push_back(object ? '{' : '[');
+  out.Put(object ? '{' : '[');
   bool first = true;
   for (const auto& member : node.Members) {
-    if (!first) out.push_back(',');
+    if (!first) out.Put(',');
     first = false;
     AppendIndent(out, level + 1);
     if (object) {
       if (member->Key.isEmpty())
         throw TJsonWriteError{PathText(path), u"JSONオブジェクトのメンバーにキーがありません"_s};
       AppendEscaped(out, member->Key);
-      out.append(": ");
+      out.Put(": ", 2);
     } else if (!member->Key.isEmpty()) {
       throw TJsonWriteError{PathText(path) + u"/"_s + member->Key, u"JSON配列の要素にキーがあります"_s};
     }
     if (ZrJsonIsScalarKind(member->Kind)) {
       switch (member->Kind) {
-        case jkBoolean: out.append(member->GetBoolean() ? "true" : "false"); break;
+        case jkBoolean:
+          if (member->GetBoolean())
+            out.Put("true", 4);
+          else
+            out.Put("false", 5);
+          break;
         case jkInteger: AppendInteger(out, member->GetInteger()); break;
         default: AppendEscaped(out, member->GetString()); break;
       }
     } else {
       path.push_back(&member->Key);
-      WriteContainer(out, static_cast<const TZrBasicJsonArray&>(*member), level + 1, path);
+      WriteContainer(out, static_cast<const TZrBasicJsonArray&>(*member), level + 1, path, sink);
       path.pop_back();
     }
+    if (sink != nullptr && out.Size() >= TJsonTextSink::kPieceSize) sink->Put(out);
   }
   if (!first) AppendIndent(out, level);
-  out.push_back(object ? '}' : ']');
+  out.Put(object ? '}' : ']');
 }
 
 }  // namespace
@@ -898,10 +1162,10 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONのルートにキーがあります"_s, Key, QString());
     return false;
   }
-  std::string text;
+  TJsonTextBuffer text;
   try {
     TJsonWritePath path;
-    WriteContainer(text, *this, 0, path);
+    WriteContainer(text, *this, 0, path, nullptr);
   } catch (const TJsonWriteError& error) {
     AddError(error.Message, error.Place, QString());
     return false;
@@ -912,15 +1176,76 @@ bool TZrJsonObject::SaveToStream(QByteArray& stream) const {
     AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
     return false;
   }
-  stream = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+  stream = QByteArray(text.Data(), static_cast<qsizetype>(text.Size()));
   return true;
 }
 
+namespace {
+
+// The pieces of a saved text into the temporary file of the safe save. The file is made with
+// the first piece, so that a text that is refused before it (a small one: always) leaves the
+// folder untouched.
+class TJsonFileSink : public TJsonTextSink {
+ public:
+  TJsonFileSink(TSaveByTempFile& save, const QString& path) : FSave(save), FPath(path) {}
+  void Put(TJsonTextBuffer& text) override {
+    if (!FOpen) {
+      if (!FSave.Prepare(FPath) || !FSave.OpenTempFile()) Failed();
+      FOpen = true;
+    }
+    if (!FSave.AppendTempFile(text.Data(), text.Size())) Failed();
+    text.Clear();
+  }
+  // The last piece; the file flushed to disk and closed.
+  bool Finish(const TJsonTextBuffer& text) {
+    if (!FOpen && (!FSave.Prepare(FPath) || !FSave.OpenTempFile())) return false;
+    FOpen = true;
+    return FSave.AppendTempFile(text.Data(), text.Size()) && FSave.CloseTempFile();
+  }
+  bool Opened() const { return FOpen; }
+
+ private:
+  [[noreturn]] void Failed() { throw TJsonSinkFailure{}; }
+  TSaveByTempFile& FSave;
+  const QString& FPath;
+  bool FOpen = false;
+};
+
+}  // namespace
+
+// The text goes to the temporary file piece by piece while it is made, each piece on its way to
+// disk at once, so that writing and flushing overlap with making the rest. A tree that cannot
+// be written leaves no file behind and the same error record as SaveToStream.
 bool TZrJsonObject::SaveToFile(const QString& path) const {
-  QByteArray bytes;
-  if (!SaveToStream(bytes)) return false;  // nothing on disk is touched
+  if (!Key.isEmpty()) {
+    AddError(u"JSONのルートにキーがあります"_s, Key, QString());
+    return false;
+  }
   TSaveByTempFile save;
-  if (!save.Prepare(path) || !save.WriteTempFile(bytes)) {
+  TJsonFileSink sink(save, path);
+  TJsonTextBuffer text;
+  text.Reserve(TJsonTextSink::kPieceSize + TJsonTextSink::kPieceSize / 4);
+  bool written = false;
+  try {
+    TJsonWritePath place;
+    WriteContainer(text, *this, 0, place, &sink);
+    written = true;
+  } catch (const TJsonWriteError& error) {
+    AddError(error.Message, error.Place, QString());
+  } catch (bool) {  // a scalar whose kind was changed after it was made
+    AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
+  } catch (const EZrJsonConvertError&) {
+    AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
+  } catch (const TJsonSinkFailure&) {
+    AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
+    save.DeleteTempFile();
+    return false;
+  }
+  if (!written) {
+    if (sink.Opened()) save.DeleteTempFile();
+    return false;
+  }
+  if (!sink.Finish(text)) {
     AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
     save.DeleteTempFile();
     return false;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -135,6 +136,22 @@ bool SyncPath(const QString& path, bool folder) {
 
 }  // namespace
 
+TSaveByTempFile::TFlushed TSaveByTempFile::FlushedOf(const struct stat& info) {
+  TFlushed flushed;
+  flushed.Valid = S_ISREG(info.st_mode);
+  flushed.Device = static_cast<unsigned long long>(info.st_dev);
+  flushed.Inode = static_cast<unsigned long long>(info.st_ino);
+  flushed.Size = static_cast<unsigned long long>(info.st_size);
+  flushed.Modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  flushed.Changed = static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+  return flushed;
+}
+
+bool TSaveByTempFile::SameFlushed(const TFlushed& a, const TFlushed& b) {
+  return a.Valid && b.Valid && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&
+         a.Modified == b.Modified && a.Changed == b.Changed;
+}
+
 TZrSaveStepHook SetSaveStepHook(TZrSaveStepHook hook) {
   TZrSaveStepHook previous = std::move(StepHook());
   StepHook() = std::move(hook);
@@ -143,7 +160,9 @@ TZrSaveStepHook SetSaveStepHook(TZrSaveStepHook hook) {
 
 TSaveByTempFile::TSaveByTempFile() : Prefix(u"QZ~"_s) {}
 
-TSaveByTempFile::~TSaveByTempFile() = default;
+TSaveByTempFile::~TSaveByTempFile() {
+  if (FFd >= 0) ::close(FFd);
+}
 
 bool TSaveByTempFile::Fail(const QString& what, int error) {
   FLastError = what + u": "_s + QString::fromLocal8Bit(std::strerror(error));
@@ -185,33 +204,65 @@ bool TSaveByTempFile::Prepare(const QString& target) {
     return Fail(u"一時ファイルを作成できません"_s, errno);
   }
   TempName = name;
+  FFlushed = {};
   return true;
 }
 
 bool TSaveByTempFile::WriteTempFile(const QByteArray& bytes) {
+  return OpenTempFile() && AppendTempFile(bytes.constData(), static_cast<std::size_t>(bytes.size())) &&
+         CloseTempFile();
+}
+
+bool TSaveByTempFile::FailOpen(const QString& what, int error) {
+  if (FFd >= 0) ::close(FFd);
+  FFd = -1;
+  return Fail(what, error);
+}
+
+bool TSaveByTempFile::OpenTempFile() {
   FLastError.clear();
   if (TempName.isEmpty()) return Fail(u"一時ファイルがありません"_s, ENOENT);
   if (!StepAllowed(TZrSaveStep::WriteTemp)) return Fail(u"一時ファイルに書き込めません"_s, errno);
-  const int fd = ::open(Native(TempName).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return Fail(u"一時ファイルに書き込めません"_s, errno);
-  const char* data = bytes.constData();
-  qsizetype left = bytes.size();
+  if (FFd >= 0) ::close(FFd);
+  FFlushed = {};
+  FFd = ::open(Native(TempName).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (FFd < 0) return Fail(u"一時ファイルに書き込めません"_s, errno);
+  FWrittenSize = 0;
+  return true;
+}
+
+bool TSaveByTempFile::AppendTempFile(const char* data, std::size_t size) {
+  if (FFd < 0) return Fail(u"一時ファイルに書き込めません"_s, EBADF);
+  const std::size_t start = FWrittenSize;
+  std::size_t left = size;
   while (left > 0) {
-    const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
+    const ssize_t written = ::write(FFd, data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      return Fail(u"一時ファイルに書き込めません"_s, error);
+      return FailOpen(u"一時ファイルに書き込めません"_s, errno);
     }
     data += written;
-    left -= written;
+    left -= static_cast<std::size_t>(written);
   }
-  if (!StepAllowed(TZrSaveStep::SyncTemp) || ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return Fail(u"一時ファイルをディスクに書き出せません"_s, error);
-  }
+  FWrittenSize += size;
+#ifdef SYNC_FILE_RANGE_WRITE
+  // Only a start: the flush in CloseTempFile is what counts, so a refusal here changes nothing.
+  if (size > 0)
+    ::sync_file_range(FFd, static_cast<off_t>(start), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+#else
+  (void)start;
+#endif
+  return true;
+}
+
+bool TSaveByTempFile::CloseTempFile() {
+  if (FFd < 0) return Fail(u"一時ファイルに書き込めません"_s, EBADF);
+  if (!StepAllowed(TZrSaveStep::SyncTemp) || ::fsync(FFd) != 0)
+    return FailOpen(u"一時ファイルをディスクに書き出せません"_s, errno);
+  struct stat info;
+  FFlushed = {};
+  if (::fstat(FFd, &info) == 0) FFlushed = FlushedOf(info);
+  const int fd = std::exchange(FFd, -1);
   if (::close(fd) != 0) return Fail(u"一時ファイルに書き込めません"_s, errno);
   return true;
 }
@@ -222,8 +273,12 @@ bool TSaveByTempFile::Commit() {
   // Saved at the file a linked target names (see Prepare); without Prepare, at the target.
   const QString written = FWritten.isEmpty() ? Target : FWritten;
 
-  // The new content must be on disk before any name points at it.
-  if (!StepAllowed(TZrSaveStep::SyncTemp) || !SyncPath(TempName, false)) {
+  // The new content must be on disk before any name points at it. A file that is still as
+  // CloseTempFile flushed it is not flushed twice.
+  struct stat info;
+  const bool flushed =
+      FFlushed.Valid && ::stat(Native(TempName).constData(), &info) == 0 && SameFlushed(FlushedOf(info), FFlushed);
+  if (!StepAllowed(TZrSaveStep::SyncTemp) || (!flushed && !SyncPath(TempName, false))) {
     const int error = errno;
     DeleteTempFile();
     return Fail(u"一時ファイルをディスクに書き出せません"_s, error);
@@ -304,5 +359,6 @@ void TSaveByTempFile::KeepAccessOf(const QString& current) const {
 }
 
 void TSaveByTempFile::DeleteTempFile() {
+  if (FFd >= 0) ::close(std::exchange(FFd, -1));
   if (EntryExists(TempName)) ::unlink(Native(TempName).constData());
 }

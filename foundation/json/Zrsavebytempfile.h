@@ -21,7 +21,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
+
+struct stat;
 
 class TSaveByTempFile {
  public:
@@ -36,7 +39,7 @@ class TSaveByTempFile {
   bool MakeBackup = true;
 
   TSaveByTempFile();
-  virtual ~TSaveByTempFile();  // touches no file
+  virtual ~TSaveByTempFile();  // touches no file (closes one left open)
   TSaveByTempFile(const TSaveByTempFile&) = delete;
   TSaveByTempFile& operator=(const TSaveByTempFile&) = delete;
 
@@ -45,6 +48,13 @@ class TSaveByTempFile {
   bool Prepare(const QString& target);
   // Writes the bytes to TempName and flushes them to disk; false when any of it fails.
   bool WriteTempFile(const QByteArray& bytes);
+  // The same in pieces, for content made while it is written: OpenTempFile, AppendTempFile for
+  // each piece, CloseTempFile (which flushes the file to disk). Each piece starts on its way to
+  // disk as soon as it is written, so the final flush waits for little more than the last one.
+  // After a failure the file is closed; the temporary file stays until DeleteTempFile.
+  bool OpenTempFile();
+  bool AppendTempFile(const char* data, std::size_t size);
+  bool CloseTempFile();
   // Moves the target to its backup and the temporary file into its place (see above).
   bool Commit();
   // Removes the temporary file when one exists at TempName.
@@ -59,6 +69,19 @@ class TSaveByTempFile {
  private:
   QString FLastError;
   QString FWritten;  // the file that is replaced: Target, or the file a linked Target names
+  int FFd = -1;       // TempName while it is being written in pieces
+  std::size_t FWrittenSize = 0;
+  // The temporary file as CloseTempFile left it on disk (device, inode, size, change times):
+  // Commit flushes it again only when it is no longer that.
+  struct TFlushed {
+    bool Valid = false;
+    unsigned long long Device = 0, Inode = 0, Size = 0;
+    long long Modified = 0, Changed = 0;
+  } FFlushed;
+  static TFlushed FlushedOf(const struct stat& info);
+  static bool SameFlushed(const TFlushed& a, const TFlushed& b);
+  // Closes the open temporary file after a failure and records the failure.
+  bool FailOpen(const QString& what, int error);
   bool Fail(const QString& what, int error);
   // Gives the temporary file the permission bits and group of the file it replaces.
   void KeepAccessOf(const QString& current) const;

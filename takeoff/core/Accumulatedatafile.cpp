@@ -401,6 +401,7 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
   QString base = folder;
   if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
   std::vector<TAccumulateData> read;
+  read.reserve(static_cast<std::size_t>(array->Count()));
   try {
     for (int i = 0; i < array->Count(); ++i) {
       const TZrJsonObject* object = array->ObjectAt(i);

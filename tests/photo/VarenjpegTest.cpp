@@ -282,6 +282,43 @@ TEST_F(Jpeg, LargePhotographDecodes) {
   EXPECT_EQ(wrapper.GetBitmap()->size(), QSize(9000, 6000));
 }
 
+// Camera-sized pictures get their pixels mapped from the system in one step: the lines lie as
+// in Qt's own images (odd widths padded to whole words), the pixels are the decoder's, and a
+// changed copy leaves the picture it came from as it was, also after the loading wrapper is gone.
+TEST_F(Jpeg, MappedPicturesKeepQtsLineLayoutAndBehaveAsOwnImages) {
+  const QSize size(1501, 1001);  // 4.5 MB, its lines padded
+  {
+    QImage photo(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+      uchar* line = photo.scanLine(y);
+      for (int x = 0; x < size.width(); ++x) {
+        line[3 * x] = static_cast<uchar>(x * 255 / size.width());
+        line[3 * x + 1] = static_cast<uchar>(y * 255 / size.height());
+        line[3 * x + 2] = static_cast<uchar>((x + y) / 10);
+      }
+    }
+    const QByteArray bytes = JpegBytes(photo);
+    QImage expected = QImage::fromData(bytes, "jpeg").convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(expected.isNull());
+    TSharedBitmap picture;
+    {
+      TVarenGdiBitmap wrapper;
+      ASSERT_TRUE(Load(bytes, wrapper));
+      picture = wrapper.GetBitmap();
+    }
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->size(), size);
+    EXPECT_EQ(picture->format(), QImage::Format_RGB888);
+    EXPECT_EQ(picture->bytesPerLine(), QImage(size, QImage::Format_RGB888).bytesPerLine());
+    EXPECT_LE(Difference(*picture, expected).first, 2);
+    const QRgb before = picture->pixel(size.width() - 1, size.height() - 1);
+    QImage changed = *picture;
+    changed.setPixel(size.width() - 1, size.height() - 1, qRgb(1, 2, 3));
+    EXPECT_EQ(picture->pixel(size.width() - 1, size.height() - 1), before);
+    EXPECT_EQ(changed.pixel(size.width() - 1, size.height() - 1), qRgb(1, 2, 3));
+  }
+}
+
 TEST_F(Jpeg, FileDateTimeSetsTheLastWriteTimeOnly) {
   const QString path = Path("stamp.jpg");
   ASSERT_TRUE(ZrWriteFileBytes(path, "x"));

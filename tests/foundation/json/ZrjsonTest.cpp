@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -420,6 +423,75 @@ TEST(JsonFile, SaveToFileKeepsOneBackupAndLoadsBack) {
   ASSERT_TRUE(backup.LoadFromFile(dir.filePath(u"setting.bak"_s)));
   EXPECT_EQ(backup.GetFileVersion(), 1);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Nodes are cut from storage of their making thread: they outlive that thread and each other
+// in any order, and a few kept from many keep their values.
+TEST(JsonNodes, NodesOutliveTheThreadThatMadeThemAndOneAnother) {
+  std::vector<TZrJsonNodePtr> made;
+  std::thread worker([&made] {
+    TZrJsonObject tree;
+    for (int i = 0; i < 3000; ++i) {  // many blocks' worth
+      TZrJsonObject* item = tree.AddObject(u"i%1"_s.arg(i));
+      item->Add(NewJsonString(u"text"_s, u"値%1"_s.arg(i)));
+      item->Add(NewJsonInteger(u"n"_s, i));
+      item->Add(NewJsonBoolean(u"b"_s, i % 2 == 1));
+    }
+    for (int i = 0; i < tree.Count(); i += 997) made.push_back(tree.Members[static_cast<std::size_t>(i)]);
+  });
+  worker.join();
+  ASSERT_EQ(made.size(), 4u);
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    const auto& item = static_cast<const TZrJsonObject&>(*made[k]);
+    const int i = static_cast<int>(k) * 997;
+    EXPECT_EQ(item.Key, u"i%1"_s.arg(i));
+    EXPECT_EQ(item.ReadString(u"text"_s, QString()), u"値%1"_s.arg(i));
+    EXPECT_EQ(item.ReadInteger(u"n"_s, -1), i);
+    EXPECT_EQ(item.ReadBoolean(u"b"_s, false), i % 2 == 1);
+  }
+  made.erase(made.begin() + 1);  // out of order
+  made.clear();
+  TZrJsonObject after;  // the main thread makes its own
+  after.Add(NewJsonInteger(u"x"_s, 7));
+  EXPECT_EQ(after.ReadInteger(u"x"_s, 0), 7);
+}
+
+// A text of megabytes goes to the file in pieces while it is made: the file holds the
+// same bytes as the stream, and a fault found after the first pieces went out leaves nothing.
+TEST(JsonFile, LargeTreeSavedInPiecesIsTheStreamTextAndAFaultLateInItLeavesNothing) {
+  TZrJsonObject root;
+  root.WriteFileHeader(u"VB_TEST_SET"_s, 1);
+  TZrJsonArray* rows = nullptr;
+  {
+    auto list = std::make_shared<TZrJsonArray>(u"rows"_s);
+    rows = list.get();
+    root.Add(list);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    TZrJsonObject* row = rows->AddObject(QString());
+    row->Add(NewJsonString(u"name"_s, u"砂質土 %1 \"quoted\""_s.arg(i)));
+    row->Add(NewJsonInteger(u"n"_s, i));
+    row->Add(NewJsonBoolean(u"b"_s, i % 2 == 0));
+  }
+  QByteArray stream;
+  ASSERT_TRUE(root.SaveToStream(stream));
+  ASSERT_GT(stream.size(), 3 << 19);  // more than one piece
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"big.json"_s);
+  ClearErrors();
+  ASSERT_TRUE(root.SaveToFile(path));
+  EXPECT_EQ(ZrReadFileBytes(path), stream);
+  EXPECT_EQ(GetErrorCount(), 0);
+
+  rows->AddObject(QString())->Add(NewJsonInteger(QString(), 1));  // a member without a key, at the very end
+  QTemporaryDir other;
+  EXPECT_FALSE(root.SaveToFile(other.filePath(u"big.json"_s)));
+  EXPECT_EQ(GetErrorCount(), 1);
+  EXPECT_TRUE(QDir(other.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+  EXPECT_FALSE(root.SaveToFile(path));  // the file saved before stays as it was, with no leftovers
+  EXPECT_EQ(ZrReadFileBytes(path), stream);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{u"big.json"_s});
 }
 
 TEST(JsonFile, SaveToMissingFolderFailsAndCreatesNothing) {

@@ -197,10 +197,16 @@ void TCoreImageManagerMainForm::FormShow() {
   JobPageChange();
 }
 
-void TCoreImageManagerMainForm::SetCurrentFileName(const QString& path) {
+void TCoreImageManagerMainForm::SetCurrentFileName(const QString& name) {
+  const QString path = name;  // the name may lie in the history the next line rewrites
   SettingData.AddHistory(path);
   if (!path.isEmpty()) SettingData.SaveToFile(GetCoreImageManagerSettingFileName());
-  mfHists->clear();
+  // The clicked item may be among the old ones, its signal still running: take them out now
+  // and delete them once the signal is over.
+  for (QAction* old : mfHists->actions()) {
+    mfHists->removeAction(old);
+    old->deleteLater();
+  }
   UpdateCaption();
   mfHists->setEnabled(!SettingData.Histories.isEmpty());
   const int count = std::min<int>(static_cast<int>(SettingData.Histories.size()), kMenuHistoryCount);
@@ -300,7 +306,8 @@ void TCoreImageManagerMainForm::mfHistsClick(QAction* item) {
       ShowPlatformMessage(u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s, QString(), TZrMsgButtons::YesNo,
                           TZrMsgIcon::Question) != ZrMsgYes)
     return;
-  LoadDataFile(SettingData.Histories[index]);
+  const QString path = SettingData.Histories[index];  // the open rewrites the history
+  LoadDataFile(path);
 }
 
 void TCoreImageManagerMainForm::mhManualClick() { ExecManual(u"ZVコア写真整理 マニュアル.pdf"_s); }

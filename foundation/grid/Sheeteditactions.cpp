@@ -64,6 +64,14 @@ TSheetEditActions::~TSheetEditActions() {
   if (qApp) qApp->removeEventFilter(this);
 }
 
+void TSheetEditActions::NameActions(const QString& prefix) {
+  const std::pair<QAction*, const char*> names[] = {
+      {RockSoilEditDelete, "Delete"}, {RockSoilEditCut, "Cut"},   {RockSoilEditCopy, "Copy"},
+      {RockSoilEditPaste, "Paste"},   {RockSoilEditUndo, "Undo"}, {RockSoilEditRedo, "Redo"},
+      {RockSoilEditInsertRow, "InsertRow"}, {RockSoilEditDeleteRow, "DeleteRow"}};
+  for (const auto& [action, name] : names) action->setObjectName(prefix + QLatin1StringView(name));
+}
+
 QAction* TSheetEditActions::MakeAction(const char* name, const QString& caption, const QString& hint) {
   auto* action = new QAction(caption, FForm);
   action->setObjectName(QString::fromLatin1(name));

@@ -43,6 +43,10 @@ class TSheetEditActions : public QObject {
   QAction* RockSoilEditInsertRow;  // "行の挿入(&I)"
   QAction* RockSoilEditDeleteRow;  // "行の削除(&D)"
 
+  // Names the eight actions as a form calls its own: prefix + "Delete", "Cut", "Copy",
+  // "Paste", "Undo", "Redo", "InsertRow", "DeleteRow".
+  void NameActions(const QString& prefix);
+
   // The grid's context menu: one item per (item name, action) in order, a null action for a
   // separator of that name. An item shows its action's caption and shortcut and runs it.
   QMenu* MakePopupMenu(TAdvStringGrid* grid, std::initializer_list<std::pair<const char*, QAction*>> items);

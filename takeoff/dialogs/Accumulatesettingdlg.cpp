@@ -153,14 +153,7 @@ TAccumulateSettingDialog::TAccumulateSettingDialog(QWidget* owner)
   BedAccumulateEditRedo = FActions->RockSoilEditRedo;
   BedAccumulateEditInsertRow = FActions->RockSoilEditInsertRow;
   BedAccumulateEditDeleteRow = FActions->RockSoilEditDeleteRow;
-  BedAccumulateEditDelete->setObjectName(u"BedAccumulateEditDelete"_s);
-  BedAccumulateEditCut->setObjectName(u"BedAccumulateEditCut"_s);
-  BedAccumulateEditCopy->setObjectName(u"BedAccumulateEditCopy"_s);
-  BedAccumulateEditPaste->setObjectName(u"BedAccumulateEditPaste"_s);
-  BedAccumulateEditUndo->setObjectName(u"BedAccumulateEditUndo"_s);
-  BedAccumulateEditRedo->setObjectName(u"BedAccumulateEditRedo"_s);
-  BedAccumulateEditInsertRow->setObjectName(u"BedAccumulateEditInsertRow"_s);
-  BedAccumulateEditDeleteRow->setObjectName(u"BedAccumulateEditDeleteRow"_s);
+  FActions->NameActions(u"BedAccumulateEdit"_s);
   BedAccumulateEditRedo->setShortcuts({});
   // The row commands first ask whether the selection touches a locked row.
   for (QAction* rowAction : {BedAccumulateEditInsertRow, BedAccumulateEditDeleteRow})

@@ -168,12 +168,7 @@ TLaboTestSettingDialog::TLaboTestSettingDialog(QWidget* owner)
   BedAccumulateEditPaste = FActions->RockSoilEditPaste;
   BedAccumulateEditUndo = FActions->RockSoilEditUndo;
   BedAccumulateEditRedo = FActions->RockSoilEditRedo;
-  BedAccumulateEditDelete->setObjectName(u"BedAccumulateEditDelete"_s);
-  BedAccumulateEditCut->setObjectName(u"BedAccumulateEditCut"_s);
-  BedAccumulateEditCopy->setObjectName(u"BedAccumulateEditCopy"_s);
-  BedAccumulateEditPaste->setObjectName(u"BedAccumulateEditPaste"_s);
-  BedAccumulateEditUndo->setObjectName(u"BedAccumulateEditUndo"_s);
-  BedAccumulateEditRedo->setObjectName(u"BedAccumulateEditRedo"_s);
+  FActions->NameActions(u"BedAccumulateEdit"_s);
   BedAccumulateEditRedo->setShortcuts({});
   // The row commands belong to the table editors; this dialog has none.
   for (QAction* rowAction : {FActions->RockSoilEditInsertRow, FActions->RockSoilEditDeleteRow}) {

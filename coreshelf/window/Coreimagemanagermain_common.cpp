@@ -1,7 +1,9 @@
 // What the job pages of the main window share: fitting a photograph into an area, showing it in
 // an image control fitted or at a scale, drawing it fitted into a rectangle of a canvas, the
 // zoom steps and the two texts a core box is listed by. Each show scales once into a bitmap
-// kept for the next call, so the image control shows exactly the displayed size.
+// kept for the next call, so the image control shows exactly the displayed size. A photograph
+// many times the shown size is first averaged down in whole blocks to at least twice that size,
+// so the fine scaling works on a few per cent of a camera picture's pixels and looks the same.
 
 #include "Coreimagemanagermain.h"
 
@@ -11,6 +13,10 @@
 #include <QAbstractScrollArea>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,6 +31,61 @@ QSize GdiSize(TVarenGdiBitmap& photo) {
 
 // The property of an image control naming the fitted picture it shows ("<picture key>/<w>x<h>").
 const char* const kShownFit = "zrShownFit";
+
+// Each pixel of reduced the rounded mean of its k x k block of source (both of Depth bytes a pixel).
+template <int Depth>
+void AverageBlocks(const QImage& source, QImage& reduced, int k) {
+  const int rw = reduced.width();
+  std::vector<std::uint32_t> sums(static_cast<size_t>(rw) * Depth);
+  // The mean by a multiplication: sum * 2^24 / (k * k), rounded.
+  const std::uint64_t scale = ((std::uint64_t{1} << 24) + static_cast<std::uint64_t>(k * k) / 2) / static_cast<std::uint64_t>(k * k);
+  for (int y = 0; y < reduced.height(); ++y) {
+    std::fill(sums.begin(), sums.end(), 0u);
+    for (int dy = 0; dy < k; ++dy) {
+      const uchar* in = source.constScanLine(y * k + dy);
+      std::uint32_t* sum = sums.data();
+      for (int x = 0; x < rw; ++x, sum += Depth) {
+        std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (int dx = 0; dx < k; ++dx, in += Depth) {
+          s0 += in[0];
+          s1 += in[1];
+          s2 += in[2];
+          if constexpr (Depth == 4) s3 += in[3];
+        }
+        sum[0] += s0;
+        sum[1] += s1;
+        sum[2] += s2;
+        if constexpr (Depth == 4) sum[3] += s3;
+      }
+    }
+    uchar* out = reduced.scanLine(y);
+    for (size_t i = 0; i < sums.size(); ++i)
+      out[i] = static_cast<uchar>(std::min<std::uint64_t>(255, (sums[i] * scale + (std::uint64_t{1} << 23)) >> 24));
+  }
+}
+
+// The photograph averaged in blocks of k x k pixels, k the largest whole factor that leaves it at
+// least twice width x height; the photograph itself (no copy) when k would be below 2 or its
+// pixels are not of a plain 3- or 4-byte layout.
+TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
+  if (width <= 0 || height <= 0 || !photo.EnsureGpBitmap()) return photo;
+  const TGpBitmapPtr source = photo.GetGpBitmap();
+  if (!source) return photo;
+  const QImage::Format format = source->format();
+  const int depth = format == QImage::Format_RGB888 ? 3
+                    : (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) ? 4
+                                                                                                         : 0;
+  const int k = std::min(source->width() / (2 * width), source->height() / (2 * height));
+  if (depth == 0 || k < 2) return photo;
+  const int rw = source->width() / k, rh = source->height() / k;
+  auto reduced = std::make_unique<TBitmap>(rw, rh, format);
+  if (reduced->isNull()) return photo;
+  if (depth == 3)
+    AverageBlocks<3>(*source, *reduced, k);
+  else
+    AverageBlocks<4>(*source, *reduced, k);
+  return TVarenGdiBitmap(std::move(reduced));
+}
 
 // The client area of a control: a scroll box's view, else the control itself.
 QSize ClientSize(const QWidget* control) {
@@ -59,7 +120,8 @@ bool TCoreImageManagerMainForm::DrawImageFit(QPainter* canvas, TVarenGdiBitmap& 
   int dw = 0, dh = 0;
   FitGraphic(dw, dh, size.width(), size.height(), width, height);
   const QRect rect(left + (width - dw) / 2, top + (height - dh) / 2, dw, dh);
-  return TGdiplusSession::Instance().DrawToCanvas(canvas, photo, rect, false);
+  TVarenGdiBitmap reduced = ReducedForSize(photo, dw, dh);
+  return TGdiplusSession::Instance().DrawToCanvas(canvas, reduced, rect, false);
 }
 
 bool TCoreImageManagerMainForm::ShowImageFit(TZrImageControl* image, TVarenGdiBitmap& photo, QWidget* control,
@@ -78,7 +140,8 @@ bool TCoreImageManagerMainForm::ShowImageFit(TZrImageControl* image, TVarenGdiBi
       shown = QString::number(source->cacheKey()) + u'/' + QString::number(w) + u'x' + QString::number(h);
   if (shown.isEmpty() || image->property(kShownFit).toString() != shown || image->Picture().size() != QSize(w, h)) {
     TVarenGdiBitmap& cache = FitCache();
-    if (!session.StretchBitmap(cache, photo, w, h)) return false;
+    TVarenGdiBitmap reduced = ReducedForSize(photo, w, h);
+    if (!session.StretchBitmap(cache, reduced, w, h)) return false;
     image->SetPicture(*cache.GetBitmap());
     image->setProperty(kShownFit, shown);
   }

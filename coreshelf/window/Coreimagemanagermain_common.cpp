@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,40 +33,52 @@ QSize GdiSize(TVarenGdiBitmap& photo) {
 // The property of an image control naming the fitted picture it shows ("<picture key>/<w>x<h>").
 const char* const kShownFit = "zrShownFit";
 
-// Each pixel of reduced the rounded mean of its k x k block of source (both of Depth bytes a pixel).
+// Each pixel of reduced the rounded mean of its k x k block of source (both of Depth bytes a
+// pixel, k at most 16): the k rows of a block summed byte by byte, eight bytes a step in four
+// 16-bit lanes of two words (even and odd bytes), then k pixels of the sums.
 template <int Depth>
 void AverageBlocks(const QImage& source, QImage& reduced, int k) {
   const int rw = reduced.width();
-  std::vector<std::uint32_t> sums(static_cast<size_t>(rw) * Depth);
+  const size_t used = static_cast<size_t>(rw) * static_cast<size_t>(k) * Depth;
+  const size_t words = used / 8;
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+  std::vector<std::uint64_t> even(words), odd(words);
+  std::vector<std::uint16_t> sums(used);
   // The mean by a multiplication: sum * 2^24 / (k * k), rounded.
-  const std::uint64_t scale = ((std::uint64_t{1} << 24) + static_cast<std::uint64_t>(k * k) / 2) / static_cast<std::uint64_t>(k * k);
+  const std::uint64_t area = static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(k);
+  const std::uint64_t scale = ((std::uint64_t{1} << 24) + area / 2) / area;
   for (int y = 0; y < reduced.height(); ++y) {
-    std::fill(sums.begin(), sums.end(), 0u);
+    std::fill(even.begin(), even.end(), 0u);
+    std::fill(odd.begin(), odd.end(), 0u);
+    std::fill(sums.begin() + static_cast<std::ptrdiff_t>(words * 8), sums.end(), std::uint16_t{0});
     for (int dy = 0; dy < k; ++dy) {
       const uchar* in = source.constScanLine(y * k + dy);
-      std::uint32_t* sum = sums.data();
-      for (int x = 0; x < rw; ++x, sum += Depth) {
-        std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-        for (int dx = 0; dx < k; ++dx, in += Depth) {
-          s0 += in[0];
-          s1 += in[1];
-          s2 += in[2];
-          if constexpr (Depth == 4) s3 += in[3];
-        }
-        sum[0] += s0;
-        sum[1] += s1;
-        sum[2] += s2;
-        if constexpr (Depth == 4) sum[3] += s3;
+      for (size_t w = 0; w < words; ++w) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, in + w * 8, 8);
+        even[w] += bytes & kLanes;
+        odd[w] += (bytes >> 8) & kLanes;
       }
+      for (size_t i = words * 8; i < used; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + in[i]);
     }
+    for (size_t w = 0; w < words; ++w)
+      for (int lane = 0; lane < 4; ++lane) {
+        sums[w * 8 + 2 * static_cast<size_t>(lane)] = static_cast<std::uint16_t>(even[w] >> (16 * lane));
+        sums[w * 8 + 2 * static_cast<size_t>(lane) + 1] = static_cast<std::uint16_t>(odd[w] >> (16 * lane));
+      }
     uchar* out = reduced.scanLine(y);
-    for (size_t i = 0; i < sums.size(); ++i)
-      out[i] = static_cast<uchar>(std::min<std::uint64_t>(255, (sums[i] * scale + (std::uint64_t{1} << 23)) >> 24));
+    const std::uint16_t* block = sums.data();
+    for (int x = 0; x < rw; ++x, out += Depth, block += static_cast<size_t>(k) * Depth)
+      for (int c = 0; c < Depth; ++c) {
+        std::uint64_t total = 0;
+        for (int dx = 0; dx < k; ++dx) total += block[dx * Depth + c];
+        out[c] = static_cast<uchar>(std::min<std::uint64_t>(255, (total * scale + (std::uint64_t{1} << 23)) >> 24));
+      }
   }
 }
 
 // The photograph averaged in blocks of k x k pixels, k the largest whole factor that leaves it at
-// least twice width x height; the photograph itself (no copy) when k would be below 2 or its
+// least twice width x height (at most 16); the photograph itself (no copy) when k would be below 2 or its
 // pixels are not of a plain 3- or 4-byte layout.
 TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
   if (width <= 0 || height <= 0 || !photo.EnsureGpBitmap()) return photo;
@@ -75,7 +88,7 @@ TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
   const int depth = format == QImage::Format_RGB888 ? 3
                     : (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) ? 4
                                                                                                          : 0;
-  const int k = std::min(source->width() / (2 * width), source->height() / (2 * height));
+  const int k = std::min({source->width() / (2 * width), source->height() / (2 * height), 16});
   if (depth == 0 || k < 2) return photo;
   const int rw = source->width() / k, rh = source->height() / k;
   auto reduced = std::make_unique<TBitmap>(rw, rh, format);

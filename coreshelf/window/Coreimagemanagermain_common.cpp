@@ -3,7 +3,8 @@
 // zoom steps and the two texts a core box is listed by. Each show scales once into a bitmap
 // kept for the next call, so the image control shows exactly the displayed size. A photograph
 // many times the shown size is first averaged down in whole blocks to at least twice that size,
-// so the fine scaling works on a few per cent of a camera picture's pixels and looks the same.
+// so the fine scaling works on a few per cent of a camera picture's pixels and looks the same;
+// thumbnails come from one small copy kept per photograph.
 
 #include "Coreimagemanagermain.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +102,33 @@ TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
   return TVarenGdiBitmap(std::move(reduced));
 }
 
+// Small copies of camera-sized photographs (blocks averaged to at least 512 x 384), made once per
+// photograph for all its thumbnails of up to half their size. Dropped all at once beyond kLimit
+// photographs (a copy is well under 1 MB).
+struct TSmallCopies {
+  static constexpr int kWidth = 256, kHeight = 192;
+  static constexpr size_t kLimit = 128;
+  std::map<qint64, TVarenGdiBitmap> Copies;
+};
+
+// What a fit of width x height draws from: the photograph's small copy (made on the first call)
+// when it is at least twice that size, else the photograph reduced for it as ReducedForSize does.
+TVarenGdiBitmap ThumbnailSource(TVarenGdiBitmap& photo, int width, int height) {
+  if (width <= 0 || height <= 0 || width > TSmallCopies::kWidth || height > TSmallCopies::kHeight ||
+      !photo.EnsureGpBitmap())
+    return ReducedForSize(photo, width, height);
+  const TGpBitmapPtr source = photo.GetGpBitmap();
+  if (!source || source->width() < 4 * TSmallCopies::kWidth || source->height() < 4 * TSmallCopies::kHeight)
+    return ReducedForSize(photo, width, height);
+  static TSmallCopies small;
+  auto found = small.Copies.find(source->cacheKey());
+  if (found == small.Copies.end()) {
+    if (small.Copies.size() >= TSmallCopies::kLimit) small.Copies.clear();
+    found = small.Copies.emplace(source->cacheKey(), ReducedForSize(photo, TSmallCopies::kWidth, TSmallCopies::kHeight)).first;
+  }
+  return ReducedForSize(found->second, width, height);
+}
+
 // The client area of a control: a scroll box's view, else the control itself.
 QSize ClientSize(const QWidget* control) {
   if (const auto* area = qobject_cast<const QAbstractScrollArea*>(control)) return area->viewport()->size();
@@ -133,7 +162,7 @@ bool TCoreImageManagerMainForm::DrawImageFit(QPainter* canvas, TVarenGdiBitmap& 
   int dw = 0, dh = 0;
   FitGraphic(dw, dh, size.width(), size.height(), width, height);
   const QRect rect(left + (width - dw) / 2, top + (height - dh) / 2, dw, dh);
-  TVarenGdiBitmap reduced = ReducedForSize(photo, dw, dh);
+  TVarenGdiBitmap reduced = ThumbnailSource(photo, dw, dh);
   return TGdiplusSession::Instance().DrawToCanvas(canvas, reduced, rect, false);
 }
 

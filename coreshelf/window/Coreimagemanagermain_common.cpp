@@ -79,17 +79,17 @@ void AverageBlocks(const QImage& source, QImage& reduced, int k) {
   }
 }
 
-// The photograph averaged in blocks of k x k pixels, k the largest whole factor that leaves it at
-// least twice width x height (at most 16); the photograph itself (no copy) when k would be below 2 or its
-// pixels are not of a plain 3- or 4-byte layout.
+// The photograph averaged in blocks of k x k pixels, k the largest whole factor (at most 16) that
+// leaves it at least twice width x height; the photograph itself (no copy) when k would be below
+// 2 or its pixels are not of a plain 3- or 4-byte layout.
 TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
   if (width <= 0 || height <= 0 || !photo.EnsureGpBitmap()) return photo;
   const TGpBitmapPtr source = photo.GetGpBitmap();
   if (!source) return photo;
   const QImage::Format format = source->format();
-  const int depth = format == QImage::Format_RGB888 ? 3
-                    : (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) ? 4
-                                                                                                         : 0;
+  int depth = 0;
+  if (format == QImage::Format_RGB888) depth = 3;
+  if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) depth = 4;
   const int k = std::min({source->width() / (2 * width), source->height() / (2 * height), 16});
   if (depth == 0 || k < 2) return photo;
   const int rw = source->width() / k, rh = source->height() / k;
@@ -124,7 +124,8 @@ TVarenGdiBitmap ThumbnailSource(TVarenGdiBitmap& photo, int width, int height) {
   auto found = small.Copies.find(source->cacheKey());
   if (found == small.Copies.end()) {
     if (small.Copies.size() >= TSmallCopies::kLimit) small.Copies.clear();
-    found = small.Copies.emplace(source->cacheKey(), ReducedForSize(photo, TSmallCopies::kWidth, TSmallCopies::kHeight)).first;
+    TVarenGdiBitmap copy = ReducedForSize(photo, TSmallCopies::kWidth, TSmallCopies::kHeight);
+    found = small.Copies.emplace(source->cacheKey(), std::move(copy)).first;
   }
   return ReducedForSize(found->second, width, height);
 }

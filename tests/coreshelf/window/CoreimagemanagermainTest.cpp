@@ -462,7 +462,8 @@ TEST(CoreImageManagerCommon, LargePhotographFitsLookLikeTheDirectScaling) {
     gradient.setColorAt(0, QColor(40, 90, 160));
     gradient.setColorAt(1, QColor(220, 180, 120));
     painter.fillRect(picture.rect(), gradient);
-    for (int i = 0; i < 12; ++i) painter.fillRect(QRect(i * 190, (i * 131) % 1500, 160, 160), QColor::fromHsv(i * 30, 220, 230));
+    for (int i = 0; i < 12; ++i)
+      painter.fillRect(QRect(i * 190, (i * 131) % 1500, 160, 160), QColor::fromHsv(i * 30, 220, 230));
     for (int x = 0; x < 600; x += 2) painter.fillRect(QRect(1800 + x, 1200, 1, 600), Qt::black);
   }
   TVarenGdiBitmap photo(std::make_unique<TBitmap>(picture));
@@ -472,7 +473,8 @@ TEST(CoreImageManagerCommon, LargePhotographFitsLookLikeTheDirectScaling) {
     for (int y = 0; y < a.height(); ++y)
       for (int x = 0; x < a.width(); ++x) {
         const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-        const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        const int d =
+            std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
         most = std::max(most, d);
         total += d;
       }

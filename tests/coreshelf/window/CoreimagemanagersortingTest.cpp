@@ -383,7 +383,8 @@ TEST_F(CoreImageManagerSorting, ViewIsFittedOnceToThePhotographLeftCurrent) {
     EXPECT_TRUE(picture.save(path, "JPEG", 95));
     return path;
   };
-  ASSERT_TRUE(form.ImportPhotoFiles({coloured("r.jpg", Qt::red), coloured("g.jpg", Qt::green), coloured("b.jpg", Qt::blue)}));
+  ASSERT_TRUE(
+      form.ImportPhotoFiles({coloured("r.jpg", Qt::red), coloured("g.jpg", Qt::green), coloured("b.jpg", Qt::blue)}));
   form.RefreshPhotoGrid();
   SetBoxes({Box("0.00", "5.00")});
   QApplication::processEvents();

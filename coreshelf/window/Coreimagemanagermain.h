@@ -253,6 +253,9 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void SortingTabShow();
   void SortingPremenstSplitterMoved();
   void SortingViewBoxResize();
+  // The current photograph fitted into the sorting view (the fit SortingViewBoxResize left for
+  // the events to run).
+  void ShowSortingFit();
   void SortingPremenstBoxClick();
   void SortingPremenstBoxSelectCell(int col, int row);
   void SortingPremenstBoxDrawCell(int col, int row, const QRect& rect, int state);
@@ -455,6 +458,7 @@ class TCoreImageManagerMainForm : public QMainWindow {
   // The sorting page's pointer state: a press that may start a drag, a pan with Shift.
   QPoint FSortingPressAt;
   bool FSortingDragPending = false;
+  bool FSortingFitPending = false;  // ShowSortingFit is queued
   bool FSortingPanning = false;
   // Set while a load makes the organise page current: the load shows the page itself.
   bool FLoadingDocument = false;

@@ -1,7 +1,10 @@
 // What the job pages of the main window share: fitting a photograph into an area, showing it in
 // an image control fitted or at a scale, drawing it fitted into a rectangle of a canvas, the
 // zoom steps and the two texts a core box is listed by. Each show scales once into a bitmap
-// kept for the next call, so the image control shows exactly the displayed size.
+// kept for the next call, so the image control shows exactly the displayed size. A photograph
+// many times the shown size is first averaged down in whole blocks to at least twice that size,
+// so the fine scaling works on a few per cent of a camera picture's pixels and looks the same;
+// thumbnails come from one small copy kept per photograph.
 
 #include "Coreimagemanagermain.h"
 
@@ -11,6 +14,13 @@
 #include <QAbstractScrollArea>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,6 +35,101 @@ QSize GdiSize(TVarenGdiBitmap& photo) {
 
 // The property of an image control naming the fitted picture it shows ("<picture key>/<w>x<h>").
 const char* const kShownFit = "zrShownFit";
+
+// Each pixel of reduced the rounded mean of its k x k block of source (both of Depth bytes a
+// pixel, k at most 16): the k rows of a block summed byte by byte, eight bytes a step in four
+// 16-bit lanes of two words (even and odd bytes), then k pixels of the sums.
+template <int Depth>
+void AverageBlocks(const QImage& source, QImage& reduced, int k) {
+  const int rw = reduced.width();
+  const size_t used = static_cast<size_t>(rw) * static_cast<size_t>(k) * Depth;
+  const size_t words = used / 8;
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
+  std::vector<std::uint64_t> even(words), odd(words);
+  std::vector<std::uint16_t> sums(used);
+  // The mean by a multiplication: sum * 2^24 / (k * k), rounded.
+  const std::uint64_t area = static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(k);
+  const std::uint64_t scale = ((std::uint64_t{1} << 24) + area / 2) / area;
+  for (int y = 0; y < reduced.height(); ++y) {
+    std::fill(even.begin(), even.end(), 0u);
+    std::fill(odd.begin(), odd.end(), 0u);
+    std::fill(sums.begin() + static_cast<std::ptrdiff_t>(words * 8), sums.end(), std::uint16_t{0});
+    for (int dy = 0; dy < k; ++dy) {
+      const uchar* in = source.constScanLine(y * k + dy);
+      for (size_t w = 0; w < words; ++w) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, in + w * 8, 8);
+        even[w] += bytes & kLanes;
+        odd[w] += (bytes >> 8) & kLanes;
+      }
+      for (size_t i = words * 8; i < used; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + in[i]);
+    }
+    for (size_t w = 0; w < words; ++w)
+      for (int lane = 0; lane < 4; ++lane) {
+        sums[w * 8 + 2 * static_cast<size_t>(lane)] = static_cast<std::uint16_t>(even[w] >> (16 * lane));
+        sums[w * 8 + 2 * static_cast<size_t>(lane) + 1] = static_cast<std::uint16_t>(odd[w] >> (16 * lane));
+      }
+    uchar* out = reduced.scanLine(y);
+    const std::uint16_t* block = sums.data();
+    for (int x = 0; x < rw; ++x, out += Depth, block += static_cast<size_t>(k) * Depth)
+      for (int c = 0; c < Depth; ++c) {
+        std::uint64_t total = 0;
+        for (int dx = 0; dx < k; ++dx) total += block[dx * Depth + c];
+        out[c] = static_cast<uchar>(std::min<std::uint64_t>(255, (total * scale + (std::uint64_t{1} << 23)) >> 24));
+      }
+  }
+}
+
+// The photograph averaged in blocks of k x k pixels, k the largest whole factor (at most 16) that
+// leaves it at least twice width x height; the photograph itself (no copy) when k would be below
+// 2 or its pixels are not of a plain 3- or 4-byte layout.
+TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
+  if (width <= 0 || height <= 0 || !photo.EnsureGpBitmap()) return photo;
+  const TGpBitmapPtr source = photo.GetGpBitmap();
+  if (!source) return photo;
+  const QImage::Format format = source->format();
+  int depth = 0;
+  if (format == QImage::Format_RGB888) depth = 3;
+  if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) depth = 4;
+  const int k = std::min({source->width() / (2 * width), source->height() / (2 * height), 16});
+  if (depth == 0 || k < 2) return photo;
+  const int rw = source->width() / k, rh = source->height() / k;
+  auto reduced = std::make_unique<TBitmap>(rw, rh, format);
+  if (reduced->isNull()) return photo;
+  if (depth == 3)
+    AverageBlocks<3>(*source, *reduced, k);
+  else
+    AverageBlocks<4>(*source, *reduced, k);
+  return TVarenGdiBitmap(std::move(reduced));
+}
+
+// Small copies of camera-sized photographs (blocks averaged to at least 512 x 384), made once per
+// photograph for all its thumbnails of up to half their size. Dropped all at once beyond kLimit
+// photographs (a copy is well under 1 MB).
+struct TSmallCopies {
+  static constexpr int kWidth = 256, kHeight = 192;
+  static constexpr size_t kLimit = 128;
+  std::map<qint64, TVarenGdiBitmap> Copies;
+};
+
+// What a fit of width x height draws from: the photograph's small copy (made on the first call)
+// when it is at least twice that size, else the photograph reduced for it as ReducedForSize does.
+TVarenGdiBitmap ThumbnailSource(TVarenGdiBitmap& photo, int width, int height) {
+  if (width <= 0 || height <= 0 || width > TSmallCopies::kWidth || height > TSmallCopies::kHeight ||
+      !photo.EnsureGpBitmap())
+    return ReducedForSize(photo, width, height);
+  const TGpBitmapPtr source = photo.GetGpBitmap();
+  if (!source || source->width() < 4 * TSmallCopies::kWidth || source->height() < 4 * TSmallCopies::kHeight)
+    return ReducedForSize(photo, width, height);
+  static TSmallCopies small;
+  auto found = small.Copies.find(source->cacheKey());
+  if (found == small.Copies.end()) {
+    if (small.Copies.size() >= TSmallCopies::kLimit) small.Copies.clear();
+    TVarenGdiBitmap copy = ReducedForSize(photo, TSmallCopies::kWidth, TSmallCopies::kHeight);
+    found = small.Copies.emplace(source->cacheKey(), std::move(copy)).first;
+  }
+  return ReducedForSize(found->second, width, height);
+}
 
 // The client area of a control: a scroll box's view, else the control itself.
 QSize ClientSize(const QWidget* control) {
@@ -59,7 +164,8 @@ bool TCoreImageManagerMainForm::DrawImageFit(QPainter* canvas, TVarenGdiBitmap& 
   int dw = 0, dh = 0;
   FitGraphic(dw, dh, size.width(), size.height(), width, height);
   const QRect rect(left + (width - dw) / 2, top + (height - dh) / 2, dw, dh);
-  return TGdiplusSession::Instance().DrawToCanvas(canvas, photo, rect, false);
+  TVarenGdiBitmap reduced = ThumbnailSource(photo, dw, dh);
+  return TGdiplusSession::Instance().DrawToCanvas(canvas, reduced, rect, false);
 }
 
 bool TCoreImageManagerMainForm::ShowImageFit(TZrImageControl* image, TVarenGdiBitmap& photo, QWidget* control,
@@ -78,7 +184,8 @@ bool TCoreImageManagerMainForm::ShowImageFit(TZrImageControl* image, TVarenGdiBi
       shown = QString::number(source->cacheKey()) + u'/' + QString::number(w) + u'x' + QString::number(h);
   if (shown.isEmpty() || image->property(kShownFit).toString() != shown || image->Picture().size() != QSize(w, h)) {
     TVarenGdiBitmap& cache = FitCache();
-    if (!session.StretchBitmap(cache, photo, w, h)) return false;
+    TVarenGdiBitmap reduced = ReducedForSize(photo, w, h);
+    if (!session.StretchBitmap(cache, reduced, w, h)) return false;
     image->SetPicture(*cache.GetBitmap());
     image->setProperty(kShownFit, shown);
   }

@@ -451,12 +451,29 @@ void TCoreImageManagerMainForm::SortingViewBoxResize() {
   SortingViewImage->show();
   if (SortingImageFitButton->isChecked()) {
     if (QWidget* sheet = SortingViewBox->widget()) sheet->resize(SortingViewBox->viewport()->size());
-    double scale = 0;
-    if (ShowImageFit(SortingViewImage, photo, SortingViewBox, scale))
-      SortingImageControl.SetZoom(static_cast<std::uint32_t>(std::max(0.0, scale * 100)));
+    // The zoom at once; the picture is fitted when the events next run, once for however many
+    // changes came before (a run of photographs put into boxes fits only the one left current).
+    const QSize view = SortingViewBox->viewport()->size();
+    int w = 0, h = 0;
+    const double scale = GetFitScale(w, h, photo, view.width() - 10, view.height() - 10);
+    SortingImageControl.SetZoom(static_cast<std::uint32_t>(std::max(0.0, scale * 100)));
+    if (!FSortingFitPending) {
+      FSortingFitPending = true;
+      QMetaObject::invokeMethod(this, [this] { ShowSortingFit(); }, Qt::QueuedConnection);
+    }
   } else {
     ShowImageScaled(SortingViewImage, photo, SortingViewBox, SortingImageControl.Zoom() * 0.01);
   }
+}
+
+void TCoreImageManagerMainForm::ShowSortingFit() {
+  FSortingFitPending = false;
+  if (PremenstIndex < 0 || PremenstIndex >= static_cast<int>(PremenstImages.size()) ||
+      !SortingImageFitButton->isChecked())
+    return;
+  double scale = 0;
+  if (ShowImageFit(SortingViewImage, PremenstImages[static_cast<size_t>(PremenstIndex)].Image, SortingViewBox, scale))
+    SortingImageControl.SetZoom(static_cast<std::uint32_t>(std::max(0.0, scale * 100)));
 }
 
 void TCoreImageManagerMainForm::SortingImageFitButtonClick() {

@@ -7,6 +7,7 @@
 #include "Basicboringlogappsetting.h"
 #include "Coreimagemanagersetting.h"
 #include "Varenwaitingdlg.h"
+#include "ZrBicubic.h"
 #include "ZrCorePhotoFixture.h"
 #include "ZrFileDialogs.h"
 #include "ZrImageControl.h"
@@ -20,8 +21,10 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -31,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -445,4 +450,53 @@ TEST(CoreImageManagerCommon, RepeatedFitKeepsOnlyTheSamePicture) {
   ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, blue, &control, scale));
   EXPECT_LT(centre().blue(), 255) << "the brightness applies";
   session.SetImageAttributes(nullptr);
+}
+
+// A camera-sized photograph is shown fitted (view and thumbnail) as the whole picture scaled
+// straight to that size looks: same size, colours within a few levels, fine stripes greyed.
+TEST(CoreImageManagerCommon, LargePhotographFitsLookLikeTheDirectScaling) {
+  TBitmap picture(2400, 1800, QImage::Format_RGB888);
+  {
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 2400, 1800);
+    gradient.setColorAt(0, QColor(40, 90, 160));
+    gradient.setColorAt(1, QColor(220, 180, 120));
+    painter.fillRect(picture.rect(), gradient);
+    for (int i = 0; i < 12; ++i)
+      painter.fillRect(QRect(i * 190, (i * 131) % 1500, 160, 160), QColor::fromHsv(i * 30, 220, 230));
+    for (int x = 0; x < 600; x += 2) painter.fillRect(QRect(1800 + x, 1200, 1, 600), Qt::black);
+  }
+  TVarenGdiBitmap photo(std::make_unique<TBitmap>(picture));
+  const auto worst = [](const QImage& a, const QImage& b, double& mean) {
+    int most = 0;
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+        const int d =
+            std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        most = std::max(most, d);
+        total += d;
+      }
+    mean = total / (a.width() * a.height());
+    return most;
+  };
+  QWidget control;
+  control.resize(210, 160);
+  TZrImageControl image(&control);
+  double scale = 0, mean = 0;
+  ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, photo, &control, scale));
+  ASSERT_EQ(image.Picture().size(), QSize(200, 150));
+  EXPECT_LE(worst(image.Picture(), ZrResizeBicubic(picture, 200, 150), mean), 48) << "edges of the squares only";
+  EXPECT_LT(mean, 2.0);
+  QImage drawn(100, 75, QImage::Format_RGB888);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    ASSERT_TRUE(TCoreImageManagerMainForm::DrawImageFit(&painter, photo, 0, 0, 100, 75));
+  }
+  EXPECT_LE(worst(drawn, ZrResizeBicubic(picture, 100, 75), mean), 48);
+  EXPECT_LT(mean, 2.0);
+  const QColor stripes = drawn.pixelColor(87, 62);
+  EXPECT_NEAR(stripes.red(), 128, 30) << "one-pixel stripes average out instead of aliasing";
 }

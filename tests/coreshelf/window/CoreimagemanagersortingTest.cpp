@@ -370,3 +370,35 @@ TEST_F(CoreImageManagerSorting, ThumbnailGridTakesColumnsFromItsWidth) {
   EXPECT_EQ(form.SortingPremenstBox->RowCount(), 1);
   EXPECT_FALSE(form.SortingViewImage->isVisible());
 }
+
+// Photographs put into boxes one after another leave the view to be fitted once, when the events
+// run, to the photograph then current: its picture, at the zoom already shown.
+TEST_F(CoreImageManagerSorting, ViewIsFittedOnceToThePhotographLeftCurrent) {
+  TSortingForm& form = *FForm;
+  const auto coloured = [this](const char* name, const QColor& colour) {
+    TBitmap picture(640, 480, QImage::Format_RGB888);
+    picture.fill(colour);
+    const QString path = FHome.Root() + u"/c/"_s + QString::fromLatin1(name);
+    QDir().mkpath(FHome.Root() + u"/c"_s);
+    EXPECT_TRUE(picture.save(path, "JPEG", 95));
+    return path;
+  };
+  ASSERT_TRUE(
+      form.ImportPhotoFiles({coloured("r.jpg", Qt::red), coloured("g.jpg", Qt::green), coloured("b.jpg", Qt::blue)}));
+  form.RefreshPhotoGrid();
+  SetBoxes({Box("0.00", "5.00")});
+  QApplication::processEvents();
+  const qint64 shown = form.SortingViewImage->Picture().cacheKey();
+  form.PutCurrentPhotoInBox(0);
+  form.PutCurrentPhotoInBox(0);
+  EXPECT_EQ(form.SortingViewImage->Picture().cacheKey(), shown) << "nothing scaled before the events run";
+  ASSERT_EQ(PoolNames(form), QStringList{u"b.jpg"_s});
+  const std::uint32_t zoom = form.SortingImageControl.Zoom();
+  QApplication::processEvents();
+  const QImage picture = form.SortingViewImage->Picture();
+  ASSERT_FALSE(picture.isNull());
+  const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+  EXPECT_GT(centre.blue(), 200);
+  EXPECT_LT(centre.red(), 60);
+  EXPECT_EQ(form.SortingImageControl.Zoom(), zoom);
+}

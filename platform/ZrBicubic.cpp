@@ -132,7 +132,7 @@ void HorizontalRows(const TBetween& source, const TAxis& axis, QImage& target, i
 
 // How many bands the passes run in: one per core (at most 8) for large pictures.
 int BandCount(int rows, long long work) {
-  if (work < 2'000'000) return 1;
+  if (work < 500'000) return 1;
   const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
   return static_cast<int>(std::min<long long>(cores, rows));
 }

@@ -29,15 +29,16 @@ void EnsureApp() {
   (void)app;
 }
 
-// A camera-sized photograph with some structure (a gradient and stripes).
-TBitmap Photograph() {
+// A camera-sized photograph with some structure (a gradient and stripes); `shift` moves the
+// stripes, so two photographs are two pictures.
+TBitmap Photograph(int shift = 0) {
   TBitmap photo(4000, 3000, QImage::Format_RGB888);
   QPainter painter(&photo);
   QLinearGradient gradient(0, 0, 4000, 3000);
   gradient.setColorAt(0, QColor(120, 90, 60));
   gradient.setColorAt(1, QColor(200, 180, 150));
   painter.fillRect(photo.rect(), gradient);
-  for (int x = 0; x < 4000; x += 37) painter.fillRect(x, 0, 9, 3000, QColor(40, 40, 40));
+  for (int x = shift; x < 4000; x += 37) painter.fillRect(x, 0, 9, 3000, QColor(40, 40, 40));
   return photo;
 }
 
@@ -46,10 +47,15 @@ void BM_ShowImageFit(benchmark::State& state) {
   QWidget view;
   view.resize(1034, 734);
   TZrImageControl image(&view);
-  TVarenGdiBitmap photo(std::make_unique<TBitmap>(Photograph()));
+  // Two photographs shown in turn, as the user picks one after the other (the window keeps a
+  // picture already shown at its size).
+  TVarenGdiBitmap photos[2] = {TVarenGdiBitmap(std::make_unique<TBitmap>(Photograph(0))),
+                               TVarenGdiBitmap(std::make_unique<TBitmap>(Photograph(5)))};
   double scale = 0;
+  int turn = 0;
   for (auto _ : state) {
-    if (!TCoreImageManagerMainForm::ShowImageFit(&image, photo, &view, scale)) state.SkipWithError("not shown");
+    if (!TCoreImageManagerMainForm::ShowImageFit(&image, photos[turn++ % 2], &view, scale))
+      state.SkipWithError("not shown");
     benchmark::DoNotOptimize(image.Picture().constBits());
   }
   state.counters["width"] = image.width();
@@ -63,15 +69,19 @@ void BM_ShowImageFitOfJpeg(benchmark::State& state) {
   QWidget view;
   view.resize(1034, 734);
   TZrImageControl image(&view);
-  QByteArray jpeg;
-  QBuffer buffer(&jpeg);
-  buffer.open(QIODevice::WriteOnly);
-  Photograph().save(&buffer, "JPEG", 90);
-  TVarenGdiBitmap photo;
-  if (!LoadGdiBitmapFromBytes(photo, jpeg) || photo.GpStatus() != 0) state.SkipWithError("not decoded");
+  TVarenGdiBitmap photos[2];
+  for (int i = 0; i < 2; ++i) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    Photograph(i * 5).save(&buffer, "JPEG", 90);
+    if (!LoadGdiBitmapFromBytes(photos[i], jpeg) || photos[i].GpStatus() != 0) state.SkipWithError("not decoded");
+  }
   double scale = 0;
+  int turn = 0;
   for (auto _ : state) {
-    if (!TCoreImageManagerMainForm::ShowImageFit(&image, photo, &view, scale)) state.SkipWithError("not shown");
+    if (!TCoreImageManagerMainForm::ShowImageFit(&image, photos[turn++ % 2], &view, scale))
+      state.SkipWithError("not shown");
     benchmark::DoNotOptimize(image.Picture().constBits());
   }
 }

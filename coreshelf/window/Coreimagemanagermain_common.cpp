@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,8 +42,18 @@ const char* const kShownFit = "zrShownFit";
 // pixel, k at most 16): the k rows of a block summed byte by byte, eight bytes a step in four
 // 16-bit lanes of two words (even and odd bytes), then k pixels of the sums.
 template <int Depth>
-void AverageBlocks(const QImage& source, QImage& reduced, int k) {
-  const int rw = reduced.width();
+void AverageBlockRows(const QImage& source, uchar* bits, qsizetype stride, int rw, int k, int fromRow, int toRow) {
+  if (k == 2) {  // the usual case for a view fit: the same rounded mean, byte by byte
+    for (int y = fromRow; y < toRow; ++y) {
+      const uchar* a = source.constScanLine(2 * y);
+      const uchar* b = source.constScanLine(2 * y + 1);
+      uchar* out = bits + stride * y;
+      for (int x = 0; x < rw; ++x, a += 2 * Depth, b += 2 * Depth, out += Depth)
+        for (int c = 0; c < Depth; ++c)
+          out[c] = static_cast<uchar>((a[c] + a[Depth + c] + b[c] + b[Depth + c] + 2) >> 2);
+    }
+    return;
+  }
   const size_t used = static_cast<size_t>(rw) * static_cast<size_t>(k) * Depth;
   const size_t words = used / 8;
   constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FFull;
@@ -50,7 +62,7 @@ void AverageBlocks(const QImage& source, QImage& reduced, int k) {
   // The mean by a multiplication: sum * 2^24 / (k * k), rounded.
   const std::uint64_t area = static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(k);
   const std::uint64_t scale = ((std::uint64_t{1} << 24) + area / 2) / area;
-  for (int y = 0; y < reduced.height(); ++y) {
+  for (int y = fromRow; y < toRow; ++y) {
     std::fill(even.begin(), even.end(), 0u);
     std::fill(odd.begin(), odd.end(), 0u);
     std::fill(sums.begin() + static_cast<std::ptrdiff_t>(words * 8), sums.end(), std::uint16_t{0});
@@ -69,7 +81,7 @@ void AverageBlocks(const QImage& source, QImage& reduced, int k) {
         sums[w * 8 + 2 * static_cast<size_t>(lane)] = static_cast<std::uint16_t>(even[w] >> (16 * lane));
         sums[w * 8 + 2 * static_cast<size_t>(lane) + 1] = static_cast<std::uint16_t>(odd[w] >> (16 * lane));
       }
-    uchar* out = reduced.scanLine(y);
+    uchar* out = bits + stride * y;
     const std::uint16_t* block = sums.data();
     for (int x = 0; x < rw; ++x, out += Depth, block += static_cast<size_t>(k) * Depth)
       for (int c = 0; c < Depth; ++c) {
@@ -78,6 +90,32 @@ void AverageBlocks(const QImage& source, QImage& reduced, int k) {
         out[c] = static_cast<uchar>(std::min<std::uint64_t>(255, (total * scale + (std::uint64_t{1} << 23)) >> 24));
       }
   }
+}
+
+// The rows of the reduced picture in bands, one per core (at most 8) for large pictures, as the
+// fine scaling runs; a band whose thread cannot be started runs here.
+template <int Depth>
+void AverageBlocks(const QImage& source, QImage& reduced, int k) {
+  const int rows = reduced.height();
+  const int rw = reduced.width();
+  uchar* const bits = reduced.bits();  // one detach here, none in the bands
+  const qsizetype stride = reduced.bytesPerLine();
+  auto run = [&](int fromRow, int toRow) { AverageBlockRows<Depth>(source, bits, stride, rw, k, fromRow, toRow); };
+  const long long work = static_cast<long long>(rows) * rw * k * k;  // source pixels read
+  const int bands =
+      work < 2'000'000 ? 1 : std::max(1, std::min({static_cast<int>(std::thread::hardware_concurrency()), 8, rows}));
+  auto from = [&](int band) { return static_cast<int>(static_cast<long long>(rows) * band / bands); };
+  std::vector<std::thread> threads;
+  int started = 1;
+  try {
+    for (; started < bands; ++started)
+      threads.emplace_back([&, started] { run(from(started), from(started + 1)); });
+  } catch (const std::system_error&) {
+    // Out of threads: the rest below.
+  }
+  run(0, from(1));
+  for (int band = started; band < bands; ++band) run(from(band), from(band + 1));
+  for (std::thread& t : threads) t.join();
 }
 
 // The photograph averaged in blocks of k x k pixels, k the largest whole factor (at most 16) that

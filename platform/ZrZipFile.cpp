@@ -156,7 +156,10 @@ bool TZipFile::Add(const QByteArray& data, const QString& name, std::uint16_t me
     return false;
   }
   const zip_uint64_t at = static_cast<zip_uint64_t>(index);
-  if (zip_set_file_compression(FArchive, at, method, 0) != 0 ||
+  // Deflate at zlib's default level (6), as ZIP writers commonly do; libzip's own default
+  // (flag 0) is the slowest, best level, which gains next to nothing on photographs.
+  const zip_uint32_t level = method == ZIP_CM_DEFLATE ? 6 : 0;
+  if (zip_set_file_compression(FArchive, at, method, level) != 0 ||
       zip_file_set_external_attributes(FArchive, at, 0, ZIP_OPSYS_DOS, 0) != 0) {
     zip_delete(FArchive, at);
     return false;

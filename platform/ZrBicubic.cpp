@@ -130,31 +130,6 @@ void HorizontalRows(const TBetween& source, const TAxis& axis, QImage& target, i
   }
 }
 
-// How many bands the passes run in: one per core (at most 8) for large pictures.
-int BandCount(int rows, long long work) {
-  if (work < 500'000) return 1;
-  const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
-  return static_cast<int>(std::min<long long>(cores, rows));
-}
-
-// Runs rows [0, rows) of a pass as pass(band, from, to), the first band on this thread. Bands
-// whose thread cannot be started run here too.
-template <class F>
-void InBands(int bands, int rows, F pass) {
-  auto from = [&](int band) { return static_cast<int>(static_cast<long long>(rows) * band / bands); };
-  std::vector<std::thread> threads;
-  int started = 1;
-  try {
-    for (; started < bands; ++started)
-      threads.emplace_back(pass, started, from(started), from(started + 1));
-  } catch (const std::system_error&) {
-    // Out of threads: the rest below.
-  }
-  pass(0, 0, from(1));
-  for (int band = started; band < bands; ++band) pass(band, from(band), from(band + 1));
-  for (std::thread& t : threads) t.join();
-}
-
 }  // namespace
 
 double ZrKeysCubic(double x) {
@@ -177,15 +152,35 @@ QImage ZrResizeBicubic(const QImage& source, int width, int height) {
   TBetween rows;
   rows.Width = rgb.width();
   rows.Values.resize(static_cast<size_t>(rgb.width()) * 3 * static_cast<size_t>(height));
-  const int rowBands = BandCount(height, static_cast<long long>(height) * rgb.width());
+  const int rowBands = ZrBandCount(height, static_cast<long long>(height) * rgb.width());
   std::vector<std::vector<std::int32_t>> sums(static_cast<size_t>(rowBands),
                                               std::vector<std::int32_t>(rows.Width * 3u));
-  InBands(rowBands, height, [&](int band, int from, int to) {
+  ZrRunInBands(rowBands, height, [&](int band, int from, int to) {
     VerticalRows(rgb, vertical, rows, from, to, sums[static_cast<size_t>(band)].data());
   });
   QImage target(width, height, QImage::Format_RGB888);
   if (target.isNull()) return QImage();
-  InBands(BandCount(height, static_cast<long long>(height) * width), height,
+  ZrRunInBands(ZrBandCount(height, static_cast<long long>(height) * width), height,
           [&](int, int from, int to) { HorizontalRows(rows, horizontal, target, from, to); });
   return target;
+}
+
+int ZrBandCount(int rows, long long work) {
+  if (work < 500'000) return 1;
+  const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), 8u));
+  return static_cast<int>(std::min<long long>(cores, rows));
+}
+
+void ZrRunInBands(int bands, int rows, const std::function<void(int band, int from, int to)>& pass) {
+  auto from = [&](int band) { return static_cast<int>(static_cast<long long>(rows) * band / bands); };
+  std::vector<std::thread> threads;
+  int started = 1;
+  try {
+    for (; started < bands; ++started) threads.emplace_back(pass, started, from(started), from(started + 1));
+  } catch (const std::system_error&) {
+    // Out of threads: the rest below.
+  }
+  pass(0, 0, from(1));
+  for (int band = started; band < bands; ++band) pass(band, from(band), from(band + 1));
+  for (std::thread& t : threads) t.join();
 }

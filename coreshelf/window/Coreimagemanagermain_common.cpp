@@ -9,6 +9,7 @@
 #include "Coreimagemanagermain.h"
 
 #include "Varendrawutil.h"
+#include "ZrBicubic.h"
 #include "ZrImageControl.h"
 
 #include <QAbstractScrollArea>
@@ -20,8 +21,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,30 +91,17 @@ void AverageBlockRows(const QImage& source, uchar* bits, qsizetype stride, int r
   }
 }
 
-// The rows of the reduced picture in bands, one per core (at most 8) for large pictures, as the
-// fine scaling runs; a band whose thread cannot be started runs here.
+// The rows of the reduced picture in bands over the cores for large pictures, as the fine
+// scaling runs them.
 template <int Depth>
 void AverageBlocks(const QImage& source, QImage& reduced, int k) {
   const int rows = reduced.height();
   const int rw = reduced.width();
   uchar* const bits = reduced.bits();  // one detach here, none in the bands
   const qsizetype stride = reduced.bytesPerLine();
-  auto run = [&](int fromRow, int toRow) { AverageBlockRows<Depth>(source, bits, stride, rw, k, fromRow, toRow); };
-  const long long work = static_cast<long long>(rows) * rw * k * k;  // source pixels read
-  const int bands =
-      work < 2'000'000 ? 1 : std::max(1, std::min({static_cast<int>(std::thread::hardware_concurrency()), 8, rows}));
-  auto from = [&](int band) { return static_cast<int>(static_cast<long long>(rows) * band / bands); };
-  std::vector<std::thread> threads;
-  int started = 1;
-  try {
-    for (; started < bands; ++started)
-      threads.emplace_back([&, started] { run(from(started), from(started + 1)); });
-  } catch (const std::system_error&) {
-    // Out of threads: the rest below.
-  }
-  run(0, from(1));
-  for (int band = started; band < bands; ++band) run(from(band), from(band + 1));
-  for (std::thread& t : threads) t.join();
+  ZrRunInBands(ZrBandCount(rows, static_cast<long long>(rows) * rw * k * k), rows, [&](int, int from, int to) {
+    AverageBlockRows<Depth>(source, bits, stride, rw, k, from, to);
+  });
 }
 
 // The photograph averaged in blocks of k x k pixels, k the largest whole factor (at most 16) that

@@ -5,6 +5,7 @@
 // `taskset -c 0 build/bench/bench_coreshelf_window`.
 
 #include "Coreimagemanagermain.h"
+#include "CoreshelfWindowBench.h"
 #include "ZrImageControl.h"
 
 #include <QApplication>
@@ -18,16 +19,7 @@
 
 namespace {
 
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "bench_coreshelf_window";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
-}
+using namespace coreshelf_bench;
 
 // A camera-sized photograph with some structure (a gradient and stripes); `shift` moves the
 // stripes, so two photographs are two pictures.

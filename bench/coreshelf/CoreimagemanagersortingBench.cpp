@@ -9,9 +9,10 @@
 #include "Basicboringlogappsetting.h"
 #include "Coreimagemanagermain.h"
 #include "CoreshelfPhotoFixture.h"
+#include "CoreshelfWindowBench.h"
+#include "ZrBenchClock.h"
 #include "ZrDrawGrid.h"
 #include "ZrKnownFolders.h"
-#include "ZrBenchClock.h"
 #include "ZrMessage.h"
 
 #include <QApplication>
@@ -28,22 +29,13 @@
 
 namespace {
 
+using namespace coreshelf_bench;
+
 class TBenchForm : public TCoreImageManagerMainForm {
  public:
   using TCoreImageManagerMainForm::ImportPhotoFiles;
   using TCoreImageManagerMainForm::RefreshPhotoGrid;
 };
-
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "bench_coreshelf_window";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
-}
 
 int PhotoCount() {
   const int count = qEnvironmentVariableIntValue("ZR_BENCH_PHOTOS");
@@ -84,27 +76,6 @@ double ChildrenCpuSeconds() {
   auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-double RunSeconds(const QString& program, const QStringList& arguments) {
-  QElapsedTimer timer;
-  timer.start();
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(-1) || process.exitCode() != 0) return -1;
-  return timer.nsecsElapsed() / 1e9;
-}
-
-// A scratch home with the settings store the window reads.
-struct TScratchHome {
-  QTemporaryDir Dir;
-  std::unique_ptr<TBoringLogSetting> Store;
-  TScratchHome() {
-    qputenv("HOME", Dir.path().toLocal8Bit());
-    ZrSetProgramFolder(Dir.path() + QStringLiteral("/program"));
-    Store = std::make_unique<TBoringLogSetting>();
-  }
-  ~TScratchHome() { ZrSetProgramFolder(QString()); }
-};
 
 void BM_ImportPhotoFiles(benchmark::State& state) {
   EnsureApp();

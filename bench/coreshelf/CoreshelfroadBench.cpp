@@ -12,6 +12,7 @@
 #include "CoreBoxInfoDlg.h"
 #include "Coreimagemanagermain.h"
 #include "CoreshelfPhotoFixture.h"
+#include "CoreshelfWindowBench.h"
 #include "Multicoreboxdlg.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrDrawGrid.h"
@@ -34,16 +35,7 @@
 
 namespace {
 
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "bench_coreshelf_window";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
-}
+using namespace coreshelf_bench;
 
 int PhotoCount() {
   const int count = qEnvironmentVariableIntValue("ZR_BENCH_PHOTOS");
@@ -64,26 +56,6 @@ QByteArray CameraJpeg(int seed, int number) {
                               .arg(number % 60, 2, 10, QChar(u'0')).toLatin1();
   return WithExifShotDate(EncodedPicture(image, "JPEG", 85), date.constData());
 }
-
-double RunSeconds(const QString& program, const QStringList& arguments) {
-  QElapsedTimer timer;
-  timer.start();
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(-1) || process.exitCode() != 0) return -1;
-  return timer.nsecsElapsed() / 1e9;
-}
-
-struct TScratchHome {
-  QTemporaryDir Dir;
-  std::unique_ptr<TBoringLogSetting> Store;
-  TScratchHome() {
-    qputenv("HOME", Dir.path().toLocal8Bit());
-    ZrSetProgramFolder(Dir.path() + QStringLiteral("/program"));
-    Store = std::make_unique<TBoringLogSetting>();
-  }
-  ~TScratchHome() { ZrSetProgramFolder(QString()); }
-};
 
 // The road from the camera files to the reopened file; false with the step that failed.
 // Seconds of each step of the road, in road order.

@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <string>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace stratsum {
@@ -41,6 +43,20 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
   QAction* item = menu->addSeparator();
   item->setObjectName(QString::fromLatin1(name));
   return item;
+}
+
+// The edit items every grid popup starts with, named `prefix` + their role (the insert-row item
+// takes `insertRowName`, as each popup spells it); the row items start hidden.
+void AddEditItems(QMenu* popup, TBedAccumulateForm& form, const std::string& prefix, const char* insertRowName) {
+  auto named = [&](const char* role) { return prefix + role; };
+  AddActionItem(popup, named("Cut").c_str(), form.BedAccumulateEditCut);
+  AddActionItem(popup, named("Copy").c_str(), form.BedAccumulateEditCopy);
+  AddActionItem(popup, named("Paste").c_str(), form.BedAccumulateEditPaste);
+  AddActionItem(popup, insertRowName, form.BedAccumulateEditInsertRow)->setVisible(false);
+  AddActionItem(popup, named("DeleteRow").c_str(), form.BedAccumulateEditDeleteRow)->setVisible(false);
+  AddSeparator(popup, named("Sep1").c_str());
+  AddActionItem(popup, named("Undo").c_str(), form.BedAccumulateEditUndo);
+  AddActionItem(popup, named("Redo").c_str(), form.BedAccumulateEditRedo);
 }
 
 void SetItemVisible(QMenu* menu, const char* name, bool visible) {
@@ -138,25 +154,11 @@ void BuildEditActions(TBedAccumulateForm& form) {
 
   QMenu* popup = form.BedAccumulatePopupMenu = new QMenu(&form);
   popup->setObjectName(u"BedAccumulatePopupMenu"_s);
-  AddActionItem(popup, "spmCut", form.BedAccumulateEditCut);
-  AddActionItem(popup, "spmCopy", form.BedAccumulateEditCopy);
-  AddActionItem(popup, "spmPaste", form.BedAccumulateEditPaste);
-  AddActionItem(popup, "spmInsertRow", form.BedAccumulateEditInsertRow)->setVisible(false);
-  AddActionItem(popup, "spmDeleteRow", form.BedAccumulateEditDeleteRow)->setVisible(false);
-  AddSeparator(popup, "spmSep1");
-  AddActionItem(popup, "spmUndo", form.BedAccumulateEditUndo);
-  AddActionItem(popup, "spmRedo", form.BedAccumulateEditRedo);
+  AddEditItems(popup, form, "spm", "spmInsertRow");
 
   popup = form.SoilSheetPopupMenu = new QMenu(&form);
   popup->setObjectName(u"SoilSheetPopupMenu"_s);
-  AddActionItem(popup, "psmCut", form.BedAccumulateEditCut);
-  AddActionItem(popup, "psmCopy", form.BedAccumulateEditCopy);
-  AddActionItem(popup, "psmPaste", form.BedAccumulateEditPaste);
-  AddActionItem(popup, "psmInsertRow", form.BedAccumulateEditInsertRow)->setVisible(false);
-  AddActionItem(popup, "psmDeleteRow", form.BedAccumulateEditDeleteRow)->setVisible(false);
-  AddSeparator(popup, "psmSep1");
-  AddActionItem(popup, "psmUndo", form.BedAccumulateEditUndo);
-  AddActionItem(popup, "psmRedo", form.BedAccumulateEditRedo);
+  AddEditItems(popup, form, "psm", "psmInsertRow");
   AddSeparator(popup, "psmSep2");
   form.psmSplit = popup->addAction(u"層の分割(&S)"_s);
   form.psmSplit->setObjectName(u"psmSplit"_s);
@@ -165,14 +167,7 @@ void BuildEditActions(TBedAccumulateForm& form) {
 
   popup = form.TestPopupMenu = new QMenu(&form);
   popup->setObjectName(u"TestPopupMenu"_s);
-  AddActionItem(popup, "tsmCut", form.BedAccumulateEditCut);
-  AddActionItem(popup, "tsmCopy", form.BedAccumulateEditCopy);
-  AddActionItem(popup, "tsmPaste", form.BedAccumulateEditPaste);
-  AddActionItem(popup, "tsmInserRow", form.BedAccumulateEditInsertRow)->setVisible(false);
-  AddActionItem(popup, "tsmDeleteRow", form.BedAccumulateEditDeleteRow)->setVisible(false);
-  AddSeparator(popup, "tsmSep1");
-  AddActionItem(popup, "tsmUndo", form.BedAccumulateEditUndo);
-  AddActionItem(popup, "tsmRedo", form.BedAccumulateEditRedo);
+  AddEditItems(popup, form, "tsm", "tsmInserRow");
   BindPopup(form.TestsPageControl, form.TestPopupMenu);
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
@@ -31,16 +32,9 @@ constexpr int kAllocationLimitMB = 1024;
 
 bool gForceNotStarted = false;
 
-bool IsIdentity(const TGpImageAttributes& a) {
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 5; ++c)
-      if (a.ColorMatrix[r][c] != (r == c ? 1.0f : 0.0f)) return false;
-  return true;
-}
-
 // The colour matrix applied to every pixel of a 24-bit copy of the image (alpha taken as 1).
 QImage ApplyColorMatrix(const QImage& image, const TGpImageAttributes* attributes) {
-  if (!attributes || IsIdentity(*attributes)) return image;
+  if (!attributes || IsIdentityColorMatrix(*attributes)) return image;
   QImage out = image.convertToFormat(QImage::Format_RGB888);
   if (out.isNull()) return out;
   const auto& m = attributes->ColorMatrix;
@@ -236,10 +230,12 @@ QImage NewPicture(int width, int height, QImage::Format format, int channels) {
   return QImage(width, height, format);
 }
 
-// The picture as 24-bit RGB; null when the data is no JPEG, cut short or damaged, or too
+// The picture as 24-bit RGB, decoded at 1/denominator of its size (1, 2, 4 or 8; each coded
+// block is read at every size); null when the data is no JPEG, cut short or damaged, or too
 // large. A header declaring more blocks than the data could code is refused before the pixels
 // are allocated: every block of a Huffman-coded picture costs at least one bit of scan data.
-QImage DecodeJpeg(const QByteArray& data) {
+// fullSize, when given, receives the picture's own size.
+QImage DecodeJpeg(const QByteArray& data, int denominator = 1, QSize* fullSize = nullptr) {
   jpeg_decompress_struct info{};
   TJpegErrorManager errors;
   info.err = jpeg_std_error(&errors.Base);
@@ -280,7 +276,11 @@ QImage DecodeJpeg(const QByteArray& data) {
   if (pixels == 0 || pixels * channels > kDecodeLimitBytes) return QImage();
   // The decoder's own buffers (a progressive picture's coefficients) stay within the limit.
   info.mem->max_memory_to_use = static_cast<long>(kDecodeLimitBytes);
-  QImage picture = NewPicture(static_cast<int>(info.image_width), static_cast<int>(info.image_height), format, channels);
+  info.scale_num = 1;
+  info.scale_denom = static_cast<unsigned int>(denominator);
+  jpeg_calc_output_dimensions(&info);
+  if (fullSize) *fullSize = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+  QImage picture = NewPicture(static_cast<int>(info.output_width), static_cast<int>(info.output_height), format, channels);
   if (picture.isNull()) return QImage();
   if (!JpegReadRows(info, errors, picture.bits(), picture.bytesPerLine()) || errors.Damaged) return QImage();
   if (channels == 4) {
@@ -297,7 +297,33 @@ QImage DecodeJpeg(const QByteArray& data) {
   return format == QImage::Format_RGB888 ? picture : picture.convertToFormat(QImage::Format_RGB888);
 }
 
+// The output size of a decoding at 1/denominator, as the decoder rounds it (upwards).
+QSize ScaledJpegSize(const QSize& size, int denominator) {
+  return QSize((size.width() + denominator - 1) / denominator, (size.height() + denominator - 1) / denominator);
+}
+
+// Photographs decoded to fewer bytes than this are decoded whole at once.
+constexpr std::int64_t kDeferredPictureBytes = 4 * 1024 * 1024;
+
+std::atomic<qint64> gDeferredKeys{0};
+
 }  // namespace
+
+struct TDeferredPicture {
+  QByteArray Bytes;  // the JPEG data, shared with the load's caller
+  QSize Size;        // the picture's own size
+  QImage Eighth;     // the picture decoded at an eighth of its size
+  qint64 Key = 0;    // negative, unlike every cache key
+  bool Decoded = false;
+  qint64 DecodedKey = 0;  // the cache key of the whole picture just after its decoding
+};
+
+bool IsIdentityColorMatrix(const TGpImageAttributes& a) {
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c)
+      if (a.ColorMatrix[r][c] != (r == c ? 1.0f : 0.0f)) return false;
+  return true;
+}
 
 // ---- drawing targets ----
 
@@ -432,7 +458,8 @@ TVarenGdiBitmap::TVarenGdiBitmap(const TVarenGdiBitmap& other)
       graphics(other.graphics),
       gpStatus(other.gpStatus),
       gpSource(other.gpSource),
-      gpJpeg(other.gpJpeg) {}
+      gpJpeg(other.gpJpeg),
+      deferred(other.deferred) {}
 
 TVarenGdiBitmap& TVarenGdiBitmap::operator=(const TVarenGdiBitmap& other) {
   if (this == &other) return *this;
@@ -441,14 +468,69 @@ TVarenGdiBitmap& TVarenGdiBitmap::operator=(const TVarenGdiBitmap& other) {
   gpStatus = other.gpStatus;
   gpSource = other.gpSource;
   gpJpeg = other.gpJpeg;
+  deferred = other.deferred;
   return *this;
 }
 
 void TVarenGdiBitmap::SetLoadedGpBitmap(TGpBitmapPtr image, int status, const QByteArray& source, bool jpeg) {
   gpBitmap = std::move(image);
+  deferred.reset();
   gpStatus = status;
   gpSource = source;
   gpJpeg = jpeg;
+}
+
+void TVarenGdiBitmap::DecodeDeferred() const {
+  if (!deferred || deferred->Decoded || !gpBitmap) return;
+  // Decoded into the image the copies share, so that each of them sees it.
+  *gpBitmap = DecodeJpeg(deferred->Bytes);
+  deferred->Decoded = true;
+  deferred->DecodedKey = gpBitmap->isNull() ? 0 : gpBitmap->cacheKey();
+}
+
+bool TVarenGdiBitmap::GpDecodingWaits() const { return deferred && !deferred->Decoded && gpBitmap; }
+
+QSize TVarenGdiBitmap::GpSize() const {
+  if (GpDecodingWaits()) return deferred->Size;
+  return gpBitmap ? gpBitmap->size() : QSize(0, 0);
+}
+
+bool TVarenGdiBitmap::HoldsGpPicture() const { return GpDecodingWaits() || (gpBitmap && !gpBitmap->isNull()); }
+
+qint64 TVarenGdiBitmap::GpPictureKey() const {
+  if (GpDecodingWaits()) return deferred->Key;
+  if (!gpBitmap || gpBitmap->isNull()) return 0;
+  const qint64 key = gpBitmap->cacheKey();
+  return deferred && key == deferred->DecodedKey ? deferred->Key : key;
+}
+
+QImage TVarenGdiBitmap::GpPictureAtLeast(int width, int height) const {
+  if (GpDecodingWaits()) {
+    for (const int denominator : {8, 4, 2}) {
+      const QSize size = ScaledJpegSize(deferred->Size, denominator);
+      if (size.width() < width || size.height() < height) continue;
+      if (denominator == 8) return deferred->Eighth;
+      QImage scaled = DecodeJpeg(deferred->Bytes, denominator);
+      if (!scaled.isNull()) return scaled;
+      break;
+    }
+  }
+  const TGpBitmapPtr picture = HeldGpBitmap();
+  return picture ? *picture : QImage();
+}
+
+void TVarenGdiBitmap::DropDecodedPicture() {
+  if (!deferred || !deferred->Decoded || !gpBitmap || gpBitmap->isNull() ||
+      gpBitmap->cacheKey() != deferred->DecodedKey)
+    return;
+  *gpBitmap = QImage();
+  deferred->Decoded = false;
+  deferred->DecodedKey = 0;
+}
+
+TGpBitmapPtr TVarenGdiBitmap::HeldGpBitmap() const {
+  DecodeDeferred();
+  return gpBitmap;
 }
 
 TVarenGdiBitmap::~TVarenGdiBitmap() {
@@ -465,6 +547,7 @@ void TVarenGdiBitmap::SetBitmap(const TSharedBitmap& newBitmap) {
 TSharedBitmap TVarenGdiBitmap::GetOrCreateBitmap() {
   if (!bitmap) {
     bitmap = std::make_shared<TBitmap>();
+    DecodeDeferred();
     if (gpBitmap) TGdiplusSession::Instance().RenderToBitmap(*bitmap, *gpBitmap);
   }
   return bitmap;
@@ -473,12 +556,20 @@ TSharedBitmap TVarenGdiBitmap::GetOrCreateBitmap() {
 void TVarenGdiBitmap::ResetGdipObjects() {
   graphics.reset();
   gpBitmap.reset();
+  deferred.reset();
 }
 
 bool TVarenGdiBitmap::EnsureGpBitmap() {
+  if (!PrepareGpBitmap()) return false;
+  DecodeDeferred();
+  return true;
+}
+
+bool TVarenGdiBitmap::PrepareGpBitmap() {
   TGdiplusSession& session = TGdiplusSession::Instance();
   if (!session.started()) {
     gpBitmap.reset();
+    deferred.reset();
     return false;
   }
   if (gpBitmap) return true;
@@ -510,6 +601,7 @@ bool TVarenGdiBitmap::LoadFromStream(QIODevice& stream) {
   if (image->isNull()) return false;
   SetBitmap(nullptr);
   gpBitmap = std::move(image);
+  deferred.reset();
   return true;
 }
 
@@ -606,8 +698,21 @@ bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes) {
                     static_cast<unsigned char>(bytes[1]) == 0xD8;
   QImage decoded;
   if (jpeg) {
-    // The one JPEG loader of the layer: cut or damaged data gives no picture.
-    if (JpegDataIsComplete(bytes)) decoded = DecodeJpeg(bytes);
+    // The one JPEG loader of the layer: cut or damaged data gives no picture. A large
+    // photograph is read at an eighth now and decoded whole when first used.
+    QSize size;
+    if (JpegDataIsComplete(bytes)) decoded = DecodeJpeg(bytes, 8, &size);
+    if (!decoded.isNull() && std::int64_t{size.width()} * size.height() * decoded.depth() / 8 >= kDeferredPictureBytes) {
+      auto waiting = std::make_shared<TDeferredPicture>();
+      waiting->Bytes = bytes;
+      waiting->Size = size;
+      waiting->Eighth = std::move(decoded);
+      waiting->Key = -++gDeferredKeys;
+      wrapper.SetLoadedGpBitmap(std::make_shared<TGpBitmap>(), 0, bytes, true);
+      wrapper.deferred = std::move(waiting);
+      return true;
+    }
+    if (!decoded.isNull()) decoded = DecodeJpeg(bytes);
   } else {
     QBuffer buffer;
     buffer.setData(bytes);

@@ -28,6 +28,9 @@ struct TGpImageAttributes {
 };
 using TGpImageAttributesPtr = std::shared_ptr<TGpImageAttributes>;
 
+// True for the matrix that leaves every colour as it is.
+bool IsIdentityColorMatrix(const TGpImageAttributes& attributes);
+
 // The second image of a bitmap wrapper.
 using TGpBitmap = QImage;
 using TGpBitmapPtr = std::shared_ptr<TGpBitmap>;
@@ -57,6 +60,7 @@ class TGpGraphics {
 using TGpGraphicsPtr = std::shared_ptr<TGpGraphics>;
 
 class TVarenGdiBitmap;
+struct TDeferredPicture;
 
 class TGdiplusSession {
  public:
@@ -122,13 +126,19 @@ class TVarenGdiBitmap {
   void ResetGdipObjects();
   // Makes the second image when missing; true when one is there afterwards.
   bool EnsureGpBitmap();
+  // As EnsureGpBitmap, but a picture whose decoding waits (see GpDecodingWaits) stays waiting.
+  bool PrepareGpBitmap();
   TGpBitmapPtr GetGpBitmap();
-  // The second image held now, without making one from the bitmap.
-  TGpBitmapPtr HeldGpBitmap() const { return gpBitmap; }
+  // The second image held now, without making one from the bitmap (a picture whose decoding
+  // waits is decoded first).
+  TGpBitmapPtr HeldGpBitmap() const;
   // The cached drawing target on the bitmap, or none (no bitmap, session not started).
   TGpGraphics* GetGraphics();
   // Holds only a second image (pictures that arrive without a bitmap).
-  void SetGpBitmap(TGpBitmapPtr image) { gpBitmap = std::move(image); }
+  void SetGpBitmap(TGpBitmapPtr image) {
+    gpBitmap = std::move(image);
+    deferred.reset();
+  }
   // The second image made by the picture loads below (LoadGdiBitmapFromBytes): the decoded
   // picture, or an empty image with a failure status when nothing decoded; the bytes it came
   // from (for its EXIF data) and whether they decoded as JPEG. The bitmap and the drawing target
@@ -139,6 +149,31 @@ class TVarenGdiBitmap {
   // The bytes of the picture the second image was loaded from; empty otherwise.
   const QByteArray& GpSource() const { return gpSource; }
   bool GpSourceIsJpeg() const { return gpJpeg; }
+
+  // A large JPEG photograph loaded into the second image is decoded whole on its first use
+  // (the accessors above, the draws and saves), for every copy that shares it; what follows
+  // serves without decoding it. The load itself decodes the data at an eighth of its size,
+  // which reads every coded block, so data that does not decode is refused at the load as
+  // before and a waiting decoding cannot fail but for want of memory.
+  //
+  // True while the second image is such a picture not decoded yet.
+  bool GpDecodingWaits() const;
+  // The size of the second image (0 x 0 without one), of a waiting picture too.
+  QSize GpSize() const;
+  // True when the second image holds a picture or one waits to be decoded.
+  bool HoldsGpPicture() const;
+  // A key naming the picture of the second image as long as it is unchanged: its cache key, or
+  // for a loaded JPEG photograph one fixed at the load that a waiting decoding keeps; 0 without
+  // a picture.
+  qint64 GpPictureKey() const;
+  // The picture of the second image at no less than width x height where it can be smaller:
+  // while the decoding waits, the photograph decoded at an eighth, a quarter or a half (the
+  // smallest that is large enough; the eighth kept since the load), else the second image
+  // itself (decoded first when it waits). Null without a second image.
+  QImage GpPictureAtLeast(int width, int height) const;
+  // A loaded JPEG photograph decoded since its load and not changed goes back to waiting, for
+  // every copy that shares it: its pixels are freed once no picture taken from it holds them.
+  void DropDecodedPicture();
   // Decodes the picture file (JPEG or bitmap) from the stream's position into a new second
   // image and drops the bitmap. False when the session is not started or nothing decodes; the
   // wrapper is then unchanged.
@@ -155,6 +190,13 @@ class TVarenGdiBitmap {
   int gpStatus = 0;
   QByteArray gpSource;  // implicitly shared with its owner: no copy of the bytes
   bool gpJpeg = false;
+  // The photograph whose decoding waits, shared with the copies that share gpBitmap; it belongs
+  // to gpBitmap alone and goes with it.
+  std::shared_ptr<TDeferredPicture> deferred;
+  // Decodes a waiting picture into gpBitmap.
+  void DecodeDeferred() const;
+
+  friend bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes);
 };
 
 // A canvas with its cached drawing target, used around one drawing.
@@ -193,7 +235,8 @@ bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int 
 inline constexpr int kGpStatusNotDecoded = 2;
 
 // Decodes the picture bytes into a new second image of the wrapper (SetLoadedGpBitmap): JPEG
-// data through the layer's JPEG loader (cut or damaged data decodes nothing), any other picture
+// data through the layer's JPEG loader (cut or damaged data decodes nothing; a photograph of
+// over 4 MB decoded waits for its first use as told at GpDecodingWaits), any other picture
 // through Qt's image readers. False only when the session is not started (the wrapper is then
 // unchanged); a picture that does not decode still gives true, with kGpStatusNotDecoded.
 bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes);

@@ -25,12 +25,9 @@ const QString kRootName = u"data"_s;
 const QString kOrgFolder = u"org/"_s;
 const QString kCutoffFolder = u"cutoff/"_s;
 
-// True when the wrapper holds a picture: a bitmap, or a second image that decoded.
-bool HoldsPicture(const TVarenGdiBitmap& image) {
-  if (image.GetBitmap()) return true;
-  const TGpBitmapPtr picture = image.HeldGpBitmap();
-  return picture && !picture->isNull();
-}
+// True when the wrapper holds a picture: a bitmap, or a second image that decoded (or waits to
+// be decoded: nothing here decodes it).
+bool HoldsPicture(const TVarenGdiBitmap& image) { return image.GetBitmap() || image.HoldsGpPicture(); }
 
 // Reads, parses and fills the list from the data document.
 bool ReadCoreImageDataEntry(TZipFile& zip, TCoreImageDepthList& list, std::int32_t version) {

@@ -21,10 +21,7 @@ double FileTimeOf(const QFileInfo& info) {
 }
 
 // The key of the decoded second image a picture load left, 0 when it decoded nothing.
-qint64 StreamPictureKey(const TVarenGdiBitmap& image) {
-  const TGpBitmapPtr picture = image.HeldGpBitmap();
-  return picture && !picture->isNull() && image.GpStatus() == 0 ? picture->cacheKey() : 0;
-}
+qint64 StreamPictureKey(const TVarenGdiBitmap& image) { return image.GpStatus() == 0 ? image.GpPictureKey() : 0; }
 
 }  // namespace
 
@@ -70,8 +67,7 @@ bool TBasicCoreImageData::LoadFromStream(const std::shared_ptr<QByteArray>& stre
 
 bool TBasicCoreImageData::ImageMatchesStream() const {
   if (!ImageStream || !ImageIsJpeg || ImageStreamKey == 0 || Image.GetBitmap()) return false;
-  const TGpBitmapPtr picture = Image.HeldGpBitmap();
-  return picture && picture->cacheKey() == ImageStreamKey;
+  return Image.GpPictureKey() == ImageStreamKey;
 }
 
 bool TCoreImageData::HasCutoffImage() const { return CutoffImage.GetBitmap() != nullptr; }
@@ -79,12 +75,27 @@ bool TCoreImageData::HasCutoffImage() const { return CutoffImage.GetBitmap() != 
 bool TCoreImageData::MakeCutoffImage(std::int32_t width) {
   // The source: the photograph's bitmap, else its second image drawn into a bitmap for this
   // call only.
+  // A photograph not decoded before is let go again after the cut: a save cuts every marked
+  // box and would otherwise keep each of them decoded.
+  struct TDropAfterwards {
+    TVarenGdiBitmap& Image;
+    bool Waited;
+    ~TDropAfterwards() {
+      if (Waited) Image.DropDecodedPicture();
+    }
+  } dropAfterwards{Image, Image.GpDecodingWaits()};
   TSharedBitmap source = Image.GetBitmap();
   if (!source) {
     const TGpBitmapPtr picture = Image.HeldGpBitmap();
     if (!picture || picture->isNull()) return false;
-    source = std::make_shared<TBitmap>();
-    if (!TGdiplusSession::Instance().RenderToBitmap(*source, *picture)) return false;
+    const TGpImageAttributesPtr& attributes = TGdiplusSession::Instance().ImageAttributes();
+    if (picture->format() == QImage::Format_RGB888 && (!attributes || IsIdentityColorMatrix(*attributes))) {
+      // Drawn at its own size without a colour change, a 24-bit picture gives its own pixels.
+      source = std::make_shared<TBitmap>(*picture);
+    } else {
+      source = std::make_shared<TBitmap>();
+      if (!TGdiplusSession::Instance().RenderToBitmap(*source, *picture)) return false;
+    }
   }
   if (!BoxRangeSet || BoxRange[0] >= BoxRange[2] || BoxRange[1] >= BoxRange[3]) return false;
   if (BoxRange[0] < 0) BoxRange[0] = 0;

@@ -28,11 +28,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The photograph's size as the picture layer sees it (its second image); 0 x 0 when it has none.
-QSize GdiSize(TVarenGdiBitmap& photo) {
-  if (!photo.EnsureGpBitmap()) return QSize(0, 0);
-  const TGpBitmapPtr image = photo.GetGpBitmap();
-  return image ? image->size() : QSize(0, 0);
-}
+QSize GdiSize(TVarenGdiBitmap& photo) { return photo.PrepareGpBitmap() ? photo.GpSize() : QSize(0, 0); }
 
 // The property of an image control naming the fitted picture it shows ("<picture key>/<w>x<h>").
 const char* const kShownFit = "zrShownFit";
@@ -108,7 +104,13 @@ void AverageBlocks(const QImage& source, QImage& reduced, int k) {
 // leaves it at least twice width x height; the photograph itself (no copy) when k would be below
 // 2 or its pixels are not of a plain 3- or 4-byte layout.
 TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
-  if (width <= 0 || height <= 0 || !photo.EnsureGpBitmap()) return photo;
+  if (width <= 0 || height <= 0 || !photo.PrepareGpBitmap()) return photo;
+  if (photo.GpDecodingWaits()) {
+    // A photograph not decoded yet is decoded at the smallest size of at least twice the shown
+    // one, and that is reduced further.
+    TVarenGdiBitmap smaller(std::make_shared<TBitmap>(photo.GpPictureAtLeast(2 * width, 2 * height)));
+    if (photo.GpDecodingWaits()) return ReducedForSize(smaller, width, height);
+  }
   const TGpBitmapPtr source = photo.GetGpBitmap();
   if (!source) return photo;
   const QImage::Format format = source->format();
@@ -139,18 +141,20 @@ struct TSmallCopies {
 // What a fit of width x height draws from: the photograph's small copy (made on the first call)
 // when it is at least twice that size, else the photograph reduced for it as ReducedForSize does.
 TVarenGdiBitmap ThumbnailSource(TVarenGdiBitmap& photo, int width, int height) {
+  // A photograph not decoded yet has its eighth for a small copy.
   if (width <= 0 || height <= 0 || width > TSmallCopies::kWidth || height > TSmallCopies::kHeight ||
-      !photo.EnsureGpBitmap())
+      !photo.PrepareGpBitmap() || photo.GpDecodingWaits())
     return ReducedForSize(photo, width, height);
-  const TGpBitmapPtr source = photo.GetGpBitmap();
-  if (!source || source->width() < 4 * TSmallCopies::kWidth || source->height() < 4 * TSmallCopies::kHeight)
+  const QSize size = photo.GpSize();
+  const qint64 key = photo.GpPictureKey();
+  if (key == 0 || size.width() < 4 * TSmallCopies::kWidth || size.height() < 4 * TSmallCopies::kHeight)
     return ReducedForSize(photo, width, height);
   static TSmallCopies small;
-  auto found = small.Copies.find(source->cacheKey());
+  auto found = small.Copies.find(key);
   if (found == small.Copies.end()) {
     if (small.Copies.size() >= TSmallCopies::kLimit) small.Copies.clear();
     TVarenGdiBitmap copy = ReducedForSize(photo, TSmallCopies::kWidth, TSmallCopies::kHeight);
-    found = small.Copies.emplace(source->cacheKey(), std::move(copy)).first;
+    found = small.Copies.emplace(key, std::move(copy)).first;
   }
   return ReducedForSize(found->second, width, height);
 }
@@ -203,9 +207,9 @@ bool TCoreImageManagerMainForm::ShowImageFit(TZrImageControl* image, TVarenGdiBi
   // (a press of the adoption buttons shows the photograph anew); only its place is set.
   QString shown;
   TGdiplusSession& session = TGdiplusSession::Instance();
-  if (!session.ImageAttributes() && photo.EnsureGpBitmap())
-    if (const TGpBitmapPtr source = photo.GetGpBitmap())
-      shown = QString::number(source->cacheKey()) + u'/' + QString::number(w) + u'x' + QString::number(h);
+  if (!session.ImageAttributes() && photo.PrepareGpBitmap())
+    if (const qint64 key = photo.GpPictureKey(); key != 0)
+      shown = QString::number(key) + u'/' + QString::number(w) + u'x' + QString::number(h);
   if (shown.isEmpty() || image->property(kShownFit).toString() != shown || image->Picture().size() != QSize(w, h)) {
     TVarenGdiBitmap& cache = FitCache();
     TVarenGdiBitmap reduced = ReducedForSize(photo, w, h);

@@ -66,9 +66,7 @@ class TOrganizeEventHook : public QObject {
 // The photograph's pixel size as the picture layer reports it; 0 x 0 without a picture.
 QSize PhotoSize(TVarenGdiBitmap& photo) {
   if (const TSharedBitmap bitmap = photo.GetBitmap()) return bitmap->size();
-  if (!photo.EnsureGpBitmap()) return QSize(0, 0);
-  const TGpBitmapPtr image = photo.GetGpBitmap();
-  return image ? image->size() : QSize(0, 0);
+  return photo.PrepareGpBitmap() ? photo.GpSize() : QSize(0, 0);
 }
 
 bool EmptyRange(const TCoreImageData& photo) {

@@ -374,11 +374,11 @@ void TCoreImageManagerMainForm::UpdatePhotoGridLayout(QObject* sender) {
 void TCoreImageManagerMainForm::SortingPremenstSplitterMoved() { UpdatePhotoGridLayout(SortingPremenstSplitter); }
 
 void TCoreImageManagerMainForm::DrawThumbnail(QPainter* canvas, TVarenGdiBitmap& photo, const QRect& area) {
-  if (area.width() <= 0 || area.height() <= 0 || !photo.EnsureGpBitmap()) return;
-  const TGpBitmapPtr picture = photo.GetGpBitmap();
-  if (!picture) return;
+  if (area.width() <= 0 || area.height() <= 0 || !photo.PrepareGpBitmap()) return;
+  const qint64 picture = photo.GpPictureKey();
+  if (picture == 0) return;
   if (!FThumbnails) FThumbnails = std::make_shared<TThumbnailCache>();
-  const TThumbnailCache::TKey key{picture->cacheKey(), TGdiplusSession::Instance().ImageAttributes().get(),
+  const TThumbnailCache::TKey key{picture, TGdiplusSession::Instance().ImageAttributes().get(),
                                   area.width(), area.height()};
   auto found = FThumbnails->Images.find(key);
   if (found == FThumbnails->Images.end()) {

@@ -340,3 +340,102 @@ TEST_F(Jpeg, FileDateTimeSetsTheLastWriteTimeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera photograph loaded into the second image waits for its first use: sizes, keys and
+// smaller decodings serve without it, any copy's first use decodes it for all, the key outlives
+// the decoding and a change; a dropped decoding comes back the same.
+TEST_F(Jpeg, LargePhotographsLoadedIntoTheSecondImageAreDecodedOnFirstUse) {
+  const QByteArray bytes = CameraJpeg(2000, 1500);
+  const TSharedBitmap whole = NewSharedBitmap(1, 1);
+  {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(LoadJpegToBitmap(buffer, whole));
+  }
+  TVarenGdiBitmap photo;
+  ASSERT_TRUE(LoadGdiBitmapFromBytes(photo, bytes));
+  EXPECT_EQ(photo.GpStatus(), 0);
+  EXPECT_TRUE(photo.GpSourceIsJpeg());
+  EXPECT_TRUE(photo.GpDecodingWaits());
+  EXPECT_TRUE(photo.HoldsGpPicture());
+  EXPECT_EQ(photo.GpSize(), QSize(2000, 1500));
+  const qint64 key = photo.GpPictureKey();
+  EXPECT_NE(key, 0);
+
+  struct TCase {
+    QSize AtLeast, Given;
+  };
+  for (const TCase& c : {TCase{{100, 100}, {250, 188}}, TCase{{251, 100}, {500, 375}}, TCase{{600, 700}, {1000, 750}}}) {
+    SCOPED_TRACE(c.AtLeast.width());
+    const QImage smaller = photo.GpPictureAtLeast(c.AtLeast.width(), c.AtLeast.height());
+    EXPECT_EQ(smaller.size(), c.Given);
+    EXPECT_EQ(smaller.format(), QImage::Format_RGB888);
+    // Each pixel about the mean of its block of the whole picture.
+    const int k = 2000 / c.Given.width();
+    const QRgb mean = QImage(whole->copy(40 * k, 30 * k, k, k)).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
+    EXPECT_NEAR(qRed(smaller.pixel(40, 30)), qRed(mean), 12);
+  }
+  EXPECT_TRUE(photo.GpDecodingWaits()) << "smaller decodings leave the photograph waiting";
+
+  TVarenGdiBitmap copy = photo;
+  TVarenGdiBitmap assigned;
+  assigned = photo;
+  const TGpBitmapPtr decoded = copy.HeldGpBitmap();
+  ASSERT_TRUE(decoded);
+  EXPECT_FALSE(photo.GpDecodingWaits());
+  EXPECT_FALSE(assigned.GpDecodingWaits());
+  EXPECT_EQ(photo.HeldGpBitmap(), decoded);
+  EXPECT_EQ(*decoded, *whole) << "the same pixels as a decoding at once";
+  EXPECT_EQ(photo.GpPictureKey(), key);
+  EXPECT_EQ(photo.GpPictureAtLeast(2000, 1500).size(), QSize(2000, 1500));
+  EXPECT_EQ(photo.GpPictureAtLeast(10, 10).size(), QSize(2000, 1500)) << "once decoded, the picture itself";
+
+  assigned.DropDecodedPicture();
+  EXPECT_TRUE(photo.GpDecodingWaits());
+  EXPECT_EQ(photo.GpPictureKey(), key);
+  EXPECT_EQ(*photo.HeldGpBitmap(), *whole);
+  EXPECT_EQ(copy.GpPictureKey(), key);
+
+  photo.HeldGpBitmap()->setPixel(0, 0, qRgb(1, 2, 3));
+  EXPECT_NE(copy.GpPictureKey(), key) << "a changed picture is another picture";
+  copy.DropDecodedPicture();
+  EXPECT_FALSE(photo.GpDecodingWaits()) << "a changed picture is not dropped";
+  EXPECT_EQ(photo.HeldGpBitmap()->pixel(0, 0), qRgb(1, 2, 3));
+
+  // A new picture set into a copy ends its share of the waiting one.
+  TVarenGdiBitmap other;
+  ASSERT_TRUE(LoadGdiBitmapFromBytes(other, bytes));
+  TVarenGdiBitmap replaced = other;
+  replaced.SetGpBitmap(std::make_shared<TGpBitmap>(*whole));
+  EXPECT_FALSE(replaced.GpDecodingWaits());
+  EXPECT_TRUE(other.GpDecodingWaits());
+  EXPECT_NE(replaced.GpPictureKey(), other.GpPictureKey());
+}
+
+// Data that does not decode is refused at the load, as before, though only an eighth is
+// decoded: every coded block is read. Small pictures decode at once.
+TEST_F(Jpeg, SecondImageLoadsRefuseDamagedPhotographsAndDecodeSmallOnesAtOnce) {
+  const QByteArray whole = CameraJpeg(2000, 1500);
+  QByteArray zeroed = whole;
+  std::fill(zeroed.begin() + zeroed.size() / 2, zeroed.end() - 2, '\0');
+  QByteArray flipped = whole;
+  for (qsizetype i = flipped.size() / 2; i < flipped.size() / 2 + 4000; i += 7) flipped[i] = static_cast<char>(0xFF);
+  for (const QByteArray& bytes : {whole.left(whole.size() * 6 / 10), zeroed, flipped}) {
+    TVarenGdiBitmap photo;
+    ASSERT_TRUE(LoadGdiBitmapFromBytes(photo, bytes));
+    EXPECT_EQ(photo.GpStatus(), kGpStatusNotDecoded);
+    EXPECT_FALSE(photo.GpDecodingWaits());
+    EXPECT_FALSE(photo.HoldsGpPicture());
+    EXPECT_EQ(photo.GpPictureKey(), 0);
+  }
+  TVarenGdiBitmap small;
+  ASSERT_TRUE(LoadGdiBitmapFromBytes(small, JpegBytes(*Photo(800, 600))));
+  EXPECT_FALSE(small.GpDecodingWaits());
+  EXPECT_EQ(small.GpSize(), QSize(800, 600));
+  EXPECT_EQ(small.GpPictureKey(), small.HeldGpBitmap()->cacheKey());
+}
+
+}  // namespace

@@ -216,6 +216,38 @@ TEST(CoreCutoff, PatchesLandWhereTheRangePutsThem) {
   EXPECT_EQ(untouched->size(), QSize(3, 3));
 }
 
+// A camera photograph read from container bytes is decoded for a cut and let go again: the
+// cut-out is its pixels, its bytes still stand for it, and with a colour change in force the
+// cut goes through a drawing as before.
+TEST(CoreCutoff, WaitingPhotographsAreCutFromTheirPixelsAndLetGo) {
+  const QImage picture = PatchedPicture(4000, 3000, {1000, 800}, {3000, 2000});
+  auto bytes = std::make_shared<QByteArray>(EncodedPicture(picture, "jpeg", 90));
+  const QImage decoded = QImage::fromData(*bytes, "jpeg").convertToFormat(QImage::Format_RGB888);
+  for (const bool brighter : {false, true}) {
+    SCOPED_TRACE(brighter);
+    if (brighter) TGdiplusSession::Instance().SetImageAttributes(TGdiplusSession::Instance().CreateColorAdjustAttributes(20, 0));
+    TCoreImageData photo;
+    ASSERT_TRUE(photo.LoadFromStream(bytes));
+    ASSERT_TRUE(photo.Image.GpDecodingWaits());
+    EXPECT_TRUE(photo.ImageMatchesStream());
+    photo.BoxRangeSet = true;
+    const std::int32_t range[4] = {900, 700, 3100, 2100};
+    std::copy(std::begin(range), std::end(range), photo.BoxRange);
+    ASSERT_TRUE(photo.MakeCutoffImage(kNoValueInt));
+    EXPECT_TRUE(photo.Image.GpDecodingWaits()) << "decoded for the cut only";
+    EXPECT_TRUE(photo.ImageMatchesStream());
+    const TSharedBitmap cut = photo.CutoffImage.GetBitmap();
+    ASSERT_EQ(cut->size(), QSize(2200, 1400));
+    const QRgb grey = cut->pixel(150, 150), source = decoded.pixel(1050, 850);
+    EXPECT_NEAR(qRed(grey), qRed(source) + (brighter ? 51 : 0), 3);
+    EXPECT_NEAR(qGreen(grey), qGreen(source) + (brighter ? 51 : 0), 3);
+    if (!brighter) {
+      EXPECT_EQ(*cut, decoded.copy(900, 700, 2200, 1400)) << "the photograph's own pixels";
+    }
+  }
+  TGdiplusSession::Instance().SetImageAttributes(TGpImageAttributesPtr());
+}
+
 TEST(CorePhotoCopies, CopiesShareTheirPicturesAndBytes) {
   auto bytes = std::make_shared<QByteArray>(EncodedPicture(PatchedPicture(4000, 3000), "jpeg", 50));
   TCoreImageData photo;

@@ -106,9 +106,10 @@ void AverageBlocks(const QImage& source, QImage& reduced, int k) {
 TVarenGdiBitmap ReducedForSize(TVarenGdiBitmap& photo, int width, int height) {
   if (width <= 0 || height <= 0 || !photo.PrepareGpBitmap()) return photo;
   if (photo.GpDecodingWaits()) {
-    // A photograph not decoded yet is decoded at the smallest size of at least twice the shown
-    // one, and that is reduced further.
-    TVarenGdiBitmap smaller(std::make_shared<TBitmap>(photo.GpPictureAtLeast(2 * width, 2 * height)));
+    // A photograph not decoded yet is decoded at the smallest size of at least the shown one
+    // (the decoder's reduction is a true average, unlike a thinning of pixels) and that is
+    // reduced further where it is twice the size.
+    TVarenGdiBitmap smaller(std::make_shared<TBitmap>(photo.GpPictureAtLeast(width, height)));
     if (photo.GpDecodingWaits()) return ReducedForSize(smaller, width, height);
   }
   const TGpBitmapPtr source = photo.GetGpBitmap();

@@ -156,7 +156,10 @@ void TCoreImageManagerMainForm::mfeSaveAdoptPhotosClick() {
     if (adopted < 0) continue;  // a box without an adopted photograph writes nothing
     TCoreImageData& photo = box.Images[static_cast<size_t>(adopted)];
     const QString name = base + DepthNameText(box.UpperDepth) + u'-' + DepthNameText(box.Depth) + u".jpg"_s;
-    if (!SaveGdiBitmapAsJpeg(name, photo.Image)) {
+    const bool waited = photo.Image.GpDecodingWaits();
+    const bool saved = SaveGdiBitmapAsJpeg(name, photo.Image);
+    if (waited) photo.Image.DropDecodedPicture();  // decoded for the write only
+    if (!saved) {
       failed << name + u"の保存に失敗しました"_s;  // the other boxes are still written
       continue;
     }

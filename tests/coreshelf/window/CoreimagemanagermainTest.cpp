@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -453,7 +454,8 @@ TEST(CoreImageManagerCommon, RepeatedFitKeepsOnlyTheSamePicture) {
 }
 
 // A camera-sized photograph is shown fitted (view and thumbnail) as the whole picture scaled
-// straight to that size looks: same size, colours within a few levels, fine stripes greyed.
+// straight to that size looks: same size, colours within a few levels, fine stripes greyed;
+// held as pixels or loaded from JPEG bytes and not decoded whole for it.
 TEST(CoreImageManagerCommon, LargePhotographFitsLookLikeTheDirectScaling) {
   TBitmap picture(2400, 1800, QImage::Format_RGB888);
   {
@@ -466,7 +468,6 @@ TEST(CoreImageManagerCommon, LargePhotographFitsLookLikeTheDirectScaling) {
       painter.fillRect(QRect(i * 190, (i * 131) % 1500, 160, 160), QColor::fromHsv(i * 30, 220, 230));
     for (int x = 0; x < 600; x += 2) painter.fillRect(QRect(1800 + x, 1200, 1, 600), Qt::black);
   }
-  TVarenGdiBitmap photo(std::make_unique<TBitmap>(picture));
   const auto worst = [](const QImage& a, const QImage& b, double& mean) {
     int most = 0;
     double total = 0;
@@ -481,22 +482,45 @@ TEST(CoreImageManagerCommon, LargePhotographFitsLookLikeTheDirectScaling) {
     mean = total / (a.width() * a.height());
     return most;
   };
-  QWidget control;
-  control.resize(210, 160);
-  TZrImageControl image(&control);
-  double scale = 0, mean = 0;
-  ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, photo, &control, scale));
-  ASSERT_EQ(image.Picture().size(), QSize(200, 150));
-  EXPECT_LE(worst(image.Picture(), ZrResizeBicubic(picture, 200, 150), mean), 48) << "edges of the squares only";
-  EXPECT_LT(mean, 2.0);
-  QImage drawn(100, 75, QImage::Format_RGB888);
-  drawn.fill(Qt::white);
+  QByteArray jpeg;
   {
-    QPainter painter(&drawn);
-    ASSERT_TRUE(TCoreImageManagerMainForm::DrawImageFit(&painter, photo, 0, 0, 100, 75));
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG", 95));
   }
-  EXPECT_LE(worst(drawn, ZrResizeBicubic(picture, 100, 75), mean), 48);
-  EXPECT_LT(mean, 2.0);
-  const QColor stripes = drawn.pixelColor(87, 62);
-  EXPECT_NEAR(stripes.red(), 128, 30) << "one-pixel stripes average out instead of aliasing";
+  for (const bool fromJpeg : {false, true}) {
+    SCOPED_TRACE(fromJpeg ? "from JPEG bytes" : "from pixels");
+    TVarenGdiBitmap photo(std::make_unique<TBitmap>(picture));
+    QImage whole = picture;
+    if (fromJpeg) {
+      photo = TVarenGdiBitmap();
+      ASSERT_TRUE(LoadGdiBitmapFromBytes(photo, jpeg));
+      ASSERT_TRUE(photo.GpDecodingWaits());
+      whole = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB888);
+    }
+    for (const QSize view : {QSize(210, 160), QSize(1000, 760)}) {
+      QWidget control;
+      control.resize(view);
+      TZrImageControl image(&control);
+      double scale = 0, mean = 0;
+      ASSERT_TRUE(TCoreImageManagerMainForm::ShowImageFit(&image, photo, &control, scale));
+      const QSize fit = image.Picture().size();
+      ASSERT_EQ(fit, view == QSize(210, 160) ? QSize(200, 150) : QSize(990, 742));
+      EXPECT_LE(worst(image.Picture(), ZrResizeBicubic(whole, fit.width(), fit.height()), mean), 48)
+          << "edges of the squares only";
+      EXPECT_LT(mean, 2.0);
+    }
+    QImage drawn(100, 75, QImage::Format_RGB888);
+    drawn.fill(Qt::white);
+    {
+      QPainter painter(&drawn);
+      ASSERT_TRUE(TCoreImageManagerMainForm::DrawImageFit(&painter, photo, 0, 0, 100, 75));
+    }
+    double mean = 0;
+    EXPECT_LE(worst(drawn, ZrResizeBicubic(whole, 100, 75), mean), 48);
+    EXPECT_LT(mean, 2.0);
+    const QColor stripes = drawn.pixelColor(87, 62);
+    EXPECT_NEAR(stripes.red(), 128, 30) << "one-pixel stripes average out instead of aliasing";
+    EXPECT_EQ(photo.GpDecodingWaits(), fromJpeg) << "fits need no whole decoding";
+  }
 }

@@ -385,4 +385,7 @@ TEST_F(CoreshelfRoad, CameraFilesReachTheViewersCorePhotoLink) {
     EXPECT_EQ(stat.readAllStandardOutput().trimmed().toLongLong(), ZrDateTimeToQDateTime(photo.FileDateTime).toSecsSinceEpoch())
         << files[box].toStdString();
   }
+  // Shown, linked and exported, no photograph is held decoded whole.
+  for (const TCoreImageDepthData& box : form.CoreImageList.Boxes)
+    for (const TCoreImageData& photo : box.Images) EXPECT_TRUE(photo.Image.GpDecodingWaits()) << photo.FileName.toStdString();
 }

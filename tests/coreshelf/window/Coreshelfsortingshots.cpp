@@ -56,7 +56,8 @@ int main(int argc, char* argv[]) {
   QStringList paths;
   for (int i = 0; i < 12; ++i) {
     const QString path = photos + u"/IMG_%1.JPG"_s.arg(1001 + i);
-    CoreBoxPicture(i).save(path, "JPEG", 90);
+    // Camera-sized, as the pool holds them: thumbnails come from the photograph's eighth.
+    CoreBoxPicture(i).scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(path, "JPEG", 90);
     paths << path;
   }
   SetPlatformMessageHook([](const TZrPlatformMessage&) { return ZrMsgYes; });

@@ -196,6 +196,25 @@ struct TJpegDecompressGuard {
   ~TJpegDecompressGuard() { jpeg_destroy_decompress(Info); }
 };
 
+// Sets up the error handling, then creates the decompressor and reads the header; false when
+// either fails (the caller's guard frees what was made).
+bool JpegOpen(jpeg_decompress_struct& info, TJpegErrorManager& errors, const QByteArray& data) {
+  info.err = jpeg_std_error(&errors.Base);
+  errors.Base.error_exit = JpegErrorExit;
+  errors.Base.emit_message = JpegEmitMessage;
+  errors.Damaged = false;
+  return JpegCreate(info, errors) && JpegReadHeader(info, errors, data);
+}
+
+// The picture's size as its header gives it; 0 x 0 when the header does not read.
+QSize JpegHeaderSize(const QByteArray& data) {
+  jpeg_decompress_struct info{};
+  TJpegErrorManager errors;
+  const TJpegDecompressGuard guard{&info};
+  if (!JpegOpen(info, errors, data)) return QSize(0, 0);
+  return QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+}
+
 // Pixels of large pictures are mapped from the system in one step, every page made at once:
 // the same zeroed pages a fresh allocation gets one fault at a time, for a good part less of
 // the system's time (a camera photograph is some 9,000 pages). Smaller pictures, and a system
@@ -234,20 +253,11 @@ QImage NewPicture(int width, int height, QImage::Format format, int channels) {
 // block is read at every size); null when the data is no JPEG, cut short or damaged, or too
 // large. A header declaring more blocks than the data could code is refused before the pixels
 // are allocated: every block of a Huffman-coded picture costs at least one bit of scan data.
-// fullSize, when given, receives the picture's own size.
-QImage DecodeJpeg(const QByteArray& data, int denominator = 1, QSize* fullSize = nullptr) {
+QImage DecodeJpeg(const QByteArray& data, int denominator = 1) {
   jpeg_decompress_struct info{};
   TJpegErrorManager errors;
-  info.err = jpeg_std_error(&errors.Base);
-  errors.Base.error_exit = JpegErrorExit;
-  errors.Base.emit_message = JpegEmitMessage;
-  errors.Damaged = false;
-  if (!JpegCreate(info, errors)) {
-    jpeg_destroy_decompress(&info);
-    return QImage();
-  }
   const TJpegDecompressGuard guard{&info};
-  if (!JpegReadHeader(info, errors, data)) return QImage();
+  if (!JpegOpen(info, errors, data)) return QImage();
   if (!info.arith_code) {
     std::int64_t blocks = 0;
     for (int c = 0; c < info.num_components; ++c)
@@ -279,7 +289,6 @@ QImage DecodeJpeg(const QByteArray& data, int denominator = 1, QSize* fullSize =
   info.scale_num = 1;
   info.scale_denom = static_cast<unsigned int>(denominator);
   jpeg_calc_output_dimensions(&info);
-  if (fullSize) *fullSize = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
   QImage picture = NewPicture(static_cast<int>(info.output_width), static_cast<int>(info.output_height), format, channels);
   if (picture.isNull()) return QImage();
   if (!JpegReadRows(info, errors, picture.bits(), picture.bytesPerLine()) || errors.Damaged) return QImage();
@@ -302,15 +311,15 @@ QSize ScaledJpegSize(const QSize& size, int denominator) {
   return QSize((size.width() + denominator - 1) / denominator, (size.height() + denominator - 1) / denominator);
 }
 
-// Photographs decoded to fewer bytes than this are decoded whole at once.
+// Photographs of fewer 24-bit bytes than this are decoded whole at once.
 constexpr std::int64_t kDeferredPictureBytes = 4 * 1024 * 1024;
 
 std::atomic<qint64> gDeferredKeys{0};
 
 }  // namespace
 
+// The JPEG data itself is the wrapper's gpSource: every wrapper that shares this holds the same.
 struct TDeferredPicture {
-  QByteArray Bytes;  // the JPEG data, shared with the load's caller
   QSize Size;        // the picture's own size
   QImage Eighth;     // the picture decoded at an eighth of its size
   qint64 Key = 0;    // negative, unlike every cache key
@@ -483,7 +492,7 @@ void TVarenGdiBitmap::SetLoadedGpBitmap(TGpBitmapPtr image, int status, const QB
 void TVarenGdiBitmap::DecodeDeferred() const {
   if (!deferred || deferred->Decoded || !gpBitmap) return;
   // Decoded into the image the copies share, so that each of them sees it.
-  *gpBitmap = DecodeJpeg(deferred->Bytes);
+  *gpBitmap = DecodeJpeg(gpSource);
   deferred->Decoded = true;
   deferred->DecodedKey = gpBitmap->isNull() ? 0 : gpBitmap->cacheKey();
 }
@@ -510,7 +519,7 @@ QImage TVarenGdiBitmap::GpPictureAtLeast(int width, int height) const {
       const QSize size = ScaledJpegSize(deferred->Size, denominator);
       if (size.width() < width || size.height() < height) continue;
       if (denominator == 8) return deferred->Eighth;
-      QImage scaled = DecodeJpeg(deferred->Bytes, denominator);
+      QImage scaled = DecodeJpeg(gpSource, denominator);
       if (!scaled.isNull()) return scaled;
       break;
     }
@@ -700,19 +709,19 @@ bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes) {
   if (jpeg) {
     // The one JPEG loader of the layer: cut or damaged data gives no picture. A large
     // photograph is read at an eighth now and decoded whole when first used.
-    QSize size;
-    if (JpegDataIsComplete(bytes)) decoded = DecodeJpeg(bytes, 8, &size);
-    if (!decoded.isNull() && std::int64_t{size.width()} * size.height() * decoded.depth() / 8 >= kDeferredPictureBytes) {
+    const bool complete = JpegDataIsComplete(bytes);
+    const QSize size = complete ? JpegHeaderSize(bytes) : QSize(0, 0);
+    if (std::int64_t{size.width()} * size.height() * 3 < kDeferredPictureBytes) {
+      if (complete) decoded = DecodeJpeg(bytes);
+    } else if (QImage eighth = DecodeJpeg(bytes, 8); !eighth.isNull()) {
       auto waiting = std::make_shared<TDeferredPicture>();
-      waiting->Bytes = bytes;
       waiting->Size = size;
-      waiting->Eighth = std::move(decoded);
+      waiting->Eighth = std::move(eighth);
       waiting->Key = -++gDeferredKeys;
       wrapper.SetLoadedGpBitmap(std::make_shared<TGpBitmap>(), 0, bytes, true);
       wrapper.deferred = std::move(waiting);
       return true;
     }
-    if (!decoded.isNull()) decoded = DecodeJpeg(bytes);
   } else {
     QBuffer buffer;
     buffer.setData(bytes);

@@ -199,6 +199,22 @@ class TVarenGdiBitmap {
   friend bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes);
 };
 
+// Around one use that needs a photograph's pixels (a cut, an export): a photograph whose
+// decoding waited when the scope began goes back to waiting at its end.
+class TGpDecodedForOneUse {
+ public:
+  explicit TGpDecodedForOneUse(TVarenGdiBitmap& photo) : FPhoto(photo), FWaited(photo.GpDecodingWaits()) {}
+  ~TGpDecodedForOneUse() {
+    if (FWaited) FPhoto.DropDecodedPicture();
+  }
+  TGpDecodedForOneUse(const TGpDecodedForOneUse&) = delete;
+  TGpDecodedForOneUse& operator=(const TGpDecodedForOneUse&) = delete;
+
+ private:
+  TVarenGdiBitmap& FPhoto;
+  bool FWaited;
+};
+
 // A canvas with its cached drawing target, used around one drawing.
 class TVarenGdiCanvas {
  public:

@@ -73,17 +73,10 @@ bool TBasicCoreImageData::ImageMatchesStream() const {
 bool TCoreImageData::HasCutoffImage() const { return CutoffImage.GetBitmap() != nullptr; }
 
 bool TCoreImageData::MakeCutoffImage(std::int32_t width) {
-  // The source: the photograph's bitmap, else its second image drawn into a bitmap for this
-  // call only.
   // A photograph not decoded before is let go again after the cut: a save cuts every marked
   // box and would otherwise keep each of them decoded.
-  struct TDropAfterwards {
-    TVarenGdiBitmap& Image;
-    bool Waited;
-    ~TDropAfterwards() {
-      if (Waited) Image.DropDecodedPicture();
-    }
-  } dropAfterwards{Image, Image.GpDecodingWaits()};
+  const TGpDecodedForOneUse decoded(Image);
+  // The source: the photograph's bitmap, else its second image as a bitmap for this call only.
   TSharedBitmap source = Image.GetBitmap();
   if (!source) {
     const TGpBitmapPtr picture = Image.HeldGpBitmap();

@@ -156,10 +156,8 @@ void TCoreImageManagerMainForm::mfeSaveAdoptPhotosClick() {
     if (adopted < 0) continue;  // a box without an adopted photograph writes nothing
     TCoreImageData& photo = box.Images[static_cast<size_t>(adopted)];
     const QString name = base + DepthNameText(box.UpperDepth) + u'-' + DepthNameText(box.Depth) + u".jpg"_s;
-    const bool waited = photo.Image.GpDecodingWaits();
-    const bool saved = SaveGdiBitmapAsJpeg(name, photo.Image);
-    if (waited) photo.Image.DropDecodedPicture();  // decoded for the write only
-    if (!saved) {
+    const TGpDecodedForOneUse decoded(photo.Image);  // decoded for the write only
+    if (!SaveGdiBitmapAsJpeg(name, photo.Image)) {
       failed << name + u"の保存に失敗しました"_s;  // the other boxes are still written
       continue;
     }

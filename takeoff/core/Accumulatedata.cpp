@@ -1,6 +1,9 @@
 #include "Accumulatedata.h"
 
 #include <algorithm>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
 
 TFixFloat AccumulateThickness(const TDepth& upper, const TDepth& lower) {
   // Whole millimetres of each boundary, then whole centimetres of the difference; integer
@@ -111,4 +114,22 @@ void MergeAccumulateSoilAt(TAccumulateSoil& soil, int index) {
 
 void SortAccumulateDatas(std::vector<TAccumulateData>& datas) {
   for (TAccumulateData& data : datas) data.Sort();
+}
+
+TFixFloat AccumulateUncountedLength(const TAccumulateData& data) {
+  std::optional<TDepth> holes;
+  for (const TAccumulateBoring& hole : data.borings)
+    if (!hole.Depth.IsNoValue() && (!holes || *holes < hole.Depth)) holes = hole.Depth;
+  std::optional<TDepth> layers;
+  for (const TAccumulateSoil& soil : data.rock_soils)
+    if (!soil.Depth.IsNoValue() && (!layers || *layers < soil.Depth)) layers = soil.Depth;
+  if (!holes || !layers) return NewAccumulateLength();
+  const TFixFloat below = AccumulateThickness(*holes, *layers);
+  return below.GetValue() > 0 ? below : NewAccumulateLength();
+}
+
+QString AccumulateUncountedNote(const TAccumulateData& data) {
+  const TFixFloat below = AccumulateUncountedLength(data);
+  if (below.IsNoValue()) return QString();
+  return u"孔径記録より下 "_s + below.FormatDecimals(2) + u"m（数量に含まず）"_s;
 }

@@ -178,3 +178,11 @@ int SplitAccumulateSoilAt(TAccumulateSoil& soil, const TDepth& depth);
 void MergeAccumulateSoilAt(TAccumulateSoil& soil, int index);
 // TAccumulateData::Sort on every record; the records keep their order.
 void SortAccumulateDatas(std::vector<TAccumulateData>& datas);
+
+// The drilled metres that lie below the last diameter record: from the deepest hole bottom of
+// the record down to its deepest layer bottom, in whole centimetres as a thickness is. No value
+// when the holes reach that far, or when the record has no hole bottom or no layer bottom. The
+// quantities count no piece below a hole's last diameter record; this says how much that is.
+TFixFloat AccumulateUncountedLength(const TAccumulateData& data);
+// The note that marks such a record ("孔径記録より下 17.92m（数量に含まず）"); empty without one.
+QString AccumulateUncountedNote(const TAccumulateData& data);

@@ -1,5 +1,6 @@
 #include "Boringlistfrm.h"
 
+#include "Accumulatedata.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Bmdiofile.h"
 #include "Loadaccumulatedata.h"
@@ -29,6 +30,14 @@ constexpr int kFileCol = 2;
 constexpr int kHeldCol = 3;
 constexpr int kWrittenCol = 4;
 constexpr int kReloadCol = 5;
+constexpr int kUncountedCol = 6;  // drilling below the last diameter record, which is not counted
+constexpr int kColCount = 7;
+
+// The metres below the last diameter record ("17.92m"), empty when the holes reach the bottom.
+QString UncountedText(const TAccumulateData& record) {
+  const TFixFloat below = AccumulateUncountedLength(record);
+  return below.IsNoValue() ? QString() : below.FormatDecimals(2) + u'm';
+}
 
 QString Digits(int value, int width) { return QString::number(value).rightJustified(width, u'0'); }
 
@@ -52,19 +61,21 @@ TBoringListForm::TBoringListForm(QWidget* owner)
   outer->setContentsMargins(0, 0, 0, 0);
   BoringSheet = new TAdvStringGrid(this);
   BoringSheet->setObjectName(u"BoringSheet"_s);
-  BoringSheet->SetColCount(6);
+  BoringSheet->SetColCount(kColCount);
   BoringSheet->SetFixedRows(1);
   BoringSheet->SetFixedCols(1);
   BoringSheet->SetRowCount(2);
   BoringSheet->SetDefaultRowHeight(25);
   BoringSheet->MouseActions.RowSelect = true;
   BoringSheet->Sizing.Cols = true;
-  const QString headers[] = {QString(), u"孔名"_s, u"ファイル名"_s, u"前回データ日時"_s, u"最終更新日時"_s, u"再読込"_s};
-  const int widths[] = {20, 162, 236, 141, 151, 64};
-  for (int c = 0; c < 6; ++c) {
+  const QString headers[] = {QString(),        u"孔名"_s,   u"ファイル名"_s,     u"前回データ日時"_s,
+                             u"最終更新日時"_s, u"再読込"_s, u"孔径記録より下"_s};
+  const int widths[] = {20, 162, 236, 141, 151, 64, 96};
+  for (int c = 0; c < kColCount; ++c) {
     BoringSheet->SetCells(c, 0, headers[c]);
     BoringSheet->SetColWidth(c, widths[c]);
   }
+  resize(width() + widths[kUncountedCol], height());
   outer->addWidget(BoringSheet, 1);
 
   CommandPanel = new QWidget(this);
@@ -112,8 +123,16 @@ TBoringListForm::TBoringListForm(QWidget* owner)
   BoringSheet->OnGetCellColor = [](QObject* sender, int row, int col, QBrush& brush, TGridCellFont&) {
     if (col == kReloadCol)
       SetStripeBrushColor(sender, row, brush, 0xE8F8F8, 0xF8FFFF);
+    else if (col == kUncountedCol && !static_cast<TAdvStringGrid*>(sender)->Cells(col, row).isEmpty())
+      brush = QBrush(QColor(0xFF, 0xD8, 0xD8));  // a marked boring
     else if (col >= kNameCol)
       SetStripeBrushColor(sender, row, brush, 0xE0E0E0, 0xF0F0F0);
+  };
+
+  BoringSheet->OnGridHint = [this](QObject*, int col, int row, QString& hint) {
+    const QString below = BoringSheet->Cells(col, row);
+    if (col == kUncountedCol && row >= BoringSheet->FixedRows() && !below.isEmpty())
+      hint = u"孔径記録より下 "_s + below + u"（数量に含まず）"_s;
   };
 
   connect(ApplyButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -129,6 +148,7 @@ TBoringListForm::~TBoringListForm() {
   BoringSheet->OnGetEditorType = {};
   BoringSheet->OnGetEditorProp = {};
   BoringSheet->OnGetCellColor = {};
+  BoringSheet->OnGridHint = {};
 }
 
 bool TBoringListForm::BoringSheetCanEditCell(int row, int col) const {
@@ -157,6 +177,7 @@ void TBoringListForm::AppendRow(int row, const QString& name, const QString& pat
   BoringSheet->SetCells(kHeldCol, row, written);
   BoringSheet->SetCells(kWrittenCol, row, written);
   BoringSheet->SetCells(kReloadCol, row, QString());
+  BoringSheet->SetCells(kUncountedCol, row, QString());
   RowDataIndexes.push_back(-1);
 }
 
@@ -176,6 +197,7 @@ bool TBoringListForm::SetSettingData(const TBedAccumulateSettingData& data) {
     BoringSheet->SetCells(kHeldCol, row, FormatStamp(record.date_time_stump));
     BoringSheet->SetCells(kWrittenCol, row, WrittenText(record.org_file));
     BoringSheet->SetCells(kReloadCol, row, ReloadItems->value(0));
+    BoringSheet->SetCells(kUncountedCol, row, UncountedText(record));
     RowDataIndexes.push_back(static_cast<int>(i));
   }
   BoringSheet->SetColRow(kReloadCol, first);
@@ -220,7 +242,7 @@ void TBoringListForm::RemoveButtonClick() {
 void TBoringListForm::SwapRows(int row) {
   const int first = BoringSheet->FixedRows();
   if (row <= first || row >= BoringSheet->RowCount()) return;
-  for (int col = kNameCol; col <= kReloadCol; ++col) {
+  for (int col = kNameCol; col < kColCount; ++col) {
     const QString above = BoringSheet->Cells(col, row - 1);
     BoringSheet->SetCells(col, row - 1, BoringSheet->Cells(col, row));
     BoringSheet->SetCells(col, row, above);

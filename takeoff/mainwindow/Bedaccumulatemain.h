@@ -253,6 +253,9 @@ class TBedAccumulateForm : public QMainWindow {
   QLabel* Other1LengthBox;
   QPushButton* Other1DeleteButton;
   QToolButton* AddOtherButton;
+  // Below the hole panels: the metres drilled below the last diameter record of the boring
+  // shown, which the quantities do not count; hidden when the holes reach the bottom.
+  QLabel* BoringUncountedLabel = nullptr;
   void AddOtherButtonClick();
   void Other1DeleteButtonClick(QObject* sender);
   void AllCoreRadioClick(QObject* sender);

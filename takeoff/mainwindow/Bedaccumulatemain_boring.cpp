@@ -251,9 +251,12 @@ QList<QGroupBox*> OtherHoleGroups(const TBedAccumulateForm* form) {
 void SetUpBoringHoles(TBedAccumulateForm* form) {
   QWidget* panel = form->BoringsPanel;
   panel->setMinimumHeight(273);
-  auto* layout = new QHBoxLayout(panel);
-  layout->setContentsMargins(8, 4, 4, 4);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(8, 4, 4, 4);
+  column->setSpacing(0);
+  auto* layout = new QHBoxLayout;
   layout->setSpacing(0);
+  column->addLayout(layout, 1);
 
   const THolePanel pilot = BuildHolePanel(form, panel, true);
   NameHolePanel(pilot, 0);
@@ -304,6 +307,11 @@ void SetUpBoringHoles(TBedAccumulateForm* form) {
   layout->addWidget(form->OthersScrollBox, 1);
   layout->addStretch(0);
   layout->addWidget(form->AddOtherButton);
+  form->BoringUncountedLabel = new QLabel(panel);
+  form->BoringUncountedLabel->setObjectName(u"BoringUncountedLabel"_s);
+  form->BoringUncountedLabel->setStyleSheet(u"color: #b00000; padding-top: 2px;"_s);
+  form->BoringUncountedLabel->hide();
+  column->addWidget(form->BoringUncountedLabel);
   form->TestsSplitter->setSizes({273, 400});
 }
 
@@ -424,6 +432,9 @@ void ShowBoringHoles(TBedAccumulateForm* form, TAccumulateData* data) {
   sets.push_back(std::make_shared<TVarenAdvStringGridUndoSet>());
   form->Other1PoreSizeSheet->Tag = TVarenAdvStringGridUndoSet::ToTag(sets.front().get());
 
+  const QString uncounted = data ? AccumulateUncountedNote(*data) : QString();
+  form->BoringUncountedLabel->setText(uncounted);
+  form->BoringUncountedLabel->setVisible(!uncounted.isEmpty());
   if (!data) {
     form->PilotPoreSizeSheet->SetRowCount(form->PilotPoreSizeSheet->FixedRows() + 1);
     ClearLastRow(form->PilotPoreSizeSheet);

@@ -1,6 +1,8 @@
 #include "Accumulatesumsheet.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QStringList>
 #include <QApplication>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Accumulatedata.h"
 #include "Advpreviewdialog.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Modaldlgutil.h"
@@ -137,6 +140,14 @@ TAccumulateSumForm::TAccumulateSumForm(QWidget* owner, TBedAccumulateSettingData
     page.Grid = new TAdvStringGrid(page.Tab);
     SetupTableGrid(*page.Grid);
     tabLayout->addWidget(page.Grid);
+    if (&page.Grid == &BoringSumSheet) {
+      BoringUncountedNote = new QLabel(page.Tab);
+      BoringUncountedNote->setObjectName(u"BoringUncountedNote"_s);
+      BoringUncountedNote->setWordWrap(true);
+      BoringUncountedNote->setStyleSheet(u"color: #b00000; padding: 2px 4px;"_s);
+      BoringUncountedNote->hide();
+      tabLayout->addWidget(BoringUncountedNote);
+    }
     SumTab->addTab(page.Tab, QString::fromUtf16(page.Caption));
     page.Preview = new TAdvPreviewDialog(this);
     page.Preview->Grid = page.Grid;
@@ -245,6 +256,19 @@ void TAccumulateSumForm::BuildBoringTable(int firstTotalRow) {
       }
     }
   }
+}
+
+void TAccumulateSumForm::WriteBoringUncountedNote() {
+  QStringList notes;
+  if (Document != nullptr)
+    for (const TAccumulateData& data : Document->datas) {
+      const QString note = AccumulateUncountedNote(data);
+      if (!note.isEmpty()) notes.push_back(data.boring + u": "_s + note);
+    }
+  const QString text = notes.join(u"、"_s);
+  BoringUncountedNote->setText(text);
+  BoringUncountedNote->setVisible(!text.isEmpty());
+  BoringPreviewDialog->PrintSettings.NoteLines = text;
 }
 
 void TAccumulateSumForm::WriteBoringHeaders(const TAccumulateBoringTreeNode& node, int row) {
@@ -523,6 +547,7 @@ void BuildAccumulateSumTables(TAccumulateSumForm& form) {
   int counter = kHoleFirstRow;
   form.BoringTree.Build(document, counter, -1);
   form.BuildBoringTable(counter);
+  form.WriteBoringUncountedNote();
   form.TestSamplingTree.Build(document, -1);
   form.BuildTestSamplingTable(kHoleFirstRow);
   form.BuildLaboTestTable(document);

@@ -14,6 +14,7 @@
 #include "Accumulatetestsamplingtree.h"
 #include "ZrFileDialogs.h"
 
+class QLabel;
 class QTabWidget;
 class QWidget;
 class TAdvPreviewDialog;
@@ -31,6 +32,9 @@ class TAccumulateSumForm : public QDialog {
   void BuildBoringTable(int firstTotalRow);
   void WriteBoringHeaders(const TAccumulateBoringTreeNode& node, int row);
   void WriteBoringQuantities(const TAccumulateBoringTreeNode& node);
+  // The note of the borings whose holes end above their drilled length: shown below the
+  // table and printed at its foot.
+  void WriteBoringUncountedNote();
   // The test and sampling table, boring rows from firstRow (counts always from row 5).
   void BuildTestSamplingTable(int firstRow);
   void WriteTestHeaders(const TAccumulateTestSamplingTreeNode& node, int row);
@@ -51,6 +55,9 @@ class TAccumulateSumForm : public QDialog {
   QWidget* TestSamplingTab = nullptr;
   QWidget* LaboTestTab = nullptr;
   TAdvStringGrid* BoringSumSheet = nullptr;
+  // Below the boring table: the borings with drilling below their last diameter record, which
+  // the table does not count; hidden when there is none. Printed with the table, not saved.
+  QLabel* BoringUncountedNote = nullptr;
   TAdvStringGrid* TestSamplingSumSheet = nullptr;
   TAdvStringGrid* LaboTestSumSheet = nullptr;
   TAdvPreviewDialog* BoringPreviewDialog = nullptr;

@@ -132,6 +132,12 @@ void PaintGridPrintPage(QPainter& painter, const TAdvStringGrid& grid, const TGr
   }
 
   painter.setFont(ScaledFont(settings.FooterFont, paperScale));
+  if (!settings.NoteLines.isEmpty()) {
+    // The page number keeps the right fifth of the footer.
+    QRect noteBox = layout.FooterBox;
+    noteBox.setWidth(noteBox.width() * 4 / 5);
+    painter.drawText(noteBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, settings.NoteLines);
+  }
   painter.drawText(layout.FooterBox, Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(page + 1) + settings.PageNumSep + QString::number(layout.PageCount()));
 }

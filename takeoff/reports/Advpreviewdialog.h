@@ -23,6 +23,7 @@ enum TFitToPage { fpNever, fpGrow, fpShrink, fpAlways };
 // Sizes are tenths of a millimetre; fonts in screen pixels (scaled to the printer).
 struct TGridPrintSettings {
   QString TitleLines;        // at the top centre
+  QString NoteLines;         // at the bottom left, beside the page number
   int TitleSpacing = 0;      // below the title
   TFitToPage FitToPage = fpNever;
   bool Landscape = true;

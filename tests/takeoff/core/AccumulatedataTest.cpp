@@ -285,3 +285,39 @@ TEST(AccumulateSort, SortingAListSortsEachRecordAndKeepsTheirOrder) {
     EXPECT_EQ(data.rock_soils[1].Depth.GetText(), u"8.00"_s);
   }
 }
+
+// The metres below the last diameter record: from the deepest hole bottom to the deepest layer
+// bottom of the record, whatever the order of either list.
+TEST(AccumulateUncounted, FromTheDeepestHoleToTheDeepestLayer) {
+  auto hole = [](const char* bottom) {
+    TAccumulateBoring h;
+    if (bottom[0]) h.Depth = Metres(bottom);
+    return h;
+  };
+  struct TCase {
+    const char* Label;
+    std::vector<const char*> Holes;
+    std::vector<const char*> Layers;
+    const char* Below;  // empty: none
+  } cases[] = {
+      {"HolesToTheBottom", {"12.00"}, {"5.00", "12.00"}, ""},
+      {"ShortByOneCentimetre", {"11.99"}, {"5.00", "12.00"}, "0.01"},
+      {"ShortByLessThanACentimetre", {"11.995"}, {"12.00"}, ""},
+      {"NoHoleBottom", {""}, {"12.00"}, ""},
+      {"NoHole", {}, {"12.00"}, ""},
+      {"NoLayer", {"3.00"}, {}, ""},
+      {"TwoHolesBothShort", {"6.00", "8.00"}, {"12.00", "4.00"}, "4.00"},
+      {"AFurtherHoleToTheBottom", {"6.00", "12.00"}, {"12.00"}, ""},
+      {"HolesBelowTheLayers", {"13.00"}, {"12.00"}, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TAccumulateData data;
+    data.borings.clear();
+    for (const char* bottom : c.Holes) data.borings.push_back(hole(bottom));
+    for (const char* bottom : c.Layers) data.rock_soils.push_back(Layer("0.00", bottom));
+    const TFixFloat below = AccumulateUncountedLength(data);
+    EXPECT_EQ(below.IsNoValue() ? QString() : below.GetText(), QString::fromLatin1(c.Below));
+    EXPECT_EQ(AccumulateUncountedNote(data).isEmpty(), !c.Below[0]);
+  }
+}

@@ -242,6 +242,46 @@ TEST(BuildAccumulateData, MainHoleDiameters) {
   }
 }
 
+// The holes end where the diameter records end, as before; what lies below them is said.
+TEST(BuildAccumulateData, DrillingBelowTheLastDiameterRecordIsMarked) {
+  auto pore = [](const char* depth, int diameter) {
+    TPoreSizeProtection item;
+    item.Depth = TDepth(QString::fromLatin1(depth));
+    item.HoleDiameter = diameter;
+    return item;
+  };
+  struct TCase {
+    const char* Label;
+    const char* Total;  // empty: none
+    std::vector<TPoreSizeProtection> Pores;
+    const char* Bottom;  // the hole's bottom as taken; empty: none
+    const char* Below;   // metres below it; empty: no mark
+  } cases[] = {
+      {"HolesToTheBottom", "10.00", {pore("10.00", 86)}, "10.00", ""},
+      {"ShortByOneCentimetre", "10.00", {pore("9.99", 86)}, "9.99", "0.01"},
+      {"NoDiameterRecord", "10.00", {}, "10.00", ""},
+      {"NoDiameterRecordNorLength", "", {}, "", ""},
+      {"TwoDiametersAboveTheBottom", "10.00", {pore("3.00", 86), pore("6.00", 66)}, "6.00", "4.00"},
+      {"OneShortRecordOfALongBoring", "19.32", {pore("1.40", 86)}, "1.40", "17.92"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TBoringLogData log;
+    log.DataLists.RockSoils = {Layer(4, u"粘土"_s, {kClay}), Layer(10, u"砂"_s, {kSand})};
+    if (c.Total[0]) {
+      log.Info.TotalLength = TDepth(QString::fromLatin1(c.Total));
+      log.DataLists.RockSoils.back().Depth = log.Info.TotalLength;
+    }
+    log.DataLists.PoreSizeProtections = c.Pores;
+    const TAccumulateData data = Build(log);
+    EXPECT_EQ(data.borings.at(0).Depth.GetText(), QString::fromLatin1(c.Bottom));
+    const TFixFloat below = AccumulateUncountedLength(data);
+    EXPECT_EQ(below.IsNoValue() ? QString() : below.GetText(), QString::fromLatin1(c.Below));
+    EXPECT_EQ(AccumulateUncountedNote(data),
+              c.Below[0] ? u"孔径記録より下 "_s + QString::fromLatin1(c.Below) + u"m（数量に含まず）"_s : QString());
+  }
+}
+
 TEST(BuildAccumulateData, SptWalkOverTheLayers) {
   struct TCase {
     const char* Label;
@@ -407,6 +447,7 @@ TEST(BuildAccumulateData, SamplingsByCodeAndTheLaboratoryTestNames) {
   EXPECT_TRUE(data.samplings[0].accumulate_test.isEmpty());
   EXPECT_TRUE(data.samplings[0].record);
 }
+
 
 TEST(BuildAccumulateData, FaultZonesAreCopiedWhole) {
   TBoringLogData log;

@@ -161,6 +161,9 @@ TEST_F(TakeoffSamples, HoleEndsAtItsDiameterRecordNotTheTotalLength) {
   const TAccumulateData data = Load(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
   EXPECT_EQ(data.boring, u"21-B-89"_s);
   EXPECT_EQ(Holes(data), QStringList{u"5.00:5.00/116,"_s});
+  // The 50 m below the one diameter record are not counted, and that is said.
+  EXPECT_EQ(AccumulateUncountedLength(data).GetText(), u"50.00"_s);
+  EXPECT_EQ(AccumulateUncountedNote(data), u"孔径記録より下 50.00m（数量に含まず）"_s);
   ASSERT_EQ(data.site_tests.size(), 10u);
   for (const TAccumulateSiteTest& test : data.site_tests) EXPECT_EQ(test.Text, u"ルジオン試験"_s);
 }
@@ -170,6 +173,8 @@ TEST_F(TakeoffSamples, EverySampleTakesOffAlikeFromItsContainer) {
   ASSERT_EQ(names.size(), 10);
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
-    Load(name);
+    const TAccumulateData data = Load(name);
+    // Of the samples only 21-B-89 has drilling below its last diameter record.
+    EXPECT_EQ(AccumulateUncountedLength(data).IsNoValue(), data.boring != u"21-B-89"_s);
   }
 }

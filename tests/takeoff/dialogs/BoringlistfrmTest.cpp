@@ -1,6 +1,7 @@
 #include "Basicboringlogappsetting.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Labotestdefinition.h"
+#include "Loadaccumulatedata.h"
 #include "Bmdiofile.h"
 #include "Boringlistfrm.h"
 #include "TakeoffFixture.h"
@@ -164,6 +165,41 @@ TEST_F(BoringListFormTest, ProjectFileAddsItsExistingBoringsUnderTheProjectsName
       },
       false);
   EXPECT_TRUE(data.datas.empty());
+}
+
+// The list marks a boring whose holes end above its layers' bottom with the metres below the
+// last diameter record; the mark moves with its row; the stamp columns show their seconds.
+TEST_F(BoringListFormTest, BoringDrilledBelowItsLastDiameterIsMarked) {
+  TBedAccumulateSettingData data = MakeTakeoffFixture();
+  {
+    TZrMessageRecorder quiet(ZrMsgOk);
+    TAccumulateData deep;
+    ASSERT_TRUE(LoadAccumulateDataFromFile(TakeoffFixturePath(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s),
+                                           deep, data));
+    deep.date_time_stump = 45000.5 + 59.0 / 86400;
+    data.datas.push_back(deep);
+  }
+  TZrMessageRecorder messages(ZrMsgOk);
+  Run(
+      data,
+      [&](TBoringListForm& form) {
+        const TAdvStringGrid& sheet = *form.BoringSheet;
+        EXPECT_EQ(sheet.ColCount(), 7);
+        EXPECT_EQ(sheet.Cells(6, 0), u"孔径記録より下"_s);
+        EXPECT_EQ(Column(form, 1), (QStringList{u"No.1"_s, u"Br.5"_s, u"Br5"_s, u"BH-1"_s, u"21-B-89"_s}));
+        EXPECT_EQ(Column(form, 6), (QStringList{QString(), QString(), QString(), QString(), u"50.00m"_s}));
+        QString hint;
+        sheet.OnGridHint(nullptr, 6, 5, hint);
+        EXPECT_EQ(hint, u"孔径記録より下 50.00m（数量に含まず）"_s);
+        hint.clear();
+        sheet.OnGridHint(nullptr, 6, 1, hint);
+        EXPECT_TRUE(hint.isEmpty());
+        form.BoringSheet->SetRow(5);
+        form.UpButton->click();
+        EXPECT_EQ(Column(form, 6), (QStringList{QString(), QString(), QString(), u"50.00m"_s, QString()}));
+      },
+      false);
+  EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST_F(BoringListFormTest, RowCommandsFollowTheEdgeCases) {

@@ -10,6 +10,7 @@
 #include "Bedaccumulatemain_spt.h"
 #include "Boringlistfrm.h"
 #include "Labotestdefinition.h"
+#include "Loadaccumulatedata.h"
 #include "TakeoffFixture.h"
 #include "Varenadvstringgridundo.h"
 #include "ZrAdvStringGrid.h"
@@ -699,6 +700,38 @@ TEST_F(StratsumHoleSheetsTest, SettingsRefillKeepsTheEditsOfTheSheets) {
   f.Modified = false;
   Type(f.Other1PoreSizeSheet, 2, 1, u"86"_s);
   EXPECT_TRUE(f.Modified);
+}
+
+// The hole sheet says how much of the boring lies below its last diameter record (21-B-89:
+// one record to 5 m of its 55 m); a boring whose holes reach the bottom shows nothing.
+TEST_F(StratsumHoleSheetsTest, HoleSheetMarksDrillingBelowTheLastDiameterRecord) {
+  TBedAccumulateForm& f = Form();
+  TBedAccumulateSettingData document = MakeTakeoffFixture();
+  {
+    TZrMessageRecorder quiet(ZrMsgOk);
+    TAccumulateData deep;
+    ASSERT_TRUE(LoadAccumulateDataFromFile(TakeoffFixturePath(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s),
+                                           deep, document));
+    document.datas.push_back(deep);
+  }
+  const QString path = FHome.Root() + u"/deep.vbalset"_s;
+  ASSERT_TRUE(document.WriteJson(path));
+  ASSERT_TRUE(f.OpenFile(path));
+  ASSERT_EQ(f.BoringTabs->count(), 5);
+  Select(4);
+  EXPECT_EQ(f.PilotLengthBox->text(), u"5.00m"_s);
+  EXPECT_FALSE(f.BoringUncountedLabel->isHidden());
+  EXPECT_EQ(f.BoringUncountedLabel->text(), u"孔径記録より下 50.00m（数量に含まず）"_s);
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) {
+    f.move(0, 0);
+    QApplication::processEvents();
+    f.grab().save(QDir(dir).filePath(u"stratsum-holes-uncounted.png"_s));
+  }
+  Select(kBH1);
+  EXPECT_EQ(f.PilotLengthBox->text(), u"120.00m"_s);
+  EXPECT_TRUE(f.BoringUncountedLabel->isHidden());
+  EXPECT_TRUE(f.BoringUncountedLabel->text().isEmpty());
 }
 
 TEST_F(StratsumHoleSheetsTest, HoleAndTestSheetsAreShownOnTheScreen) {

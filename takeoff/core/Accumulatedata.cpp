@@ -133,3 +133,7 @@ QString AccumulateUncountedNote(const TAccumulateData& data) {
   if (below.IsNoValue()) return QString();
   return u"孔径記録より下 "_s + below.FormatDecimals(2) + u"m（数量に含まず）"_s;
 }
+
+void TakeSamplingItemFromText(TAccumulateSampling& sampling) {
+  if (sampling.accumulate_test.isEmpty() && sampling.Text == u"標準貫入試験"_s) sampling.accumulate_test = sampling.Text;
+}

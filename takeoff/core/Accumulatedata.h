@@ -186,3 +186,8 @@ void SortAccumulateDatas(std::vector<TAccumulateData>& datas);
 TFixFloat AccumulateUncountedLength(const TAccumulateData& data);
 // The note that marks such a record ("孔径記録より下 17.92m（数量に含まず）"); empty without one.
 QString AccumulateUncountedNote(const TAccumulateData& data);
+
+// The take-off item a sampling gets from its own text when it has none: the SPT sampler's
+// name is its own item. Loading and reading a take-off apply this one rule, so a saved
+// take-off reads back with the items it had.
+void TakeSamplingItemFromText(TAccumulateSampling& sampling);

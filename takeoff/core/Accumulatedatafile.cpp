@@ -157,7 +157,7 @@ TAccumulateSampling ReadSampling(const TZrJsonObject& object) {
   TAccumulateSampling sampling;
   ReadRange(object, u"site_test"_s, sampling);
   sampling.accumulate_test = object.ReadString(u"accumulate_test"_s, QString());
-  if (sampling.accumulate_test.isEmpty() && sampling.Text == u"標準貫入試験"_s) sampling.accumulate_test = sampling.Text;
+  TakeSamplingItemFromText(sampling);
   sampling.id = object.ReadString(u"id"_s, QString());
   sampling.record = object.ReadBoolean(u"record"_s, true);
   if (const TZrJsonArray* tests = object.ReadArray(u"tests"_s)) {

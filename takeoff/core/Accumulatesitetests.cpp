@@ -155,6 +155,8 @@ void AccumulateSamplings(TAccumulateData& data, const TBoringLogData& log, const
         break;
       }
     }
+    // The rule the take-off file's reader applies, so that a saved take-off reads back equal.
+    TakeSamplingItemFromText(sampling);
     for (const QString& name : source.TestNames) {
       if (name.isEmpty()) continue;  // a test without name is not kept
       TAccumulateSampleTest test;

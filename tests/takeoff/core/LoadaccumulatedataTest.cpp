@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "Accumulatedata.h"
+#include "Accumulatedatafile.h"
 #include "Accumulatesitetests.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Boringlogdata.h"
 #include "Loadaccumulatedata.h"
+#include "Zrjson.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -412,6 +414,8 @@ TEST(BuildAccumulateData, SamplingsByCodeAndTheLaboratoryTestNames) {
       {350, QString(), u"ロータリー式スリーブ内蔵二重管サンプラー"_s, QString(), true},
       {0, QString(), u"その他"_s, QString(), true},
       {0, u"T"_s, u"T"_s, QString(), true},
+      // A code of no table whose own text names the SPT sampler: the item the reader gives it.
+      {999, u"標準貫入試験"_s, u"標準貫入試験"_s, u"標準貫入試験"_s, true},
   };
   TBoringLogData log;
   for (const TCase& c : cases) {
@@ -440,14 +444,46 @@ TEST(BuildAccumulateData, SamplingsByCodeAndTheLaboratoryTestNames) {
   EXPECT_EQ(tests[1].particle_size_test_type, kParticleSizeNotSet);
   EXPECT_TRUE(tests[2].test.isEmpty());
 
-  // An own sampling list: names still standard, no take-off item, counted.
+  // An own sampling list: names still standard, counted; no take-off item from the code, only
+  // the SPT sampler's from its name, as reading the take-off file gives it.
   setting.sampling.SetKind = kItemListOther;
   data = Build(log, setting);
   EXPECT_EQ(data.samplings[0].Text, u"標準貫入試験"_s);
-  EXPECT_TRUE(data.samplings[0].accumulate_test.isEmpty());
+  EXPECT_EQ(data.samplings[0].accumulate_test, u"標準貫入試験"_s);
   EXPECT_TRUE(data.samplings[0].record);
+  EXPECT_TRUE(data.samplings[1].accumulate_test.isEmpty());
+  EXPECT_TRUE(data.samplings[1].record);
 }
 
+// What loading gives a sampling is what a saved take-off reads back: one rule at both places.
+TEST(BuildAccumulateData, SamplingItemsReadBackFromTheTakeoffFileAsLoaded) {
+  TBoringLogData log;
+  for (const auto& [code, method] : {std::pair{100, QString()}, std::pair{999, u"標準貫入試験"_s},
+                                     std::pair{0, u"標準貫入試験"_s}, std::pair{999, u"T"_s}}) {
+    TSampling sampling;
+    sampling.MethodCode = code;
+    sampling.Method = method;
+    log.DataLists.Samplings.push_back(sampling);
+  }
+  for (const std::int32_t kind : {kItemListStandard, kItemListOther}) {
+    SCOPED_TRACE(kind);
+    TBedAccumulateSettingData setting;
+    setting.sampling.SetKind = kind;
+    std::vector<TAccumulateData> loaded{Build(log, setting)};
+    loaded.front().org_file = u"/nowhere/a.xml"_s;
+    TZrJsonArray array(u"datas"_s);
+    ASSERT_TRUE(WriteAccumulateDatas(loaded, array));
+    std::vector<TAccumulateData> read;
+    ASSERT_TRUE(ReadAccumulateDatas(read, &array, u"/nowhere"_s));
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read.front().samplings.size(), loaded.front().samplings.size());
+    for (std::size_t k = 0; k < read.front().samplings.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(read.front().samplings[k].accumulate_test, loaded.front().samplings[k].accumulate_test);
+      EXPECT_EQ(read.front().samplings[k].record, loaded.front().samplings[k].record);
+    }
+  }
+}
 
 TEST(BuildAccumulateData, FaultZonesAreCopiedWhole) {
   TBoringLogData log;

@@ -77,7 +77,10 @@ TAccumulateShare ShareAccumulateLength(int length, int firstPercent, int firstCl
 
 // -------------------------------------------------------------------------------------------
 
-TAccumulateDepthClass::TAccumulateDepthClass() { total.limit = kAccumulateTotalBandLimit; }
+TAccumulateDepthClass::TAccumulateDepthClass() {
+  total.limit = kAccumulateTotalBandLimit;
+  other.limit = kAccumulateTotalBandLimit;
+}
 
 void TAccumulateDepthClass::Reset(std::int32_t setKind) {
   soil_bands.clear();
@@ -87,6 +90,7 @@ void TAccumulateDepthClass::Reset(std::int32_t setKind) {
     for (int limit : kRockLimits) rock_bands.push_back({limit, false, -1});
   }
   total = {kAccumulateTotalBandLimit, false, -1};
+  other = {kAccumulateTotalBandLimit, false, -1};
 }
 
 int TAccumulateDepthClass::ClassifyDepth(int typeKey, const TDepth& length, QString& label) {
@@ -95,6 +99,7 @@ int TAccumulateDepthClass::ClassifyDepth(int typeKey, const TDepth& length, QStr
     label = u"-"_s;
     return 0;
   }
+  if (typeKey == 2) other.used = true;
   std::vector<TAccumulateDepthBand>& bands = typeKey == 0 ? soil_bands : rock_bands;
   for (std::size_t i = 0; i < bands.size(); ++i) {
     if (bands[i].limit >= length.GetValue()) {
@@ -124,14 +129,22 @@ int TAccumulateDepthClass::NumberColumns(int firstColumn) {
   return column - firstColumn;
 }
 
+int TAccumulateDepthClass::NumberOtherColumn(int column) {
+  if (soil_bands.empty() || !other.used) return 0;
+  other.column = column;
+  return 1;
+}
+
 int TAccumulateDepthClass::ColumnOf(int typeKey, int bandIndex) const {
-  if (soil_bands.empty() || typeKey == 2) return total.column;
+  if (soil_bands.empty()) return total.column;
+  if (typeKey == 2) return other.column;
   const std::vector<TAccumulateDepthBand>& bands = BandsOf(*this, typeKey);
   if (bandIndex < 0 || bandIndex >= static_cast<int>(bands.size())) return -1;
   return bands[static_cast<std::size_t>(bandIndex)].column;
 }
 
 QString TAccumulateDepthClass::DepthClassLabel(int column) const {
+  if (column != -1 && column == other.column) return u"その他"_s;
   std::size_t i = 0;
   while (i < soil_bands.size() && soil_bands[i].column != column) ++i;
   if (i == soil_bands.size() || i >= rock_bands.size()) return u"-"_s;

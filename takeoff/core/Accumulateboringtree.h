@@ -86,10 +86,15 @@ class TAccumulateDepthClass {
   // Numbers the used bands (a soil and a rock band of one index share a column), then the
   // total when used; without bands the total alone. The number of columns given.
   int NumberColumns(int firstColumn);
-  // The column of a band of the kind's list; the total column without bands or for key 2.
+  // Numbers the その他 total of key-2 borings after the others when bands exist and a key-2
+  // hole was classified; the number of columns added (0 or 1). Only a table that writes key-2
+  // totals asks for it; without it they have no column, as before.
+  int NumberOtherColumn(int column);
+  // The column of a band of the kind's list; the total column without bands; for key 2 with
+  // bands the その他 column (-1 unless numbered).
   int ColumnOf(int typeKey, int bandIndex) const;
   // The header of a column: the soil band numbered with it, with the rock band's figures in
-  // brackets where they differ; "-" for any other column.
+  // brackets where they differ; "その他" for the その他 column; "-" for any other column.
   QString DepthClassLabel(int column) const;
   // The label of a band of the kind's list; "-" without bands.
   QString BandLabel(int typeKey, int bandIndex) const;
@@ -97,6 +102,7 @@ class TAccumulateDepthClass {
   std::vector<TAccumulateDepthBand> soil_bands;  // kind key 0
   std::vector<TAccumulateDepthBand> rock_bands;  // every other kind key
   TAccumulateDepthBand total;
+  TAccumulateDepthBand other;  // used when a key-2 hole met bands
 };
 
 class TAccumulateBoringTreeNode {

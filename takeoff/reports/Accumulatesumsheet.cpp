@@ -190,7 +190,10 @@ void TAccumulateSumForm::BuildBoringTable(int firstTotalRow) {
   const int A = firstTotalRow;
   ClearAllCells(grid);
   const int S = BoringTree.NumberRows(F + 3);
-  const int C = BoringTree.depth_class.NumberColumns(A);
+  int C = BoringTree.depth_class.NumberColumns(A);
+  // Borings of an other type get their own totals row when the bands are the soil and rock
+  // ones, so that the 計 rows add up to the hole rows.
+  C += BoringTree.depth_class.NumberOtherColumn(A + C);
   grid.SetColCount(F + S + 5);
   grid.SetRowCount(A + C);
   const int G = F + 3 + S;
@@ -296,6 +299,7 @@ void TAccumulateSumForm::WriteBoringHeaders(const TAccumulateBoringTreeNode& nod
 void TAccumulateSumForm::WriteBoringQuantities(const TAccumulateBoringTreeNode& node) {
   TAdvStringGrid& grid = *BoringSumSheet;
   const int X = node.first_row;
+  std::vector<std::pair<int, long long>> totals;  // totals row, sum in hundredths
   for (const auto& band : node.children) {
     if (band->kind != 5) continue;
     for (const auto& boring : band->children) {
@@ -314,13 +318,15 @@ void TAccumulateSumForm::WriteBoringQuantities(const TAccumulateBoringTreeNode& 
     }
     const int totalRow = BoringTree.depth_class.ColumnOf(CurrentGroundType, band->key);
     if (totalRow == -1) continue;
-    QString text;
+    // Several bands may share one totals row (the その他 row): their sums add up there.
+    auto it = std::find_if(totals.begin(), totals.end(), [totalRow](const auto& t) { return t.first == totalRow; });
+    if (it == totals.end()) it = totals.insert(totals.end(), {totalRow, 0});
     if (node.kind == 4) {
       const TFixFloat sum = node.BandValue(band->key);
-      text = sum.IsNoValue() ? u"0.00"_s : sum.FormatDecimals(2);
+      if (!sum.IsNoValue()) it->second += sum.GetValue();
     }
-    grid.SetCells(X, totalRow, text);
   }
+  for (const auto& [row, sum] : totals) grid.SetCells(X, row, node.kind == 4 ? HundredthsText(sum) : QString());
 }
 
 // --- the test and sampling table ---

@@ -312,6 +312,29 @@ TEST_F(BoringTree, BoringKindKeyFoldsEveryOtherTypeIntoTwo) {
   EXPECT_EQ(FTree.depth_class.NumberColumns(0), 1);
   EXPECT_EQ(FTree.depth_class.ColumnOf(2, 0), -1);
   EXPECT_EQ(FTree.depth_class.ColumnOf(1, 0), 0);
+  // A table that writes their totals numbers the その他 column after the bands.
+  EXPECT_EQ(FTree.depth_class.NumberOtherColumn(1), 1);
+  EXPECT_EQ(FTree.depth_class.ColumnOf(2, 0), 1);
+  EXPECT_EQ(FTree.depth_class.ColumnOf(2, 3), 1);
+  EXPECT_EQ(FTree.depth_class.ColumnOf(1, 0), 0);
+  EXPECT_EQ(FTree.depth_class.DepthClassLabel(0), u"0～50m以下"_s);
+  EXPECT_EQ(FTree.depth_class.DepthClassLabel(1), u"その他"_s);
+}
+
+TEST_F(BoringTree, OtherColumnOnlyWithBandsAndAnOtherBoring) {
+  FSetting->datas.push_back(Record({}, {Hole("1.0", {{"1.0", 66}})}, kAccumulateTypeRock));
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(FTree.depth_class.NumberColumns(0), 1);
+  EXPECT_EQ(FTree.depth_class.NumberOtherColumn(1), 0);  // no boring of another kind
+  EXPECT_EQ(FTree.depth_class.DepthClassLabel(1), u"-"_s);
+
+  FSetting->datas.push_back(Record({}, {Hole("1.0", {{"1.0", 66}})}, kAccumulateTypeOther));
+  FSetting->soil_type.SetKind = kItemListOther;  // no bands: the one total serves every kind
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(FTree.depth_class.NumberColumns(0), 1);
+  EXPECT_EQ(FTree.depth_class.NumberOtherColumn(1), 0);
+  EXPECT_EQ(FTree.depth_class.ColumnOf(2, 0), 0);
+  EXPECT_EQ(FTree.depth_class.DepthClassLabel(0), u"-"_s);
 }
 
 TEST_F(BoringTree, OneBoringOrAnIndexOutsideTheRecords) {

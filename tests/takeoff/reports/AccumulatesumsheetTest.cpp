@@ -4,18 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTabWidget>
 
 #include "Accumulatetestsamplingtree.h"
+#include "Advpreviewdialog.h"
+#include "TableReadBack.h"
 #include "TakeoffFixture.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
+#include "Loadaccumulatedata.h"
+#include "ZrDrawPrinter.h"
 #include "ZrMessage.h"
+#include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
 #include "ZrTempHome.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -134,6 +148,279 @@ TEST_F(AccumulateSum, LaboTestTableCountsAndTotals) {
                   {2, 5, u"0"_s}, {3, 5, u"1"_s}, {1, 6, u"合計"_s}, {2, 6, u"2"_s}, {3, 6, u"1"_s}});
 }
 
+// --- the totals rows add up to the hole rows ---
+
+// A record of one layer from 0 to `bottom`, its upper half clay, its lower half sand, with
+// one hole per bottom in `holes` (86 mm to that bottom).
+TAccumulateData SumRecord(const QString& name, int type, const char* bottom, std::vector<const char*> holes) {
+  TAccumulateData data;
+  data.boring = name;
+  data.accumulate_type = type;
+  data.org_file = u"/nowhere/"_s + name + u".xml"_s;
+  TAccumulateSoil soil;
+  const TDepth lower(QString::fromLatin1(bottom));
+  const TDepth middle(lower.GetValue() / 2 / 100000.0);
+  soil.SetRange(TDepth(0), lower);
+  for (const auto& [depth, upper, type1] :
+       {std::tuple{middle, TDepth(0), u"粘土・シルト"_s}, std::tuple{lower, middle, u"砂・砂質土"_s}}) {
+    TAccumulateSoilSub sub;
+    sub.Depth = depth;
+    sub.length = AccumulateThickness(upper, depth);
+    sub.type1 = type1;
+    soil.subs.push_back(sub);
+  }
+  data.rock_soils.push_back(soil);
+  data.borings.clear();
+  for (const char* end : holes) {
+    TAccumulateBoring hole;
+    hole.Depth = TDepth(QString::fromLatin1(end));
+    TDepthIntObject pore;
+    pore.Depth = hole.Depth;
+    pore.Value = 86;
+    hole.pore_sizes.push_back(pore);
+    data.borings.push_back(hole);
+  }
+  return data;
+}
+
+// The boring table as rows of texts, however it is read: the window's grid or a saved file.
+using TTableText = std::function<QString(int col, int row)>;
+
+// Every quantity column's totals rows add up to its hole rows; the sum of all of them in
+// hundredths. The table is found by its own texts: "角度" ends the quantity columns, "小計"
+// marks the subtotal columns (no totals), "計" starts the totals rows.
+long long ExpectTotalsAddUp(const TTableText& cell, int cols, int rows, int first) {
+  int angle = -1, totals = -1;
+  for (int c = first; c < cols; ++c)
+    if (cell(c, first) == u"角度"_s) angle = c;
+  for (int r = first; r < rows; ++r)
+    if (cell(first, r) == u"計"_s) totals = r;
+  EXPECT_GT(angle, first + 3);
+  EXPECT_GT(totals, first + 4);
+  long long all = 0;
+  for (int c = first + 3; c < angle; ++c) {
+    if (cell(c, first + 1) == u"小計"_s) continue;
+    long long holes = 0, sums = 0;
+    for (int r = first + 4; r < rows; ++r) {
+      bool ok = false;
+      const long long value = AccumulateCellHundredths(cell(c, r), ok);
+      if (ok) (r < totals ? holes : sums) += value;
+    }
+    EXPECT_EQ(sums, holes) << "column " << c;
+    all += sums;
+  }
+  return all;
+}
+
+class AccumulateSumTotals : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
+  // The setting data with standard or own bands and the borings of the kinds.
+  TBedAccumulateSettingData Document(bool bands, const std::vector<int>& types) {
+    TZrMessageRecorder quiet(ZrMsgOk);
+    TBedAccumulateSettingData document;
+    if (!bands) document.soil_type.SetKind = kItemListOther;
+    int n = 0;
+    for (int type : types) {
+      // One shallow boring with a further hole and one deep one, of each kind.
+      const QString name = u"B"_s + QString::number(type) + u'-';
+      document.datas.push_back(SumRecord(name + QString::number(++n), type, "12.00", {"12.00", "6.50"}));
+      document.datas.push_back(SumRecord(name + QString::number(++n), type, "95.40", {"95.40"}));
+    }
+    return document;
+  }
+  // The boring table saved as CSV and read back outside our code.
+  QJsonArray SavedCsv(TAccumulateSumForm& form) {
+    const QString path = FDir.filePath(u"sum.csv"_s);
+    QFile::remove(path);
+    const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+      name = path;
+      return true;
+    });
+    form.SumTab->setCurrentIndex(0);
+    TZrMessageRecorder messages(ZrMsgOk);
+    form.mfSaveClick();
+    SetFileDialogHook(previous);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    return ReadBack(kReadCsv, path);
+  }
+  QTemporaryDir FDir;
+  TZrTempHome FHome;
+};
+
+TEST_F(AccumulateSumTotals, TotalsRowsAddUpInTheWindowAndTheCsv) {
+  struct TCase {
+    const char* Label;
+    std::vector<int> Types;
+    bool Other;  // a その他 totals row
+  } cases[] = {
+      {"Soil", {kAccumulateTypeSoil}, false},
+      {"Rock", {kAccumulateTypeRock}, false},
+      {"Other", {kAccumulateTypeOther}, true},
+      {"EveryKind", {kAccumulateTypeSoil, kAccumulateTypeRock, kAccumulateTypeOther}, true},
+  };
+  for (const TCase& c : cases) {
+    for (const bool bands : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.Label << (bands ? " with the standard bands" : " without bands"));
+      TBedAccumulateSettingData document = Document(bands, c.Types);
+      TAccumulateSumForm form(nullptr, &document);
+      BuildAccumulateSumTables(form);
+      const TAdvStringGrid& g = *form.BoringSumSheet;
+      const long long window = ExpectTotalsAddUp([&g](int col, int row) { return g.Cells(col, row); },
+                                                 g.ColCount(), g.RowCount(), 1);
+      // Everything counted is in the totals: 12 + 6.5 + 95.4 m a kind.
+      EXPECT_EQ(window, 11390LL * static_cast<long long>(c.Types.size()));
+      EXPECT_EQ(window, form.BoringTree.value.GetValue());
+      // The その他 row only with bands and borings of another kind; the last totals row then.
+      EXPECT_EQ(g.Cells(3, g.RowCount() - 1) == u"その他"_s, bands && c.Other);
+      if (!bands) {
+        EXPECT_EQ(g.Cells(3, g.RowCount() - 1), u"-"_s);
+      }
+
+      const QJsonArray csv = SavedCsv(form);
+      ASSERT_EQ(csv.size(), g.RowCount() - 1);
+      const TTableText fromCsv = [&csv](int col, int row) {
+        return row < csv.size() ? csv[row].toArray()[col].toString() : QString();
+      };
+      EXPECT_EQ(ExpectTotalsAddUp(fromCsv, g.ColCount() - 1, g.RowCount() - 1, 0), window);
+    }
+  }
+}
+
+TEST_F(AccumulateSumTotals, OtherBoringsInTheirOwnRowWithTheirBands) {
+  TBedAccumulateSettingData document = Document(true, {kAccumulateTypeSoil, kAccumulateTypeOther});
+  TAccumulateSumForm form(nullptr, &document);
+  BuildAccumulateSumTables(form);
+  const TAdvStringGrid& g = *form.BoringSumSheet;
+  // Header: soil columns 4 to 6 (clay, sand, subtotal), other columns 7 to 9.
+  ExpectCells(g, {{4, 1, u"土質ボーリング(m)"_s}, {7, 1, u"ボーリング(m)"_s}, {9, 2, u"小計"_s},
+                  {7, 4, u"粘土・シルト"_s}, {8, 4, u"砂・砂質土"_s}});
+  // Hole rows 5 to 10; then the bands 0-50 m and the third one (80-100 m for soil, 80-120 m
+  // for the others), and その他.
+  ASSERT_EQ(g.RowCount(), 14);
+  ExpectCells(g, {{1, 8, u"B9-3"_s}, {3, 8, u"0～50m以下"_s}, {7, 8, u"6.00"_s}, {8, 8, u"6.00"_s},
+                  {9, 8, u"12.00"_s}, {9, 9, u"6.50"_s},
+                  {1, 11, u"計"_s}, {3, 11, u"0～50m以下"_s}, {4, 11, u"12.00"_s}, {5, 11, u"6.50"_s}, {7, 11, u""_s},
+                  {3, 12, u"80～100(120)m以下"_s}, {4, 12, u"47.70"_s}, {7, 12, u""_s},
+                  {3, 13, u"その他"_s}, {4, 13, u""_s}, {7, 13, u"59.70"_s}, {8, 13, u"54.20"_s}, {9, 13, u""_s}});
+  ExpectMerges(g, {{1, 11, 2, 3}});
+}
+
+TEST_F(AccumulateSumTotals, PrintedTableCarriesTheTotalsAndTheUncountedNote) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  ASSERT_EQ(ZrPrinter()->outputFormat(), QPrinter::PdfFormat);
+  TBedAccumulateSettingData document = Document(true, {kAccumulateTypeRock, kAccumulateTypeOther});
+  // B9-4's hole stops 2.40 m above its bottom.
+  document.datas[3].borings[0].Depth = TDepth(u"93.00"_s);
+  document.datas[3].borings[0].pore_sizes[0].Depth = TDepth(u"93.00"_s);
+  TAccumulateSumForm form(nullptr, &document);
+  BuildAccumulateSumTables(form);
+  const TAdvStringGrid& g = *form.BoringSumSheet;
+  ExpectTotalsAddUp([&g](int col, int row) { return g.Cells(col, row); }, g.ColCount(), g.RowCount(), 1);
+  const QString note = u"B9-4: 孔径記録より下 2.40m（数量に含まず）"_s;
+  EXPECT_EQ(form.BoringUncountedNote->text(), note);
+  EXPECT_FALSE(form.BoringUncountedNote->isHidden());
+  EXPECT_EQ(form.BoringPreviewDialog->PrintSettings.NoteLines, note);
+  const QString otherTotal = g.Cells(7, g.RowCount() - 1);
+  EXPECT_EQ(otherTotal, u"59.70"_s);
+
+  const QString pdf = FDir.filePath(u"sum.pdf"_s);
+  const TZrFileDialogHook previousFile = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+    name = pdf;
+    return true;
+  });
+  const TAdvPreviewDialogHook previous =
+      SetAdvPreviewDialogHook([](TAdvPreviewDialog& dialog) { EXPECT_TRUE(dialog.PrintButtonClick()); });
+  form.SumTab->setCurrentIndex(0);
+  form.mfPrintClick();
+  SetAdvPreviewDialogHook(previous);
+  SetFileDialogHook(previousFile);
+  const QString text = RunTool(u"pdftotext"_s, {pdf, u"-"_s});
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) QFile::copy(pdf, QDir(shots).filePath(u"takeoff-summary-totals-print.pdf"_s));
+  for (const QString& word : {u"計"_s, u"その他"_s, otherTotal, u"孔径記録より下"_s, u"2.40m"_s})
+    EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
+  // The CSV keeps its layout: the note is no row of it.
+  const QJsonArray csv = SavedCsv(form);
+  EXPECT_EQ(csv.size(), g.RowCount() - 1);
+  EXPECT_FALSE(QJsonDocument(csv).toJson().contains("孔径記録"));
+}
+
+// A take-off of the sample logs, saved and opened again, gives the summary it had, file for
+// file. One sample is given a sampling of a code outside the tables whose own text names the
+// SPT sampler (what real logs write), so the sampling item must read back as it was loaded.
+TEST_F(AccumulateSumTotals, SavedTakeoffReopensWithTheSameSummaryFiles) {
+  const QString first = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s);
+  QString text;
+  ASSERT_TRUE(ZrDecodeText(ZrReadFileBytes(first), TZrTextEncoding::ShiftJis, text).Ok);
+  const QString own = u"<試料採取_採取方法コード>500</試料採取_採取方法コード>\r\n\t\t\t<試料採取_採取方法>T</試料採取_採取方法>"_s;
+  ASSERT_EQ(text.count(own), 2);
+  text.replace(text.lastIndexOf(own), own.size(),
+               u"<試料採取_採取方法コード>999</試料採取_採取方法コード>\r\n\t\t\t<試料採取_採取方法>標準貫入試験</試料採取_採取方法>"_s);
+  QByteArray bytes;
+  ASSERT_TRUE(ZrEncodeText(text, TZrTextEncoding::ShiftJis, bytes).Ok);
+  const QString changed = FDir.filePath(u"spt-named.xml"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(changed, bytes));
+
+  TZrMessageRecorder quiet(ZrMsgOk);
+  TBedAccumulateSettingData taken;
+  QStringList files{changed};
+  for (const QString& name : QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files))
+    files.append(ZrTestDataPath(u"boring-xml/"_s + name));
+  for (const QString& path : files) {
+    TAccumulateData data;
+    ASSERT_TRUE(LoadAccumulateDataFromFile(path, data, taken)) << path.toStdString();
+    taken.datas.push_back(std::move(data));
+  }
+  ASSERT_EQ(taken.datas.front().samplings.size(), 2u);
+  EXPECT_EQ(taken.datas.front().samplings[1].accumulate_test, u"標準貫入試験"_s);
+  const QString saved = FDir.filePath(u"samples.vbalset"_s);
+  ASSERT_TRUE(taken.WriteJson(saved));
+  TBedAccumulateSettingData reopened;
+  ASSERT_TRUE(reopened.ReadJson(saved));
+  ASSERT_EQ(reopened.datas.size(), taken.datas.size());
+
+  // Each page of both summaries saved as CSV.
+  const auto summaryFiles = [this](TBedAccumulateSettingData& document, const QString& tag) {
+    TAccumulateSumForm form(nullptr, &document);
+    BuildAccumulateSumTables(form);
+    std::vector<QByteArray> pages;
+    for (int page = 0; page < 3; ++page) {
+      const QString path = FDir.filePath(tag + QString::number(page) + u".csv"_s);
+      const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+        name = path;
+        return true;
+      });
+      form.SumTab->setCurrentIndex(page);
+      form.mfSaveClick();
+      SetFileDialogHook(previous);
+      pages.push_back(ZrReadFileBytes(path));
+      EXPECT_FALSE(pages.back().isEmpty());
+    }
+    return pages;
+  };
+  const std::vector<QByteArray> before = summaryFiles(taken, u"taken"_s);
+  const std::vector<QByteArray> after = summaryFiles(reopened, u"reopened"_s);
+  for (int page = 0; page < 3; ++page) EXPECT_EQ(after[page], before[page]) << "page " << page;
+}
+
+TEST_F(AccumulateSumTotals, SummaryWithItsTotalsIsShownOnTheScreen) {
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
+  TBedAccumulateSettingData document =
+      Document(true, {kAccumulateTypeSoil, kAccumulateTypeRock, kAccumulateTypeOther});
+  document.datas[5].borings[0].Depth = TDepth(u"93.00"_s);
+  document.datas[5].borings[0].pore_sizes[0].Depth = TDepth(u"93.00"_s);
+  const TAccumulateSumHook previous = SetAccumulateSumHook([&](TAccumulateSumForm& form) {
+    form.resize(1180, 560);
+    form.move(10, 10);
+    QApplication::processEvents();
+    form.grab().save(QDir(dir).filePath(u"takeoff-summary-totals.png"_s));
+  });
+  EXPECT_TRUE(ShowAccumulateSum(&document));
+  SetAccumulateSumHook(previous);
+}
+
 TEST(AccumulateSumValues, AngleClasses) {
   const std::pair<int, const char16_t*> cases[] = {
       {-5, u"鉛直下方"}, {0, u"鉛直下方"}, {10, u"鉛直下方"}, {11, u"斜め下方"}, {79, u"斜め下方"},
@@ -178,15 +465,24 @@ TEST_F(AccumulateSum, WithoutBandsOneTotalRowTakesEveryKind) {
   EXPECT_EQ(g.Cells(other + 3, 5), u"0.00"_s);
 }
 
-TEST_F(AccumulateSum, OtherKindWithBandsWritesNoTotals) {
+// A boring of another kind has no bands of its own: its totals go into the その他 row after
+// the bands, which stay empty in its columns; its subtotal column has no total.
+TEST_F(AccumulateSum, OtherKindWithBandsTotalsInTheOtherRow) {
   FDocument.datas[1].accumulate_type = 7;
   Build();
   const TAdvStringGrid& g = *FForm.BoringSumSheet;
   const int other = g.ColCount() - 2 - 4;
   ASSERT_EQ(g.Cells(other, 1), u"ボーリング(m)"_s);
   EXPECT_EQ(g.Cells(other + 3, 6), u"20.34"_s);
-  for (int r = 9; r < g.RowCount(); ++r)
+  ASSERT_EQ(g.RowCount(), 12);
+  EXPECT_EQ(g.Cells(1, 9), u"計"_s);
+  ExpectMerges(g, {{1, 9, 2, 3}});
+  for (int r = 9; r < g.RowCount() - 1; ++r)
     for (int c = other; c < other + 4; ++c) EXPECT_EQ(g.Cells(c, r), QString()) << c << ", " << r;
+  EXPECT_EQ(g.Cells(3, 11), u"その他"_s);
+  for (int c = other; c < other + 3; ++c) EXPECT_EQ(g.Cells(c, 11), g.Cells(c, 6)) << c;
+  EXPECT_EQ(g.Cells(other, 11), u"8.64"_s);
+  EXPECT_EQ(g.Cells(other + 3, 11), QString());
 }
 
 // A count tree built by hand: (key, kind) paths to counts of borings.

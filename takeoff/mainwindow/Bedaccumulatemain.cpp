@@ -440,13 +440,24 @@ void TBedAccumulateForm::BoringTabsChange() {
 }
 
 bool TBedAccumulateForm::OpenFile(const QString& path) {
-  Modified = false;
-  ClearData();
-  ResetUndo();
-  if (!SettingData.ReadJson(path)) {
+  // The file is read before anything is cleared: one that cannot be read leaves the window,
+  // its tabs and its document as they were. The document itself is then read as clearing
+  // leaves it, so that an opened file gives what it always gave.
+  TBedAccumulateSettingData probe(SettingData);
+  const bool readable = probe.ReadJson(path);
+  if (readable) {
+    Modified = false;
+    ClearData();
+    ResetUndo();
+  }
+  if (!readable || !SettingData.ReadJson(path)) {
     ShowPlatformMessage(u"ファイルの読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
-    SettingData.file_name.clear();
-    UpdateCaption();
+    // Only a file that went away between the two reads finds the window cleared: it then holds
+    // an empty, unnamed document.
+    if (readable) {
+      SettingData.file_name.clear();
+      UpdateCaption();
+    }
     return false;
   }
   SettingData.file_name = path;

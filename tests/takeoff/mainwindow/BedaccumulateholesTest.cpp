@@ -734,6 +734,51 @@ TEST_F(StratsumHoleSheetsTest, HoleSheetMarksDrillingBelowTheLastDiameterRecord)
   EXPECT_TRUE(f.BoringUncountedLabel->text().isEmpty());
 }
 
+// A take-off file that cannot be read leaves the window as it was: every tab with what it
+// showed, the title, the tab shown and the document; only the message is shown.
+TEST_F(StratsumHoleSheetsTest, FailedOpenLeavesEveryTabAsItWas) {
+  TBedAccumulateForm& f = Form();
+  const auto shown = [&] {
+    QStringList texts{f.windowTitle()};
+    for (int tab = 0; tab < f.BoringTabs->count(); ++tab) {
+      Select(tab);
+      texts << f.BoringTabs->tabText(tab) << Row(f.SoilSheet, 1).join(u'|') << f.PilotLengthBox->text()
+            << Row(f.PilotPoreSizeSheet, 1).join(u'|') << Row(f.SPTSheet, 1).join(u'|')
+            << Row(f.SamplingSheet, 1).join(u'|');
+    }
+    Select(2);
+    return texts;
+  };
+  const QStringList before = shown();
+  ASSERT_EQ(before.size(), 1 + 4 * 6);
+  const QByteArray whole = ZrReadFileBytes(FFixture);
+  const QString cut = FHome.Root() + u"/cut.vbalset"_s;
+  ASSERT_TRUE(ZrWriteFileBytes(cut, whole.left(whole.size() / 2)));
+  SetFileDialogHook([&cut](const TZrFileDialogRequest&, QString& fileName) {
+    fileName = cut;
+    return true;
+  });
+  FMessages.Clear();
+  f.mfOpen->trigger();
+  EXPECT_EQ(FMessages.Count(), 1);
+  EXPECT_EQ(f.BoringTabs->currentIndex(), 2);
+  EXPECT_EQ(f.CurrentData, &f.SettingData.datas[2]);
+  EXPECT_EQ(f.SettingData.datas.size(), 4u);
+  EXPECT_EQ(f.SettingData.file_name, FFixture);
+  EXPECT_FALSE(f.Modified);
+  EXPECT_EQ(shown(), before);
+  // The file read whole opens as before.
+  SetFileDialogHook([this](const TZrFileDialogRequest&, QString& fileName) {
+    fileName = FFixture;
+    return true;
+  });
+  FMessages.Clear();
+  f.mfOpen->trigger();
+  EXPECT_TRUE(FMessages.Texts().isEmpty());
+  EXPECT_EQ(f.BoringTabs->currentIndex(), 0);
+  EXPECT_EQ(shown(), before);
+}
+
 TEST_F(StratsumHoleSheetsTest, HoleAndTestSheetsAreShownOnTheScreen) {
   TBedAccumulateForm& f = Form();
   Select(kBH1);

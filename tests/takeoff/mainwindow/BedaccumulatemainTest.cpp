@@ -193,7 +193,8 @@ TEST_F(StratsumMainTest, TabsNameTheirBoringsAndTheHistoryListsNineteen) {
   EXPECT_EQ(form.mfHists->actions()[0]->text(), files[24]);
   EXPECT_EQ(FRequests.at(0).Filter, u"積算データ(*.vbalset)|*.vbalset|すべてのファイル(*.*)|*.*"_s);
 
-  // A recent file opens at once; one that vanished gives the open failure.
+  // A recent file opens at once; one that vanished gives the open failure and leaves the
+  // window on the file it had.
   form.mfHists->actions()[1]->trigger();
   EXPECT_EQ(form.windowTitle(), u"積算ツール - ["_s + files[0] + u']');
   EXPECT_EQ(form.mfHists->actions()[0]->text(), files[0]);
@@ -201,7 +202,8 @@ TEST_F(StratsumMainTest, TabsNameTheirBoringsAndTheHistoryListsNineteen) {
   FMessages.Clear();
   form.mfHists->actions()[6]->trigger();
   EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの読み込みに失敗しました"_s});
-  EXPECT_EQ(form.windowTitle(), u"積算ツール - <新規作成>"_s);
+  EXPECT_EQ(form.windowTitle(), u"積算ツール - ["_s + files[0] + u']');
+  EXPECT_EQ(Tabs(), (QStringList{u"No.1"_s, u"Br.5"_s, u"Br5"_s, u"BH-1"_s}));
 }
 
 TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {

@@ -436,6 +436,9 @@ void ShowBoringHoles(TBedAccumulateForm* form, TAccumulateData* data) {
   form->BoringUncountedLabel->setText(uncounted);
   form->BoringUncountedLabel->setVisible(!uncounted.isEmpty());
   if (!data) {
+    // No record: the pilot panel empty, its bottom depth included.
+    form->PilotNoneCoreRadio->setChecked(true);
+    form->PilotLengthBox->clear();
     form->PilotPoreSizeSheet->SetRowCount(form->PilotPoreSizeSheet->FixedRows() + 1);
     ClearLastRow(form->PilotPoreSizeSheet);
     FreeLaterHolePanels(form);

@@ -779,6 +779,21 @@ TEST_F(StratsumHoleSheetsTest, FailedOpenLeavesEveryTabAsItWas) {
   EXPECT_EQ(shown(), before);
 }
 
+// A new, empty take-off shows no hole bottom of the boring shown before.
+TEST_F(StratsumHoleSheetsTest, EmptyDocumentShowsNoHoleBottom) {
+  TBedAccumulateForm& f = Form();
+  Select(kBH1);
+  EXPECT_EQ(f.PilotLengthBox->text(), u"120.00m"_s);
+  SetFileDialogHook([](const TZrFileDialogRequest&, QString&) { return false; });
+  f.mfNew->trigger();
+  ASSERT_EQ(f.BoringTabs->count(), 1);
+  EXPECT_EQ(f.BoringTabs->tabText(0), u"空白"_s);
+  EXPECT_EQ(f.CurrentData, nullptr);
+  EXPECT_TRUE(f.PilotLengthBox->text().isEmpty());
+  EXPECT_TRUE(f.PilotNoneCoreRadio->isChecked());
+  EXPECT_TRUE(f.BoringUncountedLabel->isHidden());
+}
+
 TEST_F(StratsumHoleSheetsTest, HoleAndTestSheetsAreShownOnTheScreen) {
   TBedAccumulateForm& f = Form();
   Select(kBH1);

@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 std::function<void(TBoringListForm&)> TBoringListForm::ModalHook;
@@ -71,11 +73,16 @@ TBoringListForm::TBoringListForm(QWidget* owner)
   const QString headers[] = {QString(),        u"孔名"_s,   u"ファイル名"_s,     u"前回データ日時"_s,
                              u"最終更新日時"_s, u"再読込"_s, u"孔径記録より下"_s};
   const int widths[] = {20, 162, 236, 141, 151, 64, 96};
+  // The two stamp columns hold their whole text, seconds included, in the grid's font.
+  const int stampWidth = BoringSheet->fontMetrics().horizontalAdvance(u"0000/00/00 00:00:00"_s) + 16;
   for (int c = 0; c < kColCount; ++c) {
     BoringSheet->SetCells(c, 0, headers[c]);
-    BoringSheet->SetColWidth(c, widths[c]);
+    const bool stamp = c == kHeldCol || c == kWrittenCol;
+    BoringSheet->SetColWidth(c, stamp ? std::max(widths[c], stampWidth) : widths[c]);
   }
-  resize(width() + widths[kUncountedCol], height());
+  resize(width() + (BoringSheet->columnWidth(kHeldCol) - widths[kHeldCol]) +
+             (BoringSheet->columnWidth(kWrittenCol) - widths[kWrittenCol]) + widths[kUncountedCol],
+         height());
   outer->addWidget(BoringSheet, 1);
 
   CommandPanel = new QWidget(this);

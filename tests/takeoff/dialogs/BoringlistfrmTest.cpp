@@ -194,6 +194,11 @@ TEST_F(BoringListFormTest, BoringDrilledBelowItsLastDiameterIsMarked) {
         hint.clear();
         sheet.OnGridHint(nullptr, 6, 1, hint);
         EXPECT_TRUE(hint.isEmpty());
+        EXPECT_EQ(sheet.Cells(3, 5), u"2023/03/15 12:00:59"_s);
+        for (int col : {3, 4}) {
+          const int text = sheet.fontMetrics().horizontalAdvance(u"2023/03/15 12:00:59"_s);
+          EXPECT_GT(sheet.columnWidth(col), text + 6) << col;
+        }
         form.BoringSheet->SetRow(5);
         form.UpButton->click();
         EXPECT_EQ(Column(form, 6), (QStringList{QString(), QString(), QString(), u"50.00m"_s, QString()}));

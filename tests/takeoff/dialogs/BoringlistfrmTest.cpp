@@ -360,11 +360,20 @@ TEST_F(BoringListFormTest, WindowIsShownOnTheScreen) {
   TBedAccumulateSettingData data = MakeTakeoffFixture();
   for (TAccumulateData& record : data.datas) record.date_time_stump = TBoringListForm::FileStamp(record.org_file) - 1;
   data.datas[1].org_file = FHome.Root() + u"/moved/Br.5.xml"_s;
+  {
+    // A boring with drilling below its last diameter record, which the list marks.
+    TZrMessageRecorder quiet(ZrMsgOk);
+    TAccumulateData deep;
+    ASSERT_TRUE(LoadAccumulateDataFromFile(TakeoffFixturePath(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s),
+                                           deep, data));
+    deep.date_time_stump = TBoringListForm::FileStamp(deep.org_file);
+    data.datas.push_back(deep);
+  }
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
   Run(
       data,
-      [](TBoringListForm& form) {
-        const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
+      [&dir](TBoringListForm& form) {
         form.move(10, 10);
         form.BoringSheet->SetCells(5, 3, u"する"_s);
         QApplication::processEvents();

@@ -292,11 +292,11 @@ TEST_F(LaboTestSettingDialogTest, MultiCellDeleteIsCarriedIntoTheDefinitionsCell
 TEST_F(LaboTestSettingDialogTest, DialogIsShownOnTheScreen) {
   TLaboTestDefinitions list = kThree;
   list.push_back({u"一軸圧縮試験"_s, u"一軸"_s, u"qu"_s});
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
   Run(
       list,
-      [](TLaboTestSettingDialog& d) {
-        const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
-        if (dir.isEmpty()) return;
+      [&dir](TLaboTestSettingDialog& d) {
         d.move(10, 10);
         d.LaboTestSheet->SetColRow(1, 2);
         QApplication::processEvents();

@@ -147,9 +147,9 @@ TEST_F(ParticleSizeSplitDialogTest, DialogIsShownOnTheScreen) {
   data.samplings.push_back(Sample(3.0, 3.45, u"P-1"_s, {{u"粒度"_s, kParticleSizeTogether}}));
   data.samplings.push_back(Sample(6.0, 6.45, u"P-2"_s, {{u"粒度"_s, kParticleSizeSieve}}));
   data.samplings.push_back(Sample(9.0, 9.8, u"T-1"_s, {{u"粒度(沈降分析)"_s, kParticleSizeSedimentation}}));
-  Run(data, [](TParticleSizeTestSplitDialog& d) {
-    const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
+  Run(data, [&dir](TParticleSizeTestSplitDialog& d) {
     d.move(10, 10);
     QApplication::processEvents();
     d.grab().save(QDir(dir).filePath(u"takeoff-particle-split-dialog.png"_s));

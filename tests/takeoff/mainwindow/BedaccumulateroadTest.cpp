@@ -221,14 +221,14 @@ class StratsumScreenTest : public StratsumRoadTest {
 
 TEST_F(StratsumScreenTest, SheetsAreShownOnTheScreen) {
   const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
   Prepare(dir);
   Hold();
 }
 
 TEST_F(StratsumScreenTest, SummaryOfTheSplitIsShownOnTheScreen) {
   const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
   TBedAccumulateForm& form = Prepare(dir);
   SetAccumulateSumHook([&](TAccumulateSumForm& f) {
     f.move(0, 0);

@@ -80,8 +80,11 @@ TBoringListForm::TBoringListForm(QWidget* owner)
     const bool stamp = c == kHeldCol || c == kWrittenCol;
     BoringSheet->SetColWidth(c, stamp ? std::max(widths[c], stampWidth) : widths[c]);
   }
+  // The mark's column holds its header.
+  BoringSheet->SetColWidth(kUncountedCol, std::max(widths[kUncountedCol],
+                                                   BoringSheet->fontMetrics().horizontalAdvance(headers[kUncountedCol]) + 16));
   resize(width() + (BoringSheet->columnWidth(kHeldCol) - widths[kHeldCol]) +
-             (BoringSheet->columnWidth(kWrittenCol) - widths[kWrittenCol]) + widths[kUncountedCol],
+             (BoringSheet->columnWidth(kWrittenCol) - widths[kWrittenCol]) + BoringSheet->columnWidth(kUncountedCol),
          height());
   outer->addWidget(BoringSheet, 1);
 
@@ -130,7 +133,7 @@ TBoringListForm::TBoringListForm(QWidget* owner)
   BoringSheet->OnGetCellColor = [](QObject* sender, int row, int col, QBrush& brush, TGridCellFont&) {
     if (col == kReloadCol)
       SetStripeBrushColor(sender, row, brush, 0xE8F8F8, 0xF8FFFF);
-    else if (col == kUncountedCol && !static_cast<TAdvStringGrid*>(sender)->Cells(col, row).isEmpty())
+    else if (col == kUncountedCol && row > 0 && !static_cast<TAdvStringGrid*>(sender)->Cells(col, row).isEmpty())
       brush = QBrush(QColor(0xFF, 0xD8, 0xD8));  // a marked boring
     else if (col >= kNameCol)
       SetStripeBrushColor(sender, row, brush, 0xE0E0E0, 0xF0F0F0);

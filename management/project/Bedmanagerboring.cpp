@@ -5,6 +5,14 @@
 TBedManagerBoring::TBedManagerBoring() = default;
 TBedManagerBoring::~TBedManagerBoring() = default;
 
+namespace {
+
+// A code of a master or code list as the entry keeps it: the document's no-value mark (an empty
+// element) is a code not chosen, -1, as a new entry holds it.
+std::int32_t ListCode(std::int32_t code) { return code == kNoValueInt ? -1 : code; }
+
+}  // namespace
+
 void SetBoringManagerDataFromBed(TBedManagerBoring& entry, const TBoringLogData& data) {
   const TBoringLogInfo& info = data.Info;
   entry.name = info.BoringName;
@@ -22,7 +30,7 @@ void SetBoringManagerDataFromBed(TBedManagerBoring& entry, const TBoringLogData&
     entry.latitude_degree = first.Latitude.GetDegreeText();
     entry.latitude_minute = first.Latitude.GetMinuteText();
     entry.latitude_second = first.Latitude.GetSecondText();
-    entry.acquisition_method = first.AcquisitionMethod;
+    entry.acquisition_method = ListCode(first.AcquisitionMethod);
     entry.acquisition_description = first.AcquisitionMethodDescription;
     entry.reading_accuracy = first.ReadingPrecision;
   }
@@ -42,20 +50,20 @@ void SetBoringManagerDataFromBed(TBedManagerBoring& entry, const TBoringLogData&
   entry.core_appraiser_number = info.CoreAppraiserNumber;
   entry.boring_manager_number = info.BoringManagerNumber;
   entry.delivery_manager_number = info.DeliveryManagerNumber;
-  entry.hammer_tool_code = info.HammerDropToolCode;
+  entry.hammer_tool_code = ListCode(info.HammerDropToolCode);
   entry.hammer_tool_name = info.HammerDropToolName;
-  entry.spt_recorder_code = info.NValueRecorderCode;
+  entry.spt_recorder_code = ListCode(info.NValueRecorderCode);
   entry.spt_recorder_name = info.NValueRecorderName;
   entry.machine_name = info.MachineName;
   entry.machine_capacity = info.MachineCapacity;
-  entry.machine_method = info.DrillingMethod;
+  entry.machine_method = ListCode(info.DrillingMethod);
   entry.engine_name = info.EngineName;
   entry.engine_capacity = info.EnginePower;
   entry.engine_unit = info.EnginePowerUnit;
   entry.pump_name = info.PumpName;
   entry.pump_capacity = info.PumpPower;
   entry.pump_unit = info.PumpPowerUnit;
-  entry.tower_type = info.ScaffoldTypeCode;
+  entry.tower_type = ListCode(info.ScaffoldTypeCode);
   entry.local_coodinates.clear();
   for (const TLocalCoordinate& local : info.LocalCoordinates) entry.local_coodinates.append(local.Coordinate);
 }

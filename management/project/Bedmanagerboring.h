@@ -83,5 +83,7 @@ class TBedManagerBoring {
 };
 
 // Copies the header values of the loaded document into the entry. The file names, the serial
-// number and the comments stay as they are; so does the geodetic system, a project value.
+// number and the comments stay as they are; so does the geodetic system, a project value. The
+// five list codes (acquisition method, hammer tool, blow-count recorder, drilling method, tower
+// type) take a code the document leaves without value as -1, not chosen.
 void SetBoringManagerDataFromBed(TBedManagerBoring& entry, const TBoringLogData& data);

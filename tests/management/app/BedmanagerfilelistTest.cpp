@@ -4,6 +4,9 @@
 #include "Filemanagementfrm.h"
 #include "Newboringdlg.h"
 
+#include "Bedmanagermain.h"
+#include "Bmdiofile.h"
+
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
@@ -15,6 +18,7 @@
 #include "ZrProjectFixture.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -23,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -273,6 +278,81 @@ TEST_F(BedManagerFileListTest, ANewBoringOfAProjectWithoutStandardKeepsItsSurvey
   EXPECT_FALSE(QFile::exists(PathOf(u"second.xml"_s)));
   EXPECT_EQ(bare.ExchangeVersion, 0);
   EXPECT_EQ(none.name, QString());
+}
+
+// The five list codes of a boring file, as each edition writes them: an empty element and a
+// missing one are a code nobody chose (-1, as a new entry has), a set one is that code; so
+// they stay through the file list's add, a save and a reopen of the project.
+TEST_F(BedManagerFileListTest, ListCodesOfEachEditionStayThroughAddSaveAndReopen) {
+  struct TCode {
+    const char16_t* Element;
+    std::int32_t TBedManagerBoring::*Field;
+  };
+  const TCode codes[] = {
+      {u"取得方法コード", &TBedManagerBoring::acquisition_method},
+      {u"ハンマー落下用具_コード", &TBedManagerBoring::hammer_tool_code},
+      {u"N値記録用具_コード", &TBedManagerBoring::spt_recorder_code},
+      {u"試錐機_方法", &TBedManagerBoring::machine_method},
+      {u"櫓種類コード", &TBedManagerBoring::tower_type},
+  };
+  struct TEdition {
+    std::int32_t Version;
+    const char16_t* Sample;
+  };
+  const TEdition editions[] = {
+      {210, u"BOREHOLE_K-NET_BED10118000010002.xml"},
+      {300, u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"},
+      {400, u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"},
+  };
+  enum TState { kEmpty, kAbsent, kSet };
+  for (const TEdition& edition : editions) {
+    const QByteArray bytes = ZrReadFileBytes(ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(edition.Sample)));
+    const bool sjis = bytes.left(100).toLower().contains("shift_jis");
+    QString text;
+    ASSERT_TRUE(ZrDecodeText(bytes, sjis ? TZrTextEncoding::ShiftJis : TZrTextEncoding::Utf8, text).Ok);
+    for (const TState state : {kEmpty, kAbsent, kSet}) {
+      SCOPED_TRACE(testing::Message() << edition.Version << (state == kEmpty ? " empty" : state == kAbsent ? " absent" : " set"));
+      QString changed = text;
+      std::vector<bool> present;
+      for (const TCode& code : codes) {
+        const QString name = QString::fromUtf16(code.Element);
+        const QRegularExpression element(u"<"_s + name + u">[^<]*</"_s + name + u">"_s);
+        present.push_back(changed.contains(element));
+        const QString replacement = state == kEmpty ? u"<"_s + name + u"></"_s + name + u'>'
+                                    : state == kSet  ? u"<"_s + name + u">2</"_s + name + u'>'
+                                                     : QString();
+        changed.replace(element, replacement);
+      }
+      QByteArray written;
+      ASSERT_TRUE(ZrEncodeText(changed, sjis ? TZrTextEncoding::ShiftJis : TZrTextEncoding::Utf8, written).Ok);
+      const QString file = PathOf(u"codes%1-%2.xml"_s.arg(edition.Version).arg(int(state)));
+      ASSERT_TRUE(ZrWriteFileBytes(file, written));
+
+      // Added to a project of the file's edition through the file list.
+      TBedManagerData project = Project(1);
+      project.ExchangeVersion = edition.Version;
+      TFileManagementForm form;
+      form.SetProject(project);
+      FileAnswers({file});
+      Messages.Clear();
+      form.AddButtonClick();
+      ASSERT_EQ(form.entries.size(), 2u) << Messages.Texts().join(u'|').toStdString();
+      project = form.project;
+      project.Borings = form.entries;
+      // Saved and opened again.
+      const QString saved = PathOf(u"codes.bmf"_s);
+      ASSERT_TRUE(WriteBmdFile(saved, project, nullptr));
+      TBedManagerData reopened;
+      ASSERT_TRUE(ReadBmdFile(saved, reopened));
+      ASSERT_EQ(reopened.Borings.size(), 2u);
+      for (std::size_t k = 0; k < std::size(codes); ++k) {
+        SCOPED_TRACE(QString::fromUtf16(codes[k].Element).toStdString());
+        const std::int32_t expected = state == kSet && present[k] ? 2 : -1;
+        EXPECT_EQ(form.entries.back().*codes[k].Field, expected);
+        EXPECT_EQ(reopened.Borings.back().*codes[k].Field, expected);
+      }
+    }
+  }
 }
 
 }  // namespace

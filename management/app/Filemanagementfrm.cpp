@@ -2,6 +2,7 @@
 
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
+#include "Bmdioboring.h"
 #include "Boringlogdata.h"
 #include "Direditorsetting.h"
 #include "Modaldlgutil.h"
@@ -204,6 +205,8 @@ void TFileManagementForm::AddButtonClick() {
         working.CoordinateDefinitions.append(local.Definition);
     batch.push_back(entry);
   }
+  // Each boring's log style in the project's edition, as a save and reopen would give it.
+  for (TBedManagerBoring& entry : batch) entry.log_style = BmdProjectLogStyle(entry.log_style, working);
   project = working;
   last_serial = serial;
   const std::size_t before = entries.size();

@@ -120,6 +120,17 @@ std::int32_t BmdLogKindCode(const QString& text, std::int32_t brgVersion) {
   return 0;
 }
 
+std::int32_t BmdProjectLogStyle(std::int32_t code, const TBedManagerData& record) {
+  std::int32_t exchangeVersion = record.ExchangeVersion;
+  std::int32_t brgVersion = BmdBrgVersionOf(exchangeVersion);
+  if (brgVersion == 0) {
+    // What WriteBmdFile keeps a project without an edition in.
+    exchangeVersion = 400;
+    brgVersion = BmdBrgVersionOf(exchangeVersion);
+  }
+  return BmdLogKindCode(BmdLogKindText(code, exchangeVersion, record.AgencyKind == kAgencyMoA), brgVersion);
+}
+
 QString BmdGeodeticText(std::int32_t code, std::int32_t brgVersion) {
   if (code == -1) return QString();
   if (code < 0 || code > 2) return u"99"_s;

@@ -29,6 +29,10 @@ QString FormatBmdDecText(const QString& text, const QString& pattern, bool zeroP
 QString BmdLogKindText(std::int32_t code, std::int32_t exchangeVersion, bool agricultureMinistry);
 // The code of a 柱状図区分 text read at a BRG version (0 for an unknown text).
 std::int32_t BmdLogKindCode(const QString& text, std::int32_t brgVersion);
+// A boring's log style code as the project keeps it: written in the project's edition and read
+// back, as a save and reopen do, so that a code of the other family (2.10's soil log in a 4.00
+// project) becomes its counterpart at once. A project without an edition counts as 4.00.
+std::int32_t BmdProjectLogStyle(std::int32_t code, const TBedManagerData& record);
 // The 測地系 text of a geodetic system code at a BRG version.
 QString BmdGeodeticText(std::int32_t code, std::int32_t brgVersion);
 // Decimal degrees (at most 8 decimals significant) split into degree, minute and seconds

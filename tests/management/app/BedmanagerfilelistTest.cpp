@@ -355,4 +355,53 @@ TEST_F(BedManagerFileListTest, ListCodesOfEachEditionStayThroughAddSaveAndReopen
   }
 }
 
+// A boring of an older edition added to a 4.00 project shows its log style at once, in the
+// 4.00 code a save and reopen would give it.
+TEST_F(BedManagerFileListTest, OlderBoringShowsItsLogStyleInTheProjectsEditionAtOnce) {
+  struct TCase {
+    const char16_t* Sample;
+    std::int32_t Own;      // the file's 柱状図様式
+    std::int32_t Version;  // the project's edition
+    std::int32_t Kept;     // as the project keeps it
+  } cases[] = {
+      {u"BOREHOLE_K-NET_BED10118000010002.xml", 2, 400, 32},             // 2.10 soil
+      {u"BOREHOLE_KIK-NET_BED10118000020002.xml", 1, 400, 8},            // 2.10 rock
+      {u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml", 1, 400, 8},      // 3.00 rock
+      {u"BOREHOLE_K-NET_BED10118000010002.xml", 2, 300, 2},              // the same edition family
+      {u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", 32, 400, 32},  // 4.00 as it is
+  };
+  auto main = std::make_unique<TBedManagerMainForm>();
+  main->show();
+  for (const TCase& c : cases) {
+    const QString sample = ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(c.Sample));
+    SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.Sample).toStdString() << " in " << c.Version);
+    TBoringLogData document;
+    ASSERT_TRUE(ReadBedFile(sample, document, false));
+    EXPECT_EQ(document.Info.LogStyle, c.Own);
+    TBedManagerData project = Project(1);
+    project.ExchangeVersion = c.Version;
+    TFileManagementForm form;
+    form.SetProject(project);
+    FileAnswers({sample});
+    form.AddButtonClick();
+    ASSERT_EQ(form.entries.size(), 2u);
+    EXPECT_EQ(form.entries.back().log_style, c.Kept);
+    project = form.project;
+    project.Borings = form.entries;
+    main->ShowProject(project);
+    const int row = main->BasicInfoSheet->FixedRows() + 1;
+    const QString shown = main->BasicInfoSheet->Cells(6, row);
+    EXPECT_FALSE(shown.isEmpty());
+    // What a save and reopen show.
+    const QString saved = PathOf(u"style.bmf"_s);
+    ASSERT_TRUE(WriteBmdFile(saved, project, nullptr));
+    TBedManagerData reopened;
+    ASSERT_TRUE(ReadBmdFile(saved, reopened));
+    EXPECT_EQ(reopened.Borings.back().log_style, c.Kept);
+    main->ShowProject(reopened);
+    EXPECT_EQ(main->BasicInfoSheet->Cells(6, row), shown);
+  }
+  main->hide();
+}
+
 }  // namespace

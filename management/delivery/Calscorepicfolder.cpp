@@ -76,6 +76,12 @@ QString OpenFailedMessage(const QString& path) {
 
 }  // namespace
 
+QString CorePictureDtdName(std::int32_t exchangeVersion, bool moa) {
+  TCorePicEdition edition;
+  if (exchangeVersion == 110 || !FindEdition(exchangeVersion, moa, edition)) return QString();
+  return edition.dtd;
+}
+
 bool MakeCorePictureFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const TBedManagerData& data = dialog.DeliveryData();
   if (data.ExchangeVersion == 110) return true;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class TCalsDeliveryHost;
 class TZrXmlNode;
 class TVarenGdiBitmap;
@@ -11,6 +13,9 @@ class TVarenGdiBitmap;
 // Fills the PIC folder. False when the edition is refused, the edition dialog is cancelled or
 // the DTD could not be copied; true otherwise, also when nothing could be written.
 bool MakeCorePictureFolder(TCalsDeliveryHost& dialog, const QString& folder);
+// The core-photo DTD that the PIC folder of an edition holds ("CPIC0200.DTD"); empty for 1.10,
+// which has none, and for an unknown edition.
+QString CorePictureDtdName(std::int32_t exchangeVersion, bool moa);
 // The adopted photographs of every boring with their elements; true when at least one
 // core-photo file could be opened.
 bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& folder, const QString& element);

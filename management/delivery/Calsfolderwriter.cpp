@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -165,6 +166,37 @@ QString DeliveryDtdSource(const TCalsDeliveryHost& dialog, const QString& name, 
   return QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(file);
 }
 
+QStringList DeliveryInstalledFiles(const TCalsDeliveryHost& dialog) {
+  const TBedManagerData& data = dialog.DeliveryData();
+  const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
+  const TDeliveryDtds* dtds = nullptr;
+  for (const TDeliveryDtds& entry : kDeliveryDtds) {
+    if (entry.version == data.ExchangeVersion) dtds = &entry;
+  }
+  if (!dtds) return {};
+  QStringList files{DeliveryDtdSource(dialog, QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring), moa),
+                    DeliveryDtdSource(dialog, QString::fromUtf16(moa ? dtds->dataMoa : dtds->data), moa)};
+  const bool photos = std::any_of(data.Borings.begin(), data.Borings.end(),
+                                  [](const TBedManagerBoring& entry) { return !entry.core_photo_file_name.isEmpty(); });
+  const QString picture = CorePictureDtdName(data.ExchangeVersion, moa);
+  if (photos && !picture.isEmpty()) files.append(DeliveryDtdSource(dialog, picture, moa));
+  return files;
+}
+
+bool ConfirmDeliveryFilesInstalled(const TCalsDeliveryHost& dialog, const QStringList& files) {
+  QStringList missing;
+  for (const QString& file : files) {
+    const QString name = QFileInfo(file).fileName();
+    if (!QFileInfo(file).isFile() && !missing.contains(name)) missing.append(name);
+  }
+  if (missing.isEmpty()) return true;
+  const QString folder = QDir::toNativeSeparators(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd")));
+  ShowPlatformMessage(QStringLiteral("電子納品に必要な次のファイルがインストールされていません。\n") +
+                      missing.join(u'\n') +
+                      QStringLiteral("\n\nこれらのファイルを次のフォルダーに置いてから作成し直してください。\n") + folder);
+  return false;
+}
+
 bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item) {
   if (QFileInfo(source).isFile() && (!QFileInfo::exists(destination) || QFile::remove(destination)) &&
       QFile::copy(source, destination)) {
@@ -202,6 +234,8 @@ bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QS
 
 bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const TBedManagerData& data = dialog.DeliveryData();
+  // Nothing is written unless every file to copy is installed: a half-made delivery helps nobody.
+  if (!ConfirmDeliveryFilesInstalled(dialog, DeliveryInstalledFiles(dialog))) return false;
   const QDir boring(QDir(folder).filePath(QStringLiteral("BORING")));
   if (!boring.exists()) QDir().mkpath(boring.path());
   const auto state = MakeStateBlock(dialog);
@@ -267,14 +301,17 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
     ShowPlatformMessage(QStringLiteral("未対応のバージョンです"));
     return false;
   }
-  const QDir disk(QDir(folder).filePath(QStringLiteral("disk")));
-  if (!disk.exists()) QDir().mkpath(disk.path());
   const QString dtdSource = DeliveryDtdSource(dialog, dtdName, moa);
   dialog.DeliverySetting().CopySettingFolder(QStringLiteral("Dtd"));
-  bool complete = CopyDeliveryDtd(dtdSource, disk.filePath(dtdName), dtdName);
-  TZrXmlNode document;
   const QString templatePath =
       QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(templateName);
+  // Every installed file of the check data and of its BORING folder, before anything is written.
+  if (!ConfirmDeliveryFilesInstalled(dialog, QStringList{dtdSource, templatePath} + DeliveryInstalledFiles(dialog)))
+    return false;
+  const QDir disk(QDir(folder).filePath(QStringLiteral("disk")));
+  if (!disk.exists()) QDir().mkpath(disk.path());
+  bool complete = CopyDeliveryDtd(dtdSource, disk.filePath(dtdName), dtdName);
+  TZrXmlNode document;
   if (!LoadBorXmlFile(templatePath, document)) {
     ShowPlatformMessage(QStringLiteral("INDEX_D.XMLの設定ファイルがインストールされていません"));
     return false;

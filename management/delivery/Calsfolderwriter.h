@@ -4,6 +4,7 @@
 // and the check data: "disk" with INDEX_D.XML, its DTD and a complete BORING folder.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -27,12 +28,16 @@ class TCalsDeliveryHost {
   virtual QWidget* DeliveryOwner() const = 0;
 };
 
-// "BORING" below the folder. False after a refusal message ("BORING.XMLの保存に失敗しました",
-// "未対応のバージョンです"), when a DTD could not be copied or the core-photo part was refused
-// or cancelled; errors of single files go into the error list and do not make it false.
+// "BORING" below the folder. First checks that every installed file it will copy is in the
+// "Dtd" folder; when one is missing it says in one message which are missing and where they
+// belong, writes nothing and gives false. False also after a refusal message
+// ("BORING.XMLの保存に失敗しました", "未対応のバージョンです"), when a DTD could not be copied
+// or the core-photo part was refused or cancelled; errors of single files go into the error
+// list and do not make it false.
 bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
 // "disk" below the folder. False when nothing could be written (refused edition, another
-// agency kind, cancelled edition dialog, missing template) or a part of the BORING folder
+// agency kind, cancelled edition dialog, an installed file missing: the DTDs, the INDEX_D
+// template; said in one message as for the BORING folder) or a part of the BORING folder
 // failed; INDEX_D.XML is still written then.
 bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder);
 // Puts one boring file into a delivery folder under its numbered name: copied byte for byte,
@@ -46,6 +51,14 @@ QString FormatDeliveryNumber(const QString& prefix, int digits, std::int32_t num
 // The source of an installed setting file: the "Dtd" folder and the name, for the agriculture
 // ministry with ".DTD" replaced by "N.DTD".
 QString DeliveryDtdSource(const TCalsDeliveryHost& dialog, const QString& name, bool moa);
+// The installed files the BORING folder of the project copies, as paths in the "Dtd" folder, in
+// copy order: the BORING DTD, the exchange-data DTD and, when a boring has a core-photo file,
+// the core-photo DTD (for the agriculture ministry their "N" names). Empty for an edition
+// without DTD files.
+QStringList DeliveryInstalledFiles(const TCalsDeliveryHost& dialog);
+// True when every one of the files exists. Otherwise one message names the missing ones and the
+// "Dtd" folder they belong in ("…がインストールされていません"), and false.
+bool ConfirmDeliveryFilesInstalled(const TCalsDeliveryHost& dialog, const QStringList& files);
 // Copies the file, replacing one at the destination; on failure records the source path with
 // "のコピーに失敗しました" (item `item`, heading "ファイルコピー") and gives false.
 bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item);

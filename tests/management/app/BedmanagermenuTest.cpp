@@ -407,6 +407,9 @@ TEST_F(BedManagerMenuTest, TheRoadFromSampleFilesToADeliveredFolder) {
   QDir().mkpath(dtd.path());
   for (const QString& name : QDir(ZrTestDataPath(u"dtd"_s)).entryList(QDir::Files))
     QFile::copy(ZrTestDataPath(u"dtd/"_s + name), dtd.filePath(name));
+  // Stand-ins for the BORING DTDs a user installs; without them the delivery writes nothing.
+  for (const QString& name : {u"BRG0120.DTD"_s, u"BRG0130.DTD"_s, u"BRG0140.DTD"_s, u"BRG0150.DTD"_s, u"BRG0200.DTD"_s})
+    ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(name), "<!-- " + name.toLatin1() + " -->\n"));
   const QString out = PathOf(u"out"_s);
   QDir().mkpath(out);
   SetFolderBrowserHook([&out](const QString&, QString& folder) {

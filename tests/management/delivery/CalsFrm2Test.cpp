@@ -531,13 +531,14 @@ TEST_F(CalsForm, FolderChoiceStartsAtTheProjectFolderAndCancelWritesNothing) {
   EXPECT_FALSE(CheckDialog);
 }
 
-TEST_F(CalsForm, BoringFolderIsWrittenAndAFailureOpensTheCheckWindow) {
+TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
   Data.Borings.resize(2);
   for (int k = 0; k < 2; ++k) {
     Data.Borings[static_cast<std::size_t>(k)].log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
     Data.Borings[static_cast<std::size_t>(k)].simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
     Data.Borings[static_cast<std::size_t>(k)].core_photo_file_name.clear();
   }
+  // As shipped: the published exchange DTDs only.
   const QDir dtd(AppSetting.GetDefaultFolder(u"Dtd"_s));
   for (const QString& name : QDir(ZrTestDataPath(u"dtd"_s)).entryList(QDir::Files))
     QFile::copy(ZrTestDataPath(u"dtd/"_s + name), dtd.filePath(name));
@@ -545,8 +546,16 @@ TEST_F(CalsForm, BoringFolderIsWrittenAndAFailureOpensTheCheckWindow) {
   QDir().mkpath(out);
   ChosenFolder = out;
   TSelectCorePicVersionDialog::ModalHook = [](TSelectCorePicVersionDialog& dialog) { dialog.OkButton->click(); };
+  const auto treeOf = [](const QString& root) {
+    QStringList tree;
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) tree << QDir(root).relativeFilePath(it.next());
+    tree.sort();
+    return tree;
+  };
 
-  // Without the BORING DTD the writer fails: no "作成完了", the check window lists the entry.
+  // Without the BORING DTD: one message says which file is missing and where it belongs; the
+  // chosen folder stays empty and there is nothing to check.
   QStringList messages;
   QStringList checkRows;
   TCALSForm2::ModalHook = [&](TCALSForm2& form) {
@@ -555,20 +564,36 @@ TEST_F(CalsForm, BoringFolderIsWrittenAndAFailureOpensTheCheckWindow) {
     form.AddZeroCheck->setChecked(true);
     form.MakeBoringFolderButton->click();
     messages = Messages.Texts();
+    form.CloseButton->click();
+  };
+  EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+  ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+  EXPECT_EQ(messages[0], u"電子納品に必要な次のファイルがインストールされていません。\nBRG0200.DTD\n\n"
+                         u"これらのファイルを次のフォルダーに置いてから作成し直してください。\n"_s +
+                             QDir::toNativeSeparators(dtd.path()));
+  EXPECT_EQ(treeOf(out), QStringList());
+  EXPECT_FALSE(CheckDialog);
+  // The working copy holds the grid's paths and the add-zero choice.
+  EXPECT_EQ(Data.Borings[0].log_file_name, Sources.filePath(u"log1.pdf"_s));
+  EXPECT_EQ(Data.Borings[1].log_file_name, QString());
+  EXPECT_TRUE(Setting.add_zero);
+
+  // With the test's stand-in installed the delivery completes; the missing PDF is listed.
+  ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"BRG0200.DTD"_s), "<!-- BRG0200 -->\n"));
+  Messages.Clear();
+  TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+    form.MakeBoringFolderButton->click();
+    messages = Messages.Texts();
     if (CheckDialog)
       for (int row = 1; row < CheckDialog->ErrorSheet->RowCount(); ++row) checkRows << CheckDialog->ErrorSheet->Cells(3, row);
     form.CloseButton->click();
   };
   EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
-  EXPECT_FALSE(messages.contains(u"作成完了"_s));
+  EXPECT_EQ(messages, QStringList{u"作成完了"_s});
   ASSERT_TRUE(CheckDialog);
   ASSERT_FALSE(checkRows.isEmpty());
-  EXPECT_TRUE(checkRows[0].contains(u"BRG0200.DTDのコピーに失敗しました"_s)) << checkRows[0].toStdString();
+  EXPECT_TRUE(checkRows[0].contains(u"BRG0002.PDFが設定されていません"_s)) << checkRows[0].toStdString();
   delete CheckDialog.data();
-  // The working copy holds the grid's paths and the add-zero choice.
-  EXPECT_EQ(Data.Borings[0].log_file_name, Sources.filePath(u"log1.pdf"_s));
-  EXPECT_EQ(Data.Borings[1].log_file_name, QString());
-  EXPECT_TRUE(Setting.add_zero);
 
   ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"BRG0200.DTD"_s), "<!-- BRG0200 -->\n"));
   Data.Borings[1].log_file_name = Sources.filePath(u"log2.pdf"_s);

@@ -468,9 +468,58 @@ TEST_F(DeliveryFolder, RefusalsAndMinistryFiles) {
             ZrReadFileBytes(DtdFolder.filePath(u"BED0201NN.DTD"_s)));
 }
 
-TEST_F(DeliveryFolder, MissingDtdIsListedAndTheDeliveryGoesOn) {
+// Before writing anything the delivery checks the installed files it will copy: one missing
+// file, or several, gives one message naming each and the "Dtd" folder, and nothing is written.
+TEST_F(DeliveryFolder, MissingInstalledFilesRefuseTheDeliveryAndWriteNothing) {
+  const struct {
+    const char* name;
+    int agency;
+    int version;
+    bool photos;
+    bool check;
+    QStringList removed;
+    QStringList missing;  // as the message names them
+  } cases[] = {
+      {"the BORING DTD", 2, 400, false, false, {u"BRG0200.DTD"_s}, {u"BRG0200.DTD"_s}},
+      {"the exchange DTD", 2, 300, false, false, {u"BED0300.DTD"_s}, {u"BED0300.DTD"_s}},
+      {"the core-photo DTD", 2, 400, true, false, {u"CPIC0200.DTD"_s}, {u"CPIC0200.DTD"_s}},
+      {"no core photo, no core-photo DTD needed", 2, 400, false, false, {u"CPIC0200.DTD"_s}, {}},
+      {"the ministry's N names", 3, 200, false, false, {}, {u"BRG0130NN.DTD"_s, u"BED0200NN.DTD"_s}},
+      {"the check data's template and DTD", 2, 300, false, true, {u"INDEX_D04.XML"_s, u"INDE_D04.DTD"_s},
+       {u"INDE_D04.DTD"_s, u"INDEX_D04.XML"_s}},
+      {"the check data's BORING DTD", 2, 300, false, true, {u"BRG0150.DTD"_s}, {u"BRG0150.DTD"_s}},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    SetUp();  // every file installed again
+    Messages.Clear();
+    ClearErrors();
+    MakeProject(entry.agency, entry.version, 2);
+    if (entry.photos) Host.Data.Borings[1].core_photo_file_name = MakeContainer(u"one.cpd"_s, false);
+    for (const QString& name : entry.removed) ASSERT_TRUE(QFile::remove(DtdFolder.filePath(name))) << name.toStdString();
+    TSelectCorePicVersionDialog::ModalHook = [](TSelectCorePicVersionDialog& dialog) { dialog.OkButton->click(); };
+    const QString folder = Work.filePath(QString::fromLatin1(entry.name));
+    const bool made = entry.check ? MakeCheckData(Host, folder) : MakeBoringFolder(Host, folder);
+    EXPECT_EQ(made, entry.missing.isEmpty());
+    if (entry.missing.isEmpty()) {
+      EXPECT_TRUE(Messages.Texts().isEmpty()) << Messages.Texts().join(u'|').toStdString();
+      continue;
+    }
+    ASSERT_EQ(Messages.Count(), 1) << Messages.Texts().join(u'|').toStdString();
+    const QString message = Messages.Texts().first();
+    EXPECT_TRUE(message.startsWith(u"電子納品に必要な次のファイルがインストールされていません。\n"_s)) << message.toStdString();
+    for (const QString& name : entry.missing) EXPECT_TRUE(message.contains(u'\n' + name + u'\n')) << name.toStdString();
+    EXPECT_TRUE(message.endsWith(QDir::toNativeSeparators(DtdFolder.path()))) << message.toStdString();
+    EXPECT_EQ(message.count(u".DTD"_s) + message.count(u".XML"_s), entry.missing.size());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(GetErrorCount(), 0);
+  }
+}
+
+// A DTD that is installed but cannot be put in place is still listed, and the delivery goes on.
+TEST_F(DeliveryFolder, DtdThatCannotBeCopiedIsListedAndTheDeliveryGoesOn) {
   MakeProject(2, 400, 2);
-  ASSERT_TRUE(QFile::remove(DtdFolder.filePath(u"BRG0200.DTD"_s)));
+  ASSERT_TRUE(QDir().mkpath(Out.filePath(u"BORING/BRG0200.DTD/blocked"_s)));
   EXPECT_FALSE(MakeBoringFolder(Host, Out.path()));
   ASSERT_EQ(GetErrorCount(), 1);
   EXPECT_EQ(GetError(0).Message, DtdFolder.filePath(u"BRG0200.DTD"_s) + u"のコピーに失敗しました"_s);
@@ -581,11 +630,12 @@ TEST_F(DeliveryFolder, TemplateWithoutPlaceIsListedAndNotSaved) {
   EXPECT_EQ(ErrorMessages(), QStringList({u"INDEX_D.XMLの作成に失敗しました(1000)"_s}));
   EXPECT_FALSE(QFileInfo::exists(Out.filePath(u"disk/INDEX_D.XML"_s)));
   EXPECT_TRUE(QFileInfo::exists(Out.filePath(u"disk/BORING/DATA/BED0001.XML"_s)));
-  // A missing template: the message, the disk folder and the DTD stay.
-  ASSERT_TRUE(QFile::remove(DtdFolder.filePath(u"INDEX_D04.XML"_s)));
+  // A template that is there but does not load: the message, the disk folder and the DTD stay.
+  ASSERT_TRUE(ZrWriteFileBytes(DtdFolder.filePath(u"INDEX_D04.XML"_s), "<?xml version=\"1.0\"?><gyomudata"));
   const QString folder = Work.filePath(u"nothing"_s);
   EXPECT_FALSE(MakeCheckData(Host, folder));
-  EXPECT_EQ(Messages.Texts(), QStringList({u"INDEX_D.XMLの設定ファイルがインストールされていません"_s}));
+  ASSERT_FALSE(Messages.Texts().isEmpty());
+  EXPECT_EQ(Messages.Texts().last(), u"INDEX_D.XMLの設定ファイルがインストールされていません"_s);
   EXPECT_EQ(TreeOf(folder), QStringList({u"disk"_s, u"disk/INDE_D04.DTD"_s}));
 }
 

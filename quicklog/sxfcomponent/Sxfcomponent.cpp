@@ -104,7 +104,7 @@ std::string DrawingText(const char* field, bool allowEmpty) {
 
 // An exchange-structure string: ASCII kept (' and \ doubled), every run of other characters
 // one \X2\...\X0\ group (\X4\ beyond the basic plane).
-std::string Part21String(const std::string& cp932) {
+std::string ExchangeString(const std::string& cp932) {
   static const char hex[] = "0123456789ABCDEF";
   const std::u32string text = Cp932ToUnicode(cp932);
   std::string out = "'";
@@ -605,9 +605,9 @@ std::string Header(const std::string& fileName, const std::string& author, const
   std::string h = "ISO-10303-21;\r\nHEADER;\r\n";
   h += kFeatureForm ? "FILE_DESCRIPTION(('SCADEC level2 feature_mode'),'2;1');\r\n"
                     : "FILE_DESCRIPTION(('SCADEC level2 AP202_mode'),'2;1');\r\n";
-  h += "FILE_NAME(" + Part21String(BareName(fileName)) + ",'" + TimeStamp() + "',(" + Part21String(author) + "),(" +
-       Part21String(organisation) + ")," + Part21String(std::string(kWriterName) + "$$" + s.Version) + "," +
-       Part21String(system.empty() ? ProgramName() : system) + ",'');\r\n";
+  h += "FILE_NAME(" + ExchangeString(BareName(fileName)) + ",'" + TimeStamp() + "',(" + ExchangeString(author) + "),(" +
+       ExchangeString(organisation) + ")," + ExchangeString(std::string(kWriterName) + "$$" + s.Version) + "," +
+       ExchangeString(system.empty() ? ProgramName() : system) + ",'');\r\n";
   h += "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\r\nENDSEC;\r\nDATA;\r\n";
   return h;
 }
@@ -758,22 +758,22 @@ class TAp202Writer {
   int Table(const TTableEntry& t) {
     switch (t.Family) {
       case TFamily::Colour: {
-        if (t.Code <= 8) return Emit("DRAUGHTING_PRE_DEFINED_COLOUR(" + Part21String(t.Name) + ")");
+        if (t.Code <= 8) return Emit("DRAUGHTING_PRE_DEFINED_COLOUR(" + ExchangeString(t.Name) + ")");
         if (t.Code <= 16) {
           const TPredefinedColour& c = kPredefinedColours[t.Code - 1];
-          return Emit("COLOUR_RGB(" + Part21String("$$SXF_" + t.Name) + "," + Length(c.Red / 255.0) + "," +
+          return Emit("COLOUR_RGB(" + ExchangeString("$$SXF_" + t.Name) + "," + Length(c.Red / 255.0) + "," +
                       Length(c.Green / 255.0) + "," + Length(c.Blue / 255.0) + ")");
         }
         return Emit("COLOUR_RGB(' '," + Length(t.Red / 255.0) + "," + Length(t.Green / 255.0) + "," +
                     Length(t.Blue / 255.0) + ")");
       }
-      case TFamily::LineType: return Emit("DRAUGHTING_PRE_DEFINED_CURVE_FONT(" + Part21String(t.Name) + ")");
+      case TFamily::LineType: return Emit("DRAUGHTING_PRE_DEFINED_CURVE_FONT(" + ExchangeString(t.Name) + ")");
       case TFamily::Width:
         return Emit("LENGTH_MEASURE_WITH_UNIT(POSITIVE_LENGTH_MEASURE(" + Length(t.Width) + ")," + Ref(LengthUnit) +
                     ")");
       case TFamily::Font:
         if (FontSource == 0) FontSource = Emit("EXTERNAL_SOURCE(IDENTIFIER('scadec'))");
-        return Emit("EXTERNALLY_DEFINED_TEXT_FONT(IDENTIFIER(" + Part21String(t.Name) + ")," + Ref(FontSource) + ")");
+        return Emit("EXTERNALLY_DEFINED_TEXT_FONT(IDENTIFIER(" + ExchangeString(t.Name) + ")," + Ref(FontSource) + ")");
       default: return 0;  // layers become assignments at the end
     }
   }
@@ -892,7 +892,7 @@ class TAp202Writer {
     const int point = Point(f.X - std::sin(a) * shift, f.Y + std::cos(a) * shift);
     const int placement = Emit("AXIS2_PLACEMENT_2D(' '," + Ref(point) + "," + Ref(direction) + ")");
     const int literal = Emit("TEXT_LITERAL_WITH_EXTENT('$$SXF_" + std::string(kRows[row]) + " " + column + "'," +
-                             Part21String(f.Text) + "," + Ref(placement) + ",'baseline " + column + "'," +
+                             ExchangeString(f.Text) + "," + Ref(placement) + ",'baseline " + column + "'," +
                              (f.Direction == 2 ? ".DOWN." : ".RIGHT.") + "," + Ref(Id(f.Font)) + "," + Ref(extent) +
                              ")");
     const int font = Emit("TEXT_STYLE_FOR_DEFINED_FONT(" + Ref(Id(f.Colour)) + ")");
@@ -908,7 +908,7 @@ class TAp202Writer {
     const TSheet& sheet = S.Sheet;
     const int definition = Emit("DRAWING_DEFINITION(' ',' ')");
     const int revision = Emit("DRAUGHTING_DRAWING_REVISION('01'," + Ref(definition) + ",' ')");
-    Emit("DRAUGHTING_TITLE((" + Ref(revision) + "),'JAPANESE'," + Part21String(sheet.Name) + ")");
+    Emit("DRAUGHTING_TITLE((" + Ref(revision) + "),'JAPANESE'," + ExchangeString(sheet.Name) + ")");
     const int xAxis = Emit("DIRECTION(' ',(1.000000,0.000000))");
     const int origin = Point(0, 0);
     const int placement = Emit("AXIS2_PLACEMENT_2D(' '," + Ref(origin) + "," + Ref(xAxis) + ")");
@@ -946,7 +946,7 @@ class TAp202Writer {
     for (std::size_t i = 0; i < S.Tables.size(); ++i) {
       if (S.Tables[i].Family != TFamily::Layer || LayerItems[i].empty()) continue;
       const int assignment =
-          Emit("PRESENTATION_LAYER_ASSIGNMENT(" + Part21String(S.Tables[i].Name) + ",' '," + Refs(LayerItems[i]) + ")");
+          Emit("PRESENTATION_LAYER_ASSIGNMENT(" + ExchangeString(S.Tables[i].Name) + ",' '," + Refs(LayerItems[i]) + ")");
       Emit("PRESENTATION_LAYER_USAGE(" + Ref(assignment) + "," + Ref(sheetId) + ")");
       if (S.Tables[i].Flag == 0) Hidden.push_back(assignment);
     }

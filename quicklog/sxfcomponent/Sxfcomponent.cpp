@@ -620,12 +620,10 @@ class TFeatureWriter {
 
   std::string Write() {
     for (const TTableEntry& t : S.Tables) Table(t);
-    int code = 0;
     for (const TCurve& curve : S.Curves) {
       if (curve.Members.empty()) continue;  // a boundary whose members all failed is referred to by nothing
       for (const TFeature& m : curve.Members) Element(m, true);
       Emit("composite_curve_org_feature", {Code(curve.Colour), Code(curve.LineType), Code(curve.Width), Int(curve.Flag)});
-      CurveCodes.push_back(++code);
     }
     if (S.HasSheet) {
       for (const TFeature& m : S.Sheet.Members) Element(m, false);
@@ -719,7 +717,6 @@ class TFeatureWriter {
   const TComponentState& S;
   std::string Out;
   int Number = 0;
-  std::vector<int> CurveCodes;
 };
 
 // ---- the AP202 form ----------------------------------------------------------------------------

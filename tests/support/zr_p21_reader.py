@@ -41,6 +41,12 @@ KEYWORD = re.compile(rb"!?[A-Z_][A-Z0-9_]*")
 REAL = re.compile(rb"[+-]?[0-9]+\.[0-9]*(E[+-]?[0-9]+)?")
 INTEGER = re.compile(rb"[+-]?[0-9]+")
 ENUM = re.compile(rb"\.[A-Z_][A-Z0-9_]*\.")
+DIGITS = re.compile(rb"[0-9]+")
+X2 = re.compile(rb"\\X2\\((?:[0-9A-F]{4})+)\\X0\\")
+X4 = re.compile(rb"\\X4\\((?:[0-9A-F]{8})+)\\X0\\")
+X1 = re.compile(rb"\\X\\([0-9A-F]{2})")
+PLAIN = re.compile(rb"[\x20-\x26\x28-\x5B\x5D-\x7E]+")
+SPACE = re.compile(rb"[ \t\r\n]+")
 
 
 def is_lead(byte):
@@ -64,7 +70,7 @@ class Exchange:
         while self.pos < len(self.data):
             c = self.data[self.pos]
             if c in b" \t\r\n":
-                self.pos += 1
+                self.pos = SPACE.match(self.data, self.pos).end()
             elif self.data.startswith(b"/*", self.pos):
                 end = self.data.find(b"*/", self.pos + 2)
                 if end < 0:
@@ -110,6 +116,11 @@ class Exchange:
         while True:
             if self.pos >= len(d):
                 self.fail("text without its closing apostrophe")
+            m = PLAIN.match(d, self.pos)
+            if m:
+                out.append(m.group(0).decode("ascii"))
+                self.pos = m.end()
+                continue
             c = d[self.pos]
             if c == 0x27:
                 if d.startswith(b"''", self.pos):
@@ -123,19 +134,19 @@ class Exchange:
                     out.append("\\")
                     self.pos += 2
                     continue
-                m = re.compile(rb"\\X2\\((?:[0-9A-F]{4})+)\\X0\\").match(d, self.pos)
+                m = X2.match(d, self.pos)
                 if m:
                     digits = m.group(1).decode()
                     out.extend(chr(int(digits[i:i + 4], 16)) for i in range(0, len(digits), 4))
                     self.pos = m.end()
                     continue
-                m = re.compile(rb"\\X4\\((?:[0-9A-F]{8})+)\\X0\\").match(d, self.pos)
+                m = X4.match(d, self.pos)
                 if m:
                     digits = m.group(1).decode()
                     out.extend(chr(int(digits[i:i + 8], 16)) for i in range(0, len(digits), 8))
                     self.pos = m.end()
                     continue
-                m = re.compile(rb"\\X\\([0-9A-F]{2})").match(d, self.pos)
+                m = X1.match(d, self.pos)
                 if m:
                     out.append(chr(int(m.group(1), 16)))
                     self.pos = m.end()
@@ -148,26 +159,28 @@ class Exchange:
 
     def parameter(self, refs):
         self.skip()
-        if self.at(b"("):
+        c = self.data[self.pos:self.pos + 1]
+        if c == b"(":
             return self.parameters(refs)
-        if self.at(b"'"):
+        if c == b"'":
             return {"str": self.string()}
-        if self.at(b"$"):
+        if c == b"$":
             self.pos += 1
             return None
-        if self.at(b"*"):
+        if c == b"*":
             self.pos += 1
             return "*"
-        if self.at(b"#"):
+        if c == b"#":
             self.pos += 1
-            digits = self.match(re.compile(rb"[0-9]+"))
+            digits = self.match(DIGITS)
             if digits is None:
                 self.fail("instance name expected after #")
             refs.append(int(digits))
             return {"ref": int(digits)}
-        enum = self.match(ENUM)
-        if enum is not None:
-            return {"enum": enum[1:-1].decode()}
+        if c == b".":
+            enum = self.match(ENUM)
+            if enum is not None:
+                return {"enum": enum[1:-1].decode()}
         real = self.match(REAL)
         if real is not None:
             return {"real": float(real)}
@@ -187,10 +200,14 @@ class Exchange:
             return values
         while True:
             values.append(self.parameter(refs))
-            if self.at(b","):
+            self.skip()
+            c = self.data[self.pos:self.pos + 1]
+            if c == b",":
                 self.pos += 1
                 continue
-            self.expect(b")")
+            if c != b")":
+                self.fail(") expected")
+            self.pos += 1
             return values
 
     def read(self):
@@ -215,7 +232,7 @@ class Exchange:
         refs = []
         while not self.at(b"ENDSEC;"):
             self.expect(b"#")
-            digits = self.match(re.compile(rb"[0-9]+"))
+            digits = self.match(DIGITS)
             if digits is None:
                 self.fail("instance name expected")
             ident = int(digits)
@@ -610,8 +627,8 @@ def main(argv):
     counts = {}
     for record in drawing.records:
         counts[record["name"]] = counts.get(record["name"], 0) + 1
-    json.dump({"form": form, "header": header, "instances": drawing.records, "counts": counts}, sys.stdout,
-              ensure_ascii=True)
+    sys.stdout.write(json.dumps({"form": form, "header": header, "instances": drawing.records, "counts": counts},
+                                ensure_ascii=True))
     return 0
 
 

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -192,6 +193,54 @@ TEST_F(SxfSave, FailuresShowTheirMessagesUnloadAndRestoreTheFolder) {
     EXPECT_EQ(calls.filter(u"SXFclose_AP202"_qs).size(), QByteArray(c.Fail).startsWith("SXFopen") ? 0 : 1);
     EXPECT_FALSE(FakeLoaded());
     EXPECT_EQ(QDir::currentPath(), FBefore);
+  }
+}
+
+// What the format cannot carry fails the save with its message instead of being written empty
+// or left out: a text beyond the 256 bytes of its field, a colour beyond the 240 user-defined
+// ones.
+TEST_F(SxfSave, WhatOurLibrariesCannotWriteFailsTheSaveWithItsMessage) {
+  ZrSetProgramFolder(ZrTestBinDir());
+  const struct {
+    const char* Case;
+    std::function<void(TZrDrawSxf&)> Draw;
+    QStringList Messages;
+  } cases[] = {
+      {"a text of 258 bytes", [](TZrDrawSxf& d) { d.DrawString(1000, 1000, 0, QString(129, u'表')); }, {kWriteFailed}},
+      {"241 user-defined colours",
+       [](TZrDrawSxf& d) {
+         for (int i = 0; i < 241; ++i) {
+           d.SetLineColor(static_cast<TColor>(0x100000 + i));
+           d.MoveTo(0, i);
+           d.LineTo(100, i);
+         }
+       },
+       {kColourFailed, kWriteFailed}},
+      {"a text of 256 bytes", [](TZrDrawSxf& d) { d.DrawString(1000, 1000, 0, QString(128, u'表')); }, {}},
+      {"240 user-defined colours",
+       [](TZrDrawSxf& d) {
+         for (int i = 0; i < 240; ++i) {
+           d.SetLineColor(static_cast<TColor>(0x100000 + i));
+           d.MoveTo(0, i);
+           d.LineTo(100, i);
+         }
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    for (const QString& name : {u"limit.sfc"_qs, u"limit.p21"_qs}) {
+      TZrDrawSxf d;
+      d.BeginDraw();
+      c.Draw(d);
+      d.EndDraw();
+      TZrMessageRecorder messages;
+      EXPECT_EQ(d.SaveToFile(Out(name)), c.Messages.isEmpty());
+      EXPECT_EQ(messages.Texts(), c.Messages);
+      if (c.Messages.isEmpty() && !ZrSxfCheckerPath().isEmpty()) {
+        EXPECT_EQ(ZrSxfCheck({Out(name)}), QString());
+      }
+    }
   }
 }
 

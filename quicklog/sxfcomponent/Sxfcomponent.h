@@ -1,8 +1,9 @@
 #pragma once
 // The entry points of our SXF component libraries, one set of sources built twice:
 // libcommon_lib.so writes the part21 form (".sfc"), libcommon_lib_AP202.so (built with
-// SXF_COMPONENT_AP202) the AP202 form. Both write an ISO 10303-21 clear-text exchange structure;
-// the forms differ in the header only. Every call answers -1 on a refusal; no exception leaves.
+// SXF_COMPONENT_AP202) the AP202 form. Both write the SXF Ver.3.1 level-2 drawing file: the
+// feature-comment form (.sfc) and the AP202 entity form (.p21). Every call answers -1 on a
+// refusal; no exception leaves.
 
 #ifdef SXF_COMPONENT_AP202
 #define SXF_FILE_ENTRY(name) name##_AP202

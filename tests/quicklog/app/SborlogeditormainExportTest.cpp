@@ -10,6 +10,7 @@
 #include "ZrDrawRecorder.h"
 #include "ZrKnownFolders.h"
 #include "ZrMetafile.h"
+#include "ZrSxfCheck.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -79,8 +80,12 @@ class QuicklogExport : public QuicklogMain {
     QDir().mkpath(Temp(u"out"_s));
   }
   QString Out(const QString& name) const { return Temp(u"out/"_s + name); }
-  // The reader's view of an SXF file; its first header entity names the form written.
+  // The reader's view of an SXF file (checked by the shared checker when it is there); its
+  // first header entity names the form written.
   static QJsonObject ReadSxf(const QString& path) {
+    if (!ZrSxfCheckerPath().isEmpty()) {
+      EXPECT_EQ(ZrSxfCheck({path}), QString());
+    }
     return QJsonDocument::fromJson(RunPython({QStringLiteral(ZR_P21_READER), path}).toUtf8()).object();
   }
   static QString FormOf(const QJsonObject& file) {
@@ -232,9 +237,9 @@ TEST_F(QuicklogExport, SxfFormFollowsTheChosenExtensionAndHoldsWhatTheSurfaceDre
     const char16_t* item;
     const char16_t* name;
     const char16_t* form;
-  } cases[] = {{u"mfsConvertSfc", u"upper.SFC", u"part21"},
-               {u"mfsConvertSxf", u"lower.sfc", u"part21"},
-               {u"mfsConvertSxf", u"drawing.p21", u"AP202"}};
+  } cases[] = {{u"mfsConvertSfc", u"upper.SFC", u"SCADEC level2 feature_mode"},
+               {u"mfsConvertSxf", u"lower.sfc", u"SCADEC level2 feature_mode"},
+               {u"mfsConvertSxf", u"drawing.p21", u"SCADEC level2 AP202_mode"}};
   for (const auto& c : cases) {
     TQlFileDialogs dialogs({Out(QString::fromUtf16(c.name))});
     Form->MenuItem(QString::fromUtf16(c.item))->trigger();

@@ -6,6 +6,7 @@
 
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrSxfCheck.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -194,6 +196,54 @@ TEST_F(SxfSave, FailuresShowTheirMessagesUnloadAndRestoreTheFolder) {
   }
 }
 
+// What the format cannot carry fails the save with its message instead of being written empty
+// or left out: a text beyond the 256 bytes of its field, a colour beyond the 240 user-defined
+// ones.
+TEST_F(SxfSave, WhatOurLibrariesCannotWriteFailsTheSaveWithItsMessage) {
+  ZrSetProgramFolder(ZrTestBinDir());
+  const struct {
+    const char* Case;
+    std::function<void(TZrDrawSxf&)> Draw;
+    QStringList Messages;
+  } cases[] = {
+      {"a text of 258 bytes", [](TZrDrawSxf& d) { d.DrawString(1000, 1000, 0, QString(129, u'表')); }, {kWriteFailed}},
+      {"241 user-defined colours",
+       [](TZrDrawSxf& d) {
+         for (int i = 0; i < 241; ++i) {
+           d.SetLineColor(static_cast<TColor>(0x100000 + i));
+           d.MoveTo(0, i);
+           d.LineTo(100, i);
+         }
+       },
+       {kColourFailed, kWriteFailed}},
+      {"a text of 256 bytes", [](TZrDrawSxf& d) { d.DrawString(1000, 1000, 0, QString(128, u'表')); }, {}},
+      {"240 user-defined colours",
+       [](TZrDrawSxf& d) {
+         for (int i = 0; i < 240; ++i) {
+           d.SetLineColor(static_cast<TColor>(0x100000 + i));
+           d.MoveTo(0, i);
+           d.LineTo(100, i);
+         }
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    for (const QString& name : {u"limit.sfc"_qs, u"limit.p21"_qs}) {
+      TZrDrawSxf d;
+      d.BeginDraw();
+      c.Draw(d);
+      d.EndDraw();
+      TZrMessageRecorder messages;
+      EXPECT_EQ(d.SaveToFile(Out(name)), c.Messages.isEmpty());
+      EXPECT_EQ(messages.Texts(), c.Messages);
+      if (c.Messages.isEmpty() && !ZrSxfCheckerPath().isEmpty()) {
+        EXPECT_EQ(ZrSxfCheck({Out(name)}), QString());
+      }
+    }
+  }
+}
+
 TEST_F(SxfSave, NamesTheOpenCannotCarryAndAMissingLibraryFail) {
   TZrDrawSxf d;
   DrawSmall(d);
@@ -239,7 +289,7 @@ struct TExpected {
 
 }  // namespace
 
-TEST_F(SxfSave, OurLibrariesWriteTheDrawingAsTheReaderReadsIt) {
+TEST_F(SxfSave, OurLibrariesWriteTheDrawingAsTheCheckerAcceptsAndTheReaderReadsIt) {
   ZrSetProgramFolder(ZrTestBinDir());
   TZrDrawSxf d;
   d.SetPageSize(21000, 29700);
@@ -289,6 +339,7 @@ TEST_F(SxfSave, OurLibrariesWriteTheDrawingAsTheReaderReadsIt) {
                     Real(0), 1, 1}},
   };
 
+  QStringList written;
   for (const QString& name : {u"fixture.sfc"_qs, u"fixture.p21"_qs}) {
     SCOPED_TRACE(name.toStdString());
     const QString path = Out(name);
@@ -315,13 +366,13 @@ TEST_F(SxfSave, OurLibrariesWriteTheDrawingAsTheReaderReadsIt) {
     // The curves: the rectangle's edge and the circle's two half arcs.
     int at = 23;
     EXPECT_EQ(instances.at(at)[u"name"_qs].toString(), u"COMPOSITE_CURVE"_qs);
-    EXPECT_EQ(Tail(instances.at(at + 1)[u"params"_qs].toArray(), 4),
+    EXPECT_TRUE(ZrSxfSameAsRead(Tail(instances.at(at + 1)[u"params"_qs].toArray(), 4),
               (QJsonArray{5, Reals({Mx(2000), Mx(6000), Mx(6000), Mx(2000), Mx(2000)}),
-                          Reals({My(7000), My(7000), My(6000), My(6000), My(7000)})}));
-    EXPECT_EQ(Tail(instances.at(at + 3)[u"params"_qs].toArray(), 4),
-              (QJsonArray{Real(Mx(8000)), Real(My(8000)), Real(5), 0, Real(0), Real(180)}));
-    EXPECT_EQ(Tail(instances.at(at + 4)[u"params"_qs].toArray(), 4),
-              (QJsonArray{Real(Mx(8000)), Real(My(8000)), Real(5), 0, Real(180), Real(0)}));
+                          Reals({My(7000), My(7000), My(6000), My(6000), My(7000)})})));
+    EXPECT_TRUE(ZrSxfSameAsRead(Tail(instances.at(at + 3)[u"params"_qs].toArray(), 4),
+              (QJsonArray{Real(Mx(8000)), Real(My(8000)), Real(5), 0, Real(0), Real(180)})));
+    EXPECT_TRUE(ZrSxfSameAsRead(Tail(instances.at(at + 4)[u"params"_qs].toArray(), 4),
+              (QJsonArray{Real(Mx(8000)), Real(My(8000)), Real(5), 0, Real(180), Real(0)})));
     at += 5;
     EXPECT_EQ(instances.at(at)[u"params"_qs].toArray(), (QJsonArray{Str(u"A4"_qs), 4, 0, 210, 297}));
     ASSERT_EQ(instances.size(), at + 1 + static_cast<qsizetype>(sheetFeatures.size()));
@@ -331,7 +382,8 @@ TEST_F(SxfSave, OurLibrariesWriteTheDrawingAsTheReaderReadsIt) {
       const QString featureName = instance[u"name"_qs].toString();
       ASSERT_EQ(featureName, sheetFeatures[i].Name) << i;
       const qsizetype refs = featureName == u"TEXT" ? 3 : featureName == u"FILL_AREA_STYLE_COLOUR" ? 3 : 4;
-      EXPECT_EQ(Tail(params, refs), sheetFeatures[i].Params) << i;
+      EXPECT_TRUE(ZrSxfSameAsRead(Tail(params, refs), sheetFeatures[i].Params))
+          << i << " " << QJsonDocument(Tail(params, refs)).toJson(QJsonDocument::Compact).toStdString();
       EXPECT_EQ(nameOf(params.at(0)), u"LAYER"_qs);
       if (featureName == u"FILL_AREA_STYLE_COLOUR") {
         EXPECT_EQ(nameOf(params.at(2)), u"COMPOSITE_CURVE"_qs);
@@ -344,6 +396,9 @@ TEST_F(SxfSave, OurLibrariesWriteTheDrawingAsTheReaderReadsIt) {
     EXPECT_EQ(instances.at(at + 2)[u"params"_qs].toArray().at(2)[u"ref"_qs].toInt(), 11);  // dashed
     EXPECT_EQ(instances.at(at + 2)[u"params"_qs].toArray().at(3)[u"ref"_qs].toInt(), 17);  // 0.25 mm
     EXPECT_EQ(instances.at(at + 9)[u"params"_qs].toArray().at(2)[u"ref"_qs].toInt(), 21);  // ＭＳ ゴシック
+    written << path;
   }
   EXPECT_EQ(QDir::currentPath(), FBefore);
+  if (ZrSxfCheckerPath().isEmpty()) GTEST_SKIP() << "sxfcheck.py is not beside the repository";
+  EXPECT_EQ(ZrSxfCheck(written), QString());
 }

@@ -1,17 +1,23 @@
 // The simple A4 chart of real boreholes: its marks on the recorder, its page printed into a PDF,
-// written as DXF and replayed from the metafile into a picture (kept under ZR_DRAWING_DUMP).
+// written as DXF, written as SXF in both forms for every sample (checked and read back) and
+// replayed from the metafile into a picture (kept under ZR_DRAWING_DUMP).
 #include "Bedioreadfile.h"
 #include "Drawgwsimplelog.h"
 #include "GWChartFixture.h"
 #include "Groundwaterlogsettingdata.h"
 #include "ZrDrawPrinter.h"
+#include "ZrKnownFolders.h"
 #include "ZrMetafile.h"
+#include "ZrSxfCheck.h"
 #include "ZrTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QPageSize>
 #include <QPainter>
@@ -22,6 +28,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace wellgauge;
 
@@ -242,6 +250,59 @@ TEST(GWSimpleSample, DxfPageAuditsClean) {
   EXPECT_EQ(found[0], QStringLiteral("0"));
   EXPECT_GT(found[1].toInt(), 50);
   EXPECT_EQ(found[2], QStringLiteral("True"));
+}
+
+// Every sample's chart as the export writes it, in both forms: each file passes the shared
+// checker, and both read back as the same drawing, with the texts the surface drew.
+TEST(GWSimpleSample, EverySampleSxfPassesTheCheckerAndReadsBackAsDrawn) {
+  if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3"))) GTEST_SKIP() << "no python";
+  ASSERT_TRUE(QDir().mkpath(ZrDocumentsFolder()));
+  ZrSetProgramFolder(ZrTestBinDir());
+  QTemporaryDir dir;
+  QStringList written;
+  const QStringList names = QDir(ZrTestDataPath(QStringLiteral("boring-xml")))
+                                .entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+  ASSERT_EQ(names.size(), 10);
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const TBoringLogData doc = Sample(name);
+    TSimpleSample recorded;
+    recorded.Drawer = std::make_unique<TDrawGWSimpleLog>(std::make_unique<TGWRecordingFacade>(4));
+    recorded.Recorder = static_cast<TGWRecordingFacade&>(recorded.Drawer->Facade()).Recorder;
+    ASSERT_TRUE(recorded.Draw(doc));
+    QStringList drawn;
+    for (const TZrDrawCall& c : recorded.Recorder->Calls())
+      if (c.Name == QStringLiteral("DrawString") && !c.Text.isEmpty()) drawn << c.Text;
+    std::sort(drawn.begin(), drawn.end());
+    TSimpleSample chart(false);
+    ASSERT_TRUE(chart.Drawer->SetDrawType(4));
+    ASSERT_TRUE(chart.Draw(doc));
+    QJsonArray forms[2];
+    for (int form = 0; form < 2; ++form) {
+      const QString path = dir.filePath(QFileInfo(name).completeBaseName() +
+                                        (form == 0 ? QStringLiteral(".sfc") : QStringLiteral(".p21")));
+      ASSERT_TRUE(chart.Drawer->SaveToFile(path));
+      written << path;
+      const QJsonObject file = QJsonDocument::fromJson(
+                                   ToolOutput(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ZR_P21_READER), path})
+                                       .toUtf8())
+                                   .object();
+      forms[form] = file[QStringLiteral("instances")].toArray();
+      ASSERT_FALSE(forms[form].isEmpty());
+      QStringList texts;
+      for (const QJsonValue& i : forms[form])
+        if (i[QStringLiteral("name")].toString() == QStringLiteral("TEXT"))
+          texts << i[QStringLiteral("params")].toArray().at(3)[QStringLiteral("str")].toString();
+      std::sort(texts.begin(), texts.end());
+      EXPECT_EQ(texts, drawn);
+      EXPECT_EQ(file[QStringLiteral("counts")].toObject()[QStringLiteral("SHEET")].toInt(), 1);
+    }
+    // Record for record, coordinates to the format's precision.
+    EXPECT_TRUE(ZrSxfSameAsRead(forms[1], forms[0]));
+  }
+  ZrSetProgramFolder(QString());
+  if (ZrSxfCheckerPath().isEmpty()) GTEST_SKIP() << "sxfcheck.py is not beside the repository";
+  EXPECT_EQ(ZrSxfCheck(written), QString());
 }
 
 // The page replayed from the metafile at 0.1 mm a pixel: the table on the upper part, the graph

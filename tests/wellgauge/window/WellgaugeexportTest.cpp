@@ -10,6 +10,7 @@
 #include "Sxfdllio.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDxfTestSupport.h"
+#include "ZrSxfCheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -319,7 +320,11 @@ TEST_F(WellgaugeExport, TheObservationTableReadsBackFromTheDxfRowByRow) {
 
 namespace {
 
+// The reader's view of an SXF file, checked by the shared checker when it is there.
 QJsonObject ReadSxf(const QString& path) {
+  if (!ZrSxfCheckerPath().isEmpty()) {
+    EXPECT_EQ(ZrSxfCheck({path}), QString());
+  }
   QProcess reader;
   reader.start(u"/usr/bin/python3"_s, {QStringLiteral(ZR_P21_READER), path});
   reader.waitForFinished(60000);
@@ -373,8 +378,8 @@ TEST_F(WellgaugeExport, SxfFilesHoldWhatTheChartDrewInTheFormTheExtensionChooses
     const char* Command;
     void (TGWLogEditorMainForm::*Handler)();
     QString Typed, Written, Form;
-  } cases[] = {{"p21", &TGWLogEditorMainForm::mfsExportP21Click, Out(u"a"_s), Out(u"a.sxf"_s), u"AP202"_s},
-               {"sfc", &TGWLogEditorMainForm::mfsExportSfcClick, Out(u"b.sfc"_s), Out(u"b.sfc"_s), u"part21"_s}};
+  } cases[] = {{"p21", &TGWLogEditorMainForm::mfsExportP21Click, Out(u"a"_s), Out(u"a.sxf"_s), u"SCADEC level2 AP202_mode"_s},
+               {"sfc", &TGWLogEditorMainForm::mfsExportSfcClick, Out(u"b.sfc"_s), Out(u"b.sfc"_s), u"SCADEC level2 feature_mode"_s}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Command);
     TSaveAnswers answers(-1, c.Typed);

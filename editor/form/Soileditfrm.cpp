@@ -1504,6 +1504,9 @@ void TSoilEditForm::mfAddonClick(QObject* sender) {
     ApplyLogType();
     LoadDocumentToSheets(document);
     FCurrentData = document;
+    // Changed by the add-on and saved nowhere yet: the close asks for it.
+    FModified = true;
+    UpdateCaption();
   }
   // The temporary goes with this call: the add-on holds the editor document again.
   addon->SetCurrentData(&FCurrentData);

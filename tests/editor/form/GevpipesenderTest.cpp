@@ -227,6 +227,9 @@ void TypeKeys(QWidget* widget, const QString& text) {
 
 }  // namespace
 
+// A line edit takes Ctrl+U as "delete the line" under the X11 key scheme (the xcb platform, as
+// on a desktop): run there, this case shows the box emptied and nothing sent without the
+// window's key filter. Offscreen the line edit has no such key, and the case checks the rest.
 TEST_F(PreviewLinkTest, CtrlUInABoxOrACellEditorKeepsTheTextAndSendsIt) {
   // A sample with daily drilling records, so the first 削孔深度 cell holds a record.
   const QString kept = FDir.filePath(u"preview.txt"_s);

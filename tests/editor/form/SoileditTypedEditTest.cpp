@@ -7,6 +7,7 @@
 
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
+#include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
@@ -226,7 +227,10 @@ TEST_F(TypedEditTest, NewOpenAndARecentFileAskAndNoKeepsTheEditStillBeingTyped) 
       edit.Type(*form);
       Messages.Clear();
       Messages.SetAnswer(ZrMsgNo);
+      // Should a command go on unasked, its next dialogs are answered, not left running.
       TFileDialogsCancelled files;
+      TModalAnswer<TSelectVersionAgencyDialog> version([](TSelectVersionAgencyDialog& d) { d.reject(); });
+      TModalAnswer<TShowTabVisibleSelectDialog> tabs(nullptr);
       command.Run(*form);
       EXPECT_EQ(Messages.Texts(), QStringList{command.Question});
       EXPECT_EQ(files.Runs, 0);

@@ -287,12 +287,17 @@ class TDateAnswer {
         for (const QString& day : days)
           if (item->text().startsWith(day)) item->setCheckState(Qt::Checked);
       }
+      if (const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !folder.isEmpty() && !Shot.isEmpty()) {
+        QApplication::processEvents();
+        dialog.grab().save(QDir(folder).filePath(Shot + u".png"_s));
+      }
       if (days.isEmpty()) dialog.CancelButton->click();
       else dialog.ImportButton->click();
     };
   }
   ~TDateAnswer() { TSelImportDateDialog::ModalHook = nullptr; }
   QStringList Offered;
+  QString Shot;  // with ZR_SCREENSHOT_DIR set, the dialog's picture is kept under this name
 };
 
 QStringList DailyDates(const TBoringLogDataLists& lists) {
@@ -369,6 +374,7 @@ TEST_F(SoilEditSiteReport, TheUndatedDayIsOfferedAsSuchAndImports) {
   const TBoringLogDataLists before = form->FCurrentData.DataLists;
   TFileAnswers files({ZrTestDataPath(u"reportbridge/report-100.srd"_s)});
   TDateAnswer dates({u"日付なし : "_s});
+  dates.Shot = u"import-date-dialog-report"_s;
   form->mfImportFromSrdClick();
   EXPECT_TRUE(Messages.Texts().isEmpty()) << Messages.Texts().join(u'\n').toStdString();
   ASSERT_EQ(dates.Offered.size(), 3);

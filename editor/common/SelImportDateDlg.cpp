@@ -17,11 +17,14 @@ using namespace Qt::Literals::StringLiterals;
 std::function<void(TSelImportDateDialog& dialog)> TSelImportDateDialog::ModalHook;
 
 namespace {
+// Day 0 (1899/12/30) is the report's working day without a date: shown as such, while the
+// day itself stays the key its import asks for.
 QString DayText(double day) {
   QDate date;
   QTime time;
   ZrSplitDateTimeValue(day, date, time);
   if (!date.isValid()) return QString();
+  if (date == QDate(1899, 12, 30)) return u"日付なし"_s;
   return u"%1/%2/%3"_s.arg(date.year(), 4, 10, QChar(u'0')).arg(date.month(), 2, 10, QChar(u'0')).arg(date.day(), 2, 10,
                                                                                                         QChar(u'0'));
 }

@@ -30,7 +30,8 @@ class TSelImportDateDialog : public QDialog {
   static std::function<void(TSelImportDateDialog& dialog)> ModalHook;
 };
 
-// Lets the user tick days (day counts of ZrDateTime), each shown as "yyyy/mm/dd : text"; only
-// the first min(days, texts) are shown. True when confirmed: days and texts keep the ticked
-// entries in their order. False, both unchanged, when cancelled or closed.
+// Lets the user tick days (day counts of ZrDateTime), each shown as "yyyy/mm/dd : text", day 0
+// (the undated day) as "日付なし : text"; only the first min(days, texts) are shown. True when
+// confirmed: days and texts keep the ticked entries in their order. False, both unchanged, when
+// cancelled or closed.
 bool SelectImportDates(QWidget* owner, std::vector<double>& days, QStringList& texts);

@@ -51,7 +51,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -209,6 +211,33 @@ bool AskYes(const QString& text) {
 constexpr char16_t kHistoryKeys[] = u"123456789ABCDEFGHIJK";
 constexpr int kHistoryItems = 19;
 
+// The preview update's key (Ctrl+U) reaches the menu from every box and cell editor of the
+// window: a line edit takes it as "delete the line" otherwise, and the text typed would be
+// gone. Only that key is taken; the boxes keep their other keys (their undo and redo among
+// them). While the update is disabled the key does nothing at all.
+class TMenuKeyFilter : public QObject {
+ public:
+  TMenuKeyFilter(QWidget* window, QAction* action) : QObject(window), FWindow(window), FAction(action) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != FWindow) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (QKeySequence(key->keyCombination()) != FAction->shortcut()) return false;
+    // Not wanted by the widget, so the shortcut runs; a key press that still comes (the item
+    // disabled) is dropped.
+    event->ignore();
+    return true;
+  }
+
+ private:
+  QWidget* FWindow;
+  QAction* FAction;
+};
+
 }  // namespace
 
 // --- construction ---
@@ -264,6 +293,7 @@ TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
   host.AddMenuItem = [this](QMenu* parent, QAction** item) { return AddAddonMenuItem(parent, item); };
   host.DataAccessor = [this](std::int32_t kind, TBoringLogData** data) { return AddonDataAccessor(kind, data); };
   SetDirIvazavAddonHost(std::move(host));
+  QCoreApplication::instance()->installEventFilter(new TMenuKeyFilter(this, MenuItem(u"mpUpdate"_s)));
 }
 
 TSoilEditForm::~TSoilEditForm() {
@@ -772,8 +802,10 @@ void TSoilEditForm::FormShow() {
 
 bool TSoilEditForm::OpenCommandLineFile() {
   if (FArguments.isEmpty()) return false;
-  const QString path = FArguments.first();
-  const QFileInfo info(path);
+  // A relative name is taken from the folder the program started in, so the caption and the
+  // history hold a path that opens from anywhere.
+  const QFileInfo info(FArguments.first());
+  const QString path = info.isRelative() ? info.absoluteFilePath() : FArguments.first();
   if (!info.exists() || !info.isFile()) {
     ShowPlatformMessage(u"コマンドラインパラメータは実在するファイル名のみです"_s);
     return false;
@@ -809,6 +841,7 @@ bool TSoilEditForm::RunStartupSelection() {
 }
 
 bool TSoilEditForm::FormCloseQuery() {
+  CommitFocusedEdit();
   if (IsDocumentModified()) {
     std::int32_t choice = ExecuteFormCloseQueryDialog(this);
     if (choice == TFormCloseQueryDialog::SaveAndClose && FSetting.current_path.isEmpty())
@@ -831,7 +864,14 @@ bool TSoilEditForm::FormCloseQuery() {
     }
   }
   DirIvazavSetting.SaveFormPlacement(this);
+  RegisterBasicInfoNames();
   return true;
+}
+
+void TSoilEditForm::RegisterBasicInfoNames() {
+  AgencyGroupExit(AgencyGroup);
+  CompanyInfoExit(findChild<QGroupBox*>(u"CompanyInfoGroup"_s));
+  MachineInfoGroupExit(findChild<QGroupBox*>(u"MachineInfoGroup"_s));
 }
 
 void TSoilEditForm::FormClose() {
@@ -863,6 +903,7 @@ void TSoilEditForm::PrepareSaveDialog() {
 // --- file commands ---
 
 void TSoilEditForm::mfNewClick() {
+  CommitFocusedEdit();
   if (IsDocumentModified() && !AskYes(u"現在編集中のデータを廃棄して新規に作成しますか?"_s)) return;
   if (!SelectVersionAgency(FSetting.target_version, FSetting.target_agency, FSetting.log_type)) return;
   TBoringLogData document;
@@ -879,6 +920,7 @@ void TSoilEditForm::mfNewClick() {
 }
 
 void TSoilEditForm::mfOpenClick() {
+  CommitFocusedEdit();
   if (IsDocumentModified() && !AskYes(u"現在編集中のデータを廃棄して別のファイルを読み込みしますか?"_s)) return;
   if (OpenDataDialog.Execute()) OpenDocumentFile(OpenDataDialog.FileName, 2);
 }
@@ -888,6 +930,7 @@ void TSoilEditForm::mfHistsClick(QAction* sender) {
   const int index = sender->data().toInt();
   if (index < 0 || index >= FSetting.hists.size()) return;
   const QString path = FSetting.hists.at(index);
+  CommitFocusedEdit();
   if (IsDocumentModified() && !AskYes(u"現在編集中のデータを廃棄して別のファイルを読み込みしますか?"_s)) return;
   OpenDocumentFile(path, 2);
 }
@@ -1037,6 +1080,17 @@ void TSoilEditForm::ClearModified() {
 }
 
 // --- document state ---
+
+void TSoilEditForm::CommitFocusedEdit() {
+  QWidget* focused = focusWidget();
+  for (QWidget* widget = focused; widget; widget = widget->parentWidget()) {
+    if (auto* grid = qobject_cast<TAdvStringGrid*>(widget)) {
+      if (grid->EditMode()) grid->HideInplaceEdit();
+      return;
+    }
+  }
+  CommitBasicInfoBox(focused);
+}
 
 void TSoilEditForm::CollectDocument(TBoringLogData& target, bool force) {
   for (QWidget* widget = focusWidget(); widget; widget = widget->parentWidget()) {
@@ -1435,6 +1489,7 @@ void TSoilEditForm::mpStopClick() {
 
 void TSoilEditForm::mpUpdateClick() {
   if (FPreview.GetState() != 1) return;  // a request while a text is unacknowledged is dropped
+  CommitFocusedEdit();
   TBoringLogData document;
   TBoringVersion target(0);
   if (!CheckDataDisappearance(*this, document, target)) return;
@@ -1504,6 +1559,9 @@ void TSoilEditForm::mfAddonClick(QObject* sender) {
     ApplyLogType();
     LoadDocumentToSheets(document);
     FCurrentData = document;
+    // Changed by the add-on and saved nowhere yet: the close asks for it.
+    FModified = true;
+    UpdateCaption();
   }
   // The temporary goes with this call: the add-on holds the editor document again.
   addon->SetCurrentData(&FCurrentData);

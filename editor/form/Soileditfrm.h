@@ -353,6 +353,13 @@ class TSoilEditForm : public QMainWindow {
 
   // --- document state and file routines ---
   void CollectDocument(TBoringLogData& target, bool force);
+  // The edit still being typed, committed as leaving it would: the focused grid's cell editor
+  // closed with its text, or the focused box of the basic information page checked and
+  // recorded. Runs before the close, New, Open and the preview update ask or collect.
+  void CommitFocusedEdit();
+  // The close's registration of the basic information page's names in the master lists: the
+  // exits of the agency, company and machine groups.
+  void RegisterBasicInfoNames();
   void UpdateCaption();
   bool OpenDocumentFile(const QString& path, int mode);
   void LoadDocumentToSheets(const TBoringLogData& document);
@@ -417,6 +424,8 @@ class TSoilEditForm : public QMainWindow {
   void CalcLengthFromDaysDrillingInfoCheckClick(QObject* sender);
   void LocalCoodinateSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid);
   void LocalCoodinateSheetSelectCell(QObject* sender, int col, int row, bool& canSelect);
+  // The exit check of the page's box that holds the focused widget, as leaving it runs it.
+  void CommitBasicInfoBox(QWidget* focused);
   void FillEngineerNumber(const QString& name, QLineEdit* numberBox, int role);
   void RegisterEngineer(int role, const QString& name, const QString& number);
 

@@ -1080,6 +1080,18 @@ class TBasicInfoEvents : public QObject {
     box->installEventFilter(this);
   }
 
+  // The exit check of the box that holds `widget`, as leaving the box runs it; the group's own
+  // exit is left to the focus leaving the group (or to the close, which runs all three).
+  void CommitBox(QWidget* widget) {
+    if (!FormAlive()) return;
+    for (; widget; widget = widget->parentWidget()) {
+      const auto found = FRoles.constFind(widget);
+      if (found == FRoles.constEnd()) continue;
+      if (found.value().Exit) (FForm->*found.value().Exit)(widget);
+      return;
+    }
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const auto found = FRoles.constFind(watched);
@@ -1238,10 +1250,20 @@ QString DateText(const QDate& date) {
                                                                                                         QChar(u'0'));
 }
 
+constexpr char16_t kBasicInfoEventsName[] = u"BasicInfoEvents";
+
 }  // namespace
+
+void TSoilEditForm::CommitBasicInfoBox(QWidget* focused) {
+  if (!BasicInfoScrollBox || !focused) return;
+  if (QObject* events = BasicInfoScrollBox->findChild<QObject*>(QString::fromUtf16(kBasicInfoEventsName),
+                                                                Qt::FindDirectChildrenOnly))
+    static_cast<TBasicInfoEvents*>(events)->CommitBox(focused);
+}
 
 void TSoilEditForm::BindBasicInfoPage() {
   auto* events = new TBasicInfoEvents(this, BasicInfoScrollBox);
+  events->setObjectName(QString::fromUtf16(kBasicInfoEventsName));
   using F = TSoilEditForm;
   const auto watch = [&](std::initializer_list<QWidget*> boxes, TBoxHandler exit, TKeyFilter keys = TKeyFilter::None,
                          TBoxGroup group = TBoxGroup::None) {

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -311,13 +312,34 @@ TEST_F(EditorAddons, AFileMenuCommandThatChangedTheDocumentBecomesTheEditorDocum
       EXPECT_EQ(BedText(Form->FCurrentData), current);
       EXPECT_TRUE(Form->IsDocumentModified());  // gathered with the force switch
     } else {
-      EXPECT_FALSE(Form->IsDocumentModified());
+      // Changed by the add-on and saved nowhere: it counts as modified.
+      EXPECT_TRUE(Form->IsDocumentModified());
+      EXPECT_TRUE(Form->windowTitle().endsWith(u" *変更あり*"_s));
       expected.Info.SurveyName = u"アドオンで変更した調査"_s;
       EXPECT_EQ(BedText(Collected()), BedText(expected));
       EXPECT_EQ(Form->FCurrentData.Info.SurveyName, u"アドオンで変更した調査"_s);
       EXPECT_EQ(BedText(Form->FCurrentData), BedText(expected));
     }
   }
+}
+
+TEST_F(EditorAddons, AfterAFileMenuCommandThatChangedTheDocumentTheCloseAsks) {
+  Register(u"a1"_s, u"ZrEditAddOn"_s, ZR_EADDON_FULL);
+  setenv("ZR_TEST_EADDON_CHANGE", "アドオンで変更した調査", 1);
+  setenv("ZR_TEST_EADDON_MENU_RESULT", "1", 1);
+  Start();
+  Form->SetBasicInfoModified(true);  // an edit before the command
+  Form->Menu(u"mfAddon"_s)->actions().value(0)->trigger();
+  ASSERT_EQ(Form->FCurrentData.Info.SurveyName, u"アドオンで変更した調査"_s);
+  int asked = 0;
+  TModalAnswer<TFormCloseQueryDialog> query([&asked](TFormCloseQueryDialog& d) {
+    ++asked;
+    d.CancelButtonClick();
+  });
+  Form->MenuItem(u"mfExit"_s)->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_EQ(Form->SurveyEdit->text(), u"アドオンで変更した調査"_s);
 }
 
 TEST_F(EditorAddons, TheDataAccessorGivesTheEditorDocumentRefreshedFromTheSheets) {

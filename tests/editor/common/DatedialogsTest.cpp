@@ -168,6 +168,20 @@ TEST_F(SelImportDateDialogTest, TickedDaysAreKeptInTheirOrder) {
   EXPECT_EQ(Messages.Count(), 0);
 }
 
+TEST_F(SelImportDateDialogTest, TheUndatedDayIsShownAsSuchAndKeptAsDayZero) {
+  std::vector<double> days{Day(2024, 4, 1), 0.0};
+  QStringList texts{u"0.00m～10.00m"_s, u"10.00m～15.00m"_s};
+  TSelImportDateDialog::ModalHook = [](TSelImportDateDialog& d) {
+    EXPECT_EQ(Lines(d.SelectList), (QStringList{u"2024/04/01 : 0.00m～10.00m"_s, u"日付なし : 10.00m～15.00m"_s}));
+    d.SelectList->item(1)->setCheckState(Qt::Checked);
+    KeepShot(d, u"import-date-dialog-undated"_s);
+    QTest::mouseClick(d.ImportButton, Qt::LeftButton);
+  };
+  EXPECT_TRUE(SelectImportDates(nullptr, days, texts));
+  EXPECT_EQ(days, std::vector<double>{0.0});
+  EXPECT_EQ(texts, QStringList{u"10.00m～15.00m"_s});
+}
+
 TEST_F(SelImportDateDialogTest, NothingTickedIsRefusedAndTheDialogStays) {
   std::vector<double> days{Day(2023, 5, 1), Day(2023, 5, 2)};
   QStringList texts{u"a"_s, u"b"_s};

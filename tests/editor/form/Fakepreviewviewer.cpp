@@ -8,7 +8,8 @@
 //   crash   connected, then abort on the first text without an answer
 //   unknown as ack, then the code 99 and a record of another number after the first text
 // What it saw goes, a line each, to the file FAKE_PREVIEW_LOG: "arg <argument>",
-// "hello <text>", "text <characters> <sha1>", "end", "refused".
+// "hello <text>", "text <characters> <sha1>", "end", "refused". With FAKE_PREVIEW_TEXT set,
+// the last text taken is kept whole (UTF-8) in that file.
 #include "Gevpipeframereader.h"
 
 #include <QCryptographicHash>
@@ -74,6 +75,13 @@ int main(int argc, char** argv) {
       }
       ++texts;
       const QByteArray sha = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+      if (const char* keep = std::getenv("FAKE_PREVIEW_TEXT")) {
+        if (FILE* file = std::fopen(keep, "wb")) {
+          const QByteArray bytes = text.toUtf8();
+          std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+          std::fclose(file);
+        }
+      }
       Log("text " + std::to_string(text.size()) + " " + sha.toStdString());
       if (script == "crash") std::abort();
       if (script == "hold") continue;

@@ -4,21 +4,26 @@
 #include "Gevpipeframe.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
+#include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +59,7 @@ class PreviewLinkTest : public ::testing::Test {
   }
   void TearDown() override {
     FForm.reset();
+    qunsetenv("FAKE_PREVIEW_TEXT");
     qunsetenv("FAKE_PREVIEW_LOG");
     qunsetenv("FAKE_PREVIEW_SCRIPT");
     FStore.reset();
@@ -72,9 +78,10 @@ class PreviewLinkTest : public ::testing::Test {
       if (line.startsWith(head)) lines << line;
     return lines;
   }
-  TSoilEditForm& ShowSample(const QString& program = QString::fromUtf8(ZR_FAKE_PREVIEW_VIEWER)) {
+  TSoilEditForm& ShowSample(const QString& program = QString::fromUtf8(ZR_FAKE_PREVIEW_VIEWER),
+                            const char16_t* sample = kSample52m) {
     TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
-    FForm = std::make_unique<TSoilEditForm>(QStringList{ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(kSample52m))});
+    FForm = std::make_unique<TSoilEditForm>(QStringList{ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(sample))});
     FForm->CloseHook = [] {};
     FForm->FPreviewProgram = program;
     FForm->show();
@@ -200,6 +207,101 @@ TEST_F(PreviewLinkTest, StopWithATextUnacknowledgedWritesTheEndMarkerAfterTheLas
   EXPECT_FALSE(endSeenDuringPauses);
   EXPECT_EQ(form.FPreview.GetState(), 0);
   EXPECT_TRUE(StartItemsShown());
+}
+
+// --- Ctrl+U from a box or a cell editor ---
+
+namespace {
+
+// Types into the widget key by key; characters beyond ASCII as input-method text.
+void TypeKeys(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(widget, QString(c));
+    } else {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &key);
+    }
+  }
+}
+
+}  // namespace
+
+// A line edit takes Ctrl+U as "delete the line" under the X11 key scheme (the xcb platform, as
+// on a desktop): run there, this case shows the box emptied and nothing sent without the
+// window's key filter. Offscreen the line edit has no such key, and the case checks the rest.
+TEST_F(PreviewLinkTest, CtrlUInABoxOrACellEditorKeepsTheTextAndSendsIt) {
+  // A sample with daily drilling records, so the first 削孔深度 cell holds a record.
+  const QString kept = FDir.filePath(u"preview.txt"_s);
+  qputenv("FAKE_PREVIEW_TEXT", kept.toLocal8Bit());
+  TSoilEditForm& form = ShowSample(QString::fromUtf8(ZR_FAKE_PREVIEW_VIEWER),
+                                   u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml");
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const auto sentText = [&] {
+    QFile file(kept);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+
+  struct TCase {
+    const char* Name;
+    std::function<QWidget*()> Type;  // types the text and gives the editor, left focused
+    QString Typed;
+    std::function<QString()> Shown;  // what the window shows afterwards
+  };
+  TAdvStringGrid* grid = form.DateDrillingInfoSheet;
+  const TCase cases[] = {
+      {"ボーリング名",
+       [&]() -> QWidget* {
+         form.SheetPageControls->setCurrentIndex(0);
+         form.BoringEdit->setFocus();
+         QApplication::processEvents();
+         form.BoringEdit->selectAll();
+         TypeKeys(form.BoringEdit, u"ZR-TYPED-7"_s);
+         return form.BoringEdit;
+       },
+       u"ZR-TYPED-7"_s, [&] { return form.BoringEdit->text(); }},
+      {"削孔深度 cell editor",
+       [&]() -> QWidget* {
+         form.SheetPageControls->setCurrentIndex(1);
+         grid->setFocus();
+         grid->SetColRow(2, 1);
+         grid->SetEditMode(true);
+         QWidget* editor = grid->InplaceEditor();
+         if (!editor) return nullptr;
+         editor->setFocus();
+         QApplication::processEvents();
+         if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+         TypeKeys(editor, u"87.65"_s);
+         return editor;
+       },
+       u"87.65"_s, [&] { return grid->EditMode() ? QString() : grid->Cells(2, 1); }},
+  };
+
+  // Without a preview the key does nothing: the typed text stays in the box.
+  form.BoringEdit->setFocus();
+  QApplication::processEvents();
+  form.BoringEdit->selectAll();
+  TypeKeys(form.BoringEdit, u"ZR-UNSENT"_s);
+  QTest::keyClick(form.BoringEdit, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(form.BoringEdit->text(), u"ZR-UNSENT"_s);
+
+  form.mpStartClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LogLines(u"text "_s).size() == 1 && Idle(); }, 10000));
+  ASSERT_TRUE(UpdateEnabled());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_FALSE(sentText().contains(c.Typed)) << "the typed value was sent before Ctrl+U";
+    const qsizetype texts = LogLines(u"text "_s).size();
+    QWidget* editor = c.Type();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return LogLines(u"text "_s).size() == texts + 1 && Idle(); }, 10000));
+    EXPECT_EQ(c.Shown(), c.Typed);
+    EXPECT_TRUE(sentText().contains(c.Typed));
+  }
+  StopAndWaitForEnd();
 }
 
 // --- the viewer's end and answers ---

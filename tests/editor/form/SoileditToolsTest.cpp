@@ -287,12 +287,17 @@ class TDateAnswer {
         for (const QString& day : days)
           if (item->text().startsWith(day)) item->setCheckState(Qt::Checked);
       }
+      if (const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !folder.isEmpty() && !Shot.isEmpty()) {
+        QApplication::processEvents();
+        dialog.grab().save(QDir(folder).filePath(Shot + u".png"_s));
+      }
       if (days.isEmpty()) dialog.CancelButton->click();
       else dialog.ImportButton->click();
     };
   }
   ~TDateAnswer() { TSelImportDateDialog::ModalHook = nullptr; }
   QStringList Offered;
+  QString Shot;  // with ZR_SCREENSHOT_DIR set, the dialog's picture is kept under this name
 };
 
 QStringList DailyDates(const TBoringLogDataLists& lists) {
@@ -358,6 +363,32 @@ TEST_F(SoilEditSiteReport, TwoChosenDaysComeIntoTheDailyListsOfTheNewCurrentDocu
   EXPECT_TRUE(current.contains(u"2024-04-02"_s));
   EXPECT_FALSE(before.contains(u"2024-04-01"_s));
   EXPECT_EQ(DailyDates(Collected(*form)), current);
+  EXPECT_TRUE(form->FModified);
+}
+
+TEST_F(SoilEditSiteReport, TheUndatedDayIsOfferedAsSuchAndImports) {
+  Install(ZR_REPORTBRIDGE);
+  TBoringLogData report;
+  ASSERT_TRUE(ReadSiteReportFile(ZrTestDataPath(u"reportbridge/report-100.srd"_s), report));
+  auto form = OpenedAs(report.Info.SurveyName, report.Info.BoringName);
+  const TBoringLogDataLists before = form->FCurrentData.DataLists;
+  TFileAnswers files({ZrTestDataPath(u"reportbridge/report-100.srd"_s)});
+  TDateAnswer dates({u"日付なし : "_s});
+  dates.Shot = u"import-date-dialog-report"_s;
+  form->mfImportFromSrdClick();
+  EXPECT_TRUE(Messages.Texts().isEmpty()) << Messages.Texts().join(u'\n').toStdString();
+  ASSERT_EQ(dates.Offered.size(), 3);
+  EXPECT_TRUE(dates.Offered.at(0).startsWith(u"2024/04/01 : "_s));
+  EXPECT_TRUE(dates.Offered.at(1).startsWith(u"2024/04/02 : "_s));
+  EXPECT_TRUE(dates.Offered.at(2).startsWith(u"日付なし : "_s)) << dates.Offered.at(2).toStdString();
+  for (const QString& offered : dates.Offered) EXPECT_FALSE(offered.contains(u"1899"_s));
+  // The day came in as a record without a date; the dated days stay as they were.
+  QStringList imported = DailyDates(form->FCurrentData.DataLists);
+  EXPECT_EQ(imported.count(QString()), DailyDates(before).count(QString()) + 1);
+  imported.removeAll(QString());
+  QStringList datedBefore = DailyDates(before);
+  datedBefore.removeAll(QString());
+  EXPECT_EQ(imported, datedBefore);
   EXPECT_TRUE(form->FModified);
 }
 

@@ -1,6 +1,6 @@
 // Each master-list dialog and the code picker on the screen with some entries. With
 // ZR_SCREENSHOT_DIR set, a test writes the dialog's picture there and holds it on the screen for
-// ZR_SCREENSHOT_HOLD_MS (scripts/screenshot.sh).
+// ZR_SCREENSHOT_HOLD_MS (scripts/screenshot.sh); without it the cases are skipped.
 #include "MasterDialogTestSupport.h"
 #include "ZrAdvStringGrid.h"
 
@@ -14,6 +14,11 @@ namespace {
 
 class MasterDialogScreens : public MasterDialogs {
  protected:
+  // These cases only make pictures: without a folder for them they are skipped.
+  void SetUp() override {
+    MasterDialogs::SetUp();
+    if (qEnvironmentVariable("ZR_SCREENSHOT_DIR").isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
+  }
   static void Keep(QWidget& dialog, const QString& name) {
     QApplication::processEvents();
     if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {

@@ -1,5 +1,6 @@
 // The two judgement table editors on the screen. With ZR_SCREENSHOT_DIR set, a test writes the
-// form's picture there and holds it on the screen for ZR_SCREENSHOT_HOLD_MS (scripts/screenshot.sh).
+// form's picture there and holds it on the screen for ZR_SCREENSHOT_HOLD_MS (scripts/screenshot.sh);
+// without it the cases are skipped.
 #include "Extsampletables.h"
 #include "TableEditorsTestSupport.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 class TableEditorScreens : public TableEditors {
  protected:
+  // These cases only make pictures: without a folder for them they are skipped.
+  void SetUp() override {
+    TableEditors::SetUp();
+    if (qEnvironmentVariable("ZR_SCREENSHOT_DIR").isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
+  }
   static void Keep(QWidget& form, const QString& name) {
     QApplication::processEvents();
     if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {

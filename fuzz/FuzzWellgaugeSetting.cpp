@@ -1,0 +1,30 @@
+// Wellgauge's chart setting file (".vbgwset") and its saved-setting list entry: any bytes
+// through the reads the program makes of them (the first byte chooses which), then whatever was
+// read is saved again. No input may crash, hang or leave a document that cannot be written.
+#include "Groundwaterlogsettingdata.h"
+#include "Zrerror.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "FuzzSettingStore.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzSettingStore();
+  SetShowErrorMessage(false);
+  ClearErrors();
+  if (size == 0) return 0;
+  const QString path = FuzzScratchFile(QStringLiteral("input.vbgwset"), data + 1, size - 1);
+  wellgauge::TGroundwaterLogSettingData settings;
+  if (data[0] & 1)
+    settings.ReadTitle(path);
+  else
+    settings.ReadJson(path);
+  const QString again = FuzzScratchFile(QStringLiteral("again.vbgwset"), nullptr, 0);
+  if (!settings.WriteJson(again)) std::abort();
+  wellgauge::TGroundwaterLogSettingData reread;
+  reread.ReadJson(again);
+  ClearErrors();
+  return 0;
+}

@@ -5,6 +5,7 @@
 #include "Coreimagexml.h"
 #include "Coreimagezip.h"
 #include "Gevsavebytempfile.h"
+#include "Varengdipvcl.h"
 #include "Zrerror.h"
 #include "Zrgengo.h"
 #include "ZrZipFile.h"
@@ -74,6 +75,7 @@ void RepairLogFileName(const QString& containerPath, TCoreImageDepthList& list) 
 void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringList& photos,
                         const QStringList& cutoffs) {
   bool failed = false;
+  bool overPixelCap = false;
   QByteArray work;
   for (TCoreImageDepthData& box : list.Boxes) {
     for (TCoreImageData& photo : box.Images) {
@@ -88,6 +90,7 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
         failed = true;
       } else if (photo.Image.GpStatus() != 0) {
         failed = true;
+        overPixelCap = overPixelCap || JpegExceedsPixelCap(*bytes);
       }
       const QString cutoff = kCutoffFolder + photo.FileName;
       if (StringListHasText(cutoffs, cutoff)) {
@@ -95,11 +98,15 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
           photo.SetCutoffStream(std::make_shared<QByteArray>(work));
         } else {
           failed = true;
+          overPixelCap = overPixelCap || JpegExceedsPixelCap(work);
         }
       }
     }
   }
-  if (failed) ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s);
+  // A photograph refused for its pixel count says so on a second line.
+  if (failed)
+    ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s +
+                     (overPixelCap ? u'\n' + PhotoPixelCapMessage() : QString()));
 }
 
 // The JPEG of the photograph: its held bytes while they stand for its picture or nothing was

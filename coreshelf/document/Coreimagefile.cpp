@@ -171,17 +171,22 @@ bool WriteCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, QStringList& 
 
 bool LoadCoreImageFile(const QString& path, TCoreImageDepthList& list) {
   TZipFile zip;
-  if (!zip.Open(path, TZipFile::zmRead)) return false;
+  // What the archive says of a refused entry (a capped one) is the reason for the user.
+  const auto refuse = [&zip, &path] {
+    if (!zip.ErrorText().isEmpty()) AddError(zip.ErrorText(), path, QString());
+    return false;
+  };
+  if (!zip.Open(path, TZipFile::zmRead)) return refuse();
   const std::int32_t version = ReadZipVersion(zip);
-  if (version == -1) return false;
+  if (version == -1) return refuse();
   QStringList photos;
   QStringList cutoffs;
-  if (!ReadZipFileList(zip, photos, cutoffs)) return false;
+  if (!ReadZipFileList(zip, photos, cutoffs)) return refuse();
   // Read into a copy: absent elements keep the current values, and a failed read leaves the
   // list as it was.
   TCoreImageDepthList read = list;
   try {
-    if (!ReadCoreImageDataEntry(zip, read, version)) return false;
+    if (!ReadCoreImageDataEntry(zip, read, version)) return refuse();
   } catch (const EZrDateConvertError&) {
     return false;
   }

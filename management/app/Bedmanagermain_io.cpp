@@ -8,6 +8,7 @@
 #include "Direditorsetting.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,8 +187,9 @@ void TBedManagerMainForm::CollectBoringList(TBedManagerData& target) {
 
 bool TBedManagerMainForm::OpenProject(const QString& path) {
   TBedManagerData read;
+  ClearErrors();
   if (!ReadBmdFile(path, read)) {
-    Tell(u"ファイルの読み込みに失敗しました"_s);
+    Tell(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s));
     return false;
   }
   AddRecentFile(path);
@@ -212,7 +214,7 @@ bool TBedManagerMainForm::SaveProject(const QString& path) {
   TBedManagerData collected;
   CollectProject(collected);
   if (!WriteBmdFile(path, collected, nullptr)) {
-    Tell(u"ファイルの保存に失敗しました"_s);
+    Tell(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s));
     return false;
   }
   FProject = collected;

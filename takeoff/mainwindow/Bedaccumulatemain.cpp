@@ -30,6 +30,7 @@
 #include "Zrexeca.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -443,8 +444,10 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
   Modified = false;
   ClearData();
   ResetUndo();
+  ClearErrors();
   if (!SettingData.ReadJson(path)) {
-    ShowPlatformMessage(u"ファイルの読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
     SettingData.file_name.clear();
     UpdateCaption();
     return false;

@@ -344,6 +344,17 @@ bool TBdfFile::ReadEntry(int position, QByteArray& output) {
   }
 }
 
+QString TBdfFile::SaveErrorMessage(TSaveError error) {
+  switch (error) {
+    case TSaveError::None: return QString();
+    case TSaveError::TooManyGenerations:
+      return u"日付の付いた世代が多すぎるため、ボーリングデータファイルを保存できません(上限9999世代)"_s;
+    case TSaveError::TooLarge:
+      return u"日付の付いた世代が大きすぎるため、ボーリングデータファイルを保存できません(上限4GB)"_s;
+  }
+  return QString();
+}
+
 QString TBdfFile::ReadErrorMessage(TReadError error) {
   switch (error) {
     case TReadError::None: return QString();
@@ -371,9 +382,7 @@ bool TBdfFile::AddEntry(const QByteArray& input) {
     for (const TBdfEntry& other : Entries) latest = std::max(latest, other.Saved);
     if (latest > 0.0 && writtenSecond(entry.Saved) <= writtenSecond(latest))
       entry.Saved = static_cast<double>(writtenSecond(latest) + 1) / 86400.0;
-    // The first date is the day of the save: a generation without any date would be dropped
-    // by the next save, and every save is to leave its generation behind.
-    entry.Date1 = std::floor(entry.Saved);
+    // A new generation carries no dates: the next save drops it, leaving it in the backup.
     entry.Kind = Entries.empty() ? 1 : 2;
     entry.Id = 0;
     entry.Offset = FPending->size();
@@ -412,12 +421,13 @@ bool TBdfFile::Save() {
     bool FromFile;
     std::int64_t Source;
   };
+  FSaveError = TSaveError::None;
   std::vector<TKept> kept;
   const std::int64_t fileSize = FFile ? FFile->size() : -1;
   for (size_t i = 0; i < Entries.size(); ++i) {
     const TBdfEntry& entry = Entries[i];
     const bool stored = static_cast<std::int32_t>(i) < StoredCount;
-    if (stored && !entry.HasDate()) continue;
+    if (stored && !entry.IsDated()) continue;
     TKept k{entry, stored, stored ? entry.Offset + kTagSize : entry.Offset};
     // Every record to copy must lie inside its source before anything is allocated for it.
     if (entry.Size < 0 || k.Source < 0) return false;
@@ -428,8 +438,32 @@ bool TBdfFile::Save() {
     }
     kept.push_back(k);
   }
+
+  // What the fixed-width index can describe: at most gMaxEntries generations in a file of at
+  // most gMaxFileSize bytes. When more are kept, the oldest undated generations go first (the
+  // last one, the save's own, always stays); dated ones are never dropped.
+  const auto fileEnd = [&kept] {
+    std::int64_t end = kHeaderSize + kVersionLineBytes + kIndexLineBytes * static_cast<std::int64_t>(kept.size());
+    for (const TKept& k : kept) end += kTagSize + k.Entry.Size;
+    return end;
+  };
+  const auto fits = [&] { return static_cast<std::int64_t>(kept.size()) <= gMaxEntries && fileEnd() <= gMaxFileSize; };
+  for (size_t i = 0; !fits() && i + 1 < kept.size();) {
+    if (kept[i].Entry.IsDated()) {
+      ++i;
+    } else {
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  if (static_cast<std::int64_t>(kept.size()) > gMaxEntries) {
+    FSaveError = TSaveError::TooManyGenerations;
+    return false;
+  }
+  if (fileEnd() > gMaxFileSize) {
+    FSaveError = TSaveError::TooLarge;
+    return false;
+  }
   const auto n = static_cast<std::int64_t>(kept.size());
-  if (n > gMaxEntries) return false;
 
   const std::int64_t dataOffset = kHeaderSize + kVersionLineBytes + kIndexLineBytes * n;
   for (std::int64_t i = 0; i < n; ++i) kept[static_cast<size_t>(i)].Entry.Id = static_cast<std::int32_t>(i + 1);
@@ -439,8 +473,6 @@ bool TBdfFile::Save() {
     entry.Offset = end;
     end += kTagSize + entry.Size;
   }
-  // The index holds offsets and sizes in eight hexadecimal digits.
-  if (end > gMaxFileSize) return false;
 
   QByteArray image;
   try {

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,6 +38,13 @@ struct TBdfEntry {
   QString Name;
 
   bool HasDate() const { return Date1 != 0 || Date2 != 0 || Date3 != 0 || Date4 != 0; }
+  // Kept at a save: a generation with a date, unless its only date is the first one and that
+  // is the day it was saved (how earlier builds stamped every generation they wrote; nothing
+  // sets dates on purpose, so such a generation counts as undated).
+  bool IsDated() const {
+    if (Date2 != 0 || Date3 != 0 || Date4 != 0) return true;
+    return Date1 != 0 && Date1 != std::floor(Saved);
+  }
 };
 
 class TBdfFile {
@@ -61,14 +69,20 @@ class TBdfFile {
   TReadError ReadError() const { return FReadError; }
   // The reason of a refused read for the user (empty for None).
   static QString ReadErrorMessage(TReadError error);
-  // Compresses the input as a new generation, kept in memory until Save. Its first date is the
-  // day of the save, so that it stays in the container at later saves.
+  // Compresses the input as a new generation, kept in memory until Save. It carries no dates,
+  // so the save after the next one finds it only in the backup file.
   bool AddEntry(const QByteArray& input);
-  // Writes the container through the safe save: the generations read from the file that carry
-  // a date, then every generation added since. False when a stored record cannot be copied,
-  // when the result would not fit the index (more than kMaxEntries generations, or a file
-  // beyond kMaxFileSize bytes), or when the save fails; the previous file then stays.
+  // Writes the container through the safe save: the generations read from the file that are
+  // dated (IsDated), then every generation added since. When that would not fit the index
+  // (more than kMaxEntries generations, or a file beyond kMaxFileSize bytes) the oldest
+  // undated generations are left out first; when the dated ones alone still do not fit, the
+  // save is refused and SaveError() tells why. False also when a stored record cannot be
+  // copied or the safe save fails; the previous file then stays.
   bool Save();
+  enum class TSaveError { None, TooManyGenerations, TooLarge };
+  TSaveError SaveError() const { return FSaveError; }
+  // The reason of a refused save for the user (empty for None).
+  static QString SaveErrorMessage(TSaveError error);
 
   // One index line (189 characters, without CR LF).
   static QString FormatIndexLine(const TBdfEntry& entry);
@@ -100,4 +114,5 @@ class TBdfFile {
   std::shared_ptr<QFile> FFile;
   std::shared_ptr<QByteArray> FPending;
   TReadError FReadError = TReadError::None;
+  TSaveError FSaveError = TSaveError::None;
 };

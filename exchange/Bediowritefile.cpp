@@ -109,7 +109,11 @@ bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool
       TBdfFile container;
       if (!container.Open(path)) return false;
       if (!container.AddEntry(stream)) return false;
-      return container.Save();
+      if (container.Save()) return true;
+      // A refusal of the container has a reason for the user; the caller shows it.
+      if (container.SaveError() != TBdfFile::TSaveError::None)
+        AddError(TBdfFile::SaveErrorMessage(container.SaveError()), path, QString());
+      return false;
     }
     // The file the user named is the file written, whatever the case of its extension.
     TGevSaveByTempFile save;

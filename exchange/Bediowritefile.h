@@ -47,7 +47,8 @@ bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringV
 bool WriteBedFile(const QString& path, TBoringLogData& data, const TBoringVersion& target,
                   const TBasicBedState* state);
 // Stores a built tree: into the container, or as a plain file in the tree's encoding, through
-// the safe save (the previous file becomes its ".bak").
+// the safe save (the previous file becomes its ".bak"). A container that cannot take the
+// generation adds its reason to the error list.
 bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool intoContainer);
 // The extended form as text, empty elements self-closing. Always true.
 bool WriteBedText(QString& text, TBoringLogData& data, const TBoringVersion& target);

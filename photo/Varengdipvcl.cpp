@@ -283,7 +283,7 @@ QImage DecodeJpeg(const QByteArray& data, int denominator = 1) {
       break;
   }
   const std::int64_t pixels = std::int64_t{info.image_width} * info.image_height;
-  if (pixels == 0 || pixels * channels > kDecodeLimitBytes) return QImage();
+  if (pixels == 0 || pixels > kMaxPhotoPixels || pixels * channels > kDecodeLimitBytes) return QImage();
   // The decoder's own buffers (a progressive picture's coefficients) stay within the limit.
   info.mem->max_memory_to_use = static_cast<long>(kDecodeLimitBytes);
   info.scale_num = 1;
@@ -656,17 +656,27 @@ bool DrawBitmapAsDib(QPainter* canvas, const TBitmap& bitmap, const QRect& rect)
 
 // ---- JPEG files and file times ----
 
-bool LoadJpegToBitmap(QIODevice& stream, const TSharedBitmap& target) {
+bool LoadJpegToBitmap(QIODevice& stream, const TSharedBitmap& target) { return LoadJpegToBitmapReduced(stream, target, 1); }
+
+bool LoadJpegToBitmapReduced(QIODevice& stream, const TSharedBitmap& target, int denominator) {
   TGdiplusSession::Instance();  // raises the decoder's allocation limit
   if (!target) return false;
+  if (denominator != 1 && denominator != 2 && denominator != 4 && denominator != 8) return false;
   QByteArray data = stream.readAll();
   if (!JpegDataIsComplete(data)) return false;
   // Core-box ranges are pixels of the photograph as stored: no orientation tag is applied.
-  TBitmap picture = DecodeJpeg(data);
+  TBitmap picture = DecodeJpeg(data, denominator);
   if (picture.isNull()) return false;
   *target = std::move(picture);
   return true;
 }
+
+bool JpegExceedsPixelCap(const QByteArray& data) {
+  const QSize size = JpegHeaderSize(data);
+  return std::int64_t{size.width()} * size.height() > kMaxPhotoPixels;
+}
+
+QString PhotoPixelCapMessage() { return QStringLiteral(u"写真の画素数が上限の2億画素を超えるため、読み込みません"); }
 
 bool LoadJpegToGdiBitmap(QIODevice& stream, TVarenGdiBitmap& wrapper) {
   const TSharedBitmap bitmap = std::make_shared<TBitmap>();

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QIODevice;
@@ -237,6 +238,17 @@ bool DrawBitmapAsDib(QPainter* canvas, const TBitmap& bitmap, const QRect& rect)
 // picture and size). Data cut short (no end marker after the first scan) is refused. The
 // pixels are those stored: orientation tags are not applied. False leaves the target as it was.
 bool LoadJpegToBitmap(QIODevice& stream, const TSharedBitmap& target);
+// The same at 1/denominator of the picture's size (1, 2, 4 or 8; the decoder rounds upwards),
+// for a picture shown smaller than it is: its pixels are never all held.
+bool LoadJpegToBitmapReduced(QIODevice& stream, const TSharedBitmap& target, int denominator);
+// The most pixels a photograph may have, far above any camera's: a JPEG whose header declares
+// more is decoded by none of the loaders of this layer (a flat picture of that size packs into
+// a few megabytes, and would cost a gigabyte decoded).
+inline constexpr std::int64_t kMaxPhotoPixels = 200'000'000;
+// True when the JPEG data's header declares more than kMaxPhotoPixels pixels.
+bool JpegExceedsPixelCap(const QByteArray& data);
+// The reason for the user, naming the cap.
+QString PhotoPixelCapMessage();
 // Decodes into a new bitmap and, on success, makes it the wrapper's bitmap.
 bool LoadJpegToGdiBitmap(QIODevice& stream, TVarenGdiBitmap& wrapper);
 // Writes the name of the first image writer for "image/jpeg"; untouched when there is none.

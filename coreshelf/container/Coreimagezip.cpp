@@ -144,23 +144,44 @@ bool ReadZipImage(TZipFile& zip, const QString& entryName, QByteArray& stream, T
 }
 
 bool ReadZipJpegRect(TZipFile& zip, const QString& entryName, QByteArray& stream, const TSharedBitmap& holder,
-                     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+                     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, int shownWidth,
+                     int shownHeight) {
   stream.clear();
   if (!holder) return false;
   if (!ReadZipEntry(zip, entryName, stream)) return false;
-  const std::int64_t width = std::int64_t{right} - left;
-  const std::int64_t height = std::int64_t{bottom} - top;
+  std::int64_t width = std::int64_t{right} - left;
+  std::int64_t height = std::int64_t{bottom} - top;
   if (width <= 0 || height <= 0 || width > std::numeric_limits<std::int32_t>::max() || height > std::numeric_limits<std::int32_t>::max()) return false;
+  // The smallest decoding that still gives the rectangle at its shown size; the rectangle is
+  // then taken from it in its pixels.
+  int denominator = 1;
+  if (shownWidth > 0 && shownHeight > 0) {
+    for (const int d : {8, 4, 2}) {
+      if (width / d >= shownWidth && height / d >= shownHeight) {
+        denominator = d;
+        break;
+      }
+    }
+  }
   QBuffer buffer(&stream);
   if (!buffer.open(QIODevice::ReadOnly)) return false;
   const TSharedBitmap photo = std::make_shared<TBitmap>();
-  if (!LoadJpegToBitmap(buffer, photo)) return false;
+  if (!LoadJpegToBitmapReduced(buffer, photo, denominator)) return false;
+  left /= denominator;
+  top /= denominator;
+  width /= denominator;
+  height /= denominator;
   // A new bitmap is all zero bytes; the photograph is placed at (-left, -top) on it. It is never
   // larger than the photograph itself, whatever rectangle a record asks for: a cut-out holds at
   // most the photograph's pixels, with the zero margin where the rectangle leaves it.
   const std::int64_t cutWidth = std::min<std::int64_t>(width, photo->width());
   const std::int64_t cutHeight = std::min<std::int64_t>(height, photo->height());
   if (cutWidth <= 0 || cutHeight <= 0) return false;
+  // The whole photograph: it is the cut-out, without a second copy of its pixels.
+  if (left == 0 && top == 0 && cutWidth == photo->width() && cutHeight == photo->height()) {
+    *holder = std::move(*photo);
+    return true;
+  }
   TBitmap cut(static_cast<int>(cutWidth), static_cast<int>(cutHeight), QImage::Format_RGB888);
   if (cut.isNull()) return false;
   cut.fill(0);

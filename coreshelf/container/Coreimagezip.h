@@ -65,8 +65,12 @@ bool ReadZipImage(TZipFile& zip, const QString& entryName, QByteArray& stream, T
 // as wide and as high as the photograph: a larger rectangle is cut short at its right and
 // bottom. The stream receives the entry's bytes. False (the held bitmap unchanged) for a
 // missing entry, data that is no JPEG, an empty holder or a rectangle without area.
+// With a shown size, the photograph is decoded at the smallest of 1/8, 1/4 and 1/2 at which the
+// rectangle still has at least that many pixels, and the bitmap holds the rectangle at that
+// scale (its corner and size divided, rounding down).
 bool ReadZipJpegRect(TZipFile& zip, const QString& entryName, QByteArray& stream, const TSharedBitmap& holder,
-                     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+                     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, int shownWidth = 0,
+                     int shownHeight = 0);
 
 // Writes the entry's bytes, as stored (not decoded), to the file at destinationPath, replacing
 // it; the entry name never takes part in the path. False for a missing or unreadable entry or a

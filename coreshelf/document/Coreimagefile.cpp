@@ -5,6 +5,7 @@
 #include "Coreimagexml.h"
 #include "Coreimagezip.h"
 #include "Gevsavebytempfile.h"
+#include "Varengdipvcl.h"
 #include "Zrerror.h"
 #include "Zrgengo.h"
 #include "ZrZipFile.h"
@@ -74,6 +75,7 @@ void RepairLogFileName(const QString& containerPath, TCoreImageDepthList& list) 
 void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringList& photos,
                         const QStringList& cutoffs) {
   bool failed = false;
+  bool overPixelCap = false;
   QByteArray work;
   for (TCoreImageDepthData& box : list.Boxes) {
     for (TCoreImageData& photo : box.Images) {
@@ -88,6 +90,7 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
         failed = true;
       } else if (photo.Image.GpStatus() != 0) {
         failed = true;
+        overPixelCap = overPixelCap || JpegExceedsPixelCap(*bytes);
       }
       const QString cutoff = kCutoffFolder + photo.FileName;
       if (StringListHasText(cutoffs, cutoff)) {
@@ -95,11 +98,15 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
           photo.SetCutoffStream(std::make_shared<QByteArray>(work));
         } else {
           failed = true;
+          overPixelCap = overPixelCap || JpegExceedsPixelCap(work);
         }
       }
     }
   }
-  if (failed) ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s);
+  // A photograph refused for its pixel count says so on a second line.
+  if (failed)
+    ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s +
+                     (overPixelCap ? u'\n' + PhotoPixelCapMessage() : QString()));
 }
 
 // The JPEG of the photograph: its held bytes while they stand for its picture or nothing was
@@ -164,17 +171,22 @@ bool WriteCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, QStringList& 
 
 bool LoadCoreImageFile(const QString& path, TCoreImageDepthList& list) {
   TZipFile zip;
-  if (!zip.Open(path, TZipFile::zmRead)) return false;
+  // What the archive says of a refused entry (a capped one) is the reason for the user.
+  const auto refuse = [&zip, &path] {
+    if (!zip.ErrorText().isEmpty()) AddError(zip.ErrorText(), path, QString());
+    return false;
+  };
+  if (!zip.Open(path, TZipFile::zmRead)) return refuse();
   const std::int32_t version = ReadZipVersion(zip);
-  if (version == -1) return false;
+  if (version == -1) return refuse();
   QStringList photos;
   QStringList cutoffs;
-  if (!ReadZipFileList(zip, photos, cutoffs)) return false;
+  if (!ReadZipFileList(zip, photos, cutoffs)) return refuse();
   // Read into a copy: absent elements keep the current values, and a failed read leaves the
   // list as it was.
   TCoreImageDepthList read = list;
   try {
-    if (!ReadCoreImageDataEntry(zip, read, version)) return false;
+    if (!ReadCoreImageDataEntry(zip, read, version)) return refuse();
   } catch (const EZrDateConvertError&) {
     return false;
   }

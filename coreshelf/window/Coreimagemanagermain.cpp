@@ -9,6 +9,7 @@
 #include "ZrMessage.h"
 #include "ZrShape.h"
 #include "Zrexeca.h"
+#include "Zrerror.h"
 
 #include <QAction>
 #include <QApplication>
@@ -237,8 +238,9 @@ void TCoreImageManagerMainForm::ClearAllData() {
 }
 
 bool TCoreImageManagerMainForm::LoadDataFile(const QString& path) {
+  ClearErrors();
   if (!LoadCoreImageFile(path, CoreImageList)) {
-    ShowPlatformMessage(u"ファイルの読み込みに失敗しました"_s);
+    ShowPlatformMessage(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s));
     return false;
   }
   OrganizeImage = nullptr;  // the boxes were replaced

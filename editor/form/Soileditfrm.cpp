@@ -939,6 +939,7 @@ void TSoilEditForm::mfExitClick() { close(); }
 
 bool TSoilEditForm::OpenDocumentFile(const QString& path, int mode) {
   TBoringLogData document;
+  ClearErrors();  // a refusal shows the first reason this read records
   const bool siteReport = QFileInfo(path).suffix().toLower() == u"srd"_s;
   if (siteReport) {
     if (!ReadSiteReportFile(path, document)) {
@@ -947,7 +948,8 @@ bool TSoilEditForm::OpenDocumentFile(const QString& path, int mode) {
       return false;
     }
   } else if (!ReadBedFile(path, document, false)) {
-    ShowPlatformMessage(u"ファイルの読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+    ShowPlatformMessage(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Information);
     return false;
   }
   FSetting.target_version = document.Version.Version;

@@ -136,7 +136,9 @@ bool TSoilEditForm::SaveDocumentAs(const QString& path) {
   TBedState100 state;
   state.LeadingZeros = FSetting.cood_add_zero;
   if (!WriteBedFile(path, document, target, &state)) {
-    ShowPlatformMessage(u"ファイルの保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+    // A container that cannot take the generation says why on the second line.
+    ShowPlatformMessage(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Information);
     return false;
   }
   ClearModified();

@@ -54,6 +54,11 @@ void ClearErrors() {
   Warnings().clear();
 }
 
+QString WithFirstErrorReason(const QString& text) {
+  if (Errors().empty() || Errors().front().Message.isEmpty()) return text;
+  return text + u'\n' + Errors().front().Message;
+}
+
 void SetShowErrorMessage(bool on) { ShowSwitch() = on; }
 
 bool ShowErrorMessage(QString text) {

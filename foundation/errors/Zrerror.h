@@ -27,6 +27,10 @@ ErrorRecord& GetWarning(int index);
 // Empties both lists together.
 void ClearErrors();
 
+// A refusal for the user: `text`, and on a second line the first reason in the error list when
+// there is one (what a reader recorded when it refused a file).
+QString WithFirstErrorReason(const QString& text);
+
 // The switch for ShowErrorMessage; on at program start.
 void SetShowErrorMessage(bool on);
 // With the switch on, shows `text` in a plain box (default caption, OK only) and returns true;

@@ -947,9 +947,19 @@ bool TZrJsonObject::LoadFromFile(const QString& path) {
     AddError(u"JSONファイルを開けません"_s, path, file.errorString());
     return false;
   }
-  const QByteArray bytes = file.readAll();
+  // The bound of every setting or document text read whole (the XML loaders' too): a larger
+  // file is refused before it is read.
+  if (file.size() > kJsonMaxFileBytes) {
+    AddError(u"JSONファイルが大きすぎます(上限64MB)"_s, path, QString());
+    return false;
+  }
+  const QByteArray bytes = file.read(kJsonMaxFileBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     AddError(u"JSONファイルを読み込めません"_s, path, file.errorString());
+    return false;
+  }
+  if (bytes.size() > kJsonMaxFileBytes) {
+    AddError(u"JSONファイルが大きすぎます(上限64MB)"_s, path, QString());
     return false;
   }
   return LoadText(bytes, path);

@@ -35,6 +35,9 @@ class EZrJsonConvertError : public std::runtime_error {
   QString FText;
 };
 
+// The largest JSON file read: the bound of every text the suite reads whole.
+inline constexpr qint64 kJsonMaxFileBytes = qint64{64} * 1024 * 1024;
+
 class TZrBasicJsonArray;
 class TZrJsonObject;
 class TZrJsonArray;
@@ -107,7 +110,8 @@ class TZrJsonObject : public TZrBasicJsonArray {
   // nothing is added, one record goes to the error list and the result is false.
   bool LoadFromStream(const QByteArray& stream);
   // False, without an error record, when no file exists at the path; otherwise the whole file
-  // through LoadFromStream (an unreadable file is a failure with an error record).
+  // through LoadFromStream (an unreadable file, or one over kJsonMaxFileBytes, is a failure
+  // with an error record).
   bool LoadFromFile(const QString& path);
   // Replaces the stream's content by this object as JSON text. False (stream empty, error
   // record) when the tree cannot be written: a root with a key, a member of an object without

@@ -88,17 +88,27 @@ bool MakeUniqueName(const QString& folder, const QString& prefix, const std::fun
 }
 
 // A name MakeUniqueName makes with that prefix: its first three characters, four upper-case
-// hexadecimal digits, ".TMP".
+// hexadecimal digits, ".TMP"; or such a name followed by "." and six letters or digits, the
+// file the zip library writes beside a temporary file before it takes that file's name.
 bool IsTempNameOf(const char* name, const QByteArray& stem) {
   const std::size_t length = std::strlen(name);
-  if (length != static_cast<std::size_t>(stem.size()) + 8 || std::strncmp(name, stem.constData(), stem.size()) != 0)
+  const auto base = static_cast<std::size_t>(stem.size()) + 8;
+  if ((length != base && length != base + 7) || std::strncmp(name, stem.constData(), stem.size()) != 0)
     return false;
   const char* digits = name + stem.size();
   for (int i = 0; i < 4; ++i) {
     const char c = digits[i];
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
   }
-  return std::strcmp(digits + 4, ".TMP") == 0;
+  if (std::strncmp(digits + 4, ".TMP", 4) != 0) return false;
+  if (length == base) return true;
+  const char* suffix = name + base;
+  if (suffix[0] != '.') return false;
+  for (int i = 1; i <= 6; ++i) {
+    const char c = suffix[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return true;
 }
 
 // Removes the temporary files that saves killed on the way left in the folder: files of this

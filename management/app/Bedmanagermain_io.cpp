@@ -8,6 +8,7 @@
 #include "Direditorsetting.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -186,8 +189,9 @@ void TBedManagerMainForm::CollectBoringList(TBedManagerData& target) {
 
 bool TBedManagerMainForm::OpenProject(const QString& path) {
   TBedManagerData read;
+  ClearErrors();
   if (!ReadBmdFile(path, read)) {
-    Tell(u"ファイルの読み込みに失敗しました"_s);
+    Tell(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s));
     return false;
   }
   AddRecentFile(path);
@@ -212,7 +216,7 @@ bool TBedManagerMainForm::SaveProject(const QString& path) {
   TBedManagerData collected;
   CollectProject(collected);
   if (!WriteBmdFile(path, collected, nullptr)) {
-    Tell(u"ファイルの保存に失敗しました"_s);
+    Tell(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s));
     return false;
   }
   FProject = collected;
@@ -267,6 +271,45 @@ QString LocateBoringFile(const QString& stored, const QString& folder, bool& exi
   return joined;
 }
 
+namespace {
+
+// The real path of a file that may not exist yet: its nearest existing folder with links
+// resolved, then the rest of the path as written ("." and ".." already taken out).
+QString RealPathOf(const QString& path) {
+  QString rest;
+  QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  while (!QFileInfo::exists(at)) {
+    const qsizetype cut = at.lastIndexOf(u'/');
+    if (cut <= 0) return QString();
+    rest = at.mid(cut) + rest;
+    at = at.left(cut);
+  }
+  const QString real = QFileInfo(at).canonicalFilePath();
+  return real.isEmpty() ? QString() : real + rest;
+}
+
+// True when the file lies inside the folder or one of its sub-folders.
+bool LiesInsideFolder(const QString& path, const QString& folder) {
+  const QString base = QFileInfo(folder.isEmpty() ? u"."_s : folder).canonicalFilePath();
+  const QString real = RealPathOf(path);
+  if (base.isEmpty() || real.isEmpty()) return false;
+  return real.startsWith(base.endsWith(u'/') ? base : base + u'/');
+}
+
+// Where a push writes the boring's document. Beyond LocateBoringFile, a relative name with
+// folders that names no file as it stands is taken in the project's folder, where the project
+// file that holds it lies.
+QString PushTargetOf(const QString& stored, const QString& folder, bool& exists) {
+  const QString path = LocateBoringFile(stored, folder, exists);
+  if (exists || folder.isEmpty() || QFileInfo(stored).isAbsolute() || QFileInfo(stored).fileName() == stored)
+    return path;
+  const QString inFolder = QDir(folder).filePath(stored);
+  exists = QFileInfo(inFolder).isFile();
+  return inFolder;
+}
+
+}  // namespace
+
 bool PushToBoringFiles(QWidget* owner, const TBedManagerData& project, const QString& folder) {
   TBoringVersion version(project.ExchangeVersion);
   version.Agency = project.AgencyKind;
@@ -275,11 +318,39 @@ bool PushToBoringFiles(QWidget* owner, const TBedManagerData& project, const QSt
   if (ReadDirIvazavSetting(padding)) options.LeadingZeros = padding;
   const int total = static_cast<int>(project.Borings.size());
   QStringList failures;
+  // The names come from a project file, which may have come from anywhere: a push creates
+  // documents only inside the project's folder (the working folder without a project file)
+  // and updates one outside it only when the user agrees, once for all of them.
+  struct TTarget {
+    QString Path;
+    bool Exists = false;
+    bool Write = false;
+  };
+  std::vector<TTarget> targets(static_cast<std::size_t>(total));
+  QStringList outside;
   for (int i = 0; i < total; ++i) {
     const TBedManagerBoring& entry = project.Borings[static_cast<std::size_t>(i)];
     if (entry.file_name.isEmpty()) continue;
-    bool exists = false;
-    const QString path = LocateBoringFile(entry.file_name, folder, exists);
+    TTarget& target = targets[static_cast<std::size_t>(i)];
+    target.Path = PushTargetOf(entry.file_name, folder, target.Exists);
+    target.Write = LiesInsideFolder(target.Path, folder);
+    if (target.Write) continue;
+    if (target.Exists)
+      outside << target.Path;
+    else
+      failures << u"フォルダー外のため作成せず: "_s + QDir::cleanPath(target.Path);
+  }
+  if (!outside.isEmpty() &&
+      AskYesNo(u"次のボーリングファイルはプロジェクトのフォルダーの外にあります。更新しますか?\n"_s + outside.join(u'\n'))) {
+    for (TTarget& target : targets)
+      if (target.Exists && !target.Write && !target.Path.isEmpty()) target.Write = true;
+  }
+  for (int i = 0; i < total; ++i) {
+    const TBedManagerBoring& entry = project.Borings[static_cast<std::size_t>(i)];
+    const TTarget& target = targets[static_cast<std::size_t>(i)];
+    if (entry.file_name.isEmpty() || !target.Write) continue;
+    const bool exists = target.Exists;
+    const QString& path = target.Path;
     TBoringLogData document;
     if (exists && !ReadBedFile(path, document, false)) {
       failures << u"読み込み失敗: "_s + path;

@@ -26,7 +26,9 @@ QString LocateBoringFile(const QString& stored, const QString& folder, bool& exi
 // its local coordinates and the project's judgement tables into every boring document, reading
 // each one that exists first and creating the others. A document that could not be read is left
 // alone, the others are still done; one message afterwards names each document not read or not
-// written. Always true.
+// written. A document is created only inside `folder` (a missing one outside is skipped and
+// named in that message); existing ones outside it are written only after one question that
+// lists them. Always true.
 bool PushToBoringFiles(QWidget* owner, const TBedManagerData& project, const QString& folder);
 // Takes the survey values the project lacks from its boring documents (one message for each value
 // that differs from the project's), refreshes each boring from its document's header and takes

@@ -174,13 +174,18 @@ bool TCoreImageReader::GetImage(std::int32_t kind, std::int32_t index, TVarenGdi
 }
 
 bool TCoreImageReader::GetCutImage(std::int32_t kind, std::int32_t index, const TSharedBitmap& bitmap,
-                                   std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+                                   std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                                   int shownWidth, int shownHeight) {
+  lastOverPixelCap = false;
   const std::vector<TCoreImageInfo>* photos = PhotosOfKind(kind);
   if (photos == nullptr || index < 0 || static_cast<std::size_t>(index) >= photos->size()) return false;
   const QString entryName = kCutoffFolder + (*photos)[static_cast<std::size_t>(index)].fileName;
   if (!StringListHasText(cutoffEntries, entryName)) return false;
   QByteArray stream;
-  return ReadZipJpegRect(*zipFile, entryName, stream, bitmap, left, top, right, bottom);
+  if (ReadZipJpegRect(*zipFile, entryName, stream, bitmap, left, top, right, bottom, shownWidth, shownHeight))
+    return true;
+  lastOverPixelCap = JpegExceedsPixelCap(stream);
+  return false;
 }
 
 bool TCoreImageReader::ReadAdoptedPhotos(const QString& path, std::vector<TCoreImageInfo>& photos) {

@@ -70,9 +70,13 @@ class TCoreImageReader {
   bool GetImage(std::int32_t kind, std::int32_t index, TVarenGdiBitmap& bitmap, bool fallbackToOrg);
   // The rectangle left..right x top..bottom of the stored cut-out of record `index` of the
   // sequence of `kind` into the held bitmap (ReadZipJpegRect). False, the bitmap untouched, for
-  // another kind, an index out of range, a cut-out not listed or one that cannot be read.
+  // another kind, an index out of range, a cut-out not listed or one that cannot be read. With
+  // a shown size, the cut-out is decoded reduced as far as that size allows (ReadZipJpegRect).
+  // After a false, LastOverPixelCap tells whether the cut-out was refused for its pixel count.
   bool GetCutImage(std::int32_t kind, std::int32_t index, const TSharedBitmap& bitmap, std::int32_t left,
-                   std::int32_t top, std::int32_t right, std::int32_t bottom);
+                   std::int32_t top, std::int32_t right, std::int32_t bottom, int shownWidth = 0,
+                   int shownHeight = 0);
+  bool LastOverPixelCap() const { return lastOverPixelCap; }
 
   // Replaces `photos` by the adopted photographs of the container (file list not read). False
   // for a file that is no ZIP archive or without a usable "version" or data entry. A date or
@@ -111,4 +115,7 @@ class TCoreImageReader {
   std::vector<TCoreImageInfo> specialPhotos;
   std::vector<TCoreImageInfo> otherPhotos;
   std::vector<TCoreImageInfo> connectedPhotos;
+
+ private:
+  bool lastOverPixelCap = false;
 };

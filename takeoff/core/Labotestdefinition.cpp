@@ -5,6 +5,7 @@
 #include "Bedaccumulatesettingdata.h"
 #include "ZrMessage.h"
 #include "ZrTextCodec.h"
+#include "Zrxmldata.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,14 +109,22 @@ void AddRow(TLaboTestDefinitions& inUse, const TLaboTestDefinitions& definitions
 bool ReadLaboTestFile(const QString& path, TLaboTestDefinitions& list) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  // The bound of every setting text read whole; a definition list stays far below it.
+  if (file.size() > ZrXmlMaxInputBytes) return false;
+  const QByteArray bytes = file.read(ZrXmlMaxInputBytes + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > ZrXmlMaxInputBytes) return false;
   QString text;
   if (!DecodeDefinitionText(bytes, text)) return false;
 
   TLaboTestDefinitions read;
+  bool first = true;
   for (QStringView line : SplitLines(text)) {
     const QList<QStringView> fields = line.split(u',');
+    // A file whose first line with content is no definition is no definition list.
+    if (first && !TrimField(line).isEmpty()) {
+      if (fields.size() != 3) return false;
+      first = false;
+    }
     if (fields.size() != 3) continue;
     read.push_back(TLaboTestDefinition{TrimField(fields[2]), TrimField(fields[0]), TrimField(fields[1])});
   }

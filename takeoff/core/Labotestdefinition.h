@@ -36,7 +36,9 @@ inline constexpr char16_t kSedimentationSuffix[] = u"(沈降)";
 inline constexpr char16_t kSieveSuffix[] = u"(フルイ)";
 
 // Reads the file into `list` (replaced only on success). False, without a message and with the
-// list unchanged, when the file cannot be read or decoded.
+// list unchanged, when the file cannot be read or decoded, is larger than the setting texts'
+// bound (ZrXmlMaxInputBytes), or its first line with content does not split into the three
+// fields (a file of another kind). Later lines of another field count are skipped.
 bool ReadLaboTestFile(const QString& path, TLaboTestDefinitions& list);
 // Writes the list, replacing the file; characters that CP932 lacks become "?". A text with a
 // comma is written as it is (its line will not read back). False on any failure, no message.

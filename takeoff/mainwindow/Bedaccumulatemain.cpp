@@ -30,6 +30,7 @@
 #include "Zrexeca.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -444,6 +445,7 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
   // its tabs and its document as they were. The document itself is then read as clearing
   // leaves it, so that an opened file gives what it always gave.
   TBedAccumulateSettingData probe(SettingData);
+  ClearErrors();
   const bool readable = probe.ReadJson(path);
   if (readable) {
     Modified = false;
@@ -451,7 +453,8 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
     ResetUndo();
   }
   if (!readable || !SettingData.ReadJson(path)) {
-    ShowPlatformMessage(u"ファイルの読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
     // Only a file that went away between the two reads finds the window cleared: it then holds
     // an empty, unnamed document.
     if (readable) {

@@ -1,10 +1,11 @@
-// The document container: layout of a new file, generations kept and dropped at a save, the
-// newest generation, and files that are refused.
+// The document container: layout of a new file, generations kept and dropped at a save (one per
+// save, dated ones kept, a full index), the newest generation, and files that are refused.
 #include "Basicboringlogappsetting.h"
 #include "Bdffile.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +87,10 @@ class TBdfFileTest : public ::testing::Test {
   QTemporaryDir FDir;
 };
 
+QString FormatDateOf(double value) {
+  return QDate(1899, 12, 30).addDays(static_cast<qint64>(value)).toString(u"yyyy/MM/dd"_s);
+}
+
 }  // namespace
 
 TEST_F(TBdfFileTest, NewContainerHasTheFixedLayout) {
@@ -109,8 +114,7 @@ TEST_F(TBdfFileTest, NewContainerHasTheFixedLayout) {
   ASSERT_EQ(line.size(), 10);
   EXPECT_EQ(index.mid(6).size(), 191);
   EXPECT_EQ(line[4], u"1"_s);
-  EXPECT_EQ(line[5], line[3].left(10));  // dated with the day of the save
-  EXPECT_EQ(line[6], u"1899/12/30"_s);
+  for (int d = 5; d <= 8; ++d) EXPECT_EQ(line[d], u"1899/12/30"_s);  // a new generation carries no dates
   EXPECT_EQ(line[9], QString(100, u' '));
   EXPECT_EQ(FromUtf16(bytes.mid(410, 8)), u"0001"_s);
   EXPECT_EQ(bytes.size(), 418 + line[2].toInt(nullptr, 16));
@@ -328,6 +332,7 @@ TEST_F(TBdfFileTest, ContainerBeyondTheIndexLimitsIsRefused) {
     ASSERT_TRUE(container.Open(path));
     ASSERT_TRUE(container.AddEntry("c"));
     EXPECT_FALSE(container.Save());
+    EXPECT_EQ(container.SaveError(), TBdfFile::TSaveError::TooManyGenerations);
     EXPECT_EQ(ZrReadFileBytes(path), BuildContainer({a, b}));
   }
   // A file larger than the offsets can address.
@@ -340,6 +345,7 @@ TEST_F(TBdfFileTest, ContainerBeyondTheIndexLimitsIsRefused) {
     for (int i = 0; i < 400; ++i) noise.append(static_cast<char>((i * 7919) % 251));
     ASSERT_TRUE(container.AddEntry(noise));
     EXPECT_FALSE(container.Save());
+    EXPECT_EQ(container.SaveError(), TBdfFile::TSaveError::TooLarge);
     EXPECT_FALSE(QFile::exists(path));
   }
 }
@@ -411,24 +417,186 @@ TEST_F(TBdfFileTest, StoredSizeThatCannotInflateWithinTheBoundIsRefusedBeforeRea
   EXPECT_EQ(damaged.ReadError(), TBdfFile::TReadError::Record);
 }
 
-TEST_F(TBdfFileTest, EachSaveLeavesADatedGenerationThatReadsAsNewest) {
-  // Three saves within one second: every one stays, dated with its day, and the last one is
-  // the newest although the index keeps whole seconds only.
-  const QString path = PathOf(u"saved-thrice.bdf"_s);
-  for (const char* text : {"one", "two", "three"}) {
-    TBdfFile container;
-    ASSERT_TRUE(container.Open(path));
-    ASSERT_TRUE(container.AddEntry(text));
-    ASSERT_TRUE(container.Save());
+namespace {
+
+// The generations of a container file as their inflated contents, in index order.
+std::vector<QByteArray> GenerationsOf(const QString& path) {
+  std::vector<QByteArray> contents;
+  TBdfFile container;
+  if (!QFileInfo::exists(path) || !container.Open(path)) return contents;
+  for (int i = 0; i < static_cast<int>(container.Entries.size()); ++i) {
+    QByteArray out;
+    contents.push_back(container.ReadEntry(i, out) ? out : QByteArray("<unreadable>"));
   }
+  return contents;
+}
+
+// Opens, adds one generation and saves.
+bool SaveOnce(const QString& path, const QByteArray& content) {
+  TBdfFile container;
+  return container.Open(path) && container.AddEntry(content) && container.Save();
+}
+
+}  // namespace
+
+TEST_F(TBdfFileTest, EverySaveLeavesOneGenerationAndThePreviousFileInTheBackup) {
+  using G = std::vector<QByteArray>;
+  const struct {
+    const char* Name;
+    G Saves;
+    G Container;
+    G Backup;
+  } cases[] = {
+      {"one save", {"one"}, {"one"}, {}},
+      {"two saves", {"one", "two"}, {"two"}, {"one"}},
+      {"three saves", {"one", "two", "three"}, {"three"}, {"two"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"boring.bdf"_s);
+    for (const QByteArray& content : c.Saves) ASSERT_TRUE(SaveOnce(path, content));
+    EXPECT_EQ(GenerationsOf(path), c.Container);
+    EXPECT_EQ(GenerationsOf(dir.filePath(u"boring.bak"_s)), c.Backup);
+    TBdfFile reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_EQ(reopened.Newest, 0);
+    EXPECT_FALSE(reopened.Entries[0].HasDate());
+  }
+}
+
+TEST_F(TBdfFileTest, DatedGenerationsOfAnotherProgramStayAndOwnDayStampsCountAsUndated) {
+  // Written elsewhere: two generations with dates of their own, one without any, and one as
+  // earlier builds of ours stamped theirs (the first date equal to its saved day).
+  THandEntry dated{"dated"};
+  dated.Saved = u"2024/03/01 09:00:00"_s;
+  dated.Date1 = u"2024/03/31"_s;
+  THandEntry laterDate{"fourth date"};
+  laterDate.Saved = u"2024/03/02 09:00:00"_s;
+  THandEntry plain{"plain"};
+  plain.Saved = u"2024/03/03 09:00:00"_s;
+  THandEntry stamped{"stamped"};
+  stamped.Saved = u"2024/03/04 09:00:00"_s;
+  stamped.Date1 = u"2024/03/04"_s;
+  QByteArray image = BuildContainer({dated, laterDate, plain, stamped});
+  // The second generation's date is its fourth one: dated too.
+  QStringList fields = FromUtf16(image.mid(28 + 382, 378)).split(u',');
+  fields[8] = u"2024/05/05"_s;
+  image.replace(28 + 382, 378, Utf16(fields.join(u',')));
+  const QString path = PathOf(u"foreign.bdf"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(path, image));
+
+  TBdfFile container;
+  ASSERT_TRUE(container.Open(path));
+  ASSERT_EQ(container.Entries.size(), 4u);
+  EXPECT_TRUE(container.Entries[0].IsDated());
+  EXPECT_TRUE(container.Entries[1].IsDated());
+  EXPECT_FALSE(container.Entries[2].IsDated());
+  EXPECT_FALSE(container.Entries[3].IsDated());
+  EXPECT_TRUE(container.Entries[3].HasDate());
+  ASSERT_TRUE(container.AddEntry("new"));
+  ASSERT_TRUE(container.Save());
+  EXPECT_EQ(GenerationsOf(path), (std::vector<QByteArray>{"dated", "fourth date", "new"}));
+  EXPECT_EQ(ZrReadFileBytes(PathOf(u"foreign.bak"_s)), image);
   TBdfFile reopened;
   ASSERT_TRUE(reopened.Open(path));
-  ASSERT_EQ(reopened.Entries.size(), 3u);
-  for (const TBdfEntry& entry : reopened.Entries) {
-    EXPECT_TRUE(entry.HasDate());
-    EXPECT_EQ(entry.Date1, std::floor(entry.Saved));
-  }
   EXPECT_EQ(reopened.Newest, 2);
+  EXPECT_EQ(FormatDateOf(reopened.Entries[1].Date4), u"2024/05/05"_s);
+  // The next save keeps the dated ones again and replaces the undated one.
+  ASSERT_TRUE(SaveOnce(path, "newer"));
+  EXPECT_EQ(GenerationsOf(path), (std::vector<QByteArray>{"dated", "fourth date", "newer"}));
+}
+
+TEST_F(TBdfFileTest, AFullIndexDropsTheOldestUndatedGenerationsFirstAndOtherwiseSaysWhy) {
+  struct TLimits {
+    ~TLimits() { TBdfFile::SetLimitsForTest(TBdfFile::kMaxEntries, TBdfFile::kMaxFileSize); }
+  } restore;
+  TBdfFile::SetLimitsForTest(3, TBdfFile::kMaxFileSize);
+  THandEntry a{"a"}, b{"b"};
+  a.Date1 = b.Date1 = u"2024/01/01"_s;
+  const QString path = PathOf(u"full.bdf"_s);
+  {
+    // One dated generation and three added in one go: the two oldest added ones go.
+    ASSERT_TRUE(ZrWriteFileBytes(path, BuildContainer({a})));
+    TBdfFile container;
+    ASSERT_TRUE(container.Open(path));
+    for (const char* text : {"x", "y", "z"}) ASSERT_TRUE(container.AddEntry(text));
+    ASSERT_TRUE(container.Save());
+    EXPECT_EQ(container.SaveError(), TBdfFile::TSaveError::None);
+    EXPECT_EQ(GenerationsOf(path), (std::vector<QByteArray>{"a", "y", "z"}));
+  }
+  {
+    // Three dated generations fill the index: the save is refused with its reason, the file stays.
+    THandEntry c{"c"};
+    c.Date1 = u"2024/01/01"_s;
+    const QByteArray image = BuildContainer({a, b, c});
+    ASSERT_TRUE(ZrWriteFileBytes(path, image));
+    TBdfFile container;
+    ASSERT_TRUE(container.Open(path));
+    ASSERT_TRUE(container.AddEntry("new"));
+    EXPECT_FALSE(container.Save());
+    EXPECT_EQ(container.SaveError(), TBdfFile::TSaveError::TooManyGenerations);
+    EXPECT_EQ(ZrReadFileBytes(path), image);
+  }
+  EXPECT_EQ(TBdfFile::SaveErrorMessage(TBdfFile::TSaveError::TooManyGenerations),
+            u"日付の付いた世代が多すぎるため、ボーリングデータファイルを保存できません(上限9999世代)"_s);
+  EXPECT_TRUE(TBdfFile::SaveErrorMessage(TBdfFile::TSaveError::None).isEmpty());
+}
+
+TEST_F(TBdfFileTest, NineThousandNineHundredNinetyNineGenerationsOpenAndSave) {
+  const struct {
+    const char* Name;
+    QString Date1;  // of every generation, saved on 2024/04/01
+    bool Saves;
+  } cases[] = {
+      {"undated", u"1899/12/30"_s, true},
+      {"stamped with their saved day", u"2024/04/01"_s, true},
+      {"dated by another program", u"2024/04/02"_s, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<THandEntry> entries;
+    entries.reserve(9999);
+    for (int i = 0; i < 9999; ++i) {
+      THandEntry entry{QByteArray::number(i)};
+      entry.Date1 = c.Date1;
+      entries.push_back(entry);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"many.bdf"_s);
+    const QByteArray image = BuildContainer(entries);
+    ASSERT_TRUE(ZrWriteFileBytes(path, image));
+    TBdfFile container;
+    ASSERT_TRUE(container.Open(path));
+    ASSERT_EQ(container.Entries.size(), 9999u);
+    QByteArray newest;
+    ASSERT_TRUE(container.ReadEntry(container.Newest, newest));
+    EXPECT_EQ(newest, "0");  // equal times: the earlier line
+    ASSERT_TRUE(container.AddEntry("new"));
+    EXPECT_EQ(container.Save(), c.Saves);
+    if (c.Saves) {
+      EXPECT_EQ(GenerationsOf(path), std::vector<QByteArray>{"new"});
+      EXPECT_EQ(ZrReadFileBytes(dir.filePath(u"many.bak"_s)), image);
+    } else {
+      EXPECT_EQ(container.SaveError(), TBdfFile::TSaveError::TooManyGenerations);
+      EXPECT_EQ(ZrReadFileBytes(path), image);
+    }
+  }
+}
+
+TEST_F(TBdfFileTest, EachSaveReadsAsNewestWithinOneSecond) {
+  // Saves within one second: the last one is the newest although the index keeps whole
+  // seconds only (a dated generation stays beside them).
+  const QString path = PathOf(u"saved-thrice.bdf"_s);
+  THandEntry dated{"dated"};
+  dated.Saved = QDateTime::currentDateTime().toString(u"yyyy/MM/dd HH:mm:ss"_s);
+  dated.Date1 = u"2000/01/01"_s;
+  ASSERT_TRUE(ZrWriteFileBytes(path, BuildContainer({dated})));
+  for (const char* text : {"one", "two", "three"}) ASSERT_TRUE(SaveOnce(path, text));
+  TBdfFile reopened;
+  ASSERT_TRUE(reopened.Open(path));
+  ASSERT_EQ(reopened.Entries.size(), 2u);
+  EXPECT_EQ(reopened.Newest, 1);
   QByteArray newest;
   ASSERT_TRUE(reopened.ReadEntry(reopened.Newest, newest));
   EXPECT_EQ(newest, "three");

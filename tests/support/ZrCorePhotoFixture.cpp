@@ -1,8 +1,12 @@
 #include "ZrCorePhotoFixture.h"
 
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstdlib>
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <QBuffer>
 #include <QFile>
@@ -261,4 +265,29 @@ bool ZrWriteRawZip(const QString& path, const QList<TZrRawZipEntry>& entries) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   return file.write(archive) == archive.size() && file.flush();
+}
+
+QByteArray CorePhotoFlatJpeg(int width, int height) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 75, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 128);
+  JSAMPROW rows[1] = {row.data()};
+  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
+  jpeg_finish_compress(&info);
+  QByteArray jpeg(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return jpeg;
 }

@@ -36,6 +36,9 @@ struct TCorePhotoFixture {
   bool Write(const QString& path) const;
 };
 
+// A flat grey JPEG of the size, written a row at a time (never held decoded): a few megabytes
+// for a picture that would cost width x height x 3 bytes decoded whole.
+QByteArray CorePhotoFlatJpeg(int width, int height);
 // A JPEG of the size: the left half `left`, the right half `right` (quality 95).
 QByteArray CorePhotoJpeg(int width, int height, const QColor& left = Qt::red, const QColor& right = Qt::blue);
 // The whole data document around the children of "data": declaration, DOCTYPE, root.

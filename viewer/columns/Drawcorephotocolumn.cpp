@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -126,11 +127,14 @@ void ComposeCorePhotos(TDrawLog& log, TBitmap* target, double scale, double mete
     if (!link.GetImageInfo(i, info, rect)) continue;
     if (info.bottomDepth < top || info.topDepth > bottom) continue;
     const int average = AverageWidthOf(widths, info.metersPerBox);
+    const int boxWidth = static_cast<int>(average * scale);
     TSharedBitmap photo;
-    if (!link.GetImage(photo, i) || !photo || photo->isNull()) continue;
+    // Decoded no larger than the box is shown (a printed box may ask for every pixel).
+    const int shownHeight = static_cast<int>(std::ceil(info.metersPerBox * h));
+    if (!link.GetImage(photo, i, std::max(boxWidth, 1), std::max(shownHeight, 1)) || !photo || photo->isNull())
+      continue;
     const int rows = info.metersPerBox;
     const int n = info.GetRowCount();
-    const int boxWidth = static_cast<int>(average * scale);
     int m = WholeMeters(info.topDepth);
     if (last && info.bottomDepth < *last) continue;
 

@@ -1,14 +1,18 @@
 #include "Logviewercoreimagemanager.h"
 
 #include "Varengdipvcl.h"
+#include "ZrMessage.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRect>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,6 +74,7 @@ bool TLogViewerCoreImageManager::Open(int index) {
     file.FReader = reader->Open(file.FPath, false, false, false) ? std::move(reader) : nullptr;
     file.FRead = true;
     file.FStamp = stamp;
+    file.FPixelCapTold = false;
   }
   if (!file.FReader) return false;
   FReader = file.FReader;
@@ -102,15 +107,25 @@ bool TLogViewerCoreImageManager::GetImageInfo(int index, TCoreImageInfo& info, T
   return true;
 }
 
-bool TLogViewerCoreImageManager::GetImage(TSharedBitmap& slot, int index) {
+bool TLogViewerCoreImageManager::GetImage(TSharedBitmap& slot, int index, int shownWidth, int shownHeight) {
   const TCoreImageInfo* photo = Photo(index);
   if (!photo) return false;
   TCoreImageRect rect;
   photo->GetCutRect(rect);
   const TSharedBitmap bitmap = NewSharedBitmap();
-  if (!FReader->GetCutImage(cpkAdopted, index, bitmap, rect.left, rect.top, rect.right, rect.bottom)) return false;
-  slot = bitmap;
-  return true;
+  if (FReader->GetCutImage(cpkAdopted, index, bitmap, rect.left, rect.top, rect.right, rect.bottom, shownWidth,
+                           shownHeight)) {
+    slot = bitmap;
+    return true;
+  }
+  TCoreImageFile& file = FFiles[static_cast<std::size_t>(FCurrentIndex)];
+  if (FReader->LastOverPixelCap() && !file.FPixelCapTold) {
+    file.FPixelCapTold = true;
+    // Not from inside the drawing: the box waits for the event loop.
+    const QString text = file.FPath + u"の写真を表示できません\n"_s + PhotoPixelCapMessage();
+    QTimer::singleShot(0, [text] { ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning); });
+  }
+  return false;
 }
 
 bool TLogViewerCoreImageManager::SaveImageAsJpeg(int index, const QString& path) {

@@ -45,6 +45,8 @@ class TCoreImageFile {
   std::shared_ptr<TCoreImageReader> FReader;
   bool FRead = false;
   TCoreImageFileStamp FStamp;
+  // A photograph of this reading was refused for its pixel count and the user was told.
+  bool FPixelCapTold = false;
 };
 
 // (metres per box, average cut-out width in pixels), one pair per group in first-seen order.
@@ -90,8 +92,10 @@ class TLogViewerCoreImageManager {
   bool GetImageInfo(int index, TCoreImageInfo& info, TCoreImageRect& rect) const;
   // The cut-out of photograph `index` cropped to its cut-out rectangle, as a new bitmap put into
   // the slot. False, the slot untouched, when closed, for an index outside the photographs or a
-  // cut-out that cannot be read.
-  bool GetImage(TSharedBitmap& slot, int index);
+  // cut-out that cannot be read. With a shown size the cut-out is decoded reduced as far as
+  // that size allows. A cut-out refused for its pixel count (kMaxPhotoPixels) is told once
+  // per reading of the file, in a message shown after the drawing under way.
+  bool GetImage(TSharedBitmap& slot, int index, int shownWidth = 0, int shownHeight = 0);
   // The cut-out of photograph `index` cropped to its cut-out rectangle, written as a JPEG
   // (24 bits, the encoder's default quality). False, and no file, when closed, for an index
   // outside, a cut-out that cannot be read or a file that cannot be written.

@@ -861,8 +861,9 @@ bool TGWLogEditorMainForm::ReadLogFile(const QString& path, std::shared_ptr<TBor
   const bool read = siteReport ? ReadSiteReportFile(path, *document) : ReadBedFile(path, *document, false);
   SetShowErrorMessage(true);
   if (read) return true;
-  ShowPlatformMessage(path + (siteReport ? kMsgSiteReportFailed : kMsgReadFailed), QString(), TZrMsgButtons::Ok,
-                      TZrMsgIcon::Warning);
+  // The reader's first reason on a second line, as the other programs show it.
+  const QString text = siteReport ? path + kMsgSiteReportFailed : WithFirstErrorReason(path + kMsgReadFailed);
+  ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
   document.reset();
   return false;
 }

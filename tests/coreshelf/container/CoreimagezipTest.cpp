@@ -179,6 +179,33 @@ TEST_F(CoreImageZip, JpegRectPlacesTheRectangleAtTheOriginAndLeavesTheRestZero) 
   EXPECT_EQ(*holder, before);
 }
 
+TEST_F(CoreImageZip, JpegRectShownSmallerIsDecodedReducedAsFarAsTheShownSizeAllows) {
+  // An 800 x 400 photograph, left half red, right half blue; the rectangle 160..800 x 0..400.
+  OpenArchive({{u"org/a.jpg"_s, CorePhotoJpeg(800, 400)}});
+  const struct {
+    const char* Name;
+    int ShownWidth, ShownHeight;
+    QSize Cut;
+  } cases[] = {
+      {"no shown size: every pixel", 0, 0, {640, 400}},
+      {"shown at its size", 640, 400, {640, 400}},
+      {"shown a little smaller: still whole", 400, 300, {640, 400}},
+      {"shown at half", 320, 200, {320, 200}},
+      {"shown at a quarter", 150, 100, {160, 100}},
+      {"shown tiny: an eighth at most", 10, 10, {80, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TSharedBitmap holder = NewSharedBitmap(3, 3);
+    QByteArray stream;
+    ASSERT_TRUE(ReadZipJpegRect(zip, u"org/a.jpg"_s, stream, holder, 160, 0, 800, 400, c.ShownWidth, c.ShownHeight));
+    ASSERT_EQ(holder->size(), c.Cut);
+    // The rectangle's left quarter is red (photograph x 160..400), its right part blue.
+    EXPECT_GT(qRed(holder->pixel(c.Cut.width() / 8, c.Cut.height() / 2)), 200);
+    EXPECT_GT(qBlue(holder->pixel(c.Cut.width() * 7 / 8, c.Cut.height() / 2)), 200);
+  }
+}
+
 TEST_F(CoreImageZip, EntryGoesToTheCallersFileAsStored) {
   const QByteArray jpeg = CorePhotoJpeg(20, 10);
   OpenArchive({{u"org/../../escape.jpg"_s, jpeg}});

@@ -321,14 +321,10 @@ TEST_F(CoreshelfRoad, CameraFilesReachTheViewersCorePhotoLink) {
   TBdfFile old, now;
   ASSERT_TRUE(old.Open(before));
   ASSERT_TRUE(now.Open(bdf));
-  ASSERT_EQ(old.Entries.size(), 2u);
-  ASSERT_EQ(now.Entries.size(), old.Entries.size() + 1);
-  for (int i = 0; i < static_cast<int>(old.Entries.size()); ++i) {
-    QByteArray a, b;
-    ASSERT_TRUE(old.ReadEntry(i, a));
-    ASSERT_TRUE(now.ReadEntry(i, b));
-    EXPECT_EQ(a, b) << "generation " << i;
-  }
+  // Every save leaves one generation; the file as it was before the link is the backup.
+  ASSERT_EQ(old.Entries.size(), 1u);
+  ASSERT_EQ(now.Entries.size(), 1u);
+  EXPECT_EQ(ZrReadFileBytes(FData + u"/B-1.bak"_s), ZrReadFileBytes(before));
   TBoringLogData linked, earlier;
   ASSERT_TRUE(ReadBedFile(bdf, linked, false));
   ASSERT_TRUE(ReadBedFile(before, earlier, false));  // with Coreshelf's split, as the link read it

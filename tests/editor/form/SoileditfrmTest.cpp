@@ -153,7 +153,7 @@ TEST_F(SoilEditFormTest, StartUpChoosesWhatToWorkOn) {
       {"two parameters", {sample, srd}, {}, {}, {}, 0, false, u"柱状図編集 - ["_s + sample + u"]"_s},
       {"new, version cancelled then set", {}, {u""_s, u""_s}, {false, true}, {}, 2, false,
        u"柱状図編集 - <新規作成>"_s},
-      {"chosen file fails", {}, {broken}, {}, {u"ファイルの読み込みに失敗しました"_s}, 2, true,
+      {"chosen file fails", {}, {broken}, {}, {u"ファイルの読み込みに失敗しました\nタグが閉じていません"_s}, 2, true,
        u"ボーリング情報詳細入力"_s},
   };
   for (const TCase& c : cases) {

@@ -159,6 +159,31 @@ TEST(JsonFile, MissingFileIsFalseWithoutErrorAndUnreadableFileIsAnError) {
   EXPECT_EQ(GetErrorCount(), 1);
 }
 
+TEST(JsonFile, AFileOverTheBoundIsRefusedBeforeItIsRead) {
+  QTemporaryDir dir;
+  const struct {
+    const char* Name;
+    qint64 Size;
+    bool Refused;
+  } cases[] = {{"at the bound", kJsonMaxFileBytes, false}, {"one byte over", kJsonMaxFileBytes + 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // An object padded with blanks up to the size (sparse zero bytes would not parse).
+    const QString path = dir.filePath(u"large.json"_s);
+    QByteArray text(static_cast<qsizetype>(c.Size), ' ');
+    text.replace(0, 7, R"({"a":1})");
+    ASSERT_TRUE(ZrWriteFileBytes(path, text));
+    ClearErrors();
+    TZrJsonObject root;
+    EXPECT_EQ(root.LoadFromFile(path), !c.Refused);
+    ASSERT_EQ(GetErrorCount(), c.Refused ? 1 : 0);
+    if (c.Refused) {
+      EXPECT_EQ(GetError(0).Message, u"JSONファイルが大きすぎます(上限64MB)"_s);
+      EXPECT_EQ(GetError(0).Place, path);
+    }
+  }
+}
+
 TEST(JsonFile, MalformedFileNamesThePathInTheError) {
   QTemporaryDir dir;
   const QString path = dir.filePath(u"broken.json"_s);

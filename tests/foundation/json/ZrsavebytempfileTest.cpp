@@ -628,20 +628,28 @@ TEST(SaveByTempFile, NextSaveRemovesAKilledSavesTemporaryFileAndKeepsOtherNames)
     if (name.startsWith(u"QZ~"_s)) leftover = dir.filePath(name);
   ASSERT_FALSE(leftover.isEmpty());
   // Beside it: files of other namings, as old, and a temporary file of a save still under way.
-  const QStringList others = {dir.filePath(u"QZ~12345.TMP"_s), dir.filePath(u"QZ~abcd.TMP"_s),
-                              dir.filePath(u"QZ~ABCD.TMP.keep"_s), dir.filePath(u"XY~ABCD.TMP"_s),
-                              dir.filePath(u"notes.TMP"_s)};
+  const QStringList others = {dir.filePath(u"QZ~12345.TMP"_s),        dir.filePath(u"QZ~abcd.TMP"_s),
+                              dir.filePath(u"QZ~ABCD.TMP.keep"_s),    dir.filePath(u"XY~ABCD.TMP"_s),
+                              dir.filePath(u"notes.TMP"_s),           dir.filePath(u"QZ~ABCD.TMP.aB3x9"_s),
+                              dir.filePath(u"QZ~ABCD.TMP.aB3x9Zq"_s), dir.filePath(u"QZ~ABCD.TMP.aB-x9Z"_s),
+                              dir.filePath(u"QZ~ABCD.TMPxaB3x9Z"_s),  dir.filePath(u"XY~ABCD.TMP.aB3x9Z"_s)};
+  // What the zip library leaves of a killed archive save beside its temporary file.
+  const QString zipLeftover = dir.filePath(u"QZ~1A2B.TMP.aB3x9Z"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(zipLeftover, "archive"));
+  const QString zipRecent = dir.filePath(u"QZ~1A2C.TMP.Zz09aa"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(zipRecent, "archive under way"));
   for (const QString& path : others) ASSERT_TRUE(ZrWriteFileBytes(path, "theirs"));
   const QString recent = dir.filePath(u"QZ~0F0F.TMP"_s);
   ASSERT_TRUE(ZrWriteFileBytes(recent, "under way"));
   const timespec old[2] = {{::time(nullptr) - 2 * 24 * 3600, 0}, {::time(nullptr) - 2 * 24 * 3600, 0}};
-  const QStringList aged = QStringList(others) << leftover;
+  const QStringList aged = QStringList(others) << leftover << zipLeftover;
   for (const QString& path : aged)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), old, 0), 0);
 
   ASSERT_TRUE(Save(target, "again"));
   EXPECT_EQ(ZrReadFileBytes(target), "again");
   EXPECT_FALSE(QFileInfo::exists(leftover));
-  const QStringList kept = QStringList(others) << recent;
+  EXPECT_FALSE(QFileInfo::exists(zipLeftover));
+  const QStringList kept = QStringList(others) << recent << zipRecent;
   for (const QString& path : kept) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }

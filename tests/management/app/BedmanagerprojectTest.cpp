@@ -118,7 +118,9 @@ TEST_F(BedManagerProjectTest, ABrokenFileIsReportedAndTheProjectKept) {
   ASSERT_TRUE(form->OpenProject(good));
   Messages.Clear();
   EXPECT_FALSE(form->OpenProject(broken));
-  EXPECT_EQ(Messages.Texts().value(Messages.Count() - 1), u"ファイルの読み込みに失敗しました"_s);
+  // The reader's reason on the second line.
+  EXPECT_EQ(Messages.Texts().value(Messages.Count() - 1),
+            u"ファイルの読み込みに失敗しました\nボーリングデータファイルの形式が正しくありません"_s);
   EXPECT_EQ(ZrProjectDifferences(form->FProject, expected), QStringList());
   EXPECT_EQ(form->FSetting.last_file, good);
 }
@@ -191,7 +193,7 @@ TEST_F(BedManagerProjectTest, ARefusedSaveIsReportedAndKeepsFlagAndFile) {
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   EXPECT_FALSE(form->SaveProject(path));
   SetSaveStepHook({});
-  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました"_s});
+  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました\nファイルを保存できません"_s});
   EXPECT_TRUE(form->IsModified());
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(original.readAll(), before);

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -223,7 +224,7 @@ TEST_F(BedManagerSyncTest, PushFindsBareNamesInTheFolderAndCreatesMissingFiles) 
   project.Borings.resize(3);
   project.Borings[0].file_name = QFileInfo(Copies[0]).fileName();  // bare, found in the folder
   project.Borings[1].file_name = u"NEW0002.XML"_s;                   // bare, created there
-  const QString nested = QDir(Dir.path()).filePath(u"other/NEW0003.bdf"_s);
+  const QString nested = QDir(Docs).filePath(u"other/NEW0003.bdf"_s);
   QDir().mkpath(QFileInfo(nested).path());
   project.Borings[2].file_name = nested;                              // a path, created as it stands
   EXPECT_TRUE(PushToBoringFiles(nullptr, project, Docs));
@@ -232,6 +233,87 @@ TEST_F(BedManagerSyncTest, PushFindsBareNamesInTheFolderAndCreatesMissingFiles) 
   const TBoringLogData created = Read(nested);
   EXPECT_EQ(created.Info.BoringSerialNumber, 3);
   EXPECT_EQ(created.Info.SurveyName, project.SurveyName);
+}
+
+namespace {
+
+// Every file under the folder, as paths relative to it, sorted.
+QStringList FilesUnder(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+  files.sort();
+  return files;
+}
+
+}  // namespace
+
+TEST_F(BedManagerSyncTest, APushCreatesFilesOnlyInsideTheProjectFolderAndAsksOnceForFilesOutside) {
+  const QString root = Dir.path();
+  QDir().mkpath(Docs + u"/sub"_s);
+  QDir().mkpath(root + u"/outer"_s);
+  ASSERT_TRUE(QFile::link(root + u"/outer"_s, Docs + u"/link"_s));
+  const QString outsideFile = root + u"/outside.xml"_s;  // an existing borehole file outside
+  ASSERT_TRUE(QFile::copy(Copies[1], outsideFile));
+  QFile::setPermissions(outsideFile, QFile::ReadOwner | QFile::WriteOwner);
+  const struct {
+    QString Stored;
+    QString Written;  // relative to the temporary folder; empty when nothing may be written
+  } rows[] = {
+      {u"sub/NEW0001.bdf"_s, u"docs/sub/NEW0001.bdf"_s},  // relative, inside
+      {u"NEW0002.XML"_s, u"docs/NEW0002.XML"_s},          // bare, inside
+      {Docs + u"/NEW0003.bdf"_s, u"docs/NEW0003.bdf"_s},   // absolute, inside
+      {u"../escape1.bdf"_s, QString()},                    // ".." out of the folder
+      {u"sub/../../escape2.bdf"_s, QString()},
+      {root + u"/outer/escape3.bdf"_s, QString()},         // absolute, outside
+      {u"link/escape4.bdf"_s, QString()},                  // a link inside that leads out
+      {u"/proc/escape5.bdf"_s, QString()},
+  };
+  for (const bool agree : {false, true}) {
+    SCOPED_TRACE(agree ? "updates outside agreed" : "updates outside refused");
+    for (const QString& made : FilesUnder(root))
+      if (made.startsWith(u"docs/sub/"_s) || made.startsWith(u"docs/NEW"_s)) QFile::remove(root + u'/' + made);
+    const QByteArray outsideBefore = ZrReadFileBytes(outsideFile);
+    const QStringList before = FilesUnder(root);
+    TBedManagerData project = Project(400);
+    project.Borings.resize(std::size(rows) + 2);
+    for (std::size_t i = 0; i < std::size(rows); ++i) project.Borings[i].file_name = rows[i].Stored;
+    project.Borings[std::size(rows)].file_name = outsideFile;
+    project.Borings[std::size(rows) + 1].file_name = Copies[0];  // existing, inside
+    Messages.Clear();
+    Messages.QueueAnswers({agree ? ZrMsgYes : ZrMsgNo});
+    EXPECT_TRUE(PushToBoringFiles(nullptr, project, Docs));
+
+    const QStringList texts = Messages.Texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(u"\n---\n"_s).toStdString();
+    EXPECT_EQ(texts[0], u"次のボーリングファイルはプロジェクトのフォルダーの外にあります。更新しますか?\n"_s + outsideFile);
+    EXPECT_TRUE(texts[1].startsWith(u"次のボーリングファイルには反映できませんでした"_s));
+    QStringList expected = before;
+    for (const auto& row : rows) {
+      if (row.Written.isEmpty()) {
+        EXPECT_TRUE(texts[1].contains(u"フォルダー外のため作成せず: "_s)) << row.Stored.toStdString();
+        continue;
+      }
+      expected << row.Written;
+      EXPECT_EQ(Read(root + u'/' + row.Written).Info.BoringTotalCount, int(std::size(rows)) + 2) << row.Stored.toStdString();
+    }
+    expected.removeDuplicates();
+    expected.sort();
+    // Nothing else appeared anywhere under the temporary folder (the backups of the two
+    // existing files aside).
+    QStringList after = FilesUnder(root);
+    after.removeIf([](const QString& name) { return name.endsWith(u".bak"_s); });
+    expected.removeIf([](const QString& name) { return name.endsWith(u".bak"_s); });
+    EXPECT_EQ(after, expected);
+    EXPECT_FALSE(QFileInfo::exists(u"/proc/escape5.bdf"_s));
+    EXPECT_EQ(texts[1].count(u"フォルダー外のため作成せず: "_s), 5);
+    if (agree) {
+      EXPECT_EQ(Read(outsideFile).Info.BoringSerialNumber, int(std::size(rows)) + 1);
+    } else {
+      EXPECT_EQ(ZrReadFileBytes(outsideFile), outsideBefore);
+    }
+    EXPECT_EQ(Read(Copies[0]).Info.BoringSerialNumber, int(std::size(rows)) + 2);
+  }
 }
 
 TEST_F(BedManagerSyncTest, PullTakesTheFirstSurveyNameAndReportsTheOthers) {

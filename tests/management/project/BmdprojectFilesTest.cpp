@@ -2,6 +2,7 @@
 // for the losses the format states, and as BORING.XML checked by xmllint and by a table-driven
 // script.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -149,12 +150,15 @@ TEST_F(BmdProjectFiles, TenSampleProjectReopensInEveryEdition) {
       EXPECT_EQ(ZrProjectDifferences(ExpectedAfterProjectSave(project), read), QStringList());
 
       // Saved again untouched, the project is written exactly as the first time. Each save
-      // adds a generation dated with its day, so the first one stays beside the second.
+      // leaves its one generation; the first one is in the backup.
       const QString first = WrittenText(path);
       ASSERT_EQ(GenerationCount(path), 1);
       ASSERT_TRUE(WriteBmdFile(path, read, nullptr));
       EXPECT_EQ(WrittenText(path), first);
-      EXPECT_EQ(GenerationCount(path), 2);
+      EXPECT_EQ(GenerationCount(path), 1);
+      const QString backup = QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + u".bak"_s;
+      EXPECT_EQ(GenerationCount(backup), 1);
+      EXPECT_EQ(WrittenText(backup), first);
       TBedManagerData again;
       ASSERT_TRUE(ReadBmdFile(path, again));
       EXPECT_EQ(ZrProjectDifferences(read, again), QStringList());

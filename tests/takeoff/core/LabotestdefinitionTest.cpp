@@ -7,8 +7,10 @@
 #include "Bedaccumulatesettingdata.h"
 #include "TakeoffTestHome.h"
 #include "ZrTestSupport.h"
+#include "Zrxmldata.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -52,7 +54,16 @@ TAccumulateData Record(std::initializer_list<TAccumulateSampling> samplings) {
   return record;
 }
 
-class LaboTestFiles : public TTakeoffHome {};
+class LaboTestFiles : public TTakeoffHome {
+ protected:
+  // One definition, then zero bytes up to `size` (a line of no content).
+  QString LargeFile(const QString& name, qint64 size) {
+    const QString path = WriteFile(name, QByteArray("a,b,c\r\n"));
+    QFile file(path);
+    if (!file.resize(size)) return QString();
+    return path;
+  }
+};
 class LaboTestsInUse : public TTakeoffHome {};
 class LaboTestStore : public TTakeoffHome {
  protected:
@@ -77,8 +88,9 @@ TEST_F(LaboTestFiles, LinesGiveDefinitionsOnlyWithExactlyThreeFields) {
       {"blanks and tabs around each field", Utf8WithMark(" 粒度 ,\t粒 ,  土の粒度試験\t \r\n"),
        {{kParticle, u"粒度"_s, u"粒"_s}}},
       {"an empty middle field", Utf8WithMark("粒度,,土の粒度試験"), {{kParticle, u"粒度"_s, QString()}}},
-      {"one comma", Utf8WithMark("粒度,土の粒度試験"), {}},
-      {"three commas", Utf8WithMark("粒度,粒,土の粒度,試験"), {}},
+      {"a later line with one comma", Utf8WithMark("a,b,c\r\n粒度,土の粒度試験"), {{u"c"_s, u"a"_s, u"b"_s}}},
+      {"a later line with three commas", Utf8WithMark("a,b,c\r\n粒度,粒,土の粒度,試験"), {{u"c"_s, u"a"_s, u"b"_s}}},
+      {"blank lines before the first definition", Utf8WithMark("\r\n \t\r\na,b,c"), {{u"c"_s, u"a"_s, u"b"_s}}},
       {"an empty file", QByteArray(), {}},
       {"an ideographic space is no blank", Utf8WithMark("\xE3\x80\x80粒度,粒,土の粒度試験"),
        {{kParticle, u"\u3000粒度"_s, u"粒"_s}}},
@@ -110,6 +122,12 @@ TEST_F(LaboTestFiles, TheMarkSelectsTheEncodingElseCp932) {
   EXPECT_EQ(list, (Rows{{kParticle, u"粒度"_s, u"粒"_s}}));
 }
 
+TEST_F(LaboTestFiles, AFileAtTheSettingBoundReads) {
+  Rows list;
+  EXPECT_TRUE(ReadLaboTestFile(LargeFile(u"bound.lts"_s, ZrXmlMaxInputBytes), list));
+  EXPECT_EQ(list, (Rows{{u"c"_s, u"a"_s, u"b"_s}}));
+}
+
 TEST_F(LaboTestFiles, AFileThatDoesNotReadLeavesTheListAsItWas) {
   QDir(FHome.Root()).mkdir(u"folder.lts"_s);
   const struct {
@@ -121,6 +139,10 @@ TEST_F(LaboTestFiles, AFileThatDoesNotReadLeavesTheListAsItWas) {
       {"not CP932", WriteFile(u"bad-sjis.lts"_s, QByteArray("a,b,\x81\x7F\r\n"))},
       {"not UTF-8 after its mark", WriteFile(u"bad-utf8.lts"_s, QByteArray("\xEF\xBB\xBF" "a,b,\xFF\r\n"))},
       {"half a UTF-16 code unit", WriteFile(u"bad-utf16.lts"_s, QByteArray("\xFE\xFF\x00" "a", 4) + "b")},
+      {"a first line with one comma", WriteFile(u"one-comma.lts"_s, QByteArray("a,b\r\nc,d,e\r\n"))},
+      {"a first line with three commas", WriteFile(u"three-commas.lts"_s, QByteArray("a,b,c,d\r\nc,d,e\r\n"))},
+      {"a JSON file", WriteFile(u"setting.lts"_s, QByteArray("\r\n{\r\n  \"a\": \"1,2,3\"\r\n}\r\n"))},
+      {"larger than the setting bound", LargeFile(u"large.lts"_s, ZrXmlMaxInputBytes + 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,14 +6,24 @@
 
 #include "Bdffile.h"
 #include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "CorePhotoBoxes.h"
 #include "Coreimagereader.h"
+#include "Drawcorephotocolumn.h"
+#include "Drawlog.h"
+#include "Drawlogparts.h"
 #include "Logviewercoreimagemanager.h"
 #include "Varengdipvcl.h"
+#include "Logviewersettingdata.h"
 #include "ZrCorePhotoFixture.h"
+#include "ZrDrawRecorder.h"
+#include "ZrMessage.h"
 #include "ZrRegistry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +31,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -110,6 +121,44 @@ bool WriteHugeRangeContainer(const QString& path, bool cutoff) {
   return fixture.Write(path);
 }
 
+// A core-photo container of one 5-metre box whose adopted photograph has the stored cut-out
+// `cutoff` of width x height, its range the whole of it.
+bool WriteOneBoxContainer(const QString& path, const QByteArray& cutoff, int width, int height) {
+  TCorePhotoBoxSpec box(u"0"_s, u"5"_s, 5, width, height);
+  box.cutoff = false;
+  TCorePhotoFixture fixture = CorePhotoBoxesFixture({box});
+  fixture.entries.append({u"cutoff/P000.jpg"_s, cutoff});
+  fixture.cutoffList.append(u"cutoff/P000.jpg"_s);
+  return fixture.Write(path);
+}
+
+// The viewer's core-photo column of the container drawn on the screen as a 10 m log shows it:
+// how many pictures it drew and the messages shown once the drawing is over.
+QString DrawPhotoColumnOf(const QString& path, TZrMessageRecorder& messages) {
+  TLogViewerCoreImageManager link;
+  link.AddFile(path);
+  TLogViewerSettingData setting;
+  for (TColumnSetting& c : setting.columns) c.show = false;
+  TColumnSetting* column = setting.FindColumn(ctCoreImages);
+  column->show = true;
+  column->x0 = 0;
+  column->width = 3000;
+  auto back = std::make_unique<TZrDrawRecorder>();
+  TZrDrawRecorder* recorder = back.get();
+  TDrawLog log(std::move(back), 1);
+  log.SetSetting(&setting, nullptr);
+  log.SetCoreImageManager(&link);
+  log.LogLeft = log.LogTop = 0;
+  log.BottomDepth = TDepth(1000000);
+  messages.Clear();
+  DrawCorePhotoColumn(log, 0);
+  DrawCorePhotoColumn(log, 0);  // a second drawing tells nothing new
+  QCoreApplication::processEvents();
+  QString text = u"drawn %1"_s.arg(recorder->Calls().size());
+  for (const QString& message : messages.Texts()) text += u'|' + message;
+  return text;
+}
+
 QString SizeOf(const TSharedBitmap& bitmap) {
   return bitmap ? u"%1x%2"_s.arg(bitmap->width()).arg(bitmap->height()) : u"none"_s;
 }
@@ -133,6 +182,16 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
   ASSERT_TRUE(WriteHugeRangeContainer(cpd, true));
   const QString cpdOrgOnly = Temp(u"range-org.cpd"_s);
   ASSERT_TRUE(WriteHugeRangeContainer(cpdOrgOnly, false));
+  // Flat photographs: 16000 x 16000 (256 megapixels, over the cap) and 12000 x 12000 under it.
+  const QString flatOver = Temp(u"flat16000.cpd"_s);
+  const QString flatUnder = Temp(u"flat12000.cpd"_s);
+  {
+    const QByteArray over = CorePhotoFlatJpeg(16000, 16000);
+    ASSERT_LT(over.size(), 8 * 1024 * 1024);
+    ASSERT_TRUE(WriteOneBoxContainer(flatOver, over, 16000, 16000));
+    ASSERT_TRUE(WriteOneBoxContainer(flatUnder, CorePhotoFlatJpeg(12000, 12000), 12000, 12000));
+  }
+  ASSERT_LT(QFileInfo(flatOver).size(), 8 * 1024 * 1024);
 
   auto viewerMessage = [this](const QString& path) {
     return [this, path] {
@@ -171,6 +230,18 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
          return u"%1 %2"_s.arg(read).arg(SizeOf(bitmap.GetOrCreateBitmap()));
        },
        u"1 400x300"_s},
+      {"a flat 16000 x 16000 photograph in the core-photo column", [&] { return DrawPhotoColumnOf(flatOver, *Messages); },
+       u"drawn 2|"_s + flatOver + u"の写真を表示できません\n"_s + PhotoPixelCapMessage()},
+      {"a flat 12000 x 12000 photograph in the core-photo column", [&] { return DrawPhotoColumnOf(flatUnder, *Messages); },
+       u"drawn 2"_s},
+      {"a flat 16000 x 16000 photograph read whole", [&] {
+         TCoreImageReader reader;
+         if (!reader.Open(flatOver, false, false, false) || reader.adoptedPhotos.empty()) return u"not opened"_s;
+         TVarenGdiBitmap bitmap;
+         const bool read = reader.GetImage(cpkAdopted, 0, bitmap, false);
+         return u"%1 %2"_s.arg(read).arg(SizeOf(bitmap.GetBitmap()));
+       },
+       u"0 none"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -181,5 +252,6 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
     if (!kSanitized) {
       EXPECT_LT(outcome.Growth, kMemoryBound);
     }
+    RecordProperty("peak_growth_mb_" + std::to_string(&c - cases), std::to_string(outcome.Growth / (1024 * 1024)));
   }
 }

@@ -145,7 +145,8 @@ TEST_F(WellgaugeMain, BrokenFileGivesOneMessageAndAFailedTab) {
   const QString broken = Temp(u"broken.xml"_s);
   ASSERT_TRUE(ZrWriteFileBytes(broken, "<not a borehole"));
   Start({Sample(k2189), broken});
-  EXPECT_EQ(Messages->Texts(), QStringList{broken + u"の読み込みに失敗しました"_s});
+  // The reader's reason on the second line.
+  EXPECT_EQ(Messages->Texts(), QStringList{broken + u"の読み込みに失敗しました\nタグが閉じていません"_s});
   EXPECT_EQ(Tabs(), (QStringList{u"21-B-89"_s, u"失敗"_s}));
   Form->BoringTab->setCurrentIndex(1);
   EXPECT_EQ(Form->FSetting.log_files.current_index, -1);

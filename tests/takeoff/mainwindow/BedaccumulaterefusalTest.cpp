@@ -1,0 +1,77 @@
+// A take-off file the reader refuses: Stratsum's box says why on its second line (the 64 MB
+// bound of a file read whole), and the box as the user sees it.
+#include "Bedaccumulatemain.h"
+
+#include "Basicboringlogappsetting.h"
+#include "Labotestdefinition.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+#include "Zrjson.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using stratsum::TBedAccumulateForm;
+
+namespace {
+
+class StratsumRefusal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(ZrTestBinDir());
+    FStore = std::make_unique<TBoringLogSetting>();
+    // The installed standard laboratory-test list in the data folder, as ./run leaves it.
+    const QString labo = GetDefaultLaboTestFilePath();
+    if (!QFileInfo::exists(labo)) {
+      ASSERT_TRUE(QFile::copy(ZrTestBinDir() + u"/org/Drillsuite/BedAccumulate/DefaultLaboTest.dat"_s, labo));
+    }
+    FForm = std::make_unique<TBedAccumulateForm>(QStringList());
+    FForm->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    FForm.reset();
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+  // A take-off file one byte over the bound (sparse: it costs no disk).
+  QString CappedFile() {
+    const QString path = FHome.Root() + u"/capped.vbalset"_s;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.resize(kJsonMaxFileBytes + 1));
+    return path;
+  }
+  TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
+  std::unique_ptr<TBedAccumulateForm> FForm;
+};
+
+const QString kExpected = u"ファイルの読み込みに失敗しました\nJSONファイルが大きすぎます(上限64MB)"_s;
+
+}  // namespace
+
+TEST_F(StratsumRefusal, TheBoxOfARefusedOpenNamesTheReadersReason) {
+  TZrMessageRecorder messages{ZrMsgOk};
+  EXPECT_FALSE(FForm->OpenFile(CappedFile()));
+  EXPECT_EQ(messages.Texts(), QStringList{kExpected});
+}
+
+TEST_F(StratsumRefusal, ScreenshotOfTheRefusalBox) {
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR not set";
+  const QString path = CappedFile();
+  const QString text = ZrGrabMessageBoxOf(QDir(dir).filePath(u"stratsum-refusal.png"_s),
+                                          [&] { FForm->OpenFile(path); });
+  EXPECT_EQ(text, kExpected);
+}

@@ -365,9 +365,11 @@ bool TZrDrawSxf::SaveToFile(const QString& fileName) {
     FDll.Unload();
     return false;
   }
-  const bool written = WriteContents();
+  // The libraries write the drawing out at the close, so a close that fails is a file that
+  // was not written.
+  bool written = WriteContents();
+  if (FDll.Close() != 0) written = false;
   if (!written) ShowPlatformMessage(QStringLiteral(u"SXFの書き込みに失敗しました"));
-  FDll.Close();
   FDll.Unload();
   return written;
 }

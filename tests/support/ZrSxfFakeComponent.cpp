@@ -76,7 +76,7 @@ int Open(const char* entry, char* name, int i1, double r1, double r2, double r3,
 
 int Close(const char* entry) {
   Log(std::string(entry) + " cwd=" + CurrentFolder());
-  return 0;
+  return Fails(entry) ? -1 : 0;
 }
 
 int Version(const char* entry, char* text) {

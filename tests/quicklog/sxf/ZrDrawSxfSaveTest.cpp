@@ -173,6 +173,7 @@ TEST_F(SxfSave, FailuresShowTheirMessagesUnloadAndRestoreTheFolder) {
       // save without reaching the library.
       {"SXFwrite_assembly_name_AP202:1", {kWriteFailed}, false, 0},
       {"SXFwrite_next_feature_AP202:1", {}, true, 3},  // the curve's member: not reported
+      {"SXFclose_AP202:1", {kWriteFailed}, false, 3},  // the drawing is written at the close
       {"none:1", {}, true, 3},
   };
   TZrDrawSxf d;

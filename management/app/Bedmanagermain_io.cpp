@@ -4,6 +4,7 @@
 #include "Bedmanagertableupdate.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
+#include "Bmdioboring.h"
 #include "Bmdiofile.h"
 #include "Direditorsetting.h"
 #include "ZrFileDialogs.h"
@@ -409,6 +410,8 @@ bool PullFromBoringFiles(TBedManagerData& project, const QString& folder) {
     PullText(project.CompanyName, info.CompanyName, u"調査会社名称"_s);
     PullText(project.CompanyTel, info.CompanyTel, u"調査会社電話"_s);
     SetBoringManagerDataFromBed(entry, document);
+    // The log style in the project's edition, as adding the boring gives it.
+    entry.log_style = BmdProjectLogStyle(entry.log_style, project);
     if (project.CoordinateDefinitions.isEmpty())
       for (const TLocalCoordinate& local : info.LocalCoordinates) project.CoordinateDefinitions.append(local.Definition);
   }

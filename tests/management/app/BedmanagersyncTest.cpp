@@ -337,6 +337,31 @@ TEST_F(BedManagerSyncTest, PullTakesTheFirstSurveyNameAndReportsTheOthers) {
   EXPECT_NE(project.CoordinateDefinitions, QStringList{u"消える"_s});
 }
 
+// An older boring pulled into a 4.00 project takes its log style in that edition at once, as
+// a save and reopen of the project give it (2.10 and 3.00 soil 2 -> 32, rock 1 -> 8).
+TEST_F(BedManagerSyncTest, PullGivesOlderBoringsTheirLogStyleInTheProjectsEdition) {
+  TBedManagerData project = Project(400);
+  for (TBedManagerBoring& boring : project.Borings) boring.log_style = -1;
+  Messages.Clear();
+  ASSERT_TRUE(PullFromBoringFiles(project, Docs));
+  const QString saved = QDir(Dir.path()).filePath(u"styles.bmf"_s);
+  ASSERT_TRUE(WriteBmdFile(saved, project, nullptr));
+  TBedManagerData reopened;
+  ASSERT_TRUE(ReadBmdFile(saved, reopened));
+  ASSERT_EQ(reopened.Borings.size(), project.Borings.size());
+  int converted = 0;
+  for (std::size_t i = 0; i < project.Borings.size(); ++i) {
+    SCOPED_TRACE(Copies.value(int(i)).toStdString());
+    const std::int32_t own = Read(Copies.value(int(i))).Info.LogStyle;
+    EXPECT_EQ(project.Borings[i].log_style, reopened.Borings[i].log_style);
+    if (own == 2 || own == 1) {
+      EXPECT_EQ(project.Borings[i].log_style, own == 2 ? 32 : 8);
+      ++converted;
+    }
+  }
+  EXPECT_GT(converted, 0);
+}
+
 TEST_F(BedManagerSyncTest, PullWithTheFirstFileUnreadableTakesNoPublication) {
   TBedManagerData project = Project(400);
   project.Borings.resize(3);

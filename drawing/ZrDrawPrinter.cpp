@@ -231,6 +231,22 @@ void TZrDrawPrinter::ClearClipRegion() {
   if (Canvas()) Canvas()->setClipping(false);
 }
 
+bool TZrDrawPrinter::VisibleBounds(TZrRect& rect) const {
+  if (!FSkipOutside || !FClipSelected || !Canvas() || !(FDotsPerUnitX > 0) || !(FDotsPerUnitY > 0)) return false;
+  // ToDevice truncates (x + offset) x dots per unit: a device column c comes from
+  // c / dots per unit - offset, within one unit; the pen's reach and a millimetre besides.
+  const long double reachX = (std::abs(LineWidth()) + 4) / Exact(FDotsPerUnitX) + 100;
+  const long double reachY = (std::abs(LineWidth()) + 4) / Exact(FDotsPerUnitY) + 100;
+  const auto held = [](long double v) {
+    return static_cast<int>(std::clamp<long double>(v, -2147483647.0L, 2147483647.0L));
+  };
+  rect.Left = held(FClipBounds.left() / Exact(FDotsPerUnitX) - FPrintOffsetX - reachX);
+  rect.Right = held((FClipBounds.right() + 1) / Exact(FDotsPerUnitX) - FPrintOffsetX + reachX);
+  rect.Top = held(FClipBounds.top() / Exact(FDotsPerUnitY) - FPrintOffsetY - reachY);
+  rect.Bottom = held((FClipBounds.bottom() + 1) / Exact(FDotsPerUnitY) - FPrintOffsetY + reachY);
+  return true;
+}
+
 bool TZrDrawPrinter::OutsideClip(QRect box) {
   if (!FSkipOutside || !FClipSelected || !Canvas()) return false;
   // Wide enough for the pen's half width, its square caps and the painter's rounding.

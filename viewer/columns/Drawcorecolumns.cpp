@@ -218,7 +218,10 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   f.SetLineColor(s.grid_color);
   log.SetColumnClip(0, w);
   for (int k = 1; k <= 9; ++k) f.VLine(static_cast<int>(k * w / 10.0), 0, bottom);
-  for (int y = 500; y < bottom; y += 500) f.HLine(0, y, w);
+  // Every 5 mm down the log; on a printed sheet only those of the sheet's band.
+  int from = 500, to = bottom;
+  f.VisibleRows(500, from, to);
+  for (int y = from; y < to; y += 500) f.HLine(0, y, w);
   f.SetClipping(false);
   f.SetLineColor(0);
 

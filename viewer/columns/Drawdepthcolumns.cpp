@@ -135,7 +135,18 @@ void DrawDepthScaleColumn(TDrawLog& log, const TBoringLogData* doc) {
   f.SetFontWidthRatio(100);
   const long long bottom = static_cast<long long>(scale) * log.LogBottomY;
   long long d = major;
-  for (; d <= bottom; d += major) {
+  // On a printed sheet only the major intervals whose ticks or label reach the sheet's band are
+  // drawn (a log of thousands of metres would otherwise hand every tick to every sheet).
+  long long end = bottom;
+  TZrRect visible;
+  if (f.GetVisibleRect(visible) && major > 0) {
+    const long long reach = 10 * minor / scale + 1000;  // an interval's ticks and its label
+    const long long from = (static_cast<long long>(visible.Top) - reach) * scale;
+    if (from > d) d = from / major * major;
+    if (d < major) d = major;
+    end = std::min(bottom, (static_cast<long long>(visible.Bottom) + reach) * scale);
+  }
+  for (; d <= end; d += major) {
     const int yd = static_cast<int>(d / scale);
     for (int i = 0; i < 10; ++i)
       DrawTick(log, yd - static_cast<int>(i * minor / scale), i == 0 || i == 5 ? longTick : shortTick);

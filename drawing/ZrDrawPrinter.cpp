@@ -175,6 +175,8 @@ bool TZrDrawPrinter::BeginPrint() {
   FPrintOffsetY = -FTopMargin;
   FClipSelected = false;
   FSkipped = 0;
+  // What the shared glyphs stand for, for the text maps of the file at the end.
+  ZrBeginShownGlyphs();
   return true;
 }
 
@@ -189,10 +191,12 @@ void TZrDrawPrinter::EndPrint() {
   FPainter.reset();
   SetCanvas(nullptr);
   FClipSelected = false;
-  // Our own PDF: its text maps give back the ideographs the faces share with radicals.
+  // Our own PDF: its text maps give back every character drawn (the ideographs the faces
+  // share with radicals, the vertical forms, the character a shared glyph stood for).
+  const TZrShownGlyphs shown = ZrEndShownGlyphs();
   QPrinter* printer = ZrPrinter();
   if (ended && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
-    ZrRepairPdfTextMaps(printer->outputFileName());
+    ZrRepairPdfTextMaps(printer->outputFileName(), shown);
 }
 
 void TZrDrawPrinter::SetPrintOffset(int x, int y) {

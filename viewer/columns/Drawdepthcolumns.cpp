@@ -134,6 +134,9 @@ void DrawDepthScaleColumn(TDrawLog& log, const TBoringLogData* doc) {
   f.SetFontSizePt(log.PickBySize(8, 10));
   f.SetFontWidthRatio(100);
   const long long bottom = static_cast<long long>(scale) * log.LogBottomY;
+  // The labels' room ends 0.4 mm right of the long tick drawn from the column's left edge: on
+  // the narrow page a three-digit label fitted to the column less 1.2 mm would touch it.
+  const int room = std::min(column->width - 120, column->width - 20 - longTick - 40);
   long long d = major;
   // On a printed sheet only the major intervals whose ticks or label reach the sheet's band are
   // drawn (a log of thousands of metres would otherwise hand every tick to every sheet).
@@ -151,7 +154,7 @@ void DrawDepthScaleColumn(TDrawLog& log, const TBoringLogData* doc) {
     for (int i = 0; i < 10; ++i)
       DrawTick(log, yd - static_cast<int>(i * minor / scale), i == 0 || i == 5 ? longTick : shortTick);
     if (limited && d > limit && !log.Setting->show_below_bottom) continue;
-    f.DrawStringFit(column->width - 20, yd, column->width - 120, 20,
+    f.DrawStringFit(column->width - 20, yd, room, 20,
                     TDepth(static_cast<int>(d)).FormatDecimals(step.Decimals));
   }
   if (bottom % major != 0) {

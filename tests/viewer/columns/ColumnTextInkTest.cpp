@@ -23,11 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The 297 mm page at 1:100 with the defaults of the log type (soil SPT unless given), only the
-// one column shown at x 0 with its default width; the log bottom at 20 m.
+// The 297 mm page (or the given width) at 1:100 with the defaults of the log type (soil SPT
+// unless given), only the one column shown at x 0 with its default width; the log bottom at
+// 20 m.
 struct TInkPage {
-  explicit TInkPage(int kind, int logType = ltSoilSpt2015) {
-    Setting.SetPageWidth(pwA3);
+  explicit TInkPage(int kind, int logType = ltSoilSpt2015, int pageWidth = pwA3) {
+    Setting.SetPageWidth(pageWidth);
     Setting.SetLogType(logType, true);
     Width = Setting.FindColumn(kind)->width;
     for (TColumnSetting& c : Setting.columns) c.show = false;
@@ -97,21 +98,31 @@ TEST(ColumnTextInk, InSituTestNamesKeepAReadableHeightAndStayInsideTheColumn) {
   }
 }
 
+// The long tick from the scale column's left edge is 1.5 mm on the 210 mm page and 2.0 mm on
+// the 297 mm page; labels of three digits keep clear of it by the tick's half width and more,
+// in the default column and in one narrowed by the layout (where the label is condensed).
 TEST(ColumnTextInk, DepthScaleLabelsBelow100MetresKeepClearOfTheirTicks) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  TInkPage page(ctScale);
-  page.Log->BottomDepth = TDepth(u"150"_s);
-  page.Log->LogBottomY = 150000;
-  page.Log->DataBottomY = 150000;
-  DrawDepthScaleColumn(*page.Log, nullptr);
-  const int longTick = 200;  // the 297 mm page's long tick from the column's left edge
-  int checked = 0;
-  for (const TTextInk& t : TextInks(*page.Recorder)) {
-    if (t.Text.size() < 3) continue;
-    ++checked;
-    EXPECT_GT(t.Ink.left(), longTick) << Describe(t) << " width " << page.Width;
+  struct TCase {
+    int PageWidth, LongTick, ColumnWidth;  // 0: the default width
+  };
+  for (const TCase& c : {TCase{pwA4, 150, 0}, {pwA4, 150, 380}, {pwA3, 200, 0}, {pwA3, 200, 520}}) {
+    SCOPED_TRACE(testing::Message() << "page width " << c.PageWidth << ", column " << c.ColumnWidth);
+    TInkPage page(ctScale, ltSoilSpt2015, c.PageWidth);
+    if (c.ColumnWidth > 0) page.Setting.FindColumn(ctScale)->width = page.Width = c.ColumnWidth;
+    page.Log->BottomDepth = TDepth(u"150"_s);
+    page.Log->LogBottomY = 150000;
+    page.Log->DataBottomY = 150000;
+    DrawDepthScaleColumn(*page.Log, nullptr);
+    int checked = 0;
+    for (const TTextInk& t : TextInks(*page.Recorder)) {
+      if (t.Text.size() < 3) continue;
+      ++checked;
+      EXPECT_GT(t.Ink.left(), c.LongTick + 10) << Describe(t) << " width " << page.Width;
+      EXPECT_LE(t.Ink.right(), page.Width) << Describe(t) << " width " << page.Width;
+    }
+    EXPECT_GT(checked, 40);
   }
-  EXPECT_GT(checked, 40);
 }
 
 // Every sub-column of the drilling information column filled, with the widest texts the data

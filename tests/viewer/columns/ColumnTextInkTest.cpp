@@ -127,13 +127,21 @@ TEST(ColumnTextInk, DepthScaleLabelsBelow100MetresKeepClearOfTheirTicks) {
 
 // Every sub-column of the drilling information column filled, with the widest texts the data
 // give (a pressure of 10.0, four-digit volumes, both type codes and names): each text's ink
-// stays inside its own 4 mm sub-column, clear of the sub-column rules, and keeps a readable
-// height (digits of 9 points stand about 2.3 mm; fitting condenses only their width).
+// stays inside its own 4 mm sub-column, clear of the sub-column rules and of the depth scale's
+// ticks drawn inward from the log's right border where the column ends, and keeps a readable
+// height (digits of 9 points stand about 2.3 mm, of 7 points 1.8 mm; fitting condenses only
+// their width). On both page widths, in the 2015 and the old drilling record.
 TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  for (const auto& [kind, logType] : {std::pair{ctDrillingInfo2, ltRock2015}, {ctDrillingInfo1, ltRockOldJacic}}) {
-    SCOPED_TRACE(logType);
-    TInkPage page(kind);
+  struct TCase {
+    int Kind, LogType, PageWidth;
+  };
+  for (const TCase& c : {TCase{ctDrillingInfo2, ltRock2015, pwA3}, {ctDrillingInfo2, ltRock2015, pwA4},
+                         {ctDrillingInfo2, ltSlideSpt2015, pwA3}, {ctDrillingInfo2, ltSlideSpt2015, pwA4},
+                         {ctDrillingInfo1, ltRockOldJacic, pwA3}, {ctDrillingInfo1, ltRockOldJacic, pwA4}}) {
+    const int kind = c.Kind, logType = c.LogType;
+    SCOPED_TRACE(testing::Message() << "log type " << logType << ", page width " << c.PageWidth);
+    TInkPage page(kind, logType, c.PageWidth);
     page.Setting.log_type = logType;
     TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
     d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
@@ -176,9 +184,32 @@ TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
     tube.CoreTubeName = u"ダブルコアチューブ"_s;
     tube.BitName = u"ダイヤモンドビット"_s;
     l.TubeBits.push_back(tube);
+    // The column ends at the log's right border, where the depth scale draws its ticks inward.
     DrawDrillingInfoColumns(*page.Log, doc);
-    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    int right = 0;
+    for (const TTextInk& t : TextInks(*page.Recorder)) right = std::max(right, t.At.x() / 400 * 400 + 400);
+    page.Log->LogWidth = right;
+    page.Recorder->Clear();
+    DrawDrillingInfoColumns(*page.Log, doc);
+    const qsizetype drawn = page.Recorder->Calls().size();
+    DrawDepthScaleColumn(*page.Log, nullptr);
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder, drawn);
     ASSERT_GE(inks.size(), 12u);
+    // The ticks from the right border: no text's ink within 0.1 mm of one.
+    std::vector<QRect> ticks;
+    const QList<TZrDrawCall>& calls = page.Recorder->Calls();
+    for (qsizetype i = drawn; i + 1 < calls.size(); ++i)
+      if (calls[i].Name == u"MoveTo"_s && calls[i + 1].Name == u"LineTo"_s && calls[i].Args[0] == right)
+        ticks.push_back(QRect(QPoint(calls[i + 1].Args[0], calls[i].Args[1]), QPoint(right, calls[i].Args[1]))
+                            .normalized()
+                            .adjusted(-10, -10, 10, 10));
+    ASSERT_GT(ticks.size(), 100u);
+    for (const TTextInk& t : inks)
+      for (const QRect& tick : ticks) {
+        if (!tick.intersects(t.Ink)) continue;
+        ADD_FAILURE() << Describe(t) << " crosses the tick at y " << tick.center().y();
+        break;
+      }
     for (const TTextInk& t : inks) {
       ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
       const int left = t.At.x() / 400 * 400;  // every text is anchored at its sub-column's centre
@@ -187,7 +218,7 @@ TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
       const bool digits =
           std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u'/'; });
       if (digits) {
-        EXPECT_GE(t.Ink.height(), 180) << Describe(t);
+        EXPECT_GE(t.Ink.height(), c.PageWidth == pwA3 ? 180 : 140) << Describe(t);
       }
     }
   }

@@ -441,4 +441,113 @@ TEST(ColumnTextInk, ShortInSituTestStacksItsTextsWhereTheRangePlacesThem) {
   }
 }
 
+// Every pair of texts whose inks overlap (a 0.05 mm touch allowed).
+void ExpectNoOverprint(const std::vector<TTextInk>& inks) {
+  for (size_t i = 0; i < inks.size(); ++i)
+    for (size_t k = i + 1; k < inks.size(); ++k) {
+      if (inks[i].Ink.isEmpty() || inks[k].Ink.isEmpty()) continue;
+      if (inks[i].Ink.adjusted(5, 5, -5, -5).intersects(inks[k].Ink.adjusted(5, 5, -5, -5)))
+        ADD_FAILURE() << Describe(inks[i]) << " overprints " << Describe(inks[k]);
+    }
+}
+
+TBoringLogData TubeBitRuns(std::initializer_list<std::pair<QString, QString>> runs) {
+  TBoringLogData doc;
+  int depth = 300000;
+  for (const auto& [tube, bit] : runs) {
+    TTubeBit r;
+    depth += 30000;  // runs of 0.3 m
+    r.Depth = TDepth(depth);
+    r.CoreTubeName = tube;
+    r.BitName = bit;
+    doc.DataLists.TubeBits.push_back(r);
+  }
+  return doc;
+}
+
+// Texts of neighbouring records: tube and bit texts of 0.3 m runs (short codes and full
+// names), the dates of days ending 0.05 m apart, the core length "0" and the RQD "[0]" of one
+// interval, and the upper depth of a test starting at 0.15 m against the column header above
+// the log top; on both page widths.
+TEST(ColumnTextInk, TextsOfNeighbouringRecordsDoNotOverprint) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  for (int width : {pwA4, pwA3}) {
+    SCOPED_TRACE(testing::Message() << "page width " << width);
+    for (const bool shortNames : {true, false}) {
+      SCOPED_TRACE(shortNames ? "short names" : "full names");
+      TInkPage page(ctDrillingInfo2, ltRock2015, width);
+      TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
+      d = TDrillingInfoColumnSetting();
+      d.show_tube_and_bit = true;
+      d.use_short_name = shortNames;
+      d.column_width = 400;
+      const TBoringLogData doc = TubeBitRuns({{u"シングルコアチューブ"_s, u""_s},
+                                              {u""_s, u"メタルクラウン"_s},
+                                              {u""_s, u"打ち込み"_s},
+                                              {u"シュー"_s, u""_s},
+                                              {u"ダブル"_s, u"ダイヤモンド"_s}});
+      DrawDrillingInfoColumns(*page.Log, doc);
+      ExpectNoOverprint(TextInks(*page.Recorder));
+    }
+    {
+      SCOPED_TRACE("dates");
+      TInkPage page(ctDrillingInfo2, ltRock2015, width);
+      TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
+      d = TDrillingInfoColumnSetting();
+      d.show_date = true;
+      d.column_width = 400;
+      TBoringLogData doc;
+      for (const auto& [depth, date] : {std::pair{u"3.00"_s, u"2023-11-25"_s}, {u"3.05"_s, u"2023-11-29"_s},
+                                        {u"3.08"_s, u"2023-11-30"_s}, {u"6.00"_s, u"2023-12-01"_s}}) {
+        TDateDrillingInfo day;
+        day.DrilledDepth = TDepth(depth);
+        day.Date = date;
+        doc.DataLists.DateDrillingInfos.push_back(day);
+      }
+      DrawDrillingInfoColumns(*page.Log, doc);
+      const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+      EXPECT_EQ(inks.size(), 4u);
+      ExpectNoOverprint(inks);
+    }
+    {
+      SCOPED_TRACE("core length and RQD");
+      TInkPage page(ctCoreAndRqd, ltRock2015, width);
+      TViewerCoreRqdSetting& s = page.Setting.core_and_rqd;
+      s.show_rqd = s.show_max_core_length = s.show_core_aquisition = true;
+      TBoringLogData doc;
+      for (int metres : {1, 2}) {
+        TCoreLengthInfo c;
+        c.Depth = TDepth(metres * 100000);
+        c.RQD = 0;
+        c.MaxCoreLength = 0;
+        doc.DataLists.CoreLengthInfos.push_back(c);
+        TDrillingCoreInfo r;
+        r.Depth = TDepth(metres * 100000);
+        r.CoreRecovery = 0;
+        doc.DataLists.DrillingCoreInfos.push_back(r);
+      }
+      DrawCoreLengthRQDColumns(*page.Log, doc);
+      const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+      EXPECT_EQ(inks.size(), 6u);
+      ExpectNoOverprint(inks);
+    }
+    {
+      SCOPED_TRACE("SPT upper depth");
+      TInkPage page(ctSimpleSpt, ltRock2015, width);
+      TBoringLogData doc;
+      TSPT test;
+      test.UpperDepth = TDepth(u"0.15"_s);
+      test.Depth = TDepth(u"0.45"_s);
+      test.TotalBlows = 12;
+      test.TotalPenetration = 300;
+      doc.DataLists.SPTs.push_back(test);
+      DrawSPTColumn(*page.Log, doc);
+      for (const TTextInk& t : TextInks(*page.Recorder)) {
+        if (t.Text != u"0.15"_s) continue;
+        EXPECT_GE(t.Ink.top(), 10) << Describe(t);  // below the log top, where the header ends
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -292,6 +292,38 @@ bool MovesThePen(const THachPattern& pattern) {
                      [](const THachCommand& command) { return command.Kind == hckMove || command.Kind == hckLine; });
 }
 
+// How far above its origin a tile's drawing can reach (points, and shapes with their extent),
+// and how far a shape can reach past the edge TileReach counts for it: rows whose tiles lie
+// wholly outside the visible band are found with these.
+struct TTileExtent {
+  Coord rise = 0;
+  Coord span = 0;
+};
+
+TTileExtent TileExtent(const THachPattern& pattern, double scale) {
+  if (!std::isfinite(scale)) return {kFar, kFar};
+  TTileExtent e;
+  const auto scaled = [&](std::int32_t v) {
+    const double sv = std::clamp(scale * v, -static_cast<double>(kFar), static_cast<double>(kFar));
+    return static_cast<Coord>(std::ceil(std::abs(sv))) + 1;
+  };
+  for (const THachCommand& command : pattern.commands) {
+    Coord size = 0;
+    switch (command.Kind) {
+      case hckMove:
+      case hckLine: break;
+      case hckCircle: size = 2 * scaled(command.Size()); break;
+      case hckTriangle:
+      case hckRectangle: size = scaled(command.Width()) + scaled(command.Height()); break;
+      default: continue;  // not run in a list
+    }
+    const double sy = std::clamp(scale * command.Y(), -static_cast<double>(kFar), static_cast<double>(kFar));
+    e.rise = std::max(e.rise, static_cast<Coord>(std::ceil(-sy)) + 2 + size);
+    e.span = std::max(e.span, size + 2);
+  }
+  return e;
+}
+
 // The last origin at or before which a tile draws nothing, for a clip whose first edge is
 // `edge`; below every origin when a tile anywhere could reach the clip.
 Coord LastDeadOrigin(const TTileReach& r, Coord edge) {
@@ -378,6 +410,17 @@ TMarkRows MarkRowsOf(const THachMark& mark, const TZrRect& clip, std::int32_t y,
   return rows;
 }
 
+// The rows narrowed to those that can reach the visible band top..bottom: a row reaches down
+// at most its drop and a group's offsets below its start and up at most those offsets
+// (`reach` covers both with the marks' own size), every row draws on its own (each placement
+// starts with a move), so the rows before the band are skipped in whole periods and the rows
+// below it are not run.
+void KeepRowsInBand(TMarkRows& rows, Coord width, Coord reach, Coord top, Coord bottom) {
+  const Coord span = 2 * width + 2 * std::abs(rows.h) + reach;
+  if (rows.period > 0 && rows.ys + span < top) rows.ys += (top - span - rows.ys) / rows.period * rows.period;
+  rows.bottom = std::min(rows.bottom, bottom + span);
+}
+
 // The placements of a mark along each row: from x leftwards by `stepX`, each one 0.8 of the
 // step lower, until the clip's left edge or bottom. A step that does not lead left gives one
 // placement in all.
@@ -432,6 +475,14 @@ std::int32_t TDrawHachIF::Placed(double value, double base) const { return ToCoo
 void TDrawHachIF::MakeCell(const TZrRect& rect) {
   FCell = rect;
   FClip = rect;
+  TZrRect visible;
+  FBanded = FDraw && FDraw->GetVisibleRect(visible) && visible.Top <= visible.Bottom;
+  FBandTop = visible.Top;
+  FBandBottom = visible.Bottom;
+}
+
+bool TDrawHachIF::InBand(long long top, long long bottom) const {
+  return !FBanded || (bottom >= FBandTop && top <= FBandBottom);
 }
 
 // --- the cell clipper ---
@@ -442,9 +493,10 @@ void TDrawHachIF::ClipLineTo(std::int32_t x, std::int32_t y) {
   FPenX = x;
   FPenY = y;
   const Coord left = FClip.Left;
-  const Coord top = FClip.Top;
+  const Coord top = FBanded ? std::max(FClip.Top, FBandTop) : FClip.Top;
   const Coord right = FClip.Right;
-  const Coord bottom = FClip.Bottom;
+  const Coord bottom = FBanded ? std::min(FClip.Bottom, FBandBottom) : FClip.Bottom;
+  if (top >= bottom) return;
   if (std::max<Coord>(sx, x) <= left || std::min<Coord>(sx, x) >= right) return;
   if ((sy <= top && y <= top) || (sy >= bottom && y >= bottom)) return;
   if (sx == x && sy == y) return;
@@ -518,7 +570,7 @@ void TDrawHachIF::RunCommands(const THachPattern& pattern, std::int32_t ox, std:
         const Coord r = Scaled(command.Size());
         const Coord cx = Placed(command.X(), ox);
         const Coord cy = Placed(command.Y(), oy);
-        if (cx - r >= left && cx + r <= right && cy - r >= top && cy + r <= bottom)
+        if (cx - r >= left && cx + r <= right && cy - r >= top && cy + r <= bottom && InBand(cy - r, cy + r))
           FDraw->Circle(Narrow(cx), Narrow(cy), Narrow(r), command.Fill());
         break;
       }
@@ -532,7 +584,7 @@ void TDrawHachIF::RunCommands(const THachPattern& pattern, std::int32_t ox, std:
           w = -w;
         }
         const bool vertical = h > 0 ? (y - h >= top && y <= bottom) : (y >= top && y - h <= bottom);
-        if (x >= left && x + w <= right && vertical)
+        if (x >= left && x + w <= right && vertical && InBand(std::min(y, y - h), std::max(y, y - h)))
           FDraw->Triangle(Narrow(x), Narrow(y), Narrow(w), Narrow(h), command.Fill());
         break;
       }
@@ -549,7 +601,7 @@ void TDrawHachIF::RunCommands(const THachPattern& pattern, std::int32_t ox, std:
           y += h;
           h = -h;
         }
-        if (x >= left && x + w <= right && y >= top && y + h <= bottom)
+        if (x >= left && x + w <= right && y >= top && y + h <= bottom && InBand(y, y + h))
           FDraw->Rectangle(Narrow(x), Narrow(y), Narrow(w), Narrow(h), command.Fill());
         break;
       }
@@ -580,6 +632,12 @@ void TDrawHachIF::DrawPattern(const THachPattern& pattern) {
   Coord y = Placed(pattern.offsetY, FClip.Top);
   Coord shift = pattern.offsetX;
   if (y >= bottom) return;
+  // Rows before the visible band draw nothing there either; rows below it stop the tiling one
+  // row late (that row's first tile may join the pen of the row above with a line).
+  const TTileExtent extent = FBanded ? TileExtent(pattern, FHachScale) : TTileExtent{};
+  const Coord firstEdge = FBanded ? std::max<Coord>(top, Coord(FBandTop) - extent.span) : top;
+  const Coord lastRow = FBanded ? Coord(FBandBottom) + extent.rise : kFar;
+  bool pastBand = false;
   // The last tile origins that draw nothing, worked out only when tiles start before the cell.
   constexpr Coord kUnknown = std::numeric_limits<Coord>::max();
   Coord deadX = kUnknown;
@@ -603,12 +661,12 @@ void TDrawHachIF::DrawPattern(const THachPattern& pattern) {
     }
     if (stepY == 0) break;
     Coord next = y + stepY;
-    if (movesPen < 0 && next < top) movesPen = MovesThePen(pattern) ? 1 : 0;
+    if (movesPen < 0 && next < firstEdge) movesPen = MovesThePen(pattern) ? 1 : 0;
     // Rows above the cell draw nothing, but a row's first tile starts from the pen of the last
     // row that ran one: the first row to run a tile is always run (it may start from the pen of
     // whatever came before), and so is the last row jumped to.
-    if (next < top && !rowsStepped && (ranTile || movesPen == 0)) {
-      if (deadY == kUnknown) deadY = LastDeadOrigin(TileReach(pattern, FHachScale, true), top);
+    if (next < firstEdge && !rowsStepped && (ranTile || movesPen == 0)) {
+      if (deadY == kUnknown) deadY = LastDeadOrigin(TileReach(pattern, FHachScale, true), firstEdge);
       next = NextOrigin(y, stepY, deadY, bottom);
       if (next > y + stepY) {
         // When the row jumped to runs no tile (it starts right of the cell), the pen the next
@@ -626,6 +684,10 @@ void TDrawHachIF::DrawPattern(const THachPattern& pattern) {
     }
     y = next;
     if (y >= bottom) break;
+    if (y > lastRow) {
+      if (pastBand) break;
+      pastBand = true;
+    }
     shift = NextShift(shift, pattern.slide, pattern.moveX);
   }
 }
@@ -651,7 +713,9 @@ void TDrawHachIF::DrawHLines(const THachPattern& pattern, const THachCommand& co
   const Coord x1 = FClip.Right - inset;
   if (x1 <= x0 || y >= FClip.Bottom) return;
   // Lines at or above the clip draw nothing: the first drawn is the last of them.
-  StepLines(y, Scaled(pattern.moveY), FClip.Top, FClip.Bottom, [&](Coord at) {
+  const Coord low = FBanded ? std::max(FClip.Top, FBandTop) : FClip.Top;
+  const Coord end = FBanded ? std::min<Coord>(FClip.Bottom, Coord(FBandBottom) + 1) : FClip.Bottom;
+  StepLines(y, Scaled(pattern.moveY), low, end, [&](Coord at) {
     FPenX = Narrow(x0);
     FPenY = Narrow(at);
     ClipLineTo(Narrow(x1), Narrow(at));
@@ -688,6 +752,22 @@ void TDrawHachIF::DrawSLines(const THachPattern& pattern, const THachCommand& co
   };
   const Coord reach = std::max<Coord>(run, 0);  // how far right of x a line reaches
   const Coord lean = std::min<Coord>(run, 0);   // how far left of x a line reaches
+  // The x of the lines that can cross the visible band: every other line is left out.
+  Coord lo = -kFar;
+  Coord hi = kFar;
+  if (FBanded && bottom > top) {
+    const Coord vt = std::max<Coord>(top, FBandTop);
+    const Coord vb = std::min<Coord>(bottom, FBandBottom);
+    if (vt > vb) {
+      FClip = FCell;
+      return;
+    }
+    const double h = static_cast<double>(bottom - top);
+    const double ra = static_cast<double>(run) * static_cast<double>(vt - top) / h;
+    const double rb = static_cast<double>(run) * static_cast<double>(vb - top) / h;
+    lo = static_cast<Coord>(std::floor(static_cast<double>(left) - std::max(ra, rb))) - 2;
+    hi = static_cast<Coord>(std::ceil(static_cast<double>(right) - std::min(ra, rb))) + 2;
+  }
 
   if (step <= 0) {
     // One line: a step that does not move on ends the operation after the first line.
@@ -697,15 +777,18 @@ void TDrawHachIF::DrawSLines(const THachPattern& pattern, const THachCommand& co
       up(x0);
   } else {
     // Lines wholly left of the clip draw nothing: start at the last of them.
-    Coord x = SkipTo(x0, left - reach, step);
-    for (; x < right; x += step) down(x);
+    Coord x = SkipTo(x0, std::max(left - reach, lo), step);
+    for (; x < right && x <= hi; x += step) down(x);
     if (command.Slant() > 0) {
       x = x0 - step;
       // Lines wholly right of the clip draw nothing either.
       if (x + lean > right) x -= (x + lean - right) / step * step;
-      for (; x + run > left; x -= step) up(x);
+      if (x > hi) x -= (x - hi + step - 1) / step * step;
+      for (; x + run > left && x >= lo; x -= step) up(x);
     } else {
-      for (; x + run < right; x += step) up(x);
+      if (x < right) x += (right - x + step - 1) / step * step;
+      x = SkipTo(x, lo, step);
+      for (; x + run < right && x <= hi; x += step) up(x);
     }
   }
   FClip = FCell;
@@ -818,7 +901,9 @@ void TDrawHachIF::DrawMarks(const THachMarkFlags& first, const THachMarkFlags& s
 }
 
 std::int32_t TDrawHachIF::DrawSingleMark(const THachMark& mark, std::int32_t x, std::int32_t y, std::int32_t gap) {
-  const TMarkRows rows = MarkRowsOf(mark, FClip, y, gap);
+  TMarkRows rows = MarkRowsOf(mark, FClip, y, gap);
+  if (FBanded)
+    KeepRowsInBand(rows, Coord(FClip.Right) - FClip.Left, Scaled(1000.0), FBandTop, FBandBottom);
   if (mark.shape.commands.empty()) return Narrow(rows.ys);
   if (IsSlantMarker(mark.shape)) {
     StepWhileBefore(rows.ys, rows.bottom, rows.period, [&](Coord yy) {
@@ -834,7 +919,10 @@ std::int32_t TDrawHachIF::DrawSingleMark(const THachMark& mark, std::int32_t x, 
 }
 
 std::int32_t TDrawHachIF::DrawGroupedMark(const THachMark& mark, std::int32_t x, std::int32_t y, std::int32_t gap) {
-  const TMarkRows rows = MarkRowsOf(mark, FClip, y, gap);
+  TMarkRows rows = MarkRowsOf(mark, FClip, y, gap);
+  if (FBanded)
+    KeepRowsInBand(rows, Coord(FClip.Right) - FClip.Left,
+                   Scaled(1000.0) + std::abs(Coord(Scaled(mark.groupDy))) * (mark.count + 1), FBandTop, FBandBottom);
   if (mark.shape.commands.empty()) return Narrow(rows.ys);
   if (IsSlantMarker(mark.shape)) {
     const double d = FHachScale * mark.groupDy;
@@ -900,12 +988,22 @@ void TDrawHachIF::DrawZigZag(std::int32_t x0) {
   FPenY = FClip.Top;
   if (FClip.Top >= FClip.Bottom) return;
   std::int32_t y = FClip.Top;
+  // On a sheet's band: whole zig-zag cycles above it are skipped (each starts at x0 with the
+  // same drop while y stays positive), and the line ends once below it.
+  const std::int32_t d0 = Scaled(kDy[0]), d1 = Scaled(kDy[1]);
+  const Coord cycle = Coord(d0) + d1;
+  if (FBanded && y >= 0 && d0 > 0 && d1 > 0 && Coord(y) + 2 * cycle < FBandTop) {
+    const Coord skip = (Coord(FBandTop) - 2 * cycle - y) / cycle;
+    y = Narrow(Coord(y) + skip * cycle);
+    FPenY = y;
+  }
+  const Coord end = FBanded ? std::min<Coord>(FClip.Bottom, Coord(FBandBottom) + cycle) : FClip.Bottom;
   std::int32_t cycleStart = y;
   for (int i = 0;; i ^= 1) {
     if (i == 0) cycleStart = y;
     y = Placed(kDy[i], y);
     ClipLineTo(Placed(kDx[i], x0), y);
-    if (y >= FClip.Bottom) break;
+    if (y >= end) break;
     // A zig and a zag that together do not move down (scale 0 or less, or too small to
     // leave a unit) end the line.
     if (i == 1 && y <= cycleStart) break;

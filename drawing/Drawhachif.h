@@ -19,6 +19,11 @@
 // kHachReferDepth. Tiles and lines that lie wholly before the cell (an offset or slide of many
 // periods) are not stepped through one by one: the first one drawn is found by arithmetic, at
 // exactly the place stepping would reach, with the pen stepping would leave.
+//
+// On a printed sheet the facade names the band of the drawing the sheet can show
+// (TZrDrawIF::GetVisibleRect): lines are cut at it as well, shapes wholly outside it are left
+// out, and rows of tiles, lines, marks and zig-zags above or below it are not stepped through,
+// so a layer running over hundreds of sheets costs each sheet only what the sheet shows.
 
 #include "Boringhachdata.h"
 #include "ZrDrawBase.h"
@@ -119,6 +124,8 @@ class TDrawHachIF {
   std::int32_t Scaled(double value) const;
   std::int32_t Placed(double value, double base) const;
   void MakeCell(const TZrRect& rect);
+  // Whether a shape spanning top..bottom can show in the visible band.
+  bool InBand(long long top, long long bottom) const;
   // The cell clipper: draws the part of the segment from the pen to (x, y) inside the clip
   // rectangle; the pen becomes (x, y).
   void ClipLineTo(std::int32_t x, std::int32_t y);
@@ -146,6 +153,10 @@ class TDrawHachIF {
   std::int32_t FPenX = 0;
   std::int32_t FPenY = 0;
   std::int32_t FWeatherLineType = 0;
+  // The visible band of the facade (y), when it has one; read with each new cell.
+  bool FBanded = false;
+  std::int32_t FBandTop = 0;
+  std::int32_t FBandBottom = 0;
   // The chain of entries being drawn through references (cycle check, no allocation).
   std::array<const TBoringHachItem*, kHachReferDepth + 1> FReferChain{};
 };

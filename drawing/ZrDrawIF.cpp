@@ -3,6 +3,9 @@
 #include "ZrDrawDisp.h"
 #include "ZrDrawMetafile.h"
 #include "ZrDrawPrinter.h"
+
+#include <algorithm>
+#include <limits>
 // --- dxf back end ---
 #include "ZrDrawDxf.h"
 // --- end dxf back end ---
@@ -331,6 +334,24 @@ void TZrDrawIF::SelectPrintClipRegion(const QRegion* region) {
 }
 void TZrDrawIF::ClearPrintClipRegion() {
   if (auto* p = PrinterOf(FBackEnd.get())) p->ClearClipRegion();
+}
+bool TZrDrawIF::GetVisibleRect(TZrRect& rect) const {
+  const auto* p = PrinterOf(FBackEnd.get());
+  if (!p || !p->VisibleBounds(rect)) return false;
+  const auto less = [](int v, int by) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) - by, -2147483647LL, 2147483647LL));
+  };
+  rect = {less(rect.Left, FOriginX), less(rect.Top, FOriginY), less(rect.Right, FOriginX), less(rect.Bottom, FOriginY)};
+  return true;
+}
+void TZrDrawIF::VisibleRows(int step, int& first, int& end) const {
+  first = step;
+  TZrRect visible;
+  if (step <= 0 || !GetVisibleRect(visible)) return;
+  const long long from = static_cast<long long>(visible.Top) / step * step;
+  const long long to = static_cast<long long>(visible.Bottom) + step;
+  first = static_cast<int>(std::clamp<long long>(from, step, std::numeric_limits<int>::max()));
+  end = static_cast<int>(std::min<long long>(end, to));
 }
 double TZrDrawIF::GetPrinterDotsPerUnitY() const {
   if (auto* p = PrinterOf(FBackEnd.get())) return p->DotsPerUnitY();

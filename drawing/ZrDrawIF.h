@@ -118,6 +118,14 @@ class TZrDrawIF {
   void SelectPrintClipRegion(const QRegion* region);
   void ClearPrintClipRegion();
   double GetPrinterDotsPerUnitY() const;
+  // The facade's rectangle (origin taken off) outside which nothing drawn can show on the
+  // sheet: the printer's visible bounds while it leaves out what its clip region hides; false
+  // on every other back end, where everything drawn is kept. Drawers of long figures (hatch
+  // rows down a deep layer) leave out what lies wholly outside it.
+  virtual bool GetVisibleRect(TZrRect& rect) const;
+  // Rows at step, 2 step, ... before end (a grid drawn down a column): first and end narrowed
+  // to the rows that can show in the visible rectangle, when there is one (step positive).
+  void VisibleRows(int step, int& first, int& end) const;
 
   // The back end itself (for the screen bitmap of TZrDrawDisp, for instance).
   TZrDrawBase* BackEnd() const { return FBackEnd.get(); }

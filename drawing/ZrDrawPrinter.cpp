@@ -175,6 +175,8 @@ bool TZrDrawPrinter::BeginPrint() {
   FPrintOffsetY = -FTopMargin;
   FClipSelected = false;
   FSkipped = 0;
+  // What the shared glyphs stand for, for the text maps of the file at the end.
+  ZrBeginShownGlyphs();
   return true;
 }
 
@@ -189,10 +191,12 @@ void TZrDrawPrinter::EndPrint() {
   FPainter.reset();
   SetCanvas(nullptr);
   FClipSelected = false;
-  // Our own PDF: its text maps give back the ideographs the faces share with radicals.
+  // Our own PDF: its text maps give back every character drawn (the ideographs the faces
+  // share with radicals, the vertical forms, the character a shared glyph stood for).
+  const TZrShownGlyphs shown = ZrEndShownGlyphs();
   QPrinter* printer = ZrPrinter();
   if (ended && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
-    ZrRepairPdfTextMaps(printer->outputFileName());
+    ZrRepairPdfTextMaps(printer->outputFileName(), shown);
 }
 
 void TZrDrawPrinter::SetPrintOffset(int x, int y) {
@@ -229,6 +233,22 @@ void TZrDrawPrinter::SelectClipRegion(const QRegion* region) {
 void TZrDrawPrinter::ClearClipRegion() {
   FClipSelected = false;
   if (Canvas()) Canvas()->setClipping(false);
+}
+
+bool TZrDrawPrinter::VisibleBounds(TZrRect& rect) const {
+  if (!FSkipOutside || !FClipSelected || !Canvas() || !(FDotsPerUnitX > 0) || !(FDotsPerUnitY > 0)) return false;
+  // ToDevice truncates (x + offset) x dots per unit: a device column c comes from
+  // c / dots per unit - offset, within one unit; the pen's reach and a millimetre besides.
+  const long double reachX = (std::abs(LineWidth()) + 4) / Exact(FDotsPerUnitX) + 100;
+  const long double reachY = (std::abs(LineWidth()) + 4) / Exact(FDotsPerUnitY) + 100;
+  const auto held = [](long double v) {
+    return static_cast<int>(std::clamp<long double>(v, -2147483647.0L, 2147483647.0L));
+  };
+  rect.Left = held(FClipBounds.left() / Exact(FDotsPerUnitX) - FPrintOffsetX - reachX);
+  rect.Right = held((FClipBounds.right() + 1) / Exact(FDotsPerUnitX) - FPrintOffsetX + reachX);
+  rect.Top = held(FClipBounds.top() / Exact(FDotsPerUnitY) - FPrintOffsetY - reachY);
+  rect.Bottom = held((FClipBounds.bottom() + 1) / Exact(FDotsPerUnitY) - FPrintOffsetY + reachY);
+  return true;
 }
 
 bool TZrDrawPrinter::OutsideClip(QRect box) {

@@ -107,6 +107,10 @@ class TZrDrawPrinter : public TZrDrawGDI {
   bool SkipsOutsideClip() const { return FSkipOutside; }
   // Items left out since the print job began.
   long long SkippedItems() const { return FSkipped; }
+  // While items outside the selected region are left out: the page coordinates (before the
+  // print offset) of a rectangle holding every point that can show ink through the region,
+  // with a margin of a millimetre; false when everything is handed to the printer.
+  bool VisibleBounds(TZrRect& rect) const;
 
   // The drawing scale: dots per paper unit every operation uses.
   double DotsPerUnitX() const { return FDotsPerUnitX; }

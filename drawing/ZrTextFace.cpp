@@ -18,6 +18,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +168,18 @@ QFont LayOutHorizontal(TZrTextBlock& block, const TZrTextStyle& style, const QSt
   layLines(layout);
   layout.endLayout();
   block.Runs = layout.glyphRuns();
+  // The characters in order when the runs hold one glyph for each (no shaping joined or split
+  // any); unknown otherwise.
+  const QList<uint> chars = text.toUcs4();
+  qsizetype glyphs = 0;
+  for (const QGlyphRun& run : block.Runs) glyphs += run.glyphIndexes().size();
+  qsizetype next = 0;
+  for (const QGlyphRun& run : block.Runs) {
+    QList<char32_t> sources(run.glyphIndexes().size(), 0);
+    if (glyphs == chars.size())
+      for (char32_t& c : sources) c = chars[next++];
+    block.Sources.push_back(sources);
+  }
   if (style.Bold) block.Overstrike = std::max(1.0, font.pixelSize() / 32.0);
   return font;
 }
@@ -260,6 +274,10 @@ bool LayOutPlainLine(TZrTextBlock& block, const TZrLineStyle& line, const QStrin
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
   block.Runs = {run};
+  QList<char32_t> sources;
+  sources.reserve(n);
+  for (qsizetype i = 0; i < n; ++i) sources.push_back(s[i]);
+  block.Sources = {sources};
   block.Width = x;
   return true;
 }
@@ -337,12 +355,23 @@ TZrTextBlock ZrLayoutVertical(const TZrTextStyle& style, const QString& text) {
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
   QList<quint32> glyphs;
   QList<QPointF> points;
+  QList<char32_t> sources;
   glyphs.reserve(count);
   points.reserve(count);
+  sources.reserve(count);
   const double centreX = style.CellHeight / 2;
   double penY = 0;  // HarfBuzz units, y up
   for (unsigned i = 0; i < count; ++i) {
     glyphs.push_back(infos[i].codepoint);
+    // The character at the glyph's cluster (the vertical forms replace one glyph by one).
+    const qsizetype at = infos[i].cluster;
+    char32_t source = 0;
+    if (at < text.size()) {
+      source = text[at].unicode();
+      if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        source = QChar::surrogateToUcs4(text[at], text[at + 1]);
+    }
+    sources.push_back(source);
     points.push_back(QPointF(centreX + positions[i].x_offset * scale,
                              -(penY + positions[i].y_offset) * scale));
     penY += positions[i].y_advance;
@@ -359,6 +388,7 @@ TZrTextBlock ZrLayoutVertical(const TZrTextStyle& style, const QString& text) {
     run.setPositions(points);
     run.setUnderline(false);
     block.Runs.push_back(run);
+    block.Sources.push_back(sources);
   }
   const double ratio = style.WidthRatio > 0 ? style.WidthRatio / 100.0 : 1.0;
   block.ScaleY = ratio;
@@ -371,6 +401,121 @@ double ZrVerticalLength(const TZrTextStyle& style, const QString& text) {
   return ZrLayoutVertical(style, text).Height;
 }
 
+namespace {
+
+// The vertical forms of the characters outside the ideographs: each shaped alone top to bottom.
+void AddVerticalForms(const TZrLoadedFace& face, const QRawFont& raw, TZrGlyphSources& sources) {
+  if (!face.Hb) return;
+  hb_font_t* font = hb_font_create(face.Hb);
+  const hb_feature_t features[] = {
+      {HB_TAG('v', 'e', 'r', 't'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+      {HB_TAG('v', 'r', 't', '2'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+  };
+  hb_buffer_t* buffer = hb_buffer_create();
+  const auto shape = [&](char32_t c) {
+    const QString one = QString::fromUcs4(&c, 1);
+    const QList<quint32> plain = raw.glyphIndexesForString(one);
+    if (plain.size() != 1 || plain[0] == 0) return;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(one.utf16()), static_cast<int>(one.size()), 0,
+                        static_cast<int>(one.size()));
+    hb_buffer_set_direction(buffer, HB_DIRECTION_TTB);
+    hb_buffer_set_script(buffer, HB_SCRIPT_HAN);
+    hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
+    hb_shape(font, buffer, features, 2);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    if (count != 1 || infos[0].codepoint == plain[0] || infos[0].codepoint == 0) return;
+    QList<char32_t>& list = sources[infos[0].codepoint];
+    if (!list.contains(c)) list.push_back(c);
+  };
+  for (const auto& [first, last] : {std::pair<char32_t, char32_t>{0x20, 0x33FF}, {0xFE10, 0xFE6F}, {0xFF01, 0xFFEF}})
+    for (char32_t c = first; c <= last; ++c) shape(c);
+  hb_buffer_destroy(buffer);
+  hb_font_destroy(font);
+}
+
+TZrGlyphSources GlyphSourcesOf(const QString& fontFile) {
+  TZrGlyphSources sources;
+  const TZrLoadedFace* face = nullptr;
+  if (fontFile == ZrMinchoFontFile()) face = Faces().Mincho.get();
+  else if (fontFile == ZrGothicFontFile()) face = Faces().Gothic.get();
+  if (!face || !face->Raw.isValid()) return sources;
+  const QRawFont& raw = face->Raw;
+  // Every character of the BMP by its glyph: the glyphs of two or more are kept, the radicals
+  // (U+2E80-U+2FDF) after the others.
+  QString all;
+  for (char32_t c = 0x20; c <= 0xFFFD; ++c)
+    if (c < 0xD800 || c > 0xDFFF) all += QChar(static_cast<char16_t>(c));
+  const QList<quint32> glyphs = raw.glyphIndexesForString(all);
+  QHash<quint32, QList<char32_t>> byGlyph;
+  for (qsizetype i = 0; i < glyphs.size() && i < all.size(); ++i)
+    if (glyphs[i] != 0) byGlyph[glyphs[i]].push_back(all[i].unicode());
+  for (auto it = byGlyph.begin(); it != byGlyph.end(); ++it) {
+    if (it->size() < 2) continue;
+    QList<char32_t> list;
+    for (char32_t c : *it)
+      if (c < 0x2E80 || c > 0x2FDF) list.push_back(c);
+    for (char32_t c : *it)
+      if (c >= 0x2E80 && c <= 0x2FDF) list.push_back(c);
+    sources.insert(it.key(), list);
+  }
+  AddVerticalForms(*face, raw, sources);
+  return sources;
+}
+
+struct TShownGlyphsLog {
+  bool Open = false;
+  TZrShownGlyphs Shown;
+};
+
+TShownGlyphsLog& ShownLog() {
+  static TShownGlyphsLog log;
+  return log;
+}
+
+// Notes the shared glyphs of a run drawn while the log is open, with the characters they stood
+// for.
+void NoteShownGlyphs(const QGlyphRun& run, const QList<char32_t>& chars) {
+  TShownGlyphsLog& log = ShownLog();
+  if (!log.Open) return;
+  const QString family = run.rawFont().familyName();
+  QString file;
+  if (family == Faces().Mincho->Family) file = ZrMinchoFontFile();
+  else if (family == Faces().Gothic->Family) file = ZrGothicFontFile();
+  else return;
+  const TZrGlyphSources& sources = ZrGlyphSourcesOfFont(file);
+  const QList<quint32> glyphs = run.glyphIndexes();
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    const auto it = sources.constFind(glyphs[i]);
+    if (it == sources.constEnd() || it->size() < 2) continue;
+    const char32_t c = i < chars.size() && chars[i] != 0 ? chars[i] : it->front();
+    log.Shown.Fonts[file][glyphs[i]].push_back(c);
+  }
+}
+
+}  // namespace
+
+const TZrGlyphSources& ZrGlyphSourcesOfFont(const QString& fontFile) {
+  static std::mutex guard;
+  static std::map<QString, TZrGlyphSources> tables;  // entries stay where they are
+  const std::lock_guard<std::mutex> lock(guard);
+  auto it = tables.find(fontFile);
+  if (it == tables.end()) it = tables.emplace(fontFile, GlyphSourcesOf(fontFile)).first;
+  return it->second;
+}
+
+void ZrBeginShownGlyphs() {
+  ShownLog().Open = true;
+  ShownLog().Shown = {};
+}
+
+TZrShownGlyphs ZrEndShownGlyphs() {
+  TShownGlyphsLog& log = ShownLog();
+  log.Open = false;
+  return std::exchange(log.Shown, {});
+}
+
 void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLeft) {
   if (!painter || block.Runs.isEmpty()) return;
   painter->save();
@@ -381,9 +526,14 @@ void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLe
   const QGlyphRun& first = block.Runs.front();
   const bool marked = recorder && !block.Text.isEmpty() && !first.positions().isEmpty();
   if (marked) recorder->BeginText();
-  for (const QGlyphRun& run : block.Runs) {
+  for (qsizetype i = 0; i < block.Runs.size(); ++i) {
+    const QGlyphRun& run = block.Runs[i];
     painter->drawGlyphRun(QPointF(0, 0), run);
-    if (block.Overstrike > 0) painter->drawGlyphRun(QPointF(block.Overstrike, 0), run);
+    NoteShownGlyphs(run, i < block.Sources.size() ? block.Sources[i] : QList<char32_t>());
+    if (block.Overstrike > 0) {
+      painter->drawGlyphRun(QPointF(block.Overstrike, 0), run);
+      NoteShownGlyphs(run, i < block.Sources.size() ? block.Sources[i] : QList<char32_t>());
+    }
   }
   if (marked) {
     const QTransform& t = painter->transform();

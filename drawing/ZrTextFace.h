@@ -6,6 +6,7 @@
 // with HarfBuzz using the font's vertical forms, glyphs upright and stacked downwards.
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -38,7 +39,26 @@ struct TZrTextBlock {
   double ScaleY = 1;  // vertical squeeze applied when drawing (vertical text width ratio)
   double Overstrike = 0;  // bold vertical text: the runs are drawn again this far to the right
   QString Text;       // the characters of a one-line horizontal block; empty otherwise
+  // For each run, the character each glyph stands for (0 where that is not known).
+  QList<QList<char32_t>> Sources;
 };
+
+// The characters glyphs of a face stand for where the face's character map does not give one
+// character alone: glyphs two or more characters share ("～" U+FF5E and "〜" U+301C, a radical
+// and its ideograph) and the vertical forms `vert`/`vrt2` substitute, which no character maps
+// to. The first character of each list is the one to read when nothing says which.
+using TZrGlyphSources = QHash<quint32, QList<char32_t>>;
+const TZrGlyphSources& ZrGlyphSourcesOfFont(const QString& fontFile);
+
+// What the shared glyphs drawn while the log was open stood for: per font file, per glyph that
+// several characters share, the characters in the order the glyph was drawn (a printed PDF's
+// text maps are mended with it, TZrDrawPrinter).
+struct TZrShownGlyphs {
+  QHash<QString, QHash<quint32, QList<char32_t>>> Fonts;
+};
+// Opens the log (emptied); closing it hands over what was drawn since.
+void ZrBeginShownGlyphs();
+TZrShownGlyphs ZrEndShownGlyphs();
 
 // The Qt font of a horizontal style: em size derived from the cell height.
 QFont ZrMakeFont(const TZrTextStyle& style);

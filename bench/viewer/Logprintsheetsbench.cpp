@@ -3,6 +3,12 @@
 // deepest reading is moved so that the job has about 5 and about 50 sheets; each sheet must
 // cost what it shows, so ten times the sheets may cost at most twelve times the CPU time.
 // Goal: ratio (50 sheets over 5 sheets) 12 or less, printed as the counter "ratio".
+//
+// Printing a long layer: the same hole on the 210 mm page and A4 sheets, with its water levels
+// shallow and its last layer reaching 999, 2,999 or 9,999 m (45, 133 and 443 sheets), hatched
+// the whole way down. Each
+// sheet must cost what it shows: the CPU time per sheet at 443 sheets at most twice that at 45,
+// printed as the counter "per_sheet_ratio".
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -22,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -54,18 +61,18 @@ struct TDeepLog {
   TLogViewerPrinter* Previous = nullptr;
   bool Ready = false;
 
-  TDeepLog() {
+  explicit TDeepLog(TPageWidth width = pwA3) {
     EnsureApp();
     Ready = ReadBedFile(QStringLiteral(ZR_BENCH_DATA) + "/print/deep-water-level.xml", Doc, false);
     Hach.LoadFromFile(QStringLiteral(ZR_BENCH_DATA) + "/../../drawing/hatch/data/default.vbhach");
-    Setting.SetPageWidth(pwA3);
+    Setting.SetPageWidth(width);
     Setting.hach_data = Hach;
     Correction.Setup(&Setting.hach_data, Setting.log.priority);
     Correction.CollectDocument(Doc);
     Log.SetSetting(&Setting, &Correction);
     ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
     ZrPrinter()->setResolution(300);
-    ZrPrinter()->setPageSize(QPageSize(QPageSize::A3));
+    ZrPrinter()->setPageSize(QPageSize(width == pwA4 ? QPageSize::A4 : QPageSize::A3));
     ZrPrinter()->setOutputFileName(Folder.filePath(QStringLiteral("deep.pdf")));
     Previous = SetLogViewerPrinter(&Printer);
   }
@@ -78,6 +85,11 @@ struct TDeepLog {
                                       return a.WaterLevel < b.WaterLevel;
                                     });
     if (deepest != Doc.DataLists.DateWaterInfos.end()) deepest->WaterLevel = TDepth(depth);
+  }
+  // The water levels shallow and the last layer reaching depth (0.01 mm): a long layer.
+  void SetLongLayer(int depth) {
+    for (TDateWaterInfo& reading : Doc.DataLists.DateWaterInfos) reading.WaterLevel = TDepth(120000);
+    if (!Doc.DataLists.RockSoils.empty()) Doc.DataLists.RockSoils.back().Depth = TDepth(depth);
   }
   // The sheets the job counts for the log as it is.
   int Count() {
@@ -150,5 +162,61 @@ void BM_LongLogPrintsInTimeOfItsSheets(benchmark::State& state) {
               ratio, skip ? " (goal 12 or less)" : "");
 }
 BENCHMARK(BM_LongLogPrintsInTimeOfItsSheets)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The CPU time of one print of a log whose last layer reaches the given metres, per sheet.
+double SecondsPerSheet(TDeepLog& deep, int metres, int& sheets) {
+  deep.SetLongLayer(metres * 100000);
+  const auto t0 = TThreadCpuClock::now();
+  sheets = deep.Print();
+  const auto t1 = TThreadCpuClock::now();
+  return sheets > 0 ? std::chrono::duration<double>(t1 - t0).count() / sheets : 0.0;
+}
+
+// One print of the long layer (999, 2,999 or 9,999 m): its sheets and CPU seconds per sheet.
+void BM_LongLayerPrintsAtOneSheetsCostPerSheet(benchmark::State& state) {
+  TDeepLog deep(pwA4);
+  if (!deep.Ready || deep.Doc.DataLists.RockSoils.empty()) {
+    state.SkipWithError("fixture not readable");
+    return;
+  }
+  int sheets = 0;
+  double perSheet = 0;
+  for (auto _ : state) perSheet = SecondsPerSheet(deep, static_cast<int>(state.range(0)), sheets);
+  state.counters["sheets"] = sheets;
+  state.counters["s_per_sheet"] = perSheet;
+  std::printf("long layer to %d m: %d sheets, %.4f s CPU per sheet\n", static_cast<int>(state.range(0)), sheets,
+              perSheet);
+}
+BENCHMARK(BM_LongLayerPrintsAtOneSheetsCostPerSheet)->Arg(999)->Arg(2999)->Arg(9999)->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// The goal: per-sheet time at 9,999 m (443 sheets) over that at 999 m (45 sheets), the two
+// printed in turns.
+void BM_LongLayerPerSheetRatio(benchmark::State& state) {
+  TDeepLog deep(pwA4);
+  if (!deep.Ready || deep.Doc.DataLists.RockSoils.empty()) {
+    state.SkipWithError("fixture not readable");
+    return;
+  }
+  int few = 0, many = 0;
+  double ratio = 0;
+  for (auto _ : state) {
+    ratio = InterleavedRatio(
+        [&] {
+          deep.SetLongLayer(999900000);
+          many = deep.Print();
+        },
+        [&] {
+          deep.SetLongLayer(99900000);
+          few = deep.Print();
+        });
+  }
+  const double perSheet = many > 0 ? ratio * few / many : 0.0;
+  state.counters["sheets_many"] = many;
+  state.counters["sheets_few"] = few;
+  state.counters["per_sheet_ratio"] = perSheet;
+  std::printf("long layer: sheets %d vs %d, CPU time per sheet ratio %.2f (goal 2 or less)\n", many, few, perSheet);
+}
+BENCHMARK(BM_LongLayerPerSheetRatio)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

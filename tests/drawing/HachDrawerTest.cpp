@@ -8,6 +8,9 @@
 #include "ZrTestSupport.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
 
 #include <gtest/gtest.h>
 
@@ -523,6 +526,122 @@ TEST_F(HachDrawer, NothingOfTheStandardSetIsDrawnOutsideItsCell) {
     }
   }
   EXPECT_GT(entries, 0);
+}
+
+// --- the visible band of a printed sheet ---
+
+// A recording facade that names a visible band, as the printer's does on a sheet.
+class TBandedDraw : public TZrDrawIF {
+ public:
+  TBandedDraw(std::unique_ptr<TZrDrawBase> backEnd, TZrRect band) : TZrDrawIF(std::move(backEnd), 3), FBand(band) {}
+  bool GetVisibleRect(TZrRect& rect) const override {
+    rect = FBand;
+    return true;
+  }
+
+ private:
+  TZrRect FBand;
+};
+
+// The recorded calls painted into the window at a quarter unit a pixel, as the printer's clip
+// would show them.
+QImage PaintedWindow(const TZrDrawRecorder& recorder, const TZrRect& window) {
+  QImage image((window.Right - window.Left) / 4, (window.Bottom - window.Top) / 4, QImage::Format_Grayscale8);
+  image.fill(255);
+  QPainter painter(&image);
+  painter.scale(0.25, 0.25);
+  painter.translate(-window.Left, -window.Top);
+  painter.setPen(QPen(Qt::black, 4));
+  painter.setBrush(Qt::NoBrush);
+  QPoint pen;
+  for (const TZrDrawCall& call : recorder.Calls()) {
+    const QList<int>& a = call.Args;
+    if (call.Name == "MoveTo") {
+      pen = QPoint(a[0], a[1]);
+    } else if (call.Name == "LineTo") {
+      painter.drawLine(pen, QPoint(a[0], a[1]));
+      pen = QPoint(a[0], a[1]);
+    } else if (call.Name == "Circle") {
+      painter.drawEllipse(QPoint(a[0], a[1]), a[2], a[2]);
+    } else if (call.Name == "Triangle") {
+      painter.drawPolygon(QPolygon({QPoint(a[0], a[1]), QPoint(a[0] + a[2] / 2, a[1] - a[3]), QPoint(a[0] + a[2], a[1])}));
+    } else if (call.Name == "Rectangle") {
+      painter.drawRect(a[0], a[1], a[2], a[3]);
+    }
+  }
+  return image;
+}
+
+// The inked pixels of a with no inked pixel of b next to them (a line's rounding moves it by
+// less than a pixel; a tile, line or mark missing or added leaves pixels far from any).
+int PixelsAwayFrom(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const uchar* p = a.constScanLine(y);
+    for (int x = 0; x < a.width(); ++x) {
+      if (p[x] != 0) continue;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy) {
+        if (y + dy < 0 || y + dy >= b.height()) continue;
+        const uchar* q = b.constScanLine(y + dy);
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = x + dx >= 0 && x + dx < b.width() && q[x + dx] == 0;
+      }
+      n += near ? 0 : 1;
+    }
+  }
+  return n;
+}
+
+// Every entry of the standard set with all marks, the weathering lines and every kind of range
+// in a cell 15 times as tall as the sheet's band: with the band named, what shows inside the
+// band (less a margin for the pen) is what the whole cell draws there, and only a part of the
+// whole is drawn.
+TEST(HachDrawerBand, ALongCellDrawsOnASheetsBandWhatTheWholeCellShowsThere) {
+  TBoringHachData set;
+  ASSERT_TRUE(set.LoadFromFile(StandardHachPath())) << StandardHachPath().toStdString();
+  THachMarkFlags all;
+  all.Flags.fill(true);
+  const TZrRect cell{0, 0, 600, 60000};
+  const TZrRect band{-500, 30013, 1100, 34013};
+  const TZrRect window{0, band.Top + 200, 600, band.Bottom - 200};
+  const auto drawAll = [&](TZrDrawIF& draw, TZrDrawRecorder& recorder, const TBoringHachItem& item, double scale) {
+    TDrawHachIF drawer;
+    drawer.Setup(&draw, &set);
+    drawer.SetHachScale(scale);
+    recorder.Clear();
+    drawer.DrawHach(item, cell, false, 0);
+    drawer.DrawMarks(all, all, cell);
+    for (int kind = 1; kind <= 4; ++kind) drawer.DrawWeatheringLines(kind, cell);
+    for (int kind = 1; kind <= 7; ++kind) drawer.AddRange(kind, cell.Top + 37 * kind, cell.Bottom - 41 * kind);
+    drawer.DrawRanges(cell);
+  };
+  int entries = 0, lighter = 0;
+  for (const double scale : {1.0, 2.37}) {
+    for (std::int32_t type = hctRock; type <= hctMForm; ++type) {
+      for (const TBoringHachItem& item : *set.GetList(type)) {
+        SCOPED_TRACE(testing::Message() << item.code << " at scale " << scale);
+        auto wholeBack = std::make_unique<TZrDrawRecorder>();
+        TZrDrawRecorder& whole = *wholeBack;
+        TZrDrawIF wholeDraw(std::move(wholeBack), 3);
+        auto bandBack = std::make_unique<TZrDrawRecorder>();
+        TZrDrawRecorder& banded = *bandBack;
+        TBandedDraw bandDraw(std::move(bandBack), band);
+        drawAll(wholeDraw, whole, item, scale);
+        drawAll(bandDraw, banded, item, scale);
+        const QImage a = PaintedWindow(whole, window);
+        const QImage b = PaintedWindow(banded, window);
+        // Lines cut at the band instead of the cell end a unit apart at most.
+        EXPECT_EQ(PixelsAwayFrom(a, b), 0);
+        EXPECT_EQ(PixelsAwayFrom(b, a), 0);
+        ++entries;
+        if (whole.Calls().size() < 400) continue;
+        EXPECT_LT(banded.Calls().size(), whole.Calls().size() / 4) << whole.Calls().size();
+        ++lighter;
+      }
+    }
+  }
+  EXPECT_GT(entries, 0);
+  EXPECT_GT(lighter, entries / 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The text maps of our own PDF output: radicals the faces share with ideographs give back the
-// ideographs, in the map itself and in text extracted from a printed page.
+// ideographs, in the map itself and in text extracted from a printed page; the vertical forms
+// give back their characters, and a glyph two characters share gives back the one drawn.
 
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
@@ -13,6 +14,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -107,6 +112,60 @@ TEST(PdfTextMap, PrintedIdeographsSearchAsTheyWereWritten) {
   EXPECT_EQ(text.count(line), 2) << text.toStdString();
   for (QChar c : text) EXPECT_FALSE(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) << text.toStdString();
   EXPECT_GE(text.count(u'西'), 3) << text.toStdString();
+}
+
+// The texts of one printed document, each alone on its own line of the sheet, in every face:
+// the text extracted, blanks and breaks taken out, is each text character for character.
+struct TPrintedTextCase {
+  const char* what;
+  QPageSize::PageSizeId paper;
+  std::vector<QString> texts;  // drawn in one document
+};
+
+TEST(PdfTextMap, PrintedTextGivesBackEveryCharacterInEveryFace) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  const std::vector<QString> all = {
+      u"チャート"_s, u"ショートカット"_s, u"キャップ・ロック"_s, u"福井市大味町～蒲生町"_s, u"大味町〜蒲生町"_s,
+      u"ボーリング（ｍ）"_s, u"（西工業）一丁目の人力"_s, u"支持層～岩盤"_s};
+  const TPrintedTextCase cases[] = {
+      {"all on A4", QPageSize::A4, all},
+      {"all on A3", QPageSize::A3, all},
+      {"only the full-width tilde", QPageSize::A4, {u"福井市大味町～蒲生町"_s, u"ボーリング～"_s}},
+      {"only the wave dash", QPageSize::A3, {u"大味町〜蒲生町"_s, u"ー〜ー"_s}},
+  };
+  for (const TPrintedTextCase& c : cases) {
+    for (int face : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", face " << face);
+      QTemporaryDir dir;
+      const QString pdf = dir.filePath(QStringLiteral("text.pdf"));
+      QPrinter* printer = ZrPrinter();
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(pdf);
+      printer->setPageSize(QPageSize(c.paper));
+      TZrDrawIF draw;
+      ASSERT_TRUE(draw.SetType(3));
+      ASSERT_TRUE(draw.BeginPrint());
+      draw.SetPrintOffset(0, 0);
+      draw.SetFontSizePt(12);
+      draw.SetStandardFont(face);
+      const bool vertical = face >= 3;
+      int at = 2000;
+      for (const QString& text : c.texts) {
+        if (vertical) draw.DrawString(at, 2000, 1, text);
+        else draw.DrawString(2000, at, 1, text);
+        at += 2000;
+      }
+      draw.EndPrint();
+      QString extracted = PdfText(pdf);
+      extracted.remove(u' ').remove(u'\n').remove(u'\f').remove(u'\u3000');
+      for (const QString& text : c.texts) EXPECT_TRUE(extracted.contains(text)) << text.toStdString() << " in " << extracted.toStdString();
+      // Nothing else than the texts: no lost, doubled or stray character.
+      qsizetype length = 0;
+      for (const QString& text : c.texts) length += text.size();
+      EXPECT_EQ(extracted.size(), length) << extracted.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ inline QImage ReplayedPage(TDrawLog& log, int height, int scale, const QString& 
 enum TPrintSheet { psSettingPaper, psA3, psWholePage };
 
 // The page printed into a PDF (a copy kept under ZR_DRAWING_DUMP); its text without blanks,
-// line breaks and page breaks, compatibility characters folded (the PDF's embedded fonts map
-// some ideographs to their radical look-alikes).
+// line breaks and page breaks, exactly as extracted (nothing folded: a radical for an
+// ideograph, a "〜" for a "～" or a lost vertical form is a fault of the file).
 inline QString PrintedPageText(TDrawLog& log, const TBoringLogData& doc, const QString& pdf,
                                TPrintSheet sheet) {
   log.SetDrawType(3);
@@ -84,7 +84,7 @@ inline QString PrintedPageText(TDrawLog& log, const TBoringLogData& doc, const Q
   tool.waitForFinished(30000);
   QString text = QString::fromUtf8(tool.readAllStandardOutput());
   text.remove(u' ').remove(u'\n').remove(u'\u3000').remove(u'\f');
-  return text.normalized(QString::NormalizationForm_KC);
+  return text;
 }
 
 // The standard hatch set, a setting, the hatch correction and the drawer of one page. The

@@ -30,7 +30,9 @@ void DrawBlankTestBlock(TDrawLog& log, const TBoringLogData& doc, int& x, const 
   log.SetColumnClip(0, blank.graph_width);
   const double step = blank.graph_width / static_cast<double>(kDivisions);
   for (int k = 1; k < kDivisions; ++k) draw.VLine(static_cast<int>(k * step), 0, log.LogBottomY);
-  for (int y = kRowSpacing; y < log.LogBottomY; y += kRowSpacing) draw.HLine(0, y, blank.graph_width);
+  int first = kRowSpacing, end = log.LogBottomY;
+  draw.VisibleRows(kRowSpacing, first, end);  // a printed sheet: the rows of its band
+  for (int y = first; y < end; y += kRowSpacing) draw.HLine(0, y, blank.graph_width);
   draw.SetClipping(false);
   draw.SetLineColor(0);
   x += blank.width;

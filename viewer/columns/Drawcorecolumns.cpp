@@ -78,7 +78,29 @@ void DrawRQDOutline(TDrawLog& log, const std::vector<TDepthIntObject>& items, co
   if (open && previousY <= bottom) f.LineTo(0, previousY);
 }
 
-void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale) {
+// The middles of the intervals whose maximum core length is labelled (the points of step 5).
+std::vector<int> LabelledMiddles(TDrawLog& log, const std::vector<TDepthIntObject>& items) {
+  std::vector<int> middles;
+  const int bottom = log.LogBottomY;
+  int previousY = 0;
+  for (const TDepthIntObject& item : items) {
+    const int y = log.DepthToY(item.Depth, false);
+    const TInterval interval = IntervalOf(log, previousY, y);
+    if (interval.Top > bottom) break;
+    const int limited = std::min(y, bottom);
+    if (HasValue(item.Value)) middles.push_back((interval.Top + limited) / 2);
+    previousY = limited;
+    if (limited == bottom) break;
+  }
+  return middles;
+}
+
+bool Contains(const std::vector<int>& ys, int y) { return std::find(ys.begin(), ys.end(), y) != ys.end(); }
+
+// `level`: the middles where a maximum core length is labelled; there the labels' tops go
+// `below` further down (see DrawCoreLengthRQDColumn).
+void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
+                   const std::vector<int>& level, int below) {
   TZrDrawIF& f = *log.Facade;
   const int bottom = log.LogBottomY;
   int previousY = 0;
@@ -90,7 +112,8 @@ void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, con
       continue;
     }
     const int limited = std::min(y, bottom);
-    const int middle = (interval.Top + limited) / 2;
+    int middle = (interval.Top + limited) / 2;
+    if (Contains(level, middle)) middle += below;
     const int x = scale.X(item.Value);
     const QString text = u'[' + QString::number(item.Value) + u']';
     if (scale.Width - x > 299)
@@ -105,8 +128,10 @@ void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, con
 // A point line of one series, clipped to the column, then its markers and labels unclipped:
 // circles level with the point for the maximum core length, crosses with the label above the
 // point for the recovery, an arrow at the right edge for a value beyond 100.
+// `level`, `above`: where a maximum core length is labelled, the labels of crosses end that
+// much higher (see DrawCoreLengthRQDColumn).
 void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
-                     TColor color, bool crosses) {
+                     TColor color, bool crosses, const std::vector<int>& level, int above) {
   TZrDrawIF& f = *log.Facade;
   const int bottom = log.LogBottomY;
   const int w = scale.Width;
@@ -156,7 +181,7 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, c
       f.LineTo(p.X + 50, p.Y + 50);
       f.MoveTo(p.X + 50, p.Y - 50);
       f.LineTo(p.X - 50, p.Y + 50);
-      f.DrawString(right ? p.X + 100 : p.X - 100, p.Y, right ? 33 : 36, p.Text);
+      f.DrawString(right ? p.X + 100 : p.X - 100, Contains(level, p.Y) ? p.Y - above : p.Y, right ? 33 : 36, p.Text);
     } else {
       f.Circle(p.X, p.Y, 50, true);
       f.DrawString(right ? p.X + 100 : p.X - 100, p.Y, right ? 17 : 20, p.Text);
@@ -218,11 +243,25 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   f.SetLineColor(s.grid_color);
   log.SetColumnClip(0, w);
   for (int k = 1; k <= 9; ++k) f.VLine(static_cast<int>(k * w / 10.0), 0, bottom);
-  for (int y = 500; y < bottom; y += 500) f.HLine(0, y, w);
+  // Every 5 mm down the log; on a printed sheet only those of the sheet's band.
+  int from = 500, to = bottom;
+  f.VisibleRows(500, from, to);
+  for (int y = from; y < to; y += 500) f.HLine(0, y, w);
   f.SetClipping(false);
   f.SetLineColor(0);
 
+  // The three label sets sit below (RQD), level with (maximum core length) and above (core
+  // recovery) the middle of their interval; where a maximum core length is labelled, the other
+  // two keep half its text height away from the middle, so that a "0" level with the middle is
+  // not printed inside the "[0]" below it.
+  const int clear = log.PickBySize(6, 8) * 3528 / 200;
+  std::vector<int> level;
   std::vector<TDepthIntObject> items;
+  if (s.show_max_core_length) {
+    lists.GetMaxCoreLengths(items, true);
+    if (s.force_1m) ApplyOneMetreLimit(items);
+    level = LabelledMiddles(log, items);
+  }
   if (s.show_rqd) {
     lists.GetRQDs(items, true);
     if (s.force_1m) ApplyOneMetreLimit(items);
@@ -230,19 +269,19 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
     f.SetLineWidth(3);
     DrawRQDOutline(log, items, scale);
     f.SetFontColor(s.rqd_color);
-    DrawRQDLabels(log, items, scale);
+    DrawRQDLabels(log, items, scale, level, clear);
   }
   f.SetLineWidth(1);
   f.SetClipRect({0, 0, w, bottom});
   if (s.show_max_core_length) {
     lists.GetMaxCoreLengths(items, true);
     if (s.force_1m) ApplyOneMetreLimit(items);
-    DrawPointSeries(log, items, scale, s.max_core_length_color, false);
+    DrawPointSeries(log, items, scale, s.max_core_length_color, false, {}, 0);
   }
   if (s.show_core_aquisition) {
     lists.GetCoreRecoveryRates(items, true);
     if (s.force_1m) ApplyOneMetreLimit(items);
-    DrawPointSeries(log, items, scale, s.core_aquisition_color, true);
+    DrawPointSeries(log, items, scale, s.core_aquisition_color, true, level, clear);
   }
   f.SetLineColor(0);
   f.SetFontColor(0);

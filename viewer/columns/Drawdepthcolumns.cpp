@@ -134,13 +134,27 @@ void DrawDepthScaleColumn(TDrawLog& log, const TBoringLogData* doc) {
   f.SetFontSizePt(log.PickBySize(8, 10));
   f.SetFontWidthRatio(100);
   const long long bottom = static_cast<long long>(scale) * log.LogBottomY;
+  // The labels' room ends 0.4 mm right of the long tick drawn from the column's left edge: on
+  // the narrow page a three-digit label fitted to the column less 1.2 mm would touch it.
+  const int room = std::min(column->width - 120, column->width - 20 - longTick - 40);
   long long d = major;
-  for (; d <= bottom; d += major) {
+  // On a printed sheet only the major intervals whose ticks or label reach the sheet's band are
+  // drawn (a log of thousands of metres would otherwise hand every tick to every sheet).
+  long long end = bottom;
+  TZrRect visible;
+  if (f.GetVisibleRect(visible) && major > 0) {
+    const long long reach = 10 * minor / scale + 1000;  // an interval's ticks and its label
+    const long long from = (static_cast<long long>(visible.Top) - reach) * scale;
+    if (from > d) d = from / major * major;
+    if (d < major) d = major;
+    end = std::min(bottom, (static_cast<long long>(visible.Bottom) + reach) * scale);
+  }
+  for (; d <= end; d += major) {
     const int yd = static_cast<int>(d / scale);
     for (int i = 0; i < 10; ++i)
       DrawTick(log, yd - static_cast<int>(i * minor / scale), i == 0 || i == 5 ? longTick : shortTick);
     if (limited && d > limit && !log.Setting->show_below_bottom) continue;
-    f.DrawStringFit(column->width - 20, yd, column->width - 120, 20,
+    f.DrawStringFit(column->width - 20, yd, room, 20,
                     TDepth(static_cast<int>(d)).FormatDecimals(step.Decimals));
   }
   if (bottom % major != 0) {

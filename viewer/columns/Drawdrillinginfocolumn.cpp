@@ -21,8 +21,11 @@ void DrawBandTexts(TDrawLog& log, const std::vector<TItem>& items, int x, int w,
 }
 
 // Each date at its own depth, 0.2 mm above its line; dates below the log bottom are left out.
-void DrawDateSubColumn(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int half) {
+// A date whose text (g high) would overprint those drawn before it (days ending at almost the
+// same depth) is moved the least that clears them, up or down.
+void DrawDateSubColumn(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int half, int g) {
   TZrDrawIF& f = *log.Facade;
+  TPlacedTexts placed;
   for (const TDateDrillingInfo& day : days) {
     if (day.DrilledDepth.IsNoValue() || day.Date.isEmpty()) continue;
     const QStringList parts = day.Date.split(u'-');
@@ -30,7 +33,9 @@ void DrawDateSubColumn(TDrawLog& log, const std::vector<TDateDrillingInfo>& days
     if (log.BottomDepth < day.DrilledDepth) continue;
     const int y = log.DepthToY(day.DrilledDepth, false);
     f.HLine(x, y, w);
-    f.DrawStringFit(x + half, y - 20, w, 34, parts[1] + u'/' + parts[2]);
+    const long long bottom = static_cast<long long>(y) - 20;
+    const int shift = placed.Place(bottom - g, g);
+    f.DrawStringFit(x + half, static_cast<int>(bottom + shift), w, 34, parts[1] + u'/' + parts[2]);
   }
 }
 
@@ -62,7 +67,7 @@ void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const T
   int x = 0;
 
   if (s.show_date) {
-    DrawDateSubColumn(log, lists.DateDrillingInfos, x, w, half);
+    DrawDateSubColumn(log, lists.DateDrillingInfos, x, w, half, g);
     x += w;
   }
   if (s.show_speed) {

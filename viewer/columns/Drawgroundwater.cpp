@@ -87,7 +87,9 @@ void DrawLogGrid(TDrawLog& log, const TViewerGroundwaterSetting& g, const TLogSc
       --e;
     }
   }
-  for (int y = kRowSpacing; y < log.LogBottomY; y += kRowSpacing) draw.HLine(0, y, g.graph_width);
+  int first = kRowSpacing, end = log.LogBottomY;
+  draw.VisibleRows(kRowSpacing, first, end);  // a printed sheet: the rows of its band
+  for (int y = first; y < end; y += kRowSpacing) draw.HLine(0, y, g.graph_width);
 }
 
 }  // namespace

@@ -38,6 +38,28 @@ QString ProtectionText(const TPoreSizeProtection& r, bool oldStyle) {
 
 }  // namespace
 
+bool TPlacedTexts::Clear(long long top, long long height) const {
+  for (const auto& [t, b] : FBlocks)
+    if (top < b && top + height > t) return false;
+  return true;
+}
+
+int TPlacedTexts::Place(long long top, long long height) {
+  // Down: past the bottom of every block in the way, until none is; up likewise.
+  long long down = top;
+  for (size_t guard = 0; guard <= FBlocks.size() && !Clear(down, height); ++guard)
+    for (const auto& [t, b] : FBlocks)
+      if (down < b && down + height > t) down = b;
+  long long up = top;
+  for (size_t guard = 0; guard <= FBlocks.size() && !Clear(up, height); ++guard)
+    for (const auto& [t, b] : FBlocks)
+      if (up < b && up + height > t) up = t - height;
+  const bool upward = Clear(up, height) && up >= 0 && top - up < down - top;
+  const long long at = upward ? up : down;
+  FBlocks.push_back({at, at + height});
+  return static_cast<int>(at - top);
+}
+
 QString GetCoreTubeShortName(const QString& name) { return ShortName(name, kTubeShortNames); }
 
 QString GetBitShortName(const QString& name) { return ShortName(name, kBitShortNames); }
@@ -82,6 +104,10 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
   const int xc = x + half;
   const QString separator = GetOutputLanguage() == olJapanese ? u"／"_s : u"/"_s;
   if (!shortNames) f.SetStandardFont(3);
+  // A band's text block that would overprint the blocks of the bands before (short runs) is
+  // moved the least that clears them.
+  TPlacedTexts placed;
+  const auto place = [&](long long top, long long height) { return placed.Place(top, height); };
   WalkBands(log, merged, x, w, [&](const TTubeBit& r, int mid) {
     if (!shortNames) {
       // One vertical text of n characters at pitch g centred on mid.
@@ -89,21 +115,25 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
       if (!r.CoreTubeName.isEmpty() && !r.BitName.isEmpty()) text += u"／"_s;
       text += r.BitName;
       const int n = static_cast<int>(text.size());
-      f.DrawString(xc, mid - (n * g) / 2, 10, text);
+      const int top = mid - (n * g) / 2;
+      f.DrawString(xc, n > 0 ? top + place(top, static_cast<long long>(n) * g) : top, 10, text);
       return true;
     }
     const QString tube = GetCoreTubeShortName(r.CoreTubeName);
     const QString bit = GetBitShortName(r.BitName);
     f.SetStandardFont(1);
     if (bit.isEmpty()) {
-      f.DrawStringFit(xc, mid, w, 18, tube);
+      const int at = tube.isEmpty() ? mid : mid + place(mid - g / 2, g);
+      f.DrawStringFit(xc, at, w, 18, tube);
     } else if (tube.isEmpty()) {
-      f.DrawStringFit(xc, mid, w, 18, bit);
+      const int at = mid + place(mid - g / 2, g);
+      f.DrawStringFit(xc, at, w, 18, bit);
     } else {
-      f.DrawStringFit(xc, mid - g, w, 18, tube);
-      f.DrawStringFit(xc, mid + g, w, 18, bit);
+      const int at = mid + place(static_cast<long long>(mid) - g - g / 2, 3LL * g);
+      f.DrawStringFit(xc, at - g, w, 18, tube);
+      f.DrawStringFit(xc, at + g, w, 18, bit);
       f.SetStandardFont(3);
-      f.DrawString(xc, mid, 18, separator);
+      f.DrawString(xc, at, 18, separator);
     }
     return true;
   });

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class TDrawLog;
@@ -16,6 +17,19 @@ class TDrawLog;
 // first word of the table it contains; a name without one unchanged, "-" empty.
 QString GetCoreTubeShortName(const QString& name);
 QString GetBitShortName(const QString& name);
+
+// The text blocks of one sub-column placed so far (their y extents): a block that would
+// overprint one of them is moved the least that clears them all, down or up (up never above
+// the log top), and the texts of the records before it stay where they are.
+class TPlacedTexts {
+ public:
+  // The shift (0.01 mm, positive down) for a block from top, height high; the block is kept.
+  int Place(long long top, long long height);
+
+ private:
+  bool Clear(long long top, long long height) const;
+  std::vector<std::pair<long long, long long>> FBlocks;  // top, bottom
+};
 
 // The hole diameter and wall protection sub-column from x, w wide, line pitch g.
 void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProtection>& records, int x, int w,

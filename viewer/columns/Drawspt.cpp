@@ -13,10 +13,19 @@
 #include "ZrDrawIF.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Where an upper depth drawn 0.2 mm above its line (bottom-aligned) ends: moved down the least
+// that keeps its digits (0.8 of the size in points at 0.3528 mm) and 0.2 mm below the log top,
+// so that a test starting at 0.15 m does not rise into the column header's "(m)".
+int UpperDepthBottom(int y1, double points) {
+  const int least = static_cast<int>(std::ceil(points * 35.28 * 0.8)) + 20;
+  return std::max(y1 - 20, least);
+}
 
 constexpr TColor kWhite = 0xFFFFFF;
 
@@ -179,7 +188,7 @@ void DrawTestTexts(TDrawLog& log, const TBoringLogData& doc, const TViewerSptSet
     const int middle = (y1 + y2) / 2;
     f.SetFontSizePt(depthPoints);
     f.HLine(l.DepthLeft, y1, spt.depth_width);
-    f.DrawStringFit(l.DepthCentre, y1 - 20, spt.depth_width, 34, DepthText(test.UpperDepth));
+    f.DrawStringFit(l.DepthCentre, UpperDepthBottom(y1, depthPoints), spt.depth_width, 34, DepthText(test.UpperDepth));
     if (LowerEndShown(log, test.Depth, y2)) {
       f.HLine(l.DepthLeft, y2, lowerLine);
       f.DrawStringFit(l.DepthCentre, y2 + 20, spt.depth_width, 10, DepthText(test.Depth));
@@ -390,7 +399,8 @@ void DrawSPTColumn(TDrawLog& log, const TBoringLogData& doc) {
     const int y2 = log.DepthToY(test.Depth, true);
     f.HLine(0, y1, depthWidth);
     f.SetFontSizePt(log.PickBySize(6, 8));
-    f.DrawStringFit(depthWidth / 2, y1 - 20, depthWidth, 34, DepthText(test.UpperDepth));
+    f.DrawStringFit(depthWidth / 2, UpperDepthBottom(y1, log.PickBySize(6, 8)), depthWidth, 34,
+                    DepthText(test.UpperDepth));
     if (test.TotalPenetration.IsNoValue()) continue;
     f.SetFontSizePt(log.PickBySize(7, 9));
     f.DrawStringFit(w - 20, (y1 + y2) / 2, 580, 20, NValueText(test, mm, texts));

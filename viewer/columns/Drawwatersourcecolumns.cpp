@@ -7,7 +7,9 @@
 #include "Drawutils.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "ZrDrawIF.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool NoVolume(std::int32_t volume) { return volume == kNoValueInt || volume == -1; }
+
+// Where the texts of the sub-column from x over w centre and the width they are fitted to: its
+// middle and w, or, where the depth scale's long ticks drawn inward from the log's right border
+// reach into it, the middle and width of what they leave with 0.3 mm to spare (these
+// sub-columns are often the last before the border).
+struct TTextRoom {
+  int X;
+  int W;
+};
+
+TTextRoom RoomClearOfTicks(TDrawLog& log, int x, int w, int half) {
+  const TColumnSetting* scale = log.Setting->FindColumn(ctScale);
+  int originX = 0;
+  log.Facade->GetOriginX(originX);
+  const long long border = static_cast<long long>(log.LogLeft) + (scale ? scale->x0 : 0) + log.LogWidth;
+  const long long clear = border - log.PickBySize(150, 200) - 30 - originX;  // column coordinates
+  if (clear >= static_cast<long long>(x) + w) return {x + half, w};
+  const int width = static_cast<int>(std::max<long long>(100, clear - x));
+  return {x + width / 2, width};
+}
 
 // Equal volumes and equal supply types, an unset type counted as 9 ("other", by its text).
 bool SameSupply(const TWaterSupply& a, const TWaterSupply& b) {
@@ -54,12 +76,13 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
   MergeEqualRuns(supplies, SameSupply);
   TZrDrawIF& f = *log.Facade;
   const bool oldStyle = IsOldLogStyle(log.Setting->log_type);
-  const int xc = x + half;
+  const TTextRoom room = RoomClearOfTicks(log, x, w, half);
+  const int xc = room.X;
   WalkBands(log, supplies, x, w, [&](const TWaterSupply& s, int mid) {
     const std::int32_t code = s.WaterKindCode;
     if (code == kNoValueInt || code == -1) {
       f.SetStandardFont(1);
-      f.DrawStringFit(xc, mid, w, 18, log.IntText(s.SupplyVolume));
+      f.DrawStringFit(xc, mid, room.W, 18, log.IntText(s.SupplyVolume));
       return true;
     }
     if (code == 1) {
@@ -68,20 +91,20 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
         DrawVertical(f, xc, mid, 18, GetDrillingFluidText(0));
       } else {
         f.SetStandardFont(1);
-        f.DrawStringFit(xc, mid, w, 18, u"W1"_s);
+        f.DrawStringFit(xc, mid, room.W, 18, u"W1"_s);
       }
       return false;
     }
     const QString type = SupplyTypeText(s, oldStyle);
     if (type.isEmpty()) {
       f.SetStandardFont(1);
-      f.DrawStringFit(xc, mid, w, 18, log.IntText(s.SupplyVolume));
+      f.DrawStringFit(xc, mid, room.W, 18, log.IntText(s.SupplyVolume));
     } else if (NoVolume(s.SupplyVolume)) {
       if (oldStyle) {
         DrawVertical(f, xc, mid, 18, type);
       } else {
         f.SetStandardFont(1);
-        f.DrawStringFit(xc, mid, w, 18, type);
+        f.DrawStringFit(xc, mid, room.W, 18, type);
       }
     } else if (oldStyle) {
       // The vertical type with its slash and the volume below it: n + 1 lines about mid.
@@ -89,13 +112,13 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
       const int n = static_cast<int>(slashed.size());
       const int top = static_cast<int>(mid - (n + 1) * g / 2.0);
       DrawVertical(f, xc, top, 10, slashed);
-      f.DrawStringFit(xc, top + n * g, w, 10, QString::number(s.SupplyVolume));
+      f.DrawStringFit(xc, top + n * g, room.W, 10, QString::number(s.SupplyVolume));
     } else {
       const int top = mid - (3 * g) / 2;
       f.SetStandardFont(1);
-      f.DrawStringFit(xc, top, w, 10, type);
+      f.DrawStringFit(xc, top, room.W, 10, type);
       DrawVertical(f, xc, mid, 18, Separator());
-      f.DrawStringFit(xc, top + 2 * g, w, 10, QString::number(s.SupplyVolume));
+      f.DrawStringFit(xc, top + 2 * g, room.W, 10, QString::number(s.SupplyVolume));
     }
     return true;
   });
@@ -111,8 +134,9 @@ void DrawDrainVolume(TDrawLog& log, const std::vector<TWaterSupply>& supplies, i
     drains.push_back(d);
   }
   MergeEqualRuns(drains, SameIntValue);
+  const TTextRoom room = RoomClearOfTicks(log, x, w, half);
   WalkBands(log, drains, x, w, [&](const TDepthIntObject& d, int mid) {
-    log.Facade->DrawStringFit(x + half, mid, w, 18, log.IntText(d.Value));
+    log.Facade->DrawStringFit(room.X, mid, room.W, 18, log.IntText(d.Value));
     return true;
   });
 }

@@ -23,11 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The 297 mm page at 1:100 with the defaults of the log type (soil SPT unless given), only the
-// one column shown at x 0 with its default width; the log bottom at 20 m.
+// The 297 mm page (or the given width) at 1:100 with the defaults of the log type (soil SPT
+// unless given), only the one column shown at x 0 with its default width; the log bottom at
+// 20 m.
 struct TInkPage {
-  explicit TInkPage(int kind, int logType = ltSoilSpt2015) {
-    Setting.SetPageWidth(pwA3);
+  explicit TInkPage(int kind, int logType = ltSoilSpt2015, int pageWidth = pwA3) {
+    Setting.SetPageWidth(pageWidth);
     Setting.SetLogType(logType, true);
     Width = Setting.FindColumn(kind)->width;
     for (TColumnSetting& c : Setting.columns) c.show = false;
@@ -97,32 +98,50 @@ TEST(ColumnTextInk, InSituTestNamesKeepAReadableHeightAndStayInsideTheColumn) {
   }
 }
 
+// The long tick from the scale column's left edge is 1.5 mm on the 210 mm page and 2.0 mm on
+// the 297 mm page; labels of three digits keep clear of it by the tick's half width and more,
+// in the default column and in one narrowed by the layout (where the label is condensed).
 TEST(ColumnTextInk, DepthScaleLabelsBelow100MetresKeepClearOfTheirTicks) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  TInkPage page(ctScale);
-  page.Log->BottomDepth = TDepth(u"150"_s);
-  page.Log->LogBottomY = 150000;
-  page.Log->DataBottomY = 150000;
-  DrawDepthScaleColumn(*page.Log, nullptr);
-  const int longTick = 200;  // the 297 mm page's long tick from the column's left edge
-  int checked = 0;
-  for (const TTextInk& t : TextInks(*page.Recorder)) {
-    if (t.Text.size() < 3) continue;
-    ++checked;
-    EXPECT_GT(t.Ink.left(), longTick) << Describe(t) << " width " << page.Width;
+  struct TCase {
+    int PageWidth, LongTick, ColumnWidth;  // 0: the default width
+  };
+  for (const TCase& c : {TCase{pwA4, 150, 0}, {pwA4, 150, 380}, {pwA3, 200, 0}, {pwA3, 200, 520}}) {
+    SCOPED_TRACE(testing::Message() << "page width " << c.PageWidth << ", column " << c.ColumnWidth);
+    TInkPage page(ctScale, ltSoilSpt2015, c.PageWidth);
+    if (c.ColumnWidth > 0) page.Setting.FindColumn(ctScale)->width = page.Width = c.ColumnWidth;
+    page.Log->BottomDepth = TDepth(u"150"_s);
+    page.Log->LogBottomY = 150000;
+    page.Log->DataBottomY = 150000;
+    DrawDepthScaleColumn(*page.Log, nullptr);
+    int checked = 0;
+    for (const TTextInk& t : TextInks(*page.Recorder)) {
+      if (t.Text.size() < 3) continue;
+      ++checked;
+      EXPECT_GT(t.Ink.left(), c.LongTick + 10) << Describe(t) << " width " << page.Width;
+      EXPECT_LE(t.Ink.right(), page.Width) << Describe(t) << " width " << page.Width;
+    }
+    EXPECT_GT(checked, 40);
   }
-  EXPECT_GT(checked, 40);
 }
 
 // Every sub-column of the drilling information column filled, with the widest texts the data
 // give (a pressure of 10.0, four-digit volumes, both type codes and names): each text's ink
-// stays inside its own 4 mm sub-column, clear of the sub-column rules, and keeps a readable
-// height (digits of 9 points stand about 2.3 mm; fitting condenses only their width).
+// stays inside its own 4 mm sub-column, clear of the sub-column rules and of the depth scale's
+// ticks drawn inward from the log's right border where the column ends, and keeps a readable
+// height (digits of 9 points stand about 2.3 mm, of 7 points 1.8 mm; fitting condenses only
+// their width). On both page widths, in the 2015 and the old drilling record.
 TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  for (const auto& [kind, logType] : {std::pair{ctDrillingInfo2, ltRock2015}, {ctDrillingInfo1, ltRockOldJacic}}) {
-    SCOPED_TRACE(logType);
-    TInkPage page(kind);
+  struct TCase {
+    int Kind, LogType, PageWidth;
+  };
+  for (const TCase& c : {TCase{ctDrillingInfo2, ltRock2015, pwA3}, {ctDrillingInfo2, ltRock2015, pwA4},
+                         {ctDrillingInfo2, ltSlideSpt2015, pwA3}, {ctDrillingInfo2, ltSlideSpt2015, pwA4},
+                         {ctDrillingInfo1, ltRockOldJacic, pwA3}, {ctDrillingInfo1, ltRockOldJacic, pwA4}}) {
+    const int kind = c.Kind, logType = c.LogType;
+    SCOPED_TRACE(testing::Message() << "log type " << logType << ", page width " << c.PageWidth);
+    TInkPage page(kind, logType, c.PageWidth);
     page.Setting.log_type = logType;
     TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
     d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
@@ -165,9 +184,32 @@ TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
     tube.CoreTubeName = u"ダブルコアチューブ"_s;
     tube.BitName = u"ダイヤモンドビット"_s;
     l.TubeBits.push_back(tube);
+    // The column ends at the log's right border, where the depth scale draws its ticks inward.
     DrawDrillingInfoColumns(*page.Log, doc);
-    const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+    int right = 0;
+    for (const TTextInk& t : TextInks(*page.Recorder)) right = std::max(right, t.At.x() / 400 * 400 + 400);
+    page.Log->LogWidth = right;
+    page.Recorder->Clear();
+    DrawDrillingInfoColumns(*page.Log, doc);
+    const qsizetype drawn = page.Recorder->Calls().size();
+    DrawDepthScaleColumn(*page.Log, nullptr);
+    const std::vector<TTextInk> inks = TextInks(*page.Recorder, drawn);
     ASSERT_GE(inks.size(), 12u);
+    // The ticks from the right border: no text's ink within 0.1 mm of one.
+    std::vector<QRect> ticks;
+    const QList<TZrDrawCall>& calls = page.Recorder->Calls();
+    for (qsizetype i = drawn; i + 1 < calls.size(); ++i)
+      if (calls[i].Name == u"MoveTo"_s && calls[i + 1].Name == u"LineTo"_s && calls[i].Args[0] == right)
+        ticks.push_back(QRect(QPoint(calls[i + 1].Args[0], calls[i].Args[1]), QPoint(right, calls[i].Args[1]))
+                            .normalized()
+                            .adjusted(-10, -10, 10, 10));
+    ASSERT_GT(ticks.size(), 100u);
+    for (const TTextInk& t : inks)
+      for (const QRect& tick : ticks) {
+        if (!tick.intersects(t.Ink)) continue;
+        ADD_FAILURE() << Describe(t) << " crosses the tick at y " << tick.center().y();
+        break;
+      }
     for (const TTextInk& t : inks) {
       ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
       const int left = t.At.x() / 400 * 400;  // every text is anchored at its sub-column's centre
@@ -176,7 +218,7 @@ TEST(ColumnTextInk, DrillingInfoTextsStayInsideTheirSubColumns) {
       const bool digits =
           std::all_of(t.Text.begin(), t.Text.end(), [](QChar c) { return c.isDigit() || c == u'.' || c == u'/'; });
       if (digits) {
-        EXPECT_GE(t.Ink.height(), 180) << Describe(t);
+        EXPECT_GE(t.Ink.height(), c.PageWidth == pwA3 ? 180 : 140) << Describe(t);
       }
     }
   }
@@ -396,6 +438,115 @@ TEST(ColumnTextInk, ShortInSituTestStacksItsTextsWhereTheRangePlacesThem) {
     }
     EXPECT_EQ(e > result.top() + 10 && e < result.bottom() - 10, k.LineThroughResult)
         << Describe(inks[3]) << " line " << e;
+  }
+}
+
+// Every pair of texts whose inks overlap (a 0.05 mm touch allowed).
+void ExpectNoOverprint(const std::vector<TTextInk>& inks) {
+  for (size_t i = 0; i < inks.size(); ++i)
+    for (size_t k = i + 1; k < inks.size(); ++k) {
+      if (inks[i].Ink.isEmpty() || inks[k].Ink.isEmpty()) continue;
+      if (inks[i].Ink.adjusted(5, 5, -5, -5).intersects(inks[k].Ink.adjusted(5, 5, -5, -5)))
+        ADD_FAILURE() << Describe(inks[i]) << " overprints " << Describe(inks[k]);
+    }
+}
+
+TBoringLogData TubeBitRuns(std::initializer_list<std::pair<QString, QString>> runs) {
+  TBoringLogData doc;
+  int depth = 300000;
+  for (const auto& [tube, bit] : runs) {
+    TTubeBit r;
+    depth += 30000;  // runs of 0.3 m
+    r.Depth = TDepth(depth);
+    r.CoreTubeName = tube;
+    r.BitName = bit;
+    doc.DataLists.TubeBits.push_back(r);
+  }
+  return doc;
+}
+
+// Texts of neighbouring records: tube and bit texts of 0.3 m runs (short codes and full
+// names), the dates of days ending 0.05 m apart, the core length "0" and the RQD "[0]" of one
+// interval, and the upper depth of a test starting at 0.15 m against the column header above
+// the log top; on both page widths.
+TEST(ColumnTextInk, TextsOfNeighbouringRecordsDoNotOverprint) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  for (int width : {pwA4, pwA3}) {
+    SCOPED_TRACE(testing::Message() << "page width " << width);
+    for (const bool shortNames : {true, false}) {
+      SCOPED_TRACE(shortNames ? "short names" : "full names");
+      TInkPage page(ctDrillingInfo2, ltRock2015, width);
+      TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
+      d = TDrillingInfoColumnSetting();
+      d.show_tube_and_bit = true;
+      d.use_short_name = shortNames;
+      d.column_width = 400;
+      const TBoringLogData doc = TubeBitRuns({{u"シングルコアチューブ"_s, u""_s},
+                                              {u""_s, u"メタルクラウン"_s},
+                                              {u""_s, u"打ち込み"_s},
+                                              {u"シュー"_s, u""_s},
+                                              {u"ダブル"_s, u"ダイヤモンド"_s}});
+      DrawDrillingInfoColumns(*page.Log, doc);
+      ExpectNoOverprint(TextInks(*page.Recorder));
+    }
+    {
+      SCOPED_TRACE("dates");
+      TInkPage page(ctDrillingInfo2, ltRock2015, width);
+      TDrillingInfoColumnSetting& d = page.Setting.drilling_info;
+      d = TDrillingInfoColumnSetting();
+      d.show_date = true;
+      d.column_width = 400;
+      TBoringLogData doc;
+      for (const auto& [depth, date] : {std::pair{u"3.00"_s, u"2023-11-25"_s}, {u"3.05"_s, u"2023-11-29"_s},
+                                        {u"3.08"_s, u"2023-11-30"_s}, {u"6.00"_s, u"2023-12-01"_s}}) {
+        TDateDrillingInfo day;
+        day.DrilledDepth = TDepth(depth);
+        day.Date = date;
+        doc.DataLists.DateDrillingInfos.push_back(day);
+      }
+      DrawDrillingInfoColumns(*page.Log, doc);
+      const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+      EXPECT_EQ(inks.size(), 4u);
+      ExpectNoOverprint(inks);
+    }
+    {
+      SCOPED_TRACE("core length and RQD");
+      TInkPage page(ctCoreAndRqd, ltRock2015, width);
+      TViewerCoreRqdSetting& s = page.Setting.core_and_rqd;
+      s.show_rqd = s.show_max_core_length = s.show_core_aquisition = true;
+      TBoringLogData doc;
+      for (int metres : {1, 2}) {
+        TCoreLengthInfo c;
+        c.Depth = TDepth(metres * 100000);
+        c.RQD = 0;
+        c.MaxCoreLength = 0;
+        doc.DataLists.CoreLengthInfos.push_back(c);
+        TDrillingCoreInfo r;
+        r.Depth = TDepth(metres * 100000);
+        r.CoreRecovery = 0;
+        doc.DataLists.DrillingCoreInfos.push_back(r);
+      }
+      DrawCoreLengthRQDColumns(*page.Log, doc);
+      const std::vector<TTextInk> inks = TextInks(*page.Recorder);
+      EXPECT_EQ(inks.size(), 6u);
+      ExpectNoOverprint(inks);
+    }
+    {
+      SCOPED_TRACE("SPT upper depth");
+      TInkPage page(ctSimpleSpt, ltRock2015, width);
+      TBoringLogData doc;
+      TSPT test;
+      test.UpperDepth = TDepth(u"0.15"_s);
+      test.Depth = TDepth(u"0.45"_s);
+      test.TotalBlows = 12;
+      test.TotalPenetration = 300;
+      doc.DataLists.SPTs.push_back(test);
+      DrawSPTColumn(*page.Log, doc);
+      for (const TTextInk& t : TextInks(*page.Recorder)) {
+        if (t.Text != u"0.15"_s) continue;
+        EXPECT_GE(t.Ink.top(), 10) << Describe(t);  // below the log top, where the header ends
+      }
+    }
   }
 }
 

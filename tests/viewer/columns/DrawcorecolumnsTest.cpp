@@ -169,16 +169,18 @@ TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
                          u"LineTo(1000,1500)"_s, u"LineTo(950,1450)"_s, u"DrawString(980,1500,20,\"120\")"_s,
                          u"Circle(710,3500,50,1)"_s, u"DrawString(610,3500,20,\"71\")"_s, u"Circle(700,4500,50,1)"_s,
                          u"DrawString(800,4500,17,\"70\")"_s}));
-  // The recovery list leaves the record without a rate out: 120 joins 71 directly.
+  // The recovery list leaves the record without a rate out: 120 joins 71 directly. Its labels
+  // above the middle of an interval whose maximum core length is labelled level with it end
+  // half the 8 point text height (1.41 mm) higher, clear of that label.
   EXPECT_EQ(CallLines(p.CallsBetween(u"SetLineColor(16711680)"_s, u"SetLineColor(0)"_s, only)),
             CallLines(QStringList{u"MoveTo(800,500)"_s, u"LineTo(1000,1000)"_s, u"MoveTo(1000,2112)"_s, u"LineTo(710,3000)"_s,
                        u"MoveTo(710,3000)"_s, u"LineTo(700,4500)"_s, u"MoveTo(750,450)"_s, u"LineTo(850,550)"_s,
-                       u"MoveTo(850,450)"_s, u"LineTo(750,550)"_s, u"DrawString(700,500,36,\"(80)\")"_s,
+                       u"MoveTo(850,450)"_s, u"LineTo(750,550)"_s, u"DrawString(700,359,36,\"(80)\")"_s,
                        u"MoveTo(800,1500)"_s, u"LineTo(1000,1500)"_s, u"LineTo(950,1450)"_s,
                        u"DrawString(980,1500,20,\"(120)\")"_s, u"MoveTo(660,2950)"_s, u"LineTo(760,3050)"_s,
                        u"MoveTo(760,2950)"_s, u"LineTo(660,3050)"_s, u"DrawString(610,3000,36,\"(71)\")"_s,
                        u"MoveTo(650,4450)"_s, u"LineTo(750,4550)"_s, u"MoveTo(750,4450)"_s, u"LineTo(650,4550)"_s,
-                       u"DrawString(800,4500,33,\"(70)\")"_s}));
+                       u"DrawString(800,4359,33,\"(70)\")"_s}));
 }
 
 TEST(CoreGraphColumn, PointLineEndsAtTheLogBottom) {

@@ -62,8 +62,10 @@ TEST(DepthScale, TicksEveryTenthUpwardFromEachMetreOnBothEdgesAt100) {
   DrawDepthScaleColumn(*p.Log, nullptr);
   const QStringList labels = p.Calls({u"DrawStringFit"_s});
   ASSERT_EQ(labels.size(), 12);
-  EXPECT_EQ(labels.first(), u"DrawStringFit(680,1000,580,20,\"1\")"_s);
-  EXPECT_EQ(labels.last(), u"DrawStringFit(680,12000,580,20,\"12\")"_s);
+  // Right-aligned 0.2 mm inside the column, fitted to the room right of the long tick (2.0 mm)
+  // less 0.4 mm.
+  EXPECT_EQ(labels.first(), u"DrawStringFit(680,1000,440,20,\"1\")"_s);
+  EXPECT_EQ(labels.last(), u"DrawStringFit(680,12000,440,20,\"12\")"_s);
   const QStringList lines = p.Calls({u"MoveTo"_s, u"LineTo"_s});
   // 12 metres of ten ticks and four below 12 m, each on both edges.
   EXPECT_EQ(lines.size(), (12 * 10 + 4) * 2 * 2);

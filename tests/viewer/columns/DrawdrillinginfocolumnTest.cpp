@@ -395,15 +395,18 @@ TEST(TubeBitSubColumn, ShortCodesOrVerticalFullNames) {
   EXPECT_CALLS(english.Draw(doc), englishCalls);
 
   // Full names: one vertical text centred on the band, the slash only between two names, and
-  // "／" in English output too.
+  // "／" in English output too. The 19 characters of the first band reach past the middle of
+  // the second: each later text that would overprint the ones before moves down the least that
+  // clears them.
   doc.DataLists.TubeBits.push_back(TubeBit("8", QString(), u"ダイヤ"_s));
   english.Setting.drilling_info.use_short_name = false;
   const QString both = u"ダブルコアチューブ／ダイヤモンドビット"_s;
+  const int first = 1000 - 19 * 175, second = first + 19 * 350, third = second + 9 * 350;
   EXPECT_CALLS(english.Draw(doc),
-            Calls({Font(3), Str(200, 1000 - 19 * 175, 10, both), Line(0, 2000, 400),
-                   Str(200, 3000 - 9 * 350 / 2, 10, u"-／メタルクラウン"_s), Line(0, 4000, 400),
-                   Str(200, 5000 - 4 * 175, 10, u"シングル"_s), Line(0, 6000, 400),
-                   Str(200, 7000 - 3 * 175, 10, u"ダイヤ"_s), Line(0, 8000, 400), Font(1)}));
+            Calls({Font(3), Str(200, first, 10, both), Line(0, 2000, 400),
+                   Str(200, second, 10, u"-／メタルクラウン"_s), Line(0, 4000, 400),
+                   Str(200, third, 10, u"シングル"_s), Line(0, 6000, 400),
+                   Str(200, third + 4 * 350, 10, u"ダイヤ"_s), Line(0, 8000, 400), Font(1)}));
   SetOutputLanguage(olJapanese);
 
   // A, A, B, A give three bands.

@@ -238,7 +238,7 @@ TEST(ColumnRenderers, LeaveFillAngleLineColourAndClippingAsFoundAndHiddenDrawNot
   TColumnPage p(ctScale, 700);
   p.Recorder->Clear();
   DrawDepthScaleColumn(*p.Log, nullptr);
-  EXPECT_EQ(p.Calls({u"DrawStringFit"_s}).last(), u"DrawStringFit(680,20000,580,20,\"20\")"_s);
+  EXPECT_EQ(p.Calls({u"DrawStringFit"_s}).last(), u"DrawStringFit(680,20000,440,20,\"20\")"_s);
 }
 
 TEST(EquipmentSymbol, FirstExactMethodMatch) {

@@ -105,4 +105,42 @@ TEST(LogPage, SmallDocumentFillsTubeEquipmentAndRemarkColumns) {
   EXPECT_TRUE(text.contains(u"湧水"_s));
 }
 
+// Every log type on both page widths, printed on its own paper: a layer name with vertical
+// katakana and a "～", and a site address with a "～", come back from the PDF character for
+// character (no folding: a lost vertical form or a "〜" for the "～" is a fault of the file).
+TEST(LogPage, EveryLogTypePrintsItsLayerNameAndSiteAddressCharacterForCharacter) {
+  if (!HasPdfText()) GTEST_SKIP() << "pdftotext is not available";
+  const QString name = u"チャート～砂岩"_s;
+  const QString address = u"福井市大味町～蒲生町"_s;
+  TBoringLogData doc;
+  doc.Info.SurveyAddress = address;
+  for (const auto& [depth, text] : {std::pair{200000, name}, {500000, u"ローム"_s}}) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = text;
+    doc.DataLists.RockSoils.push_back(layer);
+  }
+  QTemporaryDir dir;
+  for (int logType : {ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015, ltSoilSpt2015,
+                      ltSlideAll2015, ltSlideSpt2015}) {
+    for (int width : {pwA4, pwA3}) {
+      SCOPED_TRACE(testing::Message() << "log type " << logType << ", page width " << width);
+      TRealLogPage page;
+      page.Setting.SetPageWidth(width);
+      page.Setting.SetLogType(logType, true);
+      page.Apply();
+      const QString text = page.PrintedText(doc, dir.filePath(u"type%1-%2.pdf"_s.arg(logType).arg(width)));
+      EXPECT_TRUE(text.contains(address)) << text.toStdString();
+      // The narrow page breaks the name into lines that other columns' texts come between:
+      // there, every character of it comes back.
+      if (width == pwA3) {
+        EXPECT_TRUE(text.contains(name)) << text.toStdString();
+      } else {
+        for (QChar c : name) EXPECT_GE(text.count(c), name.count(c)) << QString(c).toStdString() << " in " << text.toStdString();
+      }
+      EXPECT_FALSE(text.contains(u'〜')) << text.toStdString();
+    }
+  }
+}
+
 }  // namespace

@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -305,3 +307,52 @@ TEST_F(QuicklogExport, DxfIntoAMissingFolderTellsThePath) {
     EXPECT_EQ(Messages->Texts(), QStringList{missing + u"の保存に失敗しました"_s});
   }
 }
+
+// Every export switches the renderer to a file back end; the view must go on replaying its own
+// last image on the next scroll and repaint, the same pixels as before the export, and the next
+// redraw is on the metafile again.
+TEST_F(QuicklogExport, ViewRepaintsItsLastImageAfterEachExport) {
+  Start({QlSamplePath(kQlLongSample), QlSamplePath(kSecond)});
+  const struct {
+    const char16_t* item;
+    QStringList answers;
+  } cases[] = {{u"mfdConvertDxf", {Out(u"a.dxf"_s)}},
+               {u"mfdConvertDxfAll", {Out(u"b1.dxf"_s), Out(u"b2.dxf"_s)}},
+               {u"mfdConvertDxfOneFile", {Out(u"c.dxf"_s)}},
+               {u"mfsConvertSxf", {Out(u"d.p21"_s)}},
+               {u"mfsConvertSxfAll", {Out(u"e1.p21"_s), Out(u"e2.p21"_s)}},
+               {u"mfsConvertSfc", {Out(u"f.sfc"_s)}},
+               {u"mfsConvertSfcAll", {Out(u"g1.sfc"_s), Out(u"g2.sfc"_s)}}};
+  QScrollBar* bar = Form->ViewBox->verticalScrollBar();
+  // The part of the log a scroll to the middle brings into sight, painted as the view paints it.
+  const auto scrolledImage = [&] {
+    bar->setRange(0, std::max(0, Form->SLogView->height() - 400));
+    bar->setValue(bar->maximum() / 2);
+    const QRect exposed(0, Form->SLogView->height() / 2, std::min(Form->SLogView->width(), 600), 400);
+    return Form->SLogView->grab(exposed).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
+    Form->UpdateLogView();
+    const QImage before = scrolledImage();
+    ASSERT_FALSE(before.isNull());
+    bool inked = false;
+    for (int y = 0; y < before.height() && !inked; ++y)
+      for (int x = 0; x < before.width() && !inked; ++x) inked = before.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(inked);
+    TQlFileDialogs dialogs(c.answers);
+    Form->MenuItem(QString::fromUtf16(c.item))->trigger();
+    EXPECT_EQ(dialogs.Requests.size(), static_cast<std::size_t>(c.answers.size()));
+    for (const QString& out : c.answers) EXPECT_TRUE(QFileInfo::exists(out)) << out.toStdString();
+    EXPECT_NE(Form->FDrawer.GetSurface().GetType(), 1);
+    EXPECT_EQ(scrolledImage(), before);
+    // A zoom before the next redraw replays the same image at its new size.
+    Form->meZoomUpClick();
+    EXPECT_FALSE(scrolledImage().isNull());
+    Form->me100Click();
+  }
+  Form->UpdateLogView();
+  EXPECT_EQ(Form->FDrawer.GetSurface().GetType(), 1);
+  EXPECT_TRUE(Messages->Texts().isEmpty());
+}
+

@@ -356,3 +356,38 @@ TEST_F(QuicklogExport, ViewRepaintsItsLastImageAfterEachExport) {
   EXPECT_TRUE(Messages->Texts().isEmpty());
 }
 
+// A last setting file with sizes the log cannot lay out and a scale of 0: the start reads the
+// defaults for them, draws, repaints and exports without a crash.
+TEST_F(QuicklogExport, OutOfRangeSizesAndAZeroScaleInTheSettingFileStartWithTheDefaults) {
+  const TSimpleBoringLogSettingData defaults;
+  for (const std::int32_t size : {0, 10000000, 1000000000}) {
+    SCOPED_TRACE(size);
+    {
+      TSimpleBoringLogSettingData setting;
+      ASSERT_TRUE(setting.hach_data.LoadStandard(false));
+      setting.scale = 0;
+      setting.boring_name_height = setting.gauge_text_height = setting.graph_text_height = size;
+      setting.log.width = size == 0 ? -1 : size;
+      setting.depth_gauge.subdecimals = 6;
+      setting.log_files.AddFile(QlSamplePath(kQlLongSample));
+      QDir().mkpath(QFileInfo(App().GetDataFilePath()).absolutePath());
+      ASSERT_TRUE(setting.WriteJson(App().GetDataFilePath(), 0));
+    }
+    Messages->Clear();
+    Start();
+    EXPECT_EQ(Form->FSetting.scale, defaults.scale);
+    EXPECT_EQ(Form->FSetting.gauge_text_height, defaults.gauge_text_height);
+    EXPECT_EQ(Form->FSetting.boring_name_height, defaults.boring_name_height);
+    EXPECT_EQ(Form->FSetting.log.width, defaults.log.width);
+    EXPECT_EQ(Form->FSetting.depth_gauge.subdecimals, defaults.depth_gauge.subdecimals);
+    ASSERT_EQ(Form->Documents().size(), 1u);
+    ASSERT_NE(Form->SLogView->Metafile(), nullptr);
+    EXPECT_FALSE(Form->SLogView->grab().isNull());
+    TQlFileDialogs dialogs({Out(u"s.dxf"_s)});
+    Form->MenuItem(u"mfdConvertDxf"_s)->trigger();
+    EXPECT_TRUE(QFileInfo(Out(u"s.dxf"_s)).size() > 0);
+    EXPECT_FALSE(Form->SLogView->grab().isNull());
+    Close();
+    QFile::remove(Out(u"s.dxf"_s));
+  }
+}

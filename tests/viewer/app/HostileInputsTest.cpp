@@ -5,11 +5,13 @@
 #include "ViewerMainTestSupport.h"
 
 #include "Bdffile.h"
+#include "Borxmlio.h"
 #include "Boringlogdata.h"
 #include "Coreimagereader.h"
 #include "Logviewercoreimagemanager.h"
 #include "Varengdipvcl.h"
 #include "ZrCorePhotoFixture.h"
+#include "ZrCutBoreholeFixture.h"
 #include "ZrRegistry.h"
 
 #include <QFile>
@@ -181,5 +183,25 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
     if (!kSanitized) {
       EXPECT_LT(outcome.Growth, kMemoryBound);
     }
+  }
+}
+
+// A borehole file cut in the middle (a full disc, a broken copy) of each exchange version is
+// refused with its reason, where it would open as a whole log missing its second half; the
+// same file whole opens.
+TEST_F(HostileInputs, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
+  Start({});
+  const std::vector<TZrCutBorehole> files = ZrWriteCutBoreholes(Temp(u"cut"_s));
+  ASSERT_EQ(files.size(), ZrExchangeVersions().size());
+  for (const TZrCutBorehole& file : files) {
+    SCOPED_TRACE(file.Version);
+    Messages->Clear();
+    auto whole = std::make_shared<TBoringLogData>();
+    EXPECT_TRUE(Form->LoadBoringFile(file.Whole, whole));
+    EXPECT_TRUE(Messages->Texts().isEmpty());
+    auto cut = std::make_shared<TBoringLogData>();
+    EXPECT_FALSE(Form->LoadBoringFile(file.Cut, cut));
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(Messages->Texts(), QStringList{file.Cut + u"の読み込みに失敗しました\n"_s + kBorXmlCutMessage});
   }
 }

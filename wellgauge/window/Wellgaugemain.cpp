@@ -1689,7 +1689,11 @@ bool TGWPrintDialog::Execute(QWidget* owner) {
     }
     printer->setFromTo(FromPage, ToPage);
     printer->setPrintRange(PageRangeChosen ? QPrinter::PageRange : QPrinter::AllPages);
+    // The dialog's own output file is the one proposed, not the previous job's.
+    if (!OutputFileName.isEmpty() && printer->outputFormat() == QPrinter::PdfFormat)
+      printer->setOutputFileName(OutputFileName);
     if (dialog.exec() != QDialog::Accepted) return false;
+    OutputFileName = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
     PageRangeChosen = PageRangeEnabled && printer->printRange() == QPrinter::PageRange;
     if (PageRangeChosen) {
       FromPage = printer->fromPage();
@@ -1791,11 +1795,11 @@ QString TGWLogEditorMainForm::PrintTitle(int index) const {
   return ChangeExtension(FSetting.log_files.items[index].file_name, u".pdf"_s);
 }
 
-bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int index, int from, int to) {
+bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int index, int from, int to, bool askPdf) {
   TLogViewerPrinter& printer = LogViewerPrinter();
   const QString title = PrintTitle(index);
   printer.SetTitle(title);
-  if (!printer.HasPrinter() && !AskPdfFile(title)) return false;
+  if (askPdf && !printer.HasPrinter() && !AskPdfFile(title)) return false;
   FChart.BeginDraw();
   for (int page = from; page < to; ++page) {
     FChart.DrawPage(document, page);
@@ -1814,8 +1818,17 @@ void TGWLogEditorMainForm::mfPrintClick() {
   SheetPrintDialog.MaxPage = ranged ? FPageCount : 1;
   SheetPrintDialog.FromPage = 1;
   SheetPrintDialog.ToPage = SheetPrintDialog.MaxPage;
+  // Without a printer the print dialog is the one question for the PDF file: it proposes the
+  // current borehole's, and its answer is the file written.
+  TLogViewerPrinter& printer = LogViewerPrinter();
+  const bool toPdf = !printer.HasPrinter();
+  SheetPrintDialog.OutputFileName = toPdf ? ProposedPdfName(PrintTitle(BoringTab->currentIndex())) : QString();
   if (!SheetPrintDialog.Execute(this)) return;
   if (!document) return;  // a tab whose file failed prints nothing
+  if (!printer.HasPrinter()) {
+    if (SheetPrintDialog.OutputFileName.isEmpty()) return;
+    printer.SetOutputFileName(SheetPrintDialog.OutputFileName);
+  }
   FChart.Setup(&FSetting, &FHachCorrection);
   FChart.SetDrawType(3);
   std::int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -1823,7 +1836,7 @@ void TGWLogEditorMainForm::mfPrintClick() {
     ShowPlatformMessage(kMsgPrintFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return;
   }
-  PrintDocument(document, BoringTab->currentIndex(), SheetPrintDialog.FromPage, SheetPrintDialog.ToPage);
+  PrintDocument(document, BoringTab->currentIndex(), SheetPrintDialog.FromPage, SheetPrintDialog.ToPage, false);
   FChart.SetDrawType(1);
   Redraw();
 }

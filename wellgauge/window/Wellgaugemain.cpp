@@ -79,6 +79,7 @@ const QString kSimpleModeName = u"簡易出力版"_s;
 const QString kExpandModeName = u"CAD出力詳細版"_s;
 const QString kSampleTab = u"見本"_s;
 const QString kFailedTab = u"失敗"_s;
+const QString kMissingTabMark = u"(ファイルなし)"_s;
 const QString kSampleFile = u"GWLog_dummy.xml"_s;
 const QString kManual = u"ZV水位観測図編集 マニュアル.pdf"_s;
 const QString kSettingCaption = u"地下水観測図"_s;
@@ -878,6 +879,13 @@ void TGWLogEditorMainForm::LoadLogFiles() {
     FHachCorrection.ClearUsed();
     for (TGWLogFileItem& item : FSetting.log_files.items) {
       auto document = std::make_shared<TBoringLogData>();
+      if (!item.file_name.isEmpty() && !QFileInfo(item.file_name).isFile()) {
+        // A file away for now (the setting's reader told so): its tab says so, and the entry
+        // keeps its observations for when the file is back.
+        FDocuments.push_back({item.file_name, nullptr});
+        BoringTab->addTab((item.boring.isEmpty() ? QFileInfo(item.file_name).fileName() : item.boring) + kMissingTabMark);
+        continue;
+      }
       if (ReadLogFile(item.file_name, document)) {
         item.boring = document->Info.BoringName;
         FDocuments.push_back({item.file_name, document});

@@ -323,6 +323,29 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          EXPECT_EQ(answers.Requests.back().InitialDir, t.FData);
          EXPECT_EQ(answers.Requests.back().FileName, u"B-1.bdf"_s);
        }},
+      {"a link to an exchange XML writes nothing to it, says so and stays in the .cpd",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         const QString cpd = t.FData + u"/B-1.cpd"_s;
+         answers.File = cpd;
+         form.mfSaveAsClick();
+         const QString xml = t.FData + u"/BOREHOLE.XML"_s;
+         ASSERT_TRUE(QFile::copy(ZrTestDataPath(u"boring-xml/BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s), xml));
+         const QByteArray before = ZrReadFileBytes(xml);
+         answers.File = xml;
+         messages.Clear();
+         form.mfRefBorLogClick();
+         EXPECT_EQ(messages.Texts(),
+                   QStringList{u"柱状図ファイルがbdf形式ではないため、関連付け情報はコア写真整理データファイルにのみ保存されます"_s});
+         EXPECT_EQ(ZrReadFileBytes(xml), before);
+         EXPECT_EQ(QDir(t.FData).entryList(QDir::Files), (QStringList{u"B-1.cpd"_s, u"BOREHOLE.XML"_s}));
+         EXPECT_EQ(form.CoreImageList.LogFileName, xml);
+         EXPECT_FALSE(form.CoreImageList.BoringName.isEmpty());
+         form.mfSaveClick();
+         TCoreImageDepthList saved;
+         ASSERT_TRUE(LoadCoreImageFile(cpd, saved));
+         EXPECT_EQ(saved.LogFileName, xml);
+         EXPECT_EQ(saved.BoringName, form.CoreImageList.BoringName);
+       }},
       {"the link without a current file asks for Save As first",
        [](CoreImageManagerFile&, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
          form.mfRefBorLogClick();

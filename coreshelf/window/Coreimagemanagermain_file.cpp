@@ -85,6 +85,8 @@ void TCoreImageManagerMainForm::mfImportPictureClick() {
 void TCoreImageManagerMainForm::ppbAddPicturesClick() { mfImportPictureClick(); }
 
 void TCoreImageManagerMainForm::mfOpenClick() {
+  // The pool stays through an Open: only boxes not yet saved are asked about.
+  if (!ConfirmDiscard(u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s, false)) return;
   if (!OpenDataDialog.FileName.isEmpty()) StartIn(OpenDataDialog, OpenDataDialog.FileName, false);
   if (!OpenDataDialog.Execute()) return;
   THourglass busy;
@@ -118,6 +120,7 @@ bool TCoreImageManagerMainForm::SaveDataFile(const QString& path) {
     return false;
   }
   SetCurrentFileName(path);
+  MarkBoxesSaved();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -277,7 +278,10 @@ void TZrDrawGDI::SetFontName(QString face) {
   ApplyFont(FFont);
 }
 
-int ZrCellHeightOfFontHeight(int height) { return Trunc(height * 1.13416); }
+int ZrCellHeightOfFontHeight(int height) {
+  // Beyond int the text could not be laid out anyway (ZrTextSizeLaidOut): saturate.
+  return Trunc(std::clamp(height * 1.13416, -2.0e9, 2.0e9));
+}
 
 void TZrDrawGDI::SetFontHeight(int height) {
   TDrawFont font = FFont;

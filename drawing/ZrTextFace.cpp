@@ -124,6 +124,10 @@ QString ZrFamilyOfFace(const QString& face) {
   return Faces().Mincho->Family;
 }
 
+bool ZrTextSizeLaidOut(const TZrTextStyle& style) {
+  return style.CellHeight > 0 && style.CellHeight <= kZrMaxTextCellHeight;  // false for NaN too
+}
+
 QFont ZrMakeFont(const TZrTextStyle& style) {
   const QString bare = BareFace(style.Face);
   QFont font(ZrFamilyOfFace(style.Face));
@@ -133,7 +137,8 @@ QFont ZrMakeFont(const TZrTextStyle& style) {
     if (raw.isValid() && raw.pixelSize() > 0)
       cellPerEm = (raw.ascent() + raw.descent()) / raw.pixelSize();
   }
-  const int em = std::max(1, static_cast<int>(std::lround(style.CellHeight / cellPerEm)));
+  const double cell = ZrTextSizeLaidOut(style) ? style.CellHeight : 1.0;
+  const int em = std::max(1, static_cast<int>(std::lround(cell / cellPerEm)));
   font.setPixelSize(em);
   font.setStretch(std::clamp(style.WidthRatio, 1, 4000));
   // Bold is drawn by overstriking (ZrDrawTextBlock): the faces have no bold of their own, and
@@ -147,7 +152,7 @@ QFont ZrMakeFont(const TZrTextStyle& style) {
 }
 
 double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text) {
-  if (text.isEmpty() || style.CellHeight <= 0) return 0;
+  if (text.isEmpty() || !ZrTextSizeLaidOut(style)) return 0;
   return QFontMetricsF(ZrMakeFont(style)).horizontalAdvance(text);
 }
 
@@ -286,8 +291,9 @@ bool LayOutPlainLine(TZrTextBlock& block, const TZrLineStyle& line, const QStrin
 
 TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   TZrTextBlock block;
+  if (!ZrTextSizeLaidOut(style)) return block;  // a size no face can take: nothing at all
   block.Height = style.CellHeight;
-  if (text.isEmpty() || style.CellHeight <= 0) return block;
+  if (text.isEmpty()) return block;
   const TZrLineStyle& line = LineStyleOf(style);
   block.Text = text;
   if (line.Fast && LayOutPlainLine(block, line, text)) {
@@ -308,7 +314,7 @@ TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
 TZrTextBlock ZrLayoutBox(const TZrTextStyle& style, const QString& text, double width, int hAlign) {
   TZrTextBlock block;
   block.Width = width;
-  if (text.isEmpty() || style.CellHeight <= 0) return block;
+  if (text.isEmpty() || !ZrTextSizeLaidOut(style)) return block;
   double y = 0;
   LayOutHorizontal(block, style, text, QTextOption::WordWrap, [&](QTextLayout& layout) {
     for (;;) {
@@ -329,8 +335,9 @@ TZrTextBlock ZrLayoutBox(const TZrTextStyle& style, const QString& text, double 
 
 TZrTextBlock ZrLayoutVertical(const TZrTextStyle& style, const QString& text) {
   TZrTextBlock block;
+  if (!ZrTextSizeLaidOut(style)) return block;
   block.Width = style.CellHeight;
-  if (text.isEmpty() || style.CellHeight <= 0) return block;
+  if (text.isEmpty()) return block;
   const TZrLoadedFace& face = LoadedFaceOf(style.Face);
   if (!face.Hb) return block;
   const double em = EmOf(face, style.CellHeight);

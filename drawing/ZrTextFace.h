@@ -60,6 +60,12 @@ struct TZrShownGlyphs {
 void ZrBeginShownGlyphs();
 TZrShownGlyphs ZrEndShownGlyphs();
 
+// The largest cell height (painter units) laid out: the faces' metrics no longer hold beyond
+// it. A style outside 0 < CellHeight <= this lays out (and measures and draws) as empty text.
+inline constexpr double kZrMaxTextCellHeight = 16000;
+// True when the style's cell height can be laid out.
+bool ZrTextSizeLaidOut(const TZrTextStyle& style);
+
 // The Qt font of a horizontal style: em size derived from the cell height.
 QFont ZrMakeFont(const TZrTextStyle& style);
 // Advance of one horizontal line (the text extent's width).

@@ -567,6 +567,41 @@ bool CheckBorXmlProlog(TZrXmlNode& document) {
   return true;
 }
 
+namespace {
+
+// True when the text ends, but for blanks, control characters, comments and processing
+// instructions, with the end tag of the root or with the root as an empty element. The XML
+// model keeps what it read of a file cut short; an exchange document so cut would open as a
+// whole log with its second half missing.
+bool RootElementCloses(const QString& text, const QString& root) {
+  qsizetype end = text.size();
+  for (;;) {
+    while (end > 0 && (text.at(end - 1).isSpace() || text.at(end - 1).unicode() < 0x20)) --end;
+    const QStringView head = QStringView(text).left(end);
+    if (head.endsWith(u"-->")) {
+      end = text.lastIndexOf(u"<!--"_s, end - 3);
+      if (end < 0) return false;
+    } else if (head.endsWith(u"?>")) {
+      end = text.lastIndexOf(u"<?"_s, end - 2);
+      if (end < 0) return false;
+    } else {
+      break;
+    }
+  }
+  if (end == 0 || text.at(end - 1) != u'>') return false;
+  const qsizetype open = text.lastIndexOf(u'<', end - 1);
+  if (open < 0) return false;
+  QStringView tag = QStringView(text).mid(open + 1, end - open - 2);
+  if (tag.startsWith(u'/')) return tag.mid(1).trimmed() == root;
+  if (!tag.endsWith(u'/')) return false;
+  tag.chop(1);
+  qsizetype nameEnd = 0;
+  while (nameEnd < tag.size() && !tag.at(nameEnd).isSpace()) ++nameEnd;
+  return tag.left(nameEnd) == root;
+}
+
+}  // namespace
+
 bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   if (stream.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage());
   QString text;
@@ -586,7 +621,12 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
     if (reason == ZrXmlTooManyNodesMessage() || reason == ZrXmlInputTooLargeMessage()) return Fail(reason);
     return Fail(u"XMLファイルの解析に失敗しました"_s);
   }
-  return CheckBorXmlProlog(document);
+  if (!CheckBorXmlProlog(document)) return false;
+  // The prolog named the root; a document cut short never closes it.
+  QStringList items;
+  document.Children[1]->Attribute.GetItems(items);
+  if (!RootElementCloses(text, items.value(0))) return Fail(kBorXmlCutMessage);
+  return true;
 }
 
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {

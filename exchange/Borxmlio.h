@@ -27,12 +27,16 @@ inline constexpr std::int32_t kBorEncodingShiftJis = 5;
 inline constexpr std::int32_t kBorEncodingJis = 6;
 inline constexpr std::int32_t kBorEncodingEucJp = 7;
 
+// The reason a document whose root element never closes is refused: a file cut short.
+inline const QString kBorXmlCutMessage = QStringLiteral(u"ルート要素が閉じていません(ファイルが途中で切れています)");
+
 // Reads the whole file and parses it (ParseBorXml). False without a message when the file
 // cannot be read.
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document);
 // Decodes the stream, parses it into the document (emptied first) and checks the prolog; a
 // failed check shows its message through ShowErrorMessage, or with the messages switched off
-// adds it to the error list. For JIS and EUC-JP the stream is replaced by its Shift_JIS
+// adds it to the error list. A document whose root element does not close (a file cut short)
+// is refused with kBorXmlCutMessage. For JIS and EUC-JP the stream is replaced by its Shift_JIS
 // conversion. No encoding found: false without a message, the reason in the error list.
 bool ParseBorXml(QByteArray& stream, TZrXmlNode& document);
 // Appends the serialised document to the stream as UTF-16LE with its byte-order mark.

@@ -360,7 +360,10 @@ void TAdvGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
   if (value == index.data(Qt::EditRole).toString()) return;
   bool valid = true;
   if (FGrid->OnCellValidate) FGrid->OnCellValidate(FGrid, index.column(), index.row(), value, valid);
-  if (!valid) return;
+  if (!valid) {
+    FGrid->FCommitRefused = true;
+    return;
+  }
   model->setData(index, value, Qt::EditRole);
   if (FGrid->AutoSizeEditedRow) FGrid->AutoSizeRow(index.row(), 0);
 }
@@ -1024,6 +1027,33 @@ void TAdvStringGrid::HideInplaceEdit() {
   if (hadFocus) setFocus();
 }
 
+bool TAdvStringGrid::CommitInplaceEdit() {
+  // An editor the grid opened itself (always-edit, a typed key) may stand in a view that is not
+  // in its editing state: it is committed all the same, never left to a later focus change.
+  if (!FEditor) return true;
+  QWidget* editor = FEditor;
+  const bool hadFocus = editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget());
+  FCommitRefused = false;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  FEditor = nullptr;
+  if (hadFocus) setFocus();
+  const bool refused = FCommitRefused;
+  FCommitRefused = false;
+  return !refused;
+}
+
+bool TAdvStringGrid::CommitBeforeLeaving(int key, Qt::KeyboardModifiers shift) {
+  const bool leaves = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down ||
+                      (IsEnterKey(key) && !((shift & Qt::ControlModifier) && Navigation.AllowCtrlEnter));
+  if (!leaves || !FEditor) return true;
+  const bool committed = CommitInplaceEdit();
+  setFocus();
+  // Refused: the cell stays current, and an always-edit grid opens it again for the correction.
+  if (!committed && Navigation.AlwaysEdit) SetEditMode(true);
+  return committed;
+}
+
 void TAdvStringGrid::CancelInplaceEdit() {
   if (state() != QAbstractItemView::EditingState || !FEditor) return;
   QWidget* editor = FEditor;
@@ -1296,8 +1326,9 @@ bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
       return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      if (!CommitBeforeLeaving(key, shift)) return true;
       if (OnKeyDown) OnKeyDown(this, key, shift);
-      HideInplaceEdit();
+      if (key == 0 && event->key() != 0) return true;  // the handler consumed the key
       MoveTab(IsBackTab(event->key(), shift));
       setFocus();
       return true;
@@ -1307,6 +1338,9 @@ bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
   auto* memo = qobject_cast<TGridInplaceMemo*>(editor);
   if (!qobject_cast<QLineEdit*>(editor) && !memo) return false;
   if (key == Qt::Key_Escape) return false;
+  // The typed text is the cell's before a handler sees the key (one that appends a row on Tab
+  // in the last cell, say); a text the cell's check refused neither appends nor moves.
+  if (!CommitBeforeLeaving(key, shift)) return true;
   if (OnKeyDown) OnKeyDown(this, key, shift);
   if (key == 0 && event->key() != 0) return true;  // the handler consumed the key
   key = event->key();  // the handlers leave the key as it was; the grid's own handling follows
@@ -1352,6 +1386,10 @@ void TAdvStringGrid::ComboEnter(TGridCombo* combo) {
 void TAdvStringGrid::keyPressEvent(QKeyEvent* event) {
   int key = event->key();
   const Qt::KeyboardModifiers shift = event->modifiers();
+  if (!CommitBeforeLeaving(key, shift)) {
+    event->accept();
+    return;
+  }
   if (OnKeyDown) OnKeyDown(this, key, shift);
   if (key == 0 && event->key() != 0) {  // the handler consumed the key
     event->accept();

@@ -276,6 +276,9 @@ class TAdvStringGrid : public QTableWidget {
   bool EditMode() const;
   void SetEditMode(bool edit);
   void HideInplaceEdit();  // commits the editor's text and closes it
+  // Commits the editor's text through the cell's check (OnCellValidate) and closes it; false
+  // when the check refused the text (the cell keeps its earlier value). True without an editor.
+  bool CommitInplaceEdit();
   void CancelInplaceEdit();  // closes the editor and drops what was typed
   QWidget* InplaceEditor() const { return FEditor.data(); }
   // The shared drop-down editor's items (the form fills them before the list shows).
@@ -498,6 +501,10 @@ class TAdvStringGrid : public QTableWidget {
   bool FHasFocus = false;
   bool FMouseEditTrigger = false;
   bool FInGridKey = false;
+  bool FCommitRefused = false;  // the last commit of the editor was refused by the cell's check
+  // Tab, Enter and the arrows leave the cell: the typed text is committed before the key is
+  // handed to OnKeyDown or moves; false (the key is done) when the check refused it.
+  bool CommitBeforeLeaving(int key, Qt::KeyboardModifiers shift);
   // The frozen views: fixed rows (scroll sideways only), left fixed columns (scroll up and
   // down only) and their corner (never scrolls). Children of the grid, above its cell area.
   QTableView* FFrozenTop = nullptr;

@@ -235,6 +235,7 @@ void TCoreImageManagerMainForm::ClearAllData() {
   ResetConnectTab();
   JobPage->setCurrentWidget(SortingTab);
   Updating = false;
+  MarkBoxesSaved();
 }
 
 bool TCoreImageManagerMainForm::LoadDataFile(const QString& path) {
@@ -253,6 +254,7 @@ bool TCoreImageManagerMainForm::LoadDataFile(const QString& path) {
     JobPage->setCurrentWidget(OrganizeTab);
   }
   OrganizeTabShow();
+  MarkBoxesSaved();  // the boxes as sorted and shown are those of the file
   return true;
 }
 
@@ -286,9 +288,32 @@ void TCoreImageManagerMainForm::WMDropFiles(const QStringList& paths) {
 }
 
 void TCoreImageManagerMainForm::FormCloseQuery(bool& canClose) {
+  canClose = ConfirmDiscard(u"現在のデータを廃棄して終了しますか?"_s);
+  if (!canClose) return;
   TCoreImageManagerSetting::Instance().StoreWindowPlacement(this);
-  canClose = true;
 }
+
+std::vector<std::int64_t> TCoreImageManagerMainForm::BoxSignature() const {
+  std::vector<std::int64_t> signature;
+  signature.reserve(CoreImageList.Boxes.size() * 3);
+  for (const TCoreImageDepthData& box : CoreImageList.Boxes) {
+    signature.push_back(box.UpperDepth.GetValue());
+    signature.push_back(box.Depth.GetValue());
+    signature.push_back(static_cast<std::int64_t>(box.Images.size()));
+  }
+  return signature;
+}
+
+bool TCoreImageManagerMainForm::HasUnsavedWork(bool withPool) const {
+  return (withPool && !PremenstImages.empty()) || BoxSignature() != FSavedBoxes;
+}
+
+bool TCoreImageManagerMainForm::ConfirmDiscard(const QString& question, bool withPool) {
+  if (!HasUnsavedWork(withPool)) return true;
+  return ShowPlatformMessage(question, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
+}
+
+void TCoreImageManagerMainForm::MarkBoxesSaved() { FSavedBoxes = BoxSignature(); }
 
 void TCoreImageManagerMainForm::closeEvent(QCloseEvent* event) {
   bool canClose = true;
@@ -299,7 +324,10 @@ void TCoreImageManagerMainForm::closeEvent(QCloseEvent* event) {
 
 void TCoreImageManagerMainForm::mfCloseClick() { close(); }
 
-void TCoreImageManagerMainForm::mfNewClick() { ClearAllData(); }
+void TCoreImageManagerMainForm::mfNewClick() {
+  if (!ConfirmDiscard(u"現在のデータを廃棄して新規作成しますか?"_s)) return;
+  ClearAllData();
+}
 
 void TCoreImageManagerMainForm::mfHistsClick(QAction* item) {
   const auto index = ZrControlTag(item);

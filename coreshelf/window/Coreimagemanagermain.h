@@ -207,8 +207,17 @@ class TCoreImageManagerMainForm : public QMainWindow {
   // Dropped files: the ".jpg" and ".jpeg" ones imported in drop order, the window disabled and
   // the hourglass shown meanwhile.
   void WMDropFiles(const QStringList& paths);
-  // Stores the placement; closing is never refused.
+  // Asks first when boxes or pool photographs would be lost (refused on any answer but Yes);
+  // then stores the placement.
   void FormCloseQuery(bool& canClose);
+  // True when the window holds work a New or the close would lose: photographs in the pool
+  // (never saved; withPool), or boxes other than those last loaded, saved or cleared. An Open
+  // keeps the pool and loses only the boxes.
+  bool HasUnsavedWork(bool withPool) const;
+  // With unsaved work, asks the question (Yes and No); true when there is none or on Yes.
+  bool ConfirmDiscard(const QString& question, bool withPool = true);
+  // The boxes as they are now count as saved.
+  void MarkBoxesSaved();
   void mfCloseClick();
   void mfNewClick();
   void mfHistsClick(QAction* item);
@@ -432,7 +441,11 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+
  private:
+  // The boxes' depths and number of photographs, to tell them from those last saved.
+  std::vector<std::int64_t> BoxSignature() const;
+  std::vector<std::int64_t> FSavedBoxes;
   void BuildControls();
   void BuildSortingTab();  // _sorting
   void BuildOrganizeTab();  // _organize

@@ -85,6 +85,8 @@ void TCoreImageManagerMainForm::mfImportPictureClick() {
 void TCoreImageManagerMainForm::ppbAddPicturesClick() { mfImportPictureClick(); }
 
 void TCoreImageManagerMainForm::mfOpenClick() {
+  // The pool stays through an Open: only boxes not yet saved are asked about.
+  if (!ConfirmDiscard(u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s, false)) return;
   if (!OpenDataDialog.FileName.isEmpty()) StartIn(OpenDataDialog, OpenDataDialog.FileName, false);
   if (!OpenDataDialog.Execute()) return;
   THourglass busy;
@@ -118,6 +120,7 @@ bool TCoreImageManagerMainForm::SaveDataFile(const QString& path) {
     return false;
   }
   SetCurrentFileName(path);
+  MarkBoxesSaved();
   return true;
 }
 
@@ -134,6 +137,13 @@ void TCoreImageManagerMainForm::mfRefBorLogClick() {
   TBoringLogData log;
   if (!ReadBedFile(logFile, log, false)) return;
   CoreImageList.BoringName = log.Info.BoringName;
+  // Only a borehole data file takes the link as a new entry; an exchange file or another
+  // program's file is never rewritten for it.
+  if (QFileInfo(logFile).suffix().compare(u"bdf"_s, Qt::CaseInsensitive) != 0) {
+    ShowPlatformMessage(u"柱状図ファイルがbdf形式ではないため、関連付け情報はコア写真整理データファイルにのみ保存されます"_s,
+                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+    return;  // written with the next save of the core-photo file
+  }
   if (ShowPlatformMessage(u"関連付け情報を柱状図ファイルに書き込みしますか?"_s, QString(), TZrMsgButtons::YesNo,
                           TZrMsgIcon::Question) != ZrMsgYes)
     return;  // the link lives in the document only, written with its next save

@@ -131,6 +131,17 @@ void SetWindowClock(std::function<std::uint32_t()> clock) { WindowClock() = std:
 
 // --- the log image ---
 
+TSLogView::TSLogView(QWidget* parent) : QWidget(parent) {}
+
+TSLogView::~TSLogView() = default;
+
+void TSLogView::SetMetafile(const TZrMetafile* metafile) {
+  if (metafile)
+    FMetafile = std::make_unique<TZrMetafile>(*metafile);
+  else
+    FMetafile.reset();
+}
+
 void TSLogView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
@@ -1135,8 +1146,11 @@ void TSBorLogEditorMainForm::UpdateLogView() {
 
 void TSBorLogEditorMainForm::RefreshViewImage() {
   if (FUpdatingControls) return;
+  // After an export the renderer is on a file back end and has no metafile: the view then goes
+  // on showing its own copy of the last image, at the zoom asked for.
   TZrMetafile* metafile = nullptr;
-  if (!FDrawer.GetMetafile(metafile) || !metafile) return;
+  FDrawer.GetMetafile(metafile);
+  if (!metafile && !SLogView->Metafile()) return;
   const int ppi = static_cast<int>(ScreenDpi() > 0 ? ScreenDpi() : 96);
   const std::uint32_t zoom = FImageControl.Zoom();
   DataStatusPanel->setText(QString::number(zoom) + u"%"_s);
@@ -1144,7 +1158,10 @@ void TSBorLogEditorMainForm::RefreshViewImage() {
   const int height = ViewPixels(ppi, zoom, FPageHeight);
   const int index = BoringTab->currentIndex();
   const bool hasDocument = index >= 0 && index < static_cast<int>(FDocuments.size()) && FDocuments[index].Document;
-  SLogView->SetMetafile(hasDocument ? metafile : nullptr);
+  if (!hasDocument)
+    SLogView->SetMetafile(nullptr);
+  else if (metafile)
+    SLogView->SetMetafile(metafile);
   SLogView->resize(width, height);
   SLogView->update();
 }

@@ -49,21 +49,24 @@ class TZrMetafile;
 namespace quicklog {
 
 // The log image: the renderer's metafile replayed at the image's size, only where exposed, so a
-// long log at a high zoom never needs one whole bitmap.
+// long log at a high zoom never needs one whole bitmap. The view keeps its own copy of the
+// recording: an export switches the renderer's back end and frees its metafile, and until the
+// next redraw the view keeps showing its last image.
 class TSLogView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TSLogView(QWidget* parent = nullptr) : QWidget(parent) {}
-  // The metafile to replay; null shows white.
-  void SetMetafile(const TZrMetafile* metafile) { FMetafile = metafile; }
-  const TZrMetafile* Metafile() const { return FMetafile; }
+  explicit TSLogView(QWidget* parent = nullptr);
+  ~TSLogView() override;
+  // The metafile to replay (copied: the copy shares the finished recording); null shows white.
+  void SetMetafile(const TZrMetafile* metafile);
+  const TZrMetafile* Metafile() const { return FMetafile.get(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const TZrMetafile* FMetafile = nullptr;
+  std::unique_ptr<TZrMetafile> FMetafile;
 };
 
 // A captioned group of radio buttons with an item index (-1: none checked).

@@ -241,16 +241,24 @@ void TSetWidthAndTextSizeDialog::Fill(const TSimpleBoringLogSettingData& setting
 void TSetWidthAndTextSizeDialog::LoadSetting(const TSimpleBoringLogSettingData& setting) { Fill(setting); }
 
 void TSetWidthAndTextSizeDialog::StoreSetting(TSimpleBoringLogSettingData& setting) const {
+  // A cell that never went through its check keeps the setting's value when it holds no number
+  // or one outside the range.
+  const auto within = [](std::int32_t value, std::int32_t low, std::int32_t high) {
+    return value != kNoValueInt && value >= low && value <= high;
+  };
   for (int r = 0; r < static_cast<int>(std::size(kWidthRows)); ++r) {
     const std::int32_t value = TextToHundredths(WidthSettingList->Values(r));
+    if (!within(value, kSLogMinWidth, kSLogMaxWidth)) continue;
     kWidthRows[r].Value(setting) = value;
     if (r == kResultRow) {
       setting.rqd.width = value;
       setting.ps_wave.width = value;
     }
   }
-  for (int r = 0; r < static_cast<int>(std::size(kHeightRows)); ++r)
-    kHeightRows[r].Value(setting) = TextToHundredths(HeightSettingList->Values(r));
+  for (int r = 0; r < static_cast<int>(std::size(kHeightRows)); ++r) {
+    const std::int32_t value = TextToHundredths(HeightSettingList->Values(r));
+    if (within(value, kSLogMinTextHeight, kSLogMaxTextHeight)) kHeightRows[r].Value(setting) = value;
+  }
 }
 
 bool TSetWidthAndTextSizeDialog::SettingListKeyPress(QKeyEvent* event) {
@@ -276,14 +284,17 @@ void TSetWidthAndTextSizeDialog::HeightSettingListSelectCell(int row) {
   SelectedCellText() = HeightSettingList->Values(row);
 }
 
-QString TSetWidthAndTextSizeDialog::Validate(const QString& text) {
+QString TSetWidthAndTextSizeDialog::Validate(const QString& text, std::int32_t low, std::int32_t high) {
   if (IsNumberText(text)) {
     // The check lets a lone sign or point through, which the fixed-point parse refuses: such
     // a text is refused like any other that is no number.
     try {
       TFixFloat value(2, kNoValueInt, kHundredthsKind);
       value.SetText(text.trimmed());
-      return value.GetText();
+      // A size the log cannot lay out is refused as well, with the range it must lie in.
+      if (value.GetValue() >= low && value.GetValue() <= high) return value.GetText();
+      ShowPlatformMessage(u"値の設定範囲は"_s + HundredthsCellText(low) + u"～"_s + HundredthsCellText(high) + u"です"_s);
+      return SelectedCellText();
     } catch (const EZrConvertError&) {
     }
   }
@@ -291,9 +302,13 @@ QString TSetWidthAndTextSizeDialog::Validate(const QString& text) {
   return SelectedCellText();
 }
 
-QString TSetWidthAndTextSizeDialog::WidthSettingListValidate(const QString& text) { return Validate(text); }
+QString TSetWidthAndTextSizeDialog::WidthSettingListValidate(const QString& text) {
+  return Validate(text, kSLogMinWidth, kSLogMaxWidth);
+}
 
-QString TSetWidthAndTextSizeDialog::HeightSettingListValidate(const QString& text) { return Validate(text); }
+QString TSetWidthAndTextSizeDialog::HeightSettingListValidate(const QString& text) {
+  return Validate(text, kSLogMinTextHeight, kSLogMaxTextHeight);
+}
 
 void TSetWidthAndTextSizeDialog::ResetButtonClick() {
   for (TValueListEditor* list : {WidthSettingList, HeightSettingList}) DelegateOf(list)->Drop();

@@ -64,7 +64,9 @@ class TSetWidthAndTextSizeDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString Validate(const QString& text);
+  // The text as a number with two decimals when it lies within low..high (0.01 mm); else the
+  // message and the cell's earlier text.
+  QString Validate(const QString& text, std::int32_t low, std::int32_t high);
   void CommitEditor(TValueListEditor* list);
   void Fill(const TSimpleBoringLogSettingData& setting);
 };

@@ -2,6 +2,9 @@
 
 #include "Basicdataobject.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 constexpr int kDxfType = 2;
 }  // namespace
@@ -107,7 +110,11 @@ void TSLogDrawIF::DrawPicture(int x, int y, int width, int height, const TGraphi
                          std::move(fileName));
 }
 
-void TSLogDrawIF::SetFontHeight(int height) { TZrDrawIF::SetFontHeight(M(height)); }
+void TSLogDrawIF::SetFontHeight(int height) {
+  // Saturated: a height past int after the scale is one no face lays out anyway.
+  const std::int64_t scaled = static_cast<std::int64_t>(height) * FMultiplier;
+  TZrDrawIF::SetFontHeight(static_cast<int>(std::clamp<std::int64_t>(scaled, INT32_MIN, INT32_MAX)));
+}
 
 void TSLogDrawIF::SetFontSizePt(double points) {
   const int product = static_cast<int>(points * FMultiplier);

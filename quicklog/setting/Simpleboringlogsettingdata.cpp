@@ -7,6 +7,7 @@
 #include "Zrjson.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -106,12 +107,12 @@ void TSimpleBoringLogSettingData::NormalizeResultOrder() {
 
 bool TSimpleBoringLogSettingData::ReadSizeSettings(const TZrJsonObject* json) {
   if (!json) return false;
-  boring_name_height = json->ReadInteger(u"boring_name"_s, boring_name_height);
-  other_text_height = json->ReadInteger(u"other_data"_s, other_text_height);
-  gauge_text_height = json->ReadInteger(u"gauge_text"_s, gauge_text_height);
-  graph_title_height = json->ReadInteger(u"graph_title"_s, graph_title_height);
-  graph_gauge_height = json->ReadInteger(u"graph_gauge"_s, graph_gauge_height);
-  graph_text_height = json->ReadInteger(u"graph_text"_s, graph_text_height);
+  boring_name_height = ReadSLogIntegerIn(*json, u"boring_name"_s, boring_name_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  other_text_height = ReadSLogIntegerIn(*json, u"other_data"_s, other_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  gauge_text_height = ReadSLogIntegerIn(*json, u"gauge_text"_s, gauge_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  graph_title_height = ReadSLogIntegerIn(*json, u"graph_title"_s, graph_title_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  graph_gauge_height = ReadSLogIntegerIn(*json, u"graph_gauge"_s, graph_gauge_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  graph_text_height = ReadSLogIntegerIn(*json, u"graph_text"_s, graph_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
   return true;
 }
 
@@ -174,7 +175,8 @@ bool TSimpleBoringLogSettingData::WriteFlagSettings(TZrJsonObject* json) const {
 }
 
 bool TSimpleBoringLogSettingData::ReadSettings(const TZrJsonObject& json) {
-  scale = json.ReadInteger(u"scale"_s, scale);
+  // A scale of 0 or less draws nothing and exports nothing: it keeps the default.
+  scale = ReadSLogIntegerIn(json, u"scale"_s, scale, 1, std::numeric_limits<std::int32_t>::max());
   version = json.ReadInteger(u"version"_s, version);
   ReadSizeSettings(json.ReadObject(u"size"_s));
   ReadFlagSettings(json.ReadObject(u"flags"_s));

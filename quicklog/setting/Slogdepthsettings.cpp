@@ -10,7 +10,7 @@ bool TWaterLevelSetting::ReadJson(const TZrJsonObject* json) {
   show_date = json->ReadBoolean(u"show_date"_s, show_date);
   show_year = json->ReadBoolean(u"show_year"_s, show_year);
   show_wl_text = json->ReadBoolean(u"show_wl_text"_s, show_wl_text);
-  size = json->ReadInteger(u"size"_s, size);
+  size = ReadSLogIntegerIn(*json, u"size"_s, size, kSLogMinWidth, kSLogMaxWidth);
   coloring = json->ReadBoolean(u"coloring"_s, coloring);
   pullout_width = json->ReadInteger(u"pullout_width"_s, pullout_width);
   choose_wl = json->ReadBoolean(u"choose_wl"_s, choose_wl);
@@ -47,7 +47,7 @@ bool TDepthGaugeSetting::ReadJson(const TZrJsonObject* json) {
   depth_step = json->ReadString(u"depth_step"_s, u"step"_s) == u"layer"_s ? dsLayer : dsStep;
   step = json->ReadInteger(u"step"_s, step);
   line_step = json->ReadInteger(u"line_step"_s, line_step);
-  subdecimals = json->ReadInteger(u"subdecimals"_s, subdecimals);
+  subdecimals = ReadSLogIntegerIn(*json, u"subdecimals"_s, subdecimals, 0, kSLogMaxSubdecimals);
   show_classfication = json->ReadBoolean(u"show_classfication"_s, show_classfication);
   elevation = json->ReadBoolean(u"elevation"_s, elevation);
   return true;

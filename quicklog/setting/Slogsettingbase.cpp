@@ -4,13 +4,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+std::int32_t ReadSLogIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current,
+                               std::int32_t low, std::int32_t high) {
+  const std::int32_t value = json.ReadInteger(key, current);
+  return value >= low && value <= high ? value : current;
+}
+
 bool TBasicSLogSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   show = json->ReadBoolean(u"show"_s, show);
   x0 = json->ReadInteger(u"x0"_s, x0);
   y0 = json->ReadInteger(u"y0"_s, y0);
   caption_y0 = json->ReadInteger(u"caption_y0"_s, caption_y0);
-  width = json->ReadInteger(u"width"_s, width);
+  width = ReadSLogIntegerIn(*json, u"width"_s, width, kSLogMinWidth, kSLogMaxWidth);
   return true;
 }
 

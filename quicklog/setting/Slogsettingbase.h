@@ -3,9 +3,26 @@
 // how wide it is, and the reading and writing of these five values as members of one JSON
 // object. Each column's setting group derives from it and adds its own members after these.
 
+#include <QString>
+
 #include <cstdint>
 
 class TZrJsonObject;
+
+// The sizes the simplified log can lay out, in 0.01 mm: column widths from 0 to 500 mm, text
+// heights from 0.1 mm to 100 mm; up to four decimals on the depth gauge. Read from a setting
+// file, a value outside its range keeps the current (default) value; the width and text size
+// dialog refuses it.
+inline constexpr std::int32_t kSLogMinWidth = 0;
+inline constexpr std::int32_t kSLogMaxWidth = 50000;
+inline constexpr std::int32_t kSLogMinTextHeight = 10;
+inline constexpr std::int32_t kSLogMaxTextHeight = 10000;
+inline constexpr std::int32_t kSLogMaxSubdecimals = 4;
+
+// The integer member `key` of the object when it lies within low..high; else (missing or out
+// of range) `current`. A text where the integer stands throws as ReadInteger does.
+std::int32_t ReadSLogIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current,
+                               std::int32_t low, std::int32_t high);
 
 class TBasicSLogSetting {
  public:

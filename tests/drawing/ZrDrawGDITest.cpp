@@ -237,3 +237,22 @@ TEST_F(TDisp, VerticalTextBoxIsOneColumnFromItsReferenceCorner) {
 }
 
 }  // namespace
+
+// A font height of any size, as a setting file or a typed value may bring it: the painter back
+// end draws and measures it or, past what a face lays out, draws nothing; it never dies.
+TEST_F(TDisp, AnyFontHeightIsDrawnOrRefusedWithoutACrash) {
+  const int heights[] = {0, 1, 250, 14000, 100000, 10000000, 1000000000, 2147483647, -2147483647};
+  for (const int face : {1, 4}) {
+    for (const int height : heights) {
+      SCOPED_TRACE(std::to_string(face) + " " + std::to_string(height));
+      Begin(200, 200);
+      Disp.SetStandardFont(face);
+      Disp.SetFontHeight(height);
+      Disp.DrawString(10, 10, 0, QStringLiteral(u"深度 12.50"));
+      Disp.DrawStringFit(10, 10, 150, 0, QStringLiteral(u"深度 12.50"));
+      Disp.DrawStringBox(10, 10, 150, 0, QStringLiteral(u"深度 12.50"));
+      EXPECT_GE(Disp.CalcTextWidthRatio(100, QStringLiteral("abc")), 0);
+      EXPECT_FALSE(End().isNull());
+    }
+  }
+}

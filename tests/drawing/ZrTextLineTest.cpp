@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -147,4 +149,37 @@ TEST(TextLine, EveryShiftJisCharacterLaysOutAsTheLayoutDoes) {
                                  {QStringLiteral(u"ＭＳ ゴシック"), 37.5, 80, true, true, false}};
   for (const TZrTextStyle& style : styles)
     for (qsizetype i = 0; i < all.size(); i += 24) ASSERT_TRUE(SameLine(style, all.mid(i, 24), false));
+}
+
+// Text of any size reaches the surface from a setting or a typed value: a size no face can
+// lay out is refused (nothing laid out, measured or drawn), never a crash; every size up to
+// the bound lays out as before.
+TEST(TextSize, SizesFromZeroToABillionLayOutOrAreRefused) {
+  const double sizes[] = {0, -5, 1, 250, 5000, kZrMaxTextCellHeight, kZrMaxTextCellHeight + 1, 1e5, 1e6, 1e7, 1e8, 1e9,
+                          2147483647.0, 1e300, std::numeric_limits<double>::quiet_NaN()};
+  for (const QString& face : {QStringLiteral("ＭＳ 明朝"), QStringLiteral("@ＭＳ ゴシック")}) {
+    for (const double size : sizes) {
+      SCOPED_TRACE(face.toStdString() + " " + std::to_string(size));
+      TZrTextStyle style;
+      style.Face = face;
+      style.CellHeight = size;
+      const bool laidOut = size > 0 && size <= kZrMaxTextCellHeight;
+      EXPECT_EQ(ZrTextSizeLaidOut(style), laidOut);
+      const QString text = QStringLiteral("深度 12.50m");
+      const TZrTextBlock line = face.startsWith(u'@') ? ZrLayoutVertical(style, text) : ZrLayoutLine(style, text);
+      const TZrTextBlock box = ZrLayoutBox(style, text, 1000, 0);
+      EXPECT_EQ(!line.Runs.isEmpty(), laidOut);
+      EXPECT_EQ(!box.Runs.isEmpty(), laidOut);
+      EXPECT_EQ(ZrHorizontalAdvance(style, text) > 0, laidOut);
+      if (!laidOut) {
+        EXPECT_EQ(line.Width, 0);
+        EXPECT_EQ(line.Height, 0);
+      }
+      QImage image(64, 64, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      ZrDrawTextBlock(&painter, line, QPointF(0, 0));
+      ZrDrawTextBlock(&painter, box, QPointF(0, 0));
+    }
+  }
 }

@@ -1,6 +1,9 @@
 // Loading and saving exchange XML files: encodings, the prolog checks, the written encodings.
+#include "Basicboringlogappsetting.h"
 #include "Bedioreadinfo.h"
 #include "Borxmlio.h"
+#include "ZrCutBoreholeFixture.h"
+#include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
@@ -338,6 +341,65 @@ TEST(BorXmlProlog, BrokenProloguesShowTheirMessage) {
       EXPECT_EQ(messages.Texts().first(), c.Message);
     }
   }
+}
+
+TEST(BorXmlCut, RootThatNeverClosesIsRefusedWithItsReason) {
+  const QString head = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n"_s;
+  const struct {
+    const char* Name;
+    QString Text;
+    bool Refused;
+  } cases[] = {
+      {"closed", head + u"<r DTD_version=\"4.00\"><a>1</a></r>"_s, false},
+      {"closed, blanks and an end-of-file mark after it", head + u"<r DTD_version=\"4.00\"><a/></r >\r\n\x1a"_s, false},
+      {"closed, a comment after it", head + u"<r DTD_version=\"4.00\"><a/></r>\n<!-- after -->\n"_s, false},
+      {"empty root", head + u"<r DTD_version=\"4.00\" />"_s, false},
+      {"cut after a child", head + u"<r DTD_version=\"4.00\"><a>1</a>\n"_s, true},
+      {"cut after an empty child", head + u"<r DTD_version=\"4.00\"><a/>"_s, true},
+      {"cut in a text", head + u"<r DTD_version=\"4.00\"><a>12"_s, true},
+      {"cut after the start tag", head + u"<r DTD_version=\"4.00\">"_s, true},
+      {"a child whose name begins like the root's closes last", head + u"<r DTD_version=\"4.00\"><rr><b/></rr>"_s, true},
+      {"cut behind a comment", head + u"<r DTD_version=\"4.00\"><a/><!-- note -->"_s, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TZrMessageRecorder messages;
+    QByteArray bytes = c.Text.toUtf8();
+    TZrXmlNode document;
+    EXPECT_EQ(ParseBorXml(bytes, document), !c.Refused);
+    EXPECT_EQ(messages.Texts(), c.Refused ? QStringList{kBorXmlCutMessage} : QStringList{});
+  }
+}
+
+TEST(BorXmlCut, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
+  // The writer's safe save needs the suite's store; the layer names, the rock form reference.
+  TBoringLogSetting::StaticObject();
+  ZrSetProgramFolder(ZrTestBinDir());
+  QTemporaryDir folder;
+  TZrMessageRecorder messages;
+  const std::vector<TZrCutBorehole> files = ZrWriteCutBoreholes(folder.path());
+  ASSERT_EQ(files.size(), ZrExchangeVersions().size());
+  messages.Clear();
+  for (const TZrCutBorehole& file : files) {
+    SCOPED_TRACE(file.Version);
+    TBoringLogData whole;
+    EXPECT_TRUE(ReadBedFile(file.Whole, whole, false));
+    EXPECT_EQ(whole.Version.Version, file.Version);
+    EXPECT_EQ(messages.Texts(), QStringList{});
+    TBoringLogData cut;
+    EXPECT_FALSE(ReadBedFile(file.Cut, cut, false));
+    EXPECT_EQ(messages.Texts(), QStringList{kBorXmlCutMessage});
+    messages.Clear();
+    // With the messages off the reason waits in the error list.
+    ClearErrors();
+    SetShowErrorMessage(false);
+    EXPECT_FALSE(ReadBedFile(file.Cut, cut, false));
+    SetShowErrorMessage(true);
+    ASSERT_GT(GetErrorCount(), 0);
+    EXPECT_EQ(GetError(0).Message, kBorXmlCutMessage);
+    EXPECT_EQ(messages.Count(), 0);
+  }
+  ZrSetProgramFolder(QString());
 }
 
 TEST(BorXmlProlog, MessagesStayHiddenWhileTheSwitchIsOff) {

@@ -84,21 +84,26 @@ bool TGWLogFileList::ReadJson(const TZrJsonObject* json, const QString& folder) 
   items.clear();
   current_index = -1;
   bool missing = false;
+  bool found = false;
   for (TGWLogFileItem& item : read) {
     if (QFileInfo(item.file_name).isFile()) {
       items.push_back(item);
+      found = true;
       continue;
     }
     const QString beside = QDir(folder).filePath(LogFileNamePart(item.file_name));
     if (!LogFileNamePart(item.file_name).isEmpty() && QFileInfo(beside).isFile()) {
       item.file_name = beside;
-      items.push_back(item);
+      found = true;
     } else {
+      // Kept as stored, with its observations: a file away for a while (an unplugged drive, a
+      // folder being moved) comes back with them, and the next save does not lose them.
       missing = true;
     }
+    items.push_back(item);
   }
   if (missing)
-    ShowPlatformMessage(QString::fromUtf16(items.empty() ? kMsgAllLogFilesMissing : kMsgSomeLogFilesMissing));
+    ShowPlatformMessage(QString::fromUtf16(found ? kMsgSomeLogFilesMissing : kMsgAllLogFilesMissing));
   if (!items.empty()) current_index = 0;
   return true;
 }

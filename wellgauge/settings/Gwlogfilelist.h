@@ -4,8 +4,8 @@
 // form of a `.vbgwset` file. The current index is not stored.
 //
 // Reading relinks: a stored path whose file is gone is looked for by its file name in the
-// setting file's folder (a stored Windows path relinks too); files found nowhere are dropped
-// with one message.
+// setting file's folder (a stored Windows path relinks too); files found nowhere are told in one
+// message and kept as stored with their observations, so that they come back with the file.
 
 #include "Basicdataobject.h"
 #include "Depthdataobject.h"
@@ -66,7 +66,7 @@ struct TGWLogFileList {
   // The "log_files" object with the folder of the setting file being read. False, the list
   // unchanged, for a null object, a missing "files" array or an element that is no object.
   // Otherwise the relinked items replace the list, the current index is 0 (-1 when empty) and
-  // the result is true, also when files were missing.
+  // the result is true, also when files were missing (their items kept at the stored path).
   bool ReadJson(const TZrJsonObject* json, const QString& folder);
   // The array "files"; false for a null object.
   bool WriteJson(TZrJsonObject* json) const;

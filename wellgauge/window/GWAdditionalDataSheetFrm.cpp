@@ -281,8 +281,9 @@ void TGWAdditionalDataSheetForm::BuildGrid() {
   grid->OnCellValidate = [this](QObject* s, int c, int r, QString& v, bool& ok) { DataSheetCellValidate(s, c, r, v, ok); };
   grid->OnGetEditorType = [](QObject*, int c, int, TEditorType& editor) {
     if (c == kDateCol) editor = edNormal;
-    if (c == kUpperDepthCol || c == kLowerDepthCol) editor = edPositiveFloat;
-    if (c == kWaterLevelCol) editor = edFloat;
+    // The depths take a "-" as well: the cell's check refuses a negative depth and shows the
+    // previous text, where an editor that dropped the sign would store -1 as 1.00.
+    if (c == kUpperDepthCol || c == kLowerDepthCol || c == kWaterLevelCol) editor = edFloat;
   };
   grid->OnGetFloatFormat = [](QObject*, int c, int, bool& isFloat, QString& format) {
     isFloat = IsDepthColumn(c);

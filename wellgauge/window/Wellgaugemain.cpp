@@ -79,6 +79,7 @@ const QString kSimpleModeName = u"簡易出力版"_s;
 const QString kExpandModeName = u"CAD出力詳細版"_s;
 const QString kSampleTab = u"見本"_s;
 const QString kFailedTab = u"失敗"_s;
+const QString kMissingTabMark = u"(ファイルなし)"_s;
 const QString kSampleFile = u"GWLog_dummy.xml"_s;
 const QString kManual = u"ZV水位観測図編集 マニュアル.pdf"_s;
 const QString kSettingCaption = u"地下水観測図"_s;
@@ -879,6 +880,13 @@ void TGWLogEditorMainForm::LoadLogFiles() {
     FHachCorrection.ClearUsed();
     for (TGWLogFileItem& item : FSetting.log_files.items) {
       auto document = std::make_shared<TBoringLogData>();
+      if (!item.file_name.isEmpty() && !QFileInfo(item.file_name).isFile()) {
+        // A file away for now (the setting's reader told so): its tab says so, and the entry
+        // keeps its observations for when the file is back.
+        FDocuments.push_back({item.file_name, nullptr});
+        BoringTab->addTab((item.boring.isEmpty() ? QFileInfo(item.file_name).fileName() : item.boring) + kMissingTabMark);
+        continue;
+      }
       if (ReadLogFile(item.file_name, document)) {
         item.boring = document->Info.BoringName;
         FDocuments.push_back({item.file_name, document});
@@ -1690,7 +1698,11 @@ bool TGWPrintDialog::Execute(QWidget* owner) {
     }
     printer->setFromTo(FromPage, ToPage);
     printer->setPrintRange(PageRangeChosen ? QPrinter::PageRange : QPrinter::AllPages);
+    // The dialog's own output file is the one proposed, not the previous job's.
+    if (!OutputFileName.isEmpty() && printer->outputFormat() == QPrinter::PdfFormat)
+      printer->setOutputFileName(OutputFileName);
     if (dialog.exec() != QDialog::Accepted) return false;
+    OutputFileName = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
     PageRangeChosen = PageRangeEnabled && printer->printRange() == QPrinter::PageRange;
     if (PageRangeChosen) {
       FromPage = printer->fromPage();
@@ -1792,11 +1804,11 @@ QString TGWLogEditorMainForm::PrintTitle(int index) const {
   return ChangeExtension(FSetting.log_files.items[index].file_name, u".pdf"_s);
 }
 
-bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int index, int from, int to) {
+bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int index, int from, int to, bool askPdf) {
   TLogViewerPrinter& printer = LogViewerPrinter();
   const QString title = PrintTitle(index);
   printer.SetTitle(title);
-  if (!printer.HasPrinter() && !AskPdfFile(title)) return false;
+  if (askPdf && !printer.HasPrinter() && !AskPdfFile(title)) return false;
   FChart.BeginDraw();
   for (int page = from; page < to; ++page) {
     FChart.DrawPage(document, page);
@@ -1815,8 +1827,17 @@ void TGWLogEditorMainForm::mfPrintClick() {
   SheetPrintDialog.MaxPage = ranged ? FPageCount : 1;
   SheetPrintDialog.FromPage = 1;
   SheetPrintDialog.ToPage = SheetPrintDialog.MaxPage;
+  // Without a printer the print dialog is the one question for the PDF file: it proposes the
+  // current borehole's, and its answer is the file written.
+  TLogViewerPrinter& printer = LogViewerPrinter();
+  const bool toPdf = !printer.HasPrinter();
+  SheetPrintDialog.OutputFileName = toPdf ? ProposedPdfName(PrintTitle(BoringTab->currentIndex())) : QString();
   if (!SheetPrintDialog.Execute(this)) return;
   if (!document) return;  // a tab whose file failed prints nothing
+  if (!printer.HasPrinter()) {
+    if (SheetPrintDialog.OutputFileName.isEmpty()) return;
+    printer.SetOutputFileName(SheetPrintDialog.OutputFileName);
+  }
   FChart.Setup(&FSetting, &FHachCorrection);
   FChart.SetDrawType(3);
   std::int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -1824,7 +1845,7 @@ void TGWLogEditorMainForm::mfPrintClick() {
     ShowPlatformMessage(kMsgPrintFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return;
   }
-  PrintDocument(document, BoringTab->currentIndex(), SheetPrintDialog.FromPage, SheetPrintDialog.ToPage);
+  PrintDocument(document, BoringTab->currentIndex(), SheetPrintDialog.FromPage, SheetPrintDialog.ToPage, false);
   FChart.SetDrawType(1);
   Redraw();
 }

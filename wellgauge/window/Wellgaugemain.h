@@ -93,6 +93,8 @@ class TGWPrintDialog {
   int MaxPage = 1;
   int FromPage = 1;
   int ToPage = 1;
+  // Without a printer: the PDF file the dialog proposes; after OK the file chosen there.
+  QString OutputFileName;
   // True on OK with the chosen pages in FromPage and ToPage (all pages: MinPage to MaxPage).
   bool Execute(QWidget* owner);
 };
@@ -387,7 +389,8 @@ class TGWLogEditorMainForm : public QMainWindow {
   QString PrintTitle(int index) const;
   // One print job of pages from..to of a prepared document; false when the PDF question was
   // cancelled.
-  bool PrintDocument(const TBoringLogData* document, int index, int from, int to);
+  // askPdf: without a printer, ask for the PDF file first (else the printer layer has it).
+  bool PrintDocument(const TBoringLogData* document, int index, int from, int to, bool askPdf = true);
 
   std::map<QObject*, TKeyFilter> FKeyFilters;
   bool FInExit = false;

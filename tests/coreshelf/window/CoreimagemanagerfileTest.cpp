@@ -181,7 +181,8 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          form.mfOpenClick();
          ASSERT_EQ(form.CoreImageList.Boxes.size(), 1u);
          form.PremenstImages.push_back(Photo(40, 30, ciaNone));
-         form.mfNewClick();
+         form.mfNewClick();  // the pool photograph is never saved: asked first, Yes
+         EXPECT_EQ(messages.Texts(), QStringList{u"現在のデータを廃棄して新規作成しますか?"_s});
          EXPECT_TRUE(form.CoreImageList.Boxes.empty());
          EXPECT_TRUE(form.PremenstImages.empty());
          EXPECT_EQ(form.windowTitle(), u"ZVコア写真整理 - ["_s + answers.File + u']');
@@ -191,7 +192,7 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          TCoreImageDepthList saved;
          ASSERT_TRUE(LoadCoreImageFile(answers.File, saved));
          EXPECT_TRUE(saved.Boxes.empty());
-         EXPECT_EQ(messages.Count(), 0);
+         EXPECT_EQ(messages.Count(), 1);
        }},
       {"Open asks nothing with boxes present and starts in the last file's folder",
        [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
@@ -322,6 +323,88 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          form.mfRefBorLogClick();
          EXPECT_EQ(answers.Requests.back().InitialDir, t.FData);
          EXPECT_EQ(answers.Requests.back().FileName, u"B-1.bdf"_s);
+       }},
+      {"New, Open and the close ask before unsaved boxes or pool photographs go; No keeps them",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         const QString other = t.WriteBoxFile(u"other.cpd"_s);
+         struct Step {
+           const char* what;
+           std::function<void()> set;  // the unsaved work
+           bool openAsks;              // an Open keeps the pool: it asks about boxes only
+         } steps[] = {
+             {"a box made", [&form] { form.CoreImageList.Boxes = {Box("5.00", "10.00", {Photo(64, 48, ciaAdopted)})}; },
+              true},
+             {"a photograph in the pool", [&form] { form.PremenstImages.push_back(Photo(40, 30, ciaNone)); }, false},
+         };
+         for (const Step& step : steps) {
+           SCOPED_TRACE(step.what);
+           form.CoreImageList.Boxes.clear();
+           form.PremenstImages.clear();
+           form.MarkBoxesSaved();
+           step.set();
+           const auto boxes = form.CoreImageList.Boxes.size();
+           const auto pool = form.PremenstImages.size();
+           messages.Clear();
+           messages.SetAnswer(ZrMsgNo);
+           answers.File.clear();  // an Open that is not asked about is cancelled in its dialog
+           answers.Requests.clear();
+           form.mfNewClick();
+           form.mfOpenClick();
+           EXPECT_FALSE(form.close());
+           QStringList asked{u"現在のデータを廃棄して新規作成しますか?"_s};
+           if (step.openAsks) asked << u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s;
+           asked << u"現在のデータを廃棄して終了しますか?"_s;
+           EXPECT_EQ(messages.Texts(), asked);
+           EXPECT_EQ(answers.Requests.size(), step.openAsks ? 0u : 1u);  // asked before its dialog
+           EXPECT_EQ(form.CoreImageList.Boxes.size(), boxes);
+           EXPECT_EQ(form.PremenstImages.size(), pool);
+           EXPECT_TRUE(form.isVisible());
+           // Yes to New discards them.
+           messages.Clear();
+           messages.SetAnswer(ZrMsgYes);
+           form.mfNewClick();
+           EXPECT_EQ(messages.Count(), 1);
+           EXPECT_TRUE(form.CoreImageList.Boxes.empty());
+           EXPECT_TRUE(form.PremenstImages.empty());
+         }
+         // A file just opened asks nothing.
+         answers.File = other;
+         messages.Clear();
+         form.mfOpenClick();
+         EXPECT_EQ(form.SettingData.CurrentFileName, other);
+         form.mfOpenClick();
+         EXPECT_EQ(messages.Count(), 0);
+         // Boxes just saved ask nothing.
+         form.CoreImageList.Boxes.push_back(Box("10.00", "15.00", {Photo(64, 48, ciaAdopted)}));
+         answers.File = t.FData + u"/saved.cpd"_s;
+         form.mfSaveAsClick();
+         messages.Clear();
+         form.mfNewClick();
+         EXPECT_TRUE(form.close());
+         EXPECT_EQ(messages.Count(), 0);
+       }},
+      {"a link to an exchange XML writes nothing to it, says so and stays in the .cpd",
+       [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         const QString cpd = t.FData + u"/B-1.cpd"_s;
+         answers.File = cpd;
+         form.mfSaveAsClick();
+         const QString xml = t.FData + u"/BOREHOLE.XML"_s;
+         ASSERT_TRUE(QFile::copy(ZrTestDataPath(u"boring-xml/BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s), xml));
+         const QByteArray before = ZrReadFileBytes(xml);
+         answers.File = xml;
+         messages.Clear();
+         form.mfRefBorLogClick();
+         EXPECT_EQ(messages.Texts(),
+                   QStringList{u"柱状図ファイルがbdf形式ではないため、関連付け情報はコア写真整理データファイルにのみ保存されます"_s});
+         EXPECT_EQ(ZrReadFileBytes(xml), before);
+         EXPECT_EQ(QDir(t.FData).entryList(QDir::Files), (QStringList{u"B-1.cpd"_s, u"BOREHOLE.XML"_s}));
+         EXPECT_EQ(form.CoreImageList.LogFileName, xml);
+         EXPECT_FALSE(form.CoreImageList.BoringName.isEmpty());
+         form.mfSaveClick();
+         TCoreImageDepthList saved;
+         ASSERT_TRUE(LoadCoreImageFile(cpd, saved));
+         EXPECT_EQ(saved.LogFileName, xml);
+         EXPECT_EQ(saved.BoringName, form.CoreImageList.BoringName);
        }},
       {"the link without a current file asks for Save As first",
        [](CoreImageManagerFile&, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {

@@ -4,11 +4,13 @@
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
+#include "Borxmlio.h"
 #include "Checktable.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Varenadvstringgridhelper.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrCutBoreholeFixture.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -849,3 +851,21 @@ TEST_F(SoilEditFormTest, ClosingStoresThePlacement) {
 }
 
 }  // namespace
+
+// A borehole file cut in the middle of each exchange version is refused with its reason: the
+// window keeps the document it holds, where it would open the first half (and save only that).
+// (That the same files whole open is the exchange layer's test.)
+TEST_F(SoilEditFormTest, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
+  QTemporaryDir dir;
+  const std::vector<TZrCutBorehole> files = ZrWriteCutBoreholes(dir.path());
+  ASSERT_EQ(files.size(), ZrExchangeVersions().size());
+  auto form = ShowSample(Sample(kSamples[4]));
+  const QString caption = form->windowTitle();
+  for (const TZrCutBorehole& file : files) {
+    SCOPED_TRACE(file.Version);
+    Messages.Clear();
+    EXPECT_FALSE(form->OpenDocumentFile(file.Cut, 2));
+    EXPECT_TRUE(Messages.Texts().join(u'\n').contains(kBorXmlCutMessage)) << Messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(form->windowTitle(), caption);
+  }
+}

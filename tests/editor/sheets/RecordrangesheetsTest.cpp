@@ -20,11 +20,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -231,3 +235,66 @@ TEST_F(RangeSheetTest, RemarksAndFreePageIsShownOnTheScreen) {
 }
 
 }  // namespace
+
+// --- typed through the grid's own keys ---
+
+// A row typed left to right in the last row, each cell left with Tab through the grid's key
+// handling: the last Tab appends a row only after the typed text is the cell's, so the whole
+// row reaches the lists; a text the cell's check refuses neither moves nor appends.
+TEST_F(RangeSheetTest, ARowTypedWithTabInTheLastRowKeepsEveryValue) {
+  struct Sheet {
+    const char* Name;
+    std::function<TAdvStringGrid*(TSoilEditForm&)> Grid;
+    QStringList Typed;
+    QStringList Shown;
+    std::function<void(const TBoringLogDataLists&)> Check;
+  };
+  const Sheet sheets[] = {
+      {"core mass", [](TSoilEditForm& f) { return f.CoreMassSheet; }, {u"30"_s, u"12.5"_s},
+       {u"30.00"_s, u"12.5"_s},
+       [](const TBoringLogDataLists& lists) {
+         ASSERT_EQ(lists.CoreMasses.size(), 1u);
+         EXPECT_EQ(lists.CoreMasses[0].Depth, D(u"30"));
+         EXPECT_EQ(lists.CoreMasses[0].Mass.GetText(), u"12.5"_s);
+       }},
+      {"remarks", [](TSoilEditForm& f) { return f.RemarkSheet; }, {u"1"_s, u"2.5"_s, u"title"_s, u"body"_s},
+       {u"1.00"_s, u"2.50"_s, u"title"_s, u"body"_s},
+       [](const TBoringLogDataLists& lists) {
+         ASSERT_EQ(lists.Remarks.size(), 1u);
+         EXPECT_EQ(lists.Remarks[0].UpperDepth, D(u"1"));
+         EXPECT_EQ(lists.Remarks[0].Depth, D(u"2.5"));
+         EXPECT_EQ(lists.Remarks[0].Title, u"title"_s);
+         EXPECT_EQ(lists.Remarks[0].Content, u"body"_s);
+       }},
+  };
+  for (const Sheet& sheet : sheets) {
+    SCOPED_TRACE(sheet.Name);
+    auto form = Loaded(TBoringLogData());
+    TAdvStringGrid* grid = sheet.Grid(*form);
+    const int row = grid->RowCount() - 1;
+    const int rows = grid->RowCount();
+    grid->SetColRow(grid->FixedCols(), row);
+    grid->SetEditMode(true);
+    // Key by key as the grid hands them on: to the open editor, else to the grid, which opens
+    // the cell's editor on a typed key (the window is not shown: no focus moves in between).
+    const auto typeAndTab = [grid](const QString& text) {
+      const auto target = [grid] {
+        return grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget*>(grid);
+      };
+      if (auto* edit = qobject_cast<QLineEdit*>(target())) edit->selectAll();
+      for (const QChar c : text) QTest::keyClick(target(), c.toLatin1());
+      QTest::keyClick(target(), Qt::Key_Tab);
+    };
+    // A negative depth is refused: the cell stays current and empty.
+    typeAndTab(u"-1"_s);
+    EXPECT_EQ(grid->Col(), grid->FixedCols());
+    EXPECT_EQ(grid->Cells(grid->FixedCols(), row), u""_s);
+    for (const QString& text : sheet.Typed) typeAndTab(text);
+    EXPECT_EQ(grid->RowCount(), rows + 1);
+    EXPECT_EQ(grid->Row(), row + 1);
+    QStringList shown;
+    for (qsizetype i = 0; i < sheet.Typed.size(); ++i) shown << grid->Cells(grid->FixedCols() + static_cast<int>(i), row);
+    EXPECT_EQ(shown, sheet.Shown);
+    sheet.Check(Collected(*form));
+  }
+}

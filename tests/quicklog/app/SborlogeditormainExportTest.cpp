@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -308,5 +310,89 @@ TEST_F(QuicklogExport, DxfIntoAMissingFolderTellsThePath) {
     TQlFileDialogs dialogs(c.answers);
     Form->MenuItem(QString::fromUtf16(c.item))->trigger();
     EXPECT_EQ(Messages->Texts(), QStringList{missing + u"の保存に失敗しました"_s});
+  }
+}
+
+// Every export switches the renderer to a file back end; the view must go on replaying its own
+// last image on the next scroll and repaint, the same pixels as before the export, and the next
+// redraw is on the metafile again.
+TEST_F(QuicklogExport, ViewRepaintsItsLastImageAfterEachExport) {
+  Start({QlSamplePath(kQlLongSample), QlSamplePath(kSecond)});
+  const struct {
+    const char16_t* item;
+    QStringList answers;
+  } cases[] = {{u"mfdConvertDxf", {Out(u"a.dxf"_s)}},
+               {u"mfdConvertDxfAll", {Out(u"b1.dxf"_s), Out(u"b2.dxf"_s)}},
+               {u"mfdConvertDxfOneFile", {Out(u"c.dxf"_s)}},
+               {u"mfsConvertSxf", {Out(u"d.p21"_s)}},
+               {u"mfsConvertSxfAll", {Out(u"e1.p21"_s), Out(u"e2.p21"_s)}},
+               {u"mfsConvertSfc", {Out(u"f.sfc"_s)}},
+               {u"mfsConvertSfcAll", {Out(u"g1.sfc"_s), Out(u"g2.sfc"_s)}}};
+  QScrollBar* bar = Form->ViewBox->verticalScrollBar();
+  // The part of the log a scroll to the middle brings into sight, painted as the view paints it.
+  const auto scrolledImage = [&] {
+    bar->setRange(0, std::max(0, Form->SLogView->height() - 400));
+    bar->setValue(bar->maximum() / 2);
+    const QRect exposed(0, Form->SLogView->height() / 2, std::min(Form->SLogView->width(), 600), 400);
+    return Form->SLogView->grab(exposed).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
+    Form->UpdateLogView();
+    const QImage before = scrolledImage();
+    ASSERT_FALSE(before.isNull());
+    bool inked = false;
+    for (int y = 0; y < before.height() && !inked; ++y)
+      for (int x = 0; x < before.width() && !inked; ++x) inked = before.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(inked);
+    TQlFileDialogs dialogs(c.answers);
+    Form->MenuItem(QString::fromUtf16(c.item))->trigger();
+    EXPECT_EQ(dialogs.Requests.size(), static_cast<std::size_t>(c.answers.size()));
+    for (const QString& out : c.answers) EXPECT_TRUE(QFileInfo::exists(out)) << out.toStdString();
+    EXPECT_NE(Form->FDrawer.GetSurface().GetType(), 1);
+    EXPECT_EQ(scrolledImage(), before);
+    // A zoom before the next redraw replays the same image at its new size.
+    Form->meZoomUpClick();
+    EXPECT_FALSE(scrolledImage().isNull());
+    Form->me100Click();
+  }
+  Form->UpdateLogView();
+  EXPECT_EQ(Form->FDrawer.GetSurface().GetType(), 1);
+  EXPECT_TRUE(Messages->Texts().isEmpty());
+}
+
+// A last setting file with sizes the log cannot lay out and a scale of 0: the start reads the
+// defaults for them, draws, repaints and exports without a crash.
+TEST_F(QuicklogExport, OutOfRangeSizesAndAZeroScaleInTheSettingFileStartWithTheDefaults) {
+  const TSimpleBoringLogSettingData defaults;
+  for (const std::int32_t size : {0, 10000000, 1000000000}) {
+    SCOPED_TRACE(size);
+    {
+      TSimpleBoringLogSettingData setting;
+      ASSERT_TRUE(setting.hach_data.LoadStandard(false));
+      setting.scale = 0;
+      setting.boring_name_height = setting.gauge_text_height = setting.graph_text_height = size;
+      setting.log.width = size == 0 ? -1 : size;
+      setting.depth_gauge.subdecimals = 6;
+      setting.log_files.AddFile(QlSamplePath(kQlLongSample));
+      QDir().mkpath(QFileInfo(App().GetDataFilePath()).absolutePath());
+      ASSERT_TRUE(setting.WriteJson(App().GetDataFilePath(), 0));
+    }
+    Messages->Clear();
+    Start();
+    EXPECT_EQ(Form->FSetting.scale, defaults.scale);
+    EXPECT_EQ(Form->FSetting.gauge_text_height, defaults.gauge_text_height);
+    EXPECT_EQ(Form->FSetting.boring_name_height, defaults.boring_name_height);
+    EXPECT_EQ(Form->FSetting.log.width, defaults.log.width);
+    EXPECT_EQ(Form->FSetting.depth_gauge.subdecimals, defaults.depth_gauge.subdecimals);
+    ASSERT_EQ(Form->Documents().size(), 1u);
+    ASSERT_NE(Form->SLogView->Metafile(), nullptr);
+    EXPECT_FALSE(Form->SLogView->grab().isNull());
+    TQlFileDialogs dialogs({Out(u"s.dxf"_s)});
+    Form->MenuItem(u"mfdConvertDxf"_s)->trigger();
+    EXPECT_TRUE(QFileInfo(Out(u"s.dxf"_s)).size() > 0);
+    EXPECT_FALSE(Form->SLogView->grab().isNull());
+    Close();
+    QFile::remove(Out(u"s.dxf"_s));
   }
 }

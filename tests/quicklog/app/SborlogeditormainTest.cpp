@@ -4,8 +4,10 @@
 #include "QuicklogMainTestSupport.h"
 
 #include "Bedmanagerdata.h"
+#include "Borxmlio.h"
 #include "Bmdiofile.h"
 #include "ZrCategoryPanel.h"
+#include "ZrCutBoreholeFixture.h"
 #include "ZrMetafile.h"
 #include "ZrProjectFixture.h"
 
@@ -366,5 +368,23 @@ TEST_F(QuicklogMain, CategoryPanelsAtDesignAnd144PixelsPerInch) {
     const int expected = panel == form.CatWL ? design[i] : static_cast<int>(1.5 * design[i]);
     EXPECT_EQ(panel->ClientHeight(), expected);
     EXPECT_EQ(panel->Collapsed(), panel != form.CatShow);
+  }
+}
+
+// A borehole file cut in the middle of each exchange version opens as no log, with its
+// reason, where it would draw the first half as the whole log.
+TEST_F(QuicklogMain, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
+  const std::vector<TZrCutBorehole> files = ZrWriteCutBoreholes(Temp(u"cut"_s));
+  ASSERT_EQ(files.size(), ZrExchangeVersions().size());
+  for (const TZrCutBorehole& file : files) {
+    SCOPED_TRACE(file.Version);
+    Messages->Clear();
+    Start({file.Cut, file.Whole});
+    EXPECT_EQ(Messages->Texts(), QStringList{file.Cut + u"の読み込みに失敗しました\n"_s + kBorXmlCutMessage});
+    ASSERT_EQ(Form->Documents().size(), 2u);
+    EXPECT_FALSE(Form->Documents()[0].Document);
+    EXPECT_TRUE(Form->Documents()[1].Document);
+    EXPECT_EQ(Tabs().at(0), u"失敗"_s);
+    Form.reset();
   }
 }

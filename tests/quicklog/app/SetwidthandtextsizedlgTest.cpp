@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidgetItem>
 
@@ -116,6 +117,49 @@ TEST_F(WidthDialog, NoNumberIsRefusedAndTheCellGetsItsTextBack) {
   EXPECT_EQ(setting.boring_name_height, 500);
 }
 
+// Sizes the log cannot lay out (a 1000 mm name, a column wider than 500 mm, a text of
+// nothing) are refused with the range, and the cell gets its text back; the bounds themselves
+// are taken.
+TEST_F(WidthDialog, SizesOutsideTheirRangeAreRefusedWithTheRange) {
+  TSetWidthAndTextSizeDialog dialog;
+  TSimpleBoringLogSettingData setting;
+  dialog.LoadSetting(setting);
+  dialog.show();
+  const QString heightRange = u"値の設定範囲は0.10～100.00です"_s;
+  const QString widthRange = u"値の設定範囲は0.00～500.00です"_s;
+  const struct {
+    bool Height;
+    int Row;
+    const char16_t* Typed;
+    const char16_t* Shown;
+    QStringList Said;
+  } cases[] = {
+      {true, 0, u"1000", u"5.00", {heightRange}},     {true, 2, u"10000000", u"2.50", {heightRange}},
+      {true, 1, u"0", u"2.50", {heightRange}},        {true, 3, u"0.05", u"2.50", {heightRange}},
+      {true, 4, u"100", u"100.00", {}},               {true, 5, u"0.1", u"0.10", {}},
+      {false, 2, u"500.01", u"6.00", {widthRange}},   {false, 9, u"99999", u"15.00", {widthRange}},
+      {false, 0, u"0", u"0.00", {}},                  {false, 1, u"500", u"500.00", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
+    Messages.Clear();
+    TValueListEditor* list = c.Height ? dialog.HeightSettingList : dialog.WidthSettingList;
+    ASSERT_NE(Type(dialog, list, c.Row, QString::fromUtf16(c.Typed)), nullptr);
+    list->setCurrentCell(c.Row == 0 ? 1 : 0, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(list->Values(c.Row), QString::fromUtf16(c.Shown));
+    EXPECT_EQ(Messages.Texts(), c.Said);
+  }
+  dialog.StoreSetting(setting);
+  EXPECT_EQ(setting.boring_name_height, 500);
+  EXPECT_EQ(setting.gauge_text_height, 250);
+  EXPECT_EQ(setting.graph_gauge_height, 10000);
+  EXPECT_EQ(setting.graph_text_height, 10);
+  EXPECT_EQ(setting.log.width, 600);
+  EXPECT_EQ(setting.depth_gauge.width, 50000);
+  dialog.reject();  // the open editor is taken while the dialog is whole
+}
+
 TEST_F(WidthDialog, KeyFilterLetsOnlyDigitsAndThePointThrough) {
   TSetWidthAndTextSizeDialog dialog;
   dialog.LoadSetting(TSimpleBoringLogSettingData());
@@ -159,4 +203,24 @@ TEST(WidthDialogText, TextToHundredthsReadsMillimetres) {
     std::int32_t value;
   } cases[] = {{u"3", 300}, {u"12.00", 1200}, {u"1.5", 150}, {u"0.005", 1}, {u"", kNoValueInt}, {u".", kNoValueInt}};
   for (const auto& c : cases) EXPECT_EQ(quicklog::TextToHundredths(QString::fromUtf16(c.text)), c.value) << c.value;
+}
+
+// With ZR_SCREENSHOT_DIR set: the dialog after a refused 1000 mm name and the refusal as the
+// platform's message box shows it.
+TEST_F(WidthDialog, RefusedSizeIsShownOnTheScreen) {
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (shots.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR not set";
+  TSetWidthAndTextSizeDialog dialog;
+  dialog.LoadSetting(TSimpleBoringLogSettingData());
+  dialog.show();
+  ASSERT_NE(Type(dialog, dialog.HeightSettingList, 0, u"1000"_s), nullptr);
+  dialog.HeightSettingList->setCurrentCell(1, 1);
+  QApplication::processEvents();
+  ASSERT_EQ(Messages.Texts().size(), 1);
+  dialog.grab().save(shots + u"/width-dialog-refused.png"_s);
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), Messages.Texts().first(), QMessageBox::Ok);
+  box.show();
+  QApplication::processEvents();
+  box.grab().save(shots + u"/width-dialog-range-message.png"_s);
+  dialog.reject();
 }

@@ -390,3 +390,37 @@ TEST(SimpleLogSettingData, InitializeGivesANewDocumentAndSelfAssignmentKeepsIt) 
 }
 
 }  // namespace
+
+// A setting file holding a size the log cannot lay out (a text 10^7 high, a scale of 0, six
+// decimals on the gauge) keeps the default for it; every value in range is read as written.
+TEST_F(SimpleLogSettingFile, SizesOutsideTheirRangeKeepTheirDefaults) {
+  const TSimpleBoringLogSettingData defaults;
+  using TField = std::int32_t (*)(const TSimpleBoringLogSettingData&);
+  struct TCase {
+    const char* member;  // the JSON around the value, %1 the value
+    TField field;
+    std::int64_t low, high;  // the range read
+  };
+  const TCase cases[] = {
+      {R"("size": {"gauge_text": %1})", [](const TSimpleBoringLogSettingData& d) { return d.gauge_text_height; }, 10, 10000},
+      {R"("size": {"boring_name": %1})", [](const TSimpleBoringLogSettingData& d) { return d.boring_name_height; }, 10, 10000},
+      {R"("size": {"graph_text": %1})", [](const TSimpleBoringLogSettingData& d) { return d.graph_text_height; }, 10, 10000},
+      {R"("log": {"width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.log.width; }, 0, 50000},
+      {R"("n_value": {"width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.n_value.width; }, 0, 50000},
+      {R"("water_level": {"size": %1})", [](const TSimpleBoringLogSettingData& d) { return d.water_level.size; }, 0, 50000},
+      {R"("test_sampling": {"text_width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.test_sampling.text_width; }, 0, 50000},
+      {R"("depth_gauge": {"subdecimals": %1})", [](const TSimpleBoringLogSettingData& d) { return d.depth_gauge.subdecimals; }, 0, 4},
+      {R"("scale": %1)", [](const TSimpleBoringLogSettingData& d) { return d.scale; }, 1, 2147483647},
+  };
+  const std::int64_t values[] = {-1, 0, 1, 4, 5, 9, 10, 250, 10000, 10001, 50000, 50001, 10000000, 1000000000};
+  for (const TCase& c : cases) {
+    for (const std::int64_t value : values) {
+      SCOPED_TRACE(QString::fromLatin1(c.member).arg(value).toStdString());
+      const QByteArray extra = ", " + QString::fromLatin1(c.member).arg(value).toUtf8() + R"(, "log_files": {"files": []})";
+      TSimpleBoringLogSettingData data;
+      ASSERT_TRUE(data.ReadJson(Minimal(u"s.vbslset"_s, extra.constData())));
+      const bool inRange = value >= c.low && value <= c.high;
+      EXPECT_EQ(c.field(data), inRange ? static_cast<std::int32_t>(value) : c.field(defaults));
+    }
+  }
+}

@@ -5,6 +5,7 @@
 #include "ViewerMainTestSupport.h"
 
 #include "Bdffile.h"
+#include "Borxmlio.h"
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "CorePhotoBoxes.h"
@@ -16,6 +17,7 @@
 #include "Varengdipvcl.h"
 #include "Logviewersettingdata.h"
 #include "ZrCorePhotoFixture.h"
+#include "ZrCutBoreholeFixture.h"
 #include "ZrDrawRecorder.h"
 #include "ZrMessage.h"
 #include "ZrRegistry.h"
@@ -253,5 +255,25 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
       EXPECT_LT(outcome.Growth, kMemoryBound);
     }
     RecordProperty("peak_growth_mb_" + std::to_string(&c - cases), std::to_string(outcome.Growth / (1024 * 1024)));
+  }
+}
+
+// A borehole file cut in the middle (a full disc, a broken copy) of each exchange version is
+// refused with its reason, where it would open as a whole log missing its second half; the
+// same file whole opens.
+TEST_F(HostileInputs, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
+  Start({});
+  const std::vector<TZrCutBorehole> files = ZrWriteCutBoreholes(Temp(u"cut"_s));
+  ASSERT_EQ(files.size(), ZrExchangeVersions().size());
+  for (const TZrCutBorehole& file : files) {
+    SCOPED_TRACE(file.Version);
+    Messages->Clear();
+    auto whole = std::make_shared<TBoringLogData>();
+    EXPECT_TRUE(Form->LoadBoringFile(file.Whole, whole));
+    EXPECT_TRUE(Messages->Texts().isEmpty());
+    auto cut = std::make_shared<TBoringLogData>();
+    EXPECT_FALSE(Form->LoadBoringFile(file.Cut, cut));
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(Messages->Texts(), QStringList{file.Cut + u"の読み込みに失敗しました\n"_s + kBorXmlCutMessage});
   }
 }

@@ -329,11 +329,20 @@ TEST_F(GroundwaterSettingFile, LogFilesRelinkBesideAMovedSettingAndReportMissing
   EXPECT_EQ(read.log_files.current_index, 0);
   EXPECT_EQ(FMessages.Count(), 0);
 
-  // Some, then all, missing.
+  // Some, then all, missing: told once, and kept as stored with their observations, so that
+  // the next save keeps them and they come back with their files.
   ASSERT_TRUE(QFile::remove(QDir(moved).filePath(QString::fromLatin1(kSampleVer4))));
   TGroundwaterLogSettingData some;
   ASSERT_TRUE(some.ReadJson(setting));
-  EXPECT_EQ(some.log_files.items.size(), 2u);
+  ASSERT_EQ(some.log_files.items.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const bool away = data.log_files.items[i].file_name.endsWith(QString::fromLatin1(kSampleVer4));
+    EXPECT_EQ(some.log_files.items[i].file_name,
+              away ? data.log_files.items[i].file_name : read.log_files.items[i].file_name);
+    EXPECT_EQ(some.log_files.items[i].additional_wl, data.log_files.items[i].additional_wl);
+    EXPECT_EQ(some.log_files.items[i].boring, data.log_files.items[i].boring);
+  }
   ASSERT_EQ(FMessages.Count(), 1);
   EXPECT_EQ(FMessages.Texts().last(), QString::fromUtf16(kMsgSomeLogFilesMissing));
   EXPECT_TRUE(FMessages.Messages().back().Caption.isEmpty());
@@ -341,10 +350,20 @@ TEST_F(GroundwaterSettingFile, LogFilesRelinkBesideAMovedSettingAndReportMissing
   ASSERT_TRUE(QFile::remove(QDir(moved).filePath(QString::fromLatin1(kSampleOld))));
   TGroundwaterLogSettingData none;
   ASSERT_TRUE(none.ReadJson(setting));
-  EXPECT_TRUE(none.log_files.items.empty());
-  EXPECT_EQ(none.log_files.current_index, -1);
+  EXPECT_EQ(none.log_files.items, data.log_files.items);
+  EXPECT_EQ(none.log_files.current_index, 0);
   ASSERT_EQ(FMessages.Count(), 2);
   EXPECT_EQ(FMessages.Texts().last(), QString::fromUtf16(kMsgAllLogFilesMissing));
+  // Written again and read with the files back beside it: all there, observations and all.
+  const QString again = QDir(moved).filePath(u"again.vbgwset"_s);
+  ASSERT_TRUE(none.WriteJson(again));
+  for (const char* name : {kSampleVer4, kSampleOld})
+    ASSERT_TRUE(QFile::copy(ZrTestDataPath(u"boring-xml/"_s + QString::fromLatin1(name)),
+                            QDir(moved).filePath(QString::fromLatin1(name))));
+  TGroundwaterLogSettingData back;
+  ASSERT_TRUE(back.ReadJson(again));
+  EXPECT_EQ(back.log_files.items, read.log_files.items);
+  EXPECT_EQ(FMessages.Count(), 2);
 
   // "files": [] and an element that is no object.
   TZrJsonObject empty;

@@ -214,9 +214,14 @@ TEST_F(AdditionalDataSheet, NegativeDepthsAreRefusedAsIntervalEndsAndTakenAsLeve
       Enter(g, c.col, 1, QString::fromUtf16(c.typed));
       EXPECT_EQ(g->Cells(c.col, 1), QString::fromUtf16(c.shown));
     }
-    // The depth editors themselves take no minus sign as a key.
-    Type(g, 2, 2, u"-2"_s);
-    EXPECT_EQ(g->Cells(2, 2), u"2.00"_s);
+    // Typed as keys, the minus sign reaches the check: a negative depth is refused and the
+    // previous text comes back, never stored without its sign.
+    Type(g, 2, 1, u"-1"_s);
+    EXPECT_EQ(g->Cells(2, 1), u"7.10"_s);
+    Type(g, 3, 2, u"-2"_s);
+    EXPECT_EQ(g->Cells(3, 2), u""_s);
+    Type(g, 4, 2, u"-2"_s);
+    EXPECT_EQ(g->Cells(4, 2), u"-2.00"_s);
     f.reject();
   });
 }
@@ -243,6 +248,52 @@ TEST_F(AdditionalDataSheet, TypedValuesSurviveATabChangeAndApplyStoresBothTabs) 
   ASSERT_EQ(list[1].additional_wl.size(), 2u);
   EXPECT_EQ(Texts(list[1].additional_wl[1]), (QStringList{u"2024-01-07"_s, u""_s, u""_s, u"1.00"_s}));
   EXPECT_EQ(list[1].file_name, u"/data/no2.xml"_s);
+}
+
+// A row typed left to right, each cell left with Tab as the keys go: the last Tab of the last
+// row appends a row only after the typed level is the cell's; a refused value neither appends
+// nor moves.
+TEST_F(AdditionalDataSheet, ARowTypedWithTabInTheLastRowKeepsEveryValue) {
+  auto list = TwoBoreholes();
+  EXPECT_TRUE(Run(list, [](TForm& f) {
+    TAdvStringGrid* g = f.DataSheet;
+    const auto typeAndTab = [g](const QString& text) {
+      // Key by key to the focus widget, as the user types: the grid opens the cell's editor on
+      // the first key where none is open.
+      const auto focused = [g] {
+        QApplication::processEvents();
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget : static_cast<QWidget*>(g);
+      };
+      if (auto* edit = qobject_cast<QLineEdit*>(focused())) edit->selectAll();
+      for (const QChar c : text) QTest::keyClick(focused(), c.toLatin1());
+      QTest::keyClick(focused(), Qt::Key_Tab);
+      QApplication::processEvents();
+    };
+    ASSERT_EQ(g->RowCount(), 5);
+    g->setFocus();
+    g->SetColRow(1, 4);
+    g->SetEditMode(true);
+    // A refused depth stays in its cell, which keeps its earlier (empty) text.
+    typeAndTab(u"2024/4/1"_s);
+    typeAndTab(u"-1"_s);
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(g->Cells(2, 4), u""_s);
+    for (const QString& text : {u"1"_s, u"2"_s}) typeAndTab(text);
+    // A refused level in the last cell appends no row.
+    typeAndTab(u"-"_s);
+    EXPECT_EQ(g->RowCount(), 5);
+    EXPECT_EQ(g->Col(), 4);
+    EXPECT_EQ(g->Row(), 4);
+    typeAndTab(u"0.75"_s);
+    EXPECT_EQ(g->RowCount(), 6);
+    EXPECT_EQ(g->Row(), 5);
+    EXPECT_EQ(g->Col(), 1);
+    EXPECT_EQ(Row(g, 4), (QStringList{u"2024/04/01"_s, u"1.00"_s, u"2.00"_s, u"0.75"_s}));
+    f.mApply->trigger();
+  }));
+  ASSERT_EQ(list[0].additional_wl.size(), 4u);
+  EXPECT_EQ(Texts(list[0].additional_wl[3]), (QStringList{u"2024-04-01"_s, u"1.00"_s, u"2.00"_s, u"0.75"_s}));
 }
 
 TEST_F(AdditionalDataSheet, EmptyRowsAreDroppedAndTheGridOrderIsKept) {

@@ -468,11 +468,40 @@ TEST_F(WellgaugeExport, ThePrintDialogOffersPagesOnlyForASimpleChartOfSeveralPag
     EXPECT_EQ(offered.FromPage, 1);
     EXPECT_EQ(offered.ToPage, c.Max);
     EXPECT_EQ(printer.Titles, QStringList{Out(u"B-1.pdf"_s)});
-    ASSERT_EQ(pdf.Requests.size(), 1u);
-    EXPECT_EQ(pdf.Requests[0].FileName, Out(u"B-1.pdf"_s));
+    // The print dialog is the one question for the PDF file.
+    EXPECT_EQ(offered.OutputFileName, Out(u"B-1.pdf"_s));
+    EXPECT_TRUE(pdf.Requests.empty());
     EXPECT_EQ(PdfInfo(Out(u"B-1.pdf"_s), u"Pages"_s), QString::number(c.Max));
     EXPECT_EQ(DrawType(), 1);
   }
+}
+
+TEST_F(WellgaugeExport, PrintAsksOnceForThePdfProposingTheCurrentBoreholesFile) {
+  Start({Boring(u"B-1.xml"_s), Boring(u"B-2.xml"_s)});
+  TTestPrinter printer;
+  TSaveAnswers pdf;
+  {
+    TPrintAnswer answer;
+    Form->mfPrintClick();
+    ASSERT_EQ(answer.Offered.size(), 1u);
+    EXPECT_EQ(answer.Offered[0].OutputFileName, Out(u"B-1.pdf"_s));
+  }
+  // The next tab proposes its own file, not the previous job's; the answer is the file written.
+  Form->BoringTab->setCurrentIndex(1);
+  const QString chosen = Out(u"chosen.pdf"_s);
+  std::vector<QString> offered;
+  const auto previous = wellgauge::SetGWPrintDialogHook([&](wellgauge::TGWPrintDialog& dialog) {
+    offered.push_back(dialog.OutputFileName);
+    dialog.OutputFileName = chosen;
+    return true;
+  });
+  Form->mfPrintClick();
+  wellgauge::SetGWPrintDialogHook(previous);
+  EXPECT_EQ(offered, std::vector<QString>{Out(u"B-2.pdf"_s)});
+  EXPECT_TRUE(pdf.Requests.empty());
+  EXPECT_EQ(PdfInfo(chosen, u"Pages"_s), u"1"_s);
+  EXPECT_FALSE(QFileInfo::exists(Out(u"B-2.pdf"_s)));
+  EXPECT_EQ(printer.Titles, (QStringList{Out(u"B-1.pdf"_s), Out(u"B-2.pdf"_s)}));
 }
 
 TEST_F(WellgaugeExport, PagesTwoToThreePrintAsOneJobOfTwoA4Pages) {

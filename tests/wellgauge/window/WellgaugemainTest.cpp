@@ -5,6 +5,8 @@
 
 #include "WellgaugeMainTestSupport.h"
 
+#include <QApplication>
+
 // --- start-up ---
 
 TEST_F(WellgaugeMain, FirstStartShowsTheSampleAt120Percent) {
@@ -497,4 +499,62 @@ TEST_F(WellgaugeMain, ClosingKeepsTheStateForTheNextStart) {
   EXPECT_EQ(Form->FSetting.mode, 1);
   EXPECT_EQ(Form->StatusText(0), u"CAD出力詳細版"_s);
   EXPECT_EQ(Tabs(), QStringList{u"21-B-89"_s});
+}
+
+// A borehole file away for a while (a folder being moved, an unplugged drive): its tab says so,
+// and its added observations survive the close that saves the last setting and the restart,
+// and come back with the file.
+TEST_F(WellgaugeMain, ABoreholeFileAwayKeepsItsObservationsThroughACloseAndARestart) {
+  const QString away = Temp(u"away/B-1.xml"_s);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(away).absolutePath()));
+  ASSERT_TRUE(QFile::copy(Sample(k2189), away));
+  {
+    wellgauge::TGroundwaterLogSettingData setting;
+    ASSERT_TRUE(setting.hach_data.LoadStandard(false));
+    setting.log_files.AddFile(Sample(kKikNet));
+    setting.log_files.AddFile(away);
+    wellgauge::TGWAdditionalWaterLevel level;
+    level.date = u"2024-03-01"_s;
+    level.UpperDepth = TDepth(u"1.5"_s);
+    level.Depth = TDepth(u"3"_s);
+    level.water_level = TDepth(u"2.25"_s);
+    setting.log_files.items[1].boring = u"21-B-89"_s;
+    setting.log_files.items[1].additional_wl = {level, level};
+    QDir().mkpath(QFileInfo(App().GetDataFilePath()).absolutePath());
+    ASSERT_TRUE(setting.WriteJson(App().GetDataFilePath(), false));
+  }
+  const QString moved = Temp(u"elsewhere.xml"_s);
+  ASSERT_TRUE(QFile::rename(away, moved));
+  const auto observations = [this] {
+    const auto& items = Form->FSetting.log_files.items;
+    return items.size() == 2 ? items[1].additional_wl.size() : std::size_t{99};
+  };
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Messages->Clear();
+    Messages->SetAnswer(ZrMsgYes);
+    Start();
+    // The setting is read (and the missing file told) before the question to open its files.
+    EXPECT_EQ(Messages->Texts(), (QStringList{QString::fromUtf16(wellgauge::kMsgSomeLogFilesMissing),
+                                              u"前回のファイルを読み込みますか?"_s}));
+    ASSERT_EQ(Form->FSetting.log_files.items.size(), 2u);
+    EXPECT_EQ(Form->FSetting.log_files.items[1].file_name, away);
+    EXPECT_EQ(observations(), 2u);
+    EXPECT_EQ(Tabs(), (QStringList{BoringName(Sample(kKikNet)), u"21-B-89(ファイルなし)"_s}));
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty() && run == 0) {
+      Form->resize(900, 600);
+      Form->BoringTab->setCurrentIndex(1);
+      QApplication::processEvents();
+      Form->grab().save(shots + u"/wellgauge-file-away.png"_s);
+    }
+    Form->close();
+    Form.reset();
+  }
+  // The file back: its tab and observations are there again.
+  ASSERT_TRUE(QFile::rename(moved, away));
+  Messages->Clear();
+  Start();
+  EXPECT_EQ(Messages->Texts(), QStringList{u"前回のファイルを読み込みますか?"_s});
+  EXPECT_EQ(Tabs(), (QStringList{BoringName(Sample(kKikNet)), u"21-B-89"_s}));
+  EXPECT_EQ(observations(), 2u);
 }

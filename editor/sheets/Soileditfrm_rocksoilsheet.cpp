@@ -694,8 +694,9 @@ void TSoilEditForm::StoreRockSoilSheet() {
   TAdvStringGrid* grid = RockSoilEditSheet;
   grid->viewport()->update();
   RockSoilRowsWithoutDepth = false;
-  // A grid that a failed fill left empty does not stand for the working copy.
-  if (data.GridUnfilled) {
+  // A grid that a failed fill left empty does not stand for the working copy, and a grid
+  // nobody edited holds nothing the working copy lacks.
+  if (data.GridUnfilled || !data.GridChanged) {
     data.GridChanged = false;
     return;
   }

@@ -624,7 +624,6 @@ TEST_F(CoreRunSheetTest, ATypedRotationSpeedReachesBothSavedFormsAlone) {
 
   TBoringLogData expected = sample;
   expected.DataLists.RotationSpeeds[0].Value = 123;
-  expected.DataLists.FreeInfos.removeAll(QString());  // the free sheet keeps no empty line
   QString want;
   ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
   QTemporaryDir dir;

@@ -255,7 +255,13 @@ class RockSoilSheetTest : public ::testing::Test {
   }
   // An empty sheet with the current columns.
   void Empty() { F().LoadRockSoilSheet(TBoringLogDataLists()); }
+  // The cells these tests set stand for typed ones: the grid is read back as after an edit.
+  void Store() {
+    Data().GridChanged = true;
+    F().StoreRockSoilSheet();
+  }
   TBoringLogDataLists Save(bool* changed = nullptr) {
+    Data().GridChanged = true;
     TBoringLogDataLists out;
     bool flag = false;
     F().SaveRockSoilSheet(out, flag);
@@ -369,7 +375,7 @@ TEST_F(RockSoilSheetTest, AFailedFillKeepsTheListsUntilTheNextFill) {
   EXPECT_EQ(Grid()->RowCount(), 2);
   ASSERT_EQ(Messages.Count(), 1);
   EXPECT_TRUE(Messages.Texts().first().contains(u"20000m"_s));
-  F().StoreRockSoilSheet();
+  Store();
   const TBoringLogDataLists saved = Save();
   ASSERT_EQ(saved.RockSoils.size(), 1u);
   EXPECT_EQ(saved.RockSoils[0].Name, u"砂"_s);
@@ -391,7 +397,7 @@ TEST_F(RockSoilSheetTest, StoreBuildsLayersFromNamedLinesAndTheLinesAboveThem) {
   Put(1, {{3, u"1.00"_s}, {5, u"赤"_s}});
   Put(2, {{1, u"2.00"_s}, {2, u"砂"_s}});
   Put(3, {{1, u"4.00"_s}, {2, u"  "_s}});
-  F().StoreRockSoilSheet();
+  Store();
   const TBoringLogDataLists& l = Lists();
   ASSERT_EQ(l.RockSoils.size(), 3u);
   EXPECT_TRUE(l.RockSoils[0].Name.isEmpty());
@@ -408,12 +414,12 @@ TEST_F(RockSoilSheetTest, StoreBuildsLayersFromNamedLinesAndTheLinesAboveThem) {
   EXPECT_FALSE(F().RockSoilRowsWithoutDepth);
   // A code without any depth is not stored and raises the flag; an article line alone does not.
   Put(4, {{6, u"-"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_TRUE(F().RockSoilRowsWithoutDepth);
   EXPECT_TRUE(Lists().WeatheringClasses.empty());
   Grid()->SetCells(Col(6), 4, QString());
   Put(4, {{15, u"所見"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_FALSE(F().RockSoilRowsWithoutDepth);
   EXPECT_TRUE(F().RockSoilRowsLeftOut() == F().RockSoilRowsWithoutDepth);
 }
@@ -430,17 +436,17 @@ TEST_F(RockSoilSheetTest, RenamedAndMovedLayersAndTheirHiddenLists) {
     memo.RockSoil.AddRockClassList(marked);
   }
   const auto kindOf = [](const TRockSoil& l) { return l.GetRockClassList(0) ? l.GetRockClassList(0)->Kind : -1; };
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_EQ(kindOf(Lists().RockSoils[0]), 3);
   // A row put in between without telling the memos: the moved layer finds its memo by name.
   Grid()->insertRow(2);
-  F().StoreRockSoilSheet();
+  Store();
   ASSERT_EQ(Lists().RockSoils.size(), 2u);
   EXPECT_EQ(kindOf(Lists().RockSoils[1]), 3);
   EXPECT_EQ(FObjects->RowMemoList[1].Row, 3);
   // A renamed layer is analysed afresh.
   Grid()->SetCells(2, 1, u"粘土"_s);
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_EQ(Lists().RockSoils[0].Name, u"粘土"_s);
   EXPECT_NE(kindOf(Lists().RockSoils[0]), 3);
   EXPECT_EQ(kindOf(Lists().RockSoils[1]), 3);
@@ -452,7 +458,7 @@ TEST_F(RockSoilSheetTest, MissingTablesWarnOnceAndFreeDensityTextsGetTheirCode) 
   Put(1, {{1, u"2.00"_s}, {2, u"砂"_s}, {6, u"I"_s}});
   Put(2, {{3, u"3.00"_s}, {6, u"II"_s}});
   Put(3, {{3, u"4.00"_s}, {6, u"-"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   // Once for the missing table (the temporary home has no rock-form file either, which is
   // warned of on its own).
   int missingTable = 0;
@@ -472,7 +478,7 @@ TEST_F(RockSoilSheetTest, MissingTablesWarnOnceAndFreeDensityTextsGetTheirCode) 
     F().FSetting.target_version = c.Version;
     Empty();
     Put(1, {{1, u"2.00"_s}, {2, u"砂"_s}, {12, c.Text}});
-    F().StoreRockSoilSheet();
+    Store();
     ASSERT_EQ(Lists().DensityConsistencies.size(), 1u);
     EXPECT_EQ(Lists().DensityConsistencies[0].DensityCode.GetValue(), c.Code);
     EXPECT_EQ(Lists().DensityConsistencies[0].DensityState, c.Kept);
@@ -485,7 +491,7 @@ TEST_F(RockSoilSheetTest, ArticlesOverSeveralLinesAndBottomMarks) {
   Put(2, {{15, u"二"_s}});
   Put(3, {{15, u"三"_s}, {17, u"3.00"_s}, {18, u"有り"_s}});
   Put(4, {{1, u"8.00"_s}, {2, u"礫"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   ASSERT_EQ(Lists().ObservationNotes.size(), 1u);
   EXPECT_EQ(Lists().ObservationNotes[0].UpperDepth, TDepth(1.0));
   EXPECT_EQ(Lists().ObservationNotes[0].Depth, TDepth(3.0));
@@ -503,7 +509,7 @@ TEST_F(RockSoilSheetTest, ArticlesOverSeveralLinesAndBottomMarks) {
     Empty();
     F().AutoLineEdgeCheck->setChecked(c.Auto);
     Put(1, {{1, u"5.00"_s}, {2, u"砂"_s}, {15, u"所見"_s}, {18, c.Underline}});
-    F().StoreRockSoilSheet();
+    Store();
     ASSERT_EQ(Lists().ObservationNotes.size(), 1u);
     EXPECT_EQ(Lists().ObservationNotes[0].Depth, TDepth(5.0));
     EXPECT_EQ(Depths(Lists().ObservationLines), c.Marks);
@@ -578,6 +584,7 @@ TEST_F(RockSoilSheetTest, EverySampleLoadsAndSavesItsLayerListsBack) {
     ASSERT_TRUE(F().LoadRockSoilSheet(in));
     TBoringLogDataLists out = in;
     bool changed = false;
+    Data().GridChanged = true;
     ASSERT_TRUE(F().SaveRockSoilSheet(out, changed));
 
     // What the sheet does not own is unchanged.
@@ -654,6 +661,7 @@ TEST_F(RockSoilSheetTest, EverySampleLoadsAndSavesItsLayerListsBack) {
     // stays.
     ASSERT_TRUE(F().LoadRockSoilSheet(out));
     TBoringLogDataLists again = out;
+    Data().GridChanged = true;
     F().SaveRockSoilSheet(again, changed);
     TBoringLogDataLists againCodes = again;
     for (const auto& list : coded) {
@@ -747,6 +755,7 @@ TEST_F(RockSoilSheetTest, ColumnSetupAsksCancelsAndRefillsWithOneMemoPerLayer) {
   F().AutoLineEdgeCheck->setChecked(true);
   const std::vector<int> before = F().RockSoilColumnKinds;
   Grid()->SetCells(2, 1, u"粘土"_s);
+  F().SetRockSoilModified(true);  // as the typing would
   TRockFormSheetSeetupDialog::ModalHook = [](TRockFormSheetSeetupDialog& d) {
     d.ColorCheck->setChecked(false);
     d.CancelButton->click();

@@ -497,7 +497,6 @@ TEST_F(HoleSheetTest, SamplesComeBackWholeUntouchedAndWithOnlyTheSheetsRulesWhen
 
 // Saves through the editor's save as both forms; each re-read gives the expected text.
 void ExpectSavedAs(TSoilEditForm& form, TBoringLogData expected) {
-  expected.DataLists.FreeInfos.removeAll(QString());  // the free sheet keeps no empty line
   QString want;
   ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
   QTemporaryDir dir;

@@ -605,7 +605,6 @@ TEST_F(RecordSheetTest, GridEditsReachBothSavedFormsThroughTheEditorsSave) {
   added.CharacterCode = 4;
   added.Remark = u"コア片状"_s;
   expected.DataLists.FaultFractureClasses = {added};
-  expected.DataLists.FreeInfos.removeAll(QString());  // the free sheet keeps no empty line
   QString want;
   ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
 

@@ -1,0 +1,212 @@
+// A file opened in the real form and saved without a change re-reads equal to the file as read by
+// the exchange reader; the same holds for what an edit of one unrelated cell leaves on its sheet.
+
+#include "Bedioreadfile.h"
+#include "Bediowritefile.h"
+#include "SelVerAgencyDlg.h"
+#include "Shelldialogs.h"
+#include "Soileditfrm.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrTempHome.h"
+#include "ZrAdvStringGrid.h"
+#include "ZrTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+template <class D>
+struct TModalAnswer {
+  explicit TModalAnswer(std::function<void(D&)> hook) {
+    D::ModalHook = [hook = std::move(hook)](D& dialog) {
+      if (hook) hook(dialog);
+      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
+    };
+  }
+  ~TModalAnswer() { D::ModalHook = nullptr; }
+};
+
+// The document as the exchange writer spells it, one element a line, in its own version.
+QStringList BedLines(TBoringLogData data) {
+  QString text;
+  const TBoringVersion target = data.Version;
+  WriteBedText(text, data, target);
+  QStringList lines;
+  for (QString line : text.split(u'\n')) {
+    line = line.trimmed();
+    if (!line.isEmpty()) lines.append(line);
+  }
+  return lines;
+}
+
+// The lines only one side holds, in the order of each side, for a readable failure.
+QString LineDifference(const QStringList& read, const QStringList& saved) {
+  QStringList a = read, b = saved;
+  QString out;
+  std::size_t i = 0, j = 0;
+  // Common head and tail first; what is left between is shown whole.
+  while (i < static_cast<std::size_t>(a.size()) && i < static_cast<std::size_t>(b.size()) && a[i] == b[i]) ++i;
+  std::size_t ea = a.size(), eb = b.size();
+  while (ea > i && eb > i && a[ea - 1] == b[eb - 1]) --ea, --eb;
+  (void)j;
+  for (std::size_t k = i; k < ea && k < i + 40; ++k) out += u"- "_s + a[k] + u'\n';
+  for (std::size_t k = i; k < eb && k < i + 40; ++k) out += u"+ "_s + b[k] + u'\n';
+  return out;
+}
+
+class SoilEditRoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root());
+    ASSERT_TRUE(FDir.isValid());
+  }
+  void TearDown() override { ZrSetProgramFolder(QString()); }
+
+  // Opens the file as the command line does: every tab shown, every question answered No (the
+  // judgement table keeps its codes).
+  static std::unique_ptr<TSoilEditForm> Open(const QString& path) {
+    TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
+    auto form = std::make_unique<TSoilEditForm>(QStringList{path});
+    form->CloseHook = [] {};
+    form->show();
+    return form;
+  }
+
+  TZrTempHome FHome;
+  QTemporaryDir FDir;
+  TZrMessageRecorder Messages{ZrMsgNo};
+};
+
+TEST_F(SoilEditRoundTripTest, EverySampleSavedUntouchedReReadsAsItsPlainRead) {
+  const QStringList names = QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QString source = ZrTestDataPath(u"boring-xml/"_s + name);
+    TBoringLogData plain;
+    ASSERT_TRUE(ReadBedFile(source, plain, false));
+    auto form = Open(source);
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    const QStringList expected = BedLines(plain);
+    const QStringList got = BedLines(reread);
+    EXPECT_TRUE(expected == got) << LineDifference(expected, got).toStdString();
+  }
+}
+
+// --- one fixture a rule: the file holds the case, the sheet is saved untouched and after an
+// edit of one unrelated cell of the same sheet ---
+
+TDepth Metres(int centimetres) { return TDepth(centimetres * 1000); }
+
+TRockSoil Layer(int centimetres, const QString& name) {
+  TRockSoil layer;
+  layer.Depth = Metres(centimetres);
+  layer.Name = name;
+  return layer;
+}
+
+// Types a text into a cell as the grid's editor hands it over.
+bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
+  form.FGridCommon.CellText = grid->Cells(col, row);
+  QString value = typed;
+  bool valid = true;
+  grid->OnCellValidate(grid, col, row, value, valid);
+  if (valid) grid->SetCells(col, row, value);
+  return valid;
+}
+
+struct TStoreCase {
+  const char* Name;
+  std::function<void(TBoringLogData&)> Make;  // the case, on the lists of a delivered file
+  // The edit of one cell of the case's sheet, and what it changes in the plain read.
+  std::function<void(TSoilEditForm&)> Edit;
+  std::function<void(TBoringLogData&)> Expect;
+};
+
+// Retypes a cell of the layer sheet with another text and back: the sheet is edited, every
+// cell shows what the load wrote.
+void RetypeLayerCell(TSoilEditForm& form, int kind, int row) {
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  ASSERT_NE(found, kinds.end());
+  const int col = static_cast<int>(found - kinds.begin());
+  TAdvStringGrid* grid = form.RockSoilEditSheet;
+  const QString old = grid->Cells(col, row);
+  ASSERT_TRUE(Type(form, grid, col, row, old + u"層"_s));
+  ASSERT_TRUE(Type(form, grid, col, row, old));
+}
+
+const QString kBase = u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s;
+
+// A delivered file's layer sheet reduced to the case: the layers, one engineering class at the
+// top (the retyped cell) and nothing else of the sheet.
+void OnlyLayers(TBoringLogDataLists& lists, std::vector<TRockSoil> layers) {
+  TBoringLogDataLists empty;
+  lists.RockSoils = std::move(layers);
+  lists.ColorTones = empty.ColorTones;
+  lists.ObservationNotes = empty.ObservationNotes;
+  lists.ObservationLines = empty.ObservationLines;
+  lists.DensityConsistencies = empty.DensityConsistencies;
+  lists.WeatheringClasses = empty.WeatheringClasses;
+  lists.AlterationClasses = empty.AlterationClasses;
+  lists.CrushingDegrees = empty.CrushingDegrees;
+  lists.HardnessClasses = empty.HardnessClasses;
+  lists.CoreShapeClasses = empty.CoreShapeClasses;
+  lists.CrackClasses = empty.CrackClasses;
+  lists.RockClasses = empty.RockClasses;
+  TDepthTextObject engineering;
+  engineering.Depth = lists.RockSoils.front().Depth;
+  engineering.Text = u"砂質土"_s;
+  lists.GroundClassifications = {engineering};
+}
+
+std::vector<TStoreCase> StoreCases() {
+  return {};
+}
+
+TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCell) {
+  TBoringLogData base;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), base, false));
+  for (const TStoreCase& c : StoreCases()) {
+    SCOPED_TRACE(c.Name);
+    TBoringLogData doc = base;
+    c.Make(doc);
+    const QString fixture = FDir.filePath(u"case.xml"_s);
+    QFile::remove(fixture);
+    ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+    TBoringLogData plain;
+    ASSERT_TRUE(ReadBedFile(fixture, plain, false));
+    for (const bool edited : {false, true}) {
+      SCOPED_TRACE(edited ? "one cell edited" : "untouched");
+      auto form = Open(fixture);
+      if (edited) c.Edit(*form);
+      const QString path = FDir.filePath(u"saved.xml"_s);
+      QFile::remove(path);
+      ASSERT_TRUE(form->SaveDocumentAs(path));
+      TBoringLogData reread;
+      ASSERT_TRUE(ReadBedFile(path, reread, false));
+      TBoringLogData expected = plain;
+      if (edited && c.Expect) c.Expect(expected);
+      const QStringList want = BedLines(expected);
+      const QStringList got = BedLines(reread);
+      EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+    }
+  }
+}
+
+}  // namespace

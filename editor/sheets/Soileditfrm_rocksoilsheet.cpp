@@ -182,12 +182,31 @@ void TakeJudgementTable(std::int32_t version, std::int32_t kind, std::vector<TBo
 
 // --- codes and cell texts ---
 
+namespace {
+
+// A code that no row of its table holds: its number as the file writes it ("000"), so that the
+// cell keeps it.
+QString CodeNumberText(std::int32_t code) {
+  return code >= 0 ? QStringLiteral("%1").arg(code, 3, 10, QChar(u'0')) : QString::number(code);
+}
+
+// A cell showing such a number gives the code back; any other text gives none.
+bool CodeOfNumberText(const QString& text, std::int32_t& code) {
+  if (text.isEmpty() || text.size() > 9) return false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (!(text[i].isDigit() && text[i].unicode() < 0x80) && !(i == 0 && text[i] == u'-' && text.size() > 1)) return false;
+  code = text.toInt();
+  return true;
+}
+
+}  // namespace
+
 QString JudgementCodeToSymbol(const std::vector<TBoringLogTable>& table, std::int32_t code) {
   if (code == kNoValueInt || table.empty()) return QString();
   if (code == -1) return u"-"_s;
   for (const TBoringLogTable& row : table)
     if (row.Code == code) return row.GetAsciiSymbol();
-  return QString();
+  return CodeNumberText(code);
 }
 
 std::int32_t JudgementSymbolToCode(const std::vector<TBoringLogTable>& table, const QString& text, bool& noTable) {
@@ -200,7 +219,8 @@ std::int32_t JudgementSymbolToCode(const std::vector<TBoringLogTable>& table, co
   }
   for (const TBoringLogTable& row : table)
     if (row.GetAsciiSymbol() == trimmed) return row.Code;
-  return kNoValueInt;
+  std::int32_t code = kNoValueInt;
+  return CodeOfNumberText(trimmed, code) ? code : kNoValueInt;
 }
 
 QString ExtraCodeToSymbol(const std::vector<TExtraTable>& extraTables, std::int32_t code) {
@@ -209,7 +229,7 @@ QString ExtraCodeToSymbol(const std::vector<TExtraTable>& extraTables, std::int3
   if (extraTables.empty()) return QString();
   for (const TExtraTableRow& row : extraTables.front().Rows)
     if (row.Code == code) return row.Symbol;
-  return QString();
+  return CodeNumberText(code);
 }
 
 std::int32_t ExtraSymbolToCode(const std::vector<TExtraTable>& extraTables, const QString& text, bool& noTable) {
@@ -222,7 +242,8 @@ std::int32_t ExtraSymbolToCode(const std::vector<TExtraTable>& extraTables, cons
   }
   for (const TExtraTableRow& row : extraTables.front().Rows)
     if (row.Symbol == trimmed) return row.Code;
-  return kNoValueInt;
+  std::int32_t code = kNoValueInt;
+  return CodeOfNumberText(trimmed, code) ? code : kNoValueInt;
 }
 
 QString DensityCodeToText(const QStringList& names, std::int32_t code, const QString& freeText) {

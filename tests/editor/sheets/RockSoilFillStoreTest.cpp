@@ -625,25 +625,16 @@ TEST_F(RockSoilSheetTest, EverySampleLoadsAndSavesItsLayerListsBack) {
     addDepths(in.CrackClasses);
     addDepths(in.RockClasses);
     EXPECT_EQ(InForce(out.ColorTones, depths, &TextOf), InForce(in.ColorTones, depths, &TextOf));
-    // A code that no row of its table has shows as an empty cell and is not kept.
-    const auto& d = Data();
+    // A code that no row of its table has shows as its number and is kept.
     const struct {
       std::vector<TDepthIntObject> TBoringLogDataLists::*Member;
-      std::function<bool(int)> Shown;
     } coded[] = {
-        {&TBoringLogDataLists::WeatheringClasses, [&d](int v) { return !JudgementCodeToSymbol(d.WeatherTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::AlterationClasses, [&d](int v) { return !JudgementCodeToSymbol(d.AlterationTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::HardnessClasses, [&d](int v) { return !JudgementCodeToSymbol(d.HardSedimentTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::CoreShapeClasses, [&d](int v) { return !JudgementCodeToSymbol(d.CoreShapeTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::CrackClasses, [&d](int v) { return !JudgementCodeToSymbol(d.CrackStateTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::RockClasses, [&d](int v) { return !ExtraCodeToSymbol(d.RockClassTable, v).isEmpty(); }},
+        {&TBoringLogDataLists::WeatheringClasses}, {&TBoringLogDataLists::AlterationClasses},
+        {&TBoringLogDataLists::HardnessClasses},   {&TBoringLogDataLists::CoreShapeClasses},
+        {&TBoringLogDataLists::CrackClasses},      {&TBoringLogDataLists::RockClasses},
     };
-    for (const auto& list : coded) {
-      std::vector<TDepthIntObject> showable;
-      for (const TDepthIntObject& item : in.*list.Member)
-        if (item.Value == kNoValueInt || list.Shown(item.Value)) showable.push_back(item);
-      EXPECT_EQ(InForce(out.*list.Member, depths, &CodeOf), InForce(showable, depths, &CodeOf));
-    }
+    for (const auto& list : coded)
+      EXPECT_EQ(InForce(out.*list.Member, depths, &CodeOf), InForce(in.*list.Member, depths, &CodeOf));
     EXPECT_EQ(InForce(out.CrushingDegrees, depths, &RangeCodeOf), InForce(in.CrushingDegrees, depths, &RangeCodeOf));
     ASSERT_EQ(out.ObservationNotes.size(), in.ObservationNotes.size());
     for (std::size_t i = 0; i < in.ObservationNotes.size(); ++i) {
@@ -656,9 +647,8 @@ TEST_F(RockSoilSheetTest, EverySampleLoadsAndSavesItsLayerListsBack) {
     EXPECT_EQ(out.WeatheringTable.size(), in.WeatheringTable.size());
     EXPECT_EQ(out.CrackTable.size(), in.CrackTable.size());
 
-    // Once more changes nothing: codes that no table row has were dropped by the first pass,
-    // so a code list may gain the repetitions at layer bottoms they stood in; what is in force
-    // stays.
+    // Once more changes nothing: a code list may gain the repetitions at layer bottoms of the
+    // first pass; what is in force stays.
     ASSERT_TRUE(F().LoadRockSoilSheet(out));
     TBoringLogDataLists again = out;
     Data().GridChanged = true;

@@ -592,6 +592,45 @@ void CarryHiddenDensityValues(std::vector<TDensityConsistency>& rebuilt, const s
   std::stable_sort(rebuilt.begin(), rebuilt.end(), byDepth);
 }
 
+// The automatic marks are for what the user changed: an article whose range and text are
+// those the store held, and a layer bottom the store held, keep the marks they had (inside
+// an article too); the marks the rules give stand within a changed article and at the bottom
+// of a changed layer.
+void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
+                             const std::vector<TRangeDepthTextObject>& oldNotes,
+                             const std::vector<TBasicDepthDataObject>& oldMarks) {
+  const auto heldNote = [&oldNotes](const TRangeDepthTextObject& note) {
+    return std::any_of(oldNotes.begin(), oldNotes.end(), [&note](const TRangeDepthTextObject& old) {
+      return old.UpperDepth == note.UpperDepth && old.Depth == note.Depth && old.Text == note.Text;
+    });
+  };
+  const auto heldLayer = [&oldLayers](const TRockSoil& layer) {
+    return std::any_of(oldLayers.begin(), oldLayers.end(),
+                       [&layer](const TRockSoil& old) { return old.Depth == layer.Depth && old.Name == layer.Name; });
+  };
+  std::vector<std::pair<TDepth, TDepth>> changed;  // upper and lower ends where the rules hold
+  for (const TRangeDepthTextObject& note : lists.ObservationNotes)
+    if (!heldNote(note)) changed.emplace_back(note.UpperDepth, note.Depth);
+  for (const TRockSoil& layer : lists.RockSoils)
+    if (!layer.Depth.IsNoValue() && !heldLayer(layer)) changed.emplace_back(layer.Depth, layer.Depth);
+  const auto ruled = [&changed](const TDepth& depth) {
+    return std::any_of(changed.begin(), changed.end(), [&depth](const std::pair<TDepth, TDepth>& range) {
+      return !(depth < range.first) && !(range.second < depth);
+    });
+  };
+  std::vector<TBasicDepthDataObject> marks;
+  for (const TBasicDepthDataObject& mark : oldMarks)
+    if (!ruled(mark.Depth)) marks.push_back(mark);
+  for (const TBasicDepthDataObject& mark : lists.ObservationLines)
+    if (ruled(mark.Depth)) marks.push_back(mark);
+  const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
+  std::stable_sort(marks.begin(), marks.end(), byDepth);
+  marks.erase(std::unique(marks.begin(), marks.end(),
+                          [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
+              marks.end());
+  lists.ObservationLines = std::move(marks);
+}
+
 }  // namespace
 
 bool TSoilEditForm::FillRockSoilSheet() {
@@ -912,6 +951,10 @@ void TSoilEditForm::StoreRockSoilSheet() {
   const bool underlinesShown = HasKind(kinds, 18);
   const bool autoEdge = AutoLineEdgeCheck->isChecked();
   std::vector<TDensityConsistency> oldDensities;
+  // What the store held, for the marks of the articles and layers nobody changed.
+  const std::vector<TRockSoil> oldLayers = lists.RockSoils;
+  const std::vector<TRangeDepthTextObject> oldNotes = lists.ObservationNotes;
+  const std::vector<TBasicDepthDataObject> oldMarks = lists.ObservationLines;
   lists.RockSoils.clear();
   if (densityShown || consistencyShown) oldDensities = std::exchange(lists.DensityConsistencies, {});
   if (articlesShown) lists.ObservationNotes.clear();
@@ -977,6 +1020,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
                           [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
               marks.end());
   AdjustArticleUnderlines(lists, remembered);
+  if (underlinesShown && articlesShown) KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks);
   data.GridChanged = false;
 }
 

@@ -592,6 +592,28 @@ void CarryHiddenDensityValues(std::vector<TDensityConsistency>& rebuilt, const s
   std::stable_sort(rebuilt.begin(), rebuilt.end(), byDepth);
 }
 
+// The fill repeats an item at every layer bottom inside its range; the store joins those
+// pieces again: an item at a layer bottom where the store held none, with the value of the
+// item below it, goes. A piece the store held (a split of the file or of the user) stays.
+template <class Item, class Same>
+void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, const std::vector<TDepth>& bottoms,
+                      Same same) {
+  const auto isBottom = [&bottoms](const TDepth& depth) {
+    return std::find(bottoms.begin(), bottoms.end(), depth) != bottoms.end();
+  };
+  const auto wasHeld = [&held](const TDepth& depth) {
+    return std::any_of(held.begin(), held.end(), [&depth](const Item& item) { return item.Depth == depth; });
+  };
+  std::vector<Item> joined;
+  joined.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Item& item = list[i];
+    if (i + 1 < list.size() && isBottom(item.Depth) && !wasHeld(item.Depth) && same(item, list[i + 1])) continue;
+    joined.push_back(item);
+  }
+  list = std::move(joined);
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
@@ -1004,15 +1026,29 @@ void TSoilEditForm::StoreRockSoilSheet() {
     if (bottomMark && !record.Depth.IsNoValue()) addMark(record.Depth);
   }
   if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
-  if (HasKind(kinds, 4)) CollectTextItems(records, lists.GroundClassifications, 4);
-  if (HasKind(kinds, 5)) CollectTextItems(records, lists.ColorTones, 5);
-  if (HasKind(kinds, 6)) CollectCodeItems(records, lists.WeatheringClasses, 6);
-  if (HasKind(kinds, 7)) CollectCodeItems(records, lists.AlterationClasses, 7);
+  std::vector<TDepth> bottoms;
+  for (const TTempRockSoilEdit& record : records) bottoms.push_back(record.Depth);
+  const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {
+    if (!HasKind(kinds, kind)) return;
+    const std::vector<TDepthTextObject> held = list;
+    CollectTextItems(records, list, kind);
+    JoinFilledPieces(list, held, bottoms, [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Text == b.Text; });
+  };
+  const auto codes = [&](std::vector<TDepthIntObject>& list, int kind) {
+    if (!HasKind(kinds, kind)) return;
+    const std::vector<TDepthIntObject> held = list;
+    CollectCodeItems(records, list, kind);
+    JoinFilledPieces(list, held, bottoms, [](const TDepthIntObject& a, const TDepthIntObject& b) { return a.Value == b.Value; });
+  };
+  texts(lists.GroundClassifications, 4);
+  texts(lists.ColorTones, 5);
+  codes(lists.WeatheringClasses, 6);
+  codes(lists.AlterationClasses, 7);
   if (HasKind(kinds, 8)) CollectRangeCodeItems(records, lists.CrushingDegrees, 8);
-  if (HasKind(kinds, 9)) CollectCodeItems(records, lists.HardnessClasses, 9);
-  if (HasKind(kinds, 10)) CollectCodeItems(records, lists.CoreShapeClasses, 10);
-  if (HasKind(kinds, 11)) CollectCodeItems(records, lists.CrackClasses, 11);
-  if (HasKind(kinds, 14)) CollectCodeItems(records, lists.RockClasses, 14);
+  codes(lists.HardnessClasses, 9);
+  codes(lists.CoreShapeClasses, 10);
+  codes(lists.CrackClasses, 11);
+  codes(lists.RockClasses, 14);
   std::vector<TBasicDepthDataObject>& marks = lists.ObservationLines;
   std::stable_sort(marks.begin(), marks.end(),
                    [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; });

@@ -1,16 +1,19 @@
 // A file opened in the real form and saved without a change re-reads equal to the file as read by
 // the exchange reader; the same holds for what an edit of one unrelated cell leaves on its sheet.
 
+#include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_rocksoil_undo.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrTestSupport.h"
+#include "Zrerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,9 +72,13 @@ class SoilEditRoundTripTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ZrSetProgramFolder(FHome.Root());
+    FStore = std::make_unique<TBoringLogSetting>();
     ASSERT_TRUE(FDir.isValid());
   }
-  void TearDown() override { ZrSetProgramFolder(QString()); }
+  void TearDown() override {
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
 
   // Opens the file as the command line does: every tab shown, every question answered No (the
   // judgement table keeps its codes).
@@ -84,6 +91,7 @@ class SoilEditRoundTripTest : public ::testing::Test {
   }
 
   TZrTempHome FHome;
+  std::unique_ptr<TBoringLogSetting> FStore;
   QTemporaryDir FDir;
   TZrMessageRecorder Messages{ZrMsgNo};
 };
@@ -113,10 +121,11 @@ TEST_F(SoilEditRoundTripTest, EverySampleSavedUntouchedReReadsAsItsPlainRead) {
 
 TDepth Metres(int centimetres) { return TDepth(centimetres * 1000); }
 
+// A layer as the sheet analyses a typed name (version 4.00 codes); an empty name stays bare.
 TRockSoil Layer(int centimetres, const QString& name) {
   TRockSoil layer;
+  if (!name.isEmpty()) layer = AnalyseRockSoilRowName(name, 400, 1);
   layer.Depth = Metres(centimetres);
-  layer.Name = name;
   return layer;
 }
 
@@ -175,8 +184,39 @@ void OnlyLayers(TBoringLogDataLists& lists, std::vector<TRockSoil> layers) {
   lists.GroundClassifications = {engineering};
 }
 
+TDepthIntObject CodeAt(int centimetres, std::int32_t code) {
+  TDepthIntObject item;
+  item.Depth = Metres(centimetres);
+  item.Value = code;
+  return item;
+}
+
+// The first layer's line, where the engineering class of the case stands.
+void RetypeTopLine(TSoilEditForm& form) { RetypeLayerCell(form, 4, form.RockSoilEditSheet->FixedRows()); }
+
 std::vector<TStoreCase> StoreCases() {
-  return {};
+  return {
+      {"a hardness code that the table lacks",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         doc.DataLists.HardnessTable.clear();
+         doc.DataLists.HardnessClasses = {CodeAt(100, 0), CodeAt(500, 0)};
+       },
+       RetypeTopLine, nullptr},
+      {"a colour record over three layers, and a split of the file inside one",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(350, u"粘土"_s), Layer(500, u"礫"_s), Layer(800, u"砂"_s)});
+         TDepthTextObject top, grey, again;
+         top.Depth = Metres(100);
+         top.Text = u"褐色"_s;
+         grey.Depth = Metres(600);
+         grey.Text = u"灰色"_s;
+         again.Depth = Metres(800);
+         again.Text = u"灰色"_s;
+         doc.DataLists.ColorTones = {top, grey, again};
+       },
+       RetypeTopLine, nullptr},
+  };
 }
 
 TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCell) {
@@ -188,7 +228,9 @@ TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCel
     c.Make(doc);
     const QString fixture = FDir.filePath(u"case.xml"_s);
     QFile::remove(fixture);
-    ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+    ClearErrors();
+    const bool written = WriteBedFile(fixture, doc, doc.Version, nullptr);
+    ASSERT_TRUE(written) << (GetErrorCount() > 0 ? GetError(0).Message.toStdString() : std::string());
     TBoringLogData plain;
     ASSERT_TRUE(ReadBedFile(fixture, plain, false));
     for (const bool edited : {false, true}) {

@@ -773,8 +773,9 @@ TEST_F(RockSoilSheetTest, ColumnSetupAsksCancelsAndRefillsWithOneMemoPerLayer) {
   EXPECT_FALSE(F().AutoLineEdgeCheck->isChecked());
   EXPECT_EQ(FObjects->RowMemoList.size(), 2u);
   EXPECT_EQ(Cell(2, 1), u"粘土"_s);
-  // The colour hidden by the set-ups keeps what the first store read (repeated at 2.00).
-  EXPECT_EQ(Save().ColorTones.size(), 2u);
+  // The colour hidden by the set-ups keeps what the first store read (its repetition at the
+  // 2.00 bottom joined again).
+  EXPECT_EQ(Save().ColorTones.size(), 1u);
 }
 
 TEST_F(RockSoilSheetTest, LayerSheetFilledFromASampleIsShownOnTheScreen) {

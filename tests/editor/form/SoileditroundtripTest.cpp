@@ -216,6 +216,31 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.ColorTones = {top, grey, again};
        },
        RetypeTopLine, nullptr},
+      {"a partial date \"2004-00-00\" of a water level reading",
+       [](TBoringLogData& doc) {
+         TDateWaterInfo partial, full;
+         partial.Date = u"2004-00-00"_s;
+         partial.WaterLevel = Metres(100);
+         full.Date = u"2004-05-10"_s;
+         full.WaterLevel = Metres(200);
+         doc.DataLists.DateWaterInfos = {partial, full};
+       },
+       [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.DateWaterInfoSheet, 6, 2, u"晴れ"_s)); },
+       [](TBoringLogData& doc) { doc.DataLists.DateWaterInfos[1].WaterLevelTypeRemark = u"晴れ"_s; }},
+      {"a permeability code 01 with the file's own method text",
+       [](TBoringLogData& doc) {
+         TPermeability own, listed;
+         own.UpperDepth = Metres(100);
+         own.Depth = Metres(150);
+         own.TestCode = 1;
+         own.TestMethod = u"現場透水試験"_s;
+         listed.UpperDepth = Metres(300);
+         listed.Depth = Metres(350);
+         listed.TestCode = 2;
+         doc.DataLists.Permeabilities = {own, listed};
+       },
+       [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.PermeabilitySheet, 2, 2, u"3.60"_s)); },
+       [](TBoringLogData& doc) { doc.DataLists.Permeabilities[1].Depth = Metres(360); }},
   };
 }
 

@@ -241,6 +241,30 @@ std::vector<TStoreCase> StoreCases() {
        },
        [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.PermeabilitySheet, 2, 2, u"3.60"_s)); },
        [](TBoringLogData& doc) { doc.DataLists.Permeabilities[1].Depth = Metres(360); }},
+      {"a self-sinking test with N = 0 and no intervals beside a counted one",
+       [](TBoringLogData& doc) {
+         TSPT sinking, counted;
+         sinking.UpperDepth = Metres(100);
+         sinking.Depth = Metres(145);
+         sinking.TotalBlows = TTaggedInt(0, 1);
+         sinking.TotalPenetration = TTaggedInt(450, 1);
+         sinking.Remark = u"自沈"_s;
+         counted.UpperDepth = Metres(200);
+         counted.Depth = Metres(230);
+         for (int i = 0; i < 3; ++i) {
+           counted.Blows[i] = TTaggedInt(3 + 2 * i, 1);
+           counted.Penetration[i] = TTaggedInt(100, 1);
+         }
+         counted.TotalBlows = TTaggedInt(15, 0);
+         counted.TotalPenetration = TTaggedInt(300, 0);
+         doc.DataLists.SPTs = {sinking, counted};
+         doc.DataLists.SPTDetails.clear();
+       },
+       [](TSoilEditForm& form) {
+         TAdvStringGrid* grid = form.SPTSheet;
+         ASSERT_TRUE(Type(form, grid, 5, grid->FixedRows() + 2, u"締まる"_s));
+       },
+       [](TBoringLogData& doc) { doc.DataLists.SPTs[1].Remark = u"締まる"_s; }},
   };
 }
 

@@ -265,6 +265,22 @@ std::vector<TStoreCase> StoreCases() {
          ASSERT_TRUE(Type(form, grid, 5, grid->FixedRows() + 2, u"締まる"_s));
        },
        [](TBoringLogData& doc) { doc.DataLists.SPTs[1].Remark = u"締まる"_s; }},
+      {"a sampling method 250 with the file's own text \"T\"",
+       [](TBoringLogData& doc) {
+         TSampling own, listed;
+         own.UpperDepth = Metres(100);
+         own.Depth = Metres(180);
+         own.SampleNo = u"T-1"_s;
+         own.MethodCode = 250;
+         own.Method = u"T"_s;
+         listed.UpperDepth = Metres(300);
+         listed.Depth = Metres(345);
+         listed.SampleNo = u"P-2"_s;
+         listed.MethodCode = 100;
+         doc.DataLists.Samplings = {own, listed};
+       },
+       [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.SamplingSheet, 3, 2, u"P-9"_s)); },
+       [](TBoringLogData& doc) { doc.DataLists.Samplings[1].SampleNo = u"P-9"_s; }},
   };
 }
 

@@ -280,6 +280,22 @@ TEST_F(SoilEditSaveTest, OverlappingObservationNotesAskAndYesStops) {
   ASSERT_EQ(Messages.Count(), 2);
   EXPECT_EQ(Messages.Texts().first(), u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s);
 
+  // An article whose upper end lies below its lower end asks the same way.
+  for (const auto& [answer, goesOn] : {std::pair{ZrMsgYes, false}, std::pair{ZrMsgNo, true}}) {
+    TBoringLogData reversed;
+    reversed.DataLists.ObservationNotes = {note("1.00", "2.00"), note("30.00", "7.90")};
+    Messages.Clear();
+    Messages.QueueAnswers({answer});
+    EXPECT_EQ(CheckObservationOverlap(form, reversed), goesOn);
+    ASSERT_EQ(Messages.Count(), 1);
+    EXPECT_EQ(Messages.Texts().first(), u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s);
+  }
+  TBoringLogData level;
+  level.DataLists.ObservationNotes = {note("2.00", "2.00")};
+  Messages.Clear();
+  EXPECT_TRUE(CheckObservationOverlap(form, level));
+  EXPECT_EQ(Messages.Count(), 0);
+
   // Through the save: No goes on to the write.
   auto shown = ShowSample(QString::fromUtf16(kSpt));
   TBoringLogDataLists withNotes = shown->FCurrentData.DataLists;

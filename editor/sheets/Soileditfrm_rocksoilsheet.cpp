@@ -858,7 +858,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
     layer.BuildLineMap();
     if (layer.Lines.empty() && layer.SoilName.isEmpty() && layer.Depth.IsNoValue() && pending.Text.isEmpty()) return;
     if (pending.HasContent()) layer.Articles.push_back(pending);
-    if (!layer.RockSoil.Name.isEmpty()) layer.RockSoil.Depth = layer.Depth;
+    if (!layer.RockSoil.Name.isEmpty() || !layer.Depth.IsNoValue()) layer.RockSoil.Depth = layer.Depth;
     TDepth running = layer.Depth;
     for (auto article = layer.Articles.rbegin(); article != layer.Articles.rend(); ++article) {
       if (article->Depth.IsNoValue()) article->Depth = running;
@@ -874,13 +874,16 @@ void TSoilEditForm::StoreRockSoilSheet() {
   for (int row = fixed; row < rowCount; ++row) {
     if (!RowHasText(grid, row)) continue;
     const QString name = DeleteLineBreaks(cell(nameCol, row));
-    if (!name.isEmpty()) {
+    // A named row begins a layer; so does a row with a layer depth and no name, where the
+    // sub-lines have a depth column of their own (else their depths stand in that column).
+    const bool begins = !name.isEmpty() || (subDepthCol >= 0 && !cell(depthCol, row).trimmed().isEmpty());
+    if (begins) {
       completeLayer();
       while (m < rowMemos.size() && rowMemos[m].Row < row) ++m;
-      layer.SetRockSoil(m < rowMemos.size() && rowMemos[m].Row == row ? rowMemos[m].RockSoil : TRockSoil());
+      layer.SetRockSoil(!name.isEmpty() && m < rowMemos.size() && rowMemos[m].Row == row ? rowMemos[m].RockSoil : TRockSoil());
     }
     QString depthText = cell(depthCol, row);
-    if (!depthText.isEmpty() && !name.isEmpty()) layer.Depth = DepthOfText(depthText);
+    if (!depthText.isEmpty() && begins) layer.Depth = DepthOfText(depthText);
     TTempRockSoilSub sub;
     const QString subDepthText = cell(subDepthCol, row);
     sub.Depth = DepthOfText(subDepthText);

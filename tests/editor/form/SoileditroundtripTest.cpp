@@ -203,6 +203,11 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.HardnessClasses = {CodeAt(100, 0), CodeAt(500, 0)};
        },
        RetypeTopLine, nullptr},
+      {"a 0.30 m layer without a name",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(230, QString()), Layer(500, u"粘土"_s)});
+       },
+       RetypeTopLine, nullptr},
       {"a colour record over three layers, and a split of the file inside one",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(350, u"粘土"_s), Layer(500, u"礫"_s), Layer(800, u"砂"_s)});

@@ -404,9 +404,10 @@ TEST_F(RockSoilSheetTest, StoreBuildsLayersFromNamedLinesAndTheLinesAboveThem) {
   EXPECT_TRUE(l.RockSoils[0].Depth.IsNoValue());
   EXPECT_EQ(l.RockSoils[1].Name, u"砂"_s);
   EXPECT_EQ(l.RockSoils[1].Depth, TDepth(2.0));
-  // A blank-only name starts a layer whose item has neither name nor depth, and gets no memo.
+  // A row with a layer depth and a blank-only name starts a layer without a name, at its
+  // depth, and gets no memo.
   EXPECT_TRUE(l.RockSoils[2].Name.isEmpty());
-  EXPECT_TRUE(l.RockSoils[2].Depth.IsNoValue());
+  EXPECT_EQ(l.RockSoils[2].Depth, TDepth(4.0));
   ASSERT_EQ(FObjects->RowMemoList.size(), 1u);
   EXPECT_EQ(FObjects->RowMemoList[0].Row, 2);
   ASSERT_EQ(l.ColorTones.size(), 1u);

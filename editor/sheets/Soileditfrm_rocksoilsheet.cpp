@@ -614,6 +614,27 @@ void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, co
   list = std::move(joined);
 }
 
+// An empty density and consistency record shows nothing in the grid, yet it ends the record
+// above it: the empty records the store held come back at their depths, unless a record
+// stands there now.
+void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const std::vector<TDensityConsistency>& held) {
+  const auto isEmpty = [](const TDensityConsistency& item) {
+    return item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
+           item.ConsistencyState.isEmpty();
+  };
+  bool added = false;
+  for (const TDensityConsistency& item : held) {
+    if (!isEmpty(item) || item.Depth.IsNoValue()) continue;
+    if (std::any_of(rebuilt.begin(), rebuilt.end(), [&item](const TDensityConsistency& r) { return r.Depth == item.Depth; }))
+      continue;
+    rebuilt.push_back(item);
+    added = true;
+  }
+  if (added)
+    std::stable_sort(rebuilt.begin(), rebuilt.end(),
+                     [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; });
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
@@ -1029,6 +1050,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
     if (bottomMark && !record.Depth.IsNoValue()) addMark(record.Depth);
   }
   if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
+  if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities);
   std::vector<TDepth> bottoms;
   for (const TTempRockSoilEdit& record : records) bottoms.push_back(record.Depth);
   const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {

@@ -208,6 +208,16 @@ std::vector<TStoreCase> StoreCases() {
          OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(230, QString()), Layer(500, u"粘土"_s)});
        },
        RetypeTopLine, nullptr},
+      {"a density record 7.10-11.80 m under empty ones",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(500, u"砂"_s), Layer(1200, u"砂"_s)});
+         std::vector<TDensityConsistency> records(5);
+         const int depths[] = {100, 300, 500, 710, 1180};
+         for (std::size_t i = 0; i < records.size(); ++i) records[i].Depth = Metres(depths[i]);
+         records.back().DensityCode = 30;
+         doc.DataLists.DensityConsistencies = records;
+       },
+       RetypeTopLine, nullptr},
       {"a colour record over three layers, and a split of the file inside one",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(350, u"粘土"_s), Layer(500, u"礫"_s), Layer(800, u"砂"_s)});

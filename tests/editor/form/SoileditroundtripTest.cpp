@@ -296,6 +296,19 @@ std::vector<TStoreCase> StoreCases() {
        },
        [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.SamplingSheet, 3, 2, u"P-9"_s)); },
        [](TBoringLogData& doc) { doc.DataLists.Samplings[1].SampleNo = u"P-9"_s; }},
+      {"a loading method 11 with the file's own text",
+       [](TBoringLogData& doc) {
+         TPoreLoading own, listed;
+         own.Depth = Metres(500);
+         own.TestMethodCode = 11;
+         own.TestMethod = u"孔内水平載荷試験(等分布荷重方式)"_s;
+         own.LoadingPattern = u"単調載荷"_s;
+         listed.Depth = Metres(800);
+         listed.TestMethodCode = 1;
+         doc.DataLists.PoreLoadings = {own, listed};
+       },
+       [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.LoadingSheet, 1, 2, u"8.50"_s)); },
+       [](TBoringLogData& doc) { doc.DataLists.PoreLoadings[1].Depth = Metres(850); }},
   };
 }
 

@@ -16,6 +16,7 @@
 #include "Zrerror.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -309,6 +310,13 @@ std::vector<TStoreCase> StoreCases() {
        },
        [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.LoadingSheet, 1, 2, u"8.50"_s)); },
        [](TBoringLogData& doc) { doc.DataLists.PoreLoadings[1].Depth = Metres(850); }},
+      {"an empty acquisition method code on the header page",
+       [](TBoringLogData& doc) {
+         ASSERT_FALSE(doc.Info.LongLatInfos.empty());
+         doc.Info.LongLatInfos.front().AcquisitionMethod = kNoValueInt;
+       },
+       [](TSoilEditForm& form) { form.SurveyEdit->setText(form.SurveyEdit->text() + u"（再）"_s); },
+       [](TBoringLogData& doc) { doc.Info.SurveyName += u"（再）"_s; }},
   };
 }
 

@@ -635,6 +635,17 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
                      [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; });
 }
 
+// A record the store held with an empty code shows as "-" like the explicit no-value code -1;
+// a "-" still standing at its depth gives the empty code back. A "-" elsewhere, and a -1 the
+// store held, stay -1.
+void KeepEmptyCodes(std::vector<TDepthIntObject>& list, const std::vector<TDepthIntObject>& held) {
+  for (TDepthIntObject& item : list) {
+    if (item.Value != -1) continue;
+    const auto at = std::find_if(held.begin(), held.end(), [&item](const TDepthIntObject& old) { return old.Depth == item.Depth; });
+    if (at != held.end() && at->Value == kNoValueInt) item.Value = kNoValueInt;
+  }
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
@@ -1064,6 +1075,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
     const std::vector<TDepthIntObject> held = list;
     CollectCodeItems(records, list, kind);
     JoinFilledPieces(list, held, bottoms, [](const TDepthIntObject& a, const TDepthIntObject& b) { return a.Value == b.Value; });
+    KeepEmptyCodes(list, held);
   };
   texts(lists.GroundClassifications, 4);
   texts(lists.ColorTones, 5);

@@ -219,6 +219,13 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.DensityConsistencies = records;
        },
        RetypeTopLine, nullptr},
+      {"weathering records with empty codes, saved also as a container (which spells -1 \"-001\")",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         doc.DataLists.WeatheringTable.clear();
+         doc.DataLists.WeatheringClasses = {CodeAt(100, kNoValueInt), CodeAt(300, -1), CodeAt(500, 0)};
+       },
+       RetypeTopLine, nullptr},
       {"a colour record over three layers, and a split of the file inside one",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(350, u"粘土"_s), Layer(500, u"礫"_s), Layer(800, u"砂"_s)});
@@ -338,16 +345,20 @@ TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCel
       SCOPED_TRACE(edited ? "one cell edited" : "untouched");
       auto form = Open(fixture);
       if (edited) c.Edit(*form);
-      const QString path = FDir.filePath(u"saved.xml"_s);
-      QFile::remove(path);
-      ASSERT_TRUE(form->SaveDocumentAs(path));
-      TBoringLogData reread;
-      ASSERT_TRUE(ReadBedFile(path, reread, false));
-      TBoringLogData expected = plain;
-      if (edited && c.Expect) c.Expect(expected);
-      const QStringList want = BedLines(expected);
-      const QStringList got = BedLines(reread);
-      EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+      // Both forms: the plain file and the container, which spells -1 as "-001".
+      for (const QString& name : {u"saved.xml"_s, u"saved.bdf"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = FDir.filePath(name);
+        QFile::remove(path);
+        ASSERT_TRUE(form->SaveDocumentAs(path));
+        TBoringLogData reread;
+        ASSERT_TRUE(ReadBedFile(path, reread, false));
+        TBoringLogData expected = plain;
+        if (edited && c.Expect) c.Expect(expected);
+        const QStringList want = BedLines(expected);
+        const QStringList got = BedLines(reread);
+        EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+      }
     }
   }
 }

@@ -92,6 +92,9 @@ class SoilEditRoundTripTest : public ::testing::Test {
   }
 
   TZrTempHome FHome;
+  // A save that would lose a whole kind asks in a dialog: it is closed, so the save stops
+  // and the case fails instead of waiting.
+  TModalAnswer<TDisappearanceDialog> FLostData{nullptr};
   std::unique_ptr<TBoringLogSetting> FStore;
   QTemporaryDir FDir;
   TZrMessageRecorder Messages{ZrMsgNo};

@@ -8,7 +8,7 @@ TBasicTabStoreData::~TBasicTabStoreData() = default;
 
 void TBasicTabStoreData::SetModified(bool value) {
   Modified = value;
-  GridChanged = value;
+  if (!value || !ChangeListener || !ChangeListener->MarkingModifiedOnly) GridChanged = value;
   if (value && ChangeListener) {
     ChangeListener->Changed = true;
     ChangeListener->Notify();

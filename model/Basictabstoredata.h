@@ -11,6 +11,25 @@ class TModifyMessenger {
   virtual ~TModifyMessenger();
 
   bool Changed = false;
+  // Raised while a save or a preview marks every store: a store marked then keeps its grid
+  // flag, so that a grid nobody edited is not read back and gives the loaded items.
+  bool MarkingModifiedOnly = false;
+};
+
+// Raises the messenger's MarkingModifiedOnly for its lifetime and puts the old value back.
+class TModifiedOnlyMarking {
+ public:
+  explicit TModifiedOnlyMarking(TModifyMessenger& messenger)
+      : FMessenger(messenger), FPrevious(messenger.MarkingModifiedOnly) {
+    messenger.MarkingModifiedOnly = true;
+  }
+  TModifiedOnlyMarking(const TModifiedOnlyMarking&) = delete;
+  TModifiedOnlyMarking& operator=(const TModifiedOnlyMarking&) = delete;
+  ~TModifiedOnlyMarking() { FMessenger.MarkingModifiedOnly = FPrevious; }
+
+ private:
+  TModifyMessenger& FMessenger;
+  bool FPrevious;
 };
 
 class TBasicTabStoreData {
@@ -22,7 +41,8 @@ class TBasicTabStoreData {
   virtual ~TBasicTabStoreData();
 
   // Stores `value` in both flags; when true and a listener is attached, marks the listener
-  // changed and notifies it. Clearing never notifies.
+  // changed and notifies it. Clearing never notifies. A listener that is marking modified only
+  // leaves the grid flag as it was when `value` is true.
   void SetModified(bool value);
 
   TModifyMessenger* ChangeListener = nullptr;  // not owned

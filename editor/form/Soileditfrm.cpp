@@ -1535,7 +1535,10 @@ std::int32_t TSoilEditForm::AddonDataAccessor(std::int32_t kind, TBoringLogData*
   if (kind < 0 || !data) return 1;
   if (kind > 0) return -1;
   TBoringLogData document;
-  CollectDocument(document, true);
+  {
+    const TModifiedOnlyMarking marking(FModifyMessenger);  // an untouched grid gives its loaded items
+    CollectDocument(document, true);
+  }
   FCurrentData = document;
   *data = &FCurrentData;
   return 0;
@@ -1545,7 +1548,10 @@ void TSoilEditForm::mfAddonClick(QObject* sender) {
   auto* item = qobject_cast<QAction*>(sender);
   if (!item) return;
   TBoringLogData document;
-  CollectDocument(document, true);
+  {
+    const TModifiedOnlyMarking marking(FModifyMessenger);
+    CollectDocument(document, true);
+  }
   document.Version.Version = FSetting.target_version;
   document.Version.Agency = FSetting.target_agency;
   document.Info.LogStyle = FSetting.log_type;

@@ -74,7 +74,11 @@ bool CheckDataDisappearance(TSoilEditForm& form, TBoringLogData& document, TBori
   TDirIvazavAdditionalManager::GetInstance().DataUpdate();
   std::size_t before[kLostDataKindCount];
   for (int i = 0; i < kLostDataKindCount; ++i) before[i] = kLostDataKinds[i].Count(form.FCurrentData.DataLists);
-  form.CollectDocument(document, true);
+  {
+    // Every sheet counts as modified, but a grid nobody edited gives back what it loaded.
+    const TModifiedOnlyMarking marking(form.FModifyMessenger);
+    form.CollectDocument(document, true);
+  }
   QStringList lines;
   for (int i = 0; i < kLostDataKindCount; ++i)
     AddLostDataMessage(before[i], kLostDataKinds[i].Count(document.DataLists), lines,
@@ -88,6 +92,12 @@ bool CheckDataDisappearance(TSoilEditForm& form, TBoringLogData& document, TBori
 
 bool CheckObservationOverlap(TSoilEditForm& /*form*/, const TBoringLogData& document) {
   const auto& notes = document.DataLists.ObservationNotes;
+  // A layer depth typed out of order leaves an article running upwards.
+  for (const TRangeDepthTextObject& note : notes) {
+    if (!note.UpperDepth.IsNoValue() && !note.Depth.IsNoValue() && note.Depth < note.UpperDepth)
+      return ShowPlatformMessage(u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s, QString(),
+                                 TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes;
+  }
   for (std::size_t i = 0; i + 1 < notes.size(); ++i) {
     for (std::size_t j = i + 1; j < notes.size(); ++j) {
       if (notes[j].Depth > notes[i].UpperDepth && notes[i].Depth > notes[j].UpperDepth) {

@@ -107,6 +107,7 @@ TDateWaterInfoSheetHolder& DateWaterInfoSheetHolder() { return gDateWaterInfoShe
 void TSoilEditForm::InitDateWaterInfoSheet() {
   TDateWaterInfoSheetHolder& sheet = gDateWaterInfoSheet;
   sheet.Frame.Init(DateWaterInfoSheet, sheet.Store, SheetHost());
+  sheet.Store.KeepLoadedRows = true;  // a code with a text of its own stays a pair while its row is untouched
   DateWaterInfoSheet->MergeCells(4, 0, 2, 1);
   DateWaterInfoSheet->MouseActions.DirectEdit = true;
   *sheet.Situations = ChoiceTexts(DrillingSituationChoices());

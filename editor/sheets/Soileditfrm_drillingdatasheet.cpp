@@ -488,6 +488,10 @@ void TSoilEditForm::StoreDrillingDataSheet() {
          if (index >= 0 && index < static_cast<int>(sheet.WaterKindChoices.size())) {
            item.WaterKindCode = sheet.WaterKindChoices[static_cast<std::size_t>(index)].first;
            item.WaterKind.clear();
+         } else if (loaded && !loaded->WaterKind.isEmpty() && grid->Cells(Pos(dcWaterKind), row) == loaded->WaterKind) {
+           // The file's own text, still in the cell, keeps the code it came with.
+           item.WaterKindCode = loaded->WaterKindCode;
+           item.WaterKind = loaded->WaterKind;
          } else {
            item.WaterKind = grid->Cells(Pos(dcWaterKind), row);
            item.WaterKindCode = item.WaterKind.isEmpty() ? -1 : 9;

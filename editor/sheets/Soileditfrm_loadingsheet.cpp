@@ -139,6 +139,7 @@ TLoadingSheetHolder& LoadingSheetHolder() { return gLoadingSheet; }
 void TSoilEditForm::InitLoadingSheet() {
   TLoadingSheetHolder& sheet = gLoadingSheet;
   sheet.Frame.Init(LoadingSheet, sheet.Store, SheetHost());
+  sheet.Store.KeepLoadedRows = true;  // a code with a text of its own stays a pair while its row is untouched
   sheet.MethodCodes = LoadingMethodChoices(FSetting.target_version);
   *sheet.Methods = ChoiceTexts(sheet.MethodCodes);
   *sheet.Patterns = QStringList{u"単調載荷"_s, u"段階載荷"_s};

@@ -100,6 +100,7 @@ void TSoilEditForm::InitPermeabilitySheet() {
   // then empties.
   PermeabilityUnitCMPSRadio->setChecked(true);
   sheet.Frame.Init(PermeabilitySheet, sheet.Store, SheetHost());
+  sheet.Store.KeepLoadedRows = true;  // a code with a text of its own stays a pair while its row is untouched
   sheet.MethodCodes = PermeabilityMethodChoices(FSetting.target_version);
   *sheet.Methods = ChoiceTexts(sheet.MethodCodes);
   PermeabilitySheet->ValidChars = u"+-.0123456789eE"_s;

@@ -182,12 +182,31 @@ void TakeJudgementTable(std::int32_t version, std::int32_t kind, std::vector<TBo
 
 // --- codes and cell texts ---
 
+namespace {
+
+// A code that no row of its table holds: its number as the file writes it ("000"), so that the
+// cell keeps it.
+QString CodeNumberText(std::int32_t code) {
+  return code >= 0 ? QStringLiteral("%1").arg(code, 3, 10, QChar(u'0')) : QString::number(code);
+}
+
+// A cell showing such a number gives the code back; any other text gives none.
+bool CodeOfNumberText(const QString& text, std::int32_t& code) {
+  if (text.isEmpty() || text.size() > 9) return false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (!(text[i].isDigit() && text[i].unicode() < 0x80) && !(i == 0 && text[i] == u'-' && text.size() > 1)) return false;
+  code = text.toInt();
+  return true;
+}
+
+}  // namespace
+
 QString JudgementCodeToSymbol(const std::vector<TBoringLogTable>& table, std::int32_t code) {
   if (code == kNoValueInt || table.empty()) return QString();
   if (code == -1) return u"-"_s;
   for (const TBoringLogTable& row : table)
     if (row.Code == code) return row.GetAsciiSymbol();
-  return QString();
+  return CodeNumberText(code);
 }
 
 std::int32_t JudgementSymbolToCode(const std::vector<TBoringLogTable>& table, const QString& text, bool& noTable) {
@@ -200,7 +219,8 @@ std::int32_t JudgementSymbolToCode(const std::vector<TBoringLogTable>& table, co
   }
   for (const TBoringLogTable& row : table)
     if (row.GetAsciiSymbol() == trimmed) return row.Code;
-  return kNoValueInt;
+  std::int32_t code = kNoValueInt;
+  return CodeOfNumberText(trimmed, code) ? code : kNoValueInt;
 }
 
 QString ExtraCodeToSymbol(const std::vector<TExtraTable>& extraTables, std::int32_t code) {
@@ -209,7 +229,7 @@ QString ExtraCodeToSymbol(const std::vector<TExtraTable>& extraTables, std::int3
   if (extraTables.empty()) return QString();
   for (const TExtraTableRow& row : extraTables.front().Rows)
     if (row.Code == code) return row.Symbol;
-  return QString();
+  return CodeNumberText(code);
 }
 
 std::int32_t ExtraSymbolToCode(const std::vector<TExtraTable>& extraTables, const QString& text, bool& noTable) {
@@ -222,7 +242,8 @@ std::int32_t ExtraSymbolToCode(const std::vector<TExtraTable>& extraTables, cons
   }
   for (const TExtraTableRow& row : extraTables.front().Rows)
     if (row.Symbol == trimmed) return row.Code;
-  return kNoValueInt;
+  std::int32_t code = kNoValueInt;
+  return CodeOfNumberText(trimmed, code) ? code : kNoValueInt;
 }
 
 QString DensityCodeToText(const QStringList& names, std::int32_t code, const QString& freeText) {
@@ -571,6 +592,99 @@ void CarryHiddenDensityValues(std::vector<TDensityConsistency>& rebuilt, const s
   std::stable_sort(rebuilt.begin(), rebuilt.end(), byDepth);
 }
 
+// The fill repeats an item at every layer bottom inside its range; the store joins those
+// pieces again: an item at a layer bottom where the store held none, with the value of the
+// item below it, goes. A piece the store held (a split of the file or of the user) stays.
+template <class Item, class Same>
+void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, const std::vector<TDepth>& bottoms,
+                      Same same) {
+  const auto isBottom = [&bottoms](const TDepth& depth) {
+    return std::find(bottoms.begin(), bottoms.end(), depth) != bottoms.end();
+  };
+  const auto wasHeld = [&held](const TDepth& depth) {
+    return std::any_of(held.begin(), held.end(), [&depth](const Item& item) { return item.Depth == depth; });
+  };
+  std::vector<Item> joined;
+  joined.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Item& item = list[i];
+    if (i + 1 < list.size() && isBottom(item.Depth) && !wasHeld(item.Depth) && same(item, list[i + 1])) continue;
+    joined.push_back(item);
+  }
+  list = std::move(joined);
+}
+
+// An empty density and consistency record shows nothing in the grid, yet it ends the record
+// above it: the empty records the store held come back at their depths, unless a record
+// stands there now.
+void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const std::vector<TDensityConsistency>& held) {
+  const auto isEmpty = [](const TDensityConsistency& item) {
+    return item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
+           item.ConsistencyState.isEmpty();
+  };
+  bool added = false;
+  for (const TDensityConsistency& item : held) {
+    if (!isEmpty(item) || item.Depth.IsNoValue()) continue;
+    if (std::any_of(rebuilt.begin(), rebuilt.end(), [&item](const TDensityConsistency& r) { return r.Depth == item.Depth; }))
+      continue;
+    rebuilt.push_back(item);
+    added = true;
+  }
+  if (added)
+    std::stable_sort(rebuilt.begin(), rebuilt.end(),
+                     [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; });
+}
+
+// A record the store held with an empty code shows as "-" like the explicit no-value code -1;
+// a "-" still standing at its depth gives the empty code back. A "-" elsewhere, and a -1 the
+// store held, stay -1.
+void KeepEmptyCodes(std::vector<TDepthIntObject>& list, const std::vector<TDepthIntObject>& held) {
+  for (TDepthIntObject& item : list) {
+    if (item.Value != -1) continue;
+    const auto at = std::find_if(held.begin(), held.end(), [&item](const TDepthIntObject& old) { return old.Depth == item.Depth; });
+    if (at != held.end() && at->Value == kNoValueInt) item.Value = kNoValueInt;
+  }
+}
+
+// The automatic marks are for what the user changed: an article whose range and text are
+// those the store held, and a layer bottom the store held, keep the marks they had (inside
+// an article too); the marks the rules give stand within a changed article and at the bottom
+// of a changed layer.
+void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
+                             const std::vector<TRangeDepthTextObject>& oldNotes,
+                             const std::vector<TBasicDepthDataObject>& oldMarks) {
+  const auto heldNote = [&oldNotes](const TRangeDepthTextObject& note) {
+    return std::any_of(oldNotes.begin(), oldNotes.end(), [&note](const TRangeDepthTextObject& old) {
+      return old.UpperDepth == note.UpperDepth && old.Depth == note.Depth && old.Text == note.Text;
+    });
+  };
+  const auto heldLayer = [&oldLayers](const TRockSoil& layer) {
+    return std::any_of(oldLayers.begin(), oldLayers.end(),
+                       [&layer](const TRockSoil& old) { return old.Depth == layer.Depth && old.Name == layer.Name; });
+  };
+  std::vector<std::pair<TDepth, TDepth>> changed;  // upper and lower ends where the rules hold
+  for (const TRangeDepthTextObject& note : lists.ObservationNotes)
+    if (!heldNote(note)) changed.emplace_back(note.UpperDepth, note.Depth);
+  for (const TRockSoil& layer : lists.RockSoils)
+    if (!layer.Depth.IsNoValue() && !heldLayer(layer)) changed.emplace_back(layer.Depth, layer.Depth);
+  const auto ruled = [&changed](const TDepth& depth) {
+    return std::any_of(changed.begin(), changed.end(), [&depth](const std::pair<TDepth, TDepth>& range) {
+      return !(depth < range.first) && !(range.second < depth);
+    });
+  };
+  std::vector<TBasicDepthDataObject> marks;
+  for (const TBasicDepthDataObject& mark : oldMarks)
+    if (!ruled(mark.Depth)) marks.push_back(mark);
+  for (const TBasicDepthDataObject& mark : lists.ObservationLines)
+    if (ruled(mark.Depth)) marks.push_back(mark);
+  const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
+  std::stable_sort(marks.begin(), marks.end(), byDepth);
+  marks.erase(std::unique(marks.begin(), marks.end(),
+                          [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
+              marks.end());
+  lists.ObservationLines = std::move(marks);
+}
+
 }  // namespace
 
 bool TSoilEditForm::FillRockSoilSheet() {
@@ -694,8 +808,9 @@ void TSoilEditForm::StoreRockSoilSheet() {
   TAdvStringGrid* grid = RockSoilEditSheet;
   grid->viewport()->update();
   RockSoilRowsWithoutDepth = false;
-  // A grid that a failed fill left empty does not stand for the working copy.
-  if (data.GridUnfilled) {
+  // A grid that a failed fill left empty does not stand for the working copy, and a grid
+  // nobody edited holds nothing the working copy lacks.
+  if (data.GridUnfilled || !data.GridChanged) {
     data.GridChanged = false;
     return;
   }
@@ -775,7 +890,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
     layer.BuildLineMap();
     if (layer.Lines.empty() && layer.SoilName.isEmpty() && layer.Depth.IsNoValue() && pending.Text.isEmpty()) return;
     if (pending.HasContent()) layer.Articles.push_back(pending);
-    if (!layer.RockSoil.Name.isEmpty()) layer.RockSoil.Depth = layer.Depth;
+    if (!layer.RockSoil.Name.isEmpty() || !layer.Depth.IsNoValue()) layer.RockSoil.Depth = layer.Depth;
     TDepth running = layer.Depth;
     for (auto article = layer.Articles.rbegin(); article != layer.Articles.rend(); ++article) {
       if (article->Depth.IsNoValue()) article->Depth = running;
@@ -791,13 +906,16 @@ void TSoilEditForm::StoreRockSoilSheet() {
   for (int row = fixed; row < rowCount; ++row) {
     if (!RowHasText(grid, row)) continue;
     const QString name = DeleteLineBreaks(cell(nameCol, row));
-    if (!name.isEmpty()) {
+    // A named row begins a layer; so does a row with a layer depth and no name, where the
+    // sub-lines have a depth column of their own (else their depths stand in that column).
+    const bool begins = !name.isEmpty() || (subDepthCol >= 0 && !cell(depthCol, row).trimmed().isEmpty());
+    if (begins) {
       completeLayer();
       while (m < rowMemos.size() && rowMemos[m].Row < row) ++m;
-      layer.SetRockSoil(m < rowMemos.size() && rowMemos[m].Row == row ? rowMemos[m].RockSoil : TRockSoil());
+      layer.SetRockSoil(!name.isEmpty() && m < rowMemos.size() && rowMemos[m].Row == row ? rowMemos[m].RockSoil : TRockSoil());
     }
     QString depthText = cell(depthCol, row);
-    if (!depthText.isEmpty() && !name.isEmpty()) layer.Depth = DepthOfText(depthText);
+    if (!depthText.isEmpty() && begins) layer.Depth = DepthOfText(depthText);
     TTempRockSoilSub sub;
     const QString subDepthText = cell(subDepthCol, row);
     sub.Depth = DepthOfText(subDepthText);
@@ -890,6 +1008,10 @@ void TSoilEditForm::StoreRockSoilSheet() {
   const bool underlinesShown = HasKind(kinds, 18);
   const bool autoEdge = AutoLineEdgeCheck->isChecked();
   std::vector<TDensityConsistency> oldDensities;
+  // What the store held, for the marks of the articles and layers nobody changed.
+  const std::vector<TRockSoil> oldLayers = lists.RockSoils;
+  const std::vector<TRangeDepthTextObject> oldNotes = lists.ObservationNotes;
+  const std::vector<TBasicDepthDataObject> oldMarks = lists.ObservationLines;
   lists.RockSoils.clear();
   if (densityShown || consistencyShown) oldDensities = std::exchange(lists.DensityConsistencies, {});
   if (articlesShown) lists.ObservationNotes.clear();
@@ -939,15 +1061,31 @@ void TSoilEditForm::StoreRockSoilSheet() {
     if (bottomMark && !record.Depth.IsNoValue()) addMark(record.Depth);
   }
   if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
-  if (HasKind(kinds, 4)) CollectTextItems(records, lists.GroundClassifications, 4);
-  if (HasKind(kinds, 5)) CollectTextItems(records, lists.ColorTones, 5);
-  if (HasKind(kinds, 6)) CollectCodeItems(records, lists.WeatheringClasses, 6);
-  if (HasKind(kinds, 7)) CollectCodeItems(records, lists.AlterationClasses, 7);
+  if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities);
+  std::vector<TDepth> bottoms;
+  for (const TTempRockSoilEdit& record : records) bottoms.push_back(record.Depth);
+  const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {
+    if (!HasKind(kinds, kind)) return;
+    const std::vector<TDepthTextObject> held = list;
+    CollectTextItems(records, list, kind);
+    JoinFilledPieces(list, held, bottoms, [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Text == b.Text; });
+  };
+  const auto codes = [&](std::vector<TDepthIntObject>& list, int kind) {
+    if (!HasKind(kinds, kind)) return;
+    const std::vector<TDepthIntObject> held = list;
+    CollectCodeItems(records, list, kind);
+    JoinFilledPieces(list, held, bottoms, [](const TDepthIntObject& a, const TDepthIntObject& b) { return a.Value == b.Value; });
+    KeepEmptyCodes(list, held);
+  };
+  texts(lists.GroundClassifications, 4);
+  texts(lists.ColorTones, 5);
+  codes(lists.WeatheringClasses, 6);
+  codes(lists.AlterationClasses, 7);
   if (HasKind(kinds, 8)) CollectRangeCodeItems(records, lists.CrushingDegrees, 8);
-  if (HasKind(kinds, 9)) CollectCodeItems(records, lists.HardnessClasses, 9);
-  if (HasKind(kinds, 10)) CollectCodeItems(records, lists.CoreShapeClasses, 10);
-  if (HasKind(kinds, 11)) CollectCodeItems(records, lists.CrackClasses, 11);
-  if (HasKind(kinds, 14)) CollectCodeItems(records, lists.RockClasses, 14);
+  codes(lists.HardnessClasses, 9);
+  codes(lists.CoreShapeClasses, 10);
+  codes(lists.CrackClasses, 11);
+  codes(lists.RockClasses, 14);
   std::vector<TBasicDepthDataObject>& marks = lists.ObservationLines;
   std::stable_sort(marks.begin(), marks.end(),
                    [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; });
@@ -955,6 +1093,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
                           [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
               marks.end());
   AdjustArticleUnderlines(lists, remembered);
+  if (underlinesShown && articlesShown) KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks);
   data.GridChanged = false;
 }
 

@@ -126,7 +126,8 @@ void TakeJudgementTable(std::int32_t version, std::int32_t kind, std::vector<TBo
                         const std::vector<TDepthIntObject>& documentCodes, std::int32_t defaultVariant,
                         bool& storeFlag);
 
-// --- codes and cell texts (no-value mark: an empty cell; -1: "-") ---
+// --- codes and cell texts (no-value mark: an empty cell; -1: "-"; a code that no row of a
+// table holds: its number, "000" for 0, which a cell gives back as that code) ---
 
 QString JudgementCodeToSymbol(const std::vector<TBoringLogTable>& table, std::int32_t code);
 // Sets noTable (never clears it) when the table has no rows.

@@ -130,17 +130,28 @@ TSampling ReadSamplingRow(const TAdvStringGrid* grid, int row, const std::vector
 // The walk over the data rows: a row with text in columns 1 to 4 starts a sample, the rows
 // below it empty there add their tests to it (empty rows among them); a row with no text at
 // all before any sample is passed over.
-std::vector<TSampling> ReadSamplings(const TAdvStringGrid* grid, int version) {
+// A sample on one row that still shows what the load wrote gives its loaded item (a method
+// code with a text of its own stays a pair).
+std::vector<TSampling> ReadSamplings(const TAdvStringGrid* grid, int version, const TSamplingData& store) {
   const std::vector<TCodedChoice> methods = SamplingMethodChoices(version);
   std::vector<TSampling> items;
+  std::vector<bool> taken(store.LoadedRows.size(), false);
   int row = grid->FixedRows();
   while (row < grid->RowCount()) {
     if (!RowHasText(grid, row)) {
       ++row;
       continue;
     }
+    const int first = row;
     TSampling item = ReadSamplingRow(grid, row, methods);
     for (++row; row < grid->RowCount() && !RangeHasText(grid, row, 1, 4); ++row) AppendTests(grid, row, item.TestNames);
+    int last = row;
+    while (last > first + 1 && !RowHasText(grid, last - 1)) --last;
+    if (last == first + 1 && !store.LoadedRows.empty()) {
+      const int loaded = TakeLoadedRow(store.LoadedRows, taken, RowCellTexts(grid, first));
+      if (loaded >= 0 && static_cast<std::size_t>(loaded) < store.LoadedItems.size())
+        item = store.LoadedItems[static_cast<std::size_t>(loaded)];
+    }
     items.push_back(std::move(item));
   }
   return items;
@@ -241,13 +252,16 @@ bool TSoilEditForm::LoadSamplingSheet(const TBoringLogDataLists& lists) {
   int row = SamplingSheet->FixedRows();
   for (const TSampling& item : lists.Samplings) WriteSamplingRow(SamplingSheet, row++, item);
   ClearLastRow(SamplingSheet);
+  sheet.Store.LoadedItems = lists.Samplings;
+  for (row = SamplingSheet->FixedRows(); row < SamplingSheet->FixedRows() + static_cast<int>(lists.Samplings.size()); ++row)
+    sheet.Store.LoadedRows.push_back(RowCellTexts(SamplingSheet, row));
   return true;
 }
 
 void TSoilEditForm::CommitSamplingSheet() {
   TSamplingSheetHolder& sheet = gSamplingSheet;
   if (!sheet.Store.GridChanged) return;
-  sheet.Store.Items = ReadSamplings(SamplingSheet, FSetting.target_version);
+  sheet.Store.Items = ReadSamplings(SamplingSheet, FSetting.target_version, sheet.Store);
   sheet.Store.GridChanged = false;
 }
 

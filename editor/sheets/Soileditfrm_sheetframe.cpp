@@ -22,6 +22,21 @@ namespace soil_edit_sheet {
 
 TSheetFrame::TSheetFrame(std::vector<TSheetColumn> columns) : FColumns(std::move(columns)) {}
 
+QStringList RowCellTexts(const TAdvStringGrid* grid, int row) {
+  QStringList texts;
+  for (int col = grid->FixedCols(); col < grid->ColCount(); ++col) texts.append(grid->Cells(col, row));
+  return texts;
+}
+
+int TakeLoadedRow(const std::vector<QStringList>& loadedRows, std::vector<bool>& taken, const QStringList& texts) {
+  for (std::size_t i = 0; i < loadedRows.size() && i < taken.size(); ++i) {
+    if (taken[i] || loadedRows[i] != texts) continue;
+    taken[i] = true;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
 const TSheetColumn* TSheetFrame::Column(int col) const {
   if (col < 1 || col > static_cast<int>(FColumns.size())) return nullptr;
   return &FColumns[static_cast<std::size_t>(col - 1)];

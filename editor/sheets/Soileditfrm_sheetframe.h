@@ -62,9 +62,25 @@ struct TSheetHost {
 template <class Item>
 class TSheetStore : public TBasicTabStoreData {
  public:
-  void Clear() override { Items.clear(); }
+  void Clear() override {
+    Items.clear();
+    LoadedRows.clear();
+    LoadedItems.clear();
+  }
   std::vector<Item> Items;
+  // Set by a sheet whose cells pair a code with its own text: the rows the last load wrote are
+  // kept, each with its item, and a row that still shows what the load wrote gives that item
+  // back whole, with the codes and texts its cells cannot show.
+  bool KeepLoadedRows = false;
+  std::vector<QStringList> LoadedRows;
+  std::vector<Item> LoadedItems;
 };
+
+// The texts of a row's data cells, in column order.
+QStringList RowCellTexts(const TAdvStringGrid* grid, int row);
+
+// Finds the first loaded row not taken yet that shows these texts; its index, or -1.
+int TakeLoadedRow(const std::vector<QStringList>& loadedRows, std::vector<bool>& taken, const QStringList& texts);
 
 // One sheet's frame: its columns and its grid's own undo set. One per sheet for the whole run.
 class TSheetFrame {
@@ -94,16 +110,30 @@ class TSheetFrame {
     int row = grid->FixedRows();
     for (const Item& item : list) writeRow(grid, row++, item);
     ClearLastRow(grid);
+    store.LoadedItems.clear();
+    store.LoadedRows.clear();
+    if (!store.KeepLoadedRows) return;
+    store.LoadedItems = list;
+    for (row = grid->FixedRows(); row < grid->FixedRows() + static_cast<int>(list.size()); ++row)
+      store.LoadedRows.push_back(RowCellTexts(grid, row));
   }
 
-  // Commit: only while the grid holds edits; every row with text becomes one item through
-  // readRow, in grid order. GridChanged goes down, Modified stays.
+  // Commit: only while the grid holds edits; every row with text becomes one item, in grid
+  // order: a row showing what the load wrote gives its loaded item, any other goes through
+  // readRow. GridChanged goes down, Modified stays.
   template <class Item, class Reader>
   void Commit(const TAdvStringGrid* grid, TSheetStore<Item>& store, Reader readRow) {
     if (!store.GridChanged) return;
     std::vector<Item> items;
-    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
-      if (RowHasText(grid, row)) items.push_back(readRow(grid, row));
+    std::vector<bool> taken(store.LoadedRows.size(), false);
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+      if (!RowHasText(grid, row)) continue;
+      const int loaded = store.LoadedRows.empty() ? -1 : TakeLoadedRow(store.LoadedRows, taken, RowCellTexts(grid, row));
+      if (loaded >= 0 && static_cast<std::size_t>(loaded) < store.LoadedItems.size())
+        items.push_back(store.LoadedItems[static_cast<std::size_t>(loaded)]);
+      else
+        items.push_back(readRow(grid, row));
+    }
     store.Items = std::move(items);
     store.GridChanged = false;
   }

@@ -278,6 +278,9 @@ bool TSoilEditForm::LoadSPTSheet(const TBoringLogDataLists& lists) {
   sheet.Store.Items = lists.SPTs;
   sheet.Store.Details = lists.SPTDetails;
   FillSPTSheet(lists.SPTs);
+  sheet.Store.LoadedItems = lists.SPTs;
+  for (int i = 0; i < static_cast<int>(lists.SPTs.size()); ++i)
+    sheet.Store.LoadedRows.push_back(soil_edit_sheet::RowCellTexts(SPTSheet, kFR + 2 * i) + soil_edit_sheet::RowCellTexts(SPTSheet, kFR + 2 * i + 1));
   sheet.SPTUndoSet.Record(SPTSheet);
   return !lists.SPTs.empty();
 }
@@ -373,8 +376,17 @@ void TSoilEditForm::StoreSPTSheet() {
   TAdvStringGrid* g = SPTSheet;
   const bool mm = UnitIsMM(*this);
   std::vector<TSPT> items;
+  std::vector<bool> taken(sheet.Store.LoadedRows.size(), false);
   for (int r = kFR; r < g->RowCount(); r += 2) {
     if (!RowHasText(g, r)) continue;
+    if (!sheet.Store.LoadedRows.empty()) {
+      const QStringList texts = soil_edit_sheet::RowCellTexts(g, r) + (r + 1 < g->RowCount() ? soil_edit_sheet::RowCellTexts(g, r + 1) : QStringList());
+      const int loaded = soil_edit_sheet::TakeLoadedRow(sheet.Store.LoadedRows, taken, texts);
+      if (loaded >= 0 && static_cast<std::size_t>(loaded) < sheet.Store.LoadedItems.size()) {
+        items.push_back(sheet.Store.LoadedItems[static_cast<std::size_t>(loaded)]);
+        continue;
+      }
+    }
     TSPT test;
     try {
       test.UpperDepth = TDepth(g->Cells(kDepthCol, r).trimmed());

@@ -21,9 +21,16 @@ class TSPTData : public TBasicTabStoreData {
   void Clear() override {
     Items.clear();
     Details.clear();
+    LoadedRows.clear();
+    LoadedItems.clear();
   }
   std::vector<TSPT> Items;
   std::vector<TSPTDetail> Details;
+  // The texts of each test's pair of rows as the load wrote them, with the test: a pair that
+  // still shows them gives the test back whole (a self-sinking test with N = 0, totals typed or
+  // left automatic, a test with only a start depth), in its place.
+  std::vector<QStringList> LoadedRows;
+  std::vector<TSPT> LoadedItems;
 };
 
 // The run-long objects: the store and the grid's own undo set (a history of its own).

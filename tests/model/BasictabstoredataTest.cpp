@@ -57,6 +57,37 @@ TEST(SheetStore, SetModifiedSetsBothFlagsAndNotifiesOnlyOnTrueWithAListener) {
   }
 }
 
+TEST(SheetStore, MarkingModifiedOnlyLeavesTheGridFlagAndEndsWithItsScope) {
+  TTestStore store;
+  TCountingMessenger messenger;
+  store.ChangeListener = &messenger;
+  {
+    const TModifiedOnlyMarking outer(messenger);
+    {
+      const TModifiedOnlyMarking inner(messenger);
+      store.SetModified(true);
+      EXPECT_TRUE(store.Modified);
+      EXPECT_FALSE(store.GridChanged);
+      EXPECT_TRUE(messenger.Changed);
+      EXPECT_EQ(messenger.Notified, 1);
+    }
+    EXPECT_TRUE(messenger.MarkingModifiedOnly);  // the outer scope still marks
+    store.GridChanged = true;                     // an edit inside the scope stays
+    store.SetModified(true);
+    EXPECT_TRUE(store.GridChanged);
+    store.SetModified(false);  // clearing lowers both, marking or not
+    EXPECT_FALSE(store.Modified);
+    EXPECT_FALSE(store.GridChanged);
+  }
+  EXPECT_FALSE(messenger.MarkingModifiedOnly);
+  store.SetModified(true);
+  EXPECT_TRUE(store.GridChanged);
+  // A store without a listener raises both flags.
+  TTestStore alone;
+  alone.SetModified(true);
+  EXPECT_TRUE(alone.GridChanged);
+}
+
 TEST(SheetStore, ClearLeavesTheFlags) {
   TTestStore store;
   store.Items = {1, 2};

@@ -146,12 +146,10 @@ TEST_F(SoilEditSaveTest, EverySampleSavedAsBothFormsReopensAsTheSameDocument) {
     auto form = ShowSample(name);
     const QString expected = BedText(form->FCurrentData);
     const TBoringVersion version = form->FCurrentData.Version;
-    // A save collects every sheet afresh: the record sheets rebuild their lists by their own
-    // rules, so the file reads back as that collection.
-    TBoringLogData collected;
-    collected.Version = version;
-    form->CollectDocument(collected, true);
-    const QString saved = BedText(collected);
+    // Nothing was edited: both forms read back as the file itself.
+    TBoringLogData plain;
+    ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + name), plain, false));
+    const QString saved = BedText(plain);
     for (const QString& file : {u"x.bdf"_s, u"x.XML"_s}) {
       SCOPED_TRACE(file.toStdString());
       const QString path = PathOf(file);
@@ -167,9 +165,11 @@ TEST_F(SoilEditSaveTest, EverySampleSavedAsBothFormsReopensAsTheSameDocument) {
       EXPECT_FALSE(Caption(*form).contains(u" *変更あり*"_s)) << Caption(*form).toStdString();
       // The saved document did not replace the current one.
       EXPECT_EQ(BedText(form->FCurrentData), expected);
-      TSoilEditForm reader;
-      ASSERT_TRUE(Reopen(reader, path));
-      EXPECT_EQ(BedText(reader.FCurrentData), saved);
+      // Read by the exchange reader: a second window would take over the sheet stores the
+      // first one still saves from.
+      TBoringLogData reread;
+      ASSERT_TRUE(ReadBedFile(path, reread, false));
+      EXPECT_EQ(BedText(reread), saved);
       if (file.endsWith(u".XML"_s) && !xmllint.isEmpty()) {
         const QString dtd = PathOf(u"check.dtd"_s);
         const QString checked = PathOf(u"check.xml"_s);
@@ -280,6 +280,22 @@ TEST_F(SoilEditSaveTest, OverlappingObservationNotesAskAndYesStops) {
   ASSERT_EQ(Messages.Count(), 2);
   EXPECT_EQ(Messages.Texts().first(), u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s);
 
+  // An article whose upper end lies below its lower end asks the same way.
+  for (const auto& [answer, goesOn] : {std::pair{ZrMsgYes, false}, std::pair{ZrMsgNo, true}}) {
+    TBoringLogData reversed;
+    reversed.DataLists.ObservationNotes = {note("1.00", "2.00"), note("30.00", "7.90")};
+    Messages.Clear();
+    Messages.QueueAnswers({answer});
+    EXPECT_EQ(CheckObservationOverlap(form, reversed), goesOn);
+    ASSERT_EQ(Messages.Count(), 1);
+    EXPECT_EQ(Messages.Texts().first(), u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s);
+  }
+  TBoringLogData level;
+  level.DataLists.ObservationNotes = {note("2.00", "2.00")};
+  Messages.Clear();
+  EXPECT_TRUE(CheckObservationOverlap(form, level));
+  EXPECT_EQ(Messages.Count(), 0);
+
   // Through the save: No goes on to the write.
   auto shown = ShowSample(QString::fromUtf16(kSpt));
   TBoringLogDataLists withNotes = shown->FCurrentData.DataLists;
@@ -305,6 +321,7 @@ TEST_F(SoilEditSaveTest, CollectionWarningsAndLeftOutRowsAskBeforeTheWrite) {
   const int hardness = static_cast<int>(std::find(kinds.begin(), kinds.end(), 9) - kinds.begin());
   TAdvStringGrid* grid = form->RockSoilEditSheet;
   grid->SetCells(hardness, 1, u"A"_s);
+  form->SetRockSoilModified(true);  // as the typing would
   EXPECT_FALSE(form->SaveDocumentAs(PathOf(u"w.bdf"_s)));
   ASSERT_EQ(Messages.Count(), 1);
   EXPECT_EQ(Messages.Messages().front().Text,
@@ -316,6 +333,7 @@ TEST_F(SoilEditSaveTest, CollectionWarningsAndLeftOutRowsAskBeforeTheWrite) {
   grid->SetCells(hardness, 1, QString());
   const int last = grid->RowCount() - 1;
   grid->SetCells(hardness, last, u"-"_s);
+  form->SetRockSoilModified(true);
   Messages.Clear();
   EXPECT_FALSE(form->SaveDocumentAs(PathOf(u"w.bdf"_s)));
   ASSERT_EQ(Messages.Count(), 1);

@@ -148,6 +148,30 @@ TEST_F(CoreRunSheetTest, FiveListsLoadIntoOneRowPerDepthAndComeBackAsTheyWere) {
   }
 }
 
+TEST_F(CoreRunSheetTest, AWaterKindCodeWithTheFilesOwnTextStaysAPairBesideAnEdit) {
+  TBoringLogData doc;
+  TWaterSupply own;
+  own.Depth = D(u"5");
+  own.WaterKindCode = 1;
+  own.WaterKind = u"水は不使用。"_s;
+  TWaterSupply other = own;
+  other.Depth = D(u"8");
+  doc.DataLists.WaterSupplies = {own, other};
+  auto form = Loaded(doc, 400);
+  TAdvStringGrid* grid = form->DrillingDataSheet;
+  const int row = grid->FixedRows();
+  ASSERT_EQ(grid->Cells(Col(dcWaterKind), row), u"水は不使用。"_s);
+  ASSERT_TRUE(Type(*form, grid, Col(dcSupplyVolume), row, u"40"_s));
+  ASSERT_TRUE(Type(*form, grid, Col(dcWaterKind), row + 1, u"水は不使用"_s));  // typed: no item
+  const TBoringLogDataLists lists = Collected(*form);
+  ASSERT_EQ(lists.WaterSupplies.size(), 2u);
+  EXPECT_EQ(lists.WaterSupplies[0].WaterKindCode, 1);
+  EXPECT_EQ(lists.WaterSupplies[0].WaterKind, u"水は不使用。"_s);
+  EXPECT_EQ(lists.WaterSupplies[0].SupplyVolume, 40);
+  EXPECT_EQ(lists.WaterSupplies[1].WaterKindCode, 9);
+  EXPECT_EQ(lists.WaterSupplies[1].WaterKind, u"水は不使用"_s);
+}
+
 TEST_F(CoreRunSheetTest, PressuresLoadInTheUnitOfTheirComboBox) {
   TBoringLogData doc;
   TPressingCondition feed;
@@ -624,7 +648,6 @@ TEST_F(CoreRunSheetTest, ATypedRotationSpeedReachesBothSavedFormsAlone) {
 
   TBoringLogData expected = sample;
   expected.DataLists.RotationSpeeds[0].Value = 123;
-  expected.DataLists.FreeInfos.removeAll(QString());  // the free sheet keeps no empty line
   QString want;
   ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
   QTemporaryDir dir;

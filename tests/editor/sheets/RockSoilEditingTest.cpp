@@ -582,6 +582,7 @@ TEST_F(RockSoilEditingTest, RockFormDepthsComeFromTheDepthTextsAndAnUnreadableOn
   ASSERT_GT(FObjects->RowMemoList[1].RockSoil.GetRockClassListCount(), 0);
   // A depth that no check let in, as a paste may leave it.
   Grid()->SetCells(Col(1), FObjects->RowMemoList[1].Row, u"abc"_s);
+  F().SetRockSoilModified(true);  // as the paste would
   TRockFormForm::ModalHook = [](TRockFormForm& form) { form.reject(); };
   F().SelectRockFormButtonClick();
   ASSERT_EQ(FObjects->RowMemoList.size(), 2u);

@@ -255,7 +255,13 @@ class RockSoilSheetTest : public ::testing::Test {
   }
   // An empty sheet with the current columns.
   void Empty() { F().LoadRockSoilSheet(TBoringLogDataLists()); }
+  // The cells these tests set stand for typed ones: the grid is read back as after an edit.
+  void Store() {
+    Data().GridChanged = true;
+    F().StoreRockSoilSheet();
+  }
   TBoringLogDataLists Save(bool* changed = nullptr) {
+    Data().GridChanged = true;
     TBoringLogDataLists out;
     bool flag = false;
     F().SaveRockSoilSheet(out, flag);
@@ -369,7 +375,7 @@ TEST_F(RockSoilSheetTest, AFailedFillKeepsTheListsUntilTheNextFill) {
   EXPECT_EQ(Grid()->RowCount(), 2);
   ASSERT_EQ(Messages.Count(), 1);
   EXPECT_TRUE(Messages.Texts().first().contains(u"20000m"_s));
-  F().StoreRockSoilSheet();
+  Store();
   const TBoringLogDataLists saved = Save();
   ASSERT_EQ(saved.RockSoils.size(), 1u);
   EXPECT_EQ(saved.RockSoils[0].Name, u"砂"_s);
@@ -391,16 +397,17 @@ TEST_F(RockSoilSheetTest, StoreBuildsLayersFromNamedLinesAndTheLinesAboveThem) {
   Put(1, {{3, u"1.00"_s}, {5, u"赤"_s}});
   Put(2, {{1, u"2.00"_s}, {2, u"砂"_s}});
   Put(3, {{1, u"4.00"_s}, {2, u"  "_s}});
-  F().StoreRockSoilSheet();
+  Store();
   const TBoringLogDataLists& l = Lists();
   ASSERT_EQ(l.RockSoils.size(), 3u);
   EXPECT_TRUE(l.RockSoils[0].Name.isEmpty());
   EXPECT_TRUE(l.RockSoils[0].Depth.IsNoValue());
   EXPECT_EQ(l.RockSoils[1].Name, u"砂"_s);
   EXPECT_EQ(l.RockSoils[1].Depth, TDepth(2.0));
-  // A blank-only name starts a layer whose item has neither name nor depth, and gets no memo.
+  // A row with a layer depth and a blank-only name starts a layer without a name, at its
+  // depth, and gets no memo.
   EXPECT_TRUE(l.RockSoils[2].Name.isEmpty());
-  EXPECT_TRUE(l.RockSoils[2].Depth.IsNoValue());
+  EXPECT_EQ(l.RockSoils[2].Depth, TDepth(4.0));
   ASSERT_EQ(FObjects->RowMemoList.size(), 1u);
   EXPECT_EQ(FObjects->RowMemoList[0].Row, 2);
   ASSERT_EQ(l.ColorTones.size(), 1u);
@@ -408,12 +415,12 @@ TEST_F(RockSoilSheetTest, StoreBuildsLayersFromNamedLinesAndTheLinesAboveThem) {
   EXPECT_FALSE(F().RockSoilRowsWithoutDepth);
   // A code without any depth is not stored and raises the flag; an article line alone does not.
   Put(4, {{6, u"-"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_TRUE(F().RockSoilRowsWithoutDepth);
   EXPECT_TRUE(Lists().WeatheringClasses.empty());
   Grid()->SetCells(Col(6), 4, QString());
   Put(4, {{15, u"所見"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_FALSE(F().RockSoilRowsWithoutDepth);
   EXPECT_TRUE(F().RockSoilRowsLeftOut() == F().RockSoilRowsWithoutDepth);
 }
@@ -430,17 +437,17 @@ TEST_F(RockSoilSheetTest, RenamedAndMovedLayersAndTheirHiddenLists) {
     memo.RockSoil.AddRockClassList(marked);
   }
   const auto kindOf = [](const TRockSoil& l) { return l.GetRockClassList(0) ? l.GetRockClassList(0)->Kind : -1; };
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_EQ(kindOf(Lists().RockSoils[0]), 3);
   // A row put in between without telling the memos: the moved layer finds its memo by name.
   Grid()->insertRow(2);
-  F().StoreRockSoilSheet();
+  Store();
   ASSERT_EQ(Lists().RockSoils.size(), 2u);
   EXPECT_EQ(kindOf(Lists().RockSoils[1]), 3);
   EXPECT_EQ(FObjects->RowMemoList[1].Row, 3);
   // A renamed layer is analysed afresh.
   Grid()->SetCells(2, 1, u"粘土"_s);
-  F().StoreRockSoilSheet();
+  Store();
   EXPECT_EQ(Lists().RockSoils[0].Name, u"粘土"_s);
   EXPECT_NE(kindOf(Lists().RockSoils[0]), 3);
   EXPECT_EQ(kindOf(Lists().RockSoils[1]), 3);
@@ -452,7 +459,7 @@ TEST_F(RockSoilSheetTest, MissingTablesWarnOnceAndFreeDensityTextsGetTheirCode) 
   Put(1, {{1, u"2.00"_s}, {2, u"砂"_s}, {6, u"I"_s}});
   Put(2, {{3, u"3.00"_s}, {6, u"II"_s}});
   Put(3, {{3, u"4.00"_s}, {6, u"-"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   // Once for the missing table (the temporary home has no rock-form file either, which is
   // warned of on its own).
   int missingTable = 0;
@@ -472,7 +479,7 @@ TEST_F(RockSoilSheetTest, MissingTablesWarnOnceAndFreeDensityTextsGetTheirCode) 
     F().FSetting.target_version = c.Version;
     Empty();
     Put(1, {{1, u"2.00"_s}, {2, u"砂"_s}, {12, c.Text}});
-    F().StoreRockSoilSheet();
+    Store();
     ASSERT_EQ(Lists().DensityConsistencies.size(), 1u);
     EXPECT_EQ(Lists().DensityConsistencies[0].DensityCode.GetValue(), c.Code);
     EXPECT_EQ(Lists().DensityConsistencies[0].DensityState, c.Kept);
@@ -485,7 +492,7 @@ TEST_F(RockSoilSheetTest, ArticlesOverSeveralLinesAndBottomMarks) {
   Put(2, {{15, u"二"_s}});
   Put(3, {{15, u"三"_s}, {17, u"3.00"_s}, {18, u"有り"_s}});
   Put(4, {{1, u"8.00"_s}, {2, u"礫"_s}});
-  F().StoreRockSoilSheet();
+  Store();
   ASSERT_EQ(Lists().ObservationNotes.size(), 1u);
   EXPECT_EQ(Lists().ObservationNotes[0].UpperDepth, TDepth(1.0));
   EXPECT_EQ(Lists().ObservationNotes[0].Depth, TDepth(3.0));
@@ -503,7 +510,7 @@ TEST_F(RockSoilSheetTest, ArticlesOverSeveralLinesAndBottomMarks) {
     Empty();
     F().AutoLineEdgeCheck->setChecked(c.Auto);
     Put(1, {{1, u"5.00"_s}, {2, u"砂"_s}, {15, u"所見"_s}, {18, c.Underline}});
-    F().StoreRockSoilSheet();
+    Store();
     ASSERT_EQ(Lists().ObservationNotes.size(), 1u);
     EXPECT_EQ(Lists().ObservationNotes[0].Depth, TDepth(5.0));
     EXPECT_EQ(Depths(Lists().ObservationLines), c.Marks);
@@ -578,6 +585,7 @@ TEST_F(RockSoilSheetTest, EverySampleLoadsAndSavesItsLayerListsBack) {
     ASSERT_TRUE(F().LoadRockSoilSheet(in));
     TBoringLogDataLists out = in;
     bool changed = false;
+    Data().GridChanged = true;
     ASSERT_TRUE(F().SaveRockSoilSheet(out, changed));
 
     // What the sheet does not own is unchanged.
@@ -618,25 +626,16 @@ TEST_F(RockSoilSheetTest, EverySampleLoadsAndSavesItsLayerListsBack) {
     addDepths(in.CrackClasses);
     addDepths(in.RockClasses);
     EXPECT_EQ(InForce(out.ColorTones, depths, &TextOf), InForce(in.ColorTones, depths, &TextOf));
-    // A code that no row of its table has shows as an empty cell and is not kept.
-    const auto& d = Data();
+    // A code that no row of its table has shows as its number and is kept.
     const struct {
       std::vector<TDepthIntObject> TBoringLogDataLists::*Member;
-      std::function<bool(int)> Shown;
     } coded[] = {
-        {&TBoringLogDataLists::WeatheringClasses, [&d](int v) { return !JudgementCodeToSymbol(d.WeatherTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::AlterationClasses, [&d](int v) { return !JudgementCodeToSymbol(d.AlterationTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::HardnessClasses, [&d](int v) { return !JudgementCodeToSymbol(d.HardSedimentTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::CoreShapeClasses, [&d](int v) { return !JudgementCodeToSymbol(d.CoreShapeTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::CrackClasses, [&d](int v) { return !JudgementCodeToSymbol(d.CrackStateTable, v).isEmpty(); }},
-        {&TBoringLogDataLists::RockClasses, [&d](int v) { return !ExtraCodeToSymbol(d.RockClassTable, v).isEmpty(); }},
+        {&TBoringLogDataLists::WeatheringClasses}, {&TBoringLogDataLists::AlterationClasses},
+        {&TBoringLogDataLists::HardnessClasses},   {&TBoringLogDataLists::CoreShapeClasses},
+        {&TBoringLogDataLists::CrackClasses},      {&TBoringLogDataLists::RockClasses},
     };
-    for (const auto& list : coded) {
-      std::vector<TDepthIntObject> showable;
-      for (const TDepthIntObject& item : in.*list.Member)
-        if (item.Value == kNoValueInt || list.Shown(item.Value)) showable.push_back(item);
-      EXPECT_EQ(InForce(out.*list.Member, depths, &CodeOf), InForce(showable, depths, &CodeOf));
-    }
+    for (const auto& list : coded)
+      EXPECT_EQ(InForce(out.*list.Member, depths, &CodeOf), InForce(in.*list.Member, depths, &CodeOf));
     EXPECT_EQ(InForce(out.CrushingDegrees, depths, &RangeCodeOf), InForce(in.CrushingDegrees, depths, &RangeCodeOf));
     ASSERT_EQ(out.ObservationNotes.size(), in.ObservationNotes.size());
     for (std::size_t i = 0; i < in.ObservationNotes.size(); ++i) {
@@ -649,11 +648,11 @@ TEST_F(RockSoilSheetTest, EverySampleLoadsAndSavesItsLayerListsBack) {
     EXPECT_EQ(out.WeatheringTable.size(), in.WeatheringTable.size());
     EXPECT_EQ(out.CrackTable.size(), in.CrackTable.size());
 
-    // Once more changes nothing: codes that no table row has were dropped by the first pass,
-    // so a code list may gain the repetitions at layer bottoms they stood in; what is in force
-    // stays.
+    // Once more changes nothing: a code list may gain the repetitions at layer bottoms of the
+    // first pass; what is in force stays.
     ASSERT_TRUE(F().LoadRockSoilSheet(out));
     TBoringLogDataLists again = out;
+    Data().GridChanged = true;
     F().SaveRockSoilSheet(again, changed);
     TBoringLogDataLists againCodes = again;
     for (const auto& list : coded) {
@@ -747,6 +746,7 @@ TEST_F(RockSoilSheetTest, ColumnSetupAsksCancelsAndRefillsWithOneMemoPerLayer) {
   F().AutoLineEdgeCheck->setChecked(true);
   const std::vector<int> before = F().RockSoilColumnKinds;
   Grid()->SetCells(2, 1, u"粘土"_s);
+  F().SetRockSoilModified(true);  // as the typing would
   TRockFormSheetSeetupDialog::ModalHook = [](TRockFormSheetSeetupDialog& d) {
     d.ColorCheck->setChecked(false);
     d.CancelButton->click();
@@ -774,8 +774,9 @@ TEST_F(RockSoilSheetTest, ColumnSetupAsksCancelsAndRefillsWithOneMemoPerLayer) {
   EXPECT_FALSE(F().AutoLineEdgeCheck->isChecked());
   EXPECT_EQ(FObjects->RowMemoList.size(), 2u);
   EXPECT_EQ(Cell(2, 1), u"粘土"_s);
-  // The colour hidden by the set-ups keeps what the first store read (repeated at 2.00).
-  EXPECT_EQ(Save().ColorTones.size(), 2u);
+  // The colour hidden by the set-ups keeps what the first store read (its repetition at the
+  // 2.00 bottom joined again).
+  EXPECT_EQ(Save().ColorTones.size(), 1u);
 }
 
 TEST_F(RockSoilSheetTest, LayerSheetFilledFromASampleIsShownOnTheScreen) {

@@ -540,9 +540,19 @@ TEST(RockSoilCodeTexts, CodesAndCellTextsBothWays) {
   EXPECT_EQ(JudgementCodeToSymbol(hardness, 14), u"IV"_s);
   EXPECT_EQ(JudgementCodeToSymbol(hardness, -1), u"-"_s);
   EXPECT_EQ(JudgementCodeToSymbol(hardness, kNoValueInt), QString());
-  EXPECT_EQ(JudgementCodeToSymbol(hardness, 99), QString());
   EXPECT_EQ(ExtraCodeToSymbol(extra, 3), u"CM"_s);
   EXPECT_EQ(ExtraCodeToSymbol(extra, kNoValueInt), QString());
+  // A code that its table lacks shows as its number, and that number gives it back.
+  EXPECT_EQ(JudgementCodeToSymbol(hardness, 99), u"099"_s);
+  EXPECT_EQ(JudgementCodeToSymbol(hardness, 0), u"000"_s);
+  EXPECT_EQ(ExtraCodeToSymbol(extra, 7), u"007"_s);
+  EXPECT_EQ(ExtraCodeToSymbol(extra, 1234), u"1234"_s);
+  EXPECT_EQ(JudgementSymbolToCode(hardness, u"000"_s, noTable), 0);
+  EXPECT_EQ(JudgementSymbolToCode(hardness, u" 099 "_s, noTable), 99);
+  EXPECT_EQ(ExtraSymbolToCode(extra, u"1234"_s, noTable), 1234);
+  EXPECT_EQ(JudgementSymbolToCode(hardness, u"0A"_s, noTable), kNoValueInt);
+  EXPECT_EQ(ExtraSymbolToCode(extra, u"１"_s, noTable), kNoValueInt);  // a full-width digit is no number
+  EXPECT_FALSE(noTable);
   // text to code
   struct Case {
     QString Text;

@@ -594,6 +594,8 @@ TEST_F(SiteTestImportTest, ALugeonSheetImportedIntoTheSampleReachesBothSavedForm
     step.Injection = F(2, q);
     expected.DataLists.LugeonSteps.push_back(step);
   }
+  // The import reads every sheet back: the free sheet keeps no empty line.
+  expected.DataLists.FreeInfos.removeAll(QString());
   const QString want = Bed(expected);
   for (const QString& file : {u"imported.bdf"_s, u"imported.xml"_s}) {
     SCOPED_TRACE(file.toStdString());

@@ -338,9 +338,12 @@ TEST_F(SiteTestSheetTest, MethodEntriesFollowTheVersionAndAnUnknownCodeShowsEmpt
     EXPECT_EQ(form->PermeabilitySheet->Cells(3, 1), S(text));
     EXPECT_EQ(form->PermeabilitySheet->Cells(3, 2), QString());
     EXPECT_EQ(PermeabilitySheetHolder().Methods->size(), 7);
-    // Unedited the code survives; a commit of the row stores "none".
+    // Unedited the code survives, also on a marked sheet; a commit of the edited row stores
+    // "none".
     EXPECT_EQ(Collected(*form).Permeabilities.at(1).TestCode, 4);
     form->SetPermeabilityModified(true);
+    EXPECT_EQ(Collected(*form).Permeabilities.at(1).TestCode, 4);
+    ASSERT_TRUE(Type(*form, form->PermeabilitySheet, 1, 2, u"1.5"_s));
     const TBoringLogDataLists lists = Collected(*form);
     EXPECT_EQ(lists.Permeabilities.at(0).TestCode, 20);
     EXPECT_EQ(lists.Permeabilities.at(1).TestCode, -1);

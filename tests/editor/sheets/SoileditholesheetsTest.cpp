@@ -269,7 +269,7 @@ TEST_F(HoleSheetTest, SamplingMethodsShowAndStoreByTheFormatVersion) {
     EXPECT_EQ(SamplingSheetHolder().SamplingMethodList->size(), c.version < 400 ? 17 : 18);
     EXPECT_EQ(form->SamplingSheet->Cells(4, 1), S(c.shown));
     form->SetSamplingModified(true);
-    ASSERT_TRUE(Type(*form, form->SamplingSheet, 3, 1, u"P-1"_s));
+    ASSERT_TRUE(Type(*form, form->SamplingSheet, 3, 1, u"P-9"_s));  // the row edited: its rules
     const auto items = Collected(*form).Samplings;
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].MethodCode, c.stored);
@@ -451,27 +451,6 @@ std::vector<TPoreSizeProtection> ProtectionsThroughTheSheet(const std::vector<TP
   }
   return out;
 }
-std::vector<TSampling> SamplingsThroughTheSheet(const std::vector<TSampling>& list, int version) {
-  const std::vector<TCodedChoice> methods = SamplingMethodChoices(version);
-  std::vector<TSampling> out;
-  for (TSampling item : list) {
-    item.UpperDepth = DepthThroughGrid(item.UpperDepth);
-    item.Depth = DepthThroughGrid(item.Depth);
-    QString text = item.Method;
-    if (text.isEmpty() && Listed(methods, item.MethodCode) < 0 && item.MethodCode == 450)
-      text = u"ロータリー式チューブサンプリング"_s;
-    if (!text.isEmpty()) {
-      const int i = ChoiceOf(ChoiceTexts(methods), text);
-      item.MethodCode = i >= 0 ? methods[static_cast<std::size_t>(i)].Code : 999;
-      item.Method = i >= 0 ? QString() : text;
-    } else {
-      item.MethodCode = Listed(methods, item.MethodCode);
-    }
-    item.TestNames.removeAll(QString());
-    out.push_back(item);
-  }
-  return out;
-}
 
 const char16_t* const kSamples[] = {
     u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml",
@@ -491,13 +470,13 @@ TEST_F(HoleSheetTest, SamplesComeBackWholeUntouchedAndWithOnlyTheSheetsRulesWhen
     TBoringLogData marked;
     form->CollectDocument(marked, true);
     ExpectSameList(marked.DataLists.PoreSizeProtections, ProtectionsThroughTheSheet(read.DataLists.PoreSizeProtections));
-    ExpectSameList(marked.DataLists.Samplings, SamplingsThroughTheSheet(read.DataLists.Samplings, read.Version.Version));
+    // A sample's untouched row keeps its item (a method code with its own text stays a pair).
+    ExpectSameList(marked.DataLists.Samplings, read.DataLists.Samplings);
   }
 }
 
 // Saves through the editor's save as both forms; each re-read gives the expected text.
 void ExpectSavedAs(TSoilEditForm& form, TBoringLogData expected) {
-  expected.DataLists.FreeInfos.removeAll(QString());  // the free sheet keeps no empty line
   QString want;
   ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
   QTemporaryDir dir;

@@ -577,7 +577,8 @@ TEST_F(RecordSheetTest, EverySampleComesBackWholeUntouchedAndWithOnlyTheSheetsRu
     form->CollectDocument(marked, true);
     const TBoringLogDataLists want = ThroughTheSheets(read.DataLists, read.Version.Version);
     ExpectSameList(marked.DataLists.DateDrillingInfos, want.DateDrillingInfos);
-    ExpectSameList(marked.DataLists.DateWaterInfos, want.DateWaterInfos);
+    // The water level rows pair codes with texts of their own: an untouched row keeps its item.
+    ExpectSameList(marked.DataLists.DateWaterInfos, read.DataLists.DateWaterInfos);
     ExpectSameList(marked.DataLists.FaultFractureClasses, want.FaultFractureClasses);
   }
 }
@@ -605,7 +606,6 @@ TEST_F(RecordSheetTest, GridEditsReachBothSavedFormsThroughTheEditorsSave) {
   added.CharacterCode = 4;
   added.Remark = u"コア片状"_s;
   expected.DataLists.FaultFractureClasses = {added};
-  expected.DataLists.FreeInfos.removeAll(QString());  // the free sheet keeps no empty line
   QString want;
   ASSERT_TRUE(WriteBedText(want, expected, expected.Version));
 

@@ -199,9 +199,12 @@ TEST_F(SptSheetTest, TotalsNValueCommitAndUnitEdgeCases) {
          ForceCommit(*f);
          EXPECT_TRUE(SPTSheetHolder().Store.Items.empty());
        }},
-      {"3.15 m and 300 mm end at 3.45",
+      {"3.15 m and 300 mm end at 3.45 once the test's rows are edited",
        [](SptSheetTest&) {
          auto f = WithTests({Spt(u"3.15"_s, {1, 2, 3}, {100, 100, 100})});
+         ForceCommit(*f);
+         EXPECT_TRUE(SPTSheetHolder().Store.Items[0].Depth.IsNoValue());  // the untouched test as loaded
+         Type(*f, f->SPTSheet, 5, 2, u"礫混じり"_s);
          ForceCommit(*f);
          EXPECT_EQ(SPTSheetHolder().Store.Items[0].Depth.GetText(), u"3.45"_s);
        }},

@@ -172,9 +172,17 @@ class TZrXmlReader {
         FEnd(FChars + FLength),
         FNodes(nodes) {
     // A document has a few hundred names at most; the table grows should it have more.
-    FTexts.reserve(256);
-    FSlots.assign(512, -1);
+    FNames.InUse = true;
+    if (FNames.Slots.empty()) {
+      FNames.Texts.reserve(256);
+      FNames.Slots.assign(512, -1);
+    }
     FViewEnds.reserve(static_cast<size_t>(std::min<qsizetype>(nodes, 1 << 16)));
+  }
+  ~TZrXmlReader() {
+    FNames.InUse = false;
+    // A document of very many names (a damaged or hostile one) leaves none of them behind.
+    if (FNames.Texts.size() > TZrXmlNameTable::kMostNames) FNames = TNameCache();
   }
   TZrXmlReader(const TZrXmlReader&) = delete;
   TZrXmlReader& operator=(const TZrXmlReader&) = delete;
@@ -497,11 +505,11 @@ class TZrXmlReader {
   }
 
   // ---- the table of names ----
-  // Every element name of a parse is looked up once, in the names of the process, and shared by
+  // Every element name is looked up once per thread, in the names of the process, and shared by
   // every node that has it: a repeated name costs no allocation. Names are mostly found without
-  // hashing:
-  // each name remembers the name of the sibling that last followed it, and of the first child
-  // that last opened under it, which in a file of repeated records is nearly always the next one.
+  // hashing: each name remembers the name of the sibling that last followed it, and of the first
+  // child that last opened under it, which in a file of repeated records is nearly always the
+  // next one.
   struct TKnownText {
     QString Text;
     std::uint32_t Hash;
@@ -545,28 +553,28 @@ class TZrXmlReader {
   // The entry of the text, added when new (open addressing, kept at most half full).
   std::int32_t Intern(QStringView text) {
     const std::uint32_t hash = TextHash(text);
-    size_t mask = FSlots.size() - 1;
+    size_t mask = FNames.Slots.size() - 1;
     size_t slot = hash & mask;
-    while (FSlots[slot] >= 0) {
-      const TKnownText& known = FTexts[static_cast<size_t>(FSlots[slot])];
-      if (known.Hash == hash && SameText(known.Text, text)) return FSlots[slot];
+    while (FNames.Slots[slot] >= 0) {
+      const TKnownText& known = FNames.Texts[static_cast<size_t>(FNames.Slots[slot])];
+      if (known.Hash == hash && SameText(known.Text, text)) return FNames.Slots[slot];
       slot = (slot + 1) & mask;
     }
-    if ((FTexts.size() + 1) * 2 > FSlots.size()) {
-      FSlots.assign(FSlots.size() * 2, -1);
-      mask = FSlots.size() - 1;
-      for (size_t i = 0; i < FTexts.size(); ++i) {
-        size_t to = FTexts[i].Hash & mask;
-        while (FSlots[to] >= 0) to = (to + 1) & mask;
-        FSlots[to] = static_cast<std::int32_t>(i);
+    if ((FNames.Texts.size() + 1) * 2 > FNames.Slots.size()) {
+      FNames.Slots.assign(FNames.Slots.size() * 2, -1);
+      mask = FNames.Slots.size() - 1;
+      for (size_t i = 0; i < FNames.Texts.size(); ++i) {
+        size_t to = FNames.Texts[i].Hash & mask;
+        while (FNames.Slots[to] >= 0) to = (to + 1) & mask;
+        FNames.Slots[to] = static_cast<std::int32_t>(i);
       }
       slot = hash & mask;
-      while (FSlots[slot] >= 0) slot = (slot + 1) & mask;
+      while (FNames.Slots[slot] >= 0) slot = (slot + 1) & mask;
     }
-    const auto entry = static_cast<std::int32_t>(FTexts.size());
+    const auto entry = static_cast<std::int32_t>(FNames.Texts.size());
     QString shared = TZrXmlNameTable::Find(text);
-    FTexts.push_back({shared.isNull() ? text.toString() : std::move(shared), hash});
-    FSlots[slot] = entry;
+    FNames.Texts.push_back({shared.isNull() ? text.toString() : std::move(shared), hash});
+    FNames.Slots[slot] = entry;
     return entry;
   }
 
@@ -574,22 +582,22 @@ class TZrXmlReader {
   // on its entry.
   const QString& ChildName(QStringView name) {
     TOpenElement& open = FOpen.back();
-    std::int32_t guess = open.LastChild >= 0 ? FTexts[static_cast<size_t>(open.LastChild)].NextSibling
-                                             : (open.NameEntry >= 0 ? FTexts[static_cast<size_t>(open.NameEntry)].FirstChild
-                                                                    : FDocumentFirstChild);
-    if (guess < 0 || !SameText(FTexts[static_cast<size_t>(guess)].Text, name)) {
+    std::int32_t guess = open.LastChild >= 0 ? FNames.Texts[static_cast<size_t>(open.LastChild)].NextSibling
+                                             : (open.NameEntry >= 0 ? FNames.Texts[static_cast<size_t>(open.NameEntry)].FirstChild
+                                                                    : FNames.DocumentFirstChild);
+    if (guess < 0 || !SameText(FNames.Texts[static_cast<size_t>(guess)].Text, name)) {
       guess = Intern(name);
       if (open.LastChild >= 0) {
-        FTexts[static_cast<size_t>(open.LastChild)].NextSibling = guess;
+        FNames.Texts[static_cast<size_t>(open.LastChild)].NextSibling = guess;
       } else if (open.NameEntry >= 0) {
-        FTexts[static_cast<size_t>(open.NameEntry)].FirstChild = guess;
+        FNames.Texts[static_cast<size_t>(open.NameEntry)].FirstChild = guess;
       } else {
-        FDocumentFirstChild = guess;
+        FNames.DocumentFirstChild = guess;
       }
     }
     open.LastChild = guess;
     FOpenedName = guess;
-    return FTexts[static_cast<size_t>(guess)].Text;
+    return FNames.Texts[static_cast<size_t>(guess)].Text;
   }
 
   // A new child of the innermost open element, from the parse's blocks; it joins the parent's
@@ -653,9 +661,17 @@ class TZrXmlReader {
   qsizetype FLength;
   const char16_t* FEnd;  // (the text ends in a NUL, as every QString does)
   TZrXmlNodeMaker FNodes;  // hands the blocks to the nodes when the reader goes
-  std::vector<TKnownText> FTexts;   // the names met, in order
-  std::vector<std::int32_t> FSlots;  // their hash table (-1: a free slot)
-  std::int32_t FDocumentFirstChild = -1;
+  // The names met, kept from parse to parse on a thread: the documents a thread reads mostly
+  // share their names, and which name follows which.
+  struct TNameCache {
+    std::vector<TKnownText> Texts;   // the names met, in order
+    std::vector<std::int32_t> Slots;  // their hash table (-1: a free slot)
+    std::int32_t DocumentFirstChild = -1;
+    bool InUse = false;  // (a parse within a parse would take a table of its own)
+  };
+  static thread_local TNameCache tNames;
+  TNameCache FOwnNames;
+  TNameCache& FNames = tNames.InUse ? FOwnNames : tNames;
   std::int32_t FOpenedName = -1;  // the entry of the name of the element last opened
   struct TOpenElement {
     // (made in place: a copy right after the stores of its fields would wait on them)
@@ -670,6 +686,8 @@ class TZrXmlReader {
   std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
   std::vector<char16_t*> FViewEnds;     // the unit after each view, to become a NUL
 };
+thread_local TZrXmlReader::TNameCache TZrXmlReader::tNames;
+
 // ---- the writer ------------------------------------------------------------------------------
 
 const QString kCrLf = u"\r\n"_qs;

@@ -181,8 +181,9 @@ class TZrXmlReader {
   }
   ~TZrXmlReader() {
     FNames.InUse = false;
-    // A document of very many names (a damaged or hostile one) leaves none of them behind.
-    if (FNames.Texts.size() > TZrXmlNameTable::kMostNames) FNames = TNameCache();
+    // A document of very many names or of names the process does not keep (a damaged or
+    // hostile one) leaves none of them behind.
+    if (FNames.HasOwn || FNames.Texts.size() > TZrXmlNameTable::kMostNames) FNames = TNameCache();
   }
   TZrXmlReader(const TZrXmlReader&) = delete;
   TZrXmlReader& operator=(const TZrXmlReader&) = delete;
@@ -573,7 +574,11 @@ class TZrXmlReader {
     }
     const auto entry = static_cast<std::int32_t>(FNames.Texts.size());
     QString shared = TZrXmlNameTable::Find(text);
-    FNames.Texts.push_back({shared.isNull() ? text.toString() : std::move(shared), hash});
+    if (shared.isNull()) {
+      FNames.HasOwn = true;
+      shared = text.toString();
+    }
+    FNames.Texts.push_back({std::move(shared), hash});
     FNames.Slots[slot] = entry;
     return entry;
   }
@@ -667,7 +672,8 @@ class TZrXmlReader {
     std::vector<TKnownText> Texts;   // the names met, in order
     std::vector<std::int32_t> Slots;  // their hash table (-1: a free slot)
     std::int32_t DocumentFirstChild = -1;
-    bool InUse = false;  // (a parse within a parse would take a table of its own)
+    bool InUse = false;   // (a parse within a parse would take a table of its own)
+    bool HasOwn = false;  // holds a name the process does not keep
   };
   static thread_local TNameCache tNames;
   TNameCache FOwnNames;

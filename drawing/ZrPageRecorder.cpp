@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -142,21 +143,93 @@ void PlayText(QPainter* painter, const zrrec::TDrawText& text) {
   layout.draw(painter, topLeft);
 }
 
+// What a raster painter can show, in its device's units: the device, and within it the clip the
+// painter had when the replay began (until the recording replaces or drops the clip). A draw
+// whose reach lies wholly outside it changes no pixel and is passed over, so that replaying a
+// long page into a view costs what the view shows. Devices that keep the calls (printers, PDF,
+// SVG, the metafile writers) get every call.
+class TShownArea {
+ public:
+  explicit TShownArea(QPainter* painter) {
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = painter->device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device) return;
+    FDevice = QRectF(0, 0, device->width(), device->height());
+    FShown = FDevice;
+    if (painter->hasClipping()) FShown &= painter->combinedTransform().mapRect(painter->clipBoundingRect());
+    FActive = true;
+  }
+  // The recording set a clip of its own: only an intersection keeps the start's clip.
+  void ClipChanged(bool intersect) {
+    if (!intersect) FShown = FDevice;
+  }
+  void TransformChanged(const QTransform& combined) { FTransform = combined; }
+  void PenChanged(const QPen& pen) {
+    if (pen.style() == Qt::NoPen) {
+      FPenLocal = FPenDevice = 0;
+      return;
+    }
+    // Half the width reaches out on each side, a square cap as far; a mitre joint up to the
+    // mitre limit times the half width.
+    const qreal reach = pen.widthF() * std::max<qreal>(1, pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() : 1);
+    const bool cosmetic = pen.isCosmetic() || pen.widthF() == 0;
+    FPenLocal = cosmetic ? 0 : reach;
+    FPenDevice = cosmetic ? std::max<qreal>(1, reach) : 0;
+  }
+  // True when a draw of those bounds (in the recording's units, drawn with the pen or not)
+  // shows nothing.
+  bool Outside(const QRectF& bounds, bool stroked) {
+    if (!FActive || FTransform.type() == QTransform::TxProject) return false;
+    const qreal local = stroked ? FPenLocal : 0;
+    const qreal device = (stroked ? FPenDevice : 0) + 2;  // and the antialiased edge
+    QRectF reach = FTransform.mapRect(bounds.normalized().adjusted(-local, -local, local, local));
+    reach.adjust(-device, -device, device, device);
+    if (reach.intersects(FShown)) return false;
+    ++FSkipped;
+    return true;
+  }
+  int Skipped() const { return FSkipped; }
+
+ private:
+  bool FActive = false;
+  QRectF FDevice;
+  QRectF FShown;
+  QTransform FTransform;
+  qreal FPenLocal = 0;
+  qreal FPenDevice = 1;
+  int FSkipped = 0;
+};
+
+// Where a line of text can leave ink: within two cell heights a character of its baseline
+// start, whatever its alignment, direction or angle.
+QRectF TextReach(const zrrec::TDrawText& text) {
+  const qreal cell = text.Font.pixelSize() > 0 ? text.Font.pixelSize()
+                                                : text.Font.pointSizeF() * ZrRecordingDpiY() / 72.0;
+  const qreal reach = (text.Text.size() + 2) * 2 * (std::max<qreal>(cell, 1) + 1);
+  return QRectF(text.Baseline.x() - reach, text.Baseline.y() - reach, 2 * reach, 2 * reach);
+}
+
 }  // namespace
 
-void TZrPageRecording::Play(QPainter* painter) const {
-  if (!painter || FCommands.empty()) return;
+int TZrPageRecording::Play(QPainter* painter) const {
+  if (!painter || FCommands.empty()) return 0;
+  TShownArea shown(painter);
   QTransform world = painter->transform();
   if (QPaintDevice* device = painter->device())
     world.scale(qreal(device->logicalDpiX()) / qreal(ZrRecordingDpiX()),
                 qreal(device->logicalDpiY()) / qreal(ZrRecordingDpiY()));
   painter->setTransform(world);
+  shown.TransformChanged(painter->combinedTransform());
+  shown.PenChanged(painter->pen());
   // A device that keeps text as text draws the marked lines from their characters.
   const bool asText = dynamic_cast<const TZrEmfDevice*>(painter->device()) != nullptr;
   bool inText = false;
   using namespace zrrec;
   const auto play = TOverloads{
-      [&](const TSetPen& c) { painter->setPen(c.Pen); },
+      [&](const TSetPen& c) {
+        painter->setPen(c.Pen);
+        shown.PenChanged(c.Pen);
+      },
       [&](const TSetBrush& c) { painter->setBrush(c.Brush); },
       [&](const TSetBrushOrigin& c) { painter->setBrushOrigin(c.Origin); },
       [&](const TSetFont& c) { painter->setFont(c.Font); },
@@ -164,10 +237,22 @@ void TZrPageRecording::Play(QPainter* painter) const {
         painter->setBackground(c.Color);
         painter->setBackgroundMode(c.Mode);
       },
-      [&](const TSetTransform& c) { painter->setTransform(c.Transform * world); },
-      [&](const TSetClipEnabled& c) { painter->setClipping(c.Enabled); },
-      [&](const TSetClipRegion& c) { painter->setClipRegion(c.Region, c.Operation); },
-      [&](const TSetClipPath& c) { painter->setClipPath(c.Path, c.Operation); },
+      [&](const TSetTransform& c) {
+        painter->setTransform(c.Transform * world);
+        shown.TransformChanged(painter->combinedTransform());
+      },
+      [&](const TSetClipEnabled& c) {
+        painter->setClipping(c.Enabled);
+        shown.ClipChanged(false);
+      },
+      [&](const TSetClipRegion& c) {
+        painter->setClipRegion(c.Region, c.Operation);
+        shown.ClipChanged(c.Operation == Qt::IntersectClip);
+      },
+      [&](const TSetClipPath& c) {
+        painter->setClipPath(c.Path, c.Operation);
+        shown.ClipChanged(c.Operation == Qt::IntersectClip);
+      },
       [&](const TSetHints& c) {
         // Only these two travel with a page; the others stay the target's.
         painter->setRenderHint(QPainter::Antialiasing, c.Hints.testFlag(QPainter::Antialiasing));
@@ -177,19 +262,30 @@ void TZrPageRecording::Play(QPainter* painter) const {
       [&](const TSetComposition& c) { painter->setCompositionMode(c.Mode); },
       [&](const TSetOpacity& c) { painter->setOpacity(c.Opacity); },
       [&](const TDrawPath& c) {
-        if (!inText) painter->drawPath(c.Path);
+        if (!inText && !shown.Outside(c.Path.controlPointRect(), true)) painter->drawPath(c.Path);
       },
       [&](const TDrawPolygon& c) {
+        if (shown.Outside(c.Polygon.boundingRect(), true)) return;
         if (c.Polyline)
           painter->drawPolyline(c.Polygon);
         else
           painter->drawPolygon(c.Polygon, c.Rule);
       },
-      [&](const TDrawEllipse& c) { painter->drawEllipse(c.Rect); },
-      [&](const TDrawPixmap& c) { painter->drawPixmap(c.Target, c.Pixmap, c.Source); },
-      [&](const TDrawTiledPixmap& c) { painter->drawTiledPixmap(c.Target, c.Pixmap, c.Offset); },
-      [&](const TDrawImage& c) { painter->drawImage(c.Target, c.Image, c.Source, c.Flags); },
-      [&](const TDrawText& c) { PlayText(painter, c); },
+      [&](const TDrawEllipse& c) {
+        if (!shown.Outside(c.Rect, true)) painter->drawEllipse(c.Rect);
+      },
+      [&](const TDrawPixmap& c) {
+        if (!shown.Outside(c.Target, false)) painter->drawPixmap(c.Target, c.Pixmap, c.Source);
+      },
+      [&](const TDrawTiledPixmap& c) {
+        if (!shown.Outside(c.Target, false)) painter->drawTiledPixmap(c.Target, c.Pixmap, c.Offset);
+      },
+      [&](const TDrawImage& c) {
+        if (!shown.Outside(c.Target, false)) painter->drawImage(c.Target, c.Image, c.Source, c.Flags);
+      },
+      [&](const TDrawText& c) {
+        if (!shown.Outside(TextReach(c), false)) PlayText(painter, c);
+      },
       [&](const TTextBegin&) { inText = asText; },
       [&](const TTextEnd& c) {
         if (!inText) return;
@@ -201,6 +297,7 @@ void TZrPageRecording::Play(QPainter* painter) const {
       },
   };
   for (const TCommand& command : FCommands) std::visit(play, command.Call);
+  return shown.Skipped();
 }
 
 // --- the engine ---

@@ -34,8 +34,11 @@ class TZrPageRecording {
   TZrPageRecording& operator=(const TZrPageRecording&) = delete;
 
   // Replays the calls on top of the painter's transform, the recording's resolution (the
-  // default logical one) mapped onto the painter's device resolution.
-  void Play(QPainter* painter) const;
+  // default logical one) mapped onto the painter's device resolution. On a raster device
+  // (screen, image, pixmap) the draws that lie wholly outside the device, or outside the clip
+  // the painter has when the replay begins, are passed over; every other device gets them all.
+  // The number of draws passed over.
+  int Play(QPainter* painter) const;
   int CommandCount() const;
 
  private:

@@ -183,8 +183,8 @@ bool LoadBedXml(const QString& path, TZrXmlNode& document, bool& fromContainer) 
       QFile file(path);
       if (!file.open(QIODevice::ReadOnly)) return Fail(u"ファイルを開けませんでした: "_s + path);
       if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
-      QByteArray stream = file.readAll();
-      if (file.error() != QFileDevice::NoError) return Fail(u"ファイルを読み込めませんでした: "_s + path);
+      QByteArray stream;
+      if (!ReadBorXmlBytes(file, stream)) return Fail(u"ファイルを読み込めませんでした: "_s + path);
       return ParseBorXml(stream, document);
     }
     // The container opens a missing file as an empty one (for the writer); here it is missing.

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -614,7 +615,7 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   // Lines in form but for the break after the last one parse alike without it (character data
   // after the last tag is dropped), so such a text is not copied to add it.
   if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
-  if (!document.LoadFromText(text, encoding)) {
+  if (!document.LoadFromText(std::move(text), encoding)) {
     // A document over the parser's bounds says so rather than that it does not parse.
     const int last = GetErrorCount() - 1;
     const QString reason = last >= 0 ? GetError(last).Message : QString();
@@ -633,10 +634,29 @@ bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
-  QByteArray stream = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  QByteArray stream;
+  if (!ReadBorXmlBytes(file, stream)) return false;
   file.close();
   return ParseBorXml(stream, document);
+}
+
+bool ReadBorXmlBytes(QFileDevice& file, QByteArray& bytes) {
+  const qint64 expected = file.size() - file.pos();
+  if (expected <= 0 || file.isSequential()) {
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+  }
+  bytes.resize(static_cast<qsizetype>(expected));
+  qint64 got = 0;
+  while (got < expected) {
+    const qint64 n = file.read(bytes.data() + got, expected - got);
+    if (n < 0) return false;
+    if (n == 0) break;  // shorter than it said: what is there
+    got += n;
+  }
+  bytes.resize(static_cast<qsizetype>(got));
+  if (got == expected && !file.atEnd()) bytes.append(file.readAll());  // grew meanwhile
+  return file.error() == QFileDevice::NoError;
 }
 
 // ---- writing ------------------------------------------------------------------------------

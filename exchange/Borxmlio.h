@@ -11,6 +11,7 @@
 // 4 UTF-7, 5 Shift_JIS, 6 JIS, 7 EUC-JP.
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,9 @@ inline const QString kBorXmlCutMessage = QStringLiteral(u"ルート要素が閉�
 // Reads the whole file and parses it (ParseBorXml). False without a message when the file
 // cannot be read.
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document);
+// Reads the rest of an open file into bytes at its known size, in one piece (a file that grew
+// meanwhile is read to its end). False when the read fails.
+bool ReadBorXmlBytes(QFileDevice& file, QByteArray& bytes);
 // Decodes the stream, parses it into the document (emptied first) and checks the prolog; a
 // failed check shows its message through ShowErrorMessage, or with the messages switched off
 // adds it to the error list. A document whose root element does not close (a file cut short)

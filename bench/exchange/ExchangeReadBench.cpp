@@ -7,6 +7,13 @@
 // "x_one_copy": its time divided by the time for one copy of the body, measured in the same run
 // (linear growth gives 10).
 //
+// The corpus cases take every .xml file of the shared sample folder (../shared/samples beside
+// the source tree): BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
+// from disk and read whole, one after another (ReadBedFile against reading the file, iconv,
+// pugixml and the walk), and BM_ParseCorpus the XML parse alone (decoding, parse and prolog
+// checks against iconv and the pugixml parse). Each also prints the peer's time over ours
+// (above 1 = faster than the peer).
+//
 //   build/bench/bench_exchange [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
@@ -17,6 +24,7 @@
 #include "Zrxmldata.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -215,6 +223,107 @@ void BM_ReadSectionsSamples(benchmark::State& state) {
   state.counters["cpu_ms"] = state.iterations() ? ours * 1e3 / double(state.iterations()) : 0.0;
 }
 
+// ---- the shared sample folder --------------------------------------------------------------
+
+const std::vector<TSample>& Corpus() {
+  static const std::vector<TSample> corpus = [] {
+    std::vector<TSample> list;
+    QStringList paths;
+    QDirIterator it(QStringLiteral(ZR_SHARED_SAMPLES), {QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths.append(it.next());
+    paths.sort();
+    for (const QString& path : paths) {
+      QFile f(path);
+      if (!f.open(QIODevice::ReadOnly)) Die("cannot read", path);
+      TSample s{path, f.readAll(), false};
+      s.ShiftJis = s.Bytes.left(s.Bytes.indexOf('>') + 1).toLower().contains("shift_jis");
+      list.push_back(s);
+    }
+    return list;
+  }();
+  return corpus;
+}
+
+QByteArray PeerReadFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  std::FILE* f = std::fopen(name.constData(), "rb");
+  if (f == nullptr) Die("cannot open", path);
+  std::fseek(f, 0, SEEK_END);
+  const long size = std::ftell(f);
+  std::fseek(f, 0, SEEK_SET);
+  QByteArray bytes(size, Qt::Uninitialized);
+  if (std::fread(bytes.data(), 1, size_t(size), f) != size_t(size)) Die("cannot read", path);
+  std::fclose(f);
+  return bytes;
+}
+
+void PeerParse(const TSample& s) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result ok;
+  if (s.ShiftJis) {
+    std::string utf8 = IconvToUtf8(s.Bytes);
+    ok = doc.load_buffer_inplace(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+  } else {
+    ok = doc.load_buffer(s.Bytes.constData(), size_t(s.Bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+  }
+  if (!ok) Die("pugixml parse failed", s.Name);
+  benchmark::DoNotOptimize(doc.first_child());
+}
+
+void ZrParse(const TSample& s) {
+  QByteArray stream = s.Bytes;
+  TZrXmlNode document;
+  if (!ParseBorXml(stream, document)) Die("parse failed", s.Name);
+  benchmark::DoNotOptimize(document.Children.data());
+}
+
+// Times ours in the loop, then the ratio to the peer in turns; the speed-up is printed.
+template <class Ours, class Peer>
+void RunCorpus(benchmark::State& state, const char* what, Ours&& ours, Peer&& peer) {
+  if (Corpus().empty()) {
+    state.SkipWithError("no .xml files in the shared sample folder");
+    return;
+  }
+  for (auto _ : state) ours();
+  int64_t bytes = 0;
+  for (const TSample& s : Corpus()) bytes += s.Bytes.size();
+  state.SetBytesProcessed(state.iterations() * bytes);
+  const double ratio = InterleavedRatio(ours, peer);
+  state.counters["x_peer"] = ratio;
+  state.counters["files"] = double(Corpus().size());
+  std::printf("%s, %zu files: peer / ours %.3f\n", what, Corpus().size(), ratio > 0 ? 1.0 / ratio : 0.0);
+}
+
+void BM_ReadCorpus(benchmark::State& state) {
+  RunCorpus(state, "read from memory (ours) against iconv + pugixml + walk",
+            [] { for (const TSample& s : Corpus()) ZrRead(s); },
+            [] { for (const TSample& s : Corpus()) PeerRead(s); });
+}
+
+void BM_ReadCorpusFromDisk(benchmark::State& state) {
+  RunCorpus(state, "read from disk (ReadBedFile) against file read + iconv + pugixml + walk",
+            [] {
+              for (const TSample& s : Corpus()) {
+                TBoringLogData data;
+                if (!ReadBedFile(s.Name, data, false)) Die("read failed", s.Name);
+                benchmark::DoNotOptimize(&data);
+              }
+            },
+            [] {
+              for (const TSample& s : Corpus()) PeerRead(TSample{s.Name, PeerReadFile(s.Name), s.ShiftJis});
+            });
+}
+
+void BM_ParseCorpus(benchmark::State& state) {
+  RunCorpus(state, "XML parse alone (decode + parse) against iconv + pugixml parse",
+            [] { for (const TSample& s : Corpus()) ZrParse(s); },
+            [] { for (const TSample& s : Corpus()) PeerParse(s); });
+}
+
+BENCHMARK(BM_ReadCorpus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCorpusFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCorpus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSamples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSectionsSamples)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSamples10MB)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,9 @@
 // taken off ten times each), built and numbered as a table does it, against taking the same
 // 100 borings off their files. The goal: both trees in 20 ms or less ("cpu_ms"); "x_takeoff" is
 // the trees' time over the take-off's, the two run in turns.
+// And the trees over 100, 1,000 and 8,000 borings (the ten taken off once, then repeated under
+// new names): "us_per_boring" is to stay flat, the 8,000 within 2 x of the 100 ("x_per_boring_100"
+// is a case's time over that of the 100 built as often as make the same count, in turns).
 //
 //   build/bench/bench_takeoff_trees [--benchmark_filter=...]
 
@@ -21,6 +24,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,5 +92,60 @@ void BM_BuildTakeoffTrees(benchmark::State& state) {
   std::printf("trees / take-off of the same 100 borings: %.4f (goal: trees 20 ms or less)\n", ratio);
 }
 BENCHMARK(BM_BuildTakeoffTrees)->Unit(benchmark::kMillisecond);
+
+// The ten samples taken off once and repeated to `count` borings, each copy under its own
+// boring name and file, sorted as a take-off is.
+bool RepeatedBorings(int count, TBedAccumulateSettingData& setting) {
+  std::vector<TAccumulateData> ten;
+  for (const QString& path : Samples()) {
+    TAccumulateData data;
+    if (!LoadAccumulateDataFromFile(path, data, setting)) return false;
+    ten.push_back(std::move(data));
+  }
+  setting.datas.clear();
+  setting.datas.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    TAccumulateData copy = ten[static_cast<std::size_t>(i) % ten.size()];
+    const QString suffix = u'-' + QString::number(i / static_cast<int>(ten.size()));
+    copy.boring += suffix;
+    copy.org_file += suffix;
+    setting.datas.push_back(std::move(copy));
+  }
+  setting.SortDatas();
+  return true;
+}
+
+void BM_BuildTakeoffTreesScaled(benchmark::State& state) {
+  if (Samples().size() != 10) {
+    state.SkipWithError("the ten samples are not there");
+    return;
+  }
+  TZrMessageRecorder quiet(ZrMsgOk);
+  const int count = static_cast<int>(state.range(0));
+  auto setting = std::make_unique<TBedAccumulateSettingData>();
+  auto hundred = std::make_unique<TBedAccumulateSettingData>();
+  if (!RepeatedBorings(count, *setting) || !RepeatedBorings(100, *hundred)) {
+    state.SkipWithError("a take-off failed");
+    return;
+  }
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    BuildTrees(*setting);
+    total += TThreadCpuClock::now() - t0;
+  }
+  const double perBoring = std::chrono::duration<double, std::micro>(total).count() /
+                           static_cast<double>(state.iterations()) / count;
+  state.counters["cpu_ms"] = perBoring * count / 1000.0;
+  state.counters["us_per_boring"] = perBoring;
+  // Per boring against the 100 borings: those built as many times as make the same count.
+  const int rounds = count / 100;
+  const double ratio = InterleavedRatio([&] { BuildTrees(*setting); }, [&] {
+    for (int i = 0; i < rounds; ++i) BuildTrees(*hundred);
+  });
+  state.counters["x_per_boring_100"] = ratio;
+  std::printf("trees over %d borings, time per boring / that over 100: %.3f (goal: 2 or less)\n", count, ratio);
+}
+BENCHMARK(BM_BuildTakeoffTreesScaled)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
 #include "ZrMetafile.h"
+#include "ZrBenchClock.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +20,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -186,6 +190,59 @@ void BM_LogOpenedAndFirstPageShown(benchmark::State& state, const char* name) {
     page.Show(doc);
   }
 }
+// The replay alone on a fixed view (the screen's size, at the top of the page): the 52 m page
+// composed once, and a page of that one stacked 96 times (about 5,000 m). The deep page is to
+// cost what the view shows, within 2 x of the 52 m page ("x_52m": its replay time over the
+// 52 m page's, the two run in turns).
+void BM_DeepLogReplayedOnAFixedView(benchmark::State& state) {
+  TScreenPage page;
+  TBoringLogData doc;
+  if (!ReadSample(state, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc)) return;
+  page.Show(doc);
+  const TZrMetafile* shallow = page.Log.GetMetafile();
+  if (!shallow || shallow->IsEmpty()) {
+    state.SkipWithError("no page");
+    return;
+  }
+  const double factor = 100 * 96 / 254000.0;
+  const QRectF one(0, 0, static_cast<int>(page.Log.PageWidth * factor), static_cast<int>(page.Log.PageHeight * factor));
+  constexpr int kCopies = 96;
+  TZrMetafile deep;
+  deep.SetSize(shallow->Size().width(), shallow->Size().height() * kCopies);
+  {
+    QPainter painter(deep.Device());
+    for (int i = 0; i < kCopies; ++i)
+      shallow->Play(&painter, QRectF(0, i * shallow->Size().height(), shallow->Size().width(), shallow->Size().height()));
+  }
+  const QRectF all(0, 0, one.width(), one.height() * kCopies);
+  auto replay = [&](const TZrMetafile& metafile, const QRectF& target) {
+    QPainter painter(&page.Screen);
+    painter.fillRect(page.Screen.rect(), Qt::white);
+    painter.setClipRect(page.Screen.rect());
+    metafile.Play(&painter, target);
+  };
+  const bool deepCase = state.range(0) != 0;
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    if (deepCase) {
+      replay(deep, all);
+    } else {
+      replay(*shallow, one);
+    }
+    total += TThreadCpuClock::now() - t0;
+  }
+  state.counters["cpu_ms"] =
+      std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  state.counters["records"] = (deepCase ? deep : *shallow).Recording()->CommandCount();
+  if (deepCase) {
+    const double ratio = InterleavedRatio([&] { replay(deep, all); }, [&] { replay(*shallow, one); });
+    state.counters["x_52m"] = ratio;
+    std::printf("replay of the %d-fold page / the 52 m page on the same view: %.3f (goal: 2 or less)\n", kCopies, ratio);
+  }
+}
+BENCHMARK(BM_DeepLogReplayedOnAFixedView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, long_52m, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, largest, "BOREHOLE_FUKUI_18000231551203996-BED0003.xml")

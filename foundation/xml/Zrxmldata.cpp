@@ -9,6 +9,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -127,21 +130,60 @@ inline bool SameText(const QString& known, QStringView text) {
   return known.size() == n && ZrSameUnits(reinterpret_cast<const char16_t*>(known.constData()), text.utf16(), n);
 }
 
+// ---- the names of the process ----
+// Element names met by any parse, each made once for the whole process and shared by every tree
+// that has it: a name costs no allocation after the first document that had it, and the nodes of
+// all trees that bear a name share one text (compared, mostly, by its address). Parses on any
+// thread ask; up to a bound, so that a damaged or hostile file cannot fill the memory with names
+// (past it, a new name is made per parse as before).
+class TZrXmlNameTable {
+ public:
+  static constexpr qsizetype kLongestName = 128;
+  static constexpr size_t kMostNames = 8192;
+
+  // The shared text of the name, or a null text when the name is too long or the table is full.
+  static QString Find(QStringView name) {
+    if (name.size() > kLongestName) return QString();
+    static TZrXmlNameTable* const table = new TZrXmlNameTable;  // never destroyed: used to the end
+    const std::u16string_view key(name.utf16(), static_cast<size_t>(name.size()));
+    const std::lock_guard<std::mutex> lock(table->FLock);
+    if (const auto found = table->FNames.find(key); found != table->FNames.end()) return found->second;
+    if (table->FNames.size() >= kMostNames) return QString();
+    QString made = name.toString();
+    // The key is the stored text itself: its characters stay where they are while it is held.
+    const std::u16string_view stored(reinterpret_cast<const char16_t*>(made.constData()), key.size());
+    return table->FNames.emplace(stored, made).first->second;
+  }
+
+ private:
+  std::mutex FLock;
+  std::unordered_map<std::u16string_view, QString> FNames;
+};
+
 class TZrXmlReader {
  public:
-  // `nodes`: the most nodes the text can make.
-  TZrXmlReader(TZrXmlNode& document, const QString& text, qsizetype nodes)
+  // `buffer`: the text, held by this reader alone (no other text shares its characters), which
+  // the texts of the nodes are made views of. `nodes`: the most nodes the text can make.
+  TZrXmlReader(TZrXmlNode& document, QString&& buffer, qsizetype nodes)
       : FDocument(document),
-        FText(text),
-        FChars(reinterpret_cast<const char16_t*>(text.utf16())),
-        FLength(text.size()),
+        FText(std::move(buffer)),
+        FChars(reinterpret_cast<const char16_t*>(FText.constData())),
+        FLength(FText.size()),
         FEnd(FChars + FLength),
         FNodes(nodes) {
-    // Room at once for about one new name or short text every other node (real files have
-    // fewer), so that the tables mostly do not grow step by step; up to a bound for a huge text.
-    const size_t expected = std::min<size_t>(static_cast<size_t>(nodes) / 2, 1u << 15);
-    FTexts.reserve(expected);
-    FSlots.assign(std::max<size_t>(256, std::bit_ceil(expected * 2)), -1);
+    // A document has a few hundred names at most; the table grows should it have more.
+    FNames.InUse = true;
+    if (FNames.Slots.empty()) {
+      FNames.Texts.reserve(256);
+      FNames.Slots.assign(512, -1);
+    }
+    FViewEnds.reserve(static_cast<size_t>(std::min<qsizetype>(nodes, 1 << 16)));
+  }
+  ~TZrXmlReader() {
+    FNames.InUse = false;
+    // A document of very many names or of names the process does not keep (a damaged or
+    // hostile one) leaves none of them behind.
+    if (FNames.HasOwn || FNames.Texts.size() > TZrXmlNameTable::kMostNames) FNames = TNameCache();
   }
   TZrXmlReader(const TZrXmlReader&) = delete;
   TZrXmlReader& operator=(const TZrXmlReader&) = delete;
@@ -154,9 +196,11 @@ class TZrXmlReader {
       ReadAll();
     } catch (bool) {
       CloseAll();
+      EndViews();
       throw;
     }
     CloseAll();
+    EndViews();
   }
 
  private:
@@ -203,6 +247,26 @@ class TZrXmlReader {
       current = next;
       p = FChars + gt + 1;
     }
+  }
+
+  // ---- texts as views of the buffer ----
+  // A text of a node is a view of the buffer: it shares the buffer's characters and counts as
+  // one of its holders, so the buffer lives as long as any text made of it (a copy of such a
+  // text taken out of the tree included), and changing one copies it first, as for any shared
+  // text. Every view ends in a NUL like any text: once the parse is over, the unit after each
+  // view (the <, >, / or blank that ended it, which no other view holds) is overwritten.
+  QString View(QStringView part) {
+    const qsizetype n = part.size();
+    if (n == 0) return QString();
+    QString::DataPointer& whole = FText.data_ptr();
+    whole.d_ptr()->ref();
+    auto* first = const_cast<char16_t*>(part.utf16());
+    FViewEnds.push_back(first + n);
+    return QString(QString::DataPointer(whole.d_ptr(), first, n));
+  }
+  void EndViews() {
+    for (char16_t* end : FViewEnds) *end = 0;
+    FViewEnds.clear();
   }
 
   // ---- scanning ----
@@ -318,22 +382,22 @@ class TZrXmlReader {
       }
       data = collapsed;
     }
-    // Mostly the node's only chunk: its text is made in one piece, at its size.
+    // Mostly the node's only chunk: as it stands, a view of the buffer; else made in one piece,
+    // at its size.
     if (node->Text.isEmpty()) {
       if (hasAmp) {
         QString text;
         text.reserve(data.size());
         AppendUnescaped(text, data);
         node->Text = std::move(text);
-      } else if (data.size() <= kSharedTextLength) {
-        // Short values repeat ("0", "100", codes): shared from the table.
-        node->Text = FTexts[static_cast<size_t>(ShortText(data))].Text;
+      } else if (collapse) {
+        node->Text = std::move(collapsed);
       } else {
-        node->Text = data.toString();
+        node->Text = View(data);
       }
       return;
     }
-    // A later chunk (text beside child elements). The text so far may be shared with the table,
+    // A later chunk (text beside child elements). The text so far may be a view of the buffer,
     // so the joined text is made anew, at its size.
     QString joined;
     joined.reserve(node->Text.size() + data.size());
@@ -441,20 +505,17 @@ class TZrXmlReader {
     attributes = k < stop ? TrimLow(tag.sliced(k, stop - k)) : QStringView();
   }
 
-  // Element texts up to this length are shared like names.
-  static constexpr qsizetype kSharedTextLength = 16;
-
-  // ---- the table of names and short texts ----
-  // Every element name and short element text of a parse is made once and shared by every node
-  // that has it: a repeated name costs no allocation. Names are mostly found without hashing:
-  // each name remembers the name of the sibling that last followed it, and of the first child
-  // that last opened under it, which in a file of repeated records is nearly always the next one.
+  // ---- the table of names ----
+  // Every element name is looked up once per thread, in the names of the process, and shared by
+  // every node that has it: a repeated name costs no allocation. Names are mostly found without
+  // hashing: each name remembers the name of the sibling that last followed it, and of the first
+  // child that last opened under it, which in a file of repeated records is nearly always the
+  // next one.
   struct TKnownText {
     QString Text;
     std::uint32_t Hash;
     std::int32_t NextSibling = -1;  // entries; -1 none
     std::int32_t FirstChild = -1;
-    std::int32_t LastText = -1;  // the short text the last element of this name had
   };
 
   // Four code units a step, then the rest; the high bits are folded down at the end, as the low
@@ -493,39 +554,32 @@ class TZrXmlReader {
   // The entry of the text, added when new (open addressing, kept at most half full).
   std::int32_t Intern(QStringView text) {
     const std::uint32_t hash = TextHash(text);
-    size_t mask = FSlots.size() - 1;
+    size_t mask = FNames.Slots.size() - 1;
     size_t slot = hash & mask;
-    while (FSlots[slot] >= 0) {
-      const TKnownText& known = FTexts[static_cast<size_t>(FSlots[slot])];
-      if (known.Hash == hash && SameText(known.Text, text)) return FSlots[slot];
+    while (FNames.Slots[slot] >= 0) {
+      const TKnownText& known = FNames.Texts[static_cast<size_t>(FNames.Slots[slot])];
+      if (known.Hash == hash && SameText(known.Text, text)) return FNames.Slots[slot];
       slot = (slot + 1) & mask;
     }
-    if ((FTexts.size() + 1) * 2 > FSlots.size()) {
-      FSlots.assign(FSlots.size() * 2, -1);
-      mask = FSlots.size() - 1;
-      for (size_t i = 0; i < FTexts.size(); ++i) {
-        size_t to = FTexts[i].Hash & mask;
-        while (FSlots[to] >= 0) to = (to + 1) & mask;
-        FSlots[to] = static_cast<std::int32_t>(i);
+    if ((FNames.Texts.size() + 1) * 2 > FNames.Slots.size()) {
+      FNames.Slots.assign(FNames.Slots.size() * 2, -1);
+      mask = FNames.Slots.size() - 1;
+      for (size_t i = 0; i < FNames.Texts.size(); ++i) {
+        size_t to = FNames.Texts[i].Hash & mask;
+        while (FNames.Slots[to] >= 0) to = (to + 1) & mask;
+        FNames.Slots[to] = static_cast<std::int32_t>(i);
       }
       slot = hash & mask;
-      while (FSlots[slot] >= 0) slot = (slot + 1) & mask;
+      while (FNames.Slots[slot] >= 0) slot = (slot + 1) & mask;
     }
-    const auto entry = static_cast<std::int32_t>(FTexts.size());
-    FTexts.push_back({text.toString(), hash});
-    FSlots[slot] = entry;
-    return entry;
-  }
-
-  // The entry of a short text of the innermost open element; an element mostly has the text the
-  // last one of its name had.
-  std::int32_t ShortText(QStringView text) {
-    const std::int32_t name = FOpen.back().NameEntry;
-    if (name < 0) return Intern(text);
-    const std::int32_t guess = FTexts[static_cast<size_t>(name)].LastText;
-    if (guess >= 0 && SameText(FTexts[static_cast<size_t>(guess)].Text, text)) return guess;
-    const std::int32_t entry = Intern(text);
-    FTexts[static_cast<size_t>(name)].LastText = entry;
+    const auto entry = static_cast<std::int32_t>(FNames.Texts.size());
+    QString shared = TZrXmlNameTable::Find(text);
+    if (shared.isNull()) {
+      FNames.HasOwn = true;
+      shared = text.toString();
+    }
+    FNames.Texts.push_back({std::move(shared), hash});
+    FNames.Slots[slot] = entry;
     return entry;
   }
 
@@ -533,22 +587,22 @@ class TZrXmlReader {
   // on its entry.
   const QString& ChildName(QStringView name) {
     TOpenElement& open = FOpen.back();
-    std::int32_t guess = open.LastChild >= 0 ? FTexts[static_cast<size_t>(open.LastChild)].NextSibling
-                                             : (open.NameEntry >= 0 ? FTexts[static_cast<size_t>(open.NameEntry)].FirstChild
-                                                                    : FDocumentFirstChild);
-    if (guess < 0 || !SameText(FTexts[static_cast<size_t>(guess)].Text, name)) {
+    std::int32_t guess = open.LastChild >= 0 ? FNames.Texts[static_cast<size_t>(open.LastChild)].NextSibling
+                                             : (open.NameEntry >= 0 ? FNames.Texts[static_cast<size_t>(open.NameEntry)].FirstChild
+                                                                    : FNames.DocumentFirstChild);
+    if (guess < 0 || !SameText(FNames.Texts[static_cast<size_t>(guess)].Text, name)) {
       guess = Intern(name);
       if (open.LastChild >= 0) {
-        FTexts[static_cast<size_t>(open.LastChild)].NextSibling = guess;
+        FNames.Texts[static_cast<size_t>(open.LastChild)].NextSibling = guess;
       } else if (open.NameEntry >= 0) {
-        FTexts[static_cast<size_t>(open.NameEntry)].FirstChild = guess;
+        FNames.Texts[static_cast<size_t>(open.NameEntry)].FirstChild = guess;
       } else {
-        FDocumentFirstChild = guess;
+        FNames.DocumentFirstChild = guess;
       }
     }
     open.LastChild = guess;
     FOpenedName = guess;
-    return FTexts[static_cast<size_t>(guess)].Text;
+    return FNames.Texts[static_cast<size_t>(guess)].Text;
   }
 
   // A new child of the innermost open element, from the parse's blocks; it joins the parent's
@@ -577,14 +631,14 @@ class TZrXmlReader {
       if (!attributes.isEmpty() && attributes.back() == u'?') attributes.chop(1);
       TZrXmlNode* child = NewChild(current);
       child->Name = name.toString();
-      child->Attribute.Text = TrimLow(attributes).toString();
+      child->Attribute.Text = View(TrimLow(attributes));
       child->Kind = xkDeclaration;
       return current;
     }
     if (second == u'!') {
       TZrXmlNode* child = NewChild(current);
       child->Name = name.toString();
-      child->Attribute.Text = attributes.toString();
+      child->Attribute.Text = View(attributes);
       child->Kind = xkMarkup;
       return current;
     }
@@ -597,24 +651,33 @@ class TZrXmlReader {
       }
       TZrXmlNode* child = NewChild(current);
       child->Name = ChildName(name);
-      if (!attributes.isEmpty()) child->Attribute.Text = attributes.toString();
+      if (!attributes.isEmpty()) child->Attribute.Text = View(attributes);
       return current;
     }
     TZrXmlNode* child = NewChild(current);
     child->Name = ChildName(name);
-    if (!attributes.isEmpty()) child->Attribute.Text = attributes.toString();
+    if (!attributes.isEmpty()) child->Attribute.Text = View(attributes);
     return child;
   }
 
   TZrXmlNode& FDocument;
-  const QString& FText;
+  QString FText;  // the buffer
   const char16_t* FChars;
   qsizetype FLength;
   const char16_t* FEnd;  // (the text ends in a NUL, as every QString does)
   TZrXmlNodeMaker FNodes;  // hands the blocks to the nodes when the reader goes
-  std::vector<TKnownText> FTexts;   // the names and short texts met, in order
-  std::vector<std::int32_t> FSlots;  // their hash table (-1: a free slot)
-  std::int32_t FDocumentFirstChild = -1;
+  // The names met, kept from parse to parse on a thread: the documents a thread reads mostly
+  // share their names, and which name follows which.
+  struct TNameCache {
+    std::vector<TKnownText> Texts;   // the names met, in order
+    std::vector<std::int32_t> Slots;  // their hash table (-1: a free slot)
+    std::int32_t DocumentFirstChild = -1;
+    bool InUse = false;   // (a parse within a parse would take a table of its own)
+    bool HasOwn = false;  // holds a name the process does not keep
+  };
+  static thread_local TNameCache tNames;
+  TNameCache FOwnNames;
+  TNameCache& FNames = tNames.InUse ? FOwnNames : tNames;
   std::int32_t FOpenedName = -1;  // the entry of the name of the element last opened
   struct TOpenElement {
     // (made in place: a copy right after the stores of its fields would wait on them)
@@ -627,7 +690,10 @@ class TZrXmlReader {
   };
   std::vector<TOpenElement> FOpen;   // the document, then each open element inward
   std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
+  std::vector<char16_t*> FViewEnds;     // the unit after each view, to become a NUL
 };
+thread_local TZrXmlReader::TNameCache TZrXmlReader::tNames;
+
 // ---- the writer ------------------------------------------------------------------------------
 
 const QString kCrLf = u"\r\n"_qs;
@@ -1076,8 +1142,25 @@ qsizetype MostNodesIn(const QString& text) {
 
 }  // namespace
 
+namespace {
+
+// True when the text is a buffer no other text shares, ending in a NUL: the parse can take it
+// over and make the nodes' texts views of it.
+bool IsOwnBuffer(QString& text) {
+  QString::DataPointer& d = text.data_ptr();
+  return d.d_ptr() != nullptr && !d.d_ptr()->isShared() && d.freeSpaceAtEnd() >= 1 && d.data()[d.size] == 0;
+}
+
+}  // namespace
+
 bool TZrXmlNode::LoadFromText(const QString& text, std::int32_t encoding) {
-  const QString source = text;  // (shared, not copied) the text may belong to a node released here
+  // (shared, not copied: the text may belong to a node released here; copied once it passed the
+  // bounds, so that the views of the tree do not hold the caller's text)
+  return LoadFromText(QString(text), encoding);
+}
+
+bool TZrXmlNode::LoadFromText(QString&& text, std::int32_t encoding) {
+  QString source = std::move(text);
   ReleaseChildren();
   Encoding = encoding;
   if (source.isEmpty()) return true;
@@ -1096,8 +1179,9 @@ bool TZrXmlNode::LoadFromText(const QString& text, std::int32_t encoding) {
       return false;
     }
   }
+  if (!IsOwnBuffer(source)) source = QString(source.constData(), source.size());
   try {
-    TZrXmlReader(*this, source, nodes).Run();
+    TZrXmlReader(*this, std::move(source), nodes).Run();
     return true;
   } catch (bool) {
     return false;  // the error is on the error list

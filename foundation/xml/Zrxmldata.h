@@ -113,7 +113,10 @@ class TZrXmlNode {
   // Parses `text` (already decoded with `encoding`) into the children of this node. False on a
   // parse error (recorded in the error list) or any other failure; the children read so far stay.
   // A text over the size bounds above is refused with its own record.
+  // The texts of the nodes are views of one copy of the text, which lives while any of them does.
   bool LoadFromText(const QString& text, std::int32_t encoding);
+  // The same, taking over a text no other text shares instead of copying it.
+  bool LoadFromText(QString&& text, std::int32_t encoding);
   // Writes the children of this node, one item a line, CR LF line ends, indented by nesting.
   bool SaveToText(QString& output, const QString& indentUnit, bool shortEmptyElements);
   // Sets Encoding, drops all children and adds <?xml version="M.m" encoding="..."?>.

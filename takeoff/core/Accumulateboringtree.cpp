@@ -178,10 +178,25 @@ TAccumulateBoringTreeNode::TAccumulateBoringTreeNode(int nodeKind, int nodeKey, 
     : kind(nodeKind), key(nodeKey), parent(nodeParent) {}
 
 TAccumulateBoringTreeNode* TAccumulateBoringTreeNode::FindOrAddChild(int childKey, int childKind) {
-  for (const auto& child : children)
-    if (child->key == childKey) return child.get();
+  // A few children are scanned; past that the index answers, so a node with a child per boring
+  // costs the same per boring however many there are.
+  constexpr std::size_t kIndexFrom = 16;
+  if (children.size() < kIndexFrom) {
+    child_index_.clear();
+    for (const auto& child : children)
+      if (child->key == childKey) return child.get();
+  } else {
+    if (child_index_.size() != children.size()) {
+      // Keys are unique among the children this adds; should one come twice, the first wins.
+      child_index_.clear();
+      for (const auto& child : children) child_index_.try_emplace(child->key, child.get());
+    }
+    if (const auto found = child_index_.find(childKey); found != child_index_.end()) return found->second;
+  }
   children.push_back(std::make_shared<TAccumulateBoringTreeNode>(childKind, childKey, this));
-  return children.back().get();
+  TAccumulateBoringTreeNode* added = children.back().get();
+  if (!child_index_.empty()) child_index_.emplace(childKey, added);
+  return added;
 }
 
 TFixFloat TAccumulateBoringTreeNode::Total(const std::vector<TAccumulateBoringRow>& rows) {

@@ -20,14 +20,16 @@
 //   6 boring: index in datas
 //   7 hole: index in the boring's borings; holds the row indices
 //
-// Children are owned by their parent through shared pointers and found by a linear search
-// while building; they are sorted by key only when positions are numbered. Rows live by value
+// Children are owned by their parent through shared pointers; while building, a node with many
+// children finds them through an index by key, so a build is linear in borings. They keep the
+// order they were added in and are sorted by key only when positions are numbered. Rows live by value
 // in the tree's `rows`; nodes refer to them by index.
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Basicdataobject.h"
@@ -141,6 +143,10 @@ class TAccumulateBoringTreeNode {
 
  private:
   void SortChildren();
+
+  // The children by key, made once there are many of them and made again whenever `children`
+  // was changed from outside (its size no longer agrees).
+  std::unordered_map<int, TAccumulateBoringTreeNode*> child_index_;
 };
 
 // The tree a quantity sheet or the drawing owns: the root node with the rows, the depth bands

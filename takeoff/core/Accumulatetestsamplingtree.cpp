@@ -49,18 +49,37 @@ TAccumulateTestSamplingTreeNode::TAccumulateTestSamplingTreeNode(int nodeKind, i
 
 TAccumulateTestSamplingTreeNode* TAccumulateTestSamplingTreeNode::FindOrAddChild(int childKey, int childKind,
                                                                                  bool create) {
-  for (const auto& child : children) {
-    if (child->key != childKey) continue;
-    if (!create || child->kind == childKind) return child.get();
-    return nullptr;
+  // A few children are scanned; past that the index answers, so the item nodes with a child per
+  // boring cost the same per boring however many there are.
+  constexpr std::size_t kIndexFrom = 16;
+  TAccumulateTestSamplingTreeNode* found = nullptr;
+  if (children.size() < kIndexFrom) {
+    child_index_.clear();
+    for (const auto& child : children) {
+      if (child->key == childKey) {
+        found = child.get();
+        break;
+      }
+    }
+  } else {
+    if (child_index_.size() != children.size()) {
+      // Keys are unique among the children this adds; should one come twice, the first wins.
+      child_index_.clear();
+      for (const auto& child : children) child_index_.try_emplace(child->key, child.get());
+    }
+    if (const auto entry = child_index_.find(childKey); entry != child_index_.end()) found = entry->second;
   }
+  if (found != nullptr) return !create || found->kind == childKind ? found : nullptr;
   if (!create) return nullptr;
   children.push_back(std::make_shared<TAccumulateTestSamplingTreeNode>(childKind, childKey, this));
-  return children.back().get();
+  TAccumulateTestSamplingTreeNode* added = children.back().get();
+  if (!child_index_.empty()) child_index_.emplace(childKey, added);
+  return added;
 }
 
 bool TAccumulateTestSamplingTreeNode::Build(const TBedAccumulateSettingData& setting, int boringIndex) {
   children.clear();
+  child_index_.clear();
   value = 0;
   const int count = static_cast<int>(setting.datas.size());
   if (boringIndex == -1) {

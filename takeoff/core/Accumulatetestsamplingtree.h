@@ -12,12 +12,15 @@
 //   sampling                          (1,1) (method,3) (boring,6)
 // Classes, items and methods are positions in the document's lists, -1 for a missing name.
 //
-// Children are owned by their parent through shared pointers and found by a linear search
-// while building; they are sorted by key only when positions are numbered.
+// Children are owned by their parent through shared pointers; while building, a node with many
+// children finds them through an index by key (a boring node per boring under every item), so a
+// build is linear in borings. They keep the order they were added in and are sorted by key only
+// when positions are numbered.
 
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Basicdataobject.h"
@@ -58,6 +61,10 @@ class TAccumulateTestSamplingTreeNode {
   std::vector<std::shared_ptr<TAccumulateTestSamplingTreeNode>> children;
 
  private:
+  // The children by key, made once there are many of them and made again whenever `children`
+  // was changed from outside (its size no longer agrees).
+  std::unordered_map<int, TAccumulateTestSamplingTreeNode*> child_index_;
+
   void AddBoring(const TBedAccumulateSettingData& setting, int boringIndex);
   void AddSiteTest(const TBedAccumulateSettingData& setting, int boringIndex, const QString& name,
                    const TDepth& upperDepth);

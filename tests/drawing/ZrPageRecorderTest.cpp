@@ -383,6 +383,55 @@ TEST(ZrPageRecorderTest, EmptyRecordingPlaysNothing) {
   EXPECT_TRUE(metafile.IsEmpty());
 }
 
+// On a screen image the draws wholly outside the view are passed over: what the view shows is
+// the same as the whole page's replay there, and the devices that keep the calls get them all.
+TEST(ZrPageRecorderTest, ScreenReplayPassesOverWhatLiesOutsideTheView) {
+  TZrMetafile metafile;
+  metafile.SetSize(kFrameW, kFrameH);
+  {
+    QPainter painter(metafile.Device());
+    PaintMixedPage(painter);
+  }
+  const QRectF target(0, 0, kFrameW, kFrameH);
+  QImage whole = WhiteImage(QSize(kFrameW, kFrameH), 96);
+  {
+    QPainter painter(&whole);
+    metafile.Play(&painter, target);
+  }
+  for (const QRect& view : {QRect(0, 0, kFrameW, 60), QRect(100, 300, 400, 250), QRect(0, 900, kFrameW, 223),
+                            QRect(500, 600, 30, 30), QRect(380, 255, 8, 8)}) {
+    QImage clipped = WhiteImage(whole.size(), 96);
+    {
+      QPainter painter(&clipped);
+      painter.setClipRect(view);
+      metafile.Play(&painter, target);
+    }
+    QImage expected = WhiteImage(whole.size(), 96);
+    {
+      QPainter painter(&expected);
+      painter.drawImage(view.topLeft(), whole.copy(view));
+    }
+    EXPECT_EQ(DifferentPixels(clipped, expected), 0) << view.x() << "," << view.y();
+  }
+  const std::shared_ptr<const TZrPageRecording> recording = metafile.Recording();
+  ASSERT_TRUE(recording);
+  QImage small = WhiteImage(QSize(20, 20), 96);
+  int passedOver = 0;
+  {
+    QPainter painter(&small);
+    painter.translate(-100000, 0);
+    passedOver = recording->Play(&painter);
+  }
+  EXPECT_GT(passedOver, 15);
+  EXPECT_FALSE(HasInk(small));
+  QPicture picture;
+  {
+    QPainter painter(&picture);
+    painter.translate(-100000, 0);
+    EXPECT_EQ(recording->Play(&painter), 0);
+  }
+}
+
 // --- a real log page ---
 
 // The metafile back end as it recorded into a picture (the direct way: 0.01 mm a logical unit

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <utility>
+
 namespace {
 struct ParseResult {
   bool Ok = false;
@@ -248,4 +251,60 @@ TEST(XmlParser, QuoteEndsANameSoTheWrittenDocumentReadsBack) {
   EXPECT_TRUE(again.LoadFromText(written, 1)) << written.toStdString();
   EXPECT_EQ(DumpTree(again), DumpTree(doc));
   ClearErrors();
+}
+
+// The texts of a parse are views of one buffer: the caller's text is never changed by the
+// parse, a text taken out of the tree outlives it (whole, ending in a NUL), a change to one
+// copy leaves the tree and the other texts alone, and an element name is one text shared by
+// every tree, on any thread.
+TEST(XmlParser, TextsTakenOutOfTheTreeStandAlone) {
+  const QString source = u"<?xml version=\"1.0\"?><r a=\"1\" b=\"x y\"><v>first</v><w k=\"z\"/><v>second &amp; more</v></r>"_qs;
+  const QString before = source;
+  QString first, attributes, declaration, markedUp;
+  {
+    TZrXmlNode doc;
+    ASSERT_TRUE(doc.LoadFromText(source, 1));
+    EXPECT_EQ(source, before);
+    EXPECT_EQ(source.constData()[source.size()], QChar(0));
+    declaration = doc.Children[0]->Attribute.Text;
+    TZrXmlNode* r = doc.Children[1].get();
+    attributes = r->Attribute.Text;
+    first = r->Children[0]->Text;
+    markedUp = r->Children[2]->Text;
+    QString changed = r->Children[0]->Text;
+    changed.append(u"!"_qs);
+    EXPECT_EQ(r->Children[0]->Text, u"first"_qs);
+    EXPECT_EQ(r->Children[1]->Attribute.Text, u"k=\"z\""_qs);
+    EXPECT_EQ(changed, u"first!"_qs);
+  }
+  EXPECT_EQ(declaration, u"version=\"1.0\""_qs);
+  EXPECT_EQ(attributes, u"a=\"1\" b=\"x y\""_qs);
+  EXPECT_EQ(first, u"first"_qs);
+  EXPECT_EQ(markedUp, u"second & more"_qs);
+  // Ends in a NUL where the document went on.
+  for (const QString* text : {&declaration, &attributes, &first}) {
+    const ushort* units = text->utf16();
+    EXPECT_EQ(units[text->size()], 0) << text->toStdString();
+  }
+  // Appending to a text that shares the buffer copies it; one that alone holds it grows in it.
+  first.append(u" and more"_qs);
+  EXPECT_EQ(first, u"first and more"_qs);
+  EXPECT_EQ(attributes, u"a=\"1\" b=\"x y\""_qs);
+  QString last = attributes;
+  attributes.clear();
+  declaration.clear();
+  last.append(u" c=\"2\""_qs);
+  EXPECT_EQ(last, u"a=\"1\" b=\"x y\" c=\"2\""_qs);
+
+  // A text no other shares is taken over: the parse gives the same tree.
+  QString own = source;
+  own.detach();
+  TZrXmlNode again;
+  ASSERT_TRUE(again.LoadFromText(std::move(own), 1));
+  EXPECT_EQ(again.Children[1]->Children[2]->Text, u"second & more"_qs);
+
+  // Names: one text for every tree, parsed on this thread or another.
+  TZrXmlNode other;
+  std::thread([&] { EXPECT_TRUE(other.LoadFromText(u"<r><v/></r>"_qs, 1)); }).join();
+  EXPECT_EQ(other.Children[0]->Children[0]->Name.constData(), again.Children[1]->Children[0]->Name.constData());
 }

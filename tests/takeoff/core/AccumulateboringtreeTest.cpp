@@ -442,4 +442,24 @@ TEST_F(BoringTree, FindOrAddChildFindsByKeyWhateverTheKind) {
   EXPECT_EQ(root.children.size(), 1u);
 }
 
+// Past a few children lookups go through the index by key: the children keep the order they
+// were added in and each key is found again, also after numbering sorted them.
+TEST_F(BoringTree, ManyChildrenKeepTheirOrderAndAreFoundByKey) {
+  TAccumulateBoringTreeNode root;
+  std::vector<int> keys;
+  for (int i = 0; i < 60; ++i) keys.push_back((i * 37) % 61 - 30);  // distinct, out of order
+  std::vector<TAccumulateBoringTreeNode*> added;
+  for (int key : keys) added.push_back(root.FindOrAddChild(key, 6));
+  ASSERT_EQ(root.children.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(root.children[i]->key, keys[i]);
+    EXPECT_EQ(root.FindOrAddChild(keys[i], 3), added[i]);
+  }
+  EXPECT_EQ(root.children.size(), keys.size());
+  root.NumberRows(0);
+  EXPECT_EQ(root.children.front()->key, -30);
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(root.FindOrAddChild(keys[i], 6), added[i]);
+  EXPECT_EQ(root.children.size(), keys.size());
+}
+
 }  // namespace

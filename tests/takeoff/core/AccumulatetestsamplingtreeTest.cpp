@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -216,6 +217,33 @@ TEST_F(CountTree, FindOrAddChildWithAndWithoutCreating) {
   EXPECT_EQ(root.FindOrAddChild(3, 3, false), added);  // any kind without the flag
   EXPECT_EQ(root.FindOrAddChild(3, 3, true), nullptr); // another kind with it
   EXPECT_EQ(root.children.size(), 1u);
+}
+
+// Past a few children lookups go through the index by key: the children keep the order they
+// were added in, each key is found again (also after the list was sorted or emptied from
+// outside) and the kind check still holds.
+TEST_F(CountTree, ManyChildrenKeepTheirOrderAndAreFoundByKey) {
+  TNode root;
+  std::vector<int> keys;
+  for (int i = 0; i < 60; ++i) keys.push_back((i * 37) % 61 - 30);  // distinct, out of order
+  std::vector<TNode*> added;
+  for (int key : keys) added.push_back(root.FindOrAddChild(key, 6, true));
+  ASSERT_EQ(root.children.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(root.children[i]->key, keys[i]);
+    EXPECT_EQ(root.FindOrAddChild(keys[i], 6, true), added[i]);
+    EXPECT_EQ(root.FindOrAddChild(keys[i], 4, false), added[i]);
+    EXPECT_EQ(root.FindOrAddChild(keys[i], 4, true), nullptr);
+  }
+  EXPECT_EQ(root.FindOrAddChild(1000, 6, false), nullptr);
+  EXPECT_EQ(root.children.size(), keys.size());
+  root.NumberRows(0);  // sorts the children by key
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(root.FindOrAddChild(keys[i], 6, false), added[i]);
+  root.children.clear();
+  EXPECT_EQ(root.FindOrAddChild(keys[0], 6, false), nullptr);
+  for (int key = 0; key < 40; ++key) root.FindOrAddChild(key, 6, true);
+  EXPECT_EQ(root.children.size(), 40u);
+  EXPECT_EQ(root.FindOrAddChild(39, 6, false), root.children.back().get());
 }
 
 }  // namespace

@@ -574,31 +574,34 @@ namespace {
 // instructions, with the end tag of the root or with the root as an empty element. The XML
 // model keeps what it read of a file cut short; an exchange document so cut would open as a
 // whole log with its second half missing.
-bool RootElementCloses(const QString& text, const QString& root) {
+// The name of the element whose tag ends the text (an end tag, or an empty-element tag),
+// past trailing blanks, comments and processing instructions; empty when the text does not end
+// with a tag. A document whose root is not that element was cut short.
+QString ElementClosingText(const QString& text) {
   qsizetype end = text.size();
   for (;;) {
     while (end > 0 && (text.at(end - 1).isSpace() || text.at(end - 1).unicode() < 0x20)) --end;
     const QStringView head = QStringView(text).left(end);
     if (head.endsWith(u"-->")) {
       end = text.lastIndexOf(u"<!--"_s, end - 3);
-      if (end < 0) return false;
+      if (end < 0) return QString();
     } else if (head.endsWith(u"?>")) {
       end = text.lastIndexOf(u"<?"_s, end - 2);
-      if (end < 0) return false;
+      if (end < 0) return QString();
     } else {
       break;
     }
   }
-  if (end == 0 || text.at(end - 1) != u'>') return false;
+  if (end == 0 || text.at(end - 1) != u'>') return QString();
   const qsizetype open = text.lastIndexOf(u'<', end - 1);
-  if (open < 0) return false;
+  if (open < 0) return QString();
   QStringView tag = QStringView(text).mid(open + 1, end - open - 2);
-  if (tag.startsWith(u'/')) return tag.mid(1).trimmed() == root;
-  if (!tag.endsWith(u'/')) return false;
+  if (tag.startsWith(u'/')) return tag.mid(1).trimmed().toString();
+  if (!tag.endsWith(u'/')) return QString();
   tag.chop(1);
   qsizetype nameEnd = 0;
   while (nameEnd < tag.size() && !tag.at(nameEnd).isSpace()) ++nameEnd;
-  return tag.left(nameEnd) == root;
+  return tag.left(nameEnd).toString();
 }
 
 }  // namespace
@@ -615,6 +618,8 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   // Lines in form but for the break after the last one parse alike without it (character data
   // after the last tag is dropped), so such a text is not copied to add it.
   if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
+  // Taken before the parse, which takes the text over.
+  const QString closing = ElementClosingText(text);
   if (!document.LoadFromText(std::move(text), encoding)) {
     // A document over the parser's bounds says so rather than that it does not parse.
     const int last = GetErrorCount() - 1;
@@ -626,7 +631,7 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   // The prolog named the root; a document cut short never closes it.
   QStringList items;
   document.Children[1]->Attribute.GetItems(items);
-  if (!RootElementCloses(text, items.value(0))) return Fail(kBorXmlCutMessage);
+  if (closing.isEmpty() || closing != items.value(0)) return Fail(kBorXmlCutMessage);
   return true;
 }
 

@@ -346,7 +346,7 @@ TEST_F(SptStrikingPdf, PrintsTheLongSampleOnSixA4PagesSplitAtItsLayers) {
   const QString first = PdfText(pdf, 1);
   for (const QString& text : {u"標準貫入試験 打撃貫入量曲線図"_s, u"調査名 道路改良工事"_s, u"孔番号 TrmBrNo.2"_s,
                               u"深度 1.15m～1.45m"_s, u"N=5"_s})
-    EXPECT_TRUE(first.simplified().contains(text)) << text.toStdString();
+    EXPECT_TRUE(first.simplified().contains(text)) << text.toStdString() << " in " << first.simplified().toStdString();
   const QString third = PdfText(pdf, 3);
   EXPECT_TRUE(third.simplified().contains(u"深度 23.15m"_s));
   EXPECT_TRUE(third.contains(u"N=12/200"_s));

@@ -483,10 +483,14 @@ bool MendFontMap(TCodeMap& map, QPDFObjectHandle font, const QString& fontFile,
   const QRawFont face(fontFile, 1000.0, QFont::PreferNoHinting);
   if (!face.isValid()) return false;
   bool changed = false;
-  const auto choose = [&](uint cid, quint32 glyph) {
+  // `current` is the character the writer's map gives the CID (0 for none): with nothing drawn
+  // that says otherwise it stays, unless it is a radical standing for its ideograph.
+  const auto choose = [&](uint cid, quint32 glyph, char32_t current) {
     const auto s = sources.constFind(glyph);
     if (s == sources.constEnd()) return;
     const QList<char32_t> shown = drawn.value(glyph);
+    const bool radical = current >= 0x2E80 && current <= 0x2FDF;
+    if (shown.isEmpty() && current != 0 && !radical && s->contains(current)) return;
     const char32_t chosen = ChosenSource(*s, shown);
     if (chosen == 0) return;
     const std::u16string units = UnitsOf(chosen);
@@ -505,7 +509,7 @@ bool MendFontMap(TCodeMap& map, QPDFObjectHandle font, const QString& fontFile,
     const char32_t c = CodePointOf(units);
     if (c == 0) continue;
     const QList<quint32> glyphs = face.glyphIndexesForString(QString::fromUcs4(&c, 1));
-    if (glyphs.size() == 1 && glyphs[0] != 0) choose(cid, glyphs[0]);
+    if (glyphs.size() == 1 && glyphs[0] != 0) choose(cid, glyphs[0], c);
   }
   // The glyphs with no character: the vertical forms, found in the embedded font.
   QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
@@ -525,7 +529,7 @@ bool MendFontMap(TCodeMap& map, QPDFObjectHandle font, const QString& fontFile,
     if (it == map.Codes.end() || CodePointOf(it->second) == 0) missing.push_back(cid);
   }
   if (missing.empty()) return changed;
-  for (const auto& [cid, glyph] : VerticalGlyphsOfSubset(subset, fontFile, missing)) choose(cid, glyph);
+  for (const auto& [cid, glyph] : VerticalGlyphsOfSubset(subset, fontFile, missing)) choose(cid, glyph, 0);
   return changed;
 }
 

@@ -174,15 +174,23 @@ QFont LayOutHorizontal(TZrTextBlock& block, const TZrTextStyle& style, const QSt
   layout.endLayout();
   block.Runs = layout.glyphRuns();
   // The characters in order when the runs hold one glyph for each (no shaping joined or split
-  // any); unknown otherwise.
+  // any) and each glyph is the one its run's font gives that character; unknown otherwise (the
+  // runs of one font are merged, so their order need not be the text's).
   const QList<uint> chars = text.toUcs4();
   qsizetype glyphs = 0;
   for (const QGlyphRun& run : block.Runs) glyphs += run.glyphIndexes().size();
   qsizetype next = 0;
   for (const QGlyphRun& run : block.Runs) {
-    QList<char32_t> sources(run.glyphIndexes().size(), 0);
-    if (glyphs == chars.size())
-      for (char32_t& c : sources) c = chars[next++];
+    const QList<quint32> indexes = run.glyphIndexes();
+    QList<char32_t> sources(indexes.size(), 0);
+    if (glyphs == chars.size()) {
+      const QRawFont raw = run.rawFont();
+      for (qsizetype i = 0; i < indexes.size(); ++i, ++next) {
+        const char32_t c = chars[next];
+        const QList<quint32> own = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+        if (own.size() == 1 && own[0] == indexes[i]) sources[i] = c;
+      }
+    }
     block.Sources.push_back(sources);
   }
   if (style.Bold) block.Overstrike = std::max(1.0, font.pixelSize() / 32.0);
@@ -496,8 +504,9 @@ void NoteShownGlyphs(const QGlyphRun& run, const QList<char32_t>& chars) {
   for (qsizetype i = 0; i < glyphs.size(); ++i) {
     const auto it = sources.constFind(glyphs[i]);
     if (it == sources.constEnd() || it->size() < 2) continue;
-    const char32_t c = i < chars.size() && chars[i] != 0 ? chars[i] : it->front();
-    log.Shown.Fonts[file][glyphs[i]].push_back(c);
+    // A glyph whose character is not known says nothing of which one it stood for.
+    if (i >= chars.size() || chars[i] == 0) continue;
+    log.Shown.Fonts[file][glyphs[i]].push_back(chars[i]);
   }
 }
 

@@ -116,9 +116,8 @@ QString RunTool(const QString& program, const QStringList& arguments) {
 }
 
 QString PdfText(const QString& pdf, int page) {
-  return RunTool(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), u"-layout"_s, pdf, u"-"_s})
-      .normalized(QString::NormalizationForm_KC)
-      .replace(QChar(0x301C), QChar(0xFF5E));  // the wave dash the text map may give back for "～"
+  // As extracted, unfolded: every character of the print comes back as it was drawn.
+  return RunTool(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), u"-layout"_s, pdf, u"-"_s});
 }
 
 }  // namespace

@@ -201,7 +201,8 @@ bool CheckSiteTestSheet(const QString& path, const TBoringLogInfo& header, int& 
   if (!ReadSiteTestSheetTitle(document, header, mismatch)) return false;
   TDepth top;
   TDepth bottom;
-  if (!ReadSiteTestSheetRange(document, top, bottom)) return false;
+  // The depths the test is written at, so that importing the sheet again meets its own test.
+  if (!ReadSiteTestSheetTestRange(document, readKind, version, top, bottom)) return false;
   kind = readKind;
   upper = top;
   lower = bottom;

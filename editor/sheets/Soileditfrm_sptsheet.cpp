@@ -924,6 +924,8 @@ void TSoilEditForm::SPTSheetEditCopyRowExecute() {
     ShowPlatformMessage(u"結合セルをまたぐ範囲のコピーはできません"_s);
     return;
   }
+  // A cell range over both rows of its tests copies those tests whole, not only its top row.
+  if (g == SPTSheet) g->SelectRows(s.Top, s.Bottom - s.Top + 1);
   TGridRect rows;
   FGridCommon.CopyRows(g, rows);
 }

@@ -281,6 +281,30 @@ bool ReadSiteTestSheetRange(TZrXmlNode& document, TDepth& top, TDepth& bottom) {
   return true;
 }
 
+bool ReadSiteTestSheetTestRange(TZrXmlNode& document, int kind, int version, TDepth& top, TDepth& bottom) {
+  TDepth upper;
+  TDepth lower;
+  if (!ReadSiteTestSheetRange(document, upper, lower)) return false;
+  if (kind == kSheetPermeabilitySingleHole || kind == kSheetPermeabilityRecovery ||
+      kind == kSheetPermeabilityInjection) {
+    TPermeability test;
+    if (ReadPermeabilitySheet(document, kind, version, test)) {
+      upper = test.UpperDepth;
+      lower = test.Depth;
+    }
+  } else if (kind == kSheetLugeon) {
+    TLugeon test;
+    TLugeonCurve points;
+    if (ReadLugeonSheet(document, version, test, points)) {
+      upper = test.UpperDepth;
+      lower = test.Depth;
+    }
+  }
+  top = upper;
+  bottom = lower;
+  return true;
+}
+
 bool ReadPermeabilitySheet(TZrXmlNode& document, int kind, int version, TPermeability& out) {
   Q_UNUSED(version);
   const TSheetPaths& p = P();

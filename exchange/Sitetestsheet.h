@@ -42,6 +42,11 @@ bool LoadSiteTestSheetBytes(const QByteArray& bytes, int& group, short& letter, 
 bool ReadSiteTestSheetTitle(TZrXmlNode& document, const TBoringLogInfo& header, QString& mismatch);
 // "標題情報"/"位置情報"'s "上端深度" and "下端深度" (unset when missing); false without them.
 bool ReadSiteTestSheetRange(TZrXmlNode& document, TDepth& top, TDepth& bottom);
+// The range the sheet's test is written at, which the same-depth rule of an import compares:
+// for a permeability or Lugeon sheet the ends its kind reader gives (the position's, each unset
+// end taken from the test section as the reader does), for any other sheet, or one its reader
+// refuses, the position's range. False, as ReadSiteTestSheetRange, without "位置情報".
+bool ReadSiteTestSheetTestRange(TZrXmlNode& document, int kind, int version, TDepth& top, TDepth& bottom);
 
 // The kind readers; each fills only the fields it names and is false without its root and
 // "試験情報". Permeability: kind 1314, 1321 or 1322.

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
@@ -738,9 +739,23 @@ void THachEditWindowForm::Refuse(QLineEdit* edit, const QString& message) {
 void THachEditWindowForm::FormShow() {
   meRedo->setShortcut(QKeySequence(u"Shift+Ctrl+Z"_s));
   if (QWidget* owner = parentWidget()) {
-    const QRect area = owner->frameGeometry();
-    move(area.center() - rect().center());
+    owner = owner->window();
+    // The frame is known once the window was shown; before that its margins are the owner's.
+    QSize frame = frameGeometry().size();
+    if (frame == size()) frame += owner->frameGeometry().size() - owner->size();
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    move(CentredPlacement(frame, owner->frameGeometry(), available));
   }
+}
+
+QPoint THachEditWindowForm::CentredPlacement(const QSize& frame, const QRect& owner, const QRect& available) {
+  QRect placed(QPoint(0, 0), frame);
+  placed.moveCenter(owner.center());
+  if (available.isEmpty()) return placed.topLeft();
+  const int left = std::max(available.left(), std::min(placed.left(), available.left() + available.width() - frame.width()));
+  const int top = std::max(available.top(), std::min(placed.top(), available.top() + available.height() - frame.height()));
+  return QPoint(left, top);
 }
 
 void THachEditWindowForm::showEvent(QShowEvent* event) {

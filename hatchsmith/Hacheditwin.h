@@ -75,6 +75,10 @@ class THachEditWindowForm : public QDialog {
   // to, to the target code. Each code is followed once, so a cycle in the set ends the search.
   bool HachRefersTo(std::int32_t target, std::int32_t start) const;
 
+  // Where a window frame of that size goes over its owner's frame: centred on it, then moved
+  // into the available screen area (to its left and top edges when larger than the area).
+  static QPoint CentredPlacement(const QSize& frame, const QRect& owner, const QRect& available);
+
   // Handlers of the window.
   void FormShow();
   void FormDestroy();

@@ -1615,7 +1615,11 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
     // Fixed cells never become the current cell; the row headers select their row.
     if (MouseActions.RowSelect && c < FFixedCols && r >= FFixedRows && event->button() == Qt::LeftButton) {
       setFocus(Qt::MouseFocusReason);
-      SelectRows(r, 1);
+      // Shift extends from the row clicked before (the current row at first); a drag follows.
+      if (!(event->modifiers() & Qt::ShiftModifier) || FRowSelectAnchor < FFixedRows || FRowSelectAnchor >= RowCount())
+        FRowSelectAnchor = (event->modifiers() & Qt::ShiftModifier) && Row() >= FFixedRows ? Row() : r;
+      SelectRowsFromAnchor(r);
+      FRowHeaderDrag = true;
     }
     if (MouseActions.AllSelect && c < FFixedCols && r < FFixedRows && event->button() == Qt::LeftButton &&
         HasDataRows()) {
@@ -1623,6 +1627,7 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
       SetSelection({FFixedCols, FFixedRows, ColCount() - 1, RowCount() - 1});
     }
   } else {
+    if (event->button() == Qt::LeftButton) FRowSelectAnchor = -1;  // a Shift+click on a header extends from here
     QTableWidget::mousePressEvent(event);
     if (c >= 0 && r >= 0 && event->button() == Qt::LeftButton) ToggleCheckBox(c, r);
     if (c >= 0 && r >= 0 && MouseActions.DirectComboDrop && event->button() == Qt::LeftButton && !EditMode() &&
@@ -1641,6 +1646,20 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
     }
   }
   if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
+}
+
+int TAdvStringGrid::RowHeaderDragRow(int y) const {
+  int c = -1;
+  int r = -1;
+  MouseToCell(0, y, c, r);
+  if (r < 0) r = y < FixedHeight() ? FFixedRows : RowCount() - 1;
+  return std::clamp(r, FFixedRows, RowCount() - 1);
+}
+
+void TAdvStringGrid::SelectRowsFromAnchor(int row) {
+  if (FRowSelectAnchor < FFixedRows || row < FFixedRows) return;
+  const int top = std::min(FRowSelectAnchor, row);
+  SelectRows(top, std::max(FRowSelectAnchor, row) - top + 1);
 }
 
 void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -1665,6 +1684,8 @@ void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event) {
       viewport()->unsetCursor();
       FSizingCursor = false;
     }
+  } else if (FRowHeaderDrag && (event->buttons() & Qt::LeftButton)) {
+    SelectRowsFromAnchor(RowHeaderDragRow(p.y()));
   } else if (event->buttons() != Qt::NoButton) {
     int c = -1;
     int r = -1;
@@ -1676,6 +1697,7 @@ void TAdvStringGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void TAdvStringGrid::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) FRowHeaderDrag = false;
   if (FSizingDrag.Section >= 0) {
     FSizingDrag.Section = -1;
     if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers(), p.x(), p.y());

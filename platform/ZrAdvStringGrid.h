@@ -518,6 +518,14 @@ class TAdvStringGrid : public QTableWidget {
     int StartSize = 0;
   } FSizingDrag;
   bool FSizingCursor = false;
+  // The row a click on a row header started from (-1: none yet), which Shift+click and a
+  // drag from the header extend to, as the item views' row headers do.
+  int FRowSelectAnchor = -1;
+  bool FRowHeaderDrag = false;
+  // The data row under the height y of the cell area, the first or last one beyond them.
+  int RowHeaderDragRow(int y) const;
+  // Selects the whole rows from the anchor to row.
+  void SelectRowsFromAnchor(int row);
 };
 
 // Paints the cells (fixed colours, alignment, comment marks) and makes the in-place editors.

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -31,7 +32,34 @@ QScreen* NearestScreen(const QPoint& point) {
   return best;
 }
 
+// The squared distance between two rectangles (0 when they meet).
+qint64 RectDistance(const QRect& a, const QRect& b) {
+  const qint64 dx = a.right() < b.left() ? qint64(b.left()) - a.right() : b.right() < a.left() ? qint64(a.left()) - b.right() : 0;
+  const qint64 dy = a.bottom() < b.top() ? qint64(b.top()) - a.bottom() : b.bottom() < a.top() ? qint64(a.top()) - b.bottom() : 0;
+  return dx * dx + dy * dy;
+}
+
 }  // namespace
+
+QRect ZrKeepRectOnScreens(const QRect& rect, const QList<QRect>& availableAreas) {
+  const QRect* nearest = nullptr;
+  qint64 best = std::numeric_limits<qint64>::max();
+  for (const QRect& area : availableAreas) {
+    if (area.isEmpty()) continue;
+    if (area.intersects(rect)) return rect;
+    const qint64 d = RectDistance(rect, area);
+    if (d < best) {
+      best = d;
+      nearest = &area;
+    }
+  }
+  if (!nearest) return rect;
+  const int width = std::min(rect.width(), nearest->width());
+  const int height = std::min(rect.height(), nearest->height());
+  const int left = std::clamp(rect.left(), nearest->left(), nearest->left() + nearest->width() - std::max(width, 0));
+  const int top = std::clamp(rect.top(), nearest->top(), nearest->top() + nearest->height() - std::max(height, 0));
+  return QRect(left, top, width, height);
+}
 
 bool ZrMonitorNearestTo(const QPoint& point, QRect& bounds) {
   QScreen* screen = NearestScreen(point);
@@ -60,7 +88,19 @@ void ZrSetWindowPlacement(QWidget* window, const TZrWindowPlacement& p) {
 void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit) {
   QRect monitor;
   if (!window || !ZrMonitorNearestTo(QPoint(stored.NormLeft, stored.NormTop), monitor)) return;
-  ZrSetWindowPlacement(window, fit ? fit(stored, monitor) : stored);
+  TZrWindowPlacement placement = fit ? fit(stored, monitor) : stored;
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
+  const QRect normal(placement.NormLeft, placement.NormTop, placement.NormRight - placement.NormLeft,
+                     placement.NormBottom - placement.NormTop);
+  const QRect kept = ZrKeepRectOnScreens(normal, areas);
+  if (kept != normal) {
+    placement.NormLeft = kept.left();
+    placement.NormTop = kept.top();
+    placement.NormRight = kept.left() + kept.width();
+    placement.NormBottom = kept.top() + kept.height();
+  }
+  ZrSetWindowPlacement(window, placement);
 }
 
 bool ZrGetWindowPlacement(const QWidget* window, TZrWindowPlacement& placement) {

@@ -4,6 +4,7 @@
 // and putting a window into a placement. The stored values and the fitting rule belong to the
 // program settings (foundation/settings/Basicboringlogappsetting).
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -36,7 +37,13 @@ void ZrSetWindowPlacement(QWidget* window, const TZrWindowPlacement& placement);
 // A program's rule for a stored placement on a monitor's full bounds (the suite's fitting, or
 // none); gives the placement to apply.
 using TZrPlacementFit = TZrWindowPlacement (*)(const TZrWindowPlacement& placement, const QRect& monitor);
+// The window system's keep-visible rule of its set-placement call: a rectangle that meets no
+// screen's available area is moved into the nearest one (by the distance between the two
+// rectangles; the first listed on a tie), its size kept where it fits and cut to the area where it
+// does not. A rectangle that meets any area, and any rectangle when there are no areas, is kept.
+QRect ZrKeepRectOnScreens(const QRect& rect, const QList<QRect>& availableAreas);
 // The one apply step of a stored placement: on the screen nearest the normal rectangle's
-// top-left corner, the placement through `fit` (null: exactly as stored) is put on the window.
+// top-left corner, the placement through `fit` (null: exactly as stored) is put on the window,
+// its normal rectangle kept on the screens' available areas by ZrKeepRectOnScreens.
 // Nothing happens without a window or a screen.
 void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit);

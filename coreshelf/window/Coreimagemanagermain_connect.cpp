@@ -458,7 +458,10 @@ void TCoreImageManagerMainForm::ConnectCoreListDrawCell(int col, int row, const 
   }
   const bool used = number >= 0 && number == box.ConnectImageNumber;
   canvas->fillRect(rect, used ? ZrColorToQColor(clSkyBlue) : QColor(Qt::white));
-  if (photo) DrawThumbnail(canvas, photo->Image, rect.adjusted(5, 5, -5, -5));
+  if (!photo) return;
+  // Each thumbnail with its own photograph's correction, none left installed after it.
+  const TCoreImageBrightness brightness(photo->Brightness);
+  DrawThumbnail(canvas, photo->Image, rect.adjusted(5, 5, -5, -5));
 }
 
 // ---- settings ----

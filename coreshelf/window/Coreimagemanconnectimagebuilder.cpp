@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -14,19 +15,22 @@ QSize BitmapSize(TVarenGdiBitmap& picture) {
   return bitmap ? bitmap->size() : QSize(0, 0);
 }
 
-// Draws with no image attributes installed while it lives; the session's own come back after.
-class TNeutralImageAttributes {
- public:
-  TNeutralImageAttributes() { TGdiplusSession::Instance().SetImageAttributes(std::move(FSaved)); }
-  ~TNeutralImageAttributes() { TGdiplusSession::Instance().SetImageAttributes(std::move(FSaved)); }
-  TNeutralImageAttributes(const TNeutralImageAttributes&) = delete;
-  TNeutralImageAttributes& operator=(const TNeutralImageAttributes&) = delete;
-
- private:
-  TGpImageAttributesPtr FSaved;
-};
-
 }  // namespace
+
+TCoreImageBrightness::TCoreImageBrightness(std::int32_t brightness) {
+  TGdiplusSession& session = TGdiplusSession::Instance();
+  FSaved = session.ImageAttributes();
+  TGpImageAttributesPtr attributes;
+  if (brightness != 0) {
+    static std::map<std::int32_t, TGpImageAttributesPtr> made;
+    TGpImageAttributesPtr& kept = made[brightness];
+    if (!kept) kept = session.CreateColorAdjustAttributes(brightness, 0);
+    attributes = kept;
+  }
+  session.SetImageAttributes(std::move(attributes));
+}
+
+TCoreImageBrightness::~TCoreImageBrightness() { TGdiplusSession::Instance().SetImageAttributes(std::move(FSaved)); }
 
 TCoreImageManConnectImageBuilder::TCoreImageManConnectImageBuilder() : TrimBuffer(std::make_unique<TBitmap>()) {}
 
@@ -50,33 +54,36 @@ bool TCoreImageManConnectImageBuilder::SelectBox(std::int32_t index, const TCore
   TCoreImageData* photo = ConnectPhoto(box);
   if (!photo) return false;
   RowCount = box.GetRowCount();
-  if (RowCount == box.MeterCount) {
-    image = &photo->CutoffImage;
-  } else {
+  const QSize cut = BitmapSize(photo->CutoffImage);
+  int top = 0, bottom = cut.height();
+  if (RowCount != box.MeterCount) {
     // The rows the depth range touches, counted from the first row's metre (the top depth's
     // whole metre when the box has no start depth), kept inside the cut-out.
     const std::int32_t start = box.StartDepth.IsNoValue() ? box.UpperDepth.GetIntPart() : box.StartDepth.GetIntPart();
-    const QSize cut = BitmapSize(photo->CutoffImage);
     const double rowHeight = box.MeterCount > 0 ? static_cast<double>(cut.height()) / box.MeterCount : 0.0;
-    const int top = std::clamp(static_cast<int>(std::trunc(rowHeight * (box.UpperDepth.GetIntPart() - start))), 0,
-                               cut.height());
-    const int bottom = std::clamp(
-        static_cast<int>(std::trunc(rowHeight * (CeilDepthToMeter(box.Depth).GetIntPart() - start))), 0, cut.height());
-    if (bottom <= top || cut.width() <= 0) return false;
+    top = std::clamp(static_cast<int>(std::trunc(rowHeight * (box.UpperDepth.GetIntPart() - start))), 0, cut.height());
+    bottom = std::clamp(static_cast<int>(std::trunc(rowHeight * (CeilDepthToMeter(box.Depth).GetIntPart() - start))), 0,
+                        cut.height());
+    if (bottom <= top || cut.width() <= 0) {
+      TGdiplusSession::Instance().SetImageAttributes(TGpImageAttributesPtr());
+      return false;
+    }
+  }
+  if (RowCount == box.MeterCount && photo->Brightness == 0) {
+    image = &photo->CutoffImage;
+  } else {
     TrimBuffer.ResetGdipObjects();
     const TSharedBitmap held = TrimBuffer.GetBitmap();
     if (!held || held->size() != QSize(cut.width(), bottom - top))
       TrimBuffer.SetBitmap(std::make_shared<TBitmap>(cut.width(), bottom - top, QImage::Format_RGB888));
     {
-      // The photograph's brightness is applied once, when the box is drawn.
-      const TNeutralImageAttributes neutral;
+      // The photograph's one correction.
+      const TCoreImageBrightness brightness(photo->Brightness);
       TGdiplusSession::Instance().DrawBitmap(TrimBuffer, photo->CutoffImage, QRect(0, -top, cut.width(), cut.height()));
     }
     image = &TrimBuffer;
   }
-  // No correction draws as the identity matrix would, without a pass over every pixel.
-  if (photo->Brightness == 0) TGdiplusSession::Instance().SetImageAttributes(TGpImageAttributesPtr());
-  else SetCoreImageBrightness(photo->Brightness);
+  TGdiplusSession::Instance().SetImageAttributes(TGpImageAttributesPtr());
   return true;
 }
 
@@ -87,8 +94,22 @@ bool TCoreImageManConnectImageBuilder::DrawHeading(QPainter* canvas, std::int32_
   TCoreImageData& photo = CurrentBox->Images[static_cast<size_t>(photoNumber)];
   std::int32_t height = CurrentBox->HeadingHeight;
   if (IsNoValueInt(height) || height < 1) height = BitmapSize(photo.CutoffImage).height();
-  return DrawPhoto(canvas, photo.Image, photo.BoxRange[0], photo.BoxRange[1], photo.BoxRange[2], photo.BoxRange[3],
-                   imageWidth, height, width, rect);
+  const std::int32_t left = photo.BoxRange[0], top = photo.BoxRange[1], right = photo.BoxRange[2];
+  if (photo.Brightness == 0 || right - left <= 0 || height <= 0) {
+    const TCoreImageBrightness none(0);
+    return DrawPhoto(canvas, photo.Image, left, top, right, photo.BoxRange[3], imageWidth, height, width, rect);
+  }
+  // The strip cut out here with the photograph's one correction, then drawn as it is.
+  const QSize whole = BitmapSize(photo.Image);
+  auto stripBitmap = std::make_unique<TBitmap>(right - left, height, QImage::Format_RGB32);
+  stripBitmap->fill(Qt::white);
+  TVarenGdiBitmap strip(std::move(stripBitmap));
+  {
+    const TCoreImageBrightness brightness(photo.Brightness);
+    TGdiplusSession::Instance().DrawBitmap(strip, photo.Image, QRect(-left, height - top, whole.width(), whole.height()));
+  }
+  const TCoreImageBrightness none(0);
+  return DrawPhoto(canvas, strip, 0, height, right - left, height, imageWidth, height, width, rect);
 }
 
 void TCoreImageManConnectImageBuilder::DrawBoxDepthScale(QPainter* canvas, const TCoreImageRect& rect, double height) {

@@ -9,6 +9,20 @@
 
 #include <cstdint>
 
+// Installs a photograph's brightness correction in the picture session while it lives (none for
+// 0) and puts back what was installed before. Each value has one attributes object for the
+// program's life, so a picture cached by its attributes is found again for the same value.
+class TCoreImageBrightness {
+ public:
+  explicit TCoreImageBrightness(std::int32_t brightness);
+  ~TCoreImageBrightness();
+  TCoreImageBrightness(const TCoreImageBrightness&) = delete;
+  TCoreImageBrightness& operator=(const TCoreImageBrightness&) = delete;
+
+ private:
+  TGpImageAttributesPtr FSaved;
+};
+
 class TCoreImageManConnectImageBuilder final : public TBasicConnectImageBuilder {
  public:
   TCoreImageManConnectImageBuilder();
@@ -16,13 +30,15 @@ class TCoreImageManConnectImageBuilder final : public TBasicConnectImageBuilder 
 
   // The box becomes current. False without a usable connect photograph (no number, one out of
   // range, a cut-out that cannot be made) or when the trim leaves no row; the photo number and
-  // the page start are given either way. A full box gives its photograph's cut-out, another
-  // box the rows its depth range touches, copied into TrimBuffer without brightness; then the
-  // photograph's brightness is installed for the drawing that follows.
+  // the page start are given either way. A full box without brightness gives its photograph's
+  // cut-out; another box the rows its depth range touches (all of them for a full box), copied
+  // into TrimBuffer with the photograph's brightness. Each picture is corrected once, there:
+  // the session is left with no correction installed for the drawing that follows.
   bool SelectBox(std::int32_t index, const TCoreImageRect& rect, std::int32_t& photoNumber, TVarenGdiBitmap*& image,
                  bool& pageStart) override;
   // The strip of the current box's photograph as taken above its box range, HeadingHeight
-  // high (the cut-out's height when unset or below 1).
+  // high (the cut-out's height when unset or below 1), corrected once by the photograph's
+  // brightness.
   bool DrawHeading(QPainter* canvas, std::int32_t photoNumber, std::int32_t imageWidth, double width,
                    TCoreImageRect& rect) override;
   // The depth scale of the current box when the document shows depths.

@@ -37,6 +37,8 @@ TRejectCoreImageDialog::TRejectCoreImageDialog(TCoreImageDepthData& box, QWidget
   QFont gridFont(u"Tahoma"_s);
   gridFont.setPixelSize(11);
   CoreImageList->setFont(gridFont);
+  // Editing on with the check box as every cell's editor: a click on a cell or Space flips its box.
+  CoreImageList->OnGetEditorType = [](QObject*, int, int, TEditorType& editor) { editor = edCheckBox; };
   CoreImageList->OnDrawCell = [this](QObject*, int col, int row, const QRect& rect, bool, bool, bool, QPainter& painter) {
     CoreImageListDrawCell(col, row, rect, &painter);
   };

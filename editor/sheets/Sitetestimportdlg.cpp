@@ -16,8 +16,11 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -137,6 +140,12 @@ void TSiteTestImportDialog::SetItems(const std::vector<TSiteTestImportItem>& ite
     ClearRows(grid, grid->FixedRows());
     grid->SetColRow(1, grid->FixedRows());
   }
+  // The file names shown whole: both lists' name column widens to the longest name.
+  int widest = 0;
+  const QFontMetrics metrics(OrgSheet->font());
+  for (const TSiteTestImportItem& item : Items)
+    widest = std::max(widest, metrics.horizontalAdvance(QFileInfo(item.FilePath).fileName()));
+  for (TAdvStringGrid* grid : {OrgSheet, ReadSheet}) grid->SetColWidth(1, std::max(100, widest + 12));
   UpdateSheets();
 }
 
@@ -201,7 +210,8 @@ bool CheckSiteTestSheet(const QString& path, const TBoringLogInfo& header, int& 
   if (!ReadSiteTestSheetTitle(document, header, mismatch)) return false;
   TDepth top;
   TDepth bottom;
-  if (!ReadSiteTestSheetRange(document, top, bottom)) return false;
+  // The depths the test is written at, so that importing the sheet again meets its own test.
+  if (!ReadSiteTestSheetTestRange(document, readKind, version, top, bottom)) return false;
   kind = readKind;
   upper = top;
   lower = bottom;

@@ -166,6 +166,17 @@ void TSoilEditForm::InitFormationEraSheet() {
   FormationEraSheet->OnGridHint = [this](QObject*, int col, int, QString& hint) {
     hint = GetFormationEraHint(col, FSetting.target_version);
   };
+  // A limit holds nine digits: a longer one is refused at the cell (the cell keeps its text),
+  // rather than shown and then stored as no value.
+  FormationEraSheet->OnCellValidate = [this, frame = FormationEraSheet->OnCellValidate](
+                                          QObject* s, int col, int row, QString& value, bool& valid) {
+    const bool limits = FormationEraLayoutOf(FSetting.target_version) == TFormationEraLayout::NameLimits;
+    if (limits && col >= 4 && col <= 7 && value.trimmed().size() > kLimitPattern.size()) {
+      valid = false;
+      return;
+    }
+    if (frame) frame(s, col, row, value, valid);
+  };
   FormationEraSheet->OnSelectCell = [this](QObject* s, int col, int row, bool&) {
     if (!FGridCommon.SelectCell(s, col, row)) return;
     const int current = FSetting.target_version;

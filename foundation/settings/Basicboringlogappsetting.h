@@ -40,7 +40,8 @@ class TBasicBoringLogAppSetting {
   // The store's CopyOrgFolder (the boring management program's settings).
   void CopySettingFolder(const QString& sub) const;
 
-  // Restores the window's placement from the open key, fitted to the nearest screen. When any
+  // Restores the window's placement from the open key, fitted to the nearest screen and, when it
+  // would lie wholly off every screen, moved onto the nearest one. When any
   // of the ten values is missing or not a number, nothing is applied. Always true.
   // The two placement operations are written here over the window calls of platform_gui, so
   // that the class itself needs no widgets: only a program that places a window links them.

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -132,6 +135,14 @@ void TParticleSizeTestSplitDialog::Fill(const TAccumulateData& data) {
     Sheet->AddCheckBox(kColSedimentation, r, FRows[i].Sedimentation);
     Sheet->AddCheckBox(kColSieve, r, FRows[i].Sieve);
   }
+  // The sample numbers shown whole ("No.2-P-11"): their column widens to the longest, taking
+  // the room from the test name's column as far as it can spare it.
+  const QFontMetrics metrics(Sheet->font());
+  int widest = 0;
+  for (const TRow& row : FRows) widest = std::max(widest, metrics.horizontalAdvance(row.Id));
+  const int idWidth = std::max(70, widest + 12);
+  Sheet->SetColWidth(kColId, idWidth);
+  Sheet->SetColWidth(kColName, std::max(100, 140 - (idWidth - 70)));
 }
 
 bool TParticleSizeTestSplitDialog::Ticked(int col, int row) const {

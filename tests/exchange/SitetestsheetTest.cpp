@@ -331,6 +331,38 @@ TEST(SiteTestSheet, LugeonSheetsGiveTheirPointsMaximaValueClassAndCriticalPressu
   EXPECT_FALSE(ReadLugeonSheet(noInfo, 4, out, points));
 }
 
+TEST(SiteTestSheet, TheTestRangeIsWhereTheReaderWritesTheTest) {
+  const QString section = u"<試験区間>"_s + Range(u"8", u"9") + u"</試験区間>"_s;
+  const struct {
+    const char* Name;
+    QString Dtd, Root, Title, Info;
+    int Kind;
+    bool Ok;
+    TDepth Top, Bottom;
+  } cases[] = {
+      {"Lugeon, empty position: the section", u"B1323_4.DTD"_s, kLugeonRoot, Position(QString()), section, 1323, true,
+       TDepth(8.0), TDepth(9.0)},
+      {"Lugeon, position first", u"B1323_4.DTD"_s, kLugeonRoot, Position(Range(u"1", u"2")), section, 1323, true,
+       TDepth(1.0), TDepth(2.0)},
+      {"Lugeon, only the position's top", u"B1323_4.DTD"_s, kLugeonRoot, Position(u"<上端深度>1</上端深度>"_s), section,
+       1323, true, TDepth(1.0), TDepth(9.0)},
+      {"Lugeon without 位置情報", u"B1323_4.DTD"_s, kLugeonRoot, QString(), section, 1323, false, TDepth(), TDepth()},
+      {"a permeability sheet its reader refuses: the position", u"B1314_4.DTD"_s, kPerm1314,
+       Position(Range(u"3", u"4")), section, 1314, true, TDepth(3.0), TDepth(4.0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TZrXmlNode document;
+    const TLoaded loaded = Load(SheetText(c.Dtd, c.Root, c.Title, c.Info), document);
+    ASSERT_TRUE(loaded.Ok);
+    TDepth top(1000), bottom(1000);
+    EXPECT_EQ(ReadSiteTestSheetTestRange(document, c.Kind, loaded.Version, top, bottom), c.Ok);
+    if (!c.Ok) continue;
+    EXPECT_EQ(top, c.Top);
+    EXPECT_EQ(bottom, c.Bottom);
+  }
+}
+
 TEST(SiteTestSheet, TracerSheetsGiveTheirFieldsTimesAndReadings) {
   TZrXmlNode document;
   int group = 0, kind = 0, version = 0;

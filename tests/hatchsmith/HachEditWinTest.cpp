@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -847,6 +848,53 @@ TEST_F(HachEditWin, EntryWithTwoPatternsIsShownOnTheScreen) {
   while (std::chrono::steady_clock::now() < until) {
     QApplication::processEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+TEST(HachEditPlacement, CentredOnTheOwnerAndKeptWithinTheAvailableScreen) {
+  const QRect screen(0, 0, 1920, 1040);
+  const QSize frame(1010, 566);
+  struct Case {
+    const char* what;
+    QRect owner;
+    QRect available;
+    QPoint placed;
+  } cases[] = {
+      {"centred on a large owner", QRect(100, 50, 1600, 900), screen, QPoint(395, 217)},
+      {"a small owner at the left edge: not past it", QRect(0, 0, 676, 480), screen, QPoint(0, 0)},
+      {"an owner in the bottom right corner", QRect(1500, 800, 400, 200), screen, QPoint(910, 474)},
+      {"a second screen's area", QRect(2000, 100, 300, 200), QRect(1920, 0, 1280, 1024), QPoint(1920, 0)},
+      {"an area narrower than the window: its left edge, centred in height", QRect(0, 0, 800, 600),
+       QRect(0, 0, 800, 600), QPoint(0, 17)},
+      {"an area smaller than the window both ways: its left and top edges", QRect(0, 0, 800, 500),
+       QRect(0, 0, 800, 500), QPoint(0, 0)},
+      {"no area known: centred only", QRect(0, 0, 676, 480), QRect(), QPoint(-167, -43)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(THachEditWindowForm::CentredPlacement(frame, c.owner, c.available), c.placed) << c.what;
+}
+
+// The real window over a small main window at the screen's top-left corner opens wholly on the
+// screen, its 設定 button included.
+TEST_F(HachEditWin, OpensOverItsOwnerWithinTheScreen) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 400, 300);
+  owner.show();
+  THachEditWindowForm window(&owner);
+  TBoringHachItem entry = Entry(kF, u"F"_s, {Crosses()});
+  window.Setup(hctRock, &entry);
+  window.show();
+  QApplication::processEvents();
+  const QRect available = owner.screen()->availableGeometry();
+  EXPECT_GE(window.frameGeometry().left(), available.left());
+  EXPECT_GE(window.frameGeometry().top(), available.top());
+  if (window.frameGeometry().width() <= available.width()) {
+    EXPECT_LE(window.frameGeometry().right(), available.right());
+  }
+  // With ZR_SCREENSHOT_DIR set, the screen with both windows is written there.
+  if (const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.screen()->grabWindow(0).save(QDir(folder).filePath(u"hatch-edit-placement.png"_s)));
   }
 }
 

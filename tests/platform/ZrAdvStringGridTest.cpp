@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -347,6 +348,58 @@ TEST(GridStandIn, FixedRowsAndColumnsStayInViewWhileTheGridScrolls) {
   g.Grid->MouseToCell(first.x(), first.y(), col, row);
   EXPECT_EQ(col, 5);
   EXPECT_EQ(row, 2);
+}
+
+// A click on a row header selects its row; Shift+click and a drag from the header extend the
+// whole-row selection from the row clicked first, as the item views' headers do.
+TEST(GridStandIn, RowHeaderSelectionExtendsByShiftClickAndDrag) {
+  TShownGrid g(4, 8);
+  g.Grid->SetColWidth(0, 30);
+  g.Grid->MouseActions.RowSelect = true;
+  QApplication::processEvents();
+  QWidget* area = g.Grid->viewport();
+  const auto header = [&g](int row) { return g.Grid->CellRect(0, row).center(); };
+  const auto rows = [&g](int top, int bottom) { return TGridRect{1, top, 3, bottom}; };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    TGridRect selected;
+  } cases[] = {
+      {"a click", [&] { QTest::mouseClick(area, Qt::LeftButton, {}, header(2)); }, rows(2, 2)},
+      {"Shift+click below", [&] { QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, header(5)); }, rows(2, 5)},
+      {"Shift+click above the first row clicked",
+       [&] { QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, header(1)); }, rows(1, 2)},
+      {"a drag up from a header",
+       [&] {
+         QTest::mousePress(area, Qt::LeftButton, {}, header(6));
+         QTest::mouseMove(area, header(3));
+         QTest::mouseRelease(area, Qt::LeftButton, {}, header(3));
+       },
+       rows(3, 6)},
+      {"a drag over the cells and past the last row",
+       [&] {
+         QTest::mousePress(area, Qt::LeftButton, {}, header(4));
+         QTest::mouseMove(area, g.Grid->CellRect(2, 6).center());
+         QTest::mouseMove(area, QPoint(header(7).x(), area->height() - 2));
+         QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(header(7).x(), area->height() - 2));
+       },
+       rows(4, 7)},
+      {"Shift+click after a cell click extends from the cell's row",
+       [&] {
+         QTest::mouseClick(area, Qt::LeftButton, {}, g.Centre(2, 2));
+         QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, header(4));
+       },
+       rows(2, 4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    EXPECT_EQ(g.Grid->Selection(), c.selected);
+  }
+  // A move with the button up after a header click selects nothing more.
+  QTest::mouseClick(area, Qt::LeftButton, {}, header(3));
+  QTest::mouseMove(area, header(6));
+  EXPECT_EQ(g.Grid->Selection(), rows(3, 3));
 }
 
 TEST(GridStandIn, ReadOnlyRowSelectionSelectsWholeRowsAndEditsNothing) {

@@ -81,17 +81,24 @@ TLogViewerPrintDialog::TLogViewerPrintDialog(QWidget* owner, TLogViewerPrint* jo
   range->addWidget(PrintAllRadio, 0, 0);
   range->addWidget(PageRangeLabel, 0, 1, 1, 3);
   range->addWidget(PrintSelectPageRadio, 1, 0);
+  // Each edit's label is its buddy, so the label's accelerator reaches it and the "&" is not shown.
+  auto* pageFromLabel = new QLabel(u"ページから(&F)"_s, PrintRangeGroup);
+  pageFromLabel->setBuddy(PageFromEdit);
+  auto* pageToLabel = new QLabel(u"ページまで(&T)"_s, PrintRangeGroup);
+  pageToLabel->setBuddy(PageToEdit);
   range->addWidget(PageFromEdit, 1, 1);
-  range->addWidget(new QLabel(u"ページから(&F)"_s), 1, 2);
+  range->addWidget(pageFromLabel, 1, 2);
   range->addWidget(PageToEdit, 1, 3);
-  range->addWidget(new QLabel(u"ページまで(&T)"_s), 1, 4);
+  range->addWidget(pageToLabel, 1, 4);
 
   PrintNumGroup = new QGroupBox(u"印刷部数"_s, this);
   CopiesUpDown = new QSpinBox(PrintNumGroup);
   CopiesUpDown->setRange(1, 10000);
   CollateCheck = new QCheckBox(u"部単位で印刷(&X)"_s, PrintNumGroup);
   auto* copies = new QHBoxLayout(PrintNumGroup);
-  copies->addWidget(new QLabel(u"部数(&C):"_s));
+  auto* copiesLabel = new QLabel(u"部数(&C):"_s, PrintNumGroup);
+  copiesLabel->setBuddy(CopiesUpDown);
+  copies->addWidget(copiesLabel);
   copies->addWidget(CopiesUpDown);
   copies->addWidget(CollateCheck);
 

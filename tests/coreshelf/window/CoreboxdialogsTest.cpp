@@ -258,7 +258,22 @@ TEST(RejectCoreImageDialog, TakesTheCheckedPhotographsInOrder) {
     box.Images = {Photo(u"a.jpg"_s), Photo(u"b.jpg"_s), Photo(u"c.jpg"_s)};
     TRejectCoreImageDialog::ModalHook = [&c](TRejectCoreImageDialog& dialog) {
       EXPECT_EQ(dialog.CoreImageList->ColCount(), 3);
-      for (int i : c.checked) dialog.CoreImageList->SetCheckBoxState(i, 0, true);
+      // Ticked as the user does: the first box by a click on its cell, any later by moving
+      // there with the arrow keys and pressing Space.
+      TAdvStringGrid* grid = dialog.CoreImageList;
+      for (size_t k = 0; k < c.checked.size(); ++k) {
+        const int i = c.checked[k];
+        if (k == 0) {
+          static_cast<QAbstractItemView*>(grid)->scrollTo(grid->model()->index(0, i));
+          const QRect cell = grid->visualRect(grid->model()->index(0, i));
+          QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(12, 12));
+        } else {
+          while (grid->Col() < i) QTest::keyClick(grid, Qt::Key_Right);
+          QTest::keyClick(grid, Qt::Key_Space);
+        }
+        bool state = false;
+        EXPECT_TRUE(grid->GetCheckBoxState(i, 0, state) && state) << i;
+      }
       TZrMessageRecorder messages(ZrMsgYes);
       dialog.ApplyButton->click();
       EXPECT_EQ(messages.Texts(), QStringList{u"選択したコア写真を除外します"_s});
@@ -275,7 +290,7 @@ TEST(RejectCoreImageDialog, TakesTheCheckedPhotographsInOrder) {
   TCoreImageDepthData box;
   box.Images = {Photo(u"a.jpg"_s)};
   TRejectCoreImageDialog::ModalHook = [](TRejectCoreImageDialog& dialog) {
-    dialog.CoreImageList->SetCheckBoxState(0, 0, true);
+    QTest::mouseClick(dialog.CoreImageList->viewport(), Qt::LeftButton, {}, QPoint(12, 12));
     TZrMessageRecorder messages(ZrMsgNo);
     dialog.ApplyButton->click();
     EXPECT_TRUE(dialog.isVisible());

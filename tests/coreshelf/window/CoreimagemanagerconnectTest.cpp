@@ -9,6 +9,7 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
+#include "ZrImageControl.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
@@ -27,6 +28,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -432,4 +434,55 @@ TEST_F(CoreImageManagerConnect, ExportWritesOneJpegPerPageAndNamesThoseNotWritte
   form.mfeSaveConnectPhotoClick();
   EXPECT_EQ(messages.Texts(), QStringList{u"abcは数値でありません"_s});
   SetFolderBrowserHook(previous);
+}
+
+// A flat photograph of grey 90 with brightness 10 (+25.5 levels) shows 116 everywhere it is
+// drawn: the list's thumbnail, the page's heading strip and box, the preview of the page and the
+// exported page; drawing the page again changes none of them.
+TEST_F(CoreImageManagerConnect, BrightnessIsAppliedOncePerDrawnPhotograph) {
+  TCoreImageManagerMainForm& form = Show(Boxes(1), {u"5"_s});
+  TAdvStringGrid* list = form.ConnectCoreList;
+  // Typed into the list's brightness cell as the user does.
+  const QRect cell = list->CellRect(3, 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::keyClick(list, Qt::Key_1);  // opens the cell's editor with the first digit
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_0);
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_EQ(form.CoreImageList.Boxes[0].Images[0].Brightness, 10);
+  const auto grey = [](const QImage& image, QPoint p) { return QColor(image.pixel(p)).red(); };
+  // The page: the photo column 400-1800 from 160, a heading of 100 / 800 of the width (175),
+  // then the box (875).
+  const QPoint heading(1100, 160 + 90), boxPoint(1100, 335 + 400);
+  for (int draw = 0; draw < 2; ++draw) {
+    SCOPED_TRACE(draw);
+    form.RedrawConnectPage();
+    const QImage page = Preview();
+    EXPECT_EQ(grey(page, heading), 116) << "heading strip";
+    EXPECT_EQ(grey(page, boxPoint), 116) << "box";
+    const QImage shown = form.ConnectViewImage->Picture();
+    ASSERT_FALSE(shown.isNull());
+    const QPoint inShown(boxPoint.x() * shown.width() / page.width(), boxPoint.y() * shown.height() / page.height());
+    EXPECT_NEAR(grey(shown, inShown), 116, 1) << "preview";
+    list->viewport()->repaint();
+    const QImage grid = list->viewport()->grab().toImage();
+    const QRect thumb = list->CellRect(4, 1);
+    EXPECT_EQ(grey(grid, thumb.center()), 116) << "thumbnail";
+  }
+  EXPECT_EQ(TGdiplusSession::Instance().ImageAttributes(), nullptr) << "no correction left installed";
+  const QString out = FHome.Root() + u"/bright"_s;
+  QDir().mkpath(out);
+  const TZrFolderBrowserHook previous = SetFolderBrowserHook([&](const QString&, QString& folder) {
+    folder = out;
+    return true;
+  });
+  Answers = {u"B"_s, u"800"_s};
+  form.mfeSaveConnectPhotoClick();
+  SetFolderBrowserHook(previous);
+  const QImage exported(out + u"/B_000-002.50.jpg"_s);
+  ASSERT_FALSE(exported.isNull()) << QDir(out).entryList(QDir::Files).join(u' ').toStdString();
+  // 800 wide: a heading of 100, then the box of 500.
+  EXPECT_NEAR(grey(exported, QPoint(400, 50)), 116, 2) << "exported heading";
+  EXPECT_NEAR(grey(exported, QPoint(400, 350)), 116, 2) << "exported box";
 }

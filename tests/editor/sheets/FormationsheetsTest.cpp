@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +155,51 @@ TEST_F(FormationSheetTest, AgeCellsKeepPlainNumbersAndShowThemPadded) {
   for (const auto& [col, want] : {std::pair{1, edFloat}, {3, edNormal}, {4, edPositiveNumeric}, {7, edPositiveNumeric}}) {
     form->FormationEraSheet->OnGetEditorType(form->FormationEraSheet, col, 1, type);
     EXPECT_EQ(type, want) << col;
+  }
+}
+
+// Typed on the window into a limit's own editor: nine digits are taken, a tenth is refused at
+// the cell, which keeps its text and its saved value.
+TEST_F(FormationSheetTest, ALimitLongerThanNineDigitsIsRefusedAtTheCell) {
+  TBoringLogData doc;
+  doc.DataLists.GeologicalAges = {Age(u"0.00", u"5.00", kNoValueInt, u"第四紀", 12)};
+  auto form = Loaded(doc, 400);
+  // Shown without its start dialog.
+  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
+  form->CloseHook = [] {};
+  form->resize(1000, 700);
+  form->show();
+  TFirstSelectDialog::ModalHook = nullptr;
+  TAdvStringGrid* grid = form->FormationEraSheet;
+  for (QWidget* w = grid; w; w = w->parentWidget())
+    if (form->SheetPageControls->indexOf(w) >= 0) form->SheetPageControls->setCurrentWidget(w);
+  QApplication::processEvents();
+  struct Case {
+    const char* what;
+    int col;
+    QString typed, cell;
+    std::int32_t stored;
+  } cases[] = {
+      {"ten digits", 4, u"1234567890"_s, u"12"_s, 12},
+      {"ten digits beyond 32 bits", 7, u"9999999999"_s, u"12"_s, 12},
+      {"nine digits", 5, u"123456789"_s, u"123456789"_s, 123456789},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid->setFocus();
+    grid->SetColRow(c.col, 1);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, c.typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Cells(c.col, 1), c.cell);
+    const TGeologicalAge& age = Collected(*form).GeologicalAges.at(0);
+    const std::int32_t stored[] = {age.FormationAgeUpper, age.FormationAgeLower, age.MetamorphicAgeUpper,
+                                   age.MetamorphicAgeLower};
+    EXPECT_EQ(stored[c.col - 4], c.stored);
   }
 }
 

@@ -557,6 +557,53 @@ TEST_F(SiteTestImportTest, TheMenuCommandReopensTheSheetsWithTheImportedTests) {
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
 }
 
+// A Lugeon or injection-permeability sheet leaves its position's depths empty and gives them in
+// its test section; imported a second time through the menu it meets its own test there: the
+// question comes, with the section's depths, and overwriting leaves one test.
+TEST_F(SiteTestImportTest, ASheetImportedAgainAsksAndLeavesOneTest) {
+  struct Case {
+    const char* what;
+    QString source, kindText, range;
+    std::function<size_t(const TBoringLogDataLists&)> count;
+  } cases[] = {
+      {"Lugeon", ZrTestDataPath(u"sitetest/sample/lugeon-21-B-89.xml"_s), u"ルジオン試験"_s, u"31.00m ～ 33.00m"_s,
+       [](const TBoringLogDataLists& l) { return l.Lugeons.size(); }},
+      {"injection permeability", ZrTestDataPath(u"sitetest/scan/perm1322.xml"_s), u"透水試験"_s, u"10.00m ～ 15.00m"_s,
+       [](const TBoringLogDataLists& l) { return l.Permeabilities.size(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBoringLogData doc = Borehole();
+    if (c.source.contains(u"21-B-89"_s)) doc.Info.BoringName = u"21-B-89"_s;
+    auto form = Loaded(doc, 400);
+    form->FCurrentData = doc;
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(c.source, folder.filePath(u"s.xml"_s)));
+    FFolder = folder.path();
+    QStringList listedRange;
+    TSiteTestImportDialog::ModalHook = [&](TSiteTestImportDialog& d) {
+      ASSERT_EQ(Names(d.OrgSheet), QStringList{u"s.xml"_s});
+      Choose(d, {u"s.xml"_s});
+      d.ApplyButton->click();
+    };
+    int asked = 0;
+    TSiteTestOverwriteDialog::ModalHook = [&](TSiteTestOverwriteDialog& d) {
+      ++asked;
+      EXPECT_EQ(d.TypeEdit->text(), c.kindText);
+      EXPECT_EQ(d.RangeEdit->text(), c.range);
+      EXPECT_EQ(d.ActionIndex(), 1);  // 上書き
+      d.ApplyButton->click();
+    };
+    form->mfImportSiteTestClick();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(c.count(Collected(*form)), 1u);
+    form->mfImportSiteTestClick();
+    EXPECT_EQ(asked, 1) << "the overwrite question";
+    EXPECT_EQ(c.count(Collected(*form)), 1u);
+    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  }
+}
+
 // --- an imported test saved ---
 
 TEST_F(SiteTestImportTest, ALugeonSheetImportedIntoTheSampleReachesBothSavedForms) {

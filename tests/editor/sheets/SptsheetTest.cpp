@@ -2,6 +2,7 @@
 // value, the commit, the unit switch, the key walk, the clipboard and row commands and the
 // detail dialog's results.
 #include "SheetFormTest.h"
+#include "Shelldialogs.h"
 
 #include "Bediowritefile.h"
 #include "Sheeteditactions.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace soil_edit_form_spt_sheet;
@@ -393,6 +395,71 @@ TEST_F(SptSheetTest, ClipboardAndRowCommandsKeepPairs) {
     EXPECT_TRUE(visible("ppmInsertRow"));
     EXPECT_FALSE(visible("ppmCut"));
   }
+}
+
+// On the window: a paste meets the cell's own input check, so text a blow-count cell's editor
+// would not take stays out of it (and out of the saved test); 行のコピー of a cell range over
+// both rows of a test copies whole tests, which コピーした行の挿入 puts back as tests.
+TEST_F(SptSheetTest, PastesMeetTheCellCheckAndARangeCopiesWholeTests) {
+  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100})});
+  // Shown without its start dialog.
+  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
+  f->CloseHook = [] {};
+  f->resize(1000, 700);
+  f->show();
+  TFirstSelectDialog::ModalHook = nullptr;
+  TAdvStringGrid* g = f->SPTSheet;
+  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);  // every page editable
+  f->SheetPageControls->setCurrentWidget(f->SPTTab);
+  QApplication::processEvents();
+  const auto click = [g](int col, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers, g->CellRect(col, row).center());
+  };
+  const auto action = [&f](const char* name) {
+    for (QAction* a : f->SPTSheetPopupMenu->actions())
+      if (a->objectName() == QString::fromLatin1(name)) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  struct Case {
+    const char* what;
+    QString clipboard;
+    QStringList cells;  // columns 2 to 4 of the first test's blow-count row afterwards
+  } cases[] = {
+      {"letters are refused", u"abc"_s, {u"1"_s, u"2"_s, u"3"_s}},
+      {"a decimal in a blow count is refused", u"2.5"_s, {u"1"_s, u"2"_s, u"3"_s}},
+      {"digits enter", u"12"_s, {u"12"_s, u"2"_s, u"3"_s}},
+      {"a row: each cell on its own", u"7\tx\t9"_s, {u"7"_s, u"2"_s, u"9"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int col = 2; col <= 4; ++col) g->SetCells(col, 2, QString::number(col - 1));
+    click(2, 2);
+    QApplication::clipboard()->setText(c.clipboard);
+    ASSERT_NE(action("ppmPaste"), nullptr);
+    action("ppmPaste")->trigger();
+    EXPECT_EQ((QStringList{g->Cells(2, 2), g->Cells(3, 2), g->Cells(4, 2)}), c.cells);
+  }
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  EXPECT_EQ(Collected(*f).SPTs[0].Blows[1].GetValue(), 2) << "the refused text is not saved as no value";
+  Messages.Clear();
+
+  // A cell range over both rows of the first test, by a drag, then 行のコピー.
+  QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->CellRect(2, 2).center());
+  QTest::mouseMove(g->viewport(), g->CellRect(3, 3).center());
+  QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 3).center());
+  ASSERT_EQ(g->Selection(), (TGridRect{2, 2, 3, 3}));
+  const QStringList first{g->Cells(1, 2), g->Cells(2, 2), g->Cells(2, 3), g->Cells(4, 3)};
+  ASSERT_NE(action("ppmCopyRow"), nullptr);
+  action("ppmCopyRow")->trigger();
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  EXPECT_EQ(ClipboardLineCount(), 2) << "both rows of the test";
+  click(2, 4);  // the second test
+  const int rowsBefore = g->RowCount();
+  action("ppmInsertCopyRow")->trigger();
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  ASSERT_EQ(g->RowCount(), rowsBefore + 2);
+  EXPECT_EQ((QStringList{g->Cells(1, 4), g->Cells(2, 4), g->Cells(2, 5), g->Cells(4, 5)}), first);
+  EXPECT_EQ(g->Cells(1, 6), u"2.15"_s);
 }
 
 TEST_F(SptSheetTest, CommandsRecomputeAndTypedTotalsStayTyped) {

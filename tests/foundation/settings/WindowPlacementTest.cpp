@@ -3,6 +3,7 @@
 #include "ZrRegistry.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrWindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -59,6 +60,66 @@ TEST(WindowPlacementFit, OnlyRightAndBottomArePulledInKeepingTheMinimumSize) {
     const TZrWindowPlacement got = TBasicBoringLogAppSetting::FitToMonitor(c.stored, c.monitor);
     EXPECT_EQ(got, c.fitted) << got.NormLeft << "," << got.NormTop << "," << got.NormRight << "," << got.NormBottom;
   }
+}
+
+TEST(WindowPlacementKeepOnScreens, ARectangleOffEveryScreenMovesOntoTheNearest) {
+  const QList<QRect> one{QRect(0, 0, 1920, 1040)};
+  // Second monitor right of the first, shorter and with its task bar on top.
+  const QList<QRect> two{QRect(0, 0, 1920, 1040), QRect(1920, 30, 1280, 994)};
+  struct Case {
+    const char* what;
+    QList<QRect> areas;
+    QRect stored, kept;
+  } cases[] = {
+      {"left on an unplugged monitor", one, QRect(-1800, 100, 1000, 700), QRect(0, 100, 1000, 700)},
+      {"far right", one, QRect(4000, 200, 800, 600), QRect(1120, 200, 800, 600)},
+      {"far below and left", one, QRect(-3000, 2000, 800, 600), QRect(0, 440, 800, 600)},
+      {"above the screen", one, QRect(300, -900, 800, 600), QRect(300, 0, 800, 600)},
+      {"half off the left edge stays", one, QRect(-500, 100, 1000, 700), QRect(-500, 100, 1000, 700)},
+      {"half off the bottom edge stays", one, QRect(100, 800, 1000, 700), QRect(100, 800, 1000, 700)},
+      {"larger than the screen is cut to it", one, QRect(-5000, -100, 3000, 1500), QRect(0, 0, 1920, 1040)},
+      {"on the second screen stays", two, QRect(2000, 100, 800, 600), QRect(2000, 100, 800, 600)},
+      {"half across both stays", two, QRect(1500, 100, 800, 600), QRect(1500, 100, 800, 600)},
+      {"left of both goes to the first", two, QRect(-1800, 100, 1000, 700), QRect(0, 100, 1000, 700)},
+      {"right of both goes to the second", two, QRect(4000, 0, 800, 600), QRect(2400, 30, 800, 600)},
+      {"below the second goes to the second", two, QRect(2500, 1500, 800, 600), QRect(2400, 424, 800, 600)},
+      {"in the second's task bar strip goes to it", two, QRect(2000, 0, 800, 20), QRect(2000, 30, 800, 20)},
+      {"no screens keeps it", {}, QRect(-1800, 100, 1000, 700), QRect(-1800, 100, 1000, 700)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ZrKeepRectOnScreens(c.stored, c.areas), c.kept) << c.what;
+}
+
+TEST_F(WindowPlacement, AWindowStoredOffEveryScreenIsRestoredOntoOne) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(QGuiApplication::screens().size(), 1);
+  struct Case {
+    const char* what;
+    TZrWindowPlacement stored;
+  } cases[] = {
+      {"unplugged monitor on the left", Normal(-1800, 100, -1000, 600)},
+      {"far right", Normal(area.right() + 3000, 50, area.right() + 3400, 350)},
+      {"far below", Normal(50, area.bottom() + 2000, 450, area.bottom() + 2300)},
+      {"half off", Normal(-200, 40, 200, 340)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(TBasicBoringLogAppSetting::WriteWindowPlacement(FKey, c.stored));
+    QWidget w;
+    w.setMinimumSize(0, 0);
+    EXPECT_TRUE(FSetting.LoadWindowPlacement(&w, FKey));
+    w.show();
+    EXPECT_TRUE(w.geometry().intersects(area)) << c.what << ": " << w.geometry().x() << "," << w.geometry().y();
+    // Saved at close where it now is, so the next start finds it again.
+    ASSERT_TRUE(FSetting.SaveWindowPlacement(&w, FKey));
+    TZrWindowPlacement saved;
+    ASSERT_TRUE(TBasicBoringLogAppSetting::ReadWindowPlacement(FKey, saved));
+    EXPECT_TRUE(QRect(QPoint(saved.NormLeft, saved.NormTop), QPoint(saved.NormRight - 1, saved.NormBottom - 1)).intersects(area))
+        << c.what;
+  }
+  // Moved without a program fit too, as the photo organiser restores it.
+  QWidget bare;
+  const TZrWindowPlacement stored = Normal(-1800, 100, -1000, 600);
+  ZrApplyWindowPlacement(&bare, stored, nullptr);
+  EXPECT_TRUE(bare.geometry().intersects(area)) << bare.geometry().x();
 }
 
 TEST_F(WindowPlacement, SavedPlacementIsRestoredOnAnotherWindow) {

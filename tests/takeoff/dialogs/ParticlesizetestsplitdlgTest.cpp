@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QElapsedTimer>
 #include <QPushButton>
 
@@ -142,11 +143,32 @@ TEST_F(ParticleSizeSplitDialogTest, OkRefusesMixedRowsAndAppliesOneChoiceForAll)
   EXPECT_EQ(messages.Texts(), QStringList{u"粒度試験の集計はまとめて行われます"_s});
 }
 
+TEST_F(ParticleSizeSplitDialogTest, ALongSampleNumberIsShownWhole) {
+  struct Case {
+    QString id;
+    int width;  // 0: wider than the text
+  } cases[] = {{u"P-1"_s, 70}, {u"No.2-P-11"_s, 0}, {u"No.12-PS-1234"_s, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id.toStdString());
+    TAccumulateData data;
+    data.samplings.push_back(Sample(3.0, 3.45, c.id, {{u"粒度"_s, kParticleSizeTogether}}));
+    Run(data, [&c](TParticleSizeTestSplitDialog& d) {
+      const TAdvStringGrid* g = d.Sheet;
+      const int text = QFontMetrics(g->font()).horizontalAdvance(c.id);
+      if (c.width > 0) {
+        EXPECT_EQ(g->columnWidth(2), c.width);
+      }
+      EXPECT_GE(g->columnWidth(2), text + 8);
+      EXPECT_EQ(g->columnWidth(2) + g->columnWidth(3), 210) << "the name column gives the room";
+    });
+  }
+}
+
 TEST_F(ParticleSizeSplitDialogTest, DialogIsShownOnTheScreen) {
   TAccumulateData data;
   data.samplings.push_back(Sample(3.0, 3.45, u"P-1"_s, {{u"粒度"_s, kParticleSizeTogether}}));
   data.samplings.push_back(Sample(6.0, 6.45, u"P-2"_s, {{u"粒度"_s, kParticleSizeSieve}}));
-  data.samplings.push_back(Sample(9.0, 9.8, u"T-1"_s, {{u"粒度(沈降分析)"_s, kParticleSizeSedimentation}}));
+  data.samplings.push_back(Sample(9.0, 9.8, u"No.2-P-11"_s, {{u"粒度(沈降分析)"_s, kParticleSizeSedimentation}}));
   const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR is not set";
   Run(data, [&dir](TParticleSizeTestSplitDialog& d) {

@@ -9,6 +9,7 @@
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
 
 #include <cmath>
 #include <set>
@@ -534,5 +537,44 @@ TEST_F(ViewerPrint, PrintedSamplesGiveBackTheirNamesAndIdeographs) {
     for (QChar c : text)
       if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) radicals.insert(c.unicode());
     EXPECT_TRUE(radicals.empty()) << "first radical U+" << std::hex << (radicals.empty() ? 0 : *radicals.begin());
+  }
+}
+
+// The page and copies labels name their edits: their accelerators move the focus there and no
+// "&" is shown. With ZR_SCREENSHOT_DIR set, the dialog's picture is written there.
+TEST_F(ViewerPrint, DialogLabelsCarryTheirEditsAccelerators) {
+  OpenLong();
+  TLogViewerPrint job;
+  job.Setup(Form->Layout);
+  TBlankOption blank;
+  TLogViewerPrintDialog dialog(Form.get(), &job, &Form->LogDrawer, &Form->Layout, Form->Borings[0].get(), &blank);
+  dialog.InitStumpControls();
+  dialog.FormShow();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.activateWindow();
+  QApplication::setActiveWindow(&dialog);
+  dialog.PrintSelectPageRadio->click();
+  ASSERT_TRUE(dialog.PageFromEdit->isEnabled());
+  struct Case {
+    QString label;
+    Qt::Key key;
+    QWidget* buddy;
+  } cases[] = {{u"ページから(&F)"_s, Qt::Key_F, dialog.PageFromEdit},
+               {u"ページまで(&T)"_s, Qt::Key_T, dialog.PageToEdit},
+               {u"部数(&C):"_s, Qt::Key_C, dialog.CopiesUpDown}};
+  for (const Case& c : cases) {
+    QLabel* label = nullptr;
+    for (QLabel* l : dialog.findChildren<QLabel*>())
+      if (l->text() == c.label) label = l;
+    ASSERT_NE(label, nullptr) << c.label.toStdString();
+    EXPECT_EQ(label->buddy(), c.buddy) << c.label.toStdString();
+    dialog.PrintAllRadio->setFocus();
+    QTest::keyClick(&dialog, c.key, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.buddy->hasFocus(); })) << c.label.toStdString();
+  }
+  if (const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(dialog.grab().save(folder + u"/stratview-print-dialog.png"_s));
   }
 }

@@ -14,9 +14,7 @@ zr_configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cla
 echo "== sanitizer build ($SECONDS s)"
 cmake --build build-asan -j "$jobs" || exit 1
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ZR_ROOT/scripts/lsan.supp:print_suppressions=0}
+zr_sanitizer_env
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer ($SECONDS s)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 || exit 1
 if [ -x fuzz/run ] && [ -d build-asan/fuzz ]; then

@@ -31,14 +31,16 @@ endfunction()
 # With ZR_UNITY, every target of the programs and libraries (not those under tests/, fuzz/, bench/)
 # compiles its sources in batches of eight (a unity build): most of a source's time goes into
 # the Qt and project headers it reads, which a batch reads once. The sources of
-# ZR_UNITY_ALONE define helpers under the same names as a neighbour's, or need flags of their own
-# (drawing/ZrPdfTextMap.cpp); they compile on their own.
+# ZR_UNITY_ALONE define helpers under the same names as a neighbour's, need flags of their own
+# (drawing/ZrPdfTextMap.cpp) or give a class a member of an anonymous-namespace type, which gcc
+# warns of in an included file (platform/Varendelayevaluation.cpp); they compile on their own.
 # With ZR_PCH, every target but the tests precompiles cmake/ZrPrecompiled.h where it has enough
 # units to compile (sources, or batches and the sources on their own): three with clang, eight
 # with gcc, whose precompiled header costs as much as eight sources save. A test source costs
 # its code, not its headers.
 set(ZR_UNITY_ALONE
   drawing/ZrPdfTextMap.cpp
+  platform/Varendelayevaluation.cpp
   foundation/text/Zrmodifyavailablecharunicode.cpp
   foundation/json/Zrjson.cpp
   foundation/text/Varennumutil.cpp

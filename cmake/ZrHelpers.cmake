@@ -27,9 +27,97 @@ function(zr_add_gtest name)
   )
 endfunction()
 
-# zr_precompile_all(): with ZR_PCH, every C++ target of the tree but the tests precompiles
-# cmake/ZrPrecompiled.h (a test source costs its code, not its headers: there the precompiled
-# header only adds its own build). Called once, at the end of the top CMakeLists.
+# zr_compile_faster_all(): for a build from nothing, called once at the end of the top CMakeLists.
+# With ZR_UNITY, every target of the programs and libraries (not those under tests/, fuzz/, bench/)
+# compiles its sources in batches of eight (a unity build): most of a source's time goes into
+# the Qt and project headers it reads, which a batch reads once. The sources of
+# ZR_UNITY_ALONE define helpers under the same names as a neighbour's, need flags of their own
+# (drawing/ZrPdfTextMap.cpp) or give a class a member of an anonymous-namespace type, which gcc
+# warns of in an included file (platform/Varendelayevaluation.cpp); they compile on their own.
+# With ZR_PCH, every target but the tests precompiles cmake/ZrPrecompiled.h where it has enough
+# units to compile (sources, or batches and the sources on their own): three with clang, eight
+# with gcc, whose precompiled header costs as much as eight sources save. A test source costs
+# its code, not its headers.
+set(ZR_UNITY_ALONE
+  drawing/ZrPdfTextMap.cpp
+  platform/Varendelayevaluation.cpp
+  foundation/text/Zrmodifyavailablecharunicode.cpp
+  foundation/json/Zrjson.cpp
+  foundation/text/Varennumutil.cpp
+  foundation/grid/Sheeteditactions.cpp
+  model/Companydata.cpp
+  model/Machinedata.cpp
+  model/Engineerdata.cpp
+  model/Rockcodeconv.cpp
+  model/Boringcombolist.cpp
+  exchange/Bediowritetests.cpp
+  exchange/Bediowritefile.cpp
+  exchange/Borxmlio.cpp
+  exchange/Bdffile.cpp
+  exchange/Bedioreadinfogroups.cpp
+  drawing/Borhachif.cpp
+  drawing/ZrDrawGDI.cpp
+  coreshelf/window/Coreimagemanagermain_organize.cpp
+  coreshelf/window/Coreimagemanagermain_connect.cpp
+  coreshelf/window/CoreBoxInfoDlg.cpp
+  management/delivery/SelIndexVerDlg.cpp
+  management/delivery/Calscorepicfolder.cpp
+  management/app/Bedmanagermain_drilling.cpp
+  management/app/Bedmanagermain_company.cpp
+  management/app/Bedmanagermain_machine.cpp
+  management/app/Bedmanagermain.cpp
+  management/app/Bedmanagermain_io.cpp
+  viewer/layout/Labotestcolumnsetting.cpp
+  viewer/layout/Logviewertextresource.cpp
+  viewer/columns/Drawgroundwater.cpp
+  viewer/columns/Drawlugeongraph.cpp
+  viewer/columns/Drawlogcolumn.cpp
+  viewer/columns/Drawintervalcolumns.cpp
+  viewer/columns/Layertextcells.cpp
+  viewer/page/Drawdensitylegend.cpp
+  viewer/page/Drawjudgementlegends.cpp
+  viewer/page/Drawsamplinglegend.cpp
+  viewer/page/Drawwallprotectionlegend.cpp
+  viewer/page/Drawoldcolumnheader.cpp
+  viewer/page/Drawslidecolumnheader.cpp
+  viewer/page/Basicdrawsptgraph.cpp
+  viewer/page/Drawviewersptgraph.cpp
+  viewer/page/Drawlog.cpp
+  viewer/page/Drawcolumnheader.cpp
+  viewer/page/Draw2015columnheader.cpp
+  reportbridge/Sitereportdatepart.cpp
+  editor/master/TableEditFrm.cpp
+  editor/master/UserDefineListDlg.cpp
+  editor/master/AgencyDlg.cpp
+  editor/layer/RockSoilCodeSelectorSettingDlg.cpp
+  editor/spt_tools/Sptstrikinglogprintdlg.cpp
+  editor/sheets/Soileditfrm_groundwatersheet.cpp
+  editor/sheets/Soileditfrm_sptsheet.cpp
+  editor/sheets/Soileditfrm_drillingdatasheet.cpp
+  editor/sheets/Soileditfrm_coreaquisitionratesheet.cpp
+  editor/sheets/Soileditfrm_rocksoil_class.cpp
+  editor/sheets/Soileditfrm_rocksoil_undo.cpp
+  sharedesk/Shareddatamanmain.cpp
+  takeoff/core/Accumulatetestsamplingtree.cpp
+  takeoff/core/Loadaccumulatedata.cpp
+  takeoff/reports/Accumulateboringsumsheet.cpp
+  takeoff/dialogs/Particlesizetestsplitdlg.cpp
+  takeoff/mainwindow/Bedaccumulatemain_sitetest.cpp
+  takeoff/mainwindow/Bedaccumulatemain_sampling.cpp
+  quicklog/draw/Drawslog2.cpp
+  quicklog/draw/Drawslog2_column.cpp
+  quicklog/draw/Drawslog2_gauge.cpp
+  quicklog/draw/Drawslog2_tests.cpp
+  quicklog/draw/Drawslog2_classification.cpp
+  quicklog/draw/Drawslog2_results.cpp
+  quicklog/app/Slogpanelchecks.cpp
+  wellgauge/chart/Drawgwsimplelog_graph.cpp
+  hatchsmith/Hachselector.cpp
+  hatchsmith/Hacheditwin.cpp
+  hatchsmith/Hacheditormain.cpp
+  photowarp/Imagetransdata.cpp
+)
+
 function(zr_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -40,8 +128,15 @@ function(zr_collect_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-function(zr_precompile_all)
+function(zr_compile_faster_all)
   zr_collect_targets(${CMAKE_SOURCE_DIR} targets)
+  list(TRANSFORM ZR_UNITY_ALONE PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE alone)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(pch_units 3)
+  else()
+    set(pch_units 8)
+  endif()
+  set(batched)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE|OBJECT_LIBRARY)$")
@@ -56,7 +151,26 @@ function(zr_precompile_all)
     if(is_test)
       continue()
     endif()
-    target_precompile_headers(${target} PRIVATE
-      "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/ZrPrecompiled.h>")
+    get_target_property(dir ${target} SOURCE_DIR)
+    list(LENGTH sources units)
+    if(ZR_UNITY AND NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/(tests|fuzz|bench)(/|$)")
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      list(APPEND batched ${target})
+      set(single 0)
+      foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+        if(path IN_LIST alone)
+          math(EXPR single "${single} + 1")
+        endif()
+      endforeach()
+      math(EXPR units "${single} + (${units} - ${single} + 7) / 8")
+    endif()
+    if(ZR_PCH AND units GREATER_EQUAL pch_units)
+      target_precompile_headers(${target} PRIVATE
+        "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/ZrPrecompiled.h>")
+    endif()
   endforeach()
+  if(batched)
+    set_source_files_properties(${alone} TARGET_DIRECTORY ${batched} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()

@@ -10,13 +10,11 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 # The compiler cache takes sources with precompiled headers only with these.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 zr_configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DZR_FUZZ=ON -DZR_BUILD_BENCH=OFF -DZR_PCH=ON || exit 1
+  -DZR_FUZZ=ON -DZR_BUILD_BENCH=OFF -DZR_PCH=ON -DZR_UNITY=ON -DZR_TESTS_O0=ON || exit 1
 echo "== sanitizer build ($SECONDS s)"
 cmake --build build-asan -j "$jobs" || exit 1
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ZR_ROOT/scripts/lsan.supp:print_suppressions=0}
+zr_sanitizer_env
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer ($SECONDS s)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 || exit 1
 if [ -x fuzz/run ] && [ -d build-asan/fuzz ]; then

@@ -43,4 +43,13 @@ zr_configure() {
   fi
 }
 
+# The cores this process may use (nproc follows the CPU affinity, as under taskset), not the
+# machine's count.
 zr_jobs() { nproc 2>/dev/null || echo 4; }
+
+# The sanitizers' settings of the suite's run under AddressSanitizer and UndefinedBehaviorSanitizer.
+zr_sanitizer_env() {
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ZR_ROOT/scripts/lsan.supp:print_suppressions=0}
+}

@@ -30,6 +30,7 @@
 #include "Zrerror.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -519,7 +520,12 @@ TEST_F(SharedDataManagerMain, TwoProcessesNeverHoldTheLockAtOnce) {
   QProcess second;
   for (QProcess* p : {&first, &second}) {
     p->start(LockLoopProgram(), {u"loop"_s, log, u"150"_s, go});
-    ASSERT_TRUE(p->waitForStarted(10000)) << p->errorString().toStdString();
+    ASSERT_TRUE(p->waitForStarted(60000)) << p->errorString().toStdString();
+  }
+  // Both wait for the go file before the first attempt, however slowly each of them started.
+  for (QProcess* p : {&first, &second}) {
+    for (QDeadlineTimer ready(120000); !p->canReadLine() && !ready.hasExpired();) p->waitForReadyRead(100);
+    ASSERT_EQ(p->readLine().trimmed(), QByteArray("ready"));
   }
   {
     QFile start(go);
@@ -564,8 +570,8 @@ TEST_F(SharedDataManagerMain, AKilledHoldersLockStaysUntilTheForcedRelease) {
   StartWith(FShared);
   QProcess holder;
   holder.start(LockLoopProgram(), {u"hold"_s});
-  ASSERT_TRUE(holder.waitForStarted(10000));
-  for (int i = 0; i < 100 && !holder.canReadLine(); ++i) holder.waitForReadyRead(100);
+  ASSERT_TRUE(holder.waitForStarted(60000));
+  for (QDeadlineTimer held(120000); !holder.canReadLine() && !held.hasExpired();) holder.waitForReadyRead(100);
   ASSERT_EQ(holder.readLine().trimmed(), QByteArray("held"));
   holder.kill();  // SIGKILL: no chance to release
   ASSERT_TRUE(holder.waitForFinished(10000));

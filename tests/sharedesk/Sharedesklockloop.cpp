@@ -2,8 +2,8 @@
 // as every program does (the setting file of the home it is given) and takes the edit lock
 // through LockSharedData and UnlockSharedData.
 //   sharedesk_lock_loop loop <log file> <attempts> <go file>
-//     waits for the go file, then tries the lock <attempts> times; while it holds it, it
-//     appends "enter <pid>" and "leave <pid>" to the log. Prints "held <n> refused <m>".
+//     prints "ready", waits for the go file, then tries the lock <attempts> times; while it
+//     holds it, it appends "enter <pid>" and "leave <pid>" to the log. Prints "held <n> refused <m>".
 //   sharedesk_lock_loop hold
 //     takes the lock, prints "held" and sleeps until it is killed (at most a minute).
 #include "Basicboringlogappsetting.h"
@@ -30,7 +30,9 @@ void AppendLine(const QString& log, const char* what) {
 }
 
 int Loop(const QString& log, int attempts, const QString& go) {
-  for (int i = 0; i < 1000 && !QFileInfo::exists(go); ++i) QThread::msleep(10);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  for (int i = 0; i < 12000 && !QFileInfo::exists(go); ++i) QThread::msleep(10);
   int held = 0;
   int refused = 0;
   SetPlatformMessageHook([&refused](const TZrPlatformMessage&) {

@@ -21,6 +21,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -466,7 +468,7 @@ TCoreImageDepthList KilledSaveList(const QString& folder) {
   return list;
 }
 
-// The child: saves the two documents in turn until it is killed.
+// The child: saves the two documents in turn until it is killed, telling of each finished save.
 TEST_F(CoreImageFile, SavesUntilKilled) {
   const QString target = qEnvironmentVariable(kKillTarget);
   if (target.isEmpty()) GTEST_SKIP() << "runs only as the child of KilledSavesLeaveTheOldOrTheNewDocument";
@@ -474,6 +476,8 @@ TEST_F(CoreImageFile, SavesUntilKilled) {
   for (int i = 0;; ++i) {
     list.BoringName = i % 2 == 0 ? u"even"_s : u"odd"_s;
     ASSERT_TRUE(SaveCoreImageFile(target, list));
+    std::printf("zr-saved\n");
+    std::fflush(stdout);
   }
 }
 
@@ -495,6 +499,15 @@ TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=CoreImageFile.SavesUntilKilled"_s});
     ASSERT_TRUE(child.waitForStarted());
+    if (run % 4 == 3) {
+      // A quarter of the kills come after a finished save, however slowly the child got there.
+      QByteArray out;
+      for (QDeadlineTimer deadline(120000); !out.contains("zr-saved") && !deadline.hasExpired();) {
+        child.waitForReadyRead(100);
+        out += child.readAllStandardOutput();
+      }
+      ASSERT_TRUE(out.contains("zr-saved")) << out.toStdString();
+    }
     QThread::msleep(static_cast<unsigned long>(150 + std::rand() % 600));
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     child.waitForFinished();
@@ -512,7 +525,7 @@ TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
     ASSERT_EQ(read.Boxes.size(), 4u);
     for (const TCoreImageDepthData& box : read.Boxes) EXPECT_EQ(box.Images.size(), 10u);
   }
-  EXPECT_GT(saved, 0) << "no child got as far as its first save";
+  EXPECT_GE(saved, 6) << "the kills after a finished save found the old document";
   std::printf("killed saves: %d of 24 runs found a document of the child\n", saved);
 }
 

@@ -170,7 +170,7 @@ TEST_F(PreviewLinkTest, TwoQuickUpdatesSendOneFrame) {
   form.mpUpdateClick();
   form.ReloadButtonClick();  // dropped: the first is not acknowledged yet
   ASSERT_TRUE(QTest::qWaitFor([&] { return Idle(); }, 10000));
-  QTest::qWait(50);
+  // The end marker follows every frame on the pipe: a frame sent by mistake is in the log by then.
   StopAndWaitForEnd();
   EXPECT_EQ(LogLines(u"text "_s).size(), 2);
 }
@@ -182,11 +182,11 @@ TEST_F(PreviewLinkTest, ADataRequestWhileWaitingIsDroppedAndTheNextOneSends) {
   TSoilEditForm& form = ShowSample();
   form.mpStartClick();
   ASSERT_TRUE(QTest::qWaitFor([&] { return LogLines(u"text "_s).size() == 1 && Idle(); }, 10000));
-  QTest::qWait(50);
-  EXPECT_EQ(LogLines(u"text "_s).size(), 1);
   form.HandlePreviewMessage(16);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return LogLines(u"text "_s).size() == 2 && Idle(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return LogLines(u"text "_s).size() >= 2 && Idle(); }, 10000));
+  // The end marker follows every frame on the pipe: the dropped request sent nothing of its own.
   StopAndWaitForEnd();
+  EXPECT_EQ(LogLines(u"text "_s).size(), 2);
 }
 
 TEST_F(PreviewLinkTest, StopWithATextUnacknowledgedWritesTheEndMarkerAfterTheLastPause) {

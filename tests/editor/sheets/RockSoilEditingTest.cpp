@@ -23,6 +23,7 @@
 #include "Zrerror.h"
 #include "Zrundoredo.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -925,7 +926,8 @@ TEST_F(RockSoilEditingTest, LayerSheetEditingIsShownOnTheScreen) {
   QApplication::processEvents();
   EXPECT_GT(Grid()->RowCount(), 3);
   if (!dir.isEmpty()) {
-    QTest::qWait(100);
+    if (auto* combo = qobject_cast<QComboBox*>(Grid()->InplaceEditor()))
+      (void)QTest::qWaitForWindowExposed(combo->view()->window());
     f.grab().save(QDir(dir).filePath(u"stratedit-layer-editing.png"_s));
     QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
   }

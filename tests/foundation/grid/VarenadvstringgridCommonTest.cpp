@@ -228,7 +228,9 @@ TEST(GridEnterModes, EnterInTheOpenListChoosesAndMovesOn) {
   ASSERT_TRUE(combo->view()->isVisible());
   combo->view()->setCurrentIndex(combo->model()->index(1, 0));
   QTest::keyClick(combo->view(), Qt::Key_Return);
-  QTest::qWait(20);
+  // The closing popup hands the choice over through the event loop.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return form.Grid->Cells(2, 1) == QStringLiteral("無") && !form.Grid->EditMode(); }, 10000));
   EXPECT_EQ(form.Grid->Cells(2, 1), QStringLiteral("無"));
   EXPECT_EQ(form.Cell(), TCell(2, 2));
   EXPECT_FALSE(form.Grid->EditMode());

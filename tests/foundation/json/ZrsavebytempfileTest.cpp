@@ -4,6 +4,7 @@
 #include "Zrerror.h"
 #include "Zrjson.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -475,6 +476,8 @@ TEST(SaveByTempFileUnderLoad, TargetAlwaysOpensWithOldOrNewContentWhileSavesAreK
     const QByteArray now = ZrReadFileBytes(target);
     EXPECT_TRUE(now == contentA || now == contentB) << "round " << round;
   }
+  // However little time a loaded machine gave the reader, it has looked often enough.
+  for (QDeadlineTimer enough(120000); tally->Opens.load() <= 100 && !enough.hasExpired();) ::usleep(1000);
   tally->Stop = 1;
   ASSERT_EQ(::waitpid(reader, nullptr, 0), reader);
   EXPECT_EQ(killed, 10);

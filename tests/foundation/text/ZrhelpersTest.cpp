@@ -70,7 +70,7 @@ TEST(Random, ReseedingFromTheTickCountLeavesTheDefaultSequence) {
 
 namespace {
 bool WaitForFile(const QString& path) {
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(60000);
   while (!deadline.hasExpired()) {
     if (QFileInfo(path).size() > 0) return true;
     QThread::msleep(20);

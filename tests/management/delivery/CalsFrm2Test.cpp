@@ -634,7 +634,7 @@ TEST_F(CalsForm, ProgramButtonsStartThePlainProgramBesideTheSuite) {
   ASSERT_TRUE(ZrWriteFileBytes(script, "#!/bin/sh\necho \"$#\" > '" + marker.toUtf8() + "'\n"));
   QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   form->RunLogViewerButton->click();
-  for (int i = 0; i < 100 && ZrReadFileBytes(marker).isEmpty(); ++i) QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ZrReadFileBytes(marker).isEmpty(); }, 60000));
   EXPECT_EQ(ZrReadFileBytes(marker).trimmed(), QByteArray("0"));
 }
 

@@ -85,14 +85,15 @@ class GsiImageReader : public ::testing::Test {
     tile = server.AddFile(u"tile.png"_s, PalettedPng());
     ASSERT_EQ(ZrReadFileBytes(tile).at(25), 3) << "the tile is paletted";
     reader = std::make_unique<TGsiImageReader>(&receiver);
-    reader->SetHttpLimits({400, 3000, 4 * 1024 * 1024});
+    // Short enough for the stalling servers' cases, long enough for a loaded machine's answers.
+    reader->SetHttpLimits({3000, 10000, 4 * 1024 * 1024});
   }
   // Waits for n answers (a hang fails the test, it never blocks the run).
-  bool WaitForAnswers(std::size_t n, int ms = 8000) {
+  bool WaitForAnswers(std::size_t n, int ms = 60000) {
     return WaitUntil([&] { return receiver.answers.size() >= n; }, ms);
   }
   bool WaitForRequests(const QString& method, int n) {
-    return WaitUntil([&] { return server.Requests(method).size() >= n; }, 8000);
+    return WaitUntil([&] { return server.Requests(method).size() >= n; }, 60000);
   }
   void ScriptGood(const TGsiImageObject& t) {
     server.Script(TilePath(t.zoom, t.wrappedX, t.y), {}, {TZrTileServer::File(tile)});
@@ -274,7 +275,7 @@ TEST_F(GsiImageReader, APushAfterTheWorkerEndedStartsANewOneAndFreesTheOld) {
   reader->Push(first);
   ASSERT_TRUE(WaitForAnswers(1));
   QPointer<TUrlReadThread> old = reader->Worker();
-  ASSERT_TRUE(WaitUntil([&] { return old->isFinished(); }, 8000));
+  ASSERT_TRUE(WaitUntil([&] { return old->isFinished(); }, 60000));
   reader->Push(second);
   EXPECT_TRUE(old.isNull());
   EXPECT_NE(reader->Worker(), nullptr);
@@ -397,7 +398,7 @@ TEST_F(GsiImageReader, StopsAndPushesInAnyOrderNeitherHangNorAnswerTwice) {
     }
   }
   reader->Push(entries.back());  // takes up whatever the last stop left
-  ASSERT_TRUE(WaitUntil([&] { return reader->QueuedCount() == 0 && reader->Worker()->isFinished(); }, 20000));
+  ASSERT_TRUE(WaitUntil([&] { return reader->QueuedCount() == 0 && reader->Worker()->isFinished(); }, 120000));
   std::map<const TGsiImageObject*, int> answers;
   for (const TAnswer& answer : receiver.answers) {
     EXPECT_TRUE(answer.read);

@@ -34,7 +34,7 @@ QRgb ServerColour(int zoom, int x, int y) {
   return qRgb((x * 67 + zoom * 13) % 200 + 20, (y * 89 + zoom * 7) % 200 + 20, (x * 31 + y * 17 + zoom * 3) % 200 + 20);
 }
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 8000) {
+bool WaitUntil(const std::function<bool()>& done, int ms = 60000) {
   QElapsedTimer clock;
   clock.start();
   while (!done()) {

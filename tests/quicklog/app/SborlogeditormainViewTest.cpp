@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QtCore/qtestsupport_core.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +25,10 @@ class QuicklogView : public QuicklogMain {
  protected:
   void SetUp() override {
     QuicklogMain::SetUp();
-    quicklog::SetWindowClock([this] { return Now; });
+    quicklog::SetWindowClock([this] {
+      ++Reads;
+      return Now;
+    });
   }
   void TearDown() override {
     QuicklogMain::TearDown();
@@ -37,13 +41,21 @@ class QuicklogView : public QuicklogMain {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
   }
-  // Lets the quiet-interval trigger poll its clock for a while (its timer ticks every 5 ms).
-  static void Spin() {
+  // While a typed value waits, lets the quiet-interval trigger look at the clock once more,
+  // however long the machine takes to let its timer run. Without a window or a wait, gives a
+  // stray timer a few of its 5 ms polls.
+  void Spin() {
+    if (Form && Form->FDelayEvaluation.IsPending()) {
+      const int seen = Reads;
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Reads > seen; }, 60000)) << "the trigger never polled";
+      return;
+    }
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 40) QApplication::processEvents();
   }
   std::uint32_t Now = 100000;
+  int Reads = 0;  // of the window clock
 };
 
 }  // namespace

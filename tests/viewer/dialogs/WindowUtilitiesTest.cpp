@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -112,19 +113,30 @@ TEST(FileDrop, RefusingAcceptTestRefusesTheDrag) {
 class QuietInterval : public ::testing::Test {
  protected:
   std::unique_ptr<varen::TDelayEvaluation> Make() {
-    auto delay = std::make_unique<varen::TDelayEvaluation>([this] { return Now; });
+    auto delay = std::make_unique<varen::TDelayEvaluation>([this] {
+      ++Reads;
+      return Now;
+    });
     delay->SetOnEvaluate([this](QWidget* sender) { Calls.push_back({sender, Now}); });
     return delay;
   }
-  void At(std::uint32_t ms) {
+  // Sets the clock. While the given trigger waits, its timer then looks at the clock once more,
+  // however long the machine takes to let it; otherwise a stray timer gets a few polls' time.
+  void At(std::uint32_t ms, const varen::TDelayEvaluation* delay = nullptr) {
     Now = ms;
-    Settle();
+    if (delay && delay->IsPending()) {
+      const int seen = Reads;
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Reads > seen; }, 60000)) << "no poll at " << ms;
+    } else {
+      Settle();
+    }
   }
   struct Call {
     QWidget* Sender;
     std::uint32_t At;
   };
   std::uint32_t Now = 1000;
+  int Reads = 0;  // of the clock
   std::vector<Call> Calls;
   QWidget Edit1, Edit2;
 };
@@ -132,15 +144,15 @@ class QuietInterval : public ::testing::Test {
 TEST_F(QuietInterval, KeystrokesRestartTheWaitAndOneCallbackFollowsTheLast) {
   auto delay = Make();
   for (std::uint32_t t = 1000; t <= 1400; t += 100) {
-    At(t);
+    At(t, delay.get());
     delay->Start(&Edit1, 0);
   }
-  At(2199);
+  At(2199, delay.get());
   EXPECT_TRUE(Calls.empty());
-  At(2200);
+  At(2200, delay.get());
   ASSERT_EQ(Calls.size(), 1u);
   EXPECT_EQ(Calls[0].Sender, &Edit1);
-  At(5000);
+  At(5000, delay.get());
   EXPECT_EQ(Calls.size(), 1u);
   EXPECT_FALSE(delay->IsPending());
 }
@@ -148,14 +160,14 @@ TEST_F(QuietInterval, KeystrokesRestartTheWaitAndOneCallbackFollowsTheLast) {
 TEST_F(QuietInterval, AnotherControlTakesOverThePendingWait) {
   auto delay = Make();
   delay->Start(&Edit1, 0);
-  At(1300);
+  At(1300, delay.get());
   delay->Start(&Edit2, 0);
-  At(1800);
+  At(1800, delay.get());
   EXPECT_TRUE(Calls.empty());  // the first wait was dropped
-  At(2100);
+  At(2100, delay.get());
   ASSERT_EQ(Calls.size(), 1u);
   EXPECT_EQ(Calls[0].Sender, &Edit2);
-  At(4000);
+  At(4000, delay.get());
   EXPECT_EQ(Calls.size(), 1u);
 }
 
@@ -167,7 +179,7 @@ TEST_F(QuietInterval, DestroyedOwnerOrCancelRunsNoCallback) {
   auto other = Make();
   other->Start(&Edit1, 0);
   other->Cancel();
-  At(5000);
+  At(5000, other.get());
   EXPECT_TRUE(Calls.empty());
   other->Start(nullptr, 0);  // no control: ignored
   EXPECT_FALSE(other->IsPending());
@@ -182,9 +194,9 @@ TEST_F(QuietInterval, DelayZeroMeansEightHundredMilliseconds) {
     At(1000);
     auto delay = Make();
     delay->Start(&Edit1, c.delay);
-    At(1000 + c.waits - 1);
+    At(1000 + c.waits - 1, delay.get());
     EXPECT_TRUE(Calls.empty()) << c.delay;
-    At(1000 + c.waits);
+    At(1000 + c.waits, delay.get());
     EXPECT_EQ(Calls.size(), 1u) << c.delay;
   }
 }
@@ -193,7 +205,7 @@ TEST_F(QuietInterval, CallbackMayDestroyItsOwner) {
   auto delay = Make();
   delay->SetOnEvaluate([&](QWidget*) { delay.reset(); });
   delay->Start(&Edit1, 0);
-  At(1800);
+  At(1800, delay.get());
   EXPECT_EQ(delay, nullptr);
   Settle();
 }

@@ -121,13 +121,16 @@ class WellgaugeMain : public ::testing::Test {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(box, &out);
   }
-  // Types the text into the emptied box as the user does, then lets the typing delay pass.
+  // Types the text into the emptied box as the user does, then lets the typing delay pass: the
+  // clock moves on and the test waits until the form has applied the value, however long the
+  // machine takes to run the delay's timer.
   void TypeAndPause(QLineEdit* box, const QString& text) {
     box->selectAll();
     box->del();
     QTest::keyClicks(box, text);
     Now += 800;
-    QTest::qWait(15);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Form->FDelayEvaluation.IsPending(); }, 60000))
+        << "the typing delay never ended";
   }
   QString Temp(const QString& name) const { return FHome.Root() + u"/"_s + name; }
   QStringList Tabs() const {

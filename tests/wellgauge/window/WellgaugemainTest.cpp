@@ -106,7 +106,11 @@ TEST_F(WellgaugeMain, PanelsFollowThePixelsPerInchOfTheScreen) {
 
 TEST_F(WellgaugeMain, HachSizeTypedRedrawsAfterTheTypingDelay) {
   std::uint32_t now = 1000;
-  TGWLogEditorMainForm::SetDelayClock([&now] { return now; });
+  int reads = 0;  // of the clock: the delay's timer reads it on every poll
+  TGWLogEditorMainForm::SetDelayClock([&now, &reads] {
+    ++reads;
+    return now;
+  });
   Start();
   Form->msExpandModeClick();
   const int draws = Form->DrawCount();
@@ -115,10 +119,12 @@ TEST_F(WellgaugeMain, HachSizeTypedRedrawsAfterTheTypingDelay) {
   EXPECT_EQ(Form->HachSizeUpDown->value(), 25);
   EXPECT_EQ(Form->FSetting.expand_mode.log.hach_size, 12);
   now += 799;
-  QTest::qWait(15);
+  const int seen = reads;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reads > seen; }, 60000));  // a poll 799 ms on
   EXPECT_EQ(Form->DrawCount(), draws);
+  EXPECT_TRUE(Form->FDelayEvaluation.IsPending());
   now += 1;
-  QTest::qWait(15);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->FDelayEvaluation.IsPending(); }, 60000));
   EXPECT_EQ(Form->FSetting.expand_mode.log.hach_size, 25);
   EXPECT_EQ(Form->DrawCount(), draws + 1);
 }

@@ -196,7 +196,7 @@ TEST_F(FormationSheetTest, ALimitLongerThanNineDigitsIsRefusedAtTheCell) {
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(grid->Cells(c.col, 1), c.cell);
-    const TGeologicalAge& age = Collected(*form).GeologicalAges.at(0);
+    const TGeologicalAge age = Collected(*form).GeologicalAges.at(0);
     const std::int32_t stored[] = {age.FormationAgeUpper, age.FormationAgeLower, age.MetamorphicAgeUpper,
                                    age.MetamorphicAgeLower};
     EXPECT_EQ(stored[c.col - 4], c.stored);

@@ -206,7 +206,10 @@ TEST_F(SxfComponent, BothFormsWriteTheDrawingAsTheCheckerAcceptsAndTheReaderRead
     EXPECT_TRUE(name.at(4)[u"str"_qs].toString().endsWith(u"$$3.1"_qs));
     EXPECT_EQ(name.at(5), Str(u"Quicklog"_qs));
     EXPECT_EQ(name.at(6), Str(QString()));
-    EXPECT_EQ(header.at(2)[u"params"_qs].toArray(), (QJsonArray{QJsonArray{Str(u"ASSOCIATIVE_DRAUGHTING"_qs)}}));
+    // Built by append: a braced array of one array is that array copied under some compilers.
+    QJsonArray schema;
+    schema.append(QJsonArray{Str(u"ASSOCIATIVE_DRAUGHTING"_qs)});
+    EXPECT_EQ(header.at(2)[u"params"_qs].toArray(), schema);
 
     const QJsonObject counts = file[u"counts"_qs].toObject();
     EXPECT_EQ(counts, (QJsonObject{{u"LAYER"_qs, 1}, {u"PREDEFINED_COLOUR"_qs, 1}, {u"USERDEFINED_COLOUR"_qs, 1},

@@ -5,6 +5,7 @@
 #include "Hacheditwinundo.h"
 #include "Hachselector.h"
 #include "HachsmithTestSupport.h"
+#include "ZrTestSupport.h"
 #include "ZrDrawGrid.h"
 #include "ZrMessage.h"
 
@@ -23,9 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -843,12 +842,7 @@ TEST_F(HachEditWin, EntryWithTwoPatternsIsShownOnTheScreen) {
     QDir().mkpath(folder);
     EXPECT_TRUE(Form->grab().save(QDir(folder).filePath(u"hatch-edit.png"_s)));
   }
-  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
-  while (std::chrono::steady_clock::now() < until) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  ZrHoldForScreenshot();
 }
 
 TEST(HachEditPlacement, CentredOnTheOwnerAndKeptWithinTheAvailableScreen) {

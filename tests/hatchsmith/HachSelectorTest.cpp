@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -273,12 +271,7 @@ TEST_F(HachSelector, StandardRockEntriesAreOfferedOnTheScreen) {
     QDir().mkpath(folder);
     EXPECT_TRUE(form.grab().save(QDir(folder).filePath(u"hatch-selector.png"_s)));
   }
-  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
-  while (std::chrono::steady_clock::now() < until) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  ZrHoldForScreenshot();
 }
 
 }  // namespace

@@ -66,8 +66,11 @@ QImage CoreBoxPhotograph() {
   return photograph;
 }
 
-void Screenshot(const QString& file) {
-  QTest::qWait(800);
+// The window is grabbed from the X server once it is exposed and every pending paint is done.
+void Screenshot(QWidget& window, const QString& file) {
+  if (!QTest::qWaitForWindowExposed(&window, 10000)) std::printf("%s: window not exposed\n", qPrintable(file));
+  window.repaint();
+  QApplication::sync();
   const int code = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file});
   std::printf("%s: %s\n", qPrintable(file), code == 0 ? "written" : "import failed");
 }
@@ -106,14 +109,14 @@ int main(int argc, char* argv[]) {
   // The driver lives in build/tests, the projection library beside the programs in build/bin.
   form.TransData.LibraryFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
   form.show();
-  QTest::qWait(500);
+  if (!QTest::qWaitForWindowExposed(&form, 10000)) return 1;
   form.mfOpenClick();
   form.BuildFlapCheck->click();
   for (int i = 0; i < 4; ++i) Drag(form, form.BoxPoints[i], OnScreen(form, kBox[i]));
   for (int i = 0; i < 2; ++i) Drag(form, form.LidPoints[i], OnScreen(form, kLid[i]));
-  Screenshot(out.filePath(QStringLiteral("photowarp-original.png")));
+  Screenshot(form, out.filePath(QStringLiteral("photowarp-original.png")));
   form.ViewModeTabs->setCurrentIndex(1);
-  Screenshot(out.filePath(QStringLiteral("photowarp-corrected.png")));
+  Screenshot(form, out.filePath(QStringLiteral("photowarp-corrected.png")));
   for (const QString& text : messages.Texts()) std::printf("message: %s\n", qPrintable(text));
   return messages.Count() == 0 ? 0 : 1;
 }

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +20,14 @@ QString ZrTestDataPath(const QString& relative) { return QDir(ZrTestDataDir()).f
 QString ZrTestBinDir() {
   const QByteArray env = qgetenv("ZR_BIN_DIR");
   return env.isEmpty() ? QStringLiteral(ZR_DEFAULT_BIN_DIR) : QString::fromLocal8Bit(env);
+}
+
+void ZrHoldForScreenshot() {
+  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
+  if (hold <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(hold, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 QByteArray ZrReadFileBytes(const QString& path) {

@@ -14,6 +14,9 @@ QString ZrTestBinDir();
 // Whole file as bytes; empty when unreadable.
 QByteArray ZrReadFileBytes(const QString& path);
 bool ZrWriteFileBytes(const QString& path, const QByteArray& bytes);
+// Keeps the event loop running for $ZR_SCREENSHOT_HOLD_MS, so that a screenshot script can grab
+// the windows on screen; returns at once when the variable is unset (as in every test run).
+void ZrHoldForScreenshot();
 
 #include <functional>
 // What one call cost, measured in a child process of its own so that the test's other

@@ -9,9 +9,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "Basicboringlogappsetting.h"
 #include "Varenselectsubsheet.h"
@@ -445,12 +443,7 @@ TEST_F(SubSheetSelector, SoilNameTableIsShownOnTheScreen) {
     QDir().mkpath(folder);
     EXPECT_TRUE(image.save(QDir(folder).filePath(u"soil-name-table.png"_s)));
   }
-  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
-  while (std::chrono::steady_clock::now() < until) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  ZrHoldForScreenshot();
 }
 
 }  // namespace

@@ -163,6 +163,37 @@ qsizetype LinesInFormUpTo(const QString& text) {
   return n;
 }
 
+// True when the bytes of an encoding that writes CR and LF as those single bytes and never
+// uses them inside a character (UTF-8 and Shift_JIS, whose second bytes start at 40) hold no
+// lone CR and no lone LF: the text decoded from them is then in form as well, for a bad byte
+// decodes on its own and leaves the line breaks beside it as they are. Sixteen bytes at a time.
+bool ByteLinesInForm(const QByteArray& bytes) {
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  auto fails = [&](qsizetype i) {
+    if (s[i] == '\n') return i == 0 || s[i - 1] != '\r';
+    if (s[i] == '\r') return i + 1 >= n || s[i + 1] != '\n';
+    return false;
+  };
+  if (n > 0 && fails(0)) return false;
+  qsizetype i = 1;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 17 <= n; i += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 1));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
+    const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+    const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
+    if (_mm_movemask_epi8(_mm_or_si128(loneCr, loneLf)) != 0) return false;
+  }
+#endif
+  for (; i < n; ++i)
+    if (fails(i)) return false;
+  return true;
+}
+
 // `inFormUpTo`: LinesInFormUpTo(text), when the caller has it already.
 QString EndLinesWithCrLf(const QString& text, qsizetype inFormUpTo) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
@@ -616,8 +647,14 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
     return false;
   }
   // Lines in form but for the break after the last one parse alike without it (character data
-  // after the last tag is dropped), so such a text is not copied to add it.
-  if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
+  // after the last tag is dropped), so such a text is not copied to add it. The bytes of the
+  // common encodings tell at half the cost whether the text is in form (the stream now holds
+  // Shift_JIS for JIS and EUC-JP).
+  const bool byteLines = encoding == kBorEncodingUtf8 || encoding == kBorEncodingShiftJis ||
+                         encoding == kBorEncodingJis || encoding == kBorEncodingEucJp;
+  if (!byteLines || !ByteLinesInForm(stream)) {
+    if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
+  }
   // Taken before the parse, which takes the text over.
   const QString closing = ElementClosingText(text);
   if (!document.LoadFromText(std::move(text), encoding)) {
@@ -637,7 +674,7 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
 
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
   if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
   QByteArray stream;
   if (!ReadBorXmlBytes(file, stream)) return false;

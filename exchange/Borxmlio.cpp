@@ -563,7 +563,7 @@ bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encod
 namespace {
 
 // 0 to 99 as two digits ("00" formatting of those numbers).
-QString TwoDigits(std::int32_t value) {
+QString VersionDigits(std::int32_t value) {
   const char16_t digits[2] = {static_cast<char16_t>(u'0' + value / 10), static_cast<char16_t>(u'0' + value % 10)};
   return QString(reinterpret_cast<const QChar*>(digits), 2);
 }
@@ -609,7 +609,7 @@ bool CheckProlog(TZrXmlNode& document, QStringList& items) {
     const std::int32_t major = IntOrMinusOne(dtdVersion.left(point));
     const std::int32_t minor = IntOrMinusOne(nFile ? dtdVersion.mid(point + 1, 2) : dtdVersion.mid(point + 1));
     if (major < 1 || major > 9 || minor < 0 || minor > 99) return Fail(u"DTD_versionが不正です"_s);
-    if (TwoDigits(major) + TwoDigits(minor) != versionField) return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
+    if (VersionDigits(major) + VersionDigits(minor) != versionField) return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
   } else if (dtdVersion != versionField.right(2)) {
     return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
   }

@@ -181,7 +181,8 @@ bool LoadBedXml(const QString& path, TZrXmlNode& document, bool& fromContainer) 
     if (HasXmlExtension(path)) {
       fromContainer = false;
       QFile file(path);
-      if (!file.open(QIODevice::ReadOnly)) return Fail(u"ファイルを開けませんでした: "_s + path);
+      // (read whole at once: a buffer in between would only copy it once more)
+      if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Fail(u"ファイルを開けませんでした: "_s + path);
       if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
       QByteArray stream;
       if (!ReadBorXmlBytes(file, stream)) return Fail(u"ファイルを読み込めませんでした: "_s + path);

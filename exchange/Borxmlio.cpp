@@ -11,7 +11,6 @@
 #endif
 
 #include "Boriohelper.h"
-#include "Varennumutil.h"
 #include "ZrTextCodec.h"
 #include "Zrerror.h"
 #include "Zrxmldata.h"
@@ -68,10 +67,14 @@ std::int32_t DecideUndecidedProbe(const QByteArray& stream, std::int32_t declare
   return ZrIsValidUtf8(stream) ? kBorEncodingUtf8 : kBorEncodingShiftJis;
 }
 
+// ReadDeclaredEncoding and GuessJapaneseEncoding on a probe made already.
+std::int32_t DeclaredEncodingInProbe(const QByteArray& probe);
+std::int32_t JapaneseEncodingOfProbe(const QByteArray& probe);
+
 std::int32_t SniffContent(const QByteArray& stream, const QByteArray& probe) {
-  const std::int32_t guess = GuessJapaneseEncoding(probe);
+  const std::int32_t guess = JapaneseEncodingOfProbe(probe);
   if (guess != kBorEncodingNone) return guess;
-  const std::int32_t declared = ReadDeclaredEncoding(probe);
+  const std::int32_t declared = DeclaredEncodingInProbe(probe);
   if (!HasHighByte(probe)) return DecideUndecidedProbe(stream, declared);
   return declared;
 }
@@ -163,6 +166,37 @@ qsizetype LinesInFormUpTo(const QString& text) {
   return n;
 }
 
+// True when the bytes of an encoding that writes CR and LF as those single bytes and never
+// uses them inside a character (UTF-8 and Shift_JIS, whose second bytes start at 40) hold no
+// lone CR and no lone LF: the text decoded from them is then in form as well, for a bad byte
+// decodes on its own and leaves the line breaks beside it as they are. Sixteen bytes at a time.
+bool ByteLinesInForm(const QByteArray& bytes) {
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  auto fails = [&](qsizetype i) {
+    if (s[i] == '\n') return i == 0 || s[i - 1] != '\r';
+    if (s[i] == '\r') return i + 1 >= n || s[i + 1] != '\n';
+    return false;
+  };
+  if (n > 0 && fails(0)) return false;
+  qsizetype i = 1;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 17 <= n; i += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 1));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
+    const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+    const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
+    if (_mm_movemask_epi8(_mm_or_si128(loneCr, loneLf)) != 0) return false;
+  }
+#endif
+  for (; i < n; ++i)
+    if (fails(i)) return false;
+  return true;
+}
+
 // `inFormUpTo`: LinesInFormUpTo(text), when the caller has it already.
 QString EndLinesWithCrLf(const QString& text, qsizetype inFormUpTo) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
@@ -249,8 +283,14 @@ bool WriteBorXmlText(QString& text, TZrXmlNode& document, bool shortEmptyElement
 
 // ---- detection ----------------------------------------------------------------------------
 
-std::int32_t ReadDeclaredEncoding(const QByteArray& given) {
-  const QByteArray probe = MakeProbe(given);
+std::int32_t ReadDeclaredEncoding(const QByteArray& given) { return DeclaredEncodingInProbe(MakeProbe(given)); }
+
+std::int32_t GuessJapaneseEncoding(const QByteArray& given) { return JapaneseEncodingOfProbe(MakeProbe(given)); }
+
+namespace {
+
+// (a probe of a probe is the probe itself, so the two public forms give the same answers)
+std::int32_t DeclaredEncodingInProbe(const QByteArray& probe) {
   const qsizetype n = kProbeExamined;
   qsizetype lt = -1;
   for (qsizetype i = 0; i < n; ++i) {
@@ -292,8 +332,7 @@ std::int32_t ReadDeclaredEncoding(const QByteArray& given) {
   return kBorEncodingNone;
 }
 
-std::int32_t GuessJapaneseEncoding(const QByteArray& given) {
-  const QByteArray probe = MakeProbe(given);
+std::int32_t JapaneseEncodingOfProbe(const QByteArray& probe) {
   const qsizetype n = kProbeExamined;
 
   // Shift_JIS, and the JIS escape anywhere.
@@ -375,6 +414,8 @@ std::int32_t GuessJapaneseEncoding(const QByteArray& given) {
   }
   return kBorEncodingEucJp;
 }
+
+}  // namespace
 
 std::int32_t DetectXmlEncoding(const QByteArray& stream) {
   const QByteArray probe = MakeProbe(stream);
@@ -519,12 +560,20 @@ bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encod
 
 // ---- parsing and the prolog ---------------------------------------------------------------
 
-bool CheckBorXmlProlog(TZrXmlNode& document) {
+namespace {
+
+// 0 to 99 as two digits ("00" formatting of those numbers).
+QString VersionDigits(std::int32_t value) {
+  const char16_t digits[2] = {static_cast<char16_t>(u'0' + value / 10), static_cast<char16_t>(u'0' + value % 10)};
+  return QString(reinterpret_cast<const QChar*>(digits), 2);
+}
+
+// CheckBorXmlProlog, leaving the DOCTYPE's items (its root name first) in `items`.
+bool CheckProlog(TZrXmlNode& document, QStringList& items) {
   if (document.Children.empty() || document.Children[0]->Name.toLower() != u"xml"_s)
     return Fail(u"XML宣言から始まっていません"_s);
   if (document.Children.size() < 2 || document.Children[1]->Name.toUpper() != u"DOCTYPE"_s)
     return Fail(u"DOCTYPE宣言が見つかりません"_s);
-  QStringList items;
   document.Children[1]->Attribute.GetItems(items);
   if (items.size() != 3) return Fail(u"DOCTYPE宣言の設定が異常です"_s);
   if (items[1].toUpper() != u"SYSTEM"_s) return Fail(u"DOCTYPE宣言でSYSTEMが宣言されていません"_s);
@@ -560,12 +609,18 @@ bool CheckBorXmlProlog(TZrXmlNode& document) {
     const std::int32_t major = IntOrMinusOne(dtdVersion.left(point));
     const std::int32_t minor = IntOrMinusOne(nFile ? dtdVersion.mid(point + 1, 2) : dtdVersion.mid(point + 1));
     if (major < 1 || major > 9 || minor < 0 || minor > 99) return Fail(u"DTD_versionが不正です"_s);
-    if (FormatIntOrEmpty(u"00"_s, major) + FormatIntOrEmpty(u"00"_s, minor) != versionField)
-      return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
+    if (VersionDigits(major) + VersionDigits(minor) != versionField) return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
   } else if (dtdVersion != versionField.right(2)) {
     return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
   }
   return true;
+}
+
+}  // namespace
+
+bool CheckBorXmlProlog(TZrXmlNode& document) {
+  QStringList items;
+  return CheckProlog(document, items);
 }
 
 namespace {
@@ -616,8 +671,14 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
     return false;
   }
   // Lines in form but for the break after the last one parse alike without it (character data
-  // after the last tag is dropped), so such a text is not copied to add it.
-  if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
+  // after the last tag is dropped), so such a text is not copied to add it. The bytes of the
+  // common encodings tell at half the cost whether the text is in form (the stream now holds
+  // Shift_JIS for JIS and EUC-JP).
+  const bool byteLines = encoding == kBorEncodingUtf8 || encoding == kBorEncodingShiftJis ||
+                         encoding == kBorEncodingJis || encoding == kBorEncodingEucJp;
+  if (!byteLines || !ByteLinesInForm(stream)) {
+    if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
+  }
   // Taken before the parse, which takes the text over.
   const QString closing = ElementClosingText(text);
   if (!document.LoadFromText(std::move(text), encoding)) {
@@ -627,17 +688,16 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
     if (reason == ZrXmlTooManyNodesMessage() || reason == ZrXmlInputTooLargeMessage()) return Fail(reason);
     return Fail(u"XMLファイルの解析に失敗しました"_s);
   }
-  if (!CheckBorXmlProlog(document)) return false;
-  // The prolog named the root; a document cut short never closes it.
+  // The prolog names the root; a document cut short never closes it.
   QStringList items;
-  document.Children[1]->Attribute.GetItems(items);
+  if (!CheckProlog(document, items)) return false;
   if (closing.isEmpty() || closing != items.value(0)) return Fail(kBorXmlCutMessage);
   return true;
 }
 
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
   if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
   QByteArray stream;
   if (!ReadBorXmlBytes(file, stream)) return false;

@@ -1,7 +1,7 @@
 // The first fixed-point row kernel, vectorised: with SSE2, two destination pixels share one pass
 // of the mapping in double lanes, and each inner pixel interpolates its three bytes of two
 // neighbours at once in 16-bit lanes; where the processor has AVX2 (checked at run time), four
-// pixels share the mapping and two pixels one interpolation. The bytes equal those of the
+// pixels share the mapping and one interpolation. The bytes equal those of the
 // scalar kernel: the mapping runs the same operations in the same order (no fused multiply-add),
 // and the steps wrap in 16 bits like WarpcoreStep. Pixels on the last column or row, and the
 // fill, take the scalar rules.
@@ -47,24 +47,53 @@ __attribute__((target("avx2"))) inline __m256i StepLanes256(__m256i a, __m256i b
       _mm256_add_epi16(_mm256_slli_epi16(a, 7), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w)), 7);
 }
 
-// Two inner pixels A and B, one in each 128-bit half: the halves hold the lanes of InnerPixel.
-// `wy` and `wx` hold A's weight in the low half and B's in the high half. Writes four bytes
-// at outA and at outB, like InnerPixel.
-__attribute__((target("avx2"))) inline void InnerPixelPair(const std::uint8_t* a, const std::uint8_t* b,
-                                                           std::size_t stride, __m256i wy, __m256i wx,
-                                                           std::uint8_t* outA, std::uint8_t* outB) {
-  const __m128i topBytes = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
-  const __m128i bottomBytes = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + stride)),
-                                                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + stride)));
-  const __m256i vertical = StepLanes256(_mm256_cvtepu8_epi16(topBytes), _mm256_cvtepu8_epi16(bottomBytes), wy);
-  __m256i result = StepLanes256(vertical, _mm256_srli_si256(vertical, 6), wx);
-  result = _mm256_and_si256(result, _mm256_set1_epi16(0xFF));
-  result = _mm256_packus_epi16(result, result);
-  const auto bytesA = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(result));
-  const auto bytesB = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(result, 1)));
-  std::memcpy(outA, &bytesA, 4);
-  std::memcpy(outB, &bytesB, 4);
+// Four inner pixels A, B, C and D, each as InnerPixel has it: the 8 bytes at A and at B fill
+// the low half, those at C and D the high half, so that one unpack widens A and C (the low
+// bytes of each half) and one B and D. `offset` holds the byte offsets of the four pixels,
+// `wx32` and `wy32` their weights in 32-bit lanes. Writes six bytes at out and eight at
+// out + 6: the last two land on the next pixel, which is written after this group, or in the pad.
+__attribute__((target("avx2"))) inline void InnerPixelQuad(const std::uint8_t* src, const std::uint32_t* offset,
+                                                           std::size_t stride, __m128i wx32, __m128i wy32,
+                                                           std::uint8_t* out) {
+  // The 8 bytes at p in the low half, the 8 at q in the high half.
+  const auto sixteen = [](const std::uint8_t* p, const std::uint8_t* q) {
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                                         reinterpret_cast<const double*>(q)));
+  };
+  const std::uint8_t* a = src + offset[0];
+  const std::uint8_t* b = src + offset[1];
+  const std::uint8_t* c = src + offset[2];
+  const std::uint8_t* d = src + offset[3];
+  const __m256i top = _mm256_inserti128_si256(_mm256_castsi128_si256(sixteen(a, b)), sixteen(c, d), 1);
+  const __m256i bottom =
+      _mm256_inserti128_si256(_mm256_castsi128_si256(sixteen(a + stride, b + stride)), sixteen(c + stride, d + stride), 1);
+  // Each half takes its two pixels' weights (A and B low, C and D high); one shuffle then spreads
+  // the first or the second of them over the half's eight 16-bit lanes.
+  const __m256i pairs = _mm256_setr_epi32(0, 1, 0, 1, 2, 3, 2, 3);
+  const __m256i first = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1,
+                                         0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1);
+  const __m256i second = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5,
+                                          4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5);
+  const __m256i wx = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(wx32), pairs);
+  const __m256i wy = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(wy32), pairs);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i verticalAC = StepLanes256(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero),
+                                          _mm256_shuffle_epi8(wy, first));
+  const __m256i verticalBD = StepLanes256(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero),
+                                          _mm256_shuffle_epi8(wy, second));
+  const __m256i low = _mm256_set1_epi16(0xFF);  // low 8 bits, so the pack never saturates
+  const __m256i resultAC =
+      _mm256_and_si256(StepLanes256(verticalAC, _mm256_srli_si256(verticalAC, 6), _mm256_shuffle_epi8(wx, first)), low);
+  const __m256i resultBD =
+      _mm256_and_si256(StepLanes256(verticalBD, _mm256_srli_si256(verticalBD, 6), _mm256_shuffle_epi8(wx, second)), low);
+  // The pack leaves A in bytes 0-2 and B in bytes 8-10 of the low half, C and D so in the high
+  // half; each half's six then go in a row.
+  const __m256i bytes = _mm256_shuffle_epi8(
+      _mm256_packus_epi16(resultAC, resultBD),
+      _mm256_setr_epi8(0, 1, 2, 8, 9, 10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                       0, 1, 2, 8, 9, 10, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(bytes));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 6), _mm256_extracti128_si256(bytes, 1));
 }
 
 // Four pixels at a time; a group with any pixel off the inner area goes pixel by pixel through
@@ -88,10 +117,8 @@ __attribute__((target("avx2"))) void FixedRowAvx2(const TWarpcoreObject& o, std:
   const __m256d four = _mm256_set1_pd(4.0);
   const __m128i lastColumn = _mm_set1_epi32(o.SrcWidth - 1);
   const __m128i lastRow = _mm_set1_epi32(o.SrcHeight - 1);
-  const __m256i pickAB = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
-  const __m256i pickCD = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
   const std::size_t stride = static_cast<std::size_t>(o.SrcWidth) * 3;
-  const __m256i stride64 = _mm256_set1_epi64x(static_cast<long long>(stride));
+  const __m128i stride32 = _mm_set1_epi32(static_cast<std::int32_t>(stride));
   const std::uint8_t* src = o.Src.data();
 
   __m256d xs = _mm256_setr_pd(0.0, 1.0, 2.0, 3.0);  // exact as doubles
@@ -115,19 +142,12 @@ __attribute__((target("avx2"))) void FixedRowAvx2(const TWarpcoreObject& o, std:
     }
     const __m128i wx = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(sx, _mm256_cvtepi32_pd(ix)), scale));
     const __m128i wy = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_sub_pd(sy, _mm256_cvtepi32_pd(iy)), scale));
-    // Each 32-bit lane of wx16/wy16 holds one pixel's weight twice, as 16-bit lanes.
-    const __m256i wx16 = _mm256_castsi128_si256(_mm_unpacklo_epi16(_mm_packs_epi32(wx, wx), _mm_packs_epi32(wx, wx)));
-    const __m256i wy16 = _mm256_castsi128_si256(_mm_unpacklo_epi16(_mm_packs_epi32(wy, wy), _mm_packs_epi32(wy, wy)));
-    // Byte offsets iy * stride + ix * 3 in 64 bits (stride fits 32 bits, checked by the caller).
-    const __m256i ix64 = _mm256_cvtepi32_epi64(ix);
-    const __m256i offsets = _mm256_add_epi64(_mm256_mul_epu32(_mm256_cvtepi32_epi64(iy), stride64),
-                                             _mm256_add_epi64(ix64, _mm256_add_epi64(ix64, ix64)));
-    alignas(32) std::uint64_t offset[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(offset), offsets);
-    InnerPixelPair(src + offset[0], src + offset[1], stride, _mm256_permutevar8x32_epi32(wy16, pickAB),
-                   _mm256_permutevar8x32_epi32(wx16, pickAB), out, out + 3);
-    InnerPixelPair(src + offset[2], src + offset[3], stride, _mm256_permutevar8x32_epi32(wy16, pickCD),
-                   _mm256_permutevar8x32_epi32(wx16, pickCD), out + 6, out + 9);
+    // Byte offsets iy * stride + ix * 3 in 32 bits (the pixel bytes fit them, checked by the
+    // caller; the low 32 bits of the product are the same signed or not).
+    const __m128i offsets = _mm_add_epi32(_mm_mullo_epi32(iy, stride32), _mm_add_epi32(ix, _mm_add_epi32(ix, ix)));
+    alignas(16) std::uint32_t offset[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(offset), offsets);
+    InnerPixelQuad(src, offset, stride, wx, wy, out);
   }
   for (; x < o.DstWidth; ++x, out += 3) {
     double sx, sy;
@@ -136,8 +156,8 @@ __attribute__((target("avx2"))) void FixedRowAvx2(const TWarpcoreObject& o, std:
   }
 }
 
-// AVX2 where the processor has it; the 64-bit offsets multiply a stride of 32 bits.
-bool UseAvx2(std::size_t stride) { return stride <= 0xFFFFFFFFu && __builtin_cpu_supports("avx2"); }
+// AVX2 where the processor has it and the source's offsets fit 32 bits.
+bool UseAvx2(std::size_t pixelBytes) { return pixelBytes <= 0xFFFFFFFFu && __builtin_cpu_supports("avx2"); }
 
 #endif  // WARPCORE_AVX2
 
@@ -145,7 +165,7 @@ bool UseAvx2(std::size_t stride) { return stride <= 0xFFFFFFFFu && __builtin_cpu
 
 void TWarpcoreObject::FixedRowVector(std::int32_t y, std::uint8_t* out) const {
 #if defined(WARPCORE_AVX2)
-  if (UseAvx2(static_cast<std::size_t>(SrcWidth) * 3)) {
+  if (UseAvx2(static_cast<std::size_t>(SrcWidth) * static_cast<std::size_t>(SrcHeight) * 3)) {
     FixedRowAvx2(*this, y, out);
     return;
   }

@@ -526,6 +526,49 @@ TEST(BorXmlLoad, LineBreaksAnywhereInLongTextsBecomeCrLf) {
   }
 }
 
+// Bytes that decode to no character beside line breaks, in both byte encodings: the text read
+// is the decoded text with every line break made CR LF, whether or not the bytes' breaks were
+// already all CR LF.
+TEST(BorXmlLoad, LineBreaksBesideUndecodableBytesReadAsTheDecodedText) {
+  struct Case {
+    const char* Name;
+    const char* Declaration;
+    TZrTextEncoding Codec;
+    QByteArray Tail;
+  };
+  const Case cases[] = {
+      {"lead byte before CR LF", "Shift_JIS", TZrTextEncoding::ShiftJis, "[\x81\r\nx]"},
+      {"lead byte before a lone LF", "Shift_JIS", TZrTextEncoding::ShiftJis, "[\x81\nx]"},
+      {"lead byte before a lone CR", "Shift_JIS", TZrTextEncoding::ShiftJis, "[x\x9F\ry]"},
+      {"lead byte of no characters between breaks", "Shift_JIS", TZrTextEncoding::ShiftJis, "[\r\n\x85\r\n\xA0]"},
+      {"cut sequence before CR LF", "utf-8", TZrTextEncoding::Utf8, "[\xE3\x81\r\nx]"},
+      {"cut sequence before a lone LF", "utf-8", TZrTextEncoding::Utf8, "[\xE3\nx]"},
+      {"stray continuation bytes after CR LF", "utf-8", TZrTextEncoding::Utf8, "[\r\n\x80\x81\r\n\xE3\x81\x82]"},
+      {"lead byte, break, its continuations", "utf-8", TZrTextEncoding::Utf8, "[\xE3\r\n\x81\x82]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QString decoded;
+    ZrDecodeText(c.Tail, c.Codec, decoded, TZrCodecMode::Replace);
+    QString expected;
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+      const QChar ch = decoded[i];
+      if (ch == u'\r' || ch == u'\n') {
+        expected += u"\r\n"_s;
+        if (ch == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
+      } else {
+        expected += ch;
+      }
+    }
+    ASSERT_TRUE(expected.contains(QChar(0xFFFD)));  // the case does hold an undecodable byte
+    QByteArray bytes =
+        AsciiProbeDocument("<?xml version=\"1.0\" encoding=\"" + QByteArray(c.Declaration) + "\"?>", c.Tail);
+    TZrXmlNode document;
+    ASSERT_TRUE(ParseBorXml(bytes, document));
+    EXPECT_EQ(TextOfA(document), expected);
+  }
+}
+
 TEST(BorXmlLoad, EveryLineBreakBecomesCrLfOnLoadAndSave) {
   // Lone CR, lone LF, CR LF and two breaks in a row, and no break after the last line.
   const QByteArray tails[] = {"x\ry\nz\r\nw", "x\r\r\ny\n\nz"};

@@ -53,7 +53,7 @@ void TZrMetafile::Clear() {
   FMMHeight = 0;
 }
 
-void TZrMetafile::Play(QPainter* painter, const QRectF& target) const {
+void TZrMetafile::Play(QPainter* painter, const QRectF& target, TZrGlyphReplay glyphs) const {
   const QSize frame = FContent.isValid() ? FContent : FFrame;
   const std::shared_ptr<const TZrPageRecording> recording = Recording();
   if (!painter || !recording || frame.width() <= 0 || frame.height() <= 0) return;
@@ -68,7 +68,7 @@ void TZrMetafile::Play(QPainter* painter, const QRectF& target) const {
                      static_cast<double>(ZrRecordingDpiY()) / device->logicalDpiY());
   }
   painter->save();
-  recording->Play(painter);
+  recording->Play(painter, glyphs);
   painter->restore();
   painter->restore();
 }
@@ -128,8 +128,9 @@ bool CopyMetafileToClipboard(const TZrMetafile& metafile) {
   QImage bitmap(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB888);
   bitmap.fill(Qt::white);
   {
+    // The picture keeps the outline fills the page's glyph runs have always been copied as.
     QPainter painter(&bitmap);
-    metafile.Play(&painter, QRectF(0, 0, size.width(), size.height()));
+    metafile.Play(&painter, QRectF(0, 0, size.width(), size.height()), TZrGlyphReplay::Outlines);
   }
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/svg+xml"), metafile.ToSvg());

@@ -43,8 +43,9 @@ class TZrMetafile {
   void SetMMHeight(int height) { FMMHeight = height; }
   bool IsEmpty() const { return !Recording(); }
 
-  // Replays the page stretched into the target rectangle of the painter.
-  void Play(QPainter* painter, const QRectF& target) const;
+  // Replays the page stretched into the target rectangle of the painter; glyph runs on a raster
+  // device as `glyphs` says.
+  void Play(QPainter* painter, const QRectF& target, TZrGlyphReplay glyphs = TZrGlyphReplay::Cached) const;
   // The page as an SVG document of its true size (viewBox in 0.01 mm).
   QByteArray ToSvg() const;
   // Writes ToSvg to the file; false when it cannot be written.

@@ -1,9 +1,9 @@
 #pragma once
 // The page recorder under the metafile: a paint device that keeps the painter's calls in memory
-// (paths, polygons, ellipses, images, text and every state change) and a finished recording
-// that replays them onto another painter. Pens, brushes, paths and images are implicitly
-// shared, so recording is mostly counting references; a finished recording never changes, so
-// pages share it freely.
+// (paths, polygons, ellipses, images, text, glyph runs and every state change) and a finished
+// recording that replays them onto another painter. Pens, brushes, paths, images and glyph
+// runs are implicitly shared, so recording is mostly counting references; a finished recording
+// never changes, so pages share it freely.
 
 #include <QPaintDevice>
 #include <QPointF>
@@ -12,11 +12,17 @@
 #include <memory>
 #include <vector>
 
+class QGlyphRun;
 class QPainter;
 class TZrPageRecordEngine;
 
-// The characters of a line drawn as glyph outlines: its baseline start in device units, the
-// face and its pixel size there.
+// How a replay onto a raster device (image, pixmap, widget) draws the glyph runs: through the
+// painter's glyph cache, as the screen shows them, or filled as their outlines, which is what
+// every other device (printer, SVG, the metafile writers, a picture) is given.
+enum class TZrGlyphReplay { Cached, Outlines };
+
+// The characters of a line drawn as glyph runs: its baseline start in device units, the face
+// and its pixel size there.
 struct TZrTextMark {
   QString Text;
   QPointF Baseline;
@@ -28,6 +34,7 @@ struct TZrTextMark {
 class TZrPageRecording {
  public:
   struct TCommand;
+  struct TChunk;
   TZrPageRecording();
   ~TZrPageRecording();
   TZrPageRecording(const TZrPageRecording&) = delete;
@@ -36,14 +43,19 @@ class TZrPageRecording {
   // Replays the calls on top of the painter's transform, the recording's resolution (the
   // default logical one) mapped onto the painter's device resolution. On a raster device
   // (screen, image, pixmap) the draws that lie wholly outside the device, or outside the clip
-  // the painter has when the replay begins, are passed over; every other device gets them all.
-  // The number of draws passed over.
-  int Play(QPainter* painter) const;
+  // the painter has when the replay begins, are passed over (a run of them at once, with only
+  // the state it leaves behind), and glyph runs are drawn as `glyphs` says; every other device
+  // gets every call, glyph runs as their outlines. Another recorder keeps glyph runs as
+  // glyph runs. The number of draws passed over.
+  int Play(QPainter* painter, TZrGlyphReplay glyphs = TZrGlyphReplay::Cached) const;
   int CommandCount() const;
 
  private:
   friend class TZrPageRecordEngine;
+  // Sums up the runs of calls once the recording is finished.
+  void BuildIndex();
   std::vector<TCommand> FCommands;
+  std::vector<TChunk> FChunks;
 };
 
 // The device to paint on. Each painter session on it makes a new recording, published when the
@@ -57,10 +69,13 @@ class TZrPageRecorder : public QPaintDevice {
   std::shared_ptr<const TZrPageRecording> Recording() const { return FRecording; }
   // Forgets the last recording.
   void Clear() { FRecording.reset(); }
-  // Marks the outlines painted between the two calls as one line of text; a replay onto a
-  // device that keeps text (the metafile writer) draws the characters instead.
+  // Marks the glyphs painted between the two calls as one line of text; a replay onto a device
+  // that keeps text (the metafile writer) draws the characters instead.
   void BeginText();
   void EndText(const TZrTextMark& mark);
+  // Draws the glyph run at the position with the painter, which paints on this device, and
+  // keeps it as its glyphs, positions and raw font rather than as its outlines.
+  void DrawGlyphRun(QPainter* painter, const QPointF& position, const QGlyphRun& run);
 
  protected:
   int metric(PaintDeviceMetric metric) const override;

@@ -537,17 +537,24 @@ void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLe
   painter->save();
   painter->translate(topLeft);
   if (block.ScaleY != 1) painter->scale(1, block.ScaleY);
-  // On the page recorder a one-line block keeps its characters beside its outlines.
+  // On the page recorder a one-line block keeps its characters beside its glyphs.
   auto* recorder = dynamic_cast<TZrPageRecorder*>(painter->device());
   const QGlyphRun& first = block.Runs.front();
   const bool marked = recorder && !block.Text.isEmpty() && !first.positions().isEmpty();
   if (marked) recorder->BeginText();
+  // The recorder keeps the runs as glyphs, for the screen to draw through its glyph cache.
+  const auto draw = [&](const QPointF& position, const QGlyphRun& run) {
+    if (recorder)
+      recorder->DrawGlyphRun(painter, position, run);
+    else
+      painter->drawGlyphRun(position, run);
+  };
   for (qsizetype i = 0; i < block.Runs.size(); ++i) {
     const QGlyphRun& run = block.Runs[i];
-    painter->drawGlyphRun(QPointF(0, 0), run);
+    draw(QPointF(0, 0), run);
     NoteShownGlyphs(run, i < block.Sources.size() ? block.Sources[i] : QList<char32_t>());
     if (block.Overstrike > 0) {
-      painter->drawGlyphRun(QPointF(block.Overstrike, 0), run);
+      draw(QPointF(block.Overstrike, 0), run);
       NoteShownGlyphs(run, i < block.Sources.size() ? block.Sources[i] : QList<char32_t>());
     }
   }

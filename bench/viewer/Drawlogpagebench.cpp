@@ -142,8 +142,8 @@ BENCHMARK(BM_SPTGraphBlockOnMetafile)->Unit(benchmark::kMillisecond);
 // --- the viewer's screen page ---
 // The viewer's screen: the standard hatch set, the layout's own defaults on an A3 page, the page
 // composed into the metafile (fine accuracy) and replayed at 100 % (96 dpi) into an image of
-// the screen's size. Goals: composing and replaying the 52 m log 150 ms or less; opening a log
-// and showing its first page 200 ms or less.
+// the screen's size. Goals (CPU, one core): composing and replaying the 52 m log 60 ms or less
+// (median of runs); opening a log and showing its first page 100 ms or less.
 struct TScreenPage {
   TBoringHachData Hach;
   TLogViewerSettingData Setting;
@@ -238,7 +238,9 @@ void BM_DeepLogReplayedOnAFixedView(benchmark::State& state) {
   if (deepCase) {
     const double ratio = InterleavedRatio([&] { replay(deep, all); }, [&] { replay(*shallow, one); });
     state.counters["x_52m"] = ratio;
-    std::printf("replay of the %d-fold page / the 52 m page on the same view: %.3f (goal: 2 or less)\n", kCopies, ratio);
+    // On the error stream, so that a run's JSON output stays readable.
+    std::fprintf(stderr, "replay of the %d-fold page / the 52 m page on the same view: %.3f (goal: 2 or less)\n",
+                 kCopies, ratio);
   }
 }
 BENCHMARK(BM_DeepLogReplayedOnAFixedView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

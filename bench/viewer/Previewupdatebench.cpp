@@ -2,7 +2,7 @@
 // 52 m sample as extended exchange XML text is parsed into a fresh document (ReadBedText),
 // the hatch lookup learns its codes, the page is composed into the metafile with the layout's
 // defaults (fine accuracy) and the metafile is replayed at 100 % (96 dpi) into a screen-sized
-// picture. Goal: 200 ms or less on one core. The parse alone is timed as well.
+// picture. Goal: 100 ms or less on one core. The parse alone is timed as well.
 
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"

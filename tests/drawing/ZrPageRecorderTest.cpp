@@ -1,6 +1,7 @@
 // The page recorder against the picture it replaces: the same pages recorded both ways and
 // replayed into screen (96 dpi) and high-resolution (600 dpi) images must give the same
-// pixels, and the same SVG.
+// pixels, and the same SVG. Glyph runs are kept as glyphs: a screen draws them as a painter on
+// it would, every other device gets the outlines the picture keeps.
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -11,10 +12,12 @@
 #include "ZrDrawGDI.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawMetafile.h"
+#include "ZrEmfDevice.h"
 #include "ZrMetafile.h"
 #include "ZrPageRecorder.h"
 #include "ZrReferenceDevice.h"
 #include "ZrTestSupport.h"
+#include "ZrTextFace.h"
 
 #include <QBitmap>
 #include <QBuffer>
@@ -26,6 +29,7 @@
 #include <QPicture>
 #include <QPixmap>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +198,129 @@ void PaintTextPage(QPainter& p) {
   p.rotate(-90);
   p.drawText(QPointF(0, 0), QStringLiteral("縦の見出し Depth"));
   p.restore();
+}
+
+// Text as the drawing layer lays it out, glyph runs all: lines in both faces, bold,
+// underlined, condensed and rotated, a wrapped box and vertical columns, in several colours,
+// with the rules of a table between them. `lines` false leaves out the one-line blocks (the
+// ones a metafile writer takes as characters), `underline` false the underline of one of them
+// (drawn as a line by the painter, which a raster device draws its own way whether recorded
+// or not).
+void PaintGlyphPage(QPainter& p, bool lines = true, bool underline = true) {
+  p.setWindow(0, 0, kPageW, kPageH);
+  p.setViewport(0, 0, kFrameW, kFrameH);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QString mincho = QStringLiteral(u"ＭＳ 明朝"), gothic = QStringLiteral(u"ＭＳ ゴシック");
+  const struct {
+    TZrTextStyle Style;
+    QColor Color;
+  } styles[] = {{{mincho, 250, 100, false, false, false}, Qt::black},
+                {{gothic, 350, 100, true, false, false}, QColor(160, 20, 20)},
+                {{mincho, 180, 60, false, false, underline}, QColor(20, 20, 160)},
+                {{gothic, 600, 140, false, true, false}, QColor(0, 110, 0)}};
+  int y = 1200;
+  for (const auto& [style, color] : styles) {
+    p.fillRect(QRectF(600, y - 110, 10400, 20), color.darker(200));
+    if (lines) {
+      p.setPen(color);
+      ZrDrawTextBlock(&p, ZrLayoutLine(style, QStringLiteral(u"GL-12.50m 砂質シルト N=17 礫混じり")), QPointF(800, y));
+    }
+    y += 1400;
+  }
+  p.setPen(QColor(60, 60, 60));
+  const TZrTextStyle box{gothic, 300, 100, false, false, false};
+  ZrDrawTextBlock(&p, ZrLayoutBox(box, QStringLiteral(u"　  "), 3000, 0), QPointF(4000, 5500));  // blanks: no ink
+  ZrDrawTextBlock(&p,
+                  ZrLayoutBox(box, QStringLiteral(u"灰色の細砂、所々に礫を混入する。下部ほど粘性土を挟む。GL-8.20m付近で湧水"),
+                              6000, 2),
+                  QPointF(12500, 1200));
+  for (const auto& [ratio, bold, x] : {std::tuple{100, false, 19500}, std::tuple{70, true, 18600}}) {
+    const TZrTextStyle vertical{QStringLiteral(u"@ＭＳ 明朝"), 400, ratio, bold, false, false};
+    p.setPen(QColor(90, 0, 120));
+    ZrDrawTextBlock(&p, ZrLayoutVertical(vertical, QStringLiteral(u"縦書き（柱状図）ー、。～記事")), QPointF(x, 6000));
+  }
+  if (lines) {
+    p.save();
+    p.translate(3000, 16000);
+    p.rotate(-30);
+    p.setPen(QColor(120, 80, 0));
+    ZrDrawTextBlock(&p, ZrLayoutLine(styles[0].Style, QStringLiteral(u"斜めの注記 Depth")), QPointF(0, 0));
+    p.restore();
+  }
+}
+
+// A long page of 300 x 6000 pixels in bands of 30: rules, hatches, glyph runs and painter texts,
+// with pens, brushes and their origins, fonts, transforms, opacity, composition, hints and the
+// background set now and then and kept for many bands, so that the state a replay passing over
+// many bands has to bring along is of every kind.
+void PaintLongPage(QPainter& p) {
+  const TZrTextStyle style{QStringLiteral(u"ＭＳ ゴシック"), 16, 100, false, false, false};
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  for (int band = 0; band < 200; ++band) {
+    const int y = band * 30;
+    if (band % 23 == 0) p.setPen(QPen(QColor::fromHsv(band * 7 % 360, 200, 160), 1 + band % 4));
+    if (band % 17 == 0) p.setBrush(QBrush(QColor::fromHsv(band * 11 % 360, 120, 220), Qt::BrushStyle(2 + band % 12)));
+    if (band % 19 == 0) p.setBrushOrigin(band % 7, band % 5);
+    if (band % 29 == 0) p.setRenderHint(QPainter::Antialiasing, band % 58 == 0);
+    if (band % 31 == 0) p.setOpacity(band % 62 == 0 ? 1.0 : 0.6);
+    if (band % 37 == 0)
+      p.setCompositionMode(band % 74 == 0 ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Multiply);
+    if (band % 41 == 0) {
+      p.setBackgroundMode(band % 82 == 0 ? Qt::TransparentMode : Qt::OpaqueMode);
+      p.setBackground(QColor(220, 240, 200));
+    }
+    if (band % 43 == 0) {
+      QFont font(QStringLiteral("DejaVu Sans"));
+      font.setPixelSize(9 + band % 5);
+      p.setFont(font);
+    }
+    p.drawLine(5, y + 2, 295, y + 2);
+    p.drawRect(QRectF(10 + band % 9, y + 6, 60, 18));
+    if (band % 3 == 0) {
+      const QColor pen = p.pen().color();
+      p.setPen(pen.darker(150));
+      ZrDrawTextBlock(&p, ZrLayoutLine(style, QStringLiteral(u"深度 %1.00m 砂礫").arg(band)), QPointF(90, y + 4));
+      p.setPen(QPen(pen, 1 + band % 4));
+    } else if (band % 5 == 1) {
+      p.drawText(QPointF(90, y + 20), QStringLiteral("band %1").arg(band));
+    }
+    if (band % 13 == 0) {
+      p.save();
+      p.translate(250, y + 15);
+      p.rotate(band);
+      p.drawEllipse(QRectF(-12, -8, 24, 16));
+      p.restore();
+    }
+  }
+}
+
+// The replay of the page into white images of the size: whole, and with each view as the
+// painter's clip; every view must show what the whole shows there.
+void ExpectViewsShowTheWhole(const TZrMetafile& metafile, const QSize& size, const std::vector<QRect>& views,
+                             TZrGlyphReplay glyphs = TZrGlyphReplay::Cached) {
+  const int dpi = ZrRecordingDpiX();
+  const QRectF target(QPointF(0, 0), QSizeF(metafile.Size()));
+  QImage whole = WhiteImage(size, dpi);
+  {
+    QPainter painter(&whole);
+    metafile.Play(&painter, target, glyphs);
+  }
+  ASSERT_TRUE(HasInk(whole));
+  for (const QRect& view : views) {
+    QImage clipped = WhiteImage(size, dpi);
+    {
+      QPainter painter(&clipped);
+      painter.setClipRect(view);
+      metafile.Play(&painter, target, glyphs);
+    }
+    QImage expected = WhiteImage(size, dpi);
+    {
+      QPainter painter(&expected);
+      painter.drawImage(view.topLeft(), whole.copy(view));
+    }
+    EXPECT_EQ(DifferentPixels(clipped, expected), 0) << view.x() << "," << view.y() << " " << view.width() << " x "
+                                                      << view.height();
+  }
 }
 
 using TPainting = std::function<void(QPainter&)>;
@@ -392,26 +519,21 @@ TEST(ZrPageRecorderTest, ScreenReplayPassesOverWhatLiesOutsideTheView) {
     QPainter painter(metafile.Device());
     PaintMixedPage(painter);
   }
-  const QRectF target(0, 0, kFrameW, kFrameH);
-  QImage whole = WhiteImage(QSize(kFrameW, kFrameH), 96);
-  {
-    QPainter painter(&whole);
-    metafile.Play(&painter, target);
-  }
-  for (const QRect& view : {QRect(0, 0, kFrameW, 60), QRect(100, 300, 400, 250), QRect(0, 900, kFrameW, 223),
-                            QRect(500, 600, 30, 30), QRect(380, 255, 8, 8)}) {
-    QImage clipped = WhiteImage(whole.size(), 96);
+  const std::vector<QRect> views{QRect(0, 0, kFrameW, 60), QRect(100, 300, 400, 250), QRect(0, 900, kFrameW, 223),
+                                 QRect(500, 600, 30, 30), QRect(380, 255, 8, 8)};
+  ExpectViewsShowTheWhole(metafile, QSize(kFrameW, kFrameH), views);
+  // Glyph runs, drawn through the glyph cache or as outlines, by their own reach.
+  if (ZrFontsAvailable()) {
+    TZrMetafile text;
+    text.SetSize(kFrameW, kFrameH);
     {
-      QPainter painter(&clipped);
-      painter.setClipRect(view);
-      metafile.Play(&painter, target);
+      QPainter painter(text.Device());
+      PaintGlyphPage(painter);
     }
-    QImage expected = WhiteImage(whole.size(), 96);
-    {
-      QPainter painter(&expected);
-      painter.drawImage(view.topLeft(), whole.copy(view));
-    }
-    EXPECT_EQ(DifferentPixels(clipped, expected), 0) << view.x() << "," << view.y();
+    const std::vector<QRect> lines{QRect(0, 40, kFrameW, 12),  QRect(30, 90, 50, 9),   QRect(600, 230, 20, 150),
+                                   QRect(690, 200, 40, 300),   QRect(90, 560, 160, 90), QRect(0, 1000, kFrameW, 123)};
+    for (const TZrGlyphReplay glyphs : {TZrGlyphReplay::Cached, TZrGlyphReplay::Outlines})
+      ExpectViewsShowTheWhole(text, QSize(kFrameW, kFrameH), lines, glyphs);
   }
   const std::shared_ptr<const TZrPageRecording> recording = metafile.Recording();
   ASSERT_TRUE(recording);
@@ -430,6 +552,156 @@ TEST(ZrPageRecorderTest, ScreenReplayPassesOverWhatLiesOutsideTheView) {
     painter.translate(-100000, 0);
     EXPECT_EQ(recording->Play(&painter), 0);
   }
+}
+
+// A glyph run kept by the recorder and replayed onto an image draws the pixels a painter on the
+// image draws for it (through the glyph cache); the page's frame replays untransformed there.
+TEST(ZrPageRecorderTest, GlyphRunsReplayOnAnImageAsPaintedThere) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  const int dpi = ZrRecordingDpiX();
+  QImage direct = WhiteImage(QSize(kFrameW, kFrameH), dpi);
+  {
+    QPainter painter(&direct);
+    PaintGlyphPage(painter, true, false);
+  }
+  TZrMetafile metafile;
+  metafile.SetSize(kFrameW, kFrameH);
+  {
+    QPainter painter(metafile.Device());
+    PaintGlyphPage(painter, true, false);
+  }
+  QImage replayed = WhiteImage(direct.size(), dpi), outlined = replayed;
+  {
+    QPainter painter(&replayed);
+    metafile.Play(&painter, QRectF(0, 0, kFrameW, kFrameH));
+  }
+  {
+    QPainter painter(&outlined);
+    metafile.Play(&painter, QRectF(0, 0, kFrameW, kFrameH), TZrGlyphReplay::Outlines);
+  }
+  EXPECT_TRUE(HasInk(direct));
+  EXPECT_EQ(DifferentPixels(direct, replayed), 0);
+  // The outline fills cover the same glyphs, antialiased their own way.
+  EXPECT_GT(DifferentPixels(direct, outlined), 0);
+  const auto inkBox = [](const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  const QRect a = inkBox(direct), b = inkBox(outlined);
+  EXPECT_LE(std::abs(a.left() - b.left()) + std::abs(a.top() - b.top()) + std::abs(a.right() - b.right()) +
+                std::abs(a.bottom() - b.bottom()),
+            4);
+  // A recording replayed onto another recorder keeps its glyph runs as glyph runs.
+  TZrMetafile copy;
+  copy.SetSize(kFrameW, kFrameH);
+  {
+    QPainter painter(copy.Device());
+    metafile.Play(&painter, QRectF(0, 0, kFrameW, kFrameH));
+  }
+  QImage again = WhiteImage(direct.size(), dpi);
+  {
+    QPainter painter(&again);
+    copy.Play(&painter, QRectF(0, 0, kFrameW, kFrameH));
+  }
+  EXPECT_EQ(DifferentPixels(direct, again), 0);
+}
+
+// The devices that keep the calls get the glyph runs as the outlines a picture keeps of them:
+// the same SVG, and the same shapes in the metafile writer (the one-line blocks there are
+// written as their characters).
+TEST(ZrPageRecorderTest, GlyphRunsReachSvgAndMetafileWritersAsTheirOutlines) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  for (const bool lines : {true, false}) {
+    SCOPED_TRACE(lines);
+    QPicture picture;
+    {
+      QPainter painter(&picture);
+      PaintGlyphPage(painter, lines);
+    }
+    TZrMetafile metafile;
+    metafile.SetSize(kFrameW, kFrameH);
+    metafile.SetMMWidth(kPageW);
+    metafile.SetMMHeight(kPageH);
+    {
+      QPainter painter(metafile.Device());
+      PaintGlyphPage(painter, lines);
+    }
+    const auto playPicture = [&](QPainter* painter, const QRectF& target) {
+      PlayPicture(picture, QSize(kFrameW, kFrameH), painter, target);
+    };
+    const QByteArray before = SvgOf(playPicture, kPageW, kPageH);
+    EXPECT_GT(before.count("<path"), 5);
+    EXPECT_EQ(metafile.ToSvg(), before);
+    // So does a copy made on another recorder (its underline drawn once, as recorded).
+    TZrMetafile copy;
+    copy.SetSize(kFrameW, kFrameH);
+    copy.SetMMWidth(kPageW);
+    copy.SetMMHeight(kPageH);
+    {
+      QPainter painter(copy.Device());
+      metafile.Play(&painter, QRectF(0, 0, kFrameW, kFrameH));
+    }
+    EXPECT_EQ(copy.ToSvg(), before);
+    QTemporaryDir dir;
+    TZrEmfDevice fromPicture(dir.filePath(QStringLiteral("picture.emf")), TZrEmfDevice::efEnhanced, kPageW, kPageH);
+    TZrEmfDevice fromPage(dir.filePath(QStringLiteral("page.emf")), TZrEmfDevice::efEnhanced, kPageW, kPageH);
+    {
+      QPainter painter(&fromPicture);
+      playPicture(&painter, QRectF(0, 0, kPageW, kPageH));
+    }
+    {
+      QPainter painter(&fromPage);
+      metafile.Play(&painter, QRectF(0, 0, kPageW, kPageH));
+    }
+    std::vector<TZrEmfShape> outlines;
+    int texts = 0;
+    for (const TZrEmfShape& shape : fromPage.Shapes()) {
+      if (shape.Kind == TZrEmfShape::skText) ++texts;
+      else outlines.push_back(shape);
+    }
+    EXPECT_EQ(texts, lines ? 5 : 0);
+    const auto same = [](const TZrEmfShape& a, const TZrEmfShape& b) {
+      return a.Kind == b.Kind && a.Points == b.Points && a.HasPen == b.HasPen && a.PenColor == b.PenColor &&
+             a.PenWidth == b.PenWidth && a.HasBrush == b.HasBrush && a.BrushColor == b.BrushColor;
+    };
+    if (!lines) {
+      ASSERT_EQ(outlines.size(), fromPicture.Shapes().size());
+      EXPECT_TRUE(std::equal(outlines.begin(), outlines.end(), fromPicture.Shapes().begin(), same));
+    }
+  }
+}
+
+// A long page replayed into small views passes over whole runs of calls that lie outside, with
+// only the state they leave behind: every view shows what the whole page shows there.
+TEST(ZrPageRecorderTest, RunsOutsideTheViewArePassedOverWithTheStateTheyLeave) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  TZrMetafile metafile;
+  metafile.SetSize(300, 6000);
+  {
+    QPainter painter(metafile.Device());
+    PaintLongPage(painter);
+  }
+  ASSERT_GT(metafile.Recording()->CommandCount(), 3000);
+  std::vector<QRect> views;
+  for (const int y : {0, 777, 1500, 2690, 2800, 2995, 3333, 4321, 5100, 5950})
+    views.push_back(QRect(0, y, 300, 50));
+  views.push_back(QRect(120, 0, 40, 6000));
+  views.push_back(QRect(60, 5000, 8, 8));
+  for (const TZrGlyphReplay glyphs : {TZrGlyphReplay::Cached, TZrGlyphReplay::Outlines})
+    ExpectViewsShowTheWhole(metafile, QSize(300, 6000), views, glyphs);
+  // A view at the end of the page passes over nearly every draw.
+  QImage small = WhiteImage(QSize(300, 50), ZrRecordingDpiX());
+  int passedOver = 0;
+  {
+    QPainter painter(&small);
+    painter.translate(0, -5950);
+    passedOver = metafile.Recording()->Play(&painter);
+  }
+  EXPECT_GT(passedOver, 800);
+  EXPECT_TRUE(HasInk(small));
 }
 
 // --- a real log page ---
@@ -522,8 +794,10 @@ TEST(ZrPageRecorderTest, LogPageReplaysLikeThePicture) {
       PlayPicture(oracle->Picture, oracle->Frame, &painter, target);
     }
     {
+      // The picture keeps glyph runs as outlines; the screen draws them through its glyph cache
+      // (GlyphRunsReplayOnAnImageAsPaintedThere), every other call alike.
       QPainter painter(&after);
-      metafile->Play(&painter, target);
+      metafile->Play(&painter, target, TZrGlyphReplay::Outlines);
     }
     EXPECT_TRUE(HasInk(before));
     EXPECT_EQ(DifferentPixels(before, after), 0) << dpi << " dpi, " << size.width() << " x " << size.height();

@@ -44,25 +44,25 @@ ALLOWED = {
     "drawing": CORE + ["drawing/hatch"],
     # The photograph layer: shared bitmaps, scaling, JPEG files.
     "photo": ["platform"],
-    "coreshelf/container": BASE + ["photo"],
+    "corephoto/container": BASE + ["photo"],
     "coreshelf/model": CORE + ["photo"],
-    "coreshelf/document": CORE + ["exchange", "photo", "coreshelf/container", "coreshelf/model", "management/corephoto"],
-    "management/corephoto": CORE + ["exchange", "photo", "coreshelf/container"],
+    "coreshelf/document": CORE + ["exchange", "photo", "corephoto/container", "coreshelf/model", "corephoto"],
+    "corephoto": CORE + ["exchange", "photo", "corephoto/container"],
     # The project record and the BORING management XML, which the viewers link too.
     "management/project": CORE + ["exchange"],
     "viewer/addons": CORE,
     "viewer/layout": CORE + ["drawing/hatch", "viewer/addons"],
     "viewer/layout/gui": CORE + ["viewer/addons", "viewer/layout"],
     # viewer_log: the page drawer calls the renderers, the renderers use the drawer's state.
-    "viewer/page": CORE + ["drawing", "drawing/hatch", "photo", "management/corephoto", "viewer/addons",
+    "viewer/page": CORE + ["drawing", "drawing/hatch", "photo", "corephoto", "viewer/addons",
                            "viewer/layout", "viewer/columns"],
-    "viewer/columns": CORE + ["drawing", "drawing/hatch", "photo", "management/corephoto", "viewer/addons",
+    "viewer/columns": CORE + ["drawing", "drawing/hatch", "photo", "corephoto", "viewer/addons",
                               "viewer/layout", "viewer/page"],
     "viewer/dialogs": CORE + ["drawing", "drawing/hatch", "viewer/addons", "viewer/layout", "viewer/layout/gui",
                               "viewer/page", "viewer/columns"],
     # Stratview; it will read project files through the management library.
-    "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                          "management/corephoto", "management/project", "management", "viewer/addons",
+    "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
+                          "corephoto", "management/project", "management", "viewer/addons",
                           "viewer/layout", "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
                           "editor/common"],
     # The site-report library: the model and the exchange document.
@@ -80,27 +80,27 @@ ALLOWED = {
     # The SPT sheet's dialogs, the SPT export and the curve print: the cell checks, the drawing
     # facade with the printer layer and the editor's settings.
     "editor/spt_tools": CORE + ["exchange", "drawing", "drawing/hatch", "editor/settings"],
-    "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                      "management/corephoto", "editor/settings", "editor/common", "editor/master",
+    "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
+                      "corephoto", "editor/settings", "editor/common", "editor/master",
                       "editor/layer", "editor/sheets", "editor/spt_tools"],
     # The record sheets of the editor's main window: what editor/form may, and the window's
     # header, whose members they define.
-    "editor/sheets": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                             "management/corephoto", "editor/settings", "editor/common", "editor/master",
+    "editor/sheets": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
+                             "corephoto", "editor/settings", "editor/common", "editor/master",
                              "editor/layer", "editor/form/Soileditfrm.h", "editor/spt_tools"],
-    "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
+    "management": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "editor/common",
                           "editor/master"],
-    "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",
+    "management/delivery": CORE + ["exchange", "photo", "corephoto/container", "corephoto",
                                    "management/project", "management", "editor/common", "editor/master"],
     "management/map": CORE + ["photo", "management/project", "management", "editor/common"],
-    "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                              "management/corephoto", "management/project", "management", "management/delivery",
+    "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
+                              "corephoto", "management/project", "management", "management/delivery",
                               "management/map",
                               "editor/common", "editor/master", "editor/settings"],
-    "coreshelf": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "coreshelf/model",
+    "coreshelf": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "coreshelf/model",
                          "coreshelf/document", "coreshelf/window"],
     # Coreshelf's windows use the program's own builds of two shared routines, and only them.
-    "coreshelf/window": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "coreshelf/model",
+    "coreshelf/window": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "coreshelf/model",
                                 "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h", "drawing"],
     "sharedesk": CORE + ["editor/common", "editor/master"],
     # Stratsum: its core of records, document and laboratory tests on the exchange document,
@@ -215,7 +215,7 @@ def check(root, planted=None):
 PLANTED = {
     "platform/ZrPlantedUnit.cpp": '#include "Logviewermain.h"\n',
     "viewer/layout/Plantedlayoutunit.cpp": '#include "Drawlog.h"\n',
-    "coreshelf/container/Plantedcontainerunit.cpp": '#include "Coreimagereader.h"\n',
+    "corephoto/container/Plantedcontainerunit.cpp": '#include "Coreimagereader.h"\n',
     "drawing/Planteddrawingunit.cpp": '#include "Varengdipvcl.h"\n',
 }
 

@@ -49,7 +49,7 @@ ALLOWED = {
     "coreshelf/document": CORE + ["exchange", "photo", "corephoto/container", "coreshelf/model", "corephoto"],
     "corephoto": CORE + ["exchange", "photo", "corephoto/container"],
     # The project record and the BORING management XML, which the viewers link too.
-    "management/project": CORE + ["exchange"],
+    "projectfiles": CORE + ["exchange"],
     "viewer/addons": CORE,
     "viewer/layout": CORE + ["drawing/hatch", "viewer/addons"],
     "viewer/layout/gui": CORE + ["viewer/addons", "viewer/layout"],
@@ -62,7 +62,7 @@ ALLOWED = {
                               "viewer/page", "viewer/columns"],
     # Stratview; it will read project files through the management library.
     "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
-                          "corephoto", "management/project", "management", "viewer/addons",
+                          "corephoto", "projectfiles", "management", "viewer/addons",
                           "viewer/layout", "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
                           "editor/common"],
     # The site-report library: the model and the exchange document.
@@ -91,10 +91,10 @@ ALLOWED = {
     "management": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "editor/common",
                           "editor/master"],
     "management/delivery": CORE + ["exchange", "photo", "corephoto/container", "corephoto",
-                                   "management/project", "management", "editor/common", "editor/master"],
-    "management/map": CORE + ["photo", "management/project", "management", "editor/common"],
+                                   "projectfiles", "management", "editor/common", "editor/master"],
+    "management/map": CORE + ["photo", "projectfiles", "management", "editor/common"],
     "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
-                              "corephoto", "management/project", "management", "management/delivery",
+                              "corephoto", "projectfiles", "management", "management/delivery",
                               "management/map",
                               "editor/common", "editor/master", "editor/settings"],
     "coreshelf": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "coreshelf/model",
@@ -114,7 +114,7 @@ ALLOWED = {
     "takeoff/drawing": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
     # The item-list and boring-list dialogs: the setting-list windows, the project files.
     "takeoff/dialogs": CORE + ["exchange", "drawing/hatch", "viewer/layout", "viewer/layout/gui", "takeoff/core",
-                               "management/project"],
+                               "projectfiles"],
     # Stratsum's main window and program: every take-off library, the editor's box undo and the
     # setting-list windows.
     "takeoff/mainwindow": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "viewer/layout/gui",
@@ -137,7 +137,7 @@ ALLOWED = {
                              "quicklog/sxf", "viewer/columns", "viewer/page"],
     # Quicklog's main window and program: the renderer, the readers, the project files.
     "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "quicklog/addons",
-                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "management/project",
+                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "projectfiles",
                             "viewer/layout/gui", "viewer/dialogs"],
     "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
@@ -146,7 +146,7 @@ ALLOWED = {
     # window draws through the chart facade, opens project files and the saved-setting list and
     # edits the hatch priority in the viewer's dialog.
     "wellgauge/window": CORE + ["exchange", "wellgauge/settings", "wellgauge/chart", "drawing", "drawing/hatch",
-                                "viewer/layout", "viewer/layout/gui", "viewer/dialogs", "management/project",
+                                "viewer/layout", "viewer/layout/gui", "viewer/dialogs", "projectfiles",
                                 "quicklog/sxf"],
     "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,

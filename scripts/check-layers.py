@@ -50,20 +50,20 @@ ALLOWED = {
     "corephoto": CORE + ["exchange", "photo", "corephoto/container"],
     # The project record and the BORING management XML, which the viewers link too.
     "projectfiles": CORE + ["exchange"],
-    "viewer/addons": CORE,
-    "viewer/layout": CORE + ["drawing/hatch", "viewer/addons"],
-    "viewer/layout/gui": CORE + ["viewer/addons", "viewer/layout"],
+    "logpage/addons": CORE,
+    "logpage/layout": CORE + ["drawing/hatch", "logpage/addons"],
+    "logpage/layout/gui": CORE + ["logpage/addons", "logpage/layout"],
     # viewer_log: the page drawer calls the renderers, the renderers use the drawer's state.
-    "viewer/page": CORE + ["drawing", "drawing/hatch", "photo", "corephoto", "viewer/addons",
-                           "viewer/layout", "viewer/columns"],
-    "viewer/columns": CORE + ["drawing", "drawing/hatch", "photo", "corephoto", "viewer/addons",
-                              "viewer/layout", "viewer/page"],
-    "viewer/dialogs": CORE + ["drawing", "drawing/hatch", "viewer/addons", "viewer/layout", "viewer/layout/gui",
-                              "viewer/page", "viewer/columns"],
+    "logpage/page": CORE + ["drawing", "drawing/hatch", "photo", "corephoto", "logpage/addons",
+                           "logpage/layout", "logpage/columns"],
+    "logpage/columns": CORE + ["drawing", "drawing/hatch", "photo", "corephoto", "logpage/addons",
+                              "logpage/layout", "logpage/page"],
+    "logpage/dialogs": CORE + ["drawing", "drawing/hatch", "logpage/addons", "logpage/layout", "logpage/layout/gui",
+                              "logpage/page", "logpage/columns"],
     # Stratview; it will read project files through the management library.
     "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
-                          "corephoto", "projectfiles", "management", "viewer/addons",
-                          "viewer/layout", "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
+                          "corephoto", "projectfiles", "management", "logpage/addons",
+                          "logpage/layout", "logpage/layout/gui", "logpage/page", "logpage/columns", "logpage/dialogs",
                           "editor/common"],
     # The site-report library: the model and the exchange document.
     "reportbridge": CORE + ["exchange"],
@@ -105,50 +105,50 @@ ALLOWED = {
     "sharedesk": CORE + ["editor/common", "editor/master"],
     # Stratsum: its core of records, document and laboratory tests on the exchange document,
     # the hatch sets and the setting-document base of the layout library; the program on top.
-    "takeoff/core": CORE + ["exchange", "drawing/hatch", "viewer/layout", "reportbridge"],
-    "takeoff/settings": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core"],
-    "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
+    "takeoff/core": CORE + ["exchange", "drawing/hatch", "logpage/layout", "reportbridge"],
+    "takeoff/settings": CORE + ["exchange", "drawing/hatch", "logpage/layout", "takeoff/core"],
+    "takeoff": CORE + ["exchange", "drawing/hatch", "logpage/layout", "takeoff/core", "takeoff/settings"],
     # The table windows: the trees of the core, the drawing layer's printer.
-    "takeoff/reports": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
+    "takeoff/reports": CORE + ["exchange", "drawing", "drawing/hatch", "logpage/layout", "takeoff/core"],
     # The calculation drawing: the trees of the core, the drawing facade and the hatch painter.
-    "takeoff/drawing": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
+    "takeoff/drawing": CORE + ["exchange", "drawing", "drawing/hatch", "logpage/layout", "takeoff/core"],
     # The item-list and boring-list dialogs: the setting-list windows, the project files.
-    "takeoff/dialogs": CORE + ["exchange", "drawing/hatch", "viewer/layout", "viewer/layout/gui", "takeoff/core",
+    "takeoff/dialogs": CORE + ["exchange", "drawing/hatch", "logpage/layout", "logpage/layout/gui", "takeoff/core",
                                "projectfiles"],
     # Stratsum's main window and program: every take-off library, the editor's box undo and the
     # setting-list windows.
-    "takeoff/mainwindow": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "viewer/layout/gui",
+    "takeoff/mainwindow": CORE + ["exchange", "drawing", "drawing/hatch", "logpage/layout", "logpage/layout/gui",
                                   "takeoff/core", "takeoff/settings", "takeoff/reports", "takeoff/drawing",
                                   "takeoff/dialogs", "editor/common"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
     "quicklog/addons": CORE,
-    "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons"],
+    "quicklog/setting": CORE + ["drawing/hatch", "logpage/layout", "quicklog/addons"],
     # The SXF object model and component binding (Wellgauge links it too), the SXF back end of
     # the drawing surface and the facade with the SXF type; the component
     # libraries read its records and nothing else.
     "quicklog/sxf": BASE + ["model/Basicdataobject.h", "drawing/ZrDrawBase.h", "drawing/ZrDrawIF.h",
                             "drawing/ZrDrawDxf.h"],
     "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
-    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
+    "quicklog": CORE + ["drawing/hatch", "logpage/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
     # The renderer of the simplified log and its surface: the drawing facade with the SXF type,
     # the hatch painter, the setting groups, the add-ons' columns and the viewer's N-value drawer.
-    "quicklog/draw": CORE + ["drawing", "drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting",
-                             "quicklog/sxf", "viewer/columns", "viewer/page"],
+    "quicklog/draw": CORE + ["drawing", "drawing/hatch", "logpage/layout", "quicklog/addons", "quicklog/setting",
+                             "quicklog/sxf", "logpage/columns", "logpage/page"],
     # Quicklog's main window and program: the renderer, the readers, the project files.
-    "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "quicklog/addons",
+    "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "logpage/layout", "quicklog/addons",
                             "quicklog/setting", "quicklog/sxf", "quicklog/draw", "projectfiles",
-                            "viewer/layout/gui", "viewer/dialogs"],
-    "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
+                            "logpage/layout/gui", "logpage/dialogs"],
+    "wellgauge/settings": CORE + ["drawing/hatch", "logpage/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
-    "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
+    "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "logpage/layout", "wellgauge/settings", "quicklog/sxf"],
     # Wellgauge's windows: the setting, the cell checks of the exchange library; the main
     # window draws through the chart facade, opens project files and the saved-setting list and
     # edits the hatch priority in the viewer's dialog.
     "wellgauge/window": CORE + ["exchange", "wellgauge/settings", "wellgauge/chart", "drawing", "drawing/hatch",
-                                "viewer/layout", "viewer/layout/gui", "viewer/dialogs", "projectfiles",
+                                "logpage/layout", "logpage/layout/gui", "logpage/dialogs", "projectfiles",
                                 "quicklog/sxf"],
-    "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
+    "wellgauge": CORE + ["drawing/hatch", "logpage/layout", "wellgauge/settings", "quicklog/sxf"],
     "toolhop": BASE,
 }
 
@@ -214,7 +214,7 @@ def check(root, planted=None):
 # libraries of one level, and the container including management/ (which includes it back).
 PLANTED = {
     "platform/ZrPlantedUnit.cpp": '#include "Logviewermain.h"\n',
-    "viewer/layout/Plantedlayoutunit.cpp": '#include "Drawlog.h"\n',
+    "logpage/layout/Plantedlayoutunit.cpp": '#include "Drawlog.h"\n',
     "corephoto/container/Plantedcontainerunit.cpp": '#include "Coreimagereader.h"\n',
     "drawing/Planteddrawingunit.cpp": '#include "Varengdipvcl.h"\n',
 }

@@ -86,9 +86,9 @@ set(ZR_UNITY_ALONE
   logpage/page/Drawcolumnheader.cpp
   logpage/page/Draw2015columnheader.cpp
   reportbridge/Sitereportdatepart.cpp
-  editor/master/TableEditFrm.cpp
-  editor/master/UserDefineListDlg.cpp
-  editor/master/AgencyDlg.cpp
+  suite/master/TableEditFrm.cpp
+  suite/master/UserDefineListDlg.cpp
+  suite/master/AgencyDlg.cpp
   editor/layer/RockSoilCodeSelectorSettingDlg.cpp
   editor/spt_tools/Sptstrikinglogprintdlg.cpp
   editor/sheets/Soileditfrm_groundwatersheet.cpp

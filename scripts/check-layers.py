@@ -64,45 +64,45 @@ ALLOWED = {
     "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
                           "corephoto", "projectfiles", "management", "logpage/addons",
                           "logpage/layout", "logpage/layout/gui", "logpage/page", "logpage/columns", "logpage/dialogs",
-                          "editor/common"],
+                          "suite/common"],
     # The site-report library: the model and the exchange document.
     "reportbridge": CORE + ["exchange"],
     # The hatch editor: the foundation, the drawing layer and its hatch sets, the editor's
     # small utilities.
-    "hatchsmith": BASE + ["drawing", "drawing/hatch", "editor/common"],
+    "hatchsmith": BASE + ["drawing", "drawing/hatch", "suite/common"],
     "warpcore": [],
     "photowarp": BASE + ["photo"],
     # Programs and libraries still to come, with the edges they will need.
-    "editor/common": CORE + ["exchange", "drawing", "drawing/hatch"],
-    "editor/settings": CORE + ["exchange"],
-    "editor/master": CORE + ["exchange", "editor/common"],
-    "editor/layer": CORE + ["exchange", "editor/settings", "editor/common", "editor/master"],
+    "suite/common": CORE + ["exchange", "drawing", "drawing/hatch"],
+    "suite/settings": CORE + ["exchange"],
+    "suite/master": CORE + ["exchange", "suite/common"],
+    "editor/layer": CORE + ["exchange", "suite/settings", "suite/common", "suite/master"],
     # The SPT sheet's dialogs, the SPT export and the curve print: the cell checks, the drawing
     # facade with the printer layer and the editor's settings.
-    "editor/spt_tools": CORE + ["exchange", "drawing", "drawing/hatch", "editor/settings"],
+    "editor/spt_tools": CORE + ["exchange", "drawing", "drawing/hatch", "suite/settings"],
     "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
-                      "corephoto", "editor/settings", "editor/common", "editor/master",
+                      "corephoto", "suite/settings", "suite/common", "suite/master",
                       "editor/layer", "editor/sheets", "editor/spt_tools"],
     # The record sheets of the editor's main window: what editor/form may, and the window's
     # header, whose members they define.
     "editor/sheets": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
-                             "corephoto", "editor/settings", "editor/common", "editor/master",
+                             "corephoto", "suite/settings", "suite/common", "suite/master",
                              "editor/layer", "editor/form/Soileditfrm.h", "editor/spt_tools"],
-    "management": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "editor/common",
-                          "editor/master"],
+    "management": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "suite/common",
+                          "suite/master"],
     "management/delivery": CORE + ["exchange", "photo", "corephoto/container", "corephoto",
-                                   "projectfiles", "management", "editor/common", "editor/master"],
-    "management/map": CORE + ["photo", "projectfiles", "management", "editor/common"],
+                                   "projectfiles", "management", "suite/common", "suite/master"],
+    "management/map": CORE + ["photo", "projectfiles", "management", "suite/common"],
     "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "corephoto/container",
                               "corephoto", "projectfiles", "management", "management/delivery",
                               "management/map",
-                              "editor/common", "editor/master", "editor/settings"],
+                              "suite/common", "suite/master", "suite/settings"],
     "coreshelf": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "coreshelf/model",
                          "coreshelf/document", "coreshelf/window"],
     # Coreshelf's windows use the program's own builds of two shared routines, and only them.
     "coreshelf/window": CORE + ["exchange", "photo", "corephoto/container", "corephoto", "coreshelf/model",
                                 "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h", "drawing"],
-    "sharedesk": CORE + ["editor/common", "editor/master"],
+    "sharedesk": CORE + ["suite/common", "suite/master"],
     # Stratsum: its core of records, document and laboratory tests on the exchange document,
     # the hatch sets and the setting-document base of the layout library; the program on top.
     "takeoff/core": CORE + ["exchange", "drawing/hatch", "logpage/layout", "reportbridge"],
@@ -119,7 +119,7 @@ ALLOWED = {
     # setting-list windows.
     "takeoff/mainwindow": CORE + ["exchange", "drawing", "drawing/hatch", "logpage/layout", "logpage/layout/gui",
                                   "takeoff/core", "takeoff/settings", "takeoff/reports", "takeoff/drawing",
-                                  "takeoff/dialogs", "editor/common"],
+                                  "takeoff/dialogs", "suite/common"],
     # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
     # setting and colour tables.
     "quicklog/addons": CORE,

@@ -127,28 +127,29 @@ ALLOWED = {
     # The SXF object model and component binding (Wellgauge links it too), the SXF back end of
     # the drawing surface and the facade with the SXF type; the component
     # libraries read its records and nothing else.
-    "quicklog/sxf": BASE + ["model/Basicdataobject.h", "drawing/ZrDrawBase.h", "drawing/ZrDrawIF.h",
-                            "drawing/ZrDrawDxf.h"],
-    "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
-    "quicklog": CORE + ["drawing/hatch", "logpage/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
+    "sxf": BASE,
+    "sxf/draw": BASE + ["model/Basicdataobject.h", "drawing/ZrDrawBase.h", "drawing/ZrDrawIF.h", "drawing/ZrDrawDxf.h",
+                        "sxf"],
+    "sxf/component": ["sxf/Sxfobject.h"],
+    "quicklog": CORE + ["drawing/hatch", "logpage/layout", "quicklog/addons", "quicklog/setting", "sxf", "sxf/draw"],
     # The renderer of the simplified log and its surface: the drawing facade with the SXF type,
     # the hatch painter, the setting groups, the add-ons' columns and the viewer's N-value drawer.
     "quicklog/draw": CORE + ["drawing", "drawing/hatch", "logpage/layout", "quicklog/addons", "quicklog/setting",
-                             "quicklog/sxf", "logpage/columns", "logpage/page"],
+                             "sxf", "sxf/draw", "logpage/columns", "logpage/page"],
     # Quicklog's main window and program: the renderer, the readers, the project files.
     "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "logpage/layout", "quicklog/addons",
-                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "projectfiles",
+                            "quicklog/setting", "sxf", "sxf/draw", "quicklog/draw", "projectfiles",
                             "logpage/layout/gui", "logpage/dialogs"],
     "wellgauge/settings": CORE + ["drawing/hatch", "logpage/layout"],
     # The chart drawers: the setting, the drawing facade with the SXF type.
-    "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "logpage/layout", "wellgauge/settings", "quicklog/sxf"],
+    "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "logpage/layout", "wellgauge/settings", "sxf", "sxf/draw"],
     # Wellgauge's windows: the setting, the cell checks of the exchange library; the main
     # window draws through the chart facade, opens project files and the saved-setting list and
     # edits the hatch priority in the viewer's dialog.
     "wellgauge/window": CORE + ["exchange", "wellgauge/settings", "wellgauge/chart", "drawing", "drawing/hatch",
                                 "logpage/layout", "logpage/layout/gui", "logpage/dialogs", "projectfiles",
-                                "quicklog/sxf"],
-    "wellgauge": CORE + ["drawing/hatch", "logpage/layout", "wellgauge/settings", "quicklog/sxf"],
+                                "sxf", "sxf/draw"],
+    "wellgauge": CORE + ["drawing/hatch", "logpage/layout", "wellgauge/settings", "sxf", "sxf/draw"],
     "toolhop": BASE,
 }
 

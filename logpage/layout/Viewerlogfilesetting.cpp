@@ -78,6 +78,32 @@ bool SameReading(const TDateWaterInfo& a, const TDateWaterInfo& b) {
 
 }  // namespace
 
+std::vector<TWaterLevelCopyList> ReadWaterLevelCopies(const TZrJsonObject& json) {
+  std::vector<TWaterLevelCopyList> copies;
+  if (const TZrJsonArray* array = json.ReadArray(u"water_level_copies"_s)) {
+    for (int i = 0; i < array->Count(); ++i) {
+      if (const TZrJsonObject* copy = array->ObjectAt(i)) copies.push_back(ReadCopyList(*copy));
+    }
+  }
+  return copies;
+}
+
+void WriteWaterLevelCopies(TZrJsonObject& json, const std::vector<TWaterLevelCopyList>& copies) {
+  auto array = std::make_shared<TZrJsonArray>(u"water_level_copies"_s);
+  for (const TWaterLevelCopyList& list : copies) {
+    auto copy = std::make_shared<TZrJsonObject>();
+    auto readings = std::make_shared<TZrJsonArray>(u"water_levels"_s);
+    for (const TDateWaterInfo& reading : list.water_levels) {
+      auto element = std::make_shared<TZrJsonObject>();
+      WriteReading(*element, reading);
+      readings->Add(element);
+    }
+    copy->Add(readings);
+    array->Add(copy);
+  }
+  json.Add(array);
+}
+
 QString LogFileNamePart(const QString& path) {
   const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
   return path.mid(cut + 1);
@@ -120,12 +146,7 @@ bool TWaterLevelCopyList::operator==(const TWaterLevelCopyList& other) const {
 
 bool TViewerLogFileSetting::ReadJson(const TZrJsonObject* json, const QString& layoutFolder) {
   if (!json) return false;
-  std::vector<TWaterLevelCopyList> storedLists;  // one per object of "water_level_copies"
-  if (const TZrJsonArray* copies = json->ReadArray(u"water_level_copies"_s)) {
-    for (int i = 0; i < copies->Count(); ++i) {
-      if (const TZrJsonObject* copy = copies->ObjectAt(i)) storedLists.push_back(ReadCopyList(*copy));
-    }
-  }
+  const std::vector<TWaterLevelCopyList> storedLists = ReadWaterLevelCopies(*json);
   const TZrJsonArray* fileArray = json->ReadArray(u"files"_s);
   if (!fileArray) return false;
   QStringList names;
@@ -166,19 +187,7 @@ bool TViewerLogFileSetting::WriteJson(TZrJsonObject* json) const {
     fileArray->Add(file);
   }
   json->Add(fileArray);
-  auto copies = std::make_shared<TZrJsonArray>(u"water_level_copies"_s);
-  for (const TWaterLevelCopyList& list : water_level_copies) {
-    auto copy = std::make_shared<TZrJsonObject>();
-    auto readings = std::make_shared<TZrJsonArray>(u"water_levels"_s);
-    for (const TDateWaterInfo& reading : list.water_levels) {
-      auto element = std::make_shared<TZrJsonObject>();
-      WriteReading(*element, reading);
-      readings->Add(element);
-    }
-    copy->Add(readings);
-    copies->Add(copy);
-  }
-  json->Add(copies);
+  WriteWaterLevelCopies(*json, water_level_copies);
   json->Add(NewJsonBoolean(u"selected_water_level"_s, selected_water_level));
   return true;
 }

@@ -57,6 +57,14 @@ class TViewerLogFileSetting {
   bool operator==(const TViewerLogFileSetting&) const = default;
 };
 
+// The "water_level_copies" array of a layout or setting file: one list per object member (a
+// member of another kind is skipped, its readings each from an object of "water_levels"); none
+// without the array. A member of the wrong kind throws the JSON model's exception.
+std::vector<TWaterLevelCopyList> ReadWaterLevelCopies(const TZrJsonObject& json);
+// Adds the array "water_level_copies" (also when empty): one object per list with its array
+// "water_levels"; the list names are not written.
+void WriteWaterLevelCopies(TZrJsonObject& json, const std::vector<TWaterLevelCopyList>& copies);
+
 // The file-name part of a stored path, after its last "/" or "\" (layouts written on Windows
 // hold "C:\調査\BOR-1.xml").
 QString LogFileNamePart(const QString& path);

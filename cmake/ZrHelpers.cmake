@@ -67,28 +67,28 @@ set(ZR_UNITY_ALONE
   management/app/Bedmanagermain_machine.cpp
   management/app/Bedmanagermain.cpp
   management/app/Bedmanagermain_io.cpp
-  viewer/layout/Labotestcolumnsetting.cpp
-  viewer/layout/Logviewertextresource.cpp
-  viewer/columns/Drawgroundwater.cpp
-  viewer/columns/Drawlugeongraph.cpp
-  viewer/columns/Drawlogcolumn.cpp
-  viewer/columns/Drawintervalcolumns.cpp
-  viewer/columns/Layertextcells.cpp
-  viewer/page/Drawdensitylegend.cpp
-  viewer/page/Drawjudgementlegends.cpp
-  viewer/page/Drawsamplinglegend.cpp
-  viewer/page/Drawwallprotectionlegend.cpp
-  viewer/page/Drawoldcolumnheader.cpp
-  viewer/page/Drawslidecolumnheader.cpp
-  viewer/page/Basicdrawsptgraph.cpp
-  viewer/page/Drawviewersptgraph.cpp
-  viewer/page/Drawlog.cpp
-  viewer/page/Drawcolumnheader.cpp
-  viewer/page/Draw2015columnheader.cpp
+  logpage/layout/Labotestcolumnsetting.cpp
+  logpage/layout/Logviewertextresource.cpp
+  logpage/columns/Drawgroundwater.cpp
+  logpage/columns/Drawlugeongraph.cpp
+  logpage/columns/Drawlogcolumn.cpp
+  logpage/columns/Drawintervalcolumns.cpp
+  logpage/columns/Layertextcells.cpp
+  logpage/page/Drawdensitylegend.cpp
+  logpage/page/Drawjudgementlegends.cpp
+  logpage/page/Drawsamplinglegend.cpp
+  logpage/page/Drawwallprotectionlegend.cpp
+  logpage/page/Drawoldcolumnheader.cpp
+  logpage/page/Drawslidecolumnheader.cpp
+  logpage/page/Basicdrawsptgraph.cpp
+  logpage/page/Drawviewersptgraph.cpp
+  logpage/page/Drawlog.cpp
+  logpage/page/Drawcolumnheader.cpp
+  logpage/page/Draw2015columnheader.cpp
   reportbridge/Sitereportdatepart.cpp
-  editor/master/TableEditFrm.cpp
-  editor/master/UserDefineListDlg.cpp
-  editor/master/AgencyDlg.cpp
+  suite/master/TableEditFrm.cpp
+  suite/master/UserDefineListDlg.cpp
+  suite/master/AgencyDlg.cpp
   editor/layer/RockSoilCodeSelectorSettingDlg.cpp
   editor/spt_tools/Sptstrikinglogprintdlg.cpp
   editor/sheets/Soileditfrm_groundwatersheet.cpp

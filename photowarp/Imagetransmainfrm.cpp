@@ -1,6 +1,7 @@
 #include "Imagetransmainfrm.h"
 
 #include "Varengdipvcl.h"
+#include "Varenwaitcursor.h"
 #include "Warningdlg.h"
 #include "ZrColor.h"
 #include "ZrDrawGrid.h"
@@ -66,14 +67,7 @@ QIcon FitGlyph() {
   return QIcon(pixmap);
 }
 
-// Keeps the scope's cursor shown over the whole program, restoring the previous one after.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 }  // namespace
 

@@ -2,9 +2,12 @@
 """Fails when a source file includes a unit of a folder it may not include.
 
 Every "..." include is resolved to the folder that holds the header (units are included by
-their bare names, and every header name is unique in the tree). The include is allowed when
-both files are in the same folder node, or when the includer's node lists the included node
-(or the included file itself) in ALLOWED below. A folder node is the longest folder of
+their bare names, and every header name is unique in the tree). The tree has two floors: the
+libraries below, the programs above (PROGRAMS, each in its own top folder). No folder includes
+another program's folder, whatever the table says: a program's folder is linked by its own
+executable only. Otherwise the include is allowed when both files are in the same folder node,
+when the includer's node lists the included node (or the included file itself) in ALLOWED
+below, or when a program's folder includes a library. A folder node is the longest folder of
 ALLOWED that holds the file; a source folder that no node holds is an error too, so a new
 folder must be placed in the table before its first include.
 
@@ -17,13 +20,20 @@ import sys
 
 import treecheck
 
+# The programs, each in its own top folder. Their folders may include every library; which of
+# them a folder links, its CMake file says.
+PROGRAMS = ["viewer", "editor", "management", "coreshelf", "takeoff", "quicklog", "wellgauge", "hatchsmith",
+            "photowarp", "sharedesk", "toolhop"]
+
 FOUNDATION = ["foundation/errors", "foundation/text", "foundation/xml", "foundation/json", "foundation/crypt",
               "foundation/settings", "foundation/undo", "foundation/grid", "foundation/addons"]
 BASE = ["platform"] + FOUNDATION
 CORE = BASE + ["model"]
+# What the log page's drawer and renderers stand on.
+LOGPAGE = CORE + ["drawing", "drawing/hatch", "photo", "corephoto", "logpage/addons", "logpage/layout"]
 
-# Which folders each folder may include. The programs sit on top; libraries never include a
-# program's own folder. Nodes not yet built are listed with the edges their programs need.
+# Which folders each folder may include. The libraries first, lowest first, with every edge;
+# then the programs' folders, each with the folders of its own program below it.
 ALLOWED = {
     "platform": [],
     # The foundation's sub-folders, each over the ones before it.
@@ -44,125 +54,86 @@ ALLOWED = {
     "drawing": CORE + ["drawing/hatch"],
     # The photograph layer: shared bitmaps, scaling, JPEG files.
     "photo": ["platform"],
-    "coreshelf/container": BASE + ["photo"],
-    "coreshelf/model": CORE + ["photo"],
-    "coreshelf/document": CORE + ["exchange", "photo", "coreshelf/container", "coreshelf/model", "management/corephoto"],
-    "management/corephoto": CORE + ["exchange", "photo", "coreshelf/container"],
-    # The project record and the BORING management XML, which the viewers link too.
-    "management/project": CORE + ["exchange"],
-    "viewer/addons": CORE,
-    "viewer/layout": CORE + ["drawing/hatch", "viewer/addons"],
-    "viewer/layout/gui": CORE + ["viewer/addons", "viewer/layout"],
-    # viewer_log: the page drawer calls the renderers, the renderers use the drawer's state.
-    "viewer/page": CORE + ["drawing", "drawing/hatch", "photo", "management/corephoto", "viewer/addons",
-                           "viewer/layout", "viewer/columns"],
-    "viewer/columns": CORE + ["drawing", "drawing/hatch", "photo", "management/corephoto", "viewer/addons",
-                              "viewer/layout", "viewer/page"],
-    "viewer/dialogs": CORE + ["drawing", "drawing/hatch", "viewer/addons", "viewer/layout", "viewer/layout/gui",
-                              "viewer/page", "viewer/columns"],
-    # Stratview; it will read project files through the management library.
-    "viewer/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                          "management/corephoto", "management/project", "management", "viewer/addons",
-                          "viewer/layout", "viewer/layout/gui", "viewer/page", "viewer/columns", "viewer/dialogs",
-                          "editor/common"],
+    # The core-photo container's entry functions, and the reader over them.
+    "corephoto/container": BASE + ["photo"],
+    "corephoto": CORE + ["exchange", "photo", "corephoto/container"],
+    # The project record and the BORING management XML.
+    "projectfiles": CORE + ["exchange"],
+    # The log page: the add-on host, the layout settings and their dialogs, the page drawer and
+    # the renderers (one target: the drawer calls the renderers, the renderers use the
+    # drawer's state) and the layout dialogs.
+    "logpage/addons": CORE,
+    "logpage/layout": CORE + ["drawing/hatch", "logpage/addons"],
+    "logpage/layout/gui": CORE + ["logpage/addons", "logpage/layout"],
+    "logpage/page": LOGPAGE + ["logpage/columns"],
+    "logpage/columns": LOGPAGE + ["logpage/page"],
+    "logpage/dialogs": LOGPAGE + ["logpage/layout/gui", "logpage/page", "logpage/columns"],
     # The site-report library: the model and the exchange document.
     "reportbridge": CORE + ["exchange"],
-    # The hatch editor: the foundation, the drawing layer and its hatch sets, the editor's
-    # small utilities.
-    "hatchsmith": BASE + ["drawing", "drawing/hatch", "editor/common"],
+    # The editor's settings, the shared small dialogs, the master-data dialogs.
+    "suite/settings": CORE + ["exchange"],
+    "suite/common": CORE + ["exchange", "drawing", "drawing/hatch"],
+    "suite/master": CORE + ["exchange", "suite/common"],
+    # The SXF object model with the component binding; the back end of the drawing surface and
+    # the facade with the SXF type; the component libraries read its records and nothing else.
+    "sxf": BASE,
+    "sxf/draw": BASE + ["sxf", "model/Basicdataobject.h", "drawing/ZrDrawBase.h", "drawing/ZrDrawIF.h",
+                        "drawing/ZrDrawDxf.h"],
+    "sxf/component": ["sxf/Sxfobject.h"],
+    # The projection library Photowarp loads: nothing of the others.
     "warpcore": [],
-    "photowarp": BASE + ["photo"],
-    # Programs and libraries still to come, with the edges they will need.
-    "editor/common": CORE + ["exchange", "drawing", "drawing/hatch"],
-    "editor/settings": CORE + ["exchange"],
-    "editor/master": CORE + ["exchange", "editor/common"],
-    "editor/layer": CORE + ["exchange", "editor/settings", "editor/common", "editor/master"],
-    # The SPT sheet's dialogs, the SPT export and the curve print: the cell checks, the drawing
-    # facade with the printer layer and the editor's settings.
-    "editor/spt_tools": CORE + ["exchange", "drawing", "drawing/hatch", "editor/settings"],
-    "editor": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                      "management/corephoto", "editor/settings", "editor/common", "editor/master",
-                      "editor/layer", "editor/sheets", "editor/spt_tools"],
-    # The record sheets of the editor's main window: what editor/form may, and the window's
-    # header, whose members they define.
-    "editor/sheets": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                             "management/corephoto", "editor/settings", "editor/common", "editor/master",
-                             "editor/layer", "editor/form/Soileditfrm.h", "editor/spt_tools"],
-    "management": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "editor/common",
-                          "editor/master"],
-    "management/delivery": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto",
-                                   "management/project", "management", "editor/common", "editor/master"],
-    "management/map": CORE + ["photo", "management/project", "management", "editor/common"],
-    "management/app": CORE + ["exchange", "drawing", "drawing/hatch", "photo", "coreshelf/container",
-                              "management/corephoto", "management/project", "management", "management/delivery",
-                              "management/map",
-                              "editor/common", "editor/master", "editor/settings"],
-    "coreshelf": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "coreshelf/model",
-                         "coreshelf/document", "coreshelf/window"],
+    # The programs' folders.
+    "viewer/app": [],
+    "editor/layer": [],
+    "editor/spt_tools": [],
+    "editor/form": ["editor/layer", "editor/spt_tools", "editor/sheets"],
+    # The record sheets of the editor's main window: the window's header, whose members they
+    # define.
+    "editor/sheets": ["editor/layer", "editor/spt_tools", "editor/form/Soileditfrm.h"],
+    "management/delivery": [],
+    "management/map": [],
+    "management/app": ["management/delivery", "management/map"],
+    "coreshelf/model": [],
+    "coreshelf/document": ["coreshelf/model"],
     # Coreshelf's windows use the program's own builds of two shared routines, and only them.
-    "coreshelf/window": CORE + ["exchange", "photo", "coreshelf/container", "management/corephoto", "coreshelf/model",
-                                "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h", "drawing"],
-    "sharedesk": CORE + ["editor/common", "editor/master"],
-    # Stratsum: its core of records, document and laboratory tests on the exchange document,
-    # the hatch sets and the setting-document base of the layout library; the program on top.
-    "takeoff/core": CORE + ["exchange", "drawing/hatch", "viewer/layout", "reportbridge"],
-    "takeoff/settings": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core"],
-    "takeoff": CORE + ["exchange", "drawing/hatch", "viewer/layout", "takeoff/core", "takeoff/settings"],
-    # The table windows: the trees of the core, the drawing layer's printer.
-    "takeoff/reports": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
-    # The calculation drawing: the trees of the core, the drawing facade and the hatch painter.
-    "takeoff/drawing": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "takeoff/core"],
-    # The item-list and boring-list dialogs: the setting-list windows, the project files.
-    "takeoff/dialogs": CORE + ["exchange", "drawing/hatch", "viewer/layout", "viewer/layout/gui", "takeoff/core",
-                               "management/project"],
-    # Stratsum's main window and program: every take-off library, the editor's box undo and the
-    # setting-list windows.
-    "takeoff/mainwindow": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "viewer/layout/gui",
-                                  "takeoff/core", "takeoff/settings", "takeoff/reports", "takeoff/drawing",
-                                  "takeoff/dialogs", "editor/common"],
-    # Quicklog, the simplified log program: its setting groups hold the viewer's SPT graph
-    # setting and colour tables.
-    "quicklog/addons": CORE,
-    "quicklog/setting": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons"],
-    # The SXF object model and component binding (Wellgauge links it too), the SXF back end of
-    # the drawing surface and the facade with the SXF type; the component
-    # libraries read its records and nothing else.
-    "quicklog/sxf": BASE + ["model/Basicdataobject.h", "drawing/ZrDrawBase.h", "drawing/ZrDrawIF.h",
-                            "drawing/ZrDrawDxf.h"],
-    "quicklog/sxfcomponent": ["quicklog/sxf/Sxfobject.h"],
-    "quicklog": CORE + ["drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting", "quicklog/sxf"],
-    # The renderer of the simplified log and its surface: the drawing facade with the SXF type,
-    # the hatch painter, the setting groups, the add-ons' columns and the viewer's N-value drawer.
-    "quicklog/draw": CORE + ["drawing", "drawing/hatch", "viewer/layout", "quicklog/addons", "quicklog/setting",
-                             "quicklog/sxf", "viewer/columns", "viewer/page"],
-    # Quicklog's main window and program: the renderer, the readers, the project files.
-    "quicklog/app": CORE + ["exchange", "drawing", "drawing/hatch", "viewer/layout", "quicklog/addons",
-                            "quicklog/setting", "quicklog/sxf", "quicklog/draw", "management/project",
-                            "viewer/layout/gui", "viewer/dialogs"],
-    "wellgauge/settings": CORE + ["drawing/hatch", "viewer/layout"],
-    # The chart drawers: the setting, the drawing facade with the SXF type.
-    "wellgauge/chart": CORE + ["drawing", "drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
-    # Wellgauge's windows: the setting, the cell checks of the exchange library; the main
-    # window draws through the chart facade, opens project files and the saved-setting list and
-    # edits the hatch priority in the viewer's dialog.
-    "wellgauge/window": CORE + ["exchange", "wellgauge/settings", "wellgauge/chart", "drawing", "drawing/hatch",
-                                "viewer/layout", "viewer/layout/gui", "viewer/dialogs", "management/project",
-                                "quicklog/sxf"],
-    "wellgauge": CORE + ["drawing/hatch", "viewer/layout", "wellgauge/settings", "quicklog/sxf"],
-    "toolhop": BASE,
+    "coreshelf/window": ["coreshelf/model", "coreshelf/document", "coreshelf/Coreimagemanagerbuilds.h"],
+    "coreshelf": ["coreshelf/model", "coreshelf/document", "coreshelf/window"],
+    "takeoff/core": [],
+    "takeoff/settings": ["takeoff/core"],
+    "takeoff/reports": ["takeoff/core"],
+    "takeoff/drawing": ["takeoff/core"],
+    "takeoff/dialogs": ["takeoff/core"],
+    "takeoff/mainwindow": ["takeoff/core", "takeoff/settings", "takeoff/reports", "takeoff/drawing", "takeoff/dialogs"],
+    "quicklog/addons": [],
+    "quicklog/setting": ["quicklog/addons"],
+    "quicklog/draw": ["quicklog/addons", "quicklog/setting"],
+    "quicklog/app": ["quicklog/addons", "quicklog/setting", "quicklog/draw"],
+    "wellgauge/settings": [],
+    "wellgauge/chart": ["wellgauge/settings"],
+    "wellgauge/window": ["wellgauge/settings", "wellgauge/chart"],
+    "hatchsmith": [],
+    "photowarp": [],
+    "sharedesk": [],
+    "toolhop": [],
 }
 
 SOURCE_ENDINGS = (".h", ".cpp", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
-def node_of(folder):
-    """The longest folder of ALLOWED that holds folder, or None."""
+def node_of(folder, table=ALLOWED):
+    """The longest folder of table that holds folder, or None."""
     while folder:
-        if folder in ALLOWED:
+        if folder in table:
             return folder
         folder = os.path.dirname(folder)
     return None
+
+
+def program_of(folder):
+    """The program whose folder holds folder, or None for a library."""
+    top = folder.split("/")[0]
+    return top if top in PROGRAMS else None
 
 
 def source_files(root):
@@ -173,23 +144,33 @@ def source_files(root):
                 yield folder, name
 
 
-def check(root, planted=None):
+def check(root, planted=None, planted_rows=None):
     """The faults of the tree, one text each; planted maps "folder/name" to the text of a file
-    taken to be in the tree beside the real ones."""
+    taken to be in the tree beside the real ones, planted_rows a node to folders taken to be
+    listed in its row too."""
     planted = planted or {}
+    table = {node: list(entries) for node, entries in ALLOWED.items()}
+    for node, entries in (planted_rows or {}).items():
+        table.setdefault(node, []).extend(entries)
+    faults = []
+    for node, entries in table.items():
+        for entry in entries:
+            listed = program_of(entry)
+            if listed is not None and listed != program_of(node):
+                faults.append(f"table: the row of '{node}' lists '{entry}', a folder of the program '{listed}'")
     files = list(source_files(root)) + [tuple(path.rsplit("/", 1)) for path in planted]
     where = {}
-    faults = []
     for folder, name in files:
         if name in where:
             faults.append(f"{folder}/{name}: a second unit of that name beside {where[name]}/{name}")
         where[name] = folder
     for folder, name in files:
-        node = node_of(folder)
+        node = node_of(folder, table)
         if node is None:
             faults.append(f"{folder}/{name}: folder '{folder}' has no row in the table of allowed includes")
             continue
-        allowed = ALLOWED[node]
+        allowed = table[node]
+        program = program_of(folder)
         if f"{folder}/{name}" in planted:
             lines = planted[f"{folder}/{name}"].splitlines()
         else:
@@ -203,33 +184,47 @@ def check(root, planted=None):
             target = where.get(included)
             if target is None:
                 continue  # a generated or system header
-            target_node = node_of(target)
+            owner = program_of(target)
+            if owner is not None and owner != program:
+                faults.append(f"{folder}/{name}:{number}: '{node}' may not include '{included}' of '{target}', "
+                              f"a folder of the program '{owner}'")
+                continue
+            target_node = node_of(target, table)
             if target_node == node or target_node in allowed or f"{target}/{included}" in allowed:
                 continue
+            if program is not None and owner is None:
+                continue  # a program's folder includes a library
             faults.append(f"{folder}/{name}:{number}: '{node}' may not include '{included}' of '{target}'")
     return faults
 
 
 # Includes that must be refused: a library including a program, a sideways include between two
-# libraries of one level, and the container including management/ (which includes it back).
+# libraries of one level, the container including the reader above it (which includes it), a
+# program including another program's folder, and a program's lower folder including its upper.
 PLANTED = {
     "platform/ZrPlantedUnit.cpp": '#include "Logviewermain.h"\n',
-    "viewer/layout/Plantedlayoutunit.cpp": '#include "Drawlog.h"\n',
-    "coreshelf/container/Plantedcontainerunit.cpp": '#include "Coreimagereader.h"\n',
+    "logpage/layout/Plantedlayoutunit.cpp": '#include "Drawlog.h"\n',
+    "corephoto/container/Plantedcontainerunit.cpp": '#include "Coreimagereader.h"\n',
     "drawing/Planteddrawingunit.cpp": '#include "Varengdipvcl.h"\n',
+    "quicklog/app/Plantedquicklogunit.cpp": '#include "Logviewermain.h"\n',
+    "quicklog/setting/Plantedsettingunit.cpp": '#include "Sborlogeditormain.h"\n',
 }
+# A row that names another program's folder is refused, and does not let the include through.
+PLANTED_ROWS = {"quicklog/app": ["viewer/app"]}
 
 
 def check_planted(root):
-    """0 when every planted bad include, and nothing else, is reported."""
+    """0 when every planted bad include and row, and nothing else, is reported."""
     before = set(check(root))
-    found = [fault for fault in check(root, PLANTED) if fault not in before]
+    found = [fault for fault in check(root, PLANTED, PLANTED_ROWS) if fault not in before]
     missing = [path for path in PLANTED if not any(fault.startswith(f"{path}:1:") for fault in found)]
+    missing += [f"the row of '{node}'" for node in PLANTED_ROWS
+                if not any(fault.startswith(f"table: the row of '{node}'") for fault in found)]
     for path in missing:
-        print(f"the planted include of {path} was not reported")
+        print(f"the planted fault of {path} was not reported")
     for fault in found:
         print(f"reported: {fault}")
-    return 1 if missing or len(found) != len(PLANTED) else 0
+    return 1 if missing or len(found) != len(PLANTED) + len(PLANTED_ROWS) else 0
 
 
 if __name__ == "__main__":

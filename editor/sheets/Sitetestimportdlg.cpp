@@ -7,6 +7,7 @@
 #include "Sitetestsheet.h"
 #include "Soileditfrm.h"
 #include "Varenadvstringgridhelper.h"
+#include "Varenwaitcursor.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
@@ -78,14 +79,7 @@ TSiteTestImportItem* ItemAt(std::vector<TSiteTestImportItem>& items, const TAdvS
   return nullptr;
 }
 
-// The wait cursor over a stretch of work, taken back however it ends.
-class TWaitCursor {
- public:
-  TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 }  // namespace
 

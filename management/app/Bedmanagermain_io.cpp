@@ -7,6 +7,7 @@
 #include "Bmdioboring.h"
 #include "Bmdiofile.h"
 #include "Direditorsetting.h"
+#include "Varenwaitcursor.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 #include "Zrerror.h"
@@ -24,14 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The hourglass for the span of one command.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 bool AskYesNo(const QString& text) {
   QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));

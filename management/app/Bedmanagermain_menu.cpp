@@ -14,6 +14,7 @@
 #include "Newboringdlg.h"
 #include "TableEditFrm.h"
 #include "Varenadvstringgrid_common.h"
+#include "Varenwaitcursor.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrMessage.h"
 #include "Zrexeca.h"
@@ -25,14 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The hourglass for the span of one command.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 bool AskYes(const QString& text) {
   return ShowPlatformMessage(text, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;

@@ -8,6 +8,7 @@
 #include "Modaldlgutil.h"
 #include "Varenadvanceddroputil.h"
 #include "Varencopyziputil.h"
+#include "Varenwaitcursor.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -58,14 +59,7 @@ int DeliveryFileKind(const QString& path) {
 
 bool IsFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-// Restores the cursor however the run ends.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 }  // namespace
 

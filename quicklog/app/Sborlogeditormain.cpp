@@ -1,13 +1,14 @@
 #include "Sborlogeditormain.h"
 
 #include "Bedioreadfile.h"
-#include "Bmdiofile.h"
 #include "Boringhachstandard.h"
 #include "Boringlogdata.h"
 #include "Boringlogsettinglistmanager.h"
+#include "Logfileopen.h"
 #include "Sborlogaddonmanager.h"
 #include "Simpleboringlogsetting.h"
-#include "Sitereportfile.h"
+#include "Varenmenutable.h"
+#include "Varenwaitcursor.h"
 #include "ZrCategoryPanel.h"
 #include "ZrColor.h"
 #include "ZrMessage.h"
@@ -60,8 +61,6 @@ const QString kCaption = u"電子簡略柱状図"_s;
 const QString kMsgNoFile = u"ファイルが存在しません"_s;
 const QString kMsgNotLoadable = u"読み込み可能なファイル名を指定してください"_s;
 const QString kMsgDiscardSetting = u"現在の設定を廃棄して、設定ファイルを読み込みます"_s;
-const QString kMsgReadFailed = u"の読み込みに失敗しました"_s;
-const QString kMsgSiteReportFailed = u"の読み込みか変換に失敗しました"_s;
 const QString kMsgRebuildFailed = u"異常が発生しました。恐れ入りますが製品を終了させ、もう一度起動してください"_s;
 const QString kMsgLoadPrevious = u"前回のファイルを読み込みますか?"_s;
 const QString kMsgAllNew =
@@ -73,10 +72,6 @@ const QString kFailedTab = u"失敗"_s;
 const QString kManual = u"ZV簡略柱状図編集 マニュアル.pdf"_s;
 
 QString LowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
-
-bool IsLogSuffix(const QString& suffix) {
-  return suffix == u"bdf"_s || suffix == u"xml"_s || suffix == u"srd"_s || suffix == u"bmf"_s;
-}
 
 // A length in 0.01 mm as millimetres with two decimals (2000 is "20.00").
 QString HundredthsText(std::int32_t value) {
@@ -90,13 +85,7 @@ QString HundredthsText(std::int32_t value) {
 // millimetre are cut off).
 QString MetresText(std::int32_t millimetres) { return HundredthsText(millimetres / 10); }
 
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 // The process-wide fixed pixels per inch (tests); 0 asks the window's screen.
 double& FixedScreenDpi() {
@@ -149,35 +138,6 @@ void TSLogView::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(event->region());
   FMetafile->Play(&painter, QRectF(0, 0, width(), height()));
 }
-
-// --- radio groups ---
-
-TRadioGroupBox::TRadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent), FGroup(new QButtonGroup(this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 2, 6, 2);
-  layout->setSpacing(0);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(items[i], this);
-    FGroup->addButton(button, i);
-    layout->addWidget(button);
-  }
-  connect(FGroup, &QButtonGroup::idClicked, this, &TRadioGroupBox::Clicked);
-}
-
-int TRadioGroupBox::ItemIndex() const { return FGroup->checkedId(); }
-
-void TRadioGroupBox::SetItemIndex(int index) {
-  if (QAbstractButton* button = FGroup->button(index)) button->setChecked(true);
-}
-
-QStringList TRadioGroupBox::Items() const {
-  QStringList items;
-  for (QAbstractButton* button : FGroup->buttons()) items << button->text();
-  return items;
-}
-
-QRadioButton* TRadioGroupBox::Button(int index) const { return qobject_cast<QRadioButton*>(FGroup->button(index)); }
 
 // --- construction ---
 
@@ -622,17 +582,9 @@ void TSBorLogEditorMainForm::BuildPanels() {
 
 namespace {
 
-using THandler = void (TSBorLogEditorMainForm::*)();
-
-// One row of the main menu: its item, caption, shortcut and parent ("" for the bar) and the
-// handler (none: the command comes with a later part of the window).
-struct TMenuRow {
-  const char16_t* Parent;
-  const char16_t* Name;
-  const char16_t* Caption;
-  const char16_t* Shortcut;
-  THandler Handler;
-};
+// One row of the main menu: its parent ("" for the bar), item, caption, shortcut and handler
+// (none: the command comes with a later part of the window).
+using TMenuRow = varen::TMenuRow<TSBorLogEditorMainForm>;
 
 const TMenuRow kMenu[] = {
     {u"", u"mFile", u"ファイル(&F)", u"", nullptr},
@@ -682,55 +634,12 @@ void TSBorLogEditorMainForm::BuildMenu() {
   SBorLogEditMainMenu = new QMenuBar(this);
   SBorLogEditMainMenu->setObjectName(u"SBorLogEditMainMenu"_s);
   setMenuBar(SBorLogEditMainMenu);
-  std::map<QString, QMenu*> menus;
-  for (const TMenuRow& row : kMenu) {
-    const QString parent = QString::fromUtf16(row.Parent);
-    const QString name = QString::fromUtf16(row.Name);
-    const QString caption = QString::fromUtf16(row.Caption);
-    if (parent.isEmpty()) {
-      QMenu* menu = SBorLogEditMainMenu->addMenu(caption);
-      menu->setObjectName(name);
-      menus[name] = menu;
-      FItems[name] = menu->menuAction();
-      continue;
-    }
-    QMenu* menu = menus.at(parent);
-    if (name == u"-"_s || caption == u"-"_s) {
-      QAction* separator = menu->addSeparator();
-      if (name != u"-"_s) FItems[name] = separator;
-      continue;
-    }
-    const bool hasChildren = std::any_of(std::begin(kMenu), std::end(kMenu),
-                                         [&](const TMenuRow& r) { return QString::fromUtf16(r.Parent) == name; });
-    if (hasChildren) {
-      QMenu* sub = menu->addMenu(caption);
-      sub->setObjectName(name);
-      menus[name] = sub;
-      FItems[name] = sub->menuAction();
-      continue;
-    }
-    AddItem(menu, name, caption, QString::fromUtf16(row.Shortcut));
-  }
+  varen::BuildMenu(SBorLogEditMainMenu, kMenu, FItems);
   FItems.at(u"mAddon"_s)->setVisible(false);
 }
 
-QAction* TSBorLogEditorMainForm::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                                         const QString& shortcut) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
-  FItems[name] = action;
-  return action;
-}
-
 // Every handler of the menu table, connected in this one place.
-void TSBorLogEditorMainForm::ConnectMenu() {
-  for (const TMenuRow& row : kMenu) {
-    if (!row.Handler) continue;
-    const THandler handler = row.Handler;
-    connect(FItems.at(QString::fromUtf16(row.Name)), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-  }
-}
+void TSBorLogEditorMainForm::ConnectMenu() { varen::ConnectMenu(this, kMenu, FItems); }
 
 QAction* TSBorLogEditorMainForm::MenuItem(const QString& name) const {
   const auto it = FItems.find(name);
@@ -975,7 +884,7 @@ bool TSBorLogEditorMainForm::AddLoadableFile(const QString& path, QStringList& l
   // The extension in any letter case; the same path only in the same letter case (on this
   // system a.xml and A.xml are two files).
   const QString full = QFileInfo(path).absoluteFilePath();
-  if (!IsLogSuffix(LowerSuffix(full))) return false;
+  if (!IsLogFileName(full)) return false;
   if (!list.contains(full)) list.append(full);
   return true;
 }
@@ -989,29 +898,14 @@ bool TSBorLogEditorMainForm::AddLogFiles(const QStringList& list, bool append) {
     FSetting.log_files.water_level_copies.clear();
   }
   for (int i = n; i < list.size(); ++i) {
-    if (LowerSuffix(list[i]) == u"bmf"_s) {
-      QStringList borings;
-      if (GetFileListFromBmf(list[i], borings))
-        for (const QString& boring : borings) FSetting.log_files.AddFile(boring);
-      continue;
-    }
-    FSetting.log_files.AddFile(list[i]);
+    for (const QString& file : LogFilesOf(list[i])) FSetting.log_files.AddFile(file);
   }
   return true;
 }
 
 bool TSBorLogEditorMainForm::ReadLogFile(const QString& path, std::shared_ptr<TBoringLogData>& document) {
-  // One message per failed file: the window's own, not the reader's as well. The reader's
-  // first recorded reason goes on its second line.
-  const bool siteReport = LowerSuffix(path) == u"srd"_s;
-  ClearErrors();
-  SetShowErrorMessage(false);
-  const bool read = siteReport ? ReadSiteReportFile(path, *document) : ReadBedFile(path, *document, false);
-  SetShowErrorMessage(true);
-  if (read) return true;
-  QString text = path + (siteReport ? kMsgSiteReportFailed : kMsgReadFailed);
-  if (!siteReport && GetErrorCount() > 0 && !GetError(0).Message.isEmpty()) text += u'\n' + GetError(0).Message;
-  ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  // One message per failed file: the window's own, not the reader's as well.
+  if (ReadLogFileWithMessage(path, *document)) return true;
   document.reset();
   return false;
 }
@@ -1090,8 +984,7 @@ void TSBorLogEditorMainForm::BoringTabChange() {
 
 bool TSBorLogEditorMainForm::AcceptDroppedFiles(const QStringList& paths) {
   if (paths.isEmpty()) return false;
-  const QString suffix = LowerSuffix(paths.first());
-  return IsLogSuffix(suffix) || suffix == u"vbslset"_s;
+  return IsLogFileName(paths.first()) || LowerSuffix(paths.first()) == u"vbslset"_s;
 }
 
 bool TSBorLogEditorMainForm::DropFiles(const QStringList& paths) {

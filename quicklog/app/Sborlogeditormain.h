@@ -13,6 +13,7 @@
 #include "Varendrop.h"
 #include "Varenscrollboxctrl.h"
 #include "ZrFileDialogs.h"
+#include "ZrRadioGroup.h"
 
 #include <QGroupBox>
 #include <QMainWindow>
@@ -70,22 +71,7 @@ class TSLogView : public QWidget {
 };
 
 // A captioned group of radio buttons with an item index (-1: none checked).
-class TRadioGroupBox : public QGroupBox {
-  Q_OBJECT
-
- public:
-  TRadioGroupBox(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
-  int ItemIndex() const;
-  void SetItemIndex(int index);
-  QStringList Items() const;
-  QRadioButton* Button(int index) const;
-
- signals:
-  void Clicked(int index);
-
- private:
-  QButtonGroup* FGroup;
-};
+using TRadioGroupBox = TZrRadioGroup;
 
 // One open borehole log: the path of its tab and its document (null when it failed to load).
 struct TSLogDocument {
@@ -547,7 +533,6 @@ class TSBorLogEditorMainForm : public QMainWindow {
   void PickColor(QLabel* label, std::int32_t& field);
   void BuildMenu();
   void ConnectMenu();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());
   // Puts the suggested name of list entry `index` with the extension into the dialog.
   void SuggestExportName(TOpenDialog& dialog, int index, const QString& extension) const;
   // The rendering of one log on the file back end; false when it cannot be laid out (the

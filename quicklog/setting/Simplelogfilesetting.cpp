@@ -1,6 +1,5 @@
 #include "Simplelogfilesetting.h"
 
-#include "Basicdataobject.h"
 #include "ZrMessage.h"
 #include "Zrjson.h"
 
@@ -10,67 +9,6 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QString DrillingStateWord(std::int32_t code) {
-  switch (code) {
-    case 1: return u"start_work"_s;
-    case 2: return u"on_work"_s;
-    case 3: return u"end_work"_s;
-    case 4: return u"completed"_s;
-    default: return u"other"_s;
-  }
-}
-
-std::int32_t DrillingStateCode(const QString& word) {
-  if (word == u"start_work"_s) return 1;
-  if (word == u"end_work"_s) return 3;
-  if (word == u"on_work"_s) return 2;
-  if (word == u"completed"_s) return 4;
-  return 9;
-}
-
-// A stored depth text; an empty or unreadable one gives no value.
-TDepth DepthOfText(const QString& text) {
-  TDepth depth;
-  try {
-    depth.SetText(text);
-  } catch (const EZrConvertError&) {
-    depth.SetNoValue();
-  }
-  return depth;
-}
-
-TDateWaterInfo ReadReading(const TZrJsonObject& json) {
-  TDateWaterInfo reading;
-  reading.Date = json.ReadString(u"date"_s, reading.Date);
-  reading.DrillingStateCode = DrillingStateCode(json.ReadString(u"drilling_state"_s, u"other"_s));
-  reading.WaterLevel = DepthOfText(json.ReadString(u"water_level"_s, QString()));
-  reading.WaterLevelTypeCode = json.ReadInteger(u"code"_s, reading.WaterLevelTypeCode);
-  reading.Draw = json.ReadBoolean(u"is_draw"_s, true);
-  return reading;
-}
-
-TWaterLevelCopyList ReadCopy(const TZrJsonObject& json) {
-  TWaterLevelCopyList copy;
-  if (const TZrJsonArray* readings = json.ReadArray(u"water_levels"_s)) {
-    for (int i = 0; i < readings->Count(); ++i) {
-      if (const TZrJsonObject* reading = readings->ObjectAt(i)) copy.water_levels.push_back(ReadReading(*reading));
-    }
-  }
-  return copy;
-}
-
-void WriteReading(TZrJsonObject& json, const TDateWaterInfo& reading) {
-  json.Add(NewJsonString(u"date"_s, reading.Date));
-  json.Add(NewJsonString(u"drilling_state"_s, DrillingStateWord(reading.DrillingStateCode)));
-  json.Add(NewJsonString(u"water_level"_s, reading.WaterLevel.GetText()));
-  json.Add(NewJsonInteger(u"code"_s, reading.WaterLevelTypeCode));
-  json.Add(NewJsonBoolean(u"is_draw"_s, reading.Draw));
-}
-
-}  // namespace
 
 void TSimpleLogFileSetting::AddFile(const QString& path) { files.push_back(TSimpleLogFile{1, path}); }
 
@@ -82,12 +20,7 @@ void TSimpleLogFileSetting::SyncWaterLevels(int index, const QString& name, cons
 
 bool TSimpleLogFileSetting::ReadJson(const TZrJsonObject* json, const QString& folder) {
   if (!json) return false;
-  std::vector<TWaterLevelCopyList> storedCopies;  // one per object of "water_level_copies"
-  if (const TZrJsonArray* copies = json->ReadArray(u"water_level_copies"_s)) {
-    for (int i = 0; i < copies->Count(); ++i) {
-      if (const TZrJsonObject* copy = copies->ObjectAt(i)) storedCopies.push_back(ReadCopy(*copy));
-    }
-  }
+  const std::vector<TWaterLevelCopyList> storedCopies = ReadWaterLevelCopies(*json);
   const TZrJsonArray* fileArray = json->ReadArray(u"files"_s);
   if (!fileArray) return false;
   struct TKept {
@@ -144,19 +77,7 @@ bool TSimpleLogFileSetting::WriteJson(TZrJsonObject* json) const {
     fileArray->Add(entry);
   }
   json->Add(fileArray);
-  auto copies = std::make_shared<TZrJsonArray>(u"water_level_copies"_s);
-  for (const TWaterLevelCopyList& copy : water_level_copies) {
-    auto element = std::make_shared<TZrJsonObject>();
-    auto readings = std::make_shared<TZrJsonArray>(u"water_levels"_s);
-    for (const TDateWaterInfo& reading : copy.water_levels) {
-      auto item = std::make_shared<TZrJsonObject>();
-      WriteReading(*item, reading);
-      readings->Add(item);
-    }
-    element->Add(readings);
-    copies->Add(element);
-  }
-  json->Add(copies);
+  WriteWaterLevelCopies(*json, water_level_copies);
   json->Add(NewJsonBoolean(u"selected_water_level"_s, selected_water_level));
   return true;
 }

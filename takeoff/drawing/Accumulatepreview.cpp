@@ -27,6 +27,7 @@
 #include "Logviewerprinter.h"
 #include "Modaldlgutil.h"
 #include "Rocksoil.h"
+#include "Varenwaitcursor.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrImageControl.h"
@@ -68,14 +69,7 @@ QString LowerExtension(const QString& fileName) {
   return dot < 0 ? QString() : name.mid(dot).toLower();
 }
 
-// The hourglass while a page is made; the normal cursor again whichever way it ends.
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 bool ExecutePrintDialog(QWidget* owner) {
   if (PrintDialogHook()) return PrintDialogHook()();

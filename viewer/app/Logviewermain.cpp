@@ -5,8 +5,8 @@
 #include "Bedioreadfile.h"
 #include "Boringhachstandard.h"
 #include "Boringlogdata.h"
-#include "Bmdiofile.h"
 #include "Gevpipereceiver.h"
+#include "Logfileopen.h"
 #include "Logvieweraddonsetting.h"
 #include "Logvieweradditionalmanager.h"
 #include "Logviewerprint.h"
@@ -14,7 +14,7 @@
 #include "Logviewerprinter.h"
 #include "Logviewersetting.h"
 #include "SelectBoringLogSettingListDlg2.h"
-#include "Sitereportfile.h"
+#include "Varenwaitcursor.h"
 #include "Viewersettinglinks.h"
 #include "Viewersettingwin.h"
 #include "Zrexeca.h"
@@ -121,11 +121,7 @@ std::uint32_t SystemTick() {
   return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using varen::TWaitCursor;
 
 }  // namespace
 
@@ -516,8 +512,7 @@ bool TLogViewerMainForm::OpenFiles(const QStringList& paths, bool replace) {
 bool TLogViewerMainForm::AddOpenablePath(const QString& path, QStringList& list) {
   const QFileInfo info(path);
   if (!info.exists()) return false;
-  const QString suffix = info.suffix().toLower();
-  if (suffix != u"bdf"_s && suffix != u"xml"_s && suffix != u"srd"_s && suffix != u"bmf"_s) return false;
+  if (!IsLogFileName(path)) return false;
   // The same file is the same canonical path, letter case included (a.bdf and A.bdf differ).
   const QString canonical = info.canonicalFilePath();
   for (const QString& held : list)
@@ -536,14 +531,7 @@ void TLogViewerMainForm::AddDataFiles(const QStringList& list, bool keep) {
     files.water_level_copies.clear();
   }
   for (int i = first; i < list.size(); ++i) {
-    const QString& path = list.at(i);
-    if (LowerSuffix(path) == u"bmf"_s) {
-      QStringList borings;
-      if (GetFileListFromBmf(path, borings))
-        for (const QString& boring : borings) files.AddFile(boring);
-      continue;
-    }
-    files.AddFile(path);
+    for (const QString& file : LogFilesOf(list.at(i))) files.AddFile(file);
   }
 }
 
@@ -583,25 +571,8 @@ void TLogViewerMainForm::ReloadBorings() {
 }
 
 bool TLogViewerMainForm::LoadBoringFile(const QString& path, std::shared_ptr<TBoringLogData>& doc) {
-  // One message per failed file: the viewer's own, not the reader's as well. The reader's
-  // first recorded reason goes on its second line.
-  ClearErrors();
-  SetShowErrorMessage(false);
-  bool read = false;
-  if (LowerSuffix(path) == u"srd"_s) {
-    read = ReadSiteReportFile(path, *doc);
-  } else {
-    read = ReadBedFile(path, *doc, false);
-  }
-  SetShowErrorMessage(true);
-  if (read) return true;
-  if (LowerSuffix(path) == u"srd"_s) {
-    ShowPlatformMessage(path + u"の読み込みか変換に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
-  } else {
-    QString text = path + u"の読み込みに失敗しました"_s;
-    if (GetErrorCount() > 0 && !GetError(0).Message.isEmpty()) text += u'\n' + GetError(0).Message;
-    ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
-  }
+  // One message per failed file: the viewer's own, not the reader's as well.
+  if (ReadLogFileWithMessage(path, *doc)) return true;
   doc.reset();
   return false;
 }
@@ -647,9 +618,7 @@ void TLogViewerMainForm::CheckRockClassColors() {
 
 bool TLogViewerMainForm::CanAcceptDrop(const QStringList& names) {
   if (names.isEmpty()) return false;
-  const QString suffix = LowerSuffix(names.first());
-  return suffix == u"bdf"_s || suffix == u"xml"_s || suffix == u"bmf"_s || suffix == u"srd"_s ||
-         suffix == u"vblset"_s;
+  return IsLogFileName(names.first()) || LowerSuffix(names.first()) == u"vblset"_s;
 }
 
 bool TLogViewerMainForm::OnDropFiles(const QStringList& names) {

@@ -1,19 +1,20 @@
 #include "Wellgaugemain.h"
 
 #include "Bedioreadfile.h"
-#include "Bmdiofile.h"
 #include "Boringhachstandard.h"
 #include "Boringlogdata.h"
 #include "Boringlogsettinglistmanager.h"
 #include "GWAdditionalDataSheetFrm.h"
+#include "Logfileopen.h"
 #include "Logviewerprinter.h"
 #include "Groundwaterlogsetting.h"
 #include "AddBoringLogSettingDlg.h"
 #include "Modaldlgutil.h"
 #include "PrioritySelectDlg.h"
 #include "SelectBoringLogSettingListDlg2.h"
+#include "Varenmenutable.h"
 #include "Varennumutil.h"
-#include "Sitereportfile.h"
+#include "Varenwaitcursor.h"
 #include "ZrCategoryPanel.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -69,7 +70,6 @@ const QString kCaption = u"水位観測"_s;
 const QString kMsgNoFile = u"ファイルが存在しません"_s;
 const QString kMsgNotLoadable = u"読み込み可能なファイル名を指定してください"_s;
 const QString kMsgReadFailed = u"の読み込みに失敗しました"_s;
-const QString kMsgSiteReportFailed = u"の読み込みか変換に失敗しました"_s;
 const QString kMsgLoadFailedBadly = u"異常が発生しました。恐れ入りますが製品を終了させ、もう一度起動してください"_s;
 const QString kMsgLoadPrevious = u"前回のファイルを読み込みますか?"_s;
 const QString kMsgResetSetting = u"標準設定に戻します"_s;
@@ -97,10 +97,6 @@ constexpr int kPageButtonsTop = 5;
 constexpr int kPageButtonsRight = 65;
 
 QString LowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
-
-bool IsLogSuffix(const QString& suffix) {
-  return suffix == u"bdf"_s || suffix == u"xml"_s || suffix == u"srd"_s || suffix == u"bmf"_s;
-}
 
 bool IsSettingFile(const QString& path) { return LowerSuffix(path) == u"vbgwset"_s; }
 
@@ -139,13 +135,7 @@ class TGWUpDown : public QSpinBox {
   }
 };
 
-class TWaitCursor {
- public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
+using varen::TWaitCursor;
 
 double& FixedScreenDpi() {
   static double dpi = 0;
@@ -219,28 +209,6 @@ void TGWLogView::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(event->region());
   FMetafile.Play(&painter, QRectF(0, 0, width(), height()));
 }
-
-// --- radio groups ---
-
-TGWRadioGroup::TGWRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent), FGroup(new QButtonGroup(this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 2, 6, 2);
-  layout->setSpacing(0);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(items[i], this);
-    FGroup->addButton(button, i);
-    layout->addWidget(button);
-  }
-}
-
-int TGWRadioGroup::ItemIndex() const { return FGroup->checkedId(); }
-
-void TGWRadioGroup::SetItemIndex(int index) {
-  if (QAbstractButton* button = FGroup->button(index)) button->setChecked(true);
-}
-
-QRadioButton* TGWRadioGroup::Button(int index) const { return qobject_cast<QRadioButton*>(FGroup->button(index)); }
 
 // --- construction ---
 
@@ -592,17 +560,9 @@ void TGWLogEditorMainForm::ConnectEdits() {
 
 namespace {
 
-using THandler = void (TGWLogEditorMainForm::*)();
-
 // One row of the main menu: its parent ("" for the bar), item, caption, shortcut and handler
 // (none: the command belongs to a part of the window not built here).
-struct TMenuRow {
-  const char16_t* Parent;
-  const char16_t* Name;
-  const char16_t* Caption;
-  const char16_t* Shortcut;
-  THandler Handler;
-};
+using TMenuRow = varen::TMenuRow<TGWLogEditorMainForm>;
 
 const TMenuRow kMenu[] = {
     {u"", u"mFile", u"ファイル(&F)", u"", nullptr},
@@ -658,38 +618,7 @@ void TGWLogEditorMainForm::BuildMenu() {
   GWLogEditorMainMenu = new QMenuBar(this);
   GWLogEditorMainMenu->setObjectName(u"GWLogEditorMainMenu"_s);
   setMenuBar(GWLogEditorMainMenu);
-  std::map<QString, QMenu*> menus;
-  for (const TMenuRow& row : kMenu) {
-    const QString parent = QString::fromUtf16(row.Parent);
-    const QString name = QString::fromUtf16(row.Name);
-    const QString caption = QString::fromUtf16(row.Caption);
-    if (parent.isEmpty()) {
-      QMenu* menu = GWLogEditorMainMenu->addMenu(caption);
-      menu->setObjectName(name);
-      menus[name] = menu;
-      FItems[name] = menu->menuAction();
-      continue;
-    }
-    QMenu* menu = menus.at(parent);
-    if (name == u"-"_s) {
-      menu->addSeparator();
-      continue;
-    }
-    const bool hasChildren = std::any_of(std::begin(kMenu), std::end(kMenu),
-                                         [&](const TMenuRow& r) { return QString::fromUtf16(r.Parent) == name; });
-    if (hasChildren) {
-      QMenu* sub = menu->addMenu(caption);
-      sub->setObjectName(name);
-      menus[name] = sub;
-      FItems[name] = sub->menuAction();
-      continue;
-    }
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    const QString shortcut = QString::fromUtf16(row.Shortcut);
-    if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
-    FItems[name] = action;
-  }
+  varen::BuildMenu(GWLogEditorMainMenu, kMenu, FItems);
   // The two chart kinds are radio items of one group; the detailed one shows from the first show.
   auto* modes = new QActionGroup(this);
   for (const char16_t* name : {u"msSimpleMode", u"msExpandMode"}) {
@@ -702,13 +631,7 @@ void TGWLogEditorMainForm::BuildMenu() {
 }
 
 // Every handler of the menu table, connected in this one place.
-void TGWLogEditorMainForm::ConnectMenu() {
-  for (const TMenuRow& row : kMenu) {
-    if (!row.Handler) continue;
-    const THandler handler = row.Handler;
-    connect(FItems.at(QString::fromUtf16(row.Name)), &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-  }
-}
+void TGWLogEditorMainForm::ConnectMenu() { varen::ConnectMenu(this, kMenu, FItems); }
 
 QAction* TGWLogEditorMainForm::MenuItem(const QString& name) const {
   const auto it = FItems.find(name);
@@ -829,7 +752,7 @@ bool TGWLogEditorMainForm::OpenFiles(const QStringList& names, bool replace) {
 bool TGWLogEditorMainForm::AddLogFileName(const QString& name, QStringList& list) {
   const QFileInfo info(name);
   if (!info.isFile()) return false;
-  if (!IsLogSuffix(LowerSuffix(name))) return false;
+  if (!IsLogFileName(name)) return false;
   // The same file is the same canonical path, letter case included (a.xml and A.XML are two
   // files on this system).
   const QString canonical = info.canonicalFilePath();
@@ -844,27 +767,13 @@ void TGWLogEditorMainForm::SetLogFileList(const QStringList& list, bool append) 
   if (append) start = static_cast<qsizetype>(FSetting.log_files.items.size());
   else FSetting.log_files.Clear();
   for (qsizetype i = start; i < list.size(); ++i) {
-    if (LowerSuffix(list[i]) == u"bmf"_s) {
-      QStringList borings;
-      if (GetFileListFromBmf(list[i], borings))
-        for (const QString& boring : borings) FSetting.log_files.AddFile(boring);
-      continue;
-    }
-    FSetting.log_files.AddFile(list[i]);
+    for (const QString& file : LogFilesOf(list[i])) FSetting.log_files.AddFile(file);
   }
 }
 
 bool TGWLogEditorMainForm::ReadLogFile(const QString& path, std::shared_ptr<TBoringLogData>& document) {
   // One message per failed file: the window's own, not the reader's as well.
-  const bool siteReport = LowerSuffix(path) == u"srd"_s;
-  ClearErrors();
-  SetShowErrorMessage(false);
-  const bool read = siteReport ? ReadSiteReportFile(path, *document) : ReadBedFile(path, *document, false);
-  SetShowErrorMessage(true);
-  if (read) return true;
-  // The reader's first reason on a second line, as the other programs show it.
-  const QString text = siteReport ? path + kMsgSiteReportFailed : WithFirstErrorReason(path + kMsgReadFailed);
-  ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  if (ReadLogFileWithMessage(path, *document)) return true;
   document.reset();
   return false;
 }
@@ -926,8 +835,7 @@ void TGWLogEditorMainForm::LoadLogFiles() {
 
 bool TGWLogEditorMainForm::CanDropFiles(const QStringList& names) {
   if (names.isEmpty()) return false;
-  const QString suffix = LowerSuffix(names.first());
-  return IsLogSuffix(suffix) || suffix == u"vbgwset"_s;
+  return IsLogFileName(names.first()) || LowerSuffix(names.first()) == u"vbgwset"_s;
 }
 
 bool TGWLogEditorMainForm::DropFiles(const QStringList& names) {

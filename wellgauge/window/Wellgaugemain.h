@@ -16,6 +16,7 @@
 #include "ZrFileDialogs.h"
 #include "ZrImageControl.h"
 #include "ZrMetafile.h"
+#include "ZrRadioGroup.h"
 
 #include <QGroupBox>
 #include <QMainWindow>
@@ -70,18 +71,7 @@ class TGWLogView : public TZrImageControl {
 };
 
 // A captioned group of radio buttons with an item index (-1: none checked).
-class TGWRadioGroup : public QGroupBox {
-  Q_OBJECT
-
- public:
-  TGWRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
-  int ItemIndex() const;
-  void SetItemIndex(int index);
-  QRadioButton* Button(int index) const;
-
- private:
-  QButtonGroup* FGroup;
-};
+using TGWRadioGroup = TZrRadioGroup;
 
 // The print dialog of the chart: the page range it offers and the pages chosen, over the
 // printer layer's printer. Execute asks the hook first, so tests answer it without a window.

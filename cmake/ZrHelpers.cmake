@@ -6,8 +6,18 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The executables holding the suite's longest tests (a minute or more under the sanitizers):
+# CTest starts their tests first, so that on a build without CTest's record of earlier runs
+# they do not begin last and keep the run waiting for them alone.
+set(ZR_TESTS_LONG test_drawing_hatchdraw test_quicklogdraw test_viewer_columns test_viewer_log
+  test_coreshelf_document test_coreshelf_window test_platform)
+
 function(zr_add_gtest name)
   cmake_parse_arguments(ARG "GUI;APP" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  set(cost)
+  if(name IN_LIST ZR_TESTS_LONG)
+    set(cost COST 1000)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_APP)
     set(support zrtestsupport_app)
@@ -22,7 +32,7 @@ function(zr_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${ARG_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT
+    PROPERTIES ${cost} ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZR_SXF_CHECKER=${CMAKE_SOURCE_DIR}/../shared/tools/sxfcheck.py"
   )
 endfunction()

@@ -69,6 +69,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -240,6 +242,181 @@ class TMenuKeyFilter : public QObject {
 
 }  // namespace
 
+// --- the sheets ---
+
+namespace {
+
+// The window's sheets, in the order in which a document is loaded into them and collected
+// from them.
+enum class TSoilEditSheet {
+  BasicInfo, DateDrillingInfo, DateWaterInfo, RockSoil, Fault, FormationRock, FormationEra, SPT,
+  Permeability, Loading, PSWave, Lugeon, Groundwater, OtherTest, Sampling, CoreMass, DrillingData,
+  CoreAquisitionRate, MaxCoreRQD, PoreProtection, Protection, Measurement, Remark, Free,
+};
+constexpr std::size_t kSoilEditSheetCount = static_cast<std::size_t>(TSoilEditSheet::Free) + 1;
+
+// One sheet's steps as the window calls them when it walks all sheets. Each step is the sheet's
+// own member; the shapes that differ (the basic information page works on the header, the
+// Lugeon and groundwater sheets mark one of their grids) are adapted here.
+struct TSoilEditSheetSteps {
+  TSoilEditSheet Sheet;
+  void (*Init)(TSoilEditForm& form);
+  bool (*Load)(TSoilEditForm& form, const TBoringLogData& document);
+  bool (*Collect)(TSoilEditForm& form, TBoringLogData& target, bool& changed);
+  void (*IsModified)(TSoilEditForm& form, bool& flag);
+  void (*SetModified)(TSoilEditForm& form, bool value);
+  // The sheet's store; null while it has none (the layer sheet's objects are shared).
+  TBasicTabStoreData* (*Store)();
+  // ApplyLogType sets this sheet up after all the others.
+  bool InitLast;
+};
+
+template <auto Step>
+void SheetStepInit(TSoilEditForm& form) { (form.*Step)(); }
+template <auto Step>
+bool SheetStepLoad(TSoilEditForm& form, const TBoringLogData& document) { return (form.*Step)(document.DataLists); }
+template <auto Step>
+bool SheetStepCollect(TSoilEditForm& form, TBoringLogData& target, bool& changed) {
+  return (form.*Step)(target.DataLists, changed);
+}
+template <auto Step>
+void SheetStepIsModified(TSoilEditForm& form, bool& flag) { (form.*Step)(flag); }
+template <auto Step>
+void SheetStepSetModified(TSoilEditForm& form, bool value) { (form.*Step)(value); }
+template <auto Holder>
+TBasicTabStoreData* SheetStepStore() { return &Holder().Store; }
+
+// The one table of the sheets, in the order of TSoilEditSheet. Loading, the forced marking and
+// collecting walk it in this order; the flag walks and the set-up take SoilEditFlagOrder.
+constexpr std::array<TSoilEditSheetSteps, kSoilEditSheetCount> SoilEditSheetTable() {
+  using F = TSoilEditForm;
+  using S = TSoilEditSheet;
+  namespace sampling = soil_edit_form_sampleing_sheet;
+  namespace spt = soil_edit_form_spt_sheet;
+  return {{
+      {S::BasicInfo, SheetStepInit<&F::InitBasicInfoPage>,
+       [](F& f, const TBoringLogData& d) { return f.LoadBasicInfoPage(d.Info); },
+       [](F& f, TBoringLogData& t, bool& changed) { return f.CollectBasicInfo(t.Info, changed); },
+       SheetStepIsModified<&F::IsBasicInfoModified>, SheetStepSetModified<&F::SetBasicInfoModified>,
+       []() -> TBasicTabStoreData* { return &BasicInfoStore(); }, true},
+      {S::DateDrillingInfo, SheetStepInit<&F::InitDateDrillingInfoSheet>, SheetStepLoad<&F::LoadDateDrillingInfoSheet>,
+       SheetStepCollect<&F::CollectDateDrillingInfo>, SheetStepIsModified<&F::IsDateDrillingInfoModified>,
+       SheetStepSetModified<&F::SetDateDrillingInfoModified>, SheetStepStore<&DateDrillingInfoSheetHolder>, false},
+      {S::DateWaterInfo, SheetStepInit<&F::InitDateWaterInfoSheet>, SheetStepLoad<&F::LoadDateWaterInfoSheet>,
+       SheetStepCollect<&F::CollectDateWaterInfo>, SheetStepIsModified<&F::IsDateWaterInfoModified>,
+       SheetStepSetModified<&F::SetDateWaterInfoModified>, SheetStepStore<&DateWaterInfoSheetHolder>, false},
+      // The layer grid takes its columns from the settings whenever it is set up for a log type.
+      {S::RockSoil,
+       [](F& f) {
+         f.InitRockSoilSheet();
+         f.SetRockSoilColumns(f.FSetting.soil_edit_columns);
+       },
+       SheetStepLoad<&F::LoadRockSoilSheet>, SheetStepCollect<&F::SaveRockSoilSheet>,
+       SheetStepIsModified<&F::IsRockSoilModified>, SheetStepSetModified<&F::SetRockSoilModified>,
+       []() -> TBasicTabStoreData* {
+         TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+         return objects ? &objects->RockSoilData : nullptr;
+       },
+       false},
+      {S::Fault, SheetStepInit<&F::InitFaultSheet>, SheetStepLoad<&F::LoadFaultSheet>,
+       SheetStepCollect<&F::CollectFault>, SheetStepIsModified<&F::IsFaultModified>,
+       SheetStepSetModified<&F::SetFaultModified>, SheetStepStore<&FaultSheetHolder>, false},
+      {S::FormationRock, SheetStepInit<&F::InitFormationRockSheet>, SheetStepLoad<&F::LoadFormationRockSheet>,
+       SheetStepCollect<&F::CollectFormationRock>, SheetStepIsModified<&F::GetFormationRockModified>,
+       SheetStepSetModified<&F::SetFormationRockModified>, SheetStepStore<&FormationRockSheetHolder>, false},
+      {S::FormationEra, SheetStepInit<&F::InitFormationEraSheet>, SheetStepLoad<&F::LoadFormationEraSheet>,
+       SheetStepCollect<&F::CollectFormationEra>, SheetStepIsModified<&F::IsFormationEraModified>,
+       SheetStepSetModified<&F::SetFormationEraModified>, SheetStepStore<&FormationEraSheetHolder>, false},
+      {S::SPT, SheetStepInit<&F::InitSPTSheet>, SheetStepLoad<&F::LoadSPTSheet>, SheetStepCollect<&F::CollectSPT>,
+       SheetStepIsModified<&F::IsSPTModified>, SheetStepSetModified<&F::SetSPTModified>,
+       SheetStepStore<&spt::SPTSheetHolder>, false},
+      {S::Permeability, SheetStepInit<&F::InitPermeabilitySheet>, SheetStepLoad<&F::LoadPermeabilitySheet>,
+       SheetStepCollect<&F::CollectPermeability>, SheetStepIsModified<&F::IsPermeabilityModified>,
+       SheetStepSetModified<&F::SetPermeabilityModified>, SheetStepStore<&PermeabilitySheetHolder>, false},
+      {S::Loading, SheetStepInit<&F::InitLoadingSheet>, SheetStepLoad<&F::LoadLoadingSheet>,
+       SheetStepCollect<&F::SaveLoadingSheet>, SheetStepIsModified<&F::IsLoadingModified>,
+       SheetStepSetModified<&F::SetLoadingModified>, SheetStepStore<&LoadingSheetHolder>, false},
+      {S::PSWave, SheetStepInit<&F::InitPSWaveSheets>, SheetStepLoad<&F::LoadPSWaveSheets>,
+       SheetStepCollect<&F::CollectPSWave>, SheetStepIsModified<&F::IsPSWaveModified>,
+       SheetStepSetModified<&F::SetPSWaveModified>, SheetStepStore<&PSWaveSheetHolder>, false},
+      // Marked through its main grid, with notification; clearing clears both grids' flags.
+      {S::Lugeon, SheetStepInit<&F::InitLugeonSheet>, SheetStepLoad<&F::LoadLugeonSheet>,
+       SheetStepCollect<&F::SaveLugeonSheet>, SheetStepIsModified<&F::IsLugeonModified>,
+       [](F& f, bool value) { f.SetLugeonModified(value, false); }, SheetStepStore<&LugeonSheetHolder>, false},
+      // Grid -1 names none of its grids: clearing clears all three grids' flags, and marking
+      // leaves the sheet as it is, so a forced collection does not mark it.
+      {S::Groundwater, SheetStepInit<&F::InitGroundwaterSheet>, SheetStepLoad<&F::LoadGroundwaterSheet>,
+       SheetStepCollect<&F::SaveGroundwaterSheet>, SheetStepIsModified<&F::IsGroundwaterModified>,
+       [](F& f, bool value) { f.SetGroundwaterModified(value, -1); }, SheetStepStore<&GroundwaterSheetHolder>, false},
+      {S::OtherTest, SheetStepInit<&F::InitOtherTestSheet>, SheetStepLoad<&F::LoadOtherTestSheet>,
+       SheetStepCollect<&F::CollectOtherTest>, SheetStepIsModified<&F::IsOtherTestModified>,
+       SheetStepSetModified<&F::SetOtherTestModified>, SheetStepStore<&OtherTestSheetHolder>, false},
+      {S::Sampling, SheetStepInit<&F::InitSamplingSheet>, SheetStepLoad<&F::LoadSamplingSheet>,
+       SheetStepCollect<&F::CollectSampling>, SheetStepIsModified<&F::GetSamplingModified>,
+       SheetStepSetModified<&F::SetSamplingModified>, SheetStepStore<&sampling::SamplingSheetHolder>, false},
+      {S::CoreMass, SheetStepInit<&F::InitCoreMassSheet>, SheetStepLoad<&F::LoadCoreMassSheet>,
+       SheetStepCollect<&F::CollectCoreMass>, SheetStepIsModified<&F::IsCoreMassModified>,
+       SheetStepSetModified<&F::SetCoreMassModified>, SheetStepStore<&CoreMassSheetHolder>, false},
+      {S::DrillingData, SheetStepInit<&F::InitDrillingDataSheet>, SheetStepLoad<&F::LoadDrillingDataSheet>,
+       SheetStepCollect<&F::CollectDrillingData>, SheetStepIsModified<&F::IsDrillingDataModified>,
+       SheetStepSetModified<&F::SetDrillingDataModified>, SheetStepStore<&DrillingDataSheetHolder>, false},
+      {S::CoreAquisitionRate, SheetStepInit<&F::InitCoreAquisitionRateSheet>,
+       SheetStepLoad<&F::LoadCoreAquisitionRateSheet>, SheetStepCollect<&F::CollectCoreAquisitionRate>,
+       SheetStepIsModified<&F::GetCoreAquisitionRateModified>, SheetStepSetModified<&F::SetCoreAquisitionRateModified>,
+       SheetStepStore<&CoreAquisitionRateSheetHolder>, false},
+      {S::MaxCoreRQD, SheetStepInit<&F::InitMaxCoreRQDSheet>, SheetStepLoad<&F::LoadMaxCoreRQDSheet>,
+       SheetStepCollect<&F::CollectMaxCoreRQD>, SheetStepIsModified<&F::GetMaxCoreRQDModified>,
+       SheetStepSetModified<&F::SetMaxCoreRQDModified>, SheetStepStore<&MaxCoreRQDSheetHolder>, false},
+      {S::PoreProtection, SheetStepInit<&F::InitPoreProtectionSheet>, SheetStepLoad<&F::LoadPoreProtectionSheet>,
+       SheetStepCollect<&F::CollectPoreProtection>, SheetStepIsModified<&F::GetPoreProtectionModified>,
+       SheetStepSetModified<&F::SetPoreProtectionModified>, SheetStepStore<&PoreProtectionSheetHolder>, false},
+      {S::Protection, SheetStepInit<&F::InitProtectionSheet>, SheetStepLoad<&F::LoadProtectionSheet>,
+       SheetStepCollect<&F::CollectProtection>, SheetStepIsModified<&F::GetProtectionModified>,
+       SheetStepSetModified<&F::SetProtectionModified>, SheetStepStore<&ProtectionSheetHolder>, false},
+      {S::Measurement, SheetStepInit<&F::InitMeasurementSheet>, SheetStepLoad<&F::LoadMeasurementSheet>,
+       SheetStepCollect<&F::CollectMeasurement>, SheetStepIsModified<&F::GetMeasurementModified>,
+       SheetStepSetModified<&F::SetMeasurementModified>, SheetStepStore<&MeasurementSheetHolder>, false},
+      {S::Remark, SheetStepInit<&F::InitRemarkSheet>, SheetStepLoad<&F::LoadRemarkSheet>,
+       SheetStepCollect<&F::CollectRemark>, SheetStepIsModified<&F::GetRemarkModified>,
+       SheetStepSetModified<&F::SetRemarkModified>, SheetStepStore<&RemarkSheetHolder>, false},
+      {S::Free, SheetStepInit<&F::InitFreeSheet>, SheetStepLoad<&F::LoadFreeSheet>, SheetStepCollect<&F::CollectFree>,
+       SheetStepIsModified<&F::GetFreeModified>, SheetStepSetModified<&F::SetFreeModified>,
+       SheetStepStore<&FreeSheetHolder>, false},
+  }};
+}
+constexpr std::array<TSoilEditSheetSteps, kSoilEditSheetCount> kSoilEditSheets = SoilEditSheetTable();
+
+// The order in which IsDocumentModified and ClearModified visit the sheets' flags and
+// ApplyLogType sets the sheets up (the sheets marked InitLast last): the table's order, except
+// that the maximum core length and RQD sheet comes before core recovery.
+constexpr std::array<TSoilEditSheet, kSoilEditSheetCount> SoilEditFlagOrder() {
+  using S = TSoilEditSheet;
+  return {S::BasicInfo, S::DateDrillingInfo, S::DateWaterInfo, S::RockSoil, S::Fault, S::FormationRock,
+          S::FormationEra, S::SPT, S::Permeability, S::Loading, S::PSWave, S::Lugeon, S::Groundwater,
+          S::OtherTest, S::Sampling, S::CoreMass, S::DrillingData, S::MaxCoreRQD, S::CoreAquisitionRate,
+          S::PoreProtection, S::Protection, S::Measurement, S::Remark, S::Free};
+}
+constexpr std::array<TSoilEditSheet, kSoilEditSheetCount> kSoilEditFlagOrder = SoilEditFlagOrder();
+
+// Every entry stands at the index of its sheet, and the second order names every sheet once.
+constexpr bool SoilEditSheetTableInOrder() {
+  for (std::size_t i = 0; i < kSoilEditSheetCount; ++i)
+    if (static_cast<std::size_t>(kSoilEditSheets[i].Sheet) != i) return false;
+  for (std::size_t i = 0; i < kSoilEditSheetCount; ++i) {
+    int seen = 0;
+    for (TSoilEditSheet sheet : kSoilEditFlagOrder) seen += static_cast<std::size_t>(sheet) == i;
+    if (seen != 1) return false;
+  }
+  return true;
+}
+static_assert(SoilEditSheetTableInOrder());
+
+const TSoilEditSheetSteps& SoilEditSheetSteps(TSoilEditSheet sheet) {
+  return kSoilEditSheets[static_cast<std::size_t>(sheet)];
+}
+
+}  // namespace
+
 // --- construction ---
 
 TSoilEditForm::TSoilEditForm(const QStringList& arguments, QWidget* owner)
@@ -303,35 +480,10 @@ TSoilEditForm::~TSoilEditForm() {
   SheetPageControls->disconnect(this);
   SiteTestPageControls->disconnect(this);
   for (const auto& [tab, handler] : FHideHandlers) tab->removeEventFilter(this);
-  if (BasicInfoStore().ChangeListener == &FModifyMessenger) BasicInfoStore().ChangeListener = nullptr;
   if (DirIvazavAddonHostWindow() == this) SetDirIvazavAddonHost(TDirIvazavAddonHost());
-  for (TBasicTabStoreData* store : {static_cast<TBasicTabStoreData*>(&DateDrillingInfoSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&DateWaterInfoSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FaultSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&PoreProtectionSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&ProtectionSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&MeasurementSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(
-                                        &soil_edit_form_sampleing_sheet::SamplingSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&DrillingDataSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(
-                                        &soil_edit_form_spt_sheet::SPTSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&MaxCoreRQDSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&CoreAquisitionRateSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&CoreMassSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&RemarkSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FreeSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&OtherTestSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&PermeabilitySheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&PSWaveSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FormationRockSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&FormationEraSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&LoadingSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&LugeonSheetHolder().Store),
-                                    static_cast<TBasicTabStoreData*>(&GroundwaterSheetHolder().Store)})
-    if (store->ChangeListener == &FModifyMessenger) store->ChangeListener = nullptr;
-  if (TRockSoilSheetObjects* rockSoil = TRockSoilSheetObjects::Current())
-    if (rockSoil->RockSoilData.ChangeListener == &FModifyMessenger) rockSoil->RockSoilData.ChangeListener = nullptr;
+  for (const TSoilEditSheetSteps& sheet : kSoilEditSheets)
+    if (TBasicTabStoreData* store = sheet.Store(); store && store->ChangeListener == &FModifyMessenger)
+      store->ChangeListener = nullptr;
 }
 
 soil_edit_sheet::TSheetHost TSoilEditForm::SheetHost() {
@@ -971,31 +1123,7 @@ bool TSoilEditForm::OpenDocumentFile(const QString& path, int mode) {
 
 void TSoilEditForm::LoadDocumentToSheets(const TBoringLogData& document) {
   FSetting.log_type = document.Info.LogStyle;
-  const TBoringLogDataLists& lists = document.DataLists;
-  LoadBasicInfoPage(document.Info);
-  LoadDateDrillingInfoSheet(lists);
-  LoadDateWaterInfoSheet(lists);
-  LoadRockSoilSheet(lists);
-  LoadFaultSheet(lists);
-  LoadFormationRockSheet(lists);
-  LoadFormationEraSheet(lists);
-  LoadSPTSheet(lists);
-  LoadPermeabilitySheet(lists);
-  LoadLoadingSheet(lists);
-  LoadPSWaveSheets(lists);
-  LoadLugeonSheet(lists);
-  LoadGroundwaterSheet(lists);
-  LoadOtherTestSheet(lists);
-  LoadSamplingSheet(lists);
-  LoadCoreMassSheet(lists);
-  LoadDrillingDataSheet(lists);
-  LoadCoreAquisitionRateSheet(lists);
-  LoadMaxCoreRQDSheet(lists);
-  LoadPoreProtectionSheet(lists);
-  LoadProtectionSheet(lists);
-  LoadMeasurementSheet(lists);
-  LoadRemarkSheet(lists);
-  LoadFreeSheet(lists);
+  for (const TSoilEditSheetSteps& sheet : kSoilEditSheets) sheet.Load(*this, document);
   ResetUndo();
 }
 
@@ -1024,59 +1152,13 @@ void TSoilEditForm::SetCurrentFileName(const QString& path) {
 
 bool TSoilEditForm::IsDocumentModified() {
   bool modified = false;
-  IsBasicInfoModified(modified);
-  IsDateDrillingInfoModified(modified);
-  IsDateWaterInfoModified(modified);
-  IsRockSoilModified(modified);
-  IsFaultModified(modified);
-  GetFormationRockModified(modified);
-  IsFormationEraModified(modified);
-  IsSPTModified(modified);
-  IsPermeabilityModified(modified);
-  IsLoadingModified(modified);
-  IsPSWaveModified(modified);
-  IsLugeonModified(modified);
-  IsGroundwaterModified(modified);
-  IsOtherTestModified(modified);
-  GetSamplingModified(modified);
-  IsCoreMassModified(modified);
-  IsDrillingDataModified(modified);
-  GetMaxCoreRQDModified(modified);
-  GetCoreAquisitionRateModified(modified);
-  GetPoreProtectionModified(modified);
-  GetProtectionModified(modified);
-  GetMeasurementModified(modified);
-  GetRemarkModified(modified);
-  GetFreeModified(modified);
+  for (TSoilEditSheet sheet : kSoilEditFlagOrder) SoilEditSheetSteps(sheet).IsModified(*this, modified);
   if (!FModified) FModified = modified;
   return FModified;
 }
 
 void TSoilEditForm::ClearModified() {
-  SetBasicInfoModified(false);
-  SetDateDrillingInfoModified(false);
-  SetDateWaterInfoModified(false);
-  SetRockSoilModified(false);
-  SetFaultModified(false);
-  SetFormationRockModified(false);
-  SetFormationEraModified(false);
-  SetSPTModified(false);
-  SetPermeabilityModified(false);
-  SetLoadingModified(false);
-  SetPSWaveModified(false);
-  SetLugeonModified(false, false);
-  SetGroundwaterModified(false, -1);
-  SetOtherTestModified(false);
-  SetSamplingModified(false);
-  SetCoreMassModified(false);
-  SetDrillingDataModified(false);
-  SetMaxCoreRQDModified(false);
-  SetCoreAquisitionRateModified(false);
-  SetPoreProtectionModified(false);
-  SetProtectionModified(false);
-  SetMeasurementModified(false);
-  SetRemarkModified(false);
-  SetFreeModified(false);
+  for (TSoilEditSheet sheet : kSoilEditFlagOrder) SoilEditSheetSteps(sheet).SetModified(*this, false);
   FModified = false;
   UpdateCaption();
 }
@@ -1101,58 +1183,10 @@ void TSoilEditForm::CollectDocument(TBoringLogData& target, bool force) {
       break;
     }
   }
-  if (force) {
-    SetBasicInfoModified(true);
-    SetDateDrillingInfoModified(true);
-    SetDateWaterInfoModified(true);
-    SetRockSoilModified(true);
-    SetFaultModified(true);
-    SetFormationRockModified(true);
-    SetFormationEraModified(true);
-    SetSPTModified(true);
-    SetPermeabilityModified(true);
-    SetLoadingModified(true);
-    SetPSWaveModified(true);
-    SetLugeonModified(true, false);
-    SetGroundwaterModified(true, -1);
-    SetOtherTestModified(true);
-    SetSamplingModified(true);
-    SetCoreMassModified(true);
-    SetDrillingDataModified(true);
-    SetCoreAquisitionRateModified(true);
-    SetMaxCoreRQDModified(true);
-    SetPoreProtectionModified(true);
-    SetProtectionModified(true);
-    SetMeasurementModified(true);
-    SetRemarkModified(true);
-    SetFreeModified(true);
-  }
+  if (force)
+    for (const TSoilEditSheetSteps& sheet : kSoilEditSheets) sheet.SetModified(*this, true);
   bool changed = false;
-  TBoringLogDataLists& lists = target.DataLists;
-  CollectBasicInfo(target.Info, changed);
-  CollectDateDrillingInfo(lists, changed);
-  CollectDateWaterInfo(lists, changed);
-  SaveRockSoilSheet(lists, changed);
-  CollectFault(lists, changed);
-  CollectFormationRock(lists, changed);
-  CollectFormationEra(lists, changed);
-  CollectSPT(lists, changed);
-  CollectPermeability(lists, changed);
-  SaveLoadingSheet(lists, changed);
-  CollectPSWave(lists, changed);
-  SaveLugeonSheet(lists, changed);
-  SaveGroundwaterSheet(lists, changed);
-  CollectOtherTest(lists, changed);
-  CollectSampling(lists, changed);
-  CollectCoreMass(lists, changed);
-  CollectDrillingData(lists, changed);
-  CollectCoreAquisitionRate(lists, changed);
-  CollectMaxCoreRQD(lists, changed);
-  CollectPoreProtection(lists, changed);
-  CollectProtection(lists, changed);
-  CollectMeasurement(lists, changed);
-  CollectRemark(lists, changed);
-  CollectFree(lists, changed);
+  for (const TSoilEditSheetSteps& sheet : kSoilEditSheets) sheet.Collect(*this, target, changed);
   target.AdditionalData = FCurrentData.AdditionalData;
   target.CoreDataFile = FCurrentData.CoreDataFile;
   if (!FModified) {
@@ -1175,31 +1209,10 @@ void TSoilEditForm::ApplyLogType() {
   LogFormatEdit->setText(LogFormatText(FSetting.log_type));
   SheetPageControls->setCurrentIndex(0);
   SiteTestPageControls->setCurrentIndex(0);
-  InitDateDrillingInfoSheet();
-  InitDateWaterInfoSheet();
-  InitRockSoilSheet();
-  SetRockSoilColumns(FSetting.soil_edit_columns);
-  InitFaultSheet();
-  InitFormationRockSheet();
-  InitFormationEraSheet();
-  InitSPTSheet();
-  InitPermeabilitySheet();
-  InitLoadingSheet();
-  InitPSWaveSheets();
-  InitLugeonSheet();
-  InitGroundwaterSheet();
-  InitOtherTestSheet();
-  InitSamplingSheet();
-  InitCoreMassSheet();
-  InitDrillingDataSheet();
-  InitMaxCoreRQDSheet();
-  InitCoreAquisitionRateSheet();
-  InitPoreProtectionSheet();
-  InitProtectionSheet();
-  InitMeasurementSheet();
-  InitRemarkSheet();
-  InitFreeSheet();
-  InitBasicInfoPage();
+  for (TSoilEditSheet sheet : kSoilEditFlagOrder)
+    if (!SoilEditSheetSteps(sheet).InitLast) SoilEditSheetSteps(sheet).Init(*this);
+  for (TSoilEditSheet sheet : kSoilEditFlagOrder)
+    if (SoilEditSheetSteps(sheet).InitLast) SoilEditSheetSteps(sheet).Init(*this);
   UpdateCaption();
   ResetUndo();
 }

@@ -5,8 +5,9 @@
 // with its caption, the file commands and the close query.
 //
 // The sheets keep their data in stores of their own; the window pushes a document into them
-// (LoadDocumentToSheets) and pulls one out of them (CollectDocument), calling each sheet's steps
-// directly, once per order.
+// (LoadDocumentToSheets) and pulls one out of them (CollectDocument). Every pass over all sheets
+// (set-up, load, collect, the modified flags, the stores' listener) walks one table of the
+// sheets' steps with its two orders, beside the passes in Soileditfrm.cpp.
 
 #include "Agencydata.h"
 #include "Basictabstoredata.h"

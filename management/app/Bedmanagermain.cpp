@@ -156,10 +156,7 @@ TBedManagerMainForm::TBedManagerMainForm(const QStringList& arguments, const QSt
 TBedManagerMainForm::~TBedManagerMainForm() {
   if (BedManagerMainForm() == this) RegisterBedManagerMainForm(nullptr);
   // The stores outlive no window, but their listener goes first.
-  for (TBasicTabStoreData* store : std::initializer_list<TBasicTabStoreData*>{
-           &FCommonInfoData, &FBasicInfoData, &FCoodinateData, &FLocalCoodinateData, &FDrillingData, &FCompanyData,
-           &FMachineData})
-    store->ChangeListener = nullptr;
+  for (const auto& tab : bedmanager::BedManagerTabs()) tab.Store(*this)->ChangeListener = nullptr;
   InfoPageControl->disconnect(this);
   // A cell editor still open loses its focus while the children are torn down: it commits
   // nothing into this half-gone window.
@@ -648,38 +645,20 @@ void TBedManagerMainForm::UpdateCaption() {
 
 bool TBedManagerMainForm::IsModified() {
   bool flag = false;
-  GetCommonInfoModified(flag);
-  GetBasicInfoModified(flag);
-  GetCoodinateModified(flag);
-  GetLocalCoodinateModified(flag);
-  GetDrillingModified(flag);
-  GetCompanyModified(flag);
-  GetMachineModified(flag);
+  for (const auto& tab : bedmanager::BedManagerTabs()) (this->*tab.GetModified)(flag);
   if (!FModified) FModified = flag;
   return FModified;
 }
 
 void TBedManagerMainForm::ClearModified() {
-  SetCommonInfoModified(false);
-  SetBasicInfoModified(false);
-  SetCoodinateModified(false);
-  SetLocalCoodinateModified(false);
-  SetDrillingModified(false);
-  SetCompanyModified(false);
-  SetMachineModified(false);
+  for (const auto& tab : bedmanager::BedManagerTabs()) (this->*tab.SetModified)(false);
   FModified = false;
   UpdateCaption();
 }
 
 void TBedManagerMainForm::ResetTabs() {
   InfoPageControl->setCurrentIndex(0);
-  InitCommonInfoTab();
-  InitBasicInfoTab();
-  InitCoodinateTab();
-  InitLocalCoodinateTab();
-  InitDrillingTab();
-  InitCompanyTab();
-  InitMachineTab();
+  for (const auto& tab : bedmanager::BedManagerTabs()) (this->*tab.Init)();
   UpdateCaption();
 }
 
@@ -721,13 +700,7 @@ void TBedManagerMainForm::AddRecentFile(const QString& path) {
 void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
   FProject = project;
   StandardCombo->setCurrentIndex(StandardItemOf(project.AgencyKind, project.ExchangeVersion));
-  ShowCommonInfoTab(project);
-  ShowBasicInfoTab(project);
-  ShowCoodinateTab(project);
-  ShowLocalCoodinateTab(project);
-  ShowDrillingTab(project);
-  ShowCompanyTab(project);
-  ShowMachineTab(project);
+  for (const auto& tab : bedmanager::BedManagerTabs()) (this->*tab.Show)(project);
   ShowSerialsAndNames(project);
   // Each page's undo starts at the project shown: nothing of an earlier project comes back.
   RecordUndoStates();
@@ -735,6 +708,45 @@ void TBedManagerMainForm::ShowProject(const TBedManagerData& project) {
 }
 
 // --- the tab family ---
+
+namespace bedmanager {
+
+namespace {
+
+template <auto Store>
+TBasicTabStoreData* BedManagerTabStore(TBedManagerMainForm& form) {
+  return &(form.*Store);
+}
+
+constexpr TBedManagerTabSteps kBedManagerTabs[] = {
+    {&TBedManagerMainForm::InitCommonInfoTab, &TBedManagerMainForm::ShowCommonInfoTab,
+     &TBedManagerMainForm::ApplyCommonInfoTab, &TBedManagerMainForm::GetCommonInfoModified,
+     &TBedManagerMainForm::SetCommonInfoModified, BedManagerTabStore<&TBedManagerMainForm::FCommonInfoData>},
+    {&TBedManagerMainForm::InitBasicInfoTab, &TBedManagerMainForm::ShowBasicInfoTab,
+     &TBedManagerMainForm::ApplyBasicInfoTab, &TBedManagerMainForm::GetBasicInfoModified,
+     &TBedManagerMainForm::SetBasicInfoModified, BedManagerTabStore<&TBedManagerMainForm::FBasicInfoData>},
+    {&TBedManagerMainForm::InitCoodinateTab, &TBedManagerMainForm::ShowCoodinateTab,
+     &TBedManagerMainForm::ApplyCoodinateTab, &TBedManagerMainForm::GetCoodinateModified,
+     &TBedManagerMainForm::SetCoodinateModified, BedManagerTabStore<&TBedManagerMainForm::FCoodinateData>},
+    {&TBedManagerMainForm::InitLocalCoodinateTab, &TBedManagerMainForm::ShowLocalCoodinateTab,
+     &TBedManagerMainForm::ApplyLocalCoodinateTab, &TBedManagerMainForm::GetLocalCoodinateModified,
+     &TBedManagerMainForm::SetLocalCoodinateModified, BedManagerTabStore<&TBedManagerMainForm::FLocalCoodinateData>},
+    {&TBedManagerMainForm::InitDrillingTab, &TBedManagerMainForm::ShowDrillingTab,
+     &TBedManagerMainForm::ApplyDrillingTab, &TBedManagerMainForm::GetDrillingModified,
+     &TBedManagerMainForm::SetDrillingModified, BedManagerTabStore<&TBedManagerMainForm::FDrillingData>},
+    {&TBedManagerMainForm::InitCompanyTab, &TBedManagerMainForm::ShowCompanyTab,
+     &TBedManagerMainForm::ApplyCompanyTab, &TBedManagerMainForm::GetCompanyModified,
+     &TBedManagerMainForm::SetCompanyModified, BedManagerTabStore<&TBedManagerMainForm::FCompanyData>},
+    {&TBedManagerMainForm::InitMachineTab, &TBedManagerMainForm::ShowMachineTab,
+     &TBedManagerMainForm::ApplyMachineTab, &TBedManagerMainForm::GetMachineModified,
+     &TBedManagerMainForm::SetMachineModified, BedManagerTabStore<&TBedManagerMainForm::FMachineData>},
+};
+
+}  // namespace
+
+std::span<const TBedManagerTabSteps> BedManagerTabs() { return kBedManagerTabs; }
+
+}  // namespace bedmanager
 
 // InitCoodinateTab, InitLocalCoodinateTab, InitDrillingTab, InitCompanyTab and InitMachineTab: the
 // pages' own units.

@@ -7,7 +7,8 @@
 //
 // Each page (and the panel) keeps a working store, a grid undo set and an edit-and-combo undo
 // set for the whole run; the form calls the page operations in one fixed order (common
-// information, basic information, position, local coordinates, drilling, company, machines).
+// information, basic information, position, local coordinates, drilling, company, machines),
+// every pass over all tabs walking the one table of the tabs (BedManagerTabs).
 // The grid editing pattern all pages share lives in Bedmanagermain_grid.cpp.
 
 #include "Agencydata.h"
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -487,3 +489,21 @@ class TBedManagerMainForm : public QMainWindow {
   QWidget* FShownPage = nullptr;  // the page shown last, for the company page's hide
   bool FClosingAsked = false;
 };
+
+namespace bedmanager {
+
+// One tab as the form calls it when it passes over all tabs: the tab family's operations and
+// the tab's store.
+struct TBedManagerTabSteps {
+  void (TBedManagerMainForm::*Init)();
+  bool (TBedManagerMainForm::*Show)(const TBedManagerData& project);
+  bool (TBedManagerMainForm::*Apply)(TBedManagerData& project, bool& modified);
+  void (TBedManagerMainForm::*GetModified)(bool& flag);
+  void (TBedManagerMainForm::*SetModified)(bool value);
+  TBasicTabStoreData* (*Store)(TBedManagerMainForm& form);
+};
+
+// The tabs in the tab order, the one order of every such pass.
+std::span<const TBedManagerTabSteps> BedManagerTabs();
+
+}  // namespace bedmanager

@@ -169,13 +169,7 @@ void TBedManagerMainForm::CollectProject(TBedManagerData& target) {
   target.AgencyKind = GetStandardAgencyKind();
   target.ExchangeVersion = GetStandardVersion();
   bool changed = false;
-  ApplyCommonInfoTab(target, changed);
-  ApplyBasicInfoTab(target, changed);
-  ApplyCoodinateTab(target, changed);
-  ApplyLocalCoodinateTab(target, changed);
-  ApplyDrillingTab(target, changed);
-  ApplyCompanyTab(target, changed);
-  ApplyMachineTab(target, changed);
+  for (const auto& tab : bedmanager::BedManagerTabs()) (this->*tab.Apply)(target, changed);
   if (!FModified) FModified = changed;
   UpdateCaption();
 }

@@ -84,15 +84,7 @@ void TBedManagerMainForm::mfNewClick() {
   TBedManagerData fresh;
   if (!EditBoringFileList(fresh)) return;
   TWaitCursor wait;
-  SetCommonInfoModified(false);
-  SetBasicInfoModified(false);
-  SetCoodinateModified(false);
-  SetLocalCoodinateModified(false);
-  SetDrillingModified(false);
-  SetCompanyModified(false);
-  SetMachineModified(false);
-  FModified = false;
-  UpdateCaption();
+  ClearModified();
   AddRecentFile(QString());
   ResetTabs();
   RecordUndoStates();

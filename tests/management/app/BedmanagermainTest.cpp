@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -159,6 +160,74 @@ TEST_F(BedManagerMainFormTest, FirstChangeMarksTheCaptionOnceAndPlacementComesBa
   // Its right edge is pulled back to the screen's (the window keeps at least 1024 pixels).
   EXPECT_LT(again->x(), screen.right()) << again->x();
   EXPECT_NEAR(again->geometry().right(), screen.right(), 2);
+}
+
+// Every pass of the window over its tabs reaches each of the seven: set-up, show, collect, the
+// modified question and the clearing, each shown on the tab's own store.
+TEST_F(BedManagerMainFormTest, EveryPassOverTheTabsReachesEachTab) {
+  struct TTab {
+    const char* Name;
+    TBasicTabStoreData& (*Store)(TBedManagerMainForm& form);
+  };
+  const TTab tabs[] = {
+      {"common information", [](TBedManagerMainForm& f) -> TBasicTabStoreData& { return f.FCommonInfoData; }},
+      {"basic information", [](TBedManagerMainForm& f) -> TBasicTabStoreData& { return f.FBasicInfoData; }},
+      {"position", [](TBedManagerMainForm& f) -> TBasicTabStoreData& { return f.FCoodinateData; }},
+      {"local coordinates", [](TBedManagerMainForm& f) -> TBasicTabStoreData& { return f.FLocalCoodinateData; }},
+      {"drilling", [](TBedManagerMainForm& f) -> TBasicTabStoreData& { return f.FDrillingData; }},
+      {"company", [](TBedManagerMainForm& f) -> TBasicTabStoreData& { return f.FCompanyData; }},
+      {"machines", [](TBedManagerMainForm& f) -> TBasicTabStoreData& { return f.FMachineData; }},
+  };
+  auto form = Show();
+  const auto markAll = [&] {
+    for (const TTab& tab : tabs) {
+      TBasicTabStoreData& store = tab.Store(*form);
+      store.Modified = store.GridChanged = true;  // quietly, as an edit leaves them
+      store.ChangeListener = nullptr;
+    }
+  };
+  // The set-up binds every tab to the window (the position pages keep their flags); showing
+  // a project also leaves every tab unmarked.
+  const auto expectBound = [&](const char* pass, bool unmarked) {
+    for (const TTab& tab : tabs) {
+      SCOPED_TRACE(std::string(pass) + ": " + tab.Name);
+      EXPECT_EQ(tab.Store(*form).ChangeListener, &form->FModifyMessenger);
+      if (unmarked) {
+        EXPECT_FALSE(tab.Store(*form).Modified);
+      }
+    }
+  };
+  markAll();
+  form->ResetTabs();
+  expectBound("set-up", false);
+  markAll();
+  form->ShowProject(ProjectOf(2));
+  expectBound("show", true);
+
+  form->ClearModified();
+  TBedManagerData untouched;
+  form->CollectProject(untouched);
+  EXPECT_FALSE(form->FModified);
+  for (const TTab& tab : tabs) {
+    SCOPED_TRACE(tab.Name);
+    form->ClearModified();
+    tab.Store(*form).Modified = true;
+    EXPECT_TRUE(form->IsModified());
+    form->ClearModified();
+    tab.Store(*form).Modified = true;
+    TBedManagerData collected;
+    form->CollectProject(collected);
+    EXPECT_TRUE(form->FModified);
+  }
+
+  markAll();
+  form->ClearModified();
+  for (const TTab& tab : tabs) {
+    SCOPED_TRACE(tab.Name);
+    EXPECT_FALSE(tab.Store(*form).Modified);
+    EXPECT_FALSE(tab.Store(*form).GridChanged);
+  }
+  EXPECT_FALSE(form->IsModified());
 }
 
 TEST_F(BedManagerMainFormTest, ClosingWithChangesAsksOnceAndNoKeepsTheWindow) {

@@ -6,8 +6,18 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The executables holding the suite's longest tests (a minute or more under the sanitizers):
+# CTest starts their tests first, so that on a build without CTest's record of earlier runs
+# they do not begin last and keep the run waiting for them alone.
+set(ZR_TESTS_LONG test_drawing_hatchdraw test_quicklogdraw test_viewer_columns test_viewer_log
+  test_coreshelf_document test_coreshelf_window test_platform)
+
 function(zr_add_gtest name)
   cmake_parse_arguments(ARG "GUI;APP" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  set(cost)
+  if(name IN_LIST ZR_TESTS_LONG)
+    set(cost COST 1000)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_APP)
     set(support zrtestsupport_app)
@@ -22,7 +32,7 @@ function(zr_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${ARG_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT
+    PROPERTIES ${cost} ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZR_SXF_CHECKER=${CMAKE_SOURCE_DIR}/../shared/tools/sxfcheck.py"
   )
 endfunction()
@@ -36,8 +46,8 @@ endfunction()
 # warns of in an included file (platform/Varendelayevaluation.cpp); they compile on their own.
 # With ZR_PCH, every target but the tests precompiles cmake/ZrPrecompiled.h where it has enough
 # units to compile (sources, or batches and the sources on their own): three with clang, eight
-# with gcc, whose precompiled header costs as much as eight sources save. A test source costs
-# its code, not its headers.
+# with gcc, whose precompiled header costs as much as eight sources save. The test executables
+# share a header of their own instead (ZR_TESTS_PCH, below).
 set(ZR_UNITY_ALONE
   drawing/ZrPdfTextMap.cpp
   platform/Varendelayevaluation.cpp
@@ -173,4 +183,52 @@ function(zr_compile_faster_all)
   if(batched)
     set_source_files_properties(${alone} TARGET_DIRECTORY ${batched} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
+  if(ZR_TESTS_PCH AND ZR_BUILD_TESTS)
+    zr_share_test_pch("${targets}")
+  endif()
+endfunction()
+
+# With ZR_TESTS_PCH, every test executable without compile options of its own reads
+# cmake/ZrTestPrecompiled.h precompiled once, by one of two executables built for nothing else
+# with the tests' flags: one with QtCore for the core tests, one with Qt's GUI modules for the
+# tests that link the GUI test main. A test source spends about half its compile time in the
+# Qt and GoogleTest headers; a precompiled header may differ from its user only in macros it
+# never reads, hence one header per flavour and no QtTest in it.
+function(zr_share_test_pch targets)
+  foreach(flavour core gui)
+    set(donor zrtestpch_${flavour})
+    add_executable(${donor} ${CMAKE_SOURCE_DIR}/cmake/ZrTestPrecompiled.cpp)
+    set_target_properties(${donor} PROPERTIES ZR_TEST_TARGET ON AUTOMOC OFF
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/pch)
+    target_include_directories(${donor} PRIVATE ${CMAKE_SOURCE_DIR}/cmake)
+    target_link_libraries(${donor} PRIVATE Qt6::Core GTest::gtest GTest::gmock)
+    if(flavour STREQUAL "gui")
+      target_link_libraries(${donor} PRIVATE Qt6::Gui Qt6::Widgets)
+    endif()
+    target_precompile_headers(${donor} PRIVATE
+      "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/ZrTestPrecompiled.h>")
+  endforeach()
+  # A test with options of its own beyond the suite's compiles without the shared header.
+  get_target_property(donor_options zrtestpch_core COMPILE_OPTIONS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(is_test ${target} ZR_TEST_TARGET)
+    if(NOT type STREQUAL "EXECUTABLE" OR NOT is_test)
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(NOT options STREQUAL donor_options)
+      continue()
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if("zrtestsupport_gui" IN_LIST libs OR "zrtestsupport_app" IN_LIST libs)
+      target_precompile_headers(${target} REUSE_FROM zrtestpch_gui)
+    else()
+      target_precompile_headers(${target} REUSE_FROM zrtestpch_core)
+    endif()
+    # Most tests have nothing for moc, and loading the header would cost more than the file.
+    get_target_property(bin ${target} BINARY_DIR)
+    set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
 endfunction()

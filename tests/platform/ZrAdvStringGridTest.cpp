@@ -359,7 +359,7 @@ TEST(GridStandIn, RowHeaderSelectionExtendsByShiftClickAndDrag) {
   QApplication::processEvents();
   QWidget* area = g.Grid->viewport();
   const auto header = [&g](int row) { return g.Grid->CellRect(0, row).center(); };
-  const auto rows = [&g](int top, int bottom) { return TGridRect{1, top, 3, bottom}; };
+  const auto rows = [](int top, int bottom) { return TGridRect{1, top, 3, bottom}; };
   struct Case {
     const char* what;
     std::function<void()> act;

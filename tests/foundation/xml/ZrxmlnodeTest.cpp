@@ -197,7 +197,8 @@ TEST(XmlNode, AssignmentSharesChildrenAndKeepsTheirParent) {
   EXPECT_EQ(a.Children[0]->Parent, &b);
   EXPECT_EQ(NameOf(a.NextChild()), u"z"_qs);  // position taken over on y
 
-  a = a;  // self-assignment changes nothing
+  TZrXmlNode& same = a;
+  a = same;  // self-assignment changes nothing
   EXPECT_EQ(ChildNames(a), u"x,y,z"_qs);
   EXPECT_EQ(a.NextChild(), nullptr);
 

@@ -357,6 +357,29 @@ class TOutlineEngine : public QPaintEngine {
   QPainterPath Path;
 };
 
+// What a page being recorded always told its painter: no extent yet, the default logical
+// resolution for both resolutions.
+int RecordingDeviceMetric(QPaintDevice::PaintDeviceMetric metric) {
+  switch (metric) {
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmPhysicalDpiX:
+      return ZrRecordingDpiX();
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiY:
+      return ZrRecordingDpiY();
+    case QPaintDevice::PdmNumColors:
+      return 16777216;
+    case QPaintDevice::PdmDepth:
+      return 24;
+    case QPaintDevice::PdmDevicePixelRatio:
+      return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+      return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+    default:
+      return 0;
+  }
+}
+
 class TOutlineDevice : public QPaintDevice {
  public:
   TOutlineDevice() = default;
@@ -374,26 +397,7 @@ class TOutlineDevice : public QPaintDevice {
   }
 
  protected:
-  int metric(PaintDeviceMetric metric) const override {
-    switch (metric) {
-      case PdmDpiX:
-      case PdmPhysicalDpiX:
-        return ZrRecordingDpiX();
-      case PdmDpiY:
-      case PdmPhysicalDpiY:
-        return ZrRecordingDpiY();
-      case PdmNumColors:
-        return 16777216;
-      case PdmDepth:
-        return 24;
-      case PdmDevicePixelRatio:
-        return 1;
-      case PdmDevicePixelRatioScaled:
-        return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-      default:
-        return 0;
-    }
-  }
+  int metric(PaintDeviceMetric metric) const override { return RecordingDeviceMetric(metric); }
 
  private:
   mutable TOutlineEngine FEngine;
@@ -786,29 +790,4 @@ void TZrPageRecorder::DrawGlyphRun(QPainter* painter, const QPointF& position, c
   FEngine->SetGlyphRun(nullptr, QPointF());
 }
 
-int TZrPageRecorder::metric(PaintDeviceMetric metric) const {
-  // What a page being recorded always told its painter: no extent yet, the default logical
-  // resolution for both resolutions.
-  switch (metric) {
-    case PdmWidth:
-    case PdmHeight:
-    case PdmWidthMM:
-    case PdmHeightMM:
-      return 0;
-    case PdmDpiX:
-    case PdmPhysicalDpiX:
-      return ZrRecordingDpiX();
-    case PdmDpiY:
-    case PdmPhysicalDpiY:
-      return ZrRecordingDpiY();
-    case PdmNumColors:
-      return 16777216;
-    case PdmDepth:
-      return 24;
-    case PdmDevicePixelRatio:
-      return 1;
-    case PdmDevicePixelRatioScaled:
-      return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-  }
-  return 0;
-}
+int TZrPageRecorder::metric(PaintDeviceMetric metric) const { return RecordingDeviceMetric(metric); }

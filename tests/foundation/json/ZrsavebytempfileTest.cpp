@@ -4,7 +4,7 @@
 #include "Zrerror.h"
 #include "Zrjson.h"
 
-#include <QDeadlineTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -400,12 +400,13 @@ TEST(SaveByTempFile, DanglingLinkGetsTheFileItNames) {
 // ---------------------------------------------------------------------------------------------
 // Saves of a large file killed at random moments while another process keeps opening it.
 
-// Shared with the forked reader; lives in memory mapped before the fork.
+// Shared with the forked reader and savers; lives in memory mapped before the forks.
 struct TReaderTally {
   std::atomic<int> Stop{0};
   std::atomic<long> Opens{0};
   std::atomic<long> Missing{0};
   std::atomic<long> Wrong{0};
+  std::atomic<long> Steps{0};  // file-system steps the savers have begun
 };
 
 // True when the file holds one of the two contents: its size, and its first and last bytes.
@@ -458,18 +459,25 @@ TEST(SaveByTempFileUnderLoad, TargetAlwaysOpensWithOldOrNewContentWhileSavesAreK
   }
 
   const TStopReader stopReader{tally, reader};
-  // The moments are random but the same on every run.
+  // Each kill falls once the saver has begun a random one of its next steps (some four saves'
+  // worth), the same on every run: within that step or just after it.
   QRandomGenerator random(27);
   int killed = 0;
   for (int round = 0; round < 10; ++round) {
+    const long killAt = tally->Steps.load() + random.bounded(1, 30);
     const pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      SetSaveStepHook([tally](TZrSaveStep) {
+        ++tally->Steps;
+        return true;
+      });
       for (int i = 0;; ++i) Save(target, (i % 2 == 0) ? contentA : contentB);
     }
-    ::usleep(static_cast<useconds_t>(random.bounded(20000, 250000)));
+    const bool reached = QTest::qWaitFor([&] { return tally->Steps.load() >= killAt; }, 120000);
     ::kill(saver, SIGKILL);
+    ASSERT_TRUE(reached) << "round " << round;
     int status = 0;
     ASSERT_EQ(::waitpid(saver, &status, 0), saver);
     killed += WIFSIGNALED(status) ? 1 : 0;
@@ -477,7 +485,7 @@ TEST(SaveByTempFileUnderLoad, TargetAlwaysOpensWithOldOrNewContentWhileSavesAreK
     EXPECT_TRUE(now == contentA || now == contentB) << "round " << round;
   }
   // However little time a loaded machine gave the reader, it has looked often enough.
-  for (QDeadlineTimer enough(120000); tally->Opens.load() <= 100 && !enough.hasExpired();) ::usleep(1000);
+  QTest::qWaitFor([&] { return tally->Opens.load() > 100; }, 120000);
   tally->Stop = 1;
   ASSERT_EQ(::waitpid(reader, nullptr, 0), reader);
   EXPECT_EQ(killed, 10);

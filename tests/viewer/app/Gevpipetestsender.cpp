@@ -6,6 +6,7 @@
 #include "Bediowritefile.h"
 #include "Boringlogdata.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,20 +117,22 @@ bool TGevPipeTestSender::StartViewer(const QString& program, const QStringList& 
 }
 
 bool TGevPipeTestSender::WaitViewer(int timeoutMs, int& status) {
-  QElapsedTimer timer;
-  timer.start();
-  while (FChild > 0) {
-    int raw = 0;
-    const pid_t r = waitpid(FChild, &raw, WNOHANG);
-    if (r == FChild) {
-      FChild = -1;
-      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-      return true;
-    }
-    if (timer.elapsed() > timeoutMs) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+  if (FChild <= 0) return false;
+  // The child's process descriptor turns readable when the child ends.
+  const int ended = static_cast<int>(syscall(SYS_pidfd_open, FChild, 0));
+  if (ended < 0) return false;
+  pollfd entry{ended, POLLIN, 0};
+  const QDeadlineTimer deadline(timeoutMs);
+  int ready = 0;
+  do {
+    ready = poll(&entry, 1, static_cast<int>(deadline.remainingTime()));
+  } while (ready < 0 && errno == EINTR);
+  close(ended);
+  int raw = 0;
+  if (ready <= 0 || waitpid(FChild, &raw, 0) != FChild) return false;
+  FChild = -1;
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  return true;
 }
 
 void TGevPipeTestSender::KillViewer() {
@@ -194,6 +198,7 @@ void TGevPipeTestSender::WriterLoop() {
         }
         if (done < want) break;  // the viewer has gone
         at += want;
+        // A slow sender: the pause is what the receiver is given, not a wait for anything.
         if (item.PauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(item.PauseMs));
       }
     }
@@ -232,12 +237,10 @@ bool TGevPipeTestSender::WaitForReplies(std::size_t count, int timeoutMs, const 
     ReadReplies();
     if (FCodes.size() >= count) return true;
     if (timer.elapsed() > timeoutMs) return false;
+    // Without the reply pipe no reply can come any more.
+    if (FReplyRead < 0) return false;
     if (pump) pump();
-    if (FReplyRead >= 0) {
-      pollfd entry{FReplyRead, POLLIN, 0};
-      poll(&entry, 1, 5);
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    pollfd entry{FReplyRead, POLLIN, 0};
+    poll(&entry, 1, 5);
   }
 }

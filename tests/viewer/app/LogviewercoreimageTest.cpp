@@ -8,13 +8,11 @@
 #include "CorePhotoBoxes.h"
 #include "Viewersettingwin.h"
 #include "ZrFileDialogs.h"
+#include "ZrTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
-
-#include <chrono>
-#include <thread>
 
 #include "Columncatalogue.h"
 #include "ZrMetafile.h"
@@ -197,12 +195,7 @@ TEST_F(ViewerCoreImages, CorePhotoColumnIsShownOnTheScreen) {
     EXPECT_TRUE(Form->grab().save(QDir(folder).filePath(u"stratview-corephoto.png"_s)));
     page.save(QDir(folder).filePath(u"stratview-corephoto-page.png"_s));
   }
-  const int hold = qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS");
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hold);
-  while (std::chrono::steady_clock::now() < until) {
-    QApplication::processEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  ZrHoldForScreenshot();
 }
 
 }  // namespace

@@ -485,7 +485,7 @@ TEST(SaveByTempFileUnderLoad, TargetAlwaysOpensWithOldOrNewContentWhileSavesAreK
     EXPECT_TRUE(now == contentA || now == contentB) << "round " << round;
   }
   // However little time a loaded machine gave the reader, it has looked often enough.
-  QTest::qWaitFor([&] { return tally->Opens.load() > 100; }, 120000);
+  static_cast<void>(QTest::qWaitFor([&] { return tally->Opens.load() > 100; }, 120000));  // checked below
   tally->Stop = 1;
   ASSERT_EQ(::waitpid(reader, nullptr, 0), reader);
   EXPECT_EQ(killed, 10);

@@ -180,13 +180,18 @@ bool LoadBedXml(const QString& path, TZrXmlNode& document, bool& fromContainer) 
   try {
     if (HasXmlExtension(path)) {
       fromContainer = false;
-      QFile file(path);
-      // (read whole at once: a buffer in between would only copy it once more)
-      if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Fail(u"ファイルを開けませんでした: "_s + path);
-      if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
       QByteArray stream;
-      if (!ReadBorXmlBytes(file, stream)) return Fail(u"ファイルを読み込めませんでした: "_s + path);
-      return ParseBorXml(stream, document);
+      switch (ReadBorXmlFile(path, stream)) {
+        case TBorFileRead::Read:
+          return ParseBorXml(stream, document);
+        case TBorFileRead::CannotOpen:
+          return Fail(u"ファイルを開けませんでした: "_s + path);
+        case TBorFileRead::TooLarge:
+          return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
+        case TBorFileRead::CannotRead:
+          break;
+      }
+      return Fail(u"ファイルを読み込めませんでした: "_s + path);
     }
     // The container opens a missing file as an empty one (for the writer); here it is missing.
     if (!QFileInfo::exists(path)) return Refuse(u"ファイルを開けませんでした: "_s + path, path);

@@ -3,8 +3,13 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdint>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -696,13 +701,82 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
 }
 
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
-  if (file.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
   QByteArray stream;
-  if (!ReadBorXmlBytes(file, stream)) return false;
-  file.close();
-  return ParseBorXml(stream, document);
+  switch (ReadBorXmlFile(path, stream)) {
+    case TBorFileRead::Read:
+      return ParseBorXml(stream, document);
+    case TBorFileRead::TooLarge:
+      return Fail(ZrXmlInputTooLargeMessage() + u": "_s + path);
+    case TBorFileRead::CannotOpen:
+    case TBorFileRead::CannotRead:
+      break;
+  }
+  return false;
+}
+
+namespace {
+
+TBorFileRead ReadThroughQFile(const QString& path, QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return TBorFileRead::CannotOpen;
+  if (file.size() > ZrXmlMaxInputBytes) return TBorFileRead::TooLarge;
+  return ReadBorXmlBytes(file, bytes) ? TBorFileRead::Read : TBorFileRead::CannotRead;
+}
+
+// Closes the descriptor on every way out.
+struct TFileDescriptor {
+  int Fd;
+  ~TFileDescriptor() {
+    if (Fd >= 0) ::close(Fd);
+  }
+};
+
+// Reads from the descriptor into [at, at + size); the count read (short at the file's end), or
+// -1 on an error.
+qint64 ReadFully(int fd, char* at, qint64 size) {
+  qint64 got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, at + got, static_cast<size_t>(size - got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
+}
+
+}  // namespace
+
+TBorFileRead ReadBorXmlFile(const QString& path, QByteArray& bytes) {
+  bytes.clear();
+  // (a resource path is for QFile alone)
+  if (path.isEmpty() || path.startsWith(u':')) return ReadThroughQFile(path, bytes);
+  // Directly on the descriptor: QFile's open asks the file system three more times, which for
+  // the small files of a folder read one after another costs as much as the read.
+  const TFileDescriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)};
+  if (file.Fd < 0) return TBorFileRead::CannotOpen;
+  struct stat status {};
+  if (::fstat(file.Fd, &status) != 0 || S_ISDIR(status.st_mode)) return TBorFileRead::CannotOpen;
+  if (!S_ISREG(status.st_mode)) return ReadThroughQFile(path, bytes);
+  if (status.st_size > ZrXmlMaxInputBytes) return TBorFileRead::TooLarge;
+  const qint64 expected = status.st_size;
+  bytes.resize(static_cast<qsizetype>(expected));
+  const qint64 got = ReadFully(file.Fd, bytes.data(), expected);
+  if (got < 0) return TBorFileRead::CannotRead;
+  bytes.resize(static_cast<qsizetype>(got));  // shorter than it said: what is there
+  if (got < expected) return TBorFileRead::Read;
+  // A file that grew meanwhile is read to its end.
+  char more[4096];
+  for (;;) {
+    const qint64 n = ReadFully(file.Fd, more, sizeof more);
+    if (n < 0) return TBorFileRead::CannotRead;
+    if (n == 0) break;
+    bytes.append(more, static_cast<qsizetype>(n));
+    if (n < static_cast<qint64>(sizeof more)) break;
+  }
+  return TBorFileRead::Read;
 }
 
 bool ReadBorXmlBytes(QFileDevice& file, QByteArray& bytes) {

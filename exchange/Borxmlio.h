@@ -37,6 +37,12 @@ bool LoadBorXmlFile(const QString& path, TZrXmlNode& document);
 // Reads the rest of an open file into bytes at its known size, in one piece (a file that grew
 // meanwhile is read to its end). False when the read fails.
 bool ReadBorXmlBytes(QFileDevice& file, QByteArray& bytes);
+// How reading a whole file ended.
+enum class TBorFileRead { Read, CannotOpen, TooLarge, CannotRead };
+// Reads the whole file into bytes: a plain file at its size in one read, anything else (a pipe,
+// a resource) through QFile. A folder cannot be opened; a file over ZrXmlMaxInputBytes is
+// refused before it is read.
+TBorFileRead ReadBorXmlFile(const QString& path, QByteArray& bytes);
 // Decodes the stream, parses it into the document (emptied first) and checks the prolog; a
 // failed check shows its message through ShowErrorMessage, or with the messages switched off
 // adds it to the error list. A document whose root element does not close (a file cut short)

@@ -147,13 +147,20 @@ class TZrXmlNameTable {
     static TZrXmlNameTable* const table = new TZrXmlNameTable;  // never destroyed: used to the end
     const std::u16string_view key(name.utf16(), static_cast<size_t>(name.size()));
     const std::lock_guard<std::mutex> lock(table->FLock);
-    if (const auto found = table->FNames.find(key); found != table->FNames.end()) return found->second;
+    if (const auto found = table->FNames.find(key); found != table->FNames.end()) return Lasting(found->second);
     if (table->FNames.size() >= kMostNames) return QString();
     QString made = name.toString();
     // The key is the stored text itself: its characters stay where they are while it is held.
     const std::u16string_view stored(reinterpret_cast<const char16_t*>(made.constData()), key.size());
-    return table->FNames.emplace(stored, made).first->second;
+    return Lasting(table->FNames.emplace(stored, made).first->second);
   }
+
+ private:
+  // A text of the table as a view of its characters: the table keeps them to the end of the
+  // process, so the nodes that bear the name copy and let it go without counting.
+  static QString Lasting(const QString& kept) { return QString::fromRawData(kept.constData(), kept.size()); }
+
+ public:
 
  private:
   std::mutex FLock;

@@ -1,5 +1,6 @@
 // Loading and saving exchange XML files: encodings, the prolog checks, the written encodings.
 #include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
 #include "Bedioreadinfo.h"
 #include "Borxmlio.h"
 #include "ZrCutBoreholeFixture.h"
@@ -290,6 +291,53 @@ TEST(BorXmlLoad, NoEncodingFoundFailsWithoutAMessage) {
   TZrXmlNode document;
   EXPECT_FALSE(LoadBorXmlFile(u"/nonexistent/folder/file.xml"_s, document));
   EXPECT_EQ(messages.Count(), 0);
+}
+
+// A file is read whole whatever its size says: a folder does not open, a file the system
+// reports as empty but that has content (as /proc has them) is read to its end, and a missing
+// document says that it could not be opened.
+TEST(BorXmlLoad, FilesAreReadWholeOrSayWhyNot) {
+  QTemporaryDir dir;
+  const QString plain = dir.filePath(u"plain.xml"_s);
+  const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n" + QByteArray(70000, 'x');
+  ASSERT_TRUE(ZrWriteFileBytes(plain, body));
+  const QString empty = dir.filePath(u"empty.xml"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(empty, QByteArray()));
+  const QString folder = dir.filePath(u"folder.xml"_s);
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const struct {
+    const char* What;
+    QString Path;
+    TBorFileRead Outcome;
+  } cases[] = {
+      {"a plain file", plain, TBorFileRead::Read},
+      {"an empty file", empty, TBorFileRead::Read},
+      {"a file whose size says 0", u"/proc/self/status"_s, TBorFileRead::Read},
+      {"a folder", folder, TBorFileRead::CannotOpen},
+      {"a missing file", dir.filePath(u"missing.xml"_s), TBorFileRead::CannotOpen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    QByteArray bytes("left over");
+    EXPECT_EQ(ReadBorXmlFile(c.Path, bytes), c.Outcome);
+    if (c.Path == plain) {
+      EXPECT_EQ(bytes, body);
+    } else if (c.Path == empty) {
+      EXPECT_TRUE(bytes.isEmpty());
+    } else if (c.Path.startsWith(u"/proc"_s)) {
+      EXPECT_TRUE(bytes.contains("Name:"));
+    }
+  }
+  for (const QString& path : {folder, dir.filePath(u"missing.xml"_s)}) {
+    TZrMessageRecorder messages;
+    ClearErrors();
+    TZrXmlNode document;
+    bool fromContainer = true;
+    EXPECT_FALSE(LoadBedXml(path, document, fromContainer));
+    const QString said = messages.Count() > 0 ? messages.Texts().join(u'\n') : (GetErrorCount() > 0 ? GetError(0).Message : QString());
+    EXPECT_TRUE(said.contains(u"ファイルを開けませんでした: "_s + path)) << said.toStdString();
+  }
+  ClearErrors();
 }
 
 // ---- prolog checks ------------------------------------------------------------------------

@@ -134,7 +134,7 @@ TEST_F(ViewerPreview, TwoTextsWrittenBackToBackAreBothShownInOrder) {
   EXPECT_EQ(Messages->Count(), 0);
 }
 
-TEST_F(ViewerPreview, AFiveMegabyteTextWrittenInPiecesWithPausesIsShownWhole) {
+TEST_F(ViewerPreview, AFiveMegabyteTextWrittenInPiecesThroughAOnePagePipeIsShownWhole) {
   StartPreview();
   QString text = SampleText(kLongSample);
   // Padding inside a comment after the prolog takes the text past 5 MB.
@@ -143,7 +143,7 @@ TEST_F(ViewerPreview, AFiveMegabyteTextWrittenInPiecesWithPausesIsShownWhole) {
   const QByteArray frame = PreviewFrame(text);
   ASSERT_GT(frame.size(), 5'000'000);
   Sender.Hello(u"4711"_s);
-  Sender.Write(frame, 40'000, 2);
+  Sender.Write(frame, 40'000);
   EXPECT_EQ(WaitReplies(2), (TCodes{1, 6}));
   ASSERT_TRUE(Until([&] { return ShownBoring() == u"TrmBrNo.2"_s || Messages->Count() > 0; }));
   EXPECT_EQ(Messages->Count(), 0);

@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -143,10 +142,10 @@ void TGevPipeTestSender::KillViewer() {
   FChild = -1;
 }
 
-void TGevPipeTestSender::Write(const QByteArray& bytes, int piece, int pauseMs) {
+void TGevPipeTestSender::Write(const QByteArray& bytes, int piece) {
   {
     const std::lock_guard<std::mutex> lock(FMutex);
-    FQueue.push_back({bytes, piece, pauseMs, false});
+    FQueue.push_back({bytes, piece, false});
   }
   FChanged.notify_all();
 }
@@ -154,7 +153,7 @@ void TGevPipeTestSender::Write(const QByteArray& bytes, int piece, int pauseMs) 
 void TGevPipeTestSender::CloseInput() {
   {
     const std::lock_guard<std::mutex> lock(FMutex);
-    FQueue.push_back({QByteArray(), 0, 0, true});
+    FQueue.push_back({QByteArray(), 0, true});
   }
   FChanged.notify_all();
 }
@@ -186,6 +185,9 @@ void TGevPipeTestSender::WriterLoop() {
       FInputWrite = -1;
       lock.unlock();
     } else if (fd >= 0) {
+      // A slow sender: the pipe holds one page at most, so every piece reaches the viewer a
+      // page at a time, and each write waits until the viewer has read what came before.
+      if (item.Piece > 0) fcntl(fd, F_SETPIPE_SZ, 4096);
       const qsizetype piece = item.Piece > 0 ? item.Piece : item.Bytes.size();
       for (qsizetype at = 0; at < item.Bytes.size();) {
         const qsizetype want = std::min(piece, item.Bytes.size() - at);
@@ -198,8 +200,6 @@ void TGevPipeTestSender::WriterLoop() {
         }
         if (done < want) break;  // the viewer has gone
         at += want;
-        // A slow sender: the pause is what the receiver is given, not a wait for anything.
-        if (item.PauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(item.PauseMs));
       }
     }
     lock.lock();

@@ -1,8 +1,8 @@
 #pragma once
 // The test side of the editor's preview link, the model of the editor's sending end: two pipes
 // (the viewer's standard input and its reply channel), frames written in order on a writer
-// thread (in one piece, or in pieces with pauses), the end marker, and the 8-byte replies
-// read back. It can start the viewer program with those pipes as descriptors 0 and 1.
+// thread (in one piece, or in pieces through a one-page pipe), the end marker, and the 8-byte
+// replies read back. It can start the viewer program with those pipes as descriptors 0 and 1.
 
 #include <QByteArray>
 #include <QString>
@@ -46,8 +46,9 @@ class TGevPipeTestSender {
   void KillViewer();
   pid_t ViewerPid() const { return FChild; }
 
-  // Queued bytes, written in order; piece > 0 writes them in pieces with a pause after each.
-  void Write(const QByteArray& bytes, int piece = 0, int pauseMs = 0);
+  // Queued bytes, written in order; piece > 0 writes them in pieces of that size through a pipe
+  // shrunk to one page, as a slow sender's arrive.
+  void Write(const QByteArray& bytes, int piece = 0);
   void Hello(const QString& id) { Write(PreviewFrame(id)); }
   void Send(const QString& text) { Write(PreviewFrame(text)); }
   void SendEnd() { Write(PreviewEndMarker()); }
@@ -67,7 +68,6 @@ class TGevPipeTestSender {
   struct TItem {
     QByteArray Bytes;
     int Piece = 0;
-    int PauseMs = 0;
     bool Close = false;
   };
   void WriterLoop();

@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -80,8 +77,9 @@ TEST_F(PreviewProgram, TheParentClosingItsReplyEndDoesNotKillIt) {
   sender.Hello(u"4711"_s);
   ASSERT_TRUE(sender.WaitForReplies(1, 30000));
   sender.CloseReplies();
-  sender.Send(LongSampleText());  // its code 6 meets a closed pipe
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // Its code 6 meets a closed pipe, and so does the goodbye after it: the text is taken
+  // before the end, in the order they were sent.
+  sender.Send(LongSampleText());
   sender.SendEnd();
   int status = -1;
   ASSERT_TRUE(sender.WaitViewer(60000, status));

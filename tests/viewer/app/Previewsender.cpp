@@ -2,10 +2,11 @@
 //   previewsender --stream <out> [--hello <id>] <borehole file>...
 //       writes the whole stream (hello, each file as extended exchange XML, the end marker)
 //       into <out>, for fuzz seeds.
-//   previewsender --run <stratview> [--style /S] [--hold <seconds>] <borehole file>...
+//   previewsender --run <stratview> [--style /S] [--hold] <borehole file>...
 //       starts the viewer with "/preview" and the style switch, says hello with its own
-//       process id, waits for code 1, sends each file and waits for its code 6, keeps the link
-//       open for the hold time, then sends the end marker and waits for the viewer to end.
+//       process id, waits for code 1, sends each file and waits for its code 6, with --hold
+//       keeps the link open until its standard input ends, then sends the end marker and waits
+//       for the viewer to end.
 //       The replies are printed on standard error; the exit status is the viewer's.
 #include "Basicboringlogappsetting.h"
 #include "Gevpipetestsender.h"
@@ -14,9 +15,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "previewsender --stream <out> [--hello <id>] <file>...\n"
-               "previewsender --run <stratview> [--style /S] [--hold <seconds>] <file>...\n");
+               "previewsender --run <stratview> [--style /S] [--hold] <file>...\n");
   return 2;
 }
 
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
   const QString target = args.takeFirst();
   QString hello = QString::number(getpid());
   QString style = QStringLiteral("/S");
-  int hold = 0;
+  bool hold = false;
   QStringList files;
   while (!args.isEmpty()) {
     const QString a = args.takeFirst();
@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
       hello = args.takeFirst();
     } else if (a == QStringLiteral("--style") && !args.isEmpty()) {
       style = args.takeFirst();
-    } else if (a == QStringLiteral("--hold") && !args.isEmpty()) {
-      hold = args.takeFirst().toInt();
+    } else if (a == QStringLiteral("--hold")) {
+      hold = true;
     } else {
       files << a;
     }
@@ -91,7 +91,14 @@ int main(int argc, char* argv[]) {
       if (sender.Replies().back() == 6) break;
   }
   PrintReplies(sender);
-  std::this_thread::sleep_for(std::chrono::seconds(hold));
+  // Held until whoever started this is done with the viewer (a screenshot) and closes our input.
+  if (hold) {
+    char ignored[256];
+    for (;;) {
+      const ssize_t n = read(STDIN_FILENO, ignored, sizeof ignored);
+      if (n == 0 || (n < 0 && errno != EINTR)) break;
+    }
+  }
   sender.SendEnd();
   int status = -1;
   if (!sender.WaitViewer(30000, status)) {

@@ -77,7 +77,9 @@ int PurposeItem(const TaInt& code, int version, int agency, int count) {
 
 TaInt PurposeCode(int item, int version, int agency, int count) {
   if (item < 0) return TaInt();
-  if (item == count - 1) return TaInt(99);
+  // Below 4.00 the land ministry's "other" is 18: a public file reads 99 as the agriculture
+  // ministry's, and the header check allows 99 only from 4.00.
+  if (item == count - 1) return TaInt(!IsMaff(agency) && version < 400 ? 18 : 99);
   if (IsMaff(agency)) return TaInt(item + 51);
   return TaInt(version >= 400 && item >= 17 ? item + 2 : item + 1);
 }
@@ -91,9 +93,10 @@ int TargetItem(const TaInt& code, int version, int count) {
   return c >= 1 && c <= count ? c - 1 : -1;
 }
 
-TaInt TargetCode(int item, int version, int count) {
+TaInt TargetCode(int item, int version, int agency, int count) {
   if (item < 0) return TaInt();
-  if (item == count - 1) return TaInt(99);
+  // Below 4.00 the land ministry's "other" is 21, which the header check allows there.
+  if (item == count - 1) return TaInt(!IsMaff(agency) && version < 400 ? 21 : 99);
   return TaInt(version >= 400 && item >= 20 ? item + 2 : item + 1);
 }
 
@@ -207,11 +210,13 @@ struct TLoadedChoice {
   QString Text;
   int Code = -1;
   QString StoredText;
+  TaInt Loaded;  // the header's code, where it may be unset
   bool Set = false;
 };
 
 struct TBasicInfoPageState {
   TLoadedChoice DrillingMethod, HammerDrop, NValueRecorder, Accuracy, Acquisition, Geodetic, Scaffold;
+  TLoadedChoice Purpose, Target;
 };
 
 TBasicInfoPageState& PageState() {
@@ -229,6 +234,14 @@ void Remember(TLoadedChoice& choice, const QComboBox* combo, int code, const QSt
 
 bool Untouched(const TLoadedChoice& choice, const QComboBox* combo) {
   return choice.Set && choice.Index == -1 && combo->currentIndex() == -1 && combo->currentText() == choice.Text;
+}
+
+// A list box still selecting the item the load selected (or still none) gives back the loaded
+// code: several codes may share one item ("その他"), and the store's code of that item may differ
+// from the file's.
+TaInt KeptOrStored(const TLoadedChoice& choice, const QComboBox* combo, const TaInt& stored) {
+  const bool kept = choice.Set && combo->currentIndex() == choice.Index && combo->currentText() == choice.Text;
+  return kept ? choice.Loaded : stored;
 }
 
 // Replaces a combo box's items; the selection goes and the text stays.
@@ -764,7 +777,11 @@ bool TSoilEditForm::LoadBasicInfoPage(const TBoringLogInfo& info) {
   SurveyEdit->setText(h.SurveyName);
   ProjectEdit->setText(h.ProjectName);
   Select(ObjectivesCombo, PurposeItem(h.SurveyPurpose, version, agency, ObjectivesCombo->count()));
+  Remember(state.Purpose, ObjectivesCombo, -1);
+  state.Purpose.Loaded = h.SurveyPurpose;
   Select(TargetCombo, TargetItem(h.SurveyTarget, version, TargetCombo->count()));
+  Remember(state.Target, TargetCombo, -1);
+  state.Target.Loaded = h.SurveyTarget;
   BoringEdit->setText(h.BoringName);
   BoringNumEdit->setText(IntToTextOrEmpty(h.BoringSerialNumber));
   TotBorEdit->setText(IntToTextOrEmpty(h.BoringTotalCount));
@@ -864,8 +881,10 @@ void TSoilEditForm::StoreBasicInfoPage() {
   h.PublicFlagRemark = from400 ? PubliciationRemarkEdit->text() : QString();
   h.SurveyName = SurveyEdit->text();
   h.ProjectName = ProjectEdit->text();
-  h.SurveyPurpose = PurposeCode(ObjectivesCombo->currentIndex(), version, agency, ObjectivesCombo->count());
-  h.SurveyTarget = TargetCode(TargetCombo->currentIndex(), version, TargetCombo->count());
+  h.SurveyPurpose = KeptOrStored(state.Purpose, ObjectivesCombo,
+                                 PurposeCode(ObjectivesCombo->currentIndex(), version, agency, ObjectivesCombo->count()));
+  h.SurveyTarget = KeptOrStored(state.Target, TargetCombo,
+                                TargetCode(TargetCombo->currentIndex(), version, agency, TargetCombo->count()));
   h.BoringName = BoringEdit->text();
   h.BoringSerialNumber = IntOfText(BoringNumEdit->text());
   h.BoringTotalCount = IntOfText(TotBorEdit->text());

@@ -27,7 +27,7 @@ int PurposeItem(const TaInt& code, int version, int agency, int count);
 // Any agency but MAFF counts by the land ministry's rule over the list shown.
 TaInt PurposeCode(int item, int version, int agency, int count);
 int TargetItem(const TaInt& code, int version, int count);
-TaInt TargetCode(int item, int version, int count);
+TaInt TargetCode(int item, int version, int agency, int count);
 // -1 for none; `clearText` tells that the box text is emptied as well.
 int GeodeticItem(int code, int version, int agency, bool& clearText);
 int GeodeticCode(int item, int version, int agency);

@@ -205,7 +205,7 @@ TEST_F(BasicInfoPageTest, CodeRulesMapCodesAndItemsBothWays) {
   };
   const TCase cases[] = {
       {"MLIT purpose 18 below 4.00", [&] { return purpose(18, 300, 2, 18); }, 17,
-       [] { return PurposeCode(17, 300, 2, 18).GetValue(); }, 99},
+       [] { return PurposeCode(17, 300, 2, 18).GetValue(); }, 18},
       {"MLIT purpose 18 at 4.00 is the dam", [&] { return purpose(18, 400, 2, 19); }, 17,
        [] { return PurposeCode(17, 400, 2, 19).GetValue(); }, 19},
       {"MLIT purpose 19 at 4.00", [&] { return purpose(19, 400, 2, 19); }, 17,
@@ -217,9 +217,13 @@ TEST_F(BasicInfoPageTest, CodeRulesMapCodesAndItemsBothWays) {
       {"purpose 99", [&] { return purpose(99, 400, 2, 19); }, 18, [] { return PurposeCode(18, 400, 2, 19).GetValue(); },
        99},
       {"target 22 at 4.00", [] { return TargetItem(TaInt(22), 400, 22); }, 20,
-       [] { return TargetCode(20, 400, 22).GetValue(); }, 22},
-      {"target 21", [] { return TargetItem(TaInt(21), 400, 22); }, 21, [] { return TargetCode(21, 400, 22).GetValue(); },
+       [] { return TargetCode(20, 400, 2, 22).GetValue(); }, 22},
+      {"target 21", [] { return TargetItem(TaInt(21), 400, 22); }, 21, [] { return TargetCode(21, 400, 2, 22).GetValue(); },
        99},
+      {"MLIT target 21 below 4.00", [] { return TargetItem(TaInt(21), 300, 21); }, 20,
+       [] { return TargetCode(20, 300, 2, 21).GetValue(); }, 21},
+      {"MAFF target other below 4.00", [] { return TargetItem(TaInt(99), 200, 21); }, 20,
+       [] { return TargetCode(20, 200, 3, 21).GetValue(); }, 99},
       {"geodetic MAFF 3.00", [] { bool c; return GeodeticItem(1, 300, 3, c); }, 0,
        [] { return GeodeticCode(-1, 300, 3); }, -1},
       {"geodetic 2 at 4.00", [] { bool c; return GeodeticItem(2, 400, 2, c); }, 2,
@@ -305,16 +309,29 @@ TEST_F(BasicInfoPageTest, LoadAndStoreFollowTheFieldRules) {
   };
   const auto none = [](TSoilEditForm&) {};
   const TCase cases[] = {
-      {"MLIT purpose 18 below 4.00", 300, 2, [](TBoringLogInfo& h) { h.SurveyPurpose = 18; }, none,
+      {"MLIT purpose 18 below 4.00 kept untouched", 300, 2, [](TBoringLogInfo& h) { h.SurveyPurpose = 18; }, none,
        [](const TSoilEditForm& f, const TBoringLogInfo& h) {
          EXPECT_EQ(f.ObjectivesCombo->currentText(), u"その他"_s);
-         EXPECT_EQ(h.SurveyPurpose.GetValue(), 99);
+         EXPECT_EQ(h.SurveyPurpose.GetValue(), 18);
        }},
-      {"MLIT purpose 18 at 4.00", 400, 2, [](TBoringLogInfo& h) { h.SurveyPurpose = 18; }, none,
+      {"MLIT purpose other chosen below 4.00", 300, 2, [](TBoringLogInfo& h) { h.SurveyPurpose = 1; },
+       [](TSoilEditForm& f) { f.ObjectivesCombo->setCurrentIndex(f.ObjectivesCombo->count() - 1); },
+       [](const TSoilEditForm&, const TBoringLogInfo& h) { EXPECT_EQ(h.SurveyPurpose.GetValue(), 18); }},
+      {"MLIT purpose 99 below 4.00 kept untouched", 300, 2, [](TBoringLogInfo& h) { h.SurveyPurpose = 99; }, none,
+       [](const TSoilEditForm&, const TBoringLogInfo& h) { EXPECT_EQ(h.SurveyPurpose.GetValue(), 99); }},
+      {"MLIT purpose 18 at 4.00 kept untouched", 400, 2, [](TBoringLogInfo& h) { h.SurveyPurpose = 18; }, none,
        [](const TSoilEditForm& f, const TBoringLogInfo& h) {
          EXPECT_EQ(f.ObjectivesCombo->currentText(), u"ダム"_s);
-         EXPECT_EQ(h.SurveyPurpose.GetValue(), 19);
+         EXPECT_EQ(h.SurveyPurpose.GetValue(), 18);
        }},
+      {"MLIT purpose dam chosen at 4.00, and back to the loaded item", 400, 2, [](TBoringLogInfo& h) { h.SurveyPurpose = 1; },
+       [](TSoilEditForm& f) {
+         f.ObjectivesCombo->setCurrentIndex(17);
+         f.StoreBasicInfoPage();
+         EXPECT_EQ(BasicInfoStore().Info.SurveyPurpose.GetValue(), 19);
+         f.ObjectivesCombo->setCurrentIndex(0);
+       },
+       [](const TSoilEditForm&, const TBoringLogInfo& h) { EXPECT_EQ(h.SurveyPurpose.GetValue(), 1); }},
       {"target 22 and MAFF purpose 86", 400, 3,
        [](TBoringLogInfo& h) {
          h.SurveyTarget = 22;
@@ -327,11 +344,17 @@ TEST_F(BasicInfoPageTest, LoadAndStoreFollowTheFieldRules) {
          EXPECT_EQ(f.ObjectivesCombo->currentText(), u"ダム"_s);
          EXPECT_EQ(h.SurveyPurpose.GetValue(), 86);
        }},
-      {"target 21", 400, 2, [](TBoringLogInfo& h) { h.SurveyTarget = 21; }, none,
+      {"target 21 kept untouched", 400, 2, [](TBoringLogInfo& h) { h.SurveyTarget = 21; }, none,
        [](const TSoilEditForm& f, const TBoringLogInfo& h) {
          EXPECT_EQ(f.TargetCombo->currentText(), u"その他"_s);
-         EXPECT_EQ(h.SurveyTarget.GetValue(), 99);
+         EXPECT_EQ(h.SurveyTarget.GetValue(), 21);
        }},
+      {"target other chosen at 4.00 and below", 400, 2, [](TBoringLogInfo& h) { h.SurveyTarget = 1; },
+       [](TSoilEditForm& f) { f.TargetCombo->setCurrentIndex(f.TargetCombo->count() - 1); },
+       [](const TSoilEditForm&, const TBoringLogInfo& h) { EXPECT_EQ(h.SurveyTarget.GetValue(), 99); }},
+      {"MLIT target other chosen below 4.00", 300, 2, [](TBoringLogInfo& h) { h.SurveyTarget = 1; },
+       [](TSoilEditForm& f) { f.TargetCombo->setCurrentIndex(f.TargetCombo->count() - 1); },
+       [](const TSoilEditForm&, const TBoringLogInfo& h) { EXPECT_EQ(h.SurveyTarget.GetValue(), 21); }},
       {"latitude south", 400, 2,
        [](TBoringLogInfo& h) {
          TCoodinate& lat = h.LongLatInfos.front().Latitude;

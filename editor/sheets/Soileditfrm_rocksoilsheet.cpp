@@ -34,9 +34,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
+using soil_edit_form_rock_soil_sheet::TRockSoilCells;
 using soil_edit_form_rock_soil_sheet::TRockSoilData;
 
 namespace {
@@ -84,6 +87,34 @@ void TRockSoilData::Clear() {
   CrushTable.clear();
   RockClassTable.clear();
   DocumentLists = TBoringLogDataLists();
+  FilledCells = TRockSoilCells();
+  FilledLists = TBoringLogDataLists();
+  FilledMemos.clear();
+}
+
+TRockSoilCells TRockSoilCells::Of(const TAdvStringGrid* grid) {
+  TRockSoilCells cells;
+  cells.FixedRows = grid->FixedRows();
+  cells.FixedCols = grid->FixedCols();
+  cells.ColCount = grid->ColCount();
+  cells.Rows.reserve(static_cast<std::size_t>(grid->RowCount()));
+  for (int row = 0; row < grid->RowCount(); ++row) {
+    QStringList& texts = cells.Rows.emplace_back();
+    texts.reserve(cells.ColCount);
+    for (int col = 0; col < cells.ColCount; ++col) texts.append(grid->Cells(col, row));
+  }
+  return cells;
+}
+
+QString TRockSoilCells::Cells(int col, int row) const {
+  if (row < 0 || row >= RowCount()) return QString();
+  return Rows[static_cast<std::size_t>(row)].value(col);
+}
+
+bool TRockSoilCells::RowHasText(int row) const {
+  for (int col = FixedCols; col < ColCount; ++col)
+    if (!Cells(col, row).isEmpty()) return true;
+  return false;
 }
 
 // --- the run-long objects ---
@@ -695,11 +726,14 @@ bool TSoilEditForm::FillRockSoilSheet() {
   TAdvStringGrid* grid = RockSoilEditSheet;
   grid->ClearNormalCells();
 
+  // The rows show each named layer as the classification reads its name (the loaded layers stay
+  // as they are: a store gives back those of the rows nobody changed).
   TTempRockSoilRows records;
   records.reserve(lists.RockSoils.size() + 1);
-  for (TRockSoil& layer : lists.RockSoils) {
-    if (!layer.Name.isEmpty()) UpdateRockSoilClassification(layer);
-    records.emplace_back().SetRockSoil(layer);
+  for (const TRockSoil& layer : lists.RockSoils) {
+    TRockSoil shown = layer;
+    if (!shown.Name.isEmpty()) UpdateRockSoilClassification(shown);
+    records.emplace_back().SetRockSoil(shown);
   }
   records.emplace_back().Depth = TDepth(kCatchAllDepth);
   std::stable_sort(records.begin(), records.end(),
@@ -798,36 +832,138 @@ bool TSoilEditForm::FillRockSoilSheet() {
   data.GridUnfilled = false;
   ClearLastRow(grid);
   grid->AutoSizeRows(false, 0);
+  data.FilledCells = TRockSoilCells::Of(grid);
+  data.FilledLists = lists;
+  data.FilledMemos = memos;
   return true;
 }
 
-void TSoilEditForm::StoreRockSoilSheet() {
-  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
-  if (!objects) return;
-  TRockSoilData& data = objects->RockSoilData;
-  TAdvStringGrid* grid = RockSoilEditSheet;
-  grid->viewport()->update();
-  RockSoilRowsWithoutDepth = false;
-  // A grid that a failed fill left empty does not stand for the working copy, and a grid
-  // nobody edited holds nothing the working copy lacks.
-  if (data.GridUnfilled || !data.GridChanged) {
-    data.GridChanged = false;
-    return;
+namespace {
+
+// The items of one list by the cells behind them: `filled` and `typed` are the list built from
+// the grid as the fill left it and as it stands. At a depth where both hold the same items the
+// cells are the loaded ones and `loaded` keeps its items there (none, where the grid cannot
+// show them, is no change either); at a depth where they differ the typed items stand.
+template <class Item, class Same>
+void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, const std::vector<Item>& typed, Same same) {
+  using TGroups = std::map<std::int32_t, std::vector<const Item*>>;
+  const auto group = [](const std::vector<Item>& list) {
+    TGroups groups;
+    for (const Item& item : list) groups[item.Depth.GetValue()].push_back(&item);
+    return groups;
+  };
+  const TGroups before = group(filled), now = group(typed);
+  const auto sameGroup = [&same](const std::vector<const Item*>* a, const std::vector<const Item*>* b) {
+    const std::size_t na = a ? a->size() : 0, nb = b ? b->size() : 0;
+    if (na != nb) return false;
+    for (std::size_t i = 0; i < na; ++i)
+      if (!same(*(*a)[i], *(*b)[i])) return false;
+    return true;
+  };
+  const auto at = [](const TGroups& groups, std::int32_t key) -> const std::vector<const Item*>* {
+    const auto found = groups.find(key);
+    return found == groups.end() ? nullptr : &found->second;
+  };
+  std::set<std::int32_t> touched;
+  for (const TGroups* groups : {&before, &now})
+    for (const auto& [key, items] : *groups)
+      if (!sameGroup(at(before, key), at(now, key))) touched.insert(key);
+  if (touched.empty()) return;
+  std::vector<Item> result;
+  result.reserve(loaded.size() + typed.size());
+  for (const Item& item : loaded)
+    if (!touched.count(item.Depth.GetValue())) result.push_back(item);
+  for (const Item& item : typed) {
+    if (!touched.count(item.Depth.GetValue())) continue;
+    const auto below = std::find_if(result.begin(), result.end(), [&item](const Item& kept) {
+      return !kept.Depth.IsNoValue() && item.Depth < kept.Depth;
+    });
+    result.insert(below, item);
   }
-  const std::vector<int>& kinds = RockSoilColumnKinds;
-  const int fixed = grid->FixedRows();
-  const int rowCount = grid->RowCount();
-  const int colCount = std::min<int>(grid->ColCount(), static_cast<int>(kinds.size()));
+  loaded = std::move(result);
+}
+
+bool SameItem(const TDepthIntObject& a, const TDepthIntObject& b) { return a.Depth == b.Depth && a.Value == b.Value; }
+bool SameItem(const TDepthTextObject& a, const TDepthTextObject& b) { return a.Depth == b.Depth && a.Text == b.Text; }
+bool SameItem(const TRangeDepthIntObject& a, const TRangeDepthIntObject& b) {
+  return a.UpperDepth == b.UpperDepth && a.Depth == b.Depth && a.Value == b.Value;
+}
+bool SameItem(const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) {
+  return a.UpperDepth == b.UpperDepth && a.Depth == b.Depth && a.Text == b.Text;
+}
+bool SameItem(const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }
+bool SameItem(const TDensityConsistency& a, const TDensityConsistency& b) {
+  return a.Depth == b.Depth && a.DensityCode.GetValue() == b.DensityCode.GetValue() && a.DensityState == b.DensityState &&
+         a.ConsistencyCode.GetValue() == b.ConsistencyCode.GetValue() && a.ConsistencyState == b.ConsistencyState;
+}
+bool SameCode(const TTaggedInt& a, const TTaggedInt& b) { return a.GetValue() == b.GetValue() && a.GetTag() == b.GetTag(); }
+// A layer with its classification: a rock form chosen for a row changes its layer too.
+bool SameItem(const TRockSoil& a, const TRockSoil& b) {
+  if (!(a.Depth == b.Depth) || a.Name != b.Name || a.Symbol != b.Symbol) return false;
+  for (int i = 0; i < 2; ++i)
+    if (a.Division.Name[i] != b.Division.Name[i] || a.Division.Symbol[i] != b.Division.Symbol[i] ||
+        !SameCode(a.Division.Code[i], b.Division.Code[i]))
+      return false;
+  if (a.GetRockClassListCount() != b.GetRockClassListCount()) return false;
+  for (int i = 0; i < a.GetRockClassListCount(); ++i) {
+    const TRockClassList& la = *a.GetRockClassList(i);
+    const TRockClassList& lb = *b.GetRockClassList(i);
+    if (la.Kind != lb.Kind || la.GetCount() != lb.GetCount()) return false;
+    for (int j = 0; j < la.GetCount(); ++j) {
+      const TRockClassEntry& ea = *la.GetEntry(j);
+      const TRockClassEntry& eb = *lb.GetEntry(j);
+      if (!SameCode(ea.Rock, eb.Rock) || !SameCode(ea.RockForm, eb.RockForm) ||
+          !SameCode(ea.MetamorphicRock, eb.MetamorphicRock) || !SameCode(ea.MetamorphicRockForm, eb.MetamorphicRockForm))
+        return false;
+    }
+  }
+  return true;
+}
+
+// Every list of the layer sheet by `KeepUntyped`.
+void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, const TBoringLogDataLists& typed) {
+  const auto keep = [&](auto member) {
+    using Item = typename std::decay_t<decltype(loaded.*member)>::value_type;
+    KeepUntyped(loaded.*member, filled.*member, typed.*member,
+                [](const Item& a, const Item& b) { return SameItem(a, b); });
+  };
+  using L = TBoringLogDataLists;
+  keep(&L::RockSoils);
+  keep(&L::DensityConsistencies);
+  keep(&L::ObservationNotes);
+  keep(&L::ObservationLines);
+  keep(&L::GroundClassifications);
+  keep(&L::ColorTones);
+  keep(&L::WeatheringClasses);
+  keep(&L::AlterationClasses);
+  keep(&L::CrushingDegrees);
+  keep(&L::HardnessClasses);
+  keep(&L::CoreShapeClasses);
+  keep(&L::CrackClasses);
+  keep(&L::RockClasses);
+}
+
+// The lists of the layer sheet built from grid texts by the store rules, over `lists` as the
+// store held them; `memoList` is the memo of the named rows, brought up to the texts. Only a
+// `report` run warns and marks rows without a depth.
+void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRockSoilRowMemos& memoList,
+                          TBoringLogDataLists& lists, bool report) {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  TRockSoilData& data = objects->RockSoilData;
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const int fixed = grid.FixedRows;
+  const int rowCount = grid.RowCount();
+  const int colCount = std::min<int>(grid.ColCount, static_cast<int>(kinds.size()));
   const int depthCol = ColumnOfKind(kinds, 1);
   const int nameCol = ColumnOfKind(kinds, 2);
   const int subDepthCol = ColumnOfKind(kinds, 3);
-  const auto cell = [grid](int col, int row) { return col < 0 ? QString() : grid->Cells(col, row); };
-  const std::int32_t version = FSetting.target_version;
-  const std::int32_t logType = FSetting.log_type;
+  const auto cell = [&grid](int col, int row) { return col < 0 ? QString() : grid.Cells(col, row); };
+  const std::int32_t version = form.FSetting.target_version;
+  const std::int32_t logType = form.FSetting.log_type;
 
   // The memo pass: one memo per named row, found by row in the memos of the last run (both in
   // row order), else marked new.
-  TRockSoilRowMemos memoCopy = objects->RowMemoList;
+  TRockSoilRowMemos memoCopy = memoList;
   TRockSoilRowMemos newMemos;
   std::size_t k = 0;
   for (int row = fixed; row < rowCount; ++row) {
@@ -869,8 +1005,8 @@ void TSoilEditForm::StoreRockSoilSheet() {
     const TRockSoilRowMemo& old = memoCopy[*hit];
     if (old.DepthText == memo.DepthText || old.DepthText.isEmpty()) memo.RockSoil = old.RockSoil;
   }
-  objects->RowMemoList = std::move(newMemos);
-  const TRockSoilRowMemos& rowMemos = objects->RowMemoList;
+  memoList = std::move(newMemos);
+  const TRockSoilRowMemos& rowMemos = memoList;
 
   // The line pass.
   TTempRockSoilRows records;
@@ -904,7 +1040,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
   };
   std::size_t m = 0;
   for (int row = fixed; row < rowCount; ++row) {
-    if (!RowHasText(grid, row)) continue;
+    if (!grid.RowHasText(row)) continue;
     const QString name = DeleteLineBreaks(cell(nameCol, row));
     // A named row begins a layer; so does a row with a layer depth and no name, where the
     // sub-lines have a depth column of their own (else their depths stand in that column).
@@ -928,7 +1064,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
     TDepth lower;
     for (int col = 1; col < colCount; ++col) {
       const int kind = kinds[static_cast<std::size_t>(col)];
-      const QString text = grid->Cells(col, row);
+      const QString text = grid.Cells(col, row);
       if (!text.isEmpty() && (kind < 15 || kind > 18)) hasValues = true;
       switch (kind) {
         case 4: sub.EngClass = text; break;
@@ -959,7 +1095,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
         default: break;
       }
     }
-    if (hasValues && sub.Depth.IsNoValue()) RockSoilRowsWithoutDepth = true;
+    if (report && hasValues && sub.Depth.IsNoValue()) form.RockSoilRowsWithoutDepth = true;
     const TDepth subDepth = sub.Depth;
     layer.Subs.push_back(std::move(sub));
     if (!articleText.isEmpty()) {
@@ -997,16 +1133,15 @@ void TSoilEditForm::StoreRockSoilSheet() {
       {noRockClass, u"岩級区分判定表が設定されていません"},
   };
   for (const auto& table : missing)
-    if (table.Flag) AddWarning(QString::fromUtf16(table.Message), QString(), QString());
+    if (report && table.Flag) AddWarning(QString::fromUtf16(table.Message), QString(), QString());
   completeLayer();
 
   // The working copy anew for the shown columns.
-  TBoringLogDataLists& lists = data.DocumentLists;
   const bool densityShown = HasKind(kinds, 12);
   const bool consistencyShown = HasKind(kinds, 13);
   const bool articlesShown = HasKind(kinds, 15);
   const bool underlinesShown = HasKind(kinds, 18);
-  const bool autoEdge = AutoLineEdgeCheck->isChecked();
+  const bool autoEdge = form.AutoLineEdgeCheck->isChecked();
   std::vector<TDensityConsistency> oldDensities;
   // What the store held, for the marks of the articles and layers nobody changed.
   const std::vector<TRockSoil> oldLayers = lists.RockSoils;
@@ -1092,8 +1227,36 @@ void TSoilEditForm::StoreRockSoilSheet() {
   marks.erase(std::unique(marks.begin(), marks.end(),
                           [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
               marks.end());
-  AdjustArticleUnderlines(lists, remembered);
+  form.AdjustArticleUnderlines(lists, remembered);
   if (underlinesShown && articlesShown) KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks);
+}
+
+}  // namespace
+
+void TSoilEditForm::StoreRockSoilSheet() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TRockSoilData& data = objects->RockSoilData;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  grid->viewport()->update();
+  RockSoilRowsWithoutDepth = false;
+  // A grid that a failed fill left empty does not stand for the working copy, and a grid
+  // nobody edited holds nothing the working copy lacks.
+  if (data.GridUnfilled || !data.GridChanged) {
+    data.GridChanged = false;
+    return;
+  }
+  // The cell is the unit: the lists are built from the grid as the fill left it and as it
+  // stands now; where both give the same items, nobody changed the cells behind them and the
+  // filled lists keep their items (codes the grid cannot show, placeholders, text-less
+  // articles, marks), and only where they differ do the typed items and the store rules hold.
+  TBoringLogDataLists asFilled = data.FilledLists;
+  TRockSoilRowMemos filledMemos = data.FilledMemos;
+  RebuildRockSoilLists(*this, data.FilledCells, filledMemos, asFilled, false);
+  TBoringLogDataLists typed = data.FilledLists;
+  RebuildRockSoilLists(*this, TRockSoilCells::Of(grid), objects->RowMemoList, typed, true);
+  data.DocumentLists = data.FilledLists;
+  KeepUntypedItems(data.DocumentLists, asFilled, typed);
   data.GridChanged = false;
 }
 

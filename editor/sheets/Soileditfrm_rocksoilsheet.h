@@ -24,7 +24,23 @@
 #include <memory>
 #include <vector>
 
+class TAdvStringGrid;
+
 namespace soil_edit_form_rock_soil_sheet {
+
+// The texts of the layer grid's rows, kept from a fill so that a store can tell the cells the
+// user changed from those still showing what the load put there.
+struct TRockSoilCells {
+  int FixedRows = 0;
+  int FixedCols = 0;
+  int ColCount = 0;
+  std::vector<QStringList> Rows;  // every row, the fixed ones included
+
+  static TRockSoilCells Of(const TAdvStringGrid* grid);
+  int RowCount() const { return static_cast<int>(Rows.size()); }
+  QString Cells(int col, int row) const;
+  bool RowHasText(int row) const;
+};
 
 // The layer sheet's store. The five flags say whether a judgement table goes back into the
 // document on save (it came from the document or the user edited it); false for a built-in one.
@@ -50,6 +66,10 @@ class TRockSoilData : public TBasicTabStoreData {
   // have); until the next successful fill the grid does not stand for DocumentLists, and the
   // store leaves them as they are.
   bool GridUnfilled = false;
+  // The last fill's grid texts, the lists it showed and its row memos.
+  TRockSoilCells FilledCells;
+  TBoringLogDataLists FilledLists;
+  TRockSoilRowMemos FilledMemos;
 };
 
 }  // namespace soil_edit_form_rock_soil_sheet

@@ -94,6 +94,28 @@ TDateWaterInfo ReadDateWaterRow(const TAdvStringGrid* grid, int row) {
   return item;
 }
 
+// An edited row gives back the loaded values of the cells still showing the loaded texts: a
+// partial date, an unset situation, kind or state code, a text of its own.
+TDateWaterInfo KeepDateWaterCells(const TDateWaterInfo& loaded, TDateWaterInfo read, const QStringList& loadedTexts,
+                                  const QStringList& texts) {
+  const auto same = [&](int col) { return texts.value(col - 1) == loadedTexts.value(col - 1); };
+  TDateWaterInfo item = loaded;
+  if (!same(1)) item.Date = read.Date;
+  if (!same(2)) {
+    item.DrillingStateCode = read.DrillingStateCode;
+    item.DrillingState = read.DrillingState;
+  }
+  if (!same(3)) item.WaterLevel = read.WaterLevel;
+  if (!same(4) || !same(5)) {
+    // The kind is the tens of the code, the state its units; an unset code has neither.
+    const int old = loaded.WaterLevelTypeCode == kNoValueInt ? 0 : loaded.WaterLevelTypeCode;
+    const int typed = read.WaterLevelTypeCode;
+    item.WaterLevelTypeCode = (same(4) ? old / 10 : typed / 10) * 10 + (same(5) ? old % 10 : typed % 10);
+  }
+  if (!same(6)) item.WaterLevelTypeRemark = read.WaterLevelTypeRemark;
+  return item;
+}
+
 }  // namespace
 
 TDateWaterInfoSheetHolder::TDateWaterInfoSheetHolder()
@@ -122,12 +144,12 @@ bool TSoilEditForm::LoadDateWaterInfoSheet(const TBoringLogDataLists& lists) {
 }
 
 void TSoilEditForm::StoreDateWaterInfoSheet() {
-  gDateWaterInfoSheet.Frame.Commit(DateWaterInfoSheet, gDateWaterInfoSheet.Store, ReadDateWaterRow);
+  gDateWaterInfoSheet.Frame.Commit(DateWaterInfoSheet, gDateWaterInfoSheet.Store, ReadDateWaterRow, KeepDateWaterCells);
 }
 
 bool TSoilEditForm::CollectDateWaterInfo(TBoringLogDataLists& lists, bool& changed) {
   gDateWaterInfoSheet.Frame.Collect(DateWaterInfoSheet, gDateWaterInfoSheet.Store, lists.DateWaterInfos, changed,
-                                    ReadDateWaterRow);
+                                    ReadDateWaterRow, KeepDateWaterCells);
   return true;
 }
 

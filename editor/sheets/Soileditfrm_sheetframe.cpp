@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace soil_edit_sheet {
 
@@ -35,6 +36,25 @@ int TakeLoadedRow(const std::vector<QStringList>& loadedRows, std::vector<bool>&
     return static_cast<int>(i);
   }
   return -1;
+}
+
+int TakeEditedLoadedRow(const std::vector<QStringList>& loadedRows, std::vector<bool>& taken, const QStringList& texts,
+                        int near) {
+  int best = -1, bestShared = 0, bestDistance = 0;
+  for (std::size_t i = 0; i < loadedRows.size() && i < taken.size(); ++i) {
+    if (taken[i]) continue;
+    const QStringList& loaded = loadedRows[i];
+    int shared = 0;
+    for (qsizetype c = 0; c < texts.size() && c < loaded.size(); ++c)
+      if (!texts[c].isEmpty() && texts[c] == loaded[c]) ++shared;
+    const int distance = std::abs(static_cast<int>(i) - near);
+    if (shared == 0 || shared < bestShared || (shared == bestShared && distance >= bestDistance)) continue;
+    best = static_cast<int>(i);
+    bestShared = shared;
+    bestDistance = distance;
+  }
+  if (best >= 0) taken[static_cast<std::size_t>(best)] = true;
+  return best;
 }
 
 const TSheetColumn* TSheetFrame::Column(int col) const {

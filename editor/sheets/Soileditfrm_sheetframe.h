@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,12 @@ QStringList RowCellTexts(const TAdvStringGrid* grid, int row);
 // Finds the first loaded row not taken yet that shows these texts; its index, or -1.
 int TakeLoadedRow(const std::vector<QStringList>& loadedRows, std::vector<bool>& taken, const QStringList& texts);
 
+// Finds the loaded row not taken yet that an edited row comes from: the one sharing the most
+// non-empty cell texts with it in the same columns (the nearer to `near` of two), at least one;
+// its index, or -1.
+int TakeEditedLoadedRow(const std::vector<QStringList>& loadedRows, std::vector<bool>& taken, const QStringList& texts,
+                        int near);
+
 // One sheet's frame: its columns and its grid's own undo set. One per sheet for the whole run.
 class TSheetFrame {
  public:
@@ -123,16 +130,41 @@ class TSheetFrame {
   // readRow. GridChanged goes down, Modified stays.
   template <class Item, class Reader>
   void Commit(const TAdvStringGrid* grid, TSheetStore<Item>& store, Reader readRow) {
+    Commit(grid, store, readRow, [](const Item&, Item read, const QStringList&, const QStringList&) { return read; });
+  }
+  // The same for a sheet whose cells are the unit: a row that is not a loaded row whole but
+  // comes from one (it shares cells with it) is read, then `keepCells(loaded item, read item,
+  // loaded texts, texts)` gives back the loaded values of the cells still showing the loaded
+  // texts.
+  template <class Item, class Reader, class Keeper>
+  void Commit(const TAdvStringGrid* grid, TSheetStore<Item>& store, Reader readRow, Keeper keepCells) {
     if (!store.GridChanged) return;
+    std::vector<int> rows;
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
+      if (RowHasText(grid, row)) rows.push_back(row);
+    const std::size_t loadedCount = std::min(store.LoadedRows.size(), store.LoadedItems.size());
+    std::vector<bool> taken(loadedCount, false);
+    std::vector<int> whole(rows.size(), -1);
+    std::vector<QStringList> texts(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (loadedCount == 0) break;
+      texts[i] = RowCellTexts(grid, rows[i]);
+      whole[i] = TakeLoadedRow(store.LoadedRows, taken, texts[i]);
+    }
     std::vector<Item> items;
-    std::vector<bool> taken(store.LoadedRows.size(), false);
-    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
-      if (!RowHasText(grid, row)) continue;
-      const int loaded = store.LoadedRows.empty() ? -1 : TakeLoadedRow(store.LoadedRows, taken, RowCellTexts(grid, row));
-      if (loaded >= 0 && static_cast<std::size_t>(loaded) < store.LoadedItems.size())
-        items.push_back(store.LoadedItems[static_cast<std::size_t>(loaded)]);
-      else
-        items.push_back(readRow(grid, row));
+    items.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (whole[i] >= 0) {
+        items.push_back(store.LoadedItems[static_cast<std::size_t>(whole[i])]);
+        continue;
+      }
+      Item read = readRow(grid, rows[i]);
+      const int from =
+          loadedCount == 0 ? -1 : TakeEditedLoadedRow(store.LoadedRows, taken, texts[i], rows[i] - grid->FixedRows());
+      if (from >= 0)
+        read = keepCells(store.LoadedItems[static_cast<std::size_t>(from)], std::move(read),
+                         store.LoadedRows[static_cast<std::size_t>(from)], texts[i]);
+      items.push_back(std::move(read));
     }
     store.Items = std::move(items);
     store.GridChanged = false;
@@ -144,6 +176,13 @@ class TSheetFrame {
   void Collect(const TAdvStringGrid* grid, TSheetStore<Item>& store, std::vector<Item>& list, bool& changed,
                Reader readRow) {
     Commit(grid, store, readRow);
+    list = store.Items;
+    if (store.Modified) changed = true;
+  }
+  template <class Item, class Reader, class Keeper>
+  void Collect(const TAdvStringGrid* grid, TSheetStore<Item>& store, std::vector<Item>& list, bool& changed,
+               Reader readRow, Keeper keepCells) {
+    Commit(grid, store, readRow, keepCells);
     list = store.Items;
     if (store.Modified) changed = true;
   }

@@ -116,6 +116,33 @@ constexpr int kRemarkCol = 5;
 constexpr int kNCol = 6;
 constexpr int kTotalCol = 7;
 
+// N anew from the totals of the pair, unless typed.
+void UpdateSPTN(TSoilEditForm& form, int r, bool mm);
+
+// An edited test gives back the loaded values of the cells still showing the loaded texts;
+// `was` and `now` are the texts of the pair's two rows. The totals, N and the end depth follow
+// the intervals: they are the loaded ones only while none of their cells changed.
+TSPT KeepSPTCells(const TSPT& loaded, const TSPT& read, const QStringList& was, const QStringList& now) {
+  const auto same = [&](int col, bool lower) {
+    const qsizetype i = (col - 1) + (lower ? kSPTCols - 1 : 0);
+    return now.value(i) == was.value(i);
+  };
+  TSPT test = loaded;
+  if (!same(kDepthCol, false)) test.UpperDepth = read.UpperDepth;
+  for (int i = 0; i < 3; ++i) {
+    if (!same(2 + i, false)) test.Blows[i] = read.Blows[i];
+    if (!same(2 + i, true)) test.Penetration[i] = read.Penetration[i];
+  }
+  if (!same(kRemarkCol, false)) test.Remark = read.Remark;
+  const bool totals = same(kTotalCol, false) && same(kTotalCol, true) && same(kNCol, false);
+  if (!totals) {
+    test.TotalBlows = read.TotalBlows;
+    test.TotalPenetration = read.TotalPenetration;
+  }
+  if (!totals || !same(kDepthCol, false)) test.Depth = read.Depth;
+  return test;
+}
+
 bool IsPenetrationRow(int row) { return row >= kFR && (row - kFR) % 2 == 1; }
 int PairRow(int row) { return IsPenetrationRow(row) ? row - 1 : row; }
 
@@ -324,6 +351,18 @@ bool TSoilEditForm::FillSPTSheet(const std::vector<TSPT>& tests) {
     SetTaggedIntCellBlank(g, kTotalCol, r, test.TotalBlows);
     SetCellTextByTag(g, kTotalCol, r + 1, PenetrationText(test.TotalPenetration, mm), test.TotalPenetration.GetTag());
     UpdateSPTTotals(r);
+    // A total the test holds stays shown where no interval gives one (an automatic 0 of a
+    // self-sinking test): the cell shows what was loaded, and N follows it.
+    bool kept = false;
+    if (g->Cells(kTotalCol, r).isEmpty() && !test.TotalBlows.IsNoValue()) {
+      SetTaggedIntCellBlank(g, kTotalCol, r, test.TotalBlows);
+      kept = true;
+    }
+    if (g->Cells(kTotalCol, r + 1).isEmpty() && !test.TotalPenetration.IsNoValue()) {
+      SetCellTextByTag(g, kTotalCol, r + 1, PenetrationText(test.TotalPenetration, mm), test.TotalPenetration.GetTag());
+      kept = true;
+    }
+    if (kept) UpdateSPTN(*this, r, mm);
     r += 2;
   }
   MergePair(g, r);
@@ -364,11 +403,17 @@ void TSoilEditForm::UpdateSPTTotals(int row) {
     }
     SetAutoCellText(g, kTotalCol, r + 1, any ? MillimetreText(sum, mm) : QString());
   }
-  if (IsManualCell(g, kNCol, r)) return;
+  UpdateSPTN(*this, r, mm);
+}
+
+namespace {
+void UpdateSPTN(TSoilEditForm& form, int r, bool mm) {
+  TAdvStringGrid* g = form.SPTSheet;
+  if (form.IsManualCell(g, kNCol, r)) return;
   const QString blows = g->Cells(kTotalCol, r);
   const QString pen = g->Cells(kTotalCol, r + 1);
   if (blows.isEmpty() && pen.isEmpty()) {
-    SetAutoCellText(g, kNCol, r, QString());
+    form.SetAutoCellText(g, kNCol, r, QString());
     return;
   }
   int total = 0;
@@ -380,8 +425,9 @@ void TSoilEditForm::UpdateSPTTotals(int row) {
   }
   QString n = blows;
   if (!set || total != 300) n += u'/' + pen;
-  SetAutoCellText(g, kNCol, r, n);
+  form.SetAutoCellText(g, kNCol, r, n);
 }
+}  // namespace
 
 void TSoilEditForm::StoreSPTSheet() {
   TSPTSheetHolder& sheet = SPTSheetHolder();
@@ -389,17 +435,30 @@ void TSoilEditForm::StoreSPTSheet() {
   TAdvStringGrid* g = SPTSheet;
   const bool mm = UnitIsMM(*this);
   std::vector<TSPT> items;
-  std::vector<bool> taken(sheet.Store.LoadedRows.size(), false);
+  const std::vector<QStringList>& loadedRows = sheet.Store.LoadedRows;
+  const std::size_t loadedCount = std::min(loadedRows.size(), sheet.Store.LoadedItems.size());
+  std::vector<bool> taken(loadedCount, false);
+  // First the tests showing a loaded test whole, then the edited ones, each with the loaded
+  // test it comes from.
+  std::vector<int> pairs;
+  std::vector<QStringList> pairTexts;
+  std::vector<int> whole;
   for (int r = kFR; r < g->RowCount(); r += 2) {
     if (!RowHasText(g, r)) continue;
-    if (!sheet.Store.LoadedRows.empty()) {
-      const QStringList texts = soil_edit_sheet::RowCellTexts(g, r) + (r + 1 < g->RowCount() ? soil_edit_sheet::RowCellTexts(g, r + 1) : QStringList());
-      const int loaded = soil_edit_sheet::TakeLoadedRow(sheet.Store.LoadedRows, taken, texts);
-      if (loaded >= 0 && static_cast<std::size_t>(loaded) < sheet.Store.LoadedItems.size()) {
-        items.push_back(sheet.Store.LoadedItems[static_cast<std::size_t>(loaded)]);
-        continue;
-      }
+    pairs.push_back(r);
+    pairTexts.push_back(soil_edit_sheet::RowCellTexts(g, r) +
+                        (r + 1 < g->RowCount() ? soil_edit_sheet::RowCellTexts(g, r + 1) : QStringList()));
+    whole.push_back(loadedCount == 0 ? -1 : soil_edit_sheet::TakeLoadedRow(loadedRows, taken, pairTexts.back()));
+  }
+  for (std::size_t p = 0; p < pairs.size(); ++p) {
+    const int r = pairs[p];
+    if (whole[p] >= 0) {
+      items.push_back(sheet.Store.LoadedItems[static_cast<std::size_t>(whole[p])]);
+      continue;
     }
+    const int from = loadedCount == 0 ? -1
+                                      : soil_edit_sheet::TakeEditedLoadedRow(loadedRows, taken, pairTexts[p],
+                                                                             (r - kFR) / 2);
     TSPT test;
     try {
       test.UpperDepth = TDepth(g->Cells(kDepthCol, r).trimmed());
@@ -441,6 +500,9 @@ void TSoilEditForm::StoreSPTSheet() {
     }
     if (test.Depth.IsNoValue() && !test.UpperDepth.IsNoValue() && !test.TotalPenetration.IsNoValue())
       test.Depth.SetRawValue(test.UpperDepth.GetValue() + test.TotalPenetration.GetValue() * 100);
+    if (from >= 0)
+      test = KeepSPTCells(sheet.Store.LoadedItems[static_cast<std::size_t>(from)], test,
+                          loadedRows[static_cast<std::size_t>(from)], pairTexts[p]);
     items.push_back(test);
   }
   sheet.Store.Items = std::move(items);

@@ -201,14 +201,19 @@ TEST_F(SptSheetTest, TotalsNValueCommitAndUnitEdgeCases) {
          ForceCommit(*f);
          EXPECT_TRUE(SPTSheetHolder().Store.Items.empty());
        }},
-      {"3.15 m and 300 mm end at 3.45 once the test's rows are edited",
+      {"the end depth follows the start depth and the totals once one of them is typed",
        [](SptSheetTest&) {
          auto f = WithTests({Spt(u"3.15"_s, {1, 2, 3}, {100, 100, 100})});
          ForceCommit(*f);
          EXPECT_TRUE(SPTSheetHolder().Store.Items[0].Depth.IsNoValue());  // the untouched test as loaded
          Type(*f, f->SPTSheet, 5, 2, u"礫混じり"_s);
          ForceCommit(*f);
-         EXPECT_EQ(SPTSheetHolder().Store.Items[0].Depth.GetText(), u"3.45"_s);
+         // A remark typed leaves the cells it does not touch as loaded, the end depth too.
+         EXPECT_TRUE(SPTSheetHolder().Store.Items[0].Depth.IsNoValue());
+         EXPECT_EQ(SPTSheetHolder().Store.Items[0].Remark, u"礫混じり"_s);
+         Type(*f, f->SPTSheet, 1, 2, u"3.20"_s);
+         ForceCommit(*f);
+         EXPECT_EQ(SPTSheetHolder().Store.Items[0].Depth.GetText(), u"3.50"_s);
        }},
       {"12.5 and 125 both ways with the undo history empty",
        [](SptSheetTest&) {

@@ -15,6 +15,7 @@
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
@@ -146,9 +147,15 @@ bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QSt
 struct TStoreCase {
   const char* Name;
   std::function<void(TBoringLogData&)> Make;  // the case, on the lists of a delivered file
-  // The edit of one cell of the case's sheet, and what it changes in the plain read.
+  // The edit of one cell of the case's sheet in another row (or box), and what it changes in
+  // the plain read.
   std::function<void(TSoilEditForm&)> Edit;
   std::function<void(TBoringLogData&)> Expect;
+  // The same in the row that holds the case, where a case has one.
+  std::function<void(TSoilEditForm&)> SameRowEdit = nullptr;
+  std::function<void(TBoringLogData&)> SameRowExpect = nullptr;
+  // The delivered file the case starts from; the 4.00 base when empty.
+  QString Base = QString();
 };
 
 // Retypes a cell of the layer sheet with another text and back: the sheet is edited, every
@@ -198,6 +205,62 @@ TDepthIntObject CodeAt(int centimetres, std::int32_t code) {
 // The first layer's line, where the engineering class of the case stands.
 void RetypeTopLine(TSoilEditForm& form) { RetypeLayerCell(form, 4, form.RockSoilEditSheet->FixedRows()); }
 
+// Types a text into the cell of a column kind on the first line of the layer whose bottom the
+// grid shows as `depth`.
+void TypeLayerCell(TSoilEditForm& form, int kind, const QString& depth, const QString& text) {
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  ASSERT_NE(found, kinds.end());
+  TAdvStringGrid* grid = form.RockSoilEditSheet;
+  int row = -1;
+  for (int r = grid->FixedRows(); r < grid->RowCount() && row < 0; ++r)
+    if (grid->Cells(1, r) == depth) row = r;
+  ASSERT_GE(row, 0) << depth.toStdString();
+  ASSERT_TRUE(Type(form, grid, static_cast<int>(found - kinds.begin()), row, text));
+}
+
+// The engineering class typed on the first layer (2.00 m), where the case stands, and on the
+// second (5.00 m).
+void TypeTopClass(TSoilEditForm& form) { TypeLayerCell(form, 4, u"2.00"_s, u"砂質土層"_s); }
+void ExpectTopClass(TBoringLogData& doc) { doc.DataLists.GroundClassifications.front().Text = u"砂質土層"_s; }
+void TypeSecondClass(TSoilEditForm& form) { TypeLayerCell(form, 4, u"5.00"_s, u"粘性土"_s); }
+void ExpectSecondClass(TBoringLogData& doc) {
+  TDepthTextObject typed;
+  typed.Depth = Metres(500);
+  typed.Text = u"粘性土"_s;
+  doc.DataLists.GroundClassifications.push_back(typed);
+}
+
+// Types a colour on the first line of a layer; the colour record there takes the text.
+std::function<void(TSoilEditForm&)> TypeColour(const QString& depth, const QString& text) {
+  return [depth, text](TSoilEditForm& form) { TypeLayerCell(form, 5, depth, text); };
+}
+std::function<void(TBoringLogData&)> ExpectColour(int centimetres, const QString& text) {
+  return [centimetres, text](TBoringLogData& doc) {
+    for (TDepthTextObject& colour : doc.DataLists.ColorTones)
+      if (colour.Depth == Metres(centimetres)) colour.Text = text;
+  };
+}
+
+TRangeDepthTextObject Article(int upper, int lower, const QString& text) {
+  TRangeDepthTextObject note;
+  note.UpperDepth = Metres(upper);
+  note.Depth = Metres(lower);
+  note.Text = text;
+  return note;
+}
+
+// Types an SPT remark on the pair of a test.
+std::function<void(TSoilEditForm&)> TypeSPTRemark(int test, const QString& text) {
+  return [test, text](TSoilEditForm& form) {
+    TAdvStringGrid* grid = form.SPTSheet;
+    ASSERT_TRUE(Type(form, grid, 5, grid->FixedRows() + 2 * test, text));
+  };
+}
+
+const QString k300Base = u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s;
+const QString k210Base = u"BOREHOLE_K-NET_BED10118000010002.xml"_s;
+
 std::vector<TStoreCase> StoreCases() {
   return {
       {"a hardness code that the table lacks",
@@ -242,17 +305,40 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.ColorTones = {top, grey, again};
        },
        RetypeTopLine, nullptr},
-      {"a partial date \"2004-00-00\" of a water level reading",
+      {"a partial date \"2004-00-00\" of a water level reading, its kind and situation unset",
        [](TBoringLogData& doc) {
          TDateWaterInfo partial, full;
          partial.Date = u"2004-00-00"_s;
          partial.WaterLevel = Metres(100);
+         partial.DrillingStateCode = -1;
+         partial.WaterLevelTypeCode = kNoValueInt;
          full.Date = u"2004-05-10"_s;
          full.WaterLevel = Metres(200);
+         full.DrillingStateCode = 1;
+         full.WaterLevelTypeCode = 12;
          doc.DataLists.DateWaterInfos = {partial, full};
        },
        [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.DateWaterInfoSheet, 6, 2, u"晴れ"_s)); },
-       [](TBoringLogData& doc) { doc.DataLists.DateWaterInfos[1].WaterLevelTypeRemark = u"晴れ"_s; }},
+       [](TBoringLogData& doc) { doc.DataLists.DateWaterInfos[1].WaterLevelTypeRemark = u"晴れ"_s; },
+       [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.DateWaterInfoSheet, 6, 1, u"晴れ"_s)); },
+       [](TBoringLogData& doc) { doc.DataLists.DateWaterInfos[0].WaterLevelTypeRemark = u"晴れ"_s; }},
+      {"a water level situation of its own text with an unset code",
+       [](TBoringLogData& doc) {
+         TDateWaterInfo own, listed;
+         own.Date = u"2005-00-00"_s;
+         own.DrillingState = u"降雨後"_s;
+         own.DrillingStateCode = kNoValueInt;
+         own.WaterLevel = Metres(150);
+         listed.Date = u"2005-06-01"_s;
+         listed.DrillingStateCode = 3;
+         listed.WaterLevel = Metres(250);
+         listed.WaterLevelTypeCode = 10;
+         doc.DataLists.DateWaterInfos = {own, listed};
+       },
+       [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.DateWaterInfoSheet, 6, 2, u"曇り"_s)); },
+       [](TBoringLogData& doc) { doc.DataLists.DateWaterInfos[1].WaterLevelTypeRemark = u"曇り"_s; },
+       [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.DateWaterInfoSheet, 6, 1, u"曇り"_s)); },
+       [](TBoringLogData& doc) { doc.DataLists.DateWaterInfos[0].WaterLevelTypeRemark = u"曇り"_s; }},
       {"a permeability code 01 with the file's own method text",
        [](TBoringLogData& doc) {
          TPermeability own, listed;
@@ -320,6 +406,157 @@ std::vector<TStoreCase> StoreCases() {
        },
        [](TSoilEditForm& form) { ASSERT_TRUE(Type(form, form.LoadingSheet, 1, 2, u"8.50"_s)); },
        [](TBoringLogData& doc) { doc.DataLists.PoreLoadings[1].Depth = Metres(850); }},
+      {"an automatic total of 0 blows with no intervals",
+       [](TBoringLogData& doc) {
+         TSPT sinking, counted;
+         sinking.UpperDepth = Metres(100);
+         sinking.Depth = Metres(130);
+         sinking.TotalBlows = TTaggedInt(0, kTagAuto);
+         sinking.TotalPenetration = TTaggedInt(300, kTagAuto);
+         counted.UpperDepth = Metres(200);
+         counted.Depth = Metres(230);
+         for (int i = 0; i < 3; ++i) {
+           counted.Blows[i] = TTaggedInt(4, kTagUser);
+           counted.Penetration[i] = TTaggedInt(100, kTagUser);
+         }
+         counted.TotalBlows = TTaggedInt(12, kTagAuto);
+         counted.TotalPenetration = TTaggedInt(300, kTagAuto);
+         doc.DataLists.SPTs = {sinking, counted};
+         doc.DataLists.SPTDetails.clear();
+       },
+       TypeSPTRemark(1, u"締まる"_s), [](TBoringLogData& doc) { doc.DataLists.SPTs[1].Remark = u"締まる"_s; },
+       TypeSPTRemark(0, u"自沈"_s), [](TBoringLogData& doc) { doc.DataLists.SPTs[0].Remark = u"自沈"_s; }},
+      {"judgement rows with the symbol \"-\" (990, 901, 910)",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         doc.DataLists.HardnessTable = {TBoringLogTable(990, u"-"_s, u"-"_s, u"-"_s), TBoringLogTable(1, u"A"_s, u"硬"_s, u"硬い"_s)};
+         doc.DataLists.HardnessClasses = {CodeAt(200, 990), CodeAt(500, 1)};
+         doc.DataLists.WeatheringTable = {TBoringLogTable(901, u"-"_s, u"-"_s, u"-"_s), TBoringLogTable(1, u"α"_s, u"新鮮"_s, u"新鮮"_s)};
+         doc.DataLists.WeatheringClasses = {CodeAt(200, 901), CodeAt(500, 1)};
+         TExtraTable rocks;
+         rocks.ItemNames = {u"説明"_s};
+         TExtraTableRow dash, graded;
+         dash.Code = 910;
+         dash.Symbol = u"-"_s;
+         dash.Descriptions = {u"-"_s};
+         graded.Code = 1;
+         graded.Symbol = u"CM"_s;
+         graded.Descriptions = {u"中硬"_s};
+         rocks.Rows = {dash, graded};
+         doc.DataLists.RockClassTables = {rocks};
+         doc.DataLists.RockClasses = {CodeAt(200, 910), CodeAt(500, 1)};
+       },
+       TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},
+      {"codes of kinds whose tables the file lacks",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         doc.DataLists.HardnessTable.clear();
+         doc.DataLists.HardnessClasses = {CodeAt(200, 3)};
+         doc.DataLists.CrackTable.clear();
+         doc.DataLists.CrackClasses = {CodeAt(200, 2)};
+         doc.DataLists.RockClassTables.clear();
+         doc.DataLists.RockClasses = {CodeAt(200, 5)};
+       },
+       TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},
+      {"density and consistency codes with texts of their own, and a text without a code",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         TDensityConsistency own, bare;
+         own.Depth = Metres(200);
+         own.DensityCode = 1;
+         own.DensityState = u"締まった(一部)"_s;
+         own.ConsistencyCode = 3;
+         own.ConsistencyState = u"硬い(一部)"_s;
+         bare.Depth = Metres(500);
+         bare.DensityState = u"中位"_s;
+         doc.DataLists.DensityConsistencies = {own, bare};
+       },
+       TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},
+      {"a layer whose rock group has no rocks",
+       [](TBoringLogData& doc) {
+         TRockSoil empty;
+         empty.Depth = Metres(350);
+         TRockClassList group;
+         group.AddEntry(TRockClassEntry());
+         empty.AddRockClassList(group);
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), empty, Layer(500, u"粘土"_s)});
+       },
+       TypeSecondClass, ExpectSecondClass,
+       [](TSoilEditForm& form) { TypeLayerCell(form, 4, u"3.50"_s, u"礫質土"_s); },
+       [](TBoringLogData& doc) {
+         TDepthTextObject typed;
+         typed.Depth = Metres(350);
+         typed.Text = u"礫質土"_s;
+         doc.DataLists.GroundClassifications.push_back(typed);
+       }},
+      {"an article with a range and no text, and underline marks of untouched articles",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s), Layer(800, u"礫"_s)});
+         doc.DataLists.ObservationNotes = {Article(0, 200, u"細砂。"_s), Article(200, 350, QString()),
+                                           Article(350, 800, u"粘土と礫。"_s)};
+         TBasicDepthDataObject mark;
+         mark.Depth = Metres(20);
+         doc.DataLists.ObservationLines = {mark};
+       },
+       TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},
+      {"placeholder records with no depth and no code in every layer kind",
+       [](TBoringLogData& doc) {
+         TBoringLogDataLists& lists = doc.DataLists;
+         TDepthIntObject placeholder;
+         placeholder.Depth = TDepth();
+         placeholder.Value = kNoValueInt;
+         for (std::vector<TDepthIntObject>* list : {&lists.HardnessClasses, &lists.CoreShapeClasses, &lists.CrackClasses,
+                                                    &lists.WeatheringClasses, &lists.AlterationClasses, &lists.RockClasses})
+           *list = {placeholder};
+         TDensityConsistency empty;
+         empty.Depth = TDepth();
+         lists.DensityConsistencies = {empty};
+         for (std::vector<TBoringLogTable>* table : {&lists.HardnessTable, &lists.CoreShapeTable, &lists.CrackTable,
+                                                     &lists.WeatheringTable, &lists.AlterationTable})
+           *table = {TBoringLogTable()};
+         TExtraTable rocks;
+         rocks.Rows = {TExtraTableRow()};
+         lists.RockClassTables = {rocks};
+       },
+       TypeColour(u"4.70"_s, u"暗灰色"_s), ExpectColour(470, u"暗灰色"_s),
+       // The placeholders stand on a line of their own atop the first layer; a colour typed there
+       // is one more record at the layer's bottom.
+       TypeColour(u"0.70"_s, u"黄褐"_s),
+       [](TBoringLogData& doc) {
+         TDepthTextObject typed;
+         typed.Depth = Metres(70);
+         typed.Text = u"黄褐"_s;
+         doc.DataLists.ColorTones.insert(doc.DataLists.ColorTones.begin(), typed);
+       },
+       k300Base},
+      {"purpose 18 and target 21 of a 3.00 file",
+       [](TBoringLogData& doc) {
+         doc.Info.SurveyPurpose = 18;
+         doc.Info.SurveyTarget = 21;
+       },
+       [](TSoilEditForm& form) { form.SurveyEdit->setText(form.SurveyEdit->text() + u"（再）"_s); },
+       [](TBoringLogData& doc) { doc.Info.SurveyName += u"（再）"_s; },
+       // "その他" chosen anew stores the land ministry's 18 and 21 below 4.00.
+       [](TSoilEditForm& form) {
+         form.ObjectivesCombo->setCurrentIndex(0);
+         form.ObjectivesCombo->setCurrentIndex(form.ObjectivesCombo->count() - 1);
+         form.TargetCombo->setCurrentIndex(0);
+         form.TargetCombo->setCurrentIndex(form.TargetCombo->count() - 1);
+       },
+       nullptr, k300Base},
+      {"a 2.10 layer name with full-width brackets",
+       [](TBoringLogData& doc) {
+         TRockSoil& top = doc.DataLists.RockSoils.front();
+         ASSERT_EQ(top.Depth, Metres(320));
+         TRockSoil named = AnalyseRockSoilRowName(u"混在岩（チャート優勢）"_s, 210, 1);
+         named.Depth = top.Depth;
+         named.UpdateClassification();
+         named.Name = u"混在岩（チャート優勢）"_s;
+         named.Division.Name[0] = named.Name;
+         top = named;
+       },
+       TypeColour(u"7.10"_s, u"灰色"_s), ExpectColour(710, u"灰色"_s), TypeColour(u"3.20"_s, u"茶色"_s),
+       ExpectColour(320, u"茶色"_s), k210Base},
       {"an empty acquisition method code on the header page",
        [](TBoringLogData& doc) {
          ASSERT_FALSE(doc.Info.LongLatInfos.empty());
@@ -331,12 +568,12 @@ std::vector<TStoreCase> StoreCases() {
 }
 
 TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCell) {
-  TBoringLogData base;
-  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), base, false));
   for (const TStoreCase& c : StoreCases()) {
     SCOPED_TRACE(c.Name);
-    TBoringLogData doc = base;
+    TBoringLogData doc;
+    ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + (c.Base.isEmpty() ? kBase : c.Base)), doc, false));
     c.Make(doc);
+    if (::testing::Test::HasFatalFailure()) return;
     const QString fixture = FDir.filePath(u"case.xml"_s);
     QFile::remove(fixture);
     ClearErrors();
@@ -344,20 +581,32 @@ TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCel
     ASSERT_TRUE(written) << (GetErrorCount() > 0 ? GetError(0).Message.toStdString() : std::string());
     TBoringLogData plain;
     ASSERT_TRUE(ReadBedFile(fixture, plain, false));
-    for (const bool edited : {false, true}) {
-      SCOPED_TRACE(edited ? "one cell edited" : "untouched");
+    struct TEdit {
+      const char* Name;
+      std::function<void(TSoilEditForm&)> Edit;
+      std::function<void(TBoringLogData&)> Expect;
+    };
+    std::vector<TEdit> edits{{"untouched", nullptr, nullptr}, {"one cell edited in another row", c.Edit, c.Expect}};
+    if (c.SameRowEdit) edits.push_back({"one cell edited in the same row", c.SameRowEdit, c.SameRowExpect});
+    for (const TEdit& e : edits) {
+      SCOPED_TRACE(e.Name);
       auto form = Open(fixture);
-      if (edited) c.Edit(*form);
+      if (e.Edit) e.Edit(*form);
+      if (::testing::Test::HasFatalFailure()) return;
       // Both forms: the plain file and the container, which spells -1 as "-001".
       for (const QString& name : {u"saved.xml"_s, u"saved.bdf"_s}) {
         SCOPED_TRACE(name.toStdString());
         const QString path = FDir.filePath(name);
         QFile::remove(path);
-        ASSERT_TRUE(form->SaveDocumentAs(path));
+        // A save that stops (it would lose a whole kind) fails the case and leaves the others to run.
+        if (!form->SaveDocumentAs(path)) {
+          ADD_FAILURE() << "the save stopped";
+          continue;
+        }
         TBoringLogData reread;
         ASSERT_TRUE(ReadBedFile(path, reread, false));
         TBoringLogData expected = plain;
-        if (edited && c.Expect) c.Expect(expected);
+        if (e.Expect) e.Expect(expected);
         const QStringList want = BedLines(expected);
         const QStringList got = BedLines(reread);
         EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();

@@ -101,23 +101,32 @@ class SoilEditRoundTripTest : public ::testing::Test {
   TZrMessageRecorder Messages{ZrMsgNo};
 };
 
+// The delivered samples: the copies of the tests, or the folder ZR_BORING_XML_SAMPLES names.
+QString SampleFolder() {
+  const QString folder = qEnvironmentVariable("ZR_BORING_XML_SAMPLES");
+  return folder.isEmpty() ? ZrTestDataPath(u"boring-xml"_s) : folder;
+}
+
 TEST_F(SoilEditRoundTripTest, EverySampleSavedUntouchedReReadsAsItsPlainRead) {
-  const QStringList names = QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
+  const QStringList names = QDir(SampleFolder()).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
   ASSERT_FALSE(names.isEmpty());
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
-    const QString source = ZrTestDataPath(u"boring-xml/"_s + name);
+    const QString source = QDir(SampleFolder()).filePath(name);
     TBoringLogData plain;
     ASSERT_TRUE(ReadBedFile(source, plain, false));
     auto form = Open(source);
-    const QString path = FDir.filePath(u"saved.xml"_s);
-    QFile::remove(path);
-    ASSERT_TRUE(form->SaveDocumentAs(path));
-    TBoringLogData reread;
-    ASSERT_TRUE(ReadBedFile(path, reread, false));
-    const QStringList expected = BedLines(plain);
-    const QStringList got = BedLines(reread);
-    EXPECT_TRUE(expected == got) << LineDifference(expected, got).toStdString();
+    for (const QString& saved : {u"saved.xml"_s, u"saved.bdf"_s}) {
+      SCOPED_TRACE(saved.toStdString());
+      const QString path = FDir.filePath(saved);
+      QFile::remove(path);
+      ASSERT_TRUE(form->SaveDocumentAs(path));
+      TBoringLogData reread;
+      ASSERT_TRUE(ReadBedFile(path, reread, false));
+      const QStringList expected = BedLines(plain);
+      const QStringList got = BedLines(reread);
+      EXPECT_TRUE(expected == got) << LineDifference(expected, got).toStdString();
+    }
   }
 }
 
@@ -613,6 +622,134 @@ TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCel
       }
     }
   }
+}
+
+// One cell typed on a delivered sample: a layer's colour, a layer's observation text, an SPT
+// remark, a water level's remark, each one character longer. The saved file re-reads as the
+// plain read with that one field changed; beside a typed article only the underline marks
+// inside it may follow the rules.
+TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
+  struct TTyped {
+    const char* Name;
+    // Types on the open form and changes the plain read to match; false when the sample has no
+    // such cell. `marks` gets the range whose underline marks are the rules' to set.
+    std::function<bool(TSoilEditForm&, TBoringLogData&, std::pair<TDepth, TDepth>& marks)> Run;
+  };
+  const auto layerColumn = [](TSoilEditForm& form, int kind) {
+    const std::vector<int>& kinds = form.RockSoilColumnKinds;
+    const auto found = std::find(kinds.begin(), kinds.end(), kind);
+    return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
+  };
+  // The depth a layer grid line stands at: its sub-depth cell, else its layer depth cell.
+  const auto lineDepth = [layerColumn](TSoilEditForm& form, int row) {
+    const int sub = layerColumn(form, 3);
+    const QString text = sub >= 0 && !form.RockSoilEditSheet->Cells(sub, row).isEmpty()
+                             ? form.RockSoilEditSheet->Cells(sub, row)
+                             : form.RockSoilEditSheet->Cells(1, row);
+    return text.isEmpty() ? TDepth() : TDepth(text);
+  };
+  const std::vector<TTyped> edits = {
+      {"a layer's colour",
+       [&](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>&) {
+         TAdvStringGrid* grid = form.RockSoilEditSheet;
+         const int col = layerColumn(form, 5);
+         if (col < 0) return false;
+         for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+           const QString text = grid->Cells(col, row);
+           if (text.isEmpty()) continue;
+           const TDepth depth = lineDepth(form, row);
+           std::vector<TDepthTextObject>& colours = doc.DataLists.ColorTones;
+           const auto at = std::find_if(colours.begin(), colours.end(),
+                                        [&](const TDepthTextObject& c) { return c.Depth == depth && c.Text == text; });
+           if (at == colours.end()) continue;  // a piece of a record over several layers
+           EXPECT_TRUE(Type(form, grid, col, row, text + u"色"_s));
+           at->Text += u"色"_s;
+           return true;
+         }
+         return false;
+       }},
+      {"a layer's observation text",
+       [&](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>& marks) {
+         TAdvStringGrid* grid = form.RockSoilEditSheet;
+         const int col = layerColumn(form, 15);
+         if (col < 0) return false;
+         for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+           const QString text = grid->Cells(col, row);
+           if (text.isEmpty() || text.contains(u'\n')) continue;
+           std::vector<TRangeDepthTextObject>& notes = doc.DataLists.ObservationNotes;
+           if (std::count_if(notes.begin(), notes.end(), [&](const TRangeDepthTextObject& n) { return n.Text == text; }) != 1)
+             continue;
+           const auto at =
+               std::find_if(notes.begin(), notes.end(), [&](const TRangeDepthTextObject& n) { return n.Text == text; });
+           EXPECT_TRUE(Type(form, grid, col, row, text + u"。"_s));
+           at->Text += u"。"_s;
+           marks = {at->UpperDepth, at->Depth};
+           return true;
+         }
+         return false;
+       }},
+      {"an SPT remark",
+       [](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>&) {
+         if (doc.DataLists.SPTs.empty()) return false;
+         TAdvStringGrid* grid = form.SPTSheet;
+         const int row = grid->FixedRows();
+         EXPECT_TRUE(Type(form, grid, 5, row, grid->Cells(5, row) + u"締"_s));
+         doc.DataLists.SPTs.front().Remark += u"締"_s;
+         return true;
+       }},
+      {"a water level's remark",
+       [](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>&) {
+         if (doc.DataLists.DateWaterInfos.empty()) return false;
+         TAdvStringGrid* grid = form.DateWaterInfoSheet;
+         const int row = grid->FixedRows();
+         EXPECT_TRUE(Type(form, grid, 6, row, grid->Cells(6, row) + u"晴"_s));
+         doc.DataLists.DateWaterInfos.front().WaterLevelTypeRemark += u"晴"_s;
+         return true;
+       }},
+  };
+  const auto dropMarks = [](TBoringLogData& doc, const std::pair<TDepth, TDepth>& range) {
+    if (range.first.IsNoValue() || range.second.IsNoValue()) return;
+    std::vector<TBasicDepthDataObject>& marks = doc.DataLists.ObservationLines;
+    marks.erase(std::remove_if(marks.begin(), marks.end(),
+                               [&](const TBasicDepthDataObject& m) {
+                                 return !(m.Depth < range.first) && !(range.second < m.Depth);
+                               }),
+                marks.end());
+  };
+  const QStringList names = QDir(SampleFolder()).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(names.isEmpty());
+  int typed = 0;
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QString source = QDir(SampleFolder()).filePath(name);
+    TBoringLogData plain;
+    ASSERT_TRUE(ReadBedFile(source, plain, false));
+    for (const TTyped& edit : edits) {
+      SCOPED_TRACE(edit.Name);
+      auto form = Open(source);
+      TBoringLogData expected = plain;
+      std::pair<TDepth, TDepth> marks{TDepth(), TDepth()};
+      if (!edit.Run(*form, expected, marks)) continue;
+      ++typed;
+      dropMarks(expected, marks);
+      for (const QString& saved : {u"saved.xml"_s, u"saved.bdf"_s}) {
+        SCOPED_TRACE(saved.toStdString());
+        const QString path = FDir.filePath(saved);
+        QFile::remove(path);
+        if (!form->SaveDocumentAs(path)) {
+          ADD_FAILURE() << "the save stopped";
+          continue;
+        }
+        TBoringLogData reread;
+        ASSERT_TRUE(ReadBedFile(path, reread, false));
+        dropMarks(reread, marks);
+        const QStringList want = BedLines(expected);
+        const QStringList got = BedLines(reread);
+        EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+      }
+    }
+  }
+  EXPECT_GT(typed, 0);
 }
 
 }  // namespace

@@ -508,6 +508,16 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.ObservationLines = {mark};
        },
        TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},
+      {"an article ending at its layer's bottom follows a typed layer depth",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         doc.DataLists.ObservationNotes = {Article(0, 200, u"細砂。"_s), Article(200, 500, u"粘土。"_s)};
+       },
+       [](TSoilEditForm& form) { TypeLayerCell(form, 1, u"5.00"_s, u"6.00"_s); },
+       [](TBoringLogData& doc) {
+         doc.DataLists.RockSoils[1].Depth = Metres(600);
+         doc.DataLists.ObservationNotes[1].Depth = Metres(600);
+       }},
       {"placeholder records with no depth and no code in every layer kind",
        [](TBoringLogData& doc) {
          TBoringLogDataLists& lists = doc.DataLists;

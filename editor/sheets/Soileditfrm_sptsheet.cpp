@@ -128,10 +128,17 @@ TSPT KeepSPTCells(const TSPT& loaded, const TSPT& read, const QStringList& was, 
     return now.value(i) == was.value(i);
   };
   TSPT test = loaded;
+  bool intervals = true;
   if (!same(kDepthCol, false)) test.UpperDepth = read.UpperDepth;
   for (int i = 0; i < 3; ++i) {
-    if (!same(2 + i, false)) test.Blows[i] = read.Blows[i];
-    if (!same(2 + i, true)) test.Penetration[i] = read.Penetration[i];
+    if (!same(2 + i, false)) {
+      test.Blows[i] = read.Blows[i];
+      intervals = false;
+    }
+    if (!same(2 + i, true)) {
+      test.Penetration[i] = read.Penetration[i];
+      intervals = false;
+    }
   }
   if (!same(kRemarkCol, false)) test.Remark = read.Remark;
   const bool totals = same(kTotalCol, false) && same(kTotalCol, true) && same(kNCol, false);
@@ -140,6 +147,11 @@ TSPT KeepSPTCells(const TSPT& loaded, const TSPT& read, const QStringList& was, 
     test.TotalPenetration = read.TotalPenetration;
   }
   if (!totals || !same(kDepthCol, false)) test.Depth = read.Depth;
+  // The counts of the blow records go with the intervals they were counted for.
+  if (!totals || !intervals) {
+    test.CountedBlows = read.CountedBlows;
+    test.CountedPenetration = read.CountedPenetration;
+  }
   return test;
 }
 

@@ -844,6 +844,34 @@ namespace {
 // the grid as the fill left it and as it stands. At a depth where both hold the same items the
 // cells are the loaded ones and `loaded` keeps its items there (none, where the grid cannot
 // show them, is no change either); at a depth where they differ the typed items stand.
+// One item at a depth where a cell changed, with the loaded values of the item's cells that did
+// not: `filled` and `typed` are built from the grid as filled and as it stands.
+template <class Item>
+Item Blend(const Item&, const Item&, const Item& typed) {
+  return typed;
+}
+TDensityConsistency Blend(const TDensityConsistency& loaded, const TDensityConsistency& filled,
+                          const TDensityConsistency& typed) {
+  TDensityConsistency item = typed;
+  if (filled.DensityCode.GetValue() == typed.DensityCode.GetValue() && filled.DensityState == typed.DensityState) {
+    item.DensityCode = loaded.DensityCode;
+    item.DensityState = loaded.DensityState;
+  }
+  if (filled.ConsistencyCode.GetValue() == typed.ConsistencyCode.GetValue() &&
+      filled.ConsistencyState == typed.ConsistencyState) {
+    item.ConsistencyCode = loaded.ConsistencyCode;
+    item.ConsistencyState = loaded.ConsistencyState;
+  }
+  return item;
+}
+TRangeDepthTextObject Blend(const TRangeDepthTextObject& loaded, const TRangeDepthTextObject& filled,
+                            const TRangeDepthTextObject& typed) {
+  TRangeDepthTextObject item = typed;
+  if (filled.UpperDepth == typed.UpperDepth) item.UpperDepth = loaded.UpperDepth;
+  if (filled.Text == typed.Text) item.Text = loaded.Text;
+  return item;
+}
+
 template <class Item, class Same>
 void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, const std::vector<Item>& typed, Same same) {
   using TGroups = std::map<std::int32_t, std::vector<const Item*>>;
@@ -869,16 +897,24 @@ void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, con
     for (const auto& [key, items] : *groups)
       if (!sameGroup(at(before, key), at(now, key))) touched.insert(key);
   if (touched.empty()) return;
+  const TGroups held = group(loaded);
   std::vector<Item> result;
   result.reserve(loaded.size() + typed.size());
   for (const Item& item : loaded)
     if (!touched.count(item.Depth.GetValue())) result.push_back(item);
-  for (const Item& item : typed) {
-    if (!touched.count(item.Depth.GetValue())) continue;
+  for (const Item& typedItem : typed) {
+    const std::int32_t key = typedItem.Depth.GetValue();
+    if (!touched.count(key)) continue;
+    const std::vector<const Item*>* was = at(held, key);
+    const std::vector<const Item*>* shown = at(before, key);
+    const std::vector<const Item*>* is = at(now, key);
+    // One item at the depth before and after: the cells of it nobody changed keep theirs.
+    const bool one = was && shown && is && was->size() == 1 && shown->size() == 1 && is->size() == 1;
+    Item item = one ? Blend(*was->front(), *shown->front(), typedItem) : typedItem;
     const auto below = std::find_if(result.begin(), result.end(), [&item](const Item& kept) {
       return !kept.Depth.IsNoValue() && item.Depth < kept.Depth;
     });
-    result.insert(below, item);
+    result.insert(below, std::move(item));
   }
   loaded = std::move(result);
 }
@@ -920,8 +956,25 @@ bool SameItem(const TRockSoil& a, const TRockSoil& b) {
   return true;
 }
 
+// A layer whose depth alone was typed keeps its loaded name and classification: the layers of
+// the grid as filled and as it stands, one a named row, pair up in order while their count is
+// that of the loaded layers.
+void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::vector<TRockSoil>& filled,
+                             std::vector<TRockSoil>& typed) {
+  if (loaded.size() != filled.size() || filled.size() != typed.size()) return;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (!(loaded[i].Depth == filled[i].Depth) || filled[i].Depth == typed[i].Depth) continue;
+    TRockSoil moved = filled[i];
+    moved.Depth = typed[i].Depth;
+    if (!SameItem(moved, typed[i])) continue;
+    typed[i] = loaded[i];
+    typed[i].Depth = moved.Depth;
+  }
+}
+
 // Every list of the layer sheet by `KeepUntyped`.
-void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, const TBoringLogDataLists& typed) {
+void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, TBoringLogDataLists typed) {
+  KeepLayersOfTypedDepths(loaded.RockSoils, filled.RockSoils, typed.RockSoils);
   const auto keep = [&](auto member) {
     using Item = typename std::decay_t<decltype(loaded.*member)>::value_type;
     KeepUntyped(loaded.*member, filled.*member, typed.*member,
@@ -1256,7 +1309,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
   TBoringLogDataLists typed = data.FilledLists;
   RebuildRockSoilLists(*this, TRockSoilCells::Of(grid), objects->RowMemoList, typed, true);
   data.DocumentLists = data.FilledLists;
-  KeepUntypedItems(data.DocumentLists, asFilled, typed);
+  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed));
   data.GridChanged = false;
 }
 

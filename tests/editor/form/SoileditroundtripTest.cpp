@@ -481,6 +481,21 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.DensityConsistencies = {own, bare};
        },
        TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},
+      {"a consistency typed beside a density text of its own",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         TDensityConsistency own;
+         own.Depth = Metres(200);
+         own.DensityCode = 1;
+         own.DensityState = u"締まった(一部)"_s;
+         doc.DataLists.DensityConsistencies = {own};
+       },
+       TypeSecondClass, ExpectSecondClass,
+       [](TSoilEditForm& form) { TypeLayerCell(form, 13, u"2.00"_s, u"やや硬い"_s); },
+       [](TBoringLogData& doc) {
+         doc.DataLists.DensityConsistencies[0].ConsistencyCode = 90;
+         doc.DataLists.DensityConsistencies[0].ConsistencyState = u"やや硬い"_s;
+       }},
       {"a layer whose rock group has no rocks",
        [](TBoringLogData& doc) {
          TRockSoil empty;
@@ -576,6 +591,33 @@ std::vector<TStoreCase> StoreCases() {
        },
        TypeColour(u"7.10"_s, u"灰色"_s), ExpectColour(710, u"灰色"_s), TypeColour(u"3.20"_s, u"茶色"_s),
        ExpectColour(320, u"茶色"_s), k210Base},
+      {"a 2.10 layer name with full-width brackets under a typed layer depth",
+       [](TBoringLogData& doc) {
+         TRockSoil& top = doc.DataLists.RockSoils.front();
+         TRockSoil named = AnalyseRockSoilRowName(u"混在岩（チャート優勢）"_s, 210, 1);
+         named.Depth = top.Depth;
+         named.UpdateClassification();
+         named.Name = u"混在岩（チャート優勢）"_s;
+         named.Division.Name[0] = named.Name;
+         top = named;
+       },
+       TypeColour(u"7.10"_s, u"灰色"_s), ExpectColour(710, u"灰色"_s),
+       [](TSoilEditForm& form) { TypeLayerCell(form, 1, u"3.20"_s, u"3.30"_s); },
+       [](TBoringLogData& doc) {
+         TBoringLogDataLists& l = doc.DataLists;
+         const auto move = [](auto& list) {
+           for (auto& item : list)
+             if (item.Depth == Metres(320)) item.Depth = Metres(330);
+         };
+         // The sub-lines show their depths of their own and stay; the articles' ends that take
+         // the layer bottom follow it.
+         move(l.RockSoils);
+         move(l.ObservationNotes);
+         move(l.ObservationLines);
+         for (TRangeDepthTextObject& note : l.ObservationNotes)
+           if (note.UpperDepth == Metres(320)) note.UpperDepth = Metres(330);
+       },
+       k210Base},
       {"an empty acquisition method code on the header page",
        [](TBoringLogData& doc) {
          ASSERT_FALSE(doc.Info.LongLatInfos.empty());

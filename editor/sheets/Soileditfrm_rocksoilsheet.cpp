@@ -840,10 +840,6 @@ bool TSoilEditForm::FillRockSoilSheet() {
 
 namespace {
 
-// The items of one list by the cells behind them: `filled` and `typed` are the list built from
-// the grid as the fill left it and as it stands. At a depth where both hold the same items the
-// cells are the loaded ones and `loaded` keeps its items there (none, where the grid cannot
-// show them, is no change either); at a depth where they differ the typed items stand.
 // One item at a depth where a cell changed, with the loaded values of the item's cells that did
 // not: `filled` and `typed` are built from the grid as filled and as it stands.
 template <class Item>
@@ -872,6 +868,10 @@ TRangeDepthTextObject Blend(const TRangeDepthTextObject& loaded, const TRangeDep
   return item;
 }
 
+// The items of one list by the cells behind them: `filled` and `typed` are the list built from
+// the grid as the fill left it and as it stands. At a depth where both hold the same items the
+// cells are the loaded ones and `loaded` keeps its items there (none, where the grid cannot
+// show them, is no change either); at a depth where they differ the typed items stand.
 template <class Item, class Same>
 void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, const std::vector<Item>& typed, Same same) {
   using TGroups = std::map<std::int32_t, std::vector<const Item*>>;

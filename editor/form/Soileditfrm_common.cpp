@@ -18,7 +18,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextCursor>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -309,6 +313,47 @@ namespace {
 enum class TClipCommand { Delete, Cut, Paste };
 }
 
+bool EditorTakesText(const TAdvStringGrid& grid, int col, int row, const QString& text) {
+  static const QRegularExpression digits(u"^[0-9]*$"_s);
+  static const QRegularExpression whole(u"^-?[0-9]*$"_s);
+  static const QRegularExpression positive(u"^[0-9]*\\.?[0-9]*$"_s);
+  static const QRegularExpression number(u"^[+-]?[0-9]*\\.?[0-9]*$"_s);
+  switch (grid.EditorTypeOf(col, row)) {
+    case edPositiveNumeric: return digits.match(text).hasMatch();
+    case edNumeric: return whole.match(text).hasMatch();
+    case edPositiveFloat: return positive.match(text).hasMatch();
+    case edFloat: return number.match(text).hasMatch();
+    case edValidChars:
+      for (const QChar c : text)
+        if (!grid.ValidChars.contains(c)) return false;
+      return true;
+    default: return true;
+  }
+}
+
+TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control) {
+  TAdvStringGrid* grid = GetGridOfControl(control);
+  if (!grid || grid->EditMode()) return common.PasteSelection(control);
+  // The paste writes from the selection's top left corner on, and repeats its block down the
+  // selection: what those cells held is kept to give back to a refused one.
+  const TGridRect s = grid->Selection();
+  const int rowsBefore = grid->RowCount();
+  const int colsBefore = grid->ColCount();
+  std::vector<QString> before;
+  for (int r = s.Top; r < rowsBefore; ++r)
+    for (int c = s.Left; c < colsBefore; ++c) before.push_back(grid->Cells(c, r));
+  common.PasteSelection(control);
+  for (int r = std::max(s.Top, 0); r < grid->RowCount(); ++r)
+    for (int c = std::max(s.Left, 0); c < grid->ColCount(); ++c) {
+      const bool old = r < rowsBefore && c < colsBefore;
+      const QString was =
+          old ? before[static_cast<std::size_t>((r - s.Top) * (colsBefore - s.Left) + (c - s.Left))] : QString();
+      const QString now = grid->Cells(c, r);
+      if (now != was && !EditorTakesText(*grid, c, r, now)) grid->SetCells(c, r, was);
+    }
+  return grid;
+}
+
 static void RunClipboardCommand(TSoilEditForm& form, TClipCommand command) {
   QWidget* control = CommandControl(form.focusWidget());
   if (!control) return;
@@ -316,7 +361,14 @@ static void RunClipboardCommand(TSoilEditForm& form, TClipCommand command) {
   switch (command) {
     case TClipCommand::Delete: grid = form.FGridCommon.DeleteSelection(control); break;
     case TClipCommand::Cut: grid = form.FGridCommon.CutSelection(control); break;
-    case TClipCommand::Paste: grid = form.FGridCommon.PasteSelection(control); break;
+    case TClipCommand::Paste:
+      // The SPT sheet's paste keeps its pairs whole: its keys and the menu run its own command.
+      if (GetGridOfControl(control) == form.SPTSheet) {
+        form.SPTSheetEditPasteExecute();
+        return;
+      }
+      grid = PasteSelectionChecked(form.FGridCommon, control);
+      break;
   }
   if (grid) {
     if (TVarenAdvStringGridCommon::IsEditMode(grid)) return;  // the in-place editor took it

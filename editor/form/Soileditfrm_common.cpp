@@ -4,6 +4,7 @@
 #include "Basicdataobject.h"
 #include "Sheeteditactions.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "ZrControlTag.h"
 #include "ZrEditMessage.h"
 #include "ZrFileDialogs.h"
@@ -18,11 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextCursor>
-
-#include <algorithm>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -311,47 +308,6 @@ void TSoilEditForm::RecalcSheetGrid(TAdvStringGrid* grid) {
 
 namespace {
 enum class TClipCommand { Delete, Cut, Paste };
-}
-
-bool EditorTakesText(const TAdvStringGrid& grid, int col, int row, const QString& text) {
-  static const QRegularExpression digits(u"^[0-9]*$"_s);
-  static const QRegularExpression whole(u"^-?[0-9]*$"_s);
-  static const QRegularExpression positive(u"^[0-9]*\\.?[0-9]*$"_s);
-  static const QRegularExpression number(u"^[+-]?[0-9]*\\.?[0-9]*$"_s);
-  switch (grid.EditorTypeOf(col, row)) {
-    case edPositiveNumeric: return digits.match(text).hasMatch();
-    case edNumeric: return whole.match(text).hasMatch();
-    case edPositiveFloat: return positive.match(text).hasMatch();
-    case edFloat: return number.match(text).hasMatch();
-    case edValidChars:
-      for (const QChar c : text)
-        if (!grid.ValidChars.contains(c)) return false;
-      return true;
-    default: return true;
-  }
-}
-
-TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control) {
-  TAdvStringGrid* grid = GetGridOfControl(control);
-  if (!grid || grid->EditMode()) return common.PasteSelection(control);
-  // The paste writes from the selection's top left corner on, and repeats its block down the
-  // selection: what those cells held is kept to give back to a refused one.
-  const TGridRect s = grid->Selection();
-  const int rowsBefore = grid->RowCount();
-  const int colsBefore = grid->ColCount();
-  std::vector<QString> before;
-  for (int r = s.Top; r < rowsBefore; ++r)
-    for (int c = s.Left; c < colsBefore; ++c) before.push_back(grid->Cells(c, r));
-  common.PasteSelection(control);
-  for (int r = std::max(s.Top, 0); r < grid->RowCount(); ++r)
-    for (int c = std::max(s.Left, 0); c < grid->ColCount(); ++c) {
-      const bool old = r < rowsBefore && c < colsBefore;
-      const QString was =
-          old ? before[static_cast<std::size_t>((r - s.Top) * (colsBefore - s.Left) + (c - s.Left))] : QString();
-      const QString now = grid->Cells(c, r);
-      if (now != was && !EditorTakesText(*grid, c, r, now)) grid->SetCells(c, r, was);
-    }
-  return grid;
 }
 
 static void RunClipboardCommand(TSoilEditForm& form, TClipCommand command) {

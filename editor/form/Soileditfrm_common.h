@@ -20,22 +20,6 @@ inline constexpr unsigned kAutoCellCommentColor = 0x808080;
 // empty cell without either comment gives 99.
 int GetCellInputMode(TAdvStringGrid* grid, int col, int row, bool valueMissing);
 
-class TVarenAdvStringGridCommon;
-class QObject;
-
-// The character rule of the cell's in-place editor (the editor type the grid's OnGetEditorType
-// gives the cell), which a pasted text must pass as a typed one does: digits only, a whole
-// number, a number with one point (and a leading sign where the editor takes one), or only the
-// grid's valid characters. Free-text, list and read-only cells take any text.
-bool EditorTakesText(const TAdvStringGrid& grid, int col, int row, const QString& text);
-
-// Pastes the clipboard into the grid of the control as `PasteSelection` does, then offers every
-// cell the paste changed to the check of its in-place editor: a refused cell keeps the text it
-// had, a refused cell of a row the paste appended stays empty. The cells' commit checks do not
-// run (some ask questions). In edit mode the in-place editor takes the paste, as before.
-// Returns the grid, or none when the control has no grid.
-TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control);
-
 // The program's one find state: the grid, text and last match of the last find command.
 struct TSheetFindState {
   QPointer<TAdvStringGrid> LastGrid;  // none once that grid is gone

@@ -3,7 +3,7 @@
 #include "Cellvalidate.h"
 #include "Sheeteditactions.h"
 #include "Soileditfrm.h"
-#include "Soileditfrm_common.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "Sptdetaileditfrm.h"
 #include "Varenadvstringgrid_common.h"
 #include "Varenadvstringgridhelper.h"

@@ -55,7 +55,10 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
   TCoreMass mass;
   mass.Depth = TDepth(3.0);
   mass.Mass.SetText(u"1.5"_s);
-  doc.DataLists.CoreMasses = {mass};
+  TCoreMass deeper = mass;
+  deeper.Depth = TDepth(4.0);
+  deeper.Mass.SetText(u"2.0"_s);
+  doc.DataLists.CoreMasses = {mass, deeper};
   auto f = Loaded(doc);
   TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
   f->CloseHook = [] {};
@@ -172,6 +175,26 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
         EXPECT_EQ(lists.SPTs[0].Penetration[1].GetValue(), 100) << "the refused cell keeps its penetration";
       }
       for (int col = 2; col <= 4; ++col) g->SetCells(col, row, before[col - 2]);
+    }
+  }
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+
+  // A one-cell block repeated down a selection of two masses: refused, each keeps its own.
+  f->SheetPageControls->setCurrentWidget(f->CoreMassTab);
+  QApplication::processEvents();
+  TAdvStringGrid* masses = f->CoreMassSheet;
+  const QStringList own{masses->Cells(2, 1), masses->Cells(2, 2)};
+  for (const auto& route : routes) {
+    for (const QString& text : {u"abc"_s, u"3.5"_s}) {
+      SCOPED_TRACE(std::string(route.Route) + ", repeated " + text.toStdString());
+      Select(masses, 2, 1);
+      masses->SetSelection({2, 1, 2, 2});
+      QApplication::clipboard()->setText(text);
+      route.Paste(*f, masses);
+      const QStringList want = text == u"abc"_s ? own : QStringList{text, text};
+      EXPECT_EQ((QStringList{masses->Cells(2, 1), masses->Cells(2, 2)}), want);
+      masses->SetCells(2, 1, own[0]);
+      masses->SetCells(2, 2, own[1]);
     }
   }
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();

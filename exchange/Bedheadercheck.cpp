@@ -163,7 +163,8 @@ bool CheckBedLongLat(TBoringLogInfo& info, const TBoringVersion& target) {
     CheckAvailableChars(entry.AcquisitionMethodDescription, noteLabel);
 
     const QString precisionLabel = kPosition + u"読み取り精度コード"_s;
-    if (entry.ReadingPrecision == kNoValueInt) Error(kNotSet, precisionLabel);
+    // -1 is the editor's "none chosen": unset, as the file writes it.
+    if (entry.ReadingPrecision == kNoValueInt || entry.ReadingPrecision == -1) Error(kNotSet, precisionLabel);
     else if (entry.ReadingPrecision < 0 || entry.ReadingPrecision > 4)
       Error(kAbnormal, precisionLabel, QString::number(entry.ReadingPrecision));
 

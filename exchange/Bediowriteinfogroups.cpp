@@ -87,7 +87,9 @@ bool WriteLongLatRecord(TZrXmlNode* element, const TLongLatInfo& record, const T
   if (method == 9 && v < 200) method = 3;
   AddTextElement(element, u"取得方法コード"_s, FormatIntOrEmpty(u"00"_s, method));
   if (v >= 210) AddTextElement(element, u"取得方法説明"_s, record.AcquisitionMethodDescription);
-  AddTextElement(element, u"読取精度コード"_s, IntToTextOrEmpty(record.ReadingPrecision));
+  // -1 is the editor's "none chosen", which the file writes as unset.
+  const std::int32_t precision = record.ReadingPrecision == -1 ? kNoValueInt : record.ReadingPrecision;
+  AddTextElement(element, u"読取精度コード"_s, IntToTextOrEmpty(precision));
 
   std::int32_t geodetic = record.GeodeticSystem;
   if (geodetic == -1) geodetic = kNoValueInt;

@@ -4,6 +4,7 @@
 #include "Basicdataobject.h"
 #include "Sheeteditactions.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "ZrControlTag.h"
 #include "ZrEditMessage.h"
 #include "ZrFileDialogs.h"
@@ -316,7 +317,14 @@ static void RunClipboardCommand(TSoilEditForm& form, TClipCommand command) {
   switch (command) {
     case TClipCommand::Delete: grid = form.FGridCommon.DeleteSelection(control); break;
     case TClipCommand::Cut: grid = form.FGridCommon.CutSelection(control); break;
-    case TClipCommand::Paste: grid = form.FGridCommon.PasteSelection(control); break;
+    case TClipCommand::Paste:
+      // The SPT sheet's paste keeps its pairs whole: its keys and the menu run its own command.
+      if (GetGridOfControl(control) == form.SPTSheet) {
+        form.SPTSheetEditPasteExecute();
+        return;
+      }
+      grid = PasteSelectionChecked(form.FGridCommon, control);
+      break;
   }
   if (grid) {
     if (TVarenAdvStringGridCommon::IsEditMode(grid)) return;  // the in-place editor took it

@@ -127,6 +127,40 @@ void ConvertHeaderToTarget(TBoringLogInfo& info, int currentVersion, int current
   if (chosenVersion >= 400 && currentVersion <= 300) info.AgencyCode.SetNoValue();
 }
 
+QString ConversionQuestion(const TBoringLogInfo& info, int currentVersion, int currentAgency, int chosenVersion,
+                           int chosenAgency) {
+  QStringList cleared;
+  const auto add = [&cleared](bool set, const char16_t* field) {
+    if (set && !cleared.contains(QString::fromUtf16(field))) cleared << QString::fromUtf16(field);
+  };
+  const bool agencyChanges = chosenAgency != currentAgency;
+  const bool down = chosenVersion <= 300 && currentVersion >= 400;
+  add(!info.SurveyPurpose.IsNoValue() && (agencyChanges || (down && info.SurveyPurpose.GetValue() == 19)), u"調査目的");
+  add(!info.SurveyTarget.IsNoValue() && (agencyChanges || (down && info.SurveyTarget.GetValue() == 22)), u"調査対象");
+  add(agencyChanges && !info.AgencyName.isEmpty(), u"発注機関名称");
+  add(!info.AgencyCode.IsNoValue() && (agencyChanges || down || (chosenVersion >= 400 && currentVersion <= 300)),
+      u"テクリスコード");
+  // What only version 4.00 and later hold, which the basic information page leaves out below it.
+  if (chosenVersion < 400 && currentVersion >= 400) {
+    add(info.PublicFlagCode != 1 || !info.PublicFlagRemark.isEmpty(), u"公開フラグ");
+    add(!info.ChiefEngineerNumber.isEmpty(), u"主任技師の登録番号");
+    add(!info.SiteAgentNumber.isEmpty(), u"現場代理人の登録番号");
+    add(!info.CoreAppraiserNumber.isEmpty(), u"コア鑑定者の登録番号");
+    add(!info.BoringManagerNumber.isEmpty(), u"ボーリング責任者の登録番号");
+    add(!info.DeliveryManagerName.isEmpty(), u"電子納品管理者の氏名");
+    add(!info.DeliveryManagerNumber.isEmpty(), u"電子納品管理者の登録番号");
+  }
+  QString text = u"現在編集中のデータを新しい様式に変換します。互換性のないデータは初期化されます"_s;
+  if (!cleared.isEmpty()) text += u"\n\n次の項目は消去されます:\n ・"_s + cleared.join(u"\n ・"_s);
+  const int geodetic = info.GetGeodeticSystem();
+  if (down && geodetic >= 2 && geodetic != 99) {
+    const QString from = geodetic == 2 ? u"世界測地系(JGD2011)"_s : u"測地系コード"_s + QString::number(geodetic);
+    text += u"\n\n測地系は"_s + from +
+            u"から世界測地系(JGD2000)に変わります。緯度・経度は新しい測地系に換算されず、そのままの値で残ります。"_s;
+  }
+  return text;
+}
+
 // --- the window's commands ---
 
 bool TSoilEditForm::SaveDocumentAs(const QString& path) {
@@ -179,7 +213,7 @@ void TSoilEditForm::msSelFormatClick() {
   if (version == currentVersion && agency == currentAgency && logType == FSetting.log_type) return;
   TBoringLogData document;
   CollectDocument(document, true);
-  if (ShowPlatformMessage(u"現在編集中のデータを新しい様式に変換します。互換性のないデータは初期化されます"_s, QString(),
+  if (ShowPlatformMessage(ConversionQuestion(document.Info, currentVersion, currentAgency, version, agency), QString(),
                           TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes)
     return;
   ConvertHeaderToTarget(document.Info, currentVersion, currentAgency, version, agency);

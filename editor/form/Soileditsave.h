@@ -44,3 +44,10 @@ bool CheckObservationOverlap(TSoilEditForm& form, const TBoringLogData& document
 // code when going from 300 or lower to 400 or higher.
 void ConvertHeaderToTarget(TBoringLogInfo& info, int currentVersion, int currentAgency, int chosenVersion,
                            int chosenAgency);
+
+// The question before a change of target: the fixed warning, then the fields of `info` that hold
+// a value and will be cleared (by the conversion above, or because the basic information page
+// does not keep them below version 4.00), and, when the geodetic system falls back to JGD2000,
+// that the latitude and longitude are kept as they are, not converted to the other datum.
+QString ConversionQuestion(const TBoringLogInfo& info, int currentVersion, int currentAgency, int chosenVersion,
+                           int chosenAgency);

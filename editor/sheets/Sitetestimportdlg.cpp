@@ -20,6 +20,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -47,7 +49,7 @@ TAdvStringGrid* MakeList(QWidget* parent, const QString& name) {
   grid->Sizing.Cols = true;
   grid->ActiveCellBold = true;
   grid->FixedFontColor = QColor(0x00, 0x00, 0x80);
-  grid->setFixedSize(410, 253);
+  grid->setFixedSize(TSiteTestImportDialog::kListWidth, TSiteTestImportDialog::kListHeight);
   // Alternating row bands.
   grid->OnGetCellColor = [](QObject* sender, int row, int, QBrush& brush, TGridCellFont&) {
     SetStripeBrushColor(sender, row, brush, 0xFFFFFF, 0xF4F4F4);
@@ -86,7 +88,7 @@ using varen::TWaitCursor;
 TSiteTestImportDialog::TSiteTestImportDialog(QWidget* owner) : QDialog(owner) {
   setObjectName(u"SiteTestImportDialog"_s);
   setWindowTitle(u"原位置試験結果の取り込み"_s);
-  resize(864, 294);
+  resize(kDialogWidth, 294);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* lists = new QHBoxLayout;
@@ -109,13 +111,19 @@ TSiteTestImportDialog::TSiteTestImportDialog(QWidget* owner) : QDialog(owner) {
   auto* bottom = new QWidget(this);
   bottom->setObjectName(u"Panel1"_s);
   bottom->setFixedHeight(41);
+  // 取り込み at the left edge, キャンセル at the right one, however wide the lists make the dialog.
+  auto* buttons = new QHBoxLayout(bottom);
+  buttons->setContentsMargins(8, 6, 5, 10);
   ApplyButton = new QPushButton(u"取り込み"_s, bottom);
   ApplyButton->setObjectName(u"ApplyButton"_s);
-  ApplyButton->setGeometry(8, 6, 75, 25);
+  ApplyButton->setFixedSize(75, 25);
   ApplyButton->setEnabled(false);
   CancelButton = new QPushButton(u"キャンセル"_s, bottom);
   CancelButton->setObjectName(u"CancelButton"_s);
-  CancelButton->setGeometry(784, 6, 75, 25);
+  CancelButton->setFixedSize(75, 25);
+  buttons->addWidget(ApplyButton);
+  buttons->addStretch(1);
+  buttons->addWidget(CancelButton);
   for (QPushButton* button : {AddButton, RemoveButton, ApplyButton, CancelButton}) button->setAutoDefault(false);
   outer->addWidget(bottom);
   connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
@@ -134,13 +142,36 @@ void TSiteTestImportDialog::SetItems(const std::vector<TSiteTestImportItem>& ite
     ClearRows(grid, grid->FixedRows());
     grid->SetColRow(1, grid->FixedRows());
   }
-  // The file names shown whole: both lists' name column widens to the longest name.
+  // The file names shown whole, the current one too, which the lists draw bold: both lists' name
+  // column widens to the longest name in the bold font with the cell's margins.
+  QFont bold = OrgSheet->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
   int widest = 0;
-  const QFontMetrics metrics(OrgSheet->font());
   for (const TSiteTestImportItem& item : Items)
     widest = std::max(widest, metrics.horizontalAdvance(QFileInfo(item.FilePath).fileName()));
-  for (TAdvStringGrid* grid : {OrgSheet, ReadSheet}) grid->SetColWidth(1, std::max(100, widest + 12));
+  for (TAdvStringGrid* grid : {OrgSheet, ReadSheet}) grid->SetColWidth(1, std::max(100, widest + grid->CellTextMargin()));
+  FitListsToColumns();
   UpdateSheets();
+}
+
+void TSiteTestImportDialog::FitListsToColumns() {
+  // Each list as wide as its columns with its frame and a vertical scroll bar, at least its
+  // standard 410; both together with the arrows inside the screen, where a list scrolls instead.
+  const QStyle* style = OrgSheet->style();
+  int columns = 0;
+  for (int col = 0; col < OrgSheet->ColCount(); ++col) columns += OrgSheet->columnWidth(col);
+  const int wanted = std::max(kListWidth, columns + 2 * OrgSheet->frameWidth() +
+                                              style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, OrgSheet));
+  const int spacing = std::max(0, layout()->itemAt(0)->layout()->spacing());
+  const int arrows = findChild<QWidget*>(u"Panel2"_s)->width() + 2 * spacing;
+  int width = wanted;
+  if (const QScreen* screen = this->screen()) {
+    const int room = screen->availableGeometry().width() - (frameGeometry().width() - geometry().width());
+    width = std::max(kListWidth, std::min(wanted, (room - arrows) / 2));
+  }
+  for (TAdvStringGrid* grid : {OrgSheet, ReadSheet}) grid->setFixedSize(width, kListHeight);
+  resize(std::max(kDialogWidth, 2 * width + arrows), height());
 }
 
 void TSiteTestImportDialog::UpdateSheets() {

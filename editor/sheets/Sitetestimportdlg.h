@@ -21,6 +21,9 @@ class TSiteTestImportDialog : public QDialog {
   void SetItems(const std::vector<TSiteTestImportItem>& items);
   // The unselected items into OrgSheet, the selected ones into ReadSheet, in list order.
   void UpdateSheets();
+  // Both lists as wide as their columns (at least kListWidth), the dialog with them, within the
+  // screen.
+  void FitListsToColumns();
   void AddButtonClick();
   void RemoveButtonClick();
   void ApplyButtonClick();
@@ -36,6 +39,11 @@ class TSiteTestImportDialog : public QDialog {
   QPushButton* RemoveButton;
   QPushButton* ApplyButton;
   QPushButton* CancelButton;
+
+  // The standard sizes of a list and of the dialog.
+  static constexpr int kListWidth = 410;
+  static constexpr int kListHeight = 253;
+  static constexpr int kDialogWidth = 864;
 
   // Tests: the shown dialog is handed here instead of running modally.
   static std::function<void(TSiteTestImportDialog& dialog)> ModalHook;

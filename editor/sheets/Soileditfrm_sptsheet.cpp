@@ -3,6 +3,7 @@
 #include "Cellvalidate.h"
 #include "Sheeteditactions.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "Sptdetaileditfrm.h"
 #include "Varenadvstringgrid_common.h"
 #include "Varenadvstringgridhelper.h"
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
@@ -182,15 +182,6 @@ bool PairSafe(const TGridRect& s) {
   return !IsPenetrationRow(s.Top) && IsPenetrationRow(s.Bottom);
 }
 
-// The character rule of a cell's in-place editor, which a pasted text must pass as typed text
-// does: digits only, or a number with one point and a leading sign; free text otherwise.
-bool EditorTakesText(TEditorType editor, const QString& text) {
-  static const QRegularExpression digits(u"^[0-9]*$"_s);
-  static const QRegularExpression number(u"^[+-]?[0-9]*\\.?[0-9]*$"_s);
-  if (editor == edPositiveNumeric) return digits.match(text).hasMatch();
-  if (editor == edFloat) return number.match(text).hasMatch();
-  return true;
-}
 }  // namespace
 
 // ---- set-up, load, fill ----
@@ -928,23 +919,7 @@ void TSoilEditForm::SPTSheetEditPasteExecute() {
   }
   // A pasted text goes through the cell's own input check: one its editor would not take does
   // not enter the cell, which keeps what it held.
-  std::vector<std::pair<QPoint, QString>> before;
-  for (int r = s.Top; r < g->RowCount(); ++r)
-    for (int c = s.Left; c < g->ColCount(); ++c) before.emplace_back(QPoint(c, r), g->Cells(c, r));
-  const int rowsBefore = g->RowCount();
-  FGridCommon.PasteSelection(g);
-  for (const auto& [cell, text] : before) {
-    TEditorType editor = edNormal;
-    SPTSheetGetEditorType(g, cell.x(), cell.y(), editor);
-    if (g->Cells(cell.x(), cell.y()) != text && !EditorTakesText(editor, g->Cells(cell.x(), cell.y())))
-      g->SetCells(cell.x(), cell.y(), text);
-  }
-  for (int r = rowsBefore; r < g->RowCount(); ++r)
-    for (int c = s.Left; c < g->ColCount(); ++c) {
-      TEditorType editor = edNormal;
-      SPTSheetGetEditorType(g, c, r, editor);
-      if (!EditorTakesText(editor, g->Cells(c, r))) g->SetCells(c, r, QString());
-    }
+  PasteSelectionChecked(FGridCommon, g);
   for (int r = s.Top; r < s.Bottom; r += 2) {
     if (s.Left == kDepthCol) g->MergeCells(kDepthCol, r, 1, 2);
     if (s.Left <= kNCol && s.Right >= kNCol) g->MergeCells(kNCol, r, 1, 2);

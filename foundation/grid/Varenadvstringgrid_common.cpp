@@ -109,6 +109,9 @@ bool TVarenAdvStringGridCommon::MouseMove(QObject* sender, Qt::KeyboardModifiers
     grid->setCursor(Qt::ArrowCursor);
     RowHeaderHover = false;
   }
+  // The grid's row selection follows the pointer at once, so the first click on a row header
+  // selects its row even when the last release was over a cell (or went to a popup menu).
+  grid->MouseActions.RowSelect = RowHeaderHover;
   return true;
 }
 

@@ -442,6 +442,76 @@ TEST_F(SoilEditSaveTest, MenuConversionAsksAndRebuildsForTheNewStyle) {
   EXPECT_TRUE(Caption(*form).contains(u" *変更あり*"_s));
 }
 
+// A 4.00 document going to 3.00: the question names every field that will be cleared and says
+// that the coordinates stay as they are under the older datum; No changes nothing.
+TEST_F(SoilEditSaveTest, VersionDownQuestionNamesTheClearedFieldsAndTheKeptCoordinates) {
+  TBoringLogData doc;
+  TBoringLogInfo& h = doc.Info;
+  h.SurveyPurpose = 19;
+  h.SurveyTarget = 22;
+  h.AgencyName = u"発注者"_s;
+  h.AgencyCode = 21801102;
+  h.PublicFlagCode = 0;
+  h.PublicFlagRemark = u"地権者の意向"_s;
+  h.ChiefEngineerNumber = u"G-1"_s;
+  h.SiteAgentNumber = u"G-2"_s;
+  h.CoreAppraiserNumber = u"G-3"_s;
+  h.BoringManagerNumber = u"G-4"_s;
+  h.DeliveryManagerName = u"管理者"_s;
+  h.DeliveryManagerNumber = u"J-5"_s;
+  h.LongLatInfos.emplace_back();
+  h.LongLatInfos[0].VersionNumber = 400;
+  h.SetGeodeticSystem(2);
+  auto form = std::make_unique<TSoilEditForm>();
+  form->CloseHook = [] {};
+  form->FSetting.target_version = 400;
+  form->LoadDocumentToSheets(doc);
+  form->ResetUndo();
+  form->ClearModified();
+  {
+    TBoringLogData held;
+    form->CollectDocument(held, false);
+    ASSERT_EQ(held.Info.GetGeodeticSystem(), 2) << "the page keeps JGD2011 at 4.00";
+    ASSERT_EQ(held.Info.AgencyCode.GetValue(), 21801102);
+  }
+  const int agency = form->FSetting.target_agency;
+  const int logType = form->FSetting.log_type;
+  {
+    TModalAnswer<TSelectVersionAgencyDialog> choose([agency, logType](TSelectVersionAgencyDialog& d) {
+      d.SetupVersionAgency(300, agency, logType);
+      d.OkButton->click();
+    });
+    form->msSelFormatClick();  // answered No
+    EXPECT_EQ(choose.Runs, 1);
+  }
+  ASSERT_EQ(Messages.Count(), 1);
+  const QString question = Messages.Texts().first();
+  EXPECT_TRUE(question.startsWith(u"現在編集中のデータを新しい様式に変換します。互換性のないデータは初期化されます"_s));
+  for (const char16_t* field : {u"調査目的", u"調査対象", u"テクリスコード", u"公開フラグ", u"主任技師の登録番号",
+                                u"現場代理人の登録番号", u"コア鑑定者の登録番号", u"ボーリング責任者の登録番号",
+                                u"電子納品管理者の氏名", u"電子納品管理者の登録番号"})
+    EXPECT_TRUE(question.contains(u"\n ・"_s + QString::fromUtf16(field) + u"\n"_s))
+        << QString::fromUtf16(field).toStdString() << "\n" << question.toStdString();
+  EXPECT_FALSE(question.contains(u"発注機関名称"_s)) << "the agency stays";
+  EXPECT_TRUE(question.contains(u"測地系は世界測地系(JGD2011)から世界測地系(JGD2000)に変わります。"
+                                u"緯度・経度は新しい測地系に換算されず、そのままの値で残ります。"_s))
+      << question.toStdString();
+  EXPECT_EQ(form->FSetting.target_version, 400);
+
+  // Without those fields the question is the plain warning.
+  EXPECT_EQ(ConversionQuestion(TBoringLogInfo(), 400, agency, 300, agency),
+            u"現在編集中のデータを新しい様式に変換します。互換性のないデータは初期化されます"_s);
+  // A change of agency names the agency's fields that hold a value, and nothing of the datum.
+  TBoringLogInfo other;
+  other.AgencyName = u"発注者"_s;
+  other.SurveyPurpose = 3;
+  other.LongLatInfos.emplace_back();
+  other.SetGeodeticSystem(2);
+  EXPECT_EQ(ConversionQuestion(other, 400, agency, 400, agency + 1),
+            u"現在編集中のデータを新しい様式に変換します。互換性のないデータは初期化されます\n\n"
+            u"次の項目は消去されます:\n ・調査目的\n ・発注機関名称"_s);
+}
+
 // --- the close query's save choices ---
 
 TEST_F(SoilEditSaveTest, CloseQuerySaveChoicesCloseOnlyWhenTheSaveHappened) {

@@ -19,6 +19,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +30,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -652,6 +656,50 @@ TEST_F(SiteTestImportTest, ALugeonSheetImportedIntoTheSampleReachesBothSavedForm
 }
 
 // --- on the screen ---
+
+// A long file name is shown whole in both lists, also as the current row, which the lists draw
+// bold; the lists show all their columns and the dialog grows with them, its buttons at its edges.
+TEST_F(SiteTestImportTest, TheNameColumnTakesTheLongestNameInBoldAndTheDialogGrowsWithIt) {
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  const QString longName = u"lugeon-21-B-89-2026-12-28-ルジオン試験-現場記録-最終確認版.xml"_s;
+  ASSERT_TRUE(QFile::copy(Path(u"lugeon1323.xml"_s), Path(longName)));
+  int runs = 0;
+  TSiteTestImportDialog::ModalHook = [&](TSiteTestImportDialog& d) {
+    ++runs;
+    ASSERT_TRUE(Names(d.OrgSheet).contains(longName));
+    Choose(d, {longName});
+    d.OrgSheet->SetColRow(1, d.OrgSheet->FixedRows());
+    QApplication::processEvents();
+    const int screen = d.screen()->availableGeometry().width();
+    const int frame = d.frameGeometry().width() - d.geometry().width();
+    for (TAdvStringGrid* grid : {d.OrgSheet, d.ReadSheet}) {
+      SCOPED_TRACE(grid->objectName().toStdString());
+      QFont bold = grid->font();
+      bold.setBold(true);
+      EXPECT_GE(grid->columnWidth(1), QFontMetrics(bold).horizontalAdvance(longName) + grid->CellTextMargin());
+      int columns = 0;
+      for (int col = 0; col < grid->ColCount(); ++col) columns += grid->columnWidth(col);
+      EXPECT_GE(grid->width(), TSiteTestImportDialog::kListWidth);
+      EXPECT_LE(grid->mapTo(&d, QPoint(grid->width(), 0)).x(), d.width()) << "inside the dialog";
+      // Where the screen has the room, every column is in view; else the dialog takes the screen.
+      const int wanted = columns + 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      const int arrows = d.findChild<QWidget*>(u"Panel2"_s)->width() + 24;  // with the spacing
+      if (2 * wanted + arrows + frame <= screen)
+        EXPECT_GE(grid->viewport()->width(), columns) << "every column in view";
+      else
+        EXPECT_LE(d.frameGeometry().width(), std::max(screen, 2 * TSiteTestImportDialog::kListWidth + arrows + frame));
+    }
+    EXPECT_EQ(d.OrgSheet->width(), d.ReadSheet->width());
+    EXPECT_EQ(d.CancelButton->mapTo(&d, QPoint(d.CancelButton->width(), 0)).x(), d.width() - 5);
+    std::cout << "screen " << screen << ", dialog " << d.width() << ", list " << d.OrgSheet->width() << ", name column "
+              << d.OrgSheet->columnWidth(1) << "\n";
+    if (!folder.isEmpty()) d.grab().save(QDir(folder).filePath(u"sitetest-import-long-name.png"_s));
+    d.reject();
+  };
+  TBoringLogData data = Borehole();
+  EXPECT_FALSE(ImportSiteTestSheets(data));
+  EXPECT_EQ(runs, 1);
+}
 
 TEST_F(SiteTestImportTest, BothDialogsAreShownOnTheScreen) {
   const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");

@@ -602,4 +602,45 @@ TEST_F(SptSheetTest, TheBigSampleSavesOnlyItsTwoEditedTests) {
   }
 }
 
+// 行のコピー turns the copied range into whole rows; the row-header click right after selects
+// its row as any header click does, so コピーした行の挿入 goes above the test clicked.
+TEST_F(SptSheetTest, TheRowHeaderClickAfterCopyRowsSelectsItsRow) {
+  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
+                      Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
+  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
+  f->CloseHook = [] {};
+  f->resize(1000, 700);
+  f->show();
+  TFirstSelectDialog::ModalHook = nullptr;
+  TAdvStringGrid* g = f->SPTSheet;
+  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);  // every page editable
+  f->SheetPageControls->setCurrentWidget(f->SPTTab);
+  QApplication::processEvents();
+  const auto action = [&f](const char* name) {
+    for (QAction* a : f->SPTSheetPopupMenu->actions())
+      if (a->objectName() == QString::fromLatin1(name)) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  // The first test by a drag over its cells, copied from the popup.
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(2, 2).center());
+  QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->CellRect(2, 2).center());
+  QTest::mouseMove(g->viewport(), g->CellRect(3, 3).center());
+  QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->CellRect(3, 3).center());
+  ASSERT_EQ(g->Selection(), (TGridRect{2, 2, 3, 3}));
+  ASSERT_NE(action("ppmCopyRow"), nullptr);
+  action("ppmCopyRow")->trigger();
+  ASSERT_EQ(g->Selection(), (TGridRect{1, 2, g->ColCount() - 1, 3}));
+  // The pointer comes back to the row header of the second test and clicks once.
+  const QPoint header = g->CellRect(0, 4).center();
+  QTest::mouseMove(g->viewport(), header);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, header);
+  EXPECT_EQ(g->Selection(), (TGridRect{1, 4, g->ColCount() - 1, 4}));
+  action("ppmInsertCopyRow")->trigger();
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  ASSERT_EQ(g->RowCount(), 12);
+  EXPECT_EQ(g->Cells(1, 2), u"1.15"_s);
+  EXPECT_EQ(g->Cells(1, 4), u"1.15"_s) << "the copy goes above the test clicked";
+  EXPECT_EQ(g->Cells(1, 6), u"2.15"_s);
+}
+
 }  // namespace

@@ -349,8 +349,8 @@ TEST(GridMouse, RowHeadersOfferRowSelection) {
   form.MoveMouse(0, 2);
   EXPECT_TRUE(form.Common.RowHeaderHover);
   EXPECT_EQ(form.Common.MouseRow, 2);
-  QTest::mouseClick(form.Grid->viewport(), Qt::LeftButton, {}, form.CellCentre(0, 2));
   EXPECT_TRUE(form.Grid->MouseActions.RowSelect);
+  // The first click over the header selects the row, though no release over a header came before.
   QTest::mouseClick(form.Grid->viewport(), Qt::LeftButton, {}, form.CellCentre(0, 2));
   EXPECT_EQ(form.Grid->Selection(), (TGridRect{1, 2, 6, 2}));
 

@@ -1,0 +1,67 @@
+#include "Soileditfrm_sheetpaste.h"
+
+#include "Varenadvstringgrid_common.h"
+#include "ZrAdvStringGrid.h"
+
+#include <QPoint>
+#include <QRegularExpression>
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+bool EditorTakesText(const TAdvStringGrid& grid, int col, int row, const QString& text) {
+  static const QRegularExpression digits(u"^[0-9]*$"_s);
+  static const QRegularExpression whole(u"^-?[0-9]*$"_s);
+  static const QRegularExpression positive(u"^[0-9]*\\.?[0-9]*$"_s);
+  static const QRegularExpression number(u"^[+-]?[0-9]*\\.?[0-9]*$"_s);
+  switch (grid.EditorTypeOf(col, row)) {
+    case edPositiveNumeric: return digits.match(text).hasMatch();
+    case edNumeric: return whole.match(text).hasMatch();
+    case edPositiveFloat: return positive.match(text).hasMatch();
+    case edFloat: return number.match(text).hasMatch();
+    case edValidChars:
+      for (const QChar c : text)
+        if (!grid.ValidChars.contains(c)) return false;
+      return true;
+    default: return true;
+  }
+}
+
+TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control) {
+  TAdvStringGrid* grid = GetGridOfControl(control);
+  if (!grid || grid->EditMode()) return common.PasteSelection(control);
+  // The paste writes from the selection's top left corner on: what those cells held is kept to
+  // give back to a refused one.
+  const TGridRect s = grid->Selection();
+  const int rowsBefore = grid->RowCount();
+  const int colsBefore = grid->ColCount();
+  std::vector<QString> before;
+  for (int r = s.Top; r < rowsBefore; ++r)
+    for (int c = s.Left; c < colsBefore; ++c) before.push_back(grid->Cells(c, r));
+  const auto was = [&](int c, int r) {
+    if (r < s.Top || c < s.Left || r >= rowsBefore || c >= colsBefore) return QString();
+    return before[static_cast<std::size_t>((r - s.Top) * (colsBefore - s.Left) + (c - s.Left))];
+  };
+  std::vector<QPoint> refused;
+  int blockHeight = 0;
+  const auto sheetHandler = grid->OnClipboardPasteDone;
+  grid->OnClipboardPasteDone = [&](QObject* sender, const TGridRect& pasted) {
+    for (int r = pasted.Top; r <= pasted.Bottom; ++r)
+      for (int c = pasted.Left; c <= pasted.Right; ++c) {
+        const QString now = grid->Cells(c, r);
+        if (now == was(c, r) || EditorTakesText(*grid, c, r, now)) continue;
+        grid->SetCells(c, r, was(c, r));
+        refused.emplace_back(c, r);
+      }
+    blockHeight = pasted.Bottom - pasted.Top + 1;
+    if (sheetHandler) sheetHandler(sender, pasted);
+  };
+  common.PasteSelection(control);
+  grid->OnClipboardPasteDone = sheetHandler;
+  // Where the block was repeated down the selection, its refused cells keep their own texts.
+  for (const QPoint& cell : refused)
+    for (int r = cell.y() + blockHeight; blockHeight > 0 && r <= s.Bottom && r < grid->RowCount(); r += blockHeight)
+      if (grid->Cells(cell.x(), r) != was(cell.x(), r)) grid->SetCells(cell.x(), r, was(cell.x(), r));
+  return grid;
+}

@@ -15,7 +15,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QProcess>
 
 #include <algorithm>
@@ -502,6 +505,38 @@ TEST_F(WellgaugeExport, PrintAsksOnceForThePdfProposingTheCurrentBoreholesFile) 
   EXPECT_EQ(PdfInfo(chosen, u"Pages"_s), u"1"_s);
   EXPECT_FALSE(QFileInfo::exists(Out(u"B-2.pdf"_s)));
   EXPECT_EQ(printer.Titles, (QStringList{Out(u"B-1.pdf"_s), Out(u"B-2.pdf"_s)}));
+}
+
+// The real print dialog, built offscreen: its file field proposes the current borehole's PDF,
+// on the first 印刷, on the next one and on another tab, never the printer's previous file.
+TEST_F(WellgaugeExport, TheRealPrintDialogsFileFieldProposesTheCurrentBoreholesPdf) {
+  Start({Boring(u"B-1.xml"_s), Boring(u"B-2.xml"_s)});
+  TTestPrinter printer;
+  TSaveAnswers pdf;
+  const auto previous = wellgauge::SetGWPrintDialogHook(nullptr);
+  const auto proposed = [this] {
+    QString field = u"(no print dialog)"_s;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&field, &poll] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      poll.stop();
+      auto* edit = dialog->findChild<QLineEdit*>(u"filename"_s);
+      field = edit ? edit->text() : u"(no file field)"_s;
+      dialog->reject();
+    });
+    poll.start();
+    Form->mfPrintClick();
+    return field;
+  };
+  EXPECT_EQ(proposed(), Out(u"B-1.pdf"_s));
+  EXPECT_EQ(proposed(), Out(u"B-1.pdf"_s)) << "the second 印刷 proposes the same borehole's";
+  Form->BoringTab->setCurrentIndex(1);
+  EXPECT_EQ(proposed(), Out(u"B-2.pdf"_s));
+  wellgauge::SetGWPrintDialogHook(previous);
+  EXPECT_TRUE(printer.Titles.isEmpty()) << "rejected: nothing printed";
+  EXPECT_FALSE(QFileInfo::exists(Out(u"B-1.pdf"_s)));
 }
 
 TEST_F(WellgaugeExport, PagesTwoToThreePrintAsOneJobOfTwoA4Pages) {

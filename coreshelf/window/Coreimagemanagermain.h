@@ -371,7 +371,9 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void SetEasyPageStarts(std::int32_t meters);
   void RedrawConnectPage();
   void CreateConnectPageBitmap();
-  // <basePath><upper>-<lower>.jpg; false when it could not be written.
+  // The file of a connected page: <basePath><upper>-<lower>.jpg.
+  static QString ConnectPagePath(const QString& basePath, const TDepth& upper, const TDepth& lower);
+  // Writes the page to its file; false when it could not be written.
   static bool SaveConnectPageJpeg(const QString& basePath, const TDepth& upper, const TDepth& lower,
                                   TVarenGdiBitmap& image, QString* written = nullptr);
   // The page bitmap the preview shows.

@@ -36,7 +36,9 @@ bool TBasicConnectImageBuilder::CalcPageScales(std::vector<double>& pages, std::
     std::int32_t h = 0;
     GetBoxInfo(i, pageStart, w, h);
     if (pageStart) {
-      if (running > 0.0) pages.push_back(running);
+      // Boxes before the first page start have an entry only when they have height; every
+      // page has its entry, 0.0 for one with nothing to draw, so the entries stay in page order.
+      if (started || running > 0.0) pages.push_back(running);
       // A page-start box of no width gives no heading term (it would divide by zero).
       running = w > 0 ? GetHeadingHeight(i) * 1000.0 / w : 0.0;
       started = true;

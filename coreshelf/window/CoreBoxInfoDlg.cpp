@@ -6,6 +6,7 @@
 #include "Zrconverterror.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,14 +23,19 @@ namespace {
 
 const QString kNotANumber = u"は数値でありません"_s;
 
-// Runs a handler when the focus leaves the watched edit.
+// Runs a handler when the focus leaves the watched edit for another control. The focus the
+// window loses as a whole (to a message box, even the one a check of the field before shows, or
+// to a popup) is no exit: the focus comes back to the edit, and it is checked when it is left.
 class TExitWatcher : public QObject {
  public:
   TExitWatcher(QLineEdit* edit, std::function<void()> handler) : QObject(edit), FHandler(std::move(handler)) {
     edit->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) FHandler();
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) FHandler();
+    }
     return QObject::eventFilter(watched, event);
   }
 

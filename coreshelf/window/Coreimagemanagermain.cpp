@@ -1,6 +1,8 @@
 #include "Coreimagemanagermain.h"
 
+#include "Borxmlio.h"
 #include "Coreimagefile.h"
+#include "Coreimagexml.h"
 #include "Modaldlgutil.h"
 #include "Varenadvstringgrid_common.h"
 #include "Varenadvstringgridundo.h"
@@ -10,6 +12,7 @@
 #include "ZrShape.h"
 #include "Zrexeca.h"
 #include "Zrerror.h"
+#include "Zrxmldata.h"
 
 #include <QAction>
 #include <QApplication>
@@ -293,27 +296,36 @@ void TCoreImageManagerMainForm::FormCloseQuery(bool& canClose) {
   TCoreImageManagerSetting::Instance().StoreWindowPlacement(this);
 }
 
-std::vector<std::int64_t> TCoreImageManagerMainForm::BoxSignature() const {
-  std::vector<std::int64_t> signature;
-  signature.reserve(CoreImageList.Boxes.size() * 3);
+QByteArray TCoreImageManagerMainForm::SavedContent() const {
+  QByteArray content;
+  TZrXmlNode document;
+  document.InitDocument(1, 0, 1);
+  if (TZrXmlNode* root = document.AddChild(u"data"_s); root != nullptr && WriteCoreImageDataXml(root, CoreImageList))
+    SaveBorXmlStream(content, document, true);
+  // The pictures themselves are written from their streams, or encoded anew when there is none.
   for (const TCoreImageDepthData& box : CoreImageList.Boxes) {
-    signature.push_back(box.UpperDepth.GetValue());
-    signature.push_back(box.Depth.GetValue());
-    signature.push_back(static_cast<std::int64_t>(box.Images.size()));
+    for (const TCoreImageData& photo : box.Images) {
+      const quintptr ids[] = {reinterpret_cast<quintptr>(photo.ImageStream.get()),
+                              reinterpret_cast<quintptr>(photo.CutoffStream.get()),
+                              photo.HasCutoffImage() ? quintptr(1) : quintptr(0)};
+      content.append(reinterpret_cast<const char*>(ids), sizeof ids);
+    }
   }
-  return signature;
+  return content;
 }
 
 bool TCoreImageManagerMainForm::HasUnsavedWork(bool withPool) const {
-  return (withPool && !PremenstImages.empty()) || BoxSignature() != FSavedBoxes;
+  return (withPool && !PremenstImages.empty()) || SavedContent() != FSavedContent;
 }
 
 bool TCoreImageManagerMainForm::ConfirmDiscard(const QString& question, bool withPool) {
+  if (InfoSheet->InplaceEditor() != nullptr) InfoSheet->CommitInplaceEdit();
+  StoreInfoSheet();
   if (!HasUnsavedWork(withPool)) return true;
   return ShowPlatformMessage(question, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
 }
 
-void TCoreImageManagerMainForm::MarkBoxesSaved() { FSavedBoxes = BoxSignature(); }
+void TCoreImageManagerMainForm::MarkBoxesSaved() { FSavedContent = SavedContent(); }
 
 void TCoreImageManagerMainForm::closeEvent(QCloseEvent* event) {
   bool canClose = true;

@@ -211,12 +211,15 @@ class TCoreImageManagerMainForm : public QMainWindow {
   // then stores the placement.
   void FormCloseQuery(bool& canClose);
   // True when the window holds work a New or the close would lose: photographs in the pool
-  // (never saved; withPool), or boxes other than those last loaded, saved or cleared. An Open
-  // keeps the pool and loses only the boxes.
+  // (never saved; withPool), or anything a save would write that differs from what was last
+  // loaded, saved or cleared (the boxes, their photographs with their adoption, cut-outs and
+  // information, the link to a borehole log). An Open keeps the pool and loses only the rest.
   bool HasUnsavedWork(bool withPool) const;
-  // With unsaved work, asks the question (Yes and No); true when there is none or on Yes.
+  // Takes the information sheet's edits into the photographs as a save does (the cell being
+  // edited first); then, with unsaved work, asks the question (Yes and No); true when there is
+  // none or on Yes.
   bool ConfirmDiscard(const QString& question, bool withPool = true);
-  // The boxes as they are now count as saved.
+  // The document as it is now counts as saved.
   void MarkBoxesSaved();
   void mfCloseClick();
   void mfNewClick();
@@ -368,7 +371,9 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void SetEasyPageStarts(std::int32_t meters);
   void RedrawConnectPage();
   void CreateConnectPageBitmap();
-  // <basePath><upper>-<lower>.jpg; false when it could not be written.
+  // The file of a connected page: <basePath><upper>-<lower>.jpg.
+  static QString ConnectPagePath(const QString& basePath, const TDepth& upper, const TDepth& lower);
+  // Writes the page to its file; false when it could not be written.
   static bool SaveConnectPageJpeg(const QString& basePath, const TDepth& upper, const TDepth& lower,
                                   TVarenGdiBitmap& image, QString* written = nullptr);
   // The page bitmap the preview shows.
@@ -443,9 +448,10 @@ class TCoreImageManagerMainForm : public QMainWindow {
 
 
  private:
-  // The boxes' depths and number of photographs, to tell them from those last saved.
-  std::vector<std::int64_t> BoxSignature() const;
-  std::vector<std::int64_t> FSavedBoxes;
+  // What a save would write: the data document, and each photograph's picture and cut-out
+  // (the pictures by identity), to tell the document from the one last saved.
+  QByteArray SavedContent() const;
+  QByteArray FSavedContent;
   void BuildControls();
   void BuildSortingTab();  // _sorting
   void BuildOrganizeTab();  // _organize

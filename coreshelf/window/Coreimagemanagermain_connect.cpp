@@ -389,9 +389,13 @@ void TCoreImageManagerMainForm::CreateConnectPageBitmap() {
   ConnectPageBitmap.SetBitmap(std::make_shared<TBitmap>(std::max(1, width), std::max(1, height), QImage::Format_RGB888));
 }
 
+QString TCoreImageManagerMainForm::ConnectPagePath(const QString& basePath, const TDepth& upper, const TDepth& lower) {
+  return basePath + DepthNameText(upper) + u'-' + DepthNameText(lower) + u".jpg"_s;
+}
+
 bool TCoreImageManagerMainForm::SaveConnectPageJpeg(const QString& basePath, const TDepth& upper, const TDepth& lower,
                                                     TVarenGdiBitmap& image, QString* written) {
-  const QString path = basePath + DepthNameText(upper) + u'-' + DepthNameText(lower) + u".jpg"_s;
+  const QString path = ConnectPagePath(basePath, upper, lower);
   if (written) *written = path;
   return SaveGdiBitmapAsJpeg(path, image);
 }
@@ -703,7 +707,13 @@ void TCoreImageManagerMainForm::mfeSaveConnectPhotoClick() {
     const std::int32_t last = next < 0 ? static_cast<std::int32_t>(boxes.size()) - 1 : next - 1;
     const size_t entry = offset + static_cast<size_t>(page - 1);
     const double scale = entry < scales.size() ? scales[entry] : 0.0;
-    const int height = std::max(1, Trunc(I * scale / 1000));
+    const int height = Trunc(I * scale / 1000);
+    if (height <= 0) {
+      // Nothing to draw (a first box whose photograph is not cut out): no picture of one row.
+      failed << ConnectPagePath(base, boxes[static_cast<size_t>(first)].UpperDepth, boxes[static_cast<size_t>(last)].Depth) +
+                    u"は描く写真がないため保存しませんでした"_s;
+      continue;
+    }
     image.ResetGdipObjects();
     image.SetBitmap(std::make_shared<TBitmap>(imageWidth, height, QImage::Format_RGB888));
     {

@@ -123,6 +123,7 @@ void TFileManagementForm::SetProject(const TBedManagerData& source) {
   project = source;
   entries = source.Borings;
   FHadBorings = !entries.empty();
+  FDocumentLogStyles.clear();
   // A new boring never repeats a serial the project holds.
   last_serial = 0;
   for (const TBedManagerBoring& entry : entries)
@@ -170,6 +171,7 @@ void TFileManagementForm::NewButtonClick() {
   TBedManagerBoring entry;
   entry.serial = ++last_serial;
   if (!CreateBoringFile(project, name, path, entry)) return;
+  FDocumentLogStyles.insert(entry.file_name, entry.log_style);
   const std::size_t before = entries.size();
   entries.push_back(entry);
   AppendRows(before);
@@ -205,13 +207,21 @@ void TFileManagementForm::AddButtonClick() {
         working.CoordinateDefinitions.append(local.Definition);
     batch.push_back(entry);
   }
-  // Each boring's log style in the project's edition, as a save and reopen would give it.
-  for (TBedManagerBoring& entry : batch) entry.log_style = BmdProjectLogStyle(entry.log_style, working);
   project = working;
   last_serial = serial;
+  for (const TBedManagerBoring& entry : batch) FDocumentLogStyles.insert(entry.file_name, entry.log_style);
   const std::size_t before = entries.size();
   entries.insert(entries.end(), batch.begin(), batch.end());
+  // The batch may have changed the edition: the borings added before follow it too.
+  TakeLogStylesIntoProjectEdition();
   AppendRows(before);
+}
+
+void TFileManagementForm::TakeLogStylesIntoProjectEdition() {
+  for (TBedManagerBoring& entry : entries) {
+    const auto own = FDocumentLogStyles.constFind(entry.file_name);
+    if (own != FDocumentLogStyles.constEnd()) entry.log_style = BmdProjectLogStyle(*own, project);
+  }
 }
 
 void TFileManagementForm::DeleteButtonClick() {
@@ -275,6 +285,7 @@ bool EditBoringFileList(TBedManagerData& project) {
   FileManagementForm = form.get();
   form->SetProject(project);
   if (!RunModalDialog<TFileManagementForm>(*form, TFileManagementForm::ModalHook)) return false;
+  form->TakeLogStylesIntoProjectEdition();
   form->project.Borings = form->entries;
   project = form->project;
   return true;

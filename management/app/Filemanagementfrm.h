@@ -9,6 +9,7 @@
 #include "ZrFileDialogs.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,11 @@ class TFileManagementForm : public QDialog {
   void UpButtonClick();
   void DownButtonClick();
 
+  // Every boring added or made in this dialog takes its document's log style in the project's
+  // edition as it stands, as a save and reopen would give it (the last added file may have
+  // changed the edition since the boring was added).
+  void TakeLogStylesIntoProjectEdition();
+
   // Tests: instead of running modally, EditBoringFileList shows the dialog and hands it here.
   static std::function<void(TFileManagementForm& form)> ModalHook;
 
@@ -69,6 +75,9 @@ class TFileManagementForm : public QDialog {
   // the next, a lower one stays.
   static std::int32_t AdjustSerial(std::int32_t serial, std::int32_t& counter);
   bool FHadBorings = false;
+  // The log style code of each boring added or made in this dialog as its document gives it
+  // (in the document's edition), by file.
+  QHash<QString, std::int32_t> FDocumentLogStyles;
 };
 
 // The dialog of the running call; null between calls.

@@ -399,6 +399,7 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
   {
     TWaitCursor wait;
     ClearErrors();
+    NotWritten.clear();
     StoreFiles();
     QString escaped;
     try {
@@ -417,7 +418,12 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
       AddError(escaped, folder, QString());
     }
   }
-  if (made) ShowPlatformMessage(u"作成完了"_s);
+  // A delivery with a file missing is never reported as complete: it names what is missing.
+  if (!NotWritten.isEmpty())
+    ShowPlatformMessage(u"電子納品データは不完全です。次のファイルが作成されていません:\n"_s + NotWritten.join(u'\n'),
+                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  else if (made)
+    ShowPlatformMessage(u"作成完了"_s);
   if (GetErrorCount() > 0 || GetWarningCount() > 0) ShowCheckDialog();
 }
 

@@ -128,6 +128,7 @@ bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& f
     auto reader = std::make_unique<TCoreImageReader>();
     if (!reader->Open(path, false, false, false)) {
       AddError(OpenFailedMessage(path), path, QStringLiteral("コア写真作成"));
+      dialog.NotWritten << QStringLiteral("PIC (") + QDir::toNativeSeparators(path) + u')';
       continue;
     }
     opened = true;
@@ -139,6 +140,7 @@ bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& f
       const QString imagePath = QDir(folder).filePath(name);
       if (!reader->ExtractOriginalPhoto(imagePath, static_cast<std::int32_t>(j), kAdoptedKind)) {
         AddError(QStringLiteral("コア写真の保存に失敗しました"), path, QStringLiteral("コア写真作成"));
+        dialog.NotWritten << QStringLiteral("PIC/") + name + QStringLiteral(" (") + QDir::toNativeSeparators(path) + u')';
         continue;
       }
       if (photo.fileDateTime != 0.0) SetFileDateTime(imagePath, photo.fileDateTime);
@@ -174,6 +176,8 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
     builder.reader = reader.get();
     if (!reader->Open(path, false, false, true)) {
       AddError(OpenFailedMessage(path), path, QStringLiteral("コア写真作成"));
+      const QString missing = QStringLiteral("PIC (") + QDir::toNativeSeparators(path) + u')';
+      if (!dialog.NotWritten.contains(missing)) dialog.NotWritten << missing;
       builder.reader = nullptr;
       continue;
     }
@@ -204,7 +208,8 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       if (boxes[i].connectTop) {
         if (page > 0) {
-          SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image);
+          if (!SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image))
+            dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) + QStringLiteral(".JPG");
           ++entry;
         }
         top = boxes[i].topDepth.GetText();
@@ -223,7 +228,9 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
       }
       bottom = boxes[i].bottomDepth.GetText();
     }
-    if (page > 0) SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image);
+    if (page > 0 &&
+        !SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image))
+      dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) + QStringLiteral(".JPG");
     builder.reader = nullptr;
     reader->Close();
   }

@@ -206,9 +206,10 @@ bool CopyDeliveryDtd(const QString& source, const QString& destination, const QS
   return false;
 }
 
-bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
-                      const QString& prefix, const QString& extension, std::int32_t number) {
-  const QString name = FormatDeliveryNumber(prefix, 4, number) + u'.' + extension;
+namespace {
+
+bool PlaceDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
+                       const QString& name) {
   if (source.isEmpty()) {
     AddError(name + QStringLiteral("が設定されていません"), name, QStringLiteral("オリジナルファイル"));
     return false;
@@ -230,6 +231,19 @@ bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QS
   }
   const auto state = MakeStateBlock(dialog);
   return ConvertBoring(source, destination, dialog.DeliveryData().ExchangeVersion, *state);
+}
+
+}  // namespace
+
+bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
+                      const QString& prefix, const QString& extension, std::int32_t number) {
+  const QString name = FormatDeliveryNumber(prefix, 4, number) + u'.' + extension;
+  const bool placed = PlaceDeliveryFile(dialog, source, destinationFolder, name);
+  if (!placed) {
+    const QString place = QDir(destinationFolder).dirName() + u'/' + name;
+    dialog.NotWritten << (source.isEmpty() ? place : place + QStringLiteral(" (") + QDir::toNativeSeparators(source) + u')');
+  }
+  return placed;
 }
 
 bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
@@ -255,13 +269,17 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   }
   const QString boringDtd = QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring);
   const QString dataDtd = QString::fromUtf16(moa ? dtds->dataMoa : dtds->data);
-  bool complete = CopyDeliveryDtd(DeliveryDtdSource(dialog, boringDtd, moa), boring.filePath(boringDtd), boringDtd);
+  const auto copyDtd = [&dialog, moa](const QDir& into, const QString& name) {
+    if (CopyDeliveryDtd(DeliveryDtdSource(dialog, name, moa), into.filePath(name), name)) return true;
+    dialog.NotWritten << into.dirName() + u'/' + name;
+    return false;
+  };
+  bool complete = copyDtd(boring, boringDtd);
   for (const QString& sub : {QStringLiteral("DATA"), QStringLiteral("LOG"), QStringLiteral("DRA")}) {
     if (!boring.exists(sub)) boring.mkdir(sub);
   }
   const QDir dataFolder(boring.filePath(QStringLiteral("DATA")));
-  complete = CopyDeliveryDtd(DeliveryDtdSource(dialog, dataDtd, moa), dataFolder.filePath(dataDtd), dataDtd) &&
-             complete;
+  complete = copyDtd(dataFolder, dataDtd) && complete;
   std::int32_t number = 0;
   for (const TBedManagerBoring& entry : data.Borings) {
     ++number;

@@ -26,6 +26,11 @@ class TCalsDeliveryHost {
   // The full-width-bracket box, visible and checked.
   virtual bool FullWidthBracketsChecked() const = 0;
   virtual QWidget* DeliveryOwner() const = 0;
+
+  // What the writers could not write, each by its place in the delivery with its source
+  // ("DATA/BED0003.XML (…/B-3.xml)"), for the closing message; the window empties it before a
+  // writer runs.
+  QStringList NotWritten;
 };
 
 // "BORING" below the folder. First checks that every installed file it will copy is in the
@@ -41,7 +46,8 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
 // failed; INDEX_D.XML is still written then.
 bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder);
 // Puts one boring file into a delivery folder under its numbered name: copied byte for byte,
-// or, for a container or exchange XML, converted to the project's edition. True when in place.
+// or, for a container or exchange XML, converted to the project's edition. True when in place;
+// otherwise the file joins the host's NotWritten.
 bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
                       const QString& prefix, const QString& extension, std::int32_t number);
 

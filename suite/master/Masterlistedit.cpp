@@ -88,7 +88,10 @@ void TMasterListEditBuffer<TEntry>::SelectRow(bool commit) {
 
 template <class TEntry>
 void TMasterListEditBuffer<TEntry>::Add() {
-  if (!Entries || CurrentIndex >= static_cast<int>(Entries->size())) return;  // the new row is current already
+  if (!Entries) return;
+  // On the new row, what was typed is stored first; with nothing typed the new row stays the
+  // only one and Add does nothing.
+  if (CurrentIndex >= static_cast<int>(Entries->size()) && !Commit()) return;
   List->addItem(QString::fromUtf16(kNamelessRow));
   SelectListRowQuietly(List, List->count() - 1);
   SelectRow();

@@ -99,8 +99,8 @@ class TMasterListEditBuffer {
   // The list box's selected row becomes the current entry (after a commit unless `commit` is
   // false) and the boxes show it.
   void SelectRow(bool commit = true);
-  // A new row "(名称無し)", nothing stored until a box is changed; nothing while that row is
-  // the current one already.
+  // A new row "(名称無し)", nothing stored until a box is changed. On the new row itself, what
+  // was typed there is committed first and another new row opens; with nothing typed, nothing.
   void Add();
   // Removes the current entry (no question). The boxes' pending texts belong to it and are
   // dropped; the following row selection takes nothing into the entry that moves up.

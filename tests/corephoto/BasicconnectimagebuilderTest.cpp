@@ -88,6 +88,8 @@ TEST(ConnectPageBuilder, PageHeightsAndMeanWidth) {
       {"no page start", {{false, 1000, 500}, {false, 500, 500}}, {1500.0}, false, -1},
       {"head boxes form their own entry", {{false, 1000, 500}, {true, 1000, 1000, 100}}, {500.0, 1100.0}, true,
        1000},
+      {"a page of nothing to draw keeps its entry", {{true, 0, 500, 100}, {true, 1000, 1000, 200}}, {0.0, 1200.0},
+       true, 1000},
       {"no boxes", {}, {0.0}, false, -1},
       {"no box of width", {{true, 0, 500, 100}}, {0.0}, false, -1},
   };

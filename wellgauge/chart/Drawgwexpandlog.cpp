@@ -6,6 +6,7 @@
 #include "ZrDrawSxfIF.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wellgauge {
 
@@ -15,6 +16,8 @@ constexpr std::int32_t kDefaultScale = 100;
 constexpr std::int32_t kDateRoom = 1300;
 constexpr std::int32_t kLegendWidth = 5000;
 constexpr std::int32_t kBottomTextPitch = 142;
+// The strip below a shrunk printout that holds its scale.
+constexpr std::int32_t kScaleNoteRoom = 600;
 
 // The length in paper units, 0 for an unset length (a page never grows upward from it).
 std::int32_t SetLengthToPaper(const TBasicDrawGWLog& drawer, const TMeter& length) {
@@ -103,6 +106,10 @@ bool TDrawGWExpandLog::CalcPageRect(const TBoringLogData* doc, std::int32_t& lef
   if (type == 2) top = (collar.IsNoValue() ? 0 : ScaledToPaper(-collar.GetValue())) - (T + 200);
   right = x + L + R + 1000;
   bottom = top + Y + T + 800;
+  FPageRect[0] = left;
+  FPageRect[1] = top;
+  FPageRect[2] = right;
+  FPageRect[3] = bottom;
   if (type == 0 || type == 1 || type == 4) FDrawIF->SetPageSize(right, bottom);
   FDrawIF->SetOrigin(x + L + 200, top + T + 200);
   return true;
@@ -128,6 +135,16 @@ bool TDrawGWExpandLog::DrawPage(const TBoringLogData* doc, std::int32_t) {
     FDatumElevation = ExpandOptions->elevation_correct;
   }
 
+  // A sheet smaller than the chart at its scale takes the whole chart shrunk, with room below
+  // for the scale it was printed at: a printout never loses part of the chart.
+  FPrintedScale = 0;
+  if (FDrawIF->GetType() == 3) {
+    const double full = FDrawIF->GetPrinterDotsPerUnitY();
+    FDrawIF->FitToPage(FPageRect[0], FPageRect[1], FPageRect[2], FPageRect[3] + kScaleNoteRoom);
+    const double used = FDrawIF->GetPrinterDotsPerUnitY();
+    if (used > 0 && used < full) FPrintedScale = static_cast<std::int32_t>(std::lround(Scale() * full / used));
+  }
+
   FDrawIF->SetLineWidth(1);
   HachPainter->ClearRanges();
 
@@ -137,9 +154,17 @@ bool TDrawGWExpandLog::DrawPage(const TBoringLogData* doc, std::int32_t) {
   DrawStrainer(*doc);
   const std::int32_t w = DrawWaterLevels(*doc);
 
+  int ox = 0, oy = 0;
+  FDrawIF->GetOrigin(ox, oy);
+  if (FPrintedScale > 0) {
+    FDrawIF->SetFontColor(0x000000);
+    FDrawIF->SetStandardFont(2);
+    FDrawIF->SetFontAngle(0);
+    FDrawIF->SetFontSizePt(9);
+    FDrawIF->DrawString(FPageRect[0] + 200 - ox, FPageRect[3] + 100 - oy, 9,
+                        QStringLiteral("縮尺 1:") + QString::number(FPrintedScale));
+  }
   if (ExpandOptions->show_legend) {
-    int ox = 0, oy = 0;
-    FDrawIF->GetOrigin(ox, oy);
     FDrawIF->SetOrigin(ox + w, oy);
     DrawLegend();
   }

@@ -76,6 +76,9 @@ class TDrawGWExpandLog : public TBasicDrawGWLog {
   // depth_gauge.x0 and strainer.x0 into the setting. False without a setting.
   bool CalcPageRect(const TBoringLogData* doc, std::int32_t& left, std::int32_t& top, std::int32_t& right,
                     std::int32_t& bottom, std::int32_t x) override;
+  // On the printer, a chart larger than the sheet's printable area is shrunk to fit it whole
+  // (one factor for both axes) and the scale it is printed at is written below it
+  // ("縮尺 1:250"); a chart that fits prints at its own scale.
   bool DrawPage(const TBoringLogData* doc, std::int32_t page) override;
 
   // The scale denominator; a setting's scale below 1 draws at 1:100.
@@ -110,6 +113,14 @@ class TDrawGWExpandLog : public TBasicDrawGWLog {
   TGWExpandModeSetting* ExpandOptions = nullptr;
 
   std::int32_t DrawnExtent() const { return FDrawnExtent; }
+
+ private:
+  // The page rectangle of the last CalcPageRect (0.01 mm, page coordinates).
+  std::int32_t FPageRect[4] = {0, 0, 0, 0};
+  // The scale denominator of the last page printed shrunk; 0 when it printed at its own scale.
+  std::int32_t FPrintedScale = 0;
+
+ public:
   const QString& DatumLabel() const { return FDatumLabel; }
   std::int32_t DatumElevation() const { return FDatumElevation; }
 };

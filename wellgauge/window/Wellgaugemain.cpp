@@ -1590,6 +1590,10 @@ bool TGWPrintDialog::Execute(QWidget* owner) {
     if (!PrintDialogHook()(*this)) return false;
   } else {
     QPrinter* printer = ZrPrinter();
+    // The dialog's own output file is the one proposed, not the previous job's: the dialog
+    // fills its file field from the printer when it is built.
+    if (!OutputFileName.isEmpty() && printer->outputFormat() == QPrinter::PdfFormat)
+      printer->setOutputFileName(OutputFileName);
     QPrintDialog dialog(printer, owner);
     dialog.setMinMax(MinPage, MaxPage);  // turns the page range on: set the option after it
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, PageRangeEnabled);
@@ -1606,9 +1610,6 @@ bool TGWPrintDialog::Execute(QWidget* owner) {
     }
     printer->setFromTo(FromPage, ToPage);
     printer->setPrintRange(PageRangeChosen ? QPrinter::PageRange : QPrinter::AllPages);
-    // The dialog's own output file is the one proposed, not the previous job's.
-    if (!OutputFileName.isEmpty() && printer->outputFormat() == QPrinter::PdfFormat)
-      printer->setOutputFileName(OutputFileName);
     if (dialog.exec() != QDialog::Accepted) return false;
     OutputFileName = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
     PageRangeChosen = PageRangeEnabled && printer->printRange() == QPrinter::PageRange;

@@ -8,11 +8,17 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrCorePhotoFixture.h"
 #include "ZrMessage.h"
+#include "ZrMessageBox.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +43,38 @@ TCoreImageData Photo(const QString& name) {
   photo.FileName = name;
   photo.LoadFromStream(std::make_shared<QByteArray>(CorePhotoJpeg(80, 60)));
   return photo;
+}
+
+// Every platform message that `action` shows appears as the real widget box, which takes the
+// window's focus as it does for a user; once it is the active window, `seen` is called and the
+// box is closed with its default button. The texts of the boxes, in the order they were closed.
+QStringList RealBoxTextsOf(const std::function<void()>& action,
+                           const std::function<void(QMessageBox&)>& seen = nullptr) {
+  const TZrMessageHandler hook = SetPlatformMessageHook(nullptr);
+  const TZrMessageHandler handler = SetPlatformMessageHandler(nullptr);
+  InstallWidgetMessageBox();
+  QStringList texts;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    if (QApplication::activeWindow() != box) {
+      box->activateWindow();  // a box shown over another box gets the focus back when that closes
+      return;
+    }
+    if (box->property("zrClosing").toBool()) return;
+    box->setProperty("zrClosing", true);
+    if (seen) seen(*box);
+    texts << box->text();
+    if (QPushButton* button = box->defaultButton()) button->click();
+  });
+  poll.start();
+  action();
+  poll.stop();
+  SetPlatformMessageHandler(handler);
+  SetPlatformMessageHook(hook);
+  return texts;
 }
 
 }  // namespace
@@ -89,6 +127,50 @@ TEST(CoreBoxDialogs, FocusLeavingAFieldRunsItsCheck) {
     QCoreApplication::sendEvent(edit, &out);
     EXPECT_EQ(messages.Texts(), QStringList{u"xは数値でありません"_s});
     EXPECT_EQ(edit->text(), u"3.00"_s);
+  }
+}
+
+// A user clicks from the top depth into the still empty bottom depth, then leaves that too: each
+// exit is checked once, on the real message boxes that take the dialog's focus while shown.
+TEST(CoreBoxDialogs, EachRealExitIsCheckedOnceWhileItsMessageBoxTakesTheFocus) {
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  const auto screenshot = [&shots](QWidget& dialog, const QString& name) {
+    return [&dialog, &shots, name](QMessageBox& box) {
+      if (shots.isEmpty()) return;
+      QDir().mkpath(shots);
+      // Under a real display the screen shows the dialog with its box over it.
+      if (QGuiApplication::platformName() == u"offscreen"_s) box.grab().save(QDir(shots).filePath(name));
+      else dialog.screen()->grabWindow(0).save(QDir(shots).filePath(name));
+    };
+  };
+  TMultiCoreBoxDialog bulk;
+  TCoreBoxInfoDialog info;
+  for (auto [dialog, from, to, name] :
+       {std::tuple<QDialog*, QLineEdit*, QLineEdit*, QString>{&bulk, bulk.DepthRangeFromEdit, bulk.DepthRangeToEdit, u"bulk"_s},
+        std::tuple<QDialog*, QLineEdit*, QLineEdit*, QString>{&info, info.DepthRangeFromEdit, info.DepthRangeToEdit, u"box"_s}}) {
+    SCOPED_TRACE(name.toStdString());
+    from->setText(u"2.00"_s);
+    to->setText(QString());
+    dialog->show();
+    dialog->activateWindow();  // under a display with no window manager nothing else does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    from->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return from->hasFocus(); }));
+    EXPECT_EQ(RealBoxTextsOf([&] { QTest::mouseClick(to, Qt::LeftButton); },
+                             screenshot(*dialog, u"coreshelf-"_s + name + u"-top-left.png"_s)),
+              QStringList{u"下端深度より小さい深度を与えてください"_s});
+    dialog->activateWindow();  // as the window manager gives the focus back when the box closes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return to->hasFocus(); })) << "the focus comes back to the bottom depth";
+    EXPECT_EQ(RealBoxTextsOf([&] { QTest::mouseClick(from, Qt::LeftButton); },
+                             screenshot(*dialog, u"coreshelf-"_s + name + u"-bottom-left-empty.png"_s)),
+              QStringList{u"は数値でありません"_s});
+    dialog->activateWindow();  // as the window manager gives the focus back when the box closes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
+    if (!shots.isEmpty()) dialog->grab().save(QDir(shots).filePath(u"coreshelf-"_s + name + u"-after.png"_s));
+    EXPECT_EQ(from->text(), u"2.00"_s);
+    EXPECT_EQ(to->text(), QString());
+    dialog->hide();
   }
 }
 

@@ -436,6 +436,33 @@ TEST_F(CoreImageManagerConnect, ExportWritesOneJpegPerPageAndNamesThoseNotWritte
   SetFolderBrowserHook(previous);
 }
 
+// A page with nothing to draw (its first box's photograph is not cut out, so the page has no
+// height) is not written as a picture of one row: it is named among the pages not written.
+TEST_F(CoreImageManagerConnect, APageOfNoHeightIsNotWrittenAndIsNamed) {
+  std::vector<TCoreImageDepthData> boxes = Boxes(2);
+  boxes[0].Images = {Photo(ciaAdopted, false)};
+  TCoreImageManagerMainForm& form = Show(std::move(boxes));
+  Answers = {u"B-1"_s, u"1000"_s};
+  form.CoreImageList.Boxes[0].ConnectTop = true;
+  form.CoreImageList.Boxes[1].ConnectTop = true;
+  form.CoreImageList.ShowDepthTab = false;
+  const QString out = FHome.Root() + u"/empty"_s;
+  QDir().mkpath(out);
+  const TZrFolderBrowserHook previous = SetFolderBrowserHook([&](const QString&, QString& folder) {
+    folder = out;
+    return true;
+  });
+  TZrMessageRecorder messages;
+  form.mfeSaveConnectPhotoClick();
+  SetFolderBrowserHook(previous);
+  const QString empty = QDir(out).filePath(u"B-1_000-002.50.jpg"_s);
+  EXPECT_EQ(messages.Texts(), QStringList{empty + u"は描く写真がないため保存しませんでした"_s});
+  EXPECT_FALSE(QFileInfo::exists(empty));
+  QImageReader second(out + u"/B-1_002.50-005.jpg"_s);
+  ASSERT_TRUE(second.canRead());
+  EXPECT_GT(second.size().height(), 1);
+}
+
 // A flat photograph of grey 90 with brightness 10 (+25.5 levels) shows 116 everywhere it is
 // drawn: the list's thumbnail, the page's heading strip and box, the preview of the page and the
 // exported page; drawing the page again changes none of them.

@@ -11,6 +11,7 @@
 #include "Boringlogdata.h"
 #include "Coreimagefile.h"
 #include "Varenwaitingdlg.h"
+#include "ZrAdvStringGrid.h"
 #include "ZrCorePhotoFixture.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
@@ -423,5 +424,83 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
     TDialogAnswers answers;
     TZrMessageRecorder messages(ZrMsgYes);
     c.run(*this, form, answers, messages);
+  }
+}
+
+// Everything a save would write counts as unsaved work: New, Open and the close ask before it
+// goes, whether it is a link to a log, an adoption, a cut-out or a cell typed on the
+// information sheet; a file just opened and looked at on every page asks nothing.
+TEST_F(CoreImageManagerFile, NewOpenAndCloseAskBeforeAnyEditASaveWouldWrite) {
+  const QString bdf = WriteLogFile(u"B-1.bdf"_s, u"B-1"_s);
+  const QString xml = FData + u"/BOREHOLE.XML"_s;
+  ASSERT_TRUE(QFile::copy(ZrTestDataPath(u"boring-xml/BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s), xml));
+  struct Step {
+    const char* what;
+    std::function<void(TCoreImageManagerMainForm&, TDialogAnswers&, TZrMessageRecorder&)> edit;  // null: none
+  } steps[] = {
+      {"nothing but every page looked at",
+       [](TCoreImageManagerMainForm& form, TDialogAnswers&, TZrMessageRecorder&) {
+         form.JobPage->setCurrentWidget(form.InfoTab);
+         form.JobPage->setCurrentWidget(form.OrganizeTab);
+       }},
+      {"a link to a .bdf kept out of the log (No)",
+       [&bdf](TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
+         answers.File = bdf;
+         messages.QueueAnswers({ZrMsgNo});
+         form.mfRefBorLogClick();
+         ASSERT_EQ(form.CoreImageList.LogFileName, bdf);
+       }},
+      {"a link to an exchange file",
+       [&xml](TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder&) {
+         answers.File = xml;
+         form.mfRefBorLogClick();
+         ASSERT_EQ(form.CoreImageList.LogFileName, xml);
+       }},
+      {"the adoption taken off",
+       [](TCoreImageManagerMainForm& form, TDialogAnswers&, TZrMessageRecorder&) {
+         form.CoreImageList.Boxes[0].Images[0].Attribute = ciaNone;
+       }},
+      {"the cut-out's box range moved",
+       [](TCoreImageManagerMainForm& form, TDialogAnswers&, TZrMessageRecorder&) {
+         TCoreImageData& photo = form.CoreImageList.Boxes[0].Images[0];
+         photo.BoxRangeSet = true;
+         photo.BoxRange[0] += 4;
+         photo.BoxRange[2] += 40;
+       }},
+      {"a place typed on the information sheet",
+       [](TCoreImageManagerMainForm& form, TDialogAnswers&, TZrMessageRecorder&) {
+         form.JobPage->setCurrentWidget(form.InfoTab);
+         form.InfoSheet->SetCells(4, form.InfoSheet->FixedRows(), u"現場の奥"_s);
+       }},
+  };
+  const QString cpd = WriteBoxFile(u"B-1.cpd"_s);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    TCoreImageManagerMainForm& form = Show();
+    TDialogAnswers answers;
+    {
+      TZrMessageRecorder quiet;
+      ASSERT_TRUE(form.LoadDataFile(cpd));
+    }
+    TZrMessageRecorder messages(ZrMsgNo);
+    step.edit(form, answers, messages);
+    const bool edited = std::string(step.what).rfind("nothing", 0) != 0;
+    messages.Clear();
+    answers.File.clear();
+    form.mfNewClick();
+    form.mfOpenClick();
+    EXPECT_EQ(form.close(), !edited);
+    EXPECT_EQ(messages.Texts(), edited ? (QStringList{u"現在のデータを廃棄して新規作成しますか?"_s,
+                                                      u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s,
+                                                      u"現在のデータを廃棄して終了しますか?"_s})
+                                       : QStringList());
+    if (!edited) continue;
+    EXPECT_EQ(form.CoreImageList.Boxes.size(), 1u) << "No keeps the document";
+    // After a save nothing is asked, and the file holds the edit.
+    answers.File = FData + u"/saved.cpd"_s;
+    form.mfSaveAsClick();
+    messages.Clear();
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(messages.Count(), 0);
   }
 }

@@ -404,4 +404,55 @@ TEST_F(BedManagerFileListTest, OlderBoringShowsItsLogStyleInTheProjectsEditionAt
   main->hide();
 }
 
+// Borings of 2.10, 3.00 and 4.00 added to a new project, one at a time or together: the last
+// added file decides the project's edition, and every row shows its log style at once, the same
+// as after a save and reopen.
+TEST_F(BedManagerFileListTest, EveryAddedBoringShowsItsLogStyleAtOnceWhateverEditionTheProjectEndsIn) {
+  const QString v210 = ZrTestDataPath(u"boring-xml/BOREHOLE_K-NET_BED10118000010002.xml"_s);           // soil
+  const QString v300 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);  // rock
+  const QString v400 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s);
+  struct TCase {
+    const char* what;
+    std::vector<QStringList> batches;  // one 追加 each
+    std::int32_t edition;
+  } cases[] = {
+      {"2.10 alone", {{v210}}, 210},
+      {"3.00 alone", {{v300}}, 300},
+      {"4.00 alone", {{v400}}, 400},
+      {"2.10, 3.00, 4.00 one at a time", {{v210}, {v300}, {v400}}, 400},
+      {"4.00, 2.10, 3.00 one at a time", {{v400}, {v210}, {v300}}, 300},
+      {"4.00 then 2.10", {{v400}, {v210}}, 210},
+      {"2.10, 3.00, 4.00 together", {{v210, v300, v400}}, 400},
+      {"4.00, 3.00, 2.10 together", {{v400, v300, v210}}, 210},
+  };
+  const QString saved = PathOf(u"styles.bmf"_s);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto main = std::make_unique<TBedManagerMainForm>();
+    main->show();
+    TFileManagementForm::ModalHook = [&](TFileManagementForm& form) {
+      for (const QStringList& batch : c.batches) {
+        FileAnswers({batch.join(u'\n')});
+        form.AddButtonClick();
+      }
+      form.OkButton->click();
+    };
+    main->mfNewClick();
+    int count = 0;
+    for (const QStringList& batch : c.batches) count += static_cast<int>(batch.size());
+    const int first = main->BasicInfoSheet->FixedRows();
+    QStringList shown;
+    for (int i = 0; i < count; ++i) shown << main->BasicInfoSheet->Cells(6, first + i);
+    for (int i = 0; i < count; ++i) EXPECT_FALSE(shown[i].isEmpty()) << "row " << i;
+    EXPECT_EQ(main->GetStandardVersion(), c.edition);
+    ASSERT_TRUE(main->SaveProject(saved));
+    ASSERT_TRUE(main->OpenProject(saved));
+    QStringList reopened;
+    for (int i = 0; i < count; ++i) reopened << main->BasicInfoSheet->Cells(6, first + i);
+    EXPECT_EQ(shown, reopened);
+    main->ClearModified();
+    main->hide();
+  }
+}
+
 }  // namespace

@@ -578,7 +578,8 @@ TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
   EXPECT_EQ(Data.Borings[1].log_file_name, QString());
   EXPECT_TRUE(Setting.add_zero);
 
-  // With the test's stand-in installed the delivery completes; the missing PDF is listed.
+  // With the test's stand-in installed the rest is written; the missing PDF is named in the
+  // closing message, which says the delivery is incomplete, and listed.
   ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"BRG0200.DTD"_s), "<!-- BRG0200 -->\n"));
   Messages.Clear();
   TCALSForm2::ModalHook = [&](TCALSForm2& form) {
@@ -589,7 +590,7 @@ TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
     form.CloseButton->click();
   };
   EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
-  EXPECT_EQ(messages, QStringList{u"作成完了"_s});
+  EXPECT_EQ(messages, QStringList{u"電子納品データは不完全です。次のファイルが作成されていません:\nLOG/BRG0002.PDF"_s});
   ASSERT_TRUE(CheckDialog);
   ASSERT_FALSE(checkRows.isEmpty());
   EXPECT_TRUE(checkRows[0].contains(u"BRG0002.PDFが設定されていません"_s)) << checkRows[0].toStdString();
@@ -617,6 +618,31 @@ TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
                                u"BORING/DATA/BED0001.XML"_s, u"BORING/DATA/BED0002.XML"_s, u"BORING/DATA/BED0400.DTD"_s,
                                u"BORING/DRA"_s, u"BORING/DRA/BRG0001.P21"_s, u"BORING/DRA/BRG0002.P21"_s,
                                u"BORING/LOG"_s, u"BORING/LOG/BRG0001.PDF"_s, u"BORING/LOG/BRG0002.PDF"_s}));
+
+  // A boring file gone from disk: BORING.XML still lists it, DATA has no copy, and the closing
+  // message names it instead of saying the delivery is complete.
+  const QString gone = Sources.filePath(u"gone.xml"_s);
+  Data.Borings[1].file_name = gone;
+  const QString third = Work.filePath(u"third"_s);
+  QDir().mkpath(third);
+  ChosenFolder = third;
+  Messages.Clear();
+  checkRows.clear();
+  TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+    form.MakeBoringFolderButton->click();
+    messages = Messages.Texts();
+    if (CheckDialog)
+      for (int row = 1; row < CheckDialog->ErrorSheet->RowCount(); ++row) checkRows << CheckDialog->ErrorSheet->Cells(3, row);
+    form.CloseButton->click();
+  };
+  EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+  EXPECT_EQ(messages, QStringList{u"電子納品データは不完全です。次のファイルが作成されていません:\nDATA/BED0002.XML ("_s +
+                                  QDir::toNativeSeparators(gone) + u')'});
+  EXPECT_TRUE(QFileInfo::exists(third + u"/BORING/DATA/BED0001.XML"_s));
+  EXPECT_FALSE(QFileInfo::exists(third + u"/BORING/DATA/BED0002.XML"_s));
+  ASSERT_FALSE(checkRows.isEmpty());
+  EXPECT_TRUE(checkRows[0].contains(gone + u"が存在しません"_s)) << checkRows[0].toStdString();
+  delete CheckDialog.data();
 }
 
 TEST_F(CalsForm, ProgramButtonsStartThePlainProgramBesideTheSuite) {

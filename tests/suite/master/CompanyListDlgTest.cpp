@@ -79,6 +79,24 @@ TEST_F(CompanyDialog, AddTwiceGivesOneRowAndAnUntouchedRowNoCompany) {
   EXPECT_EQ(Stored(list), QStringList{u"乙社|1"_s});
 }
 
+TEST_F(CompanyDialog, AddOnTheNewRowStoresWhatWasTypedAndOpensAnotherRow) {
+  TCompanys list;
+  EXPECT_TRUE(Run(list, [](TCompanyListDialog& d) {
+    d.NameEdit->setText(u"甲社"_s);
+    d.TelephoneEdit->setText(u"03-1111"_s);
+    QTest::mouseClick(d.AddButton, Qt::LeftButton);
+    EXPECT_EQ(Rows(d), (QStringList{u"甲社"_s, u"(名称無し)"_s})) << "the typed row is named at once";
+    EXPECT_EQ(d.NameEdit->text(), QString());
+    EXPECT_EQ(d.TelephoneEdit->text(), QString());
+    d.NameEdit->setText(u"乙社"_s);
+    QTest::mouseClick(d.AddButton, Qt::LeftButton);
+    QTest::mouseClick(d.AddButton, Qt::LeftButton);  // nothing typed: still one new row
+    EXPECT_EQ(Rows(d), (QStringList{u"甲社"_s, u"乙社"_s, u"(名称無し)"_s}));
+    d.accept();
+  }));
+  EXPECT_EQ(Stored(list), (QStringList{u"甲社|03-1111"_s, u"乙社|"_s}));
+}
+
 TEST_F(CompanyDialog, AClearedNameKeepsTheEntryShownNameless) {
   TCompanys list = Companies({{u"乙社", u"03-1111"}, {u"甲社", u"2"}});
   EXPECT_TRUE(Run(list, [](TCompanyListDialog& d) {

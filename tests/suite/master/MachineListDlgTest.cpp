@@ -113,3 +113,26 @@ TEST_F(MachineDialog, AddTwiceAndDeleteAfterTypingTouchNoOtherItem) {
   EXPECT_EQ(list.Machines[0].ability.GetValue(), 100);
   EXPECT_EQ(list.Engines.size(), 1u);
 }
+
+TEST_F(MachineDialog, AddOnTheNewRowStoresWhatWasTypedOnEveryTab) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    TMachines list;
+    EXPECT_TRUE(Run(list, [kind](TMachineListDialog& d) {
+      d.MachineTab->setCurrentIndex(kind);
+      d.NameEdit->setText(u"一台目"_s);
+      d.AbilityEdit->setText(u"30"_s);
+      QTest::mouseClick(d.AddButton, Qt::LeftButton);
+      EXPECT_EQ(Rows(d), (QStringList{u"一台目"_s, u"(名称無し)"_s}));
+      EXPECT_EQ(d.AbilityEdit->text(), QString());
+      d.NameEdit->setText(u"二台目"_s);
+      d.accept();
+    }));
+    const std::vector<TMachineData>& stored = *list.List(kind);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].name, u"一台目"_s);
+    EXPECT_EQ(stored[0].ability.GetValue(), 30);
+    EXPECT_EQ(stored[1].name, u"二台目"_s);
+    EXPECT_EQ(stored[1].ability.GetValue(), kNoValueInt);
+  }
+}

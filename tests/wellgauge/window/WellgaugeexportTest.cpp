@@ -15,8 +15,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -502,6 +506,90 @@ TEST_F(WellgaugeExport, PrintAsksOnceForThePdfProposingTheCurrentBoreholesFile) 
   EXPECT_EQ(PdfInfo(chosen, u"Pages"_s), u"1"_s);
   EXPECT_FALSE(QFileInfo::exists(Out(u"B-2.pdf"_s)));
   EXPECT_EQ(printer.Titles, (QStringList{Out(u"B-1.pdf"_s), Out(u"B-2.pdf"_s)}));
+}
+
+// The real print dialog, built offscreen: its file field proposes the current borehole's PDF,
+// on the first 印刷, on the next one and on another tab, never the printer's previous file.
+TEST_F(WellgaugeExport, TheRealPrintDialogsFileFieldProposesTheCurrentBoreholesPdf) {
+  Start({Boring(u"B-1.xml"_s), Boring(u"B-2.xml"_s)});
+  TTestPrinter printer;
+  TSaveAnswers pdf;
+  const auto previous = wellgauge::SetGWPrintDialogHook(nullptr);
+  const auto proposed = [this] {
+    QString field = u"(no print dialog)"_s;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&field, &poll] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      poll.stop();
+      auto* edit = dialog->findChild<QLineEdit*>(u"filename"_s);
+      field = edit ? edit->text() : u"(no file field)"_s;
+      dialog->reject();
+    });
+    poll.start();
+    Form->mfPrintClick();
+    return field;
+  };
+  EXPECT_EQ(proposed(), Out(u"B-1.pdf"_s));
+  EXPECT_EQ(proposed(), Out(u"B-1.pdf"_s)) << "the second 印刷 proposes the same borehole's";
+  Form->BoringTab->setCurrentIndex(1);
+  EXPECT_EQ(proposed(), Out(u"B-2.pdf"_s));
+  wellgauge::SetGWPrintDialogHook(previous);
+  EXPECT_TRUE(printer.Titles.isEmpty()) << "rejected: nothing printed";
+  EXPECT_FALSE(QFileInfo::exists(Out(u"B-1.pdf"_s)));
+}
+
+// The detailed chart of a 75 m borehole with 53 readings is larger than an A4 sheet at its
+// scale: the printout holds every reading and the whole depth on its one sheet, with the
+// scale it was printed at.
+TEST_F(WellgaugeExport, TheDetailedChartPrintsWholeOnItsSheetWithTheScaleUsed) {
+  QByteArray bytes = SampleWithDates(53);
+  bytes.replace(QStringLiteral("<総掘進長>10.00</総掘進長>").toUtf8(), QStringLiteral("<総掘進長>75.00</総掘進長>").toUtf8());
+  bytes.replace(QStringLiteral("<岩石土区分_下端深度>10.00<").toUtf8(), QStringLiteral("<岩石土区分_下端深度>75.00<").toUtf8());
+  const QString path = Out(u"B-75.xml"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(path, bytes));
+  Start({path});
+  Form->msExpandModeClick();
+  Form->Redraw();
+  TTestPrinter printer;
+  TSaveAnswers pdf;
+  TPrintAnswer answer;
+  Form->mfPrintClick();
+  const QString out = Out(u"B-75.pdf"_s);
+  ASSERT_EQ(PdfInfo(out, u"Pages"_s), u"1"_s);
+  // Every word with its box, and the sheet's size, in points.
+  const QString html = RunProgram(u"pdftotext"_s, {u"-bbox"_s, out, u"-"_s});
+  const QRegularExpression pageSize(u"<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""_s);
+  const QRegularExpressionMatch sheet = pageSize.match(html);
+  ASSERT_TRUE(sheet.hasMatch()) << html.left(500).toStdString();
+  const double width = sheet.captured(1).toDouble(), height = sheet.captured(2).toDouble();
+  const QRegularExpression wordBox(
+      u"<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"_s);
+  QStringList inside, outside;
+  for (auto it = wordBox.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch w = it.next();
+    const bool in = w.captured(1).toDouble() >= 0 && w.captured(2).toDouble() >= 0 &&
+                    w.captured(3).toDouble() <= width && w.captured(4).toDouble() <= height;
+    (in ? inside : outside) << w.captured(5);
+  }
+  EXPECT_TRUE(outside.isEmpty()) << outside.join(u' ').toStdString();
+  const QString printed = inside.join(u' ');
+  for (int i = 0; i < 53; ++i) {
+    const QString date = u"%1 ／ %2"_s.arg(1 + i / 28, 2, 10, QChar(u'0')).arg(1 + i % 28, 2, 10, QChar(u'0'));
+    EXPECT_TRUE(printed.contains(date)) << date.toStdString();
+  }
+  // The depth gauge's bottom layer as well as the heading's depth.
+  EXPECT_EQ(inside.count(u"75.00"_s), 1) << printed.toStdString();
+  EXPECT_TRUE(inside.contains(u"Dep.="_s));
+  const QRegularExpressionMatch scale = QRegularExpression(u"縮尺 1:(\\d+)"_s).match(printed);
+  ASSERT_TRUE(scale.hasMatch()) << printed.toStdString();
+  EXPECT_GT(scale.captured(1).toInt(), 100) << "shrunk from the chart's 1:100";
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    QDir().mkpath(shots);
+    QFile::remove(shots + u"/wellgauge-detailed-print.pdf"_s);
+    QFile::copy(out, shots + u"/wellgauge-detailed-print.pdf"_s);
+  }
 }
 
 TEST_F(WellgaugeExport, PagesTwoToThreePrintAsOneJobOfTwoA4Pages) {

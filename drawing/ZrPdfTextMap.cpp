@@ -490,8 +490,11 @@ bool MendFontMap(TCodeMap& map, QPDFObjectHandle font, const QString& fontFile,
     if (s == sources.constEnd()) return;
     const QList<char32_t> shown = drawn.value(glyph);
     const bool radical = current >= 0x2E80 && current <= 0x2FDF;
-    if (shown.isEmpty() && current != 0 && !radical && s->contains(current)) return;
-    const char32_t chosen = ChosenSource(*s, shown);
+    // The map's own character of a glyph stays its entry while it was drawn or nothing drawn
+    // says otherwise; only the places drawn as another character (a vertical form) are marked.
+    const bool keep = current != 0 && !radical && s->contains(current) && (shown.isEmpty() || shown.contains(current));
+    if (keep && shown.isEmpty()) return;
+    const char32_t chosen = keep ? current : ChosenSource(*s, shown);
     if (chosen == 0) return;
     const std::u16string units = UnitsOf(chosen);
     auto& entry = map.Codes[cid];

@@ -419,7 +419,12 @@ double ZrVerticalLength(const TZrTextStyle& style, const QString& text) {
 namespace {
 
 // The vertical forms of the characters outside the ideographs: each shaped alone top to bottom.
-void AddVerticalForms(const TZrLoadedFace& face, const QRawFont& raw, TZrGlyphSources& sources) {
+// A vertical form may be the plain glyph of another character ("→" turned is the glyph of "↓",
+// "―" turned that of "│"): that glyph keeps the characters the map gives it first, so it reads
+// as its own character wherever nothing says it was drawn as a vertical form. `mapped` holds
+// the characters the map gives each glyph.
+void AddVerticalForms(const TZrLoadedFace& face, const QRawFont& raw, const QHash<quint32, QList<char32_t>>& mapped,
+                      TZrGlyphSources& sources) {
   if (!face.Hb) return;
   hb_font_t* font = hb_font_create(face.Hb);
   const hb_feature_t features[] = {
@@ -442,6 +447,7 @@ void AddVerticalForms(const TZrLoadedFace& face, const QRawFont& raw, TZrGlyphSo
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     if (count != 1 || infos[0].codepoint == plain[0] || infos[0].codepoint == 0) return;
     QList<char32_t>& list = sources[infos[0].codepoint];
+    if (list.isEmpty()) list = mapped.value(infos[0].codepoint);
     if (!list.contains(c)) list.push_back(c);
   };
   for (const auto& [first, last] : {std::pair<char32_t, char32_t>{0x20, 0x33FF}, {0xFE10, 0xFE6F}, {0xFF01, 0xFFEF}})
@@ -475,7 +481,7 @@ TZrGlyphSources GlyphSourcesOf(const QString& fontFile) {
       if (c >= 0x2E80 && c <= 0x2FDF) list.push_back(c);
     sources.insert(it.key(), list);
   }
-  AddVerticalForms(*face, raw, sources);
+  AddVerticalForms(*face, raw, byGlyph, sources);
   return sources;
 }
 

@@ -9,6 +9,10 @@
 // the whole way down. Each
 // sheet must cost what it shows: the CPU time per sheet at 443 sheets at most twice that at 45,
 // printed as the counter "per_sheet_ratio".
+//
+// The same long layer on the old styles (types 1 and 2, most real pages), whose SPT block draws
+// its N-value grid down the whole log: the per-sheet CPU time at 443 sheets over that at 45, each
+// the least of several rounds. Goal: 1.2 or less, printed as the counter "per_sheet_ratio".
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -61,10 +65,11 @@ struct TDeepLog {
   TLogViewerPrinter* Previous = nullptr;
   bool Ready = false;
 
-  explicit TDeepLog(TPageWidth width = pwA3) {
+  explicit TDeepLog(TPageWidth width = pwA3, int logType = 0) {
     EnsureApp();
     Ready = ReadBedFile(QStringLiteral(ZR_BENCH_DATA) + "/print/deep-water-level.xml", Doc, false);
     Hach.LoadFromFile(QStringLiteral(ZR_BENCH_DATA) + "/../../drawing/hatch/data/default.vbhach");
+    if (logType != 0) Setting.SetLogType(logType, true);
     Setting.SetPageWidth(width);
     Setting.hach_data = Hach;
     Correction.Setup(&Setting.hach_data, Setting.log.priority);
@@ -218,5 +223,36 @@ void BM_LongLayerPerSheetRatio(benchmark::State& state) {
   std::printf("long layer: sheets %d vs %d, CPU time per sheet ratio %.2f (goal 2 or less)\n", many, few, perSheet);
 }
 BENCHMARK(BM_LongLayerPerSheetRatio)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The goal on an old style (the log type as the argument): per-sheet time at 9,999 m (443
+// sheets) over that at 999 m (45 sheets), each the least of three rounds printed in turns.
+void BM_LongLayerPerSheetRatioOldStyle(benchmark::State& state) {
+  const int logType = static_cast<int>(state.range(0));
+  TDeepLog deep(pwA4, logType);
+  if (!deep.Ready || deep.Doc.DataLists.RockSoils.empty()) {
+    state.SkipWithError("fixture not readable");
+    return;
+  }
+  int few = 0, many = 0;
+  double leastFew = 0, leastMany = 0;
+  for (auto _ : state) {
+    SecondsPerSheet(deep, 999, few);  // warm-up
+    for (int round = 0; round < 3; ++round) {
+      const double a = SecondsPerSheet(deep, 9999, many);
+      const double b = SecondsPerSheet(deep, 999, few);
+      leastMany = round == 0 ? a : std::min(leastMany, a);
+      leastFew = round == 0 ? b : std::min(leastFew, b);
+    }
+  }
+  const double ratio = leastFew > 0 ? leastMany / leastFew : 0.0;
+  state.counters["sheets_many"] = many;
+  state.counters["sheets_few"] = few;
+  state.counters["ms_per_sheet_many"] = leastMany * 1000;
+  state.counters["ms_per_sheet_few"] = leastFew * 1000;
+  state.counters["per_sheet_ratio"] = ratio;
+  std::printf("long layer, type %d: sheets %d vs %d, %.1f vs %.1f ms CPU per sheet, ratio %.2f (goal 1.2 or less)\n",
+              logType, many, few, leastMany * 1000, leastFew * 1000, ratio);
+}
+BENCHMARK(BM_LongLayerPerSheetRatioOldStyle)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -46,14 +46,61 @@ TBitmap CutPiece(const TBitmap& photo, int pieceWidth, int pieceHeight, double w
   return piece;
 }
 
-// A piece into the target bitmap, stretched into the rectangle, or through the facade.
-void PlacePiece(TDrawLog& log, TBitmap* target, const TBitmap& piece, int x, int y, int width, int height) {
+// A picture of pixelWidth x pixelHeight stretched into (x, y, width, height), cut at the right
+// edge `right` and the bottom `bottom` of the column: the pixels kept from its top-left corner
+// and the size they take. Whole pixels only, so the part never reaches past the edges; false
+// when nothing of the picture lies inside.
+struct TPicturePart {
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  int width = 0;
+  int height = 0;
+};
+
+bool PartInside(int x, int y, int width, int height, int pixelWidth, int pixelHeight, int right, int bottom,
+                TPicturePart& part) {
+  if (width <= 0 || height <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return false;
+  if (x >= right || y >= bottom) return false;
+  part = {pixelWidth, pixelHeight, width, height};
+  if (x + width > right) {
+    part.pixelWidth = static_cast<int>(static_cast<long long>(right - x) * pixelWidth / width);
+    part.width = static_cast<int>(static_cast<long long>(part.pixelWidth) * width / pixelWidth);
+  }
+  if (y + height > bottom) {
+    part.pixelHeight = static_cast<int>(static_cast<long long>(bottom - y) * pixelHeight / height);
+    part.height = static_cast<int>(static_cast<long long>(part.pixelHeight) * height / pixelHeight);
+  }
+  return part.pixelWidth > 0 && part.pixelHeight > 0 && part.width > 0 && part.height > 0;
+}
+
+// The log's bottom line, relative to the column origin.
+int ColumnBottom(TDrawLog& log) { return log.DepthToY(log.BottomDepth, false); }
+
+// Draws a bitmap through the facade at (x, y, width, height), only its part inside the column of
+// the given width and the log's depth range.
+void DrawInsideColumn(TDrawLog& log, const TBitmap& picture, int x, int y, int width, int height, int columnWidth) {
+  TPicturePart part;
+  if (!PartInside(x, y, width, height, picture.width(), picture.height(), columnWidth, ColumnBottom(log), part))
+    return;
+  if (part.pixelWidth == picture.width() && part.pixelHeight == picture.height()) {
+    log.Facade->DrawPicture(x, y, width, height, &picture, picture.width(), picture.height(), QString());
+    return;
+  }
+  const TBitmap kept = picture.copy(0, 0, part.pixelWidth, part.pixelHeight);
+  if (kept.isNull()) return;
+  log.Facade->DrawPicture(x, y, part.width, part.height, &kept, kept.width(), kept.height(), QString());
+}
+
+// A piece into the target bitmap, stretched into the rectangle, or through the facade inside
+// the column.
+void PlacePiece(TDrawLog& log, TBitmap* target, const TBitmap& piece, int x, int y, int width, int height,
+                int columnWidth) {
   if (piece.isNull()) return;
   if (target) {
     QPainter painter(target);
     painter.drawImage(QRect(x, y, width, height), piece);
   } else {
-    log.Facade->DrawPicture(x, y, width, height, &piece, piece.width(), piece.height(), QString());
+    DrawInsideColumn(log, piece, x, y, width, height, columnWidth);
   }
 }
 
@@ -115,7 +162,7 @@ void DrawCorePhotoColumn(TDrawLog& log, int boreholeIndex) {
 }
 
 void ComposeCorePhotos(TDrawLog& log, TBitmap* target, double scale, double meterHeight, const TDepth& top,
-                       const TDepth& bottom, const TCorePhotoWidthList& widths) {
+                       const TDepth& bottom, const TCorePhotoWidthList& widths, int columnWidth) {
   TLogViewerCoreImageManager& link = *log.CoreImageManager;
   const double h = meterHeight;
   std::optional<TDepth> last;  // L: the bottom depth of the last box placed
@@ -154,7 +201,7 @@ void ComposeCorePhotos(TDrawLog& log, TBitmap* target, double scale, double mete
     if (k > 0) {
       const TBitmap piece = CutPiece(*photo, lastWidth - k, static_cast<int>(h), lastWidth, photoHeight, k,
                                      static_cast<int>(h * (m - firstRow)));
-      PlacePiece(log, target, piece, k, static_cast<int>(h * m), lastWidth - k, static_cast<int>(h));
+      PlacePiece(log, target, piece, k, static_cast<int>(h * m), lastWidth - k, static_cast<int>(h), columnWidth);
       ++m;
       head = true;
     }
@@ -162,11 +209,11 @@ void ComposeCorePhotos(TDrawLog& log, TBitmap* target, double scale, double mete
     if (c > 0) {
       const int y = static_cast<int>(h * m);
       if (m == WholeMeters(info.topDepth) && n >= rows) {
-        PlacePiece(log, target, *photo, 0, y, boxWidth, static_cast<int>(rows * h));
+        PlacePiece(log, target, *photo, 0, y, boxWidth, static_cast<int>(rows * h), columnWidth);
       } else {
         const TBitmap piece = CutPiece(*photo, boxWidth, static_cast<int>(h * c), boxWidth, photoHeight, 0,
                                        static_cast<int>(h * (m - firstRow)));
-        PlacePiece(log, target, piece, 0, y, piece.width(), piece.height());
+        PlacePiece(log, target, piece, 0, y, piece.width(), piece.height(), columnWidth);
       }
     }
     last = info.bottomDepth;
@@ -190,12 +237,14 @@ void DrawCorePhotosScreen(TDrawLog& log, int boreholeIndex, int columnWidth) {
     link.Close();
     return;
   }
-  ComposeCorePhotos(log, &strip, static_cast<double>(stripWidth) / width, h, TDepth(0), log.BottomDepth, widths);
+  ComposeCorePhotos(log, &strip, static_cast<double>(stripWidth) / width, h, TDepth(0), log.BottomDepth, widths,
+                    columnWidth);
   const int v = log.DepthToY(log.BottomDepth, false);
   const int drawnWidth = log.Setting->fit_core_image_column_width
                              ? columnWidth
                              : static_cast<int>(static_cast<long long>(strip.width()) * v / strip.height());
-  log.Facade->DrawPicture(0, 0, drawnWidth, v, &strip, strip.width(), strip.height(), QString());
+  // At its natural width the strip keeps only what lies inside the column.
+  DrawInsideColumn(log, strip, 0, 0, drawnWidth, v, columnWidth);
 }
 
 void DrawCorePhotosPrinter(TDrawLog& log, int boreholeIndex, int columnWidth) {
@@ -211,7 +260,8 @@ void DrawCorePhotosPrinter(TDrawLog& log, int boreholeIndex, int columnWidth) {
   if (!log.BottomDepth.IsNoValue() && bottom > log.BottomDepth.GetValue()) bottom = log.BottomDepth.GetValue();
   const double h = log.ToPaper(kOneMeter);
   const double s = PaperScale(log, h, width, pitch, columnWidth);
-  ComposeCorePhotos(log, nullptr, s, h, TDepth(static_cast<int>(top)), TDepth(static_cast<int>(bottom)), widths);
+  ComposeCorePhotos(log, nullptr, s, h, TDepth(static_cast<int>(top)), TDepth(static_cast<int>(bottom)), widths,
+                    columnWidth);
 }
 
 void DrawCorePhotosDxf(TDrawLog& log, int boreholeIndex, int columnWidth) {
@@ -229,10 +279,15 @@ void DrawCorePhotosDxf(TDrawLog& log, int boreholeIndex, int columnWidth) {
     if (!link.GetImageInfo(i, info, rect)) continue;
     const int average = AverageWidthOf(widths, info.metersPerBox);
     const QString name = CorePhotoPictureName(link.GetDxfPath(), i);
+    // The picture written is only the part that lies inside the column and the log.
+    const int y = log.DepthToY(info.topDepth, false);
+    TPicturePart part;
+    if (!PartInside(0, y, static_cast<int>(s * average), static_cast<int>(h * info.metersPerBox), rect.Width(),
+                    rect.Height(), columnWidth, ColumnBottom(log), part))
+      continue;
     // The picture is referred to only once its file is there.
-    if (!link.SaveImageAsJpeg(i, name)) continue;
-    log.Facade->DrawPicture(0, log.DepthToY(info.topDepth, false), static_cast<int>(s * average),
-                            static_cast<int>(h * info.metersPerBox), nullptr, rect.Width(), rect.Height(), name);
+    if (!link.SaveImageAsJpeg(i, name, QSize(part.pixelWidth, part.pixelHeight))) continue;
+    log.Facade->DrawPicture(0, y, part.width, part.height, nullptr, part.pixelWidth, part.pixelHeight, name);
   }
   link.Close();
 }

@@ -94,12 +94,33 @@ void VerticalLine(TDrawLog& log, int x, const TGraphRangeList* ranges) {
   if (log.LogBottomY > top) f.VLine(x, top, log.LogBottomY - top);
 }
 
-// The grid of the N-value graph at x: right end `end`, `step` per N, one row per 10 cm.
+// The grid rows k = first .. end - 1 (row k at trunc(rowStep * k)) narrowed on a printed sheet
+// to those that can show in its visible band, one row spare each side; all of them elsewhere.
+void VisibleGridRows(const TZrDrawIF& f, double rowStep, int& first, int& end) {
+  TZrRect visible;
+  if (rowStep <= 0 || !f.GetVisibleRect(visible)) return;
+  const double from = std::floor(visible.Top / rowStep) - 1;
+  const double to = std::ceil(visible.Bottom / rowStep) + 2;
+  if (from > first) first = static_cast<int>(std::min<double>(from, end));
+  if (to < end) end = static_cast<int>(std::max<double>(to, first));
+}
+
+// The first row at or after `from` whose number ends in `digit` (0 or 5), never row 0.
+int FirstRowEndingIn(int from, int digit) {
+  int k = from / 10 * 10 + digit;
+  if (k < from) k += 10;
+  return k == 0 ? 10 : k;
+}
+
+// The grid of the N-value graph at x: right end `end`, `step` per N, one row per 10 cm. On a
+// printed sheet only the rows of its visible band are drawn, so a sheet costs what it shows.
 void DrawGrid(TDrawLog& log, const TViewerSptSetting& spt, int x, int end, double step,
               const TGraphRangeList* ranges) {
   TZrDrawIF& f = *log.Facade;
   const double rowStep = 10000.0 / log.Scale;
   const int rows = static_cast<int>(log.LogBottomY / rowStep);
+  int first = 1, last = rows;
+  VisibleGridRows(f, rowStep, first, last);
   TRangeRows covered(log, ranges);
   auto column = [&](int n) { VerticalLine(log, x + static_cast<int>(step * n), ranges); };
   auto row = [&](int k) {
@@ -114,19 +135,19 @@ void DrawGrid(TDrawLog& log, const TViewerSptSetting& spt, int x, int end, doubl
     for (int n = 1; n < end; ++n)
       if (n % 5 != 0) column(n);
     covered.Restart();
-    for (int k = 1; k < rows; ++k)
+    for (int k = first; k < last; ++k)
       if (k % 5 != 0) row(k);
   }
   f.SetLineColor(half);
   for (int n = 5; n < end; n += 10) column(n);
   if (ranges || log.Scale <= 200 || spt.show_sub_gauge) {
     covered.Restart();
-    for (int k = 5; k < rows; k += 10) row(k);
+    for (int k = FirstRowEndingIn(first, 5); k < last; k += 10) row(k);
   }
   f.SetLineColor(static_cast<TColor>(spt.grid_color));
   for (int n = 10; n < end; n += 10) column(n);
   covered.Restart();
-  for (int k = 10; k < rows; k += 10) row(k);
+  for (int k = FirstRowEndingIn(first, 0); k < last; k += 10) row(k);
   f.SetClipping(false);
   f.SetLineColor(0);
   if (ranges) {

@@ -128,7 +128,7 @@ bool TLogViewerCoreImageManager::GetImage(TSharedBitmap& slot, int index, int sh
   return false;
 }
 
-bool TLogViewerCoreImageManager::SaveImageAsJpeg(int index, const QString& path) {
+bool TLogViewerCoreImageManager::SaveImageAsJpeg(int index, const QString& path, QSize kept) {
   const TCoreImageInfo* photo = Photo(index);
   if (!photo) return false;
   try {
@@ -141,8 +141,13 @@ bool TLogViewerCoreImageManager::SaveImageAsJpeg(int index, const QString& path)
     if (!source || source->isNull()) return false;
     // What lies outside the cut-out stays black, as in the rectangle reads of the container;
     // like those, the part is never larger than the picture it is cut from.
-    const int width = std::min(rect.Width(), source->width());
-    const int height = std::min(rect.Height(), source->height());
+    int width = std::min(rect.Width(), source->width());
+    int height = std::min(rect.Height(), source->height());
+    if (kept.isValid()) {
+      width = std::min(width, kept.width());
+      height = std::min(height, kept.height());
+    }
+    if (width <= 0 || height <= 0) return false;
     auto part = std::make_unique<TBitmap>(
         source->copy(QRect(rect.left, rect.top, width, height)).convertToFormat(QImage::Format_RGB888));
     if (part->isNull()) return false;

@@ -7,6 +7,7 @@
 // holds the path of the DXF file being written and the band of the sheet being printed.
 // Callers that open a file close it when they are done. Main thread only.
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -98,8 +99,9 @@ class TLogViewerCoreImageManager {
   bool GetImage(TSharedBitmap& slot, int index, int shownWidth = 0, int shownHeight = 0);
   // The cut-out of photograph `index` cropped to its cut-out rectangle, written as a JPEG
   // (24 bits, the encoder's default quality). False, and no file, when closed, for an index
-  // outside, a cut-out that cannot be read or a file that cannot be written.
-  bool SaveImageAsJpeg(int index, const QString& path);
+  // outside, a cut-out that cannot be read or a file that cannot be written. A kept size
+  // (pixels, each positive) keeps only that much of the cut-out from its top-left corner.
+  bool SaveImageAsJpeg(int index, const QString& path, QSize kept = QSize());
 
   // The typical photo width in pixels: the average cut-out width of the group with the most
   // metres per box (groups of 0 or fewer metres take no part), with its row height (sum of

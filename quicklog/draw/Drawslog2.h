@@ -39,6 +39,26 @@ struct TSLogPageRect {
   std::int32_t Bottom = 0;
 };
 
+// One text to place down a column, in the surface's y: the centre it is wanted at and the room
+// of its interval (the height it may take without reaching past it; 0 for no limit).
+struct TSLogTextSlot {
+  std::int64_t Centre = 0;
+  std::int64_t Room = 0;
+};
+struct TSLogTextPlace {
+  std::int64_t Centre = 0;
+  std::int32_t Height = 0;
+};
+// Texts of one column placed in order, `margin` apart: each is a band of the text height
+// centred where it is wanted, shrunk when its room is less (to 3/5 of the height at the least)
+// and kept inside the column (0 to `bottom`; no bound when bottom is negative). A text that
+// would cover one placed before it moves the least that clears them: down, or up when the
+// column's bottom leaves no room below. Only when neither way clears inside the column is it
+// shrunk to the room left below the lowest text placed, never below half its height, at the
+// column's bottom.
+std::vector<TSLogTextPlace> PlaceSLogTexts(const std::vector<TSLogTextSlot>& entries, std::int32_t height,
+                                           std::int32_t margin, std::int64_t bottom);
+
 // The depth-to-paper state every drawer shares.
 class TSBorLogDrawCommon {
  public:

@@ -7,8 +7,11 @@
 #include "Simpleboringlogsettingdata.h"
 #include "Slogdrawif.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,7 +41,56 @@ void BuildCells(const std::vector<TDepthIntObject>& source, std::vector<TDepthIn
 TDepth Middle(const TDepth& upper, const TDepth& lower) {
   return TDepth(static_cast<std::int32_t>((static_cast<std::int64_t>(upper.GetValue()) + lower.GetValue()) / 2));
 }
+
+// A text of the column, wanted at the middle of its interval (top to bottom).
+struct TColumnText {
+  TDepth top;
+  TDepth bottom;
+  TDepth middle;
+  QString text;
+};
+
+// Room kept between a column text and the column's sides (0.01 mm).
+constexpr std::int32_t kTextMargin = 30;
 }  // namespace
+
+std::vector<TSLogTextPlace> PlaceSLogTexts(const std::vector<TSLogTextSlot>& entries, std::int32_t height,
+                                           std::int32_t margin, std::int64_t bottom) {
+  struct TBand {
+    std::int64_t top, bottom;
+  };
+  std::vector<TBand> placed;
+  std::vector<TSLogTextPlace> out;
+  const auto covering = [&placed, margin](std::int64_t top, std::int64_t h) -> const TBand* {
+    for (const TBand& b : placed)
+      if (top < b.bottom + margin && b.top < top + h + margin) return &b;
+    return nullptr;
+  };
+  const bool bounded = bottom >= 0;
+  for (const TSLogTextSlot& slot : entries) {
+    // A text taller than its interval is shrunk to it, to 3/5 of its height at the least.
+    std::int64_t h = height;
+    if (slot.Room > 0 && slot.Room - margin < h) h = std::max<std::int64_t>(slot.Room - margin, height * 3 / 5);
+    std::int64_t wanted = slot.Centre - h / 2;
+    if (bounded && bottom >= h) wanted = std::clamp<std::int64_t>(wanted, 0, bottom - h);
+    std::int64_t top = wanted;
+    while (const TBand* b = covering(top, h)) top = b->bottom + margin;
+    if (bounded && bottom >= h && top + h > bottom) {
+      top = wanted;
+      while (const TBand* b = covering(top, h)) top = b->top - margin - h;
+      if (top < 0) {
+        // No room either way: shrunk into what is left at the column's bottom.
+        std::int64_t lowest = 0;
+        for (const TBand& b : placed) lowest = std::max(lowest, b.bottom + margin);
+        h = std::clamp<std::int64_t>(bottom - lowest, height / 2, h);
+        top = std::max<std::int64_t>(0, bottom - h);
+      }
+    }
+    placed.push_back({top, top + h});
+    out.push_back({top + h / 2, static_cast<std::int32_t>(h)});
+  }
+  return out;
+}
 
 void TDrawSBorLog::BuildClassificationCells(const TBoringLogData& doc) {
   WeatheringCells.clear();
@@ -177,13 +229,14 @@ void TDrawSBorLog::DrawLogColumn(const TBoringLogData& doc) {
     first = false;
     top = layer.Depth;
   }
-  // 5. Texts in the middle of their intervals.
-  const int cx = w / 2;
+  // 5. Texts in the middle of their intervals, fitted to the column (PlaceSLogTexts): no
+  // wider than its inside, inside its depth range and clear of each other.
+  std::vector<TColumnText> texts;
   switch (log.show_boring_log_text) {
     case ctRockSoil: {
       TDepth upper(0);
       for (const TRockSoil& layer : doc.DataLists.RockSoils) {
-        f.DrawString(cx, Middle(upper, layer.Depth), kAlignCentre, layer.Symbol);
+        texts.push_back({upper, layer.Depth, Middle(upper, layer.Depth), layer.Symbol});
         upper = layer.Depth;
       }
       break;
@@ -191,18 +244,47 @@ void TDrawSBorLog::DrawLogColumn(const TBoringLogData& doc) {
     case ctEngineer: {
       TDepth upper(0);
       for (const TDepthTextObject& item : doc.DataLists.GroundClassifications) {
-        f.DrawString(cx, Middle(upper, item.Depth), kAlignCentre, item.Text);
+        texts.push_back({upper, item.Depth, Middle(upper, item.Depth), item.Text});
         upper = item.Depth;
       }
       break;
     }
     case ctDivision:
       for (const TRangeDepthTextObject& item : doc.DataLists.Formations)
-        f.DrawString(cx, Middle(item.UpperDepth, item.Depth), kAlignCentre, item.Text);
+        texts.push_back({item.UpperDepth, item.Depth, Middle(item.UpperDepth, item.Depth), item.Text});
       break;
     default:
       break;
   }
+  // Empty texts show nothing and take no room.
+  std::erase_if(texts, [](const TColumnText& t) { return t.text.isEmpty(); });
+  if (!texts.empty()) {
+    // Placed in the surface's own y (the depth's raw value over the divisor; paper lengths times
+    // the multiplier).
+    const std::int64_t divisor = std::max(1, f.GetDepthDivisor());
+    const std::int32_t multiplier = std::max(1, f.GetMultiplier());
+    std::vector<TSLogTextSlot> entries;
+    for (const TColumnText& t : texts) entries.push_back({f.DepthY(t.middle), f.DepthY(t.bottom) - f.DepthY(t.top)});
+    const std::int32_t height = s.graph_text_height;
+    const auto places = PlaceSLogTexts(entries, height * multiplier, kTextMargin * multiplier, f.DepthY(top));
+    const int cx = w / 2;
+    const int inside = std::max(1, w - 2 * kTextMargin);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& [centre, h] = places[i];
+      // Unmoved, the text keeps its exact middle depth.
+      const TDepth at =
+          centre == entries[i].Centre ? texts[i].middle : TDepth(static_cast<std::int32_t>(centre * divisor));
+      const std::int32_t shown = h / multiplier;
+      if (shown != height) f.SetFontHeight(shown);
+      // No wider than the column's inside: the ratio that fits it, measured at full width (the
+      // measure takes the back end's own lengths), when that is below the column's 75 %.
+      f.SetFontWidthRatio(100);
+      f.SetFontWidthRatio(std::clamp(f.CalcTextWidthRatio(inside * multiplier, texts[i].text), 1, 75));
+      f.DrawString(cx, at, kAlignCentre, texts[i].text);
+      if (shown != height) f.SetFontHeight(height);
+    }
+  }
+  f.SetFontWidthRatio(75);
   // 6. The fault marks over the column.
   hach.DrawRanges();
   // 7. The outline on top.

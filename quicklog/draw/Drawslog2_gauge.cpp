@@ -8,8 +8,11 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,6 +39,37 @@ void AddMissing(std::vector<TDepth>& depths, const std::vector<TDepthIntObject>&
       }
     if (!found) depths.push_back(c.Depth);
   }
+}
+
+// Where the depth labels beside their ticks go, in the order given: each centred on its
+// depth; taken in depth order, a label that would cover one above it (boundaries closer than a
+// text height) moves down the least that clears it (PlaceSLogTexts, no bound at the bottom).
+// A label of the same depth as one before keeps that label's place: the same text on itself.
+std::vector<TDepth> GaugeLabelDepths(const TSLogDrawIF& f, std::int32_t height, const std::vector<TDepth>& depths) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < depths.size(); ++i) {
+    bool repeat = false;
+    for (std::size_t k : order) repeat = repeat || depths[k].GetValue() == depths[i].GetValue();
+    if (!repeat) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&depths](std::size_t a, std::size_t b) { return depths[a].GetValue() < depths[b].GetValue(); });
+  const std::int32_t multiplier = std::max(1, f.GetMultiplier());
+  const std::int64_t divisor = std::max(1, f.GetDepthDivisor());
+  std::vector<TSLogTextSlot> entries;
+  for (std::size_t k : order) entries.push_back({f.DepthY(depths[k]), 0});
+  const std::vector<TSLogTextPlace> places = PlaceSLogTexts(entries, height * multiplier, 10 * multiplier, -1);
+  std::vector<TDepth> out = depths;
+  for (std::size_t n = 0; n < order.size(); ++n)
+    if (places[n].Centre != entries[n].Centre)
+      out[order[n]] = TDepth(static_cast<std::int32_t>(places[n].Centre * divisor));
+  for (std::size_t i = 0; i < depths.size(); ++i)
+    for (std::size_t k : order)
+      if (k < i && depths[k].GetValue() == depths[i].GetValue()) {
+        out[i] = out[k];
+        break;
+      }
+  return out;
 }
 
 // The month without a leading zero: "05" gives "5", "12" stays "12".
@@ -75,9 +109,11 @@ void TDrawSBorLog::DrawDepthGauge(const TBoringLogData& doc, bool rightArrangeme
     if (g.elevation) {
       DrawElevationGauge(doc, tick, textX, align, depths);
     } else {
-      for (const TDepth& d : depths) {
+      const std::vector<TDepth> at = GaugeLabelDepths(f, s.gauge_text_height, depths);
+      for (std::size_t i = 0; i < depths.size(); ++i) {
+        const TDepth& d = depths[i];
         f.HLine(0, d, tick);
-        f.DrawString(textX, d, align, DepthText(g.subdecimals, d));
+        f.DrawString(textX, at[i], align, DepthText(g.subdecimals, d));
       }
     }
   } else {
@@ -111,10 +147,12 @@ void TDrawSBorLog::DrawElevationGauge(const TBoringLogData& doc, std::int32_t ti
   const std::int32_t a = doc.Info.Angle.GetValue();
   if (a >= 1 && a <= 17999) factor = -std::cos(a * std::numbers::pi / 18000.0);
   const double base = static_cast<double>(doc.Info.CollarElevation.GetValue()) - ElevationCorrection;
-  for (const TDepth& d : depths) {
+  const std::vector<TDepth> at = GaugeLabelDepths(f, FSetting->gauge_text_height, depths);
+  for (std::size_t i = 0; i < depths.size(); ++i) {
+    const TDepth& d = depths[i];
     f.HLine(0, d, tick);
     const TMeter elevation(Trunc(factor * d.GetValue() + base));
-    f.DrawString(textX, d, align, DepthText(2, elevation));
+    f.DrawString(textX, at[i], align, DepthText(2, elevation));
   }
 }
 

@@ -9,12 +9,15 @@
 #include "ZrTextFace.h"
 
 #include <QPageSize>
+#include <QRawFont>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -128,9 +131,17 @@ TEST(PdfTextMap, PrintedTextGivesBackEveryCharacterInEveryFace) {
   const std::vector<QString> all = {
       u"チャート"_s, u"ショートカット"_s, u"キャップ・ロック"_s, u"福井市大味町～蒲生町"_s, u"大味町〜蒲生町"_s,
       u"ボーリング（ｍ）"_s, u"（西工業）一丁目の人力"_s, u"支持層～岩盤"_s};
+  // The symbols of real logs, and the characters whose own glyph is another's vertical form
+  // (an arrow turned is the next arrow, a horizontal bar turned the vertical one).
+  const std::vector<QString> symbols = {
+      u"●○◎△▲□■※"_s, u"→←↑↓"_s, u"―‥…～〜ー・"_s, u"⇦⇧⇨⇩"_s, u"─│━┃"_s, u"┌┐└┘├┤┬┴┼"_s, u"┏┓┗┛┣┫┳┻╋"_s,
+      u"記事→N値↓"_s};
   const TPrintedTextCase cases[] = {
       {"all on A4", QPageSize::A4, all},
       {"all on A3", QPageSize::A3, all},
+      {"symbols on A4", QPageSize::A4, symbols},
+      {"symbols on A3", QPageSize::A3, symbols},
+      {"only the down arrow", QPageSize::A4, {u"↓"_s}},
       {"only the full-width tilde", QPageSize::A4, {u"福井市大味町～蒲生町"_s, u"ボーリング～"_s}},
       {"only the wave dash", QPageSize::A3, {u"大味町〜蒲生町"_s, u"ー〜ー"_s}},
   };
@@ -164,6 +175,79 @@ TEST(PdfTextMap, PrintedTextGivesBackEveryCharacterInEveryFace) {
       qsizetype length = 0;
       for (const QString& text : c.texts) length += text.size();
       EXPECT_EQ(extracted.size(), length) << extracted.toStdString();
+    }
+  }
+}
+
+// Horizontal and vertical faces of one family in one document: a glyph drawn as one character
+// across and as another's vertical form down gives back each where it was drawn.
+TEST(PdfTextMap, SymbolsDrawnAcrossAndDownInOneDocumentGiveBackTheirCharacters) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  const QStringList texts = {u"→←↑↓"_s, u"―‥…～〜ー・"_s, u"─│━┃⇦⇧⇨⇩"_s, u"●○◎△▲□■※"_s};
+  for (const auto& [across, down] : {std::pair{1, 3}, std::pair{2, 4}}) {
+    SCOPED_TRACE(testing::Message() << "faces " << across << " and " << down);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("text.pdf"));
+    QPrinter* printer = ZrPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    TZrDrawIF draw;
+    ASSERT_TRUE(draw.SetType(3));
+    ASSERT_TRUE(draw.BeginPrint());
+    draw.SetPrintOffset(0, 0);
+    draw.SetFontSizePt(12);
+    QString expected;
+    int at = 2000;
+    for (const QString& text : texts) {
+      draw.SetStandardFont(across);
+      draw.DrawString(2000, at, 1, text);
+      expected += text;
+      at += 1500;
+    }
+    at = 2000;
+    for (const QString& text : texts) {
+      draw.SetStandardFont(down);
+      draw.DrawString(at, 10000, 1, text);
+      expected += text;
+      at += 1500;
+    }
+    draw.EndPrint();
+    QString extracted = PdfText(pdf);
+    extracted.remove(u' ').remove(u'\n').remove(u'\f').remove(u'\u3000');
+    EXPECT_EQ(extracted, expected);
+  }
+}
+
+// Every glyph the character map gives to a character reads first as that character, also when
+// it is another character's vertical form.
+TEST(PdfTextMap, MappedGlyphsKeepTheirOwnCharacterFirst) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  for (const QString& file : {ZrMinchoFontFile(), ZrGothicFontFile()}) {
+    SCOPED_TRACE(file.toStdString());
+    const QRawFont raw(file, 100);
+    ASSERT_TRUE(raw.isValid());
+    const TZrGlyphSources& sources = ZrGlyphSourcesOfFont(file);
+    const auto glyphOf = [&raw](char32_t c) {
+      const QList<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
+      return g.size() == 1 ? g[0] : 0u;
+    };
+    int turned = 0;
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+      const bool someoneMapped = std::any_of(it->cbegin(), it->cend(), [&](char32_t c) { return glyphOf(c) == it.key(); });
+      if (!someoneMapped) continue;  // a vertical form alone
+      EXPECT_EQ(glyphOf(it->front()), it.key()) << "glyph " << it.key() << " reads first as U+" << std::hex
+                                                << static_cast<unsigned>(it->front());
+      turned += std::any_of(it->cbegin(), it->cend(), [&](char32_t c) { return glyphOf(c) != it.key(); });
+    }
+    // The arrows, bars and box corners that are also another's vertical form (64 in each face).
+    EXPECT_GE(turned, 20);
+    for (char32_t c : {U'↓', U'←', U'↑', U'→', U'─', U'│', U'━', U'┃', U'⇦', U'⇩', U'┌', U'┤'}) {
+      const auto s = sources.constFind(glyphOf(c));
+      ASSERT_NE(s, sources.constEnd()) << static_cast<unsigned>(c);
+      EXPECT_EQ(s->front(), c);
+      EXPECT_GE(s->size(), 2);
     }
   }
 }

@@ -3,6 +3,8 @@
 // and references of the DXF export.
 #include "Drawcorephotocolumn.h"
 
+#include "Bedioreadfile.h"
+
 #include "Columncatalogue.h"
 #include "CorePhotoBoxes.h"
 #include "Drawlog.h"
@@ -13,10 +15,12 @@
 #include "ZrDrawRecorder.h"
 #include "ZrDxfTestSupport.h"
 #include "ZrDrawPrinter.h"
+#include "ZrLogPageFixture.h"
 #include "ZrTestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QPrinter>
 #include <QProcess>
@@ -114,6 +118,100 @@ TEST(CorePhotoColumn, PrinterPiecesOfTheFixtureContainer) {
   EXPECT_FALSE(page.Link.IsOpen());
 }
 
+// Every picture drawn lies inside the column (x0 .. x0 + width) and the log (0 .. bottom y).
+void ExpectInsideColumn(const TZrDrawRecorder& recorder, int x0, int width, int bottomY) {
+  for (const TZrDrawCall& call : recorder.Calls()) {
+    if (call.Name != u"DrawPicture"_s) continue;
+    const int x = call.Args[0], y = call.Args[1], w = call.Args[2], h = call.Args[3];
+    EXPECT_GE(x, x0) << call.ToString().toStdString();
+    EXPECT_LE(x + w, x0 + width) << call.ToString().toStdString();
+    EXPECT_GE(y, 0) << call.ToString().toStdString();
+    EXPECT_LE(y + h, bottomY) << call.ToString().toStdString();
+  }
+}
+
+TEST(CorePhotoColumn, PhotographsAtTheirNaturalWidthStayInsideANarrowColumn) {
+  // A column of 1000 at x 5000 between neighbours; the 5-metre boxes are 2000 wide at 1:500.
+  for (int type : {0, 1, 2, 3}) {
+    SCOPED_TRACE(type);
+    TCorePhotoPage page(kBoxes, type);
+    page.Column(ctCoreImages, true, 5000, 1000);
+    page.Link.SetDxfPath(page.Path(u"log.dxf"_s));
+    const QStringList pictures = page.Pictures();
+    EXPECT_FALSE(pictures.isEmpty());
+    ExpectInsideColumn(*page.Recorder, 5000, 1000, page.Log->LogBottomY);
+    if (type == 3) {
+      // The left part of each piece, in whole pixels: half of a 2000-wide box, the 200 of the
+      // head that lie left of the edge, five eighths of a 4-metre box.
+      EXPECT_CALLS(pictures, (QStringList{
+                                 Picture(5000, 2000, 1000, 1000, 250, 250),
+                                 Picture(5800, 2800, 200, 200, 200, 200),
+                                 Picture(5000, 3000, 1000, 800, 1000, 800),
+                                 Picture(5000, 4000, 1000, 800, 250, 200),
+                                 Picture(5000, 4800, 1000, 800, 250, 200),
+                                 Picture(5000, 6600, 1000, 1000, 250, 250),
+                             }));
+    }
+    if (type == 2) {
+      // The JPEG written holds only the part inside, at the pixel size the reference gives.
+      for (const TZrDrawCall& call : page.Recorder->Calls()) {
+        if (call.Name != u"DrawPicture"_s) continue;
+        EXPECT_EQ(QImage(call.Text).size(), QSize(call.Args[4], call.Args[5])) << call.Text.toStdString();
+        EXPECT_EQ(call.Args[4], 250) << call.Text.toStdString();
+      }
+    }
+    // A log ending inside the first box (12 m, y 2400): the box is cut at the log's bottom.
+    page.Log->BottomDepth = TDepth(u"12"_s);
+    page.Log->LogBottomY = page.Log->DepthToY(page.Log->BottomDepth, false);
+    EXPECT_FALSE(page.Pictures().isEmpty());
+    ExpectInsideColumn(*page.Recorder, 5000, 1000, page.Log->LogBottomY);
+  }
+}
+
+TEST(CorePhotoColumn, RealPageChangesNothingRightOfThePhotographColumn) {
+  // A real borehole on the old rock style with コア写真1 ticked at its 14 mm beside 記事 and the
+  // other columns; three wide 5-metre boxes (2000 x 250, natural width 400 mm at 1:100).
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc,
+                          false));
+  QTemporaryDir dir;
+  TLogViewerCoreImageManager link;
+  const QString cpd = QDir(dir.path()).filePath(u"core.cpd"_s);
+  ASSERT_TRUE(WriteCorePhotoBoxes(cpd, {Box("0", "5", "0", 5, 2000, 250, Qt::red),
+                                        Box("5", "10", "5", 5, 2000, 250, Qt::green),
+                                        Box("10", "15", "10", 5, 2000, 250, Qt::blue)}));
+  link.AddFile(cpd);
+  TRealLogPage page;
+  page.Setting.SetLogType(ltRockOldJacic, true);
+  page.Setting.FindColumn(ctCoreImages2)->show = true;
+  page.Setting.LayoutColumns();
+  page.Apply();
+  const TColumnSetting* column = page.Setting.FindColumn(ctCoreImages2);
+  ASSERT_GT(column->width, 0);
+  const QImage without = page.Picture(doc, u"corephoto-page-without.png"_s);
+  page.Log.SetCoreImageManager(&link);
+  const QImage with = page.Picture(doc, u"corephoto-page.png"_s);
+  ASSERT_EQ(with.size(), without.size());
+  // Columns of the picture fully right of the photograph column, and the rows of the first 15 m.
+  const int right = (page.Log.LogLeft + column->x0 + column->width) / page.Scale + 1;
+  const int left = (page.Log.LogLeft + column->x0) / page.Scale + 1;
+  const int top = page.Log.GetLogTop() / page.Scale;
+  const int bottom = (page.Log.GetLogTop() + page.Log.DepthToY(TDepth(u"15"_s), false)) / page.Scale;
+  int changedInside = 0;
+  int changedRight = 0;
+  for (int y = top; y < bottom && y < with.height(); ++y) {
+    for (int x = left; x < right - 1; ++x) changedInside += with.pixel(x, y) != without.pixel(x, y);
+    for (int x = right; x < with.width(); ++x) changedRight += with.pixel(x, y) != without.pixel(x, y);
+  }
+  EXPECT_GT(changedInside, (right - 1 - left) * (bottom - top) / 2) << "the photographs fill their column";
+  EXPECT_EQ(changedRight, 0) << "pixels changed right of the column";
+  if (!qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) {
+    link.SetPrintBand(0, 10000000);  // the whole page on one sheet
+    page.Sheet = psWholePage;
+    page.PrintedText(doc, QDir(dir.path()).filePath(u"corephoto-page.pdf"_s));
+  }
+}
+
 TEST(CorePhotoColumn, RedrawingReadsTheContainerOnceUntilTheFileChanges) {
   for (int type : {1, 3}) {
     SCOPED_TRACE(type);
@@ -185,16 +283,21 @@ TEST(CorePhotoColumn, TypeThirtyOneFirstThenFortySevenAndNothingWithoutALink) {
 TEST(CorePhotoColumn, ScreenStripWidthFallsWithTheLogLength) {
   // One 5-metre box 4000 x 50: W 4000, p 10, so the strip is t wide and t / 400 high a metre.
   TCorePhotoPage page({Box("0", "5", "0", 5, 4000, 50, Qt::red)}, 1, 100);
+  // Without the fit flag the strip is far wider than the column at its natural width: only its
+  // left part is drawn, whole pixels that reach no further than the column's 3000.
   struct Case {
     const char* bottom;
     int width;
     int height;
+    int keptPixels;
+    int keptWidth;
   };
-  for (const Case c : {Case{"80", 4000, 800}, Case{"81", 2000, 405}, Case{"20.50", 4000, 210}}) {
+  for (const Case c : {Case{"80", 4000, 800, 30, 3000}, Case{"81", 2000, 405, 15, 3000},
+                       Case{"20.50", 4000, 210, 30, 2928}}) {
     page.Log->BottomDepth = TDepth(QString::fromLatin1(c.bottom));
     const int v = page.Log->DepthToY(page.Log->BottomDepth, false);
     page.Setting.fit_core_image_column_width = false;
-    EXPECT_EQ(page.Pictures(), QStringList{Picture(0, 0, c.width * v / c.height, v, c.width, c.height)}) << c.bottom;
+    EXPECT_EQ(page.Pictures(), QStringList{Picture(0, 0, c.keptWidth, v, c.keptPixels, c.height)}) << c.bottom;
     page.Setting.fit_core_image_column_width = true;
     EXPECT_EQ(page.Pictures(), QStringList{Picture(0, 0, 3000, v, c.width, c.height)}) << c.bottom;
   }

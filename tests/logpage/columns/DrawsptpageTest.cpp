@@ -7,6 +7,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "Drawlogparts.h"
 #include "Hachcorrection.h"
 #include "Logviewersettingdata.h"
 #include "ZrLogPageFixture.h"
@@ -183,6 +184,62 @@ TEST(SPTPage, BeyondTestGetsTheMarkerAtTheRightEndAndCirclesLieOnTheirDepths) {
       EXPECT_TRUE(middles.count(c.Args[1])) << c.ToString().toStdString();
     }
   EXPECT_GT(circles, 10);
+}
+
+// A sheet of a 1000 m log on the old style, printed with and without leaving out what lies off
+// it: the SPT block's grid hands the printer only the rows of the sheet's band (a sheet costs
+// what it shows, not the whole log), with the same pixels.
+TEST(SPTPage, OldLayoutGridOfADeepSheetHandsThePrinterOnlyItsRows) {
+  if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()) GTEST_SKIP() << "pdftoppm is not available";
+  QTemporaryDir dir;
+  QImage sheets[2];
+  long long skipped[2] = {0, 0};
+  for (int skip : {0, 1}) {
+    SCOPED_TRACE(skip);
+    TLogViewerSettingData setting;
+    MakeLayout(setting, {ctGraphTests}, sdtForceOld, 0);
+    setting.SetLogType(ltSoilOldJacic, false);
+    setting.graph_tests.spt.show_sub_gauge = true;
+    TDrawLog log;
+    log.SetSetting(&setting, nullptr);
+    log.SetDrawType(3);
+    const QString pdf = dir.filePath(QStringLiteral("sheet%1.pdf").arg(skip));
+    QPrinter* printer = ZrPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setResolution(300);
+    auto* back = dynamic_cast<TZrDrawPrinter*>(log.Facade->BackEnd());
+    ASSERT_NE(back, nullptr);
+    back->SetSkipOutsideClip(skip == 1);
+    ASSERT_TRUE(log.Facade->BeginPrint());
+    log.LogLeft = 1000;
+    log.LogTop = 0;
+    log.BottomDepth = TDepth(100000000);  // 1000 m: 1,000,000 paper units at 1:100
+    log.LogBottomY = log.DepthToY(log.BottomDepth, false);
+    // The sheet shows 500 m to 520 m of the page.
+    const std::unique_ptr<QRegion> region = log.Facade->CreatePrintClipRegion(0, 0, 20000, 20000);
+    log.Facade->SetPrintOffset(0, -500000);
+    log.Facade->SelectPrintClipRegion(region.get());
+    int x = 0;
+    DrawSPTGraphBlock(log, TBoringLogData(), x, setting.graph_tests.spt, true);
+    log.Facade->ClearPrintClipRegion();
+    skipped[skip] = back->SkippedItems();
+    log.Facade->EndPrint();
+    QProcess tool;
+    tool.start(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-png"_s, u"-singlefile"_s, pdf, pdf});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    sheets[skip] = QImage(pdf + u".png"_s);
+    ASSERT_FALSE(sheets[skip].isNull());
+  }
+  EXPECT_EQ(skipped[0], 0);
+  // 10,000 rows of 10 cm down the log: those left out are a few beside the band, not the log's.
+  EXPECT_LT(skipped[1], 100);
+  EXPECT_TRUE(sheets[0] == sheets[1]) << "the sheet's pixels differ";
+  int ink = 0;
+  for (int y = 0; y < sheets[1].height(); ++y)
+    for (int px = 0; px < sheets[1].width(); ++px) ink += qGray(sheets[1].pixel(px, y)) < 250;
+  EXPECT_GT(ink, 1000) << "the grid is on the sheet";
 }
 
 }  // namespace

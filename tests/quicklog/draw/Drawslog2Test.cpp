@@ -1,10 +1,16 @@
 // The simplified log's renderer on the recording back end: the classification cells, the flag,
 // the hatched column and the page layout.
 
+#include "RecordedTextInk.h"
 #include "SLogPageFixture.h"
+#include "ZrMetafile.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -297,11 +303,12 @@ TEST(SLogColumn, OddRawSumsTruncateTowardsZero) {
   item.Depth = TDepth(0);
   item.Text = u"a"_s;
   doc.DataLists.Formations.push_back(item);
-  item.UpperDepth = TDepth(1);
-  item.Depth = TDepth(2);
+  item.UpperDepth = TDepth(1001);
+  item.Depth = TDepth(1002);
   doc.DataLists.Formations.push_back(item);
   const QStringList texts = ColumnCalls(t, doc).filter(u"DrawString"_s);
-  EXPECT_EQ(texts, (QStringList{u"DrawString(300,-1,18,\"a\")"_s, u"DrawString(300,1,18,\"a\")"_s}));
+  EXPECT_EQ(texts,
+            (QStringList{u"DrawString(300,-1,18,\"a\")"_s, u"DrawString(300,1001,18,\"a\")"_s}));
 }
 
 TEST(SLogColumn, ColumnMovesIntoItsPlaceAndBack) {
@@ -538,6 +545,91 @@ TEST(SLogLayout, NoSettingLaysOutNothing) {
   TSLogPageRect page;
   std::int32_t width = 0;
   EXPECT_FALSE(log.CalcLayout(&doc, 0, true, page, width));
+}
+
+// A 12 m hole whose layers and divisions crowd the column: a 0.04 m layer "CH" under a 1.40 m
+// one, divisions with names twice the column's width, a 0.30 m division, the depth gauge
+// labelling every boundary on the left and sampling bars on the right.
+TBoringLogData CrowdedColumnDocument() {
+  TBoringLogData doc;
+  doc.Info.TotalLength = M(12);
+  doc.DataLists.RockSoils = {Layer(1.40, u"Ts"_s), Layer(1.44, u"CH"_s), Layer(8.50, u"Dg"_s), Layer(8.80, u"Ac"_s),
+                             Layer(12, u"Ag"_s)};
+  const auto division = [&doc](double top, double bottom, const QString& name) {
+    TRangeDepthTextObject item;
+    item.UpperDepth = M(top);
+    item.Depth = M(bottom);
+    item.Text = name;
+    doc.DataLists.Formations.push_back(item);
+  };
+  division(0, 1.40, u"沖積砂質土層"_s);
+  division(1.40, 8.50, u"沖積砂質土層"_s);
+  division(8.50, 8.80, u"沖積粘性土層"_s);
+  division(8.80, 12, u"沖積砂礫層"_s);
+  for (const auto& [top, bottom] : {std::pair{8.0, 9.0}, std::pair{9.5, 11.0}}) {
+    TSampling sample;
+    sample.UpperDepth = M(top);
+    sample.Depth = M(bottom);
+    doc.DataLists.Samplings.push_back(sample);
+  }
+  return doc;
+}
+
+// Every text of the column inked inside the column and the log's depth range, and neither it nor
+// a depth label sharing ink with any other text of the page, in both modes.
+TEST(SLogColumn, TextsFitTheirColumnClearOfTheDepthLabelsAndEachOther) {
+  const TBoringLogData doc = CrowdedColumnDocument();
+  const QStringList columnTexts{u"沖積砂質土層"_s, u"沖積粘性土層"_s, u"沖積砂礫層"_s, u"Ts"_s, u"CH"_s,
+                                u"Dg"_s, u"Ac"_s, u"Ag"_s};
+  for (const int mode : {int(ctDivision), int(ctRockSoil)}) {
+    SCOPED_TRACE(mode);
+    TSLogTestLog t(std::make_unique<TMeasuringRecorder>(), 1);
+    t.Setting.log.show_boring_log_text = mode;
+    t.Setting.depth_gauge.show = true;
+    t.Setting.depth_gauge.depth_step = dsLayer;
+    t.Setting.test_sampling.show = true;
+    t.Setting.test_sampling.show_sampling = true;
+    ASSERT_TRUE(t.Layout(doc));
+    ASSERT_TRUE(t.Log->Draw(&doc, 0, true));
+    int originX = 0, originY = 0;
+    t.Surface().GetOrigin(originX, originY);
+    const QRect column(originX + t.Setting.log.x0, originY, t.Setting.log.width, 12000);
+    const std::vector<TTextInk> inks = TextInks(*t.Recorder);
+    const QRegularExpression depthLabel(u"^\\d+\\.\\d\\d$"_s);
+    int inColumn = 0;
+    for (const TTextInk& a : inks) {
+      const bool inside = columnTexts.contains(a.Text);
+      if ((!inside && !depthLabel.match(a.Text).hasMatch()) || a.Ink.isEmpty()) continue;
+      if (inside) {
+        ++inColumn;
+        EXPECT_TRUE(column.contains(a.Ink)) << a.Call.toStdString() << " inks " << a.Ink.x() << "," << a.Ink.y()
+                                            << " " << a.Ink.width() << "x" << a.Ink.height();
+      }
+      for (const TTextInk& b : inks) {
+        if (&a == &b || b.Ink.isEmpty()) continue;
+        EXPECT_EQ(SharedInk(a, b), 0) << a.Call.toStdString() << " on " << b.Call.toStdString();
+      }
+    }
+    EXPECT_EQ(inColumn, mode == ctDivision ? 4 : 5);
+    // The page as a picture, to be looked at.
+    if (const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP"); !folder.isEmpty()) {
+      TSLogTestLog screen(1, false);
+      screen.Setting = t.Setting;
+      ASSERT_TRUE(screen.Layout(doc));
+      screen.Log->BeginDraw();
+      screen.Log->Draw(&doc, 0, true);
+      screen.Log->EndDraw();
+      TZrMetafile* metafile = nullptr;
+      ASSERT_TRUE(screen.Log->GetMetafile(metafile));
+      ASSERT_NE(metafile, nullptr);
+      QImage image(QSize(screen.Page.Right, screen.Page.Bottom) / 5, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      metafile->Play(&painter, QRectF(image.rect()));
+      painter.end();
+      image.save(QDir(folder).filePath(QStringLiteral("quicklog-column-texts-%1.png").arg(mode)));
+    }
+  }
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ struct TSLogTestLog {
     EXPECT_TRUE(Hach.LoadFromFile(SLogStandardHachPath()));
     Type = type;
   }
+  // Over a recorder of the test's own kind (one that measures texts, for instance).
+  TSLogTestLog(std::unique_ptr<TZrDrawRecorder> recorder, int type) {
+    Recorder = recorder.get();
+    Log = std::make_unique<TDrawSBorLog>(std::make_unique<TSLogDrawIF>(std::move(recorder), type));
+    Log->SetAddonManager(&NoAddons);
+    EXPECT_TRUE(Hach.LoadFromFile(SLogStandardHachPath()));
+    Type = type;
+  }
   // SetDrawType, SetSetting and CalcLayout as a redraw runs them; the calls recorded so far
   // are dropped.
   bool Layout(const TBoringLogData& doc, bool right = true) {

@@ -5,6 +5,7 @@
 #include "Accumulatedatafile.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Gevsavebytempfile.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,6 +52,13 @@ void AddLaboTests(TZrJsonObject& parent, const QString& key, const TLaboTestDefi
     array->Add(item);
   }
   parent.Add(array);
+}
+
+// A size as the refusals say it: whole megabytes (rounded up) from one megabyte on, else bytes.
+QString SizeText(qint64 bytes) {
+  constexpr qint64 kMega = qint64{1024} * 1024;
+  if (bytes < kMega) return QString::number(bytes) + u"バイト"_s;
+  return QString::number((bytes + kMega - 1) / kMega) + u"MB"_s;
 }
 
 // The folder of a file with its trailing "/".
@@ -134,9 +142,13 @@ bool WriteSettingSections(const TBedAccumulateSettingData& data, TZrJsonObject& 
   return data.hach_data.WriteJson(*root.AddObject(u"hach_data"_s));
 }
 
-bool TBedAccumulateSettingData::ReadJson(const QString& path) {
+bool TBedAccumulateSettingData::ReadJson(const QString& path) { return ReadJson(path, kTakeoffFileMaxBytes); }
+
+bool TBedAccumulateSettingData::WriteJson(const QString& path) { return WriteJson(path, kTakeoffFileMaxBytes); }
+
+bool TBedAccumulateSettingData::ReadJson(const QString& path, qint64 maxBytes) {
   TZrJsonObject root;
-  if (!root.LoadFromFile(path)) return false;
+  if (!root.LoadFromFile(path, maxBytes)) return false;
   if (!IsTakeoffSettingJson(root)) return false;
   TBedAccumulateSettingData read(*this);
   try {
@@ -153,7 +165,7 @@ bool TBedAccumulateSettingData::ReadJson(const QString& path) {
   return true;
 }
 
-bool TBedAccumulateSettingData::WriteJson(const QString& path) {
+bool TBedAccumulateSettingData::WriteJson(const QString& path, qint64 maxBytes) {
   TZrJsonObject root;
   root.WriteFileHeader(kFileType, kTakeoffFileVersion);
   WriteFileName(root);
@@ -161,12 +173,21 @@ bool TBedAccumulateSettingData::WriteJson(const QString& path) {
   auto datasArray = std::make_shared<TZrJsonArray>(u"datas"_s);
   WriteAccumulateDatas(datas, *datasArray);
   root.Add(datasArray);
-  return SaveJsonFile(root, path);
+  // The text is made whole first: one over the bound would be saved and then refused on opening.
+  QByteArray text;
+  if (!root.SaveToStream(text)) return false;
+  if (text.size() > maxBytes) {
+    AddError(u"データが大きすぎて保存できません("_s + SizeText(text.size()) + u"、上限"_s + SizeText(maxBytes) + u')',
+             path, QString());
+    return false;
+  }
+  return SaveStreamFile(text, path);
 }
 
 bool TBedAccumulateSettingData::ReadTitle(const QString& path) {
+  // A take-off file is read too, for its setting part.
   TZrJsonObject root;
-  if (!root.LoadFromFile(path)) return false;
+  if (!root.LoadFromFile(path, kTakeoffFileMaxBytes)) return false;
   if (!IsTakeoffSettingJson(root)) return false;
   TBedAccumulateSettingData read(*this);
   try {

@@ -473,8 +473,10 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
 
 bool TBedAccumulateForm::SaveFile(const QString& path) {
   StoreBoring();
+  ClearErrors();
   if (!SettingData.WriteJson(path)) {
-    ShowPlatformMessage(u"ファイルの保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
     return false;
   }
   Modified = false;

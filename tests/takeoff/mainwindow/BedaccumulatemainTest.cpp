@@ -241,7 +241,7 @@ TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   FMessages.Clear();
   form.mfSave->trigger();
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの保存に失敗しました"_s});
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの保存に失敗しました\nファイルを保存できません"_s});
   EXPECT_EQ(form.windowTitle(), u"積算ツール - ["_s + FFixture + u"] *変更あり*"_s);
   AnswerFileDialogs(In(u"elsewhere.vbalset"_s));
   form.mfSaveAs->trigger();

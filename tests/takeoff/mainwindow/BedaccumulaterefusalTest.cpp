@@ -1,8 +1,9 @@
-// A take-off file the reader refuses: Stratsum's box says why on its second line (the 64 MB
-// bound of a file read whole), and the box as the user sees it.
+// A take-off file the reader refuses: Stratsum's box says why on its second line (the bound of
+// a take-off file read whole), and the box as the user sees it.
 #include "Bedaccumulatemain.h"
 
 #include "Basicboringlogappsetting.h"
+#include "Bedaccumulatesettingdata.h"
 #include "Labotestdefinition.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -49,7 +50,7 @@ class StratsumRefusal : public ::testing::Test {
     const QString path = FHome.Root() + u"/capped.vbalset"_s;
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_TRUE(file.resize(kJsonMaxFileBytes + 1));
+    EXPECT_TRUE(file.resize(kTakeoffFileMaxBytes + 1));
     return path;
   }
   TZrTempHome FHome;
@@ -57,7 +58,7 @@ class StratsumRefusal : public ::testing::Test {
   std::unique_ptr<TBedAccumulateForm> FForm;
 };
 
-const QString kExpected = u"ファイルの読み込みに失敗しました\nJSONファイルが大きすぎます(上限64MB)"_s;
+const QString kExpected = u"ファイルの読み込みに失敗しました\nJSONファイルが大きすぎます(上限200MB)"_s;
 
 }  // namespace
 

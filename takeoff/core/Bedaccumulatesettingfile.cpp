@@ -74,19 +74,27 @@ bool IsTakeoffSettingJson(const TZrJsonObject& root) {
 bool ReadItemListSection(const TZrJsonObject* section, TAccumulateItemList& list,
                          void (*standardize)(TAccumulateItemList&)) {
   if (!section) return false;
+  const TZrJsonArray* items = section->ReadArray(u"list"_s);
+  const auto addItems = [items](TAccumulateItemList& to, int from) {
+    if (!items) return;
+    for (int i = from; i < items->Count(); ++i) {
+      if (const TZrJsonObject* item = items->ObjectAt(i))
+        to.Add(item->ReadString(u"name"_s, QString()), item->ReadString(u"symbol"_s, QString()));
+    }
+  };
   if (section->ReadString(u"set"_s, QString()) == u"Standard"_s) {
-    standardize(list);
-    list.SetKind = kItemListStandard;
+    // The standard set as it is built today, then the rows the user added under it: the file's
+    // rows beyond the standard ones.
+    TAccumulateItemList standard;
+    standardize(standard);
+    standard.SetKind = kItemListStandard;
+    addItems(standard, standard.Count());
+    list = standard;
     return true;
   }
   TAccumulateItemList own;
   own.SetKind = kItemListOther;
-  if (const TZrJsonArray* items = section->ReadArray(u"list"_s)) {
-    for (int i = 0; i < items->Count(); ++i) {
-      if (const TZrJsonObject* item = items->ObjectAt(i))
-        own.Add(item->ReadString(u"name"_s, QString()), item->ReadString(u"symbol"_s, QString()));
-    }
-  }
+  addItems(own, 0);
   list = own;
   return true;
 }

@@ -268,3 +268,30 @@ TEST_F(TakeoffSettingFile, ASaveOverTheTakeoffBoundIsRefusedWithTheReasonAndWhat
             u"読み込み\nJSONファイルが大きすぎます(上限"_s + QString::number(size - 1) + u"バイト)"_s);
   EXPECT_EQ(FMessages.Count(), 0) << FMessages.Texts().join(u"|"_s).toStdString();
 }
+
+// Rows typed under the locked rows of a standard list come back in both file forms, after the
+// standard rows as they are built today; a standard list of an older file reads as before.
+TEST_F(TakeoffSettingFile, RowsAddedUnderAStandardListSurviveASaveAndARead) {
+  TBedAccumulateSettingData data;
+  ASSERT_EQ(data.base.SetKind, kItemListStandard);
+  TAccumulateItemList standard;
+  SetStandardBase(standard);
+  data.base.Add(u"TESTASHIBA"_s, u"TS"_s);
+  for (const QString& name : {u"added.basl"_s, u"added.vbalset"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = FHome.Root() + u'/' + name;
+    ASSERT_TRUE(name.endsWith(u".basl"_s) ? data.WriteTitle(path) : data.WriteJson(path));
+    TBedAccumulateSettingData read;
+    ASSERT_TRUE(name.endsWith(u".basl"_s) ? read.ReadTitle(path) : read.ReadJson(path));
+    EXPECT_EQ(read.base.SetKind, kItemListStandard);
+    EXPECT_EQ(read.base.Names, standard.Names + QStringList{u"TESTASHIBA"_s});
+    EXPECT_EQ(read.base.Symbols, standard.Symbols + QStringList{u"TS"_s});
+    EXPECT_EQ(read.sampling.Count(), data.sampling.Count());
+  }
+  // "Standard" with an empty list, as older files and the fixture here have it.
+  TBedAccumulateSettingData old;
+  ASSERT_TRUE(old.ReadJson(Write(kBaseFile)));
+  TAccumulateItemList sampling;
+  SetStandardSampling(sampling);
+  EXPECT_EQ(old.sampling.Names, sampling.Names);
+}

@@ -71,6 +71,38 @@ bool IsTakeoffSettingJson(const TZrJsonObject& root) {
   return root.IsFileType(kFileType) && (version == 100 || version == 101);
 }
 
+namespace {
+
+// The check of the frame with its reason on the error list: another kind of file, or a
+// version this program does not read.
+bool CheckTakeoffSettingJson(const TZrJsonObject& root, const QString& path) {
+  if (IsTakeoffSettingJson(root)) return true;
+  if (!root.IsFileType(kFileType)) {
+    const TZrBasicJsonObject* type = root.Find(u"file_type"_s);
+    const QString found = type && type->Kind == jkString ? type->GetString() : QString();
+    AddError(found.isEmpty() ? u"積算ツールのファイルではありません"_s
+                             : u"積算ツールのファイルではありません(種類: "_s + found + u')',
+             path, found);
+  } else {
+    const std::int32_t version = root.GetFileVersion();
+    AddError(u"このファイルのバージョンには対応していません("_s +
+                 (version < 0 ? u"バージョンなし"_s : QString::number(version)) + u')',
+             path, QString());
+  }
+  return false;
+}
+
+// The whole text read; a missing file has its reason too.
+bool LoadTakeoffJson(TZrJsonObject& root, const QString& path, qint64 maxBytes) {
+  if (root.LoadFromFile(path, maxBytes)) return true;
+  if (!QFileInfo::exists(path)) AddError(u"ファイルがありません"_s, path, QString());
+  return false;
+}
+
+void AddContentError(const QString& path) { AddError(u"ファイルの内容が正しくありません"_s, path, QString()); }
+
+}  // namespace
+
 bool ReadItemListSection(const TZrJsonObject* section, TAccumulateItemList& list,
                          void (*standardize)(TAccumulateItemList&)) {
   if (!section) return false;
@@ -118,8 +150,10 @@ bool WriteItemListSection(TZrJsonObject* section, const TAccumulateItemList& lis
 bool ReadSettingSections(TBedAccumulateSettingData& data, const TZrJsonObject& root) {
   if (const TZrJsonObject* lists = root.ReadObject(u"lists"_s)) {
     for (const TListSlot& slot : kListSlots) {
-      if (!ReadItemListSection(lists->ReadObject(QString::fromUtf16(slot.Key)), data.*slot.List, slot.Standardize))
+      if (!ReadItemListSection(lists->ReadObject(QString::fromUtf16(slot.Key)), data.*slot.List, slot.Standardize)) {
+        AddError(u"項目リスト「"_s + QString::fromUtf16(slot.Key) + u"」がありません"_s, QString(), QString());
         return false;
+      }
     }
     TLaboTestStore& store = data.labo_test_store;
     store.Definitions.clear();
@@ -132,7 +166,9 @@ bool ReadSettingSections(TBedAccumulateSettingData& data, const TZrJsonObject& r
     data.round_num = lists->ReadInteger(u"round_num"_s, 1);
     data.round_type = WrittenRoundType(lists->ReadInteger(u"round_type"_s, 0));
   }
-  return data.hach_data.ReadJson(root.ReadObject(u"hach_data"_s));
+  if (data.hach_data.ReadJson(root.ReadObject(u"hach_data"_s))) return true;
+  AddError(u"ハッチセット(hach_data)を読み込めません"_s, QString(), QString());
+  return false;
 }
 
 bool WriteSettingSections(const TBedAccumulateSettingData& data, TZrJsonObject& root) {
@@ -156,8 +192,8 @@ bool TBedAccumulateSettingData::WriteJson(const QString& path) { return WriteJso
 
 bool TBedAccumulateSettingData::ReadJson(const QString& path, qint64 maxBytes) {
   TZrJsonObject root;
-  if (!root.LoadFromFile(path, maxBytes)) return false;
-  if (!IsTakeoffSettingJson(root)) return false;
+  if (!LoadTakeoffJson(root, path, maxBytes)) return false;
+  if (!CheckTakeoffSettingJson(root, path)) return false;
   TBedAccumulateSettingData read(*this);
   try {
     read.Clear(true);
@@ -165,8 +201,10 @@ bool TBedAccumulateSettingData::ReadJson(const QString& path, qint64 maxBytes) {
     if (!ReadSettingSections(read, root)) return false;
     if (!ReadAccumulateDatas(read.datas, root.ReadArray(u"datas"_s), FolderOf(path))) return false;
   } catch (const bool&) {
+    AddContentError(path);
     return false;
   } catch (const EZrJsonConvertError&) {
+    AddContentError(path);
     return false;
   }
   *this = std::move(read);
@@ -195,16 +233,18 @@ bool TBedAccumulateSettingData::WriteJson(const QString& path, qint64 maxBytes) 
 bool TBedAccumulateSettingData::ReadTitle(const QString& path) {
   // A take-off file is read too, for its setting part.
   TZrJsonObject root;
-  if (!root.LoadFromFile(path, kTakeoffFileMaxBytes)) return false;
-  if (!IsTakeoffSettingJson(root)) return false;
+  if (!LoadTakeoffJson(root, path, kTakeoffFileMaxBytes)) return false;
+  if (!CheckTakeoffSettingJson(root, path)) return false;
   TBedAccumulateSettingData read(*this);
   try {
     read.Clear(false);
     read.ReadTitleFields(root);
     if (!ReadSettingSections(read, root)) return false;
   } catch (const bool&) {
+    AddContentError(path);
     return false;
   } catch (const EZrJsonConvertError&) {
+    AddContentError(path);
     return false;
   }
   *this = std::move(read);

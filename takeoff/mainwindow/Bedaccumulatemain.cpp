@@ -528,7 +528,8 @@ void TBedAccumulateForm::FormShow() {
     ShowPlatformMessage(u"コマンドラインパラメータに読み込み可能なファイル名を指定してください"_s, QString(),
                         TZrMsgButtons::Ok, TZrMsgIcon::Error);
   } else if (!OpenFile(path)) {
-    ShowPlatformMessage(u"設定の読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
   }
 }
 
@@ -623,12 +624,14 @@ void TBedAccumulateForm::mfLoadFromListClick() {
   QString path;
   if (!ExecuteSelectBoringLogSettingDialog2(path)) return;
   ResetUndo();
+  ClearErrors();
   if (SettingData.ReadTitle(path)) {
     UpdateBaseCombo(*this);
     Modified = false;
     SettingData.file_name.clear();
   } else {
-    ShowPlatformMessage(u"設定の読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
   }
   UpdateCaption();
 }

@@ -68,6 +68,31 @@ TEST_F(StratsumRefusal, TheBoxOfARefusedOpenNamesTheReadersReason) {
   EXPECT_EQ(messages.Texts(), QStringList{kExpected});
 }
 
+// Every refusal of a take-off file names its reason: another kind of JSON file, a version not
+// read, a missing section, text that is no JSON.
+TEST_F(StratsumRefusal, EveryRefusedOpenNamesItsReason) {
+  const struct {
+    const char* Text;
+    QString Reason;
+  } cases[] = {
+      {R"({"file_type":"QuickLogSetting","file_version":101})",
+       u"積算ツールのファイルではありません(種類: QuickLogSetting)"_s},
+      {R"({"file_type":"VB_BED_ACCUMULATE_SET","file_version":102})", u"このファイルのバージョンには対応していません(102)"_s},
+      {R"({"file_type":"VB_BED_ACCUMULATE_SET","file_version":101,"lists":{}})", u"項目リスト「base」がありません"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const QString path = FHome.Root() + u"/other.vbalset"_s;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.Text);
+    file.close();
+    TZrMessageRecorder messages{ZrMsgOk};
+    EXPECT_FALSE(FForm->OpenFile(path));
+    EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\n"_s + c.Reason});
+  }
+}
+
 TEST_F(StratsumRefusal, ScreenshotOfTheRefusalBox) {
   const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR not set";

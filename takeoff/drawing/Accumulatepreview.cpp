@@ -74,6 +74,8 @@ using varen::TWaitCursor;
 bool ExecutePrintDialog(QWidget* owner) {
   if (PrintDialogHook()) return PrintDialogHook()();
   QPrintDialog dialog(ZrPrinter(), owner);
+  // A print to files asks each boring's file name itself: the dialog offers no file of its own.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -939,7 +939,14 @@ void TZrJsonObject::AdoptMembers(TZrJsonObject& staged) {
   staged.Members.clear();
 }
 
-bool TZrJsonObject::LoadFromFile(const QString& path) {
+QString JsonTooLargeText(qint64 maxBytes) {
+  constexpr qint64 kMega = qint64{1024} * 1024;
+  const QString bound = maxBytes % kMega == 0 ? QString::number(maxBytes / kMega) + u"MB"_s
+                                             : QString::number(maxBytes) + u"バイト"_s;
+  return u"JSONファイルが大きすぎます(上限"_s + bound + u')';
+}
+
+bool TZrJsonObject::LoadFromFile(const QString& path, qint64 maxBytes) {
   const QFileInfo info(path);
   if (!info.exists()) return false;
   QFile file(path);
@@ -949,17 +956,17 @@ bool TZrJsonObject::LoadFromFile(const QString& path) {
   }
   // The bound of every setting or document text read whole (the XML loaders' too): a larger
   // file is refused before it is read.
-  if (file.size() > kJsonMaxFileBytes) {
-    AddError(u"JSONファイルが大きすぎます(上限64MB)"_s, path, QString());
+  if (file.size() > maxBytes) {
+    AddError(JsonTooLargeText(maxBytes), path, QString());
     return false;
   }
-  const QByteArray bytes = file.read(kJsonMaxFileBytes + 1);
+  const QByteArray bytes = file.read(maxBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     AddError(u"JSONファイルを読み込めません"_s, path, file.errorString());
     return false;
   }
-  if (bytes.size() > kJsonMaxFileBytes) {
-    AddError(u"JSONファイルが大きすぎます(上限64MB)"_s, path, QString());
+  if (bytes.size() > maxBytes) {
+    AddError(JsonTooLargeText(maxBytes), path, QString());
     return false;
   }
   return LoadText(bytes, path);

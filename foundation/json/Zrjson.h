@@ -37,6 +37,8 @@ class EZrJsonConvertError : public std::runtime_error {
 
 // The largest JSON file read: the bound of every text the suite reads whole.
 inline constexpr qint64 kJsonMaxFileBytes = qint64{64} * 1024 * 1024;
+// The refusal of a text over the bound: "JSONファイルが大きすぎます(上限64MB)".
+QString JsonTooLargeText(qint64 maxBytes);
 
 class TZrBasicJsonArray;
 class TZrJsonObject;
@@ -110,9 +112,9 @@ class TZrJsonObject : public TZrBasicJsonArray {
   // nothing is added, one record goes to the error list and the result is false.
   bool LoadFromStream(const QByteArray& stream);
   // False, without an error record, when no file exists at the path; otherwise the whole file
-  // through LoadFromStream (an unreadable file, or one over kJsonMaxFileBytes, is a failure
-  // with an error record).
-  bool LoadFromFile(const QString& path);
+  // through LoadFromStream (an unreadable file, or one over maxBytes, is a failure with an error
+  // record that names the bound). A document kind with a bound of its own passes it.
+  bool LoadFromFile(const QString& path, qint64 maxBytes = kJsonMaxFileBytes);
   // Replaces the stream's content by this object as JSON text. False (stream empty, error
   // record) when the tree cannot be written: a root with a key, a member of an object without
   // a key or a member of an array with one.

@@ -1,5 +1,6 @@
 #include "Accumulatesitetests.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "Accumulatedata.h"
@@ -95,6 +96,52 @@ void AppendRange(TAccumulateData& data, const TItem& item, const QString& name) 
   data.site_tests.push_back(std::move(test));
 }
 
+// Empty records: many logs carry one record of each test kind and of the sampling with every
+// element present and empty. Such a record is no test and no sampling. A record with one depth
+// or with any content is kept.
+bool NoValue(std::int32_t value) { return value == kNoValueInt; }
+bool NoCode(std::int32_t code) { return code == -1 || code == kNoValueInt; }
+
+bool IsEmptyRecord(const TBasicRangeDepthDataObject& item) {
+  return item.UpperDepth.IsNoValue() && item.Depth.IsNoValue();
+}
+
+bool IsEmptyRecord(const TLugeon& item) {
+  return IsEmptyRecord(static_cast<const TBasicRangeDepthDataObject&>(item)) && NoValue(item.TestNo) &&
+         NoCode(item.PressureControlCode) && item.PressureControlMethod.isEmpty() &&
+         item.HeadLossPipe.IsNoValue() && item.HeadLossPacker.IsNoValue() && NoValue(item.PressureMaxScale) &&
+         NoValue(item.InjectionMaxScale) && item.PressureStart.IsNoValue() && item.InjectionStart.IsNoValue() &&
+         NoCode(item.LugeonValueClass) && item.LugeonValue.IsNoValue() && item.CriticalPressure.IsNoValue();
+}
+
+bool IsEmptyRecord(const TPoreLoading& item) {
+  return item.Depth.IsNoValue() && item.TestMethodCode.IsNoValue() && item.TestMethod.isEmpty() &&
+         item.LoadingPattern.isEmpty() && item.InitialPressure.IsNoValue() && item.YieldPressure.IsNoValue() &&
+         item.DeformationModulus.IsNoValue() && item.SecantElasticModulus.IsNoValue() &&
+         item.TangentElasticModulus.IsNoValue();
+}
+
+bool IsEmptyRecord(const TPermeability& item) {
+  return IsEmptyRecord(static_cast<const TBasicRangeDepthDataObject&>(item)) && NoCode(item.TestCode) &&
+         item.TestMethod.isEmpty() && item.Coefficient.IsNoValue();
+}
+
+bool IsEmptyRecord(const TPSWave& item) {
+  return IsEmptyRecord(static_cast<const TBasicRangeDepthDataObject&>(item)) && item.ExcitationMethod.isEmpty() &&
+         NoValue(item.Velocity);
+}
+
+bool IsEmptyRecord(const TSiteTest& item) {
+  return IsEmptyRecord(static_cast<const TBasicRangeDepthDataObject&>(item)) && item.TestName.isEmpty() &&
+         item.TestResult.isEmpty();
+}
+
+bool IsEmptyRecord(const TSampling& item) {
+  return IsEmptyRecord(static_cast<const TBasicRangeDepthDataObject&>(item)) && item.SampleNo.isEmpty() &&
+         NoCode(item.MethodCode) && item.Method.isEmpty() &&
+         std::all_of(item.TestNames.begin(), item.TestNames.end(), [](const QString& name) { return name.isEmpty(); });
+}
+
 }  // namespace
 
 QString PoreLoadingTestName(int code) { return NameOfCode(kPoreLoadingNames, code); }
@@ -103,8 +150,10 @@ QString SamplerName(int code) { return NameOfCode(kSamplerNames, code); }
 
 void AccumulateSiteTests(TAccumulateData& data, const TBoringLogData& log) {
   const TBoringLogDataLists& lists = log.DataLists;
-  for (const TLugeon& item : lists.Lugeons) AppendRange(data, item, u"ルジオン試験"_s);
+  for (const TLugeon& item : lists.Lugeons)
+    if (!IsEmptyRecord(item)) AppendRange(data, item, u"ルジオン試験"_s);
   for (const TPoreLoading& item : lists.PoreLoadings) {
+    if (IsEmptyRecord(item)) continue;
     // A loading test lies at one depth.
     TAccumulateSiteTest test;
     test.UpperDepth = item.Depth;
@@ -114,10 +163,14 @@ void AccumulateSiteTests(TAccumulateData& data, const TBoringLogData& log) {
     data.site_tests.push_back(std::move(test));
   }
   for (const TPermeability& item : lists.Permeabilities)
-    AppendRange(data, item, NamedByCode(PermeabilityTestName(item.TestCode), item.TestMethod, u"現場透水試験 その他"_s));
-  for (const TPSWave& item : lists.PWaves) AppendRange(data, item, u"P波速度検層"_s);
-  for (const TPSWave& item : lists.SWaves) AppendRange(data, item, u"S波速度検層"_s);
-  for (const TSiteTest& item : lists.SiteTests) AppendRange(data, item, item.TestName);
+    if (!IsEmptyRecord(item))
+      AppendRange(data, item, NamedByCode(PermeabilityTestName(item.TestCode), item.TestMethod, u"現場透水試験 その他"_s));
+  for (const TPSWave& item : lists.PWaves)
+    if (!IsEmptyRecord(item)) AppendRange(data, item, u"P波速度検層"_s);
+  for (const TPSWave& item : lists.SWaves)
+    if (!IsEmptyRecord(item)) AppendRange(data, item, u"S波速度検層"_s);
+  for (const TSiteTest& item : lists.SiteTests)
+    if (!IsEmptyRecord(item)) AppendRange(data, item, item.TestName);
 }
 
 TLaboTestAliases BuildLaboTestAliases(const TLaboTestStore& store) {
@@ -139,6 +192,7 @@ void AccumulateSamplings(TAccumulateData& data, const TBoringLogData& log, const
                          const TLaboTestAliases& aliases) {
   const TAccumulateItemList& list = setting.sampling;
   for (const TSampling& source : log.DataLists.Samplings) {
+    if (IsEmptyRecord(source)) continue;
     TAccumulateSampling sampling;
     sampling.UpperDepth = source.UpperDepth;
     sampling.Depth = source.Depth;

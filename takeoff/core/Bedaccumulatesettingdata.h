@@ -19,6 +19,10 @@
 #include "Boringlogsettingdatabase.h"
 #include "Labotestdefinition.h"
 
+// The largest take-off file read or written (20,000 borings are about 171 MB): its own bound,
+// above the one of every other JSON file.
+inline constexpr qint64 kTakeoffFileMaxBytes = qint64{200} * 1024 * 1024;
+
 // SetKind of an item list.
 inline constexpr std::int32_t kItemListStandard = 0;
 inline constexpr std::int32_t kItemListOther = 98;  // the user's own list
@@ -62,8 +66,12 @@ class TBedAccumulateSettingData : public TBoringLogSettingDataBase {
   // The take-off file with its records (ReadJson, WriteJson) and the setting file without
   // them (ReadTitle keeps the records and file_name), written in Bedaccumulatesettingfile.
   // A false read leaves the document exactly as it was.
+  // Both keep to kTakeoffFileMaxBytes, so that what is written can be opened again: a larger
+  // text is not written (the file stays as it was) and the reason goes to the error list.
   bool ReadJson(const QString& path) override;
   bool WriteJson(const QString& path) override;
+  bool ReadJson(const QString& path, qint64 maxBytes);
+  bool WriteJson(const QString& path, qint64 maxBytes);
   bool ReadTitle(const QString& path) override;
   bool WriteTitle(const QString& path) override;
 

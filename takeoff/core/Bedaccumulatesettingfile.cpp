@@ -5,6 +5,7 @@
 #include "Accumulatedatafile.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Gevsavebytempfile.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,6 +54,13 @@ void AddLaboTests(TZrJsonObject& parent, const QString& key, const TLaboTestDefi
   parent.Add(array);
 }
 
+// A size as the refusals say it: whole megabytes (rounded up) from one megabyte on, else bytes.
+QString SizeText(qint64 bytes) {
+  constexpr qint64 kMega = qint64{1024} * 1024;
+  if (bytes < kMega) return QString::number(bytes) + u"バイト"_s;
+  return QString::number((bytes + kMega - 1) / kMega) + u"MB"_s;
+}
+
 // The folder of a file with its trailing "/".
 QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath() + u'/'; }
 
@@ -63,22 +71,62 @@ bool IsTakeoffSettingJson(const TZrJsonObject& root) {
   return root.IsFileType(kFileType) && (version == 100 || version == 101);
 }
 
+namespace {
+
+// The check of the frame with its reason on the error list: another kind of file, or a
+// version this program does not read.
+bool CheckTakeoffSettingJson(const TZrJsonObject& root, const QString& path) {
+  if (IsTakeoffSettingJson(root)) return true;
+  if (!root.IsFileType(kFileType)) {
+    const TZrBasicJsonObject* type = root.Find(u"file_type"_s);
+    const QString found = type && type->Kind == jkString ? type->GetString() : QString();
+    AddError(found.isEmpty() ? u"積算ツールのファイルではありません"_s
+                             : u"積算ツールのファイルではありません(種類: "_s + found + u')',
+             path, found);
+  } else {
+    const std::int32_t version = root.GetFileVersion();
+    AddError(u"このファイルのバージョンには対応していません("_s +
+                 (version < 0 ? u"バージョンなし"_s : QString::number(version)) + u')',
+             path, QString());
+  }
+  return false;
+}
+
+// The whole text read; a missing file has its reason too.
+bool LoadTakeoffJson(TZrJsonObject& root, const QString& path, qint64 maxBytes) {
+  if (root.LoadFromFile(path, maxBytes)) return true;
+  if (!QFileInfo::exists(path)) AddError(u"ファイルがありません"_s, path, QString());
+  return false;
+}
+
+void AddContentError(const QString& path) { AddError(u"ファイルの内容が正しくありません"_s, path, QString()); }
+
+}  // namespace
+
 bool ReadItemListSection(const TZrJsonObject* section, TAccumulateItemList& list,
                          void (*standardize)(TAccumulateItemList&)) {
   if (!section) return false;
+  const TZrJsonArray* items = section->ReadArray(u"list"_s);
+  const auto addItems = [items](TAccumulateItemList& to, int from) {
+    if (!items) return;
+    for (int i = from; i < items->Count(); ++i) {
+      if (const TZrJsonObject* item = items->ObjectAt(i))
+        to.Add(item->ReadString(u"name"_s, QString()), item->ReadString(u"symbol"_s, QString()));
+    }
+  };
   if (section->ReadString(u"set"_s, QString()) == u"Standard"_s) {
-    standardize(list);
-    list.SetKind = kItemListStandard;
+    // The standard set as it is built today, then the rows the user added under it: the file's
+    // rows beyond the standard ones.
+    TAccumulateItemList standard;
+    standardize(standard);
+    standard.SetKind = kItemListStandard;
+    addItems(standard, standard.Count());
+    list = standard;
     return true;
   }
   TAccumulateItemList own;
   own.SetKind = kItemListOther;
-  if (const TZrJsonArray* items = section->ReadArray(u"list"_s)) {
-    for (int i = 0; i < items->Count(); ++i) {
-      if (const TZrJsonObject* item = items->ObjectAt(i))
-        own.Add(item->ReadString(u"name"_s, QString()), item->ReadString(u"symbol"_s, QString()));
-    }
-  }
+  addItems(own, 0);
   list = own;
   return true;
 }
@@ -102,8 +150,10 @@ bool WriteItemListSection(TZrJsonObject* section, const TAccumulateItemList& lis
 bool ReadSettingSections(TBedAccumulateSettingData& data, const TZrJsonObject& root) {
   if (const TZrJsonObject* lists = root.ReadObject(u"lists"_s)) {
     for (const TListSlot& slot : kListSlots) {
-      if (!ReadItemListSection(lists->ReadObject(QString::fromUtf16(slot.Key)), data.*slot.List, slot.Standardize))
+      if (!ReadItemListSection(lists->ReadObject(QString::fromUtf16(slot.Key)), data.*slot.List, slot.Standardize)) {
+        AddError(u"項目リスト「"_s + QString::fromUtf16(slot.Key) + u"」がありません"_s, QString(), QString());
         return false;
+      }
     }
     TLaboTestStore& store = data.labo_test_store;
     store.Definitions.clear();
@@ -116,7 +166,9 @@ bool ReadSettingSections(TBedAccumulateSettingData& data, const TZrJsonObject& r
     data.round_num = lists->ReadInteger(u"round_num"_s, 1);
     data.round_type = WrittenRoundType(lists->ReadInteger(u"round_type"_s, 0));
   }
-  return data.hach_data.ReadJson(root.ReadObject(u"hach_data"_s));
+  if (data.hach_data.ReadJson(root.ReadObject(u"hach_data"_s))) return true;
+  AddError(u"ハッチセット(hach_data)を読み込めません"_s, QString(), QString());
+  return false;
 }
 
 bool WriteSettingSections(const TBedAccumulateSettingData& data, TZrJsonObject& root) {
@@ -134,10 +186,14 @@ bool WriteSettingSections(const TBedAccumulateSettingData& data, TZrJsonObject& 
   return data.hach_data.WriteJson(*root.AddObject(u"hach_data"_s));
 }
 
-bool TBedAccumulateSettingData::ReadJson(const QString& path) {
+bool TBedAccumulateSettingData::ReadJson(const QString& path) { return ReadJson(path, kTakeoffFileMaxBytes); }
+
+bool TBedAccumulateSettingData::WriteJson(const QString& path) { return WriteJson(path, kTakeoffFileMaxBytes); }
+
+bool TBedAccumulateSettingData::ReadJson(const QString& path, qint64 maxBytes) {
   TZrJsonObject root;
-  if (!root.LoadFromFile(path)) return false;
-  if (!IsTakeoffSettingJson(root)) return false;
+  if (!LoadTakeoffJson(root, path, maxBytes)) return false;
+  if (!CheckTakeoffSettingJson(root, path)) return false;
   TBedAccumulateSettingData read(*this);
   try {
     read.Clear(true);
@@ -145,15 +201,17 @@ bool TBedAccumulateSettingData::ReadJson(const QString& path) {
     if (!ReadSettingSections(read, root)) return false;
     if (!ReadAccumulateDatas(read.datas, root.ReadArray(u"datas"_s), FolderOf(path))) return false;
   } catch (const bool&) {
+    AddContentError(path);
     return false;
   } catch (const EZrJsonConvertError&) {
+    AddContentError(path);
     return false;
   }
   *this = std::move(read);
   return true;
 }
 
-bool TBedAccumulateSettingData::WriteJson(const QString& path) {
+bool TBedAccumulateSettingData::WriteJson(const QString& path, qint64 maxBytes) {
   TZrJsonObject root;
   root.WriteFileHeader(kFileType, kTakeoffFileVersion);
   WriteFileName(root);
@@ -161,21 +219,32 @@ bool TBedAccumulateSettingData::WriteJson(const QString& path) {
   auto datasArray = std::make_shared<TZrJsonArray>(u"datas"_s);
   WriteAccumulateDatas(datas, *datasArray);
   root.Add(datasArray);
-  return SaveJsonFile(root, path);
+  // The text is made whole first: one over the bound would be saved and then refused on opening.
+  QByteArray text;
+  if (!root.SaveToStream(text)) return false;
+  if (text.size() > maxBytes) {
+    AddError(u"データが大きすぎて保存できません("_s + SizeText(text.size()) + u"、上限"_s + SizeText(maxBytes) + u')',
+             path, QString());
+    return false;
+  }
+  return SaveStreamFile(text, path);
 }
 
 bool TBedAccumulateSettingData::ReadTitle(const QString& path) {
+  // A take-off file is read too, for its setting part.
   TZrJsonObject root;
-  if (!root.LoadFromFile(path)) return false;
-  if (!IsTakeoffSettingJson(root)) return false;
+  if (!LoadTakeoffJson(root, path, kTakeoffFileMaxBytes)) return false;
+  if (!CheckTakeoffSettingJson(root, path)) return false;
   TBedAccumulateSettingData read(*this);
   try {
     read.Clear(false);
     read.ReadTitleFields(root);
     if (!ReadSettingSections(read, root)) return false;
   } catch (const bool&) {
+    AddContentError(path);
     return false;
   } catch (const EZrJsonConvertError&) {
+    AddContentError(path);
     return false;
   }
   *this = std::move(read);

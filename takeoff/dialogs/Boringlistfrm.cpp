@@ -179,7 +179,19 @@ double TBoringListForm::FileStamp(const QString& path) {
   return ZrDateTimeValue(written.date(), written.time());
 }
 
-void TBoringListForm::AppendRow(int row, const QString& name, const QString& path) {
+bool TBoringListForm::ReadRecord(const QString& path, TAccumulateData& record) const {
+  const TBedAccumulateSettingData standard;
+  if (!LoadAccumulateDataFromFile(path, record, FSetting ? *FSetting : standard)) return false;
+  record.date_time_stump = FileStamp(path);
+  return true;
+}
+
+void TBoringListForm::HoldAddedRecord(const QString& path, TAccumulateData&& record) {
+  const QFileInfo info(path);
+  FAddedRecords.insert_or_assign(path, TAddedRecord{std::move(record), info.lastModified(), info.size()});
+}
+
+void TBoringListForm::AppendRow(int row, const QString& name, const QString& path, const TAccumulateData* record) {
   if (BoringSheet->RowCount() <= row) BoringSheet->SetRowCount(row + 1);
   const QString written = FormatStamp(FileStamp(path));
   BoringSheet->SetCells(kNameCol, row, name);
@@ -187,11 +199,12 @@ void TBoringListForm::AppendRow(int row, const QString& name, const QString& pat
   BoringSheet->SetCells(kHeldCol, row, written);
   BoringSheet->SetCells(kWrittenCol, row, written);
   BoringSheet->SetCells(kReloadCol, row, QString());
-  BoringSheet->SetCells(kUncountedCol, row, QString());
+  BoringSheet->SetCells(kUncountedCol, row, record ? UncountedText(*record) : QString());
   RowDataIndexes.push_back(-1);
 }
 
 bool TBoringListForm::SetSettingData(const TBedAccumulateSettingData& data) {
+  FSetting = &data;
   if (data.datas.empty()) {
     AddButtonClick();
     return !RowDataIndexes.empty();
@@ -227,10 +240,20 @@ void TBoringListForm::AddButtonClick() {
       QStringList files;
       QStringList names;
       if (!GetFileListFromBmf(path, files, &names)) continue;
-      for (qsizetype i = 0; i < files.size(); ++i) AppendRow(row++, names.value(i), files[i]);
+      for (qsizetype i = 0; i < files.size(); ++i) {
+        // A file of the list that cannot be read keeps its row; 設定 reports it.
+        TAccumulateData record;
+        const bool read = ReadRecord(files[i], record);
+        AppendRow(row++, names.value(i), files[i], read ? &record : nullptr);
+        if (read) HoldAddedRecord(files[i], std::move(record));
+      }
     } else {
-      QString name;
-      if (ReadBoringNameFromFile(path, name)) AppendRow(row++, name, path);
+      // The file is taken off once, here: its name and its mark are shown at once, and 設定
+      // takes the record as read.
+      TAccumulateData record;
+      if (!ReadRecord(path, record)) continue;
+      AppendRow(row++, record.boring, path, &record);
+      HoldAddedRecord(path, std::move(record));
     }
   }
 }
@@ -294,16 +317,24 @@ void TBoringListForm::ApplySettingData(TBedAccumulateSettingData& data) {
   std::vector<TAccumulateData> rebuilt;
   const int first = BoringSheet->FixedRows();
   int reloadAnswer = 0;  // 0 not asked yet, else the answer
-  const auto readFresh = [&data](const QString& path, TAccumulateData& record) {
-    if (!LoadAccumulateDataFromFile(path, record, data)) return false;
-    record.date_time_stump = FileStamp(path);
-    return true;
-  };
+  const TBedAccumulateSettingData* setting = FSetting;
+  FSetting = &data;
+  const auto readFresh = [this](const QString& path, TAccumulateData& record) { return ReadRecord(path, record); };
   for (std::size_t i = 0; i < RowDataIndexes.size(); ++i) {
     const int row = first + static_cast<int>(i);
     const QString path = BoringSheet->Cells(kFileCol, row);
     const int k = RowDataIndexes[i];
     if (k < 0) {
+      // The take-off read when the file was added, when it was read with these lists and the
+      // file is unchanged since.
+      const auto added = setting == &data ? FAddedRecords.find(path) : FAddedRecords.end();
+      if (added != FAddedRecords.end()) {
+        const QFileInfo info(path);
+        if (info.isFile() && info.lastModified() == added->second.Written && info.size() == added->second.Size) {
+          rebuilt.push_back(added->second.Record);
+          continue;
+        }
+      }
       TAccumulateData record;
       if (readFresh(path, record))
         rebuilt.push_back(std::move(record));

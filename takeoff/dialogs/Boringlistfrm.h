@@ -6,11 +6,15 @@
 // again. On OK the document's records are rebuilt in row order: added rows and marked rows
 // are read from their files, every other row keeps its record with the edits made on it.
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
+#include "Accumulatedata.h"
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -69,7 +73,22 @@ class TBoringListForm : public QDialog {
   static std::function<void(TBoringListForm& form)> ModalHook;
 
  private:
-  void AppendRow(int row, const QString& name, const QString& path);
+  // A row for a file just added; its take-off, when read, gives the mark at once.
+  void AppendRow(int row, const QString& name, const QString& path, const TAccumulateData* record = nullptr);
+  // The file taken off as 設定 takes it (the document's lists, the file's stamp).
+  bool ReadRecord(const QString& path, TAccumulateData& record) const;
+
+  // The document the rows were filled from (SetSettingData).
+  const TBedAccumulateSettingData* FSetting = nullptr;
+  // The take-offs read when their files were added, by path, with the file's last write and
+  // size then: 設定 takes one instead of reading its file again while the file is unchanged.
+  struct TAddedRecord {
+    TAccumulateData Record;
+    QDateTime Written;
+    qint64 Size = -1;
+  };
+  void HoldAddedRecord(const QString& path, TAccumulateData&& record);
+  std::map<QString, TAddedRecord> FAddedRecords;
 };
 
 // Lets the user choose the document's boring files; true when the records were rebuilt.

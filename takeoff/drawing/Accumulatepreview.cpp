@@ -74,6 +74,8 @@ using varen::TWaitCursor;
 bool ExecutePrintDialog(QWidget* owner) {
   if (PrintDialogHook()) return PrintDialogHook()();
   QPrintDialog dialog(ZrPrinter(), owner);
+  // A print to files asks each boring's file name itself: the dialog offers no file of its own.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -424,14 +426,20 @@ bool TAccumulatePreviewForm::PrintDrawing(int index) {
 }
 
 void TAccumulatePreviewForm::PrintBorings(int first, int last) {
-  if (!ExecutePrintDialog(this)) return;
   TLogViewerPrinter& printer = LogViewerPrinter();
+  // Without a printer every boring goes to a file of its own, whose name is asked for it: the
+  // print dialog, whose one file name would go unused, is not shown, and a cancelled name ends
+  // the run.
+  const bool toFiles = !printer.HasPrinter();
+  if (!toFiles && !ExecutePrintDialog(this)) return;
   printer.Refresh();
   TZrPageDevice mode = printer.DeviceMode();
   if (EnsurePrinterPaper(mode)) printer.SetDeviceMode(mode);
   Drawing.SetType(3);
   Drawing.Setup(Document, &HachCorrection);
-  for (int i = first; i <= last; ++i) PrintDrawing(i);
+  for (int i = first; i <= last; ++i) {
+    if (!PrintDrawing(i) && toFiles) break;
+  }
   Drawing.SetType(1);
   Redraw();
 }

@@ -71,8 +71,9 @@ class TAccumulatePreviewForm : public QDialog {
   void mfeExportOneClick();
   void mfeExporAllClick();
 
-  // One boring printed as one job: the drawing page, a new sheet, the laboratory-test page.
-  // Without a printer the job's PDF file is asked first; false when that was cancelled.
+  // One boring printed as one job: the drawing page, then, when the boring has laboratory
+  // tests, a new sheet with the laboratory-test page. Without a printer the job's PDF file is
+  // asked first; false when that was cancelled.
   bool PrintDrawing(int index);
   // The boring's drawing page written to the file: ".dxf" (in any case) as DXF, ".wmf" as a
   // Windows metafile, any other extension as an enhanced metafile. A failure shows the path

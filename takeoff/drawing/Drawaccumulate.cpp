@@ -91,8 +91,11 @@ bool TDrawAccumulate::Draw(int boringIndex, int kind) {
   switch (kind) {
     case 0:
       DrawPage();
-      Facade->NewPage();
-      DrawLaboTestPage(boringIndex);
+      // A boring without laboratory tests prints no page of empty counts.
+      if (HasLaboTests(boringIndex)) {
+        Facade->NewPage();
+        DrawLaboTestPage(boringIndex);
+      }
       break;
     case 1: DrawPage(); break;
     case 2: DrawLaboTestPage(boringIndex); break;

@@ -77,9 +77,10 @@ class TDrawAccumulate {
   void Setup(TBedAccumulateSettingData* setting, THachCorrection* correction);
   // The facade's drawing type: 0 screen, 1 metafile, 2 DXF, 3 printer.
   bool SetType(int type);
-  // The pages of one boring: kind 0 both (a new sheet between them on the printer), 1 the
-  // drawing page, 2 the laboratory-test page. False, nothing drawn, without a document or for
-  // an index outside its records.
+  // The pages of one boring: kind 0 both (a new sheet between them on the printer; the
+  // laboratory-test page only when the boring has a laboratory test), 1 the drawing page, 2 the
+  // laboratory-test page. False, nothing drawn, without a document or for an index outside its
+  // records.
   bool Draw(int boringIndex, int kind);
   // The facade's metafile (null on other back ends); always true.
   bool GetMetafile(TZrMetafile*& metafile) const;
@@ -110,6 +111,8 @@ class TDrawAccumulate {
   void DrawSamplingRows(const TAccumulateTestSamplingTreeNode& node, int& y);
   // The laboratory-test page of the boring; always true.
   bool DrawLaboTestPage(int index);
+  // Whether the boring's samples count a laboratory test in use (its page has a count above 0).
+  bool HasLaboTests(int index) const;
 
   // --- the columns (Drawaccumulatecolumns) ---
   // Ticks on the scale column and the grid's right edge, in the pen left before.

@@ -5,6 +5,9 @@
 #include "ZrDrawIF.h"
 #include "ZrMessage.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -285,6 +288,13 @@ void TDrawAccumulate::DrawSamplingRows(const TAccumulateTestSamplingTreeNode& no
     d.SetStandardFont(2);
     y += 200;
   }
+}
+
+bool TDrawAccumulate::HasLaboTests(int index) const {
+  if (!SettingData || index < 0 || index >= static_cast<int>(SettingData->datas.size())) return false;
+  std::vector<int> counts;
+  SettingData->labo_test_store.CountLaboTests(SettingData->datas[static_cast<std::size_t>(index)], counts);
+  return std::any_of(counts.begin(), counts.end(), [](int count) { return count > 0; });
 }
 
 bool TDrawAccumulate::DrawLaboTestPage(int index) {

@@ -53,6 +53,43 @@ using namespace Qt::Literals::StringLiterals;
 namespace stratsum {
 
 namespace {
+
+// The boring tabs, one per boring: thousands of them. Qt's bar lays every tab out again for each
+// tab added, asking each one's size; here a tab's size is measured once, when it is first asked
+// for, so that the layouts while the bar fills walk over plain numbers.
+class TBoringTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    if (index < 0 || static_cast<std::size_t>(index) >= FSizes.size()) return QTabBar::tabSizeHint(index);
+    QSize& size = FSizes[static_cast<std::size_t>(index)];
+    if (!size.isValid()) size = QTabBar::tabSizeHint(index);
+    return size;
+  }
+  // Tabs keep their whole captions (no eliding): the least size is the size.
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+  void tabInserted(int index) override {
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max(index, 0)), FSizes.size());
+    FSizes.insert(FSizes.begin() + static_cast<std::ptrdiff_t>(at), QSize());
+    QTabBar::tabInserted(index);
+  }
+  void tabRemoved(int index) override {
+    if (index >= 0 && static_cast<std::size_t>(index) < FSizes.size()) FSizes.erase(FSizes.begin() + index);
+    QTabBar::tabRemoved(index);
+  }
+  void changeEvent(QEvent* event) override {
+    // Another font or style measures again.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+      std::fill(FSizes.begin(), FSizes.end(), QSize());
+    QTabBar::changeEvent(event);
+  }
+
+ private:
+  mutable std::vector<QSize> FSizes;
+};
+
 const QString kSettingFilter = u"積算データ(*.vbalset)|*.vbalset|すべてのファイル(*.*)|*.*"_s;
 constexpr int kMaxHistoryItems = 19;
 
@@ -150,7 +187,7 @@ void TBedAccumulateForm::BuildControls() {
   CommandPanel->hide();
   outer->addWidget(CommandPanel);
 
-  BoringTabs = new QTabBar(central);
+  BoringTabs = new TBoringTabBar(central);
   BoringTabs->setObjectName(u"BoringTabs"_s);
   BoringTabs->setExpanding(false);
   BoringTabs->setDrawBase(true);
@@ -336,13 +373,29 @@ void TBedAccumulateForm::TakeCurrentData() {
   FShownTab = index;
 }
 
-void TBedAccumulateForm::ClearData() {
-  {
-    const QSignalBlocker block(BoringTabs);
-    while (BoringTabs->count() > 0) BoringTabs->removeTab(0);
-    BoringTabs->addTab(u"空白"_s);
-    BoringTabs->setCurrentIndex(0);
+// The bar is hidden while its tabs change and tabs go from the end, so that none moves; a list
+// of thousands of borings then fills in a time that grows with their number. The bar is laid
+// out once when it is shown again.
+void TBedAccumulateForm::SetBoringTabCaptions(const QStringList& captions) {
+  const QSignalBlocker block(BoringTabs);
+  const bool shown = !BoringTabs->isHidden();
+  const bool focused = BoringTabs->hasFocus();
+  if (shown) BoringTabs->setVisible(false);
+  while (BoringTabs->count() > 0) BoringTabs->removeTab(BoringTabs->count() - 1);
+  // Each tab added lays out the tabs shown: the new ones wait hidden, so that every addition
+  // lays out two tabs, and all are shown at the end.
+  for (const QString& caption : captions) {
+    const int index = BoringTabs->addTab(caption);
+    if (index > 0) BoringTabs->setTabVisible(index, false);
   }
+  BoringTabs->setCurrentIndex(0);
+  for (int index = 1; index < BoringTabs->count(); ++index) BoringTabs->setTabVisible(index, true);
+  if (shown) BoringTabs->setVisible(true);
+  if (focused) BoringTabs->setFocus();
+}
+
+void TBedAccumulateForm::ClearData() {
+  SetBoringTabCaptions({u"空白"_s});
   SettingData.Clear(true);
   LoadStandardHach();
   TakeCurrentData();
@@ -416,14 +469,11 @@ void TBedAccumulateForm::StoreBoring() {
 }
 
 void TBedAccumulateForm::RebuildBoringTabs() {
-  {
-    const QSignalBlocker block(BoringTabs);
-    while (BoringTabs->count() > 0) BoringTabs->removeTab(0);
-    BoringTabs->addTab(u"空白"_s);
-    for (const TAccumulateData& data : SettingData.datas) BoringTabs->addTab(BoringTabCaption(data));
-    if (BoringTabs->count() > 1) BoringTabs->removeTab(0);
-    BoringTabs->setCurrentIndex(0);
-  }
+  QStringList captions;
+  captions.reserve(static_cast<qsizetype>(SettingData.datas.size()));
+  for (const TAccumulateData& data : SettingData.datas) captions.append(BoringTabCaption(data));
+  if (captions.isEmpty()) captions.append(u"空白"_s);
+  SetBoringTabCaptions(captions);
   TakeCurrentData();
   ShowBoring();
 }
@@ -473,8 +523,10 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
 
 bool TBedAccumulateForm::SaveFile(const QString& path) {
   StoreBoring();
+  ClearErrors();
   if (!SettingData.WriteJson(path)) {
-    ShowPlatformMessage(u"ファイルの保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
     return false;
   }
   Modified = false;
@@ -526,7 +578,8 @@ void TBedAccumulateForm::FormShow() {
     ShowPlatformMessage(u"コマンドラインパラメータに読み込み可能なファイル名を指定してください"_s, QString(),
                         TZrMsgButtons::Ok, TZrMsgIcon::Error);
   } else if (!OpenFile(path)) {
-    ShowPlatformMessage(u"設定の読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
   }
 }
 
@@ -621,12 +674,14 @@ void TBedAccumulateForm::mfLoadFromListClick() {
   QString path;
   if (!ExecuteSelectBoringLogSettingDialog2(path)) return;
   ResetUndo();
+  ClearErrors();
   if (SettingData.ReadTitle(path)) {
     UpdateBaseCombo(*this);
     Modified = false;
     SettingData.file_name.clear();
   } else {
-    ShowPlatformMessage(u"設定の読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
   }
   UpdateCaption();
 }

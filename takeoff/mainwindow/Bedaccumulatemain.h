@@ -307,6 +307,8 @@ class TBedAccumulateForm : public QMainWindow {
   bool HasCurrentBoring();
   // The current record from the selected tab (null when it has none).
   void TakeCurrentData();
+  // Replaces every boring tab by one per caption, the first selected, without signals.
+  void SetBoringTabCaptions(const QStringList& captions);
 
   // Undo and redo restored the layer sheet's rows: the layers follow them.
   void SoilSheetRestored();

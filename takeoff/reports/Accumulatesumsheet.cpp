@@ -2,16 +2,19 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QStringList>
 #include <QApplication>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
 
 #include "Accumulatedata.h"
+#include "Accumulatedatafile.h"
 #include "Advpreviewdialog.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Modaldlgutil.h"
@@ -135,18 +138,29 @@ TAccumulateSumForm::TAccumulateSumForm(QWidget* owner, TBedAccumulateSettingData
   };
   for (const Page& page : pages) {
     page.Tab = new QWidget(SumTab);
-    auto* tabLayout = new QVBoxLayout(page.Tab);
+    auto* tabLayout = new QHBoxLayout(page.Tab);
     tabLayout->setContentsMargins(0, 0, 0, 0);
     page.Grid = new TAdvStringGrid(page.Tab);
     SetupTableGrid(*page.Grid);
-    tabLayout->addWidget(page.Grid);
+    tabLayout->addWidget(page.Grid, 1);
     if (&page.Grid == &BoringSumSheet) {
-      BoringUncountedNote = new QLabel(page.Tab);
+      // A pane of its own: however many borings are marked, the table keeps its room.
+      BoringUncountedPane = new QWidget(page.Tab);
+      BoringUncountedPane->setObjectName(u"BoringUncountedPane"_s);
+      auto* paneLayout = new QVBoxLayout(BoringUncountedPane);
+      paneLayout->setContentsMargins(4, 0, 0, 0);
+      BoringUncountedNote = new QLabel(BoringUncountedPane);
       BoringUncountedNote->setObjectName(u"BoringUncountedNote"_s);
-      BoringUncountedNote->setWordWrap(true);
-      BoringUncountedNote->setStyleSheet(u"color: #b00000; padding: 2px 4px;"_s);
-      BoringUncountedNote->hide();
-      tabLayout->addWidget(BoringUncountedNote);
+      BoringUncountedNote->setStyleSheet(u"color: #b00000; padding: 2px 0px;"_s);
+      paneLayout->addWidget(BoringUncountedNote);
+      BoringUncountedList = new QListWidget(BoringUncountedPane);
+      BoringUncountedList->setObjectName(u"BoringUncountedList"_s);
+      BoringUncountedList->setStyleSheet(u"color: #b00000;"_s);
+      paneLayout->addWidget(BoringUncountedList, 1);
+      BoringUncountedPane->setFixedWidth(BoringUncountedNote->fontMetrics().horizontalAdvance(
+                                             u"0000. XXXXXXXX（XXXXXXXXXXXXXXXX.xml） 000.00m"_s) + 24);
+      BoringUncountedPane->hide();
+      tabLayout->addWidget(BoringUncountedPane);
     }
     SumTab->addTab(page.Tab, QString::fromUtf16(page.Caption));
     page.Preview = new TAdvPreviewDialog(this);
@@ -261,17 +275,32 @@ void TAccumulateSumForm::BuildBoringTable(int firstTotalRow) {
   }
 }
 
+QString AccumulateUncountedLine(const TAccumulateData& data, int number) {
+  const TFixFloat below = AccumulateUncountedLength(data);
+  if (below.IsNoValue()) return QString();
+  // The number and the file tell apart two borings of one name.
+  const QString file = AccumulateFileNamePart(data.org_file);
+  const QString name = data.boring.isEmpty() ? file : data.boring + u"（"_s + file + u"）"_s;
+  return QString::number(number) + u". "_s + name + u' ' + below.FormatDecimals(2) + u'm';
+}
+
+QString AccumulateUncountedHeading(int count) {
+  return u"孔径記録より下（数量に含まず） "_s + QString::number(count) + u"本"_s;
+}
+
 void TAccumulateSumForm::WriteBoringUncountedNote() {
-  QStringList notes;
+  QStringList lines;
   if (Document != nullptr)
-    for (const TAccumulateData& data : Document->datas) {
-      const QString note = AccumulateUncountedNote(data);
-      if (!note.isEmpty()) notes.push_back(data.boring + u": "_s + note);
+    for (std::size_t i = 0; i < Document->datas.size(); ++i) {
+      const QString line = AccumulateUncountedLine(Document->datas[i], static_cast<int>(i) + 1);
+      if (!line.isEmpty()) lines.push_back(line);
     }
-  const QString text = notes.join(u"、"_s);
-  BoringUncountedNote->setText(text);
-  BoringUncountedNote->setVisible(!text.isEmpty());
-  BoringPreviewDialog->PrintSettings.NoteLines = text;
+  const QString heading = lines.isEmpty() ? QString() : AccumulateUncountedHeading(static_cast<int>(lines.size()));
+  BoringUncountedNote->setText(heading);
+  BoringUncountedList->clear();
+  BoringUncountedList->addItems(lines);
+  BoringUncountedPane->setVisible(!lines.isEmpty());
+  BoringPreviewDialog->PrintSettings.NoteLines = lines.isEmpty() ? QStringList() : QStringList{heading} + lines;
 }
 
 void TAccumulateSumForm::WriteBoringHeaders(const TAccumulateBoringTreeNode& node, int row) {

@@ -15,8 +15,10 @@
 #include "ZrFileDialogs.h"
 
 class QLabel;
+class QListWidget;
 class QTabWidget;
 class QWidget;
+class TAccumulateData;
 class TAdvPreviewDialog;
 class TAdvStringGrid;
 class TBedAccumulateSettingData;
@@ -32,8 +34,8 @@ class TAccumulateSumForm : public QDialog {
   void BuildBoringTable(int firstTotalRow);
   void WriteBoringHeaders(const TAccumulateBoringTreeNode& node, int row);
   void WriteBoringQuantities(const TAccumulateBoringTreeNode& node);
-  // The note of the borings whose holes end above their drilled length: shown below the
-  // table and printed at its foot.
+  // The borings whose holes end above their drilled length: listed beside the table and
+  // printed after it.
   void WriteBoringUncountedNote();
   // The test and sampling table, boring rows from firstRow (counts always from row 5).
   void BuildTestSamplingTable(int firstRow);
@@ -55,9 +57,12 @@ class TAccumulateSumForm : public QDialog {
   QWidget* TestSamplingTab = nullptr;
   QWidget* LaboTestTab = nullptr;
   TAdvStringGrid* BoringSumSheet = nullptr;
-  // Below the boring table: the borings with drilling below their last diameter record, which
-  // the table does not count; hidden when there is none. Printed with the table, not saved.
+  // Beside the boring table: the borings with drilling below their last diameter record, which
+  // the table does not count, one line each in a list of their own under a heading with their
+  // number; hidden when there is none. Printed after the table, not saved.
+  QWidget* BoringUncountedPane = nullptr;
   QLabel* BoringUncountedNote = nullptr;
+  QListWidget* BoringUncountedList = nullptr;
   TAdvStringGrid* TestSamplingSumSheet = nullptr;
   TAdvStringGrid* LaboTestSumSheet = nullptr;
   TAdvPreviewDialog* BoringPreviewDialog = nullptr;
@@ -80,6 +85,12 @@ class TAccumulateSumForm : public QDialog {
   bool ActiveSheet(TAdvStringGrid*& grid, TAdvPreviewDialog*& preview);
   int BoringCount() const;
 };
+
+// The line of a boring drilled below its last diameter record, by its number in the list (from
+// 1) and its file: "12. B-1（B-1.xml） 17.92m"; empty for a boring without.
+QString AccumulateUncountedLine(const TAccumulateData& data, int number);
+// The heading of those lines with their count: "孔径記録より下（数量に含まず） 3本".
+QString AccumulateUncountedHeading(int count);
 
 // The angle class of a drilling angle in degrees.
 QString AccumulateAngleClass(int angle);

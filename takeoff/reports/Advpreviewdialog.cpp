@@ -1,6 +1,7 @@
 #include "Advpreviewdialog.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPageLayout>
@@ -19,6 +20,7 @@
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "ZrTextFace.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,23 +81,88 @@ TGridPrintLayout LayoutGridPrint(const TAdvStringGrid& grid, const TGridRect& ce
     used += height;
   }
   if (layout.PageTops.empty()) layout.PageTops.push_back(cells.Top);
+
+  // The note lines: one line's room below the table, then on further pages from the top.
+  if (!settings.NoteLines.isEmpty()) {
+    const QFontMetricsF metrics(ScaledFont(settings.FooterFont, base));
+    layout.LineHeight = std::max(1, static_cast<int>(std::ceil(metrics.height() * 1.25)));
+    const int line = layout.LineHeight;
+    const int areaBottom = layout.Area.top() + layout.Area.height();
+    const int lines = static_cast<int>(settings.NoteLines.size());
+    std::size_t page = layout.PageTops.size() - 1;
+    int top = layout.Area.top() + static_cast<int>(std::ceil(used)) + line;
+    int next = 0;
+    while (next < lines) {
+      const int room = (areaBottom - top) / line;
+      const bool fresh = top == layout.Area.top();
+      // Below the table only the heading and a line at least; a fresh page takes one line even
+      // when it has no room for it.
+      const int count = std::min(lines - next, fresh ? std::max(1, room) : (room >= 2 ? room : 0));
+      if (count > 0) {
+        if (layout.NoteSpans.size() <= page) layout.NoteSpans.resize(page + 1);
+        layout.NoteSpans[page] = {next, count, top};
+        next += count;
+      }
+      ++page;
+      top = layout.Area.top();
+    }
+  }
   return layout;
 }
+
+namespace {
+
+// One line in the box, aligned by Qt's flags (left, right or centred; centred or at the bottom),
+// clipped to the box, through the drawing layer's text path in the face of the font.
+void DrawLineText(QPainter& painter, const QFont& font, const QRectF& box, int flags, const QString& text) {
+  if (text.isEmpty()) return;
+  TZrTextStyle style;
+  style.Face = u"ＭＳ ゴシック"_s;
+  style.CellHeight = QFontMetricsF(font).height();
+  if (!ZrTextSizeLaidOut(style)) return;
+  const TZrTextBlock block = ZrLayoutLine(style, text);
+  double x = box.left();
+  if (flags & Qt::AlignRight)
+    x = box.right() - block.Width;
+  else if (flags & Qt::AlignHCenter)
+    x = box.left() + (box.width() - block.Width) / 2;
+  const double y = (flags & Qt::AlignBottom) ? box.bottom() - block.Height : box.top() + (box.height() - block.Height) / 2;
+  painter.save();
+  painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  ZrDrawTextBlock(&painter, block, QPointF(x, y));
+  painter.restore();
+}
+
+}  // namespace
 
 void PaintGridPrintPage(QPainter& painter, const TAdvStringGrid& grid, const TGridPrintSettings& settings,
                         const TGridPrintLayout& layout, int page) {
   if (page < 0 || page >= layout.PageCount()) return;
+  const double paperScale = painter.device()->logicalDpiY() / 96.0;  // title, notes and footer
+  const QFont footerFont = ScaledFont(settings.FooterFont, paperScale);
+  painter.setPen(Qt::black);
+  if (!settings.TitleLines.isEmpty())
+    DrawLineText(painter, ScaledFont(settings.TitleFont, paperScale), layout.TitleBox, Qt::AlignHCenter | Qt::AlignBottom,
+                 settings.TitleLines);
+  if (page < layout.TablePageCount()) PaintGridPrintCells(painter, grid, layout, page);
+  if (static_cast<std::size_t>(page) < layout.NoteSpans.size()) {
+    const TGridPrintLayout::TNoteSpan& span = layout.NoteSpans[static_cast<std::size_t>(page)];
+    for (int i = 0; i < span.Count; ++i) {
+      const QRectF box(layout.Area.left(), span.Top + i * layout.LineHeight, layout.Area.width(), layout.LineHeight);
+      DrawLineText(painter, footerFont, box, Qt::AlignLeft | Qt::AlignVCenter,
+                   settings.NoteLines[span.First + i]);
+    }
+  }
+  DrawLineText(painter, footerFont, layout.FooterBox, Qt::AlignRight | Qt::AlignVCenter,
+               QString::number(page + 1) + settings.PageNumSep + QString::number(layout.PageCount()));
+}
+
+void PaintGridPrintCells(QPainter& painter, const TAdvStringGrid& grid, const TGridPrintLayout& layout, int page) {
   const TGridRect& cells = layout.Cells;
   const int top = layout.PageTops[static_cast<std::size_t>(page)];
-  const int bottom = page + 1 < layout.PageCount() ? layout.PageTops[static_cast<std::size_t>(page) + 1] - 1 : cells.Bottom;
+  const int bottom =
+      page + 1 < layout.TablePageCount() ? layout.PageTops[static_cast<std::size_t>(page) + 1] - 1 : cells.Bottom;
   const double scale = layout.Scale;  // the cells' texts follow the cells
-  const double paperScale = painter.device()->logicalDpiY() / 96.0;  // title and footer do not
-
-  if (!settings.TitleLines.isEmpty()) {
-    painter.setFont(ScaledFont(settings.TitleFont, paperScale));
-    painter.setPen(Qt::black);
-    painter.drawText(layout.TitleBox, Qt::AlignHCenter | Qt::AlignBottom, settings.TitleLines);
-  }
 
   // Left edges of the columns and top edges of the page's rows.
   std::vector<double> xs{static_cast<double>(layout.Area.left())};
@@ -105,7 +172,7 @@ void PaintGridPrintPage(QPainter& painter, const TAdvStringGrid& grid, const TGr
 
   QPen pen(Qt::black);
   pen.setWidthF(std::max(1.0, scale * 0.5));
-  painter.setFont(ScaledFont(grid.font(), scale));
+  const QFont cellFont = ScaledFont(grid.font(), scale);
   const int margin = static_cast<int>(std::lround(3 * scale));
   for (int r = top; r <= bottom; ++r) {
     for (int c = cells.Left; c <= cells.Right; ++c) {
@@ -126,20 +193,9 @@ void PaintGridPrintPage(QPainter& painter, const TAdvStringGrid& grid, const TGr
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(box);
       const QString text = grid.DisplayText(baseCol, baseRow);
-      if (!text.isEmpty())
-        painter.drawText(box.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+      DrawLineText(painter, cellFont, box.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     }
   }
-
-  painter.setFont(ScaledFont(settings.FooterFont, paperScale));
-  if (!settings.NoteLines.isEmpty()) {
-    // The page number keeps the right fifth of the footer.
-    QRect noteBox = layout.FooterBox;
-    noteBox.setWidth(noteBox.width() * 4 / 5);
-    painter.drawText(noteBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, settings.NoteLines);
-  }
-  painter.drawText(layout.FooterBox, Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(page + 1) + settings.PageNumSep + QString::number(layout.PageCount()));
 }
 
 TAdvPreviewDialog::TAdvPreviewDialog(QWidget* parent) : QPrintPreviewDialog(ZrPrinter(), parent) {

@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QPrintPreviewDialog>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -23,7 +25,9 @@ enum TFitToPage { fpNever, fpGrow, fpShrink, fpAlways };
 // Sizes are tenths of a millimetre; fonts in screen pixels (scaled to the printer).
 struct TGridPrintSettings {
   QString TitleLines;        // at the top centre
-  QString NoteLines;         // at the bottom left, beside the page number
+  // Lines printed after the table, one a line, from below its last row on as many further
+  // pages as they need; never over the table or the footer.
+  QStringList NoteLines;
   int TitleSpacing = 0;      // below the title
   TFitToPage FitToPage = fpNever;
   bool Landscape = true;
@@ -44,16 +48,30 @@ struct TGridPrintLayout {
   QRect Area;                  // the cells' room on a page
   QRect TitleBox;
   QRect FooterBox;
-  std::vector<int> PageTops;   // first grid row of each page
-  int PageCount() const { return static_cast<int>(PageTops.size()); }
+  std::vector<int> PageTops;   // first grid row of each page of the table
+  // The note lines a page holds: Count lines from First, the first one's top at Top (device
+  // pixels), LineHeight apart. One entry per page up to the last with notes.
+  struct TNoteSpan {
+    int First = 0;
+    int Count = 0;
+    int Top = 0;
+  };
+  std::vector<TNoteSpan> NoteSpans;
+  int LineHeight = 0;
+  int TablePageCount() const { return static_cast<int>(PageTops.size()); }
+  int PageCount() const { return static_cast<int>(std::max(PageTops.size(), NoteSpans.size())); }
 };
 
 // The layout of the cells on pages of `pageSize` at `dpi` dots per inch.
 TGridPrintLayout LayoutGridPrint(const TAdvStringGrid& grid, const TGridRect& cells,
                                  const TGridPrintSettings& settings, QSize pageSize, int dpi);
-// Paints one page (0-based) of the layout.
+// Paints one page (0-based) of the layout. Every text goes through the drawing layer's text
+// path, so a PDF's text maps give back the characters drawn ("～" as U+FF5E).
 void PaintGridPrintPage(QPainter& painter, const TAdvStringGrid& grid, const TGridPrintSettings& settings,
                         const TGridPrintLayout& layout, int page);
+
+// The table's part of a page of the table (below TablePageCount): borders and cell texts.
+void PaintGridPrintCells(QPainter& painter, const TAdvStringGrid& grid, const TGridPrintLayout& layout, int page);
 
 class TAdvPreviewDialog : public QPrintPreviewDialog {
   Q_OBJECT

@@ -191,6 +191,8 @@ bool GridToCsvText(const TAdvStringGrid& grid, bool includeFixed, QString& text)
 bool GridToHtmlText(const TAdvStringGrid& grid, bool includeFixed, QString& text) {
   QString htmlRows, tabText, csvText;
   BuildGridTexts(grid, includeFixed, htmlRows, tabText, csvText);
-  text = u"<html><body><table border=\"1\">"_s + htmlRows + u"</table></body></html>"_s;
+  // The file is written in Shift_JIS: its head says so, for a reader in any locale.
+  text = u"<html><head><meta charset=\"Shift_JIS\"></head><body><table border=\"1\">"_s + htmlRows +
+         u"</table></body></html>"_s;
   return true;
 }

@@ -5,9 +5,11 @@
 #include "Bedaccumulatesettingdata.h"
 #include "Labotestdefinition.h"
 #include "TakeoffTestHome.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -237,3 +239,59 @@ TEST_F(TakeoffSettingFile, TheSettingFileCarriesTitleAndNoRecordsAndPassesTheChe
 }
 
 }  // namespace
+
+// A take-off has its own bound, above the one of other JSON files; a save that would pass it is
+// refused with the reason and leaves the file as it was, so whatever is saved opens again.
+TEST_F(TakeoffSettingFile, ASaveOverTheTakeoffBoundIsRefusedWithTheReasonAndWhatIsSavedOpens) {
+  EXPECT_GE(kTakeoffFileMaxBytes, qint64{200} * 1024 * 1024);
+  TBedAccumulateSettingData data = Marked();
+  for (int i = 0; i < 50; ++i) data.datas.push_back(data.datas.front());
+  const QString measured = FHome.Root() + u"/measured.vbalset"_s;
+  ASSERT_TRUE(data.WriteJson(measured));
+  const qint64 size = QFileInfo(measured).size();
+
+  const QString path = FHome.Root() + u"/bounded.vbalset"_s;
+  ClearErrors();
+  EXPECT_FALSE(data.WriteJson(path, size - 1));
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(WithFirstErrorReason(u"保存"_s),
+            u"保存\nデータが大きすぎて保存できません("_s + QString::number(size) + u"バイト、上限"_s +
+                QString::number(size - 1) + u"バイト)"_s);
+
+  ClearErrors();
+  ASSERT_TRUE(data.WriteJson(path, size));
+  TBedAccumulateSettingData read;
+  EXPECT_TRUE(read.ReadJson(path, size));
+  EXPECT_EQ(read.datas.size(), 51u);
+  EXPECT_FALSE(read.ReadJson(path, size - 1));
+  EXPECT_EQ(WithFirstErrorReason(u"読み込み"_s),
+            u"読み込み\nJSONファイルが大きすぎます(上限"_s + QString::number(size - 1) + u"バイト)"_s);
+  EXPECT_EQ(FMessages.Count(), 0) << FMessages.Texts().join(u"|"_s).toStdString();
+}
+
+// Rows typed under the locked rows of a standard list come back in both file forms, after the
+// standard rows as they are built today; a standard list of an older file reads as before.
+TEST_F(TakeoffSettingFile, RowsAddedUnderAStandardListSurviveASaveAndARead) {
+  TBedAccumulateSettingData data;
+  ASSERT_EQ(data.base.SetKind, kItemListStandard);
+  TAccumulateItemList standard;
+  SetStandardBase(standard);
+  data.base.Add(u"TESTASHIBA"_s, u"TS"_s);
+  for (const QString& name : {u"added.basl"_s, u"added.vbalset"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = FHome.Root() + u'/' + name;
+    ASSERT_TRUE(name.endsWith(u".basl"_s) ? data.WriteTitle(path) : data.WriteJson(path));
+    TBedAccumulateSettingData read;
+    ASSERT_TRUE(name.endsWith(u".basl"_s) ? read.ReadTitle(path) : read.ReadJson(path));
+    EXPECT_EQ(read.base.SetKind, kItemListStandard);
+    EXPECT_EQ(read.base.Names, standard.Names + QStringList{u"TESTASHIBA"_s});
+    EXPECT_EQ(read.base.Symbols, standard.Symbols + QStringList{u"TS"_s});
+    EXPECT_EQ(read.sampling.Count(), data.sampling.Count());
+  }
+  // "Standard" with an empty list, as older files and the fixture here have it.
+  TBedAccumulateSettingData old;
+  ASSERT_TRUE(old.ReadJson(Write(kBaseFile)));
+  TAccumulateItemList sampling;
+  SetStandardSampling(sampling);
+  EXPECT_EQ(old.sampling.Names, sampling.Names);
+}

@@ -178,3 +178,18 @@ TEST_F(TakeoffSamples, EverySampleTakesOffAlikeFromItsContainer) {
     EXPECT_EQ(AccumulateUncountedLength(data).IsNoValue(), data.boring != u"21-B-89"_s);
   }
 }
+
+// A log holding, beside one real test and one real sampling with only their upper depths, an
+// empty record of every in-situ test kind and of the sampling: the empty ones are no tests.
+TEST_F(TakeoffSamples, EmptyPlaceholderRecordsAreNoTestsOrSamplings) {
+  TAccumulateData data;
+  ASSERT_TRUE(LoadAccumulateDataFromFile(ZrTestDataPath(u"takeoff/placeholder-records-300.xml"_s), data, FSetting));
+  ASSERT_EQ(data.site_tests.size(), 1u);
+  EXPECT_EQ(data.site_tests[0].Text, u"現場透水試験 非定常法(回復法)"_s);
+  EXPECT_EQ(data.site_tests[0].UpperDepth.GetText(), u"3.00"_s);
+  EXPECT_TRUE(data.site_tests[0].Depth.IsNoValue());
+  ASSERT_EQ(data.samplings.size(), 1u);
+  EXPECT_EQ(data.samplings[0].id, u"1-T-1"_s);
+  EXPECT_EQ(data.samplings[0].UpperDepth.GetText(), u"5.00"_s);
+  EXPECT_TRUE(data.samplings[0].Depth.IsNoValue());
+}

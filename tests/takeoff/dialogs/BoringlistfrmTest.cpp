@@ -207,6 +207,29 @@ TEST_F(BoringListFormTest, BoringDrilledBelowItsLastDiameterIsMarked) {
   EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// A file just added shows its mark at once, and 設定 gives the record it was shown from.
+TEST_F(BoringListFormTest, BoringJustAddedShowsItsMarkAtOnce) {
+  TBedAccumulateSettingData data = MakeTakeoffFixture();
+  const QString deep = Copy(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s, u"deep.xml"_s);
+  const QString flat = Copy(TakeoffFixtureFiles()[2], u"flat.xml"_s);
+  AnswerFileDialogs({{deep, flat}});
+  TZrMessageRecorder messages(ZrMsgOk);
+  Run(
+      data,
+      [&](TBoringListForm& form) {
+        form.AddButton->click();
+        EXPECT_EQ(Column(form, 1).mid(4), (QStringList{u"21-B-89"_s, u"Br5"_s}));
+        EXPECT_EQ(Column(form, 6).mid(4), (QStringList{u"50.00m"_s, QString()}));
+      },
+      true);
+  ASSERT_EQ(data.datas.size(), 6u);
+  EXPECT_EQ(data.datas[4].org_file, deep);
+  EXPECT_EQ(AccumulateUncountedLength(data.datas[4]).GetText(), u"50.00"_s);
+  EXPECT_EQ(data.datas[4].date_time_stump, TBoringListForm::FileStamp(deep));
+  EXPECT_EQ(data.datas[5].boring, u"Br5"_s);
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 TEST_F(BoringListFormTest, RowCommandsFollowTheEdgeCases) {
   TZrMessageRecorder messages(ZrMsgYes);
   const QString first = Copy(TakeoffFixtureFiles()[0], u"first.xml"_s);

@@ -337,7 +337,10 @@ TEST(AccumulatePrinterPaper, PaperBecomesA4PortraitUnlessItIsAtLeast210mmAcross)
   }
 }
 
-TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfOfTwoPagesPerBoring) {
+// Without a printer each boring goes to a PDF of its own: the print dialog with its unused file
+// name is not shown, a cancelled name ends the run, and a boring without laboratory tests has
+// no page of empty counts.
+TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfPerBoringAskingOnlyItsName) {
   if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
   TPaperPrinter printer;
   printer.Mode = Paper(9, 2100, 2970, 2);
@@ -347,13 +350,17 @@ TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfOfTwoPagesPerBoring
     GTEST_SKIP() << "a printer is set up";
   }
   QTemporaryDir dir;
+  // BH-1's first sample has a laboratory test; the other borings have none.
+  ASSERT_FALSE(Document.datas[3].samplings.empty());
+  Document.datas[3].samplings[0].tests.push_back({u"粒度"_s, u"土の粒度試験"_s, kParticleSizeIndiscriminate});
+  Document.CollectLaboTests();
   {
-    // A cancelled print dialog prints nothing.
-    TPrintAnswer cancel(false);
+    // No print dialog; the first name cancelled prints nothing and asks no more.
+    TPrintAnswer never(true);
     TFileAnswers files({});
     Form->mfPrintAllClick();
-    EXPECT_EQ(cancel.Asked, 1);
-    EXPECT_TRUE(files.Requests.isEmpty());
+    EXPECT_EQ(never.Asked, 0);
+    EXPECT_EQ(files.Requests.size(), 1);
   }
   QStringList pdfs;
   for (int i = 0; i < 4; ++i) pdfs << dir.filePath(QStringLiteral("boring%1.pdf").arg(i));
@@ -362,25 +369,35 @@ TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfOfTwoPagesPerBoring
     TFileAnswers files(pdfs);
     const int draws = Form->DrawCount();
     Form->mfPrintAllClick();
+    EXPECT_EQ(ok.Asked, 0);
     ASSERT_EQ(files.Requests.size(), 4);
     EXPECT_EQ(QFileInfo(files.Requests[kBr5].FileName).fileName(),
               u"ボーリング数量計算図 - BOREHOLE_SHIGA_VER4_201836404006-BED0005.pdf"_s);
     EXPECT_EQ(Form->DrawCount(), draws + 1);  // the preview again
   }
-  // The landscape paper was turned portrait before printing.
-  ASSERT_EQ(printer.Written.size(), 1u);
+  // The landscape paper was turned portrait before printing, in both runs.
+  ASSERT_EQ(printer.Written.size(), 2u);
   EXPECT_EQ(printer.Written.front().Orientation, 1);
+  EXPECT_EQ(printer.Written.back().Orientation, 1);
+  int withLabo = 0;
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const QString info = RunTool(u"pdfinfo"_s, {pdfs[i]});
-    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << info.toStdString();
+    std::vector<int> counts;
+    Document.labo_test_store.CountLaboTests(Document.datas[static_cast<std::size_t>(i)], counts);
+    const bool labo = std::any_of(counts.begin(), counts.end(), [](int n) { return n > 0; });
+    EXPECT_TRUE(info.contains(QRegularExpression(labo ? u"Pages:\\s+2\\b"_s : u"Pages:\\s+1\\b"_s)))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(u"Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s)));
     QString first = RunTool(u"pdftotext"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdfs[i], u"-"_s});
     first.remove(u' ').remove(u'\n');
     EXPECT_TRUE(first.contains(Document.datas[static_cast<std::size_t>(i)].boring)) << first.toStdString();
+    if (!labo) continue;
     const QString second = RunTool(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdfs[i], u"-"_s});
     EXPECT_TRUE(second.contains(u"室内土質試験数量表"_s));
+    ++withLabo;
   }
+  EXPECT_EQ(withLabo, 1);
   // One boring: the selected tab's.
   {
     TPrintAnswer ok(true);

@@ -115,9 +115,13 @@ int InkedPixels(const QImage& image, const QRect& rect) {
   return n;
 }
 
-TEST_F(DrawAccumulateOutput, SamplesPrintTwoA4PagesWithTheirTablesAndTitles) {
+TEST_F(DrawAccumulateOutput, SamplesPrintTheirA4PagesWithTheirTablesAndTitles) {
   if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
   ASSERT_EQ(Setting.datas.size(), 4u);
+  // BH-1's first sample has a laboratory test, which gives it its second page.
+  ASSERT_FALSE(Setting.datas[kBh1].samplings.empty());
+  Setting.datas[kBh1].samplings[0].tests.push_back({u"粒度"_s, u"土の粒度試験"_s, kParticleSizeIndiscriminate});
+  Setting.CollectLaboTests();
   QTemporaryDir dir;
   const QString shots = ZrTestBinDir() + u"/../screenshots"_s;
   QDir().mkpath(shots);
@@ -125,13 +129,14 @@ TEST_F(DrawAccumulateOutput, SamplesPrintTwoA4PagesWithTheirTablesAndTitles) {
     int Index;
     const char* File;
     QStringList Texts;
+    int Pages;  // Br5 has no laboratory test: no page of empty counts
   };
   const TCase cases[] = {
       {kBr5, "takeoff_drawing_br5.pdf",
        {u"岩盤ボーリング数量計算図"_s, u"Br5"_s, u"滋賀県長浜市西浅井町菅浦"_s, u"(鉛直下方)"_s, u"φ86mm"_s, u"区分不明"_s,
-        u"2.60"_s}},
+        u"2.60"_s}, 1},
       {kBh1, "takeoff_drawing_bh1.pdf",
-       {u"岩盤ボーリング数量計算図"_s, u"BH-1"_s, u"(水平)"_s, u"80～120m以下"_s, u"83.60"_s, u"サンプリング方法"_s}},
+       {u"岩盤ボーリング数量計算図"_s, u"BH-1"_s, u"(水平)"_s, u"80～120m以下"_s, u"83.60"_s, u"サンプリング方法"_s}, 2},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.File);
@@ -143,11 +148,12 @@ TEST_F(DrawAccumulateOutput, SamplesPrintTwoA4PagesWithTheirTablesAndTitles) {
     QFile::remove(shots + u'/' + QString::fromLatin1(c.File));
     QFile::copy(pdf, shots + u'/' + QString::fromLatin1(c.File));
     const QString info = RunTool(u"pdfinfo"_s, {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+2\\b"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+"_s + QString::number(c.Pages) + u"\\b"_s))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(u"Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"_s))) << info.toStdString();
     const QString first = PdfText(pdf, 1);
     for (const QString& text : c.Texts) EXPECT_TRUE(first.contains(text)) << text.toStdString() << " in " << first.toStdString();
     EXPECT_FALSE(first.contains(u"室内土質試験数量表"_s));
+    if (c.Pages < 2) continue;
     const QString second = PdfText(pdf, 2);
     EXPECT_TRUE(second.contains(u"室内土質試験数量表"_s)) << second.toStdString();
     EXPECT_TRUE(second.contains(u"孔名:"_s + Setting.datas[static_cast<std::size_t>(c.Index)].boring));

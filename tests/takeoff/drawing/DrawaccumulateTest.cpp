@@ -210,12 +210,17 @@ TEST(DrawAccumulatePage, RefusesAMissingDocumentOrBoringAndDrawsNothing) {
   EXPECT_FALSE(t.Drawing->Draw(1, 1));
   EXPECT_TRUE(t.Recorder->Calls().isEmpty());
   EXPECT_EQ(t.Drawing->BoringIndex, -1);
-  // Kind 3 draws nothing between the brackets; kind 0 both pages.
+  // Kind 3 draws nothing between the brackets; kind 0 the drawing page, and the laboratory-test
+  // page only for a boring with a laboratory test (this one has none); kind 2 that page alone.
   EXPECT_TRUE(t.Drawing->Draw(0, 3));
   EXPECT_EQ(t.Recorder->CallTexts(), (QStringList{u"BeginDraw()"_s, u"EndDraw()"_s}));
   t.Recorder->Clear();
   EXPECT_TRUE(t.Drawing->Draw(0, 0));
   EXPECT_TRUE(t.Has(u"DrawString(11000,1000,10,\"土質ボーリング数量計算図\")"_s));
+  EXPECT_FALSE(t.Has(u"DrawString(2000,2000,9,\"室内土質試験数量表\")"_s));
+  EXPECT_FALSE(t.Recorder->CallTexts().contains(u"NewPage()"_s));
+  t.Recorder->Clear();
+  EXPECT_TRUE(t.Drawing->Draw(0, 2));
   EXPECT_TRUE(t.Has(u"DrawString(2000,2000,9,\"室内土質試験数量表\")"_s));
 }
 

@@ -133,7 +133,8 @@ TEST_F(StratsumMainTest, StartUpFollowsTheCommandLine) {
       {"another extension", {other}, u"積算ツール - <新規作成>"_s, {u"空白"_s},
        {u"コマンドラインパラメータに読み込み可能なファイル名を指定してください"_s}},
       {"an unreadable file", {broken}, u"積算ツール - <新規作成>"_s, {u"空白"_s},
-       {u"ファイルの読み込みに失敗しました"_s, u"設定の読み込みに失敗しました"_s}},
+       {u"ファイルの読み込みに失敗しました\n積算ツールのファイルではありません(種類: VB_HACH_SET)"_s,
+        u"設定の読み込みに失敗しました\n積算ツールのファイルではありません(種類: VB_HACH_SET)"_s}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -201,7 +202,7 @@ TEST_F(StratsumMainTest, TabsNameTheirBoringsAndTheHistoryListsNineteen) {
   ASSERT_TRUE(QFile::remove(files[5]));
   FMessages.Clear();
   form.mfHists->actions()[6]->trigger();
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの読み込みに失敗しました"_s});
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\nファイルがありません"_s});
   EXPECT_EQ(form.windowTitle(), u"積算ツール - ["_s + files[0] + u']');
   EXPECT_EQ(Tabs(), (QStringList{u"No.1"_s, u"Br.5"_s, u"Br5"_s, u"BH-1"_s}));
 }
@@ -241,7 +242,7 @@ TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   FMessages.Clear();
   form.mfSave->trigger();
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの保存に失敗しました"_s});
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの保存に失敗しました\nファイルを保存できません"_s});
   EXPECT_EQ(form.windowTitle(), u"積算ツール - ["_s + FFixture + u"] *変更あり*"_s);
   AnswerFileDialogs(In(u"elsewhere.vbalset"_s));
   form.mfSaveAs->trigger();
@@ -284,7 +285,16 @@ TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {
     select.LoadOtherButton->click();
   };
   form.mfLoadFromList->trigger();
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"設定の読み込みに失敗しました"_s});
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"設定の読み込みに失敗しました\nJSONの構文が正しくありません"_s});
+  EXPECT_TRUE(form.Modified);
+  // Another kind of JSON file says what it is.
+  const QString other = In(u"other.basl"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(other, R"({"file_type":"QuickLogSetting","file_version":101})"));
+  AnswerFileDialogs(other);
+  FMessages.Clear();
+  form.mfLoadFromList->trigger();
+  EXPECT_EQ(FMessages.Texts(),
+            QStringList{u"設定の読み込みに失敗しました\n積算ツールのファイルではありません(種類: QuickLogSetting)"_s});
   EXPECT_TRUE(form.Modified);
   EXPECT_TRUE(form.windowTitle().endsWith(u" *変更あり*"_s));
 }

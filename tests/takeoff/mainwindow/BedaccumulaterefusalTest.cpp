@@ -1,8 +1,9 @@
-// A take-off file the reader refuses: Stratsum's box says why on its second line (the 64 MB
-// bound of a file read whole), and the box as the user sees it.
+// A take-off file the reader refuses: Stratsum's box says why on its second line (the bound of
+// a take-off file read whole), and the box as the user sees it.
 #include "Bedaccumulatemain.h"
 
 #include "Basicboringlogappsetting.h"
+#include "Bedaccumulatesettingdata.h"
 #include "Labotestdefinition.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -49,7 +50,7 @@ class StratsumRefusal : public ::testing::Test {
     const QString path = FHome.Root() + u"/capped.vbalset"_s;
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_TRUE(file.resize(kJsonMaxFileBytes + 1));
+    EXPECT_TRUE(file.resize(kTakeoffFileMaxBytes + 1));
     return path;
   }
   TZrTempHome FHome;
@@ -57,7 +58,7 @@ class StratsumRefusal : public ::testing::Test {
   std::unique_ptr<TBedAccumulateForm> FForm;
 };
 
-const QString kExpected = u"ファイルの読み込みに失敗しました\nJSONファイルが大きすぎます(上限64MB)"_s;
+const QString kExpected = u"ファイルの読み込みに失敗しました\nJSONファイルが大きすぎます(上限200MB)"_s;
 
 }  // namespace
 
@@ -65,6 +66,31 @@ TEST_F(StratsumRefusal, TheBoxOfARefusedOpenNamesTheReadersReason) {
   TZrMessageRecorder messages{ZrMsgOk};
   EXPECT_FALSE(FForm->OpenFile(CappedFile()));
   EXPECT_EQ(messages.Texts(), QStringList{kExpected});
+}
+
+// Every refusal of a take-off file names its reason: another kind of JSON file, a version not
+// read, a missing section, text that is no JSON.
+TEST_F(StratsumRefusal, EveryRefusedOpenNamesItsReason) {
+  const struct {
+    const char* Text;
+    QString Reason;
+  } cases[] = {
+      {R"({"file_type":"QuickLogSetting","file_version":101})",
+       u"積算ツールのファイルではありません(種類: QuickLogSetting)"_s},
+      {R"({"file_type":"VB_BED_ACCUMULATE_SET","file_version":102})", u"このファイルのバージョンには対応していません(102)"_s},
+      {R"({"file_type":"VB_BED_ACCUMULATE_SET","file_version":101,"lists":{}})", u"項目リスト「base」がありません"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const QString path = FHome.Root() + u"/other.vbalset"_s;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.Text);
+    file.close();
+    TZrMessageRecorder messages{ZrMsgOk};
+    EXPECT_FALSE(FForm->OpenFile(path));
+    EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\n"_s + c.Reason});
+  }
 }
 
 TEST_F(StratsumRefusal, ScreenshotOfTheRefusalBox) {

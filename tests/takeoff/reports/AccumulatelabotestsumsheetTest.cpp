@@ -251,8 +251,9 @@ TEST_F(BoringTableCommands, BothTablesPrintedToPdf) {
             (TGridRect{1, 1, boring.BoringSumSheet->ColCount() - 1, boring.BoringSumSheet->RowCount() - 1}));
   for (const QString& word : {u"数量表"_s, u"計"_s, u"83.60"_s})
     EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
-  // The fonts draw "～" (U+FF5E) with the glyph of the wave dash, which pdftotext gives back.
-  EXPECT_TRUE(text.contains(u"80～120m以下"_s) || text.contains(u"80\u301C120m以下"_s)) << text.toStdString();
+  // The faces draw "～" (U+FF5E) with the glyph of the wave dash; the text maps give it back.
+  EXPECT_TRUE(text.contains(u"80\uFF5E120m以下"_s)) << text.toStdString();
+  EXPECT_FALSE(text.contains(QChar(0x301C))) << text.toStdString();
 
   TAccumulateLaboTestSumForm labo(nullptr, &FSamples);
   labo.LoadTabs(3);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -317,10 +318,13 @@ TEST_F(AccumulateSumTotals, PrintedTableCarriesTheTotalsAndTheUncountedNote) {
   BuildAccumulateSumTables(form);
   const TAdvStringGrid& g = *form.BoringSumSheet;
   ExpectTotalsAddUp([&g](int col, int row) { return g.Cells(col, row); }, g.ColCount(), g.RowCount(), 1);
-  const QString note = u"B9-4: 孔径記録より下 2.40m（数量に含まず）"_s;
-  EXPECT_EQ(form.BoringUncountedNote->text(), note);
-  EXPECT_FALSE(form.BoringUncountedNote->isHidden());
-  EXPECT_EQ(form.BoringPreviewDialog->PrintSettings.NoteLines, note);
+  const QString line = u"4. B9-4（B9-4.xml） 2.40m"_s;
+  EXPECT_EQ(form.BoringUncountedNote->text(), u"孔径記録より下（数量に含まず） 1本"_s);
+  ASSERT_EQ(form.BoringUncountedList->count(), 1);
+  EXPECT_EQ(form.BoringUncountedList->item(0)->text(), line);
+  EXPECT_FALSE(form.BoringUncountedPane->isHidden());
+  EXPECT_EQ(form.BoringPreviewDialog->PrintSettings.NoteLines,
+            (QStringList{u"孔径記録より下（数量に含まず） 1本"_s, line}));
   const QString otherTotal = g.Cells(7, g.RowCount() - 1);
   EXPECT_EQ(otherTotal, u"59.70"_s);
 
@@ -335,10 +339,10 @@ TEST_F(AccumulateSumTotals, PrintedTableCarriesTheTotalsAndTheUncountedNote) {
   form.mfPrintClick();
   SetAdvPreviewDialogHook(previous);
   SetFileDialogHook(previousFile);
-  const QString text = RunTool(u"pdftotext"_s, {pdf, u"-"_s});
+  const QString text = RunTool(u"pdftotext"_s, {pdf, u"-"_s}).remove(u' ');
   const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
   if (!shots.isEmpty()) QFile::copy(pdf, QDir(shots).filePath(u"takeoff-summary-totals-print.pdf"_s));
-  for (const QString& word : {u"計"_s, u"その他"_s, otherTotal, u"孔径記録より下"_s, u"2.40m"_s})
+  for (const QString& word : {u"計"_s, u"その他"_s, otherTotal, u"孔径記録より下"_s, u"B9-4（B9-4.xml）2.40m"_s})
     EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
   // The CSV keeps its layout: the note is no row of it.
   const QJsonArray csv = SavedCsv(form);
@@ -419,6 +423,110 @@ TEST_F(AccumulateSumTotals, SummaryWithItsTotalsIsShownOnTheScreen) {
   });
   EXPECT_TRUE(ShowAccumulateSum(&document));
   SetAccumulateSumHook(previous);
+}
+
+// About 200 borings made from the ten sample logs under new names, some of one name, a third
+// of them with their last diameter record cut short; the lines those give, in list order.
+TBedAccumulateSettingData ManyMarkedBorings(QStringList& lines) {
+  TZrMessageRecorder quiet(ZrMsgOk);
+  TBedAccumulateSettingData document;
+  std::vector<TAccumulateData> samples;
+  for (const QString& name : QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files)) {
+    TAccumulateData data;
+    EXPECT_TRUE(LoadAccumulateDataFromFile(ZrTestDataPath(u"boring-xml/"_s + name), data, document));
+    samples.push_back(std::move(data));
+  }
+  for (int i = 0; i < 204 && !samples.empty(); ++i) {
+    TAccumulateData data = samples[static_cast<std::size_t>(i) % samples.size()];
+    const QString number = QString::number(i + 1).rightJustified(3, u'0');
+    data.org_file = u"/survey/site-"_s + QString::number(i / 50) + u"/B-"_s + number + u".xml"_s;
+    // Every seventh boring is named "B-共通"; the others keep their sample's name with a number.
+    data.boring = i % 7 == 3 ? u"B-共通"_s : data.boring + u'-' + number;
+    if (i % 3 == 0) {
+      for (TAccumulateBoring& hole : data.borings) {
+        if (hole.Depth.IsNoValue() || hole.pore_sizes.empty()) continue;
+        const double bottom = hole.Depth.GetValue() / 100000.0;
+        const double cut = std::max(0.5, bottom - 0.5 - (i % 5) * 0.25);
+        hole.Depth = TDepth(cut);
+        hole.pore_sizes.back().Depth = hole.Depth;
+      }
+    }
+    document.datas.push_back(std::move(data));
+  }
+  document.SortDatas();
+  for (std::size_t i = 0; i < document.datas.size(); ++i) {
+    const QString line = AccumulateUncountedLine(document.datas[i], static_cast<int>(i) + 1);
+    if (!line.isEmpty()) lines.append(line);
+  }
+  return document;
+}
+
+// Many marked borings are listed in a pane of their own beside the table, each once by its
+// number and file; printed, they follow the table whole on further pages, never over it, and
+// the PDF gives back every one of them once and "～" as U+FF5E.
+TEST_F(AccumulateSumTotals, ManyMarkedBoringsAreListedBesideTheTableAndPrintedAfterIt) {
+  QStringList lines;
+  TBedAccumulateSettingData document = ManyMarkedBorings(lines);
+  ASSERT_GE(document.datas.size(), 200u);
+  ASSERT_GE(lines.size(), 60);
+  TAccumulateSumForm form(nullptr, &document);
+  BuildAccumulateSumTables(form);
+  const TAdvStringGrid& g = *form.BoringSumSheet;
+  ASSERT_EQ(form.BoringUncountedList->count(), lines.size());
+  for (int i = 0; i < lines.size(); ++i) EXPECT_EQ(form.BoringUncountedList->item(i)->text(), lines[i]);
+  EXPECT_EQ(form.BoringUncountedNote->text(), AccumulateUncountedHeading(static_cast<int>(lines.size())));
+  EXPECT_EQ(form.BoringUncountedList->parentWidget(), form.BoringUncountedPane);
+  EXPECT_NE(form.BoringUncountedPane->parentWidget(), &g);
+
+  // Shown: the table keeps its room beside the pane.
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  form.resize(1180, 620);
+  form.show();
+  QApplication::processEvents();
+  EXPECT_GT(g.height(), 400);
+  EXPECT_GT(g.width(), form.BoringUncountedPane->width());
+  if (!shots.isEmpty()) form.grab().save(QDir(shots).filePath(u"takeoff-summary-many-marked.png"_s));
+
+  // On the pages: the notes after the table's last row, within the cells' room.
+  const TAdvPreviewDialog& preview = *form.BoringPreviewDialog;
+  const TGridPrintLayout layout = LayoutGridPrint(g, preview.PrintedCells(), preview.PrintSettings, QSize(3508, 2480), 300);
+  ASSERT_GT(layout.PageCount(), layout.TablePageCount());
+  int printed = 0;
+  for (std::size_t page = 0; page < layout.NoteSpans.size(); ++page) {
+    const TGridPrintLayout::TNoteSpan& span = layout.NoteSpans[page];
+    if (span.Count == 0) continue;
+    EXPECT_EQ(span.First, printed);
+    printed += span.Count;
+    if (static_cast<int>(page) + 1 == layout.TablePageCount()) {
+      double tableBottom = layout.Area.top();
+      for (int r = layout.PageTops.back(); r <= preview.PrintedCells().Bottom; ++r) tableBottom += g.rowHeight(r) * layout.Scale;
+      EXPECT_GE(span.Top, tableBottom);
+    }
+    EXPECT_GE(span.Top, layout.Area.top());
+    EXPECT_LE(span.Top + span.Count * layout.LineHeight, layout.Area.top() + layout.Area.height());
+    EXPECT_GE(static_cast<int>(page) + 1, layout.TablePageCount());
+  }
+  EXPECT_EQ(printed, lines.size() + 1);
+
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "poppler-utils missing";
+  const QString pdf = FDir.filePath(u"many.pdf"_s);
+  const TZrFileDialogHook previousFile = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+    name = pdf;
+    return true;
+  });
+  const TAdvPreviewDialogHook previous =
+      SetAdvPreviewDialogHook([](TAdvPreviewDialog& dialog) { EXPECT_TRUE(dialog.PrintButtonClick()); });
+  form.SumTab->setCurrentIndex(0);
+  form.mfPrintClick();
+  SetAdvPreviewDialogHook(previous);
+  SetFileDialogHook(previousFile);
+  if (!shots.isEmpty()) QFile::copy(pdf, QDir(shots).filePath(u"takeoff-summary-many-marked-print.pdf"_s));
+  // Blanks as the extractor places them are left out on both sides; a line ends each entry.
+  QString text = RunTool(u"pdftotext"_s, {pdf, u"-"_s}).remove(u' ');
+  for (const QString& line : lines)
+    EXPECT_EQ(text.count(QString(line).remove(u' ') + u'\n'), 1) << line.toStdString();
+  EXPECT_TRUE(text.contains(u"0\uFF5E50m以下"_s)) << text.left(2000).toStdString();
+  EXPECT_FALSE(text.contains(QChar(0x301C)));
 }
 
 TEST(AccumulateSumValues, AngleClasses) {

@@ -147,7 +147,8 @@ TEST(GridClipboardTexts, FileFormsWrapTheRows) {
   grid->SetCells(1, 1, u"a"_s);
   QString html;
   GridToHtmlText(*grid, false, html);
-  EXPECT_EQ(html, u"<html><body><table border=\"1\"><tr><td>a</td></tr>\r\n</table></body></html>"_s);
+  EXPECT_EQ(html, u"<html><head><meta charset=\"Shift_JIS\"></head><body><table border=\"1\"><tr><td>a</td></tr>\r\n"
+                  u"</table></body></html>"_s);
 }
 
 TEST(GridClipboardTexts, CopyReplacesTheClipboardWithTheFourFormats) {

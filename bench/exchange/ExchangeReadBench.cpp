@@ -7,14 +7,16 @@
 // "x_one_copy": its time divided by the time for one copy of the body, measured in the same run
 // (linear growth gives 10).
 //
-// The corpus cases take every .xml file of the shared sample folder (../shared/samples beside
-// the source tree): BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
+// The corpus cases take every .xml file under a folder of exchange files, named at run time by
+// the environment variable ZR_EXCHANGE_CORPUS or the argument --corpus=FOLDER; without either,
+// the shared sample folder beside the source tree (../shared/samples) when it holds any, else
+// the test fixtures (tests/data/boring-xml). BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
 // from disk and read whole, one after another (ReadBedFile against reading the file, iconv,
 // pugixml and the walk), and BM_ParseCorpus the XML parse alone (decoding, parse and prolog
 // checks against iconv and the pugixml parse). Each also prints the peer's time over ours
 // (above 1 = faster than the peer).
 //
-//   build/bench/bench_exchange [--benchmark_filter=...]
+//   build/bench/bench_exchange [--corpus=FOLDER] [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
 #include "Bedioreadfile.h"
@@ -225,14 +227,37 @@ void BM_ReadSectionsSamples(benchmark::State& state) {
 
 // ---- the shared sample folder --------------------------------------------------------------
 
+QString gCorpusFolder;  // from --corpus=, taken by main
+
+QStringList XmlFilesUnder(const QString& folder) {
+  QStringList paths;
+  if (folder.isEmpty()) return paths;
+  QDirIterator it(folder, {QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) paths.append(it.next());
+  paths.sort();
+  return paths;
+}
+
+// The folder asked for (argument first, then the variable) and nothing else; without a request
+// the shared samples, else the fixtures.
+QStringList CorpusPaths(QString& folder) {
+  folder = gCorpusFolder;
+  if (folder.isEmpty()) folder = qEnvironmentVariable("ZR_EXCHANGE_CORPUS");
+  if (!folder.isEmpty()) return XmlFilesUnder(folder);
+  folder = QStringLiteral(ZR_SHARED_SAMPLES);
+  if (QStringList paths = XmlFilesUnder(folder); !paths.isEmpty()) return paths;
+  folder = QStringLiteral(ZR_BENCH_DATA "/boring-xml");
+  return XmlFilesUnder(folder);
+}
+
 const std::vector<TSample>& Corpus() {
   static const std::vector<TSample> corpus = [] {
     std::vector<TSample> list;
-    QStringList paths;
-    QDirIterator it(QStringLiteral(ZR_SHARED_SAMPLES), {QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) paths.append(it.next());
-    paths.sort();
+    QString folder;
+    const QStringList paths = CorpusPaths(folder);
+    std::printf("corpus: %lld .xml files under %s\n", static_cast<long long>(paths.size()),
+                QFile::encodeName(folder).constData());
     for (const QString& path : paths) {
       QFile f(path);
       if (!f.open(QIODevice::ReadOnly)) Die("cannot read", path);
@@ -282,7 +307,7 @@ void ZrParse(const TSample& s) {
 template <class Ours, class Peer>
 void RunCorpus(benchmark::State& state, const char* what, Ours&& ours, Peer&& peer) {
   if (Corpus().empty()) {
-    state.SkipWithError("no .xml files in the shared sample folder");
+    state.SkipWithError("no .xml files in the corpus folder");
     return;
   }
   for (auto _ : state) ours();
@@ -336,3 +361,19 @@ const bool kQuiet = [] {
 }();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  // --corpus=FOLDER is ours; everything else goes to the benchmark library.
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::strncmp(argv[i], "--corpus=", 9) == 0) gCorpusFolder = QFile::decodeName(argv[i] + 9);
+    else rest.push_back(argv[i]);
+  }
+  int count = static_cast<int>(rest.size());
+  rest.push_back(nullptr);
+  benchmark::Initialize(&count, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -78,6 +78,6 @@ void BM_CorePhotoStripOnScreen(benchmark::State& state) {
   if (recorder->Calls().size() != 1) state.SkipWithError("the strip was not drawn");
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_CorePhotoStripOnScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CorePhotoStripOnScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -326,18 +326,65 @@ void BM_ReadCorpus(benchmark::State& state) {
             [] { for (const TSample& s : Corpus()) PeerRead(s); });
 }
 
+void ZrReadFile(const TSample& s) {
+  TBoringLogData data;
+  if (!ReadBedFile(s.Name, data, false)) Die("read failed", s.Name);
+  benchmark::DoNotOptimize(&data);
+}
+
+void PeerReadFromDisk(const TSample& s) { PeerRead(TSample{s.Name, PeerReadFile(s.Name), s.ShiftJis}); }
+
+// Each file read from disk, file by file, ours and the peer in turns on the thread's CPU
+// clock, for at least a second together; the peer's time over ours (above 1 = faster) for
+// the UTF-8 files, the Shift_JIS files and the whole, each beside its goal.
 void BM_ReadCorpusFromDisk(benchmark::State& state) {
-  RunCorpus(state, "read from disk (ReadBedFile) against file read + iconv + pugixml + walk",
-            [] {
-              for (const TSample& s : Corpus()) {
-                TBoringLogData data;
-                if (!ReadBedFile(s.Name, data, false)) Die("read failed", s.Name);
-                benchmark::DoNotOptimize(&data);
-              }
-            },
-            [] {
-              for (const TSample& s : Corpus()) PeerRead(TSample{s.Name, PeerReadFile(s.Name), s.ShiftJis});
-            });
+  if (Corpus().empty()) {
+    state.SkipWithError("no .xml files in the corpus folder");
+    return;
+  }
+  for (auto _ : state)
+    for (const TSample& s : Corpus()) ZrReadFile(s);
+  int64_t bytes = 0;
+  for (const TSample& s : Corpus()) bytes += s.Bytes.size();
+  state.SetBytesProcessed(state.iterations() * bytes);
+  using Clock = TThreadCpuClock;
+  double ours[2] = {0, 0}, peer[2] = {0, 0};  // [0] UTF-8 (and any other), [1] Shift_JIS
+  int files[2] = {0, 0};
+  for (const TSample& s : Corpus()) ++files[s.ShiftJis ? 1 : 0];
+  for (const TSample& s : Corpus()) {  // one warm-up round
+    ZrReadFile(s);
+    PeerReadFromDisk(s);
+  }
+  do {
+    for (const TSample& s : Corpus()) {
+      const int k = s.ShiftJis ? 1 : 0;
+      const auto t0 = Clock::now();
+      ZrReadFile(s);
+      const auto t1 = Clock::now();
+      PeerReadFromDisk(s);
+      const auto t2 = Clock::now();
+      ours[k] += std::chrono::duration<double>(t1 - t0).count();
+      peer[k] += std::chrono::duration<double>(t2 - t1).count();
+    }
+  } while (ours[0] + ours[1] + peer[0] + peer[1] < 1.0);
+  const auto speed = [](double o, double p) { return o > 0 ? p / o : 0.0; };
+  const double utf8 = speed(ours[0], peer[0]);
+  const double sjis = speed(ours[1], peer[1]);
+  const double whole = speed(ours[0] + ours[1], peer[0] + peer[1]);
+  state.counters["x_peer"] = whole > 0 ? 1 / whole : 0;
+  state.counters["peer_over_ours_utf8"] = utf8;
+  state.counters["peer_over_ours_sjis"] = sjis;
+  state.counters["peer_over_ours"] = whole;
+  state.counters["files"] = double(Corpus().size());
+  const auto line = [](const char* what, int count, double ratio, double goal) {
+    std::printf("read from disk, %s (%d files): peer / ours %.3f (goal: at least %.1f) %s\n", what, count, ratio, goal,
+                ratio >= goal ? "met" : "MISSED");
+  };
+  line("UTF-8", files[0], utf8, 1.2);
+  line("Shift_JIS", files[1], sjis, 1.5);
+  line("whole", files[0] + files[1], whole, 1.5);
+  state.counters["goal_met"] = (files[0] == 0 || utf8 >= 1.2) && (files[1] == 0 || sjis >= 1.5) && whole >= 1.5;
+  std::fflush(stdout);
 }
 
 void BM_ParseCorpus(benchmark::State& state) {

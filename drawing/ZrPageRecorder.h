@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,31 @@ struct TZrTextMark {
   QPointF Baseline;
   double PixelSize = 0;
   QString Family;
+};
+
+// The calls of a recording in blocks of about 64 KB each: an append never moves the calls
+// made before, and a long recording asks for no single large block, so that the cost of
+// recording stays in proportion to the calls.
+template <class T>
+class TZrBlockList {
+ public:
+  std::size_t size() const { return FSize; }
+  bool empty() const { return FSize == 0; }
+  T& operator[](std::size_t i) { return FBlocks[i / PerBlock()][i % PerBlock()]; }
+  const T& operator[](std::size_t i) const { return FBlocks[i / PerBlock()][i % PerBlock()]; }
+  void push_back(T&& value) {
+    if (FSize % PerBlock() == 0) {
+      FBlocks.emplace_back();
+      FBlocks.back().reserve(PerBlock());
+    }
+    FBlocks.back().push_back(std::move(value));
+    ++FSize;
+  }
+
+ private:
+  static constexpr std::size_t PerBlock() { return sizeof(T) >= 65536 ? 1 : 65536 / sizeof(T); }
+  std::vector<std::vector<T>> FBlocks;
+  std::size_t FSize = 0;
 };
 
 // A finished recording: the calls in their order.
@@ -54,7 +80,7 @@ class TZrPageRecording {
   friend class TZrPageRecordEngine;
   // Sums up the runs of calls once the recording is finished.
   void BuildIndex();
-  std::vector<TCommand> FCommands;
+  TZrBlockList<TCommand> FCommands;
   std::vector<TChunk> FChunks;
 };
 

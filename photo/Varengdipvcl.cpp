@@ -1,5 +1,7 @@
 #include "Varengdipvcl.h"
 
+#include "Largebitmap.h"
+
 #include "Varenprintutil.h"
 #include "ZrBicubic.h"
 #include "ZrDateTime.h"
@@ -19,7 +21,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <sys/mman.h>
 
 #include <jpeglib.h>
 #include <libexif/exif-data.h>
@@ -215,39 +216,9 @@ QSize JpegHeaderSize(const QByteArray& data) {
   return QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
 }
 
-// Pixels of large pictures are mapped from the system in one step, every page made at once:
-// the same zeroed pages a fresh allocation gets one fault at a time, for a good part less of
-// the system's time (a camera photograph is some 9,000 pages). Smaller pictures, and a system
-// that maps nothing, take Qt's own allocation.
-constexpr std::int64_t kMappedPictureBytes = 4 * 1024 * 1024;
-
-struct TMappedPixels {
-  void* Address;
-  std::size_t Length;
-};
-
-void UnmapPixels(void* info) {
-  auto* pixels = static_cast<TMappedPixels*>(info);
-  ::munmap(pixels->Address, pixels->Length);
-  delete pixels;
-}
-
-QImage NewPicture(int width, int height, QImage::Format format, int channels) {
-  const std::int64_t stride = (std::int64_t{width} * channels + 3) / 4 * 4;  // Qt's own line alignment
-  const std::int64_t bytes = stride * height;
-  if (bytes >= kMappedPictureBytes) {
-    const auto length = static_cast<std::size_t>(bytes);
-    void* address = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (address != MAP_FAILED) {
-      auto* info = new TMappedPixels{address, length};
-      QImage picture(static_cast<uchar*>(address), width, height, static_cast<qsizetype>(stride), format, UnmapPixels,
-                     info);
-      if (!picture.isNull()) return picture;
-      UnmapPixels(info);
-    }
-  }
-  return QImage(width, height, format);
-}
+// Pixels of large pictures are mapped from the system in one step (Largebitmap); smaller
+// pictures, and a system that maps nothing, take Qt's own allocation.
+QImage NewPicture(int width, int height, QImage::Format format) { return NewLargeBitmap(width, height, format); }
 
 // The picture as 24-bit RGB, decoded at 1/denominator of its size (1, 2, 4 or 8; each coded
 // block is read at every size); null when the data is no JPEG, cut short or damaged, or too
@@ -289,7 +260,7 @@ QImage DecodeJpeg(const QByteArray& data, int denominator = 1) {
   info.scale_num = 1;
   info.scale_denom = static_cast<unsigned int>(denominator);
   jpeg_calc_output_dimensions(&info);
-  QImage picture = NewPicture(static_cast<int>(info.output_width), static_cast<int>(info.output_height), format, channels);
+  QImage picture = NewPicture(static_cast<int>(info.output_width), static_cast<int>(info.output_height), format);
   if (picture.isNull()) return QImage();
   if (!JpegReadRows(info, errors, picture.bits(), picture.bytesPerLine()) || errors.Damaged) return QImage();
   if (channels == 4) {

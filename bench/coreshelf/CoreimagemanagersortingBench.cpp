@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QProcess>
 #include <QSplitter>
@@ -108,7 +109,18 @@ void BM_ImportPhotoFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportPhotoFiles)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
+// Counts the paint events of the object it watches.
+class TPaintCounter : public QObject {
+ public:
+  int Count = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 // The thumbnail grid three columns wide and four rows high, all twelve photographs in view.
+// Every repaint must reach the grid's paint: a run that paints nothing is an error.
 void BM_RepaintThumbnailGrid(benchmark::State& state) {
   EnsureApp();
   TScratchHome home;
@@ -125,7 +137,11 @@ void BM_RepaintThumbnailGrid(benchmark::State& state) {
   if (form.SortingPremenstBox->ColCount() != 3 || form.SortingPremenstBox->RowCount() != 4)
     return state.SkipWithError("not three by four");
   form.SortingPremenstBox->viewport()->repaint();  // the first paint
+  TPaintCounter paints;
+  form.SortingPremenstBox->viewport()->installEventFilter(&paints);
   for (auto _ : state) form.SortingPremenstBox->viewport()->repaint();
+  form.SortingPremenstBox->viewport()->removeEventFilter(&paints);
+  if (paints.Count < state.iterations()) state.SkipWithError("a repaint painted nothing");
 }
 BENCHMARK(BM_RepaintThumbnailGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -71,7 +71,7 @@ void BM_PageOnScreenBitmap(benchmark::State& state) {
   draw.SetType(0);
   for (auto _ : state) DrawPage(draw);
 }
-BENCHMARK(BM_PageOnScreenBitmap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOnScreenBitmap)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_PageOnMetafile(benchmark::State& state) {
   EnsureApp();

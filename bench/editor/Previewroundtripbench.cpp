@@ -99,7 +99,7 @@ void BM_PreviewEditorShare(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.constData());
   }
 }
-BENCHMARK(BM_PreviewEditorShare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewEditorShare)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_PreviewRoundTripToTheRepaint(benchmark::State& state) {
   TBench& bench = Bench();
@@ -120,7 +120,7 @@ void BM_PreviewRoundTripToTheRepaint(benchmark::State& state) {
     bench.Viewer->LogView->repaint();
   }
 }
-BENCHMARK(BM_PreviewRoundTripToTheRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRoundTripToTheRepaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // From the editor's update to the real viewer's 6 (text taken), the viewer started once.
 void BM_PreviewUpdateToTheRealViewersSix(benchmark::State& state) {

@@ -8,10 +8,13 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
 #include "ZrTempHome.h"
+#include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -125,19 +128,37 @@ TBench& Bench() {
 
 void BM_RockSoilFillOf400Layers(benchmark::State& state) {
   TBench& b = Bench();
+  double cpu = 0;
   for (auto _ : state) {
+    const auto start = TThreadCpuClock::now();
     b.Objects->RowMemoList.clear();
     benchmark::DoNotOptimize(b.Form->FillRockSoilSheet());
+    cpu += std::chrono::duration<double>(TThreadCpuClock::now() - start).count();
   }
   state.counters["rows"] = b.Form->RockSoilEditSheet->RowCount();
+  ReportGoal(state, "fill of 400 layers, CPU a fill", cpu * 1e3 / double(state.iterations()), 100, "ms");
 }
 BENCHMARK(BM_RockSoilFillOf400Layers)->Unit(benchmark::kMillisecond);
 
 void BM_RockSoilStoreOf400Layers(benchmark::State& state) {
   TBench& b = Bench();
   b.Form->LoadRockSoilSheet(b.Lists);
-  for (auto _ : state) b.Form->StoreRockSoilSheet();
-  state.counters["layers"] = static_cast<double>(b.Objects->RockSoilData.DocumentLists.RockSoils.size());
+  auto& data = b.Objects->RockSoilData;
+  double cpu = 0;
+  for (auto _ : state) {
+    // A grid nobody edited is not stored at all: mark it edited, and empty the working copy so
+    // that only a real store fills it again.
+    state.PauseTiming();
+    data.GridChanged = true;
+    data.DocumentLists.RockSoils.clear();
+    state.ResumeTiming();
+    const auto start = TThreadCpuClock::now();
+    b.Form->StoreRockSoilSheet();
+    cpu += std::chrono::duration<double>(TThreadCpuClock::now() - start).count();
+  }
+  state.counters["layers"] = static_cast<double>(data.DocumentLists.RockSoils.size());
+  if (data.DocumentLists.RockSoils.size() != 400) state.SkipWithError("the store did not give back the 400 layers");
+  ReportGoal(state, "store of 400 layers, CPU a store", cpu * 1e3 / double(state.iterations()), 100, "ms");
 }
 BENCHMARK(BM_RockSoilStoreOf400Layers)->Unit(benchmark::kMillisecond);
 
@@ -148,6 +169,7 @@ void BM_RockSoilOneRecordedCell(benchmark::State& state) {
   TAdvStringGrid* grid = b.Form->RockSoilEditSheet;
   TRockSoilSheetUndoManager* recorder = b.Objects->RockSoilUndoSet.RockSoilRecorder();
   int i = 0;
+  double cpu = 0;
   for (auto _ : state) {
     // Every state keeps a copy of the grid until the undo restarts: restart now and then.
     if (i % 50 == 49) {
@@ -157,9 +179,12 @@ void BM_RockSoilOneRecordedCell(benchmark::State& state) {
     }
     const int row = 1 + (i % 1000);
     const QString text = (i++ & 1) ? QStringLiteral("黄色") : QStringLiteral("青色");
+    const auto start = TThreadCpuClock::now();
     grid->SetCells(5, row, text);
     benchmark::DoNotOptimize(recorder->RecordCellChange(grid, 5, row, text));
+    cpu += std::chrono::duration<double>(TThreadCpuClock::now() - start).count();
   }
+  ReportGoal(state, "one recorded cell edit, CPU", cpu * 1e3 / double(state.iterations()), 2, "ms");
 }
 BENCHMARK(BM_RockSoilOneRecordedCell)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 

@@ -7,14 +7,16 @@
 // "x_one_copy": its time divided by the time for one copy of the body, measured in the same run
 // (linear growth gives 10).
 //
-// The corpus cases take every .xml file of the shared sample folder (../shared/samples beside
-// the source tree): BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
+// The corpus cases take every .xml file under a folder of exchange files, named at run time by
+// the environment variable ZR_EXCHANGE_CORPUS or the argument --corpus=FOLDER; without either,
+// the shared sample folder beside the source tree (../shared/samples) when it holds any, else
+// the test fixtures (tests/data/boring-xml). BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
 // from disk and read whole, one after another (ReadBedFile against reading the file, iconv,
 // pugixml and the walk), and BM_ParseCorpus the XML parse alone (decoding, parse and prolog
 // checks against iconv and the pugixml parse). Each also prints the peer's time over ours
 // (above 1 = faster than the peer).
 //
-//   build/bench/bench_exchange [--benchmark_filter=...]
+//   build/bench/bench_exchange [--corpus=FOLDER] [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
 #include "Bedioreadfile.h"
@@ -225,14 +227,37 @@ void BM_ReadSectionsSamples(benchmark::State& state) {
 
 // ---- the shared sample folder --------------------------------------------------------------
 
+QString gCorpusFolder;  // from --corpus=, taken by main
+
+QStringList XmlFilesUnder(const QString& folder) {
+  QStringList paths;
+  if (folder.isEmpty()) return paths;
+  QDirIterator it(folder, {QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) paths.append(it.next());
+  paths.sort();
+  return paths;
+}
+
+// The folder asked for (argument first, then the variable) and nothing else; without a request
+// the shared samples, else the fixtures.
+QStringList CorpusPaths(QString& folder) {
+  folder = gCorpusFolder;
+  if (folder.isEmpty()) folder = qEnvironmentVariable("ZR_EXCHANGE_CORPUS");
+  if (!folder.isEmpty()) return XmlFilesUnder(folder);
+  folder = QStringLiteral(ZR_SHARED_SAMPLES);
+  if (QStringList paths = XmlFilesUnder(folder); !paths.isEmpty()) return paths;
+  folder = QStringLiteral(ZR_BENCH_DATA "/boring-xml");
+  return XmlFilesUnder(folder);
+}
+
 const std::vector<TSample>& Corpus() {
   static const std::vector<TSample> corpus = [] {
     std::vector<TSample> list;
-    QStringList paths;
-    QDirIterator it(QStringLiteral(ZR_SHARED_SAMPLES), {QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) paths.append(it.next());
-    paths.sort();
+    QString folder;
+    const QStringList paths = CorpusPaths(folder);
+    std::printf("corpus: %lld .xml files under %s\n", static_cast<long long>(paths.size()),
+                QFile::encodeName(folder).constData());
     for (const QString& path : paths) {
       QFile f(path);
       if (!f.open(QIODevice::ReadOnly)) Die("cannot read", path);
@@ -282,7 +307,7 @@ void ZrParse(const TSample& s) {
 template <class Ours, class Peer>
 void RunCorpus(benchmark::State& state, const char* what, Ours&& ours, Peer&& peer) {
   if (Corpus().empty()) {
-    state.SkipWithError("no .xml files in the shared sample folder");
+    state.SkipWithError("no .xml files in the corpus folder");
     return;
   }
   for (auto _ : state) ours();
@@ -301,18 +326,65 @@ void BM_ReadCorpus(benchmark::State& state) {
             [] { for (const TSample& s : Corpus()) PeerRead(s); });
 }
 
+void ZrReadFile(const TSample& s) {
+  TBoringLogData data;
+  if (!ReadBedFile(s.Name, data, false)) Die("read failed", s.Name);
+  benchmark::DoNotOptimize(&data);
+}
+
+void PeerReadFromDisk(const TSample& s) { PeerRead(TSample{s.Name, PeerReadFile(s.Name), s.ShiftJis}); }
+
+// Each file read from disk, file by file, ours and the peer in turns on the thread's CPU
+// clock, for at least a second together; the peer's time over ours (above 1 = faster) for
+// the UTF-8 files, the Shift_JIS files and the whole, each beside its goal.
 void BM_ReadCorpusFromDisk(benchmark::State& state) {
-  RunCorpus(state, "read from disk (ReadBedFile) against file read + iconv + pugixml + walk",
-            [] {
-              for (const TSample& s : Corpus()) {
-                TBoringLogData data;
-                if (!ReadBedFile(s.Name, data, false)) Die("read failed", s.Name);
-                benchmark::DoNotOptimize(&data);
-              }
-            },
-            [] {
-              for (const TSample& s : Corpus()) PeerRead(TSample{s.Name, PeerReadFile(s.Name), s.ShiftJis});
-            });
+  if (Corpus().empty()) {
+    state.SkipWithError("no .xml files in the corpus folder");
+    return;
+  }
+  for (auto _ : state)
+    for (const TSample& s : Corpus()) ZrReadFile(s);
+  int64_t bytes = 0;
+  for (const TSample& s : Corpus()) bytes += s.Bytes.size();
+  state.SetBytesProcessed(state.iterations() * bytes);
+  using Clock = TThreadCpuClock;
+  double ours[2] = {0, 0}, peer[2] = {0, 0};  // [0] UTF-8 (and any other), [1] Shift_JIS
+  int files[2] = {0, 0};
+  for (const TSample& s : Corpus()) ++files[s.ShiftJis ? 1 : 0];
+  for (const TSample& s : Corpus()) {  // one warm-up round
+    ZrReadFile(s);
+    PeerReadFromDisk(s);
+  }
+  do {
+    for (const TSample& s : Corpus()) {
+      const int k = s.ShiftJis ? 1 : 0;
+      const auto t0 = Clock::now();
+      ZrReadFile(s);
+      const auto t1 = Clock::now();
+      PeerReadFromDisk(s);
+      const auto t2 = Clock::now();
+      ours[k] += std::chrono::duration<double>(t1 - t0).count();
+      peer[k] += std::chrono::duration<double>(t2 - t1).count();
+    }
+  } while (ours[0] + ours[1] + peer[0] + peer[1] < 1.0);
+  const auto speed = [](double o, double p) { return o > 0 ? p / o : 0.0; };
+  const double utf8 = speed(ours[0], peer[0]);
+  const double sjis = speed(ours[1], peer[1]);
+  const double whole = speed(ours[0] + ours[1], peer[0] + peer[1]);
+  state.counters["x_peer"] = whole > 0 ? 1 / whole : 0;
+  state.counters["peer_over_ours_utf8"] = utf8;
+  state.counters["peer_over_ours_sjis"] = sjis;
+  state.counters["peer_over_ours"] = whole;
+  state.counters["files"] = double(Corpus().size());
+  const auto line = [](const char* what, int count, double ratio, double goal) {
+    std::printf("read from disk, %s (%d files): peer / ours %.3f (goal: at least %.1f) %s\n", what, count, ratio, goal,
+                ratio >= goal ? "met" : "MISSED");
+  };
+  line("UTF-8", files[0], utf8, 1.2);
+  line("Shift_JIS", files[1], sjis, 1.5);
+  line("whole", files[0] + files[1], whole, 1.5);
+  state.counters["goal_met"] = (files[0] == 0 || utf8 >= 1.2) && (files[1] == 0 || sjis >= 1.5) && whole >= 1.5;
+  std::fflush(stdout);
 }
 
 void BM_ParseCorpus(benchmark::State& state) {
@@ -336,3 +408,19 @@ const bool kQuiet = [] {
 }();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  // --corpus=FOLDER is ours; everything else goes to the benchmark library.
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::strncmp(argv[i], "--corpus=", 9) == 0) gCorpusFolder = QFile::decodeName(argv[i] + 9);
+    else rest.push_back(argv[i]);
+  }
+  int count = static_cast<int>(rest.size());
+  rest.push_back(nullptr);
+  benchmark::Initialize(&count, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -110,10 +110,10 @@ void BM_UpdateLogViewAfterASettingChange(benchmark::State& state) {
   TBoringLogData doc;
   ReadBedFile(QStringLiteral(ZR_BENCH_DATA) + kSample, doc, false);
   TBenchViewerPage viewer;
-  state.counters["ratio_to_viewer"] = InterleavedRatio(redraw, [&] { viewer.Draw(doc); });
+  state.counters["ratio_to_viewer"] = InterleavedRatio<TProcessCpuClock>(redraw, [&] { viewer.Draw(doc); });
   state.counters["image_height"] = form->SLogView->height();
 }
-BENCHMARK(BM_UpdateLogViewAfterASettingChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateLogViewAfterASettingChange)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ZoomStep(benchmark::State& state) {
   auto form = StartForm();
@@ -127,6 +127,6 @@ void BM_ZoomStep(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.constBits());
   }
 }
-BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

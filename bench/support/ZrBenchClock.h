@@ -20,12 +20,28 @@ struct TThreadCpuClock {
   }
 };
 
+// The CPU time of the whole process, every thread of it: the clock of work that Qt spreads over
+// its pooled threads (large fills and image blends, smooth scaling, image conversions), whose
+// calling thread mostly waits.
+struct TProcessCpuClock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<TProcessCpuClock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return time_point(duration(std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+  }
+};
+
 // The ratio of the CPU time of `ours` to that of `theirs`, the two run in turns, after one
 // warm-up call each, for at least half a second together: a change in the machine's load
-// while the bench runs weighs on both sides alike.
-template <class A, class B>
+// while the bench runs weighs on both sides alike. Work that uses threads is timed on
+// TProcessCpuClock.
+template <class Clock = TThreadCpuClock, class A, class B>
 double InterleavedRatio(A&& ours, B&& theirs) {
-  using Clock = TThreadCpuClock;
   ours();
   theirs();
   double a = 0, b = 0;

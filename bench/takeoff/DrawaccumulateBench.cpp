@@ -142,18 +142,18 @@ void BM_ReplayAccumulatePageAt100(benchmark::State& state) {
     QPainter painter(&picture);
     metafile->Play(&painter, QRectF(0, 0, width, height));
   };
-  TThreadCpuClock::duration total{};
+  TProcessCpuClock::duration total{};
   for (auto _ : state) {
-    const auto t0 = TThreadCpuClock::now();
+    const auto t0 = TProcessCpuClock::now();
     replay();
-    total += TThreadCpuClock::now() - t0;
+    total += TProcessCpuClock::now() - t0;
   }
   state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
   // Drawing again records the same page into the same metafile.
-  const double ratio = InterleavedRatio(replay, draw);
+  const double ratio = InterleavedRatio<TProcessCpuClock>(replay, draw);
   state.counters["x_draw"] = ratio;
   std::printf("page image / drawing the page: %.3f\n", ratio);
 }
-BENCHMARK(BM_ReplayAccumulatePageAt100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayAccumulatePageAt100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Speed of the core photograph column on the screen: an 80 m core-photo file of sixteen
 // 5-metre boxes with cut-outs of 3000 x 1500 pixels, opened, measured, composed into the
-// 4000-pixel strip of the whole log and drawn (goal: 1 s or less on one core). The peak
-// resident memory of the process is reported as "peak_MB".
+// 4000-pixel strip of the whole log and drawn (goal: 1 s or less on one core, the CPU time of
+// the whole process, printed beside the goal). The peak resident memory of the process is
+// reported as "peak_MB".
 
 #include "Columncatalogue.h"
 #include "CorePhotoBoxes.h"
@@ -11,12 +12,16 @@
 #include "Logviewercoreimagemanager.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawRecorder.h"
+#include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -70,14 +75,19 @@ void BM_CorePhotoStripOnScreen(benchmark::State& state) {
   log.SetCoreImageManager(&link);
   log.LogLeft = log.LogTop = 0;
   log.BottomDepth = TDepth(8000000);
+  TProcessCpuClock::duration cpu{};
   for (auto _ : state) {
+    const auto t0 = TProcessCpuClock::now();
     recorder->Clear();
     DrawCorePhotoColumn(log, 0);
     benchmark::DoNotOptimize(recorder->Calls().size());
+    cpu += TProcessCpuClock::now() - t0;
   }
   if (recorder->Calls().size() != 1) state.SkipWithError("the strip was not drawn");
+  ReportGoal(state, "core photo strip of 80 m, process CPU a strip",
+             std::chrono::duration<double>(cpu).count() / static_cast<double>(state.iterations()), 1, "s");
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_CorePhotoStripOnScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CorePhotoStripOnScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include <QScreen>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -114,7 +116,7 @@ void BM_LogPageOnScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.constBits());
   }
 }
-BENCHMARK(BM_LogPageOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogPageOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The SPT graph block of a 52-test borehole in the standard layout with value and blow-count
 // labels, on the metafile. Goal: 30 ms or less a block on one core (most of it is the
@@ -156,7 +158,8 @@ struct TScreenPage {
     Setting.SetPageWidth(pwA3);
     Setting.hach_data = Hach;
   }
-  void Show(const TBoringLogData& doc) {
+  // The page composed into the metafile, not replayed.
+  void Compose(const TBoringLogData& doc) {
     Correction.Setup(&Setting.hach_data, Setting.log.priority);
     Correction.ClearUsed();
     Correction.CollectDocument(doc);
@@ -165,6 +168,9 @@ struct TScreenPage {
     Log.Facade->SetMetafileMode(0);
     Log.CalcPageSize(&doc);
     Log.Draw(&doc, 0, false, false);
+  }
+  void Show(const TBoringLogData& doc) {
+    Compose(doc);
     const double factor = 100 * 96 / 254000.0;
     QPainter painter(&Screen);
     painter.fillRect(Screen.rect(), Qt::white);
@@ -180,7 +186,7 @@ void BM_LongLogComposedAndReplayedOnScreen(benchmark::State& state) {
   if (!ReadSample(state, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc)) return;
   for (auto _ : state) page.Show(doc);
 }
-BENCHMARK(BM_LongLogComposedAndReplayedOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLogComposedAndReplayedOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_LogOpenedAndFirstPageShown(benchmark::State& state, const char* name) {
   TScreenPage page;
@@ -222,33 +228,122 @@ void BM_DeepLogReplayedOnAFixedView(benchmark::State& state) {
     metafile.Play(&painter, target);
   };
   const bool deepCase = state.range(0) != 0;
-  TThreadCpuClock::duration total{};
+  TProcessCpuClock::duration total{};
   for (auto _ : state) {
-    const auto t0 = TThreadCpuClock::now();
+    const auto t0 = TProcessCpuClock::now();
     if (deepCase) {
       replay(deep, all);
     } else {
       replay(*shallow, one);
     }
-    total += TThreadCpuClock::now() - t0;
+    total += TProcessCpuClock::now() - t0;
   }
   state.counters["cpu_ms"] =
       std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
   state.counters["records"] = (deepCase ? deep : *shallow).Recording()->CommandCount();
   if (deepCase) {
-    const double ratio = InterleavedRatio([&] { replay(deep, all); }, [&] { replay(*shallow, one); });
+    const double ratio = InterleavedRatio<TProcessCpuClock>([&] { replay(deep, all); }, [&] { replay(*shallow, one); });
     state.counters["x_52m"] = ratio;
     // On the error stream, so that a run's JSON output stays readable.
     std::fprintf(stderr, "replay of the %d-fold page / the 52 m page on the same view: %.3f (goal: 2 or less)\n",
                  kCopies, ratio);
   }
 }
-BENCHMARK(BM_DeepLogReplayedOnAFixedView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeepLogReplayedOnAFixedView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Composing grows with the log: the 52 m log, and that log stacked 10 and 96 times (each copy
+// of its depth lists moved down by the log's depth, to about 500 and 5,000 m), each page
+// composed into the metafile. Goal: the CPU time per metre of the 5,000 m page within 1.2 x of
+// the 500 m page's ("x_per_m_of_500m": the case's time per metre over the 500 m page's, the two
+// composed in turns). The 52 m page's figure is printed beside it: its legends and frame are a
+// larger share of a short page.
+template <class T>
+void StackList(std::vector<T>& list, int copies, int step) {
+  const std::size_t one = list.size();
+  list.reserve(one * static_cast<std::size_t>(copies));
+  for (int k = 1; k < copies; ++k)
+    for (std::size_t i = 0; i < one; ++i) {
+      T item = list[i];
+      if constexpr (requires { item.Depth.GetValue(); })
+        if (!item.Depth.IsNoValue()) item.Depth = TDepth(item.Depth.GetValue() + k * step);
+      if constexpr (requires { item.UpperDepth.GetValue(); })
+        if (!item.UpperDepth.IsNoValue()) item.UpperDepth = TDepth(item.UpperDepth.GetValue() + k * step);
+      list.push_back(std::move(item));
+    }
+}
+
+// The log's depth: its deepest layer, in whole metres (0.01 mm).
+int LogDepth(const TBoringLogData& doc) {
+  int deepest = 0;
+  for (const TRockSoil& layer : doc.DataLists.RockSoils) deepest = std::max(deepest, layer.Depth.GetValue());
+  return (deepest + 99999) / 100000 * 100000;
+}
+
+TBoringLogData StackedLog(const TBoringLogData& one, int copies) {
+  TBoringLogData doc = one;
+  const int step = LogDepth(one);
+  TBoringLogDataLists& l = doc.DataLists;
+  StackList(l.RockSoils, copies, step);
+  StackList(l.ColorTones, copies, step);
+  StackList(l.ObservationNotes, copies, step);
+  StackList(l.ObservationLines, copies, step);
+  StackList(l.GroundClassifications, copies, step);
+  StackList(l.DensityConsistencies, copies, step);
+  StackList(l.Formations, copies, step);
+  for (auto* codes : {&l.HardnessClasses, &l.CoreShapeClasses, &l.CrackClasses, &l.WeatheringClasses,
+                      &l.AlterationClasses, &l.RockClasses})
+    StackList(*codes, copies, step);
+  StackList(l.CrushingDegrees, copies, step);
+  return doc;
+}
+
+void BM_PageComposedByDepth(benchmark::State& state) {
+  static const TBoringLogData one = [] {
+    TBoringLogData doc;
+    ReadBedFile(SamplePath("BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"), doc, false);
+    return doc;
+  }();
+  if (one.DataLists.RockSoils.empty()) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  const int copies = static_cast<int>(state.range(0));
+  const TBoringLogData doc = StackedLog(one, copies);
+  const TBoringLogData middle = StackedLog(one, 10);
+  const double metres = LogDepth(doc) / 100000.0;
+  const double middleMetres = LogDepth(middle) / 100000.0;
+  TScreenPage page;
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    page.Compose(doc);
+    total += TThreadCpuClock::now() - t0;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  state.counters["metres"] = metres;
+  state.counters["cpu_ms"] = ms;
+  state.counters["records"] = page.Log.GetMetafile()->Recording()->CommandCount();
+  if (copies == 10) return;
+  TScreenPage other;
+  const double ratio = InterleavedRatio([&] { page.Compose(doc); }, [&] { other.Compose(middle); });
+  const double perMetre = ratio * middleMetres / metres;
+  state.counters["x_per_m_of_500m"] = perMetre;
+  if (copies < 10) {
+    std::fprintf(stderr, "composing the %.0f m page, CPU per metre / the %.0f m page's: %.3f\n", metres,
+                 middleMetres, perMetre);
+    return;
+  }
+  const bool met = perMetre <= 1.2;
+  state.counters["goal_met"] = met ? 1 : 0;
+  std::fprintf(stderr, "composing the %.0f m page, CPU per metre / the %.0f m page's: %.3f (goal: 1.2 or less) %s\n",
+               metres, middleMetres, perMetre, met ? "met" : "MISSED");
+}
+BENCHMARK(BM_PageComposedByDepth)->Arg(1)->Arg(10)->Arg(96)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, long_52m, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, largest, "BOREHOLE_FUKUI_18000231551203996-BED0003.xml")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 // --- end the viewer's screen page ---
 
 // The redraw after each live-preview update: the 55 m Fukui hole with every built-in column
@@ -285,6 +380,6 @@ void BM_FullLogPageReplayedOnScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_FullLogPageReplayedOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLogPageReplayedOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -77,7 +77,7 @@ void BM_PreviewUpdateOfTheLongSample(benchmark::State& state) {
   }
   state.counters["text_chars"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_PreviewUpdateOfTheLongSample)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewUpdateOfTheLongSample)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -111,9 +111,9 @@ void BM_ChartRedraw(benchmark::State& state, int mode) {
   for (auto _ : state) chart.Draw(doc);
   TViewerRedraw viewer;
   state.counters["ratio_to_viewer"] =
-      InterleavedRatio([&] { chart.Draw(doc); }, [&] { viewer.Draw(doc); });
+      InterleavedRatio<TProcessCpuClock>([&] { chart.Draw(doc); }, [&] { viewer.Draw(doc); });
 }
-BENCHMARK_CAPTURE(BM_ChartRedraw, detailed, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ChartRedraw, simple, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ChartRedraw, detailed, 1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ChartRedraw, simple, 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

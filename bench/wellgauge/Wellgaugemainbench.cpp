@@ -93,9 +93,9 @@ void BM_OpenTenSamplesIntoTabs(benchmark::State& state) {
       benchmark::DoNotOptimize(doc.DataLists.RockSoils.size());
     }
   };
-  state.counters["ratio_to_read"] = InterleavedRatio(open, readAlone);
+  state.counters["ratio_to_read"] = InterleavedRatio<TProcessCpuClock>(open, readAlone);
   state.counters["tabs"] = form.BoringTab->count();
 }
-BENCHMARK(BM_OpenTenSamplesIntoTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTenSamplesIntoTabs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Columncatalogue.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
+#include "Largebitmap.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
 
@@ -31,9 +32,8 @@ int AverageWidthOf(const TCorePhotoWidthList& widths, int meters) {
 
 // A blank 24-bit bitmap of the size; null when it cannot be had.
 TBitmap NewPiece(int width, int height) {
-  if (width <= 0 || height <= 0) return TBitmap();
-  TBitmap piece(width, height, QImage::Format_RGB888);
-  if (!piece.isNull()) piece.fill(Qt::white);
+  TBitmap piece = NewLargeBitmap(width, height, QImage::Format_RGB888);
+  FillBitmapWhite(piece);
   return piece;
 }
 
@@ -97,6 +97,8 @@ void PlacePiece(TDrawLog& log, TBitmap* target, const TBitmap& piece, int x, int
                 int columnWidth) {
   if (piece.isNull()) return;
   if (target) {
+    // A 24-bit piece is stretched in place, on this thread; others through a painter.
+    if (StretchBitmapInto(*target, QRect(x, y, width, height), piece)) return;
     QPainter painter(target);
     painter.drawImage(QRect(x, y, width, height), piece);
   } else {

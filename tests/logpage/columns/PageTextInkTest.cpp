@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -383,8 +384,9 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
                                            ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
 
 // A 20 m hole whose drilling record crowds its texts, in every sub-column and column that
-// writes it: runs of 1 m down to the log bottom alternating two tube and bit pairs (short
-// codes, a block of three lines each, taller than its band on the 297 mm page); three working
+// writes it: a first tube run of 0.1 m, then runs of 1 m down to the log bottom alternating two
+// tube and bit pairs (short codes, a block of three lines each, taller than its band on the
+// 297 mm page, so that the whole sequence is too tall for the log there); three working
 // days ending within 0.1 m; six speeds, bit pressures, rotations and flushing-water records of
 // 0.2 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
 // 0.15 m.
@@ -398,6 +400,10 @@ TBoringLogData CrowdedDrillingRecord() {
     layer.Name = name;
     l.RockSoils.push_back(layer);
   }
+  TTubeBit single;  // a first run of 0.1 m with the tube alone: "S" about 0.05 m
+  single.Depth = TDepth(u"0.10"_s);
+  single.CoreTubeName = u"シングルコアチューブ"_s;
+  l.TubeBits.push_back(single);
   for (int m = 1; m <= 20; ++m) {
     TTubeBit r;
     r.Depth = TDepth(m * 100000);
@@ -532,7 +538,17 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
       if (t.Ink.Text == u"0.15"_s) {
         EXPECT_FALSE(t.Ink.Ink.top() < line + 10 && t.Ink.Ink.bottom() > line - 10) << Where(t) << " line " << line;
       }
-    DumpPage(setting, doc, u"crowded-%1-%2.png"_s.arg(logType).arg(width == pwA4 ? 210 : 297));
+    const QString name = u"crowded-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297);
+    DumpPage(setting, doc, name + u".png"_s);
+    // Printed too, to look at, where pages are kept (the PDF is copied there).
+    if (!qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) {
+      TRealLogPage printed;
+      printed.Setting = setting;
+      printed.Apply();
+      QTemporaryDir dir;
+      const QString text = printed.PrintedText(doc, dir.filePath(name + u".pdf"_s));
+      for (const QString& date : {u"11/24"_s, u"11/25"_s, u"11/29"_s}) EXPECT_TRUE(text.contains(date)) << date.toStdString();
+    }
   }
 }
 

@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
 // tube and bit pairs (short codes, a block of three lines each, taller than its band on the
 // 297 mm page, so that the whole sequence is too tall for the log there); three working
 // days ending within 0.1 m; six speeds, bit pressures, rotations and flushing-water records of
-// 0.2 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
+// 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
 // 0.15 m.
 TBoringLogData CrowdedDrillingRecord() {
   TBoringLogData doc;
@@ -420,7 +420,7 @@ TBoringLogData CrowdedDrillingRecord() {
   }
   const int values[] = {100, 300, 150, 75, 112, 120};
   for (int i = 0; i < 6; ++i) {
-    const TDepth depth(500000 + 20000 * (i + 1));
+    const TDepth depth(500000 + 10000 * (i + 1));
     TDrillingCoreInfo run;
     run.Depth = depth;
     run.DrillingSpeed = TTaggedInt(values[i], 99);

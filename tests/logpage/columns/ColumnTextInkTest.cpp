@@ -468,7 +468,7 @@ TBoringLogData TubeBitRuns(std::initializer_list<std::pair<QString, QString>> ru
 // Texts of neighbouring records: tube and bit texts of 0.3 m runs (short codes and full
 // names), the dates of days ending 0.05 m apart, the core length "0" and the RQD "[0]" of one
 // interval, and the upper depth of a test starting at 0.15 m against the column header above
-// the log top; on both page widths.
+// the log top and its own line; on both page widths.
 TEST(ColumnTextInk, TextsOfNeighbouringRecordsDoNotOverprint) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   for (int width : {pwA4, pwA3}) {
@@ -542,10 +542,15 @@ TEST(ColumnTextInk, TextsOfNeighbouringRecordsDoNotOverprint) {
       test.TotalPenetration = 300;
       doc.DataLists.SPTs.push_back(test);
       DrawSPTColumn(*page.Log, doc);
+      // Below the log top, where the header ends, and below its own line, clear of it.
+      const int line = page.Log->DepthToY(test.UpperDepth, false);
+      int found = 0;
       for (const TTextInk& t : TextInks(*page.Recorder)) {
         if (t.Text != u"0.15"_s) continue;
-        EXPECT_GE(t.Ink.top(), 10) << Describe(t);  // below the log top, where the header ends
+        ++found;
+        EXPECT_GE(t.Ink.top(), line + 10) << Describe(t) << " line " << line;
       }
+      EXPECT_EQ(found, 1);
     }
   }
 }

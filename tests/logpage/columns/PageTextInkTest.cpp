@@ -495,8 +495,8 @@ void ShowDrillingColumns(TLogViewerSettingData& setting) {
 
 // Every log type on both page widths with the crowded drilling record: every text of the log
 // band inside its column and the log's depth range (none pushed below the frame or into the
-// header), no two ink boxes of the log band overlapping, and the SPT's upper depth "0.15" clear of
-// its own boundary line.
+// header), no two ink boxes of the log band overlapping, and the SPT's upper depth "0.15"
+// clear of its own boundary line.
 class CrowdedRecordTextInk : public ::testing::TestWithParam<int> {};
 
 TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {

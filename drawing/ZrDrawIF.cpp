@@ -344,6 +344,15 @@ bool TZrDrawIF::GetVisibleRect(TZrRect& rect) const {
   rect = {less(rect.Left, FOriginX), less(rect.Top, FOriginY), less(rect.Right, FOriginX), less(rect.Bottom, FOriginY)};
   return true;
 }
+bool TZrDrawIF::GetSheetRect(TZrRect& rect) const {
+  const auto* p = PrinterOf(FBackEnd.get());
+  if (!p || !p->SheetBounds(rect)) return false;
+  const auto less = [](int v, int by) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) - by, -2147483647LL, 2147483647LL));
+  };
+  rect = {less(rect.Left, FOriginX), less(rect.Top, FOriginY), less(rect.Right, FOriginX), less(rect.Bottom, FOriginY)};
+  return true;
+}
 void TZrDrawIF::VisibleRows(int step, int& first, int& end) const {
   first = step;
   TZrRect visible;

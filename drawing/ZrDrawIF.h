@@ -123,6 +123,10 @@ class TZrDrawIF {
   // on every other back end, where everything drawn is kept. Drawers of long figures (hatch
   // rows down a deep layer) leave out what lies wholly outside it.
   virtual bool GetVisibleRect(TZrRect& rect) const;
+  // The printed band of the sheet being printed, in the current origin's coordinates: the
+  // printer's clip region bounds exactly, false on every other back end and with no region.
+  // Texts that would be cut at a sheet's edge are moved inside it by its drawers.
+  virtual bool GetSheetRect(TZrRect& rect) const;
   // Rows at step, 2 step, ... before end (a grid drawn down a column): first and end narrowed
   // to the rows that can show in the visible rectangle, when there is one (step positive).
   void VisibleRows(int step, int& first, int& end) const;

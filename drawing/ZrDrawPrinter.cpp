@@ -235,6 +235,18 @@ void TZrDrawPrinter::ClearClipRegion() {
   if (Canvas()) Canvas()->setClipping(false);
 }
 
+bool TZrDrawPrinter::SheetBounds(TZrRect& rect) const {
+  if (!FClipSelected || !Canvas() || !(FDotsPerUnitX > 0) || !(FDotsPerUnitY > 0)) return false;
+  const auto held = [](long double v) {
+    return static_cast<int>(std::clamp<long double>(v, -2147483647.0L, 2147483647.0L));
+  };
+  rect.Left = held(FClipBounds.left() / Exact(FDotsPerUnitX) - FPrintOffsetX);
+  rect.Right = held((FClipBounds.right() + 1) / Exact(FDotsPerUnitX) - FPrintOffsetX);
+  rect.Top = held(FClipBounds.top() / Exact(FDotsPerUnitY) - FPrintOffsetY);
+  rect.Bottom = held((FClipBounds.bottom() + 1) / Exact(FDotsPerUnitY) - FPrintOffsetY);
+  return true;
+}
+
 bool TZrDrawPrinter::VisibleBounds(TZrRect& rect) const {
   if (!FSkipOutside || !FClipSelected || !Canvas() || !(FDotsPerUnitX > 0) || !(FDotsPerUnitY > 0)) return false;
   // ToDevice truncates (x + offset) x dots per unit: a device column c comes from

@@ -111,6 +111,9 @@ class TZrDrawPrinter : public TZrDrawGDI {
   // print offset) of a rectangle holding every point that can show ink through the region,
   // with a margin of a millimetre; false when everything is handed to the printer.
   bool VisibleBounds(TZrRect& rect) const;
+  // While a region is selected: the page coordinates (before the print offset) of its bounds,
+  // the sheet's printed band, with no margin; false otherwise.
+  bool SheetBounds(TZrRect& rect) const;
 
   // The drawing scale: dots per paper unit every operation uses.
   double DotsPerUnitX() const { return FDotsPerUnitX; }

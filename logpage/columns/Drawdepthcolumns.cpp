@@ -149,13 +149,26 @@ void DrawDepthScaleColumn(TDrawLog& log, const TBoringLogData* doc) {
     if (d < major) d = major;
     end = std::min(bottom, (static_cast<long long>(visible.Bottom) + reach) * scale);
   }
+  // A label centred on its tick within half its height of the printed sheet's top or bottom
+  // edge would be cut there: it is written wholly inside the sheet, its top 0.2 mm below the
+  // top edge or its bottom 0.2 mm above the bottom edge (each sheet then shows it whole).
+  TZrRect sheet;
+  const bool onSheet = f.GetSheetRect(sheet);
+  const int halfLabel = static_cast<int>(log.PickBySize(8, 10) * 35.28 * 0.6);
   for (; d <= end; d += major) {
     const int yd = static_cast<int>(d / scale);
     for (int i = 0; i < 10; ++i)
       DrawTick(log, yd - static_cast<int>(i * minor / scale), i == 0 || i == 5 ? longTick : shortTick);
     if (limited && d > limit && !log.Setting->show_below_bottom) continue;
-    f.DrawStringFit(column->width - 20, yd, room, 20,
-                    TDepth(static_cast<int>(d)).FormatDecimals(step.Decimals));
+    int y = yd, align = 20;
+    if (onSheet && yd + halfLabel > sheet.Top && yd - halfLabel < sheet.Top) {
+      y = std::max(yd, sheet.Top) + 20;
+      align = 12;
+    } else if (onSheet && yd - halfLabel < sheet.Bottom && yd + halfLabel > sheet.Bottom) {
+      y = std::min(yd, sheet.Bottom) - 20;
+      align = 36;
+    }
+    f.DrawStringFit(column->width - 20, y, room, align, TDepth(static_cast<int>(d)).FormatDecimals(step.Decimals));
   }
   if (bottom % major != 0) {
     const long long last = bottom / major * major;

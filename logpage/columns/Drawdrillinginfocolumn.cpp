@@ -6,40 +6,50 @@
 #include "Drawutils.h"
 #include "Drawwatersourcecolumns.h"
 #include "Logviewersettingdata.h"
+#include "Placedtexts.h"
 
 #include <cmath>
 
 namespace {
 
-// Band texts centred in the sub-column at x.
+// Band texts centred in the sub-column at x, one line (pitch g) each about its band's middle,
+// placed together inside the log's depth range.
 template <class TItem, class TTextOf>
-void DrawBandTexts(TDrawLog& log, const std::vector<TItem>& items, int x, int w, int half, TTextOf textOf) {
-  WalkBands(log, items, x, w, [&](const TItem& item, int mid) {
-    log.Facade->DrawStringFit(x + half, mid, w, 18, textOf(item));
-    return true;
-  });
-}
-
-// Each date at its own depth, 0.2 mm above its line; dates below the log bottom are left out.
-// A date whose text (g high) would overprint those drawn before it (days ending at almost the
-// same depth) is moved the least that clears them, up or down.
-void DrawDateSubColumn(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int half, int g) {
+void DrawBandTexts(TDrawLog& log, const std::vector<TItem>& items, int x, int w, int half, int g, TTextOf textOf) {
   TZrDrawIF& f = *log.Facade;
-  TPlacedTexts placed;
-  for (const TDateDrillingInfo& day : days) {
-    if (day.DrilledDepth.IsNoValue() || day.Date.isEmpty()) continue;
-    const QStringList parts = day.Date.split(u'-');
-    if (parts.size() != 3) continue;
-    if (log.BottomDepth < day.DrilledDepth) continue;
-    const int y = log.DepthToY(day.DrilledDepth, false);
-    f.HLine(x, y, w);
-    const long long bottom = static_cast<long long>(y) - 20;
-    const int shift = placed.Place(bottom - g, g);
-    f.DrawStringFit(x + half, static_cast<int>(bottom + shift), w, 34, parts[1] + u'/' + parts[2]);
-  }
+  TPlacedTexts placed(0, log.LogBottomY);
+  WalkBands(log, items, x, w, [&](const TItem& item, int mid) {
+    const QString text = textOf(item);
+    if (text.isEmpty()) return true;
+    placed.Add(mid - g / 2, g, [&f, x, w, half, g, text](int top, double s) {
+      f.DrawStringFit(x + half, top + TPlacedTexts::Scaled(g, s) / 2, w, 18, text);
+    });
+    return true;
+  }, &placed);
+  placed.Draw(f, log.PickBySize(7, 9));
 }
 
 }  // namespace
+
+void DrawDayTexts(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int textWidth, int g) {
+  TZrDrawIF& f = *log.Facade;
+  TPlacedTexts placed(0, log.LogBottomY);
+  for (const TDateDrillingInfo& day : days) {
+    if (day.DrilledDepth.IsNoValue() || day.Date.isEmpty()) continue;
+    if (log.BottomDepth < day.DrilledDepth) continue;
+    const QStringList parts = day.Date.split(u'-');
+    if (parts.size() != 3) continue;
+    const int y = log.DepthToY(day.DrilledDepth, false);
+    placed.Keep([&f, x, y, w] { f.HLine(x, y, w); });
+    const QString text = parts[1] + u'/' + parts[2];
+    // Bottom-aligned 0.2 mm above the line: the block is the line of text above that.
+    placed.Add(static_cast<long long>(y) - 20 - g, g, [&f, x, textWidth, g, text](int top, double s) {
+      f.DrawStringFit(x + textWidth / 2, top + TPlacedTexts::Scaled(g, s), textWidth, 34, text);
+    });
+  }
+  placed.Draw(f, log.PickBySize(7, 9));
+}
+
 
 QString FormatPressureText(const TFixFloat& value, double factor, int decimals) {
   if (value.IsNoValue() || value.GetValue() == -1) return QString();
@@ -67,14 +77,14 @@ void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const T
   int x = 0;
 
   if (s.show_date) {
-    DrawDateSubColumn(log, lists.DateDrillingInfos, x, w, half, g);
+    DrawDayTexts(log, lists.DateDrillingInfos, x, w, w, g);
     x += w;
   }
   if (s.show_speed) {
     std::vector<TDepthIntObject> speeds;
     lists.GetDrillingSpeeds(speeds, true);
     MergeEqualRuns(speeds, SameIntValue);
-    DrawBandTexts(log, speeds, x, w, half, [&](const TDepthIntObject& i) { return log.IntText(i.Value); });
+    DrawBandTexts(log, speeds, x, w, half, g, [&](const TDepthIntObject& i) { return log.IntText(i.Value); });
     x += w;
   }
   if (s.show_pore_size_protection) {
@@ -94,7 +104,7 @@ void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const T
     MergeEqualRuns(pressures, [](const TPressingCondition& a, const TPressingCondition& b) {
       return SameNumberValue(a, b);
     });
-    DrawBandTexts(log, pressures, x, w, half, [&](const TPressingCondition& p) {
+    DrawBandTexts(log, pressures, x, w, half, g, [&](const TPressingCondition& p) {
       return FormatPressureText(p.FeedPressure, factor, decimals);
     });
     x += w;
@@ -102,7 +112,7 @@ void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const T
   if (s.show_rotation) {
     std::vector<TDepthIntObject> rotations = lists.RotationSpeeds;
     MergeEqualRuns(rotations, SameIntValue);
-    DrawBandTexts(log, rotations, x, w, half, [&](const TDepthIntObject& i) { return log.IntText(i.Value); });
+    DrawBandTexts(log, rotations, x, w, half, g, [&](const TDepthIntObject& i) { return log.IntText(i.Value); });
     x += w;
   }
   if (s.show_source_pressure) {
@@ -117,7 +127,7 @@ void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const T
       texts.push_back(t);
     }
     MergeEqualRuns(texts, SameTextValue);
-    DrawBandTexts(log, texts, x, w, half, [](const TDepthTextObject& t) { return t.Text; });
+    DrawBandTexts(log, texts, x, w, half, g, [](const TDepthTextObject& t) { return t.Text; });
     x += w;
   }
   if (s.show_source_volumne) {

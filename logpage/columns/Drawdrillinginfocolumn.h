@@ -9,6 +9,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "Placedtexts.h"
 #include "ZrDrawIF.h"
 
 #include <QString>
@@ -26,6 +27,13 @@ inline bool IsOldLogStyle(int logType) {
 
 // One drilling information column; nothing when it is hidden.
 void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const TBoringLogDataLists& lists);
+
+// The working days from x, w wide: each day's line at its drilled depth and its month and day
+// 0.2 mm above it, centred in the first textWidth and fitted to it; days without a depth, with
+// a date not of the form year-month-day or below the log's bottom depth are left out. The
+// texts (a line pitch g each) are placed together inside the log's depth range, so days
+// ending at almost one depth stand one below the other (TPlacedTexts).
+void DrawDayTexts(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int textWidth, int g);
 
 // The display text of a pressure stored in MPa: empty when unset or raw -1; with a factor of
 // exactly 1 the stored value with the decimals; else value x factor, through a fixed-point
@@ -52,18 +60,24 @@ void MergeEqualRuns(std::vector<TItem>& list, TEqual equal) {
 
 // The band walk of a sub-column from x, w wide: each item with a set depth is a band from the
 // previous boundary (the log top first) down to its depth, clipped at the log bottom.
-// drawBand(item, mid) draws the band's texts around the band's middle and returns true for the
-// usual end (stop at the log bottom, else the boundary line), or false to draw the boundary
-// and walk on without the bottom test.
+// drawBand(item, mid) draws the band's texts around the band's middle (or adds them to the
+// sub-column's placed texts) and returns true for the usual end (stop at the log bottom, else
+// the boundary line), or false to draw the boundary and walk on without the bottom test. With
+// placed texts, the boundary lines are kept among them in their turn.
 template <class TItem, class TDrawBand>
-void WalkBands(TDrawLog& log, const std::vector<TItem>& items, int x, int w, TDrawBand drawBand) {
+void WalkBands(TDrawLog& log, const std::vector<TItem>& items, int x, int w, TDrawBand drawBand,
+               TPlacedTexts* placed = nullptr) {
   int prevY = 0;
+  TZrDrawIF* f = log.Facade.get();
   for (const TItem& item : items) {
     if (item.Depth.IsNoValue()) continue;
     const int y = log.DepthToY(item.Depth, true);
     const int mid = (prevY + y) / 2;
     if (drawBand(item, mid) && log.IsBelowLogBottom(y)) break;
-    log.Facade->HLine(x, y, w);
+    if (placed)
+      placed->Keep([f, x, y, w] { f->HLine(x, y, w); });
+    else
+      f->HLine(x, y, w);
     prevY = y;
   }
 }

@@ -4,6 +4,7 @@
 #include "Drawutils.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "Placedtexts.h"
 #include "Varennumutil.h"
 
 #include <utility>
@@ -38,28 +39,6 @@ QString ProtectionText(const TPoreSizeProtection& r, bool oldStyle) {
 
 }  // namespace
 
-bool TPlacedTexts::Clear(long long top, long long height) const {
-  for (const auto& [t, b] : FBlocks)
-    if (top < b && top + height > t) return false;
-  return true;
-}
-
-int TPlacedTexts::Place(long long top, long long height) {
-  // Down: past the bottom of every block in the way, until none is; up likewise.
-  long long down = top;
-  for (size_t guard = 0; guard <= FBlocks.size() && !Clear(down, height); ++guard)
-    for (const auto& [t, b] : FBlocks)
-      if (down < b && down + height > t) down = b;
-  long long up = top;
-  for (size_t guard = 0; guard <= FBlocks.size() && !Clear(up, height); ++guard)
-    for (const auto& [t, b] : FBlocks)
-      if (up < b && up + height > t) up = t - height;
-  const bool upward = Clear(up, height) && up >= 0 && top - up < down - top;
-  const long long at = upward ? up : down;
-  FBlocks.push_back({at, at + height});
-  return static_cast<int>(at - top);
-}
-
 QString GetCoreTubeShortName(const QString& name) { return ShortName(name, kTubeShortNames); }
 
 QString GetBitShortName(const QString& name) { return ShortName(name, kBitShortNames); }
@@ -73,27 +52,52 @@ void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProte
   TZrDrawIF& f = *log.Facade;
   const bool oldStyle = IsOldLogStyle(log.Setting->log_type);
   const int xc = x + half;
+  // Each band's diameter and protection form one block about the band's middle; the blocks
+  // are placed together inside the log's depth range.
+  TPlacedTexts placed(0, log.LogBottomY);
   WalkBands(log, merged, x, w, [&](const TPoreSizeProtection& r, int mid) {
     const QString diameter = IntToTextOrEmpty(r.HoleDiameter);
     QString protection = ProtectionText(r, oldStyle);
     if (protection.isEmpty()) {
-      f.DrawStringFit(xc, mid, w, 18, diameter);
+      if (diameter.isEmpty()) return true;
+      placed.Add(mid - g / 2, g, [&f, xc, w, g, diameter](int top, double s) {
+        f.DrawStringFit(xc, top + TPlacedTexts::Scaled(g, s) / 2, w, 18, diameter);
+      });
     } else if (oldStyle) {
-      // The diameter above the vertical protection text: n + 1 lines about mid.
+      // The diameter centred on the first of n + 1 lines about mid, the vertical protection
+      // text from the second.
       if (!diameter.isEmpty()) protection.prepend(u'・');
       const int n = static_cast<int>(protection.size());
-      const int top = static_cast<int>(mid - (n + 1) * g / 2.0);
-      f.DrawStringFit(xc, top, w, 18, diameter);
-      f.SetStandardFont(3);
-      f.DrawString(xc, top + g, 10, protection);
-      f.SetStandardFont(1);
+      const int first = static_cast<int>(mid - (n + 1) * g / 2.0);
+      if (diameter.isEmpty()) {
+        placed.Add(first + g, static_cast<long long>(n) * g, [&f, xc, protection](int top, double) {
+          f.SetStandardFont(3);
+          f.DrawString(xc, top, 10, protection);
+          f.SetStandardFont(1);
+        });
+      } else {
+        placed.Add(first - g / 2, static_cast<long long>(n) * g + g + g / 2,
+                   [&f, xc, w, g, diameter, protection](int top, double s) {
+                     const int p = TPlacedTexts::Scaled(g, s);
+                     f.DrawStringFit(xc, top + p / 2, w, 18, diameter);
+                     f.SetStandardFont(3);
+                     f.DrawString(xc, top + p / 2 + p, 10, protection);
+                     f.SetStandardFont(1);
+                   });
+      }
     } else {
-      f.DrawStringFit(xc, mid - (g + 1), w, 18, diameter);
-      f.DrawString(xc, mid, 18, u"・"_s);
-      f.DrawStringFit(xc, mid + (g + 1), w, 18, protection);
+      // Three lines: the diameter, a dot at mid, the code, a pitch and 0.01 mm apart.
+      placed.Add(mid - (g + 1) - g / 2, 3LL * g + 2, [&f, xc, w, g, diameter, protection](int top, double s) {
+        const int p = TPlacedTexts::Scaled(g, s);
+        const int centre = top + p / 2 + (p + 1);
+        f.DrawStringFit(xc, centre - (p + 1), w, 18, diameter);
+        f.DrawString(xc, centre, 18, u"・"_s);
+        f.DrawStringFit(xc, centre + (p + 1), w, 18, protection);
+      });
     }
     return true;
-  });
+  }, &placed);
+  placed.Draw(f, log.PickBySize(7, 9));
 }
 
 void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, int x, int w, int g, int half,
@@ -104,10 +108,9 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
   const int xc = x + half;
   const QString separator = GetOutputLanguage() == olJapanese ? u"／"_s : u"/"_s;
   if (!shortNames) f.SetStandardFont(3);
-  // A band's text block that would overprint the blocks of the bands before (short runs) is
-  // moved the least that clears them.
-  TPlacedTexts placed;
-  const auto place = [&](long long top, long long height) { return placed.Place(top, height); };
+  // Each band's texts form one block about the band's middle; the blocks are placed together
+  // inside the log's depth range (short runs crowd them).
+  TPlacedTexts placed(0, log.LogBottomY);
   WalkBands(log, merged, x, w, [&](const TTubeBit& r, int mid) {
     if (!shortNames) {
       // One vertical text of n characters at pitch g centred on mid.
@@ -115,27 +118,34 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
       if (!r.CoreTubeName.isEmpty() && !r.BitName.isEmpty()) text += u"／"_s;
       text += r.BitName;
       const int n = static_cast<int>(text.size());
-      const int top = mid - (n * g) / 2;
-      f.DrawString(xc, n > 0 ? top + place(top, static_cast<long long>(n) * g) : top, 10, text);
+      if (n == 0) return true;
+      placed.Add(mid - (n * g) / 2, static_cast<long long>(n) * g,
+                 [&f, xc, text](int top, double) { f.DrawString(xc, top, 10, text); });
       return true;
     }
     const QString tube = GetCoreTubeShortName(r.CoreTubeName);
     const QString bit = GetBitShortName(r.BitName);
-    f.SetStandardFont(1);
-    if (bit.isEmpty()) {
-      const int at = tube.isEmpty() ? mid : mid + place(mid - g / 2, g);
-      f.DrawStringFit(xc, at, w, 18, tube);
-    } else if (tube.isEmpty()) {
-      const int at = mid + place(mid - g / 2, g);
-      f.DrawStringFit(xc, at, w, 18, bit);
+    if (bit.isEmpty() || tube.isEmpty()) {
+      const QString text = bit.isEmpty() ? tube : bit;
+      if (text.isEmpty()) return true;
+      placed.Add(mid - g / 2, g, [&f, xc, w, g, text](int top, double s) {
+        f.SetStandardFont(1);
+        f.DrawStringFit(xc, top + TPlacedTexts::Scaled(g, s) / 2, w, 18, text);
+      });
     } else {
-      const int at = mid + place(static_cast<long long>(mid) - g - g / 2, 3LL * g);
-      f.DrawStringFit(xc, at - g, w, 18, tube);
-      f.DrawStringFit(xc, at + g, w, 18, bit);
-      f.SetStandardFont(3);
-      f.DrawString(xc, at, 18, separator);
+      placed.Add(static_cast<long long>(mid) - g - g / 2, 3LL * g,
+                 [&f, xc, w, g, tube, bit, separator](int top, double s) {
+                   const int p = TPlacedTexts::Scaled(g, s);
+                   const int centre = top + p / 2 + p;
+                   f.SetStandardFont(1);
+                   f.DrawStringFit(xc, centre - p, w, 18, tube);
+                   f.DrawStringFit(xc, centre + p, w, 18, bit);
+                   f.SetStandardFont(3);
+                   f.DrawString(xc, centre, 18, separator);
+                 });
     }
     return true;
-  });
+  }, &placed);
+  placed.Draw(f, log.PickBySize(7, 9));
   f.SetStandardFont(1);
 }

@@ -18,23 +18,13 @@ class TDrawLog;
 QString GetCoreTubeShortName(const QString& name);
 QString GetBitShortName(const QString& name);
 
-// The text blocks of one sub-column placed so far (their y extents): a block that would
-// overprint one of them is moved the least that clears them all, down or up (up never above
-// the log top), and the texts of the records before it stay where they are.
-class TPlacedTexts {
- public:
-  // The shift (0.01 mm, positive down) for a block from top, height high; the block is kept.
-  int Place(long long top, long long height);
-
- private:
-  bool Clear(long long top, long long height) const;
-  std::vector<std::pair<long long, long long>> FBlocks;  // top, bottom
-};
-
-// The hole diameter and wall protection sub-column from x, w wide, line pitch g.
+// The hole diameter and wall protection sub-column from x, w wide, line pitch g. Each band's
+// texts are one block about the band's middle, the blocks placed together inside the log's
+// depth range (TPlacedTexts).
 void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProtection>& records, int x, int w,
                                  int g, int half);
-// The core tube and bit sub-column from x, w wide, line pitch g; short codes or full names.
-// Returns with standard font 1 selected.
+// The core tube and bit sub-column from x, w wide, line pitch g; short codes or full names,
+// each band's texts one block placed as the hole protection's. Returns with standard font 1
+// selected.
 void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, int x, int w, int g, int half,
                           bool shortNames);

@@ -2,6 +2,7 @@
 
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
+#include "Drawdrillinginfocolumn.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
@@ -217,13 +218,5 @@ void DrawDateColumn(TDrawLog& log, const TBoringLogData& doc) {
   f.SetFontWidthRatio(100);
   int textWidth = width;
   if (column->x0 + width >= log.LogWidth) textWidth -= log.PickBySize(150, 200);
-  for (const TDateDrillingInfo& day : doc.DataLists.DateDrillingInfos) {
-    if (day.DrilledDepth.IsNoValue() || day.Date.isEmpty()) continue;
-    if (Below(day.DrilledDepth, log.BottomDepth)) continue;
-    const QStringList parts = day.Date.split(u'-');
-    if (parts.size() != 3) continue;
-    const int y = log.DepthToY(day.DrilledDepth, false);
-    f.HLine(0, y, width);
-    f.DrawStringFit(textWidth / 2, y - 20, textWidth, 34, parts[1] + u'/' + parts[2]);
-  }
+  DrawDayTexts(log, doc.DataLists.DateDrillingInfos, 0, width, textWidth, log.PickBySize(250, 350));
 }

@@ -19,12 +19,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Where an upper depth drawn 0.2 mm above its line (bottom-aligned) ends: moved down the least
-// that keeps its digits (0.8 of the size in points at 0.3528 mm) and 0.2 mm below the log top,
-// so that a test starting at 0.15 m does not rise into the column header's "(m)".
-int UpperDepthBottom(int y1, double points) {
+// Where an upper depth is written: centred 0.2 mm above its line, bottom-aligned (34), while
+// its digits (0.8 of the size in points at 0.3528 mm) then end 0.2 mm below the log top or
+// lower; else, for a test starting within a few millimetres of the top (0.15 m), 0.2 mm below
+// its line, top-aligned (10) as the lower depth is, so that it neither rises into the column
+// header's "(m)" nor lies on its own line.
+struct TUpperDepthAnchor {
+  int Y;
+  int Align;
+};
+
+TUpperDepthAnchor UpperDepthAnchor(int y1, double points) {
   const int least = static_cast<int>(std::ceil(points * 35.28 * 0.8)) + 20;
-  return std::max(y1 - 20, least);
+  if (y1 - 20 >= least) return {y1 - 20, 34};
+  return {y1 + 20, 10};
 }
 
 constexpr TColor kWhite = 0xFFFFFF;
@@ -209,7 +217,8 @@ void DrawTestTexts(TDrawLog& log, const TBoringLogData& doc, const TViewerSptSet
     const int middle = (y1 + y2) / 2;
     f.SetFontSizePt(depthPoints);
     f.HLine(l.DepthLeft, y1, spt.depth_width);
-    f.DrawStringFit(l.DepthCentre, UpperDepthBottom(y1, depthPoints), spt.depth_width, 34, DepthText(test.UpperDepth));
+    const TUpperDepthAnchor upper = UpperDepthAnchor(y1, depthPoints);
+    f.DrawStringFit(l.DepthCentre, upper.Y, spt.depth_width, upper.Align, DepthText(test.UpperDepth));
     if (LowerEndShown(log, test.Depth, y2)) {
       f.HLine(l.DepthLeft, y2, lowerLine);
       f.DrawStringFit(l.DepthCentre, y2 + 20, spt.depth_width, 10, DepthText(test.Depth));
@@ -420,8 +429,8 @@ void DrawSPTColumn(TDrawLog& log, const TBoringLogData& doc) {
     const int y2 = log.DepthToY(test.Depth, true);
     f.HLine(0, y1, depthWidth);
     f.SetFontSizePt(log.PickBySize(6, 8));
-    f.DrawStringFit(depthWidth / 2, UpperDepthBottom(y1, log.PickBySize(6, 8)), depthWidth, 34,
-                    DepthText(test.UpperDepth));
+    const TUpperDepthAnchor upper = UpperDepthAnchor(y1, log.PickBySize(6, 8));
+    f.DrawStringFit(depthWidth / 2, upper.Y, depthWidth, upper.Align, DepthText(test.UpperDepth));
     if (test.TotalPenetration.IsNoValue()) continue;
     f.SetFontSizePt(log.PickBySize(7, 9));
     f.DrawStringFit(w - 20, (y1 + y2) / 2, 580, 20, NValueText(test, mm, texts));

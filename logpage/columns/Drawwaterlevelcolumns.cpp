@@ -6,6 +6,7 @@
 #include "Drawlogparts.h"
 #include "Drawwatertubelegend.h"
 #include "Logviewersettingdata.h"
+#include "Placedtexts.h"
 #include "ZrDrawIF.h"
 
 using namespace Qt::StringLiterals;
@@ -142,7 +143,11 @@ void DrawDatesWaterColumn(TDrawLog& log, const TBoringLogData& doc) {
     SetDatesWaterLevels(row, doc.DataLists.DateWaterInfos);
     rows.push_back(row);
   }
-  // Every text takes the date sub-column's width as its limit.
+  // Every text takes the date sub-column's width as its limit. The texts of each sub-column
+  // (dates, casing depths, the pair of water levels with their short rule) are placed together
+  // inside the log's depth range, so days ending at almost one depth stand one below the other.
+  const int g = log.PickBySize(250, 350);
+  TPlacedTexts dates(0, log.LogBottomY), casings(0, log.LogBottomY), levels(0, log.LogBottomY);
   int prev = 0;
   for (const TDatesWaterRow& row : rows) {
     if (row.DrilledDepth.IsNoValue()) continue;
@@ -150,17 +155,35 @@ void DrawDatesWaterColumn(TDrawLog& log, const TBoringLogData& doc) {
     if (y == prev) continue;
     f.HLine(0, y, w);
     const int mid = (prev + y) / 2;
-    if (!row.Date.isEmpty()) f.DrawStringFit(a / 2, mid, a, 18, MonthDayText(row.Date));
-    if (row.CasingDepth.GetValue() > 0) f.DrawStringFit(a + b + c / 2, mid, a, 18, row.CasingDepth.FormatDecimals(2));
+    if (!row.Date.isEmpty()) {
+      const QString text = MonthDayText(row.Date);
+      dates.Add(mid - g / 2, g, [&f, a, g, text](int top, double s) {
+        f.DrawStringFit(a / 2, top + TPlacedTexts::Scaled(g, s) / 2, a, 18, text);
+      });
+    }
+    if (row.CasingDepth.GetValue() > 0) {
+      const QString text = row.CasingDepth.FormatDecimals(2);
+      casings.Add(mid - g / 2, g, [&f, a, b, c, g, text](int top, double s) {
+        f.DrawStringFit(a + b + c / 2, top + TPlacedTexts::Scaled(g, s) / 2, a, 18, text);
+      });
+    }
     // The day at or below the log bottom gets its line, date and casing, and ends the column.
     if (y == log.LogBottomY) break;
     if (!row.StartWaterLevel.IsNoValue() || !row.EndWaterLevel.IsNoValue()) {
-      f.DrawStringFit(a + b / 2, mid - 20, a, 34, row.StartWaterLevel.FormatDecimals(2));
-      f.DrawStringFit(a + b / 2, mid + 20, a, 10, row.EndWaterLevel.FormatDecimals(2));
-      f.HLine(a + 100, mid, b - 200);
+      const QString start = row.StartWaterLevel.FormatDecimals(2), end = row.EndWaterLevel.FormatDecimals(2);
+      levels.Add(mid - 20 - g, 2LL * g + 40, [&f, a, b, g, start, end](int top, double s) {
+        const int centre = top + TPlacedTexts::Scaled(g, s) + 20;
+        f.DrawStringFit(a + b / 2, centre - 20, a, 34, start);
+        f.DrawStringFit(a + b / 2, centre + 20, a, 10, end);
+        f.HLine(a + 100, centre, b - 200);
+      });
     }
     prev = y;
   }
+  const double points = log.PickBySize(7, 9);
+  dates.Draw(f, points);
+  casings.Draw(f, points);
+  levels.Draw(f, points);
   f.SetLineColor(kBlack);
   f.SetFontColor(kBlack);
 }

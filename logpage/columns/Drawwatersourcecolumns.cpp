@@ -7,6 +7,7 @@
 #include "Drawutils.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "Placedtexts.h"
 #include "ZrDrawIF.h"
 
 #include <algorithm>
@@ -77,51 +78,74 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
   TZrDrawIF& f = *log.Facade;
   const bool oldStyle = IsOldLogStyle(log.Setting->log_type);
   const TTextRoom room = RoomClearOfTicks(log, x, w, half);
-  const int xc = room.X;
+  const int xc = room.X, fit = room.W;
+  // Each band's texts are one block about the band's middle; the blocks are placed together
+  // inside the log's depth range.
+  TPlacedTexts placed(0, log.LogBottomY);
+  // One horizontal line of text centred on mid.
+  const auto line = [&](int mid, const QString& text) {
+    if (text.isEmpty()) return;
+    placed.Add(mid - g / 2, g, [&f, xc, fit, g, text](int top, double s) {
+      f.SetStandardFont(1);
+      f.DrawStringFit(xc, top + TPlacedTexts::Scaled(g, s) / 2, fit, 18, text);
+    });
+  };
+  // One vertical text of n characters at pitch g centred on mid.
+  const auto vertical = [&](int mid, const QString& text) {
+    const int n = static_cast<int>(text.size());
+    placed.Add(mid - (n * g) / 2, static_cast<long long>(n) * g, [&f, xc, n, g, text](int top, double s) {
+      DrawVertical(f, xc, top + TPlacedTexts::Scaled(n * g, s) / 2, 18, text);
+    });
+  };
   WalkBands(log, supplies, x, w, [&](const TWaterSupply& s, int mid) {
     const std::int32_t code = s.WaterKindCode;
     if (code == kNoValueInt || code == -1) {
-      f.SetStandardFont(1);
-      f.DrawStringFit(xc, mid, room.W, 18, log.IntText(s.SupplyVolume));
+      line(mid, log.IntText(s.SupplyVolume));
       return true;
     }
     if (code == 1) {
       // No water: the type alone, and the band's line even at the log bottom.
       if (oldStyle) {
-        DrawVertical(f, xc, mid, 18, GetDrillingFluidText(0));
+        vertical(mid, GetDrillingFluidText(0));
       } else {
-        f.SetStandardFont(1);
-        f.DrawStringFit(xc, mid, room.W, 18, u"W1"_s);
+        line(mid, u"W1"_s);
       }
       return false;
     }
     const QString type = SupplyTypeText(s, oldStyle);
     if (type.isEmpty()) {
-      f.SetStandardFont(1);
-      f.DrawStringFit(xc, mid, room.W, 18, log.IntText(s.SupplyVolume));
+      line(mid, log.IntText(s.SupplyVolume));
     } else if (NoVolume(s.SupplyVolume)) {
       if (oldStyle) {
-        DrawVertical(f, xc, mid, 18, type);
+        vertical(mid, type);
       } else {
-        f.SetStandardFont(1);
-        f.DrawStringFit(xc, mid, room.W, 18, type);
+        line(mid, type);
       }
     } else if (oldStyle) {
       // The vertical type with its slash and the volume below it: n + 1 lines about mid.
       const QString slashed = type + u"／"_s;
       const int n = static_cast<int>(slashed.size());
-      const int top = static_cast<int>(mid - (n + 1) * g / 2.0);
-      DrawVertical(f, xc, top, 10, slashed);
-      f.DrawStringFit(xc, top + n * g, room.W, 10, QString::number(s.SupplyVolume));
+      const QString volume = QString::number(s.SupplyVolume);
+      placed.Add(static_cast<int>(mid - (n + 1) * g / 2.0), static_cast<long long>(n + 1) * g,
+                 [&f, xc, fit, g, n, slashed, volume](int top, double scale) {
+                   DrawVertical(f, xc, top, 10, slashed);
+                   f.DrawStringFit(xc, top + n * TPlacedTexts::Scaled(g, scale), fit, 10, volume);
+                 });
     } else {
-      const int top = mid - (3 * g) / 2;
-      f.SetStandardFont(1);
-      f.DrawStringFit(xc, top, room.W, 10, type);
-      DrawVertical(f, xc, mid, 18, Separator());
-      f.DrawStringFit(xc, top + 2 * g, room.W, 10, QString::number(s.SupplyVolume));
+      // The type, a vertical slash at mid and the volume, a pitch apart.
+      const QString volume = QString::number(s.SupplyVolume);
+      const QString separator = Separator();
+      placed.Add(mid - (3 * g) / 2, 3LL * g, [&f, xc, fit, g, type, volume, separator](int top, double scale) {
+        const int p = TPlacedTexts::Scaled(g, scale);
+        f.SetStandardFont(1);
+        f.DrawStringFit(xc, top, fit, 10, type);
+        DrawVertical(f, xc, top + (3 * p) / 2, 18, separator);
+        f.DrawStringFit(xc, top + 2 * p, fit, 10, volume);
+      });
     }
     return true;
-  });
+  }, &placed);
+  placed.Draw(f, log.PickBySize(7, 9));
 }
 
 void DrawDrainVolume(TDrawLog& log, const std::vector<TWaterSupply>& supplies, int x, int w, int half) {
@@ -135,10 +159,19 @@ void DrawDrainVolume(TDrawLog& log, const std::vector<TWaterSupply>& supplies, i
   }
   MergeEqualRuns(drains, SameIntValue);
   const TTextRoom room = RoomClearOfTicks(log, x, w, half);
+  TZrDrawIF& f = *log.Facade;
+  const int g = log.PickBySize(250, 350);
+  // One line each about its band's middle, placed together inside the log's depth range.
+  TPlacedTexts placed(0, log.LogBottomY);
   WalkBands(log, drains, x, w, [&](const TDepthIntObject& d, int mid) {
-    log.Facade->DrawStringFit(room.X, mid, room.W, 18, log.IntText(d.Value));
+    const QString text = log.IntText(d.Value);
+    if (text.isEmpty()) return true;
+    placed.Add(mid - g / 2, g, [&f, room, g, text](int top, double s) {
+      f.DrawStringFit(room.X, top + TPlacedTexts::Scaled(g, s) / 2, room.W, 18, text);
+    });
     return true;
-  });
+  }, &placed);
+  placed.Draw(f, log.PickBySize(7, 9));
 }
 
 void DrawWaterSourceColumn(TDrawLog& log, const TBoringLogData& doc) {

@@ -94,6 +94,36 @@ TEST(DrawPrinter, ClipRegionHasTheConvertedCorners) {
   EXPECT_EQ(printer.LineWidth(), 11);
 }
 
+// A sheet's region made at the first sheet's offset and selected on a later sheet: its bounds
+// are the sheet's printed band in page units (within two dots), without the millimetre the
+// visible rectangle adds for ink reaching in; nothing without a selected region.
+TEST(DrawPrinter, SheetBoundsAreTheSelectedBandInPageUnits) {
+  QTemporaryDir dir;
+  TFixedDevice fixed(Quality(600));
+  ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+  ZrPrinter()->setOutputFileName(dir.filePath("sheet.pdf"));
+  TZrDrawPrinter printer;
+  ASSERT_TRUE(printer.BeginPrint());
+  TZrRect sheet{}, visible{};
+  EXPECT_FALSE(printer.SheetBounds(sheet));
+  printer.SetPrintOffset(0, 0);
+  const auto region = printer.CreateClipRegion(0, 2000, 21000, 27000);
+  printer.SetPrintOffset(0, -25000);
+  printer.SelectClipRegion(region.get());
+  ASSERT_TRUE(printer.SheetBounds(sheet));
+  ASSERT_TRUE(printer.VisibleBounds(visible));
+  const double dot = 2 * 2540.0 / 600;  // the region and the bounds each truncate
+  EXPECT_NEAR(sheet.Top, 27000, dot);
+  EXPECT_NEAR(sheet.Bottom, 52000, dot);
+  EXPECT_NEAR(sheet.Left, 0, dot);
+  EXPECT_NEAR(sheet.Right, 21000, dot);
+  EXPECT_LE(visible.Top, sheet.Top - 100);
+  EXPECT_GE(visible.Bottom, sheet.Bottom + 100);
+  printer.ClearClipRegion();
+  EXPECT_FALSE(printer.SheetBounds(sheet));
+  printer.EndPrint();
+}
+
 TEST(DrawPrinter, PrintJobTakesMarginsAndConvertsFontsToDots) {
   QTemporaryDir dir;
   TZrPageDevice device = Quality(600);

@@ -125,6 +125,54 @@ TEST(ColumnTextInk, DepthScaleLabelsBelow100MetresKeepClearOfTheirTicks) {
   }
 }
 
+// A facade printing one sheet of a long log: its printed band (and the visible rectangle a
+// millimetre around it), as the printer gives them while the sheet's region is selected.
+class TSheetFacade : public TZrDrawIF {
+ public:
+  TSheetFacade(std::unique_ptr<TZrDrawBase> back, TZrRect sheet) : TZrDrawIF(std::move(back), 1), FSheet(sheet) {}
+  bool GetSheetRect(TZrRect& rect) const override {
+    rect = FSheet;
+    return true;
+  }
+  bool GetVisibleRect(TZrRect& rect) const override {
+    rect = {FSheet.Left - 100, FSheet.Top - 100, FSheet.Right + 100, FSheet.Bottom + 100};
+    return true;
+  }
+
+ private:
+  TZrRect FSheet;
+};
+
+// A sheet of a 150 m log printed from 84 m to 90 m at 1:100: the labels on the sheet's top
+// and bottom lines ("84", "90") are written wholly inside the sheet, the others centred on
+// their ticks; on both page widths.
+TEST(ColumnTextInk, DepthScaleLabelsOnASheetsEdgesStayWholeOnTheSheet) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  for (int width : {pwA4, pwA3}) {
+    SCOPED_TRACE(testing::Message() << "page width " << width);
+    TInkPage page(ctScale, ltSoilSpt2015, width);
+    page.Log->BottomDepth = TDepth(u"150"_s);
+    page.Log->LogBottomY = page.Log->DataBottomY = 150000;
+    const TZrRect sheet{0, 84000, 27700, 90000};
+    auto back = std::make_unique<TZrDrawRecorder>();
+    page.Recorder = back.get();
+    page.Log->Facade = std::make_unique<TSheetFacade>(std::move(back), sheet);
+    DrawDepthScaleColumn(*page.Log, nullptr);
+    QStringList onSheet;
+    for (const TTextInk& t : TextInks(*page.Recorder)) {
+      ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
+      if (t.Ink.bottom() < sheet.Top || t.Ink.top() > sheet.Bottom) continue;
+      onSheet << t.Text;
+      EXPECT_GE(t.Ink.top(), sheet.Top + 10) << Describe(t);
+      EXPECT_LE(t.Ink.bottom(), sheet.Bottom - 10) << Describe(t);
+      if (t.Text == u"87"_s) {
+        EXPECT_EQ(t.At.y(), 87000) << Describe(t);
+      }
+    }
+    EXPECT_EQ(onSheet, (QStringList{u"84"_s, u"85"_s, u"86"_s, u"87"_s, u"88"_s, u"89"_s, u"90"_s}));
+  }
+}
+
 // Every sub-column of the drilling information column filled, with the widest texts the data
 // give (a pressure of 10.0, four-digit volumes, both type codes and names): each text's ink
 // stays inside its own 4 mm sub-column, clear of the sub-column rules and of the depth scale's
@@ -468,7 +516,7 @@ TBoringLogData TubeBitRuns(std::initializer_list<std::pair<QString, QString>> ru
 // Texts of neighbouring records: tube and bit texts of 0.3 m runs (short codes and full
 // names), the dates of days ending 0.05 m apart, the core length "0" and the RQD "[0]" of one
 // interval, and the upper depth of a test starting at 0.15 m against the column header above
-// the log top; on both page widths.
+// the log top and its own line; on both page widths.
 TEST(ColumnTextInk, TextsOfNeighbouringRecordsDoNotOverprint) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   for (int width : {pwA4, pwA3}) {
@@ -542,10 +590,15 @@ TEST(ColumnTextInk, TextsOfNeighbouringRecordsDoNotOverprint) {
       test.TotalPenetration = 300;
       doc.DataLists.SPTs.push_back(test);
       DrawSPTColumn(*page.Log, doc);
+      // Below the log top, where the header ends, and below its own line, clear of it.
+      const int line = page.Log->DepthToY(test.UpperDepth, false);
+      int found = 0;
       for (const TTextInk& t : TextInks(*page.Recorder)) {
         if (t.Text != u"0.15"_s) continue;
-        EXPECT_GE(t.Ink.top(), 10) << Describe(t);  // below the log top, where the header ends
+        ++found;
+        EXPECT_GE(t.Ink.top(), line + 10) << Describe(t) << " line " << line;
       }
+      EXPECT_EQ(found, 1);
     }
   }
 }

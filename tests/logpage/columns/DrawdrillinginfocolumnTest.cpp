@@ -248,7 +248,8 @@ TEST(WaterSourceVolume, TypeAndVolumeByStyle) {
   // Old: 泥水／ vertically from mid - 2 x 350, 50 right below it.
   EXPECT_CALLS(DrawSource(mud, ltRockOldJacic),
             Calls({Font(3), Str(200, 300, 10, u"泥水／"_s), Font(1), Fit(200, 1350, 10, u"50"_s), Line(0, 2000, 400)}));
-  EXPECT_EQ(DrawSource(mud, ltRockOldJacic, olEnglish).at(1), Str(200, 1000 - 11 * 175, 10, u"Mud water／"_s));
+  // Its 11 lines would start 9.25 mm above the log top: the block starts at the top.
+  EXPECT_EQ(DrawSource(mud, ltRockOldJacic, olEnglish).at(1), Str(200, 0, 10, u"Mud water／"_s));
   const QStringList w3 = Calls({Font(1), Fit(200, 475, 10, u"W3"_s), Font(3), Str(200, 1000, 18, u"／"_s), Font(1),
                                 Fit(200, 1175, 10, u"50"_s), Line(0, 2000, 400)});
   EXPECT_CALLS(DrawSource(mud, ltRock2015), w3);
@@ -256,12 +257,13 @@ TEST(WaterSourceVolume, TypeAndVolumeByStyle) {
   english[3] = Str(200, 1000, 18, u"/"_s);
   EXPECT_CALLS(DrawSource(mud, ltRock2015, olEnglish), english);
 
-  // No water: the type alone, its line even at the log bottom, and the walk goes on.
+  // No water: the type alone, its line even at the log bottom, and the walk goes on; the text
+  // of the empty band at the bottom line stands just above it, inside the frame.
   const std::vector<TWaterSupply> none{Supply("25", 80, 1), Supply("30", 70, -1)};
   EXPECT_CALLS(DrawSource(none, ltRockOldJacic),
-            Calls({Font(3), Str(200, 10000, 18, u"無水"_s), Font(1), Line(0, 20000, 400), Font(1), Fit(200, 20000, 18, u"70"_s)}));
+            Calls({Font(3), Str(200, 10000, 18, u"無水"_s), Font(1), Line(0, 20000, 400), Font(1), Fit(200, 19825, 18, u"70"_s)}));
   EXPECT_CALLS(DrawSource(none, ltSoilAll2015),
-            Calls({Font(1), Fit(200, 10000, 18, u"W1"_s), Line(0, 20000, 400), Font(1), Fit(200, 20000, 18, u"70"_s)}));
+            Calls({Font(1), Fit(200, 10000, 18, u"W1"_s), Line(0, 20000, 400), Font(1), Fit(200, 19825, 18, u"70"_s)}));
   // No type (-1 or unset): the volume alone.
   EXPECT_CALLS(DrawSource({Supply("2", 80, kNoValueInt)}, ltRockOldJacic),
             Calls({Font(1), Fit(200, 1000, 18, u"80"_s), Line(0, 2000, 400)}));
@@ -333,12 +335,13 @@ TEST(HoleProtectionSubColumn, DiameterWithProtectionWordsOrCodes) {
       {ltRock2015, olJapanese, Protection(86, 1), {Fit(200, 649, 18, u"86"_s), Str(200, 1000, 18, u"・"_s), Fit(200, 1351, 18, u"B1"_s), line}},
       {ltRock2015, olJapanese, Protection(86, -1, u"X"_s), {Fit(200, 649, 18, u"86"_s), Str(200, 1000, 18, u"・"_s), Fit(200, 1351, 18, u"B4"_s), line}},
       {ltRock2015, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},
+      // The block of 86 and ・ケーシング would start 4 mm above the log top: it starts at the top.
       {ltRockOldJacic, olJapanese, Protection(86, 2),
-       {Fit(200, -225, 18, u"86"_s), Font(3), Str(200, 125, 10, u"・ケーシング"_s), Font(1), line}},
+       {Fit(200, 175, 18, u"86"_s), Font(3), Str(200, 525, 10, u"・ケーシング"_s), Font(1), line}},
       {ltRockOldJacic, olJapanese, Protection(kNoValueInt, 5, u"薬液注入"_s), {Font(3), Str(200, 475, 10, u"薬液注入"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(66, -1, u"X"_s), {Fit(200, 475, 18, u"66"_s), Font(3), Str(200, 825, 10, u"・X"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},
-      {ltRockOldJacic, olEnglish, Protection(kNoValueInt, 1), {Font(3), Str(200, 1000 - 10 * 175 + 350, 10, u"Mud water"_s), Font(1), line}},
+      {ltRockOldJacic, olEnglish, Protection(kNoValueInt, 1), {Font(3), Str(200, 0, 10, u"Mud water"_s), Font(1), line}},
   };
   for (const TCase& t : cases) {
     TDrillingPage page(ctDrillingInfo2, t.LogType);
@@ -395,13 +398,13 @@ TEST(TubeBitSubColumn, ShortCodesOrVerticalFullNames) {
   EXPECT_CALLS(english.Draw(doc), englishCalls);
 
   // Full names: one vertical text centred on the band, the slash only between two names, and
-  // "／" in English output too. The 19 characters of the first band reach past the middle of
-  // the second: each later text that would overprint the ones before moves down the least that
-  // clears them.
+  // "／" in English output too. The 19 characters of the first band would start 23 mm above
+  // the log top and reach past the middle of the second: the first starts at the log top, and
+  // each later text that would overprint the ones before moves down the least that clears them.
   doc.DataLists.TubeBits.push_back(TubeBit("8", QString(), u"ダイヤ"_s));
   english.Setting.drilling_info.use_short_name = false;
   const QString both = u"ダブルコアチューブ／ダイヤモンドビット"_s;
-  const int first = 1000 - 19 * 175, second = first + 19 * 350, third = second + 9 * 350;
+  const int first = 0, second = first + 19 * 350, third = second + 9 * 350;
   EXPECT_CALLS(english.Draw(doc),
             Calls({Font(3), Str(200, first, 10, both), Line(0, 2000, 400),
                    Str(200, second, 10, u"-／メタルクラウン"_s), Line(0, 4000, 400),

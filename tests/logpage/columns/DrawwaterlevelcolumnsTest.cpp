@@ -195,13 +195,16 @@ TEST(DatesWaterColumn, DaysWithDateLevelsAndCasingDownToTheLogBottom) {
   page.Recorder->Clear();
   DrawDatesWaterColumn(*page.Log, doc);
   EXPECT_CALLS(page.Recorder->CallTexts({u"MoveTo"_s, u"LineTo"_s, u"DrawStringFit"_s, u"SetLineColor"_s}),
-            (QStringList{u"MoveTo(0,2000)"_s, u"LineTo(2600,2000)"_s, u"DrawStringFit(400,1000,800,18,\"04/02\")"_s,
-                         u"DrawStringFit(2150,1000,800,18,\"1.50\")"_s, u"DrawStringFit(1250,980,800,34,\"1.20\")"_s,
+            (QStringList{u"MoveTo(0,2000)"_s, u"LineTo(2600,2000)"_s, u"MoveTo(0,5000)"_s, u"LineTo(2600,5000)"_s,
+                         u"MoveTo(0,20000)"_s, u"LineTo(2600,20000)"_s,
+                         // The dates, the casing depths, the water levels with their rules, each
+                         // sub-column's texts placed together after the lines.
+                         u"DrawStringFit(400,1000,800,18,\"04/02\")"_s, u"DrawStringFit(400,3500,800,18,\"04/04\")"_s,
+                         u"DrawStringFit(400,12500,800,18,\"04/05\")"_s, u"DrawStringFit(2150,1000,800,18,\"1.50\")"_s,
+                         u"DrawStringFit(2150,12500,800,18,\"3.00\")"_s, u"DrawStringFit(1250,980,800,34,\"1.20\")"_s,
                          u"DrawStringFit(1250,1020,800,10,\"1.80\")"_s, u"MoveTo(900,1000)"_s, u"LineTo(1600,1000)"_s,
-                         u"MoveTo(0,5000)"_s, u"LineTo(2600,5000)"_s, u"DrawStringFit(400,3500,800,18,\"04/04\")"_s,
                          u"DrawStringFit(1250,3520,800,10,\"2.50\")"_s, u"MoveTo(900,3500)"_s, u"LineTo(1600,3500)"_s,
-                         u"MoveTo(0,20000)"_s, u"LineTo(2600,20000)"_s, u"DrawStringFit(400,12500,800,18,\"04/05\")"_s,
-                         u"DrawStringFit(2150,12500,800,18,\"3.00\")"_s, u"SetLineColor(0)"_s}));
+                         u"SetLineColor(0)"_s}));
   page.Setting.FindColumn(ctDatesWaterInfo)->show = false;
   page.Recorder->Clear();
   DrawDatesWaterColumn(*page.Log, doc);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ struct TPageText {
 // A page drawn on the measuring recorder, its texts placed in their cells. The header band's
 // texts are those the column header draws (found by drawing it once more after the page);
 // the texts before them are the title block's, those after them anchored below the log the
-// legends', and all others the log band's.
+// legends' (where the legends are shown), and all others the log band's.
 struct TInkedPage {
   TInkedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
     auto back = std::make_unique<TMeasuringRecorder>();
@@ -74,7 +75,7 @@ struct TInkedPage {
       if (ink.Ink.isEmpty()) continue;
       TPageText t{ink, nullptr, false, {}};
       t.InHeader = i < first + header.size();
-      if (!t.InHeader && ink.At.y() > LogBottom) continue;  // the legends
+      if (!t.InHeader && setting.legend_setting.show && ink.At.y() > LogBottom) continue;  // the legends
       const QPoint centre = ink.Ink.center();
       for (const TColumnSetting& c : setting.columns) {
         if (!c.show || c.width <= 0) continue;
@@ -159,13 +160,11 @@ bool OldLandslideGroupHeading(const TInkedPage& page, int logType, const TPageTe
 // a few millimetres of the top; inside their column otherwise. The columns whose placing does
 // so: the water level column (the depth 1 mm and the date 3.5 or 4 mm above the level line),
 // the SPT block of the graph-tests column (the upper depth with its bottom 0.2 mm above the
-// test's top, a blow count fraction's numerator h + 0.6 mm above the test's bottom), and the
-// old style's hole diameter and protection block (n + 1 lines centred on the band's middle).
+// test's top, a blow count fraction's numerator h + 0.6 mm above the test's bottom).
 bool RisesAboveTheLogTopFromAShallowDepth(const TInkedPage& page, const TPageText& t) {
   if (t.InHeader || !t.Column) return false;
   const int kind = t.Column->column_type;
-  if (kind != ctWaterLevel && kind != ctGraphTests && kind != ctDrillingInfo1 && kind != ctDrillingInfo2)
-    return false;
+  if (kind != ctWaterLevel && kind != ctGraphTests) return false;
   const QRect& ink = t.Ink.Ink;
   return ink.top() < page.LogTop && ink.bottom() > page.LogTop && ink.left() >= t.Cell.left() - 10 &&
          ink.right() <= t.Cell.right() + 10 && t.Ink.At.y() < page.LogTop + 1000;
@@ -291,8 +290,9 @@ TEST(PageTextInk, DescriptionPastAFixedBottomIsWrittenBelowTheFrame) {
       EXPECT_LT(t.Ink.right(), left + article->width) << Describe(t);
     }
   EXPECT_EQ(found, 1) << below.toStdString();
-  // Everything above the frame's bottom stays in its cell.
-  for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
+  // Everything else stays in its cell.
+  const auto excused = [&](const TPageText& t) { return t.Ink.Call == below; };
+  for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
   DumpPage(setting, doc, u"page-ink-description-fixed-bottom.png"_s);
 }
 
@@ -380,6 +380,179 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
+                         ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
+                                           ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
+
+// A 20 m hole whose drilling record crowds its texts, in every sub-column and column that
+// writes it: a first tube run of 0.1 m, then runs of 1 m down to the log bottom alternating two
+// tube and bit pairs (short codes, a block of three lines each, taller than its band on the
+// 297 mm page, so that the whole sequence is too tall for the log there); three working
+// days ending within 0.1 m; six speeds, bit pressures, rotations and flushing-water records of
+// 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
+// 0.15 m.
+TBoringLogData CrowdedDrillingRecord() {
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(u"20.00"_s);
+  TBoringLogDataLists& l = doc.DataLists;
+  for (const auto& [depth, name] : {std::pair{u"8.00"_s, u"粘土"_s}, {u"20.00"_s, u"砂礫"_s}}) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = name;
+    l.RockSoils.push_back(layer);
+  }
+  TTubeBit single;  // a first run of 0.1 m with the tube alone: "S" about 0.05 m
+  single.Depth = TDepth(u"0.10"_s);
+  single.CoreTubeName = u"シングルコアチューブ"_s;
+  l.TubeBits.push_back(single);
+  for (int m = 1; m <= 20; ++m) {
+    TTubeBit r;
+    r.Depth = TDepth(m * 100000);
+    r.CoreTubeName = m % 2 ? u"ダブルコアチューブ"_s : u"シングルコアチューブ"_s;
+    r.BitName = m % 2 ? u"ダイヤモンドビット"_s : u"メタルクラウン"_s;
+    l.TubeBits.push_back(r);
+  }
+  for (const auto& [depth, date] : {std::pair{u"3.00"_s, u"2023-11-24"_s}, {u"3.05"_s, u"2023-11-25"_s},
+                                    {u"3.09"_s, u"2023-11-29"_s}, {u"20.00"_s, u"2023-12-01"_s}}) {
+    TDateDrillingInfo day;
+    day.DrilledDepth = TDepth(depth);
+    day.Date = date;
+    l.DateDrillingInfos.push_back(day);
+  }
+  const int values[] = {100, 300, 150, 75, 112, 120};
+  for (int i = 0; i < 6; ++i) {
+    const TDepth depth(500000 + 10000 * (i + 1));
+    TDrillingCoreInfo run;
+    run.Depth = depth;
+    run.DrillingSpeed = TTaggedInt(values[i], 99);
+    l.DrillingCoreInfos.push_back(run);
+    TPressingCondition pressure;
+    pressure.Depth = depth;
+    pressure.FeedPressure = TFixFloat(1, i % 2 ? 300 : 200);  // 30.0 and 20.0
+    l.PressingConditions.push_back(pressure);
+    TDepthIntObject rotation;
+    rotation.Depth = depth;
+    rotation.Value = values[5 - i];
+    l.RotationSpeeds.push_back(rotation);
+    TWaterSupply supply;
+    supply.Depth = depth;
+    supply.WaterKindCode = i % 2 ? 1 : 2;  // no water, clean water
+    supply.SupplyVolume = 40 + i;
+    supply.DrainVolume = 30 + i;
+    supply.WaterPressure = TFixFloat(1, 10 + i);
+    l.WaterSupplies.push_back(supply);
+  }
+  // The first band of 0.3 m.
+  TWaterSupply first;
+  first.Depth = TDepth(u"0.30"_s);
+  first.WaterKindCode = 3;  // mud
+  first.SupplyVolume = 60;
+  first.DrainVolume = 50;
+  l.WaterSupplies.insert(l.WaterSupplies.begin(), first);
+  for (const auto& [depth, diameter, code] : {std::tuple{u"0.30"_s, 86, 2}, {u"5.00"_s, 66, 1}, {u"20.00"_s, 116, 3}}) {
+    TPoreSizeProtection p;
+    p.Depth = TDepth(depth);
+    p.HoleDiameter = diameter;
+    p.WallProtectionCode = code;
+    l.PoreSizeProtections.push_back(p);
+  }
+  TSPT spt;
+  spt.UpperDepth = TDepth(u"0.15"_s);
+  spt.Depth = TDepth(u"0.45"_s);
+  spt.TotalBlows = 12;
+  spt.TotalPenetration = 300;
+  l.SPTs.push_back(spt);
+  return doc;
+}
+
+// The log type's own columns that write the drilling record and the depths: the scale, depth
+// and log columns, the graph-tests and SPT columns, the dates and water level column, the
+// drilling column of the style (every sub-column on), the date column and the flushing-water
+// and drain columns where the type has them, and the observed article taking the rest. The
+// in-situ tests column is left out: its short tests stack their texts where their ranges place
+// them.
+void ShowDrillingColumns(TLogViewerSettingData& setting) {
+  const bool old = setting.log_type == ltRockOldJacic || setting.log_type == ltSoilOldJacic ||
+                   setting.log_type == ltSlideOld;
+  for (TColumnSetting& c : setting.columns) {
+    const int kind = c.column_type;
+    if (kind == ctScale || kind == ctDepth || kind == ctLog || kind == ctLayerName || kind == ctObservedArticle ||
+        kind == ctGraphTests || kind == ctSimpleSpt || kind == ctDatesWaterInfo)
+      continue;  // as the type has them
+    c.show = kind == (old ? ctDrillingInfo1 : ctDrillingInfo2) || kind == ctDate || kind == ctSourceVolume ||
+             kind == ctDrainVolume;
+  }
+  TDrillingInfoColumnSetting& d = setting.drilling_info;
+  d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
+  d.show_pressure = d.show_rotation = d.show_source_pressure = d.show_source_volumne = true;
+  d.show_drai_volume = true;
+  d.use_short_name = true;
+  d.column_width = 400;
+  d.UpdateWidth();
+  for (int kind : {ctDrillingInfo1, ctDrillingInfo2})
+    if (TColumnSetting* c = setting.FindColumn(kind); c && c->show) c->width = d.width;
+  setting.LayoutColumns();
+}
+
+// Every log type on both page widths with the crowded drilling record: every text of the log
+// band inside its column and the log's depth range (none pushed below the frame or into the
+// header), no two ink boxes of the log band overlapping, and the SPT's upper depth "0.15"
+// clear of its own boundary line.
+class CrowdedRecordTextInk : public ::testing::TestWithParam<int> {};
+
+TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const int logType = GetParam();
+  const TBoringLogData doc = CrowdedDrillingRecord();
+  for (int width : {pwA4, pwA3}) {
+    SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
+    TLogViewerSettingData setting;
+    setting.page_width = width;
+    setting.SetLogType(logType, true);
+    ShowDrillingColumns(setting);
+    TInkedPage page(setting, doc);
+    ASSERT_GT(setting.FindColumn(ctObservedArticle)->width, 1000);
+    int drilling = 0;
+    for (const TPageText& t : page.Texts) {
+      if (t.InHeader || !t.Column) continue;
+      const int kind = t.Column->column_type;
+      drilling += kind == ctDrillingInfo1 || kind == ctDrillingInfo2 || kind == ctDate;
+    }
+    EXPECT_GT(drilling, 60);
+    const auto excused = [&](const TPageText& t) {
+      return OldLandslideGroupHeading(page, logType, t) || RisesAboveTheLogTopFromAShallowDepth(page, t);
+    };
+    for (const TPageText* t : Strays(page, excused))
+      if (!t->InHeader) ADD_FAILURE() << Where(*t);
+    for (std::size_t i = 0; i < page.Texts.size(); ++i)
+      for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
+        const TPageText &a = page.Texts[i], &b = page.Texts[j];
+        if (a.InHeader || b.InHeader) continue;
+        // Ink boxes overlapping by more than 0.05 mm each way.
+        if (!a.Ink.Ink.adjusted(5, 5, -5, -5).intersects(b.Ink.Ink.adjusted(5, 5, -5, -5))) continue;
+        ADD_FAILURE() << "overprints " << Where(a) << " / " << Where(b);
+      }
+    // The upper depth of the SPT from 0.15 m: below its line (at 1.5 mm), clear of it.
+    const int line = page.LogTop + page.Log->DepthToY(TDepth(u"0.15"_s), false);
+    for (const TPageText& t : page.Texts)
+      if (t.Ink.Text == u"0.15"_s) {
+        EXPECT_FALSE(t.Ink.Ink.top() < line + 10 && t.Ink.Ink.bottom() > line - 10) << Where(t) << " line " << line;
+      }
+    const QString name = u"crowded-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297);
+    DumpPage(setting, doc, name + u".png"_s);
+    // Printed too, to look at, where pages are kept (the PDF is copied there).
+    if (!qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) {
+      TRealLogPage printed;
+      printed.Setting = setting;
+      printed.Apply();
+      QTemporaryDir dir;
+      const QString text = printed.PrintedText(doc, dir.filePath(name + u".pdf"_s));
+      for (const QString& date : {u"11/24"_s, u"11/25"_s, u"11/29"_s}) EXPECT_TRUE(text.contains(date)) << date.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, CrowdedRecordTextInk,
                          ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
                                            ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
 

@@ -145,9 +145,18 @@ TEST(CoreBoxDialogs, EachRealExitIsCheckedOnceWhileItsMessageBoxTakesTheFocus) {
   };
   TMultiCoreBoxDialog bulk;
   TCoreBoxInfoDialog info;
-  for (auto [dialog, from, to, name] :
-       {std::tuple<QDialog*, QLineEdit*, QLineEdit*, QString>{&bulk, bulk.DepthRangeFromEdit, bulk.DepthRangeToEdit, u"bulk"_s},
-        std::tuple<QDialog*, QLineEdit*, QLineEdit*, QString>{&info, info.DepthRangeFromEdit, info.DepthRangeToEdit, u"box"_s}}) {
+  struct Case {
+    QDialog* dialog;
+    QLineEdit* from;
+    QLineEdit* to;
+    QString name;
+  };
+  for (const Case& c : {Case{&bulk, bulk.DepthRangeFromEdit, bulk.DepthRangeToEdit, u"bulk"_s},
+                        Case{&info, info.DepthRangeFromEdit, info.DepthRangeToEdit, u"box"_s}}) {
+    QDialog* const dialog = c.dialog;
+    QLineEdit* const from = c.from;
+    QLineEdit* const to = c.to;
+    const QString& name = c.name;
     SCOPED_TRACE(name.toStdString());
     from->setText(u"2.00"_s);
     to->setText(QString());

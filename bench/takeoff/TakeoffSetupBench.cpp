@@ -2,7 +2,8 @@
 // taken off, the document's records rebuilt, one tab per boring and the first boring shown.
 //   BM_SetupBorings   100, 1,000 and 8,000 borings (the ten sample logs under new names, as
 //                     links in a temporary folder) in one run; per size the least process CPU
-//                     of several rounds. Prints the CPU per boring of each size and its ratio
+//                     of several rounds. Prints the CPU per boring of each size (least and
+//                     median) and the least one's ratio
 //                     to that of 100 borings: it is to stay within 2 (the step linear). A size
 //                     beyond that marks the run as failed and the program exits with 1.
 //   BM_AddBoring      the list's 追加 of one boring: the file's take-off read when it is added
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -149,7 +151,7 @@ void BM_SetupBorings(benchmark::State& state) {
   for (auto _ : state) {
     double perBoring[3] = {};
     for (int s = 0; s < 3; ++s) {
-      double best = -1;
+      std::vector<double> rounds;
       for (int round = 0; round < Rounds(); ++round) {
         const double used = SetupRound(home, sizes[s]);
         if (used < 0) {
@@ -157,11 +159,13 @@ void BM_SetupBorings(benchmark::State& state) {
           state.SkipWithError("設定 did not give one tab per boring");
           return;
         }
-        best = best < 0 ? used : std::min(best, used);
+        rounds.push_back(used);
       }
+      std::sort(rounds.begin(), rounds.end());
+      const double best = rounds.front(), median = rounds[rounds.size() / 2];
       perBoring[s] = best / sizes[s];
-      std::printf("設定 of %5d borings: %8.3f s CPU, %7.1f us per boring, x %.2f of 100\n", sizes[s], best,
-                  perBoring[s] * 1e6, perBoring[s] / perBoring[0]);
+      std::printf("設定 of %5d borings: %8.3f s CPU, %7.1f us per boring (median %7.1f), x %.2f of 100\n", sizes[s],
+                  best, perBoring[s] * 1e6, median / sizes[s] * 1e6, perBoring[s] / perBoring[0]);
       std::fflush(stdout);
     }
     const double worst = std::max(perBoring[1], perBoring[2]) / perBoring[0];

@@ -2,8 +2,10 @@
 // taken off, the document's records rebuilt, one tab per boring and the first boring shown.
 //   BM_SetupBorings   100, 1,000 and 8,000 borings (the ten sample logs under new names, as
 //                     links in a temporary folder) in one run; per size the least process CPU
-//                     of several rounds. Prints the CPU per boring of each size and its ratio
-//                     to that of 100 borings: it is to stay within 2 (the step linear).
+//                     of several rounds. Prints the CPU per boring of each size (least and
+//                     median) and the least one's ratio
+//                     to that of 100 borings: it is to stay within 2 (the step linear). A size
+//                     beyond that marks the run as failed and the program exits with 1.
 //   BM_AddBoring      the list's 追加 of one boring: the file's take-off read when it is added
 //                     (which gives its 孔径記録より下 mark), against reading its name alone.
 //
@@ -37,8 +39,14 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// Set when 設定 could not be timed or a size's CPU per boring is more than twice that of 100
+// borings: the program then exits with 1.
+bool GoalMissed = false;
+constexpr double kGoalRatio = 2.0;
 
 // The process's CPU time: the step's own threads and Qt's count too.
 double ProcessCpuSeconds() {
@@ -136,25 +144,38 @@ void BM_SetupBorings(benchmark::State& state) {
   if (const int largest = qEnvironmentVariableIntValue("ZR_BENCH_LARGEST"); largest > 1000 && largest <= 8000)
     sizes[2] = largest;
   if (home.Links.size() < 8000) {
+    GoalMissed = true;
     state.SkipWithError("the sample logs could not be linked");
     return;
   }
   for (auto _ : state) {
     double perBoring[3] = {};
     for (int s = 0; s < 3; ++s) {
-      double best = -1;
+      std::vector<double> rounds;
       for (int round = 0; round < Rounds(); ++round) {
         const double used = SetupRound(home, sizes[s]);
         if (used < 0) {
+          GoalMissed = true;
           state.SkipWithError("設定 did not give one tab per boring");
           return;
         }
-        best = best < 0 ? used : std::min(best, used);
+        rounds.push_back(used);
       }
+      std::sort(rounds.begin(), rounds.end());
+      const double best = rounds.front(), median = rounds[rounds.size() / 2];
       perBoring[s] = best / sizes[s];
-      std::printf("設定 of %5d borings: %8.3f s CPU, %7.1f us per boring, x %.2f of 100\n", sizes[s], best,
-                  perBoring[s] * 1e6, perBoring[s] / perBoring[0]);
+      std::printf("設定 of %5d borings: %8.3f s CPU, %7.1f us per boring (median %7.1f), x %.2f of 100\n", sizes[s],
+                  best, perBoring[s] * 1e6, median / sizes[s] * 1e6, perBoring[s] / perBoring[0]);
       std::fflush(stdout);
+    }
+    const double worst = std::max(perBoring[1], perBoring[2]) / perBoring[0];
+    const bool met = worst <= kGoalRatio;
+    std::printf("goal: per boring within %.1f x of 100 at every size: %s (worst x %.2f)\n", kGoalRatio,
+                met ? "met" : "NOT MET", worst);
+    std::fflush(stdout);
+    if (!met) {
+      GoalMissed = true;
+      state.SkipWithError("設定 grows faster than the borings (per boring more than 2 x that of 100)");
     }
     state.counters["us_per_boring_100"] = perBoring[0] * 1e6;
     state.counters["us_per_boring_1000"] = perBoring[1] * 1e6;
@@ -186,3 +207,11 @@ void BM_AddBoring(benchmark::State& state) {
 BENCHMARK(BM_AddBoring)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return GoalMissed ? 1 : 0;
+}

@@ -44,7 +44,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,42 +52,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace stratsum {
 
 namespace {
-
-// The boring tabs, one per boring: thousands of them. Qt's bar lays every tab out again for each
-// tab added, asking each one's size; here a tab's size is measured once, when it is first asked
-// for, so that the layouts while the bar fills walk over plain numbers.
-class TBoringTabBar : public QTabBar {
- public:
-  using QTabBar::QTabBar;
-
- protected:
-  QSize tabSizeHint(int index) const override {
-    if (index < 0 || static_cast<std::size_t>(index) >= FSizes.size()) return QTabBar::tabSizeHint(index);
-    QSize& size = FSizes[static_cast<std::size_t>(index)];
-    if (!size.isValid()) size = QTabBar::tabSizeHint(index);
-    return size;
-  }
-  // Tabs keep their whole captions (no eliding): the least size is the size.
-  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-  void tabInserted(int index) override {
-    const std::size_t at = std::min(static_cast<std::size_t>(std::max(index, 0)), FSizes.size());
-    FSizes.insert(FSizes.begin() + static_cast<std::ptrdiff_t>(at), QSize());
-    QTabBar::tabInserted(index);
-  }
-  void tabRemoved(int index) override {
-    if (index >= 0 && static_cast<std::size_t>(index) < FSizes.size()) FSizes.erase(FSizes.begin() + index);
-    QTabBar::tabRemoved(index);
-  }
-  void changeEvent(QEvent* event) override {
-    // Another font or style measures again.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-      std::fill(FSizes.begin(), FSizes.end(), QSize());
-    QTabBar::changeEvent(event);
-  }
-
- private:
-  mutable std::vector<QSize> FSizes;
-};
 
 const QString kSettingFilter = u"積算データ(*.vbalset)|*.vbalset|すべてのファイル(*.*)|*.*"_s;
 constexpr int kMaxHistoryItems = 19;
@@ -189,9 +152,7 @@ void TBedAccumulateForm::BuildControls() {
 
   BoringTabs = new TBoringTabBar(central);
   BoringTabs->setObjectName(u"BoringTabs"_s);
-  BoringTabs->setExpanding(false);
-  BoringTabs->setDrawBase(true);
-  BoringTabs->addTab(u"空"_s);
+  BoringTabs->SetTabs({u"空"_s});
   outer->addWidget(BoringTabs);
 
   DataSplitter = new QSplitter(Qt::Horizontal, central);
@@ -260,7 +221,7 @@ void TBedAccumulateForm::BuildControls() {
   OpenBoringDialog->Filter =
       u"ボーリング交換ファイル(*.bdf;*.xml)|*.bdf;*.xml|ボーリング日報ファイル(*.srd)|*.srd|すべてのファイル(*.*)|*.*"_s;
 
-  connect(BoringTabs, &QTabBar::currentChanged, this, [this](int) {
+  connect(BoringTabs, &TBoringTabBar::currentChanged, this, [this](int) {
     BoringTabsChanging();
     BoringTabsChange();
   });
@@ -373,26 +334,7 @@ void TBedAccumulateForm::TakeCurrentData() {
   FShownTab = index;
 }
 
-// The bar is hidden while its tabs change and tabs go from the end, so that none moves; a list
-// of thousands of borings then fills in a time that grows with their number. The bar is laid
-// out once when it is shown again.
-void TBedAccumulateForm::SetBoringTabCaptions(const QStringList& captions) {
-  const QSignalBlocker block(BoringTabs);
-  const bool shown = !BoringTabs->isHidden();
-  const bool focused = BoringTabs->hasFocus();
-  if (shown) BoringTabs->setVisible(false);
-  while (BoringTabs->count() > 0) BoringTabs->removeTab(BoringTabs->count() - 1);
-  // Each tab added lays out the tabs shown: the new ones wait hidden, so that every addition
-  // lays out two tabs, and all are shown at the end.
-  for (const QString& caption : captions) {
-    const int index = BoringTabs->addTab(caption);
-    if (index > 0) BoringTabs->setTabVisible(index, false);
-  }
-  BoringTabs->setCurrentIndex(0);
-  for (int index = 1; index < BoringTabs->count(); ++index) BoringTabs->setTabVisible(index, true);
-  if (shown) BoringTabs->setVisible(true);
-  if (focused) BoringTabs->setFocus();
-}
+void TBedAccumulateForm::SetBoringTabCaptions(const QStringList& captions) { BoringTabs->SetTabs(captions); }
 
 void TBedAccumulateForm::ClearData() {
   SetBoringTabCaptions({u"空白"_s});

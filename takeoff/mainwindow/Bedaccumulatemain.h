@@ -20,6 +20,7 @@
 
 #include "Bedaccumulatesetting.h"
 #include "Bedaccumulatesettingdata.h"
+#include "Boringtabbar.h"
 #include "Varenadvstringgrid_common.h"
 #include "Zrundoredo.h"
 
@@ -34,7 +35,6 @@ class QRadioButton;
 class QScrollArea;
 class QSplitter;
 class QStatusBar;
-class QTabBar;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -69,7 +69,7 @@ class TBedAccumulateForm : public QMainWindow {
   // --- the window's controls ---
   QStatusBar* BedAccumulateStatusBar;
   QWidget* CommandPanel;
-  QTabBar* BoringTabs;
+  TBoringTabBar* BoringTabs;
   QWidget* InfoPanel;
   QWidget* BoringDataPanel;
   // the basic-data panel (Bedaccumulatemain_basic)

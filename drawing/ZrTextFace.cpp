@@ -25,8 +25,12 @@
 namespace {
 
 struct TZrLoadedFace {
+  // The font file mapped into memory, kept open while the face lives: the font database, the
+  // raw fonts and HarfBuzz read the face from the mapping, and only the tables they use are
+  // paged in, where reading the whole file cost a new process some milliseconds.
+  QFile File;
   QString Family;
-  QByteArray Data;
+  QByteArray Data;  // the mapping's bytes, not a copy
   hb_face_t* Hb = nullptr;
   unsigned Upem = 1000;
   double CellPerEm = 1.0;  // (ascent + descent) / em
@@ -42,9 +46,13 @@ struct TZrLoadedFace {
 
 std::unique_ptr<TZrLoadedFace> LoadFace(const QString& path) {
   auto face = std::make_unique<TZrLoadedFace>();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return face;
-  face->Data = file.readAll();
+  face->File.setFileName(path);
+  if (!face->File.open(QIODevice::ReadOnly)) return face;
+  const qint64 size = face->File.size();
+  const uchar* mapped = size > 0 ? face->File.map(0, size) : nullptr;
+  if (mapped) face->Data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), static_cast<qsizetype>(size));
+  else face->Data = face->File.readAll();  // a file system that maps nothing
+  if (face->Data.isEmpty()) return face;
   const int id = QFontDatabase::addApplicationFontFromData(face->Data);
   const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
   if (!families.isEmpty()) face->Family = families.first();

@@ -159,11 +159,6 @@ QFont ZrMakeFont(const TZrTextStyle& style) {
   return font;
 }
 
-double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text) {
-  if (text.isEmpty() || !ZrTextSizeLaidOut(style)) return 0;
-  return QFontMetricsF(ZrMakeFont(style)).horizontalAdvance(text);
-}
-
 namespace {
 
 // Lays the text out in the style's font with the wrap mode, `layLines(layout)` creating and
@@ -271,17 +266,28 @@ bool IsPlainCharacter(char16_t c) {
   return false;
 }
 
+// The glyphs of a plain line, one for each character, as Qt's layout gives them in the line
+// style's font. False when a character is not plain or the face lacks it.
+bool PlainGlyphs(const TZrLineStyle& line, const QString& text, QList<quint32>& glyphs) {
+  if (!line.Fast) return false;
+  const qsizetype n = text.size();
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  for (qsizetype i = 0; i < n; ++i)
+    if (!IsPlainCharacter(s[i])) return false;
+  glyphs = line.Raw.glyphIndexesForString(text);
+  if (glyphs.size() != n) return false;
+  for (quint32 g : glyphs)
+    if (g == 0) return false;
+  return true;
+}
+
 // One plain line straight from the raw font: glyph indexes, their advances summed from the
 // left edge along the baseline. False when a character is not plain or the face lacks it.
 bool LayOutPlainLine(TZrTextBlock& block, const TZrLineStyle& line, const QString& text) {
   const qsizetype n = text.size();
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
-  for (qsizetype i = 0; i < n; ++i)
-    if (!IsPlainCharacter(s[i])) return false;
-  QList<quint32> glyphs = line.Raw.glyphIndexesForString(text);
-  if (glyphs.size() != n) return false;
-  for (quint32 g : glyphs)
-    if (g == 0) return false;
+  QList<quint32> glyphs;
+  if (!PlainGlyphs(line, text, glyphs)) return false;
   const QList<QPointF> advances = line.Raw.advancesForGlyphIndexes(glyphs);
   QList<QPointF> positions;
   positions.reserve(n);
@@ -305,6 +311,20 @@ bool LayOutPlainLine(TZrTextBlock& block, const TZrLineStyle& line, const QStrin
 
 }  // namespace
 
+double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text) {
+  if (text.isEmpty() || !ZrTextSizeLaidOut(style)) return 0;
+  const TZrLineStyle& line = LineStyleOf(style);
+  // A plain line measures as the sum of its glyphs' advances, which is what Qt's layout of the
+  // line gives, without shaping the text again (in 64ths of a pixel, the sum is exact).
+  QList<quint32> glyphs;
+  if (PlainGlyphs(line, text, glyphs)) {
+    double width = 0;
+    for (const QPointF& a : line.Raw.advancesForGlyphIndexes(glyphs)) width += a.x();
+    return width;
+  }
+  return QFontMetricsF(line.Font).horizontalAdvance(text);
+}
+
 TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   TZrTextBlock block;
   if (!ZrTextSizeLaidOut(style)) return block;  // a size no face can take: nothing at all
@@ -312,7 +332,7 @@ TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   if (text.isEmpty()) return block;
   const TZrLineStyle& line = LineStyleOf(style);
   block.Text = text;
-  if (line.Fast && LayOutPlainLine(block, line, text)) {
+  if (LayOutPlainLine(block, line, text)) {
     if (style.Bold) block.Overstrike = std::max(1.0, line.Font.pixelSize() / 32.0);
     return block;
   }

@@ -120,6 +120,10 @@ QString ZrGothicFontFile() {
   return QStringLiteral("/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf");
 }
 
+void ZrLoadFaces() {
+  Faces();
+}
+
 bool ZrFontsAvailable() {
   return !Faces().Mincho->Family.isEmpty() && !Faces().Gothic->Family.isEmpty();
 }

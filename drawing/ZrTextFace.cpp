@@ -25,8 +25,12 @@
 namespace {
 
 struct TZrLoadedFace {
+  // The font file mapped into memory, kept open while the face lives: the font database, the
+  // raw fonts and HarfBuzz read the face from the mapping, and only the tables they use are
+  // paged in, where reading the whole file cost a new process some milliseconds.
+  QFile File;
   QString Family;
-  QByteArray Data;
+  QByteArray Data;  // the mapping's bytes, not a copy
   hb_face_t* Hb = nullptr;
   unsigned Upem = 1000;
   double CellPerEm = 1.0;  // (ascent + descent) / em
@@ -42,9 +46,13 @@ struct TZrLoadedFace {
 
 std::unique_ptr<TZrLoadedFace> LoadFace(const QString& path) {
   auto face = std::make_unique<TZrLoadedFace>();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return face;
-  face->Data = file.readAll();
+  face->File.setFileName(path);
+  if (!face->File.open(QIODevice::ReadOnly)) return face;
+  const qint64 size = face->File.size();
+  const uchar* mapped = size > 0 ? face->File.map(0, size) : nullptr;
+  if (mapped) face->Data = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), static_cast<qsizetype>(size));
+  else face->Data = face->File.readAll();  // a file system that maps nothing
+  if (face->Data.isEmpty()) return face;
   const int id = QFontDatabase::addApplicationFontFromData(face->Data);
   const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
   if (!families.isEmpty()) face->Family = families.first();
@@ -112,6 +120,10 @@ QString ZrGothicFontFile() {
   return QStringLiteral("/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf");
 }
 
+void ZrLoadFaces() {
+  Faces();
+}
+
 bool ZrFontsAvailable() {
   return !Faces().Mincho->Family.isEmpty() && !Faces().Gothic->Family.isEmpty();
 }
@@ -149,11 +161,6 @@ QFont ZrMakeFont(const TZrTextStyle& style) {
   font.setKerning(false);
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
-}
-
-double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text) {
-  if (text.isEmpty() || !ZrTextSizeLaidOut(style)) return 0;
-  return QFontMetricsF(ZrMakeFont(style)).horizontalAdvance(text);
 }
 
 namespace {
@@ -263,17 +270,28 @@ bool IsPlainCharacter(char16_t c) {
   return false;
 }
 
+// The glyphs of a plain line, one for each character, as Qt's layout gives them in the line
+// style's font. False when a character is not plain or the face lacks it.
+bool PlainGlyphs(const TZrLineStyle& line, const QString& text, QList<quint32>& glyphs) {
+  if (!line.Fast) return false;
+  const qsizetype n = text.size();
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  for (qsizetype i = 0; i < n; ++i)
+    if (!IsPlainCharacter(s[i])) return false;
+  glyphs = line.Raw.glyphIndexesForString(text);
+  if (glyphs.size() != n) return false;
+  for (quint32 g : glyphs)
+    if (g == 0) return false;
+  return true;
+}
+
 // One plain line straight from the raw font: glyph indexes, their advances summed from the
 // left edge along the baseline. False when a character is not plain or the face lacks it.
 bool LayOutPlainLine(TZrTextBlock& block, const TZrLineStyle& line, const QString& text) {
   const qsizetype n = text.size();
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
-  for (qsizetype i = 0; i < n; ++i)
-    if (!IsPlainCharacter(s[i])) return false;
-  QList<quint32> glyphs = line.Raw.glyphIndexesForString(text);
-  if (glyphs.size() != n) return false;
-  for (quint32 g : glyphs)
-    if (g == 0) return false;
+  QList<quint32> glyphs;
+  if (!PlainGlyphs(line, text, glyphs)) return false;
   const QList<QPointF> advances = line.Raw.advancesForGlyphIndexes(glyphs);
   QList<QPointF> positions;
   positions.reserve(n);
@@ -297,6 +315,20 @@ bool LayOutPlainLine(TZrTextBlock& block, const TZrLineStyle& line, const QStrin
 
 }  // namespace
 
+double ZrHorizontalAdvance(const TZrTextStyle& style, const QString& text) {
+  if (text.isEmpty() || !ZrTextSizeLaidOut(style)) return 0;
+  const TZrLineStyle& line = LineStyleOf(style);
+  // A plain line measures as the sum of its glyphs' advances, which is what Qt's layout of the
+  // line gives, without shaping the text again (in 64ths of a pixel, the sum is exact).
+  QList<quint32> glyphs;
+  if (PlainGlyphs(line, text, glyphs)) {
+    double width = 0;
+    for (const QPointF& a : line.Raw.advancesForGlyphIndexes(glyphs)) width += a.x();
+    return width;
+  }
+  return QFontMetricsF(line.Font).horizontalAdvance(text);
+}
+
 TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   TZrTextBlock block;
   if (!ZrTextSizeLaidOut(style)) return block;  // a size no face can take: nothing at all
@@ -304,7 +336,7 @@ TZrTextBlock ZrLayoutLine(const TZrTextStyle& style, const QString& text) {
   if (text.isEmpty()) return block;
   const TZrLineStyle& line = LineStyleOf(style);
   block.Text = text;
-  if (line.Fast && LayOutPlainLine(block, line, text)) {
+  if (LayOutPlainLine(block, line, text)) {
     if (style.Bold) block.Overstrike = std::max(1.0, line.Font.pixelSize() / 32.0);
     return block;
   }

@@ -19,6 +19,10 @@ QString ZrMinchoFontFile();
 QString ZrGothicFontFile();
 // True when both font files could be loaded.
 bool ZrFontsAvailable();
+// Loads the faces (once a process) if not yet loaded. A window calls it before its first text:
+// adding them to Qt's font database clears the fonts Qt has matched, which would otherwise be
+// matched again.
+void ZrLoadFaces();
 // Qt family name for a suite face name ("@" prefix ignored).
 QString ZrFamilyOfFace(const QString& face);
 

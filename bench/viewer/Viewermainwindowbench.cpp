@@ -5,8 +5,9 @@
 // BM_ViewerWindowToItsFirstPage/fresh is what a user opening the file pays: each run a new
 // process of this bench (the first window of a process loads the fonts, styles and hatch set
 // the later ones find made), which times its one window and reports it. Goal: 100 ms or less on
-// one core for the largest sample. The /again case is a further window in the same process,
-// and the empty window, built and painted without a file, what the window costs of its own.
+// one core for the largest sample, the median of the rounds (the least, median and greatest
+// printed). The /again case is a further window in the same process, and the empty window,
+// built and painted without a file, what the window costs of its own.
 //
 //   build/bench/bench_viewer_window [--benchmark_filter=...]
 #include "Basicboringlogappsetting.h"
@@ -25,10 +26,12 @@
 #include <QEvent>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,10 +100,11 @@ int RunChild(const QStringList& arguments) {
   return shown ? 0 : 1;
 }
 
-// Each run one new process timing its one window; the time is the child's figure.
+// Each run one new process timing its one window; the time is the child's figure. The rounds'
+// least, median and greatest figures are printed, and the goal is held against the median.
 void RunFresh(benchmark::State& state, const QStringList& arguments, const char* what, double goal) {
   App();
-  double total = 0;
+  std::vector<double> rounds;
   for (auto _ : state) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
@@ -117,12 +121,18 @@ void RunFresh(benchmark::State& state, const QStringList& arguments, const char*
       return;
     }
     state.SetIterationTime(ms / 1000);
-    total += ms;
+    rounds.push_back(ms);
   }
-  const double ms = total / static_cast<double>(state.iterations());
-  state.counters["cpu_ms"] = ms;
-  if (goal > 0) ReportGoal(state, what, ms, goal, "ms");
-  else std::printf("%s: %.3f ms\n", what, ms);
+  std::sort(rounds.begin(), rounds.end());
+  const std::size_t n = rounds.size();
+  const double median = n % 2 ? rounds[n / 2] : (rounds[n / 2 - 1] + rounds[n / 2]) / 2;
+  state.counters["min_ms"] = rounds.front();
+  state.counters["median_ms"] = median;
+  state.counters["max_ms"] = rounds.back();
+  std::printf("%s over %zu rounds: min %.3f / median %.3f / max %.3f ms\n", what, n, rounds.front(), median,
+              rounds.back());
+  if (goal > 0) ReportGoal(state, (std::string(what) + ", median").c_str(), median, goal, "ms");
+  std::fflush(stdout);
 }
 
 void RunWindow(benchmark::State& state, const QStringList& arguments, const char* what, double goal) {
@@ -154,7 +164,7 @@ void BM_ViewerWindowToItsFirstPageFresh(benchmark::State& state) {
            100);
 }
 BENCHMARK(BM_ViewerWindowToItsFirstPageFresh)->Name("BM_ViewerWindowToItsFirstPage/fresh")
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
 
 void BM_ViewerWindowToItsFirstPageAgain(benchmark::State& state) {
   RunWindow(state, {kLargest}, "a further viewer window, largest sample to its first painted page, process CPU", 100);
@@ -166,7 +176,7 @@ void BM_EmptyViewerWindowPaintedFresh(benchmark::State& state) {
   RunFresh(state, {}, "empty viewer window in a new process to its first paint, process CPU", 0);
 }
 BENCHMARK(BM_EmptyViewerWindowPaintedFresh)->Name("BM_EmptyViewerWindowPainted/fresh")
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
 
 void BM_EmptyViewerWindowPainted(benchmark::State& state) {
   RunWindow(state, {}, "a further empty viewer window to its first paint, process CPU", 0);

@@ -1,6 +1,6 @@
 // One horizontal line of text: the glyphs, positions, raw font and width ZrLayoutLine gives
-// equal what Qt's text layout gives for the line, for every style and text, and so do the
-// pixels it draws.
+// (and the width ZrHorizontalAdvance measures) equal what Qt's text layout gives for the line,
+// for every style and text, and so do the pixels it draws.
 
 #include "ZrTextFace.h"
 #include "ZrTextCodec.h"
@@ -67,6 +67,11 @@ bool SameLine(const TZrTextStyle& style, const QString& text, bool compareImages
   };
   if (got.Width != want.Width || got.Height != want.Height || got.Overstrike != want.Overstrike) {
     ADD_FAILURE() << where() << ": width " << got.Width << " / " << want.Width;
+    return false;
+  }
+  // A text is measured as wide as its line is laid out.
+  if (const double measured = ZrHorizontalAdvance(style, text); measured != want.Width) {
+    ADD_FAILURE() << where() << ": measured " << measured << " / " << want.Width;
     return false;
   }
   if (got.Runs.size() != want.Runs.size()) {

@@ -21,6 +21,7 @@
 #include "ZrDrawIF.h"
 #include "ZrMessage.h"
 #include "ZrMetafile.h"
+#include "ZrTextFace.h"
 #include "Zrerror.h"
 
 #include <QAction>
@@ -154,6 +155,8 @@ void TLogPageView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TLogViewerMainForm::TLogViewerMainForm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), FArguments(arguments), FTick(SystemTick) {
+  // The page faces before the controls' text, so that Qt matches the controls' font once.
+  ZrLoadFaces();
   setObjectName(u"LogViewerMainForm"_s);
   setWindowTitle(u"柱状図"_s);
   resize(862, 676);

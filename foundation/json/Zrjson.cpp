@@ -2,6 +2,7 @@
 
 #include "Zrerror.h"
 #include "ZrMessage.h"
+#include "Zrreadwholefile.h"
 #include "Zrsavebytempfile.h"
 
 #include <QFile>
@@ -953,8 +954,8 @@ bool TZrJsonObject::LoadFromFile(const QString& path) {
     AddError(u"JSONファイルが大きすぎます(上限64MB)"_s, path, QString());
     return false;
   }
-  const QByteArray bytes = file.read(kJsonMaxFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
+  QByteArray bytes;
+  if (!ZrReadWholeFile(file, kJsonMaxFileBytes, bytes)) {
     AddError(u"JSONファイルを読み込めません"_s, path, file.errorString());
     return false;
   }

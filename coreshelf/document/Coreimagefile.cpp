@@ -90,7 +90,7 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
         failed = true;
       } else if (photo.Image.GpStatus() != 0) {
         failed = true;
-        overPixelCap = overPixelCap || JpegExceedsPixelCap(*bytes);
+        overPixelCap = overPixelCap || PictureExceedsPixelCap(*bytes);
       }
       const QString cutoff = kCutoffFolder + photo.FileName;
       if (StringListHasText(cutoffs, cutoff)) {
@@ -98,7 +98,7 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
           photo.SetCutoffStream(std::make_shared<QByteArray>(work));
         } else {
           failed = true;
-          overPixelCap = overPixelCap || JpegExceedsPixelCap(work);
+          overPixelCap = overPixelCap || PictureExceedsPixelCap(work);
         }
       }
     }

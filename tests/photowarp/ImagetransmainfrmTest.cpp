@@ -3,12 +3,14 @@
 // read back with ImageMagick.
 
 #include "Imagetransmainfrm.h"
+#include "Varengdipvcl.h"
 #include "Varenwarpcoresimd.h"
 #include "Warningdlg.h"
 #include "ZrDrawGrid.h"
 #include "ZrImageControl.h"
 #include "ZrMessage.h"
 #include "ZrRegistry.h"
+#include "ZrCorePhotoFixture.h"
 #include "ZrTestSupport.h"
 
 #include <QApplication>
@@ -32,6 +34,8 @@
 #include <deque>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ImageTransMainFormTest : public ::testing::Test {
  protected:
@@ -166,6 +170,26 @@ TEST_F(ImageTransMainFormTest, OpenSkipsUnsupportedFilesAndMakesTheFirstCurrent)
   EXPECT_FALSE(Form->SameEdgeCheck->isChecked());
   EXPECT_EQ(Form->TransData.CorrectedImages.Item(1)->Data, corrected);
   EXPECT_EQ(Messages.Count(), 0);
+}
+
+// Failed files are skipped without a word, but a picture refused for its pixel count is named
+// with the reason; a file of a kind the program does not take is not, whatever its size.
+TEST_F(ImageTransMainFormTest, OpenNamesThePicturesRefusedForTheirPixelCount) {
+  const auto write = [this](const QString& name, const QByteArray& bytes) {
+    const QString path = Folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return path;
+  };
+  const QString bmp = write(u"flat.bmp"_s, CorePhotoFlatBmpRle8(16000, 16000));
+  const QString jpeg = write(u"flat.jpg"_s, CorePhotoFlatJpeg(16000, 16000));
+  const QString png = write(u"flat.png"_s, CorePhotoFlatPng(16000, 16000));
+  Open({bmp, Photograph("a.jpg", 40, 30), png, jpeg, Folder.filePath("missing.jpg")});
+  EXPECT_EQ(Form->TransData.Count(), 1);
+  EXPECT_EQ(Messages.Texts(), QStringList{bmp + u'\n' + jpeg + u'\n' + PhotoPixelCapMessage()});
+  Messages.Clear();
+  Open({bmp});
+  EXPECT_EQ(Messages.Texts(), QStringList{bmp + u'\n' + PhotoPixelCapMessage()});
 }
 
 TEST_F(ImageTransMainFormTest, OneToOneReleasesTheFitButtonAndClosingKeepsThePlacement) {

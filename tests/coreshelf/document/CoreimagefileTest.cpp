@@ -211,30 +211,38 @@ TEST_F(CoreImageFile, BitmapAndPngImportsAreEncodedAnewAsJpeg) {
   }
 }
 
-// A flat photograph of 256 megapixels packs into a few megabytes: it is refused for its pixel
-// count, the message naming the cap, and costs little memory (measured in a child process);
-// a camera-sized one beside it loads.
+// A flat photograph of 256 megapixels packs into a few megabytes, in every format a
+// container's entry may hold: it is refused for its pixel count, the message naming the cap,
+// and costs little memory (measured in a child process); a camera-sized one beside it loads.
 TEST_F(CoreImageFile, APhotographOverThePixelCapIsRefusedWithItsReason) {
-  const QByteArray flat = CorePhotoFlatJpeg(16000, 16000);
-  TCorePhotoFixture fixture;
-  fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(QString(), {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s),
-                                                               CorePhotoPhoto(u"P001_002.jpg"_s, u"採用"_s)})});
-  fixture.AddPhoto(u"P001_001.jpg"_s, flat);
-  fixture.AddPhoto(u"P001_002.jpg"_s, CorePhotoJpeg(200, 100));
-  const QString cpd = Path(u"flat.cpd"_s);
-  ASSERT_TRUE(fixture.Write(cpd));
-  const TZrChildRun run = ZrRunInChild([&cpd] {
-    TZrMessageRecorder messages;
-    TCoreImageDepthList list;
-    if (!LoadCoreImageFile(cpd, list) || list.Boxes.empty() || list.Boxes[0].Images.size() != 2) return false;
-    const auto& images = list.Boxes[0].Images;
-    return messages.Texts() == QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n"_s + PhotoPixelCapMessage()} &&
-           images[0].Image.GpStatus() == kGpStatusNotDecoded && images[1].Image.GpStatus() == 0;
-  });
-  ASSERT_TRUE(run.Finished);
-  EXPECT_TRUE(run.Result);
-  EXPECT_LT(run.PeakGrowthKb, 300 * 1024);
-  RecordProperty("peak_growth_kb", std::to_string(run.PeakGrowthKb));
+  const std::pair<const char*, QByteArray> flats[] = {
+      {"JPEG", CorePhotoFlatJpeg(16000, 16000)},
+      {"BMP, 8-bit run-length", CorePhotoFlatBmpRle8(16000, 16000)},
+      {"PNG", CorePhotoFlatPng(16000, 16000)},
+      {"GIF", CorePhotoFlatGif(16000, 16000)},
+  };
+  for (const auto& [name, flat] : flats) {
+    SCOPED_TRACE(name);
+    TCorePhotoFixture fixture;
+    fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(QString(), {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s),
+                                                                 CorePhotoPhoto(u"P001_002.jpg"_s, u"採用"_s)})});
+    fixture.AddPhoto(u"P001_001.jpg"_s, flat);
+    fixture.AddPhoto(u"P001_002.jpg"_s, CorePhotoJpeg(200, 100));
+    const QString cpd = Path(u"flat.cpd"_s);
+    ASSERT_TRUE(fixture.Write(cpd));
+    const TZrChildRun run = ZrRunInChild([&cpd] {
+      TZrMessageRecorder messages;
+      TCoreImageDepthList list;
+      if (!LoadCoreImageFile(cpd, list) || list.Boxes.empty() || list.Boxes[0].Images.size() != 2) return false;
+      const auto& images = list.Boxes[0].Images;
+      return messages.Texts() == QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n"_s + PhotoPixelCapMessage()} &&
+             images[0].Image.GpStatus() == kGpStatusNotDecoded && images[1].Image.GpStatus() == 0;
+    });
+    ASSERT_TRUE(run.Finished);
+    EXPECT_TRUE(run.Result);
+    EXPECT_LT(run.PeakGrowthKb, 100 * 1024);
+    RecordProperty(std::string("peak_growth_kb ") + name, std::to_string(run.PeakGrowthKb));
+  }
   EXPECT_EQ(PhotoPixelCapMessage(), u"写真の画素数が上限の2億画素を超えるため、読み込みません"_s);
 }
 

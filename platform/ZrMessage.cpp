@@ -2,7 +2,9 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 QMutex& MessageMutex() {
@@ -94,4 +96,23 @@ QStringList TZrMessageRecorder::Texts() const {
   QStringList out;
   for (const auto& m : FMessages) out << m.Text;
   return out;
+}
+
+QString ZrSystemErrorText(int error) {
+  switch (error) {
+    case ENOSPC: return QStringLiteral(u"ディスクの空き容量が足りません");
+#if defined(EDQUOT)
+    case EDQUOT: return QStringLiteral(u"ディスクの使用量の上限に達しました");
+#endif
+    case EACCES:
+    case EPERM: return QStringLiteral(u"アクセスが拒否されました");
+    case EROFS: return QStringLiteral(u"読み取り専用の場所には書き込めません");
+    case ENOENT: return QStringLiteral(u"フォルダーまたはファイルがありません");
+    case ENOTDIR: return QStringLiteral(u"フォルダーではありません");
+    case EISDIR: return QStringLiteral(u"フォルダーです");
+    case ENAMETOOLONG: return QStringLiteral(u"名前が長すぎます");
+    case EIO: return QStringLiteral(u"入出力エラーが発生しました");
+    case EFBIG: return QStringLiteral(u"ファイルが大きすぎます");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+  }
 }

@@ -47,6 +47,11 @@ TZrMessageHandler SetPlatformMessageHandler(TZrMessageHandler handler);
 // A hook that takes precedence over the handler (tests). Returns the previous one.
 TZrMessageHandler SetPlatformMessageHook(TZrMessageHandler hook);
 
+// The system's reason for a failed file operation (an errno value) as the user reads it:
+// Japanese for the reasons a save meets (no space, no permission, a read-only file system,
+// ...), the system's own text for the others.
+QString ZrSystemErrorText(int error);
+
 // Test helper: while alive, every message is recorded and answered with `answer`
 // (or, with ZrMsgNone, by the box's default button). Restores the previous hook on destruction.
 class TZrMessageRecorder {

@@ -3,8 +3,15 @@
 #include "Basicdataobject.h"
 #include "ZrMessage.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 #include <cmath>
 #include <numbers>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -340,6 +347,23 @@ bool TZrDrawSxf::WriteContents() {
   return true;
 }
 
+namespace {
+
+// Why the system refuses to write the file, asked after a library's call failed (the call
+// leaves no reason of its own): a folder or file not writable, or a file system without space;
+// 0 when it tells none.
+int WriteRefusalOf(const QString& fileName) {
+  const QFileInfo file(fileName);
+  const QByteArray folder = QFile::encodeName(file.absolutePath());
+  if (::access(folder.constData(), W_OK) != 0) return errno;
+  if (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0) return errno;
+  struct statvfs space {};
+  if (::statvfs(folder.constData(), &space) == 0 && space.f_bavail == 0) return ENOSPC;
+  return 0;
+}
+
+}  // namespace
+
 bool TZrDrawSxf::SaveToFile(const QString& fileName) {
   // The extension from the last period of the file name (not of a folder) on.
   const qsizetype slash = fileName.lastIndexOf(u'/');
@@ -360,16 +384,23 @@ bool TZrDrawSxf::SaveToFile(const QString& fileName) {
     return false;
   }
   FDll.SetFileVersion(QStringLiteral("3.1"));
+  // The second line of a failed open or close: the reason the file's folder gives (not
+  // writable, no space left), when it gives one, and the file.
+  const auto systemLine = [&fileName] {
+    const int error = WriteRefusalOf(fileName);
+    return QStringLiteral("\n") + (error != 0 ? ZrSystemErrorText(error) + QStringLiteral(": ") : QString()) + fileName;
+  };
   if (FDll.Open(param) != 0) {
-    ShowPlatformMessage(QStringLiteral(u"SXFオープンコマンドが失敗しました"));
+    ShowPlatformMessage(QStringLiteral(u"SXFオープンコマンドが失敗しました") + systemLine());
     FDll.Unload();
     return false;
   }
   // The libraries write the drawing out at the close, so a close that fails is a file that
   // was not written.
-  bool written = WriteContents();
-  if (FDll.Close() != 0) written = false;
-  if (!written) ShowPlatformMessage(QStringLiteral(u"SXFの書き込みに失敗しました"));
+  const bool contents = WriteContents();
+  const bool closed = FDll.Close() == 0;
+  if (!contents || !closed)
+    ShowPlatformMessage(QStringLiteral(u"SXFの書き込みに失敗しました") + (contents ? systemLine() : QString()));
   FDll.Unload();
-  return written;
+  return contents && closed;
 }

@@ -307,3 +307,56 @@ TEST_F(HostileInputs, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
     EXPECT_EQ(Messages->Texts(), QStringList{file.Cut + u"の読み込みに失敗しました\n"_s + kBorXmlCutMessage});
   }
 }
+
+// Every file the viewer refuses says why on the second line: cut, empty, binary, too large, or
+// a well-formed file of another kind (its root holds no header).
+TEST_F(HostileInputs, EveryRefusedFileSaysWhyOnTheSecondLine) {
+  Start({});
+  const QString big = Temp(u"big.xml"_s);
+  {
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(ZrXmlMaxInputBytes + 1));  // sparse: costs no disk
+  }
+  const std::vector<TZrCutBorehole> cut = ZrWriteCutBoreholes(Temp(u"cut"_s));
+  ASSERT_FALSE(cut.empty());
+  QByteArray binary(4096, '\0');
+  for (qsizetype i = 0; i < binary.size(); ++i) binary[i] = char((i * 7919) & 0xFF);
+  const struct {
+    const char* Name;
+    QString Path;
+    bool Write;
+    QByteArray Bytes;
+  } cases[] = {
+      {"a cut exchange file", cut.front().Cut, false, {}},
+      {"an empty file", Temp(u"empty.xml"_s), true, QByteArray()},
+      {"a binary file", Temp(u"binary.xml"_s), true, binary},
+      {"a binary container", Temp(u"binary.bdf"_s), true, binary},
+      {"a file over the size bound", big, false, {}},
+      {"another kind of XML", Temp(u"other.xml"_s), true, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a/>\n"},
+      {"another kind of XML, one child", Temp(u"other2.xml"_s), true,
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ボーリング情報 DTD_version=\"4.00\"><a/></ボーリング情報>\n"},
+      {"a borehole file whose root holds no header", Temp(u"noheader.xml"_s), true,
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\n"
+       "<ボーリング情報 DTD_version=\"4.00\"><a/></ボーリング情報>\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Write) {
+      ASSERT_TRUE(ZrWriteFileBytes(c.Path, c.Bytes));
+    }
+    Messages->Clear();
+    auto doc = std::make_shared<TBoringLogData>();
+    EXPECT_FALSE(Form->LoadBoringFile(c.Path, doc));
+    const QStringList texts = Messages->Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u"|"_s).toStdString();
+    const QStringList lines = texts[0].split(u'\n');
+    ASSERT_GE(lines.size(), 2) << texts[0].toStdString();
+    EXPECT_EQ(lines[0], c.Path + u"の読み込みに失敗しました"_s);
+    EXPECT_FALSE(lines[1].trimmed().isEmpty());
+    if (c.Path.endsWith(u"noheader.xml"_s)) {
+      EXPECT_EQ(lines[1], u"基礎情報がありません"_s);
+    }
+    RecordProperty(std::string("reason ") + c.Name, lines[1].toStdString());
+  }
+}

@@ -83,6 +83,11 @@ class HachMain : public ::testing::Test {
     EXPECT_TRUE(set.SaveToFile(path));
     return path;
   }
+  QString Put(const QByteArray& bytes, const QString& name) {
+    const QString path = Path(name);
+    EXPECT_TRUE(ZrWriteFileBytes(path, bytes));
+    return path;
+  }
   static TBoringHachData Sample() {
     TBoringHachData set;
     set.rock = {Entry(100, u"礫岩"_s, {Crosses()}), Entry(200, u"砂岩"_s, {Refer(100), Crosses()}),
@@ -387,6 +392,56 @@ TEST_F(HachMain, SaveWritesOnlyWhenModifiedAndSaveAsAlways) {
   EXPECT_EQ(Messages.Count(), 0);
 }
 
+// Every hatch set file the open refuses says why on the second line: cut, empty, binary, too
+// large, or a well-formed file of another kind, version or content.
+TEST_F(HachMain, EveryRefusedOpenSaysWhyOnTheSecondLine) {
+  const QString good = Put(Sample(), u"good.vbhach"_s);
+  const QByteArray whole = ZrReadFileBytes(good);
+  QByteArray binary(2048, '\0');
+  for (qsizetype i = 0; i < binary.size(); ++i) binary[i] = char((i * 131) & 0xFF);
+  const QString large = Path(u"large.vbhach"_s);
+  {
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(64LL * 1024 * 1024 + 1));  // sparse
+  }
+  QByteArray otherKind = whole;
+  otherKind.replace("VB_HACH_SET", "VB_SIMPLE_LOG_SET");
+  QByteArray otherVersion = whole;
+  otherVersion.replace("\"file_version\": 102", "\"file_version\": 999");
+  ASSERT_NE(otherVersion, whole);
+  ASSERT_NE(otherKind, whole);
+  const struct {
+    const char* Name;
+    QString Path;
+    QString Reason;  // the second line; empty: any
+  } cases[] = {
+      {"cut", Put(whole.left(whole.size() / 2), u"cut.vbhach"_s), QString()},
+      {"empty", Put(QByteArray(), u"empty.vbhach"_s), QString()},
+      {"binary", Put(binary, u"binary.vbhach"_s), QString()},
+      {"too large", large, u"JSONファイルが大きすぎます(上限64MB)"_s},
+      {"another kind", Put(otherKind, u"other.vbhach"_s), u"ハッチ設定ファイルではありません"_s},
+      {"another version", Put(otherVersion, u"version.vbhach"_s), u"このハッチ設定ファイルの形式には対応していません"_s},
+      {"content of the wrong kind", Put("{\"file_type\": \"VB_HACH_SET\", \"file_version\": 102, \"hachs\": 5}", u"content.vbhach"_s),
+       u"ハッチ設定ファイルの内容が正しくありません"_s},
+  };
+  Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Messages.Clear();
+    EXPECT_FALSE(Form->OpenHachFile(c.Path));
+    ASSERT_EQ(Messages.Texts().size(), 1);
+    const QStringList lines = Messages.Texts()[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << Messages.Texts()[0].toStdString();
+    EXPECT_EQ(lines[0], u"ファイルの読み込みに失敗しました"_s);
+    if (c.Reason.isEmpty()) {
+      EXPECT_FALSE(lines[1].isEmpty());
+    } else {
+      EXPECT_EQ(lines[1], c.Reason);
+    }
+  }
+}
+
 TEST_F(HachMain, FlagAndCaptionFollowOpenEditSaveAndAFailedOpen) {
   const QString first = Put(Sample(), u"first.vbhach"_s);
   const QString broken = Path(u"broken.vbhach"_s);
@@ -420,7 +475,9 @@ TEST_F(HachMain, FlagAndCaptionFollowOpenEditSaveAndAFailedOpen) {
   Messages.SetAnswer(ZrMsgYes);
   Messages.Clear();
   Form->mfOpenClick();
-  EXPECT_EQ(Messages.Texts(), (QStringList{u"現在の編集を廃棄して読み込みますか?"_s, u"ファイルの読み込みに失敗しました"_s}));
+  ASSERT_EQ(Messages.Texts().size(), 2);
+  EXPECT_EQ(Messages.Texts()[0], u"現在の編集を廃棄して読み込みますか?"_s);
+  EXPECT_TRUE(Messages.Texts()[1].startsWith(u"ファイルの読み込みに失敗しました\n"_s));
   EXPECT_FALSE(Form->Modified());
   EXPECT_EQ(Form->FileName(), first);
   EXPECT_EQ(Form->windowTitle(), u"ハッチエディター - ["_s + first + u"]"_s);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -96,6 +97,10 @@ TZrChildRun ZrRunInChild(const std::function<bool()>& step) {
 
 TZrTestMount::TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare)
     : FFolder(folder) {
+  // In a mount namespace of the test's own, once: nothing mounted here is seen outside, and a
+  // test that dies leaves no mount behind.
+  static const bool own = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  if (!own) return;
   QDir().mkpath(folder);
   const QByteArray where = QFile::encodeName(folder);
   if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k,mode=0777") != 0) return;

@@ -39,8 +39,9 @@ void PrintTo(const QByteArray& bytes, std::ostream* os);
 
 // A small file system of its own at `folder` (a tmpfs of 256 KB), for the saves a full disk or a
 // read-only folder refuses: `prepare` puts the files in first (an earlier save), then the file
-// system is filled to its last byte (Full) or made read-only (ReadOnly). Unmounted when it goes.
-// Mounted() is false where the system lets the tests mount nothing (the case then skips).
+// system is filled to its last byte (Full) or made read-only (ReadOnly). Unmounted when it goes;
+// mounted in the test process's own mount namespace, so no other process sees it. Mounted() is
+// false where the system lets the tests mount nothing (the case then skips).
 class TZrTestMount {
  public:
   enum TKind { Full, ReadOnly };

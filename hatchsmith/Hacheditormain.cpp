@@ -378,10 +378,18 @@ void THachEditorMainForm::mfSaveClick() {
     return;
   }
   if (!FModified) return;
-  if (WorkHachData.SaveToFile(FFileName)) {
+  if (SaveWorkData()) {
     FModified = false;
     UpdateCaption();
   }
+}
+
+bool THachEditorMainForm::SaveWorkData() {
+  ClearErrors();
+  if (WorkHachData.SaveToFile(FFileName)) return true;
+  // The system's reason and the file on the second line.
+  Inform(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s));
+  return false;
 }
 
 void THachEditorMainForm::mfSaveAsClick() {
@@ -394,7 +402,7 @@ void THachEditorMainForm::mfSaveAsClick() {
   }
   if (!ExecuteSaveHachDialog(this, fileName, folder)) return;
   FFileName = fileName;
-  if (WorkHachData.SaveToFile(FFileName)) FModified = false;
+  if (SaveWorkData()) FModified = false;
   UpdateCaption();
 }
 

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 
 namespace {
 
@@ -375,7 +377,7 @@ TEST_F(HachMain, SaveWritesOnlyWhenModifiedAndSaveAsAlways) {
   EXPECT_FALSE(QFileInfo::exists(copy));
   EXPECT_EQ(Form->FileName(), copy);
 
-  // A save that fails leaves the flag on, with no message of the window's own.
+  // A save that fails leaves the flag on and says why.
   EditWith([](THachEditWindowForm& form) {
     form.NameEdit->setText(u"x"_s);
     form.NameEditExit();
@@ -389,7 +391,40 @@ TEST_F(HachMain, SaveWritesOnlyWhenModifiedAndSaveAsAlways) {
   EXPECT_EQ(Form->FileName(), unwritable);
   EXPECT_TRUE(Form->Modified());
   EXPECT_EQ(Form->windowTitle(), u"ハッチエディター - ["_s + unwritable + u"]"_s + kModifiedMark);
-  EXPECT_EQ(Messages.Count(), 0);
+  ASSERT_EQ(Messages.Count(), 1);
+  EXPECT_TRUE(Messages.Texts()[0].startsWith(u"ファイルの保存に失敗しました\nJSONファイルを保存できません("_s));
+  EXPECT_TRUE(Messages.Texts()[0].endsWith(u"): "_s + unwritable));
+}
+
+// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
+// system's reason with the file; the previous file stays as it was.
+TEST_F(HachMain, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  const QString earlier = Put(Sample(), u"earlier.vbhach"_s);
+  const QByteArray bytes = ZrReadFileBytes(earlier);
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = Path(u"mounted"_s);
+    const QString path = folder + u"/set.vbhach"_s;
+    TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    Form.reset();
+    Show();
+    Answers = {path};
+    Form->mfSaveAsClick();
+    ASSERT_EQ(Messages.Texts().size(), 1);
+    const QStringList lines = Messages.Texts()[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"ファイルの保存に失敗しました"_s);
+    EXPECT_TRUE(lines[1].contains(ZrSystemErrorText(place.Error))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(u": "_s + path)) << lines[1].toStdString();
+    EXPECT_EQ(ZrReadFileBytes(path), bytes);
+    Messages.Clear();
+  }
 }
 
 // Every hatch set file the open refuses says why on the second line: cut, empty, binary, too

@@ -715,13 +715,28 @@ void GetJpegEncoderClsid(QByteArray& clsid) {
   if (!formats.isEmpty()) clsid = formats.first();
 }
 
+namespace {
+
+// Writes the picture to the file through a file of our own, so that a write the system refuses
+// at the end (a full disk takes the buffered bytes at the close) is a failed save, not one the
+// image writer reports as done.
+bool WriteImageFile(const QString& fileName, const QImage& picture, const QByteArray& format, int quality) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QImageWriter writer(&file, format);
+  writer.setQuality(quality);
+  const bool written = writer.write(picture) && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
 bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality) {
   const TSharedBitmap bitmap = wrapper.GetBitmap();
   if (bitmap) {
     if (bitmap->isNull()) return false;
-    QImageWriter writer(fileName, "jpeg");
-    writer.setQuality(quality);
-    return writer.write(*bitmap);
+    return WriteImageFile(fileName, *bitmap, "jpeg", quality);
   }
   wrapper.EnsureGpBitmap();
   const TGpBitmapPtr image = wrapper.GetGpBitmap();
@@ -729,9 +744,7 @@ bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int 
   QByteArray encoder;
   GetJpegEncoderClsid(encoder);
   if (encoder.isEmpty()) return false;
-  QImageWriter writer(fileName, encoder);
-  writer.setQuality(quality);
-  return writer.write(*image);
+  return WriteImageFile(fileName, *image, encoder, quality);
 }
 
 // ---- photographs loaded straight into the second image ----

@@ -315,7 +315,8 @@ void TImageTransMainForm::SaveButtonClick() {
     } else if (!record.Corrected) {
       problem = kNotCorrectedText;
     }
-    if (problem.isEmpty() && !WriteCorrected(fileName)) problem = kWriteFailedText;
+    // The system's reason, when the folder tells one, and the file on the second line.
+    if (problem.isEmpty() && !WriteCorrected(fileName)) problem = kWriteFailedText + u'\n' + ZrWriteRefusalLine(fileName);
   }
   if (!problem.isEmpty()) ShowPlatformMessage(problem, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
 }

@@ -1,10 +1,15 @@
 #include "ZrMessage.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 QMutex& MessageMutex() {
@@ -115,4 +120,19 @@ QString ZrSystemErrorText(int error) {
     case EFBIG: return QStringLiteral(u"ファイルが大きすぎます");
     default: return QString::fromLocal8Bit(std::strerror(error));
   }
+}
+
+int ZrWriteRefusalOf(const QString& fileName) {
+  const QFileInfo file(fileName);
+  const QByteArray folder = QFile::encodeName(file.absolutePath());
+  if (::access(folder.constData(), W_OK) != 0) return errno;
+  if (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0) return errno;
+  struct statvfs space {};
+  if (::statvfs(folder.constData(), &space) == 0 && space.f_bavail == 0) return ENOSPC;
+  return 0;
+}
+
+QString ZrWriteRefusalLine(const QString& fileName) {
+  const int error = ZrWriteRefusalOf(fileName);
+  return (error != 0 ? ZrSystemErrorText(error) + QStringLiteral(": ") : QString()) + fileName;
 }

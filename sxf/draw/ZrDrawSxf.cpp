@@ -3,15 +3,8 @@
 #include "Basicdataobject.h"
 #include "ZrMessage.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 #include <cmath>
 #include <numbers>
-
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace {
 
@@ -347,23 +340,6 @@ bool TZrDrawSxf::WriteContents() {
   return true;
 }
 
-namespace {
-
-// Why the system refuses to write the file, asked after a library's call failed (the call
-// leaves no reason of its own): a folder or file not writable, or a file system without space;
-// 0 when it tells none.
-int WriteRefusalOf(const QString& fileName) {
-  const QFileInfo file(fileName);
-  const QByteArray folder = QFile::encodeName(file.absolutePath());
-  if (::access(folder.constData(), W_OK) != 0) return errno;
-  if (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0) return errno;
-  struct statvfs space {};
-  if (::statvfs(folder.constData(), &space) == 0 && space.f_bavail == 0) return ENOSPC;
-  return 0;
-}
-
-}  // namespace
-
 bool TZrDrawSxf::SaveToFile(const QString& fileName) {
   // The extension from the last period of the file name (not of a folder) on.
   const qsizetype slash = fileName.lastIndexOf(u'/');
@@ -386,10 +362,7 @@ bool TZrDrawSxf::SaveToFile(const QString& fileName) {
   FDll.SetFileVersion(QStringLiteral("3.1"));
   // The second line of a failed open or close: the reason the file's folder gives (not
   // writable, no space left), when it gives one, and the file.
-  const auto systemLine = [&fileName] {
-    const int error = WriteRefusalOf(fileName);
-    return QStringLiteral("\n") + (error != 0 ? ZrSystemErrorText(error) + QStringLiteral(": ") : QString()) + fileName;
-  };
+  const auto systemLine = [&fileName] { return QStringLiteral("\n") + ZrWriteRefusalLine(fileName); };
   if (FDll.Open(param) != 0) {
     ShowPlatformMessage(QStringLiteral(u"SXFオープンコマンドが失敗しました") + systemLine());
     FDll.Unload();

@@ -13,6 +13,8 @@
 #include "ZrCorePhotoFixture.h"
 #include "ZrTestSupport.h"
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -395,7 +397,33 @@ TEST_F(ImageTransMainFormTest, SaveWithoutACorrectionTellsTheUserAndWritesNothin
   Messages.Clear();
   Answers.push_back({Folder.filePath("missing-folder/a-fix.jpg")});
   Form->SaveButtonClick();
-  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。")});
+  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。\n") + ZrSystemErrorText(ENOENT) +
+                                          u": "_s + Folder.filePath("missing-folder/a-fix.jpg")});
+}
+
+// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
+// system's reason with the file, and leaves no part of a picture behind.
+TEST_F(ImageTransMainFormTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  Open({Photograph("a.jpg", 600, 400)});
+  Form->TransData.LibraryFolder = ZrTestBinDir();
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = Folder.filePath("mounted");
+    const QString target = folder + u"/a-fix.jpg"_s;
+    TZrTestMount mount(folder, place.Kind);
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    Messages.Clear();
+    Answers.push_back({target});
+    Form->SaveButtonClick();
+    EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。\n") + ZrSystemErrorText(place.Error) +
+                                            u": "_s + target});
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
 }
 
 TEST_F(ImageTransMainFormTest, CorrectionWhoseSourceCannotBeAllocatedFailsAndWritesNoFile) {

@@ -39,7 +39,7 @@ bool ReadBedHeader(TZrXmlNode* node, TBoringLogInfo& info, TBoringVersion& versi
   // 1. 基礎情報 stands before 標題情報 from version 300 on.
   if (v >= 300) {
     if (headerOnly) {
-      if (node == nullptr || node->Name != u"基礎情報"_s) return false;
+      if (!CheckElementName(node, u"基礎情報"_s)) return false;  // warns that it is missing
     } else if (!ReadBaseInformation(node, info, version, extended)) {
       return false;
     }

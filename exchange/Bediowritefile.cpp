@@ -115,14 +115,13 @@ bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool
         AddError(TBdfFile::SaveErrorMessage(container.SaveError()), path, QString());
       return false;
     }
-    // The file the user named is the file written, whatever the case of its extension.
+    // The file the user named is the file written, whatever the case of its extension. A
+    // write the system refuses records its reason with the path for the caller's message.
+    QByteArray bytes;
+    if (!EncodeBorXmlFile(bytes, document, shortEmpty)) return false;
     TGevSaveByTempFile save;
-    if (!save.Prepare(path)) return false;
-    if (!SaveBorXmlFile(save.TempName, document, shortEmpty)) {
-      save.DeleteTempFile();
-      return false;
-    }
-    if (save.Commit()) return true;
+    if (save.Prepare(path) && save.WriteTempFile(bytes) && save.Commit()) return true;
+    AddError(save.LastError() + u": "_s + path, path, save.LastError());
     save.DeleteTempFile();
     return false;
   } catch (bool) {

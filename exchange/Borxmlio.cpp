@@ -820,23 +820,27 @@ bool SaveBorXmlStream(QByteArray& stream, TZrXmlNode& document, bool shortEmptyE
   }
 }
 
-bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements) {
+bool EncodeBorXmlFile(QByteArray& bytes, TZrXmlNode& document, bool shortEmptyElements) {
   const std::int32_t encoding = document.Encoding;
   if (encoding <= kBorEncodingNone) return false;
   if (encoding >= kBorEncodingJis) return Fail(u"未対応のエンコード方式を選択しています"_s);
   try {
     QString text;
     if (!WriteBorXmlText(text, document, shortEmptyElements)) return false;
-    QByteArray bytes;
-    if (!EncodeText(text, encoding, bytes)) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-      file.cancelWriting();
-      return false;
-    }
-    return file.commit();
+    return EncodeText(text, encoding, bytes);
   } catch (bool) {
     return false;
   }
+}
+
+bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements) {
+  QByteArray bytes;
+  if (!EncodeBorXmlFile(bytes, document, shortEmptyElements)) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }

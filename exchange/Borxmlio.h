@@ -55,6 +55,8 @@ bool SaveBorXmlStream(QByteArray& stream, TZrXmlNode& document, bool shortEmptyE
 // UTF-16 and UTF-8). JIS, EUC-JP and unknown codes: "未対応のエンコード方式を選択しています",
 // false; code 0: false; nothing is written then. The file is replaced whole or not at all.
 bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements);
+// The bytes SaveBorXmlFile writes, in the document's own encoding; false as it is.
+bool EncodeBorXmlFile(QByteArray& bytes, TZrXmlNode& document, bool shortEmptyElements);
 
 // ---- the steps, for the callers that need one of them --------------------------------------
 

@@ -9,6 +9,7 @@
 #include "ZrDrawGrid.h"
 #include "ZrMessage.h"
 #include "ZrMetafile.h"
+#include "Zrerror.h"
 #include "Zrexeca.h"
 
 #include <QAction>
@@ -295,12 +296,14 @@ bool THachEditorMainForm::ConfirmDiscard(const QString& question) {
 
 bool THachEditorMainForm::OpenHachFile(const QString& fileName) {
   FModified = false;
+  ClearErrors();
   if (WorkHachData.LoadFromFile(fileName)) {
     FFileName = fileName;
     RefreshAll();
     return true;
   }
-  Inform(u"ファイルの読み込みに失敗しました"_s);
+  // The reason on the second line, as the reader recorded it.
+  Inform(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s));
   RefreshAll();
   return false;
 }
@@ -375,10 +378,18 @@ void THachEditorMainForm::mfSaveClick() {
     return;
   }
   if (!FModified) return;
-  if (WorkHachData.SaveToFile(FFileName)) {
+  if (SaveWorkData()) {
     FModified = false;
     UpdateCaption();
   }
+}
+
+bool THachEditorMainForm::SaveWorkData() {
+  ClearErrors();
+  if (WorkHachData.SaveToFile(FFileName)) return true;
+  // The system's reason and the file on the second line.
+  Inform(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s));
+  return false;
 }
 
 void THachEditorMainForm::mfSaveAsClick() {
@@ -391,7 +402,7 @@ void THachEditorMainForm::mfSaveAsClick() {
   }
   if (!ExecuteSaveHachDialog(this, fileName, folder)) return;
   FFileName = fileName;
-  if (WorkHachData.SaveToFile(FFileName)) FModified = false;
+  if (SaveWorkData()) FModified = false;
   UpdateCaption();
 }
 
@@ -401,8 +412,9 @@ void THachEditorMainForm::mfMergeClick() {
   bool overwrite = false;
   bool overwriteName = false;
   ChooseMergeMethod(this, overwrite, overwriteName);
+  ClearErrors();
   if (!WorkHachData.MergeFromFile(fileName, overwrite, overwriteName)) {
-    Inform(u"取り込みに失敗しました"_s);
+    Inform(WithFirstErrorReason(u"取り込みに失敗しました"_s));
     return;
   }
   // The flag goes on before the refresh, so that the caption shows the change.

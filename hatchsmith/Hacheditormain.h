@@ -51,6 +51,8 @@ class THachEditorMainForm : public QMainWindow {
   // Own operations.
   bool ConfirmDiscard(const QString& question);
   bool OpenHachFile(const QString& fileName);
+  // Writes the set to the current file; a failure is told with its reason.
+  bool SaveWorkData();
   void RefreshAll();
   void RefreshCurrentType();
   void ApplySort();

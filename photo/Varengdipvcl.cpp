@@ -575,6 +575,10 @@ bool TVarenGdiBitmap::LoadFromStream(QIODevice& stream) {
   if (!TGdiplusSession::Instance().started()) return false;
   QImageReader reader(&stream);
   reader.setAutoTransform(false);
+  // The size first: a picture whose header tells none, or more pixels than the cap, is not
+  // decoded (a flat picture of that size packs into a few megabytes).
+  const QSize size = reader.size();
+  if (!size.isValid() || PixelsExceedCap(size)) return false;
   const QImage decoded = reader.read();
   if (decoded.isNull()) return false;
   auto image = std::make_shared<TGpBitmap>(decoded.convertToFormat(QImage::Format_RGB888));
@@ -642,10 +646,31 @@ bool LoadJpegToBitmapReduced(QIODevice& stream, const TSharedBitmap& target, int
   return true;
 }
 
-bool JpegExceedsPixelCap(const QByteArray& data) {
-  const QSize size = JpegHeaderSize(data);
-  return std::int64_t{size.width()} * size.height() > kMaxPhotoPixels;
+bool PixelsExceedCap(const QSize& size) {
+  return std::int64_t{std::max(size.width(), 0)} * std::max(size.height(), 0) > kMaxPhotoPixels;
 }
+
+bool JpegExceedsPixelCap(const QByteArray& data) { return PixelsExceedCap(JpegHeaderSize(data)); }
+
+QSize PictureHeaderSize(QIODevice& stream) {
+  const qint64 at = stream.pos();
+  QImageReader reader(&stream);
+  reader.setAutoTransform(false);
+  const QSize size = reader.size();
+  stream.seek(at);
+  return size;
+}
+
+QSize PictureHeaderSize(const QByteArray& data) {
+  if (data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xD8)
+    return JpegHeaderSize(data);
+  QByteArray copy = data;  // shares the bytes
+  QBuffer buffer(&copy);
+  if (!buffer.open(QIODevice::ReadOnly)) return QSize();
+  return PictureHeaderSize(buffer);
+}
+
+bool PictureExceedsPixelCap(const QByteArray& data) { return PixelsExceedCap(PictureHeaderSize(data)); }
 
 QString PhotoPixelCapMessage() { return QStringLiteral(u"写真の画素数が上限の2億画素を超えるため、読み込みません"); }
 
@@ -661,13 +686,28 @@ void GetJpegEncoderClsid(QByteArray& clsid) {
   if (!formats.isEmpty()) clsid = formats.first();
 }
 
+namespace {
+
+// Writes the picture to the file through a file of our own, so that a write the system refuses
+// at the end (a full disk takes the buffered bytes at the close) is a failed save, not one the
+// image writer reports as done.
+bool WriteImageFile(const QString& fileName, const QImage& picture, const QByteArray& format, int quality) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QImageWriter writer(&file, format);
+  writer.setQuality(quality);
+  const bool written = writer.write(picture) && file.flush();
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
 bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality) {
   const TSharedBitmap bitmap = wrapper.GetBitmap();
   if (bitmap) {
     if (bitmap->isNull()) return false;
-    QImageWriter writer(fileName, "jpeg");
-    writer.setQuality(quality);
-    return writer.write(*bitmap);
+    return WriteImageFile(fileName, *bitmap, "jpeg", quality);
   }
   wrapper.EnsureGpBitmap();
   const TGpBitmapPtr image = wrapper.GetGpBitmap();
@@ -675,9 +715,7 @@ bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int 
   QByteArray encoder;
   GetJpegEncoderClsid(encoder);
   if (encoder.isEmpty()) return false;
-  QImageWriter writer(fileName, encoder);
-  writer.setQuality(quality);
-  return writer.write(*image);
+  return WriteImageFile(fileName, *image, encoder, quality);
 }
 
 // ---- photographs loaded straight into the second image ----
@@ -709,7 +747,10 @@ bool LoadGdiBitmapFromBytes(TVarenGdiBitmap& wrapper, const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
-    decoded = reader.read();
+    // As for JPEG: the header's size first, and nothing over the cap (or of no told size) is
+    // decoded.
+    const QSize size = reader.size();
+    if (size.isValid() && !PixelsExceedCap(size)) decoded = reader.read();
     if (!decoded.isNull()) decoded = decoded.convertToFormat(QImage::Format_RGB888);
   }
   const bool ok = !decoded.isNull();

@@ -247,6 +247,13 @@ bool LoadJpegToBitmapReduced(QIODevice& stream, const TSharedBitmap& target, int
 inline constexpr std::int64_t kMaxPhotoPixels = 200'000'000;
 // True when the JPEG data's header declares more than kMaxPhotoPixels pixels.
 bool JpegExceedsPixelCap(const QByteArray& data);
+// The size a picture's header declares (JPEG, or any format the image readers know), read
+// without decoding the picture; an invalid size when the header tells none.
+QSize PictureHeaderSize(const QByteArray& data);
+QSize PictureHeaderSize(QIODevice& stream);  // from the stream's position, which it keeps
+// True when the picture's header declares more than kMaxPhotoPixels pixels, whatever its format.
+bool PictureExceedsPixelCap(const QByteArray& data);
+bool PixelsExceedCap(const QSize& size);
 // The reason for the user, naming the cap.
 QString PhotoPixelCapMessage();
 // Decodes into a new bitmap and, on success, makes it the wrapper's bitmap.

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -268,7 +269,18 @@ bool TImageTransMainForm::FormCloseQuery() {
 void TImageTransMainForm::mfOpenClick() {
   const QStringList files = ExecuteImageFileDialog(*OpenImageDialog);
   if (files.isEmpty()) return;
-  for (const QString& file : files) TransData.AddImageFile(file);  // failures are skipped
+  // Failures are skipped; only a picture refused for its pixel count is named, with the reason.
+  QStringList overCap;
+  for (const QString& file : files) {
+    if (TransData.AddImageFile(file) != TImageTransData::NoValue) continue;
+    QFile picture(file);
+    if (!picture.open(QIODevice::ReadOnly)) continue;
+    const QByteArray magic = picture.peek(2);
+    if ((magic == "BM" || magic == "\xFF\xD8") && PixelsExceedCap(PictureHeaderSize(picture))) overCap << file;
+  }
+  if (!overCap.isEmpty())
+    ShowPlatformMessage(overCap.join(u'\n') + u'\n' + PhotoPixelCapMessage(), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
   ImageList->SetRowCount(TransData.Count());
   ImageList->Repaint();
   if (HasCurrent()) return;
@@ -303,7 +315,8 @@ void TImageTransMainForm::SaveButtonClick() {
     } else if (!record.Corrected) {
       problem = kNotCorrectedText;
     }
-    if (problem.isEmpty() && !WriteCorrected(fileName)) problem = kWriteFailedText;
+    // The system's reason, when the folder tells one, and the file on the second line.
+    if (problem.isEmpty() && !WriteCorrected(fileName)) problem = kWriteFailedText + u'\n' + ZrWriteRefusalLine(fileName);
   }
   if (!problem.isEmpty()) ShowPlatformMessage(problem, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
 }

@@ -32,6 +32,8 @@ TBitmap DecodeAs(const QByteArray& data, std::int32_t kind) {
   }
   if (kind == TImageStream::KindBitmap) {
     TGdiplusSession::Instance();  // the decoder's allocation limit
+    // The header's size first: a bitmap over the pixel cap is not decoded.
+    if (PictureExceedsPixelCap(data)) return {};
     const QImage image = QImage::fromData(data, "BMP");
     if (image.isNull()) return {};
     return image.convertToFormat(QImage::Format_RGB888);

@@ -1,8 +1,15 @@
 #include "ZrMessage.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 QMutex& MessageMutex() {
@@ -94,4 +101,38 @@ QStringList TZrMessageRecorder::Texts() const {
   QStringList out;
   for (const auto& m : FMessages) out << m.Text;
   return out;
+}
+
+QString ZrSystemErrorText(int error) {
+  switch (error) {
+    case ENOSPC: return QStringLiteral(u"ディスクの空き容量が足りません");
+#if defined(EDQUOT)
+    case EDQUOT: return QStringLiteral(u"ディスクの使用量の上限に達しました");
+#endif
+    case EACCES:
+    case EPERM: return QStringLiteral(u"アクセスが拒否されました");
+    case EROFS: return QStringLiteral(u"読み取り専用の場所には書き込めません");
+    case ENOENT: return QStringLiteral(u"フォルダーまたはファイルがありません");
+    case ENOTDIR: return QStringLiteral(u"フォルダーではありません");
+    case EISDIR: return QStringLiteral(u"フォルダーです");
+    case ENAMETOOLONG: return QStringLiteral(u"名前が長すぎます");
+    case EIO: return QStringLiteral(u"入出力エラーが発生しました");
+    case EFBIG: return QStringLiteral(u"ファイルが大きすぎます");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+  }
+}
+
+int ZrWriteRefusalOf(const QString& fileName) {
+  const QFileInfo file(fileName);
+  const QByteArray folder = QFile::encodeName(file.absolutePath());
+  if (::access(folder.constData(), W_OK) != 0) return errno;
+  if (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) != 0) return errno;
+  struct statvfs space {};
+  if (::statvfs(folder.constData(), &space) == 0 && space.f_bavail == 0) return ENOSPC;
+  return 0;
+}
+
+QString ZrWriteRefusalLine(const QString& fileName) {
+  const int error = ZrWriteRefusalOf(fileName);
+  return (error != 0 ? ZrSystemErrorText(error) + QStringLiteral(": ") : QString()) + fileName;
 }

@@ -47,6 +47,18 @@ TZrMessageHandler SetPlatformMessageHandler(TZrMessageHandler handler);
 // A hook that takes precedence over the handler (tests). Returns the previous one.
 TZrMessageHandler SetPlatformMessageHook(TZrMessageHandler hook);
 
+// The system's reason for a failed file operation (an errno value) as the user reads it:
+// Japanese for the reasons a save meets (no space, no permission, a read-only file system,
+// ...), the system's own text for the others.
+QString ZrSystemErrorText(int error);
+// Why the system refuses to write the file, asked after a write that gave no reason of its own
+// failed: the folder or the file not writable (EACCES, EROFS, ...), or a file system without
+// space (ENOSPC); 0 when it tells none.
+int ZrWriteRefusalOf(const QString& fileName);
+// The second line of a failed save for the user: the reason ZrWriteRefusalOf finds, when it
+// finds one, and the file.
+QString ZrWriteRefusalLine(const QString& fileName);
+
 // Test helper: while alive, every message is recorded and answered with `answer`
 // (or, with ZrMsgNone, by the box's default button). Restores the previous hook on destruction.
 class TZrMessageRecorder {

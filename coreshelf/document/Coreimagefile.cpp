@@ -76,6 +76,10 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
                         const QStringList& cutoffs) {
   bool failed = false;
   bool overPixelCap = false;
+  QString archiveReason;  // what the archive said of the first entry it refused (a capped one)
+  const auto noteArchive = [&zip, &archiveReason] {
+    if (archiveReason.isEmpty()) archiveReason = zip.ErrorText();
+  };
   QByteArray work;
   for (TCoreImageDepthData& box : list.Boxes) {
     for (TCoreImageData& photo : box.Images) {
@@ -84,13 +88,14 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
       auto bytes = std::make_shared<QByteArray>();
       if (!StringListHasText(photos, org) || !ReadZipEntry(zip, org, *bytes)) {
         failed = true;
+        noteArchive();
       } else if (!photo.LoadFromStream(bytes)) {
         photo.ImageStream = bytes;
         photo.ImageIsJpeg = false;
         failed = true;
       } else if (photo.Image.GpStatus() != 0) {
         failed = true;
-        overPixelCap = overPixelCap || JpegExceedsPixelCap(*bytes);
+        overPixelCap = overPixelCap || PictureExceedsPixelCap(*bytes);
       }
       const QString cutoff = kCutoffFolder + photo.FileName;
       if (StringListHasText(cutoffs, cutoff)) {
@@ -98,15 +103,18 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
           photo.SetCutoffStream(std::make_shared<QByteArray>(work));
         } else {
           failed = true;
-          overPixelCap = overPixelCap || JpegExceedsPixelCap(work);
+          overPixelCap = overPixelCap || PictureExceedsPixelCap(work);
+          noteArchive();
         }
       }
     }
   }
-  // A photograph refused for its pixel count says so on a second line.
-  if (failed)
-    ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s +
-                     (overPixelCap ? u'\n' + PhotoPixelCapMessage() : QString()));
+  // A photograph refused for its pixel count says so on a second line, an entry the archive
+  // refused (over its size cap) with the archive's reason.
+  if (failed) {
+    const QString reason = overPixelCap ? PhotoPixelCapMessage() : archiveReason;
+    ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s + (reason.isEmpty() ? QString() : u'\n' + reason));
+  }
 }
 
 // The JPEG of the photograph: its held bytes while they stand for its picture or nothing was
@@ -171,24 +179,31 @@ bool WriteCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, QStringList& 
 
 bool LoadCoreImageFile(const QString& path, TCoreImageDepthList& list) {
   TZipFile zip;
-  // What the archive says of a refused entry (a capped one) is the reason for the user.
-  const auto refuse = [&zip, &path] {
-    if (!zip.ErrorText().isEmpty()) AddError(zip.ErrorText(), path, QString());
+  // What the archive says of a refused entry (a capped one) is the reason for the user; where
+  // neither it nor a reader recorded one, the step that failed says what is wrong.
+  const int errors = GetErrorCount();
+  const auto refuse = [&zip, &path, errors](const QString& step) {
+    if (!zip.ErrorText().isEmpty())
+      AddError(zip.ErrorText(), path, QString());
+    else if (GetErrorCount() == errors)
+      AddError(step, path, QString());
     return false;
   };
-  if (!zip.Open(path, TZipFile::zmRead)) return refuse();
+  if (!QFileInfo(path).isFile()) return refuse(u"コア写真ファイルが見つかりません"_s);
+  if (!zip.Open(path, TZipFile::zmRead))
+    return refuse(u"コア写真ファイルの形式が正しくありません(ZIP形式でないか、途中で切れています)"_s);
   const std::int32_t version = ReadZipVersion(zip);
-  if (version == -1) return refuse();
+  if (version == -1) return refuse(u"コア写真ファイルではありません(バージョン情報がありません)"_s);
   QStringList photos;
   QStringList cutoffs;
-  if (!ReadZipFileList(zip, photos, cutoffs)) return refuse();
+  if (!ReadZipFileList(zip, photos, cutoffs)) return refuse(u"コア写真ファイルの写真一覧を読み込めません"_s);
   // Read into a copy: absent elements keep the current values, and a failed read leaves the
   // list as it was.
   TCoreImageDepthList read = list;
   try {
-    if (!ReadCoreImageDataEntry(zip, read, version)) return refuse();
+    if (!ReadCoreImageDataEntry(zip, read, version)) return refuse(u"コア写真ファイルのデータを読み込めません"_s);
   } catch (const EZrDateConvertError&) {
-    return false;
+    return refuse(u"コア写真ファイルの日時が正しくありません"_s);
   }
   RepairLogFileName(path, read);
   ReadCoreImageFiles(zip, read, photos, cutoffs);

@@ -1,6 +1,7 @@
 #include "Boringhachdata.h"
 
 #include "Gevsavebytempfile.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 #include <QFileInfo>
@@ -395,8 +396,19 @@ bool TBoringHachData::LoadFromFile(const QString& path) {
   if (!QFileInfo::exists(path)) return false;
   TBoringHachData read;
   TZrJsonObject object;
-  if (!read.ReadFileHeader(object, path)) return false;
-  if (!read.ReadJson(&object)) return false;
+  // A file refused here says why in the error list (the JSON layer adds its own reasons).
+  const int errors = GetErrorCount();
+  if (!read.ReadFileHeader(object, path)) {
+    if (GetErrorCount() == errors)
+      AddError(object.IsFileType(QString::fromUtf16(kHachFileType)) ? u"このハッチ設定ファイルの形式には対応していません"_s
+                                                                   : u"ハッチ設定ファイルではありません"_s,
+               path, QString());
+    return false;
+  }
+  if (!read.ReadJson(&object)) {
+    AddError(u"ハッチ設定ファイルの内容が正しくありません"_s, path, QString());
+    return false;
+  }
   *this = std::move(read);
   return true;
 }

@@ -55,8 +55,11 @@ void ClearErrors() {
 }
 
 QString WithFirstErrorReason(const QString& text) {
-  if (Errors().empty() || Errors().front().Message.isEmpty()) return text;
-  return text + u'\n' + Errors().front().Message;
+  // A refusal with no error recorded is explained by its first warning (a reader that found
+  // no header, say, warns that it is missing and fails).
+  const std::vector<ErrorRecord>& reasons = Errors().empty() ? Warnings() : Errors();
+  if (reasons.empty() || reasons.front().Message.isEmpty()) return text;
+  return text + u'\n' + reasons.front().Message;
 }
 
 void SetShowErrorMessage(bool on) { ShowSwitch() = on; }

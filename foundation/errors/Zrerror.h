@@ -28,7 +28,7 @@ ErrorRecord& GetWarning(int index);
 void ClearErrors();
 
 // A refusal for the user: `text`, and on a second line the first reason in the error list when
-// there is one (what a reader recorded when it refused a file).
+// there is one (what a reader recorded when it refused a file), else the first warning.
 QString WithFirstErrorReason(const QString& text);
 
 // The switch for ShowErrorMessage; on at program start.

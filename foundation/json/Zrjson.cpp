@@ -2,6 +2,7 @@
 
 #include "Zrerror.h"
 #include "ZrMessage.h"
+#include "Zrreadwholefile.h"
 #include "Zrsavebytempfile.h"
 
 #include <QFile>
@@ -960,8 +961,8 @@ bool TZrJsonObject::LoadFromFile(const QString& path, qint64 maxBytes) {
     AddError(JsonTooLargeText(maxBytes), path, QString());
     return false;
   }
-  const QByteArray bytes = file.read(maxBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
+  QByteArray bytes;
+  if (!ZrReadWholeFile(file, maxBytes, bytes)) {
     AddError(u"JSONファイルを読み込めません"_s, path, file.errorString());
     return false;
   }
@@ -1233,6 +1234,15 @@ class TJsonFileSink : public TJsonTextSink {
 // The text goes to the temporary file piece by piece while it is made, each piece on its way to
 // disk at once, so that writing and flushing overlap with making the rest. A tree that cannot
 // be written leaves no file behind and the same error record as SaveToStream.
+namespace {
+
+// The reason of a failed save for the user: what failed, the system's reason, the file.
+QString SaveFailureText(const QString& path, const QString& reason) {
+  return u"JSONファイルを保存できません"_s + (reason.isEmpty() ? QString() : u"("_s + reason + u")"_s) + u": "_s + path;
+}
+
+}  // namespace
+
 bool TZrJsonObject::SaveToFile(const QString& path) const {
   if (!Key.isEmpty()) {
     AddError(u"JSONのルートにキーがあります"_s, Key, QString());
@@ -1254,7 +1264,7 @@ bool TZrJsonObject::SaveToFile(const QString& path) const {
   } catch (const EZrJsonConvertError&) {
     AddError(u"JSONに書き出せない値があります"_s, QString(), QString());
   } catch (const TJsonSinkFailure&) {
-    AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
+    AddError(SaveFailureText(path, save.LastError()), path, save.LastError());
     save.DeleteTempFile();
     return false;
   }
@@ -1263,11 +1273,11 @@ bool TZrJsonObject::SaveToFile(const QString& path) const {
     return false;
   }
   if (!sink.Finish(text)) {
-    AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
+    AddError(SaveFailureText(path, save.LastError()), path, save.LastError());
     save.DeleteTempFile();
     return false;
   }
   if (save.Commit()) return true;
-  AddError(u"JSONファイルを保存できません"_s, path, save.LastError());
+  AddError(SaveFailureText(path, save.LastError()), path, save.LastError());
   return false;
 }

@@ -1,5 +1,7 @@
 #include "Zrsavebytempfile.h"
 
+#include "ZrMessage.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -175,7 +177,7 @@ TSaveByTempFile::~TSaveByTempFile() {
 }
 
 bool TSaveByTempFile::Fail(const QString& what, int error) {
-  FLastError = what + u": "_s + QString::fromLocal8Bit(std::strerror(error));
+  FLastError = what + u": "_s + ZrSystemErrorText(error);
   return false;
 }
 

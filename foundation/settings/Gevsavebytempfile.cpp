@@ -30,7 +30,7 @@ bool SaveStreamFile(const QByteArray& stream, const QString& path) {
     // The target still holds its previous content (or the backup does, see the safe save);
     // a temporary file left over is of no use to anyone. The system's reason goes to the
     // error list with the path, so the caller can tell the user why.
-    AddError(u"ファイルを保存できません"_s, path, save.LastError());
+    AddError(u"ファイルを保存できません("_s + save.LastError() + u"): "_s + path, path, save.LastError());
     save.DeleteTempFile();
     return false;
   }

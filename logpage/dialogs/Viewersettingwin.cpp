@@ -1294,6 +1294,8 @@ bool TViewerSettingWinForm::EvaluateEdit(QLineEdit* edit, bool loud) {
     // A scale of 0 divides by zero and a negative one turns the log over: only above 0.
     const std::int32_t value = WholeNumberOr(text, 0);
     if (value <= 0) return refuse(u"縮尺の値が異常です"_s, QString::number(s.scale));
+    if (value > kLogViewerMaxScale)
+      return refuse(u"値の範囲は1～"_s + QString::number(kLogViewerMaxScale) + u"です"_s, QString::number(s.scale));
     return store(s.scale, value);
   }
   if (edit == LogMarginBottomEdit) return store(s.margin_bottom, WholeNumberOr(text, 0));

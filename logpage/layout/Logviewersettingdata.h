@@ -56,6 +56,11 @@ std::int32_t UsablePageWidth(std::int32_t pageWidth);
 
 using TColumnSettingList = std::vector<TColumnSetting>;
 
+// The largest scale denominator a page can draw: paper lengths times the scale (the DXF
+// export's multiplier) stay within 32 bits. A larger one read keeps the default, typed gets the
+// range message.
+inline constexpr std::int32_t kLogViewerMaxScale = 10000;
+
 class TLogViewerSettingData : public TBoringLogSettingDataBase {
  public:
   // Every member at its default, then log type 8 on a 210 mm page with that type's defaults.
@@ -103,7 +108,7 @@ class TLogViewerSettingData : public TBoringLogSettingDataBase {
 
   std::int32_t output_lang = olJapanese;        // TOutputLanguage
   std::int32_t english_style = 0;               // 0 standard, 1 alternative English notation
-  std::int32_t scale = 100;                     // 1 : scale
+  std::int32_t scale = 100;                     // 1 : scale, 1 to kLogViewerMaxScale
   std::int32_t log_bottom = lbAutomatic;        // TLogBottomMode
   TDepth bottom{2000000};                       // fixed-depth bottom, 20 m
   std::int32_t margin_bottom = 10;              // mm below the data in user-margin mode

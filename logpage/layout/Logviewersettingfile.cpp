@@ -122,9 +122,10 @@ bool TLogViewerSettingData::WriteFile(const QString& path, bool titled) const {
 bool TLogViewerSettingData::ReadSettings(const TZrJsonObject& json, std::int32_t version) {
   output_lang = json.ReadString(u"output_lang"_s, u"japanese"_s) == u"english"_s ? olEnglish : olJapanese;
   english_style = json.ReadInteger(u"english_style"_s, english_style);
-  // A scale of 0 would divide every depth by zero, a negative one turns the log over.
+  // A scale of 0 would divide every depth by zero, a negative one turns the log over, one above
+  // kLogViewerMaxScale overflows the page's coordinates.
   const std::int32_t readScale = json.ReadInteger(u"scale"_s, scale);
-  if (readScale > 0) scale = readScale;
+  if (readScale > 0 && readScale <= kLogViewerMaxScale) scale = readScale;
   const bool autoBottom = json.ReadBoolean(u"auto_bottom"_s, true);
   const QString bottomMode = json.ReadString(u"log_bottom"_s, QString());
   if (bottomMode == u"automatic"_s)

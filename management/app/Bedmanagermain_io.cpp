@@ -285,10 +285,25 @@ bool LiesInsideFolder(const QString& path, const QString& folder) {
   return real.startsWith(base.endsWith(u'/') ? base : base + u'/');
 }
 
+// A boring's file name as a project file made on another machine holds it: "\" separates
+// folders as "/" does.
+QString PortableFileName(const QString& stored) {
+  QString name = stored;
+  name.replace(u'\\', u'/');
+  return name;
+}
+
+// A name with a drive ("C:\old\x.bdf", "C:x.bdf") is absolute on the machine that wrote it and
+// names nothing in any folder here.
+bool HasDriveLetter(const QString& name) {
+  return name.size() >= 2 && name[1] == u':' && name[0].isLetter() && name[0].unicode() < 0x80;
+}
+
 // Where a push writes the boring's document. Beyond LocateBoringFile, a relative name with
 // folders that names no file as it stands is taken in the project's folder, where the project
 // file that holds it lies.
-QString PushTargetOf(const QString& stored, const QString& folder, bool& exists) {
+QString PushTargetOf(const QString& written, const QString& folder, bool& exists) {
+  const QString stored = PortableFileName(written);
   const QString path = LocateBoringFile(stored, folder, exists);
   if (exists || folder.isEmpty() || QFileInfo(stored).isAbsolute() || QFileInfo(stored).fileName() == stored)
     return path;
@@ -321,6 +336,10 @@ bool PushToBoringFiles(QWidget* owner, const TBedManagerData& project, const QSt
     const TBedManagerBoring& entry = project.Borings[static_cast<std::size_t>(i)];
     if (entry.file_name.isEmpty()) continue;
     TTarget& target = targets[static_cast<std::size_t>(i)];
+    if (HasDriveLetter(entry.file_name)) {
+      failures << u"フォルダー外のため作成せず: "_s + entry.file_name;
+      continue;
+    }
     target.Path = PushTargetOf(entry.file_name, folder, target.Exists);
     target.Write = LiesInsideFolder(target.Path, folder);
     if (target.Write) continue;

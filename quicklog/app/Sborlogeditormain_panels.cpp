@@ -358,11 +358,11 @@ void TSBorLogEditorMainForm::ScaleBoxExit(QWidget* sender) {
 }
 
 void TSBorLogEditorMainForm::FlagHeightBoxExit(QWidget* sender) {
-  if (CheckPositiveHundredths(FlagHeightBox, sender, FSetting.flag_height)) UpdateLogView();
+  if (CheckPositiveHundredths(FlagHeightBox, sender, FSetting.flag_height, kSLogMaxFlagLength)) UpdateLogView();
 }
 
 void TSBorLogEditorMainForm::FlagLengthBoxExit(QWidget* sender) {
-  if (CheckPositiveHundredths(FlagLengthBox, sender, FSetting.flag_length)) UpdateLogView();
+  if (CheckPositiveHundredths(FlagLengthBox, sender, FSetting.flag_length, kSLogMaxFlagLength)) UpdateLogView();
 }
 
 void TSBorLogEditorMainForm::FlagAngleBoxExit(QWidget* sender) {

@@ -1,6 +1,7 @@
 #include "Slogpanelchecks.h"
 
 #include "Basicdataobject.h"
+#include "Slogsettingbase.h"
 #include "Varennumutil.h"
 #include "ZrMessage.h"
 #include "Zrconverterror.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,11 +54,17 @@ bool Refuse(QLineEdit* box, QWidget* sender, const QString& message, const QStri
 }  // namespace
 
 bool CheckPositiveHundredths(QLineEdit* box, QWidget* sender, std::int32_t& field) {
+  return CheckPositiveHundredths(box, sender, field, std::numeric_limits<std::int32_t>::max());
+}
+
+bool CheckPositiveHundredths(QLineEdit* box, QWidget* sender, std::int32_t& field, std::int32_t maximum) {
   const QString text = box->text().trimmed();
   if (!IsNumberText(text)) return Refuse(box, sender, kMsgNotNumber, Hundredths(field));
   TFixFloat value(2);
   if (!ParseFixed(text, value)) return Refuse(box, sender, kMsgNotNumber, Hundredths(field));
   if (value.GetValue() <= 0) return Refuse(box, sender, kMsgNotPositive, Hundredths(field));
+  if (value.GetValue() > maximum)
+    return Refuse(box, sender, u"値の範囲は0.01～"_s + Hundredths(maximum) + u"です"_s, Hundredths(field));
   if (sender) box->setText(value.FormatDecimals(2));
   field = value.GetValue();
   return true;
@@ -96,6 +104,7 @@ bool CheckScale(QLineEdit* box, QWidget* sender, std::int32_t& field) {
   std::int32_t value = -1;
   if (!ParseInteger(text, value)) value = -1;
   if (value <= 0) return Refuse(box, sender, kMsgNotPositive, shown);
+  if (value > kSLogMaxScale) return Refuse(box, sender, u"値の範囲は1～"_s + QString::number(kSLogMaxScale) + u"です"_s, shown);
   field = value;
   return true;
 }

@@ -16,13 +16,16 @@ namespace quicklog {
 // Positive length in 0.01 mm: a plain decimal number, two decimals, above 0. With a sender the
 // box is rewritten with two decimals, or set back to the field with the message.
 bool CheckPositiveHundredths(QLineEdit* box, QWidget* sender, std::int32_t& field);
+// The same up to `maximum` (0.01 mm): a larger value gets the range message.
+bool CheckPositiveHundredths(QLineEdit* box, QWidget* sender, std::int32_t& field, std::int32_t maximum);
 // Positive length typed in metres and stored in whole millimetres (truncated), above 0.
 bool CheckPositiveMetres(QLineEdit* box, QWidget* sender, std::int32_t& field);
 // An integer from minimum to maximum; outside it the range message. With a sender the box is
 // rewritten as the plain integer, or set back to the field with the message.
 bool CheckIntegerRange(QLineEdit* box, QWidget* sender, std::int32_t& field, std::int32_t minimum,
                        std::int32_t maximum, const char16_t* rangeMessage);
-// The scale denominator: an integer above 0, stored without rewriting the box.
+// The scale denominator: an integer above 0 and up to kSLogMaxScale (above it the range
+// message), stored without rewriting the box.
 bool CheckScale(QLineEdit* box, QWidget* sender, std::int32_t& field);
 
 // The minimum box of a pair: an integer below `bound` (the other box's value), not below the

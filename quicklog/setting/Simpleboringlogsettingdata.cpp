@@ -135,9 +135,10 @@ bool TSimpleBoringLogSettingData::ReadFlagSettings(const TZrJsonObject* json) {
   show_depth = json->ReadBoolean(u"show_depth"_s, show_depth);
   show_coordinate = json->ReadBoolean(u"show_coodinate"_s, show_coordinate);
   show_angle_dir = json->ReadBoolean(u"show_angle_dir"_s, show_angle_dir);
-  flag_angle = json->ReadInteger(u"flag_angle"_s, flag_angle);
-  flag_height = json->ReadInteger(u"flag_height"_s, flag_height);
-  flag_length = json->ReadInteger(u"flag_length"_s, flag_length);
+  // Values a page cannot draw keep the default.
+  flag_angle = ReadSLogIntegerIn(*json, u"flag_angle"_s, flag_angle, 0, kSLogMaxFlagAngle);
+  flag_height = ReadSLogIntegerIn(*json, u"flag_height"_s, flag_height, 0, kSLogMaxFlagLength);
+  flag_length = ReadSLogIntegerIn(*json, u"flag_length"_s, flag_length, 0, kSLogMaxFlagLength);
   flag_side = json->ReadString(u"flag_side"_s, u"right"_s) == u"left"_s ? 0 : 1;
   elevation_refer = json->ReadString(u"elevation_refer"_s, elevation_refer);
   elevation_correct = json->ReadInteger(u"elevation_correct"_s, elevation_correct);
@@ -175,8 +176,9 @@ bool TSimpleBoringLogSettingData::WriteFlagSettings(TZrJsonObject* json) const {
 }
 
 bool TSimpleBoringLogSettingData::ReadSettings(const TZrJsonObject& json) {
-  // A scale of 0 or less draws nothing and exports nothing: it keeps the default.
-  scale = ReadSLogIntegerIn(json, u"scale"_s, scale, 1, std::numeric_limits<std::int32_t>::max());
+  // A scale of 0 or less draws nothing and exports nothing, one above kSLogMaxScale overflows
+  // the page's coordinates: either keeps the default.
+  scale = ReadSLogIntegerIn(json, u"scale"_s, scale, 1, kSLogMaxScale);
   version = json.ReadInteger(u"version"_s, version);
   ReadSizeSettings(json.ReadObject(u"size"_s));
   ReadFlagSettings(json.ReadObject(u"flags"_s));

@@ -18,6 +18,11 @@ inline constexpr std::int32_t kSLogMaxWidth = 50000;
 inline constexpr std::int32_t kSLogMinTextHeight = 10;
 inline constexpr std::int32_t kSLogMaxTextHeight = 10000;
 inline constexpr std::int32_t kSLogMaxSubdecimals = 4;
+// The largest scale denominator and flag a page can draw: paper lengths up to kSLogMaxWidth
+// times the scale (the DXF back end's multiplier) stay within 32 bits.
+inline constexpr std::int32_t kSLogMaxScale = 10000;
+inline constexpr std::int32_t kSLogMaxFlagLength = kSLogMaxWidth;  // 0.01 mm: 500 mm
+inline constexpr std::int32_t kSLogMaxFlagAngle = 180;             // degrees
 
 // The integer member `key` of the object when it lies within low..high; else (missing or out
 // of range) `current`. A text where the integer stands throws as ReadInteger does.

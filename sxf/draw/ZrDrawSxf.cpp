@@ -360,16 +360,20 @@ bool TZrDrawSxf::SaveToFile(const QString& fileName) {
     return false;
   }
   FDll.SetFileVersion(QStringLiteral("3.1"));
+  // The second line of a failed open or close: the reason the file's folder gives (not
+  // writable, no space left), when it gives one, and the file.
+  const auto systemLine = [&fileName] { return QStringLiteral("\n") + ZrWriteRefusalLine(fileName); };
   if (FDll.Open(param) != 0) {
-    ShowPlatformMessage(QStringLiteral(u"SXFオープンコマンドが失敗しました"));
+    ShowPlatformMessage(QStringLiteral(u"SXFオープンコマンドが失敗しました") + systemLine());
     FDll.Unload();
     return false;
   }
   // The libraries write the drawing out at the close, so a close that fails is a file that
   // was not written.
-  bool written = WriteContents();
-  if (FDll.Close() != 0) written = false;
-  if (!written) ShowPlatformMessage(QStringLiteral(u"SXFの書き込みに失敗しました"));
+  const bool contents = WriteContents();
+  const bool closed = FDll.Close() == 0;
+  if (!contents || !closed)
+    ShowPlatformMessage(QStringLiteral(u"SXFの書き込みに失敗しました") + (contents ? systemLine() : QString()));
   FDll.Unload();
-  return written;
+  return contents && closed;
 }

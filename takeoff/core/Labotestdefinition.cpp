@@ -5,6 +5,7 @@
 #include "Bedaccumulatesettingdata.h"
 #include "ZrMessage.h"
 #include "ZrTextCodec.h"
+#include "Zrreadwholefile.h"
 #include "Zrxmldata.h"
 
 #include <QDir>
@@ -111,8 +112,8 @@ bool ReadLaboTestFile(const QString& path, TLaboTestDefinitions& list) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   // The bound of every setting text read whole; a definition list stays far below it.
   if (file.size() > ZrXmlMaxInputBytes) return false;
-  const QByteArray bytes = file.read(ZrXmlMaxInputBytes + 1);
-  if (file.error() != QFileDevice::NoError || bytes.size() > ZrXmlMaxInputBytes) return false;
+  QByteArray bytes;
+  if (!ZrReadWholeFile(file, ZrXmlMaxInputBytes, bytes) || bytes.size() > ZrXmlMaxInputBytes) return false;
   QString text;
   if (!DecodeDefinitionText(bytes, text)) return false;
 

@@ -337,6 +337,32 @@ TEST(BedDocumentLevel, FailedHeaderLeavesTheCallersDocumentAsItWas) {
   EXPECT_EQ(headerOnly.CoreDataFile, u"kept"_s);
 }
 
+// A well-formed document whose root does not start with the header fails with a warning that
+// names it, read whole or header only, and the refusal shown gives that warning as its reason.
+TEST(BedDocumentLevel, ARootWithoutTheHeaderWarnsThatItIsMissing) {
+  const TBoringVersion target = MakeVersion(400, kAgencyMlit);
+  for (const bool headerOnly : {false, true}) {
+    SCOPED_TRACE(headerOnly ? "header only" : "whole");
+    TBoringLogData data = BuiltDocument(target);
+    TZrXmlNode document;
+    BuildBedDocument(document, data, target, true);
+    RemoveChild(RootOf(document), u"基礎情報"_s);
+    ClearErrors();
+    TBoringLogData read;
+    bool extended = false;
+    EXPECT_FALSE(ReadBedDocument(document, read, headerOnly, extended));
+    EXPECT_EQ(GetErrorCount(), 0);
+    ASSERT_GE(GetWarningCount(), 1);
+    EXPECT_EQ(GetWarning(0).Message, u"基礎情報がありません"_s);
+    EXPECT_EQ(WithFirstErrorReason(u"読めません"_s), u"読めません\n基礎情報がありません"_s);
+  }
+  ClearErrors();
+  AddWarning(u"警告"_s, QString(), QString());
+  AddError(u"誤り"_s, QString(), QString());
+  EXPECT_EQ(WithFirstErrorReason(u"読めません"_s), u"読めません\n誤り"_s);  // an error comes first
+  ClearErrors();
+}
+
 // ---- files -----------------------------------------------------------------------------------
 
 TEST_F(BedDocumentFiles, PlainXmlIsSavedAtThePathTheUserGave) {

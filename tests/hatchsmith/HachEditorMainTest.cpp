@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 
 namespace {
 
@@ -81,6 +83,11 @@ class HachMain : public ::testing::Test {
   QString Put(const TBoringHachData& set, const QString& name) {
     const QString path = Path(name);
     EXPECT_TRUE(set.SaveToFile(path));
+    return path;
+  }
+  QString Put(const QByteArray& bytes, const QString& name) {
+    const QString path = Path(name);
+    EXPECT_TRUE(ZrWriteFileBytes(path, bytes));
     return path;
   }
   static TBoringHachData Sample() {
@@ -370,7 +377,7 @@ TEST_F(HachMain, SaveWritesOnlyWhenModifiedAndSaveAsAlways) {
   EXPECT_FALSE(QFileInfo::exists(copy));
   EXPECT_EQ(Form->FileName(), copy);
 
-  // A save that fails leaves the flag on, with no message of the window's own.
+  // A save that fails leaves the flag on and says why.
   EditWith([](THachEditWindowForm& form) {
     form.NameEdit->setText(u"x"_s);
     form.NameEditExit();
@@ -384,7 +391,90 @@ TEST_F(HachMain, SaveWritesOnlyWhenModifiedAndSaveAsAlways) {
   EXPECT_EQ(Form->FileName(), unwritable);
   EXPECT_TRUE(Form->Modified());
   EXPECT_EQ(Form->windowTitle(), u"ハッチエディター - ["_s + unwritable + u"]"_s + kModifiedMark);
-  EXPECT_EQ(Messages.Count(), 0);
+  ASSERT_EQ(Messages.Count(), 1);
+  EXPECT_TRUE(Messages.Texts()[0].startsWith(u"ファイルの保存に失敗しました\nJSONファイルを保存できません("_s));
+  EXPECT_TRUE(Messages.Texts()[0].endsWith(u"): "_s + unwritable));
+}
+
+// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
+// system's reason with the file; the previous file stays as it was.
+TEST_F(HachMain, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  const QString earlier = Put(Sample(), u"earlier.vbhach"_s);
+  const QByteArray bytes = ZrReadFileBytes(earlier);
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = Path(u"mounted"_s);
+    const QString path = folder + u"/set.vbhach"_s;
+    TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    Form.reset();
+    Show();
+    Answers = {path};
+    Form->mfSaveAsClick();
+    ASSERT_EQ(Messages.Texts().size(), 1);
+    const QStringList lines = Messages.Texts()[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"ファイルの保存に失敗しました"_s);
+    EXPECT_TRUE(lines[1].contains(ZrSystemErrorText(place.Error))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(u": "_s + path)) << lines[1].toStdString();
+    EXPECT_EQ(ZrReadFileBytes(path), bytes);
+    Messages.Clear();
+  }
+}
+
+// Every hatch set file the open refuses says why on the second line: cut, empty, binary, too
+// large, or a well-formed file of another kind, version or content.
+TEST_F(HachMain, EveryRefusedOpenSaysWhyOnTheSecondLine) {
+  const QString good = Put(Sample(), u"good.vbhach"_s);
+  const QByteArray whole = ZrReadFileBytes(good);
+  QByteArray binary(2048, '\0');
+  for (qsizetype i = 0; i < binary.size(); ++i) binary[i] = char((i * 131) & 0xFF);
+  const QString large = Path(u"large.vbhach"_s);
+  {
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(64LL * 1024 * 1024 + 1));  // sparse
+  }
+  QByteArray otherKind = whole;
+  otherKind.replace("VB_HACH_SET", "VB_SIMPLE_LOG_SET");
+  QByteArray otherVersion = whole;
+  otherVersion.replace("\"file_version\": 102", "\"file_version\": 999");
+  ASSERT_NE(otherVersion, whole);
+  ASSERT_NE(otherKind, whole);
+  const struct {
+    const char* Name;
+    QString Path;
+    QString Reason;  // the second line; empty: any
+  } cases[] = {
+      {"cut", Put(whole.left(whole.size() / 2), u"cut.vbhach"_s), QString()},
+      {"empty", Put(QByteArray(), u"empty.vbhach"_s), QString()},
+      {"binary", Put(binary, u"binary.vbhach"_s), QString()},
+      {"too large", large, u"JSONファイルが大きすぎます(上限64MB)"_s},
+      {"another kind", Put(otherKind, u"other.vbhach"_s), u"ハッチ設定ファイルではありません"_s},
+      {"another version", Put(otherVersion, u"version.vbhach"_s), u"このハッチ設定ファイルの形式には対応していません"_s},
+      {"content of the wrong kind", Put("{\"file_type\": \"VB_HACH_SET\", \"file_version\": 102, \"hachs\": 5}", u"content.vbhach"_s),
+       u"ハッチ設定ファイルの内容が正しくありません"_s},
+  };
+  Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Messages.Clear();
+    EXPECT_FALSE(Form->OpenHachFile(c.Path));
+    ASSERT_EQ(Messages.Texts().size(), 1);
+    const QStringList lines = Messages.Texts()[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << Messages.Texts()[0].toStdString();
+    EXPECT_EQ(lines[0], u"ファイルの読み込みに失敗しました"_s);
+    if (c.Reason.isEmpty()) {
+      EXPECT_FALSE(lines[1].isEmpty());
+    } else {
+      EXPECT_EQ(lines[1], c.Reason);
+    }
+  }
 }
 
 TEST_F(HachMain, FlagAndCaptionFollowOpenEditSaveAndAFailedOpen) {
@@ -420,7 +510,9 @@ TEST_F(HachMain, FlagAndCaptionFollowOpenEditSaveAndAFailedOpen) {
   Messages.SetAnswer(ZrMsgYes);
   Messages.Clear();
   Form->mfOpenClick();
-  EXPECT_EQ(Messages.Texts(), (QStringList{u"現在の編集を廃棄して読み込みますか?"_s, u"ファイルの読み込みに失敗しました"_s}));
+  ASSERT_EQ(Messages.Texts().size(), 2);
+  EXPECT_EQ(Messages.Texts()[0], u"現在の編集を廃棄して読み込みますか?"_s);
+  EXPECT_TRUE(Messages.Texts()[1].startsWith(u"ファイルの読み込みに失敗しました\n"_s));
   EXPECT_FALSE(Form->Modified());
   EXPECT_EQ(Form->FileName(), first);
   EXPECT_EQ(Form->windowTitle(), u"ハッチエディター - ["_s + first + u"]"_s);

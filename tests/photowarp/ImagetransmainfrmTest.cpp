@@ -3,13 +3,17 @@
 // read back with ImageMagick.
 
 #include "Imagetransmainfrm.h"
+#include "Varengdipvcl.h"
 #include "Varenwarpcoresimd.h"
 #include "Warningdlg.h"
 #include "ZrDrawGrid.h"
 #include "ZrImageControl.h"
 #include "ZrMessage.h"
 #include "ZrRegistry.h"
+#include "ZrCorePhotoFixture.h"
 #include "ZrTestSupport.h"
+
+#include <cerrno>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +36,8 @@
 #include <deque>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ImageTransMainFormTest : public ::testing::Test {
  protected:
@@ -166,6 +172,26 @@ TEST_F(ImageTransMainFormTest, OpenSkipsUnsupportedFilesAndMakesTheFirstCurrent)
   EXPECT_FALSE(Form->SameEdgeCheck->isChecked());
   EXPECT_EQ(Form->TransData.CorrectedImages.Item(1)->Data, corrected);
   EXPECT_EQ(Messages.Count(), 0);
+}
+
+// Failed files are skipped without a word, but a picture refused for its pixel count is named
+// with the reason; a file of a kind the program does not take is not, whatever its size.
+TEST_F(ImageTransMainFormTest, OpenNamesThePicturesRefusedForTheirPixelCount) {
+  const auto write = [this](const QString& name, const QByteArray& bytes) {
+    const QString path = Folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return path;
+  };
+  const QString bmp = write(u"flat.bmp"_s, CorePhotoFlatBmpRle8(16000, 16000));
+  const QString jpeg = write(u"flat.jpg"_s, CorePhotoFlatJpeg(16000, 16000));
+  const QString png = write(u"flat.png"_s, CorePhotoFlatPng(16000, 16000));
+  Open({bmp, Photograph("a.jpg", 40, 30), png, jpeg, Folder.filePath("missing.jpg")});
+  EXPECT_EQ(Form->TransData.Count(), 1);
+  EXPECT_EQ(Messages.Texts(), QStringList{bmp + u'\n' + jpeg + u'\n' + PhotoPixelCapMessage()});
+  Messages.Clear();
+  Open({bmp});
+  EXPECT_EQ(Messages.Texts(), QStringList{bmp + u'\n' + PhotoPixelCapMessage()});
 }
 
 TEST_F(ImageTransMainFormTest, OneToOneReleasesTheFitButtonAndClosingKeepsThePlacement) {
@@ -371,7 +397,33 @@ TEST_F(ImageTransMainFormTest, SaveWithoutACorrectionTellsTheUserAndWritesNothin
   Messages.Clear();
   Answers.push_back({Folder.filePath("missing-folder/a-fix.jpg")});
   Form->SaveButtonClick();
-  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。")});
+  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。\n") + ZrSystemErrorText(ENOENT) +
+                                          u": "_s + Folder.filePath("missing-folder/a-fix.jpg")});
+}
+
+// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
+// system's reason with the file, and leaves no part of a picture behind.
+TEST_F(ImageTransMainFormTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  Open({Photograph("a.jpg", 600, 400)});
+  Form->TransData.LibraryFolder = ZrTestBinDir();
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = Folder.filePath("mounted");
+    const QString target = folder + u"/a-fix.jpg"_s;
+    TZrTestMount mount(folder, place.Kind);
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    Messages.Clear();
+    Answers.push_back({target});
+    Form->SaveButtonClick();
+    EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。\n") + ZrSystemErrorText(place.Error) +
+                                            u": "_s + target});
+    EXPECT_FALSE(QFileInfo::exists(target));
+  }
 }
 
 TEST_F(ImageTransMainFormTest, CorrectionWhoseSourceCannotBeAllocatedFailsAndWritesNoFile) {

@@ -3,11 +3,15 @@
 
 #include "Varengdipvcl.h"
 #include "Varenimagestreamlist.h"
+#include "ZrCorePhotoFixture.h"
+#include "ZrTestSupport.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -193,6 +197,62 @@ TEST(ImageStreamList, WithoutTheSessionThumbnailsStretchPlainlyAndPicturesAreNot
   EXPECT_EQ(entry.ThumbnailWidth, 140);
   EXPECT_EQ(entry.ThumbnailHeight, 105);
   EXPECT_EQ(CoveredSpan(canvas, false, 50), std::make_pair(-1, -1));
+}
+
+}  // namespace
+
+namespace {
+
+// A flat picture of 256 megapixels in each format the program takes packs into a few
+// megabytes: it is refused for its pixel count wherever it is decoded (taken into the list,
+// its thumbnail made, drawn), at little cost (measured in a child process).
+TEST(ImageStreamList, APictureOverThePixelCapIsDecodedNowhere) {
+  const struct {
+    const char* Name;
+    QByteArray Bomb;
+    std::int32_t Kind;
+  } formats[] = {
+      {"BMP, 8-bit run-length", CorePhotoFlatBmpRle8(16000, 16000), TImageStream::KindBitmap},
+      {"JPEG", CorePhotoFlatJpeg(16000, 16000), TImageStream::KindJpeg},
+  };
+  // A bomb in an entry as the list would hold it, had it been taken.
+  const auto held = [](const QByteArray& bomb, std::int32_t kind) {
+    TImageStream entry;
+    entry.Data = bomb;
+    entry.Kind = kind;
+    entry.Width = entry.Height = 16000;
+    return entry;
+  };
+  const struct {
+    const char* Name;
+    std::function<bool(const QByteArray&, std::int32_t)> Refused;
+  } paths[] = {
+      {"Add", [](const QByteArray& bomb, std::int32_t) {
+         TImageStreamList list;
+         return list.Add(bomb) == TImageStreamList::NoValue && list.Count() == 0;
+       }},
+      {"MakeThumbnail", [&](const QByteArray& bomb, std::int32_t kind) {
+         TImageStream entry = held(bomb, kind);
+         return !entry.MakeThumbnail(140, 120) && entry.ThumbnailWidth == 0;
+       }},
+      {"Draw", [&](const QByteArray& bomb, std::int32_t kind) {
+         TImageStream entry = held(bomb, kind);
+         QImage canvas = Filled(140, 120, Qt::white);
+         QPainter painter(&canvas);
+         entry.Draw(&painter, QRect(0, 0, 140, 120), nullptr, false);
+         painter.end();
+         return canvas.pixelColor(70, 60) == QColor(Qt::white);
+       }},
+  };
+  for (const auto& format : formats) {
+    for (const auto& path : paths) {
+      SCOPED_TRACE(std::string(format.Name) + ", " + path.Name);
+      const TZrChildRun run = ZrRunInChild([&] { return path.Refused(format.Bomb, format.Kind); });
+      ASSERT_TRUE(run.Finished);
+      EXPECT_TRUE(run.Result);
+      EXPECT_LT(run.PeakGrowthKb, 100 * 1024);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ZrCorePhotoFixture.h"
 
+#include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstdlib>
 #include <jpeglib.h>
@@ -265,6 +266,119 @@ bool ZrWriteRawZip(const QString& path, const QList<TZrRawZipEntry>& entries) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   return file.write(archive) == archive.size() && file.flush();
+}
+
+namespace {
+
+void PutLe16(QByteArray& out, unsigned value) {
+  out.append(char(value & 0xFF));
+  out.append(char((value >> 8) & 0xFF));
+}
+void PutLe32(QByteArray& out, std::uint32_t value) {
+  PutLe16(out, value & 0xFFFF);
+  PutLe16(out, value >> 16);
+}
+void PutBe32(QByteArray& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.append(char((value >> shift) & 0xFF));
+}
+void PutPngChunk(QByteArray& out, const char* type, const QByteArray& data) {
+  PutBe32(out, static_cast<std::uint32_t>(data.size()));
+  const QByteArray typed = QByteArray(type, 4) + data;
+  out += typed;
+  PutBe32(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
+                                                static_cast<uInt>(typed.size()))));
+}
+
+}  // namespace
+
+QByteArray CorePhotoFlatBmpRle8(int width, int height) {
+  QByteArray rows;
+  for (int y = 0; y < height; ++y) {
+    for (int left = width; left > 0; left -= 255) {
+      rows.append(char(std::min(left, 255)));
+      rows.append(char(0));  // colour index 0
+    }
+    rows.append(char(0));
+    rows.append(char(0));  // end of line
+  }
+  rows.append(char(0));
+  rows.append(char(1));  // end of bitmap
+  const std::uint32_t offset = 14 + 40 + 4;
+  QByteArray out("BM");
+  PutLe32(out, offset + static_cast<std::uint32_t>(rows.size()));
+  PutLe32(out, 0);
+  PutLe32(out, offset);
+  PutLe32(out, 40);
+  PutLe32(out, static_cast<std::uint32_t>(width));
+  PutLe32(out, static_cast<std::uint32_t>(height));  // bottom-up, as run-length data must be
+  PutLe16(out, 1);
+  PutLe16(out, 8);
+  PutLe32(out, 1);  // BI_RLE8
+  PutLe32(out, static_cast<std::uint32_t>(rows.size()));
+  PutLe32(out, 2835);
+  PutLe32(out, 2835);
+  PutLe32(out, 1);  // one colour in the table
+  PutLe32(out, 1);
+  PutLe32(out, 0x00808080);
+  return out + rows;
+}
+
+QByteArray CorePhotoFlatPng(int width, int height) {
+  QByteArray out("\x89PNG\r\n\x1a\n", 8);
+  QByteArray header;
+  PutBe32(header, static_cast<std::uint32_t>(width));
+  PutBe32(header, static_cast<std::uint32_t>(height));
+  header.append(char(8));  // 8-bit grey
+  header.append(char(0));
+  header.append(char(0));
+  header.append(char(0));
+  header.append(char(0));
+  PutPngChunk(out, "IHDR", header);
+  z_stream zip{};
+  deflateInit(&zip, Z_BEST_COMPRESSION);
+  std::vector<Bytef> row(static_cast<std::size_t>(width) + 1, 0x80);
+  row[0] = 0;  // no filter
+  QByteArray deflated;
+  std::vector<Bytef> chunk(1 << 16);
+  for (int y = 0; y <= height; ++y) {
+    const bool last = y == height;
+    zip.next_in = last ? nullptr : row.data();
+    zip.avail_in = last ? 0 : static_cast<uInt>(row.size());
+    do {
+      zip.next_out = chunk.data();
+      zip.avail_out = static_cast<uInt>(chunk.size());
+      deflate(&zip, last ? Z_FINISH : Z_NO_FLUSH);
+      deflated.append(reinterpret_cast<const char*>(chunk.data()), static_cast<qsizetype>(chunk.size() - zip.avail_out));
+    } while (zip.avail_out == 0);
+  }
+  deflateEnd(&zip);
+  PutPngChunk(out, "IDAT", deflated);
+  PutPngChunk(out, "IEND", QByteArray());
+  return out;
+}
+
+QByteArray CorePhotoFlatGif(int width, int height) {
+  QByteArray out("GIF89a");
+  PutLe16(out, static_cast<unsigned>(width));
+  PutLe16(out, static_cast<unsigned>(height));
+  out.append(char(0x80));  // a global colour table of two entries
+  out.append(char(0));
+  out.append(char(0));
+  out.append("\x80\x80\x80\x00\x00\x00", 6);
+  out.append(char(0x2C));
+  PutLe16(out, 0);
+  PutLe16(out, 0);
+  PutLe16(out, static_cast<unsigned>(width));
+  PutLe16(out, static_cast<unsigned>(height));
+  out.append(char(0));
+  out.append(char(2));  // minimum code size
+  // Clear (4), pixel 0, pixel 0, end (5) in 3-bit codes, least significant bit first.
+  out.append(char(2));
+  out.append(char(0x04));
+  out.append(char(0x0A));
+  out.append(char(0));
+  out.append(char(0x3B));
+  return out;
 }
 
 QByteArray CorePhotoFlatJpeg(int width, int height) {

@@ -39,6 +39,12 @@ struct TCorePhotoFixture {
 // A flat grey JPEG of the size, written a row at a time (never held decoded): a few megabytes
 // for a picture that would cost width x height x 3 bytes decoded whole.
 QByteArray CorePhotoFlatJpeg(int width, int height);
+// Flat one-colour pictures of other formats, small files for many pixels (never held decoded):
+// an 8-bit run-length-encoded BMP (two bytes per 255 pixels), a grey PNG deflated a row at a
+// time, and a GIF whose image data ends after its first pixels (the rest takes the background).
+QByteArray CorePhotoFlatBmpRle8(int width, int height);
+QByteArray CorePhotoFlatPng(int width, int height);
+QByteArray CorePhotoFlatGif(int width, int height);
 // A JPEG of the size: the left half `left`, the right half `right` (quality 95).
 QByteArray CorePhotoJpeg(int width, int height, const QColor& left = Qt::red, const QColor& right = Qt::blue);
 // The whole data document around the children of "data": declaration, DOCTYPE, root.

@@ -1,6 +1,15 @@
 #include "ZrTestSupport.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -84,4 +93,38 @@ TZrChildRun ZrRunInChild(const std::function<bool()>& step) {
   waitpid(child, &status, 0);
   if (read == static_cast<ssize_t>(sizeof got) && WIFEXITED(status) && WEXITSTATUS(status) == 0) run = got;
   return run;
+}
+
+TZrTestMount::TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare)
+    : FFolder(folder) {
+  // In a mount namespace of the test's own, once: nothing mounted here is seen outside, and a
+  // test that dies leaves no mount behind.
+  static const bool own = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  if (!own) return;
+  QDir().mkpath(folder);
+  const QByteArray where = QFile::encodeName(folder);
+  if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k,mode=0777") != 0) return;
+  FMounted = true;
+  if (prepare) prepare(folder);
+  if (kind == ReadOnly) {
+    if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k") != 0) {
+      ::umount2(where.constData(), MNT_DETACH);
+      FMounted = false;
+    }
+    return;
+  }
+  // Filled to its last byte: a file that takes what is left.
+  const QByteArray filler = QFile::encodeName(folder + QStringLiteral("/.filler"));
+  const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const QByteArray block(4096, 'x');
+  while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
+  }
+  for (char byte = 'x'; ::write(fd, &byte, 1) == 1;) {
+  }
+  ::close(fd);
+}
+
+TZrTestMount::~TZrTestMount() {
+  if (FMounted) ::umount2(QFile::encodeName(FFolder).constData(), MNT_DETACH);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <dlfcn.h>
 
 #include <QDir>
@@ -161,7 +162,8 @@ TEST_F(SxfSave, FailuresShowTheirMessagesUnloadAndRestoreTheFolder) {
     bool Result;
     int FeatureCalls;  // feature writes that reached the library
   } cases[] = {
-      {"SXFopen_AP202:1", {kOpenFailed}, false, 0},
+      // A refused open or close names the file on a second line (the folder tells no reason).
+      {"SXFopen_AP202:1", {kOpenFailed + u"\n"_qs}, false, 0},
       {"SXFwrite_table_AP202:1", {kLayerFailed, kWriteFailed}, false, 0},
       {"SXFwrite_table_AP202:2", {kColourFailed, kWriteFailed}, false, 0},
       {"SXFwrite_table_AP202:9", {kLineTypeFailed, kWriteFailed}, false, 0},
@@ -173,7 +175,7 @@ TEST_F(SxfSave, FailuresShowTheirMessagesUnloadAndRestoreTheFolder) {
       // save without reaching the library.
       {"SXFwrite_assembly_name_AP202:1", {kWriteFailed}, false, 0},
       {"SXFwrite_next_feature_AP202:1", {}, true, 3},  // the curve's member: not reported
-      {"SXFclose_AP202:1", {kWriteFailed}, false, 3},  // the drawing is written at the close
+      {"SXFclose_AP202:1", {kWriteFailed + u"\n"_qs}, false, 3},  // the drawing is written at the close
       {"none:1", {}, true, 3},
   };
   TZrDrawSxf d;
@@ -184,7 +186,10 @@ TEST_F(SxfSave, FailuresShowTheirMessagesUnloadAndRestoreTheFolder) {
     ClearCalls();
     TZrMessageRecorder messages;
     EXPECT_EQ(d.SaveToFile(Out(u"f.p21"_qs)), c.Result);
-    EXPECT_EQ(messages.Texts(), c.Messages);
+    QStringList expected = c.Messages;
+    for (QString& text : expected)
+      if (text.endsWith(u'\n')) text += Out(u"f.p21"_qs);
+    EXPECT_EQ(messages.Texts(), expected);
     const QStringList calls = Calls();
     EXPECT_EQ(calls.filter(u"SXFwrite_next_feature"_qs).size(), c.FeatureCalls);
     if (QByteArray(c.Fail).startsWith("SXFwrite_table")) {
@@ -241,6 +246,36 @@ TEST_F(SxfSave, WhatOurLibrariesCannotWriteFailsTheSaveWithItsMessage) {
       if (c.Messages.isEmpty() && !ZrSxfCheckerPath().isEmpty()) {
         EXPECT_EQ(ZrSxfCheck({Out(name)}), QString());
       }
+    }
+  }
+}
+
+// A save the system refuses, through our libraries, says why on the second line: the system's
+// reason and the file. A read-only folder refuses the open, a full disk the writing.
+TEST_F(SxfSave, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  ZrSetProgramFolder(ZrTestBinDir());
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    for (const QString& name : {u"log.sfc"_qs, u"log.p21"_qs}) {
+      SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
+      const QString folder = Out(u"mounted"_qs);
+      const QString path = folder + u'/' + name;
+      TZrTestMount mount(folder, place.Kind);
+      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+      TZrDrawSxf d;
+      DrawSmall(d);
+      TZrMessageRecorder messages;
+      EXPECT_FALSE(d.SaveToFile(path));
+      const QStringList texts = messages.Texts();
+      ASSERT_EQ(texts.size(), 1);
+      const QStringList lines = texts[0].split(u'\n');
+      ASSERT_EQ(lines.size(), 2) << texts[0].toStdString();
+      EXPECT_TRUE(lines[0] == kOpenFailed || lines[0] == kWriteFailed) << lines[0].toStdString();
+      EXPECT_EQ(lines[1], ZrSystemErrorText(place.Error) + u": "_qs + path);
     }
   }
 }

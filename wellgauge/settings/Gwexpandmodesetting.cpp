@@ -15,6 +15,14 @@ struct TWord {
 };
 
 // The code of a text; `fallback` for any text not in the table.
+// An integer a chart can draw: a value read outside [low, high] keeps the current one (the
+// default of a fresh block).
+std::int32_t ReadIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current, std::int32_t low,
+                           std::int32_t high) {
+  const std::int32_t value = json.ReadInteger(key, current);
+  return value < low || value > high ? current : value;
+}
+
 template <std::size_t N>
 std::int32_t CodeOf(const TWord (&table)[N], const QString& text, std::int32_t fallback) {
   for (const TWord& word : table)
@@ -160,7 +168,8 @@ bool TStrainerSetting::operator==(const TStrainerSetting& other) const {
 
 bool TGWExpandModeSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
-  scale = json->ReadInteger(u"scale"_s, scale);
+  // A scale of 0 or less draws nothing, one above kGWMaxScale overflows the chart's coordinates.
+  scale = ReadIntegerIn(*json, u"scale"_s, scale, 1, kGWMaxScale);
   show_bottom_depth = json->ReadBoolean(u"show_bottom_depth"_s, show_bottom_depth);
   show_casing_depth = json->ReadBoolean(u"show_casing_depth"_s, show_casing_depth);
   show_wl_line = json->ReadBoolean(u"show_wl_line"_s, show_wl_line);
@@ -195,9 +204,9 @@ bool TGWExpandModeSetting::ReadFlags(const TZrJsonObject* json) {
   show_depth = json->ReadBoolean(u"show_depth"_s, show_depth);
   show_coodinate = json->ReadBoolean(u"show_coodinate"_s, show_coodinate);
   show_angle_dir = json->ReadBoolean(u"show_angle_dir"_s, show_angle_dir);
-  flag_angle = json->ReadInteger(u"flag_angle"_s, flag_angle);
-  flag_height = json->ReadInteger(u"flag_height"_s, flag_height);
-  flag_length = json->ReadInteger(u"flag_length"_s, flag_length);
+  flag_angle = ReadIntegerIn(*json, u"flag_angle"_s, flag_angle, 0, kGWMaxFlagAngle);
+  flag_height = ReadIntegerIn(*json, u"flag_height"_s, flag_height, 0, kGWMaxFlagLength);
+  flag_length = ReadIntegerIn(*json, u"flag_length"_s, flag_length, 0, kGWMaxFlagLength);
   flag_side = CodeOf(kSide, json->ReadString(u"flag_side"_s, u"right"_s), 1);
   elevation_refer = json->ReadString(u"elevation_refer"_s, elevation_refer);
   elevation_correct = json->ReadInteger(u"elevation_correct"_s, elevation_correct);

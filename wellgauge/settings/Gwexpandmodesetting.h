@@ -17,6 +17,12 @@ class TZrJsonObject;
 
 namespace wellgauge {
 
+// The largest scale denominator and flag the chart can draw: paper lengths (0.01 mm, up to
+// 500 mm) times the scale stay within 32 bits. A value read beyond them keeps its default.
+inline constexpr std::int32_t kGWMaxScale = 10000;
+inline constexpr std::int32_t kGWMaxFlagLength = 50000;  // 0.01 mm
+inline constexpr std::int32_t kGWMaxFlagAngle = 180;     // degrees
+
 // The base of the three column classes: place and width on the sheet, 0.01 mm.
 class TBasicGWLogSetting {
  public:

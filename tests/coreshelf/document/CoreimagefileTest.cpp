@@ -211,31 +211,102 @@ TEST_F(CoreImageFile, BitmapAndPngImportsAreEncodedAnewAsJpeg) {
   }
 }
 
-// A flat photograph of 256 megapixels packs into a few megabytes: it is refused for its pixel
-// count, the message naming the cap, and costs little memory (measured in a child process);
-// a camera-sized one beside it loads.
+// A flat photograph of 256 megapixels packs into a few megabytes, in every format a
+// container's entry may hold: it is refused for its pixel count, the message naming the cap,
+// and costs little memory (measured in a child process); a camera-sized one beside it loads.
 TEST_F(CoreImageFile, APhotographOverThePixelCapIsRefusedWithItsReason) {
-  const QByteArray flat = CorePhotoFlatJpeg(16000, 16000);
+  const std::pair<const char*, QByteArray> flats[] = {
+      {"JPEG", CorePhotoFlatJpeg(16000, 16000)},
+      {"BMP, 8-bit run-length", CorePhotoFlatBmpRle8(16000, 16000)},
+      {"PNG", CorePhotoFlatPng(16000, 16000)},
+      {"GIF", CorePhotoFlatGif(16000, 16000)},
+  };
+  for (const auto& [name, flat] : flats) {
+    SCOPED_TRACE(name);
+    TCorePhotoFixture fixture;
+    fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(QString(), {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s),
+                                                                 CorePhotoPhoto(u"P001_002.jpg"_s, u"採用"_s)})});
+    fixture.AddPhoto(u"P001_001.jpg"_s, flat);
+    fixture.AddPhoto(u"P001_002.jpg"_s, CorePhotoJpeg(200, 100));
+    const QString cpd = Path(u"flat.cpd"_s);
+    ASSERT_TRUE(fixture.Write(cpd));
+    const TZrChildRun run = ZrRunInChild([&cpd] {
+      TZrMessageRecorder messages;
+      TCoreImageDepthList list;
+      if (!LoadCoreImageFile(cpd, list) || list.Boxes.empty() || list.Boxes[0].Images.size() != 2) return false;
+      const auto& images = list.Boxes[0].Images;
+      return messages.Texts() == QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n"_s + PhotoPixelCapMessage()} &&
+             images[0].Image.GpStatus() == kGpStatusNotDecoded && images[1].Image.GpStatus() == 0;
+    });
+    ASSERT_TRUE(run.Finished);
+    EXPECT_TRUE(run.Result);
+    EXPECT_LT(run.PeakGrowthKb, 100 * 1024);
+    RecordProperty(std::string("peak_growth_kb ") + name, std::to_string(run.PeakGrowthKb));
+  }
+  EXPECT_EQ(PhotoPixelCapMessage(), u"写真の画素数が上限の2億画素を超えるため、読み込みません"_s);
+}
+
+// Every container the load refuses says why, the reason for the second line of the message:
+// cut, empty, binary, an entry over its size cap, or a well-formed archive of another kind.
+TEST_F(CoreImageFile, EveryRefusedContainerGivesItsReason) {
+  TCorePhotoFixture good;
+  good.dataBody = CorePhotoBoxSet({CorePhotoBox(QString(), {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s)})});
+  good.AddPhoto(u"P001_001.jpg"_s, CorePhotoJpeg(200, 100));
+  const QString whole = Path(u"good.cpd"_s);
+  ASSERT_TRUE(good.Write(whole));
+  const QByteArray bytes = ZrReadFileBytes(whole);
+  QByteArray binary(4096, '\0');
+  for (qsizetype i = 0; i < binary.size(); ++i) binary[i] = char((i * 211) & 0xFF);
+  TCorePhotoFixture large = good;
+  large.dataBytes = QByteArray(17 * 1024 * 1024, ' ');
+  TCorePhotoFixture otherKind = good;
+  otherKind.version.reset();
+  const struct {
+    const char* Name;
+    std::function<bool(const QString&)> Write;
+    QString Reason;  // empty: any
+  } cases[] = {
+      {"cut", [&](const QString& p) { return WriteBytes(p, bytes.left(bytes.size() / 2)); }, QString()},
+      {"empty", [&](const QString& p) { return WriteBytes(p, QByteArray()); }, QString()},
+      {"binary", [&](const QString& p) { return WriteBytes(p, binary); }, QString()},
+      {"a data entry over its cap", [&](const QString& p) { return large.Write(p); },
+       u"「data.zvcorepic」は展開すると上限の 16777216 バイトを超えるため、読み込みません。"_s},
+      {"an archive without a version", [&](const QString& p) { return otherKind.Write(p); },
+       u"コア写真ファイルではありません(バージョン情報がありません)"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = Path(u"refused.cpd"_s);
+    ASSERT_TRUE(c.Write(path));
+    ClearErrors();
+    TZrMessageRecorder messages;
+    TCoreImageDepthList list;
+    EXPECT_FALSE(LoadCoreImageFile(path, list));
+    const QStringList lines = WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s).split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    if (c.Reason.isEmpty()) {
+      EXPECT_FALSE(lines[1].isEmpty());
+    } else {
+      EXPECT_EQ(lines[1], c.Reason);
+    }
+  }
+  ClearErrors();
+}
+
+// A photograph entry the archive refuses for its size gives the archive's reason.
+TEST_F(CoreImageFile, APhotographEntryOverItsSizeCapGivesTheArchivesReason) {
   TCorePhotoFixture fixture;
   fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(QString(), {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s),
                                                                CorePhotoPhoto(u"P001_002.jpg"_s, u"採用"_s)})});
-  fixture.AddPhoto(u"P001_001.jpg"_s, flat);
+  fixture.AddPhoto(u"P001_001.jpg"_s, QByteArray(kZipPhotoLimit + 1, '\0'));
   fixture.AddPhoto(u"P001_002.jpg"_s, CorePhotoJpeg(200, 100));
-  const QString cpd = Path(u"flat.cpd"_s);
+  const QString cpd = Path(u"capped.cpd"_s);
   ASSERT_TRUE(fixture.Write(cpd));
-  const TZrChildRun run = ZrRunInChild([&cpd] {
-    TZrMessageRecorder messages;
-    TCoreImageDepthList list;
-    if (!LoadCoreImageFile(cpd, list) || list.Boxes.empty() || list.Boxes[0].Images.size() != 2) return false;
-    const auto& images = list.Boxes[0].Images;
-    return messages.Texts() == QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n"_s + PhotoPixelCapMessage()} &&
-           images[0].Image.GpStatus() == kGpStatusNotDecoded && images[1].Image.GpStatus() == 0;
-  });
-  ASSERT_TRUE(run.Finished);
-  EXPECT_TRUE(run.Result);
-  EXPECT_LT(run.PeakGrowthKb, 300 * 1024);
-  RecordProperty("peak_growth_kb", std::to_string(run.PeakGrowthKb));
-  EXPECT_EQ(PhotoPixelCapMessage(), u"写真の画素数が上限の2億画素を超えるため、読み込みません"_s);
+  TZrMessageRecorder messages;
+  TCoreImageDepthList list;
+  ASSERT_TRUE(LoadCoreImageFile(cpd, list));
+  EXPECT_EQ(messages.Texts(), QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n「org/P001_001.jpg」は展開すると上限の "_s +
+                                          QString::number(kZipPhotoLimit) + u" バイトを超えるため、読み込みません。"_s});
 }
 
 // A photograph whose bytes were read keeps them, decoded or not; one without bytes is written

@@ -5,9 +5,12 @@
 #include "Coreimagedata.h"
 
 #include "CoreshelfPhotoFixture.h"
+#include "Varengdipvcl.h"
 #include "Varennumutil.h"
+#include "ZrCorePhotoFixture.h"
 #include "ZrDateTime.h"
 #include "ZrTempHome.h"
+#include "ZrTestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -84,6 +87,29 @@ TEST_F(CorePhotoFiles, LoadFromFileByExtensionWithTheShootingOrTheFileTime) {
     ASSERT_TRUE(photo.Image.HeldGpBitmap());
     EXPECT_EQ(photo.Image.HeldGpBitmap()->size(), QSize(120, 80));
     EXPECT_FALSE(photo.Image.GetBitmap());  // only the decoded second image is kept
+  }
+}
+
+// A photograph added from a file whose header declares more pixels than the cap is refused in
+// every format the add takes (by its content, whatever its name says), at little cost.
+TEST_F(CorePhotoFiles, AddingAPhotographOverThePixelCapRefusesItCheaply) {
+  const std::pair<QString, QByteArray> cases[] = {
+      {u"flat.bmp"_s, CorePhotoFlatBmpRle8(16000, 16000)},
+      {u"png-named.jpg"_s, CorePhotoFlatPng(16000, 16000)},
+      {u"gif-named.jpg"_s, CorePhotoFlatGif(16000, 16000)},
+      {u"flat.jpg"_s, CorePhotoFlatJpeg(16000, 16000)},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = Put(name, bytes);
+    EXPECT_TRUE(PictureExceedsPixelCap(bytes));
+    const TZrChildRun run = ZrRunInChild([&path] {
+      TBasicCoreImageData photo;
+      return !photo.LoadFromFile(path) && photo.FileName.isEmpty() && !photo.ImageStream;
+    });
+    ASSERT_TRUE(run.Finished);
+    EXPECT_TRUE(run.Result);
+    EXPECT_LT(run.PeakGrowthKb, 100 * 1024);
   }
 }
 

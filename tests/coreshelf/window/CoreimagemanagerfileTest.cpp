@@ -233,7 +233,7 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          form.mfNewClick();
          ASSERT_TRUE(QFile::remove(answers.File));
          form.mfHists->actions().front()->trigger();
-         EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました"_s});
+         EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\nコア写真ファイルが見つかりません"_s});
          ASSERT_EQ(form.mfHists->actions().size(), 1);
          EXPECT_EQ(form.mfHists->actions().front()->text(), answers.File);
        }},

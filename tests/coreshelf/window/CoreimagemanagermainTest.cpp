@@ -151,7 +151,10 @@ TEST_F(CoreImageManagerMain, StartsFromEachKindOfCommandLine) {
        {u"コマンドラインパラメータは実在するファイル名のみです"_s}, 0},
       {"another extension", {text}, kNewCaption, false,
        {u"コマンドラインパラメータに読み込み可能なファイル名を指定してください"_s}, 0},
-      {"a damaged container", {damaged}, kNewCaption, false, {kLoadFailed, u"設定の読み込みに失敗しました"_s}, 0},
+      {"a damaged container", {damaged}, kNewCaption, false,
+       {kLoadFailed + u"\nコア写真ファイルの形式が正しくありません(ZIP形式でないか、途中で切れています)"_s,
+        u"設定の読み込みに失敗しました"_s},
+       0},
   };
   for (const Case& c : cases) {
     TZrMessageRecorder messages;

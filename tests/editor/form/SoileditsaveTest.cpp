@@ -353,10 +353,48 @@ TEST_F(SoilEditSaveTest, FailedWriteKeepsThePreviousFileAndTheModifiedForm) {
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   Messages.Clear();
   EXPECT_FALSE(form->SaveDocumentAs(path));
-  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました"_s});
+  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました\n一時ファイルを保存先の名前にできません: "_s +
+                                          ZrSystemErrorText(EIO) + u": "_s + path});
   EXPECT_EQ(ZrReadFileBytes(path), bytes);
   EXPECT_TRUE(form->IsDocumentModified());
   EXPECT_TRUE(Caption(*form).contains(u" *変更あり*"_s));
+}
+
+// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
+// system's reason with the path, in both forms of the file; the previous file stays as it was
+// and nothing else is left in the folder.
+TEST_F(SoilEditSaveTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  auto form = ShowSample(QString::fromUtf16(kSpt));
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    for (const QString& name : {u"keep.bdf"_s, u"keep.xml"_s}) {
+      SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
+      const QString earlier = PathOf(u"earlier-"_s + name);
+      ASSERT_TRUE(form->SaveDocumentAs(earlier));
+      const QByteArray bytes = ZrReadFileBytes(earlier);
+      const QString folder = PathOf(u"mounted"_s);
+      const QString path = folder + u'/' + name;
+      TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+      Messages.Clear();
+      EXPECT_FALSE(form->SaveDocumentAs(path));
+      const QStringList texts = Messages.Texts();
+      ASSERT_EQ(texts.size(), 1);
+      const QStringList lines = texts[0].split(u'\n');
+      ASSERT_EQ(lines.size(), 2) << texts[0].toStdString();
+      EXPECT_EQ(lines[0], u"ファイルの保存に失敗しました"_s);
+      EXPECT_TRUE(lines[1].contains(ZrSystemErrorText(place.Error))) << lines[1].toStdString();
+      EXPECT_TRUE(lines[1].endsWith(path)) << lines[1].toStdString();
+      EXPECT_EQ(ZrReadFileBytes(path), bytes);
+      QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+      left.removeAll(u".filler"_s);
+      EXPECT_EQ(left, QStringList{name});
+    }
+  }
 }
 
 // --- change of standard and style ---
@@ -530,7 +568,8 @@ TEST_F(SoilEditSaveTest, CloseQuerySaveChoicesCloseOnlyWhenTheSaveHappened) {
     TModalAnswer<TFormCloseQueryDialog> save(choose(TFormCloseQueryDialog::SaveAndClose));
     EXPECT_FALSE(form->FormCloseQuery());
   }
-  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました"_s});
+  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました\n一時ファイルを保存先の名前にできません: "_s +
+                                          ZrSystemErrorText(EIO) + u": "_s + path});
   SetSaveStepHook({});
   {
     TModalAnswer<TFormCloseQueryDialog> save(choose(TFormCloseQueryDialog::SaveAndClose));

@@ -1,4 +1,5 @@
 #include "Zrsavebytempfile.h"
+#include "ZrMessage.h"
 
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
@@ -533,7 +534,7 @@ std::string CheckSaveFailure(const QString& path, int error) {
   if (GetErrorCount() != 1) return "error records: " + std::to_string(GetErrorCount());
   const ErrorRecord& record = GetError(0);
   if (record.Place != path) return "place: " + record.Place.toStdString();
-  if (!record.Value.contains(QString::fromLocal8Bit(std::strerror(error))))
+  if (!record.Value.contains(ZrSystemErrorText(error)))
     return "reason: " + record.Value.toStdString();
   return {};
 }

@@ -279,6 +279,13 @@ TEST_F(LayoutFile, ReaderCases) {
        [](const TLogViewerSettingData& l) { EXPECT_EQ(l.scale, 100); }},
       {"scale 250", [](TZrJsonObject& json) { Put(json, NewJsonInteger(u"scale"_s, 250)); }, true,
        [](const TLogViewerSettingData& l) { EXPECT_EQ(l.scale, 250); }},
+      // Above what a page can draw: the default.
+      {"scale 10000", [](TZrJsonObject& json) { Put(json, NewJsonInteger(u"scale"_s, 10000)); }, true,
+       [](const TLogViewerSettingData& l) { EXPECT_EQ(l.scale, 10000); }},
+      {"scale 10001", [](TZrJsonObject& json) { Put(json, NewJsonInteger(u"scale"_s, 10001)); }, true,
+       [](const TLogViewerSettingData& l) { EXPECT_EQ(l.scale, 100); }},
+      {"scale 10^9", [](TZrJsonObject& json) { Put(json, NewJsonInteger(u"scale"_s, 1000000000)); }, true,
+       [](const TLogViewerSettingData& l) { EXPECT_EQ(l.scale, 100); }},
       // A bottom at or above the log top and a negative margin read as absent: the defaults.
       {"bottom 0", [](TZrJsonObject& json) { Put(json, NewJsonInteger(u"bottom"_s, 0)); }, true,
        [](const TLogViewerSettingData& l) { EXPECT_EQ(l.bottom.GetValue(), 2000000); }},

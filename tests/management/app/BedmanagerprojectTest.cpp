@@ -193,7 +193,8 @@ TEST_F(BedManagerProjectTest, ARefusedSaveIsReportedAndKeepsFlagAndFile) {
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   EXPECT_FALSE(form->SaveProject(path));
   SetSaveStepHook({});
-  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました\nファイルを保存できません"_s});
+  EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました\nファイルを保存できません(一時ファイルを保存先の名前にできません: "_s +
+                                          ZrSystemErrorText(EIO) + u"): "_s + path});
   EXPECT_TRUE(form->IsModified());
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(original.readAll(), before);

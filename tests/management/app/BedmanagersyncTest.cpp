@@ -268,6 +268,10 @@ TEST_F(BedManagerSyncTest, APushCreatesFilesOnlyInsideTheProjectFolderAndAsksOnc
       {root + u"/outer/escape3.bdf"_s, QString()},         // absolute, outside
       {u"link/escape4.bdf"_s, QString()},                  // a link inside that leads out
       {u"/proc/escape5.bdf"_s, QString()},
+      // as a project file from another machine holds them: "\" separates folders
+      {u"sub\\NEW0004.bdf"_s, u"docs/sub/NEW0004.bdf"_s},
+      {u"..\\escape6.bdf"_s, QString()},
+      {u"C:\\old\\escape7.bdf"_s, QString()},  // absolute on its machine: never "C:/old" here
   };
   for (const bool agree : {false, true}) {
     SCOPED_TRACE(agree ? "updates outside agreed" : "updates outside refused");
@@ -292,6 +296,7 @@ TEST_F(BedManagerSyncTest, APushCreatesFilesOnlyInsideTheProjectFolderAndAsksOnc
     for (const auto& row : rows) {
       if (row.Written.isEmpty()) {
         EXPECT_TRUE(texts[1].contains(u"フォルダー外のため作成せず: "_s)) << row.Stored.toStdString();
+        EXPECT_TRUE(texts[1].contains(row.Stored.section(u'\\', -1).section(u'/', -1))) << row.Stored.toStdString();
         continue;
       }
       expected << row.Written;
@@ -306,7 +311,7 @@ TEST_F(BedManagerSyncTest, APushCreatesFilesOnlyInsideTheProjectFolderAndAsksOnc
     expected.removeIf([](const QString& name) { return name.endsWith(u".bak"_s); });
     EXPECT_EQ(after, expected);
     EXPECT_FALSE(QFileInfo::exists(u"/proc/escape5.bdf"_s));
-    EXPECT_EQ(texts[1].count(u"フォルダー外のため作成せず: "_s), 5);
+    EXPECT_EQ(texts[1].count(u"フォルダー外のため作成せず: "_s), 7);
     if (agree) {
       EXPECT_EQ(Read(outsideFile).Info.BoringSerialNumber, int(std::size(rows)) + 1);
     } else {

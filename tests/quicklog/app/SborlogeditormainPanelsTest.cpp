@@ -74,6 +74,19 @@ TEST_F(QuicklogMain, BoxesAreCheckedWhenLeftWithTheirFamiliesMessages) {
        u"値が0以下です"},
       {Form->ScaleBox, &TSBorLogEditorMainForm::ScaleBoxExit, [&] { return s.scale; }, u"0250", 250, u"0250",
        nullptr},
+      // Above what a page can draw: the range message, the field kept.
+      {Form->ScaleBox, &TSBorLogEditorMainForm::ScaleBoxExit, [&] { return s.scale; }, u"10001", 250, u"250",
+       u"値の範囲は1～10000です"},
+      {Form->ScaleBox, &TSBorLogEditorMainForm::ScaleBoxExit, [&] { return s.scale; }, u"1000000000", 250, u"250",
+       u"値の範囲は1～10000です"},
+      {Form->ScaleBox, &TSBorLogEditorMainForm::ScaleBoxExit, [&] { return s.scale; }, u"10000", 10000, u"10000",
+       nullptr},
+      {Form->FlagHeightBox, &TSBorLogEditorMainForm::FlagHeightBoxExit, [&] { return s.flag_height; }, u"10000000",
+       1500, u"15.00", u"値の範囲は0.01～500.00です"},
+      {Form->FlagHeightBox, &TSBorLogEditorMainForm::FlagHeightBoxExit, [&] { return s.flag_height; }, u"500", 50000,
+       u"500.00", nullptr},
+      {Form->FlagLengthBox, &TSBorLogEditorMainForm::FlagLengthBoxExit, [&] { return s.flag_length; }, u"500.01",
+       2000, u"20.00", u"値の範囲は0.01～500.00です"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());

@@ -410,9 +410,13 @@ TEST_F(SimpleLogSettingFile, SizesOutsideTheirRangeKeepTheirDefaults) {
       {R"("water_level": {"size": %1})", [](const TSimpleBoringLogSettingData& d) { return d.water_level.size; }, 0, 50000},
       {R"("test_sampling": {"text_width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.test_sampling.text_width; }, 0, 50000},
       {R"("depth_gauge": {"subdecimals": %1})", [](const TSimpleBoringLogSettingData& d) { return d.depth_gauge.subdecimals; }, 0, 4},
-      {R"("scale": %1)", [](const TSimpleBoringLogSettingData& d) { return d.scale; }, 1, 2147483647},
+      // What a page can draw: the scale multiplies paper lengths on the DXF back end.
+      {R"("scale": %1)", [](const TSimpleBoringLogSettingData& d) { return d.scale; }, 1, 10000},
+      {R"("flags": {"flag_angle": %1})", [](const TSimpleBoringLogSettingData& d) { return d.flag_angle; }, 0, 180},
+      {R"("flags": {"flag_height": %1})", [](const TSimpleBoringLogSettingData& d) { return d.flag_height; }, 0, 50000},
+      {R"("flags": {"flag_length": %1})", [](const TSimpleBoringLogSettingData& d) { return d.flag_length; }, 0, 50000},
   };
-  const std::int64_t values[] = {-1, 0, 1, 4, 5, 9, 10, 250, 10000, 10001, 50000, 50001, 10000000, 1000000000};
+  const std::int64_t values[] = {-1, 0, 1, 4, 5, 9, 10, 180, 181, 250, 10000, 10001, 50000, 50001, 10000000, 1000000000};
   for (const TCase& c : cases) {
     for (const std::int64_t value : values) {
       SCOPED_TRACE(QString::fromLatin1(c.member).arg(value).toStdString());

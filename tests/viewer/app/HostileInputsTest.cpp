@@ -193,6 +193,22 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
     ASSERT_TRUE(WriteOneBoxContainer(flatOver, over, 16000, 16000));
     ASSERT_TRUE(WriteOneBoxContainer(flatUnder, CorePhotoFlatJpeg(12000, 12000), 12000, 12000));
   }
+  // The same over the cap in the other formats a photograph may come in: the column and the
+  // reader decode JPEG only.
+  const struct {
+    const char* Column;
+    const char* Whole;
+    QString Path;
+    QByteArray Bytes;
+  } flatOthers[] = {
+      {"a flat 16000 x 16000 BMP in the core-photo column", "a flat 16000 x 16000 BMP read whole",
+       Temp(u"flat16000-bmp.cpd"_s), CorePhotoFlatBmpRle8(16000, 16000)},
+      {"a flat 16000 x 16000 PNG in the core-photo column", "a flat 16000 x 16000 PNG read whole",
+       Temp(u"flat16000-png.cpd"_s), CorePhotoFlatPng(16000, 16000)},
+      {"a flat 16000 x 16000 GIF in the core-photo column", "a flat 16000 x 16000 GIF read whole",
+       Temp(u"flat16000-gif.cpd"_s), CorePhotoFlatGif(16000, 16000)},
+  };
+  for (const auto& flat : flatOthers) ASSERT_TRUE(WriteOneBoxContainer(flat.Path, flat.Bytes, 16000, 16000));
   ASSERT_LT(QFileInfo(flatOver).size(), 8 * 1024 * 1024);
 
   auto viewerMessage = [this](const QString& path) {
@@ -203,11 +219,12 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
       return Messages->Texts().join(u'|');
     };
   };
-  const struct {
+  struct TCase {
     const char* Name;
     std::function<QString()> Work;
     QString Expected;
-  } cases[] = {
+  };
+  const TCase cases[] = {
       {"a container generation inflating to 2 GiB", viewerMessage(bdf),
        bdf + u"の読み込みに失敗しました\nボーリングデータファイルの世代が大きすぎます(上限64MB)"_s},
       {"an exchange file over the size bound", viewerMessage(bigXml),
@@ -245,7 +262,20 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
        },
        u"0 none"_s},
   };
-  for (const auto& c : cases) {
+  std::vector<TCase> all(std::begin(cases), std::end(cases));
+  for (const auto& flat : flatOthers) {
+    const QString path = flat.Path;
+    all.push_back({flat.Column, [this, path] { return DrawPhotoColumnOf(path, *Messages); }, u"drawn 2"_s});
+    all.push_back({flat.Whole, [path] {
+                     TCoreImageReader reader;
+                     if (!reader.Open(path, false, false, false) || reader.adoptedPhotos.empty()) return u"not opened"_s;
+                     TVarenGdiBitmap bitmap;
+                     const bool read = reader.GetImage(cpkAdopted, 0, bitmap, false);
+                     return u"%1 %2"_s.arg(read).arg(SizeOf(bitmap.GetBitmap()));
+                   },
+                   u"0 none"_s});
+  }
+  for (const auto& c : all) {
     SCOPED_TRACE(c.Name);
     const TOutcome outcome = RunMeasured(c.Work);
     ASSERT_TRUE(outcome.Ended);
@@ -254,7 +284,7 @@ TEST_F(HostileInputs, EachIsRefusedOrCutDownWithItsReasonAndCostsLittleMemory) {
     if (!kSanitized) {
       EXPECT_LT(outcome.Growth, kMemoryBound);
     }
-    RecordProperty("peak_growth_mb_" + std::to_string(&c - cases), std::to_string(outcome.Growth / (1024 * 1024)));
+    RecordProperty("peak_growth_mb_" + std::to_string(&c - all.data()), std::to_string(outcome.Growth / (1024 * 1024)));
   }
 }
 
@@ -275,5 +305,58 @@ TEST_F(HostileInputs, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
     EXPECT_FALSE(Form->LoadBoringFile(file.Cut, cut));
     EXPECT_FALSE(cut);
     EXPECT_EQ(Messages->Texts(), QStringList{file.Cut + u"の読み込みに失敗しました\n"_s + kBorXmlCutMessage});
+  }
+}
+
+// Every file the viewer refuses says why on the second line: cut, empty, binary, too large, or
+// a well-formed file of another kind (its root holds no header).
+TEST_F(HostileInputs, EveryRefusedFileSaysWhyOnTheSecondLine) {
+  Start({});
+  const QString big = Temp(u"big.xml"_s);
+  {
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(ZrXmlMaxInputBytes + 1));  // sparse: costs no disk
+  }
+  const std::vector<TZrCutBorehole> cut = ZrWriteCutBoreholes(Temp(u"cut"_s));
+  ASSERT_FALSE(cut.empty());
+  QByteArray binary(4096, '\0');
+  for (qsizetype i = 0; i < binary.size(); ++i) binary[i] = char((i * 7919) & 0xFF);
+  const struct {
+    const char* Name;
+    QString Path;
+    bool Write;
+    QByteArray Bytes;
+  } cases[] = {
+      {"a cut exchange file", cut.front().Cut, false, {}},
+      {"an empty file", Temp(u"empty.xml"_s), true, QByteArray()},
+      {"a binary file", Temp(u"binary.xml"_s), true, binary},
+      {"a binary container", Temp(u"binary.bdf"_s), true, binary},
+      {"a file over the size bound", big, false, {}},
+      {"another kind of XML", Temp(u"other.xml"_s), true, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a/>\n"},
+      {"another kind of XML, one child", Temp(u"other2.xml"_s), true,
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ボーリング情報 DTD_version=\"4.00\"><a/></ボーリング情報>\n"},
+      {"a borehole file whose root holds no header", Temp(u"noheader.xml"_s), true,
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ボーリング情報 SYSTEM \"BED0400.DTD\">\n"
+       "<ボーリング情報 DTD_version=\"4.00\"><a/></ボーリング情報>\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Write) {
+      ASSERT_TRUE(ZrWriteFileBytes(c.Path, c.Bytes));
+    }
+    Messages->Clear();
+    auto doc = std::make_shared<TBoringLogData>();
+    EXPECT_FALSE(Form->LoadBoringFile(c.Path, doc));
+    const QStringList texts = Messages->Texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join(u"|"_s).toStdString();
+    const QStringList lines = texts[0].split(u'\n');
+    ASSERT_GE(lines.size(), 2) << texts[0].toStdString();
+    EXPECT_EQ(lines[0], c.Path + u"の読み込みに失敗しました"_s);
+    EXPECT_FALSE(lines[1].trimmed().isEmpty());
+    if (c.Path.endsWith(u"noheader.xml"_s)) {
+      EXPECT_EQ(lines[1], u"基礎情報がありません"_s);
+    }
+    RecordProperty(std::string("reason ") + c.Name, lines[1].toStdString());
   }
 }

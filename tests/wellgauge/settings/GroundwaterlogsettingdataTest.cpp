@@ -235,6 +235,41 @@ TEST_F(GroundwaterSettingFile, TopLevelReadsTheirWordsAndFallbacks) {
   EXPECT_TRUE(back.contains("\"top\": \"\""));
 }
 
+// The expanded chart's scale and flag values beyond what it can draw (they overflowed its
+// 32-bit coordinates) keep their defaults; the bounds themselves are read.
+TEST_F(GroundwaterSettingFile, ExpandedChartValuesBeyondWhatItDrawsKeepTheirDefaults) {
+  TGroundwaterLogSettingData fresh;
+  fresh.hach_data.rock = {HachItem(hctRock, 1, u"a"_s)};
+  const QByteArray text = Written(fresh, PathOf(u"base.vbgwset"_s));
+  using TField = std::int32_t (*)(const TGroundwaterLogSettingData&);
+  const struct {
+    const char* Written;  // the member as a fresh document writes it
+    const char* Key;
+    TField Field;
+    std::int64_t Low, High;
+  } cases[] = {
+      {"\"scale\": 100", "scale", [](const TGroundwaterLogSettingData& d) { return d.expand_mode.scale; }, 1, 10000},
+      {"\"flag_angle\": 0", "flag_angle", [](const TGroundwaterLogSettingData& d) { return d.expand_mode.flag_angle; },
+       0, 180},
+      {"\"flag_height\": 2000", "flag_height",
+       [](const TGroundwaterLogSettingData& d) { return d.expand_mode.flag_height; }, 0, 50000},
+      {"\"flag_length\": 2000", "flag_length",
+       [](const TGroundwaterLogSettingData& d) { return d.expand_mode.flag_length; }, 0, 50000},
+  };
+  const std::int64_t values[] = {-1, 0, 1, 180, 181, 10000, 10001, 50000, 50001, 1000000000};
+  for (const auto& c : cases) {
+    ASSERT_EQ(text.count(c.Written), 1) << c.Written;
+    for (const std::int64_t value : values) {
+      SCOPED_TRACE(std::string(c.Key) + " " + std::to_string(value));
+      QByteArray changed = text;
+      changed.replace(c.Written, "\"" + QByteArray(c.Key) + "\": " + QByteArray::number(value));
+      TGroundwaterLogSettingData data;
+      ASSERT_TRUE(data.ReadJson(WriteText(u"case.vbgwset"_s, changed)));
+      EXPECT_EQ(c.Field(data), value >= c.Low && value <= c.High ? value : c.Field(fresh));
+    }
+  }
+}
+
 TEST_F(GroundwaterSettingFile, WithoutLogFilesEverythingElseIsReadButTheReadFails) {
   TGroundwaterLogSettingData data = Rich();
   data.title = u"t"_s;

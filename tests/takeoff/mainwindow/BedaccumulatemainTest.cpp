@@ -242,7 +242,11 @@ TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   FMessages.Clear();
   form.mfSave->trigger();
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの保存に失敗しました\nファイルを保存できません"_s});
+  // The second line gives the system's reason and the path.
+  ASSERT_EQ(FMessages.Count(), 1);
+  EXPECT_TRUE(FMessages.Texts()[0].startsWith(u"ファイルの保存に失敗しました\nファイルを保存できません("_s))
+      << FMessages.Texts()[0].toStdString();
+  EXPECT_TRUE(FMessages.Texts()[0].endsWith(u": "_s + FFixture)) << FMessages.Texts()[0].toStdString();
   EXPECT_EQ(form.windowTitle(), u"積算ツール - ["_s + FFixture + u"] *変更あり*"_s);
   AnswerFileDialogs(In(u"elsewhere.vbalset"_s));
   form.mfSaveAs->trigger();

@@ -10,10 +10,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// The three-byte UTF-8 path uses SSSE3 byte shuffles, which the x86-64 baseline lacks: it is
-// compiled for SSSE3 on its own and chosen at run time.
+// The three-byte UTF-8 paths use SSSE3 byte shuffles and AVX2, which the x86-64 baseline lacks:
+// they are compiled for those on their own and chosen at run time.
 #if defined(__x86_64__) || defined(__i386__)
 #define ZR_UTF8_SSSE3 1
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -287,6 +288,68 @@ inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, cha
   return true;
 }
 
+// One step of the SSSE3 decoder at i (eighteen bytes readable there): sixteen ASCII bytes, the
+// characters begun in fourteen bytes of ASCII and three-byte characters, or one character of
+// any other kind. False when the text is ill-formed there.
+__attribute__((target("ssse3"), always_inline)) inline bool DecodeUtf8StepSsse3(const unsigned char* p, qsizetype n,
+                                                                            qsizetype& i, char16_t* out,
+                                                                            qsizetype& used) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+  const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
+  if (__builtin_expect(high == 0, 0)) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used + 8), _mm_unpackhi_epi8(v, zero));
+    i += 16;
+    used += 16;
+    return true;
+  }
+  const __m128i isLead = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(char(0xE0)));
+  const unsigned lead = static_cast<unsigned>(_mm_movemask_epi8(isLead));
+  const unsigned cont = static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
+  const unsigned leads = lead & 0x3FFFu;
+  const unsigned tails = (leads << 1) | (leads << 2);
+  // Bytes 0 to 13 are ASCII, lead bytes of three and their continuation bytes (those of a
+  // character begun there may reach bytes 14 and 15), and nothing else.
+  const bool mixed = (cont & (0x3FFFu | tails)) == tails && (leads & tails) == 0 &&
+                     ((~high | lead | cont) & 0x3FFFu) == 0x3FFFu;
+  if (!mixed) return DecodeOneUtf8(p, n, i, out, used);
+  // Lane j: byte j alone, or byte j with the two after it as a three-byte character.
+  const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+  const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 2));
+  const auto lanes = [&](__m128i b0, __m128i b1, __m128i b2, __m128i three) {
+    const __m128i joined = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b0, _mm_set1_epi16(0x0F)), 12),
+                                        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b1, _mm_set1_epi16(0x3F)), 6),
+                                                     _mm_and_si128(b2, _mm_set1_epi16(0x3F))));
+    return _mm_or_si128(_mm_and_si128(three, joined), _mm_andnot_si128(three, b0));
+  };
+  const __m128i lo = lanes(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(v1, zero), _mm_unpacklo_epi8(v2, zero),
+                           _mm_unpacklo_epi8(isLead, isLead));
+  const __m128i hi = lanes(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(v1, zero), _mm_unpackhi_epi8(v2, zero),
+                           _mm_unpackhi_epi8(isLead, isLead));
+  // Overlong forms have the top five bits 00000, surrogates 11011 (looked at where a
+  // three-byte character begins).
+  const auto badLanes = [&](__m128i u) {
+    const __m128i top = _mm_and_si128(u, _mm_set1_epi16(short(0xF800)));
+    return _mm_or_si128(_mm_cmpeq_epi16(top, zero), _mm_cmpeq_epi16(top, _mm_set1_epi16(short(0xD800))));
+  };
+  const unsigned bad = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(badLanes(lo), badLanes(hi))));
+  if ((bad & leads) != 0) return false;
+  const unsigned starts = ~tails & 0x3FFFu;
+  const TLaneGather& first = kLaneGathers.Of[starts & 0xFFu];
+  const TLaneGather& second = kLaneGathers.Of[starts >> 8];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
+                   _mm_shuffle_epi8(lo, _mm_load_si128(reinterpret_cast<const __m128i*>(first.Shuffle))));
+  used += first.Count;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
+                   _mm_shuffle_epi8(hi, _mm_load_si128(reinterpret_cast<const __m128i*>(second.Shuffle))));
+  used += second.Count;
+  // The characters begun in bytes 12 and 13 reach byte 15 or 14.
+  i += 14 + (leads >> 12 & 1u) + 2 * (leads >> 13 & 1u);
+  return true;
+}
+
 // As DecodeWellFormedUtf8Plain, for text that mixes ASCII with three-byte characters in short
 // runs (markup with Japanese names and texts): sixteen ASCII bytes at a time, else, when the
 // next sixteen bytes hold only those two kinds, every character that begins in their first
@@ -300,65 +363,91 @@ __attribute__((target("ssse3"))) bool DecodeWellFormedUtf8Ssse3(const QByteArray
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
   qsizetype used = 0;
   qsizetype i = 0;
-  const __m128i zero = _mm_setzero_si128();
   // Eighteen bytes to read and at most sixteen units to write (used <= i, room for n units).
-  while (i + 18 <= n) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
-    if (__builtin_expect(high == 0, 0)) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used), _mm_unpacklo_epi8(v, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used + 8), _mm_unpackhi_epi8(v, zero));
-      i += 16;
-      used += 16;
-      continue;
-    }
-    const __m128i isLead = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(char(0xE0)));
-    const unsigned lead = static_cast<unsigned>(_mm_movemask_epi8(isLead));
-    const unsigned cont = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
-    const unsigned leads = lead & 0x3FFFu;
-    const unsigned tails = (leads << 1) | (leads << 2);
-    // Bytes 0 to 13 are ASCII, lead bytes of three and their continuation bytes (those of a
-    // character begun there may reach bytes 14 and 15), and nothing else.
-    const bool mixed = (cont & (0x3FFFu | tails)) == tails && (leads & tails) == 0 &&
-                       ((~high | lead | cont) & 0x3FFFu) == 0x3FFFu;
+  while (i + 18 <= n)
+    if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
+  while (i < n)
+    if (!DecodeOneUtf8(p, n, i, out, used)) return false;
+  text.resize(used);
+  return true;
+}
+
+// The sixteen bytes at `at`, one a lane.
+__attribute__((target("avx2"), always_inline)) inline __m256i Utf8UnitsAvx2(const unsigned char* at) {
+  return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+
+// The sixteen bytes at p as sixteen lanes: each byte alone, or, where `leadBytes` marks a lead
+// byte, the three-byte character it begins (eighteen bytes readable).
+__attribute__((target("avx2"), always_inline)) inline __m256i Utf8LanesAvx2(const unsigned char* p, __m128i leadBytes) {
+  const __m256i b0 = Utf8UnitsAvx2(p);
+  const __m256i joined =
+      _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(b0, _mm256_set1_epi16(0x0F)), 12),
+                      _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(Utf8UnitsAvx2(p + 1), _mm256_set1_epi16(0x3F)), 6),
+                                      _mm256_and_si256(Utf8UnitsAvx2(p + 2), _mm256_set1_epi16(0x3F))));
+  const __m256i three = _mm256_cvtepi8_epi16(leadBytes);
+  return _mm256_or_si256(_mm256_and_si256(three, joined), _mm256_andnot_si256(three, b0));
+}
+
+// The lanes that would be overlong (top five bits 00000) or surrogates (11011) as three-byte
+// characters.
+__attribute__((target("avx2"), always_inline)) inline __m256i BadUtf8LanesAvx2(__m256i u) {
+  const __m256i top = _mm256_and_si256(u, _mm256_set1_epi16(short(0xF800)));
+  return _mm256_or_si256(_mm256_cmpeq_epi16(top, _mm256_setzero_si256()),
+                         _mm256_cmpeq_epi16(top, _mm256_set1_epi16(short(0xD800))));
+}
+
+// As DecodeWellFormedUtf8Ssse3, thirty-two bytes at a time: when they hold only ASCII and
+// three-byte characters, every character that begins in their first thirty is decoded in one
+// step; else one step of the SSSE3 decoder.
+__attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& bytes, QString& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
+  qsizetype i = 0;
+  // Thirty-four bytes to read and at most thirty-two units to write (used <= i, room for n).
+  while (i + 34 <= n) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+    const __m256i isLead =
+        _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(char(0xF0))), _mm256_set1_epi8(char(0xE0)));
+    const auto lead = static_cast<std::uint32_t>(_mm256_movemask_epi8(isLead));
+    const auto cont = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(char(0xC0))), _mm256_set1_epi8(char(0x80)))));
+    constexpr std::uint32_t kDecided = 0x3FFFFFFFu;  // bytes 0 to 29
+    const std::uint32_t leads = lead & kDecided;
+    const std::uint32_t tails = (leads << 1) | (leads << 2);
+    const bool mixed = (cont & (kDecided | tails)) == tails && (leads & tails) == 0 &&
+                       ((~high | lead | cont) & kDecided) == kDecided;
     if (!mixed) {
-      if (!DecodeOneUtf8(p, n, i, out, used)) return false;
+      if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
       continue;
     }
-    // Lane j: byte j alone, or byte j with the two after it as a three-byte character.
-    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
-    const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 2));
-    const auto lanes = [&](__m128i b0, __m128i b1, __m128i b2, __m128i three) {
-      const __m128i joined = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b0, _mm_set1_epi16(0x0F)), 12),
-                                          _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b1, _mm_set1_epi16(0x3F)), 6),
-                                                       _mm_and_si128(b2, _mm_set1_epi16(0x3F))));
-      return _mm_or_si128(_mm_and_si128(three, joined), _mm_andnot_si128(three, b0));
-    };
-    const __m128i lo = lanes(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(v1, zero), _mm_unpacklo_epi8(v2, zero),
-                             _mm_unpacklo_epi8(isLead, isLead));
-    const __m128i hi = lanes(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(v1, zero), _mm_unpackhi_epi8(v2, zero),
-                             _mm_unpackhi_epi8(isLead, isLead));
-    // Overlong forms have the top five bits 00000, surrogates 11011 (looked at where a
-    // three-byte character begins).
-    const auto badLanes = [&](__m128i u) {
-      const __m128i top = _mm_and_si128(u, _mm_set1_epi16(short(0xF800)));
-      return _mm_or_si128(_mm_cmpeq_epi16(top, zero), _mm_cmpeq_epi16(top, _mm_set1_epi16(short(0xD800))));
-    };
-    const unsigned bad = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(badLanes(lo), badLanes(hi))));
+    // Lane j: byte j alone, or byte j with the two after it as a three-byte character; the
+    // sixteen lanes of each half of the bytes in one register.
+    const __m256i lo = Utf8LanesAvx2(p + i, _mm256_castsi256_si128(isLead));
+    const __m256i hi = Utf8LanesAvx2(p + i + 16, _mm256_extracti128_si256(isLead, 1));
+    // (the pack interleaves the halves of its two registers: put back in order)
+    const __m256i packed =
+        _mm256_permute4x64_epi64(_mm256_packs_epi16(BadUtf8LanesAvx2(lo), BadUtf8LanesAvx2(hi)), 0xD8);
+    const auto bad = static_cast<std::uint32_t>(_mm256_movemask_epi8(packed));
     if ((bad & leads) != 0) return false;
-    const unsigned starts = ~tails & 0x3FFFu;
-    const TLaneGather& first = kLaneGathers.Of[starts & 0xFFu];
-    const TLaneGather& second = kLaneGathers.Of[starts >> 8];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
-                     _mm_shuffle_epi8(lo, _mm_load_si128(reinterpret_cast<const __m128i*>(first.Shuffle))));
-    used += first.Count;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
-                     _mm_shuffle_epi8(hi, _mm_load_si128(reinterpret_cast<const __m128i*>(second.Shuffle))));
-    used += second.Count;
-    // The characters begun in bytes 12 and 13 reach byte 15 or 14.
-    i += 14 + (leads >> 12 & 1u) + 2 * (leads >> 13 & 1u);
+    const std::uint32_t starts = ~tails & kDecided;
+    const __m128i parts[4] = {_mm256_castsi256_si128(lo), _mm256_extracti128_si256(lo, 1),
+                              _mm256_castsi256_si128(hi), _mm256_extracti128_si256(hi, 1)};
+    for (int k = 0; k < 4; ++k) {
+      const TLaneGather& gather = kLaneGathers.Of[starts >> (8 * k) & 0xFFu];
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
+                       _mm_shuffle_epi8(parts[k], _mm_load_si128(reinterpret_cast<const __m128i*>(gather.Shuffle))));
+      used += gather.Count;
+    }
+    // The characters begun in bytes 28 and 29 reach byte 31 or 30.
+    i += 30 + (leads >> 28 & 1u) + 2 * (leads >> 29 & 1u);
   }
+  while (i + 18 <= n)
+    if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
   while (i < n)
     if (!DecodeOneUtf8(p, n, i, out, used)) return false;
   text.resize(used);
@@ -369,10 +458,17 @@ bool CpuHasSsse3() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("ssse3");
 }
+
+bool CpuHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
 #endif
 
 bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
 #if defined(ZR_UTF8_SSSE3)
+  static const bool avx2 = CpuHasAvx2();
+  if (avx2) return DecodeWellFormedUtf8Avx2(bytes, text);
   static const bool ssse3 = CpuHasSsse3();
   if (ssse3) return DecodeWellFormedUtf8Ssse3(bytes, text);
 #endif

@@ -397,9 +397,10 @@ __attribute__((target("avx2"), always_inline)) inline __m256i BadUtf8LanesAvx2(_
                          _mm256_cmpeq_epi16(top, _mm256_set1_epi16(short(0xD800))));
 }
 
-// As DecodeWellFormedUtf8Ssse3, thirty-two bytes at a time: when they hold only ASCII and
-// three-byte characters, every character that begins in their first thirty is decoded in one
-// step; else one step of the SSSE3 decoder.
+// As DecodeWellFormedUtf8Ssse3, thirty-two bytes at a time: while they hold only ASCII and
+// three-byte characters, every character that begins in them is decoded in one step and the
+// next step takes the next thirty-two, the continuation bytes of a character begun in the last
+// two known from the step before; other bytes go a step of the SSSE3 decoder at a time.
 __attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& bytes, QString& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype n = bytes.size();
@@ -407,22 +408,29 @@ __attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& 
   char16_t* out = reinterpret_cast<char16_t*>(text.data());
   qsizetype used = 0;
   qsizetype i = 0;
+  // Bytes 0 and 1 of the step that continue the character begun in the step before (already
+  // written; its lanes read them): they must be continuation bytes, and are passed over when
+  // the decoding goes on otherwise.
+  std::uint32_t carried = 0;
+  const auto passCarried = [&]() {
+    for (; carried != 0; carried >>= 1, ++i)
+      if ((p[i] & 0xC0) != 0x80) return false;
+    return true;
+  };
   // Thirty-four bytes to read and at most thirty-two units to write (used <= i, room for n).
   while (i + 34 <= n) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
     const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
     const __m256i isLead =
         _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(char(0xF0))), _mm256_set1_epi8(char(0xE0)));
-    const auto lead = static_cast<std::uint32_t>(_mm256_movemask_epi8(isLead));
+    const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(isLead));
     const auto cont = static_cast<std::uint32_t>(_mm256_movemask_epi8(
         _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(char(0xC0))), _mm256_set1_epi8(char(0x80)))));
-    constexpr std::uint32_t kDecided = 0x3FFFFFFFu;  // bytes 0 to 29
-    const std::uint32_t leads = lead & kDecided;
-    const std::uint32_t tails = (leads << 1) | (leads << 2);
-    const bool mixed = (cont & (kDecided | tails)) == tails && (leads & tails) == 0 &&
-                       ((~high | lead | cont) & kDecided) == kDecided;
-    if (!mixed) {
-      if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
+    const std::uint32_t tails = carried | (leads << 1) | (leads << 2);
+    // Every byte ASCII, a lead byte of three or a continuation byte, and the continuation bytes
+    // exactly those that the lead bytes call for (no lead byte among them, then).
+    if (cont != tails || (~high | leads | cont) != 0xFFFFFFFFu) {
+      if (!passCarried() || !DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
       continue;
     }
     // Lane j: byte j alone, or byte j with the two after it as a three-byte character; the
@@ -434,7 +442,7 @@ __attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& 
         _mm256_permute4x64_epi64(_mm256_packs_epi16(BadUtf8LanesAvx2(lo), BadUtf8LanesAvx2(hi)), 0xD8);
     const auto bad = static_cast<std::uint32_t>(_mm256_movemask_epi8(packed));
     if ((bad & leads) != 0) return false;
-    const std::uint32_t starts = ~tails & kDecided;
+    const std::uint32_t starts = ~cont;
     const __m128i parts[4] = {_mm256_castsi256_si128(lo), _mm256_extracti128_si256(lo, 1),
                               _mm256_castsi256_si128(hi), _mm256_extracti128_si256(hi, 1)};
     for (int k = 0; k < 4; ++k) {
@@ -443,9 +451,11 @@ __attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& 
                        _mm_shuffle_epi8(parts[k], _mm_load_si128(reinterpret_cast<const __m128i*>(gather.Shuffle))));
       used += gather.Count;
     }
-    // The characters begun in bytes 28 and 29 reach byte 31 or 30.
-    i += 30 + (leads >> 28 & 1u) + 2 * (leads >> 29 & 1u);
+    // A character begun in byte 30 reaches byte 0 of the next step, one begun in 31 bytes 0 and 1.
+    carried = static_cast<std::uint32_t>((std::uint64_t(leads) << 1 | std::uint64_t(leads) << 2) >> 32);
+    i += 32;
   }
+  if (!passCarried()) return false;
   while (i + 18 <= n)
     if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
   while (i < n)

@@ -220,8 +220,9 @@ constexpr std::size_t kIndexedChildren = 32;
 
 // Exact equality of two names, without the general comparison's call. Names the parse shares
 // are one text; the names of a section share their prefix, so the last code unit tells most
-// of them apart before the comparison of the whole.
-bool SameName(const QString& a, const QString& b) {
+// of them apart before the comparison of the whole. Inlined into every scan, which would spend
+// more on the calls than on the comparisons.
+[[gnu::always_inline]] inline bool SameName(const QString& a, const QString& b) {
   const qsizetype n = a.size();
   if (n != b.size()) return false;
   const QChar* pa = a.constData();

@@ -10,10 +10,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// The three-byte UTF-8 path uses SSSE3 byte shuffles, which the x86-64 baseline lacks: it is
-// compiled for SSSE3 on its own and chosen at run time.
+// The three-byte UTF-8 paths use SSSE3 byte shuffles and AVX2, which the x86-64 baseline lacks:
+// they are compiled for those on their own and chosen at run time.
 #if defined(__x86_64__) || defined(__i386__)
 #define ZR_UTF8_SSSE3 1
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -171,46 +172,10 @@ TZrCodecResult EncodeCp932(const QString& text, QByteArray& bytes, bool strict) 
   return r;
 }
 
-#if defined(ZR_UTF8_SSSE3)
-// Decodes the run of three-byte characters that starts the 16 bytes at p: at most five, within
-// bytes 0 to 14. Each must be a lead byte E0-EF with two continuation bytes and give neither an
-// overlong form (below U+0800) nor a surrogate. Eight units are written at out (those past the
-// run are scratch); returns the number of characters, 0 to 5, or -1 when one of them is an
-// overlong form or a surrogate (the text is then ill-formed).
-__attribute__((target("ssse3"))) inline int DecodeThreeByteBlock(const unsigned char* p, char16_t* out) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  // Which bytes have the shape of lead, continuation, continuation, ... (byte 15 always fits).
-  const __m128i shape = _mm_setr_epi8(char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
-                                      char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
-                                      char(0xF0), char(0xC0), char(0xC0), 0);
-  const __m128i want = _mm_setr_epi8(char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
-                                     char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
-                                     char(0xE0), char(0x80), char(0x80), 0);
-  const unsigned fits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(bytes, shape), want)));
-  const int shaped = __builtin_ctz(~fits | 0x8000u) / 3;
-  if (shaped == 0) return 0;
-  // Lane j of `leads` holds the lead byte of character j, of `tails` its two continuation bytes
-  // (the first in the high byte); lanes 5 to 7 are zero.
-  const __m128i leads = _mm_shuffle_epi8(bytes, _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, 12, -1, -1, -1, -1, -1, -1, -1));
-  const __m128i tails = _mm_shuffle_epi8(bytes, _mm_setr_epi8(2, 1, 5, 4, 8, 7, 11, 10, 14, 13, -1, -1, -1, -1, -1, -1));
-  const __m128i units = _mm_or_si128(_mm_slli_epi16(leads, 12),
-                                     _mm_or_si128(_mm_and_si128(tails, _mm_set1_epi16(0x003F)),
-                                                  _mm_and_si128(_mm_srli_epi16(tails, 2), _mm_set1_epi16(0x0FC0))));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units);
-  // Overlong forms have the top five bits 00000, surrogates 11011.
-  const __m128i top = _mm_and_si128(units, _mm_set1_epi16(short(0xF800)));
-  const __m128i bad = _mm_or_si128(_mm_cmpeq_epi16(top, _mm_setzero_si128()), _mm_cmpeq_epi16(top, _mm_set1_epi16(short(0xD800))));
-  const unsigned badLanes = static_cast<unsigned>(_mm_movemask_epi8(bad));
-  if ((badLanes & ((1u << (2 * shaped)) - 1)) != 0) return -1;
-  return shaped;
-}
-#endif
-
 // Well-formed UTF-8 (as ZrIsValidUtf8 has it) to UTF-16 in one pass, runs of ASCII sixteen bytes
-// at a time, with `Block` runs of three-byte characters five at a time. False at the first
-// ill-formed sequence, leaving the text undefined.
-template <bool Block>
-__attribute__((always_inline)) inline bool DecodeWellFormedUtf8With(const QByteArray& bytes, QString& text) {
+// at a time, runs of three-byte characters in a tight loop. False at the first ill-formed
+// sequence, leaving the text undefined.
+bool DecodeWellFormedUtf8Plain(const QByteArray& bytes, QString& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype n = bytes.size();
   text.resize(n);
@@ -226,33 +191,6 @@ __attribute__((always_inline)) inline bool DecodeWellFormedUtf8With(const QByteA
     if ((c & 0xF0) == 0xE0 && i + 2 < n) {  // three bytes: kana and kanji, mostly in runs
       bool more = true;
       do {
-#if defined(ZR_UTF8_SSSE3)
-        if constexpr (Block) {
-          // Sixteen bytes to read and eight units to write (used <= i, room for n units).
-          if (i + 16 <= n) {
-            const int k = DecodeThreeByteBlock(p + i, out + used);
-            if (k < 0) return false;
-            if (k > 0) {
-              // One branch per count rather than i += 3 * k: the predicted branch lets the next
-              // load start before the count is known (the runs' lengths follow the tags').
-              switch (k) {
-#define ZR_THREE_BYTE_STEP(K) \
-  case K:                     \
-    asm("" : "+r"(i), "+r"(used)); /* keeps the cases apart */ \
-    i += 3 * K;               \
-    used += K;                \
-    break;
-                ZR_THREE_BYTE_STEP(1) ZR_THREE_BYTE_STEP(2) ZR_THREE_BYTE_STEP(3) ZR_THREE_BYTE_STEP(4)
-                ZR_THREE_BYTE_STEP(5)
-#undef ZR_THREE_BYTE_STEP
-              }
-              if (k < 5) break;  // the next bytes are no good three-byte character: read them below
-              more = i + 2 < n && (p[i] & 0xF0) == 0xE0;
-              continue;
-            }
-          }
-        }
-#endif
         const unsigned c0 = p[i], c1 = p[i + 1], c2 = p[i + 2];
         if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
         const char16_t cp = char16_t((c0 & 0x0F) << 12 | (c1 & 0x3F) << 6 | (c2 & 0x3F));
@@ -289,22 +227,262 @@ __attribute__((always_inline)) inline bool DecodeWellFormedUtf8With(const QByteA
 }
 
 #if defined(ZR_UTF8_SSSE3)
+// The shuffles that gather the chosen 16-bit lanes of eight into the first ones, in order, by
+// the mask of the chosen (lanes past them are scratch), and how many there are.
+struct TLaneGather {
+  alignas(16) signed char Shuffle[16];
+  std::uint32_t Count;
+};
+
+struct TLaneGathers {
+  TLaneGather Of[256];
+};
+
+constexpr TLaneGathers MakeLaneGathers() {
+  TLaneGathers t{};
+  for (unsigned mask = 0; mask < 256; ++mask) {
+    TLaneGather& g = t.Of[mask];
+    for (int k = 0; k < 16; ++k) g.Shuffle[k] = -1;
+    unsigned k = 0;
+    for (int lane = 0; lane < 8; ++lane) {
+      if ((mask >> lane & 1u) == 0) continue;
+      g.Shuffle[2 * k] = static_cast<signed char>(2 * lane);
+      g.Shuffle[2 * k + 1] = static_cast<signed char>(2 * lane + 1);
+      ++k;
+    }
+    g.Count = k;
+  }
+  return t;
+}
+
+constexpr TLaneGathers kLaneGathers = MakeLaneGathers();
+
+// One character of well-formed UTF-8 at i, of any length; false when it is ill-formed.
+inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, char16_t* out, qsizetype& used) {
+  const unsigned char c = p[i];
+  if (c < 0x80) {
+    out[used++] = c;
+    ++i;
+    return true;
+  }
+  int len;
+  char32_t cp;
+  if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+  else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+  else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+  else return false;
+  if (i + len > n) return false;
+  for (int k = 1; k < len; ++k) {
+    if ((p[i + k] & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (p[i + k] & 0x3F);
+  }
+  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
+  if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+  if (cp >= 0x10000) {
+    out[used++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+    out[used++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+  } else {
+    out[used++] = char16_t(cp);
+  }
+  i += len;
+  return true;
+}
+
+// One step of the SSSE3 decoder at i (eighteen bytes readable there): sixteen ASCII bytes, the
+// characters begun in fourteen bytes of ASCII and three-byte characters, or one character of
+// any other kind. False when the text is ill-formed there.
+__attribute__((target("ssse3"), always_inline)) inline bool DecodeUtf8StepSsse3(const unsigned char* p, qsizetype n,
+                                                                            qsizetype& i, char16_t* out,
+                                                                            qsizetype& used) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+  const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
+  if (__builtin_expect(high == 0, 0)) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used), _mm_unpacklo_epi8(v, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used + 8), _mm_unpackhi_epi8(v, zero));
+    i += 16;
+    used += 16;
+    return true;
+  }
+  const __m128i isLead = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xF0))), _mm_set1_epi8(char(0xE0)));
+  const unsigned lead = static_cast<unsigned>(_mm_movemask_epi8(isLead));
+  const unsigned cont = static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
+  const unsigned leads = lead & 0x3FFFu;
+  const unsigned tails = (leads << 1) | (leads << 2);
+  // Bytes 0 to 13 are ASCII, lead bytes of three and their continuation bytes (those of a
+  // character begun there may reach bytes 14 and 15), and nothing else.
+  const bool mixed = (cont & (0x3FFFu | tails)) == tails && (leads & tails) == 0 &&
+                     ((~high | lead | cont) & 0x3FFFu) == 0x3FFFu;
+  if (!mixed) return DecodeOneUtf8(p, n, i, out, used);
+  // Lane j: byte j alone, or byte j with the two after it as a three-byte character.
+  const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+  const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 2));
+  const auto lanes = [&](__m128i b0, __m128i b1, __m128i b2, __m128i three) {
+    const __m128i joined = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b0, _mm_set1_epi16(0x0F)), 12),
+                                        _mm_or_si128(_mm_slli_epi16(_mm_and_si128(b1, _mm_set1_epi16(0x3F)), 6),
+                                                     _mm_and_si128(b2, _mm_set1_epi16(0x3F))));
+    return _mm_or_si128(_mm_and_si128(three, joined), _mm_andnot_si128(three, b0));
+  };
+  const __m128i lo = lanes(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(v1, zero), _mm_unpacklo_epi8(v2, zero),
+                           _mm_unpacklo_epi8(isLead, isLead));
+  const __m128i hi = lanes(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(v1, zero), _mm_unpackhi_epi8(v2, zero),
+                           _mm_unpackhi_epi8(isLead, isLead));
+  // Overlong forms have the top five bits 00000, surrogates 11011 (looked at where a
+  // three-byte character begins).
+  const auto badLanes = [&](__m128i u) {
+    const __m128i top = _mm_and_si128(u, _mm_set1_epi16(short(0xF800)));
+    return _mm_or_si128(_mm_cmpeq_epi16(top, zero), _mm_cmpeq_epi16(top, _mm_set1_epi16(short(0xD800))));
+  };
+  const unsigned bad = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(badLanes(lo), badLanes(hi))));
+  if ((bad & leads) != 0) return false;
+  const unsigned starts = ~tails & 0x3FFFu;
+  const TLaneGather& first = kLaneGathers.Of[starts & 0xFFu];
+  const TLaneGather& second = kLaneGathers.Of[starts >> 8];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
+                   _mm_shuffle_epi8(lo, _mm_load_si128(reinterpret_cast<const __m128i*>(first.Shuffle))));
+  used += first.Count;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
+                   _mm_shuffle_epi8(hi, _mm_load_si128(reinterpret_cast<const __m128i*>(second.Shuffle))));
+  used += second.Count;
+  // The characters begun in bytes 12 and 13 reach byte 15 or 14.
+  i += 14 + (leads >> 12 & 1u) + 2 * (leads >> 13 & 1u);
+  return true;
+}
+
+// As DecodeWellFormedUtf8Plain, for text that mixes ASCII with three-byte characters in short
+// runs (markup with Japanese names and texts): sixteen ASCII bytes at a time, else, when the
+// next sixteen bytes hold only those two kinds, every character that begins in their first
+// fourteen in one step whatever their order: each byte is decoded as if a character began there
+// and the lanes where one does are gathered. Other bytes (two- and four-byte characters, bad
+// sequences) go one character at a time.
 __attribute__((target("ssse3"))) bool DecodeWellFormedUtf8Ssse3(const QByteArray& bytes, QString& text) {
-  return DecodeWellFormedUtf8With<true>(bytes, text);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
+  qsizetype i = 0;
+  // Eighteen bytes to read and at most sixteen units to write (used <= i, room for n units).
+  while (i + 18 <= n)
+    if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
+  while (i < n)
+    if (!DecodeOneUtf8(p, n, i, out, used)) return false;
+  text.resize(used);
+  return true;
+}
+
+// The sixteen bytes at `at`, one a lane.
+__attribute__((target("avx2"), always_inline)) inline __m256i Utf8UnitsAvx2(const unsigned char* at) {
+  return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+
+// The sixteen bytes at p as sixteen lanes: each byte alone, or, where `leadBytes` marks a lead
+// byte, the three-byte character it begins (eighteen bytes readable).
+__attribute__((target("avx2"), always_inline)) inline __m256i Utf8LanesAvx2(const unsigned char* p, __m128i leadBytes) {
+  const __m256i b0 = Utf8UnitsAvx2(p);
+  const __m256i joined =
+      _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(b0, _mm256_set1_epi16(0x0F)), 12),
+                      _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(Utf8UnitsAvx2(p + 1), _mm256_set1_epi16(0x3F)), 6),
+                                      _mm256_and_si256(Utf8UnitsAvx2(p + 2), _mm256_set1_epi16(0x3F))));
+  const __m256i three = _mm256_cvtepi8_epi16(leadBytes);
+  return _mm256_or_si256(_mm256_and_si256(three, joined), _mm256_andnot_si256(three, b0));
+}
+
+// The lanes that would be overlong (top five bits 00000) or surrogates (11011) as three-byte
+// characters.
+__attribute__((target("avx2"), always_inline)) inline __m256i BadUtf8LanesAvx2(__m256i u) {
+  const __m256i top = _mm256_and_si256(u, _mm256_set1_epi16(short(0xF800)));
+  return _mm256_or_si256(_mm256_cmpeq_epi16(top, _mm256_setzero_si256()),
+                         _mm256_cmpeq_epi16(top, _mm256_set1_epi16(short(0xD800))));
+}
+
+// As DecodeWellFormedUtf8Ssse3, thirty-two bytes at a time: while they hold only ASCII and
+// three-byte characters, every character that begins in them is decoded in one step and the
+// next step takes the next thirty-two, the continuation bytes of a character begun in the last
+// two known from the step before; other bytes go a step of the SSSE3 decoder at a time.
+__attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& bytes, QString& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  text.resize(n);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data());
+  qsizetype used = 0;
+  qsizetype i = 0;
+  // Bytes 0 and 1 of the step that continue the character begun in the step before (already
+  // written; its lanes read them): they must be continuation bytes, and are passed over when
+  // the decoding goes on otherwise.
+  std::uint32_t carried = 0;
+  const auto passCarried = [&]() {
+    for (; carried != 0; carried >>= 1, ++i)
+      if ((p[i] & 0xC0) != 0x80) return false;
+    return true;
+  };
+  // Thirty-four bytes to read and at most thirty-two units to write (used <= i, room for n).
+  while (i + 34 <= n) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+    const __m256i isLead =
+        _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(char(0xF0))), _mm256_set1_epi8(char(0xE0)));
+    const auto leads = static_cast<std::uint32_t>(_mm256_movemask_epi8(isLead));
+    const auto cont = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(char(0xC0))), _mm256_set1_epi8(char(0x80)))));
+    const std::uint32_t tails = carried | (leads << 1) | (leads << 2);
+    // Every byte ASCII, a lead byte of three or a continuation byte, and the continuation bytes
+    // exactly those that the lead bytes call for (no lead byte among them, then).
+    if (cont != tails || (~high | leads | cont) != 0xFFFFFFFFu) {
+      if (!passCarried() || !DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
+      continue;
+    }
+    // Lane j: byte j alone, or byte j with the two after it as a three-byte character; the
+    // sixteen lanes of each half of the bytes in one register.
+    const __m256i lo = Utf8LanesAvx2(p + i, _mm256_castsi256_si128(isLead));
+    const __m256i hi = Utf8LanesAvx2(p + i + 16, _mm256_extracti128_si256(isLead, 1));
+    // (the pack interleaves the halves of its two registers: put back in order)
+    const __m256i packed =
+        _mm256_permute4x64_epi64(_mm256_packs_epi16(BadUtf8LanesAvx2(lo), BadUtf8LanesAvx2(hi)), 0xD8);
+    const auto bad = static_cast<std::uint32_t>(_mm256_movemask_epi8(packed));
+    if ((bad & leads) != 0) return false;
+    const std::uint32_t starts = ~cont;
+    const __m128i parts[4] = {_mm256_castsi256_si128(lo), _mm256_extracti128_si256(lo, 1),
+                              _mm256_castsi256_si128(hi), _mm256_extracti128_si256(hi, 1)};
+    for (int k = 0; k < 4; ++k) {
+      const TLaneGather& gather = kLaneGathers.Of[starts >> (8 * k) & 0xFFu];
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + used),
+                       _mm_shuffle_epi8(parts[k], _mm_load_si128(reinterpret_cast<const __m128i*>(gather.Shuffle))));
+      used += gather.Count;
+    }
+    // A character begun in byte 30 reaches byte 0 of the next step, one begun in 31 bytes 0 and 1.
+    carried = static_cast<std::uint32_t>((std::uint64_t(leads) << 1 | std::uint64_t(leads) << 2) >> 32);
+    i += 32;
+  }
+  if (!passCarried()) return false;
+  while (i + 18 <= n)
+    if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
+  while (i < n)
+    if (!DecodeOneUtf8(p, n, i, out, used)) return false;
+  text.resize(used);
+  return true;
 }
 
 bool CpuHasSsse3() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("ssse3");
 }
+
+bool CpuHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
 #endif
 
 bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
 #if defined(ZR_UTF8_SSSE3)
+  static const bool avx2 = CpuHasAvx2();
+  if (avx2) return DecodeWellFormedUtf8Avx2(bytes, text);
   static const bool ssse3 = CpuHasSsse3();
   if (ssse3) return DecodeWellFormedUtf8Ssse3(bytes, text);
 #endif
-  return DecodeWellFormedUtf8With<false>(bytes, text);
+  return DecodeWellFormedUtf8Plain(bytes, text);
 }
 
 // True when the text holds a surrogate that is not part of a pair.

@@ -18,9 +18,10 @@ bool IsAlphaNumText(QString text, QString allowedSigns);
 QString DeleteLineBreaks(QString text);
 
 // True when the n code units at a and at b are the same. Names and values are short: inline
-// compares beat a call. Eight or four units a step, the last step taking the last units again in
-// part; shorter runs in two or one steps.
-inline bool ZrSameUnits(const char16_t* a, const char16_t* b, qsizetype n) {
+// compares beat a call (always inlined: the parser, a large function, otherwise calls it). Eight
+// or four units a step, the last step taking the last units again in part; shorter runs in two
+// or one steps.
+[[gnu::always_inline]] inline bool ZrSameUnits(const char16_t* a, const char16_t* b, qsizetype n) {
   const auto word = [](const char16_t* p) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);

@@ -314,3 +314,31 @@ TEST(Cp932Codec, RandomMixedUtf8DecodesAsIconv) {
     ASSERT_TRUE(DecodesAlike(dec, bytes, TZrTextEncoding::Utf8));
   }
 }
+
+// Markup that mixes ASCII with three-byte characters as the decoder's mixed blocks see it: a
+// foreign byte or character (bad, two- and four-byte, overlong, surrogate, cut) at every
+// position of such a text and behind every offset, so that it falls into each byte of a block,
+// including the bytes whose characters reach past the fourteen or thirty a block takes (blocks
+// of sixteen and of thirty-two bytes).
+TEST(Cp932Codec, Utf8MixedBlocksDecodeAsIconvAtEveryPosition) {
+  TDecodeReference dec("UTF-8");
+  const QByteArray mixed("\t\t<\xE7\xB5\x8C\xE5\xBA\xA6_\xE5\xBA\xA6>135</\xE7\xB5\x8C\xE5\xBA\xA6_\xE5\xBA\xA6>\r\n"
+                         "\t<\xE8\xAA\xBF\xE6\x9F\xBB\xE5\x90\x8D>BH-1 \xE5\xA4\xA7\xE5\xB3\xB6</\xE8\xAA\xBF>\r\n");
+  ASSERT_TRUE(DecodesAlike(dec, mixed, TZrTextEncoding::Utf8));
+  const QByteArray foreign[] = {"\x80", "\xC3", "\xE3", "\xFF", "A", "\xC3\xA9", "\xF0\x9F\x98\x80",
+                                "\xE0\x80\x80", "\xED\xA0\x80", "\xE3\x81", "\xEF\xBF\xBF"};
+  for (int offset = 0; offset < 32; ++offset) {
+    const QByteArray text = QByteArray(offset, 'x') + mixed;
+    for (int length = 14; length <= 38; ++length)
+      ASSERT_TRUE(DecodesAlike(dec, text.left(length), TZrTextEncoding::Utf8));
+    for (int at = 0; at < 72; ++at) {
+      for (const QByteArray& f : foreign) {
+        SCOPED_TRACE(offset * 1000 + at);
+        QByteArray replaced = text;
+        replaced.replace(at, f.size(), f);
+        ASSERT_TRUE(DecodesAlike(dec, replaced, TZrTextEncoding::Utf8));
+        ASSERT_TRUE(DecodesAlike(dec, QByteArray(text).insert(at, f), TZrTextEncoding::Utf8));
+      }
+    }
+  }
+}

@@ -37,7 +37,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -50,9 +49,7 @@ constexpr double kGoalRatio = 2.0;
 
 // The process's CPU time: the step's own threads and Qt's count too.
 double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  return std::chrono::duration<double>(TProcessCpuClock::now().time_since_epoch()).count();
 }
 
 QApplication& App() {

@@ -1,6 +1,7 @@
 #include "ZrTextCodec.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -172,6 +173,37 @@ TZrCodecResult EncodeCp932(const QString& text, QByteArray& bytes, bool strict) 
   return r;
 }
 
+// One character of well-formed UTF-8 at i, of any length; false when it is ill-formed.
+inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, char16_t* out, qsizetype& used) {
+  const unsigned char c = p[i];
+  if (c < 0x80) {
+    out[used++] = c;
+    ++i;
+    return true;
+  }
+  int len;
+  char32_t cp;
+  if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+  else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+  else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+  else return false;
+  if (i + len > n) return false;
+  for (int k = 1; k < len; ++k) {
+    if ((p[i + k] & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (p[i + k] & 0x3F);
+  }
+  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
+  if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+  if (cp >= 0x10000) {
+    out[used++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
+    out[used++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+  } else {
+    out[used++] = char16_t(cp);
+  }
+  i += len;
+  return true;
+}
+
 // Well-formed UTF-8 (as ZrIsValidUtf8 has it) to UTF-16 in one pass, runs of ASCII sixteen bytes
 // at a time, runs of three-byte characters in a tight loop. False at the first ill-formed
 // sequence, leaving the text undefined.
@@ -201,26 +233,7 @@ bool DecodeWellFormedUtf8Plain(const QByteArray& bytes, QString& text) {
       } while (more);
       continue;
     }
-    int len;
-    char32_t cp;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return false;
-    if (i + len > n) return false;
-    for (int k = 1; k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i + k] & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
-    if (cp >= 0xD800 && cp <= 0xDFFF) return false;
-    if (cp >= 0x10000) {
-      out[used++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-      out[used++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      out[used++] = char16_t(cp);
-    }
-    i += len;
+    if (!DecodeOneUtf8(p, n, i, out, used)) return false;
   }
   text.resize(used);
   return true;
@@ -257,36 +270,6 @@ constexpr TLaneGathers MakeLaneGathers() {
 
 constexpr TLaneGathers kLaneGathers = MakeLaneGathers();
 
-// One character of well-formed UTF-8 at i, of any length; false when it is ill-formed.
-inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, char16_t* out, qsizetype& used) {
-  const unsigned char c = p[i];
-  if (c < 0x80) {
-    out[used++] = c;
-    ++i;
-    return true;
-  }
-  int len;
-  char32_t cp;
-  if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-  else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-  else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-  else return false;
-  if (i + len > n) return false;
-  for (int k = 1; k < len; ++k) {
-    if ((p[i + k] & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (p[i + k] & 0x3F);
-  }
-  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
-  if (cp >= 0xD800 && cp <= 0xDFFF) return false;
-  if (cp >= 0x10000) {
-    out[used++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
-    out[used++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
-  } else {
-    out[used++] = char16_t(cp);
-  }
-  i += len;
-  return true;
-}
 
 // One step of the SSSE3 decoder at i (eighteen bytes readable there): sixteen ASCII bytes, the
 // characters begun in fourteen bytes of ASCII and three-byte characters, or one character of
@@ -475,12 +458,15 @@ bool CpuHasAvx2() {
 }
 #endif
 
+std::atomic<TZrUtf8Decoder> gUtf8Decoder{TZrUtf8Decoder::Best};
+
 bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
+  const TZrUtf8Decoder decoder = gUtf8Decoder.load(std::memory_order_relaxed);
 #if defined(ZR_UTF8_SSSE3)
   static const bool avx2 = CpuHasAvx2();
-  if (avx2) return DecodeWellFormedUtf8Avx2(bytes, text);
+  if (avx2 && decoder == TZrUtf8Decoder::Best) return DecodeWellFormedUtf8Avx2(bytes, text);
   static const bool ssse3 = CpuHasSsse3();
-  if (ssse3) return DecodeWellFormedUtf8Ssse3(bytes, text);
+  if (ssse3 && decoder != TZrUtf8Decoder::Plain) return DecodeWellFormedUtf8Ssse3(bytes, text);
 #endif
   return DecodeWellFormedUtf8Plain(bytes, text);
 }
@@ -859,4 +845,15 @@ bool ZrIsValidUtf8(const QByteArray& bytes) {
     i += len;
   }
   return true;
+}
+
+bool ZrUseUtf8Decoder(TZrUtf8Decoder decoder) {
+#if defined(ZR_UTF8_SSSE3)
+  const bool runs = decoder == TZrUtf8Decoder::Best || decoder == TZrUtf8Decoder::Plain ||
+                    (decoder == TZrUtf8Decoder::Ssse3 && CpuHasSsse3());
+#else
+  const bool runs = decoder != TZrUtf8Decoder::Ssse3;
+#endif
+  if (runs) gUtf8Decoder.store(decoder, std::memory_order_relaxed);
+  return runs;
 }

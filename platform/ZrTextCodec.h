@@ -44,3 +44,11 @@ TZrCodecResult ZrConvertBytes(const QByteArray& in, const char* fromCode, const 
 
 // True when the bytes are well-formed UTF-8 (no overlongs, no surrogates).
 bool ZrIsValidUtf8(const QByteArray& bytes);
+
+// The decoders of well-formed UTF-8 text: the best this processor runs (AVX2, else SSSE3),
+// or one of the narrower ones, which give the same text.
+enum class TZrUtf8Decoder { Best, Ssse3, Plain };
+
+// Decodes UTF-8 with that decoder from now on, so that each can be checked on a processor that
+// would choose a wider one; false (and nothing changed) when this processor lacks it.
+bool ZrUseUtf8Decoder(TZrUtf8Decoder decoder);

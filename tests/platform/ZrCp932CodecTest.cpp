@@ -173,7 +173,28 @@ TEST(Cp932Codec, EncodesEveryCodeUnitAndSurrogatePairAsIconv) {
     ASSERT_TRUE(EncodesAlike(ref, units, TZrTextEncoding::ShiftJis));
 }
 
-TEST(Cp932Codec, Utf8FastPathsAgreeWithIconv) {
+// The UTF-8 cases run through every decoder this processor has: the widest is the one the
+// programs use, the narrower ones stand in on older processors.
+class Utf8Decoders : public testing::TestWithParam<TZrUtf8Decoder> {
+ protected:
+  void SetUp() override {
+    if (!ZrUseUtf8Decoder(GetParam())) GTEST_SKIP() << "this processor lacks that decoder";
+  }
+  void TearDown() override { ZrUseUtf8Decoder(TZrUtf8Decoder::Best); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, Utf8Decoders,
+                         testing::Values(TZrUtf8Decoder::Best, TZrUtf8Decoder::Ssse3, TZrUtf8Decoder::Plain),
+                         [](const testing::TestParamInfo<TZrUtf8Decoder>& info) {
+                           switch (info.param) {
+                             case TZrUtf8Decoder::Best: return std::string("Best");
+                             case TZrUtf8Decoder::Ssse3: return std::string("Ssse3");
+                             case TZrUtf8Decoder::Plain: return std::string("Plain");
+                           }
+                           return std::string("Unknown");
+                         });
+
+TEST_P(Utf8Decoders, Utf8FastPathsAgreeWithIconv) {
   TDecodeReference dec("UTF-8");
   TEncodeReference enc("UTF-8");
   QString all;
@@ -218,7 +239,7 @@ TEST(Cp932Codec, EverySampleDecodesAndEncodesAsIconv) {
 // Runs of three-byte characters as the sixteen-byte blocks of the UTF-8 decoder see them: of
 // each length around the five a block takes, ending in every kind of next character, at every
 // offset of inputs just shorter and longer than a block.
-TEST(Cp932Codec, Utf8ThreeByteRunsDecodeAsIconvAtEveryEdge) {
+TEST_P(Utf8Decoders, Utf8ThreeByteRunsDecodeAsIconvAtEveryEdge) {
   TDecodeReference dec("UTF-8");
   const QByteArray kana("\xE3\x81\x82"), kanji("\xE6\xBC\xA2"), largest("\xEF\xBF\xBF"), smallest("\xE0\xA0\x80");
   const QByteArray pad("0123456789abcdef");
@@ -278,7 +299,7 @@ TEST(Cp932Codec, Utf8ThreeByteRunsDecodeAsIconvAtEveryEdge) {
   }
 }
 
-TEST(Cp932Codec, RandomMixedUtf8DecodesAsIconv) {
+TEST_P(Utf8Decoders, RandomMixedUtf8DecodesAsIconv) {
   TDecodeReference dec("UTF-8");
   std::mt19937 random(72);
   std::uniform_int_distribution<int> pick(0, 99), length(1, 30), byte(0, 255);
@@ -320,7 +341,7 @@ TEST(Cp932Codec, RandomMixedUtf8DecodesAsIconv) {
 // position of such a text and behind every offset, so that it falls into each byte of a block,
 // including the bytes whose characters reach past the fourteen or thirty a block takes (blocks
 // of sixteen and of thirty-two bytes).
-TEST(Cp932Codec, Utf8MixedBlocksDecodeAsIconvAtEveryPosition) {
+TEST_P(Utf8Decoders, Utf8MixedBlocksDecodeAsIconvAtEveryPosition) {
   TDecodeReference dec("UTF-8");
   const QByteArray mixed("\t\t<\xE7\xB5\x8C\xE5\xBA\xA6_\xE5\xBA\xA6>135</\xE7\xB5\x8C\xE5\xBA\xA6_\xE5\xBA\xA6>\r\n"
                          "\t<\xE8\xAA\xBF\xE6\x9F\xBB\xE5\x90\x8D>BH-1 \xE5\xA4\xA7\xE5\xB3\xB6</\xE8\xAA\xBF>\r\n");

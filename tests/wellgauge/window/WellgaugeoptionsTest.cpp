@@ -56,9 +56,13 @@ TEST_F(WellgaugeMain, ScaleBoxAppliesSilentlyAfterTheDelayAndRefusesWhenLeft) {
   EXPECT_EQ(Messages->Texts(), QStringList{u"値が0以下です"_s});
   EXPECT_EQ(Form->ScaleBox->text(), u"25"_s);
   EXPECT_EQ(Form->FSetting.expand_mode.scale, 25);
-  // What passes the integer test but does not convert counts as -1; letters are no number.
-  const std::pair<QString, QString> refused[] = {
-      {u"-"_s, u"値が0以下です"_s}, {u"99999999999"_s, u"値が0以下です"_s}, {u"2a"_s, u"数値ではありません"_s}};
+  // What passes the integer test but does not convert counts as -1; letters are no number; a
+  // scale beyond 10000 overflows the chart's coordinates.
+  const std::pair<QString, QString> refused[] = {{u"-"_s, u"値が0以下です"_s},
+                                                 {u"99999999999"_s, u"値が0以下です"_s},
+                                                 {u"2a"_s, u"数値ではありません"_s},
+                                                 {u"10001"_s, u"値の範囲は1～10000です"_s},
+                                                 {u"1000000000"_s, u"値の範囲は1～10000です"_s}};
   for (const auto& [text, message] : refused) {
     Messages->Clear();
     Form->ScaleBox->setText(text);
@@ -66,6 +70,9 @@ TEST_F(WellgaugeMain, ScaleBoxAppliesSilentlyAfterTheDelayAndRefusesWhenLeft) {
     EXPECT_EQ(Messages->Texts(), QStringList{message}) << text.toStdString();
     EXPECT_EQ(Form->FSetting.expand_mode.scale, 25);
   }
+  Form->ScaleBox->setText(u"10000"_s);
+  Leave(Form->ScaleBox);
+  EXPECT_EQ(Form->FSetting.expand_mode.scale, 10000);
 }
 
 TEST_F(WellgaugeMain, NumberBoxesCheckWhenLeft) {
@@ -89,7 +96,12 @@ TEST_F(WellgaugeMain, NumberBoxesCheckWhenLeft) {
       {Form->SimpleElevationCorrectBox, u"1.2345"_s, {}, u"1.23"_s, [&] { return s.simple_mode.elevation_correct; }, 123450},
       {Form->SimpleElevationCorrectBox, u"x"_s, u"数値ではありません"_s, u"1.23"_s, [&] { return s.simple_mode.elevation_correct; }, 123450},
       {Form->FlagHeightBox, u"12.345"_s, {}, u"12.35"_s, [&] { return e.flag_height; }, 1235},
+      // Beyond 500 mm a flag times the scale overflows the chart's coordinates.
+      {Form->FlagHeightBox, u"500"_s, {}, u"500.00"_s, [&] { return e.flag_height; }, 50000},
+      {Form->FlagHeightBox, u"500.01"_s, u"値の範囲は0.01～500.00です"_s, u"500.00"_s, [&] { return e.flag_height; }, 50000},
+      {Form->FlagHeightBox, u"10000000"_s, u"値の範囲は0.01～500.00です"_s, u"500.00"_s, [&] { return e.flag_height; }, 50000},
       {Form->FlagLengthBox, u"0"_s, u"値が0以下です"_s, u"20.00"_s, [&] { return e.flag_length; }, 2000},
+      {Form->FlagLengthBox, u"500.01"_s, u"値の範囲は0.01～500.00です"_s, u"20.00"_s, [&] { return e.flag_length; }, 2000},
       {Form->FlagAngleBox, u"0"_s, {}, u"0"_s, [&] { return e.flag_angle; }, 0},
       {Form->FlagAngleBox, u"180"_s, {}, u"180"_s, [&] { return e.flag_angle; }, 180},
       {Form->FlagAngleBox, u"181"_s, u"値の範囲は0～180です"_s, u"180"_s, [&] { return e.flag_angle; }, 180},
@@ -129,6 +141,14 @@ TEST_F(WellgaugeMain, SilentApplyIgnoresRefusedValuesAndKeepsTheTypedText) {
   EXPECT_EQ(Messages->Count(), 0);
   EXPECT_EQ(Form->FSetting.expand_mode.flag_angle, 0);
   EXPECT_EQ(Form->FlagAngleBox->text(), u"181"_s);
+  // Values beyond what the chart draws are not applied while typed either.
+  const int scale = Form->FSetting.expand_mode.scale;
+  const int height = Form->FSetting.expand_mode.flag_height;
+  TypeAndPause(Form->ScaleBox, u"1000000000"_s);
+  TypeAndPause(Form->FlagHeightBox, u"10000000"_s);
+  EXPECT_EQ(Messages->Count(), 0);
+  EXPECT_EQ(Form->FSetting.expand_mode.scale, scale);
+  EXPECT_EQ(Form->FSetting.expand_mode.flag_height, height);
 }
 
 TEST_F(WellgaugeMain, KeyFiltersDropWhatIsNoNumber) {

@@ -1193,18 +1193,23 @@ void TGWLogEditorMainForm::mfSaveSettingClick() {
     mfSaveAsSettingClick();
     return;
   }
-  if (!FSetting.WriteJson(FSetting.file_name))
-    ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  WriteSettingFile(FSetting.file_name);
+}
+
+bool TGWLogEditorMainForm::WriteSettingFile(const QString& path) {
+  ClearErrors();
+  if (FSetting.WriteJson(path)) return true;
+  // The system's reason and the file on the second line.
+  ShowPlatformMessage(WithFirstErrorReason(QString::fromUtf16(kMsgSettingSaveFailed)), QString(), TZrMsgButtons::Ok,
+                      TZrMsgIcon::Error);
+  return false;
 }
 
 void TGWLogEditorMainForm::mfSaveAsSettingClick() {
   SaveSettingDialog.FileName = FSetting.file_name.isEmpty() ? QString() : QFileInfo(FSetting.file_name).absoluteFilePath();
   if (!SaveSettingDialog.Execute()) return;
   const QString path = SaveSettingDialog.FileName;
-  if (!FSetting.WriteJson(path)) {
-    ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
-    return;
-  }
+  if (!WriteSettingFile(path)) return;
   FSetting.file_name = path;
   UpdateCaption();
 }

@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <cerrno>
+
 namespace {
 
 // The values at the given dotted paths of a JSON file, read by the system's Python.
@@ -336,7 +338,9 @@ TEST_F(WellgaugeMain, SaveAsNamesTheCaptionAndSaveWritesThereAgain) {
   Form->mfSaveAsSettingClick();
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (!QFileInfo::exists(locked + u"/c.vbgwset"_s)) {  // root writes into it anyway
-    EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました"_s});
+    ASSERT_EQ(Messages->Texts().size(), 1);
+    EXPECT_TRUE(Messages->Texts()[0].startsWith(u"設定の保存に失敗しました\n"_s));
+    EXPECT_TRUE(Messages->Texts()[0].contains(ZrSystemErrorText(EACCES)));
     EXPECT_EQ(Form->FSetting.file_name, target);
   }
   // Below a plain file nobody can write.
@@ -350,9 +354,50 @@ TEST_F(WellgaugeMain, SaveAsNamesTheCaptionAndSaveWritesThereAgain) {
   Form->FSetting.file_name = target;
   Form->UpdateCaption();
   Form->mfSaveAsSettingClick();
-  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました\nJSONファイルを保存できません(一時ファイルを作成できません: "_s +
+                                           ZrSystemErrorText(ENOTDIR) + u"): "_s + plain + u"/c.vbgwset"_s});
   EXPECT_EQ(Form->FSetting.file_name, target);
   EXPECT_EQ(Form->windowTitle(), u"地下水観測図 - ["_s + target + u"]"_s);
+}
+
+// A setting save the system refuses (a full disk, a read-only folder) says why on the second
+// line, the system's reason with the file, by Save and by Save As; the earlier file stays.
+TEST_F(WellgaugeMain, ASettingSaveTheSystemRefusesGivesItsReasonAndThePath) {
+  Start({Sample(k2189)});
+  const QString earlier = Temp(u"earlier.vbgwset"_s);
+  ASSERT_TRUE(Form->FSetting.WriteJson(earlier));
+  const QByteArray bytes = ZrReadFileBytes(earlier);
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    for (const bool saveAs : {false, true}) {
+      SCOPED_TRACE(std::string(place.Name) + (saveAs ? ", Save As" : ", Save"));
+      const QString folder = Temp(u"mounted"_s);
+      const QString path = folder + u"/set.vbgwset"_s;
+      TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+      Messages->Clear();
+      Form->FSetting.file_name = saveAs ? earlier : path;
+      SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+        name = path;
+        return true;
+      });
+      if (saveAs) Form->mfSaveAsSettingClick();
+      else Form->mfSaveSettingClick();
+      SetFileDialogHook(nullptr);
+      ASSERT_EQ(Messages->Texts().size(), 1);
+      const QStringList lines = Messages->Texts()[0].split(u'\n');
+      EXPECT_EQ(lines.size(), 2);
+      EXPECT_EQ(lines.value(0), u"設定の保存に失敗しました"_s);
+      EXPECT_TRUE(lines.value(1).contains(ZrSystemErrorText(place.Error))) << Messages->Texts()[0].toStdString();
+      EXPECT_TRUE(lines.value(1).endsWith(u": "_s + path)) << Messages->Texts()[0].toStdString();
+      EXPECT_EQ(ZrReadFileBytes(path), bytes);
+      EXPECT_EQ(Form->FSetting.file_name, saveAs ? earlier : path);
+    }
+  }
 }
 
 TEST_F(WellgaugeMain, OpeningASettingFileReplacesTheTabs) {

@@ -8,6 +8,7 @@
 #include "Varengdipvcl.h"
 #include "Zrerror.h"
 #include "Zrgengo.h"
+#include "ZrMessage.h"
 #include "ZrZipFile.h"
 #include "Zrxmldata.h"
 
@@ -211,10 +212,17 @@ bool LoadCoreImageFile(const QString& path, TCoreImageDepthList& list) {
   return true;
 }
 
-bool SaveCoreImageFile(const QString& path, TCoreImageDepthList& list) {
+bool SaveCoreImageFile(const QString& path, TCoreImageDepthList& list, QString* reason) {
+  if (reason) reason->clear();
   try {
     TGevSaveByTempFile save;
-    if (!save.Prepare(path)) return false;
+    // The safe save's steps record the system's reason; the archive's write records none, so
+    // the file's folder is asked why it refused.
+    const auto refused = [&](bool asked) {
+      if (reason) *reason = asked ? ZrWriteRefusalLine(path) : save.LastError() + u": "_s + path;
+      return false;
+    };
+    if (!save.Prepare(path)) return refused(false);
     list.MakeMissingCutoffs();
     TZipFile zip;
     QStringList photos;
@@ -224,10 +232,11 @@ bool SaveCoreImageFile(const QString& path, TCoreImageDepthList& list) {
                          WriteZipFileList(zip, photos, cutoffs) && zip.Close();
     if (!written) {
       zip.Discard();
+      const bool failed = refused(true);
       save.DeleteTempFile();
-      return false;
+      return failed;
     }
-    return save.Commit();
+    return save.Commit() || refused(false);
   } catch (bool) {
     return false;  // no setting store: nothing was written
   }

@@ -23,5 +23,7 @@ class TCoreImageDepthList;
 bool LoadCoreImageFile(const QString& path, TCoreImageDepthList& list);
 // Writes the list as a container at the path; true when the file stands there. Every
 // photograph receives its entry name in FileName and missing cut-outs are made (also when the
-// save then fails). A failed save leaves the file at the path and its ".bak" as they were.
-bool SaveCoreImageFile(const QString& path, TCoreImageDepthList& list);
+// save then fails). A failed save leaves the file at the path and its ".bak" as they were;
+// `reason`, when given, then receives the second line of the message: the system's reason,
+// where it tells one, and the path.
+bool SaveCoreImageFile(const QString& path, TCoreImageDepthList& list, QString* reason = nullptr);

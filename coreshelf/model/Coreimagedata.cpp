@@ -25,7 +25,8 @@ qint64 StreamPictureKey(const TVarenGdiBitmap& image) { return image.GpStatus() 
 
 }  // namespace
 
-bool TBasicCoreImageData::LoadFromFile(const QString& path) {
+bool TBasicCoreImageData::LoadFromFile(const QString& path, QString* reason) {
+  if (reason) reason->clear();
   const QFileInfo info(path);
   const QString suffix = info.suffix().toLower();
   const bool jpeg = suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg");
@@ -38,7 +39,10 @@ bool TBasicCoreImageData::LoadFromFile(const QString& path) {
   // Decoded into a wrapper of its own: a picture that does not decode leaves the record as it
   // was.
   TVarenGdiBitmap image;
-  if (!LoadGdiBitmapFromBytes(image, *bytes) || image.GpStatus() != 0) return false;
+  if (!LoadGdiBitmapFromBytes(image, *bytes) || image.GpStatus() != 0) {
+    if (reason && PictureExceedsPixelCap(*bytes)) *reason = PhotoPixelCapMessage();
+    return false;
+  }
   double shot = ShotDateTime;
   if (jpeg) {
     const QString text = GetExifShotDateText(image).trimmed();

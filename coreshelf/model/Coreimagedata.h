@@ -36,8 +36,10 @@ class TBasicCoreImageData {
   // and kept as ImageStream, the JPEG shooting time when its EXIF data holds one, the file name
   // and the file's time (its birth time where the file system keeps one, else its last write),
   // which also stands for the shooting time when there is none. False, the record unchanged,
-  // for another extension, a file that cannot be read or a picture that does not decode.
-  bool LoadFromFile(const QString& path);
+  // for another extension, a file that cannot be read or a picture that does not decode; then
+  // `reason`, when given, tells why where the data does (a picture over the pixel cap), else is
+  // left empty.
+  bool LoadFromFile(const QString& path, QString* reason = nullptr);
   // Decodes the picture from the bytes of a container entry and keeps them as ImageStream;
   // false, ImageStream unchanged, when the picture layer is not available. The name and the
   // times are not touched.

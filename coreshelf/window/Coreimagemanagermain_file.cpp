@@ -115,8 +115,9 @@ void TCoreImageManagerMainForm::mfSaveAsClick() {
 
 bool TCoreImageManagerMainForm::SaveDataFile(const QString& path) {
   StoreInfoSheet();  // the information sheet's edits into the photographs
-  if (!SaveCoreImageFile(path, CoreImageList)) {
-    ShowPlatformMessage(u"ファイルの保存に失敗しました"_s);
+  QString reason;
+  if (!SaveCoreImageFile(path, CoreImageList, &reason)) {
+    ShowPlatformMessage(u"ファイルの保存に失敗しました"_s + (reason.isEmpty() ? QString() : u'\n' + reason));
     return false;
   }
   SetCurrentFileName(path);

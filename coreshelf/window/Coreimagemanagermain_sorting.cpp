@@ -330,9 +330,10 @@ bool TCoreImageManagerMainForm::ImportPhotoFiles(const QStringList& paths) {
   ShowWorkingBox(u"コア写真の取り込み"_s, u"コア写真の取り込み中"_s);
   for (const QString& path : accepted) {
     TBasicCoreImageData photo;
-    if (!photo.LoadFromFile(path)) {
+    QString reason;
+    if (!photo.LoadFromFile(path, &reason)) {
       CloseWorkingBox();
-      ShowPlatformMessage(u"'"_s + path + u"'の読み込みに失敗しました"_s);
+      ShowPlatformMessage(u"'"_s + path + u"'の読み込みに失敗しました"_s + (reason.isEmpty() ? QString() : u'\n' + reason));
       return false;
     }
     PremenstImages.push_back(std::move(photo));

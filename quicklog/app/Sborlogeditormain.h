@@ -139,6 +139,8 @@ class TSBorLogEditorMainForm : public QMainWindow {
   void mfOpenSettingClick();
   void mfSaveSettingClick();
   void mfSaveAsSettingClick();
+  // Writes the setting file; a failure is told with the system's reason and the file.
+  bool WriteSettingFile(const QString& path);
   void mfLoadFromListClick();
   void mfAddListClick();
   void mfLoadHachClick();

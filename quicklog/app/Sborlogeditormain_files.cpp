@@ -9,6 +9,7 @@
 #include "SelectBoringLogSettingListDlg2.h"
 #include "Setwidthandtextsizedlg.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QFileInfo>
 #include <QTabBar>
@@ -81,7 +82,15 @@ void TSBorLogEditorMainForm::mfSaveSettingClick() {
     mfSaveAsSettingClick();
     return;
   }
-  if (!FSetting.WriteJson(FSetting.file_name, true)) ShowPlatformMessage(kMsgSettingSaveFailed);
+  WriteSettingFile(FSetting.file_name);
+}
+
+bool TSBorLogEditorMainForm::WriteSettingFile(const QString& path) {
+  ClearErrors();
+  if (FSetting.WriteJson(path, true)) return true;
+  // The system's reason and the file on the second line.
+  ShowPlatformMessage(WithFirstErrorReason(kMsgSettingSaveFailed));
+  return false;
 }
 
 void TSBorLogEditorMainForm::mfSaveAsSettingClick() {
@@ -94,10 +103,7 @@ void TSBorLogEditorMainForm::mfSaveAsSettingClick() {
   }
   if (!SaveSettingDialog.Execute()) return;
   const QString path = SaveSettingDialog.FileName;
-  if (!FSetting.WriteJson(path, true)) {
-    ShowPlatformMessage(kMsgSettingSaveFailed);
-    return;
-  }
+  if (!WriteSettingFile(path)) return;
   FSetting.file_name = path;
   UpdateCaption();
 }

@@ -380,7 +380,8 @@ void TSBorLogEditorMainForm::DepthLabelBoxExit(QWidget*) {
 }
 
 void TSBorLogEditorMainForm::PulloutWidthBoxExit(QWidget* sender) {
-  if (CheckPositiveHundredths(PulloutWidthBox, sender, FSetting.water_level.pullout_width)) UpdateLogView();
+  if (CheckPositiveHundredths(PulloutWidthBox, sender, FSetting.water_level.pullout_width, kSLogMaxWidth))
+    UpdateLogView();
 }
 
 // --- view style ---

@@ -4,6 +4,7 @@
 #include "Simpleboringlogsettingdata.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 #include "ZrRegistry.h"
 
 #include <QDir>
@@ -81,12 +82,16 @@ bool TSimpleBoringLogSetting::Save(QWidget* mainWindow, int viewScale, TSimpleBo
          SaveWindowPlacement(mainWindow, registry);
   }
   QDir().mkpath(QFileInfo(file).absolutePath());
+  ClearErrors();
   const bool written = setting.WriteJson(file, 0);
   return ok && written;
 }
 
 bool TSimpleBoringLogSetting::SaveAtClose(QWidget* mainWindow, int viewScale, TSimpleBoringLogSettingData& setting) {
   const bool saved = Save(mainWindow, viewScale, setting);
-  if (!saved) ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  // A file the system refused says why, with the file, on the second line.
+  if (!saved)
+    ShowPlatformMessage(WithFirstErrorReason(QString::fromUtf16(kMsgSettingSaveFailed)), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
   return saved;
 }

@@ -12,7 +12,8 @@ bool TWaterLevelSetting::ReadJson(const TZrJsonObject* json) {
   show_wl_text = json->ReadBoolean(u"show_wl_text"_s, show_wl_text);
   size = ReadSLogIntegerIn(*json, u"size"_s, size, kSLogMinWidth, kSLogMaxWidth);
   coloring = json->ReadBoolean(u"coloring"_s, coloring);
-  pullout_width = json->ReadInteger(u"pullout_width"_s, pullout_width);
+  // A paper length as the widths (0: derived by the layout); beyond, it keeps the default.
+  pullout_width = ReadSLogIntegerIn(*json, u"pullout_width"_s, pullout_width, 0, kSLogMaxWidth);
   choose_wl = json->ReadBoolean(u"choose_wl"_s, choose_wl);
   ranged_wl = json->ReadBoolean(u"ranged_wl"_s, ranged_wl);
   return true;

@@ -2,6 +2,7 @@
 
 #include "Groundwaterlogsettingdata.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 #include "ZrRegistry.h"
 
 #include <QDir>
@@ -57,8 +58,10 @@ bool TGroundwaterLogSetting::Save(QWidget* mainWindow, int viewScale, TGroundwat
                  SaveWindowPlacement(mainWindow, registry);
   }
   QDir().mkpath(QFileInfo(path).absolutePath());
+  ClearErrors();
   const bool written = data.WriteJson(path, false);
-  if (!written || !registryOk) ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed));
+  // A file the system refused says why, with the file, on the second line.
+  if (!written || !registryOk) ShowPlatformMessage(WithFirstErrorReason(QString::fromUtf16(kMsgSettingSaveFailed)));
   return written && registryOk;
 }
 

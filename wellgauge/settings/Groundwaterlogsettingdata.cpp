@@ -87,12 +87,17 @@ bool TGroundwaterLogSettingData::ReadBody(const TZrJsonObject& json) {
 
 bool TGroundwaterLogSettingData::ReadSize(const TZrJsonObject* json) {
   if (!json) return false;
-  boring_name = json->ReadInteger(u"boring_name"_s, boring_name);
-  other_data = json->ReadInteger(u"other_data"_s, other_data);
-  gauge_text = json->ReadInteger(u"gauge_text"_s, gauge_text);
-  graph_title = json->ReadInteger(u"graph_title"_s, graph_title);
-  graph_gauge = json->ReadInteger(u"graph_gauge"_s, graph_gauge);
-  graph_text = json->ReadInteger(u"graph_text"_s, graph_text);
+  // A text height a page cannot draw keeps the default.
+  const auto height = [json](const QString& key, std::int32_t current) {
+    const std::int32_t value = json->ReadInteger(key, current);
+    return value < kGWMinTextHeight || value > kGWMaxTextHeight ? current : value;
+  };
+  boring_name = height(u"boring_name"_s, boring_name);
+  other_data = height(u"other_data"_s, other_data);
+  gauge_text = height(u"gauge_text"_s, gauge_text);
+  graph_title = height(u"graph_title"_s, graph_title);
+  graph_gauge = height(u"graph_gauge"_s, graph_gauge);
+  graph_text = height(u"graph_text"_s, graph_text);
   return true;
 }
 

@@ -14,7 +14,6 @@ struct TWord {
   const char16_t* text;
 };
 
-// The code of a text; `fallback` for any text not in the table.
 // An integer a chart can draw: a value read outside [low, high] keeps the current one (the
 // default of a fresh block).
 std::int32_t ReadIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current, std::int32_t low,
@@ -23,6 +22,7 @@ std::int32_t ReadIntegerIn(const TZrJsonObject& json, const QString& key, std::i
   return value < low || value > high ? current : value;
 }
 
+// The code of a text; `fallback` for any text not in the table.
 template <std::size_t N>
 std::int32_t CodeOf(const TWord (&table)[N], const QString& text, std::int32_t fallback) {
   for (const TWord& word : table)
@@ -56,7 +56,7 @@ void TBasicGWLogSetting::ReadBaseJson(const TZrJsonObject& json) {
   x0 = json.ReadInteger(u"x0"_s, x0);
   y0 = json.ReadInteger(u"y0"_s, y0);
   caption_y0 = json.ReadInteger(u"caption_y0"_s, caption_y0);
-  width = json.ReadInteger(u"width"_s, width);
+  width = ReadIntegerIn(json, u"width"_s, width, 0, kGWMaxWidth);
 }
 
 void TBasicGWLogSetting::WriteBaseJson(TZrJsonObject& json) const {
@@ -79,7 +79,7 @@ bool TDepthGaugeSetting::ReadJson(const TZrJsonObject* json) {
   step = json->ReadInteger(u"step"_s, step);
   // Without "line_step" the ticks follow the label interval just read.
   line_step = json->ReadInteger(u"line_step"_s, step);
-  subdecimals = json->ReadInteger(u"subdecimals"_s, subdecimals);
+  subdecimals = ReadIntegerIn(*json, u"subdecimals"_s, subdecimals, 0, kGWMaxSubdecimals);
   return true;
 }
 

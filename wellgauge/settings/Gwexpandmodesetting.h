@@ -22,6 +22,12 @@ namespace wellgauge {
 inline constexpr std::int32_t kGWMaxScale = 10000;
 inline constexpr std::int32_t kGWMaxFlagLength = 50000;  // 0.01 mm
 inline constexpr std::int32_t kGWMaxFlagAngle = 180;     // degrees
+// The same for the columns' widths and the text heights (0.01 mm), and the depth labels'
+// decimals (as the box takes them).
+inline constexpr std::int32_t kGWMaxWidth = 50000;
+inline constexpr std::int32_t kGWMinTextHeight = 10;
+inline constexpr std::int32_t kGWMaxTextHeight = 10000;
+inline constexpr std::int32_t kGWMaxSubdecimals = 4;
 
 // The base of the three column classes: place and width on the sheet, 0.01 mm.
 class TBasicGWLogSetting {

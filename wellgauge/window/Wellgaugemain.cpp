@@ -1193,18 +1193,23 @@ void TGWLogEditorMainForm::mfSaveSettingClick() {
     mfSaveAsSettingClick();
     return;
   }
-  if (!FSetting.WriteJson(FSetting.file_name))
-    ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  WriteSettingFile(FSetting.file_name);
+}
+
+bool TGWLogEditorMainForm::WriteSettingFile(const QString& path) {
+  ClearErrors();
+  if (FSetting.WriteJson(path)) return true;
+  // The system's reason and the file on the second line.
+  ShowPlatformMessage(WithFirstErrorReason(QString::fromUtf16(kMsgSettingSaveFailed)), QString(), TZrMsgButtons::Ok,
+                      TZrMsgIcon::Error);
+  return false;
 }
 
 void TGWLogEditorMainForm::mfSaveAsSettingClick() {
   SaveSettingDialog.FileName = FSetting.file_name.isEmpty() ? QString() : QFileInfo(FSetting.file_name).absoluteFilePath();
   if (!SaveSettingDialog.Execute()) return;
   const QString path = SaveSettingDialog.FileName;
-  if (!FSetting.WriteJson(path)) {
-    ShowPlatformMessage(QString::fromUtf16(kMsgSettingSaveFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
-    return;
-  }
+  if (!WriteSettingFile(path)) return;
   FSetting.file_name = path;
   UpdateCaption();
 }
@@ -1378,18 +1383,25 @@ void TGWLogEditorMainForm::ScaleBoxExit(QObject* sender) {
   std::int32_t value = -1;
   if (!ToInt32(ScaleBox->text(), value)) value = -1;  // what does not convert counts as -1
   if (value <= 0) return Refuse(sender, ScaleBox, kMsgNotPositive, QString::number(stored));
+  // Beyond it a paper length times the scale overflows the chart's coordinates.
+  if (value > kGWMaxScale)
+    return Refuse(sender, ScaleBox, u"値の範囲は1～"_s + QString::number(kGWMaxScale) + u"です"_s,
+                  QString::number(stored));
   stored = value;
   Redraw();
 }
 
 namespace {
 
-// The flag height or length: millimetres with two decimals, kept in 0.01 mm, above 0.
+// The flag height or length: millimetres with two decimals, kept in 0.01 mm, above 0 and at
+// most kGWMaxFlagLength.
 void FlagSizeExit(QObject* sender, QLineEdit* box, std::int32_t& stored,
                   const std::function<void(const QString&, const QString&)>& refuse, const std::function<void()>& redraw) {
   TFixFloat value(2);
   if (!ReadFixed(box, value)) return refuse(kMsgNotNumber, HundredthsText(stored));
   if (value.GetValue() <= 0) return refuse(kMsgNotPositive, HundredthsText(stored));
+  if (value.GetValue() > kGWMaxFlagLength)
+    return refuse(u"値の範囲は0.01～"_s + HundredthsText(kGWMaxFlagLength) + u"です"_s, HundredthsText(stored));
   if (sender) box->setText(value.FormatDecimals(2));
   stored = value.GetValue();
   redraw();

@@ -148,6 +148,8 @@ class TGWLogEditorMainForm : public QMainWindow {
   bool OpenSettingFile(const QString& path);
   void mfSaveSettingClick();
   void mfSaveAsSettingClick();
+  // Writes the setting file; a failure is told with the system's reason and the file.
+  bool WriteSettingFile(const QString& path);
   void mfLoadFromListClick();
   void mfAddListClick();
   void UpdateCaption();

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -254,8 +255,9 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          answers.File = t.FData + u"/B-1.cpd"_s;
          form.mfSaveAsClick();
          SetPlatformMessageHook(previous);
-         EXPECT_EQ(seen, (QStringList{u"ファイルの保存に失敗しました / ファイルの保存"_s,
-                                      u"ファイルの保存に失敗しました / no box"_s}));
+         const QString failed = u"ファイルの保存に失敗しました\n保存先がファイルではありません: "_s +
+                                ZrSystemErrorText(EISDIR) + u": "_s + answers.File;
+         EXPECT_EQ(seen, (QStringList{failed + u" / ファイルの保存"_s, failed + u" / no box"_s}));
          EXPECT_EQ(ShownWorkingBox(), nullptr);
          EXPECT_EQ(answers.Requests.back().InitialDir, t.FData);
          EXPECT_EQ(answers.Requests.back().FileName, u"B-1.cpd"_s);

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -402,8 +403,40 @@ TEST_F(CoreImageManagerMain, SavedAndOpenedFilesBecomeTheCurrentFile) {
   EXPECT_EQ(messages.Count(), 0);
 
   EXPECT_FALSE(form.SaveDataFile(FData + u"/missing/folder/x.cpd"_s));
-  EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの保存に失敗しました"_s});
+  EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの保存に失敗しました\n一時ファイルを作成できません: "_s +
+                                          ZrSystemErrorText(ENOENT) + u": "_s + FData + u"/missing/folder/x.cpd"_s});
   EXPECT_EQ(form.SettingData.CurrentFileName, copy);
+}
+
+// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
+// system's reason with the file; the earlier file stays as it was.
+TEST_F(CoreImageManagerMain, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  const QString earlier = WriteBoxFile(u"B-1.cpd"_s);
+  const QByteArray bytes = ZrReadFileBytes(earlier);
+  TRecordingForm& form = Show({earlier});
+  ASSERT_EQ(form.CoreImageList.Boxes.size(), 1u);
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = FData + u"/mounted"_s;
+    const QString path = folder + u"/B-1.cpd"_s;
+    TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    TZrMessageRecorder messages;
+    EXPECT_FALSE(form.SaveDataFile(path));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    const QStringList lines = messages.Texts()[0].split(u'\n');
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.value(0), u"ファイルの保存に失敗しました"_s);
+    EXPECT_TRUE(lines.value(1).contains(ZrSystemErrorText(place.Error))) << messages.Texts()[0].toStdString();
+    EXPECT_TRUE(lines.value(1).endsWith(u": "_s + path)) << messages.Texts()[0].toStdString();
+    EXPECT_EQ(ZrReadFileBytes(path), bytes);
+    EXPECT_EQ(form.SettingData.CurrentFileName, earlier);
+  }
 }
 
 TEST_F(CoreImageManagerMain, AdoptedPhotosAreWrittenUnderTheirDepths) {

@@ -8,6 +8,7 @@
 #include "CoreBoxInfoDlg.h"
 #include "Multicoreboxdlg.h"
 #include "Rejectcoreimagedlg.h"
+#include "Varengdipvcl.h"
 #include "Varenwaitingdlg.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrCorePhotoFixture.h"
@@ -157,6 +158,27 @@ TEST_F(CoreImageManagerSorting, ImportKeepsTheDocumentsNamesUnique) {
     EXPECT_EQ(messages.Texts(), s.messages) << s.what;
     EXPECT_EQ(PoolNames(form), s.pool) << s.what;
     EXPECT_EQ(ShownWorkingBox(), nullptr) << s.what;
+  }
+}
+
+// A photograph whose header declares more pixels than the cap is refused by name, the cap as
+// the reason, in both formats the add path takes; the pool keeps what it had.
+TEST_F(CoreImageManagerSorting, ImportNamesAPhotographOverThePixelCapWithTheReason) {
+  TSortingForm& form = *FForm;
+  const std::pair<const char*, QByteArray> flats[] = {
+      {"flat.jpg", CorePhotoFlatJpeg(16000, 16000)},
+      {"flat.bmp", CorePhotoFlatBmpRle8(16000, 16000)},
+  };
+  for (const auto& [name, flat] : flats) {
+    SCOPED_TRACE(name);
+    const QString path = FHome.Root() + u"/cap/"_s + QString::fromLatin1(name);
+    ASSERT_TRUE(QDir().mkpath(FHome.Root() + u"/cap"_s));
+    ASSERT_TRUE(ZrWriteFileBytes(path, flat));
+    TZrMessageRecorder messages;
+    EXPECT_FALSE(form.ImportPhotoFiles({path}));
+    EXPECT_EQ(messages.Texts(), QStringList{u"'"_s + path + u"'の読み込みに失敗しました\n"_s + PhotoPixelCapMessage()});
+    EXPECT_TRUE(form.PremenstImages.empty());
+    EXPECT_EQ(ShownWorkingBox(), nullptr);
   }
 }
 

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -198,6 +199,40 @@ TEST_F(BedManagerProjectTest, ARefusedSaveIsReportedAndKeepsFlagAndFile) {
   EXPECT_TRUE(form->IsModified());
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(original.readAll(), before);
+}
+
+
+// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
+// system's reason with the file; the earlier file and the modified mark stay.
+TEST_F(BedManagerProjectTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+  const QString earlier = PathOf(u"earlier.bmf"_s);
+  ASSERT_TRUE(WriteBmdFile(earlier, FProject, nullptr));
+  const QByteArray bytes = ZrReadFileBytes(earlier);
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = PathOf(u"mounted"_s);
+    const QString path = folder + u"/site.bmf"_s;
+    TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    auto form = Show();
+    ASSERT_TRUE(form->OpenProject(path));
+    form->FModified = true;
+    Messages.Clear();
+    EXPECT_FALSE(form->SaveProject(path));
+    ASSERT_EQ(Messages.Texts().size(), 1);
+    const QStringList lines = Messages.Texts()[0].split(u'\n');
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.value(0), u"ファイルの保存に失敗しました"_s);
+    EXPECT_TRUE(lines.value(1).contains(ZrSystemErrorText(place.Error))) << Messages.Texts()[0].toStdString();
+    EXPECT_TRUE(lines.value(1).endsWith(u": "_s + path)) << Messages.Texts()[0].toStdString();
+    EXPECT_EQ(ZrReadFileBytes(path), bytes);
+    EXPECT_TRUE(form->IsModified());
+  }
 }
 
 TEST_F(BedManagerProjectTest, RecentFilesOpenAndAStaleItemDoesNothing) {

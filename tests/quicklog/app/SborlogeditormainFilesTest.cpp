@@ -17,6 +17,8 @@
 #include <QTableWidgetItem>
 #include <QPushButton>
 
+#include <cerrno>
+
 using namespace Qt::Literals::StringLiterals;
 using quicklog::TSBorLogEditorMainForm;
 
@@ -99,8 +101,44 @@ TEST_F(QuicklogMain, SaveAsPreselectsFolderAndNameAndTheFileReadsBackAndWritesAg
   // A folder that does not exist: the message, the name kept.
   TQlFileDialogs dialogs({Temp(u"missing/e.vbslset"_s)});
   Form->MenuItem(u"mfSaveAsSetting"_s)->trigger();
-  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました\nJSONファイルを保存できません(一時ファイルを作成できません: "_s +
+                                           ZrSystemErrorText(ENOENT) + u"): "_s + Temp(u"missing/e.vbslset"_s)});
   EXPECT_EQ(Form->FSetting.file_name, second);
+}
+
+// A setting save the system refuses (a full disk, a read-only folder) says why on the second
+// line, the system's reason with the file, by Save and by Save As; the earlier file stays.
+TEST_F(QuicklogMain, ASettingSaveTheSystemRefusesGivesItsReasonAndThePath) {
+  Start();
+  const QString earlier = Temp(u"earlier.vbslset"_s);
+  ASSERT_TRUE(Form->FSetting.WriteJson(earlier, true));
+  const QByteArray bytes = ZrReadFileBytes(earlier);
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    for (const bool saveAs : {false, true}) {
+      SCOPED_TRACE(std::string(place.Name) + (saveAs ? ", Save As" : ", Save"));
+      const QString folder = Temp(u"mounted"_s);
+      const QString path = folder + u"/set.vbslset"_s;
+      TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+      Messages->Clear();
+      Form->FSetting.file_name = saveAs ? earlier : path;
+      TQlFileDialogs dialogs({path});
+      Form->MenuItem(saveAs ? u"mfSaveAsSetting"_s : u"mfSaveSetting"_s)->trigger();
+      ASSERT_EQ(Messages->Texts().size(), 1);
+      const QStringList lines = Messages->Texts()[0].split(u'\n');
+      EXPECT_EQ(lines.size(), 2);
+      EXPECT_EQ(lines.value(0), u"設定の保存に失敗しました"_s);
+      EXPECT_TRUE(lines.value(1).contains(ZrSystemErrorText(place.Error))) << Messages->Texts()[0].toStdString();
+      EXPECT_TRUE(lines.value(1).endsWith(u": "_s + path)) << Messages->Texts()[0].toStdString();
+      EXPECT_EQ(ZrReadFileBytes(path), bytes);
+      EXPECT_EQ(Form->FSetting.file_name, saveAs ? earlier : path);
+    }
+  }
 }
 
 TEST_F(QuicklogMain, ResetKeepsEveryLogOnTheRightWithItsWaterLevelChoices) {

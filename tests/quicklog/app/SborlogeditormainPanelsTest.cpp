@@ -87,6 +87,10 @@ TEST_F(QuicklogMain, BoxesAreCheckedWhenLeftWithTheirFamiliesMessages) {
        u"500.00", nullptr},
       {Form->FlagLengthBox, &TSBorLogEditorMainForm::FlagLengthBoxExit, [&] { return s.flag_length; }, u"500.01",
        2000, u"20.00", u"値の範囲は0.01～500.00です"},
+      {Form->PulloutWidthBox, &TSBorLogEditorMainForm::PulloutWidthBoxExit, [&] { return s.water_level.pullout_width; },
+       u"10000000", 1400, u"14.00", u"値の範囲は0.01～500.00です"},
+      {Form->PulloutWidthBox, &TSBorLogEditorMainForm::PulloutWidthBoxExit, [&] { return s.water_level.pullout_width; },
+       u"500", 50000, u"500.00", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include <cerrno>
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST_F(QuicklogMain, CloseWritesWhatTheNextStartRestores) {
@@ -63,6 +65,12 @@ TEST_F(QuicklogMain, FailedSaveAtCloseIsToldAndTheWindowCloses) {
   QApplication::sendEvent(Form.get(), &event);
   SetSaveStepHook(nullptr);
   EXPECT_TRUE(event.isAccepted());
-  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました"_s});
+  // The reason on the second line, with the file.
+  ASSERT_EQ(Messages->Texts().size(), 1);
+  const QStringList lines = Messages->Texts()[0].split(u'\n');
+  EXPECT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines.value(0), u"設定の保存に失敗しました"_s);
+  EXPECT_TRUE(lines.value(1).contains(ZrSystemErrorText(EIO))) << Messages->Texts()[0].toStdString();
+  EXPECT_TRUE(lines.value(1).endsWith(u": "_s + App().GetDataFilePath())) << Messages->Texts()[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(App().GetDataFilePath()));
 }

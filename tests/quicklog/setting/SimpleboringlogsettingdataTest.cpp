@@ -408,6 +408,8 @@ TEST_F(SimpleLogSettingFile, SizesOutsideTheirRangeKeepTheirDefaults) {
       {R"("log": {"width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.log.width; }, 0, 50000},
       {R"("n_value": {"width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.n_value.width; }, 0, 50000},
       {R"("water_level": {"size": %1})", [](const TSimpleBoringLogSettingData& d) { return d.water_level.size; }, 0, 50000},
+      // A paper length as the others (0: derived by the layout).
+      {R"("water_level": {"pullout_width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.water_level.pullout_width; }, 0, 50000},
       {R"("test_sampling": {"text_width": %1})", [](const TSimpleBoringLogSettingData& d) { return d.test_sampling.text_width; }, 0, 50000},
       {R"("depth_gauge": {"subdecimals": %1})", [](const TSimpleBoringLogSettingData& d) { return d.depth_gauge.subdecimals; }, 0, 4},
       // What a page can draw: the scale multiplies paper lengths on the DXF back end.

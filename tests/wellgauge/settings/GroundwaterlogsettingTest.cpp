@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace wellgauge;
 
@@ -139,7 +141,9 @@ TEST_F(GroundwaterAppSetting, ASaveThatCannotWriteTheFileIsSaid) {
   data.hach_data.rock = {HachItem(hctRock, 1, u"own"_s)};
   SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
   EXPECT_FALSE(setting.Save(nullptr, 120, data));
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"設定の保存に失敗しました"_s});
+  // The reason on the second line, with the file.
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"設定の保存に失敗しました\nJSONファイルを保存できません(一時ファイルを保存先の名前にできません: "_s +
+                                           ZrSystemErrorText(EIO) + u"): "_s + setting.GetDataFilePath()});
   SetSaveStepHook({});
   FMessages.Clear();
   EXPECT_TRUE(setting.Save(nullptr, 120, data));

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <functional>
@@ -265,6 +267,50 @@ TEST_F(GroundwaterSettingFile, ExpandedChartValuesBeyondWhatItDrawsKeepTheirDefa
       changed.replace(c.Written, "\"" + QByteArray(c.Key) + "\": " + QByteArray::number(value));
       TGroundwaterLogSettingData data;
       ASSERT_TRUE(data.ReadJson(WriteText(u"case.vbgwset"_s, changed)));
+      EXPECT_EQ(c.Field(data), value >= c.Low && value <= c.High ? value : c.Field(fresh));
+    }
+  }
+}
+
+// The column widths, the text heights and the depth labels' decimals beyond what a page draws
+// (paper lengths times the scale overflowed its 32-bit coordinates) keep their defaults; the
+// bounds themselves are read.
+TEST_F(GroundwaterSettingFile, ColumnAndTextSizesBeyondWhatAPageDrawsKeepTheirDefaults) {
+  TGroundwaterLogSettingData fresh;
+  fresh.hach_data.rock = {HachItem(hctRock, 1, u"a"_s)};
+  const QJsonObject root = QJsonDocument::fromJson(Written(fresh, PathOf(u"base.vbgwset"_s))).object();
+  ASSERT_FALSE(root.isEmpty());
+  using TField = std::int32_t (*)(const TGroundwaterLogSettingData&);
+  const struct {
+    QStringList Path;
+    TField Field;
+    std::int64_t Low, High;
+  } cases[] = {
+      {{u"expand_mode"_s, u"depth_gauge"_s, u"width"_s}, [](const TGroundwaterLogSettingData& d) { return d.expand_mode.depth_gauge.width; }, 0, 50000},
+      {{u"expand_mode"_s, u"log"_s, u"width"_s}, [](const TGroundwaterLogSettingData& d) { return d.expand_mode.log.width; }, 0, 50000},
+      {{u"expand_mode"_s, u"strainer"_s, u"width"_s}, [](const TGroundwaterLogSettingData& d) { return d.expand_mode.strainer.width; }, 0, 50000},
+      {{u"expand_mode"_s, u"depth_gauge"_s, u"subdecimals"_s}, [](const TGroundwaterLogSettingData& d) { return d.expand_mode.depth_gauge.subdecimals; }, 0, 4},
+      {{u"size"_s, u"boring_name"_s}, [](const TGroundwaterLogSettingData& d) { return d.boring_name; }, 10, 10000},
+      {{u"size"_s, u"other_data"_s}, [](const TGroundwaterLogSettingData& d) { return d.other_data; }, 10, 10000},
+      {{u"size"_s, u"gauge_text"_s}, [](const TGroundwaterLogSettingData& d) { return d.gauge_text; }, 10, 10000},
+      {{u"size"_s, u"graph_title"_s}, [](const TGroundwaterLogSettingData& d) { return d.graph_title; }, 10, 10000},
+      {{u"size"_s, u"graph_gauge"_s}, [](const TGroundwaterLogSettingData& d) { return d.graph_gauge; }, 10, 10000},
+      {{u"size"_s, u"graph_text"_s}, [](const TGroundwaterLogSettingData& d) { return d.graph_text; }, 10, 10000},
+  };
+  const std::int64_t values[] = {-1, 0, 4, 5, 9, 10, 10000, 10001, 50000, 50001, 1000000000};
+  for (const auto& c : cases) {
+    for (const std::int64_t value : values) {
+      SCOPED_TRACE((c.Path.join(u'.') + u' ' + QString::number(value)).toStdString());
+      // The member replaced at its path, everything else as written.
+      const auto replaced = [&](const auto& self, QJsonObject object, qsizetype depth) -> QJsonObject {
+        const QString& key = c.Path[depth];
+        EXPECT_TRUE(object.contains(key));
+        if (depth + 1 == c.Path.size()) object[key] = static_cast<qint64>(value);
+        else object[key] = self(self, object[key].toObject(), depth + 1);
+        return object;
+      };
+      TGroundwaterLogSettingData data;
+      ASSERT_TRUE(data.ReadJson(WriteText(u"case.vbgwset"_s, QJsonDocument(replaced(replaced, root, 0)).toJson())));
       EXPECT_EQ(c.Field(data), value >= c.Low && value <= c.High ? value : c.Field(fresh));
     }
   }

@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include <cerrno>
+
 namespace {
 
 // The values at the given dotted paths of a JSON file, read by the system's Python.
@@ -56,9 +58,13 @@ TEST_F(WellgaugeMain, ScaleBoxAppliesSilentlyAfterTheDelayAndRefusesWhenLeft) {
   EXPECT_EQ(Messages->Texts(), QStringList{u"値が0以下です"_s});
   EXPECT_EQ(Form->ScaleBox->text(), u"25"_s);
   EXPECT_EQ(Form->FSetting.expand_mode.scale, 25);
-  // What passes the integer test but does not convert counts as -1; letters are no number.
-  const std::pair<QString, QString> refused[] = {
-      {u"-"_s, u"値が0以下です"_s}, {u"99999999999"_s, u"値が0以下です"_s}, {u"2a"_s, u"数値ではありません"_s}};
+  // What passes the integer test but does not convert counts as -1; letters are no number; a
+  // scale beyond 10000 overflows the chart's coordinates.
+  const std::pair<QString, QString> refused[] = {{u"-"_s, u"値が0以下です"_s},
+                                                 {u"99999999999"_s, u"値が0以下です"_s},
+                                                 {u"2a"_s, u"数値ではありません"_s},
+                                                 {u"10001"_s, u"値の範囲は1～10000です"_s},
+                                                 {u"1000000000"_s, u"値の範囲は1～10000です"_s}};
   for (const auto& [text, message] : refused) {
     Messages->Clear();
     Form->ScaleBox->setText(text);
@@ -66,6 +72,9 @@ TEST_F(WellgaugeMain, ScaleBoxAppliesSilentlyAfterTheDelayAndRefusesWhenLeft) {
     EXPECT_EQ(Messages->Texts(), QStringList{message}) << text.toStdString();
     EXPECT_EQ(Form->FSetting.expand_mode.scale, 25);
   }
+  Form->ScaleBox->setText(u"10000"_s);
+  Leave(Form->ScaleBox);
+  EXPECT_EQ(Form->FSetting.expand_mode.scale, 10000);
 }
 
 TEST_F(WellgaugeMain, NumberBoxesCheckWhenLeft) {
@@ -89,7 +98,12 @@ TEST_F(WellgaugeMain, NumberBoxesCheckWhenLeft) {
       {Form->SimpleElevationCorrectBox, u"1.2345"_s, {}, u"1.23"_s, [&] { return s.simple_mode.elevation_correct; }, 123450},
       {Form->SimpleElevationCorrectBox, u"x"_s, u"数値ではありません"_s, u"1.23"_s, [&] { return s.simple_mode.elevation_correct; }, 123450},
       {Form->FlagHeightBox, u"12.345"_s, {}, u"12.35"_s, [&] { return e.flag_height; }, 1235},
+      // Beyond 500 mm a flag times the scale overflows the chart's coordinates.
+      {Form->FlagHeightBox, u"500"_s, {}, u"500.00"_s, [&] { return e.flag_height; }, 50000},
+      {Form->FlagHeightBox, u"500.01"_s, u"値の範囲は0.01～500.00です"_s, u"500.00"_s, [&] { return e.flag_height; }, 50000},
+      {Form->FlagHeightBox, u"10000000"_s, u"値の範囲は0.01～500.00です"_s, u"500.00"_s, [&] { return e.flag_height; }, 50000},
       {Form->FlagLengthBox, u"0"_s, u"値が0以下です"_s, u"20.00"_s, [&] { return e.flag_length; }, 2000},
+      {Form->FlagLengthBox, u"500.01"_s, u"値の範囲は0.01～500.00です"_s, u"20.00"_s, [&] { return e.flag_length; }, 2000},
       {Form->FlagAngleBox, u"0"_s, {}, u"0"_s, [&] { return e.flag_angle; }, 0},
       {Form->FlagAngleBox, u"180"_s, {}, u"180"_s, [&] { return e.flag_angle; }, 180},
       {Form->FlagAngleBox, u"181"_s, u"値の範囲は0～180です"_s, u"180"_s, [&] { return e.flag_angle; }, 180},
@@ -129,6 +143,14 @@ TEST_F(WellgaugeMain, SilentApplyIgnoresRefusedValuesAndKeepsTheTypedText) {
   EXPECT_EQ(Messages->Count(), 0);
   EXPECT_EQ(Form->FSetting.expand_mode.flag_angle, 0);
   EXPECT_EQ(Form->FlagAngleBox->text(), u"181"_s);
+  // Values beyond what the chart draws are not applied while typed either.
+  const int scale = Form->FSetting.expand_mode.scale;
+  const int height = Form->FSetting.expand_mode.flag_height;
+  TypeAndPause(Form->ScaleBox, u"1000000000"_s);
+  TypeAndPause(Form->FlagHeightBox, u"10000000"_s);
+  EXPECT_EQ(Messages->Count(), 0);
+  EXPECT_EQ(Form->FSetting.expand_mode.scale, scale);
+  EXPECT_EQ(Form->FSetting.expand_mode.flag_height, height);
 }
 
 TEST_F(WellgaugeMain, KeyFiltersDropWhatIsNoNumber) {
@@ -316,7 +338,9 @@ TEST_F(WellgaugeMain, SaveAsNamesTheCaptionAndSaveWritesThereAgain) {
   Form->mfSaveAsSettingClick();
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (!QFileInfo::exists(locked + u"/c.vbgwset"_s)) {  // root writes into it anyway
-    EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました"_s});
+    ASSERT_EQ(Messages->Texts().size(), 1);
+    EXPECT_TRUE(Messages->Texts()[0].startsWith(u"設定の保存に失敗しました\n"_s));
+    EXPECT_TRUE(Messages->Texts()[0].contains(ZrSystemErrorText(EACCES)));
     EXPECT_EQ(Form->FSetting.file_name, target);
   }
   // Below a plain file nobody can write.
@@ -330,9 +354,50 @@ TEST_F(WellgaugeMain, SaveAsNamesTheCaptionAndSaveWritesThereAgain) {
   Form->FSetting.file_name = target;
   Form->UpdateCaption();
   Form->mfSaveAsSettingClick();
-  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の保存に失敗しました\nJSONファイルを保存できません(一時ファイルを作成できません: "_s +
+                                           ZrSystemErrorText(ENOTDIR) + u"): "_s + plain + u"/c.vbgwset"_s});
   EXPECT_EQ(Form->FSetting.file_name, target);
   EXPECT_EQ(Form->windowTitle(), u"地下水観測図 - ["_s + target + u"]"_s);
+}
+
+// A setting save the system refuses (a full disk, a read-only folder) says why on the second
+// line, the system's reason with the file, by Save and by Save As; the earlier file stays.
+TEST_F(WellgaugeMain, ASettingSaveTheSystemRefusesGivesItsReasonAndThePath) {
+  Start({Sample(k2189)});
+  const QString earlier = Temp(u"earlier.vbgwset"_s);
+  ASSERT_TRUE(Form->FSetting.WriteJson(earlier));
+  const QByteArray bytes = ZrReadFileBytes(earlier);
+  const struct {
+    const char* Name;
+    TZrTestMount::TKind Kind;
+    int Error;
+  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
+  for (const auto& place : places) {
+    for (const bool saveAs : {false, true}) {
+      SCOPED_TRACE(std::string(place.Name) + (saveAs ? ", Save As" : ", Save"));
+      const QString folder = Temp(u"mounted"_s);
+      const QString path = folder + u"/set.vbgwset"_s;
+      TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
+      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+      Messages->Clear();
+      Form->FSetting.file_name = saveAs ? earlier : path;
+      SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+        name = path;
+        return true;
+      });
+      if (saveAs) Form->mfSaveAsSettingClick();
+      else Form->mfSaveSettingClick();
+      SetFileDialogHook(nullptr);
+      ASSERT_EQ(Messages->Texts().size(), 1);
+      const QStringList lines = Messages->Texts()[0].split(u'\n');
+      EXPECT_EQ(lines.size(), 2);
+      EXPECT_EQ(lines.value(0), u"設定の保存に失敗しました"_s);
+      EXPECT_TRUE(lines.value(1).contains(ZrSystemErrorText(place.Error))) << Messages->Texts()[0].toStdString();
+      EXPECT_TRUE(lines.value(1).endsWith(u": "_s + path)) << Messages->Texts()[0].toStdString();
+      EXPECT_EQ(ZrReadFileBytes(path), bytes);
+      EXPECT_EQ(Form->FSetting.file_name, saveAs ? earlier : path);
+    }
+  }
 }
 
 TEST_F(WellgaugeMain, OpeningASettingFileReplacesTheTabs) {

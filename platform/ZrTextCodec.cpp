@@ -173,16 +173,10 @@ TZrCodecResult EncodeCp932(const QString& text, QByteArray& bytes, bool strict) 
   return r;
 }
 
-// One character of well-formed UTF-8 at i, of any length; false when it is ill-formed.
-inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, char16_t* out, qsizetype& used) {
+// The character of UTF-8 that starts at i with a byte of 0x80 or more: its length and code
+// point; false when it is ill-formed (cut, overlong, a surrogate, past U+10FFFF).
+inline bool Utf8SequenceAt(const unsigned char* p, qsizetype n, qsizetype i, int& len, char32_t& cp) {
   const unsigned char c = p[i];
-  if (c < 0x80) {
-    out[used++] = c;
-    ++i;
-    return true;
-  }
-  int len;
-  char32_t cp;
   if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
   else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
   else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
@@ -193,7 +187,20 @@ inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, cha
     cp = (cp << 6) | (p[i + k] & 0x3F);
   }
   if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
-  if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+  return cp < 0xD800 || cp > 0xDFFF;
+}
+
+// One character of well-formed UTF-8 at i, of any length; false when it is ill-formed.
+inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, char16_t* out, qsizetype& used) {
+  const unsigned char c = p[i];
+  if (c < 0x80) {
+    out[used++] = c;
+    ++i;
+    return true;
+  }
+  int len;
+  char32_t cp;
+  if (!Utf8SequenceAt(p, n, i, len, cp)) return false;
   if (cp >= 0x10000) {
     out[used++] = char16_t(0xD800 + ((cp - 0x10000) >> 10));
     out[used++] = char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
@@ -830,18 +837,8 @@ bool ZrIsValidUtf8(const QByteArray& bytes) {
       continue;
     }
     int len;
-    unsigned cp;
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return false;
-    if (i + len > n) return false;
-    for (int k = 1; k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i + k] & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return false;
-    if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+    char32_t cp;
+    if (!Utf8SequenceAt(p, n, i, len, cp)) return false;
     i += len;
   }
   return true;

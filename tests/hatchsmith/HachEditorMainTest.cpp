@@ -399,14 +399,9 @@ TEST_F(HachMain, SaveWritesOnlyWhenModifiedAndSaveAsAlways) {
 // A save the system refuses (a full disk, a read-only folder) says why on the second line, the
 // system's reason with the file; the previous file stays as it was.
 TEST_F(HachMain, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
   const QString earlier = Put(Sample(), u"earlier.vbhach"_s);
   const QByteArray bytes = ZrReadFileBytes(earlier);
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     SCOPED_TRACE(place.Name);
     const QString folder = Path(u"mounted"_s);
     const QString path = folder + u"/set.vbhach"_s;

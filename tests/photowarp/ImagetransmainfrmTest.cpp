@@ -406,12 +406,7 @@ TEST_F(ImageTransMainFormTest, SaveWithoutACorrectionTellsTheUserAndWritesNothin
 TEST_F(ImageTransMainFormTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
   Open({Photograph("a.jpg", 600, 400)});
   Form->TransData.LibraryFolder = ZrTestBinDir();
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     SCOPED_TRACE(place.Name);
     const QString folder = Folder.filePath("mounted");
     const QString target = folder + u"/a-fix.jpg"_s;

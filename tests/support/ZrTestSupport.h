@@ -56,3 +56,13 @@ class TZrTestMount {
   QString FFolder;
   bool FMounted = false;
 };
+
+#include <cerrno>
+// The two places a save is refused in, with the system's error each gives.
+struct TZrRefusingPlace {
+  const char* Name;
+  TZrTestMount::TKind Kind;
+  int Error;
+};
+inline constexpr TZrRefusingPlace kZrRefusingPlaces[] = {{"a full disk", TZrTestMount::Full, ENOSPC},
+                                                          {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};

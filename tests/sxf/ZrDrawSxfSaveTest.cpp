@@ -254,12 +254,7 @@ TEST_F(SxfSave, WhatOurLibrariesCannotWriteFailsTheSaveWithItsMessage) {
 // reason and the file. A read-only folder refuses the open, a full disk the writing.
 TEST_F(SxfSave, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
   ZrSetProgramFolder(ZrTestBinDir());
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     for (const QString& name : {u"log.sfc"_qs, u"log.p21"_qs}) {
       SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
       const QString folder = Out(u"mounted"_qs);

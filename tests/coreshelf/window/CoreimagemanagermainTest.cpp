@@ -411,16 +411,11 @@ TEST_F(CoreImageManagerMain, SavedAndOpenedFilesBecomeTheCurrentFile) {
 // A save the system refuses (a full disk, a read-only folder) says why on the second line, the
 // system's reason with the file; the earlier file stays as it was.
 TEST_F(CoreImageManagerMain, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
   const QString earlier = WriteBoxFile(u"B-1.cpd"_s);
   const QByteArray bytes = ZrReadFileBytes(earlier);
   TRecordingForm& form = Show({earlier});
   ASSERT_EQ(form.CoreImageList.Boxes.size(), 1u);
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     SCOPED_TRACE(place.Name);
     const QString folder = FData + u"/mounted"_s;
     const QString path = folder + u"/B-1.cpd"_s;

@@ -365,12 +365,7 @@ TEST_F(SoilEditSaveTest, FailedWriteKeepsThePreviousFileAndTheModifiedForm) {
 // and nothing else is left in the folder.
 TEST_F(SoilEditSaveTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
   auto form = ShowSample(QString::fromUtf16(kSpt));
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     for (const QString& name : {u"keep.bdf"_s, u"keep.xml"_s}) {
       SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
       const QString earlier = PathOf(u"earlier-"_s + name);

@@ -208,12 +208,7 @@ TEST_F(BedManagerProjectTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
   const QString earlier = PathOf(u"earlier.bmf"_s);
   ASSERT_TRUE(WriteBmdFile(earlier, FProject, nullptr));
   const QByteArray bytes = ZrReadFileBytes(earlier);
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     SCOPED_TRACE(place.Name);
     const QString folder = PathOf(u"mounted"_s);
     const QString path = folder + u"/site.bmf"_s;

@@ -113,12 +113,7 @@ TEST_F(QuicklogMain, ASettingSaveTheSystemRefusesGivesItsReasonAndThePath) {
   const QString earlier = Temp(u"earlier.vbslset"_s);
   ASSERT_TRUE(Form->FSetting.WriteJson(earlier, true));
   const QByteArray bytes = ZrReadFileBytes(earlier);
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     for (const bool saveAs : {false, true}) {
       SCOPED_TRACE(std::string(place.Name) + (saveAs ? ", Save As" : ", Save"));
       const QString folder = Temp(u"mounted"_s);

@@ -367,12 +367,7 @@ TEST_F(WellgaugeMain, ASettingSaveTheSystemRefusesGivesItsReasonAndThePath) {
   const QString earlier = Temp(u"earlier.vbgwset"_s);
   ASSERT_TRUE(Form->FSetting.WriteJson(earlier));
   const QByteArray bytes = ZrReadFileBytes(earlier);
-  const struct {
-    const char* Name;
-    TZrTestMount::TKind Kind;
-    int Error;
-  } places[] = {{"a full disk", TZrTestMount::Full, ENOSPC}, {"a read-only folder", TZrTestMount::ReadOnly, EROFS}};
-  for (const auto& place : places) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     for (const bool saveAs : {false, true}) {
       SCOPED_TRACE(std::string(place.Name) + (saveAs ? ", Save As" : ", Save"));
       const QString folder = Temp(u"mounted"_s);

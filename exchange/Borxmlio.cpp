@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include "Boriohelper.h"
 #include "ZrTextCodec.h"
 #include "Zrerror.h"
+#include "Zrreadwholefile.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
@@ -780,22 +782,8 @@ TBorFileRead ReadBorXmlFile(const QString& path, QByteArray& bytes) {
 }
 
 bool ReadBorXmlBytes(QFileDevice& file, QByteArray& bytes) {
-  const qint64 expected = file.size() - file.pos();
-  if (expected <= 0 || file.isSequential()) {
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-  }
-  bytes.resize(static_cast<qsizetype>(expected));
-  qint64 got = 0;
-  while (got < expected) {
-    const qint64 n = file.read(bytes.data() + got, expected - got);
-    if (n < 0) return false;
-    if (n == 0) break;  // shorter than it said: what is there
-    got += n;
-  }
-  bytes.resize(static_cast<qsizetype>(got));
-  if (got == expected && !file.atEnd()) bytes.append(file.readAll());  // grew meanwhile
-  return file.error() == QFileDevice::NoError;
+  // No bound of its own: the callers weigh the size first.
+  return ZrReadWholeFile(file, std::numeric_limits<qint64>::max() - 1, bytes);
 }
 
 // ---- writing ------------------------------------------------------------------------------

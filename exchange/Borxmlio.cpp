@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -632,32 +633,38 @@ bool CheckBorXmlProlog(TZrXmlNode& document) {
 
 namespace {
 
-// True when the text ends, but for blanks, control characters, comments and processing
-// instructions, with the end tag of the root or with the root as an empty element. The XML
-// model keeps what it read of a file cut short; an exchange document so cut would open as a
-// whole log with its second half missing.
 // The name of the element whose tag ends the text (an end tag, or an empty-element tag),
-// past trailing blanks, comments and processing instructions; empty when the text does not end
-// with a tag. A document whose root is not that element was cut short.
-QString ElementClosingText(const QString& text) {
+// past trailing blanks, control characters, comments and processing instructions; empty when
+// the text does not end with a tag. A document whose root is not that element was cut short:
+// the XML model keeps what it read of a file cut short, and an exchange document so cut would
+// open as a whole log with its second half missing.
+// `reachedStart`, when given, is set when the answer depends on the start of the text (the scan
+// went back to it), so that a text that is the end of a longer one answers for that one too
+// only when it stays false.
+QString ElementClosingText(QStringView text, bool* reachedStart = nullptr) {
+  const auto atStart = [&]() {
+    if (reachedStart != nullptr) *reachedStart = true;
+    return QString();
+  };
   qsizetype end = text.size();
   for (;;) {
     while (end > 0 && (text.at(end - 1).isSpace() || text.at(end - 1).unicode() < 0x20)) --end;
-    const QStringView head = QStringView(text).left(end);
+    const QStringView head = text.left(end);
     if (head.endsWith(u"-->")) {
-      end = text.lastIndexOf(u"<!--"_s, end - 3);
-      if (end < 0) return QString();
+      end = text.lastIndexOf(u"<!--", end - 3);
+      if (end < 0) return atStart();
     } else if (head.endsWith(u"?>")) {
-      end = text.lastIndexOf(u"<?"_s, end - 2);
-      if (end < 0) return QString();
+      end = text.lastIndexOf(u"<?", end - 2);
+      if (end < 0) return atStart();
     } else {
       break;
     }
   }
-  if (end == 0 || text.at(end - 1) != u'>') return QString();
+  if (end == 0) return atStart();
+  if (text.at(end - 1) != u'>') return QString();
   const qsizetype open = text.lastIndexOf(u'<', end - 1);
-  if (open < 0) return QString();
-  QStringView tag = QStringView(text).mid(open + 1, end - open - 2);
+  if (open < 0) return atStart();
+  QStringView tag = text.mid(open + 1, end - open - 2);
   if (tag.startsWith(u'/')) return tag.mid(1).trimmed().toString();
   if (!tag.endsWith(u'/')) return QString();
   tag.chop(1);
@@ -666,10 +673,52 @@ QString ElementClosingText(const QString& text) {
   return tag.left(nameEnd).toString();
 }
 
+// ElementClosingText of the text the UTF-8 bytes from `from` on decode to, decoding only their
+// last few hundred bytes when what ends the text lies within them (they start at an ASCII byte,
+// where a cut leaves every character whole).
+QString Utf8ElementClosingText(const QByteArray& stream, qsizetype from) {
+  constexpr qsizetype kTail = 512;
+  qsizetype start = std::max(from, stream.size() - kTail);
+  while (start > from && start < stream.size() && static_cast<std::uint8_t>(stream[start]) >= 0x80) ++start;
+  QString text;
+  ZrDecodeText(QByteArray::fromRawData(stream.constData() + start, stream.size() - start), TZrTextEncoding::Utf8, text,
+               TZrCodecMode::Replace);
+  bool reachedStart = false;
+  const QString name = ElementClosingText(text, &reachedStart);
+  if (!reachedStart || start == from) return name;
+  ZrDecodeText(QByteArray::fromRawData(stream.constData() + from, stream.size() - from), TZrTextEncoding::Utf8, text,
+               TZrCodecMode::Replace);
+  return ElementClosingText(text);
+}
+
+// What follows the parse of either path: its failure told, the prolog checked, and a document
+// whose text does not end with its root's end tag (`closing`, the name of the last tag) refused.
+bool EndParse(bool parsed, TZrXmlNode& document, const QString& closing) {
+  if (!parsed) {
+    // A document over the parser's bounds says so rather than that it does not parse.
+    const int last = GetErrorCount() - 1;
+    const QString reason = last >= 0 ? GetError(last).Message : QString();
+    if (reason == ZrXmlTooManyNodesMessage() || reason == ZrXmlInputTooLargeMessage()) return Fail(reason);
+    return Fail(u"XMLファイルの解析に失敗しました"_s);
+  }
+  // The prolog names the root; a document cut short never closes it.
+  QStringList items;
+  if (!CheckProlog(document, items)) return false;
+  if (closing.isEmpty() || closing != items.value(0)) return Fail(kBorXmlCutMessage);
+  return true;
+}
+
 }  // namespace
 
 bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   if (stream.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage());
+  // UTF-8 whose lines are in form is parsed from its bytes: only the texts of the nodes are
+  // decoded, not the markup around them (the same tree and errors as the decoded text gives).
+  if (DetectXmlEncoding(stream) == kBorEncodingUtf8 && ByteLinesInForm(stream)) {
+    const qsizetype from = stream.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QString closing = Utf8ElementClosingText(stream, from);
+    return EndParse(document.LoadFromUtf8(stream, from, kBorEncodingUtf8), document, closing);
+  }
   QString text;
   std::int32_t encoding = kBorEncodingNone;
   // No encoding found: nothing is shown, but the caller learns why.
@@ -688,18 +737,7 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   }
   // Taken before the parse, which takes the text over.
   const QString closing = ElementClosingText(text);
-  if (!document.LoadFromText(std::move(text), encoding)) {
-    // A document over the parser's bounds says so rather than that it does not parse.
-    const int last = GetErrorCount() - 1;
-    const QString reason = last >= 0 ? GetError(last).Message : QString();
-    if (reason == ZrXmlTooManyNodesMessage() || reason == ZrXmlInputTooLargeMessage()) return Fail(reason);
-    return Fail(u"XMLファイルの解析に失敗しました"_s);
-  }
-  // The prolog names the root; a document cut short never closes it.
-  QStringList items;
-  if (!CheckProlog(document, items)) return false;
-  if (closing.isEmpty() || closing != items.value(0)) return Fail(kBorXmlCutMessage);
-  return true;
+  return EndParse(document.LoadFromText(std::move(text), encoding), document, closing);
 }
 
 bool LoadBorXmlFile(const QString& path, TZrXmlNode& document) {

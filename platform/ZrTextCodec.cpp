@@ -214,12 +214,8 @@ inline bool DecodeOneUtf8(const unsigned char* p, qsizetype n, qsizetype& i, cha
 // Well-formed UTF-8 (as ZrIsValidUtf8 has it) to UTF-16 in one pass, runs of ASCII sixteen bytes
 // at a time, runs of three-byte characters in a tight loop. False at the first ill-formed
 // sequence, leaving the text undefined.
-bool DecodeWellFormedUtf8Plain(const QByteArray& bytes, QString& text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  text.resize(n);
-  char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  qsizetype used = 0;
+bool DecodeWellFormedUtf8Plain(const unsigned char* p, qsizetype n, char16_t* out, qsizetype& used) {
+  used = 0;
   qsizetype i = 0;
   while (i < n) {
     const unsigned char c = p[i];
@@ -242,7 +238,6 @@ bool DecodeWellFormedUtf8Plain(const QByteArray& bytes, QString& text) {
     }
     if (!DecodeOneUtf8(p, n, i, out, used)) return false;
   }
-  text.resize(used);
   return true;
 }
 
@@ -346,19 +341,15 @@ __attribute__((target("ssse3"), always_inline)) inline bool DecodeUtf8StepSsse3(
 // fourteen in one step whatever their order: each byte is decoded as if a character began there
 // and the lanes where one does are gathered. Other bytes (two- and four-byte characters, bad
 // sequences) go one character at a time.
-__attribute__((target("ssse3"))) bool DecodeWellFormedUtf8Ssse3(const QByteArray& bytes, QString& text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  text.resize(n);
-  char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  qsizetype used = 0;
+__attribute__((target("ssse3"))) bool DecodeWellFormedUtf8Ssse3(const unsigned char* p, qsizetype n, char16_t* out,
+                                                                qsizetype& used) {
+  used = 0;
   qsizetype i = 0;
   // Eighteen bytes to read and at most sixteen units to write (used <= i, room for n units).
   while (i + 18 <= n)
     if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
   while (i < n)
     if (!DecodeOneUtf8(p, n, i, out, used)) return false;
-  text.resize(used);
   return true;
 }
 
@@ -391,12 +382,9 @@ __attribute__((target("avx2"), always_inline)) inline __m256i BadUtf8LanesAvx2(_
 // three-byte characters, every character that begins in them is decoded in one step and the
 // next step takes the next thirty-two, the continuation bytes of a character begun in the last
 // two known from the step before; other bytes go a step of the SSSE3 decoder at a time.
-__attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& bytes, QString& text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  text.resize(n);
-  char16_t* out = reinterpret_cast<char16_t*>(text.data());
-  qsizetype used = 0;
+__attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const unsigned char* p, qsizetype n, char16_t* out,
+                                                              qsizetype& used) {
+  used = 0;
   qsizetype i = 0;
   // Bytes 0 and 1 of the step that continue the character begun in the step before (already
   // written; its lanes read them): they must be continuation bytes, and are passed over when
@@ -450,7 +438,6 @@ __attribute__((target("avx2"))) bool DecodeWellFormedUtf8Avx2(const QByteArray& 
     if (!DecodeUtf8StepSsse3(p, n, i, out, used)) return false;
   while (i < n)
     if (!DecodeOneUtf8(p, n, i, out, used)) return false;
-  text.resize(used);
   return true;
 }
 
@@ -467,15 +454,27 @@ bool CpuHasAvx2() {
 
 std::atomic<TZrUtf8Decoder> gUtf8Decoder{TZrUtf8Decoder::Best};
 
-bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
+// Well-formed UTF-8 at p to `out`, which has room for n units; `used` the units written. False at
+// the first ill-formed sequence, leaving `out` undefined.
+bool DecodeWellFormedUtf8(const unsigned char* p, qsizetype n, char16_t* out, qsizetype& used) {
   const TZrUtf8Decoder decoder = gUtf8Decoder.load(std::memory_order_relaxed);
 #if defined(ZR_UTF8_SSSE3)
   static const bool avx2 = CpuHasAvx2();
-  if (avx2 && decoder == TZrUtf8Decoder::Best) return DecodeWellFormedUtf8Avx2(bytes, text);
+  if (avx2 && decoder == TZrUtf8Decoder::Best) return DecodeWellFormedUtf8Avx2(p, n, out, used);
   static const bool ssse3 = CpuHasSsse3();
-  if (ssse3 && decoder != TZrUtf8Decoder::Plain) return DecodeWellFormedUtf8Ssse3(bytes, text);
+  if (ssse3 && decoder != TZrUtf8Decoder::Plain) return DecodeWellFormedUtf8Ssse3(p, n, out, used);
 #endif
-  return DecodeWellFormedUtf8Plain(bytes, text);
+  return DecodeWellFormedUtf8Plain(p, n, out, used);
+}
+
+bool DecodeWellFormedUtf8(const QByteArray& bytes, QString& text) {
+  text.resize(bytes.size());
+  qsizetype used = 0;
+  if (!DecodeWellFormedUtf8(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(),
+                            reinterpret_cast<char16_t*>(text.data()), used))
+    return false;
+  text.resize(used);
+  return true;
 }
 
 // True when the text holds a surrogate that is not part of a pair.
@@ -786,6 +785,23 @@ TZrCodecResult ZrDecodeText(const QByteArray& bytes, TZrTextEncoding encoding, Q
   if (!r.Ok) return r;
   text = QString(reinterpret_cast<const QChar*>(utf16.constData()), utf16.size() / 2);
   return r;
+}
+
+qsizetype ZrDecodeUtf8Into(const char* bytes, qsizetype size, char16_t* out) {
+  if (size <= 0) return 0;
+  qsizetype used = 0;
+  // Short texts (names, the texts of elements) go in one pass of the plain decoder, which the
+  // wide ones would take over for their last bytes anyway.
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+  const bool decoded = size < 64 ? DecodeWellFormedUtf8Plain(p, size, out, used) : DecodeWellFormedUtf8(p, size, out, used);
+  if (decoded) return used;
+  // Broken input: the replacements of the whole-text decoding (one U+FFFD for each bad byte, so
+  // never more units than bytes).
+  QString text;
+  ZrDecodeText(QByteArray::fromRawData(bytes, size), TZrTextEncoding::Utf8, text, TZrCodecMode::Replace);
+  const qsizetype n = std::min(text.size(), size);
+  std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), n, out);
+  return n;
 }
 
 TZrCodecResult ZrEncodeText(const QString& text, TZrTextEncoding encoding, QByteArray& bytes, TZrCodecMode mode) {

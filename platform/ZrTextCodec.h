@@ -35,6 +35,10 @@ bool ZrEncodingFromName(const QString& name, TZrTextEncoding& encoding);
 // Decodes bytes (no byte-order mark handling: strip it first if present).
 TZrCodecResult ZrDecodeText(const QByteArray& bytes, TZrTextEncoding encoding, QString& text,
                             TZrCodecMode mode = TZrCodecMode::Strict);
+// Decodes `size` bytes of UTF-8 into `out`, which has room for `size` units, as ZrDecodeText
+// decodes them in Replace mode; returns the units written. Decoding a text piece by piece, cut
+// only before or after ASCII bytes, gives the units of decoding it whole.
+qsizetype ZrDecodeUtf8Into(const char* bytes, qsizetype size, char16_t* out);
 // Encodes text (no byte-order mark is added).
 TZrCodecResult ZrEncodeText(const QString& text, TZrTextEncoding encoding, QByteArray& bytes,
                             TZrCodecMode mode = TZrCodecMode::Strict);

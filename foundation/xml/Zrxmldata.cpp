@@ -1,5 +1,6 @@
 #include "Zrxmldata.h"
 
+#include "ZrTextCodec.h"
 #include "Zrerror.h"
 #include "Zrtextutil.h"
 
@@ -10,7 +11,9 @@
 #include <cstddef>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,7 +26,10 @@ namespace {
 
 // ---- small text helpers ----------------------------------------------------------------------
 
-inline bool IsBlankOrTab(char16_t c) { return c == u' ' || c == u'\t'; }
+template <typename C>
+inline bool IsBlankOrTab(C c) {
+  return c == C(' ') || c == C('\t');
+}
 
 // The index of the first c in [from, to) of s, or to when there is none (a vectorised search).
 inline qsizetype FindChar(const char16_t* s, qsizetype from, qsizetype to, char16_t c) {
@@ -124,10 +130,202 @@ const QString kErrEndTagMismatch = u"終了タグが一致しません("_qs;
 const QString kErrBadNesting = u"XMLのネスト構造が異常です"_qs;
 const QString kErrStrayGreater = u"予期しない位置に>が存在します"_qs;
 
+// The reader reads the code units of a decoded text (char16_t) or the bytes of UTF-8 (char8_t).
+// Everything the markup is made of is ASCII, which is one unit in either, and a byte of 80 or
+// above (a part of any other character) stands above every unit the reader looks for, as any
+// other character does in a text: both read the same tags where the same characters stand.
+template <typename U>
+using TUnits = std::basic_string_view<U>;
+
+template <typename U>
+inline qsizetype SizeOf(TUnits<U> s) {
+  return static_cast<qsizetype>(s.size());
+}
+
+// The same of bytes: sixteen, eight, four or two a step, the last step taking the last bytes
+// again in part.
+[[gnu::always_inline]] inline bool SameBytes(const char8_t* a, const char8_t* b, qsizetype n) {
+  const auto same = [](const char8_t* x, const char8_t* y, auto word) {
+    decltype(word) u, v;
+    std::memcpy(&u, x, sizeof u);
+    std::memcpy(&v, y, sizeof v);
+    return u == v;
+  };
+#if defined(__SSE2__)
+  if (n >= 16) {
+    const auto same16 = [](const char8_t* x, const char8_t* y) {
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+      return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
+    };
+    for (qsizetype i = 0; i + 16 < n; i += 16)
+      if (!same16(a + i, b + i)) return false;
+    return same16(a + n - 16, b + n - 16);
+  }
+#endif
+  if (n >= 8) {
+    for (qsizetype i = 0; i + 8 < n; i += 8)
+      if (!same(a + i, b + i, std::uint64_t())) return false;
+    return same(a + n - 8, b + n - 8, std::uint64_t());
+  }
+  if (n >= 4) return same(a, b, std::uint32_t()) && same(a + n - 4, b + n - 4, std::uint32_t());
+  if (n >= 2) return same(a, b, std::uint16_t()) && same(a + n - 2, b + n - 2, std::uint16_t());
+  return n <= 0 || a[0] == b[0];
+}
+
 // Names and values are short: compared inline.
-inline bool SameText(const QString& known, QStringView text) {
-  const qsizetype n = text.size();
-  return known.size() == n && ZrSameUnits(reinterpret_cast<const char16_t*>(known.constData()), text.utf16(), n);
+template <typename U>
+[[gnu::always_inline]] inline bool SameUnits(const U* a, const U* b, qsizetype n) {
+  if constexpr (std::is_same_v<U, char16_t>) {
+    return ZrSameUnits(a, b, n);
+  } else {
+    return SameBytes(a, b, n);
+  }
+}
+
+template <typename U>
+TUnits<U> TrimLowUnits(TUnits<U> s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= 0x20) ++b;
+  while (e > b && s[e - 1] <= 0x20) --e;
+  return s.substr(b, e - b);
+}
+
+// ---- scanning ----
+// Each search looks at a register of units at a time while they lie inside the text, then unit
+// by unit.
+
+// The first unit at or after p above U+0020, or the end.
+inline const char16_t* SkipLow(const char16_t* p, const char16_t* end) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi16(0x20);
+  const __m128i zero = _mm_setzero_si128();
+  while (p + 8 <= end) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, space), zero)));
+    if (low != 0xFFFF) return p + __builtin_ctz(~low) / 2;
+    p += 8;
+  }
+#endif
+  while (p < end && *p <= 0x20) ++p;
+  return p;
+}
+
+inline const char8_t* SkipLow(const char8_t* p, const char8_t* end) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(0x20);
+  const __m128i zero = _mm_setzero_si128();
+  while (p + 16 <= end) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(units, space), zero)));
+    if (low != 0xFFFF) return p + __builtin_ctz(~low);
+    p += 16;
+  }
+#endif
+  while (p < end && *p <= 0x20) ++p;
+  return p;
+}
+
+// The first '<' or '>' at or after p, or the end.
+inline const char16_t* FindAngle(const char16_t* p, const char16_t* end) {
+#if defined(__SSE2__)
+  const __m128i lt = _mm_set1_epi16('<');
+  const __m128i gt = _mm_set1_epi16('>');
+  while (p + 8 <= end) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned hit = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, lt), _mm_cmpeq_epi16(units, gt))));
+    if (hit != 0) return p + __builtin_ctz(hit) / 2;
+    p += 8;
+  }
+#endif
+  while (p < end && *p != u'<' && *p != u'>') ++p;
+  return p;
+}
+
+inline const char8_t* FindAngle(const char8_t* p, const char8_t* end) {
+#if defined(__SSE2__)
+  const __m128i lt = _mm_set1_epi8('<');
+  const __m128i gt = _mm_set1_epi8('>');
+  while (p + 16 <= end) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned hit =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(units, lt), _mm_cmpeq_epi8(units, gt))));
+    if (hit != 0) return p + __builtin_ctz(hit);
+    p += 16;
+  }
+#endif
+  while (p < end && *p != u8'<' && *p != u8'>') ++p;
+  return p;
+}
+
+// The first unit at or after index k of s that is not above '>' (a candidate end of a name), or
+// `length`.
+inline qsizetype SkipAboveGreater(const char16_t* s, qsizetype k, qsizetype length) {
+#if defined(__SSE2__)
+  const __m128i greater = _mm_set1_epi16('>');
+  const __m128i zero = _mm_setzero_si128();
+  while (k + 8 <= length) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    const unsigned stop = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, greater), zero)));
+    if (stop != 0) return k + __builtin_ctz(stop) / 2;
+    k += 8;
+  }
+#endif
+  while (k < length && s[k] > u'>') ++k;
+  return k;
+}
+
+inline qsizetype SkipAboveGreater(const char8_t* s, qsizetype k, qsizetype length) {
+#if defined(__SSE2__)
+  const __m128i greater = _mm_set1_epi8('>');
+  const __m128i zero = _mm_setzero_si128();
+  while (k + 16 <= length) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    const unsigned stop = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(units, greater), zero)));
+    if (stop != 0) return k + __builtin_ctz(stop);
+    k += 16;
+  }
+#endif
+  while (k < length && s[k] > u8'>') ++k;
+  return k;
+}
+
+// How many units at the start of s[0, n) stand above '&' (no blank, tab or '&' among them), in
+// steps of a register: a multiple of its units, the rest left to the caller.
+inline qsizetype UnitsAboveAmp(const char16_t* s, qsizetype n) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  const __m128i amp = _mm_set1_epi16('&');
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 8 <= n; i += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, amp), zero)) != 0) break;
+  }
+#endif
+  return i;
+}
+
+inline qsizetype UnitsAboveAmp(const char8_t* s, qsizetype n) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  const __m128i amp = _mm_set1_epi8('&');
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(units, amp), zero)) != 0) break;
+  }
+#endif
+  return i;
+}
+
+// The index of the first c in [from, to) of s, or to when there is none.
+inline qsizetype FindUnit(const char16_t* s, qsizetype from, qsizetype to, char16_t c) { return FindChar(s, from, to, c); }
+
+inline qsizetype FindUnit(const char8_t* s, qsizetype from, qsizetype to, char8_t c) {
+  if (from >= to) return to;
+  const void* at = std::memchr(s + from, c, static_cast<size_t>(to - from));
+  return at == nullptr ? to : static_cast<const char8_t*>(at) - s;
 }
 
 // ---- the names of the process ----
@@ -160,33 +358,73 @@ class TZrXmlNameTable {
   // process, so the nodes that bear the name copy and let it go without counting.
   static QString Lasting(const QString& kept) { return QString::fromRawData(kept.constData(), kept.size()); }
 
- public:
-
- private:
   std::mutex FLock;
   std::unordered_map<std::u16string_view, QString> FNames;
 };
 
+// Four bytes a step, then the rest; the high bits are folded down at the end, as the low ones
+// pick the slot.
+std::uint32_t UnitsHash(const void* data, size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes;
+  size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  }
+  if (i < bytes) {  // one to seven bytes left
+    std::uint64_t word = 0;
+    if (bytes >= 8) {
+      std::memcpy(&word, p + bytes - 8, 8);  // the last eight bytes, again in part
+    } else {
+      std::memcpy(&word, p + i, bytes - i);
+    }
+    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+  }
+  h ^= h >> 32;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 29;
+  return static_cast<std::uint32_t>(h);
+}
+
+// Reads a text (U = char16_t) or UTF-8 bytes (U = char8_t) into the children of a node.
+template <typename U>
 class TZrXmlReader {
+  using TView = TUnits<U>;
+  static constexpr bool kBytes = std::is_same_v<U, char8_t>;
+
  public:
-  // `buffer`: the text, held by this reader alone (no other text shares its characters), which
-  // the texts of the nodes are made views of. `nodes`: the most nodes the text can make.
+  // A text: `buffer`, held by this reader alone (no other text shares its characters), which the
+  // texts of the nodes are made views of. `nodes`: the most nodes the text can make.
   TZrXmlReader(TZrXmlNode& document, QString&& buffer, qsizetype nodes)
+    requires(!kBytes)
       : FDocument(document),
         FText(std::move(buffer)),
         FChars(reinterpret_cast<const char16_t*>(FText.constData())),
         FLength(FText.size()),
         FEnd(FChars + FLength),
         FNodes(nodes) {
-    // A document has a few hundred names at most; the table grows should it have more.
-    FNames.InUse = true;
-    if (FNames.Slots.empty()) {
-      FNames.Texts.reserve(256);
-      FNames.Slots.assign(512, -1);
-    }
-    FViewEnds.reserve(static_cast<size_t>(std::min<qsizetype>(nodes, 1 << 16)));
+    Begin(nodes);
+  }
+  // UTF-8: the bytes from `from` on (a NUL after them); the texts of the nodes are decoded into
+  // one buffer, a unit for each byte at most, and made views of it.
+  TZrXmlReader(TZrXmlNode& document, QByteArray&& bytes, qsizetype from, qsizetype nodes)
+    requires(kBytes)
+      : FDocument(document),
+        FBytes(std::move(bytes)),
+        FChars(reinterpret_cast<const char8_t*>(FBytes.constData()) + from),
+        FLength(FBytes.size() - from),
+        FEnd(FChars + FLength),
+        FNodes(nodes) {
+    FText = QString(FLength + 1, Qt::Uninitialized);
+    FOut = reinterpret_cast<char16_t*>(FText.data());
+    FOutRoom = FLength + 1;
+    Begin(nodes);
   }
   ~TZrXmlReader() {
+    ReturnViewCounts();
     FNames.InUse = false;
     // A document of very many names or of names the process does not keep (a damaged or
     // hostile one) leaves none of them behind.
@@ -211,36 +449,49 @@ class TZrXmlReader {
   }
 
  private:
+  void Begin(qsizetype nodes) {
+    // A document has a few hundred names at most; the table grows should it have more.
+    FNames.InUse = true;
+    if (FNames.Slots.empty()) {
+      FNames.Texts.reserve(256);
+      FNames.Slots.assign(512, -1);
+    }
+    if constexpr (!kBytes) FViewEnds.reserve(static_cast<size_t>(std::min<qsizetype>(nodes, 1 << 16)));
+    // The views are counted as holders of the buffer all at once (see View).
+    FText.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(kViewCounts);
+    FViewCountsLeft = kViewCounts;
+  }
 
   void ReadAll() {
     TZrXmlNode* current = &FDocument;
-    const char16_t* p = FChars;
+    const U* p = FChars;
     for (;;) {
       // Character data up to the next tag: leading blanks and line ends (mostly all there is),
       // then the trimmed text, which may not hold a '>'.
-      p = SkipLow(p);
+      p = SkipLow(p, FEnd);
       if (p == FEnd) return;  // character data after the last tag is dropped; open elements are not reported
-      if (*p != u'<') {
-        const char16_t* first = p;
-        p = FindAngle(p);
+      if (*p != U('<')) {
+        const U* first = p;
+        p = FindAngle(p, FEnd);
         if (p == FEnd) return;
-        if (*p == u'>') Fail(kErrStrayGreater);
-        const char16_t* last = p - 1;  // the last character above U+0020 (there is one: `first`)
+        if (*p == U('>')) Fail(kErrStrayGreater);
+        const U* last = p - 1;  // the last unit above U+0020 (there is one: `first`)
         while (*last <= 0x20) --last;
-        AppendCharacterData(current, QStringView(first, last + 1 - first));
+        AppendCharacterData(current, TView(first, static_cast<size_t>(last + 1 - first)));
       }
       const qsizetype lt = p - FChars;
       qsizetype gt = 0;
       // Mostly the end tag of the current element, exactly as it was opened.
-      if (FChars[lt + 1] == u'/' && current != &FDocument && IsEndTagOf(current->Name, lt)) {
+      qsizetype nameSize = 0;
+      if (FChars[lt + 1] == U('/') && current != &FDocument && IsEndTagOfCurrent(lt, nameSize)) {
         if (current->Parent == nullptr) Fail(kErrBadNesting);
-        gt = lt + 2 + current->Name.size();
+        gt = lt + 2 + nameSize;
         Close();
         current = current->Parent;
         p = FChars + gt + 1;
         continue;
       }
-      QStringView name, attributes;
+      TView name, attributes;
       if (!SplitPlainTag(lt, gt, name, attributes)) {
         gt = ReadTag(lt);
         SplitTag(lt, gt - lt + 1, name, attributes);
@@ -257,84 +508,109 @@ class TZrXmlReader {
   }
 
   // ---- texts as views of the buffer ----
-  // A text of a node is a view of the buffer: it shares the buffer's characters and counts as
-  // one of its holders, so the buffer lives as long as any text made of it (a copy of such a
-  // text taken out of the tree included), and changing one copies it first, as for any shared
-  // text. Every view ends in a NUL like any text: once the parse is over, the unit after each
+  // A text of a node is a view of the buffer (the text itself, or the units decoded from the
+  // bytes): it shares the buffer's characters and counts as one of its holders, so the buffer
+  // lives as long as any text made of it (a copy of such a text taken out of the tree included),
+  // and changing one copies it first, as for any shared text. Every view ends in a NUL like any
+  // text: a decoded one at once, one of a text once the parse is over, when the unit after each
   // view (the <, >, / or blank that ended it, which no other view holds) is overwritten.
-  QString View(QStringView part) {
-    const qsizetype n = part.size();
+  // The views are counted as holders in advance, by a number no parse reaches, and what was not
+  // used is given back at the end: one count for all instead of one for each.
+  static constexpr int kViewCounts = 1 << 30;
+
+  QString View(TView part) {
+    const qsizetype n = SizeOf(part);
     if (n == 0) return QString();
+    char16_t* first;
+    qsizetype units;
+    if constexpr (kBytes) {
+      // (the room always suffices: each view's bytes are followed by one of their own)
+      if (FOutUsed + n + 1 > FOutRoom) return Decoded(part);
+      first = FOut + FOutUsed;
+      units = DecodePiece(part.data(), n, first);
+      first[units] = 0;
+      FOutUsed += units + 1;
+    } else {
+      first = const_cast<char16_t*>(part.data());
+      units = n;
+      FViewEnds.push_back(first + n);
+    }
     QString::DataPointer& whole = FText.data_ptr();
-    whole.d_ptr()->ref();
-    auto* first = const_cast<char16_t*>(part.utf16());
-    FViewEnds.push_back(first + n);
-    return QString(QString::DataPointer(whole.d_ptr(), first, n));
+    if (FViewCountsLeft > 0) {
+      --FViewCountsLeft;
+    } else {
+      whole.d_ptr()->ref();
+    }
+    return QString(QString::DataPointer(whole.d_ptr(), first, units));
   }
   void EndViews() {
-    for (char16_t* end : FViewEnds) *end = 0;
-    FViewEnds.clear();
+    if constexpr (!kBytes) {
+      for (char16_t* end : FViewEnds) *end = 0;
+      FViewEnds.clear();
+    }
+  }
+  void ReturnViewCounts() {
+    if (FViewCountsLeft > 0) FText.data_ptr().d_ptr()->ref_.fetchAndAddOrdered(-FViewCountsLeft);
+    FViewCountsLeft = 0;
   }
 
-  // ---- scanning ----
-  // Each search looks at eight code units at a time while they lie inside the text, then unit
-  // by unit.
-
-  // The first unit at or after p above U+0020, or the end.
-  const char16_t* SkipLow(const char16_t* p) const {
+  // The n bytes at p decoded to `out` (room for n units); the units written. Most texts of a
+  // document are ASCII (numbers, codes, dates), widened here sixteen at a time; from the first
+  // other byte on (a cut after an ASCII byte leaves every character whole) the codec decodes.
+  static qsizetype DecodePiece(const char8_t* p, qsizetype n, char16_t* out) {
+    qsizetype i = 0;
 #if defined(__SSE2__)
-    const __m128i space = _mm_set1_epi16(0x20);
     const __m128i zero = _mm_setzero_si128();
-    while (p + 8 <= FEnd) {
-      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, space), zero)));
-      if (low != 0xFFFF) return p + __builtin_ctz(~low) / 2;
-      p += 8;
+    for (; i + 16 <= n; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      if (_mm_movemask_epi8(bytes) != 0) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
     }
 #endif
-    while (p < FEnd && *p <= 0x20) ++p;
-    return p;
+    for (; i < n && p[i] < 0x80; ++i) out[i] = p[i];
+    if (i == n) return n;
+    return i + ZrDecodeUtf8Into(reinterpret_cast<const char*>(p + i), n - i, out + i);
   }
 
-  // The first '<' or '>' at or after p, or the end.
-  const char16_t* FindAngle(const char16_t* p) const {
-#if defined(__SSE2__)
-    const __m128i lt = _mm_set1_epi16('<');
-    const __m128i gt = _mm_set1_epi16('>');
-    while (p + 8 <= FEnd) {
-      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const unsigned hit = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, lt), _mm_cmpeq_epi16(units, gt))));
-      if (hit != 0) return p + __builtin_ctz(hit) / 2;
-      p += 8;
+  // The text of units: a copy, or the decoded bytes.
+  static QString Decoded(TView part) {
+    const qsizetype n = SizeOf(part);
+    if constexpr (kBytes) {
+      QString text(n, Qt::Uninitialized);
+      text.resize(DecodePiece(part.data(), n, reinterpret_cast<char16_t*>(text.data())));
+      return text;
+    } else {
+      return QString(reinterpret_cast<const QChar*>(part.data()), n);
     }
-#endif
-    while (p < FEnd && *p != u'<' && *p != u'>') ++p;
-    return p;
   }
 
-  // The first unit at or after index k that is not above '>' (a candidate end of a name), or
-  // the end of the text.
-  qsizetype SkipAboveGreater(qsizetype k) const {
-#if defined(__SSE2__)
-    const __m128i greater = _mm_set1_epi16('>');
-    const __m128i zero = _mm_setzero_si128();
-    while (FChars + k + 8 <= FEnd) {
-      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(FChars + k));
-      const unsigned stop = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, greater), zero)));
-      if (stop != 0) return k + __builtin_ctz(stop) / 2;
-      k += 8;
+  // True when the tag at lt is "</" name ">" with exactly the units the current element's name
+  // was read from; `nameSize` their number.
+  bool IsEndTagOfCurrent(qsizetype lt, qsizetype& nameSize) const {
+    const std::int32_t entry = FOpen.back().NameEntry;
+    if (entry < 0) return false;
+    const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
+    const qsizetype n = static_cast<qsizetype>(key.size());
+    if (lt + 2 + n >= FLength || FChars[lt + 2 + n] != U('>')) return false;
+    if (!SameUnits(key.data(), FChars + lt + 2, n)) return false;
+    nameSize = n;
+    return true;
+  }
+
+  // True when `name` (of an end tag) is the name of the current element: the units it was read
+  // from, or (names whose bytes differ where they do not decode, or the document) the same text.
+  bool IsCurrentName(const TZrXmlNode* current, TView name) const {
+    const std::int32_t entry = FOpen.back().NameEntry;
+    if (entry >= 0) {
+      const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
+      if (key.size() == name.size() && SameUnits(key.data(), name.data(), SizeOf(name))) return true;
+      if constexpr (!kBytes) return false;
     }
-#endif
-    while (k < FLength && FChars[k] > u'>') ++k;
-    return k;
-  }
-
-  // True when the tag at lt is "</" name ">" with exactly that name.
-  bool IsEndTagOf(const QString& name, qsizetype lt) const {
-    const qsizetype n = name.size();
-    if (lt + 2 + n >= FLength || FChars[lt + 2 + n] != u'>') return false;
-    return SameText(name, QStringView(FChars + lt + 2, n));
+    const QString text = Decoded(name);
+    return current->Name.size() == text.size() &&
+           ZrSameUnits(reinterpret_cast<const char16_t*>(current->Name.constData()),
+                       reinterpret_cast<const char16_t*>(text.constData()), text.size());
   }
 
   // The children of the open elements wait in FPending until their parent closes, and then move
@@ -364,21 +640,40 @@ class TZrXmlReader {
 
   // Collapses each run of blanks and tabs of the (trimmed) chunk to its first character,
   // unescapes it and appends it to the node's text.
-  void AppendCharacterData(TZrXmlNode* node, QStringView chunk) {
+  void AppendCharacterData(TZrXmlNode* node, TView chunk) {
     Q_ASSERT(node == FOpen.back().Node);
-    const char16_t* p = chunk.utf16();
-    const qsizetype n = chunk.size();
+    const U* p = chunk.data();
+    const qsizetype n = SizeOf(chunk);
     bool collapse = false;
     bool hasAmp = false;
-    for (qsizetype i = 0; i < n; ++i) {
-      const char16_t c = p[i];
-      if (c > u'&') continue;  // (above every unit looked for: most of them)
-      if (c == u'&') {
+    for (qsizetype i = UnitsAboveAmp(p, n); i < n; ++i) {
+      const U c = p[i];
+      if (c > U('&')) continue;  // (above every unit looked for: most of them)
+      if (c == U('&')) {
         hasAmp = true;
       } else if (i > 0 && IsBlankOrTab(c) && IsBlankOrTab(p[i - 1])) {
         collapse = true;
       }
     }
+    // Mostly the node's only chunk, as it stands: a view of the buffer.
+    if (!collapse && !hasAmp && node->Text.isEmpty()) {
+      node->Text = View(chunk);
+      return;
+    }
+    // (blanks, tabs and '&' are ASCII: decoded first, the chunk has them where its bytes had)
+    if constexpr (kBytes) {
+      const QString decoded = Decoded(chunk);
+      AppendCharacterText(node, decoded, collapse, hasAmp);
+    } else {
+      AppendCharacterText(node, QStringView(chunk.data(), n), collapse, hasAmp);
+    }
+  }
+
+  // The rest of AppendCharacterData, on the chunk's characters; `collapse` and `hasAmp` tell
+  // whether it holds a run of blanks and tabs and an '&'.
+  static void AppendCharacterText(TZrXmlNode* node, QStringView chunk, bool collapse, bool hasAmp) {
+    const char16_t* p = chunk.utf16();
+    const qsizetype n = chunk.size();
     QString collapsed;
     QStringView data = chunk;
     if (collapse) {
@@ -389,8 +684,7 @@ class TZrXmlReader {
       }
       data = collapsed;
     }
-    // Mostly the node's only chunk: as it stands, a view of the buffer; else made in one piece,
-    // at its size.
+    // The node's first chunk: made in one piece, at its size.
     if (node->Text.isEmpty()) {
       if (hasAmp) {
         QString text;
@@ -400,7 +694,7 @@ class TZrXmlReader {
       } else if (collapse) {
         node->Text = std::move(collapsed);
       } else {
-        node->Text = View(data);
+        node->Text = data.toString();
       }
       return;
     }
@@ -420,47 +714,47 @@ class TZrXmlReader {
   // The common tag at lt, in one pass: a name without quotes, then either the > or a blank or
   // tab and the rest of the tag. False for anything else (comments, declarations, markup, a
   // quote in the name, a NUL), which the general path reads.
-  bool SplitPlainTag(qsizetype lt, qsizetype& gt, QStringView& name, QStringView& attributes) const {
-    const char16_t second = FChars[lt + 1];
-    if (second == u'!' || second == u'?') return false;
-    const qsizetype start = second == u'/' ? lt + 2 : lt + 1;
-    qsizetype k = SkipAboveGreater(start);
+  bool SplitPlainTag(qsizetype lt, qsizetype& gt, TView& name, TView& attributes) const {
+    const U second = FChars[lt + 1];
+    if (second == U('!') || second == U('?')) return false;
+    const qsizetype start = second == U('/') ? lt + 2 : lt + 1;
+    qsizetype k = SkipAboveGreater(FChars, start, FLength);
     for (;; ++k) {
-      const char16_t c = FChars[k];
-      if (c > u'>') continue;
-      if (c == u'>' || c == u' ' || c == u'\t') break;
-      if (c == u'"' || c == u'\'' || c == 0) return false;
+      const U c = FChars[k];
+      if (c > U('>')) continue;
+      if (c == U('>') || c == U(' ') || c == U('\t')) break;
+      if (c == U('"') || c == U('\'') || c == 0) return false;
     }
-    name = QStringView(FChars + start, k - start);
-    if (FChars[k] == u'>') {
+    name = TView(FChars + start, static_cast<size_t>(k - start));
+    if (FChars[k] == U('>')) {
       gt = k;
-      attributes = QStringView();
+      attributes = TView();
       return true;
     }
     // No quote or > before k: the tag closes at the first > outside a quoted part after it.
-    gt = CloseOfQuotedTag(k - 1, FindChar(FChars, k, FLength, u'>'));
-    attributes = TrimLow(QStringView(FChars + k, gt - k));
+    gt = CloseOfQuotedTag(k - 1, FindUnit(FChars, k, FLength, U('>')));
+    attributes = TrimLowUnits(TView(FChars + k, static_cast<size_t>(gt - k)));
     return true;
   }
 
   // From the < at p, the index of the > that closes the tag.
   qsizetype ReadTag(qsizetype p) const {
     const bool comment =
-        p + 3 < FLength && FChars[p + 1] == u'!' && FChars[p + 2] == u'-' && FChars[p + 3] == u'-';
+        p + 3 < FLength && FChars[p + 1] == U('!') && FChars[p + 2] == U('-') && FChars[p + 3] == U('-');
     // Most tags hold no quote before their first >: that > closes them.
-    const qsizetype gt = FindChar(FChars, p + 1, FLength, u'>');
+    const qsizetype gt = FindUnit(FChars, p + 1, FLength, U('>'));
     if (gt == FLength) Fail(kErrTagNotClosed);
     if (!comment) return CloseOfQuotedTag(p, gt);
-    char16_t quote = 0;
+    U quote = 0;
     for (qsizetype q = p + 1; q < FLength; ++q) {
-      const char16_t c = FChars[q];
-      if (c == u'>') {
+      const U c = FChars[q];
+      if (c == U('>')) {
         if (quote == 0) return q;
         // A comment also ends at --> inside a quoted part.
-        if (comment && q - p >= 6 && FChars[q - 1] == u'-' && FChars[q - 2] == u'-') return q;
+        if (comment && q - p >= 6 && FChars[q - 1] == U('-') && FChars[q - 2] == U('-')) return q;
       } else if (quote != 0) {
         if (c == quote) quote = 0;
-      } else if (c == u'"' || c == u'\'') {
+      } else if (c == U('"') || c == U('\'')) {
         quote = c;
       }
     }
@@ -473,32 +767,32 @@ class TZrXmlReader {
     if (gt == FLength) Fail(kErrTagNotClosed);
     qsizetype q = p + 1;
     for (;;) {
-      const qsizetype doubleQuote = FindChar(FChars, q, gt, u'"');
-      const qsizetype open = FindChar(FChars, q, doubleQuote, u'\'');  // a ' before it, or doubleQuote
+      const qsizetype doubleQuote = FindUnit(FChars, q, gt, U('"'));
+      const qsizetype open = FindUnit(FChars, q, doubleQuote, U('\''));  // a ' before it, or doubleQuote
       if (open == gt) return gt;
-      const qsizetype close = FindChar(FChars, open + 1, FLength, FChars[open]);
+      const qsizetype close = FindUnit(FChars, open + 1, FLength, FChars[open]);
       if (close == FLength) Fail(kErrTagNotClosed);
       q = close + 1;
       if (gt < q) {
-        gt = FindChar(FChars, q, FLength, u'>');
+        gt = FindUnit(FChars, q, FLength, U('>'));
         if (gt == FLength) Fail(kErrTagNotClosed);
       }
     }
   }
 
   // Splits the tag at [p, p + len) into its name and its (trimmed) attribute text.
-  void SplitTag(qsizetype p, qsizetype len, QStringView& name, QStringView& attributes) const {
-    const char16_t second = len > 1 ? FChars[p + 1] : 0;
-    const qsizetype start = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
+  void SplitTag(qsizetype p, qsizetype len, TView& name, TView& attributes) const {
+    const U second = len > 1 ? FChars[p + 1] : 0;
+    const qsizetype start = (second == U('!') || second == U('/') || second == U('?')) ? 2 : 1;
     const qsizetype stop = len - 1;  // the >
     qsizetype k = start;
     // The name ends at a blank or a tab. A quoted part that the name opens but does not close
     // would stay open in the written end tag, so such a name ends at that quote instead.
-    char16_t quote = 0;
+    U quote = 0;
     qsizetype open = -1;
     while (k < stop && !IsBlankOrTab(FChars[p + k])) {
-      const char16_t c = FChars[p + k];
-      if (quote == 0 && (c == u'"' || c == u'\'')) {
+      const U c = FChars[p + k];
+      if (quote == 0 && (c == U('"') || c == U('\''))) {
         quote = c;
         open = k;
       } else if (c == quote) {
@@ -507,9 +801,9 @@ class TZrXmlReader {
       ++k;
     }
     if (quote != 0) k = open;
-    const QStringView tag = QStringView(FText).sliced(p, len);
-    name = tag.sliced(start, k - start);
-    attributes = k < stop ? TrimLow(tag.sliced(k, stop - k)) : QStringView();
+    const TView tag(FChars + p, static_cast<size_t>(len));
+    name = tag.substr(static_cast<size_t>(start), static_cast<size_t>(k - start));
+    attributes = k < stop ? TrimLowUnits(tag.substr(static_cast<size_t>(k), static_cast<size_t>(stop - k))) : TView();
   }
 
   // ---- the table of names ----
@@ -517,55 +811,30 @@ class TZrXmlReader {
   // every node that has it: a repeated name costs no allocation. Names are mostly found without
   // hashing: each name remembers the name of the sibling that last followed it, and of the first
   // child that last opened under it, which in a file of repeated records is nearly always the
-  // next one.
+  // next one. A name is known by the units it is read from (decoded once, when it is new).
   struct TKnownText {
     QString Text;
+    std::basic_string<U> Key;
     std::uint32_t Hash;
     std::int32_t NextSibling = -1;  // entries; -1 none
     std::int32_t FirstChild = -1;
   };
 
-  // Four code units a step, then the rest; the high bits are folded down at the end, as the low
-  // ones pick the slot.
-  static std::uint32_t TextHash(QStringView text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.utf16());
-    const size_t bytes = static_cast<size_t>(text.size()) * 2;
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes;
-    size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p + i, 8);
-      h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-      h ^= h >> 29;
-    }
-    if (i < bytes) {  // one to three units left
-      std::uint64_t word;
-      if (bytes >= 8) {
-        std::memcpy(&word, p + bytes - 8, 8);  // the last eight bytes, again in part
-      } else {
-        word = 0;
-        for (size_t k = i; k < bytes; k += 2) {
-          std::uint16_t unit;
-          std::memcpy(&unit, p + k, 2);
-          word |= std::uint64_t(unit) << (8 * (k - i));
-        }
-      }
-      h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-    }
-    h ^= h >> 32;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 29;
-    return static_cast<std::uint32_t>(h);
+  static std::uint32_t TextHash(TView text) { return UnitsHash(text.data(), text.size() * sizeof(U)); }
+
+  bool IsKey(std::int32_t entry, TView text) const {
+    const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
+    return key.size() == text.size() && SameUnits(key.data(), text.data(), SizeOf(text));
   }
 
   // The entry of the text, added when new (open addressing, kept at most half full).
-  std::int32_t Intern(QStringView text) {
+  std::int32_t Intern(TView text) {
     const std::uint32_t hash = TextHash(text);
     size_t mask = FNames.Slots.size() - 1;
     size_t slot = hash & mask;
     while (FNames.Slots[slot] >= 0) {
-      const TKnownText& known = FNames.Texts[static_cast<size_t>(FNames.Slots[slot])];
-      if (known.Hash == hash && SameText(known.Text, text)) return FNames.Slots[slot];
+      const std::int32_t known = FNames.Slots[slot];
+      if (FNames.Texts[static_cast<size_t>(known)].Hash == hash && IsKey(known, text)) return known;
       slot = (slot + 1) & mask;
     }
     if ((FNames.Texts.size() + 1) * 2 > FNames.Slots.size()) {
@@ -580,24 +849,25 @@ class TZrXmlReader {
       while (FNames.Slots[slot] >= 0) slot = (slot + 1) & mask;
     }
     const auto entry = static_cast<std::int32_t>(FNames.Texts.size());
-    QString shared = TZrXmlNameTable::Find(text);
+    QString decoded = Decoded(text);
+    QString shared = TZrXmlNameTable::Find(decoded);
     if (shared.isNull()) {
       FNames.HasOwn = true;
-      shared = text.toString();
+      shared = std::move(decoded);
     }
-    FNames.Texts.push_back({std::move(shared), hash});
+    FNames.Texts.push_back({std::move(shared), std::basic_string<U>(text), hash});
     FNames.Slots[slot] = entry;
     return entry;
   }
 
   // The name of a new element child of the innermost open element, shared; FOpenedName is left
   // on its entry.
-  const QString& ChildName(QStringView name) {
+  const QString& ChildName(TView name) {
     TOpenElement& open = FOpen.back();
     std::int32_t guess = open.LastChild >= 0 ? FNames.Texts[static_cast<size_t>(open.LastChild)].NextSibling
                                              : (open.NameEntry >= 0 ? FNames.Texts[static_cast<size_t>(open.NameEntry)].FirstChild
                                                                     : FNames.DocumentFirstChild);
-    if (guess < 0 || !SameText(FNames.Texts[static_cast<size_t>(guess)].Text, name)) {
+    if (guess < 0 || !IsKey(guess, name)) {
       guess = Intern(name);
       if (open.LastChild >= 0) {
         FNames.Texts[static_cast<size_t>(open.LastChild)].NextSibling = guess;
@@ -620,58 +890,63 @@ class TZrXmlReader {
   }
 
   // Handles the tag at [p, p + len) split into name and attributes; returns the new current node.
-  TZrXmlNode* HandleTag(TZrXmlNode* current, qsizetype p, qsizetype len, QStringView name, QStringView attributes) {
-    const char16_t second = len > 1 ? FChars[p + 1] : 0;
-    if (second == u'/') {
-      if (!SameText(current->Name, name)) Fail(kErrEndTagMismatch + name.toString() + u')');
+  TZrXmlNode* HandleTag(TZrXmlNode* current, qsizetype p, qsizetype len, TView name, TView attributes) {
+    const U second = len > 1 ? FChars[p + 1] : 0;
+    if (second == U('/')) {
+      if (!IsCurrentName(current, name)) Fail(kErrEndTagMismatch + Decoded(name) + u')');
       // The document node itself is never closed; nor is anything above it.
       if (current == &FDocument || current->Parent == nullptr) Fail(kErrBadNesting);
       return current->Parent;
     }
-    if (second == u'!' && len >= 5 && FChars[p + 2] == u'-' && FChars[p + 3] == u'-') {
+    if (second == U('!') && len >= 5 && FChars[p + 2] == U('-') && FChars[p + 3] == U('-')) {
       return current;  // a comment
     }
-    if (second == u'?') {
+    if (second == U('?')) {
       // The ? before the > closes the declaration. Only a real ? is removed: a declaration
       // that lacks it keeps its last character, so that writing it back (which adds "?>")
       // neither loses a closing quote nor makes a text that no longer parses.
-      if (!attributes.isEmpty() && attributes.back() == u'?') attributes.chop(1);
+      if (!attributes.empty() && attributes.back() == U('?')) attributes.remove_suffix(1);
       TZrXmlNode* child = NewChild(current);
-      child->Name = name.toString();
-      child->Attribute.Text = View(TrimLow(attributes));
+      child->Name = Decoded(name);
+      child->Attribute.Text = View(TrimLowUnits(attributes));
       child->Kind = xkDeclaration;
       return current;
     }
-    if (second == u'!') {
+    if (second == U('!')) {
       TZrXmlNode* child = NewChild(current);
-      child->Name = name.toString();
+      child->Name = Decoded(name);
       child->Attribute.Text = View(attributes);
       child->Kind = xkMarkup;
       return current;
     }
-    if (len >= 2 && FChars[p + len - 2] == u'/') {  // <name ... />: complete
-      if (!attributes.isEmpty()) {
-        attributes.chop(1);
-        attributes = TrimLow(attributes);
-      } else if (name.endsWith(u'/')) {
-        name.chop(1);
+    if (len >= 2 && FChars[p + len - 2] == U('/')) {  // <name ... />: complete
+      if (!attributes.empty()) {
+        attributes.remove_suffix(1);
+        attributes = TrimLowUnits(attributes);
+      } else if (!name.empty() && name.back() == U('/')) {
+        name.remove_suffix(1);
       }
       TZrXmlNode* child = NewChild(current);
       child->Name = ChildName(name);
-      if (!attributes.isEmpty()) child->Attribute.Text = View(attributes);
+      if (!attributes.empty()) child->Attribute.Text = View(attributes);
       return current;
     }
     TZrXmlNode* child = NewChild(current);
     child->Name = ChildName(name);
-    if (!attributes.isEmpty()) child->Attribute.Text = View(attributes);
+    if (!attributes.empty()) child->Attribute.Text = View(attributes);
     return child;
   }
 
   TZrXmlNode& FDocument;
-  QString FText;  // the buffer
-  const char16_t* FChars;
+  QByteArray FBytes;  // UTF-8: the bytes read
+  QString FText;      // the buffer: the text read, or the units decoded
+  const U* FChars;
   qsizetype FLength;
-  const char16_t* FEnd;  // (the text ends in a NUL, as every QString does)
+  const U* FEnd;  // (the text ends in a NUL, as every QString and QByteArray does)
+  char16_t* FOut = nullptr;  // UTF-8: the buffer's units, FOutUsed of its FOutRoom written
+  qsizetype FOutUsed = 0;
+  qsizetype FOutRoom = 0;
+  int FViewCountsLeft = 0;  // of the counts taken in advance
   TZrXmlNodeMaker FNodes;  // hands the blocks to the nodes when the reader goes
   // The names met, kept from parse to parse on a thread: the documents a thread reads mostly
   // share their names, and which name follows which.
@@ -697,9 +972,10 @@ class TZrXmlReader {
   };
   std::vector<TOpenElement> FOpen;   // the document, then each open element inward
   std::vector<TZrXmlNodePtr> FPending;  // the children of the open elements, in order
-  std::vector<char16_t*> FViewEnds;     // the unit after each view, to become a NUL
+  std::vector<char16_t*> FViewEnds;     // a text's views: the unit after each, to become a NUL
 };
-thread_local TZrXmlReader::TNameCache TZrXmlReader::tNames;
+template <typename U>
+thread_local typename TZrXmlReader<U>::TNameCache TZrXmlReader<U>::tNames;
 
 // ---- the writer ------------------------------------------------------------------------------
 
@@ -1147,6 +1423,15 @@ qsizetype MostNodesIn(const QString& text) {
   return count;
 }
 
+// The same of UTF-8 bytes.
+qsizetype MostNodesIn(const char* p, qsizetype n) {
+  qsizetype count = 0;
+  for (qsizetype i = FindUnit(reinterpret_cast<const char8_t*>(p), 0, n, u8'<'); i < n;
+       i = FindUnit(reinterpret_cast<const char8_t*>(p), i + 1, n, u8'<'))
+    if (i + 1 >= n || p[i + 1] != '/') ++count;
+  return count;
+}
+
 }  // namespace
 
 namespace {
@@ -1188,10 +1473,39 @@ bool TZrXmlNode::LoadFromText(QString&& text, std::int32_t encoding) {
   }
   if (!IsOwnBuffer(source)) source = QString(source.constData(), source.size());
   try {
-    TZrXmlReader(*this, std::move(source), nodes).Run();
+    TZrXmlReader<char16_t>(*this, std::move(source), nodes).Run();
     return true;
   } catch (bool) {
     return false;  // the error is on the error list
+  }
+}
+
+bool TZrXmlNode::LoadFromUtf8(const QByteArray& bytes, qsizetype from, std::int32_t encoding) {
+  QByteArray source = bytes;  // (shared, not copied, as for a text)
+  ReleaseChildren();
+  Encoding = encoding;
+  from = std::clamp<qsizetype>(from, 0, source.size());
+  const qsizetype length = source.size() - from;
+  if (length == 0) return true;
+  if (length > ZrXmlMaxInputBytes) {
+    AddError(ZrXmlInputTooLargeMessage(), QString(), QString());
+    return false;
+  }
+  qsizetype nodes = length / 16 + 16;
+  if (length > ZrXmlMaxNodes) {
+    nodes = MostNodesIn(source.constData() + from, length);
+    if (nodes > ZrXmlMaxNodes) {
+      AddError(ZrXmlTooManyNodesMessage(), QString(), QString());
+      return false;
+    }
+  }
+  // Bytes of another's memory need not end in a NUL: a copy does.
+  if (source.data_ptr().d_ptr() == nullptr) source = QByteArray(source.constData(), source.size());
+  try {
+    TZrXmlReader<char8_t>(*this, std::move(source), from, nodes).Run();
+    return true;
+  } catch (bool) {
+    return false;
   }
 }
 

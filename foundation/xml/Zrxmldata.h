@@ -6,8 +6,8 @@
 // other node lives on the heap and is owned by its parent through counted pointers (how nodes
 // are stored, counted and freed is the business of Zrxmlnodestore alone). Attribute texts are
 // held escaped, exactly as they stand in a start tag; element texts unescaped.
-// The model never touches bytes: loaders decode a file and pass the text with the encoding code
-// they used, savers encode the text of SaveToText by the root's Encoding.
+// Loaders decode a file and pass the text with the encoding code they used, or pass UTF-8 bytes
+// as they stand (LoadFromUtf8); savers encode the text of SaveToText by the root's Encoding.
 //
 // Every walk over a tree (parse, write, deep copy, teardown) is iterative, so the depth of a
 // document is bounded by memory only, never by the stack.
@@ -117,6 +117,11 @@ class TZrXmlNode {
   bool LoadFromText(const QString& text, std::int32_t encoding);
   // The same, taking over a text no other text shares instead of copying it.
   bool LoadFromText(QString&& text, std::int32_t encoding);
+  // Parses UTF-8 bytes from `from` on (past a byte-order mark, say) as LoadFromText parses the
+  // text they decode to (ill-formed bytes as U+FFFD each): the same tree and the same errors.
+  // Only the texts of the nodes are decoded, into one buffer their texts are views of; names
+  // are decoded once for the thread. The size bound counts bytes.
+  bool LoadFromUtf8(const QByteArray& bytes, qsizetype from, std::int32_t encoding);
   // Writes the children of this node, one item a line, CR LF line ends, indented by nesting.
   bool SaveToText(QString& output, const QString& indentUnit, bool shortEmptyElements);
   // Sets Encoding, drops all children and adds <?xml version="M.m" encoding="..."?>.

@@ -408,14 +408,26 @@ TEST(BorXmlCut, RootThatNeverClosesIsRefusedWithItsReason) {
       {"cut after the start tag", head + u"<r DTD_version=\"4.00\">"_s, true},
       {"a child whose name begins like the root's closes last", head + u"<r DTD_version=\"4.00\"><rr><b/></rr>"_s, true},
       {"cut behind a comment", head + u"<r DTD_version=\"4.00\"><a/><!-- note -->"_s, true},
+      // The end of a file is looked at first; a comment reaching further back is read whole.
+      {"closed, a long comment after it", head + u"<r DTD_version=\"4.00\"><a/></r><!-- "_s + QString(400, u'注') + u" -->"_s,
+       false},
+      {"cut behind a long comment", head + u"<r DTD_version=\"4.00\"><a/><!-- "_s + QString(400, u'注') + u" -->"_s,
+       true},
+      {"a Japanese root closed", u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE 情報 SYSTEM \"BED0400.DTD\">\n"_s +
+       u"<情報 DTD_version=\"4.00\"><a/></情報>"_s, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    TZrMessageRecorder messages;
-    QByteArray bytes = c.Text.toUtf8();
-    TZrXmlNode document;
-    EXPECT_EQ(ParseBorXml(bytes, document), !c.Refused);
-    EXPECT_EQ(messages.Texts(), c.Refused ? QStringList{kBorXmlCutMessage} : QStringList{});
+    // With line feeds alone, and with every line ended by CR LF as the files are written.
+    for (const bool crLf : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (crLf ? ", CR LF" : ", LF"));
+      QString text = c.Text;
+      if (crLf) text.replace(u"\r\n"_s, u"\n"_s).replace(u"\n"_s, u"\r\n"_s);
+      TZrMessageRecorder messages;
+      QByteArray bytes = text.toUtf8();
+      TZrXmlNode document;
+      EXPECT_EQ(ParseBorXml(bytes, document), !c.Refused);
+      EXPECT_EQ(messages.Texts(), c.Refused ? QStringList{kBorXmlCutMessage} : QStringList{});
+    }
   }
 }
 

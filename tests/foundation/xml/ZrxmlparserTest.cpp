@@ -1,5 +1,6 @@
 #include "XmlTestHelpers.h"
 #include "Zrerror.h"
+#include "ZrTextCodec.h"
 #include "Zrxmldata.h"
 #include "ZrTestSupport.h"
 
@@ -28,6 +29,29 @@ ParseResult Parse(const QString& text, int encoding = 1) {
     r.Errors << e.Message;
   }
   ClearErrors();
+  return r;
+}
+
+// The same of UTF-8 bytes read from `from` on.
+ParseResult ParseUtf8(const QByteArray& bytes, qsizetype from = 0, int encoding = 3) {
+  ClearErrors();
+  TZrXmlNode doc;
+  ParseResult r;
+  r.Ok = doc.LoadFromUtf8(bytes, from, encoding);
+  EXPECT_EQ(doc.Encoding, encoding);
+  r.Tree = DumpTree(doc);
+  for (int i = 0; i < GetErrorCount(); ++i) r.Errors << GetError(i).Message;
+  ClearErrors();
+  return r;
+}
+
+// The text parsed as it stands and from its UTF-8 bytes must give the same.
+ParseResult ParseBoth(const QString& text, const char* title) {
+  const ParseResult r = Parse(text);
+  const ParseResult bytes = ParseUtf8(text.toUtf8());
+  EXPECT_EQ(bytes.Ok, r.Ok) << title;
+  EXPECT_EQ(bytes.Tree, r.Tree) << title;
+  EXPECT_EQ(bytes.Errors, r.Errors) << title;
   return r;
 }
 
@@ -77,7 +101,7 @@ TEST(XmlParser, ReadsDocumentsIntoTheExpectedTree) {
       {"empty text", u"", u""},
   };
   for (const Case& c : cases) {
-    const ParseResult r = Parse(QString::fromUtf16(c.text));
+    const ParseResult r = ParseBoth(QString::fromUtf16(c.text), c.title);
     EXPECT_TRUE(r.Ok) << c.title;
     EXPECT_TRUE(r.Errors.isEmpty()) << c.title;
     EXPECT_EQ(r.Tree, QString::fromUtf16(c.tree)) << c.title;
@@ -102,11 +126,77 @@ TEST(XmlParser, ReportsEachErrorOnceAndKeepsTheNodesReadSoFar) {
       {"end tags compare case and all", u"<a></A>", Mismatch(u"A"_qs), u"0 a [] {}\n"},
   };
   for (const Case& c : cases) {
-    const ParseResult r = Parse(QString::fromUtf16(c.text));
+    const ParseResult r = ParseBoth(QString::fromUtf16(c.text), c.title);
     EXPECT_FALSE(r.Ok) << c.title;
     EXPECT_EQ(r.Errors, QStringList{c.error}) << c.title;
     EXPECT_EQ(r.Tree, QString::fromUtf16(c.tree)) << c.title;
   }
+}
+
+// UTF-8 read from its bytes gives what its text gives, ill-formed bytes (each one U+FFFD)
+// included: in names, texts, values and markup, at the end of a text, and in names whose bytes
+// differ only where they do not decode.
+TEST(XmlParser, Utf8BytesParseAsTheTextTheyDecodeTo) {
+  struct Case {
+    const char* title;
+    QByteArray bytes;
+  } cases[] = {
+      {"Japanese names, texts and values",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!DOCTYPE \xE3\x83\x9C SYSTEM \"B.DTD\">\r\n"
+       "<\xE3\x83\x9C v=\"\xE5\x80\xA4\"><\xE5\x90\x8D>\xE6\x96\x87 \xE5\xAD\x97</\xE5\x90\x8D></\xE3\x83\x9C>"},
+      {"characters of four bytes", "<a\xF0\x9F\x98\x80>\xF0\xA0\x80\x8B x</a\xF0\x9F\x98\x80>"},
+      {"long texts of mixed characters",
+       "<a>" + QByteArray(40, 'x') + QByteArray("\xE6\x96\x87").repeated(30) + QByteArray(70, '7') + "</a>"},
+      {"entities and blank runs beside Japanese", "<a>\xE6\x96\x87 &amp;  \xE5\xAD\x97<b/>\t\t&lt;</a>"},
+      {"a bad byte in a text", "<a>x\xFFy</a>"},
+      {"a cut character before the end tag", "<a>\xE6\x96</a>"},
+      {"a cut character in a value and a name", "<a\xE6 k='\xE6\x96'/><b\xC3>t</b\xC3>"},
+      {"names differing only in bad bytes match", "<a\xE3>x</a\xE4>"},
+      {"a bad byte closing a name that differs", "<a\xE3>x</b\xE3>"},
+      {"a surrogate and an overlong form", "<a>\xED\xA0\x80\xC0\xAF</a>"},
+      {"bad bytes at the very end", "<a>x</a>\xE6\x96"},
+      {"a cut character in an end tag of the document", "<a></a></\xE6>"},
+      {"a declaration and markup with bad bytes", "<?x\xFF a='\xFE'?><!D\xFF \xFE>"},
+      {"a NUL and controls", QByteArray("<a>\x01x\0y</a>", 13)},
+  };
+  for (const Case& c : cases) {
+    QString text;
+    ZrDecodeText(c.bytes, TZrTextEncoding::Utf8, text, TZrCodecMode::Replace);
+    const ParseResult expected = Parse(text, 3);
+    const ParseResult r = ParseUtf8(c.bytes);
+    EXPECT_EQ(r.Ok, expected.Ok) << c.title;
+    EXPECT_EQ(r.Tree, expected.Tree) << c.title;
+    EXPECT_EQ(r.Errors, expected.Errors) << c.title;
+  }
+  // Read from an offset (past a byte-order mark), from bytes that need not end in a NUL, and
+  // over a tree read before.
+  const QByteArray marked = "\xEF\xBB\xBF<a>\xE6\x96\x87</a>";
+  EXPECT_EQ(ParseUtf8(marked, 3).Tree, u"0 a [] {文}\n"_qs);
+  const QByteArray raw = QByteArray::fromRawData("<a>x</a><b>yz", 12);  // cut inside <b>'s text
+  EXPECT_EQ(ParseUtf8(raw).Tree, u"0 a [] {x}\n0 b [] {}\n"_qs);
+  TZrXmlNode doc;
+  doc.AddChild(u"old"_qs);
+  EXPECT_TRUE(doc.LoadFromUtf8(QByteArray(), 0, 3));
+  EXPECT_TRUE(doc.Children.empty());
+}
+
+// The texts of a UTF-8 read are views of one buffer of decoded units: each ends in a NUL, and a
+// text taken out of the tree outlives it; a change to it leaves the others alone.
+TEST(XmlParser, TextsOfAUtf8ReadStandAlone) {
+  QString first, value, last;
+  {
+    TZrXmlNode doc;
+    ASSERT_TRUE(doc.LoadFromUtf8("<r k=\"\xE5\x80\xA4\"><v>\xE6\x96\x87</v><v>two</v></r>", 0, 3));
+    TZrXmlNode* r = doc.Children[0].get();
+    value = r->Attribute.Text;
+    first = r->Children[0]->Text;
+    last = r->Children[1]->Text;
+  }
+  for (const QString* text : {&value, &first, &last}) EXPECT_EQ(text->utf16()[text->size()], 0);
+  first.append(u"!"_qs);
+  EXPECT_EQ(first, u"文!"_qs);
+  EXPECT_EQ(value, u"k=\"値\""_qs);
+  EXPECT_EQ(last, u"two"_qs);
 }
 
 TEST(XmlParser, LoadReplacesTheChildrenAndRecordsTheEncoding) {

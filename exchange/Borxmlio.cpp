@@ -177,32 +177,33 @@ qsizetype LinesInFormUpTo(const QString& text) {
 // True when the bytes of an encoding that writes CR and LF as those single bytes and never
 // uses them inside a character (UTF-8 and Shift_JIS, whose second bytes start at 40) hold no
 // lone CR and no lone LF: the text decoded from them is then in form as well, for a bad byte
-// decodes on its own and leaves the line breaks beside it as they are. Sixteen bytes at a time.
+// decodes on its own and leaves the line breaks beside it as they are. In form, a byte is LF
+// exactly where the byte before it is CR (and the last byte is no CR): the two marks of sixty-four
+// bytes at a time are compared, the CR marks moved on by one.
 bool ByteLinesInForm(const QByteArray& bytes) {
   const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype n = bytes.size();
-  auto fails = [&](qsizetype i) {
-    if (s[i] == '\n') return i == 0 || s[i - 1] != '\r';
-    if (s[i] == '\r') return i + 1 >= n || s[i + 1] != '\n';
-    return false;
-  };
-  if (n > 0 && fails(0)) return false;
-  qsizetype i = 1;
+  std::uint64_t carry = 0;  // the byte before is a CR
+  qsizetype i = 0;
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
-  for (; i + 17 <= n; i += 16) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 1));
-    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 1));
-    const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
-    const __m128i loneLf = _mm_andnot_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(here, lf));
-    if (_mm_movemask_epi8(_mm_or_si128(loneCr, loneLf)) != 0) return false;
+  for (; i + 64 <= n; i += 64) {
+    std::uint64_t crs = 0, lfs = 0;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16 * k));
+      crs |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, cr)))) << (16 * k);
+      lfs |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, lf)))) << (16 * k);
+    }
+    if (((crs << 1) | carry) != lfs) return false;
+    carry = crs >> 63;
   }
 #endif
-  for (; i < n; ++i)
-    if (fails(i)) return false;
-  return true;
+  for (; i < n; ++i) {
+    if ((s[i] == '\n') != (carry != 0)) return false;
+    carry = s[i] == '\r' ? 1 : 0;
+  }
+  return carry == 0;
 }
 
 // `inFormUpTo`: LinesInFormUpTo(text), when the caller has it already.

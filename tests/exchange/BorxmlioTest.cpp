@@ -565,7 +565,7 @@ TEST(BorXmlLoad, LineBreaksAnywhereInLongTextsBecomeCrLf) {
   const char pieces[] = {'a', 'b', '\r', '\n', '.'};
   for (int round = 0; round < 300; ++round) {
     QByteArray tail;
-    const int length = 1 + int(random() % 40);
+    const int length = 1 + int(random() % 150);
     for (int i = 0; i < length; ++i) tail += pieces[random() % 5];
     tail = "[" + tail + "]";  // nothing for the parser to trim
     QString expected;
@@ -578,8 +578,11 @@ TEST(BorXmlLoad, LineBreaksAnywhereInLongTextsBecomeCrLf) {
         expected += QChar(c);
       }
     }
-    QByteArray bytes = AsciiProbeDocument("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", tail);
-    if (round % 2 == 1) bytes.chop(2);  // and without a break after the last line
+    // Of either byte encoding, with and without a break after the last line.
+    QByteArray bytes = AsciiProbeDocument(round % 4 < 2 ? "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"
+                                                        : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                          tail);
+    if (round % 2 == 1) bytes.chop(2);
     TZrXmlNode document;
     ASSERT_TRUE(ParseBorXml(bytes, document));
     EXPECT_EQ(TextOfA(document), expected) << tail.toStdString();

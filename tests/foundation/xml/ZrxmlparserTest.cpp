@@ -157,7 +157,7 @@ TEST(XmlParser, Utf8BytesParseAsTheTextTheyDecodeTo) {
       {"bad bytes at the very end", "<a>x</a>\xE6\x96"},
       {"a cut character in an end tag of the document", "<a></a></\xE6>"},
       {"a declaration and markup with bad bytes", "<?x\xFF a='\xFE'?><!D\xFF \xFE>"},
-      {"a NUL and controls", QByteArray("<a>\x01x\0y</a>", 13)},
+      {"a NUL and controls", QByteArray("<a>\x01x\0y</a>", 11)},
   };
   for (const Case& c : cases) {
     QString text;

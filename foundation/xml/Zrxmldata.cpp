@@ -497,14 +497,38 @@ class TZrXmlReader {
         SplitTag(lt, gt - lt + 1, name, attributes);
       }
       TZrXmlNode* next = HandleTag(current, lt, gt - lt + 1, name, attributes);
+      p = FChars + gt + 1;
       if (next == current->Parent && next != nullptr) {
         Close();
       } else if (next != current) {
+        // Mostly an element of a text alone, closed at once: read whole here.
+        if (const U* after = ReadLeaf(next, p)) {
+          p = after;
+          continue;
+        }
         FOpen.emplace_back(next, FPending.size(), FOpenedName);
       }
       current = next;
-      p = FChars + gt + 1;
     }
+  }
+
+  // The element just opened at p (its name FOpenedName), when what follows is character data
+  // (or none) and its own end tag: takes the text, and returns where the end tag ends. Null,
+  // having changed nothing, for anything else, which the loop then reads.
+  const U* ReadLeaf(TZrXmlNode* node, const U* p) {
+    const U* text = SkipLow(p, FEnd);
+    const U* lt = text;
+    if (text != FEnd && *text != U('<')) lt = FindAngle(text, FEnd);
+    if (lt == FEnd || *lt != U('<') || lt[1] != U('/')) return nullptr;
+    const auto& key = FNames.Texts[static_cast<size_t>(FOpenedName)].Key;
+    const qsizetype n = static_cast<qsizetype>(key.size());
+    if ((lt - FChars) + 2 + n >= FLength || lt[2 + n] != U('>') || !SameUnits(key.data(), lt + 2, n)) return nullptr;
+    if (lt != text) {
+      const U* last = lt - 1;  // the last unit above U+0020 (there is one: `text`)
+      while (*last <= 0x20) --last;
+      AppendCharacterData(node, TView(text, static_cast<size_t>(last + 1 - text)));
+    }
+    return lt + 3 + n;
   }
 
   // ---- texts as views of the buffer ----
@@ -641,7 +665,6 @@ class TZrXmlReader {
   // Collapses each run of blanks and tabs of the (trimmed) chunk to its first character,
   // unescapes it and appends it to the node's text.
   void AppendCharacterData(TZrXmlNode* node, TView chunk) {
-    Q_ASSERT(node == FOpen.back().Node);
     const U* p = chunk.data();
     const qsizetype n = SizeOf(chunk);
     bool collapse = false;

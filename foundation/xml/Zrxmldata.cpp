@@ -192,34 +192,49 @@ TUnits<U> TrimLowUnits(TUnits<U> s) {
 }
 
 // ---- scanning ----
-// Each search looks at a register of units at a time while they lie inside the text, then unit
-// by unit.
+// Each search looks at a register of units at a time (eight code units, or sixteen bytes) while
+// they lie inside the text, then unit by unit.
+
+#if defined(__SSE2__)
+// The SSE2 steps on units of either width.
+template <typename U>
+struct TUnitLanes {
+  static constexpr int kLanes = 16 / static_cast<int>(sizeof(U));
+  static __m128i All(int c) {
+    if constexpr (sizeof(U) == 1) {
+      return _mm_set1_epi8(static_cast<char>(c));
+    } else {
+      return _mm_set1_epi16(static_cast<short>(c));
+    }
+  }
+  static __m128i Load(const U* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static __m128i Equal(__m128i a, __m128i b) {
+    if constexpr (sizeof(U) == 1) {
+      return _mm_cmpeq_epi8(a, b);
+    } else {
+      return _mm_cmpeq_epi16(a, b);
+    }
+  }
+  // The lanes at or below c.
+  static __m128i AtMost(__m128i units, __m128i c) {
+    const __m128i over = sizeof(U) == 1 ? _mm_subs_epu8(units, c) : _mm_subs_epu16(units, c);
+    return Equal(over, _mm_setzero_si128());
+  }
+  // One bit a byte of the lanes marked; the lane of a bit.
+  static unsigned Marks(__m128i lanes) { return static_cast<unsigned>(_mm_movemask_epi8(lanes)); }
+  static int LaneOf(unsigned marks) { return __builtin_ctz(marks) / static_cast<int>(sizeof(U)); }
+};
+#endif
 
 // The first unit at or after p above U+0020, or the end.
-inline const char16_t* SkipLow(const char16_t* p, const char16_t* end) {
+template <typename U>
+inline const U* SkipLow(const U* p, const U* end) {
 #if defined(__SSE2__)
-  const __m128i space = _mm_set1_epi16(0x20);
-  const __m128i zero = _mm_setzero_si128();
-  while (p + 8 <= end) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, space), zero)));
-    if (low != 0xFFFF) return p + __builtin_ctz(~low) / 2;
-    p += 8;
-  }
-#endif
-  while (p < end && *p <= 0x20) ++p;
-  return p;
-}
-
-inline const char8_t* SkipLow(const char8_t* p, const char8_t* end) {
-#if defined(__SSE2__)
-  const __m128i space = _mm_set1_epi8(0x20);
-  const __m128i zero = _mm_setzero_si128();
-  while (p + 16 <= end) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(units, space), zero)));
-    if (low != 0xFFFF) return p + __builtin_ctz(~low);
-    p += 16;
+  using L = TUnitLanes<U>;
+  const __m128i space = L::All(0x20);
+  for (; p + L::kLanes <= end; p += L::kLanes) {
+    const unsigned low = L::Marks(L::AtMost(L::Load(p), space));
+    if (low != 0xFFFF) return p + L::LaneOf(~low);
   }
 #endif
   while (p < end && *p <= 0x20) ++p;
@@ -227,94 +242,48 @@ inline const char8_t* SkipLow(const char8_t* p, const char8_t* end) {
 }
 
 // The first '<' or '>' at or after p, or the end.
-inline const char16_t* FindAngle(const char16_t* p, const char16_t* end) {
+template <typename U>
+inline const U* FindAngle(const U* p, const U* end) {
 #if defined(__SSE2__)
-  const __m128i lt = _mm_set1_epi16('<');
-  const __m128i gt = _mm_set1_epi16('>');
-  while (p + 8 <= end) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned hit = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, lt), _mm_cmpeq_epi16(units, gt))));
-    if (hit != 0) return p + __builtin_ctz(hit) / 2;
-    p += 8;
+  using L = TUnitLanes<U>;
+  const __m128i lt = L::All('<');
+  const __m128i gt = L::All('>');
+  for (; p + L::kLanes <= end; p += L::kLanes) {
+    const __m128i units = L::Load(p);
+    const unsigned hit = L::Marks(_mm_or_si128(L::Equal(units, lt), L::Equal(units, gt)));
+    if (hit != 0) return p + L::LaneOf(hit);
   }
 #endif
-  while (p < end && *p != u'<' && *p != u'>') ++p;
-  return p;
-}
-
-inline const char8_t* FindAngle(const char8_t* p, const char8_t* end) {
-#if defined(__SSE2__)
-  const __m128i lt = _mm_set1_epi8('<');
-  const __m128i gt = _mm_set1_epi8('>');
-  while (p + 16 <= end) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned hit =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(units, lt), _mm_cmpeq_epi8(units, gt))));
-    if (hit != 0) return p + __builtin_ctz(hit);
-    p += 16;
-  }
-#endif
-  while (p < end && *p != u8'<' && *p != u8'>') ++p;
+  while (p < end && *p != U('<') && *p != U('>')) ++p;
   return p;
 }
 
 // The first unit at or after index k of s that is not above '>' (a candidate end of a name), or
 // `length`.
-inline qsizetype SkipAboveGreater(const char16_t* s, qsizetype k, qsizetype length) {
+template <typename U>
+inline qsizetype SkipAboveGreater(const U* s, qsizetype k, qsizetype length) {
 #if defined(__SSE2__)
-  const __m128i greater = _mm_set1_epi16('>');
-  const __m128i zero = _mm_setzero_si128();
-  while (k + 8 <= length) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
-    const unsigned stop = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, greater), zero)));
-    if (stop != 0) return k + __builtin_ctz(stop) / 2;
-    k += 8;
+  using L = TUnitLanes<U>;
+  const __m128i greater = L::All('>');
+  for (; k + L::kLanes <= length; k += L::kLanes) {
+    const unsigned stop = L::Marks(L::AtMost(L::Load(s + k), greater));
+    if (stop != 0) return k + L::LaneOf(stop);
   }
 #endif
-  while (k < length && s[k] > u'>') ++k;
-  return k;
-}
-
-inline qsizetype SkipAboveGreater(const char8_t* s, qsizetype k, qsizetype length) {
-#if defined(__SSE2__)
-  const __m128i greater = _mm_set1_epi8('>');
-  const __m128i zero = _mm_setzero_si128();
-  while (k + 16 <= length) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
-    const unsigned stop = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(units, greater), zero)));
-    if (stop != 0) return k + __builtin_ctz(stop);
-    k += 16;
-  }
-#endif
-  while (k < length && s[k] > u8'>') ++k;
+  while (k < length && s[k] > U('>')) ++k;
   return k;
 }
 
 // How many units at the start of s[0, n) stand above '&' (no blank, tab or '&' among them), in
 // steps of a register: a multiple of its units, the rest left to the caller.
-inline qsizetype UnitsAboveAmp(const char16_t* s, qsizetype n) {
+template <typename U>
+inline qsizetype UnitsAboveAmp(const U* s, qsizetype n) {
   qsizetype i = 0;
 #if defined(__SSE2__)
-  const __m128i amp = _mm_set1_epi16('&');
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 8 <= n; i += 8) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(units, amp), zero)) != 0) break;
-  }
-#endif
-  return i;
-}
-
-inline qsizetype UnitsAboveAmp(const char8_t* s, qsizetype n) {
-  qsizetype i = 0;
-#if defined(__SSE2__)
-  const __m128i amp = _mm_set1_epi8('&');
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 16 <= n; i += 16) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(units, amp), zero)) != 0) break;
-  }
+  using L = TUnitLanes<U>;
+  const __m128i amp = L::All('&');
+  for (; i + L::kLanes <= n; i += L::kLanes)
+    if (L::Marks(L::AtMost(L::Load(s + i), amp)) != 0) break;
 #endif
   return i;
 }

@@ -17,38 +17,39 @@ bool IsAlphaNumText(QString text, QString allowedSigns);
 // The text with every CR and LF removed.
 QString DeleteLineBreaks(QString text);
 
-// True when the n code units at a and at b are the same. Names and values are short: inline
-// compares beat a call (always inlined: the parser, a large function, otherwise calls it). Eight
-// or four units a step, the last step taking the last units again in part; shorter runs in two
-// or one steps.
-[[gnu::always_inline]] inline bool ZrSameUnits(const char16_t* a, const char16_t* b, qsizetype n) {
-  const auto word = [](const char16_t* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-  };
-  const auto halfWord = [](const char16_t* p) {
-    std::uint32_t w;
-    std::memcpy(&w, p, 4);
-    return w;
+// True when the n units (code units, or bytes) at a and at b are the same. Names and values are
+// short: inline compares beat a call (always inlined: the parser, a large function, otherwise
+// calls it). Sixteen, eight, four or two bytes a step, the last step taking the last bytes again
+// in part.
+template <typename U>
+[[gnu::always_inline]] inline bool ZrSameUnits(const U* a, const U* b, qsizetype n) {
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  const qsizetype bytes = n * static_cast<qsizetype>(sizeof(U));
+  const auto same = [](const unsigned char* p, const unsigned char* q, auto word) {
+    decltype(word) u, v;
+    std::memcpy(&u, p, sizeof u);
+    std::memcpy(&v, q, sizeof v);
+    return u == v;
   };
 #if defined(__SSE2__)
-  if (n >= 8) {
-    const auto same8 = [](const char16_t* x, const char16_t* y) {
-      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
+  if (bytes >= 16) {
+    const auto same16 = [](const unsigned char* p, const unsigned char* q) {
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
       return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
     };
-    for (qsizetype i = 0; i + 8 < n; i += 8)
-      if (!same8(a + i, b + i)) return false;
-    return same8(a + n - 8, b + n - 8);
+    for (qsizetype i = 0; i + 16 < bytes; i += 16)
+      if (!same16(x + i, y + i)) return false;
+    return same16(x + bytes - 16, y + bytes - 16);
   }
 #endif
-  if (n >= 4) {
-    for (qsizetype i = 0; i + 4 < n; i += 4)
-      if (word(a + i) != word(b + i)) return false;
-    return word(a + n - 4) == word(b + n - 4);
+  if (bytes >= 8) {
+    for (qsizetype i = 0; i + 8 < bytes; i += 8)
+      if (!same(x + i, y + i, std::uint64_t())) return false;
+    return same(x + bytes - 8, y + bytes - 8, std::uint64_t());
   }
-  if (n >= 2) return halfWord(a) == halfWord(b) && halfWord(a + n - 2) == halfWord(b + n - 2);
-  return n <= 0 || a[0] == b[0];
+  if (bytes >= 4) return same(x, y, std::uint32_t()) && same(x + bytes - 4, y + bytes - 4, std::uint32_t());
+  if (bytes >= 2) return same(x, y, std::uint16_t()) && same(x + bytes - 2, y + bytes - 2, std::uint16_t());
+  return bytes <= 0 || x[0] == y[0];
 }

@@ -142,47 +142,6 @@ inline qsizetype SizeOf(TUnits<U> s) {
   return static_cast<qsizetype>(s.size());
 }
 
-// The same of bytes: sixteen, eight, four or two a step, the last step taking the last bytes
-// again in part.
-[[gnu::always_inline]] inline bool SameBytes(const char8_t* a, const char8_t* b, qsizetype n) {
-  const auto same = [](const char8_t* x, const char8_t* y, auto word) {
-    decltype(word) u, v;
-    std::memcpy(&u, x, sizeof u);
-    std::memcpy(&v, y, sizeof v);
-    return u == v;
-  };
-#if defined(__SSE2__)
-  if (n >= 16) {
-    const auto same16 = [](const char8_t* x, const char8_t* y) {
-      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y));
-      return _mm_movemask_epi8(_mm_cmpeq_epi8(u, v)) == 0xFFFF;
-    };
-    for (qsizetype i = 0; i + 16 < n; i += 16)
-      if (!same16(a + i, b + i)) return false;
-    return same16(a + n - 16, b + n - 16);
-  }
-#endif
-  if (n >= 8) {
-    for (qsizetype i = 0; i + 8 < n; i += 8)
-      if (!same(a + i, b + i, std::uint64_t())) return false;
-    return same(a + n - 8, b + n - 8, std::uint64_t());
-  }
-  if (n >= 4) return same(a, b, std::uint32_t()) && same(a + n - 4, b + n - 4, std::uint32_t());
-  if (n >= 2) return same(a, b, std::uint16_t()) && same(a + n - 2, b + n - 2, std::uint16_t());
-  return n <= 0 || a[0] == b[0];
-}
-
-// Names and values are short: compared inline.
-template <typename U>
-[[gnu::always_inline]] inline bool SameUnits(const U* a, const U* b, qsizetype n) {
-  if constexpr (std::is_same_v<U, char16_t>) {
-    return ZrSameUnits(a, b, n);
-  } else {
-    return SameBytes(a, b, n);
-  }
-}
-
 template <typename U>
 TUnits<U> TrimLowUnits(TUnits<U> s) {
   size_t b = 0, e = s.size();
@@ -491,7 +450,7 @@ class TZrXmlReader {
     if (lt == FEnd || *lt != U('<') || lt[1] != U('/')) return nullptr;
     const auto& key = FNames.Texts[static_cast<size_t>(FOpenedName)].Key;
     const qsizetype n = static_cast<qsizetype>(key.size());
-    if ((lt - FChars) + 2 + n >= FLength || lt[2 + n] != U('>') || !SameUnits(key.data(), lt + 2, n)) return nullptr;
+    if ((lt - FChars) + 2 + n >= FLength || lt[2 + n] != U('>') || !ZrSameUnits(key.data(), lt + 2, n)) return nullptr;
     if (lt != text) {
       const U* last = lt - 1;  // the last unit above U+0020 (there is one: `text`)
       while (*last <= 0x20) --last;
@@ -586,7 +545,7 @@ class TZrXmlReader {
     const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
     const qsizetype n = static_cast<qsizetype>(key.size());
     if (lt + 2 + n >= FLength || FChars[lt + 2 + n] != U('>')) return false;
-    if (!SameUnits(key.data(), FChars + lt + 2, n)) return false;
+    if (!ZrSameUnits(key.data(), FChars + lt + 2, n)) return false;
     nameSize = n;
     return true;
   }
@@ -597,7 +556,7 @@ class TZrXmlReader {
     const std::int32_t entry = FOpen.back().NameEntry;
     if (entry >= 0) {
       const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
-      if (key.size() == name.size() && SameUnits(key.data(), name.data(), SizeOf(name))) return true;
+      if (key.size() == name.size() && ZrSameUnits(key.data(), name.data(), SizeOf(name))) return true;
       if constexpr (!kBytes) return false;
     }
     const QString text = Decoded(name);
@@ -816,7 +775,7 @@ class TZrXmlReader {
 
   bool IsKey(std::int32_t entry, TView text) const {
     const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
-    return key.size() == text.size() && SameUnits(key.data(), text.data(), SizeOf(text));
+    return key.size() == text.size() && ZrSameUnits(key.data(), text.data(), SizeOf(text));
   }
 
   // The entry of the text, added when new (open addressing, kept at most half full).

@@ -1,6 +1,6 @@
 #pragma once
 // Two text checks: letters, digits and allowed signs only; and the removal of line breaks. And
-// the exact comparison of two short runs of code units, inline, for names and values.
+// the exact comparison of two short runs of code units or bytes, inline, for names and values.
 
 #include <QString>
 

@@ -1340,6 +1340,11 @@ QString TZrXmlNode::EncodingName(std::int32_t encoding) {
   }
 }
 
+QString ZrXmlSharedName(const QString& name) {
+  QString shared = TZrXmlNameTable::Find(name);
+  return shared.isNull() ? name : shared;
+}
+
 QString ZrXmlInputTooLargeMessage() { return u"XMLファイルが大きすぎます(上限64MB)"_qs; }
 QString ZrXmlTooManyNodesMessage() { return u"XMLの要素が多すぎます(上限200万個)"_qs; }
 

@@ -34,6 +34,12 @@ inline constexpr qsizetype ZrXmlMaxNodes = 2'000'000;
 QString ZrXmlInputTooLargeMessage();
 QString ZrXmlTooManyNodesMessage();
 
+// The text the parser gives the elements of that name: one text for the whole process while the
+// table of names has room (names of up to 128 units, up to 8192 names), else the name itself.
+// Names a reader asks for, made through this once, are the same text as the names of parsed
+// elements, and a comparison finds them equal by their address.
+QString ZrXmlSharedName(const QString& name);
+
 // ---- attribute text and escaping -------------------------------------------------------------
 
 // Replaces & < > " ' by the five predefined entities.

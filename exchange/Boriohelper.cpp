@@ -40,19 +40,25 @@ bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 
 // An optional sign, then decimal digits only, within the signed 32-bit range.
 bool ParseIntView(QStringView text, std::int32_t& value) {
-  if (text.isEmpty()) return false;
+  const qsizetype n = text.size();
+  if (n == 0) return false;
+  const char16_t* p = text.utf16();
   qsizetype i = 0;
-  const bool negative = text[0] == u'-';
-  if (negative || text[0] == u'+') i = 1;
-  if (i >= text.size()) return false;
-  std::int64_t v = 0;
-  for (; i < text.size(); ++i) {
-    if (!IsAsciiDigit(text[i])) return false;
-    v = v * 10 + (text[i].unicode() - u'0');
-    if (v > 2147483648LL) return false;  // beyond the range whatever the sign
+  const bool negative = p[0] == u'-';
+  if (negative || p[0] == u'+') i = 1;
+  if (i >= n) return false;
+  std::uint64_t v = 0;
+  for (; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned>(p[i]) - u'0';
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+    if (v > 2147483648ULL) return false;  // beyond the range whatever the sign
   }
-  if (negative) v = -v;
-  if (v > 2147483647LL) return false;
+  if (negative) {
+    value = static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
+    return true;
+  }
+  if (v > 2147483647ULL) return false;
   value = static_cast<std::int32_t>(v);
   return true;
 }
@@ -127,23 +133,29 @@ bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
   if (n == 0 || n > 19 || places < 0 || places > 8) return false;
   const char16_t* p = text.utf16();
   qsizetype i = 0;
-  std::int64_t whole = 0;
-  for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) whole = whole * 10 + (p[i] - u'0');
+  std::uint64_t whole = 0;
+  for (; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned>(p[i]) - u'0';
+    if (digit > 9) break;
+    whole = whole * 10 + digit;
+  }
   if (i == 0 || i > 9) return false;
   std::int64_t fraction = 0;
   if (i < n) {
     if (p[i] != u'.') return false;
-    const qsizetype start = ++i;
-    for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) {
-    }
-    const qsizetype digits = i - start;
-    if (i != n || digits == 0 || digits > 9) return false;
+    const qsizetype start = i + 1;
+    const qsizetype digits = n - start;
+    if (digits == 0 || digits > 9) return false;
     const qsizetype used = digits < places ? digits : places;
-    for (qsizetype k = 0; k < used; ++k) fraction = fraction * 10 + (p[start + k] - u'0');
+    for (qsizetype k = 0; k < digits; ++k) {
+      const unsigned digit = static_cast<unsigned>(p[start + k]) - u'0';
+      if (digit > 9) return false;
+      if (k < used) fraction = fraction * 10 + digit;
+    }
     fraction *= kPowers[places - used];
     if (places < digits && p[start + places] >= u'5') fraction += 1;
   }
-  const std::int64_t v = whole * kPowers[places] + fraction;
+  const std::int64_t v = static_cast<std::int64_t>(whole) * kPowers[places] + fraction;
   if (v > std::numeric_limits<std::int32_t>::max()) return false;
   out = static_cast<std::int32_t>(v);
   return true;
@@ -240,9 +252,12 @@ std::uint32_t NameHash(const QString& name) {
 
 }  // namespace
 
+inline bool TBorElementReader::IsIndexed() const {
+  return FIndexed && FNextSame.size() == FParent->Children.size();
+}
+
 void TBorElementReader::UpdateIndex() {
   const auto& children = FParent->Children;
-  if (FIndexed && FNextSame.size() == children.size()) return;
   FIndexed = true;
   const std::size_t n = children.size();
   std::size_t size = 16;
@@ -305,7 +320,7 @@ inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
       }
     }
   } else {
-    UpdateIndex();
+    if (!IsIndexed()) UpdateIndex();
     index = IndexedFirst(name);
   }
   if (index < 0) {
@@ -331,7 +346,7 @@ inline TZrXmlNode* TBorElementReader::FindNextChild() {
       }
     }
   } else {
-    UpdateIndex();
+    if (!IsIndexed()) UpdateIndex();
     index = FNextSame[static_cast<std::size_t>(position)];
   }
   if (index >= 0) return FParent->SetIterationIndex(index);
@@ -380,7 +395,7 @@ std::size_t TBorElementReader::CountSameFromCurrent() {
     for (std::size_t j = static_cast<std::size_t>(position) + 1; j < children.size(); ++j)
       if (SameName(children[j]->Name, name)) ++count;
   } else {
-    UpdateIndex();
+    if (!IsIndexed()) UpdateIndex();
     for (std::int32_t j = FNextSame[static_cast<std::size_t>(position)]; j >= 0; j = FNextSame[static_cast<std::size_t>(j)])
       ++count;
   }

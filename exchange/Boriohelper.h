@@ -76,7 +76,9 @@ class TBorElementReader {
   // (The lookup steps are inline: defined with the lookups and used there only.)
   inline TZrXmlNode* FindFirstChild(const QString& name);
   inline TZrXmlNode* FindNextChild();
-  // Builds the index when there is none or the parent's children changed in number.
+  // Whether the index is built and the parent's children kept their number since.
+  inline bool IsIndexed() const;
+  // Builds the index (when IsIndexed is false).
   void UpdateIndex();
   // The first child of that name through the index, or -1.
   inline std::int32_t IndexedFirst(const QString& name) const;

@@ -39,7 +39,7 @@ namespace {
 bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 // An optional sign, then decimal digits only, within the signed 32-bit range.
-bool ParseIntView(QStringView text, std::int32_t& value) {
+[[gnu::always_inline]] inline bool ParseIntView(QStringView text, std::int32_t& value) {
   const qsizetype n = text.size();
   if (n == 0) return false;
   const char16_t* p = text.utf16();
@@ -127,7 +127,7 @@ bool ScaleDecimal(const TDecimalParts& parts, int places, std::int32_t& out) {
 // The form nearly every number of a file takes, up to nine digits with an optional point and
 // one to nine digits after it, scaled in one pass as ScaleDecimal scales it. False for any
 // other text and for a value beyond the store: the general steps decide those.
-bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
+[[gnu::always_inline]] inline bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
   static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
   const qsizetype n = text.size();
   if (n == 0 || n > 19 || places < 0 || places > 8) return false;
@@ -162,7 +162,7 @@ bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
 }
 
 // The element's text scaled by 10^places, or false where the getters leave the value unset.
-bool ScaledText(QStringView text, int places, std::int32_t& out) {
+[[gnu::always_inline]] inline bool ScaledText(QStringView text, int places, std::int32_t& out) {
   if (ScalePlainDecimal(text, places, out)) return true;
   TDecimalParts parts;
   return SplitDecimal(text, parts) && ScaleDecimal(parts, places, out);
@@ -211,18 +211,6 @@ TZrXmlNode* TBorElementReader::Next() {
   }
   FCurrent = FParent != nullptr ? FParent->NextChild() : nullptr;
   return FCurrent;
-}
-
-bool TBorElementReader::Find(const QString& name) {
-  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true, true);
-}
-
-bool TBorElementReader::FindNext(const QString& name) {
-  if (FParent == nullptr) return TakeLookup(nullptr, name, false, false);
-  // A step on in the series keeps the matched element: its name is the name asked for, while
-  // the element found bears the name of the child at the parent's position.
-  if (FRestart || !IsMatchedName(name)) return TakeLookup(FindFirstChild(name), name, false, true);
-  return TakeLookup(FindNextChild(), name, false, false);
 }
 
 namespace {
@@ -308,7 +296,17 @@ inline std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   }
 }
 
-inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
+std::ptrdiff_t TBorElementReader::IndexedFirstChild(const QString& name) {
+  if (!IsIndexed()) UpdateIndex();
+  return IndexedFirst(name);
+}
+
+std::ptrdiff_t TBorElementReader::IndexedNextChild(std::ptrdiff_t position) {
+  if (!IsIndexed()) UpdateIndex();
+  return FNextSame[static_cast<std::size_t>(position)];
+}
+
+[[gnu::always_inline]] inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   std::ptrdiff_t index = -1;
   const auto& children = FParent->Children;
   if (children.size() < kIndexedChildren) {
@@ -320,8 +318,7 @@ inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
       }
     }
   } else {
-    if (!IsIndexed()) UpdateIndex();
-    index = IndexedFirst(name);
+    index = IndexedFirstChild(name);
   }
   if (index < 0) {
     FParent->ResetIteration();
@@ -330,7 +327,7 @@ inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   return FParent->SetIterationIndex(index);
 }
 
-inline TZrXmlNode* TBorElementReader::FindNextChild() {
+[[gnu::always_inline]] inline TZrXmlNode* TBorElementReader::FindNextChild() {
   const auto& children = FParent->Children;
   const auto n = static_cast<std::ptrdiff_t>(children.size());
   const std::ptrdiff_t position = FParent->IterationIndex();
@@ -346,8 +343,7 @@ inline TZrXmlNode* TBorElementReader::FindNextChild() {
       }
     }
   } else {
-    if (!IsIndexed()) UpdateIndex();
-    index = FNextSame[static_cast<std::size_t>(position)];
+    index = IndexedNextChild(position);
   }
   if (index >= 0) return FParent->SetIterationIndex(index);
   // Not found: the position moves on by one (to the end after the last child).
@@ -368,6 +364,18 @@ inline bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name
   }
   FRestart = restart;
   return FFound;
+}
+
+bool TBorElementReader::Find(const QString& name) {
+  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true, true);
+}
+
+bool TBorElementReader::FindNext(const QString& name) {
+  if (FParent == nullptr) return TakeLookup(nullptr, name, false, false);
+  // A step on in the series keeps the matched element: its name is the name asked for, while
+  // the element found bears the name of the child at the parent's position.
+  if (FRestart || !IsMatchedName(name)) return TakeLookup(FindFirstChild(name), name, false, true);
+  return TakeLookup(FindNextChild(), name, false, false);
 }
 
 const QString& TBorElementReader::AskedName() const {

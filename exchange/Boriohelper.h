@@ -82,6 +82,11 @@ class TBorElementReader {
   void UpdateIndex();
   // The first child of that name through the index, or -1.
   inline std::int32_t IndexedFirst(const QString& name) const;
+  // The same, building the index first where needed; and the next child of the same name as
+  // the child at `position` (-1 after the last). Out of line: the scans of the few children of
+  // most parents are inlined into the lookups, these steps are not.
+  std::ptrdiff_t IndexedFirstChild(const QString& name);
+  std::ptrdiff_t IndexedNextChild(std::ptrdiff_t position);
 
   // One name of the index: its hash and its first and last child.
   struct TNameSlot {

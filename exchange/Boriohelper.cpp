@@ -232,10 +232,26 @@ constexpr std::size_t kIndexedChildren = 32;
   return ZrSameUnits(reinterpret_cast<const char16_t*>(pa), reinterpret_cast<const char16_t*>(pb), n - 1);
 }
 
+// A hash of the code units, four at a time (the last four overlap the ones before when the
+// length is no multiple of four): a lookup through the index hashes the name asked for.
 std::uint32_t NameHash(const QString& name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a over the code units
-  for (const QChar c : name) h = (h ^ c.unicode()) * 16777619u;
-  return h;
+  const qsizetype n = name.size();
+  const char16_t* p = reinterpret_cast<const char16_t*>(name.constData());
+  std::uint64_t h = static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull;
+  const auto mix = [&h](std::uint64_t w) { h = (h ^ w) * 0xFF51AFD7ED558CCDull; };
+  if (n >= 4) {
+    const auto word = [p](qsizetype i) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      return w;
+    };
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) mix(word(i));
+    if (i < n) mix(word(n - 4));
+  } else {
+    for (qsizetype i = 0; i < n; ++i) mix(p[i]);
+  }
+  return static_cast<std::uint32_t>(h >> 32);
 }
 
 }  // namespace

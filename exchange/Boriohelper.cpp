@@ -161,6 +161,9 @@ bool ScaleDecimal(const TDecimalParts& parts, int places, std::int32_t& out) {
   return true;
 }
 
+// The places of a depth and of a length in metres: the getters scale for them as a constant.
+constexpr int kDepthPlaces = 5;
+
 // The element's text scaled by 10^places, or false where the getters leave the value unset.
 [[gnu::always_inline]] inline bool ScaledText(QStringView text, int places, std::int32_t& out) {
   if (ScalePlainDecimal(text, places, out)) return true;
@@ -359,7 +362,7 @@ std::ptrdiff_t TBorElementReader::IndexedNextChild(std::ptrdiff_t position) {
       }
     }
   } else {
-    index = IndexedNextChild(position);
+    index = IsIndexed() ? FNextSame[static_cast<std::size_t>(position)] : IndexedNextChild(position);
   }
   if (index >= 0) return FParent->SetIterationIndex(index);
   // Not found: the position moves on by one (to the end after the last child).
@@ -469,8 +472,12 @@ TFixFloat TBorElementReader::GetFixFloat(unsigned short places) const {
 
 TMeter TBorElementReader::GetMeter() const {
   TMeter value;
+  if (FCurrent == nullptr) return value;
+  const int places = value.GetPlaces();
   std::int32_t scaled = 0;
-  if (FCurrent != nullptr && ScaledText(FCurrent->Text, value.GetPlaces(), scaled)) value.SetRawValue(scaled);
+  if (places == kDepthPlaces ? ScaledText(FCurrent->Text, kDepthPlaces, scaled)
+                             : ScaledText(FCurrent->Text, places, scaled))
+    value.SetRawValue(scaled);
   return value;
 }
 
@@ -478,8 +485,13 @@ TDepth TBorElementReader::GetDepth() const {
   // A depth read from a text bears the kind of its text constructor, an unset one that of the
   // default constructor.
   static const TDepth kFromText{QString()};
+  if (FCurrent == nullptr) return TDepth();
+  // A depth keeps five places: the scaling is made for that count (any other takes the general one).
+  const int places = kFromText.GetPlaces();
   std::int32_t scaled = 0;
-  if (FCurrent == nullptr || !ScaledText(FCurrent->Text, kFromText.GetPlaces(), scaled)) return TDepth();
+  if (!(places == kDepthPlaces ? ScaledText(FCurrent->Text, kDepthPlaces, scaled)
+                               : ScaledText(FCurrent->Text, places, scaled)))
+    return TDepth();
   TDepth depth = kFromText;
   depth.SetRawValue(scaled);
   return depth;

@@ -260,17 +260,19 @@ std::uint32_t NameHash(const QString& name) {
 }  // namespace
 
 inline bool TBorElementReader::IsIndexed() const {
-  return FIndexed && FNextSame.size() == FParent->Children.size();
+  return FIndex != nullptr && FIndex->NextSame.size() == FParent->Children.size();
 }
 
 void TBorElementReader::UpdateIndex() {
   const auto& children = FParent->Children;
-  FIndexed = true;
+  if (FIndex == nullptr) FIndex = std::make_unique<TIndex>();
+  std::vector<TNameSlot>& table = FIndex->Slots;
+  std::vector<std::int32_t>& nextSame = FIndex->NextSame;
   const std::size_t n = children.size();
   std::size_t size = 16;
   while (size < 2 * n) size *= 2;
-  FSlots.assign(size, TNameSlot());
-  FNextSame.assign(n, -1);
+  table.assign(size, TNameSlot());
+  nextSame.assign(n, -1);
   const std::size_t mask = size - 1;
   // A section's elements stand in a row and share the parse's one text of their name: a child
   // whose name is the text of the child before it goes to that child's slot without a hash.
@@ -280,20 +282,20 @@ void TBorElementReader::UpdateIndex() {
   for (std::size_t i = 0; i < n; ++i) {
     const QString& name = children[i]->Name;
     if (previousSlot != nullptr && name.constData() == previousName && name.size() == previousSize) {
-      FNextSame[static_cast<std::size_t>(previousSlot->Last)] = static_cast<std::int32_t>(i);
+      nextSame[static_cast<std::size_t>(previousSlot->Last)] = static_cast<std::int32_t>(i);
       previousSlot->Last = static_cast<std::int32_t>(i);
       continue;
     }
     const std::uint32_t hash = NameHash(name);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-      TNameSlot& slot = FSlots[at];
+      TNameSlot& slot = table[at];
       if (slot.First < 0) {
         slot = {hash, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i)};
         previousSlot = &slot;
         break;
       }
       if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) {
-        FNextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
+        nextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
         slot.Last = static_cast<std::int32_t>(i);
         previousSlot = &slot;
         break;
@@ -307,9 +309,10 @@ void TBorElementReader::UpdateIndex() {
 inline std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   const auto& children = FParent->Children;
   const std::uint32_t hash = NameHash(name);
-  const std::size_t mask = FSlots.size() - 1;
+  const std::vector<TNameSlot>& table = FIndex->Slots;
+  const std::size_t mask = table.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    const TNameSlot& slot = FSlots[at];
+    const TNameSlot& slot = table[at];
     if (slot.First < 0) return -1;
     if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) return slot.First;
   }
@@ -322,7 +325,7 @@ std::ptrdiff_t TBorElementReader::IndexedFirstChild(const QString& name) {
 
 std::ptrdiff_t TBorElementReader::IndexedNextChild(std::ptrdiff_t position) {
   if (!IsIndexed()) UpdateIndex();
-  return FNextSame[static_cast<std::size_t>(position)];
+  return FIndex->NextSame[static_cast<std::size_t>(position)];
 }
 
 [[gnu::always_inline]] inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
@@ -362,7 +365,7 @@ std::ptrdiff_t TBorElementReader::IndexedNextChild(std::ptrdiff_t position) {
       }
     }
   } else {
-    index = IsIndexed() ? FNextSame[static_cast<std::size_t>(position)] : IndexedNextChild(position);
+    index = IsIndexed() ? FIndex->NextSame[static_cast<std::size_t>(position)] : IndexedNextChild(position);
   }
   if (index >= 0) return FParent->SetIterationIndex(index);
   // Not found: the position moves on by one (to the end after the last child).
@@ -423,7 +426,7 @@ std::size_t TBorElementReader::CountSameFromCurrent() {
       if (SameName(children[j]->Name, name)) ++count;
   } else {
     if (!IsIndexed()) UpdateIndex();
-    for (std::int32_t j = FNextSame[static_cast<std::size_t>(position)]; j >= 0; j = FNextSame[static_cast<std::size_t>(j)])
+    for (std::int32_t j = FIndex->NextSame[static_cast<std::size_t>(position)]; j >= 0; j = FIndex->NextSame[static_cast<std::size_t>(j)])
       ++count;
   }
   return count;
@@ -557,11 +560,6 @@ const QString& TBorPrefixedNames::operator()(const QString& suffix) {
 }
 
 // ---- free functions -----------------------------------------------------------------------
-
-bool FindRequired(TBorElementReader& reader, const QString& name) {
-  if (reader.Find(name)) return true;
-  return reader.ReportRequired();
-}
 
 void RestartLookup(TBorElementReader& data, const QString& section) { data.Find(section); }
 

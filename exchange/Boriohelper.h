@@ -99,9 +99,12 @@ class TBorElementReader {
   // The parent's children by name, built at the first lookup: an open hash table from each
   // name to its first child, and for every child the next child of the same name (-1 after the
   // last), so that a lookup of the first or the next one of a name costs one step.
-  std::vector<TNameSlot> FSlots;
-  std::vector<std::int32_t> FNextSame;
-  bool FIndexed = false;
+  // (Made for the few parents of many children only: a reader is made for every item.)
+  struct TIndex {
+    std::vector<TNameSlot> Slots;
+    std::vector<std::int32_t> NextSame;
+  };
+  std::unique_ptr<TIndex> FIndex;
   TZrXmlNode* FCurrent = nullptr;
   bool FFound = true;
   // The element found by the latest successful first-of-a-name lookup; its name is the name of
@@ -144,7 +147,9 @@ class TBorPrefixedNames {
 
 // The section routines' shared steps over an element reader.
 // A required child: false, with the required warning "<name>は必須です", when it is missing.
-bool FindRequired(TBorElementReader& reader, const QString& name);
+inline bool FindRequired(TBorElementReader& reader, const QString& name) {
+  return reader.Find(name) || reader.ReportRequired();
+}
 // Lets the next lookup of the section start again at its first element (a Find sets the
 // reader's restart flag; its selection is not used afterwards).
 void RestartLookup(TBorElementReader& data, const QString& section);

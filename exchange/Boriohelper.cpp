@@ -426,7 +426,8 @@ std::size_t TBorElementReader::CountSameFromCurrent() {
       if (SameName(children[j]->Name, name)) ++count;
   } else {
     if (!IsIndexed()) UpdateIndex();
-    for (std::int32_t j = FIndex->NextSame[static_cast<std::size_t>(position)]; j >= 0; j = FIndex->NextSame[static_cast<std::size_t>(j)])
+    for (std::int32_t j = FIndex->NextSame[static_cast<std::size_t>(position)]; j >= 0;
+         j = FIndex->NextSame[static_cast<std::size_t>(j)])
       ++count;
   }
   return count;

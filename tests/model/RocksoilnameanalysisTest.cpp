@@ -198,10 +198,14 @@ TEST_F(LayerName, SharedAnalysesGiveWhatEachLayerGetsAlone) {
     int kind;
   };
   std::vector<Case> cases = {
-      {u"砂岩・泥岩互層"_s, {sandstone, mudstone}, 2}, {u"泥岩"_s, {sandstone}, 1},
-      {u"砂岩・泥岩互層"_s, {}, 1},                   {u"砂岩（風化）"_s, {}, 1},
-      {u"砂岩(風化)"_s, {sandstone}, 1},              {QString(), {sandstone}, 1},
-      {u"泥岩"_s, {mudstone}, 1},                      {u" 礫混じり砂 "_s, {}, 1},
+      {u"砂岩・泥岩互層"_s, {sandstone, mudstone}, 2},
+      {u"泥岩"_s, {sandstone}, 1},
+      {u"砂岩・泥岩互層"_s, {}, 1},
+      {u"砂岩（風化）"_s, {}, 1},
+      {u"砂岩(風化)"_s, {sandstone}, 1},
+      {QString(), {sandstone}, 1},
+      {u"泥岩"_s, {mudstone}, 1},
+      {u" 礫混じり砂 "_s, {}, 1},
       {u"礫混じり砂"_s, {sandstone}, 3},
   };
   for (int i = 0; i < 70; ++i) cases.push_back({u"砂岩"_s + QString::number(i % 66), {sandstone}, 1});

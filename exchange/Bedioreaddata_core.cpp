@@ -189,7 +189,7 @@ bool ReadCrushingDegrees(TBedSectionContext& context, TBorElementReader& data) {
     TRangeDepthIntObject item = entry;
     if (item.UpperDepth.IsNoValue()) item.UpperDepth = running;
     running = item.Depth;
-    kept.push_back(item);
+    kept.push_back(std::move(item));
   }
   // Through the message switch, so that a read with nobody watching never waits on a box.
   if (dropped) ShowErrorMessage(u"破砕度のデータで下端深度が設定されていないデータは読み込みされません"_s);
@@ -249,8 +249,12 @@ bool ReadExtraJudgementTables(TBedSectionContext&, TBorElementReader& data, cons
       symbolName = name + u"_記号"_s;
       descriptionName = name + u"_説明"_s;
     }
-    while (reader.FindNext(itemName)) table.ItemNames.append(reader.Text());
+    while (reader.FindNext(itemName)) {
+      if (table.ItemNames.isEmpty()) table.ItemNames.reserve(static_cast<qsizetype>(reader.CountSameFromCurrent()));
+      table.ItemNames.append(reader.Text());
+    }
     while (reader.FindNext(rowName)) {
+      if (table.Rows.isEmpty()) table.Rows.reserve(static_cast<qsizetype>(reader.CountSameFromCurrent()));
       TBorElementReader rowReader(reader.Current());
       TExtraTableRow row;
       // A row without its code or symbol is passed over; the table keeps its other rows.
@@ -265,7 +269,7 @@ bool ReadExtraJudgementTables(TBedSectionContext&, TBorElementReader& data, cons
       }
       row.Symbol = rowReader.Text();
       while (rowReader.FindNext(descriptionName)) row.Descriptions.append(rowReader.Text());
-      table.Rows.append(row);
+      table.Rows.append(std::move(row));
     }
     return true;
   });

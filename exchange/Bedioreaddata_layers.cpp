@@ -75,6 +75,7 @@ bool ReadGroup(TZrXmlNode* group, TRockClassList& list, const TRockSoilElementNa
 bool ReadRockSoilSection(TBedSectionContext& context, TBorElementReader& data, const TRockSoilElementNames& names,
                          const QString& missingWarning) {
   std::vector<TRockSoil>& layers = context.Lists.RockSoils;
+  TRockSoilNameAnalyses analyses;
   bool complete = true;
   bool first = true;
   while (data.FindNext(names.Section)) {
@@ -106,7 +107,7 @@ bool ReadRockSoilSection(TBedSectionContext& context, TBorElementReader& data, c
     }
     if (RepeatsLastLayer(layer, layers)) continue;
     FixMetamorphicRockCodes(layer);
-    UpdateRockSoilClassification(layer);
+    UpdateRockSoilClassification(layer, analyses);
     layers.push_back(std::move(layer));
   }
   if (layers.empty()) AddSectionWarning(missingWarning);

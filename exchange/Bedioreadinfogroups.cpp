@@ -90,15 +90,30 @@ bool ReadSurveyBasics(TZrXmlNode* group, TBoringLogInfo& info, TBoringVersion& v
   return r.CheckNoExtra();
 }
 
-bool ReadDmsTexts(TBorElementReader& reader, TCoodinate& coordinate, const QString& prefix) {
-  if (!reader.Find(prefix + u"_度"_s)) return false;
+namespace {
+
+// The element names of one coordinate's degrees, minutes and seconds.
+struct TDmsNames {
+  QString Degree, Minute, Second;
+};
+const TDmsNames kLongitudeNames{u"経度_度"_s, u"経度_分"_s, u"経度_秒"_s};
+const TDmsNames kLatitudeNames{u"緯度_度"_s, u"緯度_分"_s, u"緯度_秒"_s};
+
+bool ReadDmsNames(TBorElementReader& reader, TCoodinate& coordinate, const TDmsNames& names) {
+  if (!reader.Find(names.Degree)) return false;
   coordinate.SetDegreeText(reader.Text());
-  if (!reader.Find(prefix + u"_分"_s)) return false;
+  if (!reader.Find(names.Minute)) return false;
   coordinate.SetMinuteText(reader.Text());
-  if (!reader.Find(prefix + u"_秒"_s)) return false;
+  if (!reader.Find(names.Second)) return false;
   coordinate.SetSecondText(reader.Text());
   coordinate.SetFromTexts();  // out of range: unset, the texts stay
   return true;
+}
+
+}  // namespace
+
+bool ReadDmsTexts(TBorElementReader& reader, TCoodinate& coordinate, const QString& prefix) {
+  return ReadDmsNames(reader, coordinate, {prefix + u"_度"_s, prefix + u"_分"_s, prefix + u"_秒"_s});
 }
 
 bool ReadLongLatInfo(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
@@ -120,8 +135,8 @@ bool ReadLongLatInfo(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersi
     }
   }
   record.VersionNumber = recordVersion.GetNumber();
-  if (!ReadDmsTexts(r, record.Longitude, u"経度"_s)) return false;
-  if (!ReadDmsTexts(r, record.Latitude, u"緯度"_s)) return false;
+  if (!ReadDmsNames(r, record.Longitude, kLongitudeNames)) return false;
+  if (!ReadDmsNames(r, record.Latitude, kLatitudeNames)) return false;
   if (!FindInt(r, u"取得方法コード"_s, record.AcquisitionMethod)) return false;
   if (r.Find(u"取得方法説明"_s)) {
     if (recordVersion.Version < 202) r.ReportUndefined();
@@ -296,45 +311,70 @@ bool ReadBoringMachine(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVer
 
 namespace {
 
-bool ReadPowerGroup(TZrXmlNode* group, const QString& name, QString& unitName, std::int32_t& power,
+// The element names of a group: the group's own and each child's (<group>_<child>).
+struct TGroupNames {
+  explicit TGroupNames(const QString& group) : Group(group) {}
+  QString Child(const QString& suffix) const { return Group + u'_' + suffix; }
+  QString Group;
+};
+
+// The names of an engine or pump group (name, power, unit).
+struct TPowerNames : TGroupNames {
+  explicit TPowerNames(const QString& group)
+      : TGroupNames(group), Name(Child(u"名称"_s)), Power(Child(u"能力"_s)), Unit(Child(u"単位"_s)) {}
+  QString Name, Power, Unit;
+};
+
+bool ReadPowerGroup(TZrXmlNode* group, const TPowerNames& names, QString& unitName, std::int32_t& power,
                     QString& unit) {
   TBorElementReader r(group);
-  if (!r.Begin(name)) return false;
-  if (!FindText(r, name + u"_名称"_s, unitName)) return false;
-  if (r.Find(name + u"_能力"_s)) power = r.GetInt(kNoValueInt);
-  FindText(r, name + u"_単位"_s, unit);
+  if (!r.Begin(names.Group)) return false;
+  if (!FindText(r, names.Name, unitName)) return false;
+  if (r.Find(names.Power)) power = r.GetInt(kNoValueInt);
+  FindText(r, names.Unit, unit);
   return r.CheckNoExtra();
 }
 
+// The names of a coded tool group (code, name).
+struct TToolNames : TGroupNames {
+  explicit TToolNames(const QString& group) : TGroupNames(group), Code(Child(u"コード"_s)), Name(Child(u"名称"_s)) {}
+  QString Code, Name;
+};
+
 // A coded tool group: <name>_コード (required, -1 before the read) and <name>_名称.
-bool ReadToolGroup(TZrXmlNode* group, const QString& name, const TBoringVersion& version, bool extended,
+bool ReadToolGroup(TZrXmlNode* group, const TToolNames& names, const TBoringVersion& version, bool extended,
                    std::int32_t& code, QString& toolName) {
   TBorElementReader r(group);
-  if (!r.Begin(name)) return false;
+  if (!r.Begin(names.Group)) return false;
   code = -1;
-  if (!r.Find(name + u"_コード"_s)) return false;
+  if (!r.Find(names.Code)) return false;
   code = ReadCode(r, extended);
-  if (!FindText(r, name + u"_名称"_s, toolName) && version.Version <= 200) r.ReportRequired();
+  if (!FindText(r, names.Name, toolName) && version.Version <= 200) r.ReportRequired();
   return r.CheckNoExtra();
 }
 
 }  // namespace
 
 bool ReadEngine(TZrXmlNode* group, TBoringLogInfo& info) {
-  return ReadPowerGroup(group, u"エンジン"_s, info.EngineName, info.EnginePower, info.EnginePowerUnit);
+  static const TPowerNames kNames(u"エンジン"_s);
+  return ReadPowerGroup(group, kNames, info.EngineName, info.EnginePower, info.EnginePowerUnit);
 }
 
 bool ReadPump(TZrXmlNode* group, TBoringLogInfo& info) {
-  return ReadPowerGroup(group, u"ポンプ"_s, info.PumpName, info.PumpPower, info.PumpPowerUnit);
+  static const TPowerNames kNames(u"ポンプ"_s);
+  return ReadPowerGroup(group, kNames, info.PumpName, info.PumpPower, info.PumpPowerUnit);
 }
 
 bool ReadHammerDevice(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
-  const QString name = version.Version == 110 ? u"ハンマ落下用具"_s : u"ハンマー落下用具"_s;
-  return ReadToolGroup(group, name, version, extended, info.HammerDropToolCode, info.HammerDropToolName);
+  static const TToolNames kNames110(u"ハンマ落下用具"_s);
+  static const TToolNames kNames(u"ハンマー落下用具"_s);
+  return ReadToolGroup(group, version.Version == 110 ? kNames110 : kNames, version, extended, info.HammerDropToolCode,
+                       info.HammerDropToolName);
 }
 
 bool ReadNValueRecorder(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {
-  return ReadToolGroup(group, u"N値記録用具"_s, version, extended, info.NValueRecorderCode, info.NValueRecorderName);
+  static const TToolNames kNames(u"N値記録用具"_s);
+  return ReadToolGroup(group, kNames, version, extended, info.NValueRecorderCode, info.NValueRecorderName);
 }
 
 bool ReadRigType(TZrXmlNode* group, TBoringLogInfo& info, const TBoringVersion& version, bool extended) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "Boriohelper.h"
 #include "Zrxmldata.h"
@@ -80,7 +81,7 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
       TimesTen(spt.TotalPenetration);
     }
     spt.Depth = EndDepth(spt.UpperDepth, spt.TotalPenetration);
-    context.Lists.SPTs.push_back(spt);
+    context.Lists.SPTs.push_back(std::move(spt));
   }
   RestartLookup(data, section);
   return complete;
@@ -232,7 +233,7 @@ bool ReadSPTDetails(TBedSectionContext& context, TBorElementReader& data) {
     detail.UpperDepth = reader.GetDepth();
     if (!ReadSPTDetailBlows(context, reader, detail)) complete = false;
     detail.UpdateDepths();
-    context.Lists.SPTDetails.push_back(detail);
+    context.Lists.SPTDetails.push_back(std::move(detail));
   }
   RestartLookup(data, section);
   if (context.Version.Version <= 201 && !context.Lists.SPTDetails.empty()) data.ReportUndefined();

@@ -39,20 +39,26 @@ namespace {
 bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 
 // An optional sign, then decimal digits only, within the signed 32-bit range.
-bool ParseIntView(QStringView text, std::int32_t& value) {
-  if (text.isEmpty()) return false;
+[[gnu::always_inline]] inline bool ParseIntView(QStringView text, std::int32_t& value) {
+  const qsizetype n = text.size();
+  if (n == 0) return false;
+  const char16_t* p = text.utf16();
   qsizetype i = 0;
-  const bool negative = text[0] == u'-';
-  if (negative || text[0] == u'+') i = 1;
-  if (i >= text.size()) return false;
-  std::int64_t v = 0;
-  for (; i < text.size(); ++i) {
-    if (!IsAsciiDigit(text[i])) return false;
-    v = v * 10 + (text[i].unicode() - u'0');
-    if (v > 2147483648LL) return false;  // beyond the range whatever the sign
+  const bool negative = p[0] == u'-';
+  if (negative || p[0] == u'+') i = 1;
+  if (i >= n) return false;
+  std::uint64_t v = 0;
+  for (; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned>(p[i]) - u'0';
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+    if (v > 2147483648ULL) return false;  // beyond the range whatever the sign
   }
-  if (negative) v = -v;
-  if (v > 2147483647LL) return false;
+  if (negative) {
+    value = static_cast<std::int32_t>(-static_cast<std::int64_t>(v));
+    return true;
+  }
+  if (v > 2147483647ULL) return false;
   value = static_cast<std::int32_t>(v);
   return true;
 }
@@ -121,36 +127,45 @@ bool ScaleDecimal(const TDecimalParts& parts, int places, std::int32_t& out) {
 // The form nearly every number of a file takes, up to nine digits with an optional point and
 // one to nine digits after it, scaled in one pass as ScaleDecimal scales it. False for any
 // other text and for a value beyond the store: the general steps decide those.
-bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
+[[gnu::always_inline]] inline bool ScalePlainDecimal(QStringView text, int places, std::int32_t& out) {
   static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
   const qsizetype n = text.size();
   if (n == 0 || n > 19 || places < 0 || places > 8) return false;
   const char16_t* p = text.utf16();
   qsizetype i = 0;
-  std::int64_t whole = 0;
-  for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) whole = whole * 10 + (p[i] - u'0');
+  std::uint64_t whole = 0;
+  for (; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned>(p[i]) - u'0';
+    if (digit > 9) break;
+    whole = whole * 10 + digit;
+  }
   if (i == 0 || i > 9) return false;
   std::int64_t fraction = 0;
   if (i < n) {
     if (p[i] != u'.') return false;
-    const qsizetype start = ++i;
-    for (; i < n && p[i] >= u'0' && p[i] <= u'9'; ++i) {
-    }
-    const qsizetype digits = i - start;
-    if (i != n || digits == 0 || digits > 9) return false;
+    const qsizetype start = i + 1;
+    const qsizetype digits = n - start;
+    if (digits == 0 || digits > 9) return false;
     const qsizetype used = digits < places ? digits : places;
-    for (qsizetype k = 0; k < used; ++k) fraction = fraction * 10 + (p[start + k] - u'0');
+    for (qsizetype k = 0; k < digits; ++k) {
+      const unsigned digit = static_cast<unsigned>(p[start + k]) - u'0';
+      if (digit > 9) return false;
+      if (k < used) fraction = fraction * 10 + digit;
+    }
     fraction *= kPowers[places - used];
     if (places < digits && p[start + places] >= u'5') fraction += 1;
   }
-  const std::int64_t v = whole * kPowers[places] + fraction;
+  const std::int64_t v = static_cast<std::int64_t>(whole) * kPowers[places] + fraction;
   if (v > std::numeric_limits<std::int32_t>::max()) return false;
   out = static_cast<std::int32_t>(v);
   return true;
 }
 
+// The places of a depth and of a length in metres: the getters scale for them as a constant.
+constexpr int kDepthPlaces = 5;
+
 // The element's text scaled by 10^places, or false where the getters leave the value unset.
-bool ScaledText(QStringView text, int places, std::int32_t& out) {
+[[gnu::always_inline]] inline bool ScaledText(QStringView text, int places, std::int32_t& out) {
   if (ScalePlainDecimal(text, places, out)) return true;
   TDecimalParts parts;
   return SplitDecimal(text, parts) && ScaleDecimal(parts, places, out);
@@ -201,18 +216,6 @@ TZrXmlNode* TBorElementReader::Next() {
   return FCurrent;
 }
 
-bool TBorElementReader::Find(const QString& name) {
-  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true, true);
-}
-
-bool TBorElementReader::FindNext(const QString& name) {
-  if (FParent == nullptr) return TakeLookup(nullptr, name, false, false);
-  // A step on in the series keeps the matched element: its name is the name asked for, while
-  // the element found bears the name of the child at the parent's position.
-  if (FRestart || !IsMatchedName(name)) return TakeLookup(FindFirstChild(name), name, false, true);
-  return TakeLookup(FindNextChild(), name, false, false);
-}
-
 namespace {
 
 // Below this many children a scan is as quick as the index.
@@ -232,23 +235,44 @@ constexpr std::size_t kIndexedChildren = 32;
   return ZrSameUnits(reinterpret_cast<const char16_t*>(pa), reinterpret_cast<const char16_t*>(pb), n - 1);
 }
 
+// A hash of the code units, four at a time (the last four overlap the ones before when the
+// length is no multiple of four): a lookup through the index hashes the name asked for.
 std::uint32_t NameHash(const QString& name) {
-  std::uint32_t h = 2166136261u;  // FNV-1a over the code units
-  for (const QChar c : name) h = (h ^ c.unicode()) * 16777619u;
-  return h;
+  const qsizetype n = name.size();
+  const char16_t* p = reinterpret_cast<const char16_t*>(name.constData());
+  std::uint64_t h = static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull;
+  const auto mix = [&h](std::uint64_t w) { h = (h ^ w) * 0xFF51AFD7ED558CCDull; };
+  if (n >= 4) {
+    const auto word = [p](qsizetype i) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      return w;
+    };
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) mix(word(i));
+    if (i < n) mix(word(n - 4));
+  } else {
+    for (qsizetype i = 0; i < n; ++i) mix(p[i]);
+  }
+  return static_cast<std::uint32_t>(h >> 32);
 }
 
 }  // namespace
 
+inline bool TBorElementReader::IsIndexed() const {
+  return FIndex != nullptr && FIndex->NextSame.size() == FParent->Children.size();
+}
+
 void TBorElementReader::UpdateIndex() {
   const auto& children = FParent->Children;
-  if (FIndexed && FNextSame.size() == children.size()) return;
-  FIndexed = true;
+  if (FIndex == nullptr) FIndex = std::make_unique<TIndex>();
+  std::vector<TNameSlot>& table = FIndex->Slots;
+  std::vector<std::int32_t>& nextSame = FIndex->NextSame;
   const std::size_t n = children.size();
   std::size_t size = 16;
   while (size < 2 * n) size *= 2;
-  FSlots.assign(size, TNameSlot());
-  FNextSame.assign(n, -1);
+  table.assign(size, TNameSlot());
+  nextSame.assign(n, -1);
   const std::size_t mask = size - 1;
   // A section's elements stand in a row and share the parse's one text of their name: a child
   // whose name is the text of the child before it goes to that child's slot without a hash.
@@ -258,20 +282,20 @@ void TBorElementReader::UpdateIndex() {
   for (std::size_t i = 0; i < n; ++i) {
     const QString& name = children[i]->Name;
     if (previousSlot != nullptr && name.constData() == previousName && name.size() == previousSize) {
-      FNextSame[static_cast<std::size_t>(previousSlot->Last)] = static_cast<std::int32_t>(i);
+      nextSame[static_cast<std::size_t>(previousSlot->Last)] = static_cast<std::int32_t>(i);
       previousSlot->Last = static_cast<std::int32_t>(i);
       continue;
     }
     const std::uint32_t hash = NameHash(name);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-      TNameSlot& slot = FSlots[at];
+      TNameSlot& slot = table[at];
       if (slot.First < 0) {
         slot = {hash, static_cast<std::int32_t>(i), static_cast<std::int32_t>(i)};
         previousSlot = &slot;
         break;
       }
       if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) {
-        FNextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
+        nextSame[static_cast<std::size_t>(slot.Last)] = static_cast<std::int32_t>(i);
         slot.Last = static_cast<std::int32_t>(i);
         previousSlot = &slot;
         break;
@@ -285,15 +309,26 @@ void TBorElementReader::UpdateIndex() {
 inline std::int32_t TBorElementReader::IndexedFirst(const QString& name) const {
   const auto& children = FParent->Children;
   const std::uint32_t hash = NameHash(name);
-  const std::size_t mask = FSlots.size() - 1;
+  const std::vector<TNameSlot>& table = FIndex->Slots;
+  const std::size_t mask = table.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    const TNameSlot& slot = FSlots[at];
+    const TNameSlot& slot = table[at];
     if (slot.First < 0) return -1;
     if (slot.Hash == hash && SameName(children[static_cast<std::size_t>(slot.First)]->Name, name)) return slot.First;
   }
 }
 
-inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
+std::ptrdiff_t TBorElementReader::IndexedFirstChild(const QString& name) {
+  if (!IsIndexed()) UpdateIndex();
+  return IndexedFirst(name);
+}
+
+std::ptrdiff_t TBorElementReader::IndexedNextChild(std::ptrdiff_t position) {
+  if (!IsIndexed()) UpdateIndex();
+  return FIndex->NextSame[static_cast<std::size_t>(position)];
+}
+
+[[gnu::always_inline]] inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   std::ptrdiff_t index = -1;
   const auto& children = FParent->Children;
   if (children.size() < kIndexedChildren) {
@@ -305,8 +340,7 @@ inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
       }
     }
   } else {
-    UpdateIndex();
-    index = IndexedFirst(name);
+    index = IndexedFirstChild(name);
   }
   if (index < 0) {
     FParent->ResetIteration();
@@ -315,7 +349,7 @@ inline TZrXmlNode* TBorElementReader::FindFirstChild(const QString& name) {
   return FParent->SetIterationIndex(index);
 }
 
-inline TZrXmlNode* TBorElementReader::FindNextChild() {
+[[gnu::always_inline]] inline TZrXmlNode* TBorElementReader::FindNextChild() {
   const auto& children = FParent->Children;
   const auto n = static_cast<std::ptrdiff_t>(children.size());
   const std::ptrdiff_t position = FParent->IterationIndex();
@@ -331,8 +365,7 @@ inline TZrXmlNode* TBorElementReader::FindNextChild() {
       }
     }
   } else {
-    UpdateIndex();
-    index = FNextSame[static_cast<std::size_t>(position)];
+    index = IsIndexed() ? FIndex->NextSame[static_cast<std::size_t>(position)] : IndexedNextChild(position);
   }
   if (index >= 0) return FParent->SetIterationIndex(index);
   // Not found: the position moves on by one (to the end after the last child).
@@ -353,6 +386,18 @@ inline bool TBorElementReader::TakeLookup(TZrXmlNode* found, const QString& name
   }
   FRestart = restart;
   return FFound;
+}
+
+bool TBorElementReader::Find(const QString& name) {
+  return TakeLookup(FParent != nullptr ? FindFirstChild(name) : nullptr, name, true, true);
+}
+
+bool TBorElementReader::FindNext(const QString& name) {
+  if (FParent == nullptr) return TakeLookup(nullptr, name, false, false);
+  // A step on in the series keeps the matched element: its name is the name asked for, while
+  // the element found bears the name of the child at the parent's position.
+  if (FRestart || !IsMatchedName(name)) return TakeLookup(FindFirstChild(name), name, false, true);
+  return TakeLookup(FindNextChild(), name, false, false);
 }
 
 const QString& TBorElementReader::AskedName() const {
@@ -380,8 +425,9 @@ std::size_t TBorElementReader::CountSameFromCurrent() {
     for (std::size_t j = static_cast<std::size_t>(position) + 1; j < children.size(); ++j)
       if (SameName(children[j]->Name, name)) ++count;
   } else {
-    UpdateIndex();
-    for (std::int32_t j = FNextSame[static_cast<std::size_t>(position)]; j >= 0; j = FNextSame[static_cast<std::size_t>(j)])
+    if (!IsIndexed()) UpdateIndex();
+    for (std::int32_t j = FIndex->NextSame[static_cast<std::size_t>(position)]; j >= 0;
+         j = FIndex->NextSame[static_cast<std::size_t>(j)])
       ++count;
   }
   return count;
@@ -430,8 +476,12 @@ TFixFloat TBorElementReader::GetFixFloat(unsigned short places) const {
 
 TMeter TBorElementReader::GetMeter() const {
   TMeter value;
+  if (FCurrent == nullptr) return value;
+  const int places = value.GetPlaces();
   std::int32_t scaled = 0;
-  if (FCurrent != nullptr && ScaledText(FCurrent->Text, value.GetPlaces(), scaled)) value.SetRawValue(scaled);
+  if (places == kDepthPlaces ? ScaledText(FCurrent->Text, kDepthPlaces, scaled)
+                             : ScaledText(FCurrent->Text, places, scaled))
+    value.SetRawValue(scaled);
   return value;
 }
 
@@ -439,8 +489,13 @@ TDepth TBorElementReader::GetDepth() const {
   // A depth read from a text bears the kind of its text constructor, an unset one that of the
   // default constructor.
   static const TDepth kFromText{QString()};
+  if (FCurrent == nullptr) return TDepth();
+  // A depth keeps five places: the scaling is made for that count (any other takes the general one).
+  const int places = kFromText.GetPlaces();
   std::int32_t scaled = 0;
-  if (FCurrent == nullptr || !ScaledText(FCurrent->Text, kFromText.GetPlaces(), scaled)) return TDepth();
+  if (!(places == kDepthPlaces ? ScaledText(FCurrent->Text, kDepthPlaces, scaled)
+                               : ScaledText(FCurrent->Text, places, scaled)))
+    return TDepth();
   TDepth depth = kFromText;
   depth.SetRawValue(scaled);
   return depth;
@@ -506,11 +561,6 @@ const QString& TBorPrefixedNames::operator()(const QString& suffix) {
 }
 
 // ---- free functions -----------------------------------------------------------------------
-
-bool FindRequired(TBorElementReader& reader, const QString& name) {
-  if (reader.Find(name)) return true;
-  return reader.ReportRequired();
-}
 
 void RestartLookup(TBorElementReader& data, const QString& section) { data.Find(section); }
 

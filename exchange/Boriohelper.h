@@ -76,10 +76,17 @@ class TBorElementReader {
   // (The lookup steps are inline: defined with the lookups and used there only.)
   inline TZrXmlNode* FindFirstChild(const QString& name);
   inline TZrXmlNode* FindNextChild();
-  // Builds the index when there is none or the parent's children changed in number.
+  // Whether the index is built and the parent's children kept their number since.
+  inline bool IsIndexed() const;
+  // Builds the index (when IsIndexed is false).
   void UpdateIndex();
   // The first child of that name through the index, or -1.
   inline std::int32_t IndexedFirst(const QString& name) const;
+  // The same, building the index first where needed; and the next child of the same name as
+  // the child at `position` (-1 after the last). Out of line: the scans of the few children of
+  // most parents are inlined into the lookups, these steps are not.
+  std::ptrdiff_t IndexedFirstChild(const QString& name);
+  std::ptrdiff_t IndexedNextChild(std::ptrdiff_t position);
 
   // One name of the index: its hash and its first and last child.
   struct TNameSlot {
@@ -92,9 +99,12 @@ class TBorElementReader {
   // The parent's children by name, built at the first lookup: an open hash table from each
   // name to its first child, and for every child the next child of the same name (-1 after the
   // last), so that a lookup of the first or the next one of a name costs one step.
-  std::vector<TNameSlot> FSlots;
-  std::vector<std::int32_t> FNextSame;
-  bool FIndexed = false;
+  // (Made for the few parents of many children only: a reader is made for every item.)
+  struct TIndex {
+    std::vector<TNameSlot> Slots;
+    std::vector<std::int32_t> NextSame;
+  };
+  std::unique_ptr<TIndex> FIndex;
   TZrXmlNode* FCurrent = nullptr;
   bool FFound = true;
   // The element found by the latest successful first-of-a-name lookup; its name is the name of
@@ -137,7 +147,9 @@ class TBorPrefixedNames {
 
 // The section routines' shared steps over an element reader.
 // A required child: false, with the required warning "<name>は必須です", when it is missing.
-bool FindRequired(TBorElementReader& reader, const QString& name);
+inline bool FindRequired(TBorElementReader& reader, const QString& name) {
+  return reader.Find(name) || reader.ReportRequired();
+}
 // Lets the next lookup of the section start again at its first element (a Find sets the
 // reader's restart flag; its selection is not used afterwards).
 void RestartLookup(TBorElementReader& data, const QString& section);

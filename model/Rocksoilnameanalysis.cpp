@@ -1,5 +1,7 @@
 #include "Rocksoilnameanalysis.h"
 
+#include <algorithm>
+
 #include "Rockformdata.h"
 #include "Rocknametable.h"
 #include "Soilnameanalysis.h"
@@ -297,13 +299,15 @@ bool AnalyzeRockSoilClassList(QString text, TRockClassList& list) {
 
 bool NormalizeRockSoilName(QString& name) {
   name = TrimRockSoilText(name);
+  // Most names hold none of the three: the copy to fold is made only for one that does.
+  const auto folded = [](QChar c) { return c == u'（' || c == u'）' || c == u'･'; };
+  if (std::none_of(name.cbegin(), name.cend(), folded)) return false;
   QString copy = name;
   for (QChar& c : copy) {
     if (c == u'（') c = u'(';
     else if (c == u'）') c = u')';
     else if (c == u'･') c = u'・';
   }
-  if (copy == name) return false;
   name = copy;
   return true;
 }
@@ -318,13 +322,18 @@ void SetRockSoilName(const QString& text, TRockSoil& layer) {
   layer.AddRockClassList(list);
 }
 
-void UpdateRockSoilClassification(TRockSoil& layer) {
-  if (layer.Name.isEmpty()) return;
+namespace {
+
+// The layer's name made uniform as UpdateRockSoilClassification makes it; false for an empty name.
+bool PrepareLayerName(TRockSoil& layer) {
+  if (layer.Name.isEmpty()) return false;
   QString name = layer.Name;
   if (NormalizeRockSoilName(name)) layer.Name = name;
-  TRockClassList analysed;
-  AnalyzeRockSoilClassList(layer.Name, analysed);
+  return true;
+}
 
+// The reconciliation of the layer's stored codes with the analysis of its name.
+void ReconcileClassification(TRockSoil& layer, const TRockClassList& analysed) {
   TRockClassList* stored = layer.GetRockClassListCount() > 0 ? layer.GetRockClassList(0) : nullptr;
   if (!stored || stored->GetCount() == 0 || AllUnset(*stored->GetEntry(0))) {
     layer.ClearRockClassLists();
@@ -336,7 +345,7 @@ void UpdateRockSoilClassification(TRockSoil& layer) {
     for (int e = 0; e < entries; ++e) {
       if (e >= stored->GetCount() || e >= analysed.GetCount()) break;
       TRockClassEntry& mine = *stored->GetEntry(e);
-      TRockClassEntry& theirs = *analysed.GetEntry(e);
+      TRockClassEntry theirs = *analysed.GetEntry(e);
       for (std::int32_t kind = 1; kind <= 4; ++kind) {
         TTaggedInt& member = Member(mine, kind);
         member.SetTag(member.GetValue() == Member(theirs, kind).GetValue() ? kTagAuto : kTagUser);
@@ -350,6 +359,30 @@ void UpdateRockSoilClassification(TRockSoil& layer) {
     for (std::int32_t kind = 1; kind <= 4; ++kind)
       if (!Member(mine, kind).IsNoValue()) Member(mine, kind).SetTag(kTagUser);
   }
+}
+
+}  // namespace
+
+void UpdateRockSoilClassification(TRockSoil& layer) {
+  if (!PrepareLayerName(layer)) return;
+  TRockClassList analysed;
+  AnalyzeRockSoilClassList(layer.Name, analysed);
+  ReconcileClassification(layer, analysed);
+}
+
+void UpdateRockSoilClassification(TRockSoil& layer, TRockSoilNameAnalyses& analyses) {
+  if (!PrepareLayerName(layer)) return;
+  ReconcileClassification(layer, analyses.ClassList(layer.Name));
+}
+
+const TRockClassList& TRockSoilNameAnalyses::ClassList(const QString& name) {
+  for (const auto& [text, list] : FLists) {
+    if (text == name) return list;
+  }
+  TRockClassList& list = FLists.size() < kKeptNames ? FLists.emplace_back(name, TRockClassList()).second : FBeyond;
+  list = TRockClassList();
+  AnalyzeRockSoilClassList(name, list);
+  return list;
 }
 
 bool FindRockSoilDivision(const QString& text, TRockSoilDivision& division) {

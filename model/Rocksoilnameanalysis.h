@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Rockformname.h"
@@ -52,8 +54,25 @@ bool AnalyzeRockSoilClassList(QString text, TRockClassList& list);
 bool NormalizeRockSoilName(QString& name);
 // Sets a typed name with its analysed list; an empty text changes nothing.
 void SetRockSoilName(const QString& text, TRockSoil& layer);
+// The analyses (AnalyzeRockSoilClassList) of the names of the layers of one reading, each name
+// analysed once: the layers of a file repeat a few names, and the rock form data and the
+// splitter stay as they are while a file is read. Holds a copy of each name and its list.
+class TRockSoilNameAnalyses {
+ public:
+  // The name's list as AnalyzeRockSoilClassList makes it.
+  const TRockClassList& ClassList(const QString& name);
+
+ private:
+  // Names kept; any further name is analysed every time.
+  static constexpr std::size_t kKeptNames = 64;
+  std::vector<std::pair<QString, TRockClassList>> FLists;
+  TRockClassList FBeyond;
+};
+
 // Tags each stored code 0 when it agrees with the name's analysis, 1 when not (values stay);
 // a layer without codes receives the analysis.
 void UpdateRockSoilClassification(TRockSoil& layer);
+// The same, taking the name's analysis from (or into) the analyses of the reading.
+void UpdateRockSoilClassification(TRockSoil& layer, TRockSoilNameAnalyses& analyses);
 bool FindRockSoilDivision(const QString& text, TRockSoilDivision& division);
 bool FindRockFormHits(const QString& text, std::vector<TRockFormHit>& hits);

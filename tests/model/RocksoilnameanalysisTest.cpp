@@ -169,6 +169,65 @@ TEST_F(LayerName, ReconcilingTagsStoredCodesByTheName) {
   EXPECT_EQ(ListText(*bare.GetRockClassList(0)), u"111200002,-,-,-"_s);
 }
 
+// Layers reconciled through the analyses of one reading end as each does alone: for a name met
+// again (also in another spelling of its brackets, and with other stored codes), for an empty
+// name, and for names past the ones kept.
+TEST_F(LayerName, SharedAnalysesGiveWhatEachLayerGetsAlone) {
+  // Every list of the layer: kind, then each code with its tag.
+  const auto TaggedLists = [](const TRockSoil& layer) {
+    QString text;
+    for (int k = 0; k < layer.GetRockClassListCount(); ++k) {
+      const TRockClassList& list = *layer.GetRockClassList(k);
+      text += u'[' + QString::number(list.Kind);
+      for (int e = 0; e < list.GetCount(); ++e) {
+        const TRockClassEntry& x = *list.GetEntry(e);
+        for (const TTaggedInt* code : {&x.Rock, &x.RockForm, &x.MetamorphicRock, &x.MetamorphicRockForm})
+          text += u' ' + QString::number(code->GetValue()) + u'/' + QString::number(code->GetTag());
+      }
+      text += u']';
+    }
+    return text;
+  };
+  TRockClassEntry sandstone;
+  sandstone.Rock = TTaggedInt(111200002, kTagUser);
+  TRockClassEntry mudstone;
+  mudstone.Rock = TTaggedInt(111300002, kTagAuto);
+  struct Case {
+    QString name;
+    std::vector<TRockClassEntry> stored;
+    int kind;
+  };
+  std::vector<Case> cases = {
+      {u"砂岩・泥岩互層"_s, {sandstone, mudstone}, 2},
+      {u"泥岩"_s, {sandstone}, 1},
+      {u"砂岩・泥岩互層"_s, {}, 1},
+      {u"砂岩（風化）"_s, {}, 1},
+      {u"砂岩(風化)"_s, {sandstone}, 1},
+      {QString(), {sandstone}, 1},
+      {u"泥岩"_s, {mudstone}, 1},
+      {u" 礫混じり砂 "_s, {}, 1},
+      {u"礫混じり砂"_s, {sandstone}, 3},
+  };
+  for (int i = 0; i < 70; ++i) cases.push_back({u"砂岩"_s + QString::number(i % 66), {sandstone}, 1});
+  TRockSoilNameAnalyses analyses;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    TRockSoil alone;
+    alone.Name = c.name;
+    if (!c.stored.empty()) {
+      TRockClassList list;
+      list.Kind = c.kind;
+      for (const TRockClassEntry& e : c.stored) list.AddEntry(e);
+      alone.AddRockClassList(list);
+    }
+    TRockSoil shared = alone;
+    UpdateRockSoilClassification(alone);
+    UpdateRockSoilClassification(shared, analyses);
+    EXPECT_EQ(shared.Name, alone.Name);
+    EXPECT_EQ(TaggedLists(shared), TaggedLists(alone));
+  }
+}
+
 TEST_F(LayerName, DialogSearches) {
   TRockSoilDivision division;
   ASSERT_TRUE(FindRockSoilDivision(u"花崗"_s, division));

@@ -1316,15 +1316,6 @@ TZrXmlNode* TZrXmlNode::FindNext() {
   return nullptr;
 }
 
-TZrXmlNode* TZrXmlNode::SetIterationIndex(std::ptrdiff_t index) {
-  if (index < 0 || index >= static_cast<std::ptrdiff_t>(Children.size())) {
-    FPosition = -1;
-    return nullptr;
-  }
-  FPosition = index;
-  FRestarted = false;
-  return ChildAt(index);
-}
 
 // ---- document operations ---------------------------------------------------------------------
 
@@ -1338,11 +1329,6 @@ QString TZrXmlNode::EncodingName(std::int32_t encoding) {
     case 7: return u"euc_jp"_qs;
     default: return u"utf-16"_qs;
   }
-}
-
-QString ZrXmlSharedName(const QString& name) {
-  QString shared = TZrXmlNameTable::Find(name);
-  return shared.isNull() ? name : shared;
 }
 
 QString ZrXmlInputTooLargeMessage() { return u"XMLファイルが大きすぎます(上限64MB)"_qs; }

@@ -34,12 +34,6 @@ inline constexpr qsizetype ZrXmlMaxNodes = 2'000'000;
 QString ZrXmlInputTooLargeMessage();
 QString ZrXmlTooManyNodesMessage();
 
-// The text the parser gives the elements of that name: one text for the whole process while the
-// table of names has room (names of up to 128 units, up to 8192 names), else the name itself.
-// Names a reader asks for, made through this once, are the same text as the names of parsed
-// elements, and a comparison finds them equal by their address.
-QString ZrXmlSharedName(const QString& name);
-
 // ---- attribute text and escaping -------------------------------------------------------------
 
 // Replaces & < > " ' by the five predefined entities.
@@ -89,7 +83,7 @@ class TZrXmlNode {
   // A detached node with that parent (may be null), for building a subtree apart.
   explicit TZrXmlNode(TZrXmlNode* parent) : Parent(parent) {}
   // Releases the children (iteratively: only into those whose last owner goes).
-  virtual ~TZrXmlNode();
+  ~TZrXmlNode();
 
   TZrXmlNode(const TZrXmlNode&) = delete;
   // Copies kind, name, text, attribute text and Parent and shares the other's children; the
@@ -113,7 +107,15 @@ class TZrXmlNode {
   // iteration as FindFirst leaves it on finding that child; setting -1 leaves it as FindNext
   // leaves it after the last child (no restart). Returns the child at the new position or null.
   std::ptrdiff_t IterationIndex() const { return FPosition; }
-  TZrXmlNode* SetIterationIndex(std::ptrdiff_t index);
+  TZrXmlNode* SetIterationIndex(std::ptrdiff_t index) {
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(Children.size())) {
+      FPosition = -1;
+      return nullptr;
+    }
+    FPosition = index;
+    FRestarted = false;
+    return ChildAt(index);
+  }
 
   // Document operations (on a root node).
   // Parses `text` (already decoded with `encoding`) into the children of this node. False on a
@@ -160,10 +162,11 @@ class TZrXmlNode {
   TZrXmlNode* ChildAt(std::ptrdiff_t index) const { return Children[static_cast<size_t>(index)].get(); }
   // A node of a parse: it and its child list live in the parse's blocks.
   TZrXmlNode(TZrXmlNode* parent, TZrXmlNodeStore* store)
-      : Parent(parent), Children(TZrXmlListAllocator<TZrXmlNodePtr>(store)), FStore(store) {}
+      : Parent(parent), Children(TZrXmlListAllocator<TZrXmlNodePtr>(store)) {}
+  // The parse's blocks it lives in, or null (the heap): those its child list was made with.
+  TZrXmlNodeStore* Store() const { return Children.get_allocator().Store(); }
 
   bool FRestarted = true;                  // the next NextChild returns the first child
   std::atomic<std::int32_t> FUseCount{0};  // the pointers that hold this node
   std::ptrdiff_t FPosition = -1;           // child index, or -1 for the end
-  TZrXmlNodeStore* FStore = nullptr;       // the parse's blocks it lives in, or null (the heap)
 };

@@ -209,7 +209,7 @@ class TZrStoreTally {
 // the memory of a parse's node goes with its blocks.
 void TZrXmlNodePtr::Release(TZrXmlNode* node) noexcept {
   if (!DropReference(node->FUseCount)) return;
-  TZrXmlNodeStore* store = node->FStore;
+  TZrXmlNodeStore* store = node->Store();
   if (store == nullptr) {
     delete node;
     return;
@@ -245,7 +245,7 @@ void ZrXmlReleaseNodes(TZrXmlNodeList&& nodes) noexcept {
     for (TZrXmlNodePtr& child : node->Children)
       if (TZrXmlNode* held = child.Detach()) work.push_back(held);
     node->Children.clear();
-    TZrXmlNodeStore* store = node->FStore;
+    TZrXmlNodeStore* store = node->Store();
     if (store == nullptr) {
       delete node;
     } else {

@@ -199,20 +199,6 @@ TEST(XmlParser, TextsOfAUtf8ReadStandAlone) {
   EXPECT_EQ(last, u"two"_qs);
 }
 
-// A name made shared is the very text of the parsed elements of that name, from a text or from
-// UTF-8; a name too long for the table comes back as it is.
-TEST(XmlParser, SharedNamesAreTheTextsOfParsedNames) {
-  const QString asked = ZrXmlSharedName(u"調査名"_qs);
-  EXPECT_EQ(asked, u"調査名"_qs);
-  TZrXmlNode fromText, fromBytes;
-  ASSERT_TRUE(fromText.LoadFromText(u"<r><調査名>a</調査名></r>"_qs, 1));
-  ASSERT_TRUE(fromBytes.LoadFromUtf8(u"<r><調査名>b</調査名></r>"_qs.toUtf8(), 0, 3));
-  EXPECT_EQ(fromText.Children[0]->Children[0]->Name.constData(), asked.constData());
-  EXPECT_EQ(fromBytes.Children[0]->Children[0]->Name.constData(), asked.constData());
-  const QString longName(200, u'x');
-  EXPECT_EQ(ZrXmlSharedName(longName), longName);
-}
-
 TEST(XmlParser, LoadReplacesTheChildrenAndRecordsTheEncoding) {
   TZrXmlNode doc;
   doc.Name = u"keep"_qs;

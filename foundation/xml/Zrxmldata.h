@@ -83,7 +83,7 @@ class TZrXmlNode {
   // A detached node with that parent (may be null), for building a subtree apart.
   explicit TZrXmlNode(TZrXmlNode* parent) : Parent(parent) {}
   // Releases the children (iteratively: only into those whose last owner goes).
-  ~TZrXmlNode();
+  virtual ~TZrXmlNode();
 
   TZrXmlNode(const TZrXmlNode&) = delete;
   // Copies kind, name, text, attribute text and Parent and shares the other's children; the

@@ -1,6 +1,7 @@
 #include "ZrMetafile.h"
 
 #include "ZrEmfDevice.h"
+#include "Zrwritewholefile.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -93,13 +93,7 @@ QByteArray TZrMetafile::ToSvg() const {
 bool TZrMetafile::SaveToSvg(const QString& fileName) const {
   const QByteArray svg = ToSvg();
   if (svg.isEmpty()) return false;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(svg) != svg.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ZrWriteWholeFile(fileName, svg);
 }
 
 namespace {

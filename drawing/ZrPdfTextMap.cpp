@@ -1,6 +1,7 @@
 #include "ZrPdfTextMap.h"
 
 #include "ZrTextFace.h"
+#include "Zrwritewholefile.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 // The PDF library without its old pointer type.
 #define POINTERHOLDER_TRANSITION 4
@@ -579,11 +579,5 @@ bool ZrRepairPdfTextMaps(const QString& pdfFile, const TZrShownGlyphs& shown) {
     // The PDF library reports files it cannot parse this way as well.
     return false;
   }
-  QSaveFile file(pdfFile);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(written) != written.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ZrWriteWholeFile(pdfFile, written);
 }

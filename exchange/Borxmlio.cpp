@@ -1,7 +1,6 @@
 #include "Borxmlio.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +20,7 @@
 #include "ZrTextCodec.h"
 #include "Zrerror.h"
 #include "Zrreadwholefile.h"
+#include "Zrwritewholefile.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
@@ -533,8 +533,8 @@ namespace {
 
 // Detects the encoding, re-codes JIS and EUC-JP to Shift_JIS in the stream, and decodes the
 // stream without its byte-order mark.
-bool DecodeXmlText(QByteArray& stream, QString& text, std::int32_t& encoding) {
-  encoding = DetectXmlEncoding(stream);
+// The same with the encoding detected already.
+bool DecodeXmlTextAs(QByteArray& stream, QString& text, std::int32_t encoding) {
   TZrTextEncoding codec;
   QByteArray bom;
   switch (encoding) {
@@ -556,6 +556,11 @@ bool DecodeXmlText(QByteArray& stream, QString& text, std::int32_t& encoding) {
     ZrDecodeText(stream, codec, text, TZrCodecMode::Replace);
   }
   return true;
+}
+
+bool DecodeXmlText(QByteArray& stream, QString& text, std::int32_t& encoding) {
+  encoding = DetectXmlEncoding(stream);
+  return DecodeXmlTextAs(stream, text, encoding);
 }
 
 }  // namespace
@@ -715,25 +720,27 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   if (stream.size() > ZrXmlMaxInputBytes) return Fail(ZrXmlInputTooLargeMessage());
   // UTF-8 whose lines are in form is parsed from its bytes: only the texts of the nodes are
   // decoded, not the markup around them (the same tree and errors as the decoded text gives).
-  if (DetectXmlEncoding(stream) == kBorEncodingUtf8 && ByteLinesInForm(stream)) {
+  const std::int32_t encoding = DetectXmlEncoding(stream);
+  const bool utf8 = encoding == kBorEncodingUtf8;
+  const bool utf8InForm = utf8 && ByteLinesInForm(stream);
+  if (utf8InForm) {
     const qsizetype from = stream.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const QString closing = Utf8ElementClosingText(stream, from);
     return EndParse(document.LoadFromUtf8(stream, from, kBorEncodingUtf8), document, closing);
   }
   QString text;
-  std::int32_t encoding = kBorEncodingNone;
   // No encoding found: nothing is shown, but the caller learns why.
-  if (!DecodeXmlText(stream, text, encoding)) {
+  if (!DecodeXmlTextAs(stream, text, encoding)) {
     AddError(u"XMLファイルの文字コードを判別できません"_s, QString(), QString());
     return false;
   }
   // Lines in form but for the break after the last one parse alike without it (character data
   // after the last tag is dropped), so such a text is not copied to add it. The bytes of the
   // common encodings tell at half the cost whether the text is in form (the stream now holds
-  // Shift_JIS for JIS and EUC-JP).
-  const bool byteLines = encoding == kBorEncodingUtf8 || encoding == kBorEncodingShiftJis ||
-                         encoding == kBorEncodingJis || encoding == kBorEncodingEucJp;
-  if (!byteLines || !ByteLinesInForm(stream)) {
+  // Shift_JIS for JIS and EUC-JP; UTF-8 was looked at above).
+  const bool byteLines =
+      encoding == kBorEncodingShiftJis || encoding == kBorEncodingJis || encoding == kBorEncodingEucJp;
+  if (utf8 || !byteLines || !ByteLinesInForm(stream)) {
     if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
   }
   // Taken before the parse, which takes the text over.
@@ -863,11 +870,5 @@ bool EncodeBorXmlFile(QByteArray& bytes, TZrXmlNode& document, bool shortEmptyEl
 bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements) {
   QByteArray bytes;
   if (!EncodeBorXmlFile(bytes, document, shortEmptyElements)) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ZrWriteWholeFile(path, bytes);
 }

@@ -4,6 +4,7 @@
 // into one JPEG (`convert … -resize 1400x -append`, MAGICK_THREAD_LIMIT=1); the goal is 2 times
 // at most ("x_convert"). Run on one core: `taskset -c 0 build/bench/bench_coreshelf_window`.
 
+#include "ZrBenchApp.h"
 #include "Coreimagemanagermain.h"
 #include "Depthclassutil.h"
 #include "ZrFileDialogs.h"
@@ -22,14 +23,7 @@
 
 namespace {
 
-void EnsureConnectApp() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "bench_coreshelf_window";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-}
+void EnsureConnectApp() { ZrBenchApplication("bench_coreshelf_window"); }
 
 // A core box photograph of 1200 x 900 whose box range (80, 120)-(1120, 820) is its tray.
 TCoreImageData BoxPhoto(int seed) {

@@ -2,6 +2,7 @@
 // What the window benches share: the offscreen application, a scratch home with the settings
 // store the window reads, and the wall-clock seconds of a peer program.
 
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "ZrKnownFolders.h"
 
@@ -16,14 +17,7 @@
 namespace coreshelf_bench {
 
 inline void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "bench_coreshelf_window";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  ZrBenchApplication("bench_coreshelf_window");
 }
 
 // Wall-clock seconds of a child process run to its end; -1 when it fails.

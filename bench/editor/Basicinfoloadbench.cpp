@@ -2,6 +2,7 @@
 // master list (agencies, companies, engineers with every qualification, machines, engines and
 // pumps), on one core. Goal: 30 ms or less.
 
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Soileditfrm.h"
@@ -50,14 +51,7 @@ struct TBench {
 };
 
 TBench& Bench() {
-  static int argc = 1;
-  static char name[] = "bench_editor_basicinfo";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  ZrBenchApplication("bench_editor_basicinfo");
   static TBench bench;
   return bench;
 }

@@ -2,6 +2,7 @@
 // into the grid and the commit back (goal 50 ms or less each), and one accepted cell with its
 // recalculation and undo step (goal 2 ms or less).
 
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_drillingdatasheet.h"
@@ -17,14 +18,7 @@
 namespace {
 
 QApplication& App() {
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_editor_coresheets";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return ZrBenchApplication("bench_editor_coresheets");
 }
 
 // 1,000 runs, 0.5 m apart, each with an item of every list.

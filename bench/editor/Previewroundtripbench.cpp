@@ -4,6 +4,7 @@
 // window and its page view repainted. Goal: 200 ms or less. The editor's share is timed alone,
 // and the time from the update to the real viewer's 6 (text taken) beside it.
 
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "Bediowritefile.h"
 #include "Boringhachstandard.h"
@@ -53,14 +54,7 @@ struct TBench {
 };
 
 TBench& Bench() {
-  static int argc = 1;
-  static char name[] = "bench_editor_preview";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  ZrBenchApplication("bench_editor_preview");
   static TBench bench;
   return bench;
 }

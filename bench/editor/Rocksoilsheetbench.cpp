@@ -2,6 +2,7 @@
 // every list of the sheet used), one core: the fill of the grid and the store back (goal 100 ms
 // or less each), and one recorded cell edit on that grid (goal 2 ms or less).
 
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_rocksoilsheet.h"
@@ -20,14 +21,7 @@
 namespace {
 
 QApplication& App() {
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_editor_rocksoil";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return ZrBenchApplication("bench_editor_rocksoil");
 }
 
 TExtraTable ExtraTable() {

@@ -2,6 +2,7 @@
 // load into the grid (goal 100 ms or less) and one accepted cell with its undo step and row
 // total (goal 5 ms or less).
 
+#include "ZrBenchApp.h"
 #include "Sptdetaileditfrm.h"
 #include "ZrAdvStringGrid.h"
 
@@ -13,14 +14,7 @@
 namespace {
 
 QApplication& App() {
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_editor_sptdetail";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return ZrBenchApplication("bench_editor_sptdetail");
 }
 
 // 200 tests 1 m apart, each of 30 steps of one to three blows and 8 to 12 mm.

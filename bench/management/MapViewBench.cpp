@@ -4,6 +4,7 @@
 // view-sized picture, for comparison (`x_plain`). Run on one core:
 // `taskset -c 0 build/bench/bench_map_view`.
 
+#include "ZrBenchApp.h"
 #include "MapViewFrm.h"
 #include "ZrImageControl.h"
 
@@ -20,14 +21,7 @@
 namespace {
 
 void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "bench_map_view";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  ZrBenchApplication("bench_map_view");
 }
 
 // A reader that answers every tile at once with a tile of its own colour.

@@ -5,6 +5,7 @@
 // The same run composes the viewer's page of the same sample and reports the CPU-time ratio of
 // the redraw to it as "ratio_to_viewer".
 
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "Boringlogdata.h"
 #include "Bedioreadfile.h"
@@ -39,11 +40,7 @@ struct TBenchHome {
   std::unique_ptr<TZrMessageRecorder> Messages;
   TBenchHome() {
     const QString root = Dir.path();
-    qputenv("HOME", (root + "/home").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
-    qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-    qputenv("ZR_REGISTRY_HKCU", (root + "/hkcu").toUtf8());
-    qputenv("ZR_REGISTRY_HKLM", (root + "/hklm").toUtf8());
+    ZrUseBenchHome(root);
     QDir().mkpath(root + "/program/org/Drillsuite");
     QFile::copy(QStringLiteral(ZR_BENCH_DATA) + "/../../drawing/hatch/data/default.vbhach",
                 root + "/program/org/Drillsuite/default.vbhach");
@@ -55,14 +52,7 @@ struct TBenchHome {
 };
 
 QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_quicklog_view";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return ZrBenchApplication("bench_quicklog_view");
 }
 
 TBenchHome& Home() {

@@ -7,34 +7,26 @@
 #include <cstdint>
 #include <ctime>
 
-struct TThreadCpuClock {
+// A CPU-time clock of clock_gettime: the calling thread's or the whole process's.
+template <clockid_t Id>
+struct TCpuClock {
   using duration = std::chrono::nanoseconds;
   using rep = duration::rep;
   using period = duration::period;
-  using time_point = std::chrono::time_point<TThreadCpuClock>;
+  using time_point = std::chrono::time_point<TCpuClock>;
   static constexpr bool is_steady = true;
   static time_point now() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(Id, &t);
     return time_point(duration(std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
   }
 };
 
+using TThreadCpuClock = TCpuClock<CLOCK_THREAD_CPUTIME_ID>;
 // The CPU time of the whole process, every thread of it: the clock of work that Qt spreads over
 // its pooled threads (large fills and image blends, smooth scaling, image conversions), whose
 // calling thread mostly waits.
-struct TProcessCpuClock {
-  using duration = std::chrono::nanoseconds;
-  using rep = duration::rep;
-  using period = duration::period;
-  using time_point = std::chrono::time_point<TProcessCpuClock>;
-  static constexpr bool is_steady = true;
-  static time_point now() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return time_point(duration(std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
-  }
-};
+using TProcessCpuClock = TCpuClock<CLOCK_PROCESS_CPUTIME_ID>;
 
 // The ratio of the CPU time of `ours` to that of `theirs`, the two run in turns, after one
 // warm-up call each, for at least half a second together: a change in the machine's load

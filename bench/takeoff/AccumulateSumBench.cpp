@@ -5,6 +5,7 @@
 //
 //   build/bench/bench_takeoff_summary [--benchmark_filter=...]
 
+#include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
 
 #include "Accumulateboringtree.h"
@@ -26,14 +27,7 @@
 namespace {
 
 void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "bench_takeoff_summary";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  ZrBenchApplication("bench_takeoff_summary");
 }
 
 bool TakeOff100(TBedAccumulateSettingData& setting) {

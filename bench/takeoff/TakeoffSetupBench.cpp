@@ -13,6 +13,7 @@
 // ZR_BENCH_SAMPLES names another folder of logs (*.xml) at run time; ZR_BENCH_ROUNDS the rounds
 // per size (3).
 
+#include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
 
 #include "Accumulatedata.h"
@@ -53,14 +54,7 @@ double ProcessCpuSeconds() {
 }
 
 QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_takeoff_setup";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return ZrBenchApplication("bench_takeoff_setup");
 }
 
 QString SamplesFolder() {
@@ -84,11 +78,7 @@ struct TBenchHome {
 
   TBenchHome() {
     const QString root = Dir.path();
-    qputenv("HOME", (root + "/home").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
-    qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-    qputenv("ZR_REGISTRY_HKCU", (root + "/hkcu").toUtf8());
-    qputenv("ZR_REGISTRY_HKLM", (root + "/hklm").toUtf8());
+    ZrUseBenchHome(root);
     ZrSetProgramFolder(QStringLiteral(ZR_BENCH_BIN));
     Store = std::make_unique<TBoringLogSetting>();
     Messages = std::make_unique<TZrMessageRecorder>(ZrMsgOk);

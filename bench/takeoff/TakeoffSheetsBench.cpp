@@ -8,6 +8,7 @@
 //
 //   build/bench/bench_takeoff_sheets [--benchmark_filter=...]
 
+#include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
 
 #include "Accumulatedata.h"
@@ -32,14 +33,7 @@
 namespace {
 
 QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_takeoff_sheets";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return ZrBenchApplication("bench_takeoff_sheets");
 }
 
 // A temporary home with the program folder of the build, the suite store and a message hook
@@ -53,11 +47,7 @@ struct TBenchHome {
 
   TBenchHome() {
     const QString root = Dir.path();
-    qputenv("HOME", (root + "/home").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
-    qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-    qputenv("ZR_REGISTRY_HKCU", (root + "/hkcu").toUtf8());
-    qputenv("ZR_REGISTRY_HKLM", (root + "/hklm").toUtf8());
+    ZrUseBenchHome(root);
     ZrSetProgramFolder(QStringLiteral(ZR_BENCH_BIN));
     Store = std::make_unique<TBoringLogSetting>();
     Messages = std::make_unique<TZrMessageRecorder>(ZrMsgNo);

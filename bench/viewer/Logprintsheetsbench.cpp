@@ -14,6 +14,7 @@
 // its N-value grid down the whole log: the per-sheet CPU time at 443 sheets over that at 45, each
 // the least of several rounds. Goal: 1.2 or less, printed as the counter "per_sheet_ratio".
 
+#include "ZrBenchApp.h"
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
 #include "Boringlogdata.h"
@@ -38,14 +39,7 @@
 namespace {
 
 void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "bench_viewer_print";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  ZrBenchApplication("bench_viewer_print");
 }
 
 // A printer that is "set up": the job writes the PDF file of ZrPrinter() without asking.

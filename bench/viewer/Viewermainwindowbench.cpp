@@ -10,6 +10,7 @@
 // built and painted without a file, what the window costs of its own.
 //
 //   build/bench/bench_viewer_window [--benchmark_filter=...]
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "Logviewermain.h"
 #include "Logviewersetting.h"
@@ -38,11 +39,7 @@ namespace {
 
 QApplication& App() {
   static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_viewer_window";
-    static char* argv[] = {name, nullptr};
-    auto* made = new QApplication(argc, argv);
+    QApplication* made = &ZrBenchApplication("bench_viewer_window");
     QApplication::setApplicationName(QStringLiteral("stratview"));
     return made;
   }();

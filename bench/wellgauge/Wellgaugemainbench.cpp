@@ -4,6 +4,7 @@
 // per inch). Goal: 300 ms or less on one core. The same run reads the same ten files alone with
 // ReadBedFile and reports the CPU-time ratio of the whole opening to it as "ratio_to_read".
 
+#include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
@@ -32,11 +33,7 @@ struct TBenchHome {
   std::unique_ptr<TZrMessageRecorder> Messages;
   TBenchHome() {
     const QString root = Dir.path();
-    qputenv("HOME", (root + "/home").toUtf8());
-    qputenv("XDG_CONFIG_HOME", (root + "/home/.config").toUtf8());
-    qputenv("XDG_DATA_HOME", (root + "/home/.local/share").toUtf8());
-    qputenv("ZR_REGISTRY_HKCU", (root + "/hkcu").toUtf8());
-    qputenv("ZR_REGISTRY_HKLM", (root + "/hklm").toUtf8());
+    ZrUseBenchHome(root);
     const QString org = root + "/program/org/Drillsuite";
     QDir().mkpath(org);
     // What the build installs beside the programs: hatch sets, reference tables, the sample.
@@ -50,14 +47,7 @@ struct TBenchHome {
 };
 
 QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_wellgauge_main";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
+  return ZrBenchApplication("bench_wellgauge_main");
 }
 
 QStringList TenSamples() {

@@ -1,7 +1,6 @@
 #include "Coreimagezip.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "Varengdipvcl.h"
+#include "Zrwritewholefile.h"
 #include "ZrZipFile.h"
 #include "Zrjson.h"
 
@@ -200,11 +200,5 @@ bool ReadZipJpegRect(TZipFile& zip, const QString& entryName, QByteArray& stream
 bool ExtractZipEntryToFile(TZipFile& zip, const QString& destinationPath, const QString& entryName) {
   QByteArray stream;
   if (!ReadZipEntry(zip, entryName, stream)) return false;
-  QSaveFile file(destinationPath);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(stream) != stream.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ZrWriteWholeFile(destinationPath, stream);
 }

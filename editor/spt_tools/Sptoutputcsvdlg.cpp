@@ -6,6 +6,7 @@
 #include "Varennumutil.h"
 #include "ZrMessage.h"
 #include "ZrTextCodec.h"
+#include "Zrwritewholefile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -227,9 +227,7 @@ void TSPTOutputCsvDialog::ExportButtonClick() {
   }
   if (!SaveCsvDialog.Execute()) return;
   const QString path = SaveCsvDialog.FileName;
-  QSaveFile file(path);
-  const QByteArray bytes = FileBytes();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!ZrWriteWholeFile(path, FileBytes())) {
     ShowPlatformMessage(path + u"の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return;
   }

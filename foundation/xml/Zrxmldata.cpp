@@ -248,7 +248,9 @@ inline qsizetype UnitsAboveAmp(const U* s, qsizetype n) {
 }
 
 // The index of the first c in [from, to) of s, or to when there is none.
-inline qsizetype FindUnit(const char16_t* s, qsizetype from, qsizetype to, char16_t c) { return FindChar(s, from, to, c); }
+inline qsizetype FindUnit(const char16_t* s, qsizetype from, qsizetype to, char16_t c) {
+  return FindChar(s, from, to, c);
+}
 
 inline qsizetype FindUnit(const char8_t* s, qsizetype from, qsizetype to, char8_t c) {
   if (from >= to) return to;

@@ -7,10 +7,10 @@
 #include "ZrPassPhrase.h"
 #include "Zrcrypt.h"
 #include "Zrjson.h"
+#include "Zrwritewholefile.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -49,8 +49,6 @@ int main(int argc, char** argv) {
                      static_cast<std::uint32_t>(bytes.size())))
     return Fail("cannot encipher", source);
 
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-    return Fail("cannot write", target);
+  if (!ZrWriteWholeFile(target, bytes)) return Fail("cannot write", target);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "Varenadvstringgridhelper.h"
 #include "ZrMessage.h"
 #include "Zrerror.h"
+#include "Zrwritewholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -146,9 +146,7 @@ void TCheckDialog::mmCopyClick() { QGuiApplication::clipboard()->setText(CheckSh
 
 void TCheckDialog::mmSaveAsClick() {
   if (!SaveCsvDialog.Execute()) return;
-  QSaveFile file(SaveCsvDialog.FileName);
-  const QByteArray bytes = CheckSheetCsvBytes(*ErrorSheet);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+  if (!ZrWriteWholeFile(SaveCsvDialog.FileName, CheckSheetCsvBytes(*ErrorSheet)))
     ShowPlatformMessage(u"ファイルに保存できませんでした。\r\n"_s + SaveCsvDialog.FileName, QString(), TZrMsgButtons::Ok,
                         TZrMsgIcon::Error);
 }

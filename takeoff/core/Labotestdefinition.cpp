@@ -6,12 +6,12 @@
 #include "ZrMessage.h"
 #include "ZrTextCodec.h"
 #include "Zrreadwholefile.h"
+#include "Zrwritewholefile.h"
 #include "Zrxmldata.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -139,13 +139,7 @@ bool WriteLaboTestFile(const QString& path, const TLaboTestDefinitions& list) {
     text += definition.ShortSheet + u',' + definition.ShortGraph + u',' + definition.FullName + u"\r\n"_s;
   QByteArray bytes;
   if (!ZrEncodeText(text, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace).Ok) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ZrWriteWholeFile(path, bytes);
 }
 
 QString GetDefaultLaboTestFilePath() {

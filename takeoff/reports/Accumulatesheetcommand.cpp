@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -24,6 +23,7 @@
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 #include "ZrTextCodec.h"
+#include "Zrwritewholefile.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -171,13 +171,7 @@ bool WriteTableTextFile(const QString& path, const QString& text) {
   }
   QByteArray bytes;
   ZrEncodeText(lines, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return ZrWriteWholeFile(path, bytes);
 }
 
 bool SaveTableSheet(TSaveDialog& dialog, const std::function<TAdvStringGrid*()>& gridOf) {

@@ -34,8 +34,11 @@ elseif(ZR_READER_PGO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ZR_SANITIZ
        AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
   set(zr_reader_profile_use ON)
   set(ZR_READER_PROFILE_DIR ${ZR_READER_PROFILE_BUILD}/gcda)
+  # Unrolling and peeling every loop, as the profile switches on, would grow the code the
+  # reading never runs (the JSON scanner read 8 % slower for it); the hot loops gain nothing from
+  # it that the profile does not give them anyway.
   list(APPEND ZR_READER_OPTIMIZATION -fprofile-use=${ZR_READER_PROFILE_DIR}
-       -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training)
+       -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training -fno-unroll-loops -fno-peel-loops)
 
   include(ExternalProject)
   # Everything that decides how the sources are batched and compiled is handed on, so that

@@ -9,7 +9,8 @@
 # Running it writes the profile (one .gcda file per object, named by the object's path below its
 # build folder); then this build compiles the libraries with that profile. Code the reading never
 # runs is compiled as without a profile. A change to a source makes both builds compile it again
-# and the program read the files again before this build uses the profile.
+# and the program read the files again before this build compiles the libraries again with
+# the new profile.
 #
 #   ZR_READER_PGO            on by default for optimised GCC builds without the sanitizers
 #   ZR_READER_PGO_GENERATE   set only in the instrumented build
@@ -93,13 +94,38 @@ function(zr_reader_library target)
     target_link_options(${target} PRIVATE ${ZR_READER_LINK_OPTIONS})
   endif()
   if(zr_reader_profile_use)
-    add_dependencies(${target} zr_reader_profile)
+    set_property(GLOBAL APPEND PROPERTY ZR_READER_TARGETS ${target})
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "" C_COMPILER_LAUNCHER "")
   endif()
 endfunction()
 
-# The profiling program, in the instrumented build only.
-function(zr_reader_profile_program)
+# Called once every library has its sources. With the profile, each object of the reading
+# libraries waits for it and is compiled again when it is made anew; the objects of other
+# targets do not wait. The unity batches are named only when the build files are written, so
+# every name a batch of a target can have is given the dependency. In the instrumented build,
+# the profiling program.
+function(zr_reader_profile_finish)
+  if(zr_reader_profile_use)
+    get_property(targets GLOBAL PROPERTY ZR_READER_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(srcdir ${target} SOURCE_DIR)
+      get_target_property(bindir ${target} BINARY_DIR)
+      set(paths)
+      foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${srcdir})
+        list(APPEND paths ${path})
+      endforeach()
+      list(LENGTH sources count)
+      math(EXPR last "${count} / 8")
+      set(batches)
+      foreach(i RANGE 0 ${last})
+        list(APPEND batches ${bindir}/CMakeFiles/${target}.dir/Unity/unity_${i}_cxx.cxx)
+      endforeach()
+      set_source_files_properties(${paths} ${batches} TARGET_DIRECTORY ${target}
+                                  PROPERTIES OBJECT_DEPENDS ${ZR_READER_PROFILE_STAMP})
+    endforeach()
+  endif()
   if(ZR_READER_PGO_GENERATE)
     add_executable(zr_reader_training ${CMAKE_SOURCE_DIR}/cmake/ZrReaderTraining.cpp)
     target_link_libraries(zr_reader_training PRIVATE exchange Qt6::Core)

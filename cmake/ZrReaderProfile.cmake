@@ -63,25 +63,28 @@ elseif(ZR_READER_PGO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT ZR_SANITIZ
       -DZR_READER_PGO_GENERATE=ON
       -DZR_READER_PROFILE_DIR=${ZR_READER_PROFILE_DIR}
     # Programs that the build itself runs (the reference-file tools) use the instrumented
-    # libraries too: what they count goes to a folder of its own, never into the profile.
-    BUILD_COMMAND ${CMAKE_COMMAND} -E env GCOV_PREFIX=${ZR_READER_PROFILE_BUILD}/tool-counts GCOV_PREFIX_STRIP=64
-                  ${CMAKE_COMMAND} --build <BINARY_DIR> --target zr_reader_training
+    # libraries too: what they count goes to a folder of its own, never into the profile, and
+    # goes before each build (counts of objects that changed would not merge).
+    BUILD_COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZR_READER_PROFILE_BUILD}/tool-counts
+    COMMAND ${CMAKE_COMMAND} -E env GCOV_PREFIX=${ZR_READER_PROFILE_BUILD}/tool-counts GCOV_PREFIX_STRIP=64
+            ${CMAKE_COMMAND} --build <BINARY_DIR> --target zr_reader_training
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${ZR_READER_PROFILE_BUILD}/bin/zr_reader_training
-    # (the second build's own sub-folder: its configure must not see this one)
+    # (built for the profile alone, which the objects of the reading libraries ask for)
     EXCLUDE_FROM_ALL ON)
   # The program is linked again whenever one of the libraries changed. The old profile goes
   # first: counts of objects that changed must not be merged into it. The reading runs with a
   # home and registry of its own, so that nothing of the user's settings is read or written.
   add_custom_command(OUTPUT ${ZR_READER_PROFILE_STAMP}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZR_READER_PROFILE_DIR} ${ZR_READER_PROFILE_BUILD}/scratch
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZR_READER_PROFILE_DIR}
     COMMAND ${ZR_READER_PROFILE_BUILD}/bin/zr_reader_training ${CMAKE_SOURCE_DIR}/tests/data
-            ${ZR_READER_PROFILE_BUILD}/scratch
     COMMAND ${CMAKE_COMMAND} -E touch ${ZR_READER_PROFILE_STAMP}
     DEPENDS zr_reader_profile_build ${ZR_READER_PROFILE_BUILD}/bin/zr_reader_training
     COMMENT "Profiling the reading of the exchange files under tests/data"
     VERBATIM)
+  # (the stamp's rule is written into the build files only for a target of this folder that
+  # names it; the objects that depend on it lie in other folders)
   add_custom_target(zr_reader_profile DEPENDS ${ZR_READER_PROFILE_STAMP})
 endif()
 
@@ -129,6 +132,8 @@ function(zr_reader_profile_finish)
   if(ZR_READER_PGO_GENERATE)
     add_executable(zr_reader_training ${CMAKE_SOURCE_DIR}/cmake/ZrReaderTraining.cpp)
     target_link_libraries(zr_reader_training PRIVATE exchange Qt6::Core)
+    # (the tests' temporary home, a header alone)
+    target_include_directories(zr_reader_training PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform)
     target_link_options(zr_reader_training PRIVATE ${ZR_READER_LINK_OPTIONS})
   endif()
 endfunction()

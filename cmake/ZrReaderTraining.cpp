@@ -3,14 +3,15 @@
 // its header once. Files that are no exchange file, or are damaged on purpose, are read too: a
 // refusal is part of reading.
 //
-//   zr_reader_training DATA_FOLDER SCRATCH_FOLDER
+//   zr_reader_training DATA_FOLDER
 //
-// The settings and registry trees live under SCRATCH_FOLDER. Exit code 0 once every file was
-// read, whatever the reads gave; 1 when the folder holds no .xml file at all.
+// The settings and registry trees live in a temporary home while it reads. Exit code 0 once
+// every file was read, whatever the reads gave; 1 when the folder holds no .xml file at all.
 
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "ZrMessage.h"
+#include "ZrTempHome.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -19,16 +20,11 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: zr_reader_training DATA_FOLDER SCRATCH_FOLDER\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: zr_reader_training DATA_FOLDER\n");
     return 2;
   }
-  const QString root = QFile::decodeName(argv[2]);
-  qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/home/.config")));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/home/.local/share")));
-  qputenv("ZR_REGISTRY_HKCU", QFile::encodeName(root + QStringLiteral("/hkcu")));
-  qputenv("ZR_REGISTRY_HKLM", QFile::encodeName(root + QStringLiteral("/hklm")));
+  const TZrTempHome home;
   // What a reader would show goes nowhere.
   SetPlatformMessageHook([](const TZrPlatformMessage&) { return 0; });
 

@@ -531,9 +531,8 @@ bool ConvertEucJpToShiftJis(QByteArray& stream) {
 
 namespace {
 
-// Detects the encoding, re-codes JIS and EUC-JP to Shift_JIS in the stream, and decodes the
-// stream without its byte-order mark.
-// The same with the encoding detected already.
+// Re-codes JIS and EUC-JP to Shift_JIS in the stream, and decodes the stream by `encoding`
+// (detected already) without its byte-order mark.
 bool DecodeXmlTextAs(QByteArray& stream, QString& text, std::int32_t encoding) {
   TZrTextEncoding codec;
   QByteArray bom;
@@ -558,6 +557,7 @@ bool DecodeXmlTextAs(QByteArray& stream, QString& text, std::int32_t encoding) {
   return true;
 }
 
+// The same, detecting the encoding first.
 bool DecodeXmlText(QByteArray& stream, QString& text, std::int32_t& encoding) {
   encoding = DetectXmlEncoding(stream);
   return DecodeXmlTextAs(stream, text, encoding);
@@ -721,9 +721,7 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   // UTF-8 whose lines are in form is parsed from its bytes: only the texts of the nodes are
   // decoded, not the markup around them (the same tree and errors as the decoded text gives).
   const std::int32_t encoding = DetectXmlEncoding(stream);
-  const bool utf8 = encoding == kBorEncodingUtf8;
-  const bool utf8InForm = utf8 && ByteLinesInForm(stream);
-  if (utf8InForm) {
+  if (encoding == kBorEncodingUtf8 && ByteLinesInForm(stream)) {
     const qsizetype from = stream.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const QString closing = Utf8ElementClosingText(stream, from);
     return EndParse(document.LoadFromUtf8(stream, from, kBorEncodingUtf8), document, closing);
@@ -740,7 +738,7 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document) {
   // Shift_JIS for JIS and EUC-JP; UTF-8 was looked at above).
   const bool byteLines =
       encoding == kBorEncodingShiftJis || encoding == kBorEncodingJis || encoding == kBorEncodingEucJp;
-  if (utf8 || !byteLines || !ByteLinesInForm(stream)) {
+  if (!byteLines || !ByteLinesInForm(stream)) {
     if (const qsizetype inForm = LinesInFormUpTo(text); inForm < text.size()) text = EndLinesWithCrLf(text, inForm);
   }
   // Taken before the parse, which takes the text over.

@@ -31,11 +31,6 @@ inline bool IsBlankOrTab(C c) {
   return c == C(' ') || c == C('\t');
 }
 
-// The index of the first c in [from, to) of s, or to when there is none (a vectorised search).
-inline qsizetype FindChar(const char16_t* s, qsizetype from, qsizetype to, char16_t c) {
-  const qsizetype at = QStringView(s + from, to - from).indexOf(QChar(c));
-  return at < 0 ? to : from + at;
-}
 
 // Trims characters up to and including U+0020 from both ends (not Unicode white space: an
 // ideographic space is data).
@@ -247,9 +242,10 @@ inline qsizetype UnitsAboveAmp(const U* s, qsizetype n) {
   return i;
 }
 
-// The index of the first c in [from, to) of s, or to when there is none.
+// The index of the first c in [from, to) of s, or to when there is none (a vectorised search).
 inline qsizetype FindUnit(const char16_t* s, qsizetype from, qsizetype to, char16_t c) {
-  return FindChar(s, from, to, c);
+  const qsizetype at = QStringView(s + from, to - from).indexOf(QChar(c));
+  return at < 0 ? to : from + at;
 }
 
 inline qsizetype FindUnit(const char8_t* s, qsizetype from, qsizetype to, char8_t c) {
@@ -412,8 +408,9 @@ class TZrXmlReader {
       const qsizetype lt = p - FChars;
       qsizetype gt = 0;
       // Mostly the end tag of the current element, exactly as it was opened.
-      qsizetype nameSize = 0;
-      if (FChars[lt + 1] == U('/') && current != &FDocument && IsEndTagOfCurrent(lt, nameSize)) {
+      qsizetype nameSize = -1;
+      if (FChars[lt + 1] == U('/') && current != &FDocument &&
+          (nameSize = EndTagNameSize(lt, FOpen.back().NameEntry)) >= 0) {
         if (current->Parent == nullptr) Fail(kErrBadNesting);
         gt = lt + 2 + nameSize;
         Close();
@@ -450,9 +447,8 @@ class TZrXmlReader {
     const U* lt = text;
     if (text != FEnd && *text != U('<')) lt = FindAngle(text, FEnd);
     if (lt == FEnd || *lt != U('<') || lt[1] != U('/')) return nullptr;
-    const auto& key = FNames.Texts[static_cast<size_t>(FOpenedName)].Key;
-    const qsizetype n = static_cast<qsizetype>(key.size());
-    if ((lt - FChars) + 2 + n >= FLength || lt[2 + n] != U('>') || !ZrSameUnits(key.data(), lt + 2, n)) return nullptr;
+    const qsizetype n = EndTagNameSize(lt - FChars, FOpenedName);
+    if (n < 0) return nullptr;
     if (lt != text) {
       const U* last = lt - 1;  // the last unit above U+0020 (there is one: `text`)
       while (*last <= 0x20) --last;
@@ -539,17 +535,14 @@ class TZrXmlReader {
     }
   }
 
-  // True when the tag at lt is "</" name ">" with exactly the units the current element's name
-  // was read from; `nameSize` their number.
-  bool IsEndTagOfCurrent(qsizetype lt, qsizetype& nameSize) const {
-    const std::int32_t entry = FOpen.back().NameEntry;
-    if (entry < 0) return false;
+  // When the tag at lt (a "</") is "</" name ">" with exactly the units the name of `entry` was
+  // read from: their number; else -1.
+  qsizetype EndTagNameSize(qsizetype lt, std::int32_t entry) const {
+    if (entry < 0) return -1;
     const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
     const qsizetype n = static_cast<qsizetype>(key.size());
-    if (lt + 2 + n >= FLength || FChars[lt + 2 + n] != U('>')) return false;
-    if (!ZrSameUnits(key.data(), FChars + lt + 2, n)) return false;
-    nameSize = n;
-    return true;
+    if (lt + 2 + n >= FLength || FChars[lt + 2 + n] != U('>')) return -1;
+    return ZrSameUnits(key.data(), FChars + lt + 2, n) ? n : -1;
   }
 
   // True when `name` (of an end tag) is the name of the current element: the units it was read
@@ -557,8 +550,7 @@ class TZrXmlReader {
   bool IsCurrentName(const TZrXmlNode* current, TView name) const {
     const std::int32_t entry = FOpen.back().NameEntry;
     if (entry >= 0) {
-      const auto& key = FNames.Texts[static_cast<size_t>(entry)].Key;
-      if (key.size() == name.size() && ZrSameUnits(key.data(), name.data(), SizeOf(name))) return true;
+      if (IsKey(entry, name)) return true;
       if constexpr (!kBytes) return false;
     }
     const QString text = Decoded(name);
@@ -1317,7 +1309,6 @@ TZrXmlNode* TZrXmlNode::FindNext() {
   FPosition = FPosition + 1 < n ? FPosition + 1 : -1;
   return nullptr;
 }
-
 
 // ---- document operations ---------------------------------------------------------------------
 

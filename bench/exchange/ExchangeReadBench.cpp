@@ -335,8 +335,9 @@ void ZrReadFile(const TSample& s) {
 void PeerReadFromDisk(const TSample& s) { PeerRead(TSample{s.Name, PeerReadFile(s.Name), s.ShiftJis}); }
 
 // Each file read from disk, file by file, ours and the peer in turns on the thread's CPU
-// clock, for at least a second together; the peer's time over ours (above 1 = faster) for
-// the UTF-8 files, the Shift_JIS files and the whole, each beside its goal.
+// clock (which of them goes first changes from round to round), for at least a second
+// together; the peer's time over ours (above 1 = faster) for the UTF-8 files, the Shift_JIS
+// files and the whole, each beside its goal.
 void BM_ReadCorpusFromDisk(benchmark::State& state) {
   if (Corpus().empty()) {
     state.SkipWithError("no .xml files in the corpus folder");
@@ -355,18 +356,24 @@ void BM_ReadCorpusFromDisk(benchmark::State& state) {
     ZrReadFile(s);
     PeerReadFromDisk(s);
   }
+  // The side that reads a file second finds its pages and the path to it warm from the first:
+  // each round swaps which side goes first.
+  bool oursFirst = true;
   do {
     for (const TSample& s : Corpus()) {
       const int k = s.ShiftJis ? 1 : 0;
       const auto t0 = Clock::now();
-      ZrReadFile(s);
+      if (oursFirst) ZrReadFile(s);
+      else PeerReadFromDisk(s);
       const auto t1 = Clock::now();
-      PeerReadFromDisk(s);
+      if (oursFirst) PeerReadFromDisk(s);
+      else ZrReadFile(s);
       const auto t2 = Clock::now();
-      ours[k] += std::chrono::duration<double>(t1 - t0).count();
-      peer[k] += std::chrono::duration<double>(t2 - t1).count();
+      ours[k] += std::chrono::duration<double>(oursFirst ? t1 - t0 : t2 - t1).count();
+      peer[k] += std::chrono::duration<double>(oursFirst ? t2 - t1 : t1 - t0).count();
     }
-  } while (ours[0] + ours[1] + peer[0] + peer[1] < 1.0);
+    oursFirst = !oursFirst;
+  } while (ours[0] + ours[1] + peer[0] + peer[1] < 1.0 || !oursFirst);
   const auto speed = [](double o, double p) { return o > 0 ? p / o : 0.0; };
   const double utf8 = speed(ours[0], peer[0]);
   const double sjis = speed(ours[1], peer[1]);

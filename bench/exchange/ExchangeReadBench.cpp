@@ -358,19 +358,22 @@ void BM_ReadCorpusFromDisk(benchmark::State& state) {
   }
   // The side that reads a file second finds its pages and the path to it warm from the first:
   // each round swaps which side goes first.
+  const auto timed = [](void (*read)(const TSample&), const TSample& s) {
+    const auto t0 = Clock::now();
+    read(s);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
   bool oursFirst = true;
   do {
     for (const TSample& s : Corpus()) {
       const int k = s.ShiftJis ? 1 : 0;
-      const auto t0 = Clock::now();
-      if (oursFirst) ZrReadFile(s);
-      else PeerReadFromDisk(s);
-      const auto t1 = Clock::now();
-      if (oursFirst) PeerReadFromDisk(s);
-      else ZrReadFile(s);
-      const auto t2 = Clock::now();
-      ours[k] += std::chrono::duration<double>(oursFirst ? t1 - t0 : t2 - t1).count();
-      peer[k] += std::chrono::duration<double>(oursFirst ? t2 - t1 : t1 - t0).count();
+      if (oursFirst) {
+        ours[k] += timed(ZrReadFile, s);
+        peer[k] += timed(PeerReadFromDisk, s);
+      } else {
+        peer[k] += timed(PeerReadFromDisk, s);
+        ours[k] += timed(ZrReadFile, s);
+      }
     }
     oursFirst = !oursFirst;
   } while (ours[0] + ours[1] + peer[0] + peer[1] < 1.0 || !oursFirst);

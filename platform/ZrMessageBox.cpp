@@ -3,7 +3,19 @@
 #include "ZrMessage.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 QMessageBox::StandardButton ToStandard(int r) {
@@ -32,28 +44,125 @@ int FromStandard(int b) {
   }
 }
 
+QMessageBox::Icon ToIcon(TZrMsgIcon icon) {
+  switch (icon) {
+    case TZrMsgIcon::None: return QMessageBox::NoIcon;
+    case TZrMsgIcon::Information: return QMessageBox::Information;
+    case TZrMsgIcon::Warning: return QMessageBox::Warning;
+    case TZrMsgIcon::Error: return QMessageBox::Critical;
+    case TZrMsgIcon::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToButtons(TZrMsgButtons b) {
+  switch (b) {
+    case TZrMsgButtons::Ok: return QMessageBox::Ok;
+    case TZrMsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case TZrMsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case TZrMsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case TZrMsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case TZrMsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+  }
+  return QMessageBox::Ok;
+}
+
+// Room a window manager's title bar and border take beyond the box itself.
+constexpr int kFrameAllowance = 48;
+
+// The height a box may have on the screen it opens on.
+int AvailableBoxHeight(const QWidget& box) {
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().height() - kFrameAllowance : 600;
+}
+
+// The list part of a message: a read-only text area as tall as its lines, which scrolls when
+// the box cannot give it that much.
+class TMessageDetails : public QPlainTextEdit {
+ public:
+  explicit TMessageDetails(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics metrics(font());
+    const QStringList lines = text.split(u'\n');
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const int chrome = 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 4;
+    FHint = QSize(width + chrome + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                  static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome);
+    setMinimumHeight(std::min(FHint.height(), 4 * metrics.lineSpacing() + chrome));
+  }
+  QSize sizeHint() const override { return FHint; }
+
+ private:
+  QSize FHint;
+};
+
+// A message too tall for its screen: its first paragraph above, the rest in a scrolling area,
+// the box no taller than the screen's available height.
+int ShowScrollingBox(const TZrPlatformMessage& m, const QString& head, const QString& rest) {
+  QDialog box;
+  box.setObjectName(QStringLiteral("ZrScrollingMessageBox"));
+  box.setWindowTitle(m.Caption.isEmpty() ? QApplication::applicationDisplayName() : m.Caption);
+  auto* layout = new QVBoxLayout(&box);
+  auto* top = new QHBoxLayout;
+  const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_CustomBase, QStyle::SP_MessageBoxInformation,
+                                            QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
+                                            QStyle::SP_MessageBoxQuestion};
+  if (const QStyle::StandardPixmap icon = pixmaps[static_cast<int>(m.Icon)]; icon != QStyle::SP_CustomBase) {
+    auto* picture = new QLabel(&box);
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    picture->setPixmap(box.style()->standardIcon(icon, nullptr, &box).pixmap(size, size));
+    picture->setAlignment(Qt::AlignTop);
+    top->addWidget(picture);
+  }
+  auto* label = new QLabel(head, &box);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  top->addWidget(label, 1);
+  layout->addLayout(top);
+  auto* details = new TMessageDetails(rest, &box);
+  details->setObjectName(QStringLiteral("Details"));
+  layout->addWidget(details, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::StandardButtons(ToButtons(m.Buttons).toInt()), &box);
+  layout->addWidget(buttons);
+  const int answer = DefaultAnswerOf(m);
+  if (QPushButton* chosen = buttons->button(QDialogButtonBox::StandardButton(ToStandard(answer)))) {
+    chosen->setDefault(true);
+    chosen->setFocus();
+  }
+  int pressed = 0;
+  QObject::connect(buttons, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* button) {
+    pressed = FromStandard(buttons->standardButton(button));
+    box.accept();
+  });
+  box.setMaximumHeight(AvailableBoxHeight(box));
+  box.resize(box.sizeHint().boundedTo(QSize(box.sizeHint().width(), AvailableBoxHeight(box))));
+  box.exec();
+  if (pressed != 0) return pressed;
+  // Closed by Esc or its close box: as a cancel where there is one, else as its default.
+  const QList<int> offered = {ZrMsgCancel, ZrMsgNo};
+  for (const int escape : offered)
+    if (buttons->button(QDialogButtonBox::StandardButton(ToStandard(escape)))) return escape;
+  return answer;
+}
+
 int ShowBox(const TZrPlatformMessage& m) {
   QMessageBox box;
   box.setWindowTitle(m.Caption.isEmpty() ? QApplication::applicationDisplayName() : m.Caption);
   box.setText(m.Text);
-  switch (m.Icon) {
-    case TZrMsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case TZrMsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case TZrMsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case TZrMsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case TZrMsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-  }
-  QMessageBox::StandardButtons buttons;
-  switch (m.Buttons) {
-    case TZrMsgButtons::Ok: buttons = QMessageBox::Ok; break;
-    case TZrMsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case TZrMsgButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
-    case TZrMsgButtons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case TZrMsgButtons::RetryCancel: buttons = QMessageBox::Retry | QMessageBox::Cancel; break;
-    case TZrMsgButtons::AbortRetryIgnore: buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
-  }
-  box.setStandardButtons(buttons);
+  box.setIcon(ToIcon(m.Icon));
+  box.setStandardButtons(ToButtons(m.Buttons));
   box.setDefaultButton(ToStandard(DefaultAnswerOf(m)));
+  if (box.sizeHint().height() > AvailableBoxHeight(box)) {
+    // The first paragraph (up to a blank line, else the first line) stays in view.
+    qsizetype split = m.Text.indexOf(QStringLiteral("\n\n"));
+    qsizetype skip = 2;
+    if (split < 0) {
+      split = m.Text.indexOf(u'\n');
+      skip = 1;
+    }
+    if (split > 0) return ShowScrollingBox(m, m.Text.left(split), m.Text.mid(split + skip));
+  }
   return FromStandard(box.exec());
 }
 }  // namespace

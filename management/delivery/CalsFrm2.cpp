@@ -392,6 +392,16 @@ void TCALSForm2::MakeCoreImageInfoButtonClick() {
   EditCoreImageInfoList(this, borings);
 }
 
+QString IncompleteDeliveryMessage(const QStringList& notWritten, const std::vector<std::pair<QString, int>>& notChosen) {
+  QString text = u"電子納品データは不完全です。"_s;
+  if (!notWritten.isEmpty()) text += u"\n\n次のファイルが作成されていません:\n"_s + notWritten.join(u'\n');
+  if (!notChosen.empty()) {
+    text += u"\n\n次のファイルが指定されていません (ボーリングごとにチェック結果に表示しています):"_s;
+    for (const auto& [kind, count] : notChosen) text += u'\n' + kind + u": "_s + QString::number(count) + u"本"_s;
+  }
+  return text;
+}
+
 void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
   QString folder = Setting.last_file.isEmpty() ? QString() : QFileInfo(Setting.last_file).absolutePath();
   if (!ZrBrowseForFolder(nullptr, u"空のフォルダーを選択してください"_s, folder)) return;
@@ -400,6 +410,7 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
     TWaitCursor wait;
     ClearErrors();
     NotWritten.clear();
+    NotChosen.clear();
     StoreFiles();
     QString escaped;
     try {
@@ -418,10 +429,12 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
       AddError(escaped, folder, QString());
     }
   }
-  // A delivery with a file missing is never reported as complete: it names what is missing.
-  if (!NotWritten.isEmpty())
-    ShowPlatformMessage(u"電子納品データは不完全です。次のファイルが作成されていません:\n"_s + NotWritten.join(u'\n'),
-                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  // A delivery with a file missing is never reported as complete: it names first what was given
+  // and failed, with the reason, then counts what was never chosen by kind; the borings of
+  // those are in the check list.
+  if (!NotWritten.isEmpty() || !NotChosen.empty())
+    ShowPlatformMessage(IncompleteDeliveryMessage(NotWritten, NotChosen), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Warning);
   else if (made)
     ShowPlatformMessage(u"作成完了"_s);
   if (GetErrorCount() > 0 || GetWarningCount() > 0) ShowCheckDialog();

@@ -149,6 +149,10 @@ QString ResolveDeliveryFile(const QString& path, const QString& dataFilePath, QS
 // Starts the program of that name in the program's folder without parameters; nothing when
 // it is not there.
 void RunProgramInExeFolder(const QString& fileName);
+// The closing message of a delivery that is not complete: "電子納品データは不完全です。", then
+// after a blank line the files given that could not be written, each with its reason, then
+// after another the count of each kind never chosen ("柱状図PDF未指定: 45本").
+QString IncompleteDeliveryMessage(const QStringList& notWritten, const std::vector<std::pair<QString, int>>& notChosen);
 
 // Shows the window over the project (owned by the application's main window) and stores the
 // file choices into the borings and add_zero into the settings however it is closed. False,

@@ -128,7 +128,7 @@ bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& f
     auto reader = std::make_unique<TCoreImageReader>();
     if (!reader->Open(path, false, false, false)) {
       AddError(OpenFailedMessage(path), path, QStringLiteral("コア写真作成"));
-      dialog.NotWritten << QStringLiteral("PIC (") + QDir::toNativeSeparators(path) + u')';
+      dialog.NotWritten << QStringLiteral("PIC: ") + QDir::toNativeSeparators(path) + QStringLiteral("は読み込めません");
       continue;
     }
     opened = true;
@@ -140,7 +140,8 @@ bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& f
       const QString imagePath = QDir(folder).filePath(name);
       if (!reader->ExtractOriginalPhoto(imagePath, static_cast<std::int32_t>(j), kAdoptedKind)) {
         AddError(QStringLiteral("コア写真の保存に失敗しました"), path, QStringLiteral("コア写真作成"));
-        dialog.NotWritten << QStringLiteral("PIC/") + name + QStringLiteral(" (") + QDir::toNativeSeparators(path) + u')';
+        dialog.NotWritten << QStringLiteral("PIC/") + name + QStringLiteral(": コア写真の保存に失敗しました (") +
+                                 QDir::toNativeSeparators(path) + u')';
         continue;
       }
       if (photo.fileDateTime != 0.0) SetFileDateTime(imagePath, photo.fileDateTime);
@@ -176,7 +177,7 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
     builder.reader = reader.get();
     if (!reader->Open(path, false, false, true)) {
       AddError(OpenFailedMessage(path), path, QStringLiteral("コア写真作成"));
-      const QString missing = QStringLiteral("PIC (") + QDir::toNativeSeparators(path) + u')';
+      const QString missing = QStringLiteral("PIC: ") + QDir::toNativeSeparators(path) + QStringLiteral("は読み込めません");
       if (!dialog.NotWritten.contains(missing)) dialog.NotWritten << missing;
       builder.reader = nullptr;
       continue;
@@ -209,7 +210,8 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
       if (boxes[i].connectTop) {
         if (page > 0) {
           if (!SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image))
-            dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) + QStringLiteral(".JPG");
+            dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) +
+                                     QStringLiteral(".JPG: 保存に失敗しました");
           ++entry;
         }
         top = boxes[i].topDepth.GetText();
@@ -230,7 +232,8 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
     }
     if (page > 0 &&
         !SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image))
-      dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) + QStringLiteral(".JPG");
+      dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) +
+                               QStringLiteral(".JPG: 保存に失敗しました");
     builder.reader = nullptr;
     reader->Close();
   }

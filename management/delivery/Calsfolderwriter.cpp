@@ -78,8 +78,15 @@ class TKeepRunEntries {
   std::vector<ErrorRecord> FWarnings;
 };
 
+// The failure is recorded in the error list and its message kept as the reason.
+bool FailDelivery(const QString& message, const QString& item, const QString& heading, QString& reason) {
+  AddError(message, item, heading);
+  reason = message;
+  return false;
+}
+
 bool ConvertBoring(const QString& source, const QString& destination, std::int32_t exchangeVersion,
-                   const TBasicBedState& state) {
+                   const TBasicBedState& state, QString& reason) {
   const QString name = QFileInfo(source).fileName();
   bool read = false;
   bool written = false;
@@ -93,14 +100,9 @@ bool ConvertBoring(const QString& source, const QString& destination, std::int32
       written = WriteBedFile(destination, *document, target, &state);
     }
   }
-  if (!read) {
-    AddError(source + QStringLiteral("は読み込めません"), name, QStringLiteral("ファイルコピー"));
-    return false;
-  }
-  if (!written) {
-    AddError(name + QStringLiteral("の変換に失敗しました"), name, QStringLiteral("ファイルコピー"));
-    return false;
-  }
+  if (!read) return FailDelivery(source + QStringLiteral("は読み込めません"), name, QStringLiteral("ファイルコピー"), reason);
+  if (!written)
+    return FailDelivery(name + QStringLiteral("の変換に失敗しました"), name, QStringLiteral("ファイルコピー"), reason);
   return true;
 }
 
@@ -208,40 +210,67 @@ bool CopyDeliveryDtd(const QString& source, const QString& destination, const QS
 
 namespace {
 
+// The kind of file a delivery folder holds, as the closing message counts those never chosen.
+QString NotChosenKind(const QString& folderName) {
+  if (folderName == QStringLiteral("LOG")) return QStringLiteral("柱状図PDF未指定");
+  if (folderName == QStringLiteral("DRA")) return QStringLiteral("電子簡略柱状図未指定");
+  return QStringLiteral("ボーリングファイル未指定");
+}
+
+// True when the file is in place; otherwise `reason` holds the message recorded, empty for a
+// file that was never chosen.
 bool PlaceDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
-                       const QString& name) {
+                       const QString& name, std::int32_t number, QString& reason) {
   if (source.isEmpty()) {
-    AddError(name + QStringLiteral("が設定されていません"), name, QStringLiteral("オリジナルファイル"));
+    // The check list names the boring too: the closing message only counts these.
+    const auto& borings = dialog.DeliveryData().Borings;
+    const QString boring = number >= 1 && static_cast<std::size_t>(number) <= borings.size()
+                               ? borings[static_cast<std::size_t>(number - 1)].name
+                               : QString();
+    AddError(name + QStringLiteral("が設定されていません") +
+                 (boring.isEmpty() ? QString() : QStringLiteral(" (") + boring + u')'),
+             name, QStringLiteral("オリジナルファイル"));
     return false;
   }
   const QFileInfo info(source);
   const QString fileName = info.fileName();
-  if (!info.exists()) {
-    AddError(source + QStringLiteral("が存在しません"), fileName, QStringLiteral("ファイル確認"));
-    return false;
-  }
+  if (!info.exists())
+    return FailDelivery(source + QStringLiteral("が存在しません"), fileName, QStringLiteral("ファイル確認"), reason);
   const QString destination = QDir(destinationFolder).filePath(name);
   const QString suffix = info.suffix().toLower();
   if (suffix != QStringLiteral("bdf") && suffix != QStringLiteral("xml")) {
-    if ((QFileInfo::exists(destination) && !QFile::remove(destination)) || !QFile::copy(source, destination)) {
-      AddError(source + QStringLiteral("のコピーに失敗しました"), fileName, QStringLiteral("ファイルコピー"));
-      return false;
-    }
+    if ((QFileInfo::exists(destination) && !QFile::remove(destination)) || !QFile::copy(source, destination))
+      return FailDelivery(source + QStringLiteral("のコピーに失敗しました"), fileName, QStringLiteral("ファイルコピー"),
+                          reason);
     return true;
   }
   const auto state = MakeStateBlock(dialog);
-  return ConvertBoring(source, destination, dialog.DeliveryData().ExchangeVersion, *state);
+  return ConvertBoring(source, destination, dialog.DeliveryData().ExchangeVersion, *state, reason);
 }
 
 }  // namespace
 
+void TCalsDeliveryHost::CountNotChosen(const QString& kind) {
+  for (auto& [counted, count] : NotChosen) {
+    if (counted == kind) {
+      ++count;
+      return;
+    }
+  }
+  NotChosen.emplace_back(kind, 1);
+}
+
 bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
                       const QString& prefix, const QString& extension, std::int32_t number) {
   const QString name = FormatDeliveryNumber(prefix, 4, number) + u'.' + extension;
-  const bool placed = PlaceDeliveryFile(dialog, source, destinationFolder, name);
+  QString reason;
+  const bool placed = PlaceDeliveryFile(dialog, source, destinationFolder, name, number, reason);
   if (!placed) {
-    const QString place = QDir(destinationFolder).dirName() + u'/' + name;
-    dialog.NotWritten << (source.isEmpty() ? place : place + QStringLiteral(" (") + QDir::toNativeSeparators(source) + u')');
+    const QString folderName = QDir(destinationFolder).dirName();
+    if (source.isEmpty())
+      dialog.CountNotChosen(NotChosenKind(folderName));
+    else
+      dialog.NotWritten << folderName + u'/' + name + QStringLiteral(": ") + QDir::toNativeSeparators(reason);
   }
   return placed;
 }
@@ -270,8 +299,10 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const QString boringDtd = QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring);
   const QString dataDtd = QString::fromUtf16(moa ? dtds->dataMoa : dtds->data);
   const auto copyDtd = [&dialog, moa](const QDir& into, const QString& name) {
-    if (CopyDeliveryDtd(DeliveryDtdSource(dialog, name, moa), into.filePath(name), name)) return true;
-    dialog.NotWritten << into.dirName() + u'/' + name;
+    const QString source = DeliveryDtdSource(dialog, name, moa);
+    if (CopyDeliveryDtd(source, into.filePath(name), name)) return true;
+    dialog.NotWritten << into.dirName() + u'/' + name + QStringLiteral(": ") + QDir::toNativeSeparators(source) +
+                             QStringLiteral("のコピーに失敗しました");
     return false;
   };
   bool complete = copyDtd(boring, boringDtd);

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QWidget;
 class TBasicBoringLogAppSetting;
@@ -27,10 +29,14 @@ class TCalsDeliveryHost {
   virtual bool FullWidthBracketsChecked() const = 0;
   virtual QWidget* DeliveryOwner() const = 0;
 
-  // What the writers could not write, each by its place in the delivery with its source
-  // ("DATA/BED0003.XML (…/B-3.xml)"), for the closing message; the window empties it before a
-  // writer runs.
+  // What the writers were given and could not write, each by its place in the delivery with
+  // the reason ("DATA/BED0003.XML: …/B-3.xmlが存在しません"), for the closing message; the
+  // window empties it before a writer runs.
   QStringList NotWritten;
+  // The files of the borings that were never chosen, counted by kind ("柱状図PDF未指定"), in
+  // the order first met; the window empties it with NotWritten.
+  std::vector<std::pair<QString, int>> NotChosen;
+  void CountNotChosen(const QString& kind);
 };
 
 // "BORING" below the folder. First checks that every installed file it will copy is in the
@@ -47,7 +53,8 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
 bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder);
 // Puts one boring file into a delivery folder under its numbered name: copied byte for byte,
 // or, for a container or exchange XML, converted to the project's edition. True when in place;
-// otherwise the file joins the host's NotWritten.
+// otherwise the file joins the host's NotWritten with its reason, or, when it was never chosen,
+// is counted in NotChosen.
 bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
                       const QString& prefix, const QString& extension, std::int32_t number);
 

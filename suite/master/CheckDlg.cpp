@@ -51,7 +51,7 @@ QStringList SheetLines(const TAdvStringGrid& grid, QChar separator, const QStrin
 }
 
 // The application's main form: the first main window among the top-level windows. The check
-// window stays with it, not with a dialog that happens to be active.
+// window stays with it, not with a modeless dialog that happens to be active.
 QWidget* MainFormOfApplication() {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (qobject_cast<QMainWindow*>(top) && !top->isHidden()) return top;
@@ -155,8 +155,25 @@ void TCheckDialog::ErrorSheetGetCellColor(QObject* sender, int row, int, QBrush&
   SetStripeBrushColor(sender, row, brush, kStripeFirst, kStripeSecond);
 }
 
+void TCheckDialog::OwnerFinished() {
+  // The modal window that owned the list has ended: the list stays, with the main form.
+  setParent(MainFormOfApplication(), windowFlags());
+  show();
+}
+
 void ShowCheckDialog() {
-  if (!CheckDialog) CheckDialog = new TCheckDialog(MainFormOfApplication());
+  // While a modal window runs (the delivery dialog), the list belongs to it: a window of another
+  // owner would stand behind it and take no input.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = modal ? modal : MainFormOfApplication();
+  if (!CheckDialog) {
+    CheckDialog = new TCheckDialog(owner);
+  } else if (CheckDialog->parentWidget() != owner) {
+    CheckDialog->setParent(owner, CheckDialog->windowFlags());
+  }
+  if (auto* dialog = qobject_cast<QDialog*>(modal))
+    QObject::connect(dialog, &QDialog::finished, CheckDialog.data(), &TCheckDialog::OwnerFinished,
+                     Qt::UniqueConnection);
   CheckDialog->FillCheckResults();
   CheckDialog->show();
   CheckDialog->raise();

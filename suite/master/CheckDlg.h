@@ -37,6 +37,8 @@ class TCheckDialog : public QDialog {
   // When the window closes (close box, "閉じる" or Esc): the process-wide reference is cleared
   // and the window is freed.
   void FormClose();
+  // The modal window that owned the list has ended: the list goes on with the main form.
+  void OwnerFinished();
   void mmExitClick();
   void mmCopyClick();
   void mmSaveAsClick();
@@ -47,6 +49,8 @@ class TCheckDialog : public QDialog {
 extern QPointer<TCheckDialog> CheckDialog;
 
 // Opens the window (or takes the open one), fills it from the lists and brings it to the front.
+// Its owner is the modal window running, when one is (so that it is in front of it and takes
+// input), else the main form.
 void ShowCheckDialog();
 
 // The whole grid, its header row and number column included, as the clipboard takes it: cells

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTabBar>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
 #include "ZrProjectFixture.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
@@ -590,10 +593,11 @@ TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
     form.CloseButton->click();
   };
   EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
-  EXPECT_EQ(messages, QStringList{u"電子納品データは不完全です。次のファイルが作成されていません:\nLOG/BRG0002.PDF"_s});
+  EXPECT_EQ(messages, QStringList{u"電子納品データは不完全です。\n\n次のファイルが指定されていません "
+                                  u"(ボーリングごとにチェック結果に表示しています):\n柱状図PDF未指定: 1本"_s});
   ASSERT_TRUE(CheckDialog);
   ASSERT_FALSE(checkRows.isEmpty());
-  EXPECT_TRUE(checkRows[0].contains(u"BRG0002.PDFが設定されていません"_s)) << checkRows[0].toStdString();
+  EXPECT_EQ(checkRows[0], u"[エラー]BRG0002.PDFが設定されていません ("_s + Data.Borings[1].name + u')');
   delete CheckDialog.data();
 
   ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"BRG0200.DTD"_s), "<!-- BRG0200 -->\n"));
@@ -636,13 +640,106 @@ TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
     form.CloseButton->click();
   };
   EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
-  EXPECT_EQ(messages, QStringList{u"電子納品データは不完全です。次のファイルが作成されていません:\nDATA/BED0002.XML ("_s +
-                                  QDir::toNativeSeparators(gone) + u')'});
+  EXPECT_EQ(messages, QStringList{u"電子納品データは不完全です。\n\n次のファイルが作成されていません:\nDATA/BED0002.XML: "_s +
+                                  QDir::toNativeSeparators(gone) + u"が存在しません"_s});
   EXPECT_TRUE(QFileInfo::exists(third + u"/BORING/DATA/BED0001.XML"_s));
   EXPECT_FALSE(QFileInfo::exists(third + u"/BORING/DATA/BED0002.XML"_s));
   ASSERT_FALSE(checkRows.isEmpty());
   EXPECT_TRUE(checkRows[0].contains(gone + u"が存在しません"_s)) << checkRows[0].toStdString();
   delete CheckDialog.data();
+}
+
+TEST_F(CalsForm, IncompleteDeliveryBoxNamesFailuresFirstCountsTheUnchosenAndKeepsToItsScreen) {
+  // 45 borings made from the samples under names of their own, no log and no simplified log
+  // chosen (the usual first delivery); one boring file or all of them gone from the disk.
+  const QStringList samples = ZrBoringSampleFiles();
+  ASSERT_FALSE(samples.isEmpty());
+  const QDir dtd(AppSetting.GetDefaultFolder(u"Dtd"_s));
+  for (const QString& name : QDir(ZrTestDataPath(u"dtd"_s)).entryList(QDir::Files))
+    QFile::copy(ZrTestDataPath(u"dtd/"_s + name), dtd.filePath(name));
+  ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"BRG0200.DTD"_s), "<!-- BRG0200 -->\n"));
+  const struct {
+    const char* label;
+    std::vector<int> removed;  // boring numbers, from 1
+  } cases[] = {{"one boring file gone", {17}}, {"every boring file gone", {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<int> removed = c.removed;
+    if (removed.empty())
+      for (int k = 1; k <= 45; ++k) removed.push_back(k);
+    const QDir borings(Work.filePath(QString::fromLatin1(c.label)));
+    QDir().mkpath(borings.path());
+    Data.Borings.resize(45);
+    for (int k = 0; k < 45; ++k) {
+      TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
+      boring = TBedManagerBoring();
+      boring.name = u"B-%1"_s.arg(k + 1, 2, 10, QChar(u'0'));
+      boring.file_name = borings.filePath(boring.name + u".xml"_s);
+      ASSERT_TRUE(QFile::copy(samples[k % samples.size()], boring.file_name));
+    }
+    QStringList failures;
+    for (const int k : removed) {
+      const QString& file = Data.Borings[static_cast<std::size_t>(k - 1)].file_name;
+      ASSERT_TRUE(QFile::remove(file));
+      failures << u"DATA/BED%1.XML: "_s.arg(k, 4, 10, QChar(u'0')) + QDir::toNativeSeparators(file) + u"が存在しません"_s;
+    }
+    ChosenFolder = borings.filePath(u"out"_s);
+    QDir().mkpath(ChosenFolder);
+
+    // As under exec(): the delivery dialog is application-modal.
+    TCALSForm2 form(nullptr, Data, Setting, AppSetting);
+    form.LoadBorings();
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    QString text;
+    int boxHeight = 0;
+    int available = 0;
+    ZrInspectMessageBoxOf([&] { form.MakeBoringFolderButton->click(); },
+                          [&](QDialog& box) {
+                            text = ZrShownMessageBoxText(box);
+                            boxHeight = box.frameGeometry().height();
+                            available = box.screen()->availableGeometry().height();
+                            KeepScreenshot(box, u"cals-incomplete-box-%1.png"_s.arg(removed.size()));
+                          });
+    EXPECT_EQ(QDir(ChosenFolder + u"/BORING/DATA"_s).entryList({u"*.XML"_s}, QDir::Files).size(),
+              45 - static_cast<qsizetype>(removed.size()));
+    EXPECT_GT(boxHeight, 0);
+    EXPECT_LE(boxHeight, available);
+    EXPECT_EQ(text, u"電子納品データは不完全です。\n\n次のファイルが作成されていません:\n"_s + failures.join(u'\n') +
+                        u"\n\n次のファイルが指定されていません (ボーリングごとにチェック結果に表示しています):\n"
+                        u"柱状図PDF未指定: 45本\n電子簡略柱状図未指定: 45本"_s);
+
+    // The check list, with every boring's line, belongs to the modal dialog and takes input.
+    ASSERT_TRUE(CheckDialog);
+    EXPECT_EQ(CheckDialog->parentWidget(), &form);
+    EXPECT_FALSE(CheckDialog->isModal());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(CheckDialog.data()));
+    TAdvStringGrid& sheet = *CheckDialog->ErrorSheet;
+    EXPECT_GE(sheet.RowCount(), 1 + static_cast<int>(removed.size()) + 90);
+    QStringList rows;
+    for (int row = 1; row < sheet.RowCount(); ++row) rows << sheet.Cells(3, row);
+    EXPECT_TRUE(rows.contains(u"[エラー]BRG0045.P21が設定されていません (B-45)"_s)) << rows.join(u'\n').toStdString();
+    ASSERT_NE(sheet.Row(), 3);
+    const QPoint cell = sheet.viewport()->mapTo(CheckDialog.data(), sheet.CellRect(2, 3).center());
+    QTest::mouseClick(CheckDialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(sheet.Row(), 3) << "the check list took no click while the delivery dialog was open";
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty() && removed.size() == 1) {
+      // The two windows where they stand, the check list over the delivery dialog.
+      const QRect both = form.frameGeometry().united(CheckDialog->frameGeometry());
+      QPixmap picture(both.size());
+      picture.fill(Qt::darkGray);
+      QPainter painter(&picture);
+      painter.drawPixmap(form.geometry().topLeft() - both.topLeft(), form.grab());
+      painter.drawPixmap(CheckDialog->geometry().topLeft() - both.topLeft(), CheckDialog->grab());
+      painter.end();
+      picture.save(shots + u"/cals-check-list-over-dialog.png"_s);
+    }
+    form.hide();
+    if (CheckDialog) delete CheckDialog.data();
+    ClearErrors();
+  }
 }
 
 TEST_F(CalsForm, ProgramButtonsStartThePlainProgramBesideTheSuite) {

@@ -432,11 +432,14 @@ TEST_F(DeliveryFolder, FailuresOfSingleFilesAreListedAndTheRunGoesOn) {
   ASSERT_TRUE(MakeBoringFolder(Host, Out.path()));
   const QStringList errors = ErrorMessages();
   EXPECT_TRUE(errors.contains(broken + u"は読み込めません"_s)) << errors.join(u'\n').toStdString();
-  EXPECT_TRUE(errors.contains(u"BRG0002.PDFが設定されていません"_s));
+  // A file never chosen names its boring as well.
+  ASSERT_FALSE(Host.Data.Borings[1].name.isEmpty());
+  const QString unset = u"BRG0002.PDFが設定されていません ("_s + Host.Data.Borings[1].name + u')';
+  EXPECT_TRUE(errors.contains(unset));
   EXPECT_TRUE(errors.contains(Sources.filePath(u"nowhere.p21"_s) + u"が存在しません"_s));
   bool pdfEntry = false;
   for (int i = 0; i < GetErrorCount(); ++i) {
-    if (GetError(i).Message == u"BRG0002.PDFが設定されていません"_s) {
+    if (GetError(i).Message == unset) {
       pdfEntry = GetError(i).Place == u"BRG0002.PDF"_s && GetError(i).Value == u"オリジナルファイル"_s;
     }
   }

@@ -248,7 +248,7 @@ bool TCoreImageManagerMainForm::LoadDataFile(const QString& path) {
     return false;
   }
   OrganizeImage = nullptr;  // the boxes were replaced
-  FInfoRowPhotos.clear();   // the information rows were of the document before
+  FInfoRows.clear();   // the information rows were of the document before
   SetCurrentFileName(path);
   SortAndListCoreBoxes();
   {
@@ -344,10 +344,8 @@ void TCoreImageManagerMainForm::mfNewClick() {
 void TCoreImageManagerMainForm::mfHistsClick(QAction* item) {
   const auto index = ZrControlTag(item);
   if (index < 0 || index >= SettingData.Histories.size()) return;
-  if (!CoreImageList.Boxes.empty() &&
-      ShowPlatformMessage(u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s, QString(), TZrMsgButtons::YesNo,
-                          TZrMsgIcon::Question) != ZrMsgYes)
-    return;
+  // As 開く: asked only when boxes not yet saved would be lost; the pool stays.
+  if (!ConfirmDiscard(u"現在のデータを廃棄して別のファイルを読み込みしますか?"_s, false)) return;
   const QString path = SettingData.Histories[index];  // the open rewrites the history
   LoadDataFile(path);
 }

@@ -484,10 +484,17 @@ class TCoreImageManagerMainForm : public QMainWindow {
   // The organise page: the mouse position of the box list's popup.
   QPoint FOrganizeCorePopupAt{-1, -1};
   // The information page: its editing object, its undo and, per data row, the picture of the
-  // adopted photograph the row was filled from (none: the row writes nothing back).
+  // adopted photograph the row was filled from (none: the row writes nothing back) with the
+  // date and time texts it was filled with (cells still showing them give back the photograph's
+  // own shooting time, seconds included).
   std::unique_ptr<TVarenAdvStringGridCommon> FInfoGridCommon;
   std::unique_ptr<TVarenAdvStringGridUndoSet> FInfoUndoSet;
-  std::vector<std::weak_ptr<QByteArray>> FInfoRowPhotos;
+  struct TInfoRow {
+    std::weak_ptr<QByteArray> Picture;
+    QString Date;
+    QString Time;
+  };
+  std::vector<TInfoRow> FInfoRows;
   bool FInfoPasteRecorded = false;  // the paste-done event recorded the paste as an undo step
   struct TThumbnailCache;
   std::shared_ptr<TThumbnailCache> FThumbnails;  // made on the first thumbnail

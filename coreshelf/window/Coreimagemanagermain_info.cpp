@@ -53,6 +53,18 @@ QString ShotTimeText(double value) {
   return TwoDigits(time.hour()) + u':' + TwoDigits(time.minute());
 }
 
+// The date of `value` with the time of day of `timeOf` (to the millisecond).
+double WithTimeOfDayOf(double value, double timeOf) {
+  QDate date;
+  QTime time;
+  ZrSplitDateTimeValue(value, date, time);
+  QDate ignored;
+  QTime kept;
+  ZrSplitDateTimeValue(timeOf, ignored, kept);
+  if (!date.isValid() || !kept.isValid()) return value;
+  return ZrDateTimeValue(date, kept);
+}
+
 }  // namespace
 
 void TCoreImageManagerMainForm::BuildInfoTab() {
@@ -153,7 +165,7 @@ void TCoreImageManagerMainForm::ResetInfoSheetEditing() {
   FInfoGridCommon->EnterMode = gemFirstTabDown;
   FInfoUndoSet->Record(InfoSheet);
   // The rows shown belong to the document before: none of them is written back.
-  FInfoRowPhotos.clear();
+  FInfoRows.clear();
 }
 
 void TCoreImageManagerMainForm::StoreInfoSheet() { WriteInfoSheetBack(); }
@@ -162,7 +174,7 @@ void TCoreImageManagerMainForm::InfoTabShow() {
   TAdvStringGrid* grid = InfoSheet;
   const int fixed = grid->FixedRows();
   const std::vector<TCoreImageDepthData>& boxes = CoreImageList.Boxes;
-  FInfoRowPhotos.assign(boxes.size(), std::weak_ptr<QByteArray>());
+  FInfoRows.assign(boxes.size(), TInfoRow());
   if (boxes.empty()) {
     grid->SetRowCount(fixed + 1);
     grid->ClearNormalCells();
@@ -180,12 +192,15 @@ void TCoreImageManagerMainForm::InfoTabShow() {
     const std::int32_t adopted = box.FindAdoptedImage();
     if (adopted < 0) continue;
     const TCoreImageData& photo = box.Images[static_cast<size_t>(adopted)];
-    grid->SetCells(kColDate, row, ShotDateText(photo.ShotDateTime));
-    grid->SetCells(kColTime, row, ShotTimeText(photo.ShotDateTime));
+    TInfoRow& filled = FInfoRows[i];
+    filled.Picture = photo.ImageStream;
+    filled.Date = ShotDateText(photo.ShotDateTime);
+    filled.Time = ShotTimeText(photo.ShotDateTime);
+    grid->SetCells(kColDate, row, filled.Date);
+    grid->SetCells(kColTime, row, filled.Time);
     grid->SetCells(kColPlace, row, photo.ShotPlace);
     grid->SetCells(kColWeather, row, photo.Weather);
     grid->SetCells(kColComment, row, photo.Comment);
-    FInfoRowPhotos[i] = photo.ImageStream;
   }
 }
 
@@ -202,15 +217,23 @@ void TCoreImageManagerMainForm::WriteInfoSheetBack() {
     }
     return nullptr;
   };
-  for (size_t i = 0; i < FInfoRowPhotos.size(); ++i) {
+  for (size_t i = 0; i < FInfoRows.size(); ++i) {
     const int row = fixed + static_cast<int>(i);
     if (row >= grid->RowCount()) break;
-    const std::shared_ptr<QByteArray> picture = FInfoRowPhotos[i].lock();
+    const TInfoRow& filled = FInfoRows[i];
+    const std::shared_ptr<QByteArray> picture = filled.Picture.lock();
     if (!picture) continue;  // a row of no adopted photograph, or of one gone since
     TCoreImageData* photo = adoptedWith(picture.get());
     if (!photo) continue;  // no longer adopted
-    const double shot = ParseDateTimeText(grid->Cells(kColDate, row) + u' ' + grid->Cells(kColTime, row));
-    if (shot != 0) photo->ShotDateTime = shot;
+    const QString date = grid->Cells(kColDate, row);
+    const QString time = grid->Cells(kColTime, row);
+    // Cells still showing what they were filled with give back the photograph's own value: the
+    // sheet shows no seconds, and nobody typed the time away.
+    if (date != filled.Date || time != filled.Time) {
+      double shot = ParseDateTimeText(date + u' ' + time);
+      if (shot != 0 && time == filled.Time) shot = WithTimeOfDayOf(shot, photo->ShotDateTime);
+      if (shot != 0) photo->ShotDateTime = shot;
+    }
     photo->ShotPlace = grid->Cells(kColPlace, row);
     photo->Weather = grid->Cells(kColWeather, row);
     photo->Comment = grid->Cells(kColComment, row);

@@ -209,7 +209,7 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          EXPECT_EQ(answers.Requests[1].InitialDir, t.FData);
          EXPECT_TRUE(answers.Requests[1].FileName.isEmpty());
        }},
-      {"a recent item asks only when boxes exist, not for photographs in the pool alone",
+      {"a recent item asks only when boxes not yet saved would be lost, not for photographs in the pool",
        [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
          answers.File = t.WriteBoxFile(u"B-1.cpd"_s);
          form.mfOpenClick();

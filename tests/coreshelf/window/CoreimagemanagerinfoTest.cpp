@@ -10,11 +10,15 @@
 #include "ZrCorePhotoFixture.h"
 #include "ZrDateTime.h"
 #include "ZrKnownFolders.h"
+#include "ZrMessage.h"
 #include "ZrTempHome.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
 #include <QDate>
+#include <QDateTime>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTime>
 
@@ -147,20 +151,31 @@ TEST_F(CoreImageManagerInfo, RowsChecksAndUndoOfThePage) {
          EXPECT_EQ(photo.ShotPlace, u"第二現場"_s);
          EXPECT_EQ(photo.ShotDateTime, ZrDateTimeValue(QDate(2020, 3, 4), QTime(9, 5)));
        }},
-      {"a time with seconds shows without them and is saved without them",
+      {"a time with seconds shows without them; the file keeps them unless the time was typed",
        [](CoreImageManagerInfo& t) {
-         TInfoForm& form = t.Show({Box("0.00", "5.00", {Photo(ciaAdopted)})});
+         TInfoForm& form = t.Show({Box("0.00", "5.00", {Photo(ciaAdopted)}), Box("5.00", "10.00", {Photo(ciaAdopted)}),
+                                   Box("10.00", "15.00", {Photo(ciaAdopted)})});
          EXPECT_EQ(form.InfoSheet->Cells(3, 1), u"14:30"_s);
+         bool valid = false;
+         t.Type(3, 2, u"9:5"_s, valid);
+         t.Type(2, 3, u"2020/03/04"_s, valid);
          const QString path = t.FHome.Root() + u"/info.cpd"_s;
          ASSERT_TRUE(form.SaveDataFile(path));
          TCoreImageDepthList read;
          ASSERT_TRUE(LoadCoreImageFile(path, read));
-         ASSERT_EQ(read.Boxes.size(), 1u);
-         QDate date;
-         QTime time;
-         ZrSplitDateTimeValue(read.Boxes[0].Images[0].ShotDateTime, date, time);
-         EXPECT_EQ(date, QDate(2019, 7, 5));
-         EXPECT_EQ(time, QTime(14, 30, 0));
+         ASSERT_EQ(read.Boxes.size(), 3u);
+         const struct {
+           const char* what;
+           QDateTime shot;
+         } rows[] = {{"untouched", QDateTime(QDate(2019, 7, 5), QTime(14, 30, 45))},
+                     {"time typed", QDateTime(QDate(2019, 7, 5), QTime(9, 5, 0))},
+                     {"date typed, time untouched", QDateTime(QDate(2020, 3, 4), QTime(14, 30, 45))}};
+         for (std::size_t i = 0; i < 3; ++i) {
+           QDate date;
+           QTime time;
+           ZrSplitDateTimeValue(read.Boxes[i].Images[0].ShotDateTime, date, time);
+           EXPECT_EQ(QDateTime(date, time), rows[i].shot) << rows[i].what;
+         }
        }},
       {"undo after a paste restores the cells",
        [](CoreImageManagerInfo& t) {
@@ -240,4 +255,42 @@ TEST_F(CoreImageManagerInfo, WriteBackReachesOnlyTheRowsOwnAdoptedPhotographs) {
     SCOPED_TRACE(c.what);
     c.run(*this);
   }
+}
+
+TEST_F(CoreImageManagerInfo, ShowingThePageOfAFileWithSecondsLosesNothingAndAsksNothing) {
+  TCoreImageDepthList document;
+  document.Boxes = {Box("0.00", "5.00", {Photo(ciaAdopted, u"現場"_s)}), Box("5.00", "10.00", {Photo(ciaAdopted)})};
+  const QString path = FHome.Root() + u"/seconds.cpd"_s;
+  ASSERT_TRUE(SaveCoreImageFile(path, document));
+  TZrMessageRecorder messages(ZrMsgNo);
+  TInfoForm& form = *FForm;
+  ASSERT_TRUE(form.LoadDataFile(path));
+  form.JobPage->setCurrentWidget(form.InfoTab);
+  ASSERT_EQ(form.InfoSheet->Cells(3, 1), u"14:30"_s);
+
+  // Nothing typed: closing asks nothing and the window closes.
+  EXPECT_TRUE(form.close());
+  EXPECT_EQ(messages.Texts(), QStringList());
+  EXPECT_FALSE(form.isVisible());
+
+  // Saved after the page was shown: the file still holds the seconds.
+  form.show();
+  form.JobPage->setCurrentWidget(form.InfoTab);
+  form.mfSaveClick();
+  TCoreImageDepthList read;
+  ASSERT_TRUE(LoadCoreImageFile(path, read));
+  ASSERT_EQ(read.Boxes.size(), 2u);
+  for (const TCoreImageDepthData& box : read.Boxes) {
+    QDate date;
+    QTime time;
+    ZrSplitDateTimeValue(box.Images[0].ShotDateTime, date, time);
+    EXPECT_EQ(QDateTime(date, time), QDateTime(QDate(2019, 7, 5), QTime(14, 30, 45)));
+  }
+
+  // Just saved: the recent file opens without a question.
+  ASSERT_FALSE(form.mfHists->actions().isEmpty());
+  EXPECT_EQ(form.mfHists->actions().front()->text(), path);
+  form.mfHists->actions().front()->trigger();
+  EXPECT_EQ(messages.Texts(), QStringList());
+  EXPECT_EQ(form.CoreImageList.Boxes.size(), 2u);
 }

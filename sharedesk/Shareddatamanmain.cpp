@@ -14,8 +14,10 @@
 #include "Setupsharedfolderdlg.h"
 #include "Sharedfolderman.h"
 #include "UserDefineListDlg.h"
+#include "Userrockform.h"
 #include "Varenadvstringgrid_common.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,6 +58,42 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& capt
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
+}
+
+// Whether a list whose shared file was just loaded may be edited. A missing file is an empty
+// list; a file that is there and was refused is told, with the reasons its load recorded from
+// `errorsBefore` on, and nothing is offered for editing: an empty list in its place would look
+// like a shared list without entries and lose what the user types.
+bool SharedListEditable(bool loaded, const QString& path, int errorsBefore, const QString& caption) {
+  if (loaded || !QFileInfo::exists(path)) return true;
+  const QString statement = caption + u"のファイルを読み込めません"_s;  // said by the first line already
+  QStringList reasons;
+  for (int i = errorsBefore; i < GetErrorCount(); ++i)
+    if (GetError(i).Message != statement) reasons << GetError(i).Message;
+  reasons.removeDuplicates();
+  if (reasons.isEmpty()) {
+    // The load told no more: say what can be seen from here.
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+      reasons << u"ファイルではありません"_s;
+    else if (!file.open(QIODevice::ReadOnly))
+      reasons << (file.error() == QFileDevice::PermissionsError ? ZrSystemErrorText(EACCES) : file.errorString());
+    else
+      reasons << u"ファイルの内容が壊れているか、途中で切れています"_s;
+  }
+  ShowPlatformMessage(u"共有フォルダーの"_s + statement + u"。編集できません。ファイルは変更しません。\n"_s +
+                          QDir::toNativeSeparators(path) + u'\n' + reasons.join(u'\n'),
+                      QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  return false;
+}
+
+// Loads the shared folder's file of one master list into `list`; false when it is there and
+// cannot be read (told to the user).
+template <class TList>
+bool LoadSharedListFile(TList& list, const QString& caption) {
+  const int before = GetErrorCount();
+  const bool loaded = list.LoadFromFile(true);
+  return SharedListEditable(loaded, list.GetFileName(true), before, caption);
 }
 
 }  // namespace
@@ -180,12 +220,13 @@ void TSharedDataManagerMain::ForceUnlockButtonClick() {
 }
 
 // Each list is made before the lock, so that it is freed after the release. Its shared file is
-// read from the shared folder itself, not from the fetched copy; a missing file leaves it empty.
+// read from the shared folder itself, not from the fetched copy; a missing file leaves it empty,
+// one that cannot be read is told and not edited.
 void TSharedDataManagerMain::AgencyButtonClick() {
   TAgencys list;
   const TSharedDataLock lock;
   if (!lock.Held()) return;
-  list.LoadFromFile(true);
+  if (!LoadSharedListFile(list, u"発注機関リスト"_s)) return;
   EditAgencyList(list, kAgencyEnterMode, kAgencyImeSwitch, kOwnerShared);
 }
 
@@ -193,7 +234,7 @@ void TSharedDataManagerMain::CompanyButtonClick() {
   TCompanys list;
   const TSharedDataLock lock;
   if (!lock.Held()) return;
-  list.LoadFromFile(true);
+  if (!LoadSharedListFile(list, u"調査会社リスト"_s)) return;
   EditCompanyList(list, kOwnerShared);
 }
 
@@ -201,7 +242,7 @@ void TSharedDataManagerMain::EngineerButtonClick() {
   TEngineers list;
   const TSharedDataLock lock;
   if (!lock.Held()) return;
-  list.LoadFromFile(true);
+  if (!LoadSharedListFile(list, u"技術者リスト"_s)) return;
   EditEngineerList(list, kOwnerShared);
 }
 
@@ -209,13 +250,19 @@ void TSharedDataManagerMain::MachineButtonClick() {
   TMachines list;
   const TSharedDataLock lock;
   if (!lock.Held()) return;
-  list.LoadFromFile(true);
+  if (!LoadSharedListFile(list, u"機材リスト"_s)) return;
   EditMachineList(list, kOwnerShared);
 }
 
 void TSharedDataManagerMain::RockFormButtonClick() {
   const TSharedDataLock lock;
   if (!lock.Held()) return;
+  // The dialog loads the list itself; a file it could not read is told here, before it opens.
+  TUserRockFormDatas probe;
+  const int before = GetErrorCount();
+  const bool loaded = probe.Load(true);
+  if (!SharedListEditable(loaded, probe.GetFileName(true), before, u"ユーザー定義リスト"_s))
+    return;
   EditUserRockFormList(this, true);
 }
 

@@ -380,6 +380,63 @@ TEST_F(SharedDataManagerMain, EachCommandHoldsTheLockOnlyWhileItsDialogIsOpen) {
   EXPECT_EQ(messages.Count(), 0) << messages.Texts().join(u'|').toStdString();
 }
 
+// A shared list file cut short: its command says at once that the file cannot be read and why,
+// offers no empty list to edit and leaves the file as it was; a missing file still opens an
+// empty list.
+TEST_F(SharedDataManagerMain, AnUnreadableSharedListIsToldAtOpenAndNotOfferedEmpty) {
+  StartWith(FShared);
+  WriteLists();
+  TZrMessageRecorder messages;
+  TSharedDataManagerMain& f = Show();
+  const QString jsonCut = u"JSONのテキストが途中で終わっています"_s;
+  struct TList {
+    QString path;
+    QString caption;
+    QString reason;
+  };
+  const std::map<QString, TList> lists = {
+      {u"発注機関"_s, {TAgencys().GetFileName(true), u"発注機関リスト"_s, jsonCut}},
+      {u"会社名"_s, {TCompanys().GetFileName(true), u"調査会社リスト"_s, jsonCut}},
+      {u"技術者"_s, {TEngineers().GetFileName(true), u"技術者リスト"_s, u"ファイルの内容が壊れているか、途中で切れています"_s}},
+      {u"ボーリング機材"_s, {TMachines().GetFileName(true), u"機材リスト"_s, jsonCut}},
+      {u"岩石・岩相名"_s, {TUserRockFormDatas().GetFileName(true), u"ユーザー定義リスト"_s, jsonCut}},
+  };
+  for (const TLockingCommand& c : LockingCommands()) {
+    const auto list = lists.find(QString::fromUtf8(c.what));
+    if (list == lists.end()) continue;  // not a list
+    SCOPED_TRACE(c.what);
+    const auto& [path, caption, reason] = list->second;
+    ASSERT_TRUE(path.startsWith(FShared)) << path.toStdString();
+    const QByteArray whole = ZrReadFileBytes(path);
+    ASSERT_GT(whole.size(), 20);
+    qsizetype half = whole.size() / 2;
+    while (half > 0 && static_cast<unsigned char>(whole[half - 1]) >= 0x80) --half;  // not inside a character
+    const QByteArray cut = whole.left(half);
+    ASSERT_TRUE(ZrWriteFileBytes(path, cut));
+    int opened = 0;
+    c.hook([&](QDialog& d) {
+      ++opened;
+      d.reject();
+    });
+    messages.Clear();
+    Click(f.*c.button);
+    EXPECT_EQ(opened, 0) << "an empty list was offered for editing";
+    EXPECT_EQ(messages.Texts(), QStringList{u"共有フォルダーの"_s + caption +
+                                            u"のファイルを読み込めません。編集できません。ファイルは変更しません。\n"_s +
+                                            QDir::toNativeSeparators(path) + u'\n' + reason});
+    EXPECT_EQ(ZrReadFileBytes(path), cut);
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+
+    // Gone from the folder: an empty list to fill, as before.
+    ASSERT_TRUE(QFile::remove(path));
+    messages.Clear();
+    Click(f.*c.button);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(messages.Count(), 0) << messages.Texts().join(u'|').toStdString();
+    c.hook(nullptr);
+  }
+}
+
 // A lock file of another user: every command is refused and leaves it in place; the forced
 // release asks, removes it on Yes only and says "解除しました", also when there is none; a lock
 // that cannot be removed is told and stays.

@@ -70,10 +70,12 @@ QMessageBox::StandardButtons ToButtons(TZrMsgButtons b) {
 // Room a window manager's title bar and border take beyond the box itself.
 constexpr int kFrameAllowance = 48;
 
-// The height a box may have on the screen it opens on.
-int AvailableBoxHeight(const QWidget& box) {
+// The size a box may have on the screen it opens on.
+QSize AvailableBoxSize(const QWidget& box) {
   const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry().height() - kFrameAllowance : 600;
+  if (!screen) return QSize(800, 600);
+  const QSize available = screen->availableGeometry().size();
+  return QSize(available.width() - kFrameAllowance, available.height() - kFrameAllowance);
 }
 
 // The list part of a message: a read-only text area as tall as its lines, which scrolls when
@@ -135,8 +137,8 @@ int ShowScrollingBox(const TZrPlatformMessage& m, const QString& head, const QSt
     pressed = FromStandard(buttons->standardButton(button));
     box.accept();
   });
-  box.setMaximumHeight(AvailableBoxHeight(box));
-  box.resize(box.sizeHint().boundedTo(QSize(box.sizeHint().width(), AvailableBoxHeight(box))));
+  box.setMaximumSize(AvailableBoxSize(box));
+  box.resize(box.sizeHint().boundedTo(AvailableBoxSize(box)));
   box.exec();
   if (pressed != 0) return pressed;
   // Closed by Esc or its close box: as a cancel where there is one, else as its default.
@@ -153,11 +155,13 @@ int ShowBox(const TZrPlatformMessage& m) {
   box.setIcon(ToIcon(m.Icon));
   box.setStandardButtons(ToButtons(m.Buttons));
   box.setDefaultButton(ToStandard(DefaultAnswerOf(m)));
-  if (box.sizeHint().height() > AvailableBoxHeight(box)) {
-    // The first paragraph (up to a blank line, else the first line) stays in view.
+  if (box.sizeHint().height() > AvailableBoxSize(box).height()) {
+    // The first paragraph (up to a blank line, else the first line) stays in view; a long one
+    // scrolls after its first line.
+    constexpr qsizetype kHeadLines = 10;
     qsizetype split = m.Text.indexOf(QStringLiteral("\n\n"));
     qsizetype skip = 2;
-    if (split < 0) {
+    if (split < 0 || m.Text.left(split).count(u'\n') >= kHeadLines) {
       split = m.Text.indexOf(u'\n');
       skip = 1;
     }

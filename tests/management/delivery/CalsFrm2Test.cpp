@@ -649,7 +649,7 @@ TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
   delete CheckDialog.data();
 }
 
-TEST_F(CalsForm, IncompleteDeliveryBoxNamesFailuresFirstCountsTheUnchosenAndKeepsToItsScreen) {
+TEST_F(CalsForm, IncompleteDeliveryNamesFailuresFirstInABoxThatFitsAndTheCheckListTakesInputOverTheDialog) {
   // 45 borings made from the samples under names of their own, no log and no simplified log
   // chosen (the usual first delivery); one boring file or all of them gone from the disk.
   const QStringList samples = ZrBoringSampleFiles();
@@ -736,8 +736,12 @@ TEST_F(CalsForm, IncompleteDeliveryBoxNamesFailuresFirstCountsTheUnchosenAndKeep
       painter.end();
       picture.save(shots + u"/cals-check-list-over-dialog.png"_s);
     }
-    form.hide();
-    if (CheckDialog) delete CheckDialog.data();
+    // The dialog ends: the list stays open with the main form.
+    form.reject();
+    ASSERT_TRUE(CheckDialog) << "the check list went with the delivery dialog";
+    EXPECT_NE(CheckDialog->parentWidget(), &form);
+    EXPECT_TRUE(CheckDialog->isVisible());
+    delete CheckDialog.data();
     ClearErrors();
   }
 }

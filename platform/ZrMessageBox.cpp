@@ -78,7 +78,7 @@ QSize AvailableBoxSize(const QWidget& box) {
   return QSize(available.width() - kFrameAllowance, available.height() - kFrameAllowance);
 }
 
-// The list part of a message: a read-only text area as tall as its lines, which scrolls when
+// The list below a message's head: a read-only text area as tall as its lines, which scrolls when
 // the box cannot give it that much.
 class TMessageDetails : public QPlainTextEdit {
  public:

@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -23,6 +22,7 @@
 #include "Accumulatedata.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Boringhachstandard.h"
+#include "Boringtabbar.h"
 #include "Boringlogdata.h"
 #include "Logviewerprinter.h"
 #include "Modaldlgutil.h"
@@ -187,10 +187,9 @@ void TAccumulatePreviewForm::BuildBody() {
   connect(LaboTestSheetRadio, &QRadioButton::clicked, this, &TAccumulatePreviewForm::LaboTestSheetRadioClick);
   layout->addWidget(PagePanel);
 
-  BoringTab = new QTabBar(this);
-  BoringTab->setExpanding(false);
-  BoringTab->addTab(u"空白"_s);
-  connect(BoringTab, &QTabBar::currentChanged, this, [this](int) { BoringTabChange(); });
+  BoringTab = new stratsum::TBoringTabBar(this);
+  BoringTab->SetTabs({u"空白"_s});
+  connect(BoringTab, &stratsum::TBoringTabBar::currentChanged, this, [this](int) { BoringTabChange(); });
   layout->addWidget(BoringTab);
 
   ViewBox = new QScrollArea(this);
@@ -214,9 +213,11 @@ void TAccumulatePreviewForm::BuildBody() {
 void TAccumulatePreviewForm::LoadTabs(int tabIndex) {
   {
     const QSignalBlocker quiet(BoringTab);
-    while (BoringTab->count() > 0) BoringTab->removeTab(BoringTab->count() - 1);
+    QStringList captions;
+    captions.reserve(static_cast<qsizetype>(Document->datas.size()));
     for (const TAccumulateData& data : Document->datas)
-      BoringTab->addTab(data.boring.isEmpty() ? WithoutExtension(FileNamePart(data.org_file)) : data.boring);
+      captions.append(data.boring.isEmpty() ? WithoutExtension(FileNamePart(data.org_file)) : data.boring);
+    BoringTab->SetTabs(captions);
     if (tabIndex >= 0 && tabIndex < BoringTab->count()) BoringTab->setCurrentIndex(tabIndex);
   }
   msShowLogTest->setChecked(Document->show_labo_test);

@@ -27,11 +27,13 @@ class QMenuBar;
 class QRadioButton;
 class QScrollArea;
 class QStatusBar;
-class QTabBar;
 class QWheelEvent;
 class TBedAccumulateSettingData;
 class TZrImageControl;
 struct TZrPageDevice;
+namespace stratsum {
+class TBoringTabBar;
+}
 
 class TAccumulatePreviewForm : public QDialog {
  public:
@@ -107,7 +109,7 @@ class TAccumulatePreviewForm : public QDialog {
   QLabel* MsgLabel = nullptr;
   QRadioButton* GraphRadio = nullptr;
   QRadioButton* LaboTestSheetRadio = nullptr;
-  QTabBar* BoringTab = nullptr;
+  stratsum::TBoringTabBar* BoringTab = nullptr;
   QScrollArea* ViewBox = nullptr;
   TZrImageControl* PreviewImage = nullptr;
   QStatusBar* PreviewStatusBar = nullptr;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QTabBar>
 
 #include <cstdint>
 #include <limits>
@@ -14,6 +13,7 @@
 #include "Accumulatesumsheet.h"
 #include "Advpreviewdialog.h"
 #include "Bedaccumulatesettingdata.h"
+#include "Boringtabbar.h"
 #include "Modaldlgutil.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrMessage.h"
@@ -114,7 +114,7 @@ TAccumulateBoringSumForm::TAccumulateBoringSumForm(QWidget* owner, TBedAccumulat
   BoringPreviewDialog->PrintSettings = TableGridPrintSettings(u"数量表"_s, fpAlways);
   SetupTableSaveDialog(SaveSheetDialog);
 
-  connect(BoringTab, &QTabBar::currentChanged, this, &TAccumulateBoringSumForm::BoringTabChange);
+  connect(BoringTab, &stratsum::TBoringTabBar::currentChanged, this, &TAccumulateBoringSumForm::BoringTabChange);
   connect(AccumulateSumMainMenu.mfSave, &QAction::triggered, this, &TAccumulateBoringSumForm::mfSaveClick);
   connect(AccumulateSumMainMenu.mfPrint, &QAction::triggered, this, &TAccumulateBoringSumForm::mfPrintClick);
   connect(AccumulateSumMainMenu.mfClose, &QAction::triggered, this, &TAccumulateBoringSumForm::mfCloseClick);

@@ -5,6 +5,7 @@
 #include "Accumulatepreview.h"
 
 #include "Bedaccumulatesettingdata.h"
+#include "Boringtabbar.h"
 #include "Logviewerprinter.h"
 #include "TakeoffFixture.h"
 #include "ZrDrawIF.h"
@@ -32,7 +33,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>

@@ -14,19 +14,23 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 #include "Accumulateboringsumsheet.h"
+#include "Accumulatesumsheet.h"
 #include "Accumulatedata.h"
 #include "Advpreviewdialog.h"
+#include "Boringtabbar.h"
 #include "TableReadBack.h"
 #include "TakeoffFixture.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "ZrTextCodec.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -250,7 +250,7 @@ bool TAccumulateBoringSumForm::WriteHeaders(const TAccumulateBoringTreeNode& nod
         SystemError();
         return false;
       case 2: label = child->key == 0 ? u"オールコア"_s : u"ノンコア"_s; break;
-      case 3: label = u"φ"_s + QString::number(child->key) + u"mm"_s; break;
+      case 3: label = AccumulatePoreSizeLabel(child->key); break;
       case 4:
         label = child->key >= 0 && child->key < Document->soil_type.Count() ? Document->soil_type.Names.at(child->key)
                                                                             : u"区分不明"_s;

@@ -313,7 +313,7 @@ void TAccumulateSumForm::WriteBoringHeaders(const TAccumulateBoringTreeNode& nod
         SystemError();
         return;
       case 2: label = child->key == 0 ? u"オールコア"_s : u"ノンコア"_s; break;
-      case 3: label = u"φ"_s + QString::number(child->key) + u"mm"_s; break;
+      case 3: label = AccumulatePoreSizeLabel(child->key); break;
       case 4: label = NameAt(Document->soil_type, child->key, u"区分不明"_s); break;
       default: break;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -527,6 +529,68 @@ TEST_F(AccumulateSumTotals, ManyMarkedBoringsAreListedBesideTheTableAndPrintedAf
     EXPECT_EQ(text.count(QString(line).remove(u' ') + u'\n'), 1) << line.toStdString();
   EXPECT_TRUE(text.contains(u"0\uFF5E50m以下"_s)) << text.left(2000).toStdString();
   EXPECT_FALSE(text.contains(QChar(0x301C)));
+}
+
+// 200 marked borings under the samples' own file names (44 characters): at 1580 x 1000 every
+// line of the pane, the metres included, lies inside the pane's visible width, measured with
+// the list's own font, and nothing scrolls sideways. With ZR_SCREENSHOT_DIR set, the window is
+// written there.
+TEST_F(AccumulateSumTotals, MarkedBoringsOfLongFileNamesShowTheirMetresInsideThePane) {
+  TZrMessageRecorder quiet(ZrMsgOk);
+  TBedAccumulateSettingData document;
+  std::vector<TAccumulateData> samples;
+  for (const QString& name : QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files)) {
+    TAccumulateData data;
+    ASSERT_TRUE(LoadAccumulateDataFromFile(ZrTestDataPath(u"boring-xml/"_s + name), data, document));
+    samples.push_back(std::move(data));
+  }
+  int longNames = 0;
+  for (int i = 0; i < 200; ++i) {
+    TAccumulateData data = samples[static_cast<std::size_t>(i) % samples.size()];
+    longNames += QFileInfo(data.org_file).fileName().size() >= 44 ? 1 : 0;
+    data.boring += u'-' + QString::number(i + 1);
+    for (TAccumulateBoring& hole : data.borings) {
+      if (hole.Depth.IsNoValue() || hole.pore_sizes.empty()) continue;
+      hole.Depth = TDepth(std::max(0.5, hole.Depth.GetValue() / 100000.0 - 0.75));
+      hole.pore_sizes.back().Depth = hole.Depth;
+    }
+    document.datas.push_back(std::move(data));
+  }
+  ASSERT_GE(longNames, 100);
+  TAccumulateSumForm form(nullptr, &document);
+  BuildAccumulateSumTables(form);
+  form.resize(1580, 1000);
+  form.show();
+  QApplication::processEvents();
+  QListWidget& list = *form.BoringUncountedList;
+  ASSERT_GE(list.count(), 150);
+  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+  const QFontMetrics metrics = list.fontMetrics();
+  const int visible = list.viewport()->width();
+  int wrapped = 0;
+  for (int i = 0; i < list.count(); ++i) {
+    const QListWidgetItem* item = list.item(i);
+    const QStringList lines = item->text().split(u'\n');
+    SCOPED_TRACE(item->toolTip().toStdString());
+    // The printed line (the tip) shown whole: its metres on a line of the item, the rest of it
+    // in order around them.
+    const QString metres = item->toolTip().section(u' ', -1);
+    ASSERT_TRUE(metres.endsWith(u'm'));
+    EXPECT_EQ(QString(item->text()).remove(u'\n').remove(u' ').remove(metres),
+              QString(item->toolTip()).remove(u' ').remove(metres));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.endsWith(metres); }));
+    list.scrollToItem(item);
+    const QRect place = list.visualItemRect(item);
+    EXPECT_GE(place.left(), 0);
+    EXPECT_LE(place.right(), visible);
+    EXPECT_GE(place.height(), lines.size() * metrics.lineSpacing());
+    for (const QString& line : lines) EXPECT_LE(place.left() + metrics.horizontalAdvance(line), visible) << line.toStdString();
+    wrapped += lines.size() > 1 ? 1 : 0;
+  }
+  EXPECT_GT(wrapped, 0);
+  list.scrollToTop();
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty())
+    form.grab().save(QDir(shots).filePath(u"takeoff-summary-long-file-names.png"_s));
 }
 
 TEST(AccumulateSumValues, AngleClasses) {

@@ -450,16 +450,7 @@ TEST_F(AccumulatePreview, TwelveBoringsPrintIntoOneFolderAskedOnceAndACancelLeav
     Form->mfPrintAllClick();
     EXPECT_EQ(never.Asked, 0);
     EXPECT_TRUE(files.Requests.isEmpty());
-    EXPECT_EQ(answer.FolderQuestions, 1);
-    const int written = cancelAt == 0 ? 12 : cancelAt;
-    QStringList names = expected.mid(0, written);
-    names.sort();
-    EXPECT_EQ(answer.Files(), names);
-    for (const QString& name : answer.Files())
-      EXPECT_TRUE(RunTool(u"pdfinfo"_s, {dir.filePath(name)}).contains(u"Pages:"_s)) << name.toStdString();
-    ASSERT_EQ(messages.Count(), 1);
-    const QString closing = QString::number(written) + u"個のPDFファイルを"_s + dir.path() + u"に保存しました"_s;
-    EXPECT_EQ(messages.Texts().front(), cancelAt == 0 ? closing : u"印刷を中止しました。\n"_s + closing);
+    ExpectPdfJobsLeft(answer, expected, cancelAt, messages.Texts());
   }
 }
 

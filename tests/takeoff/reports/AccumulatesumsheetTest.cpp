@@ -427,32 +427,40 @@ TEST_F(AccumulateSumTotals, SummaryWithItsTotalsIsShownOnTheScreen) {
   SetAccumulateSumHook(previous);
 }
 
-// About 200 borings made from the ten sample logs under new names, some of one name, a third
-// of them with their last diameter record cut short; the lines those give, in list order.
-TBedAccumulateSettingData ManyMarkedBorings(QStringList& lines) {
+// The ten sample logs taken off, under their own file names.
+std::vector<TAccumulateData> TakenOffSamples(const TBedAccumulateSettingData& document) {
   TZrMessageRecorder quiet(ZrMsgOk);
-  TBedAccumulateSettingData document;
   std::vector<TAccumulateData> samples;
   for (const QString& name : QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files)) {
     TAccumulateData data;
     EXPECT_TRUE(LoadAccumulateDataFromFile(ZrTestDataPath(u"boring-xml/"_s + name), data, document));
     samples.push_back(std::move(data));
   }
+  return samples;
+}
+
+// Every hole with diameter records cut `metres` short (not above 0.50 m), its last record with
+// it: the layers below are then drilled below the last diameter record.
+void CutHolesShort(TAccumulateData& data, double metres) {
+  for (TAccumulateBoring& hole : data.borings) {
+    if (hole.Depth.IsNoValue() || hole.pore_sizes.empty()) continue;
+    hole.Depth = TDepth(std::max(0.5, hole.Depth.GetValue() / 100000.0 - metres));
+    hole.pore_sizes.back().Depth = hole.Depth;
+  }
+}
+
+// About 200 borings made from the ten sample logs under new names, some of one name, a third
+// of them with their last diameter record cut short; the lines those give, in list order.
+TBedAccumulateSettingData ManyMarkedBorings(QStringList& lines) {
+  TBedAccumulateSettingData document;
+  const std::vector<TAccumulateData> samples = TakenOffSamples(document);
   for (int i = 0; i < 204 && !samples.empty(); ++i) {
     TAccumulateData data = samples[static_cast<std::size_t>(i) % samples.size()];
     const QString number = QString::number(i + 1).rightJustified(3, u'0');
     data.org_file = u"/survey/site-"_s + QString::number(i / 50) + u"/B-"_s + number + u".xml"_s;
     // Every seventh boring is named "B-共通"; the others keep their sample's name with a number.
     data.boring = i % 7 == 3 ? u"B-共通"_s : data.boring + u'-' + number;
-    if (i % 3 == 0) {
-      for (TAccumulateBoring& hole : data.borings) {
-        if (hole.Depth.IsNoValue() || hole.pore_sizes.empty()) continue;
-        const double bottom = hole.Depth.GetValue() / 100000.0;
-        const double cut = std::max(0.5, bottom - 0.5 - (i % 5) * 0.25);
-        hole.Depth = TDepth(cut);
-        hole.pore_sizes.back().Depth = hole.Depth;
-      }
-    }
+    if (i % 3 == 0) CutHolesShort(data, 0.5 + (i % 5) * 0.25);
     document.datas.push_back(std::move(data));
   }
   document.SortDatas();
@@ -536,24 +544,15 @@ TEST_F(AccumulateSumTotals, ManyMarkedBoringsAreListedBesideTheTableAndPrintedAf
 // the list's own font, and nothing scrolls sideways. With ZR_SCREENSHOT_DIR set, the window is
 // written there.
 TEST_F(AccumulateSumTotals, MarkedBoringsOfLongFileNamesShowTheirMetresInsideThePane) {
-  TZrMessageRecorder quiet(ZrMsgOk);
   TBedAccumulateSettingData document;
-  std::vector<TAccumulateData> samples;
-  for (const QString& name : QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files)) {
-    TAccumulateData data;
-    ASSERT_TRUE(LoadAccumulateDataFromFile(ZrTestDataPath(u"boring-xml/"_s + name), data, document));
-    samples.push_back(std::move(data));
-  }
+  const std::vector<TAccumulateData> samples = TakenOffSamples(document);
+  ASSERT_FALSE(samples.empty());
   int longNames = 0;
   for (int i = 0; i < 200; ++i) {
     TAccumulateData data = samples[static_cast<std::size_t>(i) % samples.size()];
     longNames += QFileInfo(data.org_file).fileName().size() >= 44 ? 1 : 0;
     data.boring += u'-' + QString::number(i + 1);
-    for (TAccumulateBoring& hole : data.borings) {
-      if (hole.Depth.IsNoValue() || hole.pore_sizes.empty()) continue;
-      hole.Depth = TDepth(std::max(0.5, hole.Depth.GetValue() / 100000.0 - 0.75));
-      hole.pore_sizes.back().Depth = hole.Depth;
-    }
+    CutHolesShort(data, 0.75);
     document.datas.push_back(std::move(data));
   }
   ASSERT_GE(longNames, 100);

@@ -301,14 +301,7 @@ TEST_F(ViewerPrint, TwelveTabsPrintIntoOneFolderAskedOnceAndACancelLeavesWholeFi
     Messages->Clear();
     Form->mfAllPrintClick();
     EXPECT_TRUE(files.Proposed.isEmpty());
-    EXPECT_EQ(folder.FolderQuestions, 1);
-    const int written = cancelAt == 0 ? 12 : cancelAt;
-    QStringList names = expected.mid(0, written);
-    names.sort();
-    EXPECT_EQ(folder.Files(), names);
-    for (const QString& name : folder.Files()) EXPECT_GE(PdfPages(QDir(out).filePath(name)), 1) << name.toStdString();
-    const QString closing = QString::number(written) + u"個のPDFファイルを"_s + out + u"に保存しました"_s;
-    EXPECT_EQ(Messages->Texts(), QStringList{cancelAt == 0 ? closing : u"印刷を中止しました。\n"_s + closing});
+    ExpectPdfJobsLeft(folder, expected, cancelAt, Messages->Texts());
   }
 }
 

@@ -666,14 +666,7 @@ TEST_F(WellgaugeExport, TwelveBoreholesPrintIntoOneFolderAskedOnceAndACancelLeav
     Form->mfPrintAllClick();
     EXPECT_TRUE(dialog.Offered.empty());
     EXPECT_TRUE(pdf.Requests.empty());
-    EXPECT_EQ(answer.FolderQuestions, 1);
-    const int written = cancelAt == 0 ? 12 : cancelAt;
-    QStringList names = expected.mid(0, written);
-    names.sort();
-    EXPECT_EQ(answer.Files(), names);
-    for (const QString& name : answer.Files()) EXPECT_EQ(PdfInfo(QDir(folder).filePath(name), u"Pages"_s), u"1"_s);
-    const QString closing = QString::number(written) + u"個のPDFファイルを"_s + folder + u"に保存しました"_s;
-    EXPECT_EQ(Messages->Texts(), QStringList{cancelAt == 0 ? closing : u"印刷を中止しました。\n"_s + closing});
+    ExpectPdfJobsLeft(answer, expected, cancelAt, Messages->Texts());
   }
 }
 

@@ -171,6 +171,10 @@ TEST_F(DrawAccumulateOutput, ASectionWithoutDiameterPrintsUnknownNeverTheUnsetMa
   Correction.Setup(&Setting.hach_data, {3, 4, 1, 2});
   const QString pdf = dir.filePath(u"diameterless.pdf"_s);
   ASSERT_TRUE(PrintToPdf(0, pdf));
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    QFile::remove(QDir(shots).filePath(u"takeoff_drawing_diameterless.pdf"_s));
+    QFile::copy(pdf, QDir(shots).filePath(u"takeoff_drawing_diameterless.pdf"_s));
+  }
   const QString first = PdfText(pdf, 1);
   for (const QString& text : {u"孔径不明"_s, u"φ86mm"_s, u"φ66mm"_s, u"11.90"_s})
     EXPECT_TRUE(first.contains(text)) << text.toStdString() << " in " << first.toStdString();

@@ -83,3 +83,13 @@ inline void ExpectPdfJobsLeft(const TPdfJobsAnswer& answer, const QStringList& e
       QString::number(written) + QStringLiteral("個のPDFファイルを") + answer.Folder() + QStringLiteral("に保存しました");
   EXPECT_EQ(messages, QStringList{cancelAt == 0 ? closing : QStringLiteral("印刷を中止しました。\n") + closing});
 }
+
+// The sources of twelve jobs, `prefix`01.xml to `prefix`11.xml and, in "other/", `prefix`01.xml
+// again (relative paths), and in job order the PDF files they print to, the last one numbered.
+inline void TwelveJobSources(const QString& prefix, QStringList& sources, QStringList& pdfs) {
+  for (int i = 0; i < 12; ++i) {
+    const QString name = prefix + QString::number(i == 11 ? 1 : i + 1).rightJustified(2, u'0');
+    sources << (i == 11 ? QStringLiteral("other/") : QString()) + name + QStringLiteral(".xml");
+    pdfs << name + (i == 11 ? QStringLiteral(" (2).pdf") : QStringLiteral(".pdf"));
+  }
+}

@@ -429,13 +429,12 @@ TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfPerBoringIntoOneFol
 TEST_F(AccumulatePreview, TwelveBoringsPrintIntoOneFolderAskedOnceAndACancelLeavesWholeFiles) {
   if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty()) GTEST_SKIP() << "no pdfinfo";
   std::vector<TAccumulateData> twelve;
-  QStringList expected;
+  QStringList sources, pdfs, expected;
+  TwelveJobSources(u"B-"_s, sources, pdfs);
   for (int i = 0; i < 12; ++i) {
     TAccumulateData data = Document.datas[static_cast<std::size_t>(i) % Document.datas.size()];
-    const int number = i == 11 ? 1 : i + 1;
-    data.org_file = (i == 11 ? u"/other/B-"_s : u"/logs/B-"_s) + QString::number(number).rightJustified(2, u'0') + u".xml"_s;
-    expected << u"ボーリング数量計算図 - B-"_s + QString::number(number).rightJustified(2, u'0') +
-                    (i == 11 ? u" (2).pdf"_s : u".pdf"_s);
+    data.org_file = u"/logs/"_s + sources[i];
+    expected << u"ボーリング数量計算図 - "_s + pdfs[i];
     twelve.push_back(std::move(data));
   }
   Document.datas = twelve;

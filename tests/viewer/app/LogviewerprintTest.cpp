@@ -283,12 +283,11 @@ TEST_F(ViewerPrint, EveryTabPrintsIntoItsOwnNamedFile) {
 // the folder holds the whole files written so far and nothing half-written.
 TEST_F(ViewerPrint, TwelveTabsPrintIntoOneFolderAskedOnceAndACancelLeavesWholeFiles) {
   QDir().mkpath(Temp(u"other"_s));
-  QStringList paths, expected;
-  for (int i = 0; i < 12; ++i) {
-    const QString name = u"V"_s + QString::number(i == 11 ? 1 : i + 1).rightJustified(2, u'0');
-    paths << Temp((i == 11 ? u"other/"_s : QString()) + name + u".xml"_s);
+  QStringList sources, paths, expected;
+  TwelveJobSources(u"V"_s, sources, expected);
+  for (const QString& source : sources) {
+    paths << Temp(source);
     ASSERT_TRUE(QFile::copy(SamplePath(u"BOREHOLE_K-NET_BED10118000010002.xml"_s), paths.last()));
-    expected << name + (i == 11 ? u" (2).pdf"_s : u".pdf"_s);
   }
   Start(paths);
   for (const int cancelAt : {0, 7}) {

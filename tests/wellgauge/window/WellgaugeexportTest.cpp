@@ -648,12 +648,9 @@ TEST_F(WellgaugeExport, PrintingAllTabsMakesOneJobPerBoreholeAndSkipsAFailedTab)
 // job, the folder holds the whole files written so far and nothing half-written.
 TEST_F(WellgaugeExport, TwelveBoreholesPrintIntoOneFolderAskedOnceAndACancelLeavesWholeFiles) {
   QDir().mkpath(Out(u"other"_s));
-  QStringList files, expected;
-  for (int i = 0; i < 12; ++i) {
-    const QString name = u"W"_s + QString::number(i == 11 ? 1 : i + 1).rightJustified(2, u'0');
-    files << Boring((i == 11 ? u"other/"_s : QString()) + name + u".xml"_s);
-    expected << name + (i == 11 ? u" (2).pdf"_s : u".pdf"_s);
-  }
+  QStringList sources, files, expected;
+  TwelveJobSources(u"W"_s, sources, expected);
+  for (const QString& source : sources) files << Boring(source);
   Start(files);
   for (const int cancelAt : {0, 7}) {
     SCOPED_TRACE(cancelAt);

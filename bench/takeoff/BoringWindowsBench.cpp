@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -116,36 +117,26 @@ struct TWindowKind {
   std::function<TWindow(TBedAccumulateSettingData&)> Open;
 };
 
-TWindow Shown(std::unique_ptr<QWidget> form, stratsum::TBoringTabBar* tabs) {
+// The window made over the document, its tabs filled from the first boring, and shown.
+template <class Form>
+TWindow Open(TBedAccumulateSettingData& document, stratsum::TBoringTabBar* Form::*tabs) {
+  auto form = std::make_unique<Form>(nullptr, &document);
+  if constexpr (std::is_same_v<Form, TAccumulatePreviewForm>) form->SetFixedDpi(96);
+  form->LoadTabs(0);
+  stratsum::TBoringTabBar* bar = (*form).*tabs;
   form->resize(1050, 720);
   form->show();
   QApplication::processEvents();
-  return {std::move(form), tabs};
+  return {std::move(form), bar};
 }
 
 const TWindowKind kWindows[] = {
     {"ボーリング毎の数量計算図",
-     [](TBedAccumulateSettingData& document) {
-       auto form = std::make_unique<TAccumulatePreviewForm>(nullptr, &document);
-       form->SetFixedDpi(96);
-       form->LoadTabs(0);
-       auto* tabs = form->BoringTab;
-       return Shown(std::move(form), tabs);
-     }},
+     [](TBedAccumulateSettingData& d) { return Open(d, &TAccumulatePreviewForm::BoringTab); }},
     {"ボーリング毎の数量計算表",
-     [](TBedAccumulateSettingData& document) {
-       auto form = std::make_unique<TAccumulateBoringSumForm>(nullptr, &document);
-       form->LoadTabs(0);
-       auto* tabs = form->BoringTab;
-       return Shown(std::move(form), tabs);
-     }},
+     [](TBedAccumulateSettingData& d) { return Open(d, &TAccumulateBoringSumForm::BoringTab); }},
     {"ボーリング毎の室内試験数量表",
-     [](TBedAccumulateSettingData& document) {
-       auto form = std::make_unique<TAccumulateLaboTestSumForm>(nullptr, &document);
-       form->LoadTabs(0);
-       auto* tabs = form->LaboTestTab;
-       return Shown(std::move(form), tabs);
-     }},
+     [](TBedAccumulateSettingData& d) { return Open(d, &TAccumulateLaboTestSumForm::LaboTestTab); }},
 };
 
 // The least CPU of the rounds of opening the window over the document, and of a tab switch

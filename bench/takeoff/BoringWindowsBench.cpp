@@ -14,7 +14,7 @@
 //
 //   build/bench/bench_takeoff_boring_windows [--benchmark_filter=...]
 // ZR_BENCH_SAMPLES names another folder of logs (*.xml) at run time; ZR_BENCH_ROUNDS the rounds
-// per size (3).
+// per size (3; at least 10 up to 1,000 borings).
 
 #include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
@@ -151,7 +151,9 @@ TTimes Measure(const TWindowKind& kind, TBedAccumulateSettingData& document) {
   TTimes times{1e9, 1e9, true};
   const int count = static_cast<int>(document.datas.size());
   const int far = std::max(0, count - static_cast<int>(Samples().Datas.size()));
-  for (int round = 0; round < Rounds(); ++round) {
+  // The small sizes cost little and are the base of the ratios: more rounds steady them.
+  const int rounds = count <= 1000 ? std::max(10, Rounds()) : Rounds();
+  for (int round = 0; round < rounds; ++round) {
     const double start = ProcessCpuSeconds();
     TWindow window = kind.Open(document);
     times.Open = std::min(times.Open, ProcessCpuSeconds() - start);

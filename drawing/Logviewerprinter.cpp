@@ -4,12 +4,15 @@
 #include "ZrMessage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -130,4 +133,121 @@ bool AskPdfFile(const QString& title) {
     return false;
   LogViewerPrinter().SetOutputFileName(dialog.FileName);
   return true;
+}
+
+namespace {
+
+// The folder the last print of several jobs went to, proposed again in the same run.
+QString& LastPdfFolder() {
+  static QString folder;
+  return folder;
+}
+
+// "name.pdf" with " (n)" before the extension.
+QString NumberedPdfName(const QString& name, int number) {
+  const qsizetype dot = name.lastIndexOf(u'.');
+  const QString stem = dot > 0 ? name.left(dot) : name;
+  const QString extension = dot > 0 ? name.mid(dot) : QString();
+  return stem + u" ("_s + QString::number(number) + u')' + extension;
+}
+
+// The files of the jobs in the folder: each title's name, numbered where an earlier job took it
+// or, with `keep`, where a file of that name is there.
+QStringList PdfFileNames(const QStringList& titles, const QDir& folder, bool keep) {
+  QStringList names;
+  QSet<QString> taken;
+  for (const QString& title : titles) {
+    const QString name = QFileInfo(ProposedPdfName(title)).fileName();
+    QString chosen = name;
+    for (int number = 2; taken.contains(chosen) || (keep && QFileInfo::exists(folder.filePath(chosen))); ++number)
+      chosen = NumberedPdfName(name, number);
+    taken.insert(chosen);
+    names.append(chosen);
+  }
+  return names;
+}
+
+}  // namespace
+
+TPdfJobs::TPdfJobs(QStringList titles, QWidget* owner) : FTitles(std::move(titles)), FOwner(owner) {}
+
+bool TPdfJobs::Ask() {
+  if (FTitles.isEmpty()) return true;
+  if (FTitles.size() == 1) return AskPdfFile(FTitles.front());
+  QString folder = LastPdfFolder();
+  if (folder.isEmpty() && FTitles.front().contains(u'/')) folder = QFileInfo(FTitles.front()).path();
+  if (folder.isEmpty()) folder = QDir::homePath();
+  if (!ZrBrowseForFolder(FOwner, u"PDFファイルの保存先フォルダを選択してください"_s, folder)) return false;
+  LastPdfFolder() = folder;
+  const QDir dir(folder);
+  QStringList names = PdfFileNames(FTitles, dir, false);
+  int existing = 0;
+  for (const QString& name : names) existing += QFileInfo::exists(dir.filePath(name)) ? 1 : 0;
+  if (existing > 0) {
+    const int answer = ShowPlatformMessage(
+        QDir::toNativeSeparators(folder) + u"には同じ名前のファイルが"_s + QString::number(existing) +
+            u"個あります。\n上書きしますか?\n（いいえ: 番号を付けた名前で保存します）"_s,
+        QString(), TZrMsgButtons::YesNoCancel, TZrMsgIcon::Question);
+    if (answer == ZrMsgCancel) return false;
+    if (answer != ZrMsgYes) names = PdfFileNames(FTitles, dir, true);
+  }
+  FFolder = folder;
+  FNames = names;
+  return true;
+}
+
+int TPdfJobs::Print(const std::function<bool(int)>& printJob) {
+  if (FTitles.isEmpty()) return 0;
+  if (FTitles.size() == 1) return printJob(0) ? 1 : 0;
+  const QDir dir(FFolder);
+  const int total = static_cast<int>(FTitles.size());
+  QProgressDialog progress(u"PDFファイルを書き出しています"_s, u"キャンセル"_s, 0, total, FOwner);
+  progress.setObjectName(u"PdfJobsProgress"_s);
+  progress.setWindowTitle(u"印刷"_s);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  int written = 0;
+  bool failed = false;
+  for (int i = 0; i < total; ++i) {
+    progress.setLabelText(u"PDFファイルを書き出しています ("_s + QString::number(i + 1) + u" / "_s +
+                          QString::number(total) + u")\n"_s + FNames[i]);
+    progress.setValue(i);
+    if (progress.wasCanceled()) break;
+    const QString path = dir.filePath(FNames[i]);
+    const QString passing = path + u".part"_s;
+    QFile::remove(passing);
+    LogViewerPrinter().SetOutputFileName(passing);
+    const bool printed = printJob(i);
+    // The printer lets go of the file when its document ends; only a whole file takes its name.
+    if (printed && !QFileInfo::exists(passing)) continue;  // a job that had nothing to print
+    if (printed && (!QFileInfo::exists(path) || QFile::remove(path)) && QFile::rename(passing, path)) {
+      ++written;
+      continue;
+    }
+    QFile::remove(passing);
+    if (printed)
+      ShowPlatformMessage(QDir::toNativeSeparators(path) + u"の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok,
+                          TZrMsgIcon::Error);
+    failed = true;
+    break;
+  }
+  const bool cancelled = progress.wasCanceled();
+  progress.setValue(total);
+  progress.close();
+  QString message = QString::number(written) + u"個のPDFファイルを"_s + QDir::toNativeSeparators(FFolder) +
+                    u"に保存しました"_s;
+  if (cancelled)
+    message = u"印刷を中止しました。\n"_s + message;
+  else if (failed)
+    message = u"印刷を途中で終了しました。\n"_s + message;
+  ShowPlatformMessage(message, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+  return written;
+}
+
+int PrintJobsToPdfFiles(const QStringList& titles, const std::function<bool(int)>& printJob, QWidget* owner) {
+  TPdfJobs jobs(titles, owner);
+  if (!jobs.Ask()) return -1;
+  return jobs.Print(printJob);
 }

@@ -7,6 +7,11 @@
 #include "ZrDrawPrinter.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
 
 class TLogViewerPrinter {
  public:
@@ -53,3 +58,29 @@ QString ProposedPdfName(const QString& title);
 // Without a printer: asks for the PDF file of the next job (proposed from the title), with the
 // overwrite question, and sets it on the printer layer. False when cancelled or not overwritten.
 bool AskPdfFile(const QString& title);
+
+// Without a printer, a print of several jobs into PDF files of one folder: asks once for the
+// folder, names each file by its job's title (the name ProposedPdfName gives, " (2)", " (3)"
+// added where two would collide), asks once whether files already there are replaced (else they
+// are kept and the new ones numbered), shows the progress with a cancel button and ends with a
+// message of how many files were written where. One job keeps its one file question
+// (AskPdfFile). Each file is written under a passing name and takes its own only when whole, so
+// a cancel or a failure leaves no half-written file.
+class TPdfJobs {
+ public:
+  explicit TPdfJobs(QStringList titles, QWidget* owner = nullptr);
+  // The question: one job its file, several the folder. False when cancelled.
+  bool Ask();
+  // After Ask: prints each job with `printJob` (job index) onto the printer layer, whose file is
+  // set: false when the job failed, which ends the run; true without a file written when the
+  // job was skipped. The number of files written.
+  int Print(const std::function<bool(int)>& printJob);
+
+ private:
+  QStringList FTitles;
+  QWidget* FOwner;
+  QString FFolder;
+  QStringList FNames;
+};
+// Ask, then Print: the number of files written; -1 when the question was cancelled.
+int PrintJobsToPdfFiles(const QStringList& titles, const std::function<bool(int)>& printJob, QWidget* owner = nullptr);

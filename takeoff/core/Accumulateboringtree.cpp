@@ -44,6 +44,11 @@ int AccumulateTypeKey(std::int32_t accumulateType) {
   return accumulateType == kAccumulateTypeSoil || accumulateType == kAccumulateTypeRock ? accumulateType : 2;
 }
 
+QString AccumulatePoreSizeLabel(int poreSize) {
+  if (poreSize == kNoValueInt) return QStringLiteral(u"孔径不明");
+  return QStringLiteral(u"φ") + QString::number(poreSize) + QStringLiteral(u"mm");
+}
+
 TFixFloat AccumulateDistance(const TDepth& upper, const TDepth& lower) {
   if (upper.IsNoValue() || lower.IsNoValue()) return NewAccumulateLength();
   const std::int64_t mm = std::int64_t(lower.GetMillimetres()) - upper.GetMillimetres();

@@ -14,7 +14,7 @@
 //   0 the whole tree (key no value)
 //   1 boring kind: accumulate_type 0 or 1, any other value 2
 //   2 all-core: 0 all-core, 1 not
-//   3 hole diameter: pore_size
+//   3 hole diameter: pore_size (no value when the log gives none: "孔径不明")
 //   4 ground class: position in soil_type's Names, -1 when missing
 //   5 depth band of the hole (ClassifyDepth), 0 without bands
 //   6 boring: index in datas
@@ -174,6 +174,9 @@ class TAccumulateBoringTree : public TAccumulateBoringTreeNode {
 
 // The boring-kind key of an accumulate_type: 0 soil, 1 rock, 2 any other value.
 int AccumulateTypeKey(std::int32_t accumulateType);
+// The heading of a hole-diameter key: "φ66mm", or "孔径不明" for a section whose log gives no
+// diameter (its length was drilled and stays counted, under that heading).
+QString AccumulatePoreSizeLabel(int poreSize);
 // Whole centimetres from `upper` down to `lower`, each cut to whole millimetres first; no value
 // when either depth has none.
 TFixFloat AccumulateDistance(const TDepth& upper, const TDepth& lower);

@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -23,6 +22,7 @@
 #include "Accumulatedata.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Boringhachstandard.h"
+#include "Boringtabbar.h"
 #include "Boringlogdata.h"
 #include "Logviewerprinter.h"
 #include "Modaldlgutil.h"
@@ -74,7 +74,7 @@ using varen::TWaitCursor;
 bool ExecutePrintDialog(QWidget* owner) {
   if (PrintDialogHook()) return PrintDialogHook()();
   QPrintDialog dialog(ZrPrinter(), owner);
-  // A print to files asks each boring's file name itself: the dialog offers no file of its own.
+  // A print to files asks its own folder (one boring: its file): the dialog offers no file.
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   return dialog.exec() == QDialog::Accepted;
 }
@@ -187,10 +187,9 @@ void TAccumulatePreviewForm::BuildBody() {
   connect(LaboTestSheetRadio, &QRadioButton::clicked, this, &TAccumulatePreviewForm::LaboTestSheetRadioClick);
   layout->addWidget(PagePanel);
 
-  BoringTab = new QTabBar(this);
-  BoringTab->setExpanding(false);
-  BoringTab->addTab(u"空白"_s);
-  connect(BoringTab, &QTabBar::currentChanged, this, [this](int) { BoringTabChange(); });
+  BoringTab = new stratsum::TBoringTabBar(this);
+  BoringTab->SetTabs({u"空白"_s});
+  connect(BoringTab, &stratsum::TBoringTabBar::currentChanged, this, [this](int) { BoringTabChange(); });
   layout->addWidget(BoringTab);
 
   ViewBox = new QScrollArea(this);
@@ -214,9 +213,11 @@ void TAccumulatePreviewForm::BuildBody() {
 void TAccumulatePreviewForm::LoadTabs(int tabIndex) {
   {
     const QSignalBlocker quiet(BoringTab);
-    while (BoringTab->count() > 0) BoringTab->removeTab(BoringTab->count() - 1);
+    QStringList captions;
+    captions.reserve(static_cast<qsizetype>(Document->datas.size()));
     for (const TAccumulateData& data : Document->datas)
-      BoringTab->addTab(data.boring.isEmpty() ? WithoutExtension(FileNamePart(data.org_file)) : data.boring);
+      captions.append(data.boring.isEmpty() ? WithoutExtension(FileNamePart(data.org_file)) : data.boring);
+    BoringTab->SetTabs(captions);
     if (tabIndex >= 0 && tabIndex < BoringTab->count()) BoringTab->setCurrentIndex(tabIndex);
   }
   msShowLogTest->setChecked(Document->show_labo_test);
@@ -413,9 +414,7 @@ void TAccumulatePreviewForm::mfCloseClick() { close(); }
 
 bool TAccumulatePreviewForm::PrintDrawing(int index) {
   TLogViewerPrinter& printer = LogViewerPrinter();
-  const QString title = u"ボーリング数量計算図 - "_s + FileNamePart(Document->datas[static_cast<std::size_t>(index)].org_file);
-  printer.SetTitle(title);
-  if (!printer.HasPrinter() && !AskPdfFile(title)) return false;
+  printer.SetTitle(PrintTitle(index));
   if (!Drawing.Facade->BeginPrint()) {
     ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
@@ -425,11 +424,14 @@ bool TAccumulatePreviewForm::PrintDrawing(int index) {
   return true;
 }
 
+QString TAccumulatePreviewForm::PrintTitle(int index) const {
+  return u"ボーリング数量計算図 - "_s + FileNamePart(Document->datas[static_cast<std::size_t>(index)].org_file);
+}
+
 void TAccumulatePreviewForm::PrintBorings(int first, int last) {
   TLogViewerPrinter& printer = LogViewerPrinter();
-  // Without a printer every boring goes to a file of its own, whose name is asked for it: the
-  // print dialog, whose one file name would go unused, is not shown, and a cancelled name ends
-  // the run.
+  // Without a printer every boring goes to a PDF file of its own, all in one folder asked once
+  // (one boring: its file): the print dialog, whose one file name would go unused, is not shown.
   const bool toFiles = !printer.HasPrinter();
   if (!toFiles && !ExecutePrintDialog(this)) return;
   printer.Refresh();
@@ -437,8 +439,12 @@ void TAccumulatePreviewForm::PrintBorings(int first, int last) {
   if (EnsurePrinterPaper(mode)) printer.SetDeviceMode(mode);
   Drawing.SetType(3);
   Drawing.Setup(Document, &HachCorrection);
-  for (int i = first; i <= last; ++i) {
-    if (!PrintDrawing(i) && toFiles) break;
+  if (toFiles) {
+    QStringList titles;
+    for (int i = first; i <= last; ++i) titles.append(PrintTitle(i));
+    PrintJobsToPdfFiles(titles, [this, first](int job) { return PrintDrawing(first + job); }, this);
+  } else {
+    for (int i = first; i <= last; ++i) PrintDrawing(i);
   }
   Drawing.SetType(1);
   Redraw();

@@ -27,11 +27,13 @@ class QMenuBar;
 class QRadioButton;
 class QScrollArea;
 class QStatusBar;
-class QTabBar;
 class QWheelEvent;
 class TBedAccumulateSettingData;
 class TZrImageControl;
 struct TZrPageDevice;
+namespace stratsum {
+class TBoringTabBar;
+}
 
 class TAccumulatePreviewForm : public QDialog {
  public:
@@ -72,9 +74,11 @@ class TAccumulatePreviewForm : public QDialog {
   void mfeExporAllClick();
 
   // One boring printed as one job: the drawing page, then, when the boring has laboratory
-  // tests, a new sheet with the laboratory-test page. Without a printer the job's PDF file is
-  // asked first; false when that was cancelled.
+  // tests, a new sheet with the laboratory-test page. Without a printer into the file set on
+  // the printer layer; false when the print did not start.
   bool PrintDrawing(int index);
+  // The job title of a boring: "ボーリング数量計算図 - " and its source file's name.
+  QString PrintTitle(int index) const;
   // The boring's drawing page written to the file: ".dxf" (in any case) as DXF, ".wmf" as a
   // Windows metafile, any other extension as an enhanced metafile. A failure shows the path
   // followed by "の出力に失敗しました" and gives false.
@@ -107,7 +111,7 @@ class TAccumulatePreviewForm : public QDialog {
   QLabel* MsgLabel = nullptr;
   QRadioButton* GraphRadio = nullptr;
   QRadioButton* LaboTestSheetRadio = nullptr;
-  QTabBar* BoringTab = nullptr;
+  stratsum::TBoringTabBar* BoringTab = nullptr;
   QScrollArea* ViewBox = nullptr;
   TZrImageControl* PreviewImage = nullptr;
   QStatusBar* PreviewStatusBar = nullptr;

@@ -292,8 +292,14 @@ void TDrawAccumulate::DrawHoleColumn() {
       right = c + hw;
       d.VLine(left, a, y - a);
       d.VLine(right, a, y - a);
-      d.DrawString(c, (a + y) / 2 - 20, 34, u"φ"_s);
-      d.DrawString(c, (a + y) / 2 + 20, 10, QString::number(pore.Value));
+      if (pore.Value == kNoValueInt) {
+        // A section without a diameter in its log reads 孔径 over 不明, fitted between its walls.
+        d.DrawStringFit(c, (a + y) / 2 - 20, 2 * hw - 40, 34, u"孔径"_s);
+        d.DrawStringFit(c, (a + y) / 2 + 20, 2 * hw - 40, 10, u"不明"_s);
+      } else {
+        d.DrawString(c, (a + y) / 2 - 20, 34, u"φ"_s);
+        d.DrawString(c, (a + y) / 2 + 20, 10, QString::number(pore.Value));
+      }
       a = y;
       first = false;
     }

@@ -154,7 +154,7 @@ void TDrawAccumulate::DrawBoringColumns(const TAccumulateBoringTreeNode& node, i
         y = 200;
         break;
       case 3:
-        text = u"φ"_s + QString::number(p.key) + u"mm"_s;
+        text = AccumulatePoreSizeLabel(p.key);
         y = 600;
         break;
       case 4:

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QTabBar>
 
 #include <cstdint>
 #include <limits>
@@ -14,6 +13,7 @@
 #include "Accumulatesumsheet.h"
 #include "Advpreviewdialog.h"
 #include "Bedaccumulatesettingdata.h"
+#include "Boringtabbar.h"
 #include "Modaldlgutil.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrMessage.h"
@@ -114,7 +114,7 @@ TAccumulateBoringSumForm::TAccumulateBoringSumForm(QWidget* owner, TBedAccumulat
   BoringPreviewDialog->PrintSettings = TableGridPrintSettings(u"数量表"_s, fpAlways);
   SetupTableSaveDialog(SaveSheetDialog);
 
-  connect(BoringTab, &QTabBar::currentChanged, this, &TAccumulateBoringSumForm::BoringTabChange);
+  connect(BoringTab, &stratsum::TBoringTabBar::currentChanged, this, &TAccumulateBoringSumForm::BoringTabChange);
   connect(AccumulateSumMainMenu.mfSave, &QAction::triggered, this, &TAccumulateBoringSumForm::mfSaveClick);
   connect(AccumulateSumMainMenu.mfPrint, &QAction::triggered, this, &TAccumulateBoringSumForm::mfPrintClick);
   connect(AccumulateSumMainMenu.mfClose, &QAction::triggered, this, &TAccumulateBoringSumForm::mfCloseClick);
@@ -250,7 +250,7 @@ bool TAccumulateBoringSumForm::WriteHeaders(const TAccumulateBoringTreeNode& nod
         SystemError();
         return false;
       case 2: label = child->key == 0 ? u"オールコア"_s : u"ノンコア"_s; break;
-      case 3: label = u"φ"_s + QString::number(child->key) + u"mm"_s; break;
+      case 3: label = AccumulatePoreSizeLabel(child->key); break;
       case 4:
         label = child->key >= 0 && child->key < Document->soil_type.Count() ? Document->soil_type.Names.at(child->key)
                                                                             : u"区分不明"_s;

@@ -14,7 +14,9 @@
 #include "ZrFileDialogs.h"
 
 class QScrollArea;
-class QTabBar;
+namespace stratsum {
+class TBoringTabBar;
+}
 class TAdvPreviewDialog;
 class TAdvStringGrid;
 class TBedAccumulateSettingData;
@@ -45,7 +47,7 @@ class TAccumulateBoringSumForm : public QDialog {
   void meCopyClick();
   void mfCloseClick();
 
-  QTabBar* BoringTab = nullptr;
+  stratsum::TBoringTabBar* BoringTab = nullptr;
   QScrollArea* ViewBox = nullptr;
   TAdvStringGrid* BoringSumSheet = nullptr;
   TAdvPreviewDialog* BoringPreviewDialog = nullptr;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QTabBar>
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "Advpreviewdialog.h"
 #include "Bedaccumulatesettingdata.h"
+#include "Boringtabbar.h"
 #include "Modaldlgutil.h"
 #include "ZrAdvStringGrid.h"
 
@@ -50,7 +50,7 @@ TAccumulateLaboTestSumForm::TAccumulateLaboTestSumForm(QWidget* owner, TBedAccum
   LaboTestPreviewDialog->PrintSettings = TableGridPrintSettings(u"室内試験数量表"_s, fpShrink, 10);
   SetupTableSaveDialog(SaveSheetDialog);
 
-  connect(LaboTestTab, &QTabBar::currentChanged, this, &TAccumulateLaboTestSumForm::LaboTestTabChange);
+  connect(LaboTestTab, &stratsum::TBoringTabBar::currentChanged, this, &TAccumulateLaboTestSumForm::LaboTestTabChange);
   connect(AccumulateSumMainMenu.mfSave, &QAction::triggered, this, &TAccumulateLaboTestSumForm::mfSaveClick);
   connect(AccumulateSumMainMenu.mfPrint, &QAction::triggered, this, &TAccumulateLaboTestSumForm::mfPrintClick);
   connect(AccumulateSumMainMenu.mfClose, &QAction::triggered, this, &TAccumulateLaboTestSumForm::mfCloseClick);

@@ -12,7 +12,9 @@
 #include "ZrFileDialogs.h"
 
 class QScrollArea;
-class QTabBar;
+namespace stratsum {
+class TBoringTabBar;
+}
 class TAdvPreviewDialog;
 class TAdvStringGrid;
 class TBedAccumulateSettingData;
@@ -38,7 +40,7 @@ class TAccumulateLaboTestSumForm : public QDialog {
   void meCopyClick();
   void mfCloseClick();
 
-  QTabBar* LaboTestTab = nullptr;
+  stratsum::TBoringTabBar* LaboTestTab = nullptr;
   QScrollArea* ViewBox = nullptr;
   TAdvStringGrid* LaboTestSumSheet = nullptr;
   TAdvPreviewDialog* LaboTestPreviewDialog = nullptr;

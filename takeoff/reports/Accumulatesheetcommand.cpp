@@ -10,13 +10,13 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "Accumulatedata.h"
 #include "Accumulatedatafile.h"
+#include "Boringtabbar.h"
 #include "Modaldlgutil.h"
 #include "Varenadvstringgridclipbrd.h"
 #include "ZrAdvStringGrid.h"
@@ -111,10 +111,8 @@ TBoringTableBody BuildBoringTableBody(QWidget* owner, const QString& tabName, co
   layout->setSpacing(0);
   body.Menu = BuildTableWindowMenu(owner);
   layout->setMenuBar(body.Menu.Bar);
-  body.Tab = new QTabBar(owner);
+  body.Tab = new stratsum::TBoringTabBar(owner);
   body.Tab->setObjectName(tabName);
-  body.Tab->setExpanding(false);
-  body.Tab->setDocumentMode(true);
   layout->addWidget(body.Tab);
   body.ViewBox = new QScrollArea(owner);
   body.ViewBox->setObjectName(u"ViewBox"_s);
@@ -135,10 +133,12 @@ QString AccumulateTabCaption(const TAccumulateData& data) {
   return dot < 0 ? name : name.left(dot);
 }
 
-int FillBoringTabs(QTabBar& tab, const std::vector<TAccumulateData>& datas, int tabIndex) {
+int FillBoringTabs(stratsum::TBoringTabBar& tab, const std::vector<TAccumulateData>& datas, int tabIndex) {
   const QSignalBlocker quiet(tab);
-  while (tab.count() > 0) tab.removeTab(tab.count() - 1);
-  for (const TAccumulateData& data : datas) tab.addTab(AccumulateTabCaption(data));
+  QStringList captions;
+  captions.reserve(static_cast<qsizetype>(datas.size()));
+  for (const TAccumulateData& data : datas) captions.append(AccumulateTabCaption(data));
+  tab.SetTabs(captions);
   if (datas.empty()) return -1;
   const int index = tabIndex >= 0 && tabIndex < tab.count() ? tabIndex : 0;
   tab.setCurrentIndex(index);

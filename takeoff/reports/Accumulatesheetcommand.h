@@ -15,11 +15,13 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
-class QTabBar;
 class QWidget;
 class TAccumulateData;
 class TAdvStringGrid;
 class TSaveDialog;
+namespace stratsum {
+class TBoringTabBar;
+}
 
 // One fixed row and column (empty margins of 15), rows 22 and columns 64 high and wide, IPAex
 // Gothic 13 px, range selection and column sizing.
@@ -50,7 +52,7 @@ TTableWindowMenu BuildTableWindowMenu(QWidget* owner);
 // over a scroll area holding the one grid (set up as SetupTableGrid does).
 struct TBoringTableBody {
   TTableWindowMenu Menu;
-  QTabBar* Tab = nullptr;
+  stratsum::TBoringTabBar* Tab = nullptr;
   QScrollArea* ViewBox = nullptr;
   TAdvStringGrid* Sheet = nullptr;
 };
@@ -60,7 +62,7 @@ TBoringTableBody BuildBoringTableBody(QWidget* owner, const QString& tabName, co
 QString AccumulateTabCaption(const TAccumulateData& data);
 // One tab per boring in order, without signals; selects the tab of the index, the first one
 // for an index outside the list. The index selected (-1 without borings).
-int FillBoringTabs(QTabBar& tab, const std::vector<TAccumulateData>& datas, int tabIndex);
+int FillBoringTabs(stratsum::TBoringTabBar& tab, const std::vector<TAccumulateData>& datas, int tabIndex);
 // Every text and merge of the grid removed.
 void ClearTableSheet(TAdvStringGrid& grid);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QStringList>
 #include <QApplication>
 #include <QMenuBar>
@@ -156,6 +157,11 @@ TAccumulateSumForm::TAccumulateSumForm(QWidget* owner, TBedAccumulateSettingData
       BoringUncountedList = new QListWidget(BoringUncountedPane);
       BoringUncountedList->setObjectName(u"BoringUncountedList"_s);
       BoringUncountedList->setStyleSheet(u"color: #b00000;"_s);
+      // Every line is laid out to the pane's width (a long name goes below its metres), so
+      // nothing is cut off and nothing scrolls sideways.
+      BoringUncountedList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      BoringUncountedList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      BoringUncountedList->setTextElideMode(Qt::ElideNone);
       paneLayout->addWidget(BoringUncountedList, 1);
       BoringUncountedPane->setFixedWidth(BoringUncountedNote->fontMetrics().horizontalAdvance(
                                              u"0000. XXXXXXXX（XXXXXXXXXXXXXXXX.xml） 000.00m"_s) + 24);
@@ -184,6 +190,17 @@ TAccumulateSumForm::TAccumulateSumForm(QWidget* owner, TBedAccumulateSettingData
 }
 
 TAccumulateSumForm::~TAccumulateSumForm() = default;
+
+int TAccumulateSumForm::UncountedTextWidth() const {
+  const QListWidget& list = *BoringUncountedList;
+  QStyle* style = list.style();
+  const int margins = BoringUncountedPane->layout()->contentsMargins().left() +
+                      BoringUncountedPane->layout()->contentsMargins().right();
+  const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+  // The item view's text margin on each side of a line.
+  const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  return BoringUncountedPane->minimumWidth() - margins - 2 * list.frameWidth() - scrollBar - 2 * textMargin - 2;
+}
 
 int TAccumulateSumForm::BoringCount() const {
   return Document != nullptr ? static_cast<int>(Document->datas.size()) : 0;
@@ -275,13 +292,52 @@ void TAccumulateSumForm::BuildBoringTable(int firstTotalRow) {
   }
 }
 
-QString AccumulateUncountedLine(const TAccumulateData& data, int number) {
+namespace {
+
+// The parts of a marked boring's line: its number, its name with its file, its metres below the
+// last diameter record; false for a boring without.
+bool UncountedParts(const TAccumulateData& data, int number, QString& lead, QString& name, QString& metres) {
   const TFixFloat below = AccumulateUncountedLength(data);
-  if (below.IsNoValue()) return QString();
+  if (below.IsNoValue()) return false;
   // The number and the file tell apart two borings of one name.
   const QString file = AccumulateFileNamePart(data.org_file);
-  const QString name = data.boring.isEmpty() ? file : data.boring + u"（"_s + file + u"）"_s;
-  return QString::number(number) + u". "_s + name + u' ' + below.FormatDecimals(2) + u'm';
+  lead = QString::number(number) + u". "_s;
+  name = data.boring.isEmpty() ? file : data.boring + u"（"_s + file + u"）"_s;
+  metres = below.FormatDecimals(2) + u'm';
+  return true;
+}
+
+// The text cut into lines of at most `width` pixels after `indent`, never inside a surrogate pair.
+QStringList BreakToWidth(const QString& text, const QString& indent, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line = indent;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    QString piece(text.at(i));
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size()) piece += text.at(++i);
+    if (line.size() > indent.size() && metrics.horizontalAdvance(line + piece) > width) {
+      lines.append(line);
+      line = indent;
+    }
+    line += piece;
+  }
+  if (line.size() > indent.size()) lines.append(line);
+  return lines;
+}
+
+}  // namespace
+
+QString AccumulateUncountedLine(const TAccumulateData& data, int number) {
+  QString lead, name, metres;
+  if (!UncountedParts(data, number, lead, name, metres)) return QString();
+  return lead + name + u' ' + metres;
+}
+
+QString AccumulateUncountedPaneText(const TAccumulateData& data, int number, const QFontMetrics& metrics, int width) {
+  QString lead, name, metres;
+  if (!UncountedParts(data, number, lead, name, metres)) return QString();
+  const QString whole = lead + name + u' ' + metres;
+  if (metrics.horizontalAdvance(whole) <= width) return whole;
+  return (QStringList{lead + metres} + BreakToWidth(name, u"    "_s, metrics, width)).join(u'\n');
 }
 
 QString AccumulateUncountedHeading(int count) {
@@ -289,16 +345,24 @@ QString AccumulateUncountedHeading(int count) {
 }
 
 void TAccumulateSumForm::WriteBoringUncountedNote() {
-  QStringList lines;
+  QStringList lines, shown;
+  const QFontMetrics metrics = BoringUncountedList->fontMetrics();
+  const int width = UncountedTextWidth();
   if (Document != nullptr)
     for (std::size_t i = 0; i < Document->datas.size(); ++i) {
-      const QString line = AccumulateUncountedLine(Document->datas[i], static_cast<int>(i) + 1);
-      if (!line.isEmpty()) lines.push_back(line);
+      const int number = static_cast<int>(i) + 1;
+      const QString line = AccumulateUncountedLine(Document->datas[i], number);
+      if (line.isEmpty()) continue;
+      lines.push_back(line);
+      shown.push_back(AccumulateUncountedPaneText(Document->datas[i], number, metrics, width));
     }
   const QString heading = lines.isEmpty() ? QString() : AccumulateUncountedHeading(static_cast<int>(lines.size()));
   BoringUncountedNote->setText(heading);
   BoringUncountedList->clear();
-  BoringUncountedList->addItems(lines);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    auto* item = new QListWidgetItem(shown[i], BoringUncountedList);
+    item->setToolTip(lines[i]);
+  }
   BoringUncountedPane->setVisible(!lines.isEmpty());
   BoringPreviewDialog->PrintSettings.NoteLines = lines.isEmpty() ? QStringList() : QStringList{heading} + lines;
 }
@@ -313,7 +377,7 @@ void TAccumulateSumForm::WriteBoringHeaders(const TAccumulateBoringTreeNode& nod
         SystemError();
         return;
       case 2: label = child->key == 0 ? u"オールコア"_s : u"ノンコア"_s; break;
-      case 3: label = u"φ"_s + QString::number(child->key) + u"mm"_s; break;
+      case 3: label = AccumulatePoreSizeLabel(child->key); break;
       case 4: label = NameAt(Document->soil_type, child->key, u"区分不明"_s); break;
       default: break;
     }

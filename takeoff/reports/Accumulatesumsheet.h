@@ -6,6 +6,7 @@
 // menu saves, prints or copies the table of the page shown.
 
 #include <QDialog>
+#include <QFontMetrics>
 
 #include <functional>
 
@@ -84,11 +85,16 @@ class TAccumulateSumForm : public QDialog {
   // The grid and preview of the page shown; false, with the message, for a page without one.
   bool ActiveSheet(TAdvStringGrid*& grid, TAdvPreviewDialog*& preview);
   int BoringCount() const;
+  // The pixels a line of the marked-boring list has inside the pane's fixed width.
+  int UncountedTextWidth() const;
 };
 
 // The line of a boring drilled below its last diameter record, by its number in the list (from
 // 1) and its file: "12. B-1（B-1.xml） 17.92m"; empty for a boring without.
 QString AccumulateUncountedLine(const TAccumulateData& data, int number);
+// The same line as the pane shows it in `width` pixels of `metrics`: whole when it fits, else the
+// number with the metres first and the name below, broken into lines that fit, each indented.
+QString AccumulateUncountedPaneText(const TAccumulateData& data, int number, const QFontMetrics& metrics, int width);
 // The heading of those lines with their count: "孔径記録より下（数量に含まず） 3本".
 QString AccumulateUncountedHeading(int count);
 

@@ -19,3 +19,9 @@ QStringList TakeoffFixtureFiles();
 QString TakeoffFixturePath(const QString& fileName);
 // The document; a file that does not load is a test failure and leaves its record out.
 TBedAccumulateSettingData MakeTakeoffFixture();
+
+// BH-1's log with the diameter of its last hole-diameter record (108.10-120.00 m) emptied, as
+// real exchange files have it, written into `folder` under the sample's own name; its path.
+QString WriteDiameterlessSample(const QString& folder);
+// The document of that one log taken off.
+TBedAccumulateSettingData MakeDiameterlessFixture(const QString& folder);

@@ -902,16 +902,26 @@ void TLogViewerMainForm::mfAllPrintClick() {
   LogDrawer.SetDrawType(3);
   LogDrawer.SetBlankOption(blank);
   const QStringList& files = CurrentLayout->log_files.files;
-  for (int i = 0; i < BoringTab->count() && i < static_cast<int>(Borings.size()); ++i) {
-    const QString title = AddFileNameSuffix(i < files.size() ? files.at(i) : u"柱状図白紙"_s, BlankModeSuffix(blank.Mode));
+  const int count = std::min(BoringTab->count(), static_cast<int>(Borings.size()));
+  QStringList titles;
+  for (int i = 0; i < count; ++i)
+    titles.append(AddFileNameSuffix(i < files.size() ? files.at(i) : u"柱状図白紙"_s, BlankModeSuffix(blank.Mode)));
+  const auto printOne = [&](int i) {
     TLogViewerPrint job;
     job.Setup(*CurrentLayout);
     job.SetCoreImageManager(&CoreImages);
     job.SetBlankInfo(blank);
-    const bool printed = job.Print(title, LogDrawer, Borings[i].get(), i);
+    const bool printed = job.Print(titles.at(i), LogDrawer, Borings[i].get(), i, false);
     job.RestoreLegendSetting(*CurrentLayout);
-    // A cancelled file choice, or a printer that did not start, ends the command.
-    if (!printed) break;
+    return printed;
+  };
+  // Without a printer the logs go to PDF files of one folder, asked once (one log: its file).
+  if (!LogViewerPrinter().HasPrinter()) {
+    PrintJobsToPdfFiles(titles, printOne, this);
+  } else {
+    // A printer that did not start ends the command.
+    for (int i = 0; i < count; ++i)
+      if (!printOne(i)) break;
   }
   LogDrawer.SetDrawType(1);
   LogDrawer.ClearBlankOption();

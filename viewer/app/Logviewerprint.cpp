@@ -193,12 +193,12 @@ void TLogViewerPrint::DrawPageNumber(int page) {
   draw.DrawString(W / 2, E + 20, 2 + 8, u"(%1 / %2)"_s.arg(page).arg(N));
 }
 
-bool TLogViewerPrint::Print(const QString& title, TDrawLog& drawer, const TBoringLogData* doc, int index) {
+bool TLogViewerPrint::Print(const QString& title, TDrawLog& drawer, const TBoringLogData* doc, int index, bool askPdf) {
   DocIndex = index;
   Facade = drawer.Facade.get();
   TLogViewerPrinter& printer = LogViewerPrinter();
   if (!title.isEmpty()) printer.SetTitle(title);
-  if (!printer.HasPrinter() && !AskPdfFile(title.isEmpty() ? u"柱状図白紙"_s : title)) return false;
+  if (askPdf && !printer.HasPrinter() && !AskPdfFile(title.isEmpty() ? u"柱状図白紙"_s : title)) return false;
   if (!Facade->BeginPrint()) {
     ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;

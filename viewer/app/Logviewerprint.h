@@ -51,9 +51,9 @@ class TLogViewerPrint {
   void PrintFollowingPages(TDrawLog& drawer, const TBoringLogData* doc);
   void DrawPageNumber(int page);
   // Prints the log as one job. Without a printer the PDF file is asked first (cancel, or No
-  // to the overwrite question, gives false); a printer that cannot start shows a message and
-  // gives false.
-  bool Print(const QString& title, TDrawLog& drawer, const TBoringLogData* doc, int index);
+  // to the overwrite question, gives false) unless `askPdf` is false (the printer layer has
+  // it); a printer that cannot start shows a message and gives false.
+  bool Print(const QString& title, TDrawLog& drawer, const TBoringLogData* doc, int index, bool askPdf = true);
   void ReleaseRegions();
 
   int PageType = 1;

@@ -58,6 +58,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 #include <charconv>
 
 using namespace Qt::Literals::StringLiterals;
@@ -1725,11 +1726,10 @@ QString TGWLogEditorMainForm::PrintTitle(int index) const {
   return ChangeExtension(FSetting.log_files.items[index].file_name, u".pdf"_s);
 }
 
-bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int index, int from, int to, bool askPdf) {
+bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int index, int from, int to) {
   TLogViewerPrinter& printer = LogViewerPrinter();
   const QString title = PrintTitle(index);
   printer.SetTitle(title);
-  if (askPdf && !printer.HasPrinter() && !AskPdfFile(title)) return false;
   FChart.BeginDraw();
   for (int page = from; page < to; ++page) {
     FChart.DrawPage(document, page);
@@ -1766,35 +1766,53 @@ void TGWLogEditorMainForm::mfPrintClick() {
     ShowPlatformMessage(kMsgPrintFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return;
   }
-  PrintDocument(document, BoringTab->currentIndex(), SheetPrintDialog.FromPage, SheetPrintDialog.ToPage, false);
+  PrintDocument(document, BoringTab->currentIndex(), SheetPrintDialog.FromPage, SheetPrintDialog.ToPage);
   FChart.SetDrawType(1);
   Redraw();
 }
 
 void TGWLogEditorMainForm::mfPrintAllClick() {
-  SheetPrintDialog.PageRangeEnabled = false;
-  SheetPrintDialog.MinPage = 1;
-  SheetPrintDialog.MaxPage = 1;
-  SheetPrintDialog.FromPage = 1;
-  SheetPrintDialog.ToPage = 1;
-  if (!SheetPrintDialog.Execute(this)) return;
+  // Without a printer the dialog would offer only a file that goes unused: the boreholes go to
+  // PDF files of one folder asked once (one borehole: its file), named as 印刷 names them.
+  TLogViewerPrinter& printer = LogViewerPrinter();
+  std::vector<int> tabs;
+  for (int i = 0; i < static_cast<int>(FDocuments.size()); ++i)
+    if (FDocuments[i].Document) tabs.push_back(i);  // a tab whose file failed is skipped silently
+  std::optional<TPdfJobs> pdf;
+  if (!printer.HasPrinter()) {
+    QStringList titles;
+    for (int i : tabs) titles.append(PrintTitle(i));
+    pdf.emplace(titles, this);
+    if (!pdf->Ask()) return;
+  } else {
+    SheetPrintDialog.PageRangeEnabled = false;
+    SheetPrintDialog.MinPage = 1;
+    SheetPrintDialog.MaxPage = 1;
+    SheetPrintDialog.FromPage = 1;
+    SheetPrintDialog.ToPage = 1;
+    SheetPrintDialog.OutputFileName.clear();
+    if (!SheetPrintDialog.Execute(this)) return;
+  }
   TGWLogFileList& files = FSetting.log_files;
   const std::int32_t current = files.current_index;
   FChart.Setup(&FSetting, &FHachCorrection);
   FChart.SetDrawType(3);
-  for (int i = 0; i < static_cast<int>(FDocuments.size()); ++i) {
+  const auto printOne = [&](int i) {
     files.current_index = i < static_cast<int>(files.items.size()) ? i : -1;
     const TBoringLogData* document = FDocuments[i].Document.get();
-    if (!document) continue;  // a tab whose file failed is skipped silently
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
     if (!FChart.CalcPageRect(document, left, top, right, bottom, 0)) {
       ShowPlatformMessage(document->Info.BoringName + kMsgBoringPrintFailed, QString(), TZrMsgButtons::Ok,
                           TZrMsgIcon::Error);
-      continue;
+      return true;  // skipped; the others print
     }
     const int count = std::max(1, static_cast<int>(FChart.GetPageCount(document)));
-    if (!PrintDocument(document, i, 1, count)) break;  // the PDF question cancelled
-  }
+    return PrintDocument(document, i, 1, count);
+  };
+  if (pdf)
+    pdf->Print([&](int job) { return printOne(tabs[static_cast<std::size_t>(job)]); });
+  else
+    for (int i : tabs) printOne(i);
   files.current_index = current;
   FChart.SetDrawType(1);
   Redraw();

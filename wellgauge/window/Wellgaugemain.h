@@ -379,10 +379,9 @@ class TGWLogEditorMainForm : public QMainWindow {
                       std::int32_t type);
   // The print job title of tab `index`: its file's path with ".pdf", else "水位観測図".
   QString PrintTitle(int index) const;
-  // One print job of pages from..to of a prepared document; false when the PDF question was
-  // cancelled.
-  // askPdf: without a printer, ask for the PDF file first (else the printer layer has it).
-  bool PrintDocument(const TBoringLogData* document, int index, int from, int to, bool askPdf = true);
+  // One print job of pages from..to of a prepared document; without a printer into the file
+  // the printer layer has.
+  bool PrintDocument(const TBoringLogData* document, int index, int from, int to);
 
   std::map<QObject*, TKeyFilter> FKeyFilters;
   bool FInExit = false;

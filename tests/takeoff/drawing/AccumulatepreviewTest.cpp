@@ -5,12 +5,14 @@
 #include "Accumulatepreview.h"
 
 #include "Bedaccumulatesettingdata.h"
+#include "Boringtabbar.h"
 #include "Logviewerprinter.h"
 #include "TakeoffFixture.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrImageControl.h"
 #include "ZrMessage.h"
+#include "ZrPdfJobsAnswer.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
@@ -32,7 +34,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -337,10 +338,10 @@ TEST(AccumulatePrinterPaper, PaperBecomesA4PortraitUnlessItIsAtLeast210mmAcross)
   }
 }
 
-// Without a printer each boring goes to a PDF of its own: the print dialog with its unused file
-// name is not shown, a cancelled name ends the run, and a boring without laboratory tests has
-// no page of empty counts.
-TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfPerBoringAskingOnlyItsName) {
+// Without a printer each boring goes to a PDF of its own in one folder asked once: the print
+// dialog with its unused file name is not shown, a cancelled folder prints nothing, and a
+// boring without laboratory tests has no page of empty counts.
+TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfPerBoringIntoOneFolder) {
   if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
   TPaperPrinter printer;
   printer.Mode = Paper(9, 2100, 2970, 2);
@@ -354,27 +355,40 @@ TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfPerBoringAskingOnly
   ASSERT_FALSE(Document.datas[3].samplings.empty());
   Document.datas[3].samplings[0].tests.push_back({u"粒度"_s, u"土の粒度試験"_s, kParticleSizeIndiscriminate});
   Document.CollectLaboTests();
+  TZrMessageRecorder messages(ZrMsgOk);
+  int folderQuestions = 0;
+  QString folderAnswer;
+  const TZrFolderBrowserHook previousFolder = SetFolderBrowserHook([&](const QString&, QString& folder) {
+    ++folderQuestions;
+    folder = folderAnswer;
+    return !folderAnswer.isEmpty();
+  });
   {
-    // No print dialog; the first name cancelled prints nothing and asks no more.
+    // No print dialog; the folder cancelled prints nothing and asks no more.
     TPrintAnswer never(true);
     TFileAnswers files({});
     Form->mfPrintAllClick();
     EXPECT_EQ(never.Asked, 0);
-    EXPECT_EQ(files.Requests.size(), 1);
+    EXPECT_EQ(folderQuestions, 1);
+    EXPECT_TRUE(files.Requests.isEmpty());
   }
   QStringList pdfs;
-  for (int i = 0; i < 4; ++i) pdfs << dir.filePath(QStringLiteral("boring%1.pdf").arg(i));
+  for (const TAccumulateData& data : Document.datas)
+    pdfs << dir.filePath(u"ボーリング数量計算図 - "_s + QFileInfo(data.org_file).completeBaseName() + u".pdf"_s);
   {
     TPrintAnswer ok(true);
-    TFileAnswers files(pdfs);
+    TFileAnswers files({});
+    folderAnswer = dir.path();
     const int draws = Form->DrawCount();
     Form->mfPrintAllClick();
     EXPECT_EQ(ok.Asked, 0);
-    ASSERT_EQ(files.Requests.size(), 4);
-    EXPECT_EQ(QFileInfo(files.Requests[kBr5].FileName).fileName(),
-              u"ボーリング数量計算図 - BOREHOLE_SHIGA_VER4_201836404006-BED0005.pdf"_s);
+    EXPECT_EQ(folderQuestions, 2);
+    EXPECT_TRUE(files.Requests.isEmpty());
+    EXPECT_EQ(QFileInfo(pdfs[kBr5]).fileName(), u"ボーリング数量計算図 - BOREHOLE_SHIGA_VER4_201836404006-BED0005.pdf"_s);
+    for (const QString& pdf : pdfs) EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
     EXPECT_EQ(Form->DrawCount(), draws + 1);  // the preview again
   }
+  SetFolderBrowserHook(previousFolder);
   // The landscape paper was turned portrait before printing, in both runs.
   ASSERT_EQ(printer.Written.size(), 2u);
   EXPECT_EQ(printer.Written.front().Orientation, 1);
@@ -407,6 +421,36 @@ TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfPerBoringAskingOnly
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"one.pdf"_s)));
   }
   SetLogViewerPrinter(previous);
+}
+
+// Twelve borings without a printer: one folder question, twelve files named by their jobs (the
+// two borings of one file name told apart by a number), the closing message; cancelled at the
+// seventh job, the folder holds the whole files written so far and nothing half-written.
+TEST_F(AccumulatePreview, TwelveBoringsPrintIntoOneFolderAskedOnceAndACancelLeavesWholeFiles) {
+  if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty()) GTEST_SKIP() << "no pdfinfo";
+  std::vector<TAccumulateData> twelve;
+  QStringList sources, pdfs, expected;
+  TwelveJobSources(u"B-"_s, sources, pdfs);
+  for (int i = 0; i < 12; ++i) {
+    TAccumulateData data = Document.datas[static_cast<std::size_t>(i) % Document.datas.size()];
+    data.org_file = u"/logs/"_s + sources[i];
+    expected << u"ボーリング数量計算図 - "_s + pdfs[i];
+    twelve.push_back(std::move(data));
+  }
+  Document.datas = twelve;
+  Form->LoadTabs(0);
+  for (const int cancelAt : {0, 7}) {
+    SCOPED_TRACE(cancelAt);
+    QTemporaryDir dir;
+    TZrMessageRecorder messages(ZrMsgOk);
+    TPdfJobsAnswer answer(dir.path(), cancelAt);
+    TPrintAnswer never(true);
+    TFileAnswers files({});
+    Form->mfPrintAllClick();
+    EXPECT_EQ(never.Asked, 0);
+    EXPECT_TRUE(files.Requests.isEmpty());
+    ExpectPdfJobsLeft(answer, expected, cancelAt, messages.Texts());
+  }
 }
 
 TEST_F(AccumulatePreview, ExportsWriteDxfAndBothMetafilesAndReportFailures) {

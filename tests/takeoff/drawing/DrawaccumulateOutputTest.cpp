@@ -160,6 +160,27 @@ TEST_F(DrawAccumulateOutput, SamplesPrintTheirA4PagesWithTheirTablesAndTitles) {
   }
 }
 
+// BH-1 with its last diameter emptied: the section of 108.10-120.00 m is drawn and counted as
+// "孔径不明" (孔径 over 不明 in the hole column), its 11.90 m printed, the unset mark never.
+TEST_F(DrawAccumulateOutput, ASectionWithoutDiameterPrintsUnknownNeverTheUnsetMark) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  QTemporaryDir dir;
+  Setting = MakeDiameterlessFixture(dir.path());
+  ASSERT_EQ(Setting.datas.size(), 1u);
+  ASSERT_TRUE(Setting.hach_data.LoadFromFile(StandardHachFile()));
+  Correction.Setup(&Setting.hach_data, {3, 4, 1, 2});
+  const QString pdf = dir.filePath(u"diameterless.pdf"_s);
+  ASSERT_TRUE(PrintToPdf(0, pdf));
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    QFile::remove(QDir(shots).filePath(u"takeoff_drawing_diameterless.pdf"_s));
+    QFile::copy(pdf, QDir(shots).filePath(u"takeoff_drawing_diameterless.pdf"_s));
+  }
+  const QString first = PdfText(pdf, 1);
+  for (const QString& text : {u"孔径不明"_s, u"φ86mm"_s, u"φ66mm"_s, u"11.90"_s})
+    EXPECT_TRUE(first.contains(text)) << text.toStdString() << " in " << first.toStdString();
+  EXPECT_FALSE(first.contains(u"2147483640"_s)) << first.toStdString();
+}
+
 TEST_F(DrawAccumulateOutput, DrawingPageAsDxfAuditsClean) {
   if (!QFileInfo::exists(u"/usr/bin/python3"_s)) GTEST_SKIP() << "no python";
   QTemporaryDir dir;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTabBar>
 
 #include <functional>
 #include <initializer_list>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "Accumulatedata.h"
+#include "Boringtabbar.h"
 #include "TakeoffFixture.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrMessage.h"

@@ -14,19 +14,23 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 #include "Accumulateboringsumsheet.h"
+#include "Accumulatesumsheet.h"
 #include "Accumulatedata.h"
 #include "Advpreviewdialog.h"
+#include "Boringtabbar.h"
 #include "TableReadBack.h"
 #include "TakeoffFixture.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "ZrTextCodec.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -280,3 +284,82 @@ TEST_F(BoringTableCommands, BothTablesCopiedToTheClipboard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hundredths of the cells of row `row` under the header block at (col, headerRow), and the
+// block's columns; -1 when no header reads `heading` in that row.
+long long SumUnderHeading(const TAdvStringGrid& grid, int headerRow, const QString& heading, int row) {
+  for (int col = grid.FixedCols(); col < grid.ColCount(); ++col) {
+    if (grid.Cells(col, headerRow) != heading) continue;
+    long long sum = 0;
+    for (int c = col; c <= col + grid.CellSpanX(col, headerRow); ++c) {
+      bool ok = false;
+      const long long value = AccumulateCellHundredths(grid.Cells(c, row), ok);
+      if (ok) sum += value;
+    }
+    return sum;
+  }
+  return -1;
+}
+
+bool GridHolds(const TAdvStringGrid& grid, const QString& text) {
+  for (int row = 0; row < grid.RowCount(); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col)
+      if (grid.Cells(col, row).contains(text)) return true;
+  return false;
+}
+
+}  // namespace
+
+// A log whose last hole-diameter record has no diameter: its 11.90 m (108.10-120.00 m) stand
+// under "孔径不明" in the summary's and the per-boring table's grid, their CSV and HTML files
+// and their prints; the unset mark never shows as a number.
+TEST_F(BoringTableCommands, ASectionWithoutDiameterIsHeadedUnknownInTheGridsFilesAndPrints) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  const QString unset = u"-2147483640"_s;
+  TBedAccumulateSettingData document = MakeDiameterlessFixture(FDir.path());
+  ASSERT_EQ(document.datas.size(), 1u);
+  TAccumulateSumForm summary(nullptr, &document);
+  BuildAccumulateSumTables(summary);
+  summary.SumTab->setCurrentIndex(0);
+  TAccumulateBoringSumForm detail(nullptr, &document);
+  detail.LoadTabs(0);
+  // The summary's diameters in header row 3 and its one hole in row 5; the detailed table's in
+  // row 3 and its band subtotal in its last row.
+  EXPECT_EQ(SumUnderHeading(*summary.BoringSumSheet, 3, u"孔径不明"_s, 5), 1190);
+  const TAdvStringGrid& grid = *detail.BoringSumSheet;
+  EXPECT_EQ(SumUnderHeading(grid, 3, u"孔径不明"_s, grid.RowCount() - 1), 1190);
+  struct TTable {
+    const char* Name;
+    std::function<QStringList(const QString&)> Save;
+    std::function<QString(const QString&)> Print;
+    const TAdvStringGrid* Grid;
+  };
+  QString caption;
+  const TTable tables[] = {
+      {"summary", [&](const QString& name) { return SaveAs(summary, name); },
+       [&](const QString& name) { return PrintToPdf(summary, name, caption); }, summary.BoringSumSheet},
+      {"per boring", [&](const QString& name) { return SaveAs(detail, name); },
+       [&](const QString& name) { return PrintToPdf(detail, name, caption); }, detail.BoringSumSheet},
+  };
+  for (const TTable& table : tables) {
+    SCOPED_TRACE(table.Name);
+    EXPECT_FALSE(GridHolds(*table.Grid, unset));
+    const QString base = QString::fromLatin1(table.Name).replace(u' ', u'-');
+    for (const QString& extension : {u".csv"_s, u".html"_s}) {
+      EXPECT_TRUE(table.Save(base + extension).isEmpty());
+      QFile file(Path(base + extension));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      QString text;
+      ZrDecodeText(file.readAll(), TZrTextEncoding::ShiftJis, text);
+      EXPECT_TRUE(text.contains(u"孔径不明"_s)) << extension.toStdString();
+      EXPECT_TRUE(text.contains(u"11.90"_s)) << extension.toStdString();
+      EXPECT_FALSE(text.contains(unset)) << extension.toStdString();
+    }
+    const QString printed = table.Print(base + u".pdf"_s);
+    EXPECT_TRUE(printed.contains(u"孔径不明"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"11.90"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(unset));
+  }
+}

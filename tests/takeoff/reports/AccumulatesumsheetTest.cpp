@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -425,32 +427,40 @@ TEST_F(AccumulateSumTotals, SummaryWithItsTotalsIsShownOnTheScreen) {
   SetAccumulateSumHook(previous);
 }
 
-// About 200 borings made from the ten sample logs under new names, some of one name, a third
-// of them with their last diameter record cut short; the lines those give, in list order.
-TBedAccumulateSettingData ManyMarkedBorings(QStringList& lines) {
+// The ten sample logs taken off, under their own file names.
+std::vector<TAccumulateData> TakenOffSamples(const TBedAccumulateSettingData& document) {
   TZrMessageRecorder quiet(ZrMsgOk);
-  TBedAccumulateSettingData document;
   std::vector<TAccumulateData> samples;
   for (const QString& name : QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files)) {
     TAccumulateData data;
     EXPECT_TRUE(LoadAccumulateDataFromFile(ZrTestDataPath(u"boring-xml/"_s + name), data, document));
     samples.push_back(std::move(data));
   }
+  return samples;
+}
+
+// Every hole with diameter records cut `metres` short (not above 0.50 m), its last record with
+// it: the layers below are then drilled below the last diameter record.
+void CutHolesShort(TAccumulateData& data, double metres) {
+  for (TAccumulateBoring& hole : data.borings) {
+    if (hole.Depth.IsNoValue() || hole.pore_sizes.empty()) continue;
+    hole.Depth = TDepth(std::max(0.5, hole.Depth.GetValue() / 100000.0 - metres));
+    hole.pore_sizes.back().Depth = hole.Depth;
+  }
+}
+
+// About 200 borings made from the ten sample logs under new names, some of one name, a third
+// of them with their last diameter record cut short; the lines those give, in list order.
+TBedAccumulateSettingData ManyMarkedBorings(QStringList& lines) {
+  TBedAccumulateSettingData document;
+  const std::vector<TAccumulateData> samples = TakenOffSamples(document);
   for (int i = 0; i < 204 && !samples.empty(); ++i) {
     TAccumulateData data = samples[static_cast<std::size_t>(i) % samples.size()];
     const QString number = QString::number(i + 1).rightJustified(3, u'0');
     data.org_file = u"/survey/site-"_s + QString::number(i / 50) + u"/B-"_s + number + u".xml"_s;
     // Every seventh boring is named "B-共通"; the others keep their sample's name with a number.
     data.boring = i % 7 == 3 ? u"B-共通"_s : data.boring + u'-' + number;
-    if (i % 3 == 0) {
-      for (TAccumulateBoring& hole : data.borings) {
-        if (hole.Depth.IsNoValue() || hole.pore_sizes.empty()) continue;
-        const double bottom = hole.Depth.GetValue() / 100000.0;
-        const double cut = std::max(0.5, bottom - 0.5 - (i % 5) * 0.25);
-        hole.Depth = TDepth(cut);
-        hole.pore_sizes.back().Depth = hole.Depth;
-      }
-    }
+    if (i % 3 == 0) CutHolesShort(data, 0.5 + (i % 5) * 0.25);
     document.datas.push_back(std::move(data));
   }
   document.SortDatas();
@@ -527,6 +537,59 @@ TEST_F(AccumulateSumTotals, ManyMarkedBoringsAreListedBesideTheTableAndPrintedAf
     EXPECT_EQ(text.count(QString(line).remove(u' ') + u'\n'), 1) << line.toStdString();
   EXPECT_TRUE(text.contains(u"0\uFF5E50m以下"_s)) << text.left(2000).toStdString();
   EXPECT_FALSE(text.contains(QChar(0x301C)));
+}
+
+// 200 marked borings under the samples' own file names (44 characters): at 1580 x 1000 every
+// line of the pane, the metres included, lies inside the pane's visible width, measured with
+// the list's own font, and nothing scrolls sideways. With ZR_SCREENSHOT_DIR set, the window is
+// written there.
+TEST_F(AccumulateSumTotals, MarkedBoringsOfLongFileNamesShowTheirMetresInsideThePane) {
+  TBedAccumulateSettingData document;
+  const std::vector<TAccumulateData> samples = TakenOffSamples(document);
+  ASSERT_FALSE(samples.empty());
+  int longNames = 0;
+  for (int i = 0; i < 200; ++i) {
+    TAccumulateData data = samples[static_cast<std::size_t>(i) % samples.size()];
+    longNames += QFileInfo(data.org_file).fileName().size() >= 44 ? 1 : 0;
+    data.boring += u'-' + QString::number(i + 1);
+    CutHolesShort(data, 0.75);
+    document.datas.push_back(std::move(data));
+  }
+  ASSERT_GE(longNames, 100);
+  TAccumulateSumForm form(nullptr, &document);
+  BuildAccumulateSumTables(form);
+  form.resize(1580, 1000);
+  form.show();
+  QApplication::processEvents();
+  QListWidget& list = *form.BoringUncountedList;
+  ASSERT_GE(list.count(), 150);
+  EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+  const QFontMetrics metrics = list.fontMetrics();
+  const int visible = list.viewport()->width();
+  int wrapped = 0;
+  for (int i = 0; i < list.count(); ++i) {
+    const QListWidgetItem* item = list.item(i);
+    const QStringList lines = item->text().split(u'\n');
+    SCOPED_TRACE(item->toolTip().toStdString());
+    // The printed line (the tip) shown whole: its metres on a line of the item, the rest of it
+    // in order around them.
+    const QString metres = item->toolTip().section(u' ', -1);
+    ASSERT_TRUE(metres.endsWith(u'm'));
+    EXPECT_EQ(QString(item->text()).remove(u'\n').remove(u' ').remove(metres),
+              QString(item->toolTip()).remove(u' ').remove(metres));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.endsWith(metres); }));
+    list.scrollToItem(item);
+    const QRect place = list.visualItemRect(item);
+    EXPECT_GE(place.left(), 0);
+    EXPECT_LE(place.right(), visible);
+    EXPECT_GE(place.height(), lines.size() * metrics.lineSpacing());
+    for (const QString& line : lines) EXPECT_LE(place.left() + metrics.horizontalAdvance(line), visible) << line.toStdString();
+    wrapped += lines.size() > 1 ? 1 : 0;
+  }
+  EXPECT_GT(wrapped, 0);
+  list.scrollToTop();
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty())
+    form.grab().save(QDir(shots).filePath(u"takeoff-summary-long-file-names.png"_s));
 }
 
 TEST(AccumulateSumValues, AngleClasses) {

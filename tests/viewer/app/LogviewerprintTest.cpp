@@ -8,6 +8,7 @@
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
+#include "ZrPdfJobsAnswer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -265,11 +266,41 @@ TEST_F(ViewerPrint, EveryTabPrintsIntoItsOwnNamedFile) {
   Start(paths);
   TDialogAnswer ok;
   TPdfAnswer files(Out());
+  TPdfJobsAnswer folder(Out());
+  Messages->Clear();
   Form->mfAllPrintClick();
-  ASSERT_EQ(files.Chosen.size(), 3);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(files.Proposed.at(i), QFileInfo(paths.at(i)).dir().filePath(QFileInfo(paths.at(i)).completeBaseName() + u".pdf"_s));
-    EXPECT_GE(PdfPages(files.Chosen.at(i)), 1);
+  // One folder question, proposed where the logs are; no file question.
+  EXPECT_TRUE(files.Proposed.isEmpty());
+  EXPECT_EQ(folder.FolderQuestions, 1);
+  EXPECT_EQ(folder.Proposed, QFileInfo(paths.at(0)).path());
+  EXPECT_EQ(folder.Files(), (QStringList{u"one.pdf"_s, u"three.pdf"_s, u"two.pdf"_s}));
+  for (const QString& name : folder.Files()) EXPECT_GE(PdfPages(QDir(Out()).filePath(name)), 1);
+  EXPECT_EQ(Messages->Texts(), QStringList{u"3個のPDFファイルを"_s + Out() + u"に保存しました"_s});
+}
+
+// Twelve tabs without a printer: one folder question, twelve files named by their logs (two
+// logs of one name told apart by a number), the closing message; cancelled at the seventh job,
+// the folder holds the whole files written so far and nothing half-written.
+TEST_F(ViewerPrint, TwelveTabsPrintIntoOneFolderAskedOnceAndACancelLeavesWholeFiles) {
+  QDir().mkpath(Temp(u"other"_s));
+  QStringList sources, paths, expected;
+  TwelveJobSources(u"V"_s, sources, expected);
+  for (const QString& source : sources) {
+    paths << Temp(source);
+    ASSERT_TRUE(QFile::copy(SamplePath(u"BOREHOLE_K-NET_BED10118000010002.xml"_s), paths.last()));
+  }
+  Start(paths);
+  for (const int cancelAt : {0, 7}) {
+    SCOPED_TRACE(cancelAt);
+    const QString out = Temp(u"pdf-"_s + QString::number(cancelAt));
+    QDir().mkpath(out);
+    TDialogAnswer ok;
+    TPdfAnswer files(out);
+    TPdfJobsAnswer folder(out, cancelAt);
+    Messages->Clear();
+    Form->mfAllPrintClick();
+    EXPECT_TRUE(files.Proposed.isEmpty());
+    ExpectPdfJobsLeft(folder, expected, cancelAt, Messages->Texts());
   }
 }
 
@@ -518,14 +549,15 @@ TEST_F(ViewerPrint, PrintedSamplesGiveBackTheirNamesAndIdeographs) {
   ASSERT_EQ(Form->Borings.size(), static_cast<size_t>(samples.size()));
   Form->ChangePageWidth(pwA3);
   TDialogAnswer ok;
-  TPdfAnswer files(Out());
+  TPdfJobsAnswer folder(Out());
   Form->mfAllPrintClick();
-  ASSERT_EQ(files.Chosen.size(), samples.size());
+  ASSERT_EQ(folder.Files().size(), samples.size());
   for (qsizetype i = 0; i < samples.size(); ++i) {
     SCOPED_TRACE(samples.at(i).toStdString());
     const TBoringLogData& doc = *Form->Borings[static_cast<size_t>(i)];
-    KeepPrinted(files.Chosen.at(i), QFileInfo(samples.at(i)).completeBaseName() + u".pdf"_s);
-    const QString text = PdfRawText(files.Chosen.at(i));
+    const QString pdf = QDir(Out()).filePath(QFileInfo(samples.at(i)).completeBaseName() + u".pdf"_s);
+    KeepPrinted(pdf, QFileInfo(samples.at(i)).completeBaseName() + u".pdf"_s);
+    const QString text = PdfRawText(pdf);
     ASSERT_FALSE(text.isEmpty());
     const QString flat = WithoutBlanks(text);
     EXPECT_TRUE(flat.contains(WithoutBlanks(doc.Info.BoringName))) << doc.Info.BoringName.toStdString();

@@ -10,6 +10,7 @@
 #include "Sxfdllio.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDxfTestSupport.h"
+#include "ZrPdfJobsAnswer.h"
 #include "ZrSxfCheck.h"
 
 #include <QJsonArray>
@@ -611,6 +612,8 @@ TEST_F(WellgaugeExport, PagesTwoToThreePrintAsOneJobOfTwoA4Pages) {
   EXPECT_EQ(Form->CurrentPage(), 1);
 }
 
+// Without a printer every tab goes to a PDF file of one folder asked once, proposed where the
+// boreholes are, named as 印刷 names it; the print dialog with its unused file is not shown.
 TEST_F(WellgaugeExport, PrintingAllTabsMakesOneJobPerBoreholeAndSkipsAFailedTab) {
   Start({Boring(u"B-1.xml"_s, 30), Broken(u"B-2.xml"_s), Boring(u"B-3.xml"_s)});
   Paged();
@@ -619,15 +622,49 @@ TEST_F(WellgaugeExport, PrintingAllTabsMakesOneJobPerBoreholeAndSkipsAFailedTab)
   TTestPrinter printer;
   TSaveAnswers pdf;
   TPrintAnswer answer;
+  int folderQuestions = 0;
+  QString proposed;
+  const TZrFolderBrowserHook previousFolder = SetFolderBrowserHook([&](const QString&, QString& folder) {
+    ++folderQuestions;
+    proposed = folder;
+    return true;
+  });
   Form->mfPrintAllClick();
-  ASSERT_EQ(answer.Offered.size(), 1u);
-  EXPECT_FALSE(answer.Offered[0].PageRangeEnabled);
+  SetFolderBrowserHook(previousFolder);
+  EXPECT_TRUE(answer.Offered.empty());
+  EXPECT_TRUE(pdf.Requests.empty());
+  EXPECT_EQ(folderQuestions, 1);
+  EXPECT_EQ(proposed, Dir);
   EXPECT_EQ(printer.Titles, (QStringList{Out(u"B-1.pdf"_s), Out(u"B-3.pdf"_s)}));
   EXPECT_EQ(PdfInfo(Out(u"B-1.pdf"_s), u"Pages"_s), u"3"_s);
   EXPECT_EQ(PdfInfo(Out(u"B-3.pdf"_s), u"Pages"_s), u"1"_s);
-  EXPECT_TRUE(Messages->Texts().isEmpty()) << Messages->Texts().join(u'|').toStdString();
+  EXPECT_EQ(Messages->Texts(), QStringList{u"2個のPDFファイルを"_s + Dir + u"に保存しました"_s});
   EXPECT_EQ(Form->FSetting.log_files.current_index, 2);
   EXPECT_EQ(DrawType(), 1);
+}
+
+// Twelve boreholes without a printer: one folder question, twelve files named as 印刷 names
+// them (two of one name told apart by a number), the closing message; cancelled at the seventh
+// job, the folder holds the whole files written so far and nothing half-written.
+TEST_F(WellgaugeExport, TwelveBoreholesPrintIntoOneFolderAskedOnceAndACancelLeavesWholeFiles) {
+  QDir().mkpath(Out(u"other"_s));
+  QStringList sources, files, expected;
+  TwelveJobSources(u"W"_s, sources, expected);
+  for (const QString& source : sources) files << Boring(source);
+  Start(files);
+  for (const int cancelAt : {0, 7}) {
+    SCOPED_TRACE(cancelAt);
+    const QString folder = Temp(u"pdf-"_s + QString::number(cancelAt));
+    QDir().mkpath(folder);
+    Messages->Clear();
+    TPdfJobsAnswer answer(folder, cancelAt);
+    TSaveAnswers pdf;
+    TPrintAnswer dialog;
+    Form->mfPrintAllClick();
+    EXPECT_TRUE(dialog.Offered.empty());
+    EXPECT_TRUE(pdf.Requests.empty());
+    ExpectPdfJobsLeft(answer, expected, cancelAt, Messages->Texts());
+  }
 }
 
 TEST_F(WellgaugeExport, ACancelledPrintDialogPrintsNothingAndTheSetupIsThePrinterLayers) {
@@ -637,10 +674,16 @@ TEST_F(WellgaugeExport, ACancelledPrintDialogPrintsNothingAndTheSetupIsThePrinte
   const auto previous = wellgauge::SetGWPrintDialogHook([](wellgauge::TGWPrintDialog&) { return false; });
   const int draws = Form->DrawCount();
   Form->mfPrintClick();
-  Form->mfPrintAllClick();
+  EXPECT_TRUE(pdf.Requests.empty());
+  {
+    // Without a printer すべて印刷 of one borehole asks its file instead of the dialog.
+    TSaveAnswers cancelled(0);
+    Form->mfPrintAllClick();
+    ASSERT_EQ(cancelled.Requests.size(), 1u);
+    EXPECT_EQ(cancelled.Requests[0].FileName, Out(u"B-1.pdf"_s));
+  }
   wellgauge::SetGWPrintDialogHook(previous);
   EXPECT_TRUE(printer.Titles.isEmpty());
-  EXPECT_TRUE(pdf.Requests.empty());
   EXPECT_EQ(Form->DrawCount(), draws);
   Form->mfPrinterSettingClick();
   EXPECT_EQ(printer.SetupOwners, std::vector<QWidget*>{Form.get()});

@@ -5,10 +5,12 @@
 // at most ("x_convert"). Run on one core: `taskset -c 0 build/bench/bench_coreshelf_window`.
 
 #include "ZrBenchApp.h"
+#include "ZrBenchGoal.h"
 #include "Coreimagemanagermain.h"
 #include "Depthclassutil.h"
 #include "ZrFileDialogs.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,6 +115,11 @@ void BM_ExportConnectPages(benchmark::State& state) {
   }
   state.counters["convert_ms"] = best * 1000;
   state.counters["x_convert"] = best > 0 ? ours / best : 0;
+  if (!ZrBenchDidWork(state, state.counters["pages"].value > 0 && QFileInfo(dir.filePath(QStringLiteral("convert.jpg"))).size() > 0,
+                      "no connected page was written"))
+    return;
+  ReportGoal(state, "connected pages exported / ImageMagick scaling and appending", state.counters["x_convert"].value, 2,
+             "x");
 }
 BENCHMARK(BM_ExportConnectPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -10,6 +10,7 @@
 
 #include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include "Accumulatedata.h"
 #include "Basicboringlogappsetting.h"
@@ -109,10 +110,15 @@ void BM_TabChangeWithEverySheet(benchmark::State& state) {
     change();
     total += TThreadCpuClock::now() - t0;
   }
-  const double ratio = InterleavedRatio(change, [&] { ReadJsonAlone(home.FourSamples); });
-  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
-  state.counters["x_read_json"] = ratio;
-  std::printf("tab change / ReadJson of the four-sample file: %.2f\n", ratio);
+  if (!ZrBenchDidWork(state, form.CurrentData && form.BoringTabs->currentIndex() == 3 - next,
+                      "the tab change did not show the boring"))
+    return;
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "tab change with every sheet, CPU", ms, 50, "ms");
+  const TZrRatio ratio = InterleavedRatio(change, [&] { ReadJsonAlone(home.FourSamples); });
+  ReportRatio(state, "x_read_json", ratio);
+  std::printf("tab change / ReadJson of the four-sample file: %.2f (least %.2f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_TabChangeWithEverySheet)->Unit(benchmark::kMillisecond);
 
@@ -135,10 +141,12 @@ void BM_OpenHundredBorings(benchmark::State& state) {
     state.SkipWithError("the take-off does not hold 100 borings");
     return;
   }
-  const double ratio = InterleavedRatio(open, [&] { ReadJsonAlone(home.HundredBorings); });
-  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
-  state.counters["x_read_json"] = ratio;
-  std::printf("opening / ReadJson of the 100-boring file: %.2f\n", ratio);
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "take-off of 100 borings opened, CPU", ms, 500, "ms");
+  const TZrRatio ratio = InterleavedRatio(open, [&] { ReadJsonAlone(home.HundredBorings); });
+  ReportRatio(state, "x_read_json", ratio);
+  std::printf("opening / ReadJson of the 100-boring file: %.2f (least %.2f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_OpenHundredBorings)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,8 @@
 // The corpus cases take every .xml file under a folder of exchange files, named at run time by
 // the environment variable ZR_EXCHANGE_CORPUS or the argument --corpus=FOLDER; without either,
 // the shared sample folder beside the source tree (../shared/samples) when it holds any, else
-// the test fixtures (tests/data/boring-xml). BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
+// the test fixtures (tests/data/boring-xml), and the small files cut from the samples
+// (bench/exchange/small, outside tests/data: the reading libraries' profile is trained there). BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
 // from disk and read whole, one after another (ReadBedFile against reading the file, iconv,
 // pugixml and the walk), and BM_ParseCorpus the XML parse alone (decoding, parse and prolog
 // checks against iconv and the pugixml parse). Each also prints the peer's time over ours
@@ -244,15 +245,20 @@ QStringList XmlFilesUnder(const QString& folder) {
 }
 
 // The folder asked for (argument first, then the variable) and nothing else; without a request
-// the shared samples, else the fixtures.
+// the shared samples, else the fixtures, and with them the small files cut from the samples
+// (bench/exchange/small: real exchange files are mostly under 40 kB, the samples mostly not).
 QStringList CorpusPaths(QString& folder) {
   folder = gCorpusFolder;
   if (folder.isEmpty()) folder = qEnvironmentVariable("ZR_EXCHANGE_CORPUS");
   if (!folder.isEmpty()) return XmlFilesUnder(folder);
   folder = QStringLiteral(ZR_SHARED_SAMPLES);
-  if (QStringList paths = XmlFilesUnder(folder); !paths.isEmpty()) return paths;
-  folder = QStringLiteral(ZR_BENCH_DATA "/boring-xml");
-  return XmlFilesUnder(folder);
+  QStringList paths = XmlFilesUnder(folder);
+  if (paths.isEmpty()) {
+    folder = QStringLiteral(ZR_BENCH_DATA "/boring-xml");
+    paths = XmlFilesUnder(folder);
+  }
+  folder += QStringLiteral(" and " ZR_SMALL_SET);
+  return paths + XmlFilesUnder(QStringLiteral(ZR_SMALL_SET));
 }
 
 const std::vector<TSample>& Corpus() {

@@ -6,9 +6,9 @@
 Every .xml file of SOURCE_FOLDER gives up to three cuts: each list of its core data (layers,
 colours, notes, tests, drilling records) kept to its first half, quarter and eighth (at least
 one entry of each), the header and the title kept whole. The file keeps its encoding, prolog and
-line ends. A cut under 40 kB that xmllint finds valid against the file's DTD is written as
+line ends. A cut under 80 kB that xmllint finds valid against the file's DTD is written as
 NAME-cutK.xml (K = 2, 4, 8); others are left out. Real exchange files are mostly small, while
-the published samples are not: these are the small files of the reading bench.
+the published samples are not: these are the small and middle-sized files of the reading bench.
 """
 import os
 import re
@@ -16,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-LIMIT = 40000
+LIMIT = 80000
 CORE = "コア情報"
 
 

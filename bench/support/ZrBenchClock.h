@@ -3,6 +3,8 @@
 // machine the wall clock also counts the time other processes hold the cores, and the ratios
 // would measure them.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -48,6 +50,10 @@ struct TZrRatio {
     Median = n % 2 ? Each[n / 2] : (Each[n / 2 - 1] + Each[n / 2]) / 2;
     Min = Each.front();
   }
+  // The median where a single figure is taken (a bench written when the ratio was one figure:
+  // `double r = InterleavedRatio(...)`, `state.counters["x"] = InterleavedRatio(...)`).
+  operator double() const { return Median; }
+  operator benchmark::Counter() const { return benchmark::Counter(Median); }
   // The same ratio times `factor` (a ratio per call made one per metre, per sheet).
   TZrRatio Scaled(double factor) const {
     std::vector<double> each = Each;

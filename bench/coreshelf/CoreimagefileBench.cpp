@@ -11,6 +11,7 @@
 #include "Coreimagezip.h"
 #include "ZrKnownFolders.h"
 #include "ZrZipFile.h"
+#include "ZrBenchGoal.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -157,6 +158,7 @@ void BM_CoreImageFileSaveAgainAndLoad(benchmark::State& state) {
 
   const QString again = dir.filePath(QStringLiteral("again.cpd"));
   double save = 0, load = 0, zipfileSeconds = 0, djpegSeconds = 0;
+  std::size_t boxes = 0;
   for (auto _ : state) {
     QElapsedTimer timer;
     timer.start();
@@ -166,6 +168,7 @@ void BM_CoreImageFileSaveAgainAndLoad(benchmark::State& state) {
     TCoreImageDepthList read;
     if (!LoadCoreImageFile(again, read)) return state.SkipWithError("the load failed");
     load += timer.nsecsElapsed() / 1e9;
+    boxes = read.Boxes.size();
     zipfileSeconds += RunSeconds(QStringLiteral("python3"), {script, entries, dir.filePath(QStringLiteral("py.zip"))});
     djpegSeconds += RunSeconds(QStringLiteral("sh"), QStringList{QStringLiteral("-c"), decodeAll, QStringLiteral("sh")} + jpegs);
   }
@@ -175,6 +178,10 @@ void BM_CoreImageFileSaveAgainAndLoad(benchmark::State& state) {
   state.counters["x_djpeg"] = djpegSeconds > 0 ? load / djpegSeconds : 0;
   state.counters["peak_MB"] = PeakMegabytes();
   ZrSetProgramFolder(QString());
+  if (!ZrBenchDidWork(state, boxes > 0, "the container loaded again holds no boxes")) return;
+  ReportGoal(state, "container saved again / python's zipfile writing the same entries",
+             state.counters["x_zipfile"].value, 1.5, "x");
+  ReportGoal(state, "container loaded / djpeg decoding the same pictures", state.counters["x_djpeg"].value, 1.5, "x");
 }
 BENCHMARK(BM_CoreImageFileSaveAgainAndLoad)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 

@@ -5,6 +5,7 @@
 // at most ("x_convert"). Run on one core: `taskset -c 0 build/bench/bench_coreshelf_window`.
 
 #include "ZrBenchApp.h"
+#include "ZrBenchGoal.h"
 #include "Coreimagemanagermain.h"
 #include "Depthclassutil.h"
 #include "ZrFileDialogs.h"
@@ -86,6 +87,7 @@ void BM_ExportConnectPages(benchmark::State& state) {
   SetFolderBrowserHook(nullptr);
   SetInputBoxHook(nullptr);
   state.counters["pages"] = static_cast<double>(QDir(out).entryList(QDir::Files).size());
+  if (!ZrBenchDidWork(state, state.counters["pages"].value > 0, "no connected page was written")) return;
 
   // ImageMagick over the same cut-outs, one thread.
   const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
@@ -113,6 +115,8 @@ void BM_ExportConnectPages(benchmark::State& state) {
   }
   state.counters["convert_ms"] = best * 1000;
   state.counters["x_convert"] = best > 0 ? ours / best : 0;
+  ReportGoal(state, "connected pages exported / ImageMagick scaling and appending", state.counters["x_convert"].value, 2,
+             "x");
 }
 BENCHMARK(BM_ExportConnectPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

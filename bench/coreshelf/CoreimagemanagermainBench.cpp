@@ -7,6 +7,8 @@
 #include "Coreimagemanagermain.h"
 #include "CoreshelfWindowBench.h"
 #include "ZrImageControl.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchInk.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -45,13 +47,15 @@ void BM_ShowImageFit(benchmark::State& state) {
                                TVarenGdiBitmap(std::make_unique<TBitmap>(Photograph(5)))};
   double scale = 0;
   int turn = 0;
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs<std::chrono::steady_clock>(state, [&] {
     if (!TCoreImageManagerMainForm::ShowImageFit(&image, photos[turn++ % 2], &view, scale))
       state.SkipWithError("not shown");
     benchmark::DoNotOptimize(image.Picture().constBits());
-  }
+  });
   state.counters["width"] = image.width();
   state.counters["height"] = image.height();
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(image.Picture()), "the photograph shown is blank")) return;
+  ReportGoal(state, "photograph fitted and shown", ms, 100, "ms");
 }
 BENCHMARK(BM_ShowImageFit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -71,11 +75,13 @@ void BM_ShowImageFitOfJpeg(benchmark::State& state) {
   }
   double scale = 0;
   int turn = 0;
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs<std::chrono::steady_clock>(state, [&] {
     if (!TCoreImageManagerMainForm::ShowImageFit(&image, photos[turn++ % 2], &view, scale))
       state.SkipWithError("not shown");
     benchmark::DoNotOptimize(image.Picture().constBits());
-  }
+  });
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(image.Picture()), "the photograph shown is blank")) return;
+  ReportGoal(state, "photograph decoded from its JPEG, fitted and shown", ms, 100, "ms");
 }
 BENCHMARK(BM_ShowImageFitOfJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 

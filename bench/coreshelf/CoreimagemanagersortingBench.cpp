@@ -11,6 +11,7 @@
 #include "CoreshelfPhotoFixture.h"
 #include "CoreshelfWindowBench.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrDrawGrid.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
@@ -106,6 +107,7 @@ void BM_ImportPhotoFiles(benchmark::State& state) {
   state.counters["import_cpu_s"] = importCpu / state.iterations();
   state.counters["djpeg_cpu_s"] = djpegCpu / state.iterations();
   state.counters["x_djpeg_cpu"] = djpegCpu > 0 ? importCpu / djpegCpu : 0;
+  ReportGoal(state, "photographs imported / djpeg decoding the same files", state.counters["x_djpeg"].value, 1.3, "x");
 }
 BENCHMARK(BM_ImportPhotoFiles)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
@@ -139,9 +141,11 @@ void BM_RepaintThumbnailGrid(benchmark::State& state) {
   form.SortingPremenstBox->viewport()->repaint();  // the first paint
   TPaintCounter paints;
   form.SortingPremenstBox->viewport()->installEventFilter(&paints);
-  for (auto _ : state) form.SortingPremenstBox->viewport()->repaint();
+  const double ms =
+      ZrTimedLoopMs<std::chrono::steady_clock>(state, [&] { form.SortingPremenstBox->viewport()->repaint(); });
   form.SortingPremenstBox->viewport()->removeEventFilter(&paints);
-  if (paints.Count < state.iterations()) state.SkipWithError("a repaint painted nothing");
+  if (!ZrBenchDidWork(state, paints.Count >= state.iterations(), "a repaint painted nothing")) return;
+  ReportGoal(state, "thumbnail grid of 12 photographs repainted", ms, 30, "ms");
 }
 BENCHMARK(BM_RepaintThumbnailGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -15,11 +15,13 @@
 #include "CoreshelfWindowBench.h"
 #include "Multicoreboxdlg.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrBenchGoal.h"
 #include "ZrDrawGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -175,6 +177,9 @@ void BM_WholeRoad(benchmark::State& state) {
   state.counters["organise_s"] = steps.Organise / n;
   state.counters["save_s"] = steps.Save / n;
   state.counters["reopen_s"] = steps.Reopen / n;
+  if (!ZrBenchDidWork(state, QFileInfo(cpd).size() > 0, "the road saved no container")) return;
+  ReportGoal(state, "the road / djpeg decoding the files twice and python's zipfile", state.counters["x_peers"].value, 2,
+             "x");
 }
 BENCHMARK(BM_WholeRoad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

@@ -3,6 +3,7 @@
 // pumps), on one core. Goal: 30 ms or less.
 
 #include "ZrBenchApp.h"
+#include "ZrBenchGoal.h"
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Soileditfrm.h"
@@ -58,7 +59,9 @@ TBench& Bench() {
 
 void BM_BasicInfoSetUpAndLoad(benchmark::State& state) {
   TBench& bench = Bench();
-  for (auto _ : state) bench.Form->LoadBasicInfoPage(bench.Sample.Info);
+  const double ms = ZrTimedLoopMs(state, [&] { bench.Form->LoadBasicInfoPage(bench.Sample.Info); });
+  if (!ZrBenchDidWork(state, bench.Form->AgencyCombo->count() >= 1000, "the agencies' list was not loaded")) return;
+  ReportGoal(state, "basic information page set up and loaded, CPU", ms, 30, "ms");
 }
 BENCHMARK(BM_BasicInfoSetUpAndLoad)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // recalculation and undo step (goal 2 ms or less).
 
 #include "ZrBenchApp.h"
+#include "ZrBenchGoal.h"
 #include "Basicboringlogappsetting.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_drillingdatasheet.h"
@@ -84,10 +85,12 @@ TBench& Bench() {
 
 void BM_DrillingSheetLoadOfAThousandRuns(benchmark::State& state) {
   TBench& b = Bench();
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs(state, [&] {
     b.Form->LoadDrillingDataSheet(b.Doc.DataLists);
     b.Form->LoadMaxCoreRQDSheet(b.Doc.DataLists);
-  }
+  });
+  if (!ZrBenchDidWork(state, b.Form->DrillingDataSheet->RowCount() > 1000, "the drilling sheet was not filled")) return;
+  ReportGoal(state, "drilling sheet of 1,000 runs loaded, CPU", ms, 50, "ms");
 }
 BENCHMARK(BM_DrillingSheetLoadOfAThousandRuns)->Unit(benchmark::kMillisecond);
 
@@ -97,13 +100,15 @@ void BM_DrillingSheetCommitOfAThousandRuns(benchmark::State& state) {
   b.Form->LoadMaxCoreRQDSheet(b.Doc.DataLists);
   TBoringLogDataLists lists;
   bool changed = false;
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs(state, [&] {
     b.Form->SetDrillingDataModified(true);
     b.Form->SetMaxCoreRQDModified(true);
     b.Form->CollectDrillingData(lists, changed);
     b.Form->CollectMaxCoreRQD(lists, changed);
-  }
+  });
   benchmark::DoNotOptimize(lists);
+  if (!ZrBenchDidWork(state, lists.DrillingCoreInfos.size() >= 1000, "the commit gave back no runs")) return;
+  ReportGoal(state, "drilling sheet of 1,000 runs committed, CPU", ms, 50, "ms");
 }
 BENCHMARK(BM_DrillingSheetCommitOfAThousandRuns)->Unit(benchmark::kMillisecond);
 
@@ -114,13 +119,17 @@ void BM_DrillingSheetOneAcceptedCell(benchmark::State& state) {
   TAdvStringGrid* grid = b.Form->DrillingDataSheet;
   const int col = DrillingDataSheetHolder().Columns.Position[soil_edit_form_drilling_data_sheet::dcDepth];
   int i = 0;
-  for (auto _ : state) {
+  bool accepted = true;
+  const double ms = ZrTimedLoopMs(state, [&] {
     const int row = 2 + (i++ % 900);
     b.Form->FGridCommon.CellText = grid->Cells(col, row);
     QString value = grid->Cells(col, row);
     bool valid = true;
     grid->OnCellValidate(grid, col, row, value, valid);
-  }
+    accepted = accepted && valid && !value.isEmpty();
+  });
+  if (!ZrBenchDidWork(state, accepted, "a depth cell was not accepted")) return;
+  ReportGoal(state, "one accepted cell of the drilling sheet, CPU", ms, 2, "ms");
 }
 BENCHMARK(BM_DrillingSheetOneAcceptedCell)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 // and the time from the update to the real viewer's 6 (text taken) beside it.
 
 #include "ZrBenchApp.h"
+#include "ZrBenchGoal.h"
 #include "Basicboringlogappsetting.h"
 #include "Bediowritefile.h"
 #include "Boringhachstandard.h"
@@ -97,7 +98,9 @@ BENCHMARK(BM_PreviewEditorShare)->Unit(benchmark::kMillisecond)->MeasureProcessC
 
 void BM_PreviewRoundTripToTheRepaint(benchmark::State& state) {
   TBench& bench = Bench();
+  TProcessCpuClock::duration total{};
   for (auto _ : state) {
+    const auto t0 = TProcessCpuClock::now();
     QByteArray frame;
     if (!EditorFrame(*bench.Editor, frame)) {
       state.SkipWithError("no frame");
@@ -112,7 +115,11 @@ void BM_PreviewRoundTripToTheRepaint(benchmark::State& state) {
     }
     bench.Viewer->OnPreviewText(text);
     bench.Viewer->LogView->repaint();
+    total += TProcessCpuClock::now() - t0;
   }
+  if (!ZrBenchDidWork(state, !bench.Viewer->Borings.empty(), "the viewer took no boring from the preview")) return;
+  ReportGoal(state, "preview round trip to the viewer's repaint, process CPU",
+             std::chrono::duration<double, std::milli>(total).count() / double(state.iterations()), 200, "ms");
 }
 BENCHMARK(BM_PreviewRoundTripToTheRepaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

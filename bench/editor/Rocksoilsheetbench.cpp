@@ -130,6 +130,7 @@ void BM_RockSoilFillOf400Layers(benchmark::State& state) {
     cpu += std::chrono::duration<double>(TThreadCpuClock::now() - start).count();
   }
   state.counters["rows"] = b.Form->RockSoilEditSheet->RowCount();
+  if (!ZrBenchDidWork(state, b.Form->RockSoilEditSheet->RowCount() > 400, "the grid holds fewer rows than layers")) return;
   ReportGoal(state, "fill of 400 layers, CPU a fill", cpu * 1e3 / double(state.iterations()), 100, "ms");
 }
 BENCHMARK(BM_RockSoilFillOf400Layers)->Unit(benchmark::kMillisecond);
@@ -178,6 +179,9 @@ void BM_RockSoilOneRecordedCell(benchmark::State& state) {
     benchmark::DoNotOptimize(recorder->RecordCellChange(grid, 5, row, text));
     cpu += std::chrono::duration<double>(TThreadCpuClock::now() - start).count();
   }
+  if (!ZrBenchDidWork(state, grid->Cells(5, 1 + ((i - 1) % 1000)) == ((i - 1) & 1 ? QStringLiteral("黄色") : QStringLiteral("青色")),
+                      "the last edit is not in the grid"))
+    return;
   ReportGoal(state, "one recorded cell edit, CPU", cpu * 1e3 / double(state.iterations()), 2, "ms");
 }
 BENCHMARK(BM_RockSoilOneRecordedCell)->Unit(benchmark::kMicrosecond)->Iterations(1000);

@@ -2,6 +2,7 @@
 // of the seven kinds, both encodings (goal 300 ms or less for the 300).
 
 #include "Sitetestimportdlg.h"
+#include "ZrBenchGoal.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ void BM_CheckSiteTestSheetOf300(benchmark::State& state) {
   header.BoringName = QStringLiteral("B-1");
   header.SurveyName = QStringLiteral("テスト調査");
   int found = 0;
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs(state, [&] {
     found = 0;
     for (const QString& path : folder->Paths) {
       int kind = 0;
@@ -44,9 +45,10 @@ void BM_CheckSiteTestSheetOf300(benchmark::State& state) {
       if (CheckSiteTestSheet(path, header, kind, upper, lower)) ++found;
     }
     benchmark::DoNotOptimize(found);
-  }
-  if (found != 300) state.SkipWithError("not every sheet was taken");
+  });
   state.counters["sheets"] = found;
+  if (!ZrBenchDidWork(state, found == 300, "not every sheet was taken")) return;
+  ReportGoal(state, "300 site-test sheets checked, CPU", ms, 300, "ms");
 }
 BENCHMARK(BM_CheckSiteTestSheetOf300)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "ZrBenchApp.h"
 #include "Sptdetaileditfrm.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrBenchGoal.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -42,13 +43,21 @@ void BM_SPTDetailLoadOf200Tests(benchmark::State& state) {
   const std::vector<TSPTDetail> tests = Tests();
   // Each load into a dialog just made, as the entry opens it.
   auto form = std::make_unique<TSPTDetailEditForm>();
+  TThreadCpuClock::duration total{};
+  int rows = 0;
   for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
     form->LoadBlowStepSheet(tests);
-    benchmark::DoNotOptimize(form->SPTDetailSheet->RowCount());
+    rows = form->SPTDetailSheet->RowCount();
+    benchmark::DoNotOptimize(rows);
+    total += TThreadCpuClock::now() - t0;
     state.PauseTiming();
     form = std::make_unique<TSPTDetailEditForm>();
     state.ResumeTiming();
   }
+  if (!ZrBenchDidWork(state, rows > 200, "the grid holds fewer rows than tests")) return;
+  ReportGoal(state, "SPT detail of 200 tests loaded, CPU",
+             std::chrono::duration<double, std::milli>(total).count() / double(state.iterations()), 100, "ms");
 }
 BENCHMARK(BM_SPTDetailLoadOf200Tests)->Unit(benchmark::kMillisecond);
 
@@ -59,13 +68,15 @@ void BM_SPTDetailOneAcceptedCell(benchmark::State& state) {
   TAdvStringGrid* g = form.SPTDetailSheet;
   g->SetColRow(10, 201);
   int i = 0;
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs(state, [&] {
     QString value = QString::number(10 + (i++ % 2));
     bool valid = true;
     g->OnCellValidate(g, 10, 201, value, valid);
     g->SetCells(10, 201, value);
     benchmark::DoNotOptimize(form.TotalSheet->Cells(0, 201));
-  }
+  });
+  if (!ZrBenchDidWork(state, !form.TotalSheet->Cells(0, 201).isEmpty(), "the row total is empty")) return;
+  ReportGoal(state, "one accepted SPT cell with its undo step and row total, CPU", ms, 5, "ms");
 }
 BENCHMARK(BM_SPTDetailOneAcceptedCell)->Unit(benchmark::kMillisecond);
 

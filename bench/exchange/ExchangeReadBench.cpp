@@ -10,7 +10,8 @@
 // The corpus cases take every .xml file under a folder of exchange files, named at run time by
 // the environment variable ZR_EXCHANGE_CORPUS or the argument --corpus=FOLDER; without either,
 // the shared sample folder beside the source tree (../shared/samples) when it holds any, else
-// the test fixtures (tests/data/boring-xml). BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
+// the test fixtures (tests/data/boring-xml), and the small files cut from the samples
+// (bench/exchange/small, outside tests/data: the reading libraries' profile is trained there). BM_ReadCorpus from bytes in memory, BM_ReadCorpusFromDisk each file read
 // from disk and read whole, one after another (ReadBedFile against reading the file, iconv,
 // pugixml and the walk), and BM_ParseCorpus the XML parse alone (decoding, parse and prolog
 // checks against iconv and the pugixml parse). Each also prints the peer's time over ours
@@ -19,6 +20,8 @@
 //   build/bench/bench_exchange [--corpus=FOLDER] [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchMain.h"
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "Borxmlio.h"
@@ -33,6 +36,8 @@
 #include <pugixml.hpp>
 
 #include <cerrno>
+#include <cmath>
+#include <iterator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -178,9 +183,9 @@ void RunRead(benchmark::State& state, const std::vector<const TSample*>& docs) {
   };
   for (auto _ : state) ours();
   state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
-  state.counters["x_peer"] = InterleavedRatio(ours, [&] {
+  ReportRatio(state, "x_peer", InterleavedRatio(ours, [&] {
     for (const TSample* s : docs) PeerRead(*s);
-  });
+  }));
 }
 
 void BM_ReadSamples(benchmark::State& state) { RunRead(state, SampleSet(0)); }
@@ -192,7 +197,7 @@ void BM_ReadScaled(benchmark::State& state) {
   RunRead(state, {&many});
   if (copies > 1) {
     const TSample& one = Scaled(1);
-    state.counters["x_one_copy"] = InterleavedRatio([&] { ZrRead(many); }, [&] { ZrRead(one); });
+    ReportRatio(state, "x_one_copy", InterleavedRatio([&] { ZrRead(many); }, [&] { ZrRead(one); }));
   }
 }
 
@@ -240,15 +245,20 @@ QStringList XmlFilesUnder(const QString& folder) {
 }
 
 // The folder asked for (argument first, then the variable) and nothing else; without a request
-// the shared samples, else the fixtures.
+// the shared samples, else the fixtures, and with them the small files cut from the samples
+// (bench/exchange/small: real exchange files are mostly under 40 kB, the samples mostly not).
 QStringList CorpusPaths(QString& folder) {
   folder = gCorpusFolder;
   if (folder.isEmpty()) folder = qEnvironmentVariable("ZR_EXCHANGE_CORPUS");
   if (!folder.isEmpty()) return XmlFilesUnder(folder);
   folder = QStringLiteral(ZR_SHARED_SAMPLES);
-  if (QStringList paths = XmlFilesUnder(folder); !paths.isEmpty()) return paths;
-  folder = QStringLiteral(ZR_BENCH_DATA "/boring-xml");
-  return XmlFilesUnder(folder);
+  QStringList paths = XmlFilesUnder(folder);
+  if (paths.isEmpty()) {
+    folder = QStringLiteral(ZR_BENCH_DATA "/boring-xml");
+    paths = XmlFilesUnder(folder);
+  }
+  folder += QStringLiteral(" and " ZR_SMALL_SET);
+  return paths + XmlFilesUnder(QStringLiteral(ZR_SMALL_SET));
 }
 
 const std::vector<TSample>& Corpus() {
@@ -303,9 +313,10 @@ void ZrParse(const TSample& s) {
   benchmark::DoNotOptimize(document.Children.data());
 }
 
-// Times ours in the loop, then the ratio to the peer in turns; the speed-up is printed.
+// Times ours in the loop, then the ratio to the peer in turns; the peer's time over ours
+// beside its goal (at least `goal`).
 template <class Ours, class Peer>
-void RunCorpus(benchmark::State& state, const char* what, Ours&& ours, Peer&& peer) {
+void RunCorpus(benchmark::State& state, const char* what, double goal, Ours&& ours, Peer&& peer) {
   if (Corpus().empty()) {
     state.SkipWithError("no .xml files in the corpus folder");
     return;
@@ -314,14 +325,15 @@ void RunCorpus(benchmark::State& state, const char* what, Ours&& ours, Peer&& pe
   int64_t bytes = 0;
   for (const TSample& s : Corpus()) bytes += s.Bytes.size();
   state.SetBytesProcessed(state.iterations() * bytes);
-  const double ratio = InterleavedRatio(ours, peer);
-  state.counters["x_peer"] = ratio;
+  const TZrRatio ratio = InterleavedRatio(ours, peer);
+  ReportRatio(state, "x_peer", ratio);
   state.counters["files"] = double(Corpus().size());
-  std::printf("%s, %zu files: peer / ours %.3f\n", what, Corpus().size(), ratio > 0 ? 1.0 / ratio : 0.0);
+  const std::string line = std::string(what) + ", " + std::to_string(Corpus().size()) + " files: peer / ours";
+  ReportGoal(state, line.c_str(), ratio.Inverse(), goal, TGoalSense::AtLeast);
 }
 
 void BM_ReadCorpus(benchmark::State& state) {
-  RunCorpus(state, "read from memory (ours) against iconv + pugixml + walk",
+  RunCorpus(state, "read from memory (ours) against iconv + pugixml + walk", 1.2,
             [] { for (const TSample& s : Corpus()) ZrRead(s); },
             [] { for (const TSample& s : Corpus()) PeerRead(s); });
 }
@@ -334,10 +346,29 @@ void ZrReadFile(const TSample& s) {
 
 void PeerReadFromDisk(const TSample& s) { PeerRead(TSample{s.Name, PeerReadFile(s.Name), s.ShiftJis}); }
 
+// The classes of the from-disk case: the encoding, then the size (under 40 kB, 40 to 80 kB,
+// 80 kB or more), the figures of each and of every UTF-8 file, every Shift_JIS file and the whole.
+struct TReadClass {
+  const char* Name;
+  bool ShiftJis;
+  qsizetype From, To;  // bytes, [From, To)
+  double Goal;         // the peer's time over ours, at least; 0 for none
+  bool Holds(const TSample& s) const { return s.ShiftJis == ShiftJis && s.Bytes.size() >= From && s.Bytes.size() < To; }
+};
+constexpr qsizetype kAny = qsizetype(1) << 40;
+const TReadClass kReadClasses[] = {
+    {"UTF-8 under 40 kB", false, 0, 40000, 1.2},          {"UTF-8 40-80 kB", false, 40000, 80000, 0},
+    {"UTF-8 80 kB or more", false, 80000, kAny, 0},        {"UTF-8", false, 0, kAny, 1.2},
+    {"Shift_JIS under 40 kB", true, 0, 40000, 1.5},        {"Shift_JIS 40-80 kB", true, 40000, 80000, 0},
+    {"Shift_JIS 80 kB or more", true, 80000, kAny, 0},     {"Shift_JIS", true, 0, kAny, 1.5},
+};
+
 // Each file read from disk, file by file, ours and the peer in turns on the thread's CPU
-// clock (which of them goes first changes from round to round), for at least a second
-// together; the peer's time over ours (above 1 = faster) for the UTF-8 files, the Shift_JIS
-// files and the whole, each beside its goal.
+// clock: at least 9 rounds and a second together, a round the whole corpus read as often as
+// fills 20 ms, the side that goes first swapped every round (the one that reads a file second
+// finds its pages and the path to it warm). The peer's time over ours (above 1 = faster) of
+// each round, per class (kReadClasses) and for the whole: the median and the least, the goals
+// held on the median.
 void BM_ReadCorpusFromDisk(benchmark::State& state) {
   if (Corpus().empty()) {
     state.SkipWithError("no .xml files in the corpus folder");
@@ -349,56 +380,63 @@ void BM_ReadCorpusFromDisk(benchmark::State& state) {
   for (const TSample& s : Corpus()) bytes += s.Bytes.size();
   state.SetBytesProcessed(state.iterations() * bytes);
   using Clock = TThreadCpuClock;
-  double ours[2] = {0, 0}, peer[2] = {0, 0};  // [0] UTF-8 (and any other), [1] Shift_JIS
-  int files[2] = {0, 0};
-  for (const TSample& s : Corpus()) ++files[s.ShiftJis ? 1 : 0];
-  for (const TSample& s : Corpus()) {  // one warm-up round
-    ZrReadFile(s);
-    PeerReadFromDisk(s);
-  }
-  // The side that reads a file second finds its pages and the path to it warm from the first:
-  // each round swaps which side goes first.
+  constexpr std::size_t kClasses = std::size(kReadClasses);
   const auto timed = [](void (*read)(const TSample&), const TSample& s) {
     const auto t0 = Clock::now();
     read(s);
     return std::chrono::duration<double>(Clock::now() - t0).count();
   };
-  bool oursFirst = true;
-  do {
-    for (const TSample& s : Corpus()) {
-      const int k = s.ShiftJis ? 1 : 0;
-      if (oursFirst) {
-        ours[k] += timed(ZrReadFile, s);
-        peer[k] += timed(PeerReadFromDisk, s);
-      } else {
-        peer[k] += timed(PeerReadFromDisk, s);
-        ours[k] += timed(ZrReadFile, s);
+  double once = 0;  // the warm-up round, timed: how often a round reads the corpus
+  for (const TSample& s : Corpus()) once += timed(ZrReadFile, s) + timed(PeerReadFromDisk, s);
+  const int passes = once >= 0.02 ? 1 : int(std::ceil(0.02 / std::max(once, 1e-6)));
+  std::vector<double> rounds[kClasses + 1];  // per class, then the whole
+  double spent = 0;
+  for (int round = 0; round < 9 || spent < 1.0; ++round) {
+    double ours[kClasses + 1] = {}, peer[kClasses + 1] = {};
+    for (int pass = 0; pass < passes; ++pass)
+      for (const TSample& s : Corpus()) {
+        double o, p;
+        if (round % 2 == 0) {
+          o = timed(ZrReadFile, s);
+          p = timed(PeerReadFromDisk, s);
+        } else {
+          p = timed(PeerReadFromDisk, s);
+          o = timed(ZrReadFile, s);
+        }
+        for (std::size_t k = 0; k < kClasses; ++k)
+          if (kReadClasses[k].Holds(s)) ours[k] += o, peer[k] += p;
+        ours[kClasses] += o;
+        peer[kClasses] += p;
+        spent += o + p;
       }
-    }
-    oursFirst = !oursFirst;
-  } while (ours[0] + ours[1] + peer[0] + peer[1] < 1.0 || !oursFirst);
-  const auto speed = [](double o, double p) { return o > 0 ? p / o : 0.0; };
-  const double utf8 = speed(ours[0], peer[0]);
-  const double sjis = speed(ours[1], peer[1]);
-  const double whole = speed(ours[0] + ours[1], peer[0] + peer[1]);
-  state.counters["x_peer"] = whole > 0 ? 1 / whole : 0;
-  state.counters["peer_over_ours_utf8"] = utf8;
-  state.counters["peer_over_ours_sjis"] = sjis;
-  state.counters["peer_over_ours"] = whole;
+    for (std::size_t k = 0; k <= kClasses; ++k)
+      if (ours[k] > 0) rounds[k].push_back(peer[k] / ours[k]);
+  }
   state.counters["files"] = double(Corpus().size());
-  const auto line = [](const char* what, int count, double ratio, double goal) {
-    std::printf("read from disk, %s (%d files): peer / ours %.3f (goal: at least %.1f) %s\n", what, count, ratio, goal,
-                ratio >= goal ? "met" : "MISSED");
-  };
-  line("UTF-8", files[0], utf8, 1.2);
-  line("Shift_JIS", files[1], sjis, 1.5);
-  line("whole", files[0] + files[1], whole, 1.5);
-  state.counters["goal_met"] = (files[0] == 0 || utf8 >= 1.2) && (files[1] == 0 || sjis >= 1.5) && whole >= 1.5;
+  for (std::size_t k = 0; k <= kClasses; ++k) {
+    if (rounds[k].empty()) continue;
+    const char* name = k < kClasses ? kReadClasses[k].Name : "whole";
+    int files = 0;
+    qsizetype classBytes = 0;
+    for (const TSample& s : Corpus())
+      if (k == kClasses || kReadClasses[k].Holds(s)) ++files, classBytes += s.Bytes.size();
+    const TZrRatio ratio(rounds[k]);
+    const double goal = k < kClasses ? kReadClasses[k].Goal : 1.5;
+    char what[160];
+    std::snprintf(what, sizeof what, "read from disk, %s (%d files, %.0f kB on average): peer / ours", name, files,
+                  double(classBytes) / files / 1000);
+    if (goal > 0) {
+      ReportGoal(state, what, ratio, goal, TGoalSense::AtLeast);
+    } else {
+      std::printf("%s: %.3f x median (least %.3f, %d rounds)\n", what, ratio.Median, ratio.Min, ratio.Rounds);
+    }
+    if (k == kClasses) ReportRatio(state, "peer_over_ours", ratio);
+  }
   std::fflush(stdout);
 }
 
 void BM_ParseCorpus(benchmark::State& state) {
-  RunCorpus(state, "XML parse alone (decode + parse) against iconv + pugixml parse",
+  RunCorpus(state, "XML parse alone (decode + parse) against iconv + pugixml parse", 1.1,
             [] { for (const TSample& s : Corpus()) ZrParse(s); },
             [] { for (const TSample& s : Corpus()) PeerParse(s); });
 }
@@ -419,18 +457,6 @@ const bool kQuiet = [] {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // --corpus=FOLDER is ours; everything else goes to the benchmark library.
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (i > 0 && std::strncmp(argv[i], "--corpus=", 9) == 0) gCorpusFolder = QFile::decodeName(argv[i] + 9);
-    else rest.push_back(argv[i]);
-  }
-  int count = static_cast<int>(rest.size());
-  rest.push_back(nullptr);
-  benchmark::Initialize(&count, rest.data());
-  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+
+// --corpus=FOLDER names the corpus folder.
+const bool kCorpusOption = ZrBenchOption("--corpus=", [](const char* folder) { gCorpusFolder = QFile::decodeName(folder); });

@@ -6,9 +6,11 @@
 #include "Boringlogsettinglistmanager.h"
 #include "Logviewersettingdata.h"
 #include "ZrMessage.h"
+#include "ZrBenchGoal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -52,8 +54,11 @@ TLogViewerSettingData StandardLayout() {
 void BM_LayoutWrite(benchmark::State& state) {
   TLogViewerSettingData layout = StandardLayout();
   const QString path = Home().dir.filePath(QStringLiteral("write.vblset"));
-  for (auto _ : state)
+  const double ms = ZrTimedLoopMs(state, [&] {
     if (!layout.WriteJson(path)) state.SkipWithError("write failed");
+  });
+  if (!ZrBenchDidWork(state, QFileInfo(path).size() > 1000, "the layout was not written")) return;
+  ReportGoal(state, "layout working file written, CPU", ms, 30, "ms");
 }
 BENCHMARK(BM_LayoutWrite)->Unit(benchmark::kMillisecond);
 
@@ -61,8 +66,11 @@ void BM_LayoutRead(benchmark::State& state) {
   const QString path = Home().dir.filePath(QStringLiteral("read.vblset"));
   if (!StandardLayout().WriteJson(path)) std::abort();
   TLogViewerSettingData layout;
-  for (auto _ : state)
+  const double ms = ZrTimedLoopMs(state, [&] {
     if (!layout.ReadJson(path)) state.SkipWithError("read failed");
+  });
+  if (!ZrBenchDidWork(state, !layout.columns.empty(), "the layout read has no columns")) return;
+  ReportGoal(state, "layout working file read, CPU", ms, 30, "ms");
 }
 BENCHMARK(BM_LayoutRead)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +84,9 @@ void BM_UpdateList100(benchmark::State& state) {
   if (!TLogViewerSettingData(layout).WriteTitle(first)) std::abort();
   for (int i = 1; i < 100; ++i)
     QFile::copy(first, manager.SettingFolder + QStringLiteral("/layout%1.bls").arg(i, 3, 10, QLatin1Char('0')));
-  for (auto _ : state) manager.UpdateList();
+  const double ms = ZrTimedLoopMs(state, [&] { manager.UpdateList(); });
+  if (!ZrBenchDidWork(state, QFileInfo(manager.ListFilePath).size() > 100 * 40, "the list file does not hold the 100 layouts")) return;
+  ReportGoal(state, "saved-layout list rebuilt over 100 layouts, CPU", ms, 2000, "ms");
 }
 BENCHMARK(BM_UpdateList100)->Unit(benchmark::kMillisecond);
 

@@ -13,9 +13,11 @@
 #include "Bedmanagermain_io.h"
 #include "Bedmanagertableupdate.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrMessage.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,8 +103,13 @@ void ReadAndWriteUnchanged(const TBedManagerData& project) {
 void BM_PushProject100(benchmark::State& state) {
   const TBedManagerData& project = Home().project;
   const auto push = [&] { PushToBoringFiles(nullptr, project, Home().dir.path()); };
-  for (auto _ : state) push();
-  state.counters["x_plain"] = InterleavedRatio(push, [&] { ReadAndWriteUnchanged(project); });
+  const QDateTime before = QDateTime::currentDateTime();
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, push);
+  if (!ZrBenchDidWork(state, QFileInfo(project.Borings.back().file_name).lastModified() >= before,
+                      "the push wrote no boring file"))
+    return;
+  ReportGoal(state, "project of 100 borings pushed into its boring files, process CPU", ms, 3000, "ms");
+  ReportRatio(state, "x_plain", InterleavedRatio(push, [&] { ReadAndWriteUnchanged(project); }));
   state.counters["borings"] = static_cast<double>(project.Borings.size());
 }
 

@@ -7,6 +7,7 @@
 //   build/bench/bench_management --benchmark_filter=Coodinate
 
 #include "Zrconvcoodinatexy.h"
+#include "ZrBenchGoal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +68,13 @@ double Cs2csSeconds(const QString& program, const QString& from, const QString& 
 
 void BM_CoodinateConvert100k(benchmark::State& state) {
   const std::vector<TPoint> points = Points();
-  for (auto _ : state) benchmark::DoNotOptimize(ConvertAll(points));
+  double sum = 0;
+  const double ms = ZrTimedLoopMs<std::chrono::steady_clock>(state, [&] {
+    sum = ConvertAll(points);
+    benchmark::DoNotOptimize(sum);
+  });
+  if (!ZrBenchDidWork(state, sum != 0, "no point was converted")) return;
+  ReportGoal(state, "100,000 points to X/Y and back", ms, 500, "ms");
 
   const QString cs2cs = QStandardPaths::findExecutable(QStringLiteral("cs2cs"));
   if (cs2cs.isEmpty()) return;

@@ -12,10 +12,12 @@
 #include "Boringlogdata.h"
 #include "Calsfolderwriter.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrMessage.h"
 #include "Zrerror.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -109,9 +111,13 @@ void BM_DeliveryOf100Borings(benchmark::State& state) {
     ClearErrors();
     if (!MakeBoringFolder(*bench.host, out) || GetErrorCount() != 0) std::abort();
   };
-  for (auto _ : state) deliver();
-  state.counters["x_copy"] =
-      InterleavedRatio(deliver, [&] { CopySources(bench.host->Data, bench.PathOf(QStringLiteral("copy"))); });
+  const double ms = ZrTimedLoopMs<std::chrono::steady_clock>(state, deliver);
+  int files = 0;
+  for (QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next()) ++files;
+  if (!ZrBenchDidWork(state, files >= 300, "the delivery folder holds fewer files than the borings'")) return;
+  ReportGoal(state, "delivery folder of 100 borings", ms, 3000, "ms");
+  ReportRatio(state, "x_copy",
+              InterleavedRatio(deliver, [&] { CopySources(bench.host->Data, bench.PathOf(QStringLiteral("copy"))); }));
 }
 BENCHMARK(BM_DeliveryOf100Borings)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

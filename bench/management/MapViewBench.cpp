@@ -7,6 +7,7 @@
 #include "ZrBenchApp.h"
 #include "MapViewFrm.h"
 #include "ZrImageControl.h"
+#include "ZrBenchGoal.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -107,6 +108,8 @@ void BM_MapDragStepAndCompose(benchmark::State& state) {
   state.counters["x_plain"] = benchmark::Counter(plainSeconds > 0 ? stepSeconds / plainSeconds : 0);
   state.counters["tiles"] = form->MapManager().Cache().Count();
   form->ViewImageMouseUp(Qt::LeftButton, Qt::NoModifier, x, 500);
+  if (!ZrBenchDidWork(state, form->MapManager().Cache().Count() > 0, "the drag composed no tile")) return;
+  ReportGoal(state, "map drag step and composition", stepSeconds * 1000 / double(state.iterations()), 20, "ms");
 }
 BENCHMARK(BM_MapDragStepAndCompose)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 
 #include "Varengdipvcl.h"
 #include "ZrBicubic.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchInk.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -30,9 +32,21 @@ const QImage& Photograph() {
   return photo;
 }
 
+// Beside the figure, the resampler's CPU time over Qt's smooth scaling's, the two in turns.
 void BM_BicubicShrink(benchmark::State& state) {
   const QImage& photo = Photograph();
-  for (auto _ : state) benchmark::DoNotOptimize(ZrResizeBicubic(photo, 1000, 750));
+  QImage shrunk;
+  for (auto _ : state) {
+    shrunk = ZrResizeBicubic(photo, 1000, 750);
+    benchmark::DoNotOptimize(shrunk.constBits());
+  }
+  if (!ZrBenchDidWork(state, shrunk.size() == QSize(1000, 750) && ZrBenchHasInk(shrunk), "the photograph was not shrunk"))
+    return;
+  const TZrRatio ratio = InterleavedRatio<TProcessCpuClock>(
+      [&] { benchmark::DoNotOptimize(ZrResizeBicubic(photo, 1000, 750)); },
+      [&] { benchmark::DoNotOptimize(photo.scaled(1000, 750, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)); });
+  ReportRatio(state, "x_qt", ratio);
+  ReportGoal(state, "bicubic shrink / Qt's smooth scaling", ratio, 2);
 }
 BENCHMARK(BM_BicubicShrink)->Unit(benchmark::kMillisecond)->UseRealTime();
 

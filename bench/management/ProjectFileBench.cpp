@@ -12,6 +12,7 @@
 #include "Bmdiofile.h"
 #include "Borxmlio.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrMessage.h"
 #include "Zrxmldata.h"
 
@@ -124,9 +125,11 @@ void BM_ProjectSave300(benchmark::State& state) {
     QFile::remove(path);
     if (!WriteBmdFile(path, project, nullptr)) std::abort();
   };
-  for (auto _ : state) save();
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, save);
   const QByteArray text = SavedText(path);
-  state.counters["x_parse"] = InterleavedRatio(save, [&] { ParseSame(text); });
+  if (!ZrBenchDidWork(state, text.size() > 300 * 100, "the saved project is smaller than its borings")) return;
+  ReportGoal(state, "project of 300 borings saved, process CPU", ms, 200, "ms");
+  ReportRatio(state, "x_parse", InterleavedRatio(save, [&] { ParseSame(text); }));
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
@@ -137,9 +140,11 @@ void BM_ProjectRead300(benchmark::State& state) {
     TBedManagerData project;
     if (!ReadBmdFile(path, project) || project.Borings.size() != 300) std::abort();
   };
-  for (auto _ : state) read();
+  // A read that does not give back the 300 borings ends the process.
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, read);
+  ReportGoal(state, "project of 300 borings read, process CPU", ms, 200, "ms");
   const QByteArray text = SavedText(path);
-  state.counters["x_parse"] = InterleavedRatio(read, [&] { ParseSame(text); });
+  ReportRatio(state, "x_parse", InterleavedRatio(read, [&] { ParseSame(text); }));
 }
 
 BENCHMARK(BM_ProjectSave300)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -5,6 +5,7 @@
 //   build/bench/bench_textcodec [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrTextCodec.h"
 
 #include <QDir>
@@ -84,9 +85,9 @@ void RunDecode(benchmark::State& state, bool shiftJis) {
   state.SetBytesProcessed(state.iterations() * set.Bytes);
   const iconv_t cd = iconv_open("UTF-16LE", shiftJis ? "CP932" : "UTF-8");
   std::u16string out;
-  state.counters["x_iconv"] = InterleavedRatio(ours, [&] {
+  ReportRatio(state, "x_iconv", InterleavedRatio(ours, [&] {
     for (const QByteArray& bytes : set.Files) IconvDecode(cd, bytes, out);
-  });
+  }));
   iconv_close(cd);
 }
 

@@ -11,7 +11,10 @@
 #include "Sborlogaddonmanager.h"
 #include "Simpleboringlogsettingdata.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "Viewerpagebench.h"
+#include "ZrMetafile.h"
+#include "ZrPageRecorder.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -65,9 +68,15 @@ void BM_SimpleLogPageOnMetafile(benchmark::State& state) {
     return;
   }
   TSimpleLogPage page;
-  for (auto _ : state) page.Draw(doc);
+  const double ms = ZrTimedLoopMs(state, [&] { page.Draw(doc); });
+  TZrMetafile* drawn = nullptr;
+  page.Log.GetMetafile(drawn);
+  if (!ZrBenchDidWork(state, drawn && drawn->Recording() && drawn->Recording()->CommandCount() > 100,
+                      "the simplified log page recorded nothing"))
+    return;
+  ReportGoal(state, "simplified log page on the metafile, CPU a page", ms, 100, "ms");
   TBenchViewerPage viewer;
-  state.counters["ratio_to_viewer"] = InterleavedRatio([&] { page.Draw(doc); }, [&] { viewer.Draw(doc); });
+  ReportRatio(state, "ratio_to_viewer", InterleavedRatio([&] { page.Draw(doc); }, [&] { viewer.Draw(doc); }));
 }
 BENCHMARK(BM_SimpleLogPageOnMetafile)->Unit(benchmark::kMillisecond);
 

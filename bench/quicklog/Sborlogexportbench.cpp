@@ -11,6 +11,7 @@
 #include "Sborlogaddonmanager.h"
 #include "Simpleboringlogsettingdata.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrKnownFolders.h"
 
 #include <QDir>
@@ -82,14 +83,20 @@ void Export(benchmark::State& state, int type, const char* name) {
   const QString path = home.filePath(QString::fromLatin1(name));
   TExportedLog log;
   TExportedLog screen;
+  TThreadCpuClock::duration total{};
   for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
     if (!log.Render(doc, type, path)) {
       state.SkipWithError("export failed");
       return;
     }
+    total += TThreadCpuClock::now() - t0;
   }
-  state.counters["ratio_to_screen"] =
-      InterleavedRatio([&] { log.Render(doc, type, path); }, [&] { screen.Render(doc, 1, QString()); });
+  if (!ZrBenchDidWork(state, QFileInfo(path).size() > 1000, "the exported file is empty")) return;
+  ReportGoal(state, (std::string("simplified log exported as ") + name + ", CPU").c_str(),
+             std::chrono::duration<double, std::milli>(total).count() / double(state.iterations()), 500, "ms");
+  ReportRatio(state, "ratio_to_screen",
+              InterleavedRatio([&] { log.Render(doc, type, path); }, [&] { screen.Render(doc, 1, QString()); }));
 }
 
 void BM_SimpleLogExportDxf(benchmark::State& state) { Export(state, 2, "log.dxf"); }

@@ -12,6 +12,8 @@
 #include "Sborlogeditormain.h"
 #include "Viewerpagebench.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchInk.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrMetafile.h"
@@ -96,11 +98,13 @@ void BM_UpdateLogViewAfterASettingChange(benchmark::State& state) {
     ReplayVisible(*form, screen);
     benchmark::DoNotOptimize(screen.constBits());
   };
-  for (auto _ : state) redraw();
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, redraw);
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(screen), "the log view is blank")) return;
+  ReportGoal(state, "simplified log view redrawn after a setting change, process CPU", ms, 150, "ms");
   TBoringLogData doc;
   ReadBedFile(QStringLiteral(ZR_BENCH_DATA) + kSample, doc, false);
   TBenchViewerPage viewer;
-  state.counters["ratio_to_viewer"] = InterleavedRatio<TProcessCpuClock>(redraw, [&] { viewer.Draw(doc); });
+  ReportRatio(state, "ratio_to_viewer", InterleavedRatio<TProcessCpuClock>(redraw, [&] { viewer.Draw(doc); }));
   state.counters["image_height"] = form->SLogView->height();
 }
 BENCHMARK(BM_UpdateLogViewAfterASettingChange)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -109,13 +113,15 @@ void BM_ZoomStep(benchmark::State& state) {
   auto form = StartForm();
   QImage screen(1024, 768, QImage::Format_RGB888);
   bool up = false;
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, [&] {
     up = !up;
     if (up) form->meZoomUpClick();
     else form->meZoomDownClick();
     ReplayVisible(*form, screen);
     benchmark::DoNotOptimize(screen.constBits());
-  }
+  });
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(screen), "the zoomed view is blank")) return;
+  ReportGoal(state, "one zoom step of the simplified log view, process CPU", ms, 30, "ms");
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -5,6 +5,7 @@
 //   build/bench/bench_reportbridge
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "Basicdataobject.h"
 #include "Sitereportdata.h"
 #include "Sitereportreadfile.h"
@@ -143,13 +144,17 @@ void BM_ReadGeneratedReport(benchmark::State& state) {
     }
   }
   double cpu = 0;
+  std::size_t days = 0;
   for (auto _ : state) {
     const auto t0 = TThreadCpuClock::now();
     reportbridge::TSiteReportData report;
     benchmark::DoNotOptimize(reportbridge::ReadSiteReportDocument(bytes, report));
     cpu += std::chrono::duration<double, std::milli>(TThreadCpuClock::now() - t0).count();
+    days = report.WorkDays.size();
   }
+  if (!ZrBenchDidWork(state, days == std::size_t(kDays), "the report read has not its work days")) return;
   state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
+  ReportGoal(state, "site report of 300 work days read, CPU", state.counters["cpu_ms"].value, 300, "ms");
   state.counters["mb"] = static_cast<double>(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_ReadGeneratedReport)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,15 @@
 // machine the wall clock also counts the time other processes hold the cores, and the ratios
 // would measure them.
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 // A CPU-time clock of clock_gettime: the calling thread's or the whole process's.
 template <clockid_t Id>
@@ -28,23 +34,69 @@ using TThreadCpuClock = TCpuClock<CLOCK_THREAD_CPUTIME_ID>;
 // calling thread mostly waits.
 using TProcessCpuClock = TCpuClock<CLOCK_PROCESS_CPUTIME_ID>;
 
-// The ratio of the CPU time of `ours` to that of `theirs`, the two run in turns, after one
-// warm-up call each, for at least half a second together: a change in the machine's load
-// while the bench runs weighs on both sides alike. Work that uses threads is timed on
+// A ratio of two sides timed in rounds: the median of the per-round ratios (the figure a goal
+// holds on), the least of them, and the number of rounds.
+struct TZrRatio {
+  double Median = 0, Min = 0;
+  int Rounds = 0;
+  std::vector<double> Each;  // every round's, in order of size
+
+  TZrRatio() = default;
+  explicit TZrRatio(std::vector<double> each) : Each(std::move(each)) {
+    std::sort(Each.begin(), Each.end());
+    const std::size_t n = Each.size();
+    Rounds = int(n);
+    if (n == 0) return;
+    Median = n % 2 ? Each[n / 2] : (Each[n / 2 - 1] + Each[n / 2]) / 2;
+    Min = Each.front();
+  }
+  // The median where a single figure is taken (a bench written when the ratio was one figure:
+  // `double r = InterleavedRatio(...)`, `state.counters["x"] = InterleavedRatio(...)`).
+  operator double() const { return Median; }
+  operator benchmark::Counter() const { return benchmark::Counter(Median); }
+  // The same ratio times `factor` (a ratio per call made one per metre, per sheet).
+  TZrRatio Scaled(double factor) const {
+    std::vector<double> each = Each;
+    for (double& r : each) r *= factor;
+    return TZrRatio(std::move(each));
+  }
+  // The other side's over this side's, round by round.
+  TZrRatio Inverse() const {
+    std::vector<double> each;
+    for (double r : Each) each.push_back(r > 0 ? 1 / r : 0.0);
+    return TZrRatio(std::move(each));
+  }
+};
+
+// The ratio of the CPU time of `ours` to that of `theirs` per call, the two run in turns after
+// one warm-up call each: at least 9 rounds and at least half a second together, each round long
+// enough to time (each side called as often as it takes to fill a few milliseconds), the side
+// that goes first swapped every round (the second finds the caches warm from the first). A
+// change in the machine's load weighs on both sides alike. Work that uses threads is timed on
 // TProcessCpuClock.
 template <class Clock = TThreadCpuClock, class A, class B>
-double InterleavedRatio(A&& ours, B&& theirs) {
-  ours();
-  theirs();
-  double a = 0, b = 0;
-  do {
+TZrRatio InterleavedRatio(A&& ours, B&& theirs) {
+  constexpr double kSide = 0.004;  // seconds of each side in a round, at least
+  const auto seconds = [](auto&& work, int calls) {
     const auto t0 = Clock::now();
-    ours();
-    const auto t1 = Clock::now();
-    theirs();
-    const auto t2 = Clock::now();
-    a += std::chrono::duration<double>(t1 - t0).count();
-    b += std::chrono::duration<double>(t2 - t1).count();
-  } while (a + b < 0.5);
-  return b > 0 ? a / b : 0.0;
+    for (int i = 0; i < calls; ++i) work();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  const auto callsFor = [&](double once) {
+    return once >= kSide ? 1 : once <= kSide / 10000 ? 10000 : int(std::ceil(kSide / once));
+  };
+  const int a = callsFor(seconds(ours, 1));
+  const int b = callsFor(seconds(theirs, 1));
+  std::vector<double> ratios;
+  double spent = 0;
+  while (ratios.size() < 9 || spent < 0.5) {
+    const bool oursFirst = ratios.size() % 2 == 0;
+    double ta = 0, tb = 0;
+    if (oursFirst) ta = seconds(ours, a);
+    tb = seconds(theirs, b);
+    if (!oursFirst) ta = seconds(ours, a);
+    spent += ta + tb;
+    ratios.push_back(tb > 0 ? (ta / a) / (tb / b) : 0.0);
+  }
+  return TZrRatio(std::move(ratios));
 }

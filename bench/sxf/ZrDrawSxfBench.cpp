@@ -6,8 +6,10 @@
 #include "ZrDrawSxfIF.h"
 
 #include "ZrKnownFolders.h"
+#include "ZrBenchGoal.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -67,6 +69,10 @@ void BM_SxfPageAgainstDxf(benchmark::State& state) {
   state.counters["sxf_ms"] = sxfTotal / n;
   state.counters["dxf_ms"] = dxfTotal / n;
   state.counters["sxf_to_dxf"] = dxfTotal > 0 ? sxfTotal / dxfTotal : 0;
+  if (!ZrBenchDidWork(state, QFileInfo(dir.filePath(QStringLiteral("page.p21"))).size() > 1000,
+                      "the SXF page was not saved"))
+    return;
+  ReportGoal(state, "page drawn on SXF and saved as .p21", sxfTotal / n, 300, "ms");
 }
 BENCHMARK(BM_SxfPageAgainstDxf)->Unit(benchmark::kMillisecond)->Iterations(5);
 

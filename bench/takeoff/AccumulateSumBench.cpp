@@ -7,6 +7,7 @@
 
 #include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include "Accumulateboringtree.h"
 #include "Accumulatesumsheet.h"
@@ -48,10 +49,13 @@ bool TakeOff100(TBedAccumulateSettingData& setting) {
   return ok;
 }
 
-void BuildSummary(TBedAccumulateSettingData& setting) {
+// The rows of the borings' table: none when nothing was written.
+int BuildSummary(TBedAccumulateSettingData& setting) {
   TAccumulateSumForm form(nullptr, &setting);
   BuildAccumulateSumTables(form);
-  benchmark::DoNotOptimize(form.BoringSumSheet->RowCount());
+  const int rows = form.BoringSumSheet->RowCount();
+  benchmark::DoNotOptimize(rows);
+  return rows;
 }
 
 void BuildTrees(const TBedAccumulateSettingData& setting) {
@@ -76,16 +80,19 @@ void BM_BuildAccumulateSummary(benchmark::State& state) {
     return;
   }
   TThreadCpuClock::duration total{};
+  int rows = 0;
   for (auto _ : state) {
     const auto t0 = TThreadCpuClock::now();
-    BuildSummary(*setting);
+    rows = BuildSummary(*setting);
     total += TThreadCpuClock::now() - t0;
   }
-  state.counters["cpu_ms"] =
-      std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
-  const double ratio = InterleavedRatio([&] { BuildSummary(*setting); }, [&] { BuildTrees(*setting); });
-  state.counters["x_trees"] = ratio;
-  std::printf("summary / trees of the same 100 borings: %.2f (goal: summary 300 ms or less)\n", ratio);
+  if (!ZrBenchDidWork(state, rows > 100, "the borings' table of the summary has no row per boring")) return;
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "summary of 100 borings, CPU", ms, 300, "ms");
+  const TZrRatio ratio = InterleavedRatio([&] { BuildSummary(*setting); }, [&] { BuildTrees(*setting); });
+  ReportRatio(state, "x_trees", ratio);
+  std::printf("summary / trees of the same 100 borings: %.2f (least %.2f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_BuildAccumulateSummary)->Unit(benchmark::kMillisecond);
 

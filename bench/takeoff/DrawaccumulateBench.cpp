@@ -12,6 +12,8 @@
 //   build/bench/bench_takeoff_drawing
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchInk.h"
 
 #include "Bedaccumulatesettingdata.h"
 #include "Bedioreadfile.h"
@@ -23,6 +25,7 @@
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
 #include "ZrMetafile.h"
+#include "ZrPageRecorder.h"
 #include "ZrMessage.h"
 
 #include <QGuiApplication>
@@ -96,10 +99,17 @@ void BM_DrawAccumulatePageOnMetafile(benchmark::State& state) {
     ours();
     total += TThreadCpuClock::now() - t0;
   }
-  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
-  const double ratio = InterleavedRatio(ours, theirs);
-  state.counters["x_viewer"] = ratio;
-  std::printf("calculation drawing / viewer page: %.3f\n", ratio);
+  TZrMetafile* drawn = nullptr;
+  drawing.GetMetafile(drawn);
+  if (!ZrBenchDidWork(state, drawn && drawn->Recording() && drawn->Recording()->CommandCount() > 100,
+                      "the calculation drawing page recorded nothing"))
+    return;
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "calculation drawing page on the metafile, CPU", ms, 40, "ms");
+  const TZrRatio ratio = InterleavedRatio(ours, theirs);
+  ReportRatio(state, "x_viewer", ratio);
+  std::printf("calculation drawing / viewer page: %.3f (least %.3f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_DrawAccumulatePageOnMetafile)->Unit(benchmark::kMillisecond);
 
@@ -148,11 +158,14 @@ void BM_ReplayAccumulatePageAt100(benchmark::State& state) {
     replay();
     total += TProcessCpuClock::now() - t0;
   }
-  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(picture), "the page image is blank")) return;
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "calculation drawing page image at 100 %, process CPU", ms, 30, "ms");
   // Drawing again records the same page into the same metafile.
-  const double ratio = InterleavedRatio<TProcessCpuClock>(replay, draw);
-  state.counters["x_draw"] = ratio;
-  std::printf("page image / drawing the page: %.3f\n", ratio);
+  const TZrRatio ratio = InterleavedRatio<TProcessCpuClock>(replay, draw);
+  ReportRatio(state, "x_draw", ratio);
+  std::printf("page image / drawing the page: %.3f (least %.3f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_ReplayAccumulatePageAt100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

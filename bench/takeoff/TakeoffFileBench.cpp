@@ -6,6 +6,7 @@
 //   build/bench/bench_takeoff [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include "Basicboringlogappsetting.h"
 #include "Bedaccumulatesettingdata.h"
@@ -123,9 +124,10 @@ TBedAccumulateSettingData& Document() {
   return data;
 }
 
-void SetCpuMs(benchmark::State& state, TThreadCpuClock::duration total) {
-  state.counters["cpu_ms"] =
-      std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+void SetCpuMs(benchmark::State& state, TThreadCpuClock::duration total, const char* what) {
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, what, ms, 100, "ms");
 }
 
 void BM_WriteTakeoffFile(benchmark::State& state) {
@@ -136,12 +138,13 @@ void BM_WriteTakeoffFile(benchmark::State& state) {
     if (!data.WriteJson(Home().File)) state.SkipWithError("write failed");
     total += TThreadCpuClock::now() - t0;
   }
-  SetCpuMs(state, total);
-  state.counters["x_json"] = InterleavedRatio([&data] { data.WriteJson(Home().File); },
-                                              [] {
-                                                TZrJsonObject root;
-                                                root.LoadFromFile(Home().File);
-                                              });
+  if (!ZrBenchDidWork(state, QFileInfo(Home().File).size() > 100000, "the take-off file was not written")) return;
+  SetCpuMs(state, total, "take-off file of 100 borings written, CPU");
+  ReportRatio(state, "x_json", InterleavedRatio([&data] { data.WriteJson(Home().File); },
+                                                [] {
+                                                  TZrJsonObject root;
+                                                  root.LoadFromFile(Home().File);
+                                                }));
 }
 BENCHMARK(BM_WriteTakeoffFile)->Unit(benchmark::kMillisecond);
 
@@ -151,16 +154,19 @@ void BM_ReadTakeoffFile(benchmark::State& state) {
     return;
   }
   TThreadCpuClock::duration total{};
+  std::size_t borings = 0;
   for (auto _ : state) {
     TBedAccumulateSettingData read;
     const auto t0 = TThreadCpuClock::now();
     if (!read.ReadJson(Home().File)) state.SkipWithError("read failed");
     total += TThreadCpuClock::now() - t0;
+    borings = read.datas.size();
     benchmark::DoNotOptimize(read.datas.data());
   }
-  SetCpuMs(state, total);
+  if (!ZrBenchDidWork(state, borings == 100, "the take-off file did not give back its 100 borings")) return;
+  SetCpuMs(state, total, "take-off file of 100 borings read, CPU");
   state.counters["file_mb"] = static_cast<double>(QFileInfo(Home().File).size()) / 1e6;
-  state.counters["x_json"] = InterleavedRatio(
+  ReportRatio(state, "x_json", InterleavedRatio(
       [] {
         TBedAccumulateSettingData read;
         read.ReadJson(Home().File);
@@ -168,7 +174,7 @@ void BM_ReadTakeoffFile(benchmark::State& state) {
       [] {
         TZrJsonObject root;
         root.LoadFromFile(Home().File);
-      });
+      }));
 }
 BENCHMARK(BM_ReadTakeoffFile)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 //   build/bench/bench_takeoff_load [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include "Accumulatedata.h"
 #include "Bedaccumulatesettingdata.h"
@@ -80,9 +81,9 @@ void BM_TakeOffSamples(benchmark::State& state) {
   }
   state.counters["cpu_ms"] =
       std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
-  const double ratio = InterleavedRatio([] { TakeOffAll(); }, [] { ReadAll(); });
-  state.counters["x_read"] = ratio;
-  std::printf("take-off / ReadBedFile of the same files: %.3f (goal 1.3 or less)\n", ratio);
+  const TZrRatio ratio = InterleavedRatio([] { TakeOffAll(); }, [] { ReadAll(); });
+  ReportRatio(state, "x_read", ratio);
+  ReportGoal(state, "take-off / ReadBedFile of the same files", ratio, 1.3);
 }
 BENCHMARK(BM_TakeOffSamples)->Unit(benchmark::kMillisecond);
 

@@ -4,8 +4,8 @@
 //                     links in a temporary folder) in one run; per size the least process CPU
 //                     of several rounds. Prints the CPU per boring of each size (least and
 //                     median) and the least one's ratio
-//                     to that of 100 borings: it is to stay within 2 (the step linear). A size
-//                     beyond that marks the run as failed and the program exits with 1.
+//                     to that of 100 borings: it is to stay within 2 (the step linear), a goal
+//                     of the benches' main (which exits with 1 when it is missed).
 //   BM_AddBoring      the list's 追加 of one boring: the file's take-off read when it is added
 //                     (which gives its 孔径記録より下 mark), against reading its name alone.
 //
@@ -15,6 +15,7 @@
 
 #include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include "Accumulatedata.h"
 #include "Basicboringlogappsetting.h"
@@ -43,10 +44,6 @@
 
 namespace {
 
-// Set when 設定 could not be timed or a size's CPU per boring is more than twice that of 100
-// borings: the program then exits with 1.
-bool GoalMissed = false;
-constexpr double kGoalRatio = 2.0;
 
 // The process's CPU time: the step's own threads and Qt's count too.
 double ProcessCpuSeconds() {
@@ -131,7 +128,6 @@ void BM_SetupBorings(benchmark::State& state) {
   if (const int largest = qEnvironmentVariableIntValue("ZR_BENCH_LARGEST"); largest > 1000 && largest <= 8000)
     sizes[2] = largest;
   if (home.Links.size() < 8000) {
-    GoalMissed = true;
     state.SkipWithError("the sample logs could not be linked");
     return;
   }
@@ -142,7 +138,6 @@ void BM_SetupBorings(benchmark::State& state) {
       for (int round = 0; round < Rounds(); ++round) {
         const double used = SetupRound(home, sizes[s]);
         if (used < 0) {
-          GoalMissed = true;
           state.SkipWithError("設定 did not give one tab per boring");
           return;
         }
@@ -156,14 +151,7 @@ void BM_SetupBorings(benchmark::State& state) {
       std::fflush(stdout);
     }
     const double worst = std::max(perBoring[1], perBoring[2]) / perBoring[0];
-    const bool met = worst <= kGoalRatio;
-    std::printf("goal: per boring within %.1f x of 100 at every size: %s (worst x %.2f)\n", kGoalRatio,
-                met ? "met" : "NOT MET", worst);
-    std::fflush(stdout);
-    if (!met) {
-      GoalMissed = true;
-      state.SkipWithError("設定 grows faster than the borings (per boring more than 2 x that of 100)");
-    }
+    ReportGoal(state, "設定, CPU per boring at the worst size / at 100 borings", worst, 2, "x");
     state.counters["us_per_boring_100"] = perBoring[0] * 1e6;
     state.counters["us_per_boring_1000"] = perBoring[1] * 1e6;
     state.counters["us_per_boring_8000"] = perBoring[2] * 1e6;
@@ -187,18 +175,11 @@ void BM_AddBoring(benchmark::State& state) {
     benchmark::DoNotOptimize(ReadBoringNameFromFile(home.Samples[nextName++ % home.Samples.size()], name));
   };
   for (auto _ : state) takeoff();
-  const double ratio = InterleavedRatio(takeoff, nameOnly);
-  state.counters["x_name_only"] = ratio;
-  std::printf("追加 with the take-off / reading the name alone, per boring: %.2f\n", ratio);
+  const TZrRatio ratio = InterleavedRatio(takeoff, nameOnly);
+  ReportRatio(state, "x_name_only", ratio);
+  std::printf("追加 with the take-off / reading the name alone, per boring: %.2f (least %.2f)\n", ratio.Median,
+              ratio.Min);
 }
 BENCHMARK(BM_AddBoring)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return GoalMissed ? 1 : 0;
-}

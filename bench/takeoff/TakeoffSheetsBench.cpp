@@ -10,6 +10,7 @@
 
 #include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include "Accumulatedata.h"
 #include "Basicboringlogappsetting.h"
@@ -103,16 +104,15 @@ void BM_TabChangeWithEverySheet(benchmark::State& state) {
     next = 3 - next;
     benchmark::DoNotOptimize(form.CurrentData);
   };
-  TThreadCpuClock::duration total{};
-  for (auto _ : state) {
-    const auto t0 = TThreadCpuClock::now();
-    change();
-    total += TThreadCpuClock::now() - t0;
-  }
-  const double ratio = InterleavedRatio(change, [&] { ReadJsonAlone(home.FourSamples); });
-  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
-  state.counters["x_read_json"] = ratio;
-  std::printf("tab change / ReadJson of the four-sample file: %.2f\n", ratio);
+  const double ms = ZrTimedLoopMs(state, change);
+  if (!ZrBenchDidWork(state, form.CurrentData && form.BoringTabs->currentIndex() == 3 - next,
+                      "the tab change did not show the boring"))
+    return;
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "tab change with every sheet, CPU", ms, 50, "ms");
+  const TZrRatio ratio = InterleavedRatio(change, [&] { ReadJsonAlone(home.FourSamples); });
+  ReportRatio(state, "x_read_json", ratio);
+  std::printf("tab change / ReadJson of the four-sample file: %.2f (least %.2f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_TabChangeWithEverySheet)->Unit(benchmark::kMillisecond);
 
@@ -125,20 +125,13 @@ void BM_OpenHundredBorings(benchmark::State& state) {
     if (!form.OpenFile(home.HundredBorings)) state.SkipWithError("the take-off did not open");
     benchmark::DoNotOptimize(form.CurrentData);
   };
-  TThreadCpuClock::duration total{};
-  for (auto _ : state) {
-    const auto t0 = TThreadCpuClock::now();
-    open();
-    total += TThreadCpuClock::now() - t0;
-  }
-  if (form.BoringTabs->count() != 100) {
-    state.SkipWithError("the take-off does not hold 100 borings");
-    return;
-  }
-  const double ratio = InterleavedRatio(open, [&] { ReadJsonAlone(home.HundredBorings); });
-  state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(total).count() / state.iterations();
-  state.counters["x_read_json"] = ratio;
-  std::printf("opening / ReadJson of the 100-boring file: %.2f\n", ratio);
+  const double ms = ZrTimedLoopMs(state, open);
+  if (!ZrBenchDidWork(state, form.BoringTabs->count() == 100, "the take-off does not hold 100 borings")) return;
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "take-off of 100 borings opened, CPU", ms, 500, "ms");
+  const TZrRatio ratio = InterleavedRatio(open, [&] { ReadJsonAlone(home.HundredBorings); });
+  ReportRatio(state, "x_read_json", ratio);
+  std::printf("opening / ReadJson of the 100-boring file: %.2f (least %.2f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_OpenHundredBorings)->Unit(benchmark::kMillisecond);
 

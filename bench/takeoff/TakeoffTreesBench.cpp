@@ -9,6 +9,7 @@
 //   build/bench/bench_takeoff_trees [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 
 #include "Accumulateboringtree.h"
 #include "Accumulatedata.h"
@@ -53,7 +54,8 @@ bool TakeOffAll(TBedAccumulateSettingData& setting) {
   return ok;
 }
 
-void BuildTrees(const TBedAccumulateSettingData& setting) {
+// The rows of both trees: none when nothing was built.
+std::size_t BuildTrees(const TBedAccumulateSettingData& setting) {
   TAccumulateBoringTree quantities;
   int row = 0;
   quantities.Build(setting, row, -1);
@@ -64,6 +66,7 @@ void BuildTrees(const TBedAccumulateSettingData& setting) {
   counts.NumberRows(0);
   benchmark::DoNotOptimize(quantities.rows.data());
   benchmark::DoNotOptimize(counts.row_count);
+  return quantities.rows.size() + static_cast<std::size_t>(counts.row_count);
 }
 
 void BM_BuildTakeoffTrees(benchmark::State& state) {
@@ -79,17 +82,20 @@ void BM_BuildTakeoffTrees(benchmark::State& state) {
     return;
   }
   TThreadCpuClock::duration total{};
+  std::size_t rows = 0;
   for (auto _ : state) {
     const auto t0 = TThreadCpuClock::now();
-    BuildTrees(*setting);
+    rows = BuildTrees(*setting);
     total += TThreadCpuClock::now() - t0;
   }
-  state.counters["cpu_ms"] =
-      std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  if (!ZrBenchDidWork(state, rows > 100, "the trees of 100 borings have no rows")) return;
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = ms;
+  ReportGoal(state, "both trees of 100 borings, CPU", ms, 20, "ms");
   auto scratch = std::make_unique<TBedAccumulateSettingData>();
-  const double ratio = InterleavedRatio([&] { BuildTrees(*setting); }, [&] { TakeOffAll(*scratch); });
-  state.counters["x_takeoff"] = ratio;
-  std::printf("trees / take-off of the same 100 borings: %.4f (goal: trees 20 ms or less)\n", ratio);
+  const TZrRatio ratio = InterleavedRatio([&] { BuildTrees(*setting); }, [&] { TakeOffAll(*scratch); });
+  ReportRatio(state, "x_takeoff", ratio);
+  std::printf("trees / take-off of the same 100 borings: %.4f (least %.4f)\n", ratio.Median, ratio.Min);
 }
 BENCHMARK(BM_BuildTakeoffTrees)->Unit(benchmark::kMillisecond);
 
@@ -129,22 +135,24 @@ void BM_BuildTakeoffTreesScaled(benchmark::State& state) {
     return;
   }
   TThreadCpuClock::duration total{};
+  std::size_t rows = 0;
   for (auto _ : state) {
     const auto t0 = TThreadCpuClock::now();
-    BuildTrees(*setting);
+    rows = BuildTrees(*setting);
     total += TThreadCpuClock::now() - t0;
   }
+  if (!ZrBenchDidWork(state, rows > std::size_t(count), "the trees have fewer rows than borings")) return;
   const double perBoring = std::chrono::duration<double, std::micro>(total).count() /
                            static_cast<double>(state.iterations()) / count;
   state.counters["cpu_ms"] = perBoring * count / 1000.0;
   state.counters["us_per_boring"] = perBoring;
   // Per boring against the 100 borings: those built as many times as make the same count.
   const int rounds = count / 100;
-  const double ratio = InterleavedRatio([&] { BuildTrees(*setting); }, [&] {
+  const TZrRatio ratio = InterleavedRatio([&] { BuildTrees(*setting); }, [&] {
     for (int i = 0; i < rounds; ++i) BuildTrees(*hundred);
   });
-  state.counters["x_per_boring_100"] = ratio;
-  std::printf("trees over %d borings, time per boring / that over 100: %.3f (goal: 2 or less)\n", count, ratio);
+  ReportRatio(state, "x_per_boring_100", ratio);
+  if (count > 100) ReportGoal(state, "trees, time per boring / that over 100 borings", ratio, 2);
 }
 BENCHMARK(BM_BuildTakeoffTreesScaled)->Arg(100)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 

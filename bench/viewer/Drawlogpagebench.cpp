@@ -12,7 +12,10 @@
 #include "Logviewersettingdata.h"
 #include "ZrDrawIF.h"
 #include "ZrMetafile.h"
+#include "ZrPageRecorder.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchInk.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -59,6 +62,12 @@ void OpenOnMetafile(TDrawLog& log, TLogViewerSettingData& setting, THachCorrecti
 
 // The drawer's metafile replayed into a white screen image, perUnit pixels a page unit
 // (0.01 mm).
+// The calls the drawer's metafile recorded: none when the page drew nothing.
+int Recorded(TDrawLog& log) {
+  const TZrMetafile* metafile = log.GetMetafile();
+  return metafile && metafile->Recording() ? metafile->Recording()->CommandCount() : 0;
+}
+
 void ReplayOnScreen(TDrawLog& log, int height, QImage& image, double perUnit) {
   image.fill(Qt::white);
   if (TZrMetafile* metafile = log.GetMetafile()) {
@@ -82,10 +91,12 @@ void BM_LogPageOnMetafile(benchmark::State& state) {
   correction.Setup(&hach, setting.log.priority);
   TDrawLog log;
   OpenOnMetafile(log, setting, &correction);
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs(state, [&] {
     log.CalcPageSize(&doc);
     log.Draw(&doc, 0, false, false);
-  }
+  });
+  if (!ZrBenchDidWork(state, Recorded(log) > 100, "the log page recorded nothing")) return;
+  ReportGoal(state, "log page of 120 m on the metafile, CPU a page", ms, 60, "ms");
 }
 BENCHMARK(BM_LogPageOnMetafile)->Unit(benchmark::kMillisecond);
 
@@ -109,12 +120,14 @@ void BM_LogPageOnScreen(benchmark::State& state) {
   OpenOnMetafile(log, setting, &correction);
   QImage screen(1920, 1080, QImage::Format_RGB32);
   constexpr double kDotsPerUnit = 96.0 / 2540.0;  // 0.01 mm at 96 dots per inch
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, [&] {
     const int height = log.CalcPageSize(&doc);
     log.Draw(&doc, 0, false, false);
     ReplayOnScreen(log, height, screen, kDotsPerUnit);
     benchmark::DoNotOptimize(screen.constBits());
-  }
+  });
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(screen), "the screen page is blank")) return;
+  ReportGoal(state, "screen page of 52 m with its legends, process CPU", ms, 150, "ms");
 }
 BENCHMARK(BM_LogPageOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -134,11 +147,13 @@ void BM_SPTGraphBlockOnMetafile(benchmark::State& state) {
   TDrawLog log;
   OpenOnMetafile(log, setting, nullptr);
   log.CalcPageSize(&doc);
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs(state, [&] {
     log.Facade->BeginDraw();
     log.DrawGraphBlock(&doc);
     log.Facade->EndDraw();
-  }
+  });
+  if (!ZrBenchDidWork(state, Recorded(log) > 52, "the SPT graph block recorded nothing")) return;
+  ReportGoal(state, "SPT graph block of 52 tests on the metafile, CPU a block", ms, 30, "ms");
 }
 BENCHMARK(BM_SPTGraphBlockOnMetafile)->Unit(benchmark::kMillisecond);
 // --- the viewer's screen page ---
@@ -184,17 +199,21 @@ void BM_LongLogComposedAndReplayedOnScreen(benchmark::State& state) {
   TScreenPage page;
   TBoringLogData doc;
   if (!ReadSample(state, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", doc)) return;
-  for (auto _ : state) page.Show(doc);
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, [&] { page.Show(doc); });
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(page.Screen), "the screen page is blank")) return;
+  ReportGoal(state, "52 m log composed and replayed on the screen, process CPU", ms, 60, "ms");
 }
 BENCHMARK(BM_LongLogComposedAndReplayedOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_LogOpenedAndFirstPageShown(benchmark::State& state, const char* name) {
   TScreenPage page;
-  for (auto _ : state) {
+  bool read = true;
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, [&] {
     TBoringLogData doc;
-    if (!ReadSample(state, name, doc)) return;
-    page.Show(doc);
-  }
+    if (read && (read = ReadSample(state, name, doc))) page.Show(doc);
+  });
+  if (!read || !ZrBenchDidWork(state, ZrBenchHasInk(page.Screen), "the first page is blank")) return;
+  ReportGoal(state, "log opened and its first page shown, process CPU", ms, 100, "ms");
 }
 // The replay alone on a fixed view (the screen's size, at the top of the page): the 52 m page
 // composed once, and a page of that one stacked 96 times (about 5,000 m). The deep page is to
@@ -241,12 +260,12 @@ void BM_DeepLogReplayedOnAFixedView(benchmark::State& state) {
   state.counters["cpu_ms"] =
       std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
   state.counters["records"] = (deepCase ? deep : *shallow).Recording()->CommandCount();
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(page.Screen), "the replayed view is blank")) return;
   if (deepCase) {
-    const double ratio = InterleavedRatio<TProcessCpuClock>([&] { replay(deep, all); }, [&] { replay(*shallow, one); });
-    state.counters["x_52m"] = ratio;
-    // On the error stream, so that a run's JSON output stays readable.
-    std::fprintf(stderr, "replay of the %d-fold page / the 52 m page on the same view: %.3f (goal: 2 or less)\n",
-                 kCopies, ratio);
+    const TZrRatio ratio =
+        InterleavedRatio<TProcessCpuClock>([&] { replay(deep, all); }, [&] { replay(*shallow, one); });
+    ReportRatio(state, "x_52m", ratio);
+    ReportGoal(state, "replay of the 96-fold page / the 52 m page on the same view", ratio, 2);
   }
 }
 BENCHMARK(BM_DeepLogReplayedOnAFixedView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -322,21 +341,20 @@ void BM_PageComposedByDepth(benchmark::State& state) {
   const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
   state.counters["metres"] = metres;
   state.counters["cpu_ms"] = ms;
-  state.counters["records"] = page.Log.GetMetafile()->Recording()->CommandCount();
+  const int records = Recorded(page.Log);
+  state.counters["records"] = records;
+  if (!ZrBenchDidWork(state, records > 100 * copies, "the page recorded less than its layers")) return;
   if (copies == 10) return;
   TScreenPage other;
-  const double ratio = InterleavedRatio([&] { page.Compose(doc); }, [&] { other.Compose(middle); });
-  const double perMetre = ratio * middleMetres / metres;
-  state.counters["x_per_m_of_500m"] = perMetre;
+  const TZrRatio perMetre = InterleavedRatio([&] { page.Compose(doc); }, [&] { other.Compose(middle); })
+                                .Scaled(middleMetres / metres);
+  ReportRatio(state, "x_per_m_of_500m", perMetre);
   if (copies < 10) {
-    std::fprintf(stderr, "composing the %.0f m page, CPU per metre / the %.0f m page's: %.3f\n", metres,
-                 middleMetres, perMetre);
+    std::printf("composing the %.0f m page, CPU per metre / the %.0f m page's: %.3f (least %.3f)\n", metres,
+                middleMetres, perMetre.Median, perMetre.Min);
     return;
   }
-  const bool met = perMetre <= 1.2;
-  state.counters["goal_met"] = met ? 1 : 0;
-  std::fprintf(stderr, "composing the %.0f m page, CPU per metre / the %.0f m page's: %.3f (goal: 1.2 or less) %s\n",
-               metres, middleMetres, perMetre, met ? "met" : "MISSED");
+  ReportGoal(state, "composing the 5,000 m page, CPU per metre / the 500 m page's", perMetre, 1.2);
 }
 BENCHMARK(BM_PageComposedByDepth)->Arg(1)->Arg(10)->Arg(96)->Unit(benchmark::kMillisecond);
 
@@ -372,13 +390,15 @@ void BM_FullLogPageReplayedOnScreen(benchmark::State& state) {
   const QSize size = screen ? screen->size() : QSize(1920, 1080);
   const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
   QImage image(size, QImage::Format_RGB32);
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, [&] {
     const int height = log.CalcPageSize(&doc);
     log.Draw(&doc, 0, false, false);
     // 100 %: one paper millimetre is dpi / 25.4 pixels.
     ReplayOnScreen(log, height, image, dpi / 2540.0);
     benchmark::DoNotOptimize(image.constBits());
-  }
+  });
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(image), "the full log page is blank")) return;
+  ReportGoal(state, "full log page of 55 m composed and replayed on the screen, process CPU", ms, 150, "ms");
 }
 BENCHMARK(BM_FullLogPageReplayedOnScreen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

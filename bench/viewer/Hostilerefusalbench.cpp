@@ -7,6 +7,7 @@
 #include "Varengdipvcl.h"
 #include "ZrCorePhotoFixture.h"
 #include "Zrerror.h"
+#include "ZrBenchGoal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,12 +28,16 @@ void BM_RefuseGenerationInflatingTo2GiB(benchmark::State& state) {
   file.write(ZrBdfContainerOf(compressed));
   file.close();
   SetShowErrorMessage(false);
-  for (auto _ : state) {
+  bool read = true;
+  const double ms = ZrTimedLoopMs(state, [&] {
     TBoringLogData doc;
-    benchmark::DoNotOptimize(ReadBedFile(path, doc, false));
+    read = ReadBedFile(path, doc, false);
+    benchmark::DoNotOptimize(read);
     ClearErrors();
-  }
+  });
   SetShowErrorMessage(true);
+  if (!ZrBenchDidWork(state, !read && QFile(path).size() > 1000, "the inflating container was not refused")) return;
+  ReportGoal(state, "container inflating to 2 GiB refused, CPU", ms, 1000, "ms");
 }
 BENCHMARK(BM_RefuseGenerationInflatingTo2GiB)->Unit(benchmark::kMillisecond);
 
@@ -53,10 +58,14 @@ void BM_CutOutOfAHugeRange(benchmark::State& state) {
     state.SkipWithError("the container does not open");
     return;
   }
-  for (auto _ : state) {
+  bool cut = false;
+  const double ms = ZrTimedLoopMs(state, [&] {
     TVarenGdiBitmap bitmap;
-    benchmark::DoNotOptimize(reader.ReadCutoffImage(bitmap, reader.adoptedPhotos.front(), true));
-  }
+    cut = reader.ReadCutoffImage(bitmap, reader.adoptedPhotos.front(), true) && (bitmap.GetBitmap() || bitmap.HeldGpBitmap());
+    benchmark::DoNotOptimize(cut);
+  });
+  if (!ZrBenchDidWork(state, cut, "the huge range gave no picture")) return;
+  ReportGoal(state, "cut-out of a 40000 x 40000 range of a 400 x 300 photograph, CPU", ms, 1000, "ms");
 }
 BENCHMARK(BM_CutOutOfAHugeRange)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
 #include "ZrDrawRecorder.h"
+#include "ZrBenchGoal.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -46,12 +47,15 @@ void BM_JointTextColumnsBothPasses(benchmark::State& state) {
   TDrawLog log(std::move(back), 1);
   log.SetSetting(&setting, nullptr);
   log.CalcDepthRange(&doc);
-  for (auto _ : state) {
+  const double ms = ZrTimedLoopMs(state, [&] {
     recorder->Clear();
     benchmark::DoNotOptimize(DrawJointTextColumns(log, doc, 1));
     benchmark::DoNotOptimize(DrawJointTextColumns(log, doc, 0));
-  }
+  });
   state.counters["calls"] = static_cast<double>(recorder->Calls().size());
+  if (!ZrBenchDidWork(state, recorder->Calls().size() > 40, "the joint text columns drew less than the notes"))
+    return;
+  ReportGoal(state, "joint layer-text columns, both passes, CPU", ms, 50, "ms");
 }
 BENCHMARK(BM_JointTextColumnsBothPasses)->Unit(benchmark::kMillisecond);
 

@@ -24,6 +24,7 @@
 #include "Logviewerprinter.h"
 #include "Logviewersettingdata.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 
@@ -141,7 +142,7 @@ void BM_LongLogPrintsInTimeOfItsSheets(benchmark::State& state) {
   const int manyDepth = deep.DepthForSheets(50);
   const int fewDepth = deep.DepthForSheets(5);
   int few = 0, many = 0;
-  double ratio = 0;
+  TZrRatio ratio;
   for (auto _ : state) {
     ratio = InterleavedRatio(
         [&] {
@@ -156,9 +157,11 @@ void BM_LongLogPrintsInTimeOfItsSheets(benchmark::State& state) {
   state.counters["sheets_full"] = fullSheets;
   state.counters["sheets_many"] = many;
   state.counters["sheets_few"] = few;
-  state.counters["ratio"] = ratio;
-  std::printf("%s: sheets %d vs %d, CPU time ratio %.2f%s\n", skip ? "skipping" : "whole log a sheet", many, few,
-              ratio, skip ? " (goal 12 or less)" : "");
+  ReportRatio(state, "ratio", ratio);
+  if (!ZrBenchDidWork(state, few > 0 && many > few, "the long log printed no sheets")) return;
+  std::printf("%s: sheets %d vs %d, CPU time ratio %.2f (least %.2f)\n", skip ? "skipping" : "whole log a sheet",
+              many, few, ratio.Median, ratio.Min);
+  if (skip) ReportGoal(state, "long log printed, CPU of ten times the sheets / of the sheets", ratio, 12);
 }
 BENCHMARK(BM_LongLogPrintsInTimeOfItsSheets)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -198,7 +201,7 @@ void BM_LongLayerPerSheetRatio(benchmark::State& state) {
     return;
   }
   int few = 0, many = 0;
-  double ratio = 0;
+  TZrRatio ratio;
   for (auto _ : state) {
     ratio = InterleavedRatio(
         [&] {
@@ -210,16 +213,18 @@ void BM_LongLayerPerSheetRatio(benchmark::State& state) {
           few = deep.Print();
         });
   }
-  const double perSheet = many > 0 ? ratio * few / many : 0.0;
   state.counters["sheets_many"] = many;
   state.counters["sheets_few"] = few;
-  state.counters["per_sheet_ratio"] = perSheet;
-  std::printf("long layer: sheets %d vs %d, CPU time per sheet ratio %.2f (goal 2 or less)\n", many, few, perSheet);
+  if (!ZrBenchDidWork(state, few > 0 && many > few, "the long layer printed no sheets")) return;
+  const TZrRatio perSheet = ratio.Scaled(double(few) / many);
+  ReportRatio(state, "per_sheet_ratio", perSheet);
+  std::printf("long layer: sheets %d vs %d\n", many, few);
+  ReportGoal(state, "long layer printed, CPU per sheet at 443 sheets / at 45", perSheet, 2);
 }
 BENCHMARK(BM_LongLayerPerSheetRatio)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The goal on an old style (the log type as the argument): per-sheet time at 9,999 m (443
-// sheets) over that at 999 m (45 sheets), each the least of three rounds printed in turns.
+// sheets) over that at 999 m (45 sheets), the two printed in turns.
 void BM_LongLayerPerSheetRatioOldStyle(benchmark::State& state) {
   const int logType = static_cast<int>(state.range(0));
   TDeepLog deep(pwA4, logType);
@@ -228,24 +233,23 @@ void BM_LongLayerPerSheetRatioOldStyle(benchmark::State& state) {
     return;
   }
   int few = 0, many = 0;
-  double leastFew = 0, leastMany = 0;
+  double msMany = 0, msFew = 0;
+  TZrRatio ratio;
   for (auto _ : state) {
-    SecondsPerSheet(deep, 999, few);  // warm-up
-    for (int round = 0; round < 3; ++round) {
-      const double a = SecondsPerSheet(deep, 9999, many);
-      const double b = SecondsPerSheet(deep, 999, few);
-      leastMany = round == 0 ? a : std::min(leastMany, a);
-      leastFew = round == 0 ? b : std::min(leastFew, b);
-    }
+    msMany = SecondsPerSheet(deep, 9999, many) * 1000;
+    msFew = SecondsPerSheet(deep, 999, few) * 1000;
+    ratio = InterleavedRatio([&] { SecondsPerSheet(deep, 9999, many); }, [&] { SecondsPerSheet(deep, 999, few); });
   }
-  const double ratio = leastFew > 0 ? leastMany / leastFew : 0.0;
   state.counters["sheets_many"] = many;
   state.counters["sheets_few"] = few;
-  state.counters["ms_per_sheet_many"] = leastMany * 1000;
-  state.counters["ms_per_sheet_few"] = leastFew * 1000;
-  state.counters["per_sheet_ratio"] = ratio;
-  std::printf("long layer, type %d: sheets %d vs %d, %.1f vs %.1f ms CPU per sheet, ratio %.2f (goal 1.2 or less)\n",
-              logType, many, few, leastMany * 1000, leastFew * 1000, ratio);
+  state.counters["ms_per_sheet_many"] = msMany;
+  state.counters["ms_per_sheet_few"] = msFew;
+  if (!ZrBenchDidWork(state, few > 0 && many > few, "the long layer printed no sheets")) return;
+  const TZrRatio perSheet = ratio.Scaled(double(few) / many);
+  ReportRatio(state, "per_sheet_ratio", perSheet);
+  std::printf("long layer, type %d: sheets %d vs %d, %.1f vs %.1f ms CPU per sheet\n", logType, many, few, msMany,
+              msFew);
+  ReportGoal(state, "long layer on an old style printed, CPU per sheet at 443 sheets / at 45", perSheet, 1.2);
 }
 BENCHMARK(BM_LongLayerPerSheetRatioOldStyle)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
 

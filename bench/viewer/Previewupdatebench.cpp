@@ -14,6 +14,8 @@
 #include "ZrDrawIF.h"
 #include "ZrMetafile.h"
 #include "Zrerror.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchInk.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -52,7 +54,9 @@ void BM_PreviewUpdateOfTheLongSample(benchmark::State& state) {
   TDrawLog log;
   QImage screen(1920, 1080, QImage::Format_RGB888);
   const double factor = 100 * 96 / 254000.0;
+  TProcessCpuClock::duration total{};
   for (auto _ : state) {
+    const auto t0 = TProcessCpuClock::now();
     TBoringLogData doc;
     if (!ReadBedText(text, doc)) {
       state.SkipWithError("text not readable");
@@ -74,8 +78,12 @@ void BM_PreviewUpdateOfTheLongSample(benchmark::State& state) {
                                              static_cast<int>(log.PageHeight * factor)));
     painter.end();
     benchmark::DoNotOptimize(screen.constBits());
+    total += TProcessCpuClock::now() - t0;
   }
   state.counters["text_chars"] = static_cast<double>(text.size());
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(screen), "the preview page is blank")) return;
+  ReportGoal(state, "live preview update of the 52 m sample, process CPU",
+             std::chrono::duration<double, std::milli>(total).count() / double(state.iterations()), 100, "ms");
 }
 BENCHMARK(BM_PreviewUpdateOfTheLongSample)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

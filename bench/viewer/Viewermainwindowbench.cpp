@@ -16,6 +16,7 @@
 #include "Logviewersetting.h"
 #include "ZrBenchClock.h"
 #include "ZrBenchGoal.h"
+#include "ZrBenchMain.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
@@ -183,15 +184,10 @@ BENCHMARK(BM_EmptyViewerWindowPainted)->Name("BM_EmptyViewerWindowPainted/again"
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--window-child") == 0) {
-    QStringList arguments;
-    for (int i = 2; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return RunChild(arguments);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+// The child's part: a process started with --window-child times its one window and ends.
+const bool kChild = ZrBenchAtStart([](int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "--window-child") != 0) return -1;
+  QStringList arguments;
+  for (int i = 2; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return RunChild(arguments);
+});

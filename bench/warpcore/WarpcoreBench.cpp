@@ -6,9 +6,12 @@
 //
 // Before timing, the set-up checks the bands against one object byte for byte, and the library
 // against OpenCV inside the image (within 12 levels, mean under 2: OpenCV rounds positions to
-// 1/32 pixel, the library truncates weights to 1/128). After timing it prints ours/OpenCV.
+// 1/32 pixel, the library truncates weights to 1/128). After timing it prints ours/OpenCV
+// beside its goals: at least 1 on one thread, at least 0.67 on all threads.
 #include "Varenwarpcoresimd.h"
 #include "Warpcoremt.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchMain.h"
 
 #include <QImage>
 
@@ -25,8 +28,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -115,6 +116,11 @@ void SetRate(benchmark::State& state) {
   state.counters["Mpix"] = benchmark::Counter(DstMpix() * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Whether the warp wrote the destination (it starts as zeros; the fill and the picture are not).
+bool Written(const std::vector<unsigned char>& out) {
+  return std::any_of(out.begin(), out.end(), [](unsigned char c) { return c != 0; });
+}
+
 void BM_Warpcore_OneThread(benchmark::State& state) {
   const std::intptr_t h = MakeObject(0);
   std::vector<unsigned char> out(static_cast<std::size_t>(Data().DstWidth) * Data().DstHeight * 3);
@@ -123,6 +129,7 @@ void BM_Warpcore_OneThread(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
   release_object(h);
+  if (!ZrBenchDidWork(state, Written(out), "the warp wrote nothing")) return;
   SetRate(state);
 }
 
@@ -144,6 +151,7 @@ void BM_Warpcore_AllThreads(benchmark::State& state) {
     bands.Render(out.data());
     benchmark::DoNotOptimize(out.data());
   }
+  if (!ZrBenchDidWork(state, Written(out), "the warp wrote nothing")) return;
   SetRate(state);
 }
 
@@ -233,23 +241,19 @@ bool CheckOutputs() {
   return true;
 }
 
-// Keeps the console output and collects each benchmark's Mpix/s for the ratios.
-class TRateReporter : public benchmark::ConsoleReporter {
-public:
-  TRateReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-  std::map<std::string, std::vector<double>> Rates;    // Mpix/s of every run
-  std::map<std::string, double> MedianRates;             // of --benchmark_repetitions
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const auto it = run.counters.find("Mpix");
-      if (run.error_occurred || it == run.counters.end()) continue;
-      if (run.run_type == Run::RT_Iteration) {
-        Rates[run.run_name.function_name].push_back(it->second.value);
-      } else if (run.aggregate_name == "median") {
-        MedianRates[run.run_name.function_name] = it->second.value;
-      }
+// Each benchmark's Mpix/s, collected from the reported runs for the ratios.
+struct TRates {
+  std::map<std::string, std::vector<double>> Rates;  // Mpix/s of every run
+  std::map<std::string, double> MedianRates;         // of --benchmark_repetitions
+  void Take(const benchmark::BenchmarkReporter::Run& run) {
+    using Run = benchmark::BenchmarkReporter::Run;
+    const auto it = run.counters.find("Mpix");
+    if (run.error_occurred || it == run.counters.end()) return;
+    if (run.run_type == Run::RT_Iteration) {
+      Rates[run.run_name.function_name].push_back(it->second.value);
+    } else if (run.aggregate_name == "median") {
+      MedianRates[run.run_name.function_name] = it->second.value;
     }
-    ConsoleReporter::ReportRuns(runs);
   }
   double Median(const std::string& name) const {
     if (const auto m = MedianRates.find(name); m != MedianRates.end()) return m->second;
@@ -261,9 +265,13 @@ public:
   }
 };
 
-}  // namespace
+TRates& Rates() {
+  static TRates rates;
+  return rates;
+}
 
-int main(int argc, char** argv) {
+// Before the benchmark library starts: the source, the parameters and the check of the outputs.
+const bool kStart = ZrBenchAtStart([](int, char**) {
   TBenchData& d = Data();
   d.Threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   d.Src.resize(static_cast<std::size_t>(kSrcWidth) * kSrcHeight * 3);
@@ -278,22 +286,23 @@ int main(int argc, char** argv) {
   }
   std::printf("source %d x %d, destination %d x %d, %d hardware threads\n", kSrcWidth, kSrcHeight, d.DstWidth,
               d.DstHeight, d.Threads);
-  if (!CheckOutputs()) return 1;
+  return CheckOutputs() ? -1 : 1;
+});
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TRateReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+const bool kRuns = ZrBenchOnRun([](const benchmark::BenchmarkReporter::Run& run) { Rates().Take(run); });
 
-  const double ours1 = reporter.Median("BM_Warpcore_OneThread"), cv1 = reporter.Median("BM_OpenCV_OneThread");
-  const double oursN = reporter.Median("BM_Warpcore_AllThreads"), cvN = reporter.Median("BM_OpenCV_AllThreads");
+const bool kEnd = ZrBenchAtEnd([] {
+  const TRates& r = Rates();
+  const double ours1 = r.Median("BM_Warpcore_OneThread"), cv1 = r.Median("BM_OpenCV_OneThread");
+  const double oursN = r.Median("BM_Warpcore_AllThreads"), cvN = r.Median("BM_OpenCV_AllThreads");
   if (ours1 > 0 && cv1 > 0) {
-    std::printf("ours/OpenCV on 1 thread: %.0f / %.0f Mpix/s = %.2f (goal: at least 1)\n", ours1, cv1, ours1 / cv1);
+    std::printf("ours/OpenCV on 1 thread: %.0f / %.0f Mpix/s\n", ours1, cv1);
+    ReportGoal("ours/OpenCV on 1 thread", ours1 / cv1, 1, "x", TGoalSense::AtLeast);
   }
   if (oursN > 0 && cvN > 0) {
-    std::printf("ours/OpenCV on %d threads: %.0f / %.0f Mpix/s = %.2f (goal: at least 0.67)\n", d.Threads, oursN, cvN,
-                oursN / cvN);
+    std::printf("ours/OpenCV on %d threads: %.0f / %.0f Mpix/s\n", Data().Threads, oursN, cvN);
+    ReportGoal("ours/OpenCV on all threads", oursN / cvN, 0.67, "x", TGoalSense::AtLeast);
   }
-  return 0;
-}
+});
+
+}  // namespace

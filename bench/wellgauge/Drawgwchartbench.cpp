@@ -15,6 +15,8 @@
 #include "Hachcorrection.h"
 #include "Logviewersettingdata.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
+#include "ZrBenchInk.h"
 #include "ZrDrawIF.h"
 #include "ZrMetafile.h"
 
@@ -108,10 +110,12 @@ void BM_ChartRedraw(benchmark::State& state, int mode) {
     return;
   }
   TChartRedraw chart(mode);
-  for (auto _ : state) chart.Draw(doc);
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, [&] { chart.Draw(doc); });
+  if (!ZrBenchDidWork(state, ZrBenchHasInk(chart.Image), "the chart is blank")) return;
+  ReportGoal(state, "groundwater chart redrawn, process CPU", ms, 40, "ms");
   TViewerRedraw viewer;
-  state.counters["ratio_to_viewer"] =
-      InterleavedRatio<TProcessCpuClock>([&] { chart.Draw(doc); }, [&] { viewer.Draw(doc); });
+  ReportRatio(state, "ratio_to_viewer",
+              InterleavedRatio<TProcessCpuClock>([&] { chart.Draw(doc); }, [&] { viewer.Draw(doc); }));
 }
 BENCHMARK_CAPTURE(BM_ChartRedraw, detailed, 1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_ChartRedraw, simple, 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

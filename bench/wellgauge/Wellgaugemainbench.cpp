@@ -10,6 +10,7 @@
 #include "Boringlogdata.h"
 #include "Wellgaugemain.h"
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "Zrerror.h"
@@ -71,11 +72,12 @@ void BM_OpenTenSamplesIntoTabs(benchmark::State& state) {
     form.Redraw();
     benchmark::DoNotOptimize(form.GWLogView->Picture().constBits());
   };
-  for (auto _ : state) open();
+  const double ms = ZrTimedLoopMs<TProcessCpuClock>(state, open);
   if (form.BoringTab->count() != files.size() || !form.Documents()[0].Document) {
     state.SkipWithError("the samples did not open");
     return;
   }
+  ReportGoal(state, "ten samples opened into tabs, first chart shown, process CPU", ms, 300, "ms");
   auto readAlone = [&] {
     for (const QString& file : files) {
       TBoringLogData doc;
@@ -83,7 +85,7 @@ void BM_OpenTenSamplesIntoTabs(benchmark::State& state) {
       benchmark::DoNotOptimize(doc.DataLists.RockSoils.size());
     }
   };
-  state.counters["ratio_to_read"] = InterleavedRatio<TProcessCpuClock>(open, readAlone);
+  ReportRatio(state, "ratio_to_read", InterleavedRatio<TProcessCpuClock>(open, readAlone));
   state.counters["tabs"] = form.BoringTab->count();
 }
 BENCHMARK(BM_OpenTenSamplesIntoTabs)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

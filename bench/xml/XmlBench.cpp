@@ -10,6 +10,7 @@
 //   build/bench/bench_xml [--benchmark_filter=...]
 
 #include "ZrBenchClock.h"
+#include "ZrBenchGoal.h"
 #include "ZrTextCodec.h"
 #include "Zrxmldata.h"
 
@@ -172,7 +173,7 @@ void ZrParseAll(const std::vector<const TSample*>& docs) {
 void RunParse(benchmark::State& state, const std::vector<const TSample*>& docs) {
   for (auto _ : state) ZrParseAll(docs);
   state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
-  state.counters["x_pugixml"] = InterleavedRatio([&] { ZrParseAll(docs); }, [&] { PugiParseAll(docs); });
+  ReportRatio(state, "x_pugixml", InterleavedRatio([&] { ZrParseAll(docs); }, [&] { PugiParseAll(docs); }));
 }
 
 void RunWrite(benchmark::State& state, const std::vector<const TSample*>& docs) {
@@ -186,13 +187,13 @@ void RunWrite(benchmark::State& state, const std::vector<const TSample*>& docs) 
   for (auto _ : state)
     for (auto& d : ours) written += int64_t(ZrWrite(d));
   state.SetBytesProcessed(written);
-  state.counters["x_pugixml"] = InterleavedRatio(
-      [&] {
-        for (auto& d : ours) benchmark::DoNotOptimize(ZrWrite(d));
-      },
-      [&] {
-        for (const auto& d : theirs) benchmark::DoNotOptimize(PugiWrite(d));
-      });
+  ReportRatio(state, "x_pugixml", InterleavedRatio(
+                                      [&] {
+                                        for (auto& d : ours) benchmark::DoNotOptimize(ZrWrite(d));
+                                      },
+                                      [&] {
+                                        for (const auto& d : theirs) benchmark::DoNotOptimize(PugiWrite(d));
+                                      }));
 }
 
 void BM_ParseSamples(benchmark::State& state) { RunParse(state, AllSamples()); }
@@ -214,7 +215,7 @@ void BM_ParseDecodedSamples(benchmark::State& state) {
   };
   for (auto _ : state) parseTexts();
   state.SetBytesProcessed(state.iterations() * TotalBytes(docs));
-  state.counters["x_pugixml"] = InterleavedRatio(parseTexts, [&] { PugiParseAll(docs); });
+  ReportRatio(state, "x_pugixml", InterleavedRatio(parseTexts, [&] { PugiParseAll(docs); }));
 }
 void BM_WriteSamples(benchmark::State& state) { RunWrite(state, AllSamples()); }
 
@@ -245,7 +246,7 @@ void BM_ParseScaled(benchmark::State& state) {
   RunParse(state, {&s});
   if (state.range(0) > 1) {
     const TSample& one = Scaled(1);
-    state.counters["x_one_copy"] = InterleavedRatio([&] { ZrParseAll({&s}); }, [&] { ZrParseAll({&one}); });
+    ReportRatio(state, "x_one_copy", InterleavedRatio([&] { ZrParseAll({&s}); }, [&] { ZrParseAll({&one}); }));
   }
   state.SetComplexityN(state.range(0));
 }

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,35 @@ namespace {
 const QString kSettingDataFolder = QStringLiteral("SettingDataFolder");
 const QString kBackFileHidden = QStringLiteral("BackFileHidden");
 
+// Every byte of `in` from its position to its end onto `out`: in the kernel where it can, else
+// through a buffer. False on a read or write error.
+bool CopyContent(int in, int out) {
+  bool kernel = true;
+  for (;;) {
+    if (kernel) {
+      const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+      if (n > 0) continue;
+      if (n == 0) return true;
+      if (errno == EINTR) continue;
+      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EPERM) return false;
+      kernel = false;  // nothing was copied by the failed call: go on with the buffer
+    }
+    char buffer[65536];
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      done += w;
+    }
+  }
+}
+
 // Names from callers may use either separator.
 QString SubPath(const QString& sub) {
   QString s = sub;
@@ -32,17 +63,32 @@ QString SubPath(const QString& sub) {
 }  // namespace
 
 bool ZrCopyFileKeepTime(const QString& source, const QString& destination) {
+  // Straight through the file descriptors: the first start copies every installed setting
+  // file, and a copy through QFile made a nameless temporary file, linked it and copied it in
+  // 4 KiB pieces: a tenth of the viewer window's first start, more on a busy disk.
+  const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
   struct stat st {};
-  const QByteArray src = QFile::encodeName(source);
-  if (::stat(src.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  const QString tmp = destination + QStringLiteral(".zrcopy%1").arg(static_cast<qint64>(::getpid()));
-  QFile::remove(tmp);
-  if (!QFile::copy(source, tmp)) return false;
-  const QByteArray tmpName = QFile::encodeName(tmp);
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    return false;
+  }
+  const QByteArray tmp = QFile::encodeName(destination + QStringLiteral(".zrcopy%1").arg(static_cast<qint64>(::getpid())));
+  ::unlink(tmp.constData());  // a leftover of a killed copy
+  // The source's permission bits, but the user may always write the copy: it is the user's.
+  const mode_t mode = (st.st_mode & 0777) | S_IWUSR;
+  const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  bool ok = CopyContent(in, out);
+  ::close(in);
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::utimensat(AT_FDCWD, tmpName.constData(), times, 0) != 0 ||
-      ::rename(tmpName.constData(), QFile::encodeName(destination).constData()) != 0) {
-    QFile::remove(tmp);
+  ok = ok && ::fchmod(out, mode) == 0 && ::futimens(out, times) == 0;
+  ok = ::close(out) == 0 && ok;
+  if (!ok || ::rename(tmp.constData(), QFile::encodeName(destination).constData()) != 0) {
+    ::unlink(tmp.constData());
     return false;
   }
   return true;

@@ -137,6 +137,46 @@ TEST_F(SettingStore, AFailingCopyAtStartIsSkippedAndReported) {
   EXPECT_EQ(store->GetDataFolder(), Documents());
 }
 
+// The copy keeps bytes, time and permission bits (the owner may always write it: a read-only
+// installed file gives a copy the user can change), replaces what stood at the destination and
+// leaves no temporary file; a source that is no regular file is refused, the destination kept.
+TEST_F(SettingStore, CopyKeepingTheTimeKeepsBytesTimeAndModeAndLeavesNoTemporaryFile) {
+  QByteArray large(200000, Qt::Uninitialized);  // several of any copy's pieces
+  for (qsizetype i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  struct TCase {
+    const char* Name;
+    QByteArray Bytes;
+    mode_t Mode, CopyMode;
+    bool Replaces;
+  };
+  const TCase cases[] = {{"empty", QByteArray(), 0644, 0644, false},
+                         {"large", large, 0600, 0600, true},
+                         {"read-only", QByteArray("installed"), 0444, 0644, true}};
+  const QString folder = FHome.Root() + u"/copies"_qs;
+  QDir().mkpath(folder);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString from = folder + u'/' + QString::fromLatin1(c.Name) + u".src"_qs;
+    const QString to = folder + u'/' + QString::fromLatin1(c.Name) + u".dat"_qs;
+    Put(from, c.Bytes, kInstalled);
+    ASSERT_EQ(::chmod(QFile::encodeName(from).constData(), c.Mode), 0);
+    if (c.Replaces) Put(to, "the user's old copy", kNew);
+    ASSERT_TRUE(ZrCopyFileKeepTime(from, to));
+    EXPECT_EQ(ZrReadFileBytes(to), c.Bytes);
+    EXPECT_EQ(QFileInfo(to).lastModified(), kInstalled);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(to).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.CopyMode);
+  }
+  const QString kept = folder + u"/kept.dat"_qs;
+  Put(kept, "kept", kNew);
+  QDir().mkpath(folder + u"/a folder"_qs);
+  EXPECT_FALSE(ZrCopyFileKeepTime(folder + u"/a folder"_qs, kept));
+  EXPECT_FALSE(ZrCopyFileKeepTime(folder + u"/missing"_qs, kept));
+  EXPECT_EQ(ZrReadFileBytes(kept), QByteArray("kept"));
+  EXPECT_TRUE(QDir(folder).entryList({u"*.zrcopy*"_qs}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
 TEST_F(SettingStore, StoredDataFolderIsHonouredOrReset) {
   const QString moved = FHome.Root() + u"/moved data"_qs;
   QDir().mkpath(moved);

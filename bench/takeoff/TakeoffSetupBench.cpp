@@ -16,6 +16,7 @@
 #include "ZrBenchApp.h"
 #include "ZrBenchClock.h"
 #include "ZrBenchGoal.h"
+#include "TakeoffBenchRun.h"
 
 #include "Accumulatedata.h"
 #include "Basicboringlogappsetting.h"
@@ -44,24 +45,8 @@
 
 namespace {
 
-
-// The process's CPU time: the step's own threads and Qt's count too.
-double ProcessCpuSeconds() {
-  return std::chrono::duration<double>(TProcessCpuClock::now().time_since_epoch()).count();
-}
-
 QApplication& App() {
   return ZrBenchApplication("bench_takeoff_setup");
-}
-
-QString SamplesFolder() {
-  const QString given = qEnvironmentVariable("ZR_BENCH_SAMPLES");
-  return given.isEmpty() ? QStringLiteral(ZR_BENCH_DATA "/boring-xml") : given;
-}
-
-int Rounds() {
-  const int rounds = qEnvironmentVariableIntValue("ZR_BENCH_ROUNDS");
-  return rounds > 0 ? rounds : 3;
 }
 
 // A temporary home with the program folder of the build and the suite store, every question

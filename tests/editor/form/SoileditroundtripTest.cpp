@@ -736,10 +736,11 @@ std::vector<TStoreCase> StoreCases() {
            colours[1].Text = u"青灰"_s;
            colours.insert(colours.begin() + 1, ColourAt(100, u"-"_s));
          }}}},
+      // A real line break inside, and the line break the file spells \n at the end.
       {"articles with line breaks of their own whose ends take the layer bottom",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
-         doc.DataLists.ObservationNotes = {Article(0, 200, u"細砂。\r\n礫混じり。"_s), Article(200, 500, u"粘土。\n"_s)};
+         doc.DataLists.ObservationNotes = {Article(0, 200, u"細砂。\r\n礫混じり。"_s), Article(200, 500, u"粘土。\\n"_s)};
        },
        nullptr, nullptr, nullptr, nullptr, QString(), TypedBottoms(200)},
       {"two articles of one range and a text-less zero-length one",

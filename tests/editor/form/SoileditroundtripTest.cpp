@@ -318,6 +318,7 @@ void TypeOnLine(TSoilEditForm& form, int lineKind, const QString& shown, int kin
 
 TBoringLogTable JudgementRow(std::int32_t code, const QString& symbol) { return TBoringLogTable(code, symbol, symbol, symbol); }
 
+// A rock class table with a "-" row (910) and "CM" (1).
 TExtraTable RockClassTable() {
   TExtraTable rocks;
   rocks.ItemNames = {u"説明"_s};
@@ -535,17 +536,7 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.HardnessClasses = {CodeAt(200, 990), CodeAt(500, 1)};
          doc.DataLists.WeatheringTable = {TBoringLogTable(901, u"-"_s, u"-"_s, u"-"_s), TBoringLogTable(1, u"α"_s, u"新鮮"_s, u"新鮮"_s)};
          doc.DataLists.WeatheringClasses = {CodeAt(200, 901), CodeAt(500, 1)};
-         TExtraTable rocks;
-         rocks.ItemNames = {u"説明"_s};
-         TExtraTableRow dash, graded;
-         dash.Code = 910;
-         dash.Symbol = u"-"_s;
-         dash.Descriptions = {u"-"_s};
-         graded.Code = 1;
-         graded.Symbol = u"CM"_s;
-         graded.Descriptions = {u"中硬"_s};
-         rocks.Rows = {dash, graded};
-         doc.DataLists.RockClassTables = {rocks};
+         doc.DataLists.RockClassTables = {RockClassTable()};
          doc.DataLists.RockClasses = {CodeAt(200, 910), CodeAt(500, 1)};
        },
        TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},

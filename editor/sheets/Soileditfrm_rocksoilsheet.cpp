@@ -678,6 +678,15 @@ void KeepEmptyCodes(std::vector<TDepthIntObject>& list, const std::vector<TDepth
   }
 }
 
+// A depth at a layer bottom that a typed layer depth moved follows it.
+void FollowMove(TDepth& depth, const std::vector<std::pair<TDepth, TDepth>>& moves) {
+  for (const auto& [from, to] : moves)
+    if (depth == from) {
+      depth = to;
+      return;
+    }
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
@@ -698,9 +707,16 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
     return std::any_of(moves.begin(), moves.end(),
                        [&layer](const std::pair<TDepth, TDepth>& move) { return move.second == layer.Depth; });
   };
-  const auto heldNote = [&oldNotes](const TRangeDepthTextObject& note) {
-    return std::any_of(oldNotes.begin(), oldNotes.end(), [&note](const TRangeDepthTextObject& old) {
+  // An article whose ends only followed a moved bottom is one nobody changed.
+  const auto heldNote = [&oldNotes, &moves](const TRangeDepthTextObject& note) {
+    const auto same = [&note](const TRangeDepthTextObject& old) {
       return old.UpperDepth == note.UpperDepth && old.Depth == note.Depth && old.Text == note.Text;
+    };
+    return std::any_of(oldNotes.begin(), oldNotes.end(), [&same, &moves](TRangeDepthTextObject old) {
+      if (same(old)) return true;
+      FollowMove(old.UpperDepth, moves);
+      FollowMove(old.Depth, moves);
+      return same(old);
     });
   };
   const auto heldLayer = [&oldLayers](const TRockSoil& layer) {
@@ -719,11 +735,7 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
   };
   std::vector<TBasicDepthDataObject> marks;
   for (TBasicDepthDataObject mark : oldMarks) {
-    for (const auto& [from, to] : moves)
-      if (mark.Depth == from) {
-        mark.Depth = to;
-        break;
-      }
+    FollowMove(mark.Depth, moves);
     if (!ruled(mark.Depth)) marks.push_back(mark);
   }
   for (const TBasicDepthDataObject& mark : lists.ObservationLines)
@@ -1138,15 +1150,6 @@ void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::ve
     typed[i] = loaded[i];
     typed[i].Depth = moved.Depth;
   }
-}
-
-// The layer depth `depth` was at before a typed layer depth moved it, when it did.
-void FollowMove(TDepth& depth, const std::vector<std::pair<TDepth, TDepth>>& moves) {
-  for (const auto& [from, to] : moves)
-    if (depth == from) {
-      depth = to;
-      return;
-    }
 }
 
 // The ends of the loaded articles that the fill showed as empty cells (the bottom above the

@@ -894,9 +894,9 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
   // A middle layer's lower depth typed 0.01 m deeper or shallower, inside its neighbours and at a
   // depth no record of the sheet holds: the layer, the article ends the grid shows as empty
   // cells (the bottom above an article's layer, its layer's bottom) and a mark at the old bottom
-  // follow; the marks inside a moved article are the rules' to set.
+  // follow, and nothing else changes, no underline mark either.
   const auto middleDepth = [](int step) {
-    return [step](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>& marks) {
+    return [step](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>&) {
       TBoringLogDataLists& l = doc.DataLists;
       std::vector<TDepth> bottoms;
       for (const TRockSoil& layer : l.RockSoils)
@@ -923,11 +923,8 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
         if (r < bottoms.size() && bottoms[r] == note.UpperDepth) ++r;
         const bool upper = r > 0 && r - 1 == i && note.UpperDepth == from;
         const bool lower = r == i && note.Depth == from;
-        if (!upper && !lower) continue;
-        const TDepth top = note.UpperDepth;
         if (upper) note.UpperDepth = to;
         if (lower) note.Depth = to;
-        marks.emplace_back(std::min(top, note.UpperDepth), std::max(from, note.Depth));
       }
       for (TRockSoil& layer : l.RockSoils)
         if (layer.Depth == from) layer.Depth = to;

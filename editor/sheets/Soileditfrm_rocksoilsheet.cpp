@@ -1511,9 +1511,10 @@ void TSoilEditForm::StoreRockSoilSheet() {
     return;
   }
   // The cell is the unit: the lists are built from the grid as the fill left it and as it
-  // stands now; where both give the same items, nobody changed the cells behind them and the
-  // filled lists keep their items (codes the grid cannot show, placeholders, text-less
-  // articles, marks), and only where they differ do the typed items and the store rules hold.
+  // stands now, and their items pair up (`KeepUntyped`); an item whose cells nobody changed
+  // gives back the loaded one (codes the grid cannot show, "-", texts with their line breaks,
+  // placeholders, text-less articles, marks), and only the typed cells and the store rules
+  // change what the lists hold.
   TBoringLogDataLists asFilled = data.FilledLists;
   TRockSoilRowMemos filledMemos = data.FilledMemos;
   RebuildRockSoilLists(*this, data.FilledCells, filledMemos, asFilled, false);

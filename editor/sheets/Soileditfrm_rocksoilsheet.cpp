@@ -36,6 +36,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -677,16 +678,45 @@ void KeepEmptyCodes(std::vector<TDepthIntObject>& list, const std::vector<TDepth
   }
 }
 
+// A depth at a layer bottom that a typed layer depth moved follows it.
+void FollowMove(TDepth& depth, const std::vector<std::pair<TDepth, TDepth>>& moves) {
+  for (const auto& [from, to] : moves)
+    if (depth == from) {
+      depth = to;
+      return;
+    }
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
-// of a changed layer.
+// of a changed layer. A layer whose depth alone was typed (the layers pair up in order while
+// their count stays) takes the mark of its old bottom along, and gets none where it had none.
 void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
                              const std::vector<TRangeDepthTextObject>& oldNotes,
                              const std::vector<TBasicDepthDataObject>& oldMarks) {
-  const auto heldNote = [&oldNotes](const TRangeDepthTextObject& note) {
-    return std::any_of(oldNotes.begin(), oldNotes.end(), [&note](const TRangeDepthTextObject& old) {
+  std::vector<std::pair<TDepth, TDepth>> moves;
+  if (oldLayers.size() == lists.RockSoils.size())
+    for (std::size_t i = 0; i < oldLayers.size(); ++i) {
+      const TRockSoil& was = oldLayers[i];
+      const TRockSoil& is = lists.RockSoils[i];
+      if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth) && was.Name == is.Name)
+        moves.emplace_back(was.Depth, is.Depth);
+    }
+  const auto movedLayer = [&moves](const TRockSoil& layer) {
+    return std::any_of(moves.begin(), moves.end(),
+                       [&layer](const std::pair<TDepth, TDepth>& move) { return move.second == layer.Depth; });
+  };
+  // An article whose ends only followed a moved bottom is one nobody changed.
+  const auto heldNote = [&oldNotes, &moves](const TRangeDepthTextObject& note) {
+    const auto same = [&note](const TRangeDepthTextObject& old) {
       return old.UpperDepth == note.UpperDepth && old.Depth == note.Depth && old.Text == note.Text;
+    };
+    return std::any_of(oldNotes.begin(), oldNotes.end(), [&same, &moves](TRangeDepthTextObject old) {
+      if (same(old)) return true;
+      FollowMove(old.UpperDepth, moves);
+      FollowMove(old.Depth, moves);
+      return same(old);
     });
   };
   const auto heldLayer = [&oldLayers](const TRockSoil& layer) {
@@ -697,15 +727,17 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
   for (const TRangeDepthTextObject& note : lists.ObservationNotes)
     if (!heldNote(note)) changed.emplace_back(note.UpperDepth, note.Depth);
   for (const TRockSoil& layer : lists.RockSoils)
-    if (!layer.Depth.IsNoValue() && !heldLayer(layer)) changed.emplace_back(layer.Depth, layer.Depth);
+    if (!layer.Depth.IsNoValue() && !heldLayer(layer) && !movedLayer(layer)) changed.emplace_back(layer.Depth, layer.Depth);
   const auto ruled = [&changed](const TDepth& depth) {
     return std::any_of(changed.begin(), changed.end(), [&depth](const std::pair<TDepth, TDepth>& range) {
       return !(depth < range.first) && !(range.second < depth);
     });
   };
   std::vector<TBasicDepthDataObject> marks;
-  for (const TBasicDepthDataObject& mark : oldMarks)
+  for (TBasicDepthDataObject mark : oldMarks) {
+    FollowMove(mark.Depth, moves);
     if (!ruled(mark.Depth)) marks.push_back(mark);
+  }
   for (const TBasicDepthDataObject& mark : lists.ObservationLines)
     if (ruled(mark.Depth)) marks.push_back(mark);
   const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
@@ -840,84 +872,18 @@ bool TSoilEditForm::FillRockSoilSheet() {
 
 namespace {
 
-// One item at a depth where a cell changed, with the loaded values of the item's cells that did
-// not: `filled` and `typed` are built from the grid as filled and as it stands.
-template <class Item>
-Item Blend(const Item&, const Item&, const Item& typed) {
-  return typed;
-}
-TDensityConsistency Blend(const TDensityConsistency& loaded, const TDensityConsistency& filled,
-                          const TDensityConsistency& typed) {
-  TDensityConsistency item = typed;
-  if (filled.DensityCode.GetValue() == typed.DensityCode.GetValue() && filled.DensityState == typed.DensityState) {
-    item.DensityCode = loaded.DensityCode;
-    item.DensityState = loaded.DensityState;
-  }
-  if (filled.ConsistencyCode.GetValue() == typed.ConsistencyCode.GetValue() &&
-      filled.ConsistencyState == typed.ConsistencyState) {
-    item.ConsistencyCode = loaded.ConsistencyCode;
-    item.ConsistencyState = loaded.ConsistencyState;
-  }
-  return item;
-}
-TRangeDepthTextObject Blend(const TRangeDepthTextObject& loaded, const TRangeDepthTextObject& filled,
-                            const TRangeDepthTextObject& typed) {
-  TRangeDepthTextObject item = typed;
-  if (filled.UpperDepth == typed.UpperDepth) item.UpperDepth = loaded.UpperDepth;
-  if (filled.Text == typed.Text) item.Text = loaded.Text;
-  return item;
-}
-
-// The items of one list by the cells behind them: `filled` and `typed` are the list built from
-// the grid as the fill left it and as it stands. At a depth where both hold the same items the
-// cells are the loaded ones and `loaded` keeps its items there (none, where the grid cannot
-// show them, is no change either); at a depth where they differ the typed items stand.
-template <class Item, class Same>
-void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, const std::vector<Item>& typed, Same same) {
-  using TGroups = std::map<std::int32_t, std::vector<const Item*>>;
-  const auto group = [](const std::vector<Item>& list) {
-    TGroups groups;
-    for (const Item& item : list) groups[item.Depth.GetValue()].push_back(&item);
-    return groups;
-  };
-  const TGroups before = group(filled), now = group(typed);
-  const auto sameGroup = [&same](const std::vector<const Item*>* a, const std::vector<const Item*>* b) {
-    const std::size_t na = a ? a->size() : 0, nb = b ? b->size() : 0;
-    if (na != nb) return false;
-    for (std::size_t i = 0; i < na; ++i)
-      if (!same(*(*a)[i], *(*b)[i])) return false;
-    return true;
-  };
-  const auto at = [](const TGroups& groups, std::int32_t key) -> const std::vector<const Item*>* {
-    const auto found = groups.find(key);
-    return found == groups.end() ? nullptr : &found->second;
-  };
-  std::set<std::int32_t> touched;
-  for (const TGroups* groups : {&before, &now})
-    for (const auto& [key, items] : *groups)
-      if (!sameGroup(at(before, key), at(now, key))) touched.insert(key);
-  if (touched.empty()) return;
-  const TGroups held = group(loaded);
-  std::vector<Item> result;
-  result.reserve(loaded.size() + typed.size());
-  for (const Item& item : loaded)
-    if (!touched.count(item.Depth.GetValue())) result.push_back(item);
-  for (const Item& typedItem : typed) {
-    const std::int32_t key = typedItem.Depth.GetValue();
-    if (!touched.count(key)) continue;
-    const std::vector<const Item*>* was = at(held, key);
-    const std::vector<const Item*>* shown = at(before, key);
-    const std::vector<const Item*>* is = at(now, key);
-    // One item at the depth before and after: the cells of it nobody changed keep theirs.
-    const bool one = was && shown && is && was->size() == 1 && shown->size() == 1 && is->size() == 1;
-    Item item = one ? Blend(*was->front(), *shown->front(), typedItem) : typedItem;
-    const auto below = std::find_if(result.begin(), result.end(), [&item](const Item& kept) {
-      return !kept.Depth.IsNoValue() && item.Depth < kept.Depth;
-    });
-    result.insert(below, std::move(item));
-  }
-  loaded = std::move(result);
-}
+// --- the pairing of the items of one list across an edit ---
+//
+// Three lists of one kind meet in a store: `loaded` (the working copy the fill showed),
+// `filled` (built from the grid as the fill left it) and `typed` (built from the grid as it
+// stands). Two of them pair up as a line diff pairs lines: the identical items in order, and
+// inside each run of items between them every item of the later list with the still free item
+// of the earlier run whose depth span it overlaps most. A loaded item without a filled partner
+// is one the grid cannot show (a placeholder without a depth, a text-less article) and stays;
+// a filled item without a loaded partner is one the fill made (the "-" of a placeholder). A
+// typed item paired with a filled one gives back the loaded values of the cells that did not
+// change, wherever its depth is now; one that changes nothing but the depth of an item the fill
+// made gives nothing; one paired with nothing stands as typed.
 
 bool SameItem(const TDepthIntObject& a, const TDepthIntObject& b) { return a.Depth == b.Depth && a.Value == b.Value; }
 bool SameItem(const TDepthTextObject& a, const TDepthTextObject& b) { return a.Depth == b.Depth && a.Text == b.Text; }
@@ -928,9 +894,14 @@ bool SameItem(const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) {
   return a.UpperDepth == b.UpperDepth && a.Depth == b.Depth && a.Text == b.Text;
 }
 bool SameItem(const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }
+bool SameDensity(const TDensityConsistency& a, const TDensityConsistency& b) {
+  return a.DensityCode.GetValue() == b.DensityCode.GetValue() && a.DensityState == b.DensityState;
+}
+bool SameConsistency(const TDensityConsistency& a, const TDensityConsistency& b) {
+  return a.ConsistencyCode.GetValue() == b.ConsistencyCode.GetValue() && a.ConsistencyState == b.ConsistencyState;
+}
 bool SameItem(const TDensityConsistency& a, const TDensityConsistency& b) {
-  return a.Depth == b.Depth && a.DensityCode.GetValue() == b.DensityCode.GetValue() && a.DensityState == b.DensityState &&
-         a.ConsistencyCode.GetValue() == b.ConsistencyCode.GetValue() && a.ConsistencyState == b.ConsistencyState;
+  return a.Depth == b.Depth && SameDensity(a, b) && SameConsistency(a, b);
 }
 bool SameCode(const TTaggedInt& a, const TTaggedInt& b) { return a.GetValue() == b.GetValue() && a.GetTag() == b.GetTag(); }
 // A layer with its classification: a rock form chosen for a row changes its layer too.
@@ -956,9 +927,218 @@ bool SameItem(const TRockSoil& a, const TRockSoil& b) {
   return true;
 }
 
-// A layer whose depth alone was typed keeps its loaded name and classification: the layers of
-// the grid as filled and as it stands, one a named row, pair up in order while their count is
-// that of the loaded layers.
+// Whether the grid shows an item at all: a text-less article is no line of its own.
+template <class Item>
+bool Showable(const Item&) {
+  return true;
+}
+bool Showable(const TRangeDepthTextObject& note) { return !note.Text.isEmpty(); }
+
+using TSpan = std::pair<std::int64_t, std::int64_t>;
+
+// The depth span of every item: an article or a range its own, an item of a point list the
+// stretch from the item above it down to it; an item without a depth none (a negative span).
+template <class Item>
+std::vector<TSpan> SpansOf(const std::vector<Item>& list) {
+  std::vector<TSpan> spans;
+  spans.reserve(list.size());
+  std::int64_t previous = 0;
+  for (const Item& item : list) {
+    if (item.Depth.IsNoValue()) {
+      spans.emplace_back(1, 0);
+      continue;
+    }
+    const std::int64_t lower = item.Depth.GetValue();
+    if constexpr (std::is_base_of_v<TBasicRangeDepthDataObject, Item>) {
+      const std::int64_t upper = item.UpperDepth.IsNoValue() ? lower : item.UpperDepth.GetValue();
+      spans.emplace_back(std::min(upper, lower), lower);
+    } else {
+      spans.emplace_back(std::min(previous, lower), lower);
+      previous = lower;
+    }
+  }
+  return spans;
+}
+
+// How well two spans stand for one item: 0 for none; a shared stretch above a point lying
+// inside the other span; an identical span above any other of its overlap.
+std::int64_t SpanScore(const TSpan& a, const TSpan& b) {
+  if (a.first > a.second || b.first > b.second) return 0;
+  const std::int64_t shared = std::min(a.second, b.second) - std::max(a.first, b.first);
+  const std::int64_t same = a == b ? 1 : 0;
+  if (shared > 0) return 4 * shared + 2 + same;
+  const bool point = a.first == a.second || b.first == b.second;
+  return shared == 0 && point ? 1 + same : 0;
+}
+
+// For every item of `b` the index of its partner in `a`, -1 for none; `identical` tells the
+// identical pairs.
+template <class Item>
+std::vector<int> PairItems(const std::vector<Item>& a, const std::vector<Item>& b, std::vector<bool>& identical) {
+  const int na = static_cast<int>(a.size()), nb = static_cast<int>(b.size());
+  const auto same = [&](int i, int j) { return SameItem(a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(j)]); };
+  std::vector<int> partner(static_cast<std::size_t>(nb), -1);
+  identical.assign(static_cast<std::size_t>(nb), false);
+  // The identical items: common head and tail, then a longest common subsequence of the middle
+  // while it is small enough.
+  std::vector<std::pair<int, int>> matches;
+  int head = 0;
+  while (head < na && head < nb && same(head, head)) matches.emplace_back(head, head), ++head;
+  int ea = na, eb = nb;
+  std::vector<std::pair<int, int>> tail;
+  while (ea > head && eb > head && same(ea - 1, eb - 1)) tail.emplace_back(--ea, --eb);
+  const std::int64_t ma = ea - head, mb = eb - head;
+  if (ma > 0 && mb > 0 && ma * mb <= 1000000) {
+    std::vector<int> length(static_cast<std::size_t>((ma + 1) * (mb + 1)), 0);
+    const auto at = [&](std::int64_t i, std::int64_t j) -> int& { return length[static_cast<std::size_t>(i * (mb + 1) + j)]; };
+    for (std::int64_t i = ma - 1; i >= 0; --i)
+      for (std::int64_t j = mb - 1; j >= 0; --j)
+        at(i, j) = same(static_cast<int>(head + i), static_cast<int>(head + j)) ? at(i + 1, j + 1) + 1
+                                                                                 : std::max(at(i + 1, j), at(i, j + 1));
+    std::int64_t i = 0, j = 0;
+    while (i < ma && j < mb) {
+      if (same(static_cast<int>(head + i), static_cast<int>(head + j))) {
+        matches.emplace_back(static_cast<int>(head + i), static_cast<int>(head + j));
+        ++i, ++j;
+      } else if (at(i + 1, j) >= at(i, j + 1)) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
+  }
+  matches.insert(matches.end(), tail.rbegin(), tail.rend());
+  for (const auto& [i, j] : matches) {
+    partner[static_cast<std::size_t>(j)] = i;
+    identical[static_cast<std::size_t>(j)] = true;
+  }
+  // The runs between the identical pairs.
+  const std::vector<TSpan> spansA = SpansOf(a), spansB = SpansOf(b);
+  std::vector<bool> taken(static_cast<std::size_t>(na), false);
+  int ia = 0, ib = 0;
+  for (std::size_t k = 0; k <= matches.size(); ++k) {
+    const int enda = k < matches.size() ? matches[k].first : na;
+    const int endb = k < matches.size() ? matches[k].second : nb;
+    for (int j = ib; j < endb; ++j) {
+      int best = -1;
+      std::int64_t bestScore = 0;
+      for (int i = ia; i < enda; ++i) {
+        if (taken[static_cast<std::size_t>(i)] || !Showable(a[static_cast<std::size_t>(i)])) continue;
+        const std::int64_t score = SpanScore(spansA[static_cast<std::size_t>(i)], spansB[static_cast<std::size_t>(j)]);
+        // Of equal scores the item at the same place in its run.
+        if (score > bestScore || (score == bestScore && score > 0 && i - ia == j - ib)) best = i, bestScore = score;
+      }
+      if (best < 0) continue;
+      taken[static_cast<std::size_t>(best)] = true;
+      partner[static_cast<std::size_t>(j)] = best;
+    }
+    if (k < matches.size()) ia = enda + 1, ib = endb + 1;
+  }
+  return partner;
+}
+
+// Two items equal but for their depths (the lower, and the upper of a range).
+template <class Item>
+bool SameValue(const Item& a, Item b) {
+  b.Depth = a.Depth;
+  if constexpr (std::is_base_of_v<TBasicRangeDepthDataObject, Item>) b.UpperDepth = a.UpperDepth;
+  return SameItem(a, b);
+}
+
+// A typed item with the loaded values of the cells that did not change: `filled` and `typed`
+// are its item in the grid as filled and as it stands. The depth is the typed one.
+template <class Item>
+Item Blend(const Item& loaded, const Item& filled, const Item& typed) {
+  Item item = SameValue(filled, typed) ? loaded : typed;
+  if constexpr (std::is_base_of_v<TBasicRangeDepthDataObject, Item>)
+    item.UpperDepth = filled.UpperDepth == typed.UpperDepth ? loaded.UpperDepth : typed.UpperDepth;
+  item.Depth = filled.Depth == typed.Depth ? loaded.Depth : typed.Depth;
+  return item;
+}
+TDensityConsistency Blend(const TDensityConsistency& loaded, const TDensityConsistency& filled,
+                          const TDensityConsistency& typed) {
+  TDensityConsistency item = typed;
+  if (SameDensity(filled, typed)) {
+    item.DensityCode = loaded.DensityCode;
+    item.DensityState = loaded.DensityState;
+  }
+  if (SameConsistency(filled, typed)) {
+    item.ConsistencyCode = loaded.ConsistencyCode;
+    item.ConsistencyState = loaded.ConsistencyState;
+  }
+  return item;
+}
+
+// The items of one list by the cells behind them (see the pairing above).
+template <class Item>
+void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, const std::vector<Item>& typed) {
+  if (filled.size() == typed.size() && std::equal(filled.begin(), filled.end(), typed.begin(),
+                                                  [](const Item& a, const Item& b) { return SameItem(a, b); }))
+    return;
+  std::vector<bool> shownAsLoaded, untouched;
+  const std::vector<int> loadedOf = PairItems(loaded, filled, shownAsLoaded);
+  const std::vector<int> filledOf = PairItems(filled, typed, untouched);
+  std::vector<int> filledOfLoaded(loaded.size(), -1);
+  for (std::size_t f = 0; f < filled.size(); ++f)
+    if (loadedOf[f] >= 0) filledOfLoaded[static_cast<std::size_t>(loadedOf[f])] = static_cast<int>(f);
+  std::vector<int> typedOfFilled(filled.size(), -1);
+  for (std::size_t t = 0; t < typed.size(); ++t)
+    if (filledOf[t] >= 0) typedOfFilled[static_cast<std::size_t>(filledOf[t])] = static_cast<int>(t);
+  // The loaded items in their order, as they stay, take their typed values or go; what moved
+  // and what is new goes in before the next typed item that stayed, or by depth among the
+  // items the grid cannot show.
+  std::vector<std::pair<int, Item>> result;  // with the index of the typed item, -1 for none
+  std::vector<std::pair<int, Item>> placed;
+  result.reserve(loaded.size() + typed.size());
+  for (std::size_t l = 0; l < loaded.size(); ++l) {
+    const int f = filledOfLoaded[l];
+    if (f < 0) {
+      result.emplace_back(-1, loaded[l]);
+      continue;
+    }
+    const int t = typedOfFilled[static_cast<std::size_t>(f)];
+    if (t < 0) continue;
+    const auto tu = static_cast<std::size_t>(t);
+    if (untouched[tu]) {
+      result.emplace_back(t, loaded[l]);
+      continue;
+    }
+    Item item = Blend(loaded[l], filled[static_cast<std::size_t>(f)], typed[tu]);
+    (item.Depth == loaded[l].Depth ? result : placed).emplace_back(t, std::move(item));
+  }
+  for (std::size_t t = 0; t < typed.size(); ++t) {
+    const int f = filledOf[t];
+    if (f >= 0 && loadedOf[static_cast<std::size_t>(f)] >= 0) continue;
+    if (f >= 0 && (untouched[t] || SameValue(filled[static_cast<std::size_t>(f)], typed[t]))) continue;
+    placed.emplace_back(static_cast<int>(t), typed[t]);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& entry : placed) {
+    const auto before = std::find_if(result.begin(), result.end(), [&entry](const std::pair<int, Item>& kept) {
+      if (kept.first >= 0) return kept.first > entry.first;
+      return !kept.second.Depth.IsNoValue() && entry.second.Depth < kept.second.Depth;
+    });
+    result.insert(before, std::move(entry));
+  }
+  loaded.clear();
+  for (auto& entry : result) loaded.push_back(std::move(entry.second));
+}
+
+// The layer bottoms a typed depth moved, from the loaded depth to the typed one: the layers of
+// the grid as filled and as it stands pair up in order while their count is that of the loaded
+// layers.
+std::vector<std::pair<TDepth, TDepth>> MovedBottoms(const std::vector<TRockSoil>& loaded,
+                                                    const std::vector<TRockSoil>& filled,
+                                                    const std::vector<TRockSoil>& typed) {
+  std::vector<std::pair<TDepth, TDepth>> moves;
+  if (loaded.size() != filled.size() || filled.size() != typed.size()) return moves;
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    if (loaded[i].Depth == filled[i].Depth && !(filled[i].Depth == typed[i].Depth) && !loaded[i].Depth.IsNoValue())
+      moves.emplace_back(loaded[i].Depth, typed[i].Depth);
+  return moves;
+}
+
+// A layer whose depth alone was typed keeps its loaded name and classification.
 void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::vector<TRockSoil>& filled,
                              std::vector<TRockSoil>& typed) {
   if (loaded.size() != filled.size() || filled.size() != typed.size()) return;
@@ -972,18 +1152,46 @@ void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::ve
   }
 }
 
+// The ends of the loaded articles that the fill showed as empty cells (the bottom above the
+// article's layer, its layer's bottom) are the layer bottoms the fill took them from: they
+// follow a typed layer depth, a text-less article's too, which is no line of the grid.
+void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::vector<TRockSoil>& layers,
+                        const std::vector<std::pair<TDepth, TDepth>>& moves) {
+  if (moves.empty()) return;
+  std::vector<TDepth> bottoms;
+  for (const TRockSoil& layer : layers) bottoms.push_back(layer.Depth);
+  std::stable_sort(bottoms.begin(), bottoms.end(), [](const TDepth& a, const TDepth& b) { return a < b; });
+  for (TRangeDepthTextObject& note : notes) {
+    if (note.Depth.IsNoValue()) continue;
+    // The layer the fill put the article in (AdvanceToArticle over the loaded bottoms).
+    std::size_t r = 0;
+    while (r < bottoms.size() && bottoms[r] < note.Depth) ++r;
+    if (r < bottoms.size() && bottoms[r] == note.UpperDepth) ++r;
+    const bool lowerShownEmpty = r < bottoms.size() && bottoms[r] == note.Depth;
+    const bool upperShownEmpty = r > 0 && bottoms[r - 1] == note.UpperDepth;
+    if (upperShownEmpty) FollowMove(note.UpperDepth, moves);
+    if (lowerShownEmpty) FollowMove(note.Depth, moves);
+  }
+}
+
 // Every list of the layer sheet by `KeepUntyped`.
 void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, TBoringLogDataLists typed) {
+  const auto moves = MovedBottoms(loaded.RockSoils, filled.RockSoils, typed.RockSoils);
   KeepLayersOfTypedDepths(loaded.RockSoils, filled.RockSoils, typed.RockSoils);
-  const auto keep = [&](auto member) {
-    using Item = typename std::decay_t<decltype(loaded.*member)>::value_type;
-    KeepUntyped(loaded.*member, filled.*member, typed.*member,
-                [](const Item& a, const Item& b) { return SameItem(a, b); });
-  };
+  // An article whose cells nobody typed reads back with the ends the rules derive from the
+  // layer bottoms it lies among: the articles as filled are compared with those typed after the
+  // typed bottoms, so that such an article is no change.
+  FollowTypedBottoms(loaded.ObservationNotes, loaded.RockSoils, moves);
+  std::vector<TRangeDepthTextObject> filledNotes = filled.ObservationNotes;
+  for (TRangeDepthTextObject& note : filledNotes) {
+    FollowMove(note.UpperDepth, moves);
+    FollowMove(note.Depth, moves);
+  }
+  KeepUntyped(loaded.ObservationNotes, filledNotes, typed.ObservationNotes);
+  const auto keep = [&](auto member) { KeepUntyped(loaded.*member, filled.*member, typed.*member); };
   using L = TBoringLogDataLists;
   keep(&L::RockSoils);
   keep(&L::DensityConsistencies);
-  keep(&L::ObservationNotes);
   keep(&L::ObservationLines);
   keep(&L::GroundClassifications);
   keep(&L::ColorTones);
@@ -1250,8 +1458,11 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   }
   if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
   if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities);
+  // A piece ends at a layer bottom of the fill or of the grid as it stands: a typed layer depth
+  // leaves the pieces at the bottom it moved from one item still.
   std::vector<TDepth> bottoms;
   for (const TTempRockSoilEdit& record : records) bottoms.push_back(record.Depth);
+  for (const TRockSoil& layer : oldLayers) bottoms.push_back(layer.Depth);
   const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
     const std::vector<TDepthTextObject> held = list;
@@ -1300,9 +1511,10 @@ void TSoilEditForm::StoreRockSoilSheet() {
     return;
   }
   // The cell is the unit: the lists are built from the grid as the fill left it and as it
-  // stands now; where both give the same items, nobody changed the cells behind them and the
-  // filled lists keep their items (codes the grid cannot show, placeholders, text-less
-  // articles, marks), and only where they differ do the typed items and the store rules hold.
+  // stands now, and their items pair up (`KeepUntyped`); an item whose cells nobody changed
+  // gives back the loaded one (codes the grid cannot show, "-", texts with their line breaks,
+  // placeholders, text-less articles, marks), and only the typed cells and the store rules
+  // change what the lists hold.
   TBoringLogDataLists asFilled = data.FilledLists;
   TRockSoilRowMemos filledMemos = data.FilledMemos;
   RebuildRockSoilLists(*this, data.FilledCells, filledMemos, asFilled, false);

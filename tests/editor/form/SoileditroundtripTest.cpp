@@ -153,6 +153,13 @@ bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QSt
   return valid;
 }
 
+// One cell typed, and what it changes in the plain read.
+struct TTypedCell {
+  const char* Name;
+  std::function<void(TSoilEditForm&)> Edit;
+  std::function<void(TBoringLogData&)> Expect;
+};
+
 struct TStoreCase {
   const char* Name;
   std::function<void(TBoringLogData&)> Make;  // the case, on the lists of a delivered file
@@ -165,6 +172,8 @@ struct TStoreCase {
   std::function<void(TBoringLogData&)> SameRowExpect = nullptr;
   // The delivered file the case starts from; the 4.00 base when empty.
   QString Base = QString();
+  // More typed cells of the case (a layer depth typed deeper and shallower, ...).
+  std::vector<TTypedCell> Typed = {};
 };
 
 // Retypes a cell of the layer sheet with another text and back: the sheet is edited, every
@@ -265,6 +274,91 @@ std::function<void(TSoilEditForm&)> TypeSPTRemark(int test, const QString& text)
     TAdvStringGrid* grid = form.SPTSheet;
     ASSERT_TRUE(Type(form, grid, 5, grid->FixedRows() + 2 * test, text));
   };
+}
+
+// A layer's lower depth typed anew: the layer, the article ends the grid showed as empty cells
+// (they took that bottom) and the underline mark at the old bottom follow; every sub-line shows
+// a depth of its own and stays.
+TTypedCell TypedBottom(int from, int to) {
+  const QString fromText = Metres(from).GetText();
+  const QString toText = Metres(to).GetText();
+  const char* name = to > from ? "a layer depth typed 0.01 m deeper" : "a layer depth typed 0.01 m shallower";
+  return {name, [fromText, toText](TSoilEditForm& form) { TypeLayerCell(form, 1, fromText, toText); },
+          [from, to](TBoringLogData& doc) {
+            TBoringLogDataLists& l = doc.DataLists;
+            const auto follow = [from, to](TDepth& depth) {
+              if (depth == Metres(from)) depth = Metres(to);
+            };
+            for (TRockSoil& layer : l.RockSoils) follow(layer.Depth);
+            for (TRangeDepthTextObject& note : l.ObservationNotes) {
+              follow(note.UpperDepth);
+              follow(note.Depth);
+            }
+            for (TBasicDepthDataObject& mark : l.ObservationLines) follow(mark.Depth);
+          }};
+}
+std::vector<TTypedCell> TypedBottoms(int depth) { return {TypedBottom(depth, depth + 1), TypedBottom(depth, depth - 1)}; }
+
+// Types a text into the cell of a column kind on the line whose cell of kind `lineKind` shows
+// `shown`.
+void TypeOnLine(TSoilEditForm& form, int lineKind, const QString& shown, int kind, const QString& text) {
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const auto line = std::find(kinds.begin(), kinds.end(), lineKind);
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  ASSERT_NE(line, kinds.end());
+  ASSERT_NE(found, kinds.end());
+  TAdvStringGrid* grid = form.RockSoilEditSheet;
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+    if (grid->Cells(static_cast<int>(line - kinds.begin()), r) == shown) {
+      ASSERT_TRUE(Type(form, grid, static_cast<int>(found - kinds.begin()), r, text));
+      return;
+    }
+  FAIL() << shown.toStdString();
+}
+
+TBoringLogTable JudgementRow(std::int32_t code, const QString& symbol) { return TBoringLogTable(code, symbol, symbol, symbol); }
+
+// A rock class table with a "-" row (910) and "CM" (1).
+TExtraTable RockClassTable() {
+  TExtraTable rocks;
+  rocks.ItemNames = {u"説明"_s};
+  TExtraTableRow dash, graded;
+  dash.Code = 910;
+  dash.Symbol = u"-"_s;
+  dash.Descriptions = {u"-"_s};
+  graded.Code = 1;
+  graded.Symbol = u"CM"_s;
+  graded.Descriptions = {u"中硬"_s};
+  rocks.Rows = {dash, graded};
+  return rocks;
+}
+
+TDepthTextObject ColourAt(int centimetres, const QString& text) {
+  TDepthTextObject colour;
+  colour.Depth = Metres(centimetres);
+  colour.Text = text;
+  return colour;
+}
+
+// One placeholder record (no depth, no code) in every code kind of the layer sheet, the density
+// list and the tables.
+void Placeholders(TBoringLogData& doc) {
+  TBoringLogDataLists& lists = doc.DataLists;
+  TDepthIntObject placeholder;
+  placeholder.Depth = TDepth();
+  placeholder.Value = kNoValueInt;
+  for (std::vector<TDepthIntObject>* list : {&lists.HardnessClasses, &lists.CoreShapeClasses, &lists.CrackClasses,
+                                             &lists.WeatheringClasses, &lists.AlterationClasses, &lists.RockClasses})
+    *list = {placeholder};
+  TDensityConsistency empty;
+  empty.Depth = TDepth();
+  lists.DensityConsistencies = {empty};
+  for (std::vector<TBoringLogTable>* table : {&lists.HardnessTable, &lists.CoreShapeTable, &lists.CrackTable,
+                                              &lists.WeatheringTable, &lists.AlterationTable})
+    *table = {TBoringLogTable()};
+  TExtraTable rocks;
+  rocks.Rows = {TExtraTableRow()};
+  lists.RockClassTables = {rocks};
 }
 
 const QString k300Base = u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s;
@@ -442,17 +536,7 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.HardnessClasses = {CodeAt(200, 990), CodeAt(500, 1)};
          doc.DataLists.WeatheringTable = {TBoringLogTable(901, u"-"_s, u"-"_s, u"-"_s), TBoringLogTable(1, u"α"_s, u"新鮮"_s, u"新鮮"_s)};
          doc.DataLists.WeatheringClasses = {CodeAt(200, 901), CodeAt(500, 1)};
-         TExtraTable rocks;
-         rocks.ItemNames = {u"説明"_s};
-         TExtraTableRow dash, graded;
-         dash.Code = 910;
-         dash.Symbol = u"-"_s;
-         dash.Descriptions = {u"-"_s};
-         graded.Code = 1;
-         graded.Symbol = u"CM"_s;
-         graded.Descriptions = {u"中硬"_s};
-         rocks.Rows = {dash, graded};
-         doc.DataLists.RockClassTables = {rocks};
+         doc.DataLists.RockClassTables = {RockClassTable()};
          doc.DataLists.RockClasses = {CodeAt(200, 910), CodeAt(500, 1)};
        },
        TypeSecondClass, ExpectSecondClass, TypeTopClass, ExpectTopClass},
@@ -534,24 +618,7 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.ObservationNotes[1].Depth = Metres(600);
        }},
       {"placeholder records with no depth and no code in every layer kind",
-       [](TBoringLogData& doc) {
-         TBoringLogDataLists& lists = doc.DataLists;
-         TDepthIntObject placeholder;
-         placeholder.Depth = TDepth();
-         placeholder.Value = kNoValueInt;
-         for (std::vector<TDepthIntObject>* list : {&lists.HardnessClasses, &lists.CoreShapeClasses, &lists.CrackClasses,
-                                                    &lists.WeatheringClasses, &lists.AlterationClasses, &lists.RockClasses})
-           *list = {placeholder};
-         TDensityConsistency empty;
-         empty.Depth = TDepth();
-         lists.DensityConsistencies = {empty};
-         for (std::vector<TBoringLogTable>* table : {&lists.HardnessTable, &lists.CoreShapeTable, &lists.CrackTable,
-                                                     &lists.WeatheringTable, &lists.AlterationTable})
-           *table = {TBoringLogTable()};
-         TExtraTable rocks;
-         rocks.Rows = {TExtraTableRow()};
-         lists.RockClassTables = {rocks};
-       },
+       Placeholders,
        TypeColour(u"4.70"_s, u"暗灰色"_s), ExpectColour(470, u"暗灰色"_s),
        // The placeholders stand on a line of their own atop the first layer; a colour typed there
        // is one more record at the layer's bottom.
@@ -618,6 +685,74 @@ std::vector<TStoreCase> StoreCases() {
            if (note.UpperDepth == Metres(320)) note.UpperDepth = Metres(330);
        },
        k210Base},
+      {"a text-less article between two articles whose ends take the layer bottom",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(280, u"砂"_s), Layer(480, u"粘土"_s), Layer(1140, u"礫"_s)});
+         doc.DataLists.ObservationNotes = {Article(470, 480, u"粘土。"_s), Article(480, 510, QString()),
+                                           Article(510, 650, u"礫。"_s), Article(650, 1140, QString())};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(),
+       {TypedBottom(480, 481), TypedBottom(480, 479), TypedBottom(1140, 1141), TypedBottom(1140, 1139)}},
+      {"one class record over three layers, under an underline mark at a layer bottom",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(300, u"砂岩"_s), Layer(500, u"泥岩"_s), Layer(1265, u"砂岩"_s)});
+         TBoringLogDataLists& l = doc.DataLists;
+         l.RockClassTables = {RockClassTable()};
+         l.RockClasses = {CodeAt(1265, 1)};
+         l.HardnessTable = {JudgementRow(1, u"A"_s)};
+         l.HardnessClasses = {CodeAt(1265, 1)};
+         // An empty code shows "-" like -1, which a container spells "-001".
+         l.WeatheringTable = {JudgementRow(1, u"α"_s)};
+         l.WeatheringClasses = {CodeAt(1265, kNoValueInt)};
+         TBasicDepthDataObject mark;
+         mark.Depth = Metres(300);
+         l.ObservationLines = {mark};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(), TypedBottoms(300)},
+      {"a \"-\" colour and a \"-\" alteration row over a layer bottom",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(100, u"砂"_s), Layer(400, u"粘土"_s)});
+         TBoringLogDataLists& l = doc.DataLists;
+         l.ColorTones = {ColourAt(50, u"暗灰"_s), ColourAt(105, u"-"_s), ColourAt(400, u"淡青灰"_s)};
+         l.AlterationTable = {JudgementRow(990, u"-"_s), JudgementRow(1, u"A"_s)};
+         l.AlterationClasses = {CodeAt(400, 990)};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(),
+       {TypedBottom(100, 101), TypedBottom(100, 99),
+        // The colour typed below the bottom splits the "-" record; its upper part still shows "-".
+        {"the colour typed below the layer bottom",
+         [](TSoilEditForm& form) { TypeOnLine(form, 3, u"1.05"_s, 5, u"青灰"_s); },
+         [](TBoringLogData& doc) {
+           std::vector<TDepthTextObject>& colours = doc.DataLists.ColorTones;
+           colours[1].Text = u"青灰"_s;
+           colours.insert(colours.begin() + 1, ColourAt(100, u"-"_s));
+         }}}},
+      // A real line break inside, and the line break the file spells \n at the end.
+      {"articles with line breaks of their own whose ends take the layer bottom",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s)});
+         doc.DataLists.ObservationNotes = {Article(0, 200, u"細砂。\r\n礫混じり。"_s), Article(200, 500, u"粘土。\\n"_s)};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(), TypedBottoms(200)},
+      {"two articles of one range and a text-less zero-length one",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(842, u"砂礫"_s), Layer(1000, u"粘土"_s), Layer(1800, u"砂"_s)});
+         doc.DataLists.ObservationNotes = {Article(60, 842, u"砂礫。"_s), Article(60, 842, u"玉石混じり。"_s),
+                                           Article(1000, 1000, QString())};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(),
+       {TypedBottom(842, 843), TypedBottom(842, 841),
+        {"the text of the second article typed",
+         [](TSoilEditForm& form) { TypeOnLine(form, 15, u"玉石混じり。"_s, 15, u"玉石混じり。礫径50mm。"_s); },
+         [](TBoringLogData& doc) { doc.DataLists.ObservationNotes[1].Text = u"玉石混じり。礫径50mm。"_s; }}}},
+      {"placeholder records alone in every layer kind under a typed first layer depth",
+       [](TBoringLogData& doc) {
+         Placeholders(doc);
+         TDepthTextObject ground;
+         ground.Depth = TDepth();
+         doc.DataLists.GroundClassifications = {ground};
+       },
+       nullptr, nullptr, nullptr, nullptr, k300Base, TypedBottoms(70)},
       {"an empty acquisition method code on the header page",
        [](TBoringLogData& doc) {
          ASSERT_FALSE(doc.Info.LongLatInfos.empty());
@@ -642,14 +777,11 @@ TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCel
     ASSERT_TRUE(written) << (GetErrorCount() > 0 ? GetError(0).Message.toStdString() : std::string());
     TBoringLogData plain;
     ASSERT_TRUE(ReadBedFile(fixture, plain, false));
-    struct TEdit {
-      const char* Name;
-      std::function<void(TSoilEditForm&)> Edit;
-      std::function<void(TBoringLogData&)> Expect;
-    };
-    std::vector<TEdit> edits{{"untouched", nullptr, nullptr}, {"one cell edited in another row", c.Edit, c.Expect}};
+    std::vector<TTypedCell> edits{{"untouched", nullptr, nullptr}};
+    if (c.Edit) edits.push_back({"one cell edited in another row", c.Edit, c.Expect});
     if (c.SameRowEdit) edits.push_back({"one cell edited in the same row", c.SameRowEdit, c.SameRowExpect});
-    for (const TEdit& e : edits) {
+    edits.insert(edits.end(), c.Typed.begin(), c.Typed.end());
+    for (const TTypedCell& e : edits) {
       SCOPED_TRACE(e.Name);
       auto form = Open(fixture);
       if (e.Edit) e.Edit(*form);
@@ -685,7 +817,7 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
     const char* Name;
     // Types on the open form and changes the plain read to match; false when the sample has no
     // such cell. `marks` gets the range whose underline marks are the rules' to set.
-    std::function<bool(TSoilEditForm&, TBoringLogData&, std::pair<TDepth, TDepth>& marks)> Run;
+    std::function<bool(TSoilEditForm&, TBoringLogData&, std::vector<std::pair<TDepth, TDepth>>& marks)> Run;
   };
   const auto layerColumn = [](TSoilEditForm& form, int kind) {
     const std::vector<int>& kinds = form.RockSoilColumnKinds;
@@ -700,9 +832,9 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
                              : form.RockSoilEditSheet->Cells(1, row);
     return text.isEmpty() ? TDepth() : TDepth(text);
   };
-  const std::vector<TTyped> edits = {
+  std::vector<TTyped> edits = {
       {"a layer's colour",
-       [&](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>&) {
+       [&](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>&) {
          TAdvStringGrid* grid = form.RockSoilEditSheet;
          const int col = layerColumn(form, 5);
          if (col < 0) return false;
@@ -721,7 +853,7 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
          return false;
        }},
       {"a layer's observation text",
-       [&](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>& marks) {
+       [&](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>& marks) {
          TAdvStringGrid* grid = form.RockSoilEditSheet;
          const int col = layerColumn(form, 15);
          if (col < 0) return false;
@@ -735,13 +867,13 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
                std::find_if(notes.begin(), notes.end(), [&](const TRangeDepthTextObject& n) { return n.Text == text; });
            EXPECT_TRUE(Type(form, grid, col, row, text + u"。"_s));
            at->Text += u"。"_s;
-           marks = {at->UpperDepth, at->Depth};
+           marks = {{at->UpperDepth, at->Depth}};
            return true;
          }
          return false;
        }},
       {"an SPT remark",
-       [](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>&) {
+       [](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>&) {
          if (doc.DataLists.SPTs.empty()) return false;
          TAdvStringGrid* grid = form.SPTSheet;
          const int row = grid->FixedRows();
@@ -750,7 +882,7 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
          return true;
        }},
       {"a water level's remark",
-       [](TSoilEditForm& form, TBoringLogData& doc, std::pair<TDepth, TDepth>&) {
+       [](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>&) {
          if (doc.DataLists.DateWaterInfos.empty()) return false;
          TAdvStringGrid* grid = form.DateWaterInfoSheet;
          const int row = grid->FixedRows();
@@ -759,14 +891,61 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
          return true;
        }},
   };
-  const auto dropMarks = [](TBoringLogData& doc, const std::pair<TDepth, TDepth>& range) {
-    if (range.first.IsNoValue() || range.second.IsNoValue()) return;
-    std::vector<TBasicDepthDataObject>& marks = doc.DataLists.ObservationLines;
-    marks.erase(std::remove_if(marks.begin(), marks.end(),
-                               [&](const TBasicDepthDataObject& m) {
-                                 return !(m.Depth < range.first) && !(range.second < m.Depth);
-                               }),
-                marks.end());
+  // A middle layer's lower depth typed 0.01 m deeper or shallower, inside its neighbours and at a
+  // depth no record of the sheet holds: the layer, the article ends the grid shows as empty
+  // cells (the bottom above an article's layer, its layer's bottom) and a mark at the old bottom
+  // follow, and nothing else changes, no underline mark either.
+  const auto middleDepth = [](int step) {
+    return [step](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>&) {
+      TBoringLogDataLists& l = doc.DataLists;
+      std::vector<TDepth> bottoms;
+      for (const TRockSoil& layer : l.RockSoils)
+        if (!layer.Depth.IsNoValue()) bottoms.push_back(layer.Depth);
+      if (bottoms.size() < 3 || !std::is_sorted(bottoms.begin(), bottoms.end())) return false;
+      std::vector<std::int32_t> held;  // every depth of the sheet's records
+      const auto hold = [&held](const auto& list) {
+        for (const auto& item : list) held.push_back(item.Depth.GetValue());
+      };
+      hold(l.ColorTones), hold(l.GroundClassifications), hold(l.WeatheringClasses), hold(l.AlterationClasses);
+      hold(l.HardnessClasses), hold(l.CoreShapeClasses), hold(l.CrackClasses), hold(l.RockClasses);
+      hold(l.DensityConsistencies), hold(l.ObservationLines), hold(l.CrushingDegrees), hold(l.ObservationNotes);
+      for (const TRangeDepthTextObject& note : l.ObservationNotes) held.push_back(note.UpperDepth.GetValue());
+      for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.push_back(crush.UpperDepth.GetValue());
+      const std::size_t i = bottoms.size() / 2;
+      const TDepth from = bottoms[i];
+      const TDepth to(from.GetValue() + step * 1000);
+      if (!(bottoms[i - 1] < to) || !(to < bottoms[i + 1])) return false;
+      if (std::find(held.begin(), held.end(), to.GetValue()) != held.end()) return false;
+      // The ends the fill shows as empty cells, by the layer that takes each article.
+      for (TRangeDepthTextObject& note : l.ObservationNotes) {
+        std::size_t r = 0;
+        while (r < bottoms.size() && bottoms[r] < note.Depth) ++r;
+        if (r < bottoms.size() && bottoms[r] == note.UpperDepth) ++r;
+        const bool upper = r > 0 && r - 1 == i && note.UpperDepth == from;
+        const bool lower = r == i && note.Depth == from;
+        if (upper) note.UpperDepth = to;
+        if (lower) note.Depth = to;
+      }
+      for (TRockSoil& layer : l.RockSoils)
+        if (layer.Depth == from) layer.Depth = to;
+      for (TBasicDepthDataObject& mark : l.ObservationLines)
+        if (mark.Depth == from) mark.Depth = to;
+      TypeLayerCell(form, 1, from.GetText(), to.GetText());
+      return !::testing::Test::HasFatalFailure();
+    };
+  };
+  edits.push_back({"a middle layer's depth typed 0.01 m deeper", middleDepth(1)});
+  edits.push_back({"a middle layer's depth typed 0.01 m shallower", middleDepth(-1)});
+  const auto dropMarks = [](TBoringLogData& doc, const std::vector<std::pair<TDepth, TDepth>>& ranges) {
+    for (const std::pair<TDepth, TDepth>& range : ranges) {
+      if (range.first.IsNoValue() || range.second.IsNoValue()) continue;
+      std::vector<TBasicDepthDataObject>& marks = doc.DataLists.ObservationLines;
+      marks.erase(std::remove_if(marks.begin(), marks.end(),
+                                 [&](const TBasicDepthDataObject& m) {
+                                   return !(m.Depth < range.first) && !(range.second < m.Depth);
+                                 }),
+                  marks.end());
+    }
   };
   const QStringList names = QDir(SampleFolder()).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
   ASSERT_FALSE(names.isEmpty());
@@ -780,7 +959,7 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
       SCOPED_TRACE(edit.Name);
       auto form = Open(source);
       TBoringLogData expected = plain;
-      std::pair<TDepth, TDepth> marks{TDepth(), TDepth()};
+      std::vector<std::pair<TDepth, TDepth>> marks;
       if (!edit.Run(*form, expected, marks)) continue;
       ++typed;
       dropMarks(expected, marks);

@@ -27,19 +27,6 @@ class SheetKeyEntryTest : public TSheetFormTest {
     SPTSheetHolder().Store.ChangeListener = nullptr;
     TSheetFormTest::TearDown();
   }
-  // The window with the document, shown and active, every page in use.
-  static std::unique_ptr<TSoilEditForm> Shown(const TBoringLogData& doc) {
-    auto f = Loaded(doc);
-    TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
-    f->CloseHook = [] {};
-    f->resize(1100, 700);
-    f->show();
-    TFirstSelectDialog::ModalHook = nullptr;
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);
-    return f;
-  }
   static void Page(TSoilEditForm& f, QWidget* page) {
     f.SheetPageControls->setCurrentWidget(page);
     QApplication::processEvents();
@@ -326,13 +313,15 @@ TEST_F(SheetKeyEntryTest, UndoActsAtOnceAfterAPageChange) {
   // Each cell typed and left by Enter (the next cell's editor open or closed by Escape) or by a
   // click elsewhere; the page left for 基本情報 and entered again by its tab.
   for (const auto& c : cases) {
-    for (const char* leave : {"Enter", "Enter, Escape", "click"}) {
+    for (const char* leave : {"Enter", "Enter, Escape", "click", "tab"}) {
       SCOPED_TRACE(std::string(c.Name) + ", left by " + leave);
       clickTab(c.Page);
       TAdvStringGrid* g = c.Grid;
       const QString before = g->Cells(c.Col, c.Row);
       Type(g, c.Col, c.Row, c.Typed);
-      if (leave == std::string("click")) {
+      if (leave == std::string("tab")) {
+        clickTab(f->BasicInfoTab);  // from the open editor
+      } else if (leave == std::string("click")) {
         Click(g, c.Col, c.Row + 2);
       } else {
         Press(Qt::Key_Return);

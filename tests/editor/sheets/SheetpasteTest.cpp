@@ -66,15 +66,7 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
   logging.Depth = TDepth(6.0);
   logging.WaterLevel = TDepth(1.5);
   doc.DataLists.GroundwaterFlows = {logging};
-  auto f = Loaded(doc);
-  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
-  f->CloseHook = [] {};
-  f->resize(1000, 700);
-  f->show();
-  TFirstSelectDialog::ModalHook = nullptr;
-  f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);  // every page editable
+  auto f = Shown(doc);
 
   using TSaved = std::function<QString(const TBoringLogDataLists&)>;  // what the saved file holds for the cell
   struct TCell {

@@ -113,9 +113,12 @@ TEST_F(SheetKeyEntryTest, DownOrTabOnTheLastLayerRowGivesARowBelowIt) {
     ASSERT_TRUE(g->Cells(depth, last).isEmpty()) << "the spare row";
     Type(g, depth, last, u"2.50"_s);
     Type(g, name, last, u"粘土"_s);
-    if (c.Key == Qt::Key_Tab) Type(g, g->ColCount() - 1, last, u"記事"_s);
+    if (c.Key == Qt::Key_Tab) {
+      while (g->Col() < g->ColCount() - 1) Press(Qt::Key_Tab);  // on to the last cell
+      ASSERT_EQ(g->Row(), last);
+    }
     ASSERT_EQ(g->RowCount(), last + 1) << "nothing below the last row yet";
-    Press(c.Key);  // from the cell still being typed in
+    Press(c.Key);  // Down from the name still being typed, or Tab in the last cell
     ASSERT_EQ(g->RowCount(), last + 2) << "a row below the last one";
     EXPECT_EQ(g->Row(), last + 1);
     Type(g, depth, last + 1, u"6.00"_s);

@@ -678,7 +678,10 @@ TEST_F(SiteTestImportTest, TheNameColumnTakesTheLongestNameInBoldAndTheDialogGro
       SCOPED_TRACE(grid->objectName().toStdString());
       QFont bold = grid->font();
       bold.setBold(true);
-      EXPECT_GE(grid->columnWidth(1), QFontMetrics(bold).horizontalAdvance(longName) + grid->CellTextMargin());
+      // The text rectangle the style paints the name in: the cell without its grid line and margins.
+      const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+      const int textWidth = grid->columnWidth(1) - (grid->showGrid() ? 1 : 0) - 2 * margin;
+      EXPECT_EQ(QFontMetrics(bold).elidedText(longName, Qt::ElideRight, textWidth), longName);
       int columns = 0;
       for (int col = 0; col < grid->ColCount(); ++col) columns += grid->columnWidth(col);
       EXPECT_GE(grid->width(), TSiteTestImportDialog::kListWidth);

@@ -260,10 +260,12 @@ TEST_F(SheetKeyEntryTest, ABoringWithoutALayerAsksBeforeItsExchangeFileIsWritten
     Enter(f->SPTSheet, 1, 2, u"1.15"_s);
     Enter(f->SPTSheet, 2, 2, u"5"_s);
     const QString path = PathOf(QString::fromUtf16(c.File));
+    f->FSetting.current_path = path;  // as after 名前を付けて保存: Ctrl+S saves there
     for (const int answer : {ZrMsgNo, ZrMsgYes}) {
       Messages.Clear();
       Messages.SetAnswer(answer);
-      const bool saved = f->SaveDocumentAs(path);
+      Press(Qt::CTRL | Qt::Key_S);
+      const bool saved = !f->IsDocumentModified();
       Messages.SetAnswer(ZrMsgNo);
       EXPECT_EQ(Messages.Texts(), c.Asks ? QStringList{question} : QStringList());
       if (c.Asks) {

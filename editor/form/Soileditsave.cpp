@@ -177,12 +177,17 @@ bool TSoilEditForm::SaveDocumentAs(const QString& path) {
   if (RockSoilRowsLeftOut() &&
       !AskWarningYes(u"層情報タブで下端深度・下端深度2が指定されていないため保存されない行がありますが宜しいですか?"_s))
     return false;
+  // Every public document type requires the layer record: a file without a layer is refused by
+  // the tools that check it against its DTD. The user may still save the work in progress.
+  if (document.DataLists.RockSoils.empty() && path.endsWith(u".xml"_s, Qt::CaseInsensitive) &&
+      !AskWarningYes(u"層情報が1層も入力されていないため、電子納品のDTDに適合しないファイルになりますが宜しいですか?"_s))
+    return false;
   TBedState100 state;
   state.LeadingZeros = FSetting.cood_add_zero;
   if (!WriteBedFile(path, document, target, &state)) {
     // A container that cannot take the generation says why on the second line.
     ShowPlatformMessage(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s), QString(), TZrMsgButtons::Ok,
-                        TZrMsgIcon::Information);
+                        TZrMsgIcon::Error);
     return false;
   }
   ClearModified();

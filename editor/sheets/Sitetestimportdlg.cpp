@@ -17,13 +17,14 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -143,13 +144,17 @@ void TSiteTestImportDialog::SetItems(const std::vector<TSiteTestImportItem>& ite
     grid->SetColRow(1, grid->FixedRows());
   }
   // The file names shown whole, the current one too, which the lists draw bold: both lists' name
-  // column widens to the longest name in the bold font with the cell's margins.
+  // column widens to the longest name in the bold font with the cell's margins. The name is
+  // measured to the fraction of a pixel and rounded up: the style elides a text wider than its
+  // rectangle by any fraction, and the whole-pixel measure rounds a name of many full-width
+  // characters down.
   QFont bold = OrgSheet->font();
   bold.setBold(true);
-  const QFontMetrics metrics(bold);
+  const QFontMetricsF metrics(bold);
   int widest = 0;
   for (const TSiteTestImportItem& item : Items)
-    widest = std::max(widest, metrics.horizontalAdvance(QFileInfo(item.FilePath).fileName()));
+    widest = std::max(widest,
+                      static_cast<int>(std::ceil(metrics.horizontalAdvance(QFileInfo(item.FilePath).fileName()))));
   for (TAdvStringGrid* grid : {OrgSheet, ReadSheet}) grid->SetColWidth(1, std::max(100, widest + grid->CellTextMargin()));
   FitListsToColumns();
   UpdateSheets();
@@ -163,15 +168,26 @@ void TSiteTestImportDialog::FitListsToColumns() {
   for (int col = 0; col < OrgSheet->ColCount(); ++col) columns += OrgSheet->columnWidth(col);
   const int wanted = std::max(kListWidth, columns + 2 * OrgSheet->frameWidth() +
                                               style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, OrgSheet));
-  const int spacing = std::max(0, layout()->itemAt(0)->layout()->spacing());
-  const int arrows = findChild<QWidget*>(u"Panel2"_s)->width() + 2 * spacing;
+  // What the dialog holds beside the two lists across its width (the arrows with the spacings the
+  // style gives and the margins), as its layout lays it out.
+  QLayout* lists = layout()->itemAt(0)->layout();
+  lists->invalidate();
+  const QMargins margins = layout()->contentsMargins();
+  const int arrows = lists->minimumSize().width() - OrgSheet->minimumWidth() - ReadSheet->minimumWidth() +
+                     margins.left() + margins.right();
   int width = wanted;
   if (const QScreen* screen = this->screen()) {
     const int room = screen->availableGeometry().width() - (frameGeometry().width() - geometry().width());
     width = std::max(kListWidth, std::min(wanted, (room - arrows) / 2));
   }
   for (TAdvStringGrid* grid : {OrgSheet, ReadSheet}) grid->setFixedSize(width, kListHeight);
+  layout()->activate();  // the dialog's least width follows the lists before it is resized
   resize(std::max(kDialogWidth, 2 * width + arrows), height());
+}
+
+void TSiteTestImportDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FitListsToColumns();
 }
 
 void TSiteTestImportDialog::UpdateSheets() {

@@ -47,6 +47,11 @@ class TSiteTestImportDialog : public QDialog {
 
   // Tests: the shown dialog is handed here instead of running modally.
   static std::function<void(TSiteTestImportDialog& dialog)> ModalHook;
+
+ protected:
+  // Shown, the window has its frame: the lists are fitted again so that the dialog with its
+  // frame stays inside the screen.
+  void showEvent(QShowEvent* event) override;
 };
 
 // Tells whether the file is a handled data sheet of the borehole with this header, with its kind

@@ -1336,6 +1336,11 @@ void TSoilEditForm::BindBasicInfoPage() {
   select(MachineCombo, &F::MachineComboSelect);
   select(EngineCombo, &F::EngineComboSelect);
   select(PumpCombo, &F::PumpComboSelect);
+  // A choice is a change at once: the caption is marked while the box still has the focus.
+  for (QComboBox* combo : {AcquisitionMethodCombo, LatitudeDirCombo, LongitudeDirCombo, AccuracyCombo,
+                           GeodeticSystemCombo, ObjectivesCombo, TargetCombo, SPTMethodCombo, SPTRecordCombo,
+                           OarTypeCombo, DrillingMethodCombo, EngineUnitCombo, PumpUnitCombo})
+    select(combo, &F::BasicComboExit);
 
   // Buttons and switches; the switches also answer a change made in code.
   const auto click = [this](QAbstractButton* b, TBoxHandler handler) {

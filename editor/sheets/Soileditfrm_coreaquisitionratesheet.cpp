@@ -5,6 +5,7 @@
 
 #include "Cellvalidate.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varennumutil.h"
 #include "ZrAdvStringGrid.h"
@@ -86,6 +87,7 @@ void TSoilEditForm::InitCoreAquisitionRateSheet() {
   }
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AppendOnArrowDown = true;
+  SetPastedCellRule(grid, PastedDepthRule([](int col) { return col == 1; }));
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
   grid->SetRowCount(grid->FixedRows() + 1);  // the rows beyond go whole, not cell by cell

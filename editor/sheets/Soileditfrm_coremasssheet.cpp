@@ -14,7 +14,7 @@ std::vector<TSheetColumn> CoreMassColumns() {
   return {
       {u"下端深度"_s, 77, edFloat, true, 0xD0E8F0, 0xF8FEFF, u"測定範囲の下端深度(GL-m)を入力してください。"_s, imClose,
        TCellCheck::Depth, {}},
-      {u"コア質量"_s, 71, edFloat, true, 0xF8F8F8, 0xFEFEFE,
+      {u"コア質量"_s, 71, edPositiveFloat, true, 0xF8F8F8, 0xFEFEFE,
        u"コア質量(kg)を入力してください。\n設定深度までに計測データがない場合は空欄としてください。"_s, imClose,
        TCellCheck::None, {}},
   };

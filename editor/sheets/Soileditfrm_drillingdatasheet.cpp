@@ -7,6 +7,7 @@
 #include "Cellvalidate.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_sheetframe.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varennumutil.h"
 #include "ZrAdvStringGrid.h"
@@ -231,6 +232,7 @@ void TSoilEditForm::InitDrillingDataSheet() {
   grid->Navigation.AppendOnArrowDown = true;
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
+  SetPastedCellRule(grid, PastedDepthRule([&sheet](int col) { return sheet.Columns.ColumnAt(col) == dcDepth; }));
 
   sheet.CoreTubeNames = {u"シングルコアチューブ"_s, u"ダブルコアチューブ"_s, u"トリプルコアチューブ"_s};
   sheet.BitNames = {u"メタルクラウン"_s, u"ダイヤモンドビット"_s, u"コンポジットビット"_s, u"ロッドクラウン"_s,

@@ -6,6 +6,7 @@
 
 #include "Cellvalidate.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varennumutil.h"
 #include "ZrAdvStringGrid.h"
@@ -427,6 +428,15 @@ void TSoilEditForm::InitGroundwaterSheet() {
   sheet.MainFrame.Init(GroundwaterMainSheet, sheet.Store, SheetHost());
   sheet.DetailFrame.Init(GroundwaterDetailSheet, sheet.Store, SheetHost());
   sheet.ResultFrame.Init(GroundwaterResultSheet, sheet.Store, SheetHost());
+  // Pasted depths as typed ones: the water level may lie above ground, the other depths not.
+  const TPastedCellRule depths = PastedDepthRule([&sheet](int col) { return sheet.MainFrame.IsDepthColumn(col); });
+  SetPastedCellRule(GroundwaterMainSheet, [depths](int col, int row, QString& text, const QString& previous) {
+    return col == kWaterLevelCol ? ValidateDepthText(text, previous, true) : depths(col, row, text, previous);
+  });
+  const TPastedCellRule measured = PastedDepthRule([](int col) { return col == 1; });
+  SetPastedCellRule(GroundwaterDetailSheet, [measured](int col, int row, QString& text, const QString& previous) {
+    return row < kFirstDetailRow || measured(col, row, text, previous);
+  });
   sheet.Store.DetailChanged = sheet.Store.ResultChanged = false;
   FGroundwaterState = -1;
 

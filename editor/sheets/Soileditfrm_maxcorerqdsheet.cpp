@@ -6,6 +6,7 @@
 #include "Cellvalidate.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_coreaquisitionratesheet.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varennumutil.h"
 #include "ZrAdvStringGrid.h"
@@ -110,6 +111,7 @@ void TSoilEditForm::InitMaxCoreRQDSheet() {
   grid->MergeCells(kFirstCoreLengthCol, 0, kMinCoreLengthCols, 1);
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AppendOnArrowDown = true;
+  SetPastedCellRule(grid, PastedDepthRule([](int col) { return col == 1; }));
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
   grid->SetRowCount(grid->FixedRows() + 1);  // the rows beyond go whole, not cell by cell

@@ -6,6 +6,7 @@
 #include "Basicdataobject.h"
 #include "Boringcombolist.h"
 #include "Cellvalidate.h"
+#include "Soileditfrm_sheetpaste.h"
 #include "Varenadvstringgrid_common.h"
 #include "Varenbasiclogsetting.h"
 #include "Varendatacheck.h"
@@ -101,6 +102,12 @@ void TSheetFrame::Init(TAdvStringGrid* grid, TBasicTabStoreData& store, const TS
   grid->OnCellValidate = [this, grid, target](QObject*, int col, int row, QString& value, bool& valid) {
     CellValidate(grid, *target, col, row, value, valid);
   };
+  SetPastedCellRule(grid, PastedDepthRule([this](int col) { return IsDepthColumn(col); }));
+}
+
+bool TSheetFrame::IsDepthColumn(int col) const {
+  const TSheetColumn* column = Column(col);
+  return column && column->Check == TCellCheck::Depth;
 }
 
 void TSheetFrame::GetCellColor(QObject* sender, int row, int col, QBrush& brush) const {

@@ -102,10 +102,12 @@ class TSheetFrame {
   // The column of a grid column; none for the fixed column and beyond the table.
   const TSheetColumn* Column(int col) const;
   TVarenAdvStringGridUndoSet& UndoSet() { return FUndoSet; }
+  // A column checked as a depth with negatives refused (its pasted cells are checked alike).
+  bool IsDepthColumn(int col) const;
 
   // Set-up: the host's messenger listens, the store is empty with both flags down (nothing is
   // told), the undo set sits in the grid's Tag, one empty data row; the grid gets its shape,
-  // headers and cell events.
+  // headers and cell events, and its pasted depths the depth rule.
   void Init(TAdvStringGrid* grid, TBasicTabStoreData& store, const TSheetHost& host);
 
   // Load (after Init): the store copies the list whole; one row per item through writeRow,

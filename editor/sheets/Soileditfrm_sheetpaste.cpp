@@ -1,8 +1,10 @@
 #include "Soileditfrm_sheetpaste.h"
 
+#include "Cellvalidate.h"
 #include "Varenadvstringgrid_common.h"
 #include "ZrAdvStringGrid.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QRegularExpression>
 
@@ -28,6 +30,37 @@ bool EditorTakesText(const TAdvStringGrid& grid, int col, int row, const QString
   }
 }
 
+namespace {
+
+// The grid's pasted-cell rule, held as a child of the grid so that it goes with it.
+class TPastedCellRuleHolder : public QObject {
+ public:
+  TPastedCellRuleHolder(QObject* grid, TPastedCellRule rule) : QObject(grid), Rule(std::move(rule)) {
+    setObjectName(Name());
+  }
+  static QString Name() { return u"PastedCellRule"_s; }
+  TPastedCellRule Rule;
+};
+
+TPastedCellRuleHolder* RuleHolder(const TAdvStringGrid* grid) {
+  return dynamic_cast<TPastedCellRuleHolder*>(
+      grid->findChild<QObject*>(TPastedCellRuleHolder::Name(), Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+void SetPastedCellRule(TAdvStringGrid* grid, TPastedCellRule rule) {
+  if (!grid) return;
+  delete RuleHolder(grid);
+  if (rule) new TPastedCellRuleHolder(grid, std::move(rule));
+}
+
+TPastedCellRule PastedDepthRule(std::function<bool(int col)> isDepth) {
+  return [isDepth = std::move(isDepth)](int col, int, QString& text, const QString& previous) {
+    return !isDepth(col) || ValidateDepthText(text, previous, false);
+  };
+}
+
 TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control) {
   TAdvStringGrid* grid = GetGridOfControl(control);
   if (!grid || grid->EditMode()) return common.PasteSelection(control);
@@ -43,6 +76,8 @@ TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject
     if (r < s.Top || c < s.Left || r >= rowsBefore || c >= colsBefore) return QString();
     return before[static_cast<std::size_t>((r - s.Top) * (colsBefore - s.Left) + (c - s.Left))];
   };
+  const TPastedCellRuleHolder* holder = RuleHolder(grid);
+  const TPastedCellRule rule = holder ? holder->Rule : TPastedCellRule();
   std::vector<QPoint> refused;
   int blockHeight = 0;
   const auto sheetHandler = grid->OnClipboardPasteDone;
@@ -50,7 +85,12 @@ TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject
     for (int r = pasted.Top; r <= pasted.Bottom; ++r)
       for (int c = pasted.Left; c <= pasted.Right; ++c) {
         const QString now = grid->Cells(c, r);
-        if (now == was(c, r) || EditorTakesText(*grid, c, r, now)) continue;
+        if (now == was(c, r)) continue;
+        QString taken = now;
+        if (EditorTakesText(*grid, c, r, now) && (!rule || rule(c, r, taken, was(c, r)))) {
+          if (taken != now) grid->SetCells(c, r, taken);
+          continue;
+        }
         grid->SetCells(c, r, was(c, r));
         refused.emplace_back(c, r);
       }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class TAdvStringGrid;
 class TVarenAdvStringGridCommon;
@@ -15,8 +17,21 @@ class TVarenAdvStringGridCommon;
 // read-only cells take any text.
 bool EditorTakesText(const TAdvStringGrid& grid, int col, int row, const QString& text);
 
+// The quiet part of a sheet's commit check for a pasted cell (a depth column's depth rule): true
+// takes the text, which the rule may rewrite as typing does; false refuses it. It asks nothing.
+using TPastedCellRule = std::function<bool(int col, int row, QString& text, const QString& previous)>;
+
+// Gives the grid the rule its pasted cells go through after the editor's character rule; a later
+// call replaces it, an empty rule takes it away. The rule lives as long as the grid.
+void SetPastedCellRule(TAdvStringGrid* grid, TPastedCellRule rule);
+
+// The rule of a grid whose depth columns (those isDepth names) refuse a negative depth typed:
+// the depth rule, which writes the depth format, in those columns; any other cell passes.
+TPastedCellRule PastedDepthRule(std::function<bool(int col)> isDepth);
+
 // Pastes the clipboard into the grid of the control as `PasteSelection` does, with every cell the
-// paste changed offered to the rule of its in-place editor: a refused cell keeps the text it had
+// paste changed offered to the rule of its in-place editor and then to the grid's pasted-cell
+// rule (SetPastedCellRule): a refused cell keeps the text it had
 // (a refused cell of a row the paste appended stays empty), also where the block is repeated
 // down the selection. The pasted block is checked before the grid's OnClipboardPasteDone runs,
 // so what a sheet reads there is already checked. The cells' commit checks do not run (some ask

@@ -308,6 +308,7 @@ void TSoilEditForm::InitSPTSheet() {
   g->MergeCells(kRemarkCol, 0, 1, 2);
   g->MergeCells(kNCol, 0, 1, 2);
   g->Navigation.AlwaysEdit = true;
+  SetPastedCellRule(g, PastedDepthRule([](int col) { return col == kDepthCol; }));
   g->SetRowCount(kFR + 2);
   MergePair(g, kFR);
   EmptyPair(g, kFR);
@@ -802,7 +803,7 @@ void TSoilEditForm::SPTSheetGetEditorType(QObject* sender, int col, int row, TEd
   Q_UNUSED(sender);
   if (col < 1 || row < kFR) return;
   if (col == 1) editor = edFloat;
-  else if (col <= 4) editor = IsPenetrationRow(row) && !UnitIsMM(*this) ? edFloat : edPositiveNumeric;
+  else if (col <= 4) editor = IsPenetrationRow(row) && !UnitIsMM(*this) ? edPositiveFloat : edPositiveNumeric;
   else if (col == kRemarkCol || col == kNCol) editor = edNormal;
   else if (col == kTotalCol) editor = edNone;
 }
@@ -832,6 +833,7 @@ void TSoilEditForm::SPTSheetCellValidate(QObject* sender, int col, int row, QStr
   if (!g) return;
   const int r = PairRow(row);
   const bool mm = UnitIsMM(*this);
+  std::vector<QPoint> filled;  // the penetrations the blow count filled in
   if (col == kDepthCol) {
     valid = ValidateDepthText(value, FGridCommon.CellText, false);
   } else if (col >= 2 && col <= 4 && IsPenetrationRow(row)) {
@@ -845,6 +847,7 @@ void TSoilEditForm::SPTSheetCellValidate(QObject* sender, int col, int row, QStr
       const QString whole = mm ? u"300"_s : u"30"_s;
       const QString tenth = mm ? u"100"_s : u"10"_s;
       const int p = row + 1;
+      const QStringList before{g->Cells(2, p), g->Cells(3, p), g->Cells(4, p)};
       if (col == 2) {
         g->SetCells(2, p, whole);
         g->SetCells(3, p, QString());
@@ -862,6 +865,8 @@ void TSoilEditForm::SPTSheetCellValidate(QObject* sender, int col, int row, QStr
           g->SetCells(4, p, tenth);
         }
       }
+      for (int c = 2; c <= 4; ++c)
+        if (g->Cells(c, p) != before[c - 2]) filled.emplace_back(c, p);
     }
     UpdateSPTTotals(r);
   } else if (col == kNCol || col == kTotalCol) {
@@ -873,7 +878,8 @@ void TSoilEditForm::SPTSheetCellValidate(QObject* sender, int col, int row, QStr
     valid = true;
   }
   if (!valid) return;
-  if (SPTSheetHolder().SPTUndoSet.Recorder()->RecordCellChange(g, col, row, value))
+  // One undo step gives back the typed cell with what it filled in, and redo restores both.
+  if (SPTSheetHolder().SPTUndoSet.Recorder()->RecordFilledCellChange(g, col, row, value, filled))
     SPTSheetHolder().Store.SetModified(true);
 }
 

@@ -105,6 +105,11 @@ void TVarenAdvStringGridUndoManager::AddControl(TAdvStringGrid* grid) {
 }
 
 bool TVarenAdvStringGridUndoManager::RecordCellChange(TAdvStringGrid* grid, int col, int row, const QString& text) {
+  return RecordFilledCellChange(grid, col, row, text, {});
+}
+
+bool TVarenAdvStringGridUndoManager::RecordFilledCellChange(TAdvStringGrid* grid, int col, int row,
+                                                            const QString& text, const std::vector<QPoint>& filled) {
   const int found = FindState(grid);
   if (found < 0) return false;
   const TZrUndoStatePtr before = StateAt(found);
@@ -114,13 +119,16 @@ bool TVarenAdvStringGridUndoManager::RecordCellChange(TAdvStringGrid* grid, int 
   auto* table = dynamic_cast<TVarenAdvStringGridUndoObject*>(copy.get());
   if (!table) return false;
   if (grid->RowCount() == table->RowCount() && grid->ColCount() == table->ColCount()) {
-    table->ChangeCellText(col, row, text);
     // The cell's mark goes with its text: a cell a check made typed or computed comes back so.
-    if (col >= 0 && row >= 0 && row < table->RowCount() && col < table->ColCount()) {
-      TVarenAdvStringGridUndoCell& cell = table->Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      if (!grid->IsComment(col, row, cell.Comment)) cell.Comment.clear();
-      grid->CommentColor(col, row, cell.CommentColor);
-    }
+    const auto take = [&](int c, int r, const QString& cellText) {
+      table->ChangeCellText(c, r, cellText);
+      if (c < 0 || r < 0 || r >= table->RowCount() || c >= table->ColCount()) return;
+      TVarenAdvStringGridUndoCell& cell = table->Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (!grid->IsComment(c, r, cell.Comment)) cell.Comment.clear();
+      grid->CommentColor(c, r, cell.CommentColor);
+    };
+    take(col, row, text);
+    for (const QPoint& cell : filled) take(cell.x(), cell.y(), grid->Cells(cell.x(), cell.y()));
   } else
     table->ReadGrid(grid);  // the grid changed size since the last recording
   AddState(copy);

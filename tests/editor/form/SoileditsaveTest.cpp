@@ -355,6 +355,7 @@ TEST_F(SoilEditSaveTest, FailedWriteKeepsThePreviousFileAndTheModifiedForm) {
   EXPECT_FALSE(form->SaveDocumentAs(path));
   EXPECT_EQ(Messages.Texts(), QStringList{u"ファイルの保存に失敗しました\n一時ファイルを保存先の名前にできません: "_s +
                                           ZrSystemErrorText(EIO) + u": "_s + path});
+  EXPECT_EQ(Messages.Messages().at(0).Icon, TZrMsgIcon::Error) << "a failure, not a notice";
   EXPECT_EQ(ZrReadFileBytes(path), bytes);
   EXPECT_TRUE(form->IsDocumentModified());
   EXPECT_TRUE(Caption(*form).contains(u" *変更あり*"_s));

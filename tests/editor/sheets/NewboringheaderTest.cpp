@@ -28,7 +28,9 @@ TEST_F(NewBoringHeaderTest, UnsetHeaderCodesAreWrittenEmptyAndCheckedAsNotSet) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(u"new.xml"_s);
+  Messages.SetAnswer(ZrMsgYes);  // saved without a layer all the same
   const TBoringLogData reread = SavedAndReread(*form, path);
+  Messages.SetAnswer(ZrMsgNo);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QString text;

@@ -1,11 +1,13 @@
 // The frame of the sheet tests on the real main window: a temporary home as the program
 // folder, the setting store the window reads and the messages recorded (answered "no"); a
-// document loaded into a fresh window as after opening it, a cell typed as the grid's editor
-// hands it over, and the lists the window collects back or its save gives.
+// document loaded into a fresh window as after opening it (or shown as the user sees it), a
+// cell typed as the grid's editor hands it over, and the lists the window collects back or its
+// save gives.
 #pragma once
 
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
+#include "Shelldialogs.h"
 #include "Soileditfrm.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
@@ -13,6 +15,7 @@
 #include "ZrTempHome.h"
 
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,20 @@ class TSheetFormTest : public ::testing::Test {
   }
   static std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
     return LoadedWith(doc, version, nullptr);
+  }
+  // The loaded window shown without its start dialog and made active, so that keys and
+  // shortcuts reach it; every page in use.
+  static std::unique_ptr<TSoilEditForm> Shown(const TBoringLogData& doc) {
+    auto f = Loaded(doc);
+    TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
+    f->CloseHook = [] {};
+    f->resize(1100, 700);
+    f->show();
+    TFirstSelectDialog::ModalHook = nullptr;
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);
+    return f;
   }
   // Types a text into a cell as the grid's editor hands it over: the current cell's text is
   // the previous one, the check may rewrite or refuse it, the grid keeps what comes back.

@@ -1,9 +1,10 @@
 // Every way to paste into a sheet on the real window, offscreen: Ctrl+V, Shift+Insert, the edit
 // menu's 貼り付け and the grid's popup 貼り付け give each pasted cell to the check its in-place
-// editor applies, so a text that could not be typed there leaves the cell (and the saved file)
-// as it was.
+// editor applies and to its column's depth rule, so a text that could not be typed there leaves
+// the cell (and the saved file) as it was; a negative water level is taken as typed.
 #include "SheetFormTest.h"
 #include "Shelldialogs.h"
+#include "Soileditfrm_sheetpaste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,42 +60,69 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
   deeper.Depth = TDepth(4.0);
   deeper.Mass.SetText(u"2.0"_s);
   doc.DataLists.CoreMasses = {mass, deeper};
-  auto f = Loaded(doc);
-  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
-  f->CloseHook = [] {};
-  f->resize(1000, 700);
-  f->show();
-  TFirstSelectDialog::ModalHook = nullptr;
-  f->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);  // every page editable
+  TGroundwaterFlow logging;
+  logging.LoggingNo = 1;
+  logging.UpperDepth = TDepth(5.0);
+  logging.Depth = TDepth(6.0);
+  logging.WaterLevel = TDepth(1.5);
+  doc.DataLists.GroundwaterFlows = {logging};
+  auto f = Shown(doc);
 
+  using TSaved = std::function<QString(const TBoringLogDataLists&)>;  // what the saved file holds for the cell
   struct TCell {
     const char* Name;
     QWidget* Tab;
+    QWidget* SiteTestTab;  // the page of 原位置試験, or none
     TAdvStringGrid* Grid;
     int Col, Row;
     QString Taken;  // a text the cell's editor takes
+    QString Shows;  // what the cell shows of it
+    bool NegativeTaken;  // typed, a negative enters the cell
+    TSaved Saved;
   };
   int layerDepthCol = -1;
   for (int c = 0; c < f->RockSoilEditSheet->ColCount(); ++c)
     if (f->RockSoilEditSheet->Cells(c, 0) == u"下端深度"_s) layerDepthCol = c;
   ASSERT_GE(layerDepthCol, 1);
+  const auto firstSpt = [](const std::function<QString(const TSPT&)>& field) {
+    return [field](const TBoringLogDataLists& l) { return l.SPTs.empty() ? u"-"_s : field(l.SPTs[0]); };
+  };
+  const auto firstMass = [](const std::function<QString(const TCoreMass&)>& field) {
+    return [field](const TBoringLogDataLists& l) { return l.CoreMasses.empty() ? u"-"_s : field(l.CoreMasses[0]); };
+  };
+  const auto firstLogging = [](const std::function<QString(const TGroundwaterFlow&)>& field) {
+    return [field](const TBoringLogDataLists& l) {
+      return l.GroundwaterFlows.empty() ? u"-"_s : field(l.GroundwaterFlows[0]);
+    };
+  };
   const TCell cells[] = {
-      {"SPT blow count", f->SPTTab, f->SPTSheet, 2, 2, u"12"_s},
-      {"SPT penetration", f->SPTTab, f->SPTSheet, 2, 3, u"2.5"_s},
-      {"layer lower depth", f->RockSoilTab, f->RockSoilEditSheet, layerDepthCol, 1, u"3.5"_s},
-      {"core mass", f->CoreMassTab, f->CoreMassSheet, 2, 1, u"2.5"_s},
+      {"SPT blow count", f->SPTTab, nullptr, f->SPTSheet, 2, 2, u"12"_s, u"12"_s, false,
+       firstSpt([](const TSPT& t) { return QString::number(t.Blows[0].GetValue()); })},
+      {"SPT penetration", f->SPTTab, nullptr, f->SPTSheet, 2, 3, u"2.5"_s, u"2.5"_s, false,
+       firstSpt([](const TSPT& t) { return QString::number(t.Penetration[0].GetValue()); })},
+      {"SPT start depth", f->SPTTab, nullptr, f->SPTSheet, 1, 2, u"1.5"_s, u"1.50"_s, false,
+       firstSpt([](const TSPT& t) { return t.UpperDepth.GetText(); })},
+      {"layer lower depth", f->RockSoilTab, nullptr, f->RockSoilEditSheet, layerDepthCol, 1, u"3.5"_s, u"3.50"_s, false,
+       [](const TBoringLogDataLists& l) { return l.RockSoils.empty() ? u"-"_s : l.RockSoils[0].Depth.GetText(); }},
+      {"core mass", f->CoreMassTab, nullptr, f->CoreMassSheet, 2, 1, u"2.5"_s, u"2.5"_s, false,
+       firstMass([](const TCoreMass& m) { return m.Mass.GetText(); })},
+      {"core mass depth", f->CoreMassTab, nullptr, f->CoreMassSheet, 1, 1, u"3.5"_s, u"3.50"_s, false,
+       firstMass([](const TCoreMass& m) { return m.Depth.GetText(); })},
+      {"groundwater logging upper depth", f->SiteTestTab, f->GroundwaterTab, f->GroundwaterMainSheet, 2, 1, u"5.5"_s,
+       u"5.50"_s, false, firstLogging([](const TGroundwaterFlow& g) { return g.UpperDepth.GetText(); })},
+      {"water level", f->SiteTestTab, f->GroundwaterTab, f->GroundwaterMainSheet, 5, 1, u"2.5"_s, u"2.50"_s, true,
+       firstLogging([](const TGroundwaterFlow& g) { return g.WaterLevel.GetText(); })},
   };
-  // What the saved file holds for each cell.
-  const std::function<QString(const TBoringLogDataLists&)> saved[] = {
-      [](const TBoringLogDataLists& l) { return l.SPTs.empty() ? u"-"_s : QString::number(l.SPTs[0].Blows[0].GetValue()); },
-      [](const TBoringLogDataLists& l) {
-        return l.SPTs.empty() ? u"-"_s : QString::number(l.SPTs[0].Penetration[0].GetValue());
-      },
-      [](const TBoringLogDataLists& l) { return l.RockSoils.empty() ? u"-"_s : l.RockSoils[0].Depth.GetText(); },
-      [](const TBoringLogDataLists& l) { return l.CoreMasses.empty() ? u"-"_s : l.CoreMasses[0].Mass.GetText(); },
-  };
+  // Typed, each cell refuses a negative or takes it as the table says.
+  for (const TCell& cell : cells) {
+    SCOPED_TRACE(cell.Name);
+    const QString shown = cell.Grid->Cells(cell.Col, cell.Row);
+    const bool typed = EditorTakesText(*cell.Grid, cell.Col, cell.Row, u"-"_s + cell.Taken) &&
+                       Type(*f, cell.Grid, cell.Col, cell.Row, u"-"_s + cell.Taken);
+    EXPECT_EQ(typed, cell.NegativeTaken);
+    cell.Grid->SetCells(cell.Col, cell.Row, shown);
+  }
+  Messages.Clear();
   const auto key = [](QKeyCombination k) {
     return [k](TSoilEditForm&, TAdvStringGrid* g) { QTest::keyClick(g, k.key(), k.keyboardModifiers()); };
   };
@@ -123,13 +151,13 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(u"pasted.xml"_s);
-  int cellIndex = 0;
   for (const TCell& cell : cells) {
     f->SheetPageControls->setCurrentWidget(cell.Tab);
+    if (cell.SiteTestTab) f->SiteTestPageControls->setCurrentWidget(cell.SiteTestTab);
     QApplication::processEvents();
     TAdvStringGrid* g = cell.Grid;
     const QString shown = g->Cells(cell.Col, cell.Row);
-    const QString kept = saved[cellIndex](SavedAndReread(*f, path).DataLists);
+    const QString kept = cell.Saved(SavedAndReread(*f, path).DataLists);
     ASSERT_NE(kept, u"-"_s) << cell.Name;
     for (const auto& route : routes) {
       // Refused texts leave the cell and the file as they were; a text the editor takes enters.
@@ -138,17 +166,16 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
         Select(g, cell.Col, cell.Row);
         QApplication::clipboard()->setText(text);
         route.Paste(*f, g);
-        const bool taken = text == cell.Taken || (text.startsWith(u'-') && cell.Grid->EditorTypeOf(cell.Col, cell.Row) == edFloat);
-        if (taken) {
-          EXPECT_EQ(g->Cells(cell.Col, cell.Row), text);
+        const bool negative = text.startsWith(u'-');
+        if (text == cell.Taken || (negative && cell.NegativeTaken)) {
+          EXPECT_EQ(g->Cells(cell.Col, cell.Row), negative ? u"-"_s + cell.Shows : cell.Shows);
           g->SetCells(cell.Col, cell.Row, shown);
           continue;
         }
         EXPECT_EQ(g->Cells(cell.Col, cell.Row), shown);
-        EXPECT_EQ(saved[cellIndex](SavedAndReread(*f, path).DataLists), kept);
+        EXPECT_EQ(cell.Saved(SavedAndReread(*f, path).DataLists), kept);
       }
     }
-    ++cellIndex;
   }
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
 
@@ -198,6 +225,54 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
     }
   }
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+}
+
+// Over every depth cell of every sheet (a number cell that writes a typed 1.5 as the depth
+// 1.50): a pasted negative enters exactly where a typed one does, so each depth column that
+// refuses a negative typed refuses it pasted.
+TEST_F(SheetPasteTest, APastedNegativeDepthEntersExactlyWhereATypedOneDoes) {
+  TBoringLogData doc;
+  TRockSoil layer;
+  layer.Depth = TDepth(2.5);
+  layer.Name = u"粘土"_s;
+  doc.DataLists.RockSoils = {layer};
+  auto f = Shown(doc);
+  QStringList refusing;  // the grids with a depth column that refuses a negative
+  for (TAdvStringGrid* g : f->findChildren<TAdvStringGrid*>()) {
+    if (!g->OnCellValidate) continue;
+    for (QWidget* w = g; w; w = w->parentWidget()) {
+      if (f->SiteTestPageControls->indexOf(w) >= 0) {
+        f->SheetPageControls->setCurrentWidget(f->SiteTestTab);
+        f->SiteTestPageControls->setCurrentWidget(w);
+      } else if (f->SheetPageControls->indexOf(w) >= 0) {
+        f->SheetPageControls->setCurrentWidget(w);
+      }
+    }
+    QApplication::processEvents();
+    if (!g->isVisible() || !g->isEnabled()) continue;  // a grid shown only for a chosen test
+    const int row = g->FixedRows();
+    for (int col = g->FixedCols(); col < g->ColCount(); ++col) {
+      if (g->EditorTypeOf(col, row) != edFloat) continue;
+      SCOPED_TRACE(g->objectName().toStdString() + ", column " + std::to_string(col));
+      const QString before = g->Cells(col, row);
+      const bool depth = Type(*f, g, col, row, u"1.5"_s) && g->Cells(col, row) == u"1.50"_s;
+      g->SetCells(col, row, before);
+      if (!depth) continue;
+      const bool typed = Type(*f, g, col, row, u"-1"_s);
+      g->SetCells(col, row, before);
+      Select(g, col, row);
+      QApplication::clipboard()->setText(u"-1"_s);
+      QTest::keyClick(g, Qt::Key_Insert, Qt::ShiftModifier);
+      EXPECT_EQ(g->Cells(col, row) != before, typed);
+      g->SetCells(col, row, before);
+      if (!typed && !refusing.contains(g->objectName())) refusing << g->objectName();
+    }
+  }
+  // Each way a sheet checks its depths: the frame's, the layer's, the SPT's and the computed sheets'.
+  for (const char16_t* grid : {u"RockSoilEditSheet", u"SPTSheet", u"CoreMassSheet", u"DrillingDataSheet",
+                               u"MaxCoreRQDSheet", u"GroundwaterMainSheet", u"GroundwaterResultSheet",
+                               u"PermeabilitySheet", u"SamplingSheet"})
+    EXPECT_TRUE(refusing.contains(QString::fromUtf16(grid))) << refusing.join(u' ').toStdString();
 }
 
 }  // namespace

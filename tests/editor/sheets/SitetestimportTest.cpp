@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -676,7 +678,10 @@ TEST_F(SiteTestImportTest, TheNameColumnTakesTheLongestNameInBoldAndTheDialogGro
       SCOPED_TRACE(grid->objectName().toStdString());
       QFont bold = grid->font();
       bold.setBold(true);
-      EXPECT_GE(grid->columnWidth(1), QFontMetrics(bold).horizontalAdvance(longName) + grid->CellTextMargin());
+      // The text rectangle the style paints the name in: the cell without its grid line and margins.
+      const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+      const int textWidth = grid->columnWidth(1) - (grid->showGrid() ? 1 : 0) - 2 * margin;
+      EXPECT_EQ(QFontMetrics(bold).elidedText(longName, Qt::ElideRight, textWidth), longName);
       int columns = 0;
       for (int col = 0; col < grid->ColCount(); ++col) columns += grid->columnWidth(col);
       EXPECT_GE(grid->width(), TSiteTestImportDialog::kListWidth);
@@ -694,6 +699,93 @@ TEST_F(SiteTestImportTest, TheNameColumnTakesTheLongestNameInBoldAndTheDialogGro
     std::cout << "screen " << screen << ", dialog " << d.width() << ", list " << d.OrgSheet->width() << ", name column "
               << d.OrgSheet->columnWidth(1) << "\n";
     if (!folder.isEmpty()) d.grab().save(QDir(folder).filePath(u"sitetest-import-long-name.png"_s));
+    d.reject();
+  };
+  TBoringLogData data = Borehole();
+  EXPECT_FALSE(ImportSiteTestSheets(data));
+  EXPECT_EQ(runs, 1);
+}
+
+// The dialog on a screen of a stated width: this case runs itself again in a child whose
+// offscreen screen is that wide (the suite's own screen is 800 pixels). A name of many
+// full-width characters in the current row, which the list draws bold: the painted cell holds
+// it whole (the style elides a text wider than its text rectangle by any fraction of a pixel).
+// The lists show every column where the screen has the room; where the dialog takes the
+// screen's width, they scroll sideways.
+TEST_F(SiteTestImportTest, ALongFullWidthNameIsPaintedWholeOnAScreenOfAStatedWidth) {
+  const QString longName = u"lugeon1323-とても長いファイル名の現場透水試験記録-第二回-追加確認用.xml"_s;
+  const int stated = qEnvironmentVariableIntValue("ZR_IMPORT_SCREEN_WIDTH");
+  if (stated == 0) {
+    // On 1600 pixels the dialog holds both lists whole; on 1280 it takes the screen's width.
+    for (const auto& [width, scrolls] : {std::pair{1600, false}, std::pair{1280, true}}) {
+      SCOPED_TRACE(width);
+      const QString config = FDir.filePath(u"screen.json"_s);
+      QFile file(config);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(QStringLiteral(R"({"screens": [{"name": "stated", "x": 0, "y": 0, "width": %1, "height": 1000,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(width)
+                     .toUtf8());
+      file.close();
+      QProcess child;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + config);
+      env.insert(u"ZR_IMPORT_SCREEN_WIDTH"_s, QString::number(width));
+      env.insert(u"ZR_IMPORT_LISTS_SCROLL"_s, scrolls ? u"1"_s : u"0"_s);
+      child.setProcessEnvironment(env);
+      child.setProcessChannelMode(QProcess::MergedChannels);
+      const QString self = u"SiteTestImportTest.ALongFullWidthNameIsPaintedWholeOnAScreenOfAStatedWidth"_s;
+      child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter="_s + self});
+      ASSERT_TRUE(child.waitForFinished(120000));
+      const QString output = QString::fromLocal8Bit(child.readAll());
+      EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+      EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+      const qsizetype figures = output.indexOf(u"screen "_s);
+      if (figures >= 0) std::cout << output.mid(figures).section(u'\n', 0, 0).toStdString() << "\n";
+    }
+    return;
+  }
+  const QString folder = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  ASSERT_TRUE(QFile::copy(Path(u"lugeon1323.xml"_s), Path(longName)));
+  int runs = 0;
+  TSiteTestImportDialog::ModalHook = [&](TSiteTestImportDialog& d) {
+    ++runs;
+    const int screen = d.screen()->availableGeometry().width();
+    ASSERT_EQ(screen, stated) << "the dialog lies on the stated screen";
+    TAdvStringGrid* list = d.OrgSheet;
+    const int row = list->FixedRows() + static_cast<int>(Names(list).indexOf(longName));
+    ASSERT_GE(row, list->FixedRows());
+    list->setFocus();
+    list->SetColRow(1, row);
+    QApplication::processEvents();
+    ASSERT_TRUE(list->ActiveCellBold);
+    // The current cell as the style paints it: its text rectangle and the bold font.
+    QFont bold = list->font();
+    bold.setBold(true);
+    const QRect cell = list->visualRect(list->model()->index(row, 1));  // without the grid line
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int textWidth = cell.width() - 2 * margin;
+    EXPECT_EQ(QFontMetrics(bold).elidedText(longName, Qt::ElideRight, textWidth), longName)
+        << "text width " << textWidth;
+    int columns = 0;
+    for (int col = 0; col < list->ColCount(); ++col) columns += list->columnWidth(col);
+    EXPECT_LE(d.frameGeometry().width(), screen) << "inside the screen";
+    if (qEnvironmentVariableIntValue("ZR_IMPORT_LISTS_SCROLL") == 0) {
+      EXPECT_GE(list->viewport()->width(), columns) << "every column in view";
+    } else {
+      EXPECT_GE(d.frameGeometry().width(), screen - 1) << "the dialog takes the screen's width";
+      // Scrolled to its right end, the list shows its last column whole.
+      QScrollBar* bar = list->horizontalScrollBar();
+      ASSERT_GT(bar->maximum(), 0) << "the list scrolls sideways";
+      bar->setValue(bar->maximum());
+      QApplication::processEvents();
+      const QRect last = list->visualRect(list->model()->index(row, list->ColCount() - 1));
+      EXPECT_LE(last.right(), list->viewport()->width());
+    }
+    std::cout << "screen " << screen << ", dialog " << d.frameGeometry().width() << ", list " << list->width()
+              << ", name column " << list->columnWidth(1) << ", text width " << textWidth << ", name "
+              << QFontMetricsF(bold).horizontalAdvance(longName) << "\n";
+    if (!folder.isEmpty()) d.grab().save(QDir(folder).filePath(u"sitetest-import-%1px.png"_s.arg(screen)));
     d.reject();
   };
   TBoringLogData data = Borehole();

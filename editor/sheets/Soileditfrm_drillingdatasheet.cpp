@@ -178,6 +178,39 @@ bool LoadedUnset(int col, int row) {
   return !gDrillingDataSheet.TypedCells.count({col, row});
 }
 
+// What a drilling-data cell of kind `c` takes of a text, typed or pasted alike: the text made the
+// cell's own form and true, or the previous text back and false. A pressure is a number at one
+// place in MPa, a whole number in the other units.
+bool DrillingDataTextTaken(const TDrillingDataSheetHolder& sheet, int c, QString& value, const QString& previous,
+                           const QComboBox* feedUnit, const QComboBox* waterUnit) {
+  switch (c) {
+    case dcDepth: return ValidateDepthText(value, previous, false);
+    case dcAdvanceLength:
+    case dcCoreLength: return ValidateIntText(value, previous, false);
+    case dcCoreRecovery:
+    case dcDrillingSpeed:
+    case dcRotationSpeed:
+    case dcSupplyVolume:
+    case dcDrainVolume: return ValidateIntOrDashText(value, previous);
+    case dcStartTime:
+    case dcEndTime:
+      // An emptied time is taken as it is: the run then has no speed.
+      if (!value.trimmed().isEmpty()) return ValidateTimeText(value, previous);
+      value.clear();
+      return true;
+    case dcCoreTube: return CompleteFromList(value, previous, sheet.CoreTubeNames);
+    case dcBit: return CompleteFromList(value, previous, sheet.BitNames);
+    case dcWaterKind: return CompleteFromList(value, previous, sheet.DrillingWaterKinds);
+    case dcFeedPressure:
+    case dcWaterPressure: {
+      const QComboBox* box = c == dcFeedPressure ? feedUnit : waterUnit;
+      if (!box || box->currentIndex() == 0) return ValidateFixFloatOrDashText(value, previous, 1);
+      return ValidateIntOrDashText(value, previous);
+    }
+    default: return true;
+  }
+}
+
 }  // namespace
 
 TDrillingDataSheetHolder& DrillingDataSheetHolder() { return gDrillingDataSheet; }
@@ -232,7 +265,12 @@ void TSoilEditForm::InitDrillingDataSheet() {
   grid->Navigation.AppendOnArrowDown = true;
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
-  SetPastedCellRule(grid, PastedDepthRule([&sheet](int col) { return sheet.Columns.ColumnAt(col) == dcDepth; }));
+  // A pasted cell gets the check a typed one gets, with no dialog: a refused one keeps its text.
+  SetPastedCellRule(grid, [this](int col, int, QString& text, const QString& previous) {
+    const TDrillingDataSheetHolder& s = gDrillingDataSheet;
+    return DrillingDataTextTaken(s, s.Columns.ColumnAt(col), text, previous, PressureUnitComboBox,
+                                 SourcePressureUnitComboBox);
+  });
 
   sheet.CoreTubeNames = {u"シングルコアチューブ"_s, u"ダブルコアチューブ"_s, u"トリプルコアチューブ"_s};
   sheet.BitNames = {u"メタルクラウン"_s, u"ダイヤモンドビット"_s, u"コンポジットビット"_s, u"ロッドクラウン"_s,
@@ -595,11 +633,10 @@ void TSoilEditForm::DrillingDataSheetCellValidate(int col, int row, QString& val
   TAdvStringGrid* grid = DrillingDataSheet;
   const QString previous = FGridCommon.CellText;
   const int c = sheet.Columns.ColumnAt(col);
-  valid = true;
+  valid = DrillingDataTextTaken(sheet, c, value, previous, PressureUnitComboBox, SourcePressureUnitComboBox);
+  if (!valid) return;
   switch (c) {
     case dcDepth:
-      valid = ValidateDepthText(value, previous, false);
-      if (!valid) break;
       grid->SetCells(col, row, value);
       RecalcDrillingDataRow(row);
       for (int below = row + 1; below < grid->RowCount(); ++below) {
@@ -609,57 +646,27 @@ void TSoilEditForm::DrillingDataSheetCellValidate(int col, int row, QString& val
       }
       break;
     case dcAdvanceLength:
-      valid = ValidateIntText(value, previous, false);
-      if (!valid) break;
       SetCellText(grid, col, row, value);
       RecalcDrillingDataRow(row);
       // Emptied, or a typed 0 the recalculation took back: the computed text stays.
       if (value.isEmpty() || !IsManualCell(grid, col, row)) value = grid->Cells(col, row);
       break;
     case dcCoreLength:
-      valid = ValidateIntText(value, previous, false);
-      if (!valid) break;
+    case dcStartTime:
+    case dcEndTime:
       grid->SetCells(col, row, value);
       RecalcDrillingDataRow(row);
       break;
     case dcCoreRecovery:
-      valid = ValidateIntOrDashText(value, previous);
-      if (!valid) break;
       SetCellText(grid, col, row, value);
       if (value.isEmpty()) {
         RecalcDrillingDataRow(row);
         value = grid->Cells(col, row);
       }
       break;
-    case dcStartTime:
-    case dcEndTime:
-      // An emptied time is taken as it is: the run then has no speed.
-      if (value.trimmed().isEmpty()) value.clear();
-      else valid = ValidateTimeText(value, previous);
-      if (!valid) break;
-      grid->SetCells(col, row, value);
-      RecalcDrillingDataRow(row);
-      break;
-    case dcDrillingSpeed:
-      valid = ValidateIntOrDashText(value, previous);
-      if (valid) SetCellText(grid, col, row, value);
-      break;
-    case dcCoreTube: valid = CompleteFromList(value, previous, sheet.CoreTubeNames); break;
-    case dcBit: valid = CompleteFromList(value, previous, sheet.BitNames); break;
-    case dcWaterKind: valid = CompleteFromList(value, previous, sheet.DrillingWaterKinds); break;
-    case dcFeedPressure:
-    case dcWaterPressure: {
-      QComboBox* box = c == dcFeedPressure ? PressureUnitComboBox : SourcePressureUnitComboBox;
-      if (!box || box->currentIndex() == 0) valid = ValidateFixFloatOrDashText(value, previous, 1);
-      else valid = ValidateIntOrDashText(value, previous);
-      break;
-    }
-    case dcRotationSpeed:
-    case dcSupplyVolume:
-    case dcDrainVolume: valid = ValidateIntOrDashText(value, previous); break;
+    case dcDrillingSpeed: SetCellText(grid, col, row, value); break;
     default: break;
   }
-  if (!valid) return;
   sheet.TypedCells.insert({col, row});
   TVarenAdvStringGridUndoManager* recorder = sheet.UndoSet.Recorder();
   if (recorder && recorder->RecordCellChange(grid, col, row, value)) sheet.Store.SetModified(true);

@@ -227,6 +227,31 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
 }
 
+// Shows each grid of the window that checks what is typed, on its page, and gives `visit` every
+// number cell (a float or whole-number editor, which takes a minus) of its first data row.
+void ForEachNumberCell(TSoilEditForm& f, const std::function<void(TAdvStringGrid*, int col, int row)>& visit) {
+  for (TAdvStringGrid* g : f.findChildren<TAdvStringGrid*>()) {
+    if (!g->OnCellValidate) continue;
+    for (QWidget* w = g; w; w = w->parentWidget()) {
+      if (f.SiteTestPageControls->indexOf(w) >= 0) {
+        f.SheetPageControls->setCurrentWidget(f.SiteTestTab);
+        f.SiteTestPageControls->setCurrentWidget(w);
+      } else if (f.SheetPageControls->indexOf(w) >= 0) {
+        f.SheetPageControls->setCurrentWidget(w);
+      }
+    }
+    QApplication::processEvents();
+    if (!g->isVisible() || !g->isEnabled()) continue;  // a grid shown only for a chosen test
+    const int row = g->FixedRows();
+    for (int col = g->FixedCols(); col < g->ColCount(); ++col) {
+      const TEditorType type = g->EditorTypeOf(col, row);
+      if (type != edFloat && type != edNumeric) continue;
+      SCOPED_TRACE(g->objectName().toStdString() + ", column " + std::to_string(col));
+      visit(g, col, row);
+    }
+  }
+}
+
 // Over every depth cell of every sheet (a number cell that writes a typed 1.5 as the depth
 // 1.50): a pasted negative enters exactly where a typed one does, so each depth column that
 // refuses a negative typed refuses it pasted.
@@ -238,41 +263,55 @@ TEST_F(SheetPasteTest, APastedNegativeDepthEntersExactlyWhereATypedOneDoes) {
   doc.DataLists.RockSoils = {layer};
   auto f = Shown(doc);
   QStringList refusing;  // the grids with a depth column that refuses a negative
-  for (TAdvStringGrid* g : f->findChildren<TAdvStringGrid*>()) {
-    if (!g->OnCellValidate) continue;
-    for (QWidget* w = g; w; w = w->parentWidget()) {
-      if (f->SiteTestPageControls->indexOf(w) >= 0) {
-        f->SheetPageControls->setCurrentWidget(f->SiteTestTab);
-        f->SiteTestPageControls->setCurrentWidget(w);
-      } else if (f->SheetPageControls->indexOf(w) >= 0) {
-        f->SheetPageControls->setCurrentWidget(w);
-      }
-    }
-    QApplication::processEvents();
-    if (!g->isVisible() || !g->isEnabled()) continue;  // a grid shown only for a chosen test
-    const int row = g->FixedRows();
-    for (int col = g->FixedCols(); col < g->ColCount(); ++col) {
-      if (g->EditorTypeOf(col, row) != edFloat) continue;
-      SCOPED_TRACE(g->objectName().toStdString() + ", column " + std::to_string(col));
-      const QString before = g->Cells(col, row);
-      const bool depth = Type(*f, g, col, row, u"1.5"_s) && g->Cells(col, row) == u"1.50"_s;
-      g->SetCells(col, row, before);
-      if (!depth) continue;
-      const bool typed = Type(*f, g, col, row, u"-1"_s);
-      g->SetCells(col, row, before);
-      Select(g, col, row);
-      QApplication::clipboard()->setText(u"-1"_s);
-      QTest::keyClick(g, Qt::Key_Insert, Qt::ShiftModifier);
-      EXPECT_EQ(g->Cells(col, row) != before, typed);
-      g->SetCells(col, row, before);
-      if (!typed && !refusing.contains(g->objectName())) refusing << g->objectName();
-    }
-  }
+  ForEachNumberCell(*f, [&](TAdvStringGrid* g, int col, int row) {
+    const QString before = g->Cells(col, row);
+    const bool depth = Type(*f, g, col, row, u"1.5"_s) && g->Cells(col, row) == u"1.50"_s;
+    g->SetCells(col, row, before);
+    if (!depth) return;
+    const bool typed = Type(*f, g, col, row, u"-1"_s);
+    g->SetCells(col, row, before);
+    Select(g, col, row);
+    QApplication::clipboard()->setText(u"-1"_s);
+    QTest::keyClick(g, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(g->Cells(col, row) != before, typed);
+    g->SetCells(col, row, before);
+    if (!typed && !refusing.contains(g->objectName())) refusing << g->objectName();
+  });
   // Each way a sheet checks its depths: the frame's, the layer's, the SPT's and the computed sheets'.
   for (const char16_t* grid : {u"RockSoilEditSheet", u"SPTSheet", u"CoreMassSheet", u"DrillingDataSheet",
                                u"MaxCoreRQDSheet", u"GroundwaterMainSheet", u"GroundwaterResultSheet",
                                u"PermeabilitySheet", u"SamplingSheet"})
     EXPECT_TRUE(refusing.contains(QString::fromUtf16(grid))) << refusing.join(u' ').toStdString();
+}
+
+// Over every number cell of every sheet, depths or not: a pasted negative, and a pasted text the
+// cell's check refuses typed, enter exactly where typed ones do.
+TEST_F(SheetPasteTest, APastedNumberEntersExactlyWhereATypedOneDoes) {
+  TBoringLogData doc;
+  TRockSoil layer;
+  layer.Depth = TDepth(2.5);
+  layer.Name = u"粘土"_s;
+  doc.DataLists.RockSoils = {layer};
+  auto f = Shown(doc);
+  QStringList differing;
+  ForEachNumberCell(*f, [&](TAdvStringGrid* g, int col, int row) {
+    for (const QString& text : {u"-1"_s, u"1.2.3"_s, u"-"_s}) {
+      const QString before = g->Cells(col, row);
+      const bool typed = EditorTakesText(*g, col, row, text) && Type(*f, g, col, row, text);
+      const QString typedShows = g->Cells(col, row);
+      g->SetCells(col, row, before);
+      Select(g, col, row);
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(g, Qt::Key_Insert, Qt::ShiftModifier);
+      const bool pasted = g->Cells(col, row) != before;
+      if (typed != pasted)
+        differing << u"%1 %2 \"%3\" typed %4, pasted %5"_s.arg(g->objectName(), QString::number(col), text,
+                                                               typed ? typedShows : u"refused"_s,
+                                                               pasted ? g->Cells(col, row) : u"refused"_s);
+      g->SetCells(col, row, before);
+    }
+  });
+  EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
 }
 
 }  // namespace

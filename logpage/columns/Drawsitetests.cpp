@@ -132,15 +132,19 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
   const int g = log.PickBySize(250, 350);
   const double points = log.PickBySize(7, 9);
   // The lines stay at their depths; every text is a block of one line pitch wanted where its
-  // line puts it, and the blocks are placed together in the order of their wanted tops (a
-  // text that would overprint another moves the least that clears it, inside the log).
+  // line puts it, and the blocks are placed together in the order of their lines (a range's
+  // middle counting as the line of its name and result) and wanted tops: a text that would
+  // overprint another moves the least that clears it, inside the log, and the depths read
+  // down the column in the order of their lines.
   struct TWanted {
+    long long Line;  // the depth line the text belongs to: the texts keep the lines' order
     long long Top;
     TPlacedTexts::TDrawBlock Draw;
     TPlacedTexts::TSpan Span;
   };
   std::vector<TWanted> wanted;
   TPlacedTexts placed(0, log.LogBottomY);
+  long long line = 0;  // the line of the texts added next
   const auto text = [&](long long top, int x, int align, const QString& t) {
     if (t.isEmpty()) return;
     // Drawn at the same point of its block as wanted: the foot, the top or the middle.
@@ -148,7 +152,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
     const int at = v == 32 ? g : v == 16 ? g / 2 : 0;
     TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(x, width, g, t);
     if ((align & 6) == 4) span = {x - (span.Right - span.Left), x};  // right-aligned at x
-    wanted.push_back({top,
+    wanted.push_back({line, top,
                       [&draw, x, at, align, width, t](int blockTop, double s) {
                         draw.DrawStringFit(x, blockTop + TPlacedTexts::Scaled(at, s), width, align, t);
                       },
@@ -158,6 +162,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
     if (entry.UpperDepth.IsNoValue() || entry.Depth.IsNoValue() || log.BottomDepth < entry.UpperDepth) continue;
     const int c = log.DepthToY(entry.UpperDepth, false);
     placed.KeepLine(0, c, width);
+    line = c;
     // The upper depth above its line, or below it where it would rise above the log top.
     const TLineTextAnchor upper = AboveLineAnchor(c, points);
     const int below = upper.Below() ? g : 0;  // what the moved depth takes from the texts below it
@@ -169,12 +174,16 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
     }
     const int e = log.DepthToY(entry.Depth, true);
     placed.KeepLine(0, e, width);
-    text(e + kTextGap, centre, kCentreTop, entry.Depth.FormatDecimals(2));
     const int m = (e + c) / 2;
+    line = m;
     text(m - g, centre, kCentreBottom, entry.TestName);
     text(m, width, kRightTop, entry.TestResult);
+    line = e;
+    text(e + kTextGap, centre, kCentreTop, entry.Depth.FormatDecimals(2));
   }
-  std::stable_sort(wanted.begin(), wanted.end(), [](const TWanted& a, const TWanted& b) { return a.Top < b.Top; });
+  std::stable_sort(wanted.begin(), wanted.end(), [](const TWanted& a, const TWanted& b) {
+    return a.Line != b.Line ? a.Line < b.Line : a.Top < b.Top;
+  });
   for (TWanted& w : wanted) placed.Add(w.Top, g, std::move(w.Draw), w.Span);
   placed.Draw(draw, points);
 }

@@ -133,7 +133,7 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   if (p.Scales.empty() || p.Scales.front() < 1.0) return p;
   // Local crowds: runs of blocks standing end to end with one moved past the reach, drawn
   // at the scale that lets the run stand within its wanted span and the reach either side.
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 6; ++round) {
     bool changed = false;
     std::size_t first = n;  // the run's first block
     long long runEnd = 0, total = 0, moved = 0;

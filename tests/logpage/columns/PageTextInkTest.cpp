@@ -783,6 +783,16 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
         const TColumnSetting* old = setting.FindColumn(ctDrillingInfo1);
         EXPECT_GT(TextsOf(page, old && old->show ? ctDrillingInfo1 : ctDrillingInfo2), 40);
       }
+      if (fixture.Make == FirstBand && setting.FindColumn(ctTests)) {
+        // The in-situ depths read down the column in the order of their lines.
+        std::vector<int> tops;
+        for (const QString& depth : {u"0.05"_s, u"0.35"_s, u"0.60"_s})
+          for (const TPageText& t : page.Texts)
+            if (!t.InHeader && t.Column && t.Column->column_type == ctTests && t.Ink.Text == depth)
+              tops.push_back(t.Ink.Ink.top());
+        ASSERT_EQ(tops.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())) << tops[0] << " " << tops[1] << " " << tops[2];
+      }
       if (fixture.Make == Stacks) {
         if (setting.FindColumn(ctTests)) {
           EXPECT_EQ(TextsOf(page, ctTests), 2 * 4 + 3 * 3);
@@ -791,8 +801,18 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
           EXPECT_EQ(TextsOf(page, ctWaterLevel), 20);
         }
       }
-      DumpPage(setting, doc, u"readable-%1-%2-%3.png"_s.arg(QString::fromLatin1(fixture.Name).replace(u' ', u'-'))
-                                 .arg(logType).arg(width == pwA4 ? 210 : 297));
+      const QString name = u"readable-%1-%2-%3"_s.arg(QString::fromLatin1(fixture.Name).replace(u' ', u'-'))
+                               .arg(logType)
+                               .arg(width == pwA4 ? 210 : 297);
+      DumpPage(setting, doc, name + u".png"_s);
+      // Printed too, to look at, where pages are kept (the PDF is copied there).
+      if (!qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) {
+        TRealLogPage printed;
+        printed.Setting = setting;
+        printed.Apply();
+        QTemporaryDir dir;
+        EXPECT_FALSE(printed.PrintedText(doc, dir.filePath(name + u".pdf"_s)).isEmpty());
+      }
     }
   }
 }

@@ -110,6 +110,8 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
       f.LineTo(c, y);
     });
     placed.KeepLine(0, y, w);
+    // No text on the sign (0.8 mm either side of its line, 0.2 mm to spare).
+    placed.AddObstacle(y - 100, y + 100);
     // The sign's two strokes under the line.
     placed.KeepLine(c - 80, y + 40, 160);
     placed.KeepLine(c - 50, y + 80, 100);

@@ -98,11 +98,20 @@ std::vector<long long> TPlacedTexts::Order(const std::vector<double>& scales) co
     heights[i] = ScaledHeight(b.Height, scales[i]);
     tops[i] = ClearOfLines(b.Top + (b.Height - heights[i]) / 2, heights[i]);
   }
-  // Down: each block past the end of the one before it, the first not above the top.
+  // Down: each block past the end of the one before it and past every fixed drawing it would
+  // cover, the first not above the top.
   long long end = FRoomTop;
   for (std::size_t i = 0; i < n; ++i) {
     if (heights[i] == 0) continue;
     tops[i] = std::max(tops[i], end);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& [top, bottom] : FObstacles)
+        if (tops[i] < bottom && tops[i] + heights[i] > top) {
+          tops[i] = bottom;
+          moved = true;
+        }
+    }
     end = tops[i] + heights[i];
   }
   // Up from the bottom: the last ends at the bottom at most, each one before it above the next.
@@ -223,6 +232,7 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   }
   if (drawnScale != 1.0) f.SetFontSizePt(points);
   FBlocks.clear();
+  FObstacles.clear();
 }
 
 TLineTextAnchor AboveLineAnchor(int lineY, double points, int horizontal) {

@@ -6,8 +6,9 @@
 //   0. a block that a band line of its own would run through (inside its box: the block's
 //      lines of text at their pitch) is wanted instead in the nearest gap between the lines
 //      that holds it kLineMargin clear of both, where one lies within kReach of its wanted top;
-//   1. a block keeps its wanted place unless the one before it is in the way; then it moves
-//      down the least that clears it; the first never starts above the room's top;
+//   1. a block keeps its wanted place unless the one before it (or a fixed drawing, such as
+//      a symbol at its depth) is in the way; then it moves down the least that clears it; the
+//      first never starts above the room's top;
 //   2. where that takes blocks past the room's bottom, the last ends at the bottom and each
 //      block before it moves up the least that clears the one after it (a crowded sequence
 //      is shifted up as a whole, never above the top);
@@ -82,6 +83,10 @@ class TPlacedTexts {
   // the blocks it would cross.
   void KeepLine(int x, int y, int length);
 
+  // A fixed drawing from top to bottom (a symbol at its depth) no block may cover: a block
+  // reaching into it is moved on below it, as past a block before.
+  void AddObstacle(long long top, long long bottom) { FObstacles.push_back({top, bottom}); }
+
   // Where the blocks go at one scale for all, in the order added: each block's top.
   std::vector<long long> Tops(double scale) const;
   // The scale the blocks are drawn at where they do not fit the room: 1, or the room over
@@ -120,6 +125,7 @@ class TPlacedTexts {
   void DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const;
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
+  std::vector<std::pair<long long, long long>> FObstacles;
   long long FLastReach = 0;
 };
 

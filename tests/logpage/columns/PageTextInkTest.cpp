@@ -133,6 +133,19 @@ void DumpPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, c
   image.save(QDir(folder).filePath(name));
 }
 
+// The page printed to name.pdf where pages are kept (ZR_DRAWING_DUMP, where the PDF is copied),
+// to look at; its text, or empty where pages are not kept.
+QString KeptPrint(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
+  if (qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) return QString();
+  TRealLogPage printed;
+  printed.Setting = setting;
+  printed.Apply();
+  QTemporaryDir dir;
+  const QString text = printed.PrintedText(doc, dir.filePath(name + u".pdf"_s));
+  EXPECT_FALSE(text.isEmpty()) << name.toStdString();
+  return text;
+}
+
 std::string Where(const TPageText& t) {
   return QStringLiteral("%1 column %2 cell %3..%4 x %5..%6: %7")
       .arg(t.InHeader ? u"header"_s : u"log"_s)
@@ -400,6 +413,19 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
                          ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
                                            ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
 
+// A hole of the given length with its layers (bottom depth and name).
+TBoringLogData Hole(const QString& length, std::initializer_list<std::pair<QString, QString>> layers) {
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(length);
+  for (const auto& [depth, name] : layers) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = name;
+    doc.DataLists.RockSoils.push_back(layer);
+  }
+  return doc;
+}
+
 TSiteTest SiteTest(const QString& upper, const QString& lower, const QString& name, const QString& result) {
   TSiteTest t;
   t.UpperDepth = TDepth(upper);
@@ -427,15 +453,8 @@ TDateWaterInfo WaterLevel(const QString& date, const QString& depth) {
 // 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
 // 0.15 m.
 TBoringLogData CrowdedDrillingRecord() {
-  TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(u"20.00"_s);
+  TBoringLogData doc = Hole(u"20.00"_s, {{u"8.00"_s, u"粘土"_s}, {u"20.00"_s, u"砂礫"_s}});
   TBoringLogDataLists& l = doc.DataLists;
-  for (const auto& [depth, name] : {std::pair{u"8.00"_s, u"粘土"_s}, {u"20.00"_s, u"砂礫"_s}}) {
-    TRockSoil layer;
-    layer.Depth = TDepth(depth);
-    layer.Name = name;
-    l.RockSoils.push_back(layer);
-  }
   TTubeBit single;  // a first run of 0.1 m with the tube alone: "S" about 0.05 m
   single.Depth = TDepth(u"0.10"_s);
   single.CoreTubeName = u"シングルコアチューブ"_s;
@@ -536,6 +555,15 @@ void ShowDrillingColumns(TLogViewerSettingData& setting, const std::vector<int>&
   setting.LayoutColumns();
 }
 
+// A layout of the log type on the page width with the drilling columns shown.
+TLogViewerSettingData DrillingSetting(int logType, int width, const std::vector<int>& more = {}) {
+  TLogViewerSettingData setting;
+  setting.page_width = width;
+  setting.SetLogType(logType, true);
+  ShowDrillingColumns(setting, more);
+  return setting;
+}
+
 // The log band of the page as a reader needs it: every text inside its column and the log's
 // depth range (none pushed below the frame or into the header), no line of a text's own
 // column through it, and (with `apart`) no two ink boxes overlapping.
@@ -574,10 +602,7 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
   const TBoringLogData doc = CrowdedDrillingRecord();
   for (int width : {pwA4, pwA3}) {
     SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
-    TLogViewerSettingData setting;
-    setting.page_width = width;
-    setting.SetLogType(logType, true);
-    ShowDrillingColumns(setting);
+    TLogViewerSettingData setting = DrillingSetting(logType, width);
     TInkedPage page(setting, doc);
     ASSERT_GT(setting.FindColumn(ctObservedArticle)->width, 1000);
     int drilling = 0;
@@ -607,13 +632,7 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
     EXPECT_GE(found, 1);
     const QString name = u"crowded-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297);
     DumpPage(setting, doc, name + u".png"_s);
-    // Printed too, to look at, where pages are kept (the PDF is copied there).
-    if (!qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) {
-      TRealLogPage printed;
-      printed.Setting = setting;
-      printed.Apply();
-      QTemporaryDir dir;
-      const QString text = printed.PrintedText(doc, dir.filePath(name + u".pdf"_s));
+    if (const QString text = KeptPrint(setting, doc, name); !text.isEmpty()) {
       for (const QString& date : {u"11/24"_s, u"11/25"_s, u"11/29"_s}) EXPECT_TRUE(text.contains(date)) << date.toStdString();
     }
   }
@@ -628,15 +647,8 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, CrowdedRecordTextInk,
 // pressure, rotation, flushing water (type, volume, pressure), drain volume and hole
 // diameter with its wall protection, then one run to the bottom.
 TBoringLogData ShortRuns() {
-  TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(u"10.00"_s);
+  TBoringLogData doc = Hole(u"10.00"_s, {{u"4.00"_s, u"粘土"_s}, {u"10.00"_s, u"砂礫"_s}});
   TBoringLogDataLists& l = doc.DataLists;
-  for (const auto& [depth, name] : {std::pair{u"4.00"_s, u"粘土"_s}, {u"10.00"_s, u"砂礫"_s}}) {
-    TRockSoil layer;
-    layer.Depth = TDepth(depth);
-    layer.Name = name;
-    l.RockSoils.push_back(layer);
-  }
   const int lengths[] = {10, 15, 20, 25, 35, 10, 10, 10, 35, 15, 815};  // cm
   int depth = 0;
   for (int i = 0; i < int(std::size(lengths)); ++i) {
@@ -675,13 +687,8 @@ TBoringLogData ShortRuns() {
 // SPT from 0.15 m with a blow-count fraction in its total and its first 10 cm, a first core
 // run of 0.1 m with its recovery and RQD, and a water level at 0.05 m.
 TBoringLogData FirstBand() {
-  TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(u"6.00"_s);
+  TBoringLogData doc = Hole(u"6.00"_s, {{u"6.00"_s, u"粘土"_s}});
   TBoringLogDataLists& l = doc.DataLists;
-  TRockSoil layer;
-  layer.Depth = TDepth(u"6.00"_s);
-  layer.Name = u"粘土"_s;
-  l.RockSoils.push_back(layer);
   l.SiteTests.push_back(SiteTest(u"0.05"_s, u"0.35"_s, u"現場透水試験"_s, u"k=1.0E-05m/s"_s));
   l.SiteTests.push_back(SiteTest(u"0.60"_s, u"0.60"_s, u"密度検層"_s, u"1.8g/cm3"_s));
   TSampling sample;
@@ -721,13 +728,8 @@ TBoringLogData FirstBand() {
 // 5.15 m and 8.00 to 8.15 m, with name and result), three point tests 0.15 m apart from
 // 2.10 m, and ten water levels within 0.6 m (3.00 to 3.54 m, a day apart).
 TBoringLogData Stacks() {
-  TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(u"10.00"_s);
+  TBoringLogData doc = Hole(u"10.00"_s, {{u"10.00"_s, u"砂礫"_s}});
   TBoringLogDataLists& l = doc.DataLists;
-  TRockSoil layer;
-  layer.Depth = TDepth(u"10.00"_s);
-  layer.Name = u"砂礫"_s;
-  l.RockSoils.push_back(layer);
   for (const auto& [upper, lower] : {std::pair{u"5.00"_s, u"5.15"_s}, {u"8.00"_s, u"8.15"_s}})
     l.SiteTests.push_back(SiteTest(upper, lower, u"現場透水試験"_s, u"k=3.0E-06m/s"_s));
   for (const QString& at : {u"2.10"_s, u"2.25"_s, u"2.40"_s})
@@ -764,10 +766,7 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
     const TBoringLogData doc = fixture.Make();
     for (int width : {pwA4, pwA3}) {
       SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
-      TLogViewerSettingData setting;
-      setting.page_width = width;
-      setting.SetLogType(logType, true);
-      ShowDrillingColumns(setting, fixture.More);
+      TLogViewerSettingData setting = DrillingSetting(logType, width, fixture.More);
       if (!fixture.Drilling) {
         // Room for the sampling and laboratory columns on the narrow page.
         for (TColumnSetting& c : setting.columns)
@@ -805,14 +804,7 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
                                .arg(logType)
                                .arg(width == pwA4 ? 210 : 297);
       DumpPage(setting, doc, name + u".png"_s);
-      // Printed too, to look at, where pages are kept (the PDF is copied there).
-      if (!qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) {
-        TRealLogPage printed;
-        printed.Setting = setting;
-        printed.Apply();
-        QTemporaryDir dir;
-        EXPECT_FALSE(printed.PrintedText(doc, dir.filePath(name + u".pdf"_s)).isEmpty());
-      }
+      KeptPrint(setting, doc, name);
     }
   }
 }
@@ -828,21 +820,13 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, ReadableLogBand,
 TEST(PageTextInk, ReadingsAboveTheGroundStandAtTheLogTop) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
-  TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(u"5.00"_s);
-  TRockSoil layer;
-  layer.Depth = TDepth(u"5.00"_s);
-  layer.Name = u"砂"_s;
-  doc.DataLists.RockSoils.push_back(layer);
+  TBoringLogData doc = Hole(u"5.00"_s, {{u"5.00"_s, u"砂"_s}});
   doc.DataLists.DateWaterInfos = {WaterLevel(u"2023-08-07"_s, u"-12.00"_s), WaterLevel(u"2023-09-30"_s, u"-0.60"_s),
                                   WaterLevel(u"2023-10-02"_s, u"2.00"_s)};
   const QStringList texts{u"-12.00"_s, u"08/07"_s, u"-0.60"_s, u"09/30"_s};
   for (int width : {pwA4, pwA3}) {
     SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
-    TLogViewerSettingData setting;
-    setting.page_width = width;
-    setting.SetLogType(ltSoilSpt2015, true);
-    ShowDrillingColumns(setting);
+    TLogViewerSettingData setting = DrillingSetting(ltSoilSpt2015, width);
     TInkedPage page(setting, doc);
     ExpectReadableLogBand(page, ltSoilSpt2015);
     std::map<QString, QPoint> at;

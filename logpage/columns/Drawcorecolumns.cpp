@@ -5,12 +5,17 @@
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
+#include "Placedtexts.h"
 #include "ZrDrawIF.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
+
+// The width ratio the core length and RQD column writes its labels at.
+constexpr int kRqdWidthRatio = 80;
 
 // 1 m of paper: an item whose y lies further below the previous one follows a gap.
 constexpr int kGapHeight = 100000;
@@ -97,6 +102,25 @@ std::vector<int> LabelledMiddles(TDrawLog& log, const std::vector<TDepthIntObjec
 
 bool Contains(const std::vector<int>& ys, int y) { return std::find(ys.begin(), ys.end(), y) != ys.end(); }
 
+// Where a label beside a point at x goes in a column w wide: 1 mm to its right (horizontal
+// code 1, left-aligned) where the text ends inside the column, else 1 mm to its left (code 4,
+// right-aligned), but never starting left of the column. The text is measured by its advance
+// at the column's size (6 or 8 points, 0.296 mm a point of text height) and width ratio: half
+// an em a half-width character (a little more, to be safe), an em any other.
+struct TLabelSide {
+  int X;
+  int Horizontal;
+};
+
+TLabelSide LabelSide(TDrawLog& log, int x, int w, const QString& text, int ratio) {
+  const int em = log.PickBySize(6, 8) * 296 / 10;
+  double ems = 0;
+  for (QChar c : text) ems += c.unicode() < 0x80 ? 0.52 : 1.0;
+  const int width = static_cast<int>(std::ceil(ems * em * ratio / 100));
+  if (x + 100 + width <= w) return {x + 100, 1};
+  return {std::max(x - 100, width), 4};
+}
+
 // `level`: the middles where a maximum core length is labelled; there the labels' tops go
 // `below` further down (see DrawCoreLengthRQDColumn).
 void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
@@ -114,12 +138,9 @@ void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, con
     const int limited = std::min(y, bottom);
     int middle = (interval.Top + limited) / 2;
     if (Contains(level, middle)) middle += below;
-    const int x = scale.X(item.Value);
     const QString text = u'[' + QString::number(item.Value) + u']';
-    if (scale.Width - x > 299)
-      f.DrawString(x + 100, middle, 9, text);
-    else
-      f.DrawString(x - 100, middle, 12, text);
+    const TLabelSide side = LabelSide(log, scale.X(item.Value), scale.Width, text, kRqdWidthRatio);
+    f.DrawString(side.X, std::max(middle, 20), 8 + side.Horizontal, text);
     previousY = limited;
     if (limited == bottom) return;
   }
@@ -167,6 +188,7 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, c
   }
   f.SetClipping(false);
   f.SetFontColor(color);
+  const int textHeight = static_cast<int>(std::ceil(log.PickBySize(6, 8) * 35.28 * 0.8));
   for (const TPoint& p : points) {
     if (p.X > w) {
       f.MoveTo(w - 200, p.Y);
@@ -175,16 +197,18 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, c
       f.DrawString(w - 20, p.Y, 20, p.Text);
       continue;
     }
-    const bool right = w - p.X > 299;
+    const TLabelSide side = LabelSide(log, p.X, w, p.Text, kRqdWidthRatio);
     if (crosses) {
       f.MoveTo(p.X - 50, p.Y - 50);
       f.LineTo(p.X + 50, p.Y + 50);
       f.MoveTo(p.X + 50, p.Y - 50);
       f.LineTo(p.X - 50, p.Y + 50);
-      f.DrawString(right ? p.X + 100 : p.X - 100, Contains(level, p.Y) ? p.Y - above : p.Y, right ? 33 : 36, p.Text);
+      // Its foot above the point, but never with its top above the log's.
+      const int foot = std::max(Contains(level, p.Y) ? p.Y - above : p.Y, textHeight + 20);
+      f.DrawString(side.X, foot, 32 + side.Horizontal, p.Text);
     } else {
       f.Circle(p.X, p.Y, 50, true);
-      f.DrawString(right ? p.X + 100 : p.X - 100, p.Y, right ? 17 : 20, p.Text);
+      f.DrawString(side.X, std::max(p.Y, textHeight / 2 + 20), 16 + side.Horizontal, p.Text);
     }
   }
 }
@@ -215,20 +239,30 @@ void DrawCoreRecoveryColumn(TDrawLog& log, const TColumnSetting* column, const s
   TZrDrawIF& f = *log.Facade;
   const int width = column->width;
   const int half = width / 2;
+  const int g = log.PickBySize(250, 350);
+  // Each run's recovery a line of text about its band's middle, placed together inside the
+  // log with the runs' lines kept clear of them.
+  TPlacedTexts placed(0, log.LogBottomY);
+  const auto add = [&](int middle, const QString& text) {
+    placed.Add(middle - g / 2, g, [&f, half, width, g, text](int top, double s) {
+      f.DrawStringFit(half, top + TPlacedTexts::Scaled(g, s) / 2, width, 18, text);
+    }, TPlacedTexts::TextSpan(half, width, g, text));
+  };
   int previousY = 0;
   for (const TDrillingCoreInfo& record : records) {
     // A run without a depth has no place on the log.
     if (record.CoreRecovery.IsNoValue() || record.Depth.IsNoValue()) continue;
     const QString text = QString::number(record.CoreRecovery.GetValue());
     if (log.BottomDepth < record.Depth) {
-      f.DrawStringFit(half, (previousY + log.LogBottomY) / 2, width, 18, text);
-      return;
+      add((previousY + log.LogBottomY) / 2, text);
+      break;
     }
     const int y = log.DepthToY(record.Depth, false);
-    f.DrawStringFit(half, (previousY + y) / 2, width, 18, text);
-    f.HLine(0, y, width);
+    add((previousY + y) / 2, text);
+    placed.KeepLine(0, y, width);
     previousY = y;
   }
+  placed.Draw(f, log.PickBySize(6, 8));
 }
 
 void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const TBoringLogDataLists& lists) {
@@ -298,7 +332,7 @@ void DrawCoreRecoveryColumns(TDrawLog& log, const TBoringLogData& doc) {
 void DrawCoreLengthRQDColumns(TDrawLog& log, const TBoringLogData& doc) {
   TZrDrawIF& f = *log.Facade;
   f.SetFontSizePt(log.PickBySize(6, 8));
-  f.SetFontWidthRatio(80);
+  f.SetFontWidthRatio(kRqdWidthRatio);
   DrawCoreLengthRQDColumn(log, log.Setting->FindColumn(ctCoreAndRqd), doc.DataLists);
   DrawCoreLengthRQDColumn(log, log.Setting->FindColumn(ctCoreAndRqd2), doc.DataLists);
 }

@@ -23,7 +23,7 @@ void DrawBandTexts(TDrawLog& log, const std::vector<TItem>& items, int x, int w,
     if (text.isEmpty()) return true;
     placed.Add(mid - g / 2, g, [&f, x, w, half, g, text](int top, double s) {
       f.DrawStringFit(x + half, top + TPlacedTexts::Scaled(g, s) / 2, w, 18, text);
-    });
+    }, TPlacedTexts::TextSpan(x + half, w, g, text));
     return true;
   }, &placed);
   placed.Draw(f, log.PickBySize(7, 9));
@@ -40,12 +40,12 @@ void DrawDayTexts(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int
     const QStringList parts = day.Date.split(u'-');
     if (parts.size() != 3) continue;
     const int y = log.DepthToY(day.DrilledDepth, false);
-    placed.Keep([&f, x, y, w] { f.HLine(x, y, w); });
+    placed.KeepLine(x, y, w);
     const QString text = parts[1] + u'/' + parts[2];
     // Bottom-aligned 0.2 mm above the line: the block is the line of text above that.
     placed.Add(static_cast<long long>(y) - 20 - g, g, [&f, x, textWidth, g, text](int top, double s) {
       f.DrawStringFit(x + textWidth / 2, top + TPlacedTexts::Scaled(g, s), textWidth, 34, text);
-    });
+    }, TPlacedTexts::TextSpan(x + textWidth / 2, textWidth, g, text));
   }
   placed.Draw(f, log.PickBySize(7, 9));
 }

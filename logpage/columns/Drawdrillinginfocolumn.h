@@ -63,7 +63,7 @@ void MergeEqualRuns(std::vector<TItem>& list, TEqual equal) {
 // drawBand(item, mid) draws the band's texts around the band's middle (or adds them to the
 // sub-column's placed texts) and returns true for the usual end (stop at the log bottom, else
 // the boundary line), or false to draw the boundary and walk on without the bottom test. With
-// placed texts, the boundary lines are kept among them in their turn.
+// placed texts, the boundary lines are kept among them in their turn (drawn clear of them).
 template <class TItem, class TDrawBand>
 void WalkBands(TDrawLog& log, const std::vector<TItem>& items, int x, int w, TDrawBand drawBand,
                TPlacedTexts* placed = nullptr) {
@@ -75,7 +75,7 @@ void WalkBands(TDrawLog& log, const std::vector<TItem>& items, int x, int w, TDr
     const int mid = (prevY + y) / 2;
     if (drawBand(item, mid) && log.IsBelowLogBottom(y)) break;
     if (placed)
-      placed->Keep([f, x, y, w] { f->HLine(x, y, w); });
+      placed->KeepLine(x, y, w);
     else
       f->HLine(x, y, w);
     prevY = y;

@@ -62,7 +62,7 @@ void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProte
       if (diameter.isEmpty()) return true;
       placed.Add(mid - g / 2, g, [&f, xc, w, g, diameter](int top, double s) {
         f.DrawStringFit(xc, top + TPlacedTexts::Scaled(g, s) / 2, w, 18, diameter);
-      });
+      }, TPlacedTexts::TextSpan(xc, w, g, diameter));
     } else if (oldStyle) {
       // The diameter centred on the first of n + 1 lines about mid, the vertical protection
       // text from the second.
@@ -74,7 +74,7 @@ void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProte
           f.SetStandardFont(3);
           f.DrawString(xc, top, 10, protection);
           f.SetStandardFont(1);
-        });
+        }, TPlacedTexts::VerticalSpan(xc, g));
       } else {
         placed.Add(first - g / 2, static_cast<long long>(n) * g + g + g / 2,
                    [&f, xc, w, g, diameter, protection](int top, double s) {
@@ -83,7 +83,7 @@ void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProte
                      f.SetStandardFont(3);
                      f.DrawString(xc, top + p / 2 + p, 10, protection);
                      f.SetStandardFont(1);
-                   });
+                   }, TPlacedTexts::TextSpan(xc, w, g, diameter).United(TPlacedTexts::VerticalSpan(xc, g)));
       }
     } else {
       // Three lines: the diameter, a dot at mid, the code, a pitch and 0.01 mm apart.
@@ -93,7 +93,8 @@ void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProte
         f.DrawStringFit(xc, centre - (p + 1), w, 18, diameter);
         f.DrawString(xc, centre, 18, u"・"_s);
         f.DrawStringFit(xc, centre + (p + 1), w, 18, protection);
-      });
+      }, TPlacedTexts::TextSpan(xc, w, g, diameter).United(TPlacedTexts::TextSpan(xc, w, g, protection))
+             .United(TPlacedTexts::VerticalSpan(xc, g)));
     }
     return true;
   }, &placed);
@@ -120,7 +121,8 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
       const int n = static_cast<int>(text.size());
       if (n == 0) return true;
       placed.Add(mid - (n * g) / 2, static_cast<long long>(n) * g,
-                 [&f, xc, text](int top, double) { f.DrawString(xc, top, 10, text); });
+                 [&f, xc, text](int top, double) { f.DrawString(xc, top, 10, text); },
+                 TPlacedTexts::VerticalSpan(xc, g));
       return true;
     }
     const QString tube = GetCoreTubeShortName(r.CoreTubeName);
@@ -131,7 +133,7 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
       placed.Add(mid - g / 2, g, [&f, xc, w, g, text](int top, double s) {
         f.SetStandardFont(1);
         f.DrawStringFit(xc, top + TPlacedTexts::Scaled(g, s) / 2, w, 18, text);
-      });
+      }, TPlacedTexts::TextSpan(xc, w, g, text));
     } else {
       placed.Add(static_cast<long long>(mid) - g - g / 2, 3LL * g,
                  [&f, xc, w, g, tube, bit, separator](int top, double s) {
@@ -142,7 +144,9 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
                    f.DrawStringFit(xc, centre + p, w, 18, bit);
                    f.SetStandardFont(3);
                    f.DrawString(xc, centre, 18, separator);
-                 });
+                 },
+                 TPlacedTexts::TextSpan(xc, w, g, tube).United(TPlacedTexts::TextSpan(xc, w, g, bit))
+                     .United(TPlacedTexts::VerticalSpan(xc, g)));
     }
     return true;
   }, &placed);

@@ -7,6 +7,7 @@
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "Placedtexts.h"
 #include "Varennumutil.h"
 #include "ZrDrawIF.h"
 
@@ -119,35 +120,55 @@ void DrawBoreProtectionColumn(TDrawLog& log, const TBoringLogData& doc) {
     }
     f.SetBrushColor(kWhite);
   }
+  // The texts of each sub-column are placed together inside the log's depth range, the
+  // band lines kept among them in each sub-column's part of the width.
+  TPlacedTexts diameters(0, log.LogBottomY), protections(0, log.LogBottomY), reasons(0, log.LogBottomY);
+  const auto line = [&](int y) {
+    diameters.KeepLine(0, y, w1);
+    protections.KeepLine(w1, y, width - w1 - w3);
+    reasons.KeepLine(width - w3, y, w3);
+  };
+  const auto text = [&](TPlacedTexts& placed, int centre, int fit, int mid, const QString& t) {
+    if (t.isEmpty()) return;
+    placed.Add(mid - pitch / 2, pitch, [&f, centre, fit, pitch, t](int top, double s) {
+      f.DrawStringFit(centre, top + TPlacedTexts::Scaled(pitch, s) / 2, fit, 18, t);
+    }, TPlacedTexts::TextSpan(centre, fit, pitch, t));
+  };
   int previous = 0;
   for (const TPoreSizeProtection& r : records) {
     if (r.Depth.IsNoValue()) continue;
     const int y = log.DepthToY(r.Depth, true);
     const int m = (previous + y) / 2;
-    f.DrawStringFit(c1, m, w1, 18, IntToTextOrEmpty(r.HoleDiameter));
-    f.DrawStringFit(c3, m, w3, 18, r.ProtectionReason);
+    text(diameters, c1, w1, m, IntToTextOrEmpty(r.HoleDiameter));
+    text(reasons, c3, w3, m, r.ProtectionReason);
     const int code = r.WallProtectionCode;
     // The reader gives -1 to a record without a protection code: nothing to show for it.
     if (code != kNoValueInt && code != -1) {
       if (mode == Graphics) {
-        f.HLine(0, y, width);
+        line(y);
         previous = y;
         continue;
       }
       if (mode == Names) {
-        const QString text = code >= 1 && code <= 3 ? GetBoreProtectionText(code - 1) : r.WallProtectionMethod;
-        f.SetStandardFont(3);
-        f.DrawString(c2, m - static_cast<int>(text.size()) * pitch / 2, 10, text);
-        f.SetStandardFont(1);
+        const QString name = code >= 1 && code <= 3 ? GetBoreProtectionText(code - 1) : r.WallProtectionMethod;
+        const int n = static_cast<int>(name.size());
+        protections.Add(m - n * pitch / 2, static_cast<long long>(n) * pitch, [&f, c2, name](int top, double) {
+          f.SetStandardFont(3);
+          f.DrawString(c2, top, 10, name);
+          f.SetStandardFont(1);
+        }, TPlacedTexts::VerticalSpan(c2, pitch));
       } else {
-        const QString text = code >= 1 && code <= 3 ? u"B"_qs + QString::number(code) : u"B4"_qs;
-        f.DrawStringFit(c2, m, width, 18, text);
+        text(protections, c2, width, m, code >= 1 && code <= 3 ? u"B"_qs + QString::number(code) : u"B4"_qs);
       }
     }
     if (log.IsBelowLogBottom(y)) break;
-    f.HLine(0, y, width);
+    line(y);
     previous = y;
   }
+  const double points = log.PickBySize(7, 9);
+  diameters.Draw(f, points);
+  protections.Draw(f, points);
+  reasons.Draw(f, points);
 }
 
 void DrawProtectionTubeColumn(TDrawLog& log, const TBoringLogData& doc) {

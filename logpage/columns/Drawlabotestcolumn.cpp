@@ -129,8 +129,10 @@ void DrawLaboTestBlocks(TDrawLog& log, const TTempLaboTestList& blocks, int widt
     for (const TTempLaboTestData& block : blocks) block.DrawLinesPlaced(f, width, pitch);
     return;
   }
+  // Without the ranges the names still stand in the placed spans: below the log top and
+  // clear of the block before.
   f.SetFontSizePt(nameFont);
-  for (const TTempLaboTestData& block : blocks) block.DrawLinesAtDepth(f, width, pitch);
+  for (const TTempLaboTestData& block : blocks) block.DrawLinesPlaced(f, width, pitch);
 }
 
 void DrawLaboTestColumn(TDrawLog& log, const TBoringLogData& doc) {

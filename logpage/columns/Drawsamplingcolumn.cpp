@@ -5,6 +5,7 @@
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
+#include "Placedtexts.h"
 #include "ZrDrawIF.h"
 
 #include <QStringList>
@@ -75,7 +76,8 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
     const int g = log.DepthToY(sample.UpperDepth, false);
     const int b = log.DepthToY(sample.Depth, true);
     f.HLine(0, g, w0);
-    f.DrawStringFit(w0 - 20, g - 20, w0, 36, sample.UpperDepth.FormatDecimals(2));
+    const TLineTextAnchor upper = AboveLineAnchor(g, log.PickBySize(6, 8), 4);
+    f.DrawStringFit(w0 - 20, upper.Y, w0, upper.Align, sample.UpperDepth.FormatDecimals(2));
     if (b < log.LogBottomY || !(log.BottomDepth < sample.Depth)) {
       f.HLine(0, b, w0);
       f.DrawStringFit(w0 - 20, b + 20, w0, 12, sample.Depth.FormatDecimals(2));

@@ -5,6 +5,7 @@
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
+#include "Placedtexts.h"
 #include "Varennumutil.h"
 #include "ZrDrawIF.h"
 
@@ -128,23 +129,63 @@ void CollectSiteTestEntries(TDrawLog& log, TSiteTestEntries& entries, const TBor
 void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int width) {
   TZrDrawIF& draw = *log.Facade;
   const int centre = width / 2;
+  const int g = log.PickBySize(250, 350);
+  const double points = log.PickBySize(7, 9);
+  // The lines stay at their depths; every text is a block of one line pitch wanted where its
+  // line puts it, and the blocks are placed together in the order of their lines (a range's
+  // middle counting as the line of its name and result) and wanted tops: a text that would
+  // overprint another moves the least that clears it, inside the log, and the depths read
+  // down the column in the order of their lines.
+  struct TWanted {
+    long long Line;  // the depth line the text belongs to: the texts keep the lines' order
+    long long Top;
+    TPlacedTexts::TDrawBlock Draw;
+    TPlacedTexts::TSpan Span;
+  };
+  std::vector<TWanted> wanted;
+  TPlacedTexts placed(0, log.LogBottomY);
+  long long line = 0;  // the line of the texts added next
+  const auto text = [&](long long top, int x, int align, const QString& t) {
+    if (t.isEmpty()) return;
+    // Drawn at the same point of its block as wanted: the foot, the top or the middle.
+    const int v = align & 56;
+    const int at = v == 32 ? g : v == 16 ? g / 2 : 0;
+    TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(x, width, g, t);
+    if ((align & 6) == 4) span = {x - (span.Right - span.Left), x};  // right-aligned at x
+    wanted.push_back({line, top,
+                      [&draw, x, at, align, width, t](int blockTop, double s) {
+                        draw.DrawStringFit(x, blockTop + TPlacedTexts::Scaled(at, s), width, align, t);
+                      },
+                      span});
+  };
   for (const TSiteTest& entry : entries) {
     if (entry.UpperDepth.IsNoValue() || entry.Depth.IsNoValue() || log.BottomDepth < entry.UpperDepth) continue;
     const int c = log.DepthToY(entry.UpperDepth, false);
-    draw.HLine(0, c, width);
-    draw.DrawStringFit(centre, c - kTextGap, width, kCentreBottom, entry.UpperDepth.FormatDecimals(2));
+    placed.KeepLine(0, c, width);
+    line = c;
+    // The upper depth above its line, or below it where it would rise above the log top.
+    const TLineTextAnchor upper = AboveLineAnchor(c, points);
+    const int below = upper.Below() ? g : 0;  // what the moved depth takes from the texts below it
+    text(upper.Below() ? upper.Y : upper.Y - g, centre, upper.Align, entry.UpperDepth.FormatDecimals(2));
     if (entry.UpperDepth.GetValue() == entry.Depth.GetValue()) {
-      draw.DrawStringFit(centre, c + kTextGap, width, kCentreTop, entry.TestName);
-      draw.DrawStringFit(width, c + log.PickBySize(250, 350) + kTextGap, width, kRightTop, entry.TestResult);
+      text(c + kTextGap + below, centre, kCentreTop, entry.TestName);
+      text(c + g + kTextGap + below, width, kRightTop, entry.TestResult);
       continue;
     }
     const int e = log.DepthToY(entry.Depth, true);
-    draw.HLine(0, e, width);
-    draw.DrawStringFit(centre, e + kTextGap, width, kCentreTop, entry.Depth.FormatDecimals(2));
+    placed.KeepLine(0, e, width);
     const int m = (e + c) / 2;
-    draw.DrawStringFit(centre, m, width, kCentreBottom, entry.TestName);
-    draw.DrawStringFit(width, m, width, kRightTop, entry.TestResult);
+    line = m;
+    text(m - g, centre, kCentreBottom, entry.TestName);
+    text(m, width, kRightTop, entry.TestResult);
+    line = e;
+    text(e + kTextGap, centre, kCentreTop, entry.Depth.FormatDecimals(2));
   }
+  std::stable_sort(wanted.begin(), wanted.end(), [](const TWanted& a, const TWanted& b) {
+    return a.Line != b.Line ? a.Line < b.Line : a.Top < b.Top;
+  });
+  for (TWanted& w : wanted) placed.Add(w.Top, g, std::move(w.Draw), w.Span);
+  placed.Draw(draw, points);
 }
 
 void DrawTestsColumn(TDrawLog& log, const TBoringLogData& doc) {

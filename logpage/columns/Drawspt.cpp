@@ -8,6 +8,7 @@
 #include "Drawsptutil.h"
 #include "Drawutils.h"
 #include "Logviewersettingdata.h"
+#include "Placedtexts.h"
 #include "Sptdata.h"
 #include "Varennumutil.h"
 #include "ZrDrawIF.h"
@@ -18,22 +19,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Where an upper depth is written: centred 0.2 mm above its line, bottom-aligned (34), while
-// its digits (0.8 of the size in points at 0.3528 mm) then end 0.2 mm below the log top or
-// lower; else, for a test starting within a few millimetres of the top (0.15 m), 0.2 mm below
-// its line, top-aligned (10) as the lower depth is, so that it neither rises into the column
-// header's "(m)" nor lies on its own line.
-struct TUpperDepthAnchor {
-  int Y;
-  int Align;
-};
-
-TUpperDepthAnchor UpperDepthAnchor(int y1, double points) {
-  const int least = static_cast<int>(std::ceil(points * 35.28 * 0.8)) + 20;
-  if (y1 - 20 >= least) return {y1 - 20, 34};
-  return {y1 + 20, 10};
-}
 
 constexpr TColor kWhite = 0xFFFFFF;
 
@@ -176,13 +161,36 @@ void DrawGridAndGraph(TDrawLog& log, const TBoringLogData& doc, const TViewerSpt
 
 // ---- table ----
 
-// Blow count over penetration in a cell: both numbers centred at x, then the slanted stroke.
+// Blow count over penetration in a cell: both numbers centred at x, then the slanted stroke
+// (its ends 0.2 mm above and 0.6 mm below the numerator's foot at the scale).
 void DrawFraction(TZrDrawIF& f, int x, int half, int width, const QString& numerator, const QString& denominator,
-                  int numeratorY, int denominatorY) {
+                  int numeratorY, int denominatorY, double scale = 1.0) {
   f.DrawStringFit(x, numeratorY, width, 34, numerator);
   f.DrawStringFit(x, denominatorY, width, 34, denominator);
-  f.MoveTo(x + half, numeratorY - 20);
-  f.LineTo(x - half, numeratorY + 60);
+  f.MoveTo(x + half, numeratorY - TPlacedTexts::Scaled(20, scale));
+  f.LineTo(x - half, numeratorY + TPlacedTexts::Scaled(60, scale));
+}
+
+// How a test's blow-count texts, written upward from its lower line (their feet rise to
+// `rise` above it, their tops a text height higher), stay below the line above them (the log
+// top, or the lower line of the test before where it ends above this one's): at the size they
+// have where their tops stay 0.2 mm below it; else smaller, to the room left between the
+// lines over their height, at least TPlacedTexts::kLeastLocalScale; and where even that rises
+// above, moved down whole by what remains (toward the lower line).
+struct TBelowTopFit {
+  double Scale = 1.0;
+  int Shift = 0;
+};
+
+TBelowTopFit FitBelowLine(int aboveY, int lowerY, int rise, double points) {
+  const int height = static_cast<int>(std::ceil(points * 35.28 * 0.8));
+  const int reach = rise + height;  // from the lower line up to the texts' top
+  const int room = lowerY - aboveY - 20;
+  if (reach <= room) return {};
+  TBelowTopFit fit;
+  fit.Scale = std::clamp(std::floor(100.0 * std::max(0, room) / reach) / 100.0, TPlacedTexts::kLeastLocalScale, 1.0);
+  fit.Shift = std::max(0, TPlacedTexts::Scaled(reach, fit.Scale) - room);
+  return fit;
 }
 
 bool BlockMm(const TDrawLog& log, const TViewerSptSetting& spt) {
@@ -210,6 +218,7 @@ void DrawTestTexts(TDrawLog& log, const TBoringLogData& doc, const TViewerSptSet
                                                              : log.PickBySize(7, 8);
   int lowerLine = spt.depth_width;
   if (!simple) lowerLine += spt.total_width + (spt.show_times ? 3 * spt.times_width : 0);
+  int aboveLine = 0;  // the last lower line drawn across the blow-count cells
   for (const TSPT& test : doc.DataLists.SPTs) {
     if (!IsTableTest(log, test)) continue;
     const int y1 = log.DepthToY(test.UpperDepth, false);
@@ -217,34 +226,50 @@ void DrawTestTexts(TDrawLog& log, const TBoringLogData& doc, const TViewerSptSet
     const int middle = (y1 + y2) / 2;
     f.SetFontSizePt(depthPoints);
     f.HLine(l.DepthLeft, y1, spt.depth_width);
-    const TUpperDepthAnchor upper = UpperDepthAnchor(y1, depthPoints);
+    const TLineTextAnchor upper = AboveLineAnchor(y1, depthPoints);
     f.DrawStringFit(l.DepthCentre, upper.Y, spt.depth_width, upper.Align, DepthText(test.UpperDepth));
     if (LowerEndShown(log, test.Depth, y2)) {
       f.HLine(l.DepthLeft, y2, lowerLine);
       f.DrawStringFit(l.DepthCentre, y2 + 20, spt.depth_width, 10, DepthText(test.Depth));
     }
-    f.SetFontSizePt(log.PickBySize(7, 9));
+    const double points = log.PickBySize(7, 9);
+    f.SetFontSizePt(points);
+    // The texts written upward from the lower line kept below the log top, one fit for the
+    // whole row (a fraction's numerator is highest).
+    const bool upward = !simple;
+    TBelowTopFit fit;
+    if (upward) {
+      bool fraction = always || (!test.TotalPenetration.IsNoValue() && test.TotalPenetration.GetValue() != 300);
+      if (spt.show_times)
+        for (const TTaggedInt& p : test.Penetration) fraction = fraction || (!p.IsNoValue() && p.GetValue() != 100);
+      fit = FitBelowLine(aboveLine < y2 ? aboveLine : 0, y2, fraction ? q : t, points);
+    }
+    const auto up = [&](int offset) { return y2 - TPlacedTexts::Scaled(offset, fit.Scale) + fit.Shift; };
+    if (fit.Scale < 1.0) f.SetFontSizePt(points * fit.Scale);
     if (!simple && spt.show_times) {
       for (int i = 0; i < 3; ++i) {
         const TTaggedInt& blows = test.Blows[i];
         const TTaggedInt& penetration = test.Penetration[i];
         if (blows.IsNoValue() || penetration.IsNoValue()) continue;
         if (penetration.GetValue() == 100 && !always)
-          f.DrawStringFit(l.TimesCentre[i], y2 - t, spt.times_width, 34, blows.GetText());
+          f.DrawStringFit(l.TimesCentre[i], up(t), spt.times_width, 34, blows.GetText());
         else
           DrawFraction(f, l.TimesCentre[i], l.TimesHalf, spt.times_width, blows.GetText(),
-                       QString::number(penetration.GetValue() / l.Divisor), y2 - q, y2 - r);
+                       QString::number(penetration.GetValue() / l.Divisor), up(q), up(r), fit.Scale);
       }
     }
     if (!test.TotalBlows.IsNoValue() && !test.TotalPenetration.IsNoValue()) {
-      const int base = simple ? middle : y2;
-      const int sign = simple ? 1 : -1;
       if (test.TotalPenetration.GetValue() == 300 && !always)
-        f.DrawStringFit(l.TotalCentre, base + sign * t, spt.total_width, 34, test.TotalBlows.GetText());
+        f.DrawStringFit(l.TotalCentre, simple ? middle + t : up(t), spt.total_width, 34, test.TotalBlows.GetText());
+      else if (simple)
+        DrawFraction(f, l.TotalCentre, l.TotalHalf, spt.total_width, test.TotalBlows.GetText(),
+                     QString::number(test.TotalPenetration.GetValue() / l.Divisor), middle + q, middle + r);
       else
         DrawFraction(f, l.TotalCentre, l.TotalHalf, spt.total_width, test.TotalBlows.GetText(),
-                     QString::number(test.TotalPenetration.GetValue() / l.Divisor), base + sign * q, base + sign * r);
+                     QString::number(test.TotalPenetration.GetValue() / l.Divisor), up(q), up(r), fit.Scale);
     }
+    if (fit.Scale < 1.0) f.SetFontSizePt(points);
+    if (LowerEndShown(log, test.Depth, y2)) aboveLine = y2;
     if (!simple && spt.show_nvalue)
       f.DrawStringFit(l.NTextRight, middle, spt.n_value_width - 20, 20, NValueText(test, mm, gs));
   }
@@ -429,7 +454,7 @@ void DrawSPTColumn(TDrawLog& log, const TBoringLogData& doc) {
     const int y2 = log.DepthToY(test.Depth, true);
     f.HLine(0, y1, depthWidth);
     f.SetFontSizePt(log.PickBySize(6, 8));
-    const TUpperDepthAnchor upper = UpperDepthAnchor(y1, log.PickBySize(6, 8));
+    const TLineTextAnchor upper = AboveLineAnchor(y1, log.PickBySize(6, 8));
     f.DrawStringFit(depthWidth / 2, upper.Y, depthWidth, upper.Align, DepthText(test.UpperDepth));
     if (test.TotalPenetration.IsNoValue()) continue;
     f.SetFontSizePt(log.PickBySize(7, 9));

@@ -4,10 +4,11 @@
 #include "Columncatalogue.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
-#include "Drawwatertubelegend.h"
 #include "Logviewersettingdata.h"
 #include "Placedtexts.h"
 #include "ZrDrawIF.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +79,9 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
   f.SetFontColor(kBlack);
   const int w = column->width;
   const int c = w / 2;
+  // The readings drawn, in their order, then by depth: their lines and signs stay at their
+  // depths, a reading above the ground at the log top; their texts are placed together.
+  std::vector<std::pair<int, const TDateWaterInfo*>> drawn;
   for (const TDateWaterInfo& r : readings) {
     const TDepth& depth = r.WaterLevel;
     if (depth.IsNoValue()) continue;
@@ -86,19 +90,55 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
     // No water level; negative codes and the unset mark keep a negative remainder.
     if (r.WaterLevelTypeCode % 10 == 1) continue;
     if (log.BottomDepth.IsNoValue() || log.BottomDepth < depth) continue;
-    const int y = log.DepthToY(depth, false);
-    if (s.coloring) {
-      const TColor color = WaterColor(r.WaterLevelTypeCode);
-      f.SetLineColor(color);
-      f.SetFontColor(color);
-    }
-    f.HLine(0, y, w);
-    DrawWaterLevelSign(f, c, y);
-    f.DrawStringFit(c, y - 100, w, 34, depth.FormatDecimals(2));
-    if (s.show_date && !r.Date.isEmpty())
-      f.DrawStringFit(c, y - log.PickBySize(350, 400), w, 34, MonthDayText(r.Date));
+    drawn.emplace_back(std::max(0, log.DepthToY(depth, false)), &r);
     if (s.show_only_first) break;
   }
+  std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const double points = log.PickBySize(7, 9);
+  const int pitch = log.PickBySize(250, 300);     // from the date's foot to the depth's
+  const int dateRise = log.PickBySize(350, 400);  // the date's foot above the line
+  TPlacedTexts placed(0, log.LogBottomY);
+  for (const auto& [y, reading] : drawn) {
+    const TDateWaterInfo& r = *reading;
+    const bool coloured = s.coloring;
+    const TColor color = WaterColor(r.WaterLevelTypeCode);
+    placed.Keep([&f, coloured, color, c, y] {
+      if (coloured) f.SetLineColor(color);
+      f.MoveTo(c, y);
+      f.LineTo(c - 100, y - 80);
+      f.LineTo(c + 100, y - 80);
+      f.LineTo(c, y);
+    });
+    placed.KeepLine(0, y, w);
+    // No text on the sign (0.8 mm either side of its line, 0.2 mm to spare).
+    placed.AddObstacle(y - 100, y + 100);
+    // The sign's two strokes under the line.
+    placed.KeepLine(c - 80, y + 40, 160);
+    placed.KeepLine(c - 50, y + 80, 100);
+    const QString depth = r.WaterLevel.FormatDecimals(2);
+    const QString date = s.show_date && !r.Date.isEmpty() ? MonthDayText(r.Date) : QString();
+    const TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(c, w, pitch, depth).United(
+        date.isEmpty() ? TPlacedTexts::TSpan{} : TPlacedTexts::TextSpan(c, w, pitch, date));
+    // Above the line: the date's foot dateRise above it, the depth's 1 mm. Where that rises
+    // above the log top (a reading at or above the ground among them), below the sign: the
+    // depth from 1 mm under the line, the date a pitch lower.
+    const int rows = date.isEmpty() ? 1 : 2;
+    const bool above = y - 100 - (rows == 2 ? dateRise - 100 + pitch : pitch) >= 0;
+    const long long top = above ? y - 100 - (rows == 2 ? dateRise - 100 + pitch : pitch) : y + 100;
+    const long long height = above ? (rows == 2 ? dateRise - 100 + pitch : pitch) : static_cast<long long>(rows) * pitch;
+    placed.Add(top, height, [&f, coloured, color, c, w, above, rows, pitch, dateRise, depth, date](int t, double sc) {
+      if (coloured) f.SetFontColor(color);
+      if (above) {
+        const int foot = t + TPlacedTexts::Scaled(rows == 2 ? dateRise - 100 + pitch : pitch, sc);
+        f.DrawStringFit(c, foot, w, 34, depth);
+        if (rows == 2) f.DrawStringFit(c, foot - TPlacedTexts::Scaled(dateRise - 100, sc), w, 34, date);
+      } else {
+        f.DrawStringFit(c, t, w, 10, depth);
+        if (rows == 2) f.DrawStringFit(c, t + TPlacedTexts::Scaled(pitch, sc), w, 10, date);
+      }
+    }, span);
+  }
+  placed.Draw(f, points);
   f.SetLineColor(kBlack);
   f.SetFontColor(kBlack);
 }
@@ -153,19 +193,22 @@ void DrawDatesWaterColumn(TDrawLog& log, const TBoringLogData& doc) {
     if (row.DrilledDepth.IsNoValue()) continue;
     const int y = log.DepthToY(row.DrilledDepth, true);
     if (y == prev) continue;
-    f.HLine(0, y, w);
+    // The day's line across, in each sub-column's part kept clear of that sub-column's texts.
+    dates.KeepLine(0, y, a);
+    levels.KeepLine(a, y, b);
+    casings.KeepLine(a + b, y, w - a - b);
     const int mid = (prev + y) / 2;
     if (!row.Date.isEmpty()) {
       const QString text = MonthDayText(row.Date);
       dates.Add(mid - g / 2, g, [&f, a, g, text](int top, double s) {
         f.DrawStringFit(a / 2, top + TPlacedTexts::Scaled(g, s) / 2, a, 18, text);
-      });
+      }, TPlacedTexts::TextSpan(a / 2, a, g, text));
     }
     if (row.CasingDepth.GetValue() > 0) {
       const QString text = row.CasingDepth.FormatDecimals(2);
       casings.Add(mid - g / 2, g, [&f, a, b, c, g, text](int top, double s) {
         f.DrawStringFit(a + b + c / 2, top + TPlacedTexts::Scaled(g, s) / 2, a, 18, text);
-      });
+      }, TPlacedTexts::TextSpan(a + b + c / 2, a, g, text));
     }
     // The day at or below the log bottom gets its line, date and casing, and ends the column.
     if (y == log.LogBottomY) break;
@@ -176,7 +219,7 @@ void DrawDatesWaterColumn(TDrawLog& log, const TBoringLogData& doc) {
         f.DrawStringFit(a + b / 2, centre - 20, a, 34, start);
         f.DrawStringFit(a + b / 2, centre + 20, a, 10, end);
         f.HLine(a + 100, centre, b - 200);
-      });
+      }, TPlacedTexts::TextSpan(a + b / 2, a, g, start).United(TPlacedTexts::TextSpan(a + b / 2, a, g, end)));
     }
     prev = y;
   }

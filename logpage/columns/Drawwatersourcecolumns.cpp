@@ -88,14 +88,14 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
     placed.Add(mid - g / 2, g, [&f, xc, fit, g, text](int top, double s) {
       f.SetStandardFont(1);
       f.DrawStringFit(xc, top + TPlacedTexts::Scaled(g, s) / 2, fit, 18, text);
-    });
+    }, TPlacedTexts::TextSpan(xc, fit, g, text));
   };
   // One vertical text of n characters at pitch g centred on mid.
   const auto vertical = [&](int mid, const QString& text) {
     const int n = static_cast<int>(text.size());
     placed.Add(mid - (n * g) / 2, static_cast<long long>(n) * g, [&f, xc, n, g, text](int top, double s) {
       DrawVertical(f, xc, top + TPlacedTexts::Scaled(n * g, s) / 2, 18, text);
-    });
+    }, TPlacedTexts::VerticalSpan(xc, g));
   };
   WalkBands(log, supplies, x, w, [&](const TWaterSupply& s, int mid) {
     const std::int32_t code = s.WaterKindCode;
@@ -130,7 +130,7 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
                  [&f, xc, fit, g, n, slashed, volume](int top, double scale) {
                    DrawVertical(f, xc, top, 10, slashed);
                    f.DrawStringFit(xc, top + n * TPlacedTexts::Scaled(g, scale), fit, 10, volume);
-                 });
+                 }, TPlacedTexts::VerticalSpan(xc, g).United(TPlacedTexts::TextSpan(xc, fit, g, volume)));
     } else {
       // The type, a vertical slash at mid and the volume, a pitch apart.
       const QString volume = QString::number(s.SupplyVolume);
@@ -141,7 +141,8 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
         f.DrawStringFit(xc, top, fit, 10, type);
         DrawVertical(f, xc, top + (3 * p) / 2, 18, separator);
         f.DrawStringFit(xc, top + 2 * p, fit, 10, volume);
-      });
+      }, TPlacedTexts::TextSpan(xc, fit, g, type).United(TPlacedTexts::TextSpan(xc, fit, g, volume))
+             .United(TPlacedTexts::VerticalSpan(xc, g)));
     }
     return true;
   }, &placed);
@@ -168,7 +169,7 @@ void DrawDrainVolume(TDrawLog& log, const std::vector<TWaterSupply>& supplies, i
     if (text.isEmpty()) return true;
     placed.Add(mid - g / 2, g, [&f, room, g, text](int top, double s) {
       f.DrawStringFit(room.X, top + TPlacedTexts::Scaled(g, s) / 2, room.W, 18, text);
-    });
+    }, TPlacedTexts::TextSpan(room.X, room.W, g, text));
     return true;
   }, &placed);
   placed.Draw(f, log.PickBySize(7, 9));

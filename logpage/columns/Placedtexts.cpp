@@ -4,23 +4,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
 constexpr double kLeastScale = 0.3;
 
+long long ScaledHeight(long long height, double scale) {
+  return scale >= 1.0 ? height : std::llround(static_cast<double>(height) * scale);
+}
+
 }  // namespace
+
+TPlacedTexts::TSpan TPlacedTexts::TSpan::United(const TSpan& o) const {
+  if (IsEmpty()) return o;
+  if (o.IsEmpty()) return *this;
+  return {std::min(Left, o.Left), std::max(Right, o.Right)};
+}
+
+TPlacedTexts::TSpan TPlacedTexts::TextSpan(int centre, int fit, int pitch, const QString& text) {
+  double width = 0;
+  for (QChar c : text) width += c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 0.6 : 1.0;
+  int w = static_cast<int>(std::ceil(width * TextHeight(pitch)));
+  if (fit > 0) w = std::min(w, fit);
+  return {centre - w / 2, centre + w - w / 2};
+}
 
 int TPlacedTexts::Scaled(int length, double scale) {
   return scale >= 1.0 ? length : static_cast<int>(std::lround(length * scale));
 }
 
-void TPlacedTexts::Add(long long top, long long height, TDrawBlock draw) {
-  FBlocks.push_back({top, height, std::move(draw)});
+void TPlacedTexts::Add(long long top, long long height, TDrawBlock draw, TSpan span) {
+  FBlocks.push_back({top, height, std::move(draw), span});
 }
 
 void TPlacedTexts::Keep(std::function<void()> draw) {
-  FBlocks.push_back({0, 0, [draw = std::move(draw)](int, double) { draw(); }});
+  FBlocks.push_back({0, 0, [draw = std::move(draw)](int, double) { draw(); }, {}});
+}
+
+void TPlacedTexts::KeepLine(int x, int y, int length) {
+  TBlock line{0, 0, nullptr, {}};
+  line.Line = true;
+  line.X = x;
+  line.Y = y;
+  line.Length = length;
+  FBlocks.push_back(std::move(line));
 }
 
 double TPlacedTexts::Scale() const {
@@ -31,7 +59,32 @@ double TPlacedTexts::Scale() const {
   return std::max(kLeastScale, std::floor(100.0 * static_cast<double>(room) / static_cast<double>(total)) / 100.0);
 }
 
-std::vector<long long> TPlacedTexts::Tops(double scale) const {
+long long TPlacedTexts::ClearOfLines(long long top, long long height) const {
+  std::vector<long long> ys;
+  for (const TBlock& b : FBlocks)
+    if (b.Line) ys.push_back(b.Y);
+  const auto crossed = [&](long long t) {
+    return std::any_of(ys.begin(), ys.end(),
+                       [&](long long y) { return y > t && y < t + height; });
+  };
+  if (ys.empty() || !crossed(top)) return top;
+  ys.push_back(FRoomTop);
+  ys.push_back(FRoomBottom);
+  std::sort(ys.begin(), ys.end());
+  long long best = top, distance = kReach + 1;
+  for (std::size_t i = 1; i < ys.size(); ++i) {
+    const long long from = ys[i - 1] + kLineMargin, to = ys[i] - kLineMargin - height;
+    if (from > to) continue;
+    const long long t = std::clamp(top, from, to);
+    if (std::llabs(t - top) < distance) {
+      distance = std::llabs(t - top);
+      best = t;
+    }
+  }
+  return best;
+}
+
+std::vector<long long> TPlacedTexts::Order(const std::vector<double>& scales) const {
   const std::size_t n = FBlocks.size();
   std::vector<long long> tops(n), heights(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -41,15 +94,24 @@ std::vector<long long> TPlacedTexts::Tops(double scale) const {
       heights[i] = 0;
       continue;
     }
-    // Scaled about the block's centre.
-    heights[i] = scale >= 1.0 ? b.Height : std::llround(static_cast<double>(b.Height) * scale);
-    tops[i] = b.Top + (b.Height - heights[i]) / 2;
+    // Scaled about the block's centre, then into a gap between the lines nearby.
+    heights[i] = ScaledHeight(b.Height, scales[i]);
+    tops[i] = ClearOfLines(b.Top + (b.Height - heights[i]) / 2, heights[i]);
   }
-  // Down: each block past the end of the one before it, the first not above the top.
+  // Down: each block past the end of the one before it and past every fixed drawing it would
+  // cover, the first not above the top.
   long long end = FRoomTop;
   for (std::size_t i = 0; i < n; ++i) {
     if (heights[i] == 0) continue;
     tops[i] = std::max(tops[i], end);
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& [top, bottom] : FObstacles)
+        if (tops[i] < bottom && tops[i] + heights[i] > top) {
+          tops[i] = bottom;
+          moved = true;
+        }
+    }
     end = tops[i] + heights[i];
   }
   // Up from the bottom: the last ends at the bottom at most, each one before it above the next.
@@ -69,11 +131,112 @@ std::vector<long long> TPlacedTexts::Tops(double scale) const {
   return tops;
 }
 
+std::vector<long long> TPlacedTexts::Tops(double scale) const {
+  return Order(std::vector<double>(FBlocks.size(), scale));
+}
+
+TPlacedTexts::TPlacement TPlacedTexts::Place() const {
+  const std::size_t n = FBlocks.size();
+  TPlacement p{{}, std::vector<double>(n, Scale())};
+  p.Tops = Order(p.Scales);
+  if (p.Scales.empty() || p.Scales.front() < 1.0) return p;
+  // Local crowds: runs of blocks standing end to end with one moved past the reach, drawn
+  // at the scale that lets the run stand within its wanted span and the reach either side.
+  for (int round = 0; round < 6; ++round) {
+    bool changed = false;
+    std::size_t first = n;  // the run's first block
+    long long runEnd = 0, total = 0, moved = 0;
+    std::size_t last = n, count = 0;
+    const auto close = [&] {
+      if (first == n || count < 2 || moved <= kReach) return;
+      const long long wantedTop = FBlocks[first].Top, wantedBottom = FBlocks[last].Top + FBlocks[last].Height;
+      const long long room = std::min(FRoomBottom, wantedBottom + kReach) - std::max(FRoomTop, wantedTop - kReach);
+      const double s = std::clamp(std::floor(100.0 * static_cast<double>(room) / static_cast<double>(total)) / 100.0,
+                                  kLeastLocalScale, 1.0);
+      for (std::size_t i = first; i <= last; ++i)
+        if (FBlocks[i].Height > 0 && s < p.Scales[i]) {
+          p.Scales[i] = s;
+          changed = true;
+        }
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      const TBlock& b = FBlocks[i];
+      if (b.Height <= 0) continue;
+      const long long h = ScaledHeight(b.Height, p.Scales[i]);
+      if (first == n || p.Tops[i] != runEnd) {
+        close();
+        first = i;
+        total = 0;
+        moved = 0;
+        count = 0;
+      }
+      last = i;
+      ++count;
+      total += b.Height;
+      moved = std::max(moved, std::llabs(p.Tops[i] - (b.Top + (b.Height - h) / 2)));
+      runEnd = p.Tops[i] + h;
+    }
+    close();
+    if (!changed) break;
+    p.Tops = Order(p.Scales);
+  }
+  return p;
+}
+
+void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const {
+  // The parts of the line outside every crossed block's box, left to right.
+  std::vector<std::pair<int, int>> holes;
+  for (std::size_t i = 0; i < FBlocks.size(); ++i) {
+    const TBlock& b = FBlocks[i];
+    if (b.Height <= 0) continue;
+    const long long top = at.Tops[i], bottom = top + ScaledHeight(b.Height, at.Scales[i]);
+    if (line.Y <= top || line.Y >= bottom) continue;
+    if (b.Span.IsEmpty())
+      holes.emplace_back(line.X, line.X + line.Length);
+    else
+      holes.emplace_back(b.Span.Left - kLineMargin, b.Span.Right + kLineMargin);
+  }
+  std::sort(holes.begin(), holes.end());
+  int x = line.X;
+  const int end = line.X + line.Length;
+  for (const auto& [left, right] : holes) {
+    if (left > x) f.HLine(x, line.Y, std::min(left, end) - x);
+    x = std::max(x, right);
+    if (x >= end) return;
+  }
+  if (end > x) f.HLine(x, line.Y, end - x);
+}
+
 void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
-  const double scale = Scale();
-  const std::vector<long long> tops = Tops(scale);
-  if (scale < 1.0) f.SetFontSizePt(points * scale);
-  for (std::size_t i = 0; i < FBlocks.size(); ++i) FBlocks[i].Draw(static_cast<int>(tops[i]), scale);
-  if (scale < 1.0) f.SetFontSizePt(points);
+  const TPlacement at = Place();
+  double drawnScale = 1.0;
+  FLastReach = 0;
+  for (std::size_t i = 0; i < FBlocks.size(); ++i) {
+    const TBlock& b = FBlocks[i];
+    if (b.Line) {
+      DrawLine(f, b, at);
+      continue;
+    }
+    if (b.Height <= 0) {
+      b.Draw(static_cast<int>(at.Tops[i]), 1.0);
+      continue;
+    }
+    const double s = at.Scales[i];
+    const long long h = ScaledHeight(b.Height, s);
+    FLastReach = std::max(FLastReach, std::llabs(at.Tops[i] - (b.Top + (b.Height - h) / 2)));
+    if (s != drawnScale) {
+      f.SetFontSizePt(points * s);
+      drawnScale = s;
+    }
+    b.Draw(static_cast<int>(at.Tops[i]), s);
+  }
+  if (drawnScale != 1.0) f.SetFontSizePt(points);
   FBlocks.clear();
+  FObstacles.clear();
+}
+
+TLineTextAnchor AboveLineAnchor(int lineY, double points, int horizontal) {
+  const int least = static_cast<int>(std::ceil(points * 35.28 * 0.8)) + 20;
+  if (lineY - 20 >= least) return {lineY - 20, 32 + horizontal};
+  return {lineY + 20, 8 + horizontal};
 }

@@ -54,10 +54,6 @@ void TTempLaboTestData::DrawLinesPlaced(TZrDrawIF& f, int width, int pitch) cons
   DrawLines(f, width, pitch, PlacedTop, PlacedBottom);
 }
 
-void TTempLaboTestData::DrawLinesAtDepth(TZrDrawIF& f, int width, int pitch) const {
-  DrawLines(f, width, pitch, DepthTop, DepthBottom);
-}
-
 void TTempLaboTestData::DrawLines(TZrDrawIF& f, int width, int pitch, int top, int bottom) const {
   const int n = static_cast<int>(Lines->size());
   if (n < 1) return;

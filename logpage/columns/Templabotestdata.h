@@ -24,9 +24,8 @@ class TTempLaboTestData {
   // The range lines (straight, or leaders from the depth to the placed span) and the two
   // depth texts at the side's edge.
   void DrawRange(TZrDrawIF& f, int width, TLaboTestSide side) const;
-  // The lines centred in the placed span, or in the depth span.
+  // The lines centred in the placed span.
   void DrawLinesPlaced(TZrDrawIF& f, int width, int pitch) const;
-  void DrawLinesAtDepth(TZrDrawIF& f, int width, int pitch) const;
 
   std::shared_ptr<QStringList> Lines;
   int DepthTop = 0;

@@ -225,40 +225,67 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
     readings = files.water_level_copies[TabIndex].water_levels;
     useFlags = true;
   }
-  // 4. Reading by reading.
+  // 4. Reading by reading: the sign and lines at the level; the texts (the level, then the
+  // date above it) gathered as one block ending at the sign's top.
   const std::int32_t A = w.size;
   const std::int64_t sc = s.scale;
   const double k = FSurface->GetType() == kDxfType ? 1.2 : 1.0;
+  const std::int32_t rise = Trunc(-0.6 * A);
+  const std::int32_t line = Trunc(s.graph_text_height * k);  // one text as the back end draws it
+  struct TLevelTexts {
+    TDepth Level;
+    TColor Color;
+    QStringList Texts;  // from the lowest up
+  };
+  std::vector<TLevelTexts> blocks;
+  TColor color = 0;
   for (const TDateWaterInfo& r : readings) {
     if (useFlags && !r.Draw) continue;
     if (r.WaterLevel.GetValue() == kNoWaterLevel || r.WaterLevel.IsNoValue()) continue;
     if (w.coloring) {
       const std::int32_t code = r.WaterLevelTypeCode;
-      if (code >= 10 && code <= 19) f.SetLineColor(0xFF0000);
-      else if (code >= 20 && code <= 29) f.SetLineColor(0x808080);
-      else f.SetLineColor(0);
+      color = code >= 10 && code <= 19 ? 0xFF0000 : code >= 20 && code <= 29 ? 0x808080 : 0;
+      f.SetLineColor(color);
     }
     const TDepth& d = r.WaterLevel;
-    const std::int32_t rise = Trunc(-0.6 * A);
     f.Triangle(-(A / 2), Moved(d, sc * rise), A, rise, false);
     f.HLine(-(A / 2), d, A);
     f.HLine(Trunc(-0.4 * A), Moved(d, sc * Trunc(0.2 * A)), Trunc(0.8 * A));
     f.HLine(Trunc(-0.25 * A), Moved(d, sc * Trunc(0.4 * A)), Trunc(0.5 * A));
     if (w.pullout_width > 0) f.HLine(0, d, edge);
-    TDepth v = Moved(d, sc * rise);
-    if (w.show_wl_text) {
-      f.DrawString(0, v, kAlignCentreBottom, d.GetText() + u"m"_s);
-      v = Moved(v, sc * Trunc(-s.graph_text_height * k));
-    }
+    TLevelTexts block{d, color, {}};
+    if (w.show_wl_text) block.Texts << d.GetText() + u"m"_s;
     if (w.show_date && !r.Date.isEmpty()) {
       const QStringList parts = r.Date.split(u'-');
       QString text = r.Date;
       if (parts.size() >= 3) {
         text = w.show_year ? parts[0] + u'/' + parts[1] + u'/' + parts[2] : MonthText(parts[1]) + u'/' + parts[2];
       }
-      f.DrawString(0, v, kAlignCentreBottom, text);
+      block.Texts << text;
     }
+    if (!block.Texts.isEmpty()) blocks.push_back(block);
     if (w.show_only_first) break;
+  }
+  // The blocks in depth order placed together (PlaceSLogTexts, 0.1 mm apart, each as tall as
+  // the tallest): each keeps its place above its sign unless one above it is in the way, then
+  // moves down the least that clears it; the signs and lines stay at the levels.
+  std::stable_sort(blocks.begin(), blocks.end(), [](const TLevelTexts& a, const TLevelTexts& b) {
+    return a.Level.GetValue() < b.Level.GetValue();
+  });
+  qsizetype rows = 0;
+  for (const TLevelTexts& b : blocks) rows = std::max(rows, b.Texts.size());
+  const std::int64_t height = sc * rows * line;  // raw depth units
+  std::vector<TSLogTextSlot> wanted;
+  for (const TLevelTexts& b : blocks) wanted.push_back({b.Level.GetValue() + sc * rise - height / 2, 0});
+  const std::vector<TSLogTextPlace> places =
+      PlaceSLogTexts(wanted, static_cast<std::int32_t>(height), static_cast<std::int32_t>(sc * 10), -1);
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    if (w.coloring) f.SetLineColor(blocks[i].Color);
+    TDepth v(static_cast<std::int32_t>(places[i].Centre + height / 2));
+    for (const QString& text : blocks[i].Texts) {
+      f.DrawString(0, v, kAlignCentreBottom, text);
+      v = Moved(v, -sc * line);
+    }
   }
   // 5. Colour, ratio and frame back.
   f.SetLineColor(0);

@@ -330,21 +330,18 @@ TEST(ColumnTextInk, ThinTopLayerTextsStayInsideTheirColumns) {
 namespace {
 
 // Two water-level readings the given number of centimetres apart, drawn at 1:100 with their
-// dates: the depth of each stands 1 mm above its line (centre-bottom at y - 100) and the month
+// dates: the depth of each wanted 1 mm above its line (centre-bottom at y - 100) and the month
 // and day 4 mm above it (y - 400), so a reading's texts take the 6 mm above its line. Readings
-// 0.2 to 0.4 m apart therefore print the lower reading's date over the upper reading's depth;
-// from about 0.55 m on they stand clear.
-TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthOverprintWhereTheirTextsArePlaced) {
+// 0.2 to 0.4 m apart would print the lower reading's date over the upper reading's depth: the
+// lower reading's texts move down the least that clears them (its line and sign stay at its
+// depth); from about 0.55 m on both stand where they are wanted.
+TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthKeepTheirTextsApart) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  struct TCase {
-    int ApartCm;
-    bool Overprint;
-  };
-  for (const TCase& k : {TCase{20, true}, TCase{30, true}, TCase{40, true}, TCase{80, false}}) {
-    SCOPED_TRACE(k.ApartCm);
+  for (int apartCm : {20, 30, 40, 80}) {
+    SCOPED_TRACE(apartCm);
     TInkPage page(ctWaterLevel);
     TBoringLogData doc;
-    const TDepth upper(u"4.50"_s), lower(450000 + 1000 * k.ApartCm);
+    const TDepth upper(u"4.50"_s), lower(450000 + 1000 * apartCm);
     for (const auto& [depth, date] : {std::pair{upper, u"2023-10-28"_s}, {lower, u"2023-10-29"_s}}) {
       TDateWaterInfo r;
       r.WaterLevel = depth;
@@ -358,9 +355,14 @@ TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthOverprintWhereTheirTextsArePla
     auto fit = [&](int y, const QString& text) {
       return u"DrawStringFit(%1,%2,%3,34,\"%4\")"_s.arg(c).arg(y).arg(page.Width).arg(text);
     };
-    EXPECT_EQ(page.Recorder->CallTexts({u"DrawStringFit"_s}),
-              (QStringList{fit(y1 - 100, u"4.50"_s), fit(y1 - 400, u"10/28"_s), fit(y2 - 100, lower.FormatDecimals(2)),
-                           fit(y2 - 400, u"10/29"_s)}));
+    const QStringList texts = page.Recorder->CallTexts({u"DrawStringFit"_s});
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts.mid(0, 2), (QStringList{fit(y1 - 100, u"4.50"_s), fit(y1 - 400, u"10/28"_s)}));
+    if (apartCm == 80) {
+      EXPECT_EQ(texts.mid(2), (QStringList{fit(y2 - 100, lower.FormatDecimals(2)), fit(y2 - 400, u"10/29"_s)}));
+    }
+    // The lower line stays at its depth (in pieces where the moved texts lie on it).
+    EXPECT_FALSE(page.Recorder->CallTexts({u"MoveTo"_s}).filter(u",%1)"_s.arg(y2)).isEmpty());
     const std::vector<TTextInk> inks = TextInks(*page.Recorder);
     ASSERT_EQ(inks.size(), 4u);
     for (const TTextInk& t : inks) {
@@ -368,9 +370,9 @@ TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthOverprintWhereTheirTextsArePla
       EXPECT_GE(t.Ink.left(), 10) << Describe(t);
       EXPECT_LE(t.Ink.right(), page.Width - 10) << Describe(t);
     }
-    // The lower reading's date against the upper reading's depth.
-    EXPECT_EQ(inks[3].Ink.intersects(inks[0].Ink), k.Overprint)
-        << Describe(inks[0]) << " / " << Describe(inks[3]);
+    for (std::size_t i = 0; i < inks.size(); ++i)
+      for (std::size_t k = i + 1; k < inks.size(); ++k)
+        EXPECT_FALSE(inks[i].Ink.intersects(inks[k].Ink)) << Describe(inks[i]) << " / " << Describe(inks[k]);
   }
 }
 
@@ -438,28 +440,25 @@ TEST(ColumnTextInk, LugeonValueAndCriticalPressureShareTheValueAreaAtTheirPressu
 
 namespace {
 
-// A range test of the in-situ tests column: the top depth stands centred above its line
+void ExpectNoOverprint(const std::vector<TTextInk>& inks);
+
+// A range test of the in-situ tests column: the top depth wanted centred above its line
 // (bottom at c - 0.2 mm), the bottom depth centred below the bottom line (top at e + 0.2 mm),
-// the name just above and the result right-aligned just below the middle of the range. A
-// test of a few centimetres puts the name on the top depth and the result on the bottom depth;
-// in a test of 30 cm (an SPT's range) the bottom line runs through the result ("N=12") just
-// below the middle; a test of 1 m keeps them apart.
-TEST(ColumnTextInk, ShortInSituTestStacksItsTextsWhereTheRangePlacesThem) {
+// the name just above and the result right-aligned just below the middle of the range. A test
+// of a few centimetres would put the name on the top depth and the result on the bottom depth,
+// one of 30 cm (an SPT's range) its bottom line through the result: the texts are placed
+// together, each moved the least that clears the one before and kept off the two lines; a
+// test of 1 m keeps every text where it is wanted.
+TEST(ColumnTextInk, ShortInSituTestKeepsItsTextsApartAndOffItsLines) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  struct TCase {
-    QString Bottom;
-    std::optional<bool> Stacked;  // unchecked for 30 cm, where the name's ink just reaches the top depth's
-    bool LineThroughResult;
-  };
-  for (const TCase& k : {TCase{u"5.05"_s, true, false}, TCase{u"5.30"_s, std::nullopt, true},
-                         TCase{u"6.00"_s, false, false}}) {
-    SCOPED_TRACE(k.Bottom.toStdString());
+  for (const QString& bottomDepth : {u"5.05"_s, u"5.15"_s, u"5.30"_s, u"6.00"_s}) {
+    SCOPED_TRACE(bottomDepth.toStdString());
     TInkPage page(ctTests);
     TBoringLogData doc;
     TSiteTest test;
     test.TestName = u"現場密度試験"_s;
     test.UpperDepth = TDepth(u"5.00"_s);
-    test.Depth = TDepth(k.Bottom);
+    test.Depth = TDepth(bottomDepth);
     test.TestResult = u"N=12"_s;
     doc.DataLists.SiteTests.push_back(test);
     DrawTestsColumn(*page.Log, doc);
@@ -469,23 +468,30 @@ TEST(ColumnTextInk, ShortInSituTestStacksItsTextsWhereTheRangePlacesThem) {
     auto fit = [](int x, int y, int width, int align, const QString& text) {
       return u"DrawStringFit(%1,%2,%3,%4,\"%5\")"_s.arg(x).arg(y).arg(width).arg(align).arg(text);
     };
-    EXPECT_EQ(page.Recorder->CallTexts({u"DrawStringFit"_s}),
-              (QStringList{fit(w / 2, c - 20, w, 34, u"5.00"_s), fit(w / 2, e + 20, w, 10, k.Bottom),
-                           fit(w / 2, m, w, 34, test.TestName), fit(w, m, w, 12, test.TestResult)}));
+    const QStringList texts = page.Recorder->CallTexts({u"DrawStringFit"_s});
+    ASSERT_EQ(texts.size(), 4);
+    if (bottomDepth == u"6.00"_s) {
+      EXPECT_EQ(texts, (QStringList{fit(w / 2, c - 20, w, 34, u"5.00"_s), fit(w / 2, m, w, 34, test.TestName),
+                                    fit(w, m, w, 12, test.TestResult), fit(w / 2, e + 20, w, 10, bottomDepth)}));
+    }
     const std::vector<TTextInk> inks = TextInks(*page.Recorder);
     ASSERT_EQ(inks.size(), 4u);
     for (const TTextInk& t : inks) {
       ASSERT_FALSE(t.Ink.isEmpty()) << Describe(t);
       EXPECT_GE(t.Ink.left(), 0) << Describe(t);
       EXPECT_LE(t.Ink.right(), w) << Describe(t);
+      // No horizontal line through the middle three fifths of the text.
+      const int fifth = t.Ink.height() / 5;
+      const QList<TZrDrawCall>& calls = page.Recorder->Calls();
+      for (qsizetype i = 1; i < calls.size(); ++i) {
+        const TZrDrawCall &from = calls[i - 1], &to = calls[i];
+        if (from.Name != u"MoveTo" || to.Name != u"LineTo" || from.Args[1] != to.Args[1]) continue;
+        const int y = from.Args[1], left = std::min(from.Args[0], to.Args[0]), right = std::max(from.Args[0], to.Args[0]);
+        EXPECT_FALSE(y > t.Ink.top() + fifth && y < t.Ink.bottom() - fifth && left < t.Ink.right() && right > t.Ink.left())
+            << Describe(t) << " line " << y;
+      }
     }
-    const QRect &top = inks[0].Ink, &bottom = inks[1].Ink, &name = inks[2].Ink, &result = inks[3].Ink;
-    if (k.Stacked) {
-      EXPECT_EQ(name.intersects(top), *k.Stacked) << Describe(inks[2]) << " / " << Describe(inks[0]);
-      EXPECT_EQ(result.intersects(bottom), *k.Stacked) << Describe(inks[3]) << " / " << Describe(inks[1]);
-    }
-    EXPECT_EQ(e > result.top() + 10 && e < result.bottom() - 10, k.LineThroughResult)
-        << Describe(inks[3]) << " line " << e;
+    ExpectNoOverprint(inks);
   }
 }
 

@@ -92,14 +92,14 @@ TEST(CoreGraphColumn, RQDBarsAndLabels) {
        {u"MoveTo(0,0)"_s, u"MoveTo(0,0)"_s, u"LineTo(500,0)"_s, u"LineTo(500,1000)"_s, u"LineTo(0,1000)"_s,
         u"MoveTo(0,2000)"_s, u"LineTo(700,2000)"_s, u"LineTo(700,3000)"_s, u"LineTo(0,3000)"_s, u"MoveTo(0,4000)"_s,
         u"LineTo(400,4000)"_s, u"LineTo(400,5000)"_s, u"LineTo(0,5000)"_s},
-       {u"DrawString(600,500,9,\"[50]\")"_s, u"DrawString(800,2500,9,\"[70]\")"_s, u"DrawString(500,4500,9,\"[40]\")"_s}},
+       {u"DrawString(600,500,9,\"[50]\")"_s, u"DrawString(600,2500,12,\"[70]\")"_s, u"DrawString(500,4500,9,\"[40]\")"_s}},
       {"force_1m bars over 1-2 m and 4-5 m",
        {{2, 60}, {5, 40}},
        true,
        100,
        {u"MoveTo(0,0)"_s, u"MoveTo(0,1000)"_s, u"LineTo(600,1000)"_s, u"LineTo(600,2000)"_s, u"LineTo(0,2000)"_s,
         u"MoveTo(0,4000)"_s, u"LineTo(400,4000)"_s, u"LineTo(400,5000)"_s, u"LineTo(0,5000)"_s},
-       {u"DrawString(700,1500,9,\"[60]\")"_s, u"DrawString(500,4500,9,\"[40]\")"_s}},
+       {u"DrawString(500,1500,12,\"[60]\")"_s, u"DrawString(500,4500,9,\"[40]\")"_s}},
       {"bar cut at the log bottom, label flipped left",
        {{19, 30}, {25, 90}, {30, 10}},
        false,
@@ -113,7 +113,7 @@ TEST(CoreGraphColumn, RQDBarsAndLabels) {
        10,
        {u"MoveTo(0,0)"_s, u"MoveTo(0,0)"_s, u"LineTo(500,0)"_s, u"LineTo(500,50000)"_s, u"LineTo(0,50000)"_s,
         u"MoveTo(0,200000)"_s, u"LineTo(600,200000)"_s, u"LineTo(600,300000)"_s, u"LineTo(0,300000)"_s},
-       {u"DrawString(600,25000,9,\"[50]\")"_s, u"DrawString(700,250000,9,\"[60]\")"_s}},
+       {u"DrawString(600,25000,9,\"[50]\")"_s, u"DrawString(500,250000,12,\"[60]\")"_s}},
   };
   for (const TCase& t : cases) {
     TColumnRecorderPage p(ctCoreAndRqd, 1000, t.Scale);
@@ -180,7 +180,7 @@ TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
                        u"DrawString(980,1500,20,\"(120)\")"_s, u"MoveTo(660,2950)"_s, u"LineTo(760,3050)"_s,
                        u"MoveTo(760,2950)"_s, u"LineTo(660,3050)"_s, u"DrawString(610,3000,36,\"(71)\")"_s,
                        u"MoveTo(650,4450)"_s, u"LineTo(750,4550)"_s, u"MoveTo(750,4450)"_s, u"LineTo(650,4550)"_s,
-                       u"DrawString(800,4359,33,\"(70)\")"_s}));
+                       u"DrawString(600,4359,36,\"(70)\")"_s}));
 }
 
 TEST(CoreGraphColumn, PointLineEndsAtTheLogBottom) {

@@ -258,12 +258,13 @@ TEST(WaterSourceVolume, TypeAndVolumeByStyle) {
   EXPECT_CALLS(DrawSource(mud, ltRock2015, olEnglish), english);
 
   // No water: the type alone, its line even at the log bottom, and the walk goes on; the text
-  // of the empty band at the bottom line stands just above it, inside the frame.
+  // of the empty band at the bottom line stands just above it, inside the frame and 0.3 mm
+  // clear of the line.
   const std::vector<TWaterSupply> none{Supply("25", 80, 1), Supply("30", 70, -1)};
   EXPECT_CALLS(DrawSource(none, ltRockOldJacic),
-            Calls({Font(3), Str(200, 10000, 18, u"無水"_s), Font(1), Line(0, 20000, 400), Font(1), Fit(200, 19825, 18, u"70"_s)}));
+            Calls({Font(3), Str(200, 10000, 18, u"無水"_s), Font(1), Line(0, 20000, 400), Font(1), Fit(200, 19795, 18, u"70"_s)}));
   EXPECT_CALLS(DrawSource(none, ltSoilAll2015),
-            Calls({Font(1), Fit(200, 10000, 18, u"W1"_s), Line(0, 20000, 400), Font(1), Fit(200, 19825, 18, u"70"_s)}));
+            Calls({Font(1), Fit(200, 10000, 18, u"W1"_s), Line(0, 20000, 400), Font(1), Fit(200, 19795, 18, u"70"_s)}));
   // No type (-1 or unset): the volume alone.
   EXPECT_CALLS(DrawSource({Supply("2", 80, kNoValueInt)}, ltRockOldJacic),
             Calls({Font(1), Fit(200, 1000, 18, u"80"_s), Line(0, 2000, 400)}));
@@ -276,16 +277,17 @@ TEST(WaterSourceVolume, TypeAndVolumeByStyle) {
 }
 
 TEST(WaterSourceVolume, NeighboursMergeBySameVolumeAndType) {
+  // Bands of 2 m, each taller than its texts: the lines are drawn whole.
   auto lines = [](const std::vector<TWaterSupply>& supplies) {
     return DrawSource(supplies, ltRock2015).filter(u"MoveTo"_s);
   };
-  EXPECT_CALLS(lines({Supply("1", 50, 2), Supply("2", 50, 2)}), (QStringList{u"MoveTo(0,2000)"_s}));
-  EXPECT_EQ(lines({Supply("1", 50, 2), Supply("2", 50, 3)}).size(), 2);
-  EXPECT_EQ(lines({Supply("1", 50, 2), Supply("2", 60, 2)}).size(), 2);
-  EXPECT_EQ(lines({Supply("1", 50, kNoValueInt, u"X"_s), Supply("2", 50, 9, u"X"_s)}).size(), 1);
-  EXPECT_EQ(lines({Supply("1", 50, kNoValueInt, u"X"_s), Supply("2", 50, 9, u"Y"_s)}).size(), 2);
+  EXPECT_CALLS(lines({Supply("2", 50, 2), Supply("4", 50, 2)}), (QStringList{u"MoveTo(0,4000)"_s}));
+  EXPECT_EQ(lines({Supply("2", 50, 2), Supply("4", 50, 3)}).size(), 2);
+  EXPECT_EQ(lines({Supply("2", 50, 2), Supply("4", 60, 2)}).size(), 2);
+  EXPECT_EQ(lines({Supply("2", 50, kNoValueInt, u"X"_s), Supply("4", 50, 9, u"X"_s)}).size(), 1);
+  EXPECT_EQ(lines({Supply("2", 50, kNoValueInt, u"X"_s), Supply("4", 50, 9, u"Y"_s)}).size(), 2);
   // The flushing-water pressure plays no part.
-  std::vector<TWaterSupply> pressures{Supply("1", 50, 2), Supply("2", 50, 2)};
+  std::vector<TWaterSupply> pressures{Supply("2", 50, 2), Supply("4", 50, 2)};
   pressures[0].WaterPressure = TFixFloat(4, 1000);
   EXPECT_EQ(lines(pressures).size(), 1);
 }
@@ -335,13 +337,16 @@ TEST(HoleProtectionSubColumn, DiameterWithProtectionWordsOrCodes) {
       {ltRock2015, olJapanese, Protection(86, 1), {Fit(200, 649, 18, u"86"_s), Str(200, 1000, 18, u"・"_s), Fit(200, 1351, 18, u"B1"_s), line}},
       {ltRock2015, olJapanese, Protection(86, -1, u"X"_s), {Fit(200, 649, 18, u"86"_s), Str(200, 1000, 18, u"・"_s), Fit(200, 1351, 18, u"B4"_s), line}},
       {ltRock2015, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},
-      // The block of 86 and ・ケーシング would start 4 mm above the log top: it starts at the top.
+      // The block of 86 and ・ケーシング would start 4 mm above the log top: it starts at the top,
+      // reaching past the band's line, which is left out across the sub-column it fills.
       {ltRockOldJacic, olJapanese, Protection(86, 2),
-       {Fit(200, 175, 18, u"86"_s), Font(3), Str(200, 525, 10, u"・ケーシング"_s), Font(1), line}},
+       {Fit(200, 175, 18, u"86"_s), Font(3), Str(200, 525, 10, u"・ケーシング"_s), Font(1)}},
       {ltRockOldJacic, olJapanese, Protection(kNoValueInt, 5, u"薬液注入"_s), {Font(3), Str(200, 475, 10, u"薬液注入"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(66, -1, u"X"_s), {Fit(200, 475, 18, u"66"_s), Font(3), Str(200, 825, 10, u"・X"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},
-      {ltRockOldJacic, olEnglish, Protection(kNoValueInt, 1), {Font(3), Str(200, 0, 10, u"Mud water"_s), Font(1), line}},
+      // A vertical text past the line: the line in pieces either side of it.
+      {ltRockOldJacic, olEnglish, Protection(kNoValueInt, 1),
+       {Font(3), Str(200, 0, 10, u"Mud water"_s), Font(1), Line(0, 2000, 22), Line(379, 2000, 21)}},
   };
   for (const TCase& t : cases) {
     TDrillingPage page(ctDrillingInfo2, t.LogType);
@@ -359,8 +364,9 @@ TEST(HoleProtectionSubColumn, DiameterWithProtectionWordsOrCodes) {
   TBoringLogData doc;
   doc.DataLists.PoreSizeProtections = {Protection(86, 2), Protection(86, 2), Protection(66, 2),
                                        Protection(66, kNoValueInt, u"A"_s), Protection(66, 9, u"A"_s)};
-  for (int i = 0; i < 5; ++i) doc.DataLists.PoreSizeProtections[i].Depth = TDepth(100000 * (i + 1));
-  EXPECT_CALLS(page.Draw(doc).filter(u"MoveTo"_s), (QStringList{u"MoveTo(0,2000)"_s, u"MoveTo(0,3000)"_s, u"MoveTo(0,5000)"_s}));
+  // Bands of 2 m, taller than their blocks.
+  for (int i = 0; i < 5; ++i) doc.DataLists.PoreSizeProtections[i].Depth = TDepth(200000 * (i + 1));
+  EXPECT_CALLS(page.Draw(doc).filter(u"MoveTo"_s), (QStringList{u"MoveTo(0,4000)"_s, u"MoveTo(0,6000)"_s, u"MoveTo(0,10000)"_s}));
 }
 
 TTubeBit TubeBit(const char* depth, const QString& tube, const QString& bit) {
@@ -401,22 +407,24 @@ TEST(TubeBitSubColumn, ShortCodesOrVerticalFullNames) {
   // "／" in English output too. The 19 characters of the first band would start 23 mm above
   // the log top and reach past the middle of the second: the first starts at the log top, and
   // each later text that would overprint the ones before moves down the least that clears them.
+  // The four stand end to end far past their bands: a crowd, drawn at 0.7 (the least), its
+  // lines in pieces either side of the texts that lie on them.
   doc.DataLists.TubeBits.push_back(TubeBit("8", QString(), u"ダイヤ"_s));
   english.Setting.drilling_info.use_short_name = false;
   const QString both = u"ダブルコアチューブ／ダイヤモンドビット"_s;
-  const int first = 0, second = first + 19 * 350, third = second + 9 * 350;
+  const int first = 0, second = first + 19 * 245, third = second + 9 * 245;
+  const auto cut = [](int y) { return Line(0, y, 22) + u'|' + Line(379, y, 21); };
   EXPECT_CALLS(english.Draw(doc),
-            Calls({Font(3), Str(200, first, 10, both), Line(0, 2000, 400),
-                   Str(200, second, 10, u"-／メタルクラウン"_s), Line(0, 4000, 400),
-                   Str(200, third, 10, u"シングル"_s), Line(0, 6000, 400),
-                   Str(200, third + 4 * 350, 10, u"ダイヤ"_s), Line(0, 8000, 400), Font(1)}));
+            Calls({Font(3), Str(200, first, 10, both), cut(2000), Str(200, second, 10, u"-／メタルクラウン"_s), cut(4000),
+                   Str(200, third, 10, u"シングル"_s), cut(6000), Str(200, third + 4 * 245, 10, u"ダイヤ"_s), cut(8000),
+                   Font(1)}));
   SetOutputLanguage(olJapanese);
 
-  // A, A, B, A give three bands.
-  doc.DataLists.TubeBits = {TubeBit("1", u"A"_s, u"b"_s), TubeBit("2", u"A"_s, u"b"_s), TubeBit("3", u"B"_s, u"b"_s),
-                            TubeBit("4", u"A"_s, u"b"_s)};
+  // A, A, B, A give three bands (of 2 m, taller than their blocks).
+  doc.DataLists.TubeBits = {TubeBit("2", u"A"_s, u"b"_s), TubeBit("4", u"A"_s, u"b"_s), TubeBit("6", u"B"_s, u"b"_s),
+                            TubeBit("8", u"A"_s, u"b"_s)};
   EXPECT_CALLS(page.Draw(doc).filter(u"MoveTo"_s),
-            (QStringList{u"MoveTo(0,2000)"_s, u"MoveTo(0,3000)"_s, u"MoveTo(0,4000)"_s}));
+            (QStringList{u"MoveTo(0,4000)"_s, u"MoveTo(0,6000)"_s, u"MoveTo(0,8000)"_s}));
 }
 
 }  // namespace

@@ -86,31 +86,35 @@ TEST(BoreProtection, CodesNamesAndGraphicsByLogType) {
     int LogType;
     QStringList Calls;
   };
+  // Each sub-column's texts are placed with its part of the band lines: the diameters with the
+  // lines from 0 to 600, the protections with those from 600 to 1200, the reasons with the rest.
+  const auto lines = [](int left, int right, std::initializer_list<int> ys) {
+    QStringList calls;
+    for (int y : ys) calls << u"MoveTo(%1,%2)"_s.arg(left).arg(y) << u"LineTo(%1,%2)"_s.arg(right).arg(y);
+    return calls;
+  };
+  const QStringList diameters = QStringList{u"DrawStringFit(300,1000,600,18,\"86\")"_s} + lines(0, 600, {2000, 5000}) +
+                                QStringList{u"DrawStringFit(300,12500,600,18,\"66\")"_s};
   const TCase cases[] = {
       {ltRock2015,
-       {u"DrawStringFit(300,1000,600,18,\"86\")"_s, u"DrawStringFit(1600,1000,800,18,\"\")"_s,
-        u"DrawStringFit(900,1000,2000,18,\"B2\")"_s, u"MoveTo(0,2000)"_s, u"LineTo(2000,2000)"_s,
-        u"DrawStringFit(300,3500,600,18,\"\")"_s, u"DrawStringFit(1600,3500,800,18,\"\")"_s,
-        u"DrawStringFit(900,3500,2000,18,\"B3\")"_s, u"MoveTo(0,5000)"_s, u"LineTo(2000,5000)"_s,
-        u"DrawStringFit(300,12500,600,18,\"66\")"_s, u"DrawStringFit(1600,12500,800,18,\"\")"_s,
-        u"DrawStringFit(900,12500,2000,18,\"B1\")"_s}},
+       diameters +
+           QStringList{u"DrawStringFit(900,1000,2000,18,\"B2\")"_s} + lines(600, 1200, {2000}) +
+           QStringList{u"DrawStringFit(900,3500,2000,18,\"B3\")"_s} + lines(600, 1200, {5000}) +
+           QStringList{u"DrawStringFit(900,12500,2000,18,\"B1\")"_s} + lines(1200, 2000, {2000, 5000})},
       {ltSoilOldJacic,
-       {u"DrawStringFit(300,1000,600,18,\"86\")"_s, u"DrawStringFit(1600,1000,800,18,\"\")"_s,
-        u"SetStandardFont(3)"_s, u"DrawString(900,125,10,\"ケーシング\")"_s, u"SetStandardFont(1)"_s,
-        u"MoveTo(0,2000)"_s, u"LineTo(2000,2000)"_s, u"DrawStringFit(300,3500,600,18,\"\")"_s,
-        u"DrawStringFit(1600,3500,800,18,\"\")"_s, u"SetStandardFont(3)"_s,
-        u"DrawString(900,2275,10,\"セメンティング\")"_s, u"SetStandardFont(1)"_s, u"MoveTo(0,5000)"_s,
-        u"LineTo(2000,5000)"_s, u"DrawStringFit(300,12500,600,18,\"66\")"_s,
-        u"DrawStringFit(1600,12500,800,18,\"\")"_s, u"SetStandardFont(3)"_s,
-        u"DrawString(900,12150,10,\"泥水\")"_s, u"SetStandardFont(1)"_s}},
+       diameters +
+           QStringList{u"SetStandardFont(3)"_s, u"DrawString(900,125,10,\"ケーシング\")"_s, u"SetStandardFont(1)"_s} +
+           lines(600, 1200, {2000}) +
+           QStringList{u"SetStandardFont(3)"_s, u"DrawString(900,2275,10,\"セメンティング\")"_s, u"SetStandardFont(1)"_s} +
+           lines(600, 1200, {5000}) +
+           QStringList{u"SetStandardFont(3)"_s, u"DrawString(900,12150,10,\"泥水\")"_s, u"SetStandardFont(1)"_s} +
+           lines(1200, 2000, {2000, 5000})},
       {ltSlideOld,
-       {u"SetBrushColor(8421504)"_s, u"MoveTo(700,0)"_s, u"LineTo(700,2000)"_s, u"MoveTo(1100,0)"_s,
-        u"LineTo(1100,2000)"_s, u"FillRect(600,2000,1200,5000)"_s, u"SetBrushColor(16777215)"_s,
-        u"DrawStringFit(300,1000,600,18,\"86\")"_s, u"DrawStringFit(1600,1000,800,18,\"\")"_s,
-        u"MoveTo(0,2000)"_s, u"LineTo(2000,2000)"_s, u"DrawStringFit(300,3500,600,18,\"\")"_s,
-        u"DrawStringFit(1600,3500,800,18,\"\")"_s, u"MoveTo(0,5000)"_s, u"LineTo(2000,5000)"_s,
-        u"DrawStringFit(300,12500,600,18,\"66\")"_s, u"DrawStringFit(1600,12500,800,18,\"\")"_s,
-        u"MoveTo(0,20000)"_s, u"LineTo(2000,20000)"_s}},
+       QStringList{u"SetBrushColor(8421504)"_s, u"MoveTo(700,0)"_s, u"LineTo(700,2000)"_s, u"MoveTo(1100,0)"_s,
+                   u"LineTo(1100,2000)"_s, u"FillRect(600,2000,1200,5000)"_s, u"SetBrushColor(16777215)"_s,
+                   u"DrawStringFit(300,1000,600,18,\"86\")"_s} +
+           lines(0, 600, {2000, 5000}) + QStringList{u"DrawStringFit(300,12500,600,18,\"66\")"_s} +
+           lines(0, 600, {20000}) + lines(600, 1200, {2000, 5000, 20000}) + lines(1200, 2000, {2000, 5000, 20000})},
   };
   for (const TCase& t : cases) {
     TColumnPage p(ctPoreProtection, 2000, t.LogType);

@@ -75,20 +75,21 @@ TEST(LaboTestBlock, CopiesShareTheLineListAndAMoveHandsItOver) {
   EXPECT_EQ(block.Lines.use_count(), 2);
 }
 
-TEST(LaboTestBlock, RightSideDepthTextsAndLinesAtDepth) {
+// Names stand in the placed span (pushed below the block before), never over the depths.
+TEST(LaboTestBlock, RightSideDepthTextsAndLinesInThePlacedSpan) {
   TColumnRecorderPage p = LaboPage();
   TTempLaboTestData block(2000, 2200, u"2.00"_s, u"2.20"_s);
   block.Lines->append({u"A"_s, u"B"_s});
   block.Place(2020, 350, 320);
   block.DrawRange(*p.Log->Facade, 1000, lsRight);
-  block.DrawLinesAtDepth(*p.Log->Facade, 1000, 350);
+  block.DrawLinesPlaced(*p.Log->Facade, 1000, 350);
   EXPECT_EQ(p.Calls(kDrawing), (QStringList{u"MoveTo(0,2000)"_s, u"LineTo(20,2340)"_s, u"LineTo(980,2340)"_s,
                                             u"LineTo(1000,2000)"_s, u"MoveTo(0,2200)"_s, u"LineTo(20,3040)"_s,
                                             u"LineTo(980,3040)"_s, u"LineTo(1000,2200)"_s,
                                             u"DrawStringFit(990,2320,980,36,\"2.00\")"_s,
                                             u"DrawStringFit(990,3060,980,12,\"2.20\")"_s,
-                                            u"DrawStringFit(20,1925,1000,17,\"A\")"_s,
-                                            u"DrawStringFit(20,2275,1000,17,\"B\")"_s}));
+                                            u"DrawStringFit(20,2515,1000,17,\"A\")"_s,
+                                            u"DrawStringFit(20,2865,1000,17,\"B\")"_s}));
 }
 
 TEST(LaboTestNames, ShortNamesMarkTheFirstEntryOnly) {
@@ -178,13 +179,15 @@ TEST(LaboTestColumn, SingleColumnPushesCloseBlocksWithLeadersAndSkipsWhatHasNoPl
                 .join(u'\n')
                 .toStdString());
 
-  // Without the range the lines stand on the samples' own depths.
+  // Without the range the names stand where the range would place them too: clear of the
+  // block before and inside the log, never on the samples' own depths (where "C" would stand
+  // 0.4 mm from "B" and "D" past the log bottom).
   TColumnRecorderPage plain = LaboPage(1000);
   DrawLaboTestColumn(*plain.Log, doc);
-  EXPECT_EQ(plain.Calls(kDrawing), (QStringList{u"DrawStringFit(20,1075,1000,17,\"A\")"_s,
-                                                u"DrawStringFit(20,1425,1000,17,\"B\")"_s,
-                                                u"DrawStringFit(20,2100,1000,17,\"C\")"_s,
-                                                u"DrawStringFit(20,19900,1000,17,\"D\")"_s}));
+  EXPECT_EQ(plain.Calls(kDrawing), (QStringList{u"DrawStringFit(20,1175,1000,17,\"A\")"_s,
+                                                u"DrawStringFit(20,1525,1000,17,\"B\")"_s,
+                                                u"DrawStringFit(20,2515,1000,17,\"C\")"_s,
+                                                u"DrawStringFit(20,19975,1000,17,\"D\")"_s}));
 }
 
 TEST(LaboTestColumn, HiddenOrWithoutSamplesDrawsNothing) {

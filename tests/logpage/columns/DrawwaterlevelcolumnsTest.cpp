@@ -69,14 +69,15 @@ TEST(WaterLevelColumn, SymbolDepthAndDateOfEveryDrawnReading) {
   TWaterPage page(ctWaterLevel, 1000);
   EXPECT_CALLS(page.DrawLevels(doc, {}),
             (QStringList{u"SetFontHeight(266)"_s, u"SetFontWidthRatio(100)"_s, u"SetLineColor(0)"_s,
-                         u"SetFontColor(0)"_s, u"SetLineColor(16711680)"_s, u"SetFontColor(16711680)"_s,
-                         u"MoveTo(0,2000)"_s, u"LineTo(1000,2000)"_s, u"MoveTo(500,2000)"_s, u"LineTo(400,1920)"_s,
-                         u"LineTo(600,1920)"_s, u"LineTo(500,2000)"_s, u"MoveTo(420,2040)"_s, u"LineTo(580,2040)"_s,
-                         u"MoveTo(450,2080)"_s, u"LineTo(550,2080)"_s,
+                         u"SetFontColor(0)"_s, u"SetLineColor(16711680)"_s, u"MoveTo(500,2000)"_s,
+                         u"LineTo(400,1920)"_s, u"LineTo(600,1920)"_s, u"LineTo(500,2000)"_s, u"MoveTo(0,2000)"_s,
+                         u"LineTo(1000,2000)"_s, u"MoveTo(420,2040)"_s, u"LineTo(580,2040)"_s,
+                         u"MoveTo(450,2080)"_s, u"LineTo(550,2080)"_s, u"SetFontColor(16711680)"_s,
                          u"DrawStringFit(500,1900,1000,34,\"2.00\")"_s, u"DrawStringFit(500,1600,1000,34,\"4/5\")"_s,
                          u"SetLineColor(0)"_s, u"SetFontColor(0)"_s}));
 }
 
+// A reading above the ground (-1.50 m) stands at the log top, its depth below the top line.
 TEST(WaterLevelColumn, SkipsUnmeasuredDryUnsetAndTooDeepReadingsAndColoursByWater) {
   TBoringLogData doc;
   doc.DataLists.DateWaterInfos = {
@@ -85,7 +86,7 @@ TEST(WaterLevelColumn, SkipsUnmeasuredDryUnsetAndTooDeepReadingsAndColoursByWate
       Reading("20", 11),         Reading("20", 35),   Reading("20.00001", 12)};
   TWaterPage page(ctWaterLevel, 1000);
   EXPECT_CALLS(page.DrawLevels(doc, {u"DrawStringFit"_s, u"SetLineColor"_s}),
-            (QStringList{u"SetLineColor(0)"_s, u"SetLineColor(16711680)"_s, u"DrawStringFit(500,-1600,1000,34,\"-1.50\")"_s,
+            (QStringList{u"SetLineColor(0)"_s, u"SetLineColor(16711680)"_s, u"DrawStringFit(500,100,1000,10,\"-1.50\")"_s,
                          u"SetLineColor(0)"_s, u"DrawStringFit(500,2900,1000,34,\"3.00\")"_s,
                          u"DrawStringFit(500,2600,1000,34,\"04/05\")"_s, u"SetLineColor(128)"_s,
                          u"DrawStringFit(500,3900,1000,34,\"4.00\")"_s, u"SetLineColor(128)"_s,
@@ -195,16 +196,21 @@ TEST(DatesWaterColumn, DaysWithDateLevelsAndCasingDownToTheLogBottom) {
   page.Recorder->Clear();
   DrawDatesWaterColumn(*page.Log, doc);
   EXPECT_CALLS(page.Recorder->CallTexts({u"MoveTo"_s, u"LineTo"_s, u"DrawStringFit"_s, u"SetLineColor"_s}),
-            (QStringList{u"MoveTo(0,2000)"_s, u"LineTo(2600,2000)"_s, u"MoveTo(0,5000)"_s, u"LineTo(2600,5000)"_s,
-                         u"MoveTo(0,20000)"_s, u"LineTo(2600,20000)"_s,
-                         // The dates, the casing depths, the water levels with their rules, each
-                         // sub-column's texts placed together after the lines.
-                         u"DrawStringFit(400,1000,800,18,\"04/02\")"_s, u"DrawStringFit(400,3500,800,18,\"04/04\")"_s,
-                         u"DrawStringFit(400,12500,800,18,\"04/05\")"_s, u"DrawStringFit(2150,1000,800,18,\"1.50\")"_s,
-                         u"DrawStringFit(2150,12500,800,18,\"3.00\")"_s, u"DrawStringFit(1250,980,800,34,\"1.20\")"_s,
-                         u"DrawStringFit(1250,1020,800,10,\"1.80\")"_s, u"MoveTo(900,1000)"_s, u"LineTo(1600,1000)"_s,
-                         u"DrawStringFit(1250,3520,800,10,\"2.50\")"_s, u"MoveTo(900,3500)"_s, u"LineTo(1600,3500)"_s,
-                         u"SetLineColor(0)"_s}));
+            (QStringList{
+                // Each sub-column in turn, its part of the day lines kept among its texts
+                // (placed together): the dates, the casing depths, the water levels with their
+                // rules.
+                u"MoveTo(0,2000)"_s, u"LineTo(800,2000)"_s, u"DrawStringFit(400,1000,800,18,\"04/02\")"_s,
+                u"MoveTo(0,5000)"_s, u"LineTo(800,5000)"_s, u"DrawStringFit(400,3500,800,18,\"04/04\")"_s,
+                u"MoveTo(0,20000)"_s, u"LineTo(800,20000)"_s, u"DrawStringFit(400,12500,800,18,\"04/05\")"_s,
+                u"MoveTo(1700,2000)"_s, u"LineTo(2600,2000)"_s, u"DrawStringFit(2150,1000,800,18,\"1.50\")"_s,
+                u"MoveTo(1700,5000)"_s, u"LineTo(2600,5000)"_s, u"MoveTo(1700,20000)"_s, u"LineTo(2600,20000)"_s,
+                u"DrawStringFit(2150,12500,800,18,\"3.00\")"_s,
+                u"MoveTo(800,2000)"_s, u"LineTo(1700,2000)"_s, u"DrawStringFit(1250,980,800,34,\"1.20\")"_s,
+                u"DrawStringFit(1250,1020,800,10,\"1.80\")"_s, u"MoveTo(900,1000)"_s, u"LineTo(1600,1000)"_s,
+                u"MoveTo(800,5000)"_s, u"LineTo(1700,5000)"_s, u"DrawStringFit(1250,3520,800,10,\"2.50\")"_s,
+                u"MoveTo(900,3500)"_s, u"LineTo(1600,3500)"_s, u"MoveTo(800,20000)"_s, u"LineTo(1700,20000)"_s,
+                u"SetLineColor(0)"_s}));
   page.Setting.FindColumn(ctDatesWaterInfo)->show = false;
   page.Recorder->Clear();
   DrawDatesWaterColumn(*page.Log, doc);

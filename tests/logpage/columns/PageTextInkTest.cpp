@@ -11,6 +11,7 @@
 #include "ZrTestSupport.h"
 #include "ZrLogPageFixture.h"
 #include "ZrTextFace.h"
+#include "ZrDxfTestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +67,15 @@ struct TInkedPage {
       const QLine line(from.Args[0], from.Args[1], to.Args[0], to.Args[1]);
       if (line.dx() == 0 || line.dy() == 0) HeaderRules.push_back(line);
     }
+    // The straight horizontal lines drawn inside the log band (the frame's top and bottom
+    // left out).
+    for (qsizetype i = 1; i < pageCalls; ++i) {
+      const TZrDrawCall &from = calls[i - 1], &to = calls[i];
+      if (from.Name != u"MoveTo" || to.Name != u"LineTo" || from.Args[1] != to.Args[1]) continue;
+      const int y = from.Args[1];
+      if (y > LogTop + 10 && y < LogBottom - 10 && from.Args[0] != to.Args[0])
+        LogLines.emplace_back(std::min(from.Args[0], to.Args[0]), y, std::max(from.Args[0], to.Args[0]), y);
+    }
     for (const TColumnLine& l : separators) {
       const int x = Log->LogLeft + l.X;
       LogRules.emplace_back(x, HeaderTop + l.Y, x, HeaderTop + l.Y + l.Length);
@@ -96,6 +107,7 @@ struct TInkedPage {
   std::vector<TPageText> Texts;
   std::vector<QLine> HeaderRules;  // every straight rule of the header band
   std::vector<QLine> LogRules;     // the sub-column separators through the log band
+  std::vector<QLine> LogLines;     // every horizontal line drawn in the log band
 };
 
 // The page with the standard hatch set through the metafile, replayed at 150 dpi into the
@@ -119,6 +131,19 @@ void DumpPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, c
   image.setDotsPerMeterX(5906);
   image.setDotsPerMeterY(5906);
   image.save(QDir(folder).filePath(name));
+}
+
+// The page printed to name.pdf where pages are kept (ZR_DRAWING_DUMP, where the PDF is copied),
+// to look at; its text, or empty where pages are not kept.
+QString KeptPrint(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
+  if (qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) return QString();
+  TRealLogPage printed;
+  printed.Setting = setting;
+  printed.Apply();
+  QTemporaryDir dir;
+  const QString text = printed.PrintedText(doc, dir.filePath(name + u".pdf"_s));
+  EXPECT_FALSE(text.isEmpty()) << name.toStdString();
+  return text;
 }
 
 std::string Where(const TPageText& t) {
@@ -154,20 +179,6 @@ bool OldLandslideGroupHeading(const TInkedPage& page, int logType, const TPageTe
   if (t.Ink.Text != GetColumnGroupText(0) && t.Ink.Text != GetColumnGroupText(1)) return false;
   const QRect row(page.Log->LogLeft, page.HeaderTop, page.Log->LogWidth, 500);
   return row.contains(t.Ink.Ink);
-}
-
-// Texts placed upwards from a depth rise above the log's top edge when that depth lies within
-// a few millimetres of the top; inside their column otherwise. The columns whose placing does
-// so: the water level column (the depth 1 mm and the date 3.5 or 4 mm above the level line),
-// the SPT block of the graph-tests column (the upper depth with its bottom 0.2 mm above the
-// test's top, a blow count fraction's numerator h + 0.6 mm above the test's bottom).
-bool RisesAboveTheLogTopFromAShallowDepth(const TInkedPage& page, const TPageText& t) {
-  if (t.InHeader || !t.Column) return false;
-  const int kind = t.Column->column_type;
-  if (kind != ctWaterLevel && kind != ctGraphTests) return false;
-  const QRect& ink = t.Ink.Ink;
-  return ink.top() < page.LogTop && ink.bottom() > page.LogTop && ink.left() >= t.Cell.left() - 10 &&
-         ink.right() <= t.Cell.right() + 10 && t.Ink.At.y() < page.LogTop + 1000;
 }
 
 // A 5.5 m hole whose descriptions and frame lines run on to 7.4 m.
@@ -221,6 +232,24 @@ std::vector<std::pair<const TPageText*, QLine>> Crossed(const TInkedPage& page) 
 
 std::string RuleText(const QLine& l) {
   return QStringLiteral("rule %1,%2-%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2()).toStdString();
+}
+
+// The log band's texts that a horizontal line of their own column runs through: the line
+// inside the text's cell, across its ink by more than 0.1 mm and through the middle three
+// fifths of the ink's height (a reader takes such a text for a struck-out value).
+std::vector<std::pair<const TPageText*, QLine>> StruckThrough(const TInkedPage& page) {
+  std::vector<std::pair<const TPageText*, QLine>> struck;
+  for (const TPageText& t : page.Texts) {
+    if (t.InHeader || !t.Column) continue;
+    const QRect& ink = t.Ink.Ink;
+    const int fifth = ink.height() / 5;
+    for (const QLine& line : page.LogLines) {
+      if (line.x1() < t.Cell.left() - 10 || line.x2() > t.Cell.right() + 10) continue;
+      if (line.x1() > ink.right() - 10 || line.x2() < ink.left() + 10) continue;
+      if (line.y1() > ink.top() + fifth && line.y1() < ink.bottom() - fifth) struck.emplace_back(&t, line);
+    }
+  }
+  return struck;
 }
 
 // The header's texts whose glyphs overprint each other (each drawn alone, sharing inked
@@ -369,9 +398,10 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
     EXPECT_GT(page.HeaderRules.size(), 5u);
     EXPECT_FALSE(page.LogRules.empty());
     const auto excused = [&](const TPageText& t) {
-      return OldLandslideGroupHeading(page, logType, t) || RisesAboveTheLogTopFromAShallowDepth(page, t);
+      return OldLandslideGroupHeading(page, logType, t);
     };
     for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
+    for (const auto& [t, line] : StruckThrough(page)) ADD_FAILURE() << RuleText(line) << " strikes " << Where(*t);
     for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
     for (const auto& [a, b] : Overprinted(page))
       ADD_FAILURE() << "overprints " << Where(*a) << " / " << Where(*b);
@@ -383,6 +413,38 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
                          ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
                                            ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
 
+// A hole of the given length with its layers (bottom depth and name).
+TBoringLogData Hole(const QString& length, std::initializer_list<std::pair<QString, QString>> layers) {
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(length);
+  for (const auto& [depth, name] : layers) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = name;
+    doc.DataLists.RockSoils.push_back(layer);
+  }
+  return doc;
+}
+
+TSiteTest SiteTest(const QString& upper, const QString& lower, const QString& name, const QString& result) {
+  TSiteTest t;
+  t.UpperDepth = TDepth(upper);
+  t.Depth = TDepth(lower);
+  t.TestName = name;
+  t.TestResult = result;
+  return t;
+}
+
+// A reading of an unconfined level in clear water.
+TDateWaterInfo WaterLevel(const QString& date, const QString& depth) {
+  TDateWaterInfo r;
+  r.Date = date;
+  r.WaterLevel = TDepth(depth);
+  r.WaterLevelTypeCode = 12;
+  r.DrillingStateCode = 3;
+  return r;
+}
+
 // A 20 m hole whose drilling record crowds its texts, in every sub-column and column that
 // writes it: a first tube run of 0.1 m, then runs of 1 m down to the log bottom alternating two
 // tube and bit pairs (short codes, a block of three lines each, taller than its band on the
@@ -391,15 +453,8 @@ INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
 // 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
 // 0.15 m.
 TBoringLogData CrowdedDrillingRecord() {
-  TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(u"20.00"_s);
+  TBoringLogData doc = Hole(u"20.00"_s, {{u"8.00"_s, u"粘土"_s}, {u"20.00"_s, u"砂礫"_s}});
   TBoringLogDataLists& l = doc.DataLists;
-  for (const auto& [depth, name] : {std::pair{u"8.00"_s, u"粘土"_s}, {u"20.00"_s, u"砂礫"_s}}) {
-    TRockSoil layer;
-    layer.Depth = TDepth(depth);
-    layer.Name = name;
-    l.RockSoils.push_back(layer);
-  }
   TTubeBit single;  // a first run of 0.1 m with the tube alone: "S" about 0.05 m
   single.Depth = TDepth(u"0.10"_s);
   single.CoreTubeName = u"シングルコアチューブ"_s;
@@ -461,16 +516,19 @@ TBoringLogData CrowdedDrillingRecord() {
   spt.TotalBlows = 12;
   spt.TotalPenetration = 300;
   l.SPTs.push_back(spt);
+  // An in-situ test of 0.3 m and two water levels.
+  l.SiteTests.push_back(SiteTest(u"2.00"_s, u"2.30"_s, u"現場透水試験"_s, u"k=2.0E-05m/s"_s));
+  l.DateWaterInfos.push_back(WaterLevel(u"2023-11-24"_s, u"1.20"_s));
+  l.DateWaterInfos.push_back(WaterLevel(u"2023-11-29"_s, u"3.40"_s));
   return doc;
 }
 
 // The log type's own columns that write the drilling record and the depths: the scale, depth
 // and log columns, the graph-tests and SPT columns, the dates and water level column, the
-// drilling column of the style (every sub-column on), the date column and the flushing-water
-// and drain columns where the type has them, and the observed article taking the rest. The
-// in-situ tests column is left out: its short tests stack their texts where their ranges place
-// them.
-void ShowDrillingColumns(TLogViewerSettingData& setting) {
+// drilling column of the style (every sub-column on), the date column, the flushing-water and
+// drain columns, the in-situ tests, water level and hole protection columns where the type
+// has them, and the observed article taking the rest; `more` names further kinds to show.
+void ShowDrillingColumns(TLogViewerSettingData& setting, const std::vector<int>& more = {}) {
   const bool old = setting.log_type == ltRockOldJacic || setting.log_type == ltSoilOldJacic ||
                    setting.log_type == ltSlideOld;
   for (TColumnSetting& c : setting.columns) {
@@ -479,7 +537,8 @@ void ShowDrillingColumns(TLogViewerSettingData& setting) {
         kind == ctGraphTests || kind == ctSimpleSpt || kind == ctDatesWaterInfo)
       continue;  // as the type has them
     c.show = kind == (old ? ctDrillingInfo1 : ctDrillingInfo2) || kind == ctDate || kind == ctSourceVolume ||
-             kind == ctDrainVolume;
+             kind == ctDrainVolume || kind == ctTests || kind == ctWaterLevel || kind == ctPoreProtection ||
+             std::find(more.begin(), more.end(), kind) != more.end();
   }
   TDrillingInfoColumnSetting& d = setting.drilling_info;
   d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
@@ -490,7 +549,44 @@ void ShowDrillingColumns(TLogViewerSettingData& setting) {
   d.UpdateWidth();
   for (int kind : {ctDrillingInfo1, ctDrillingInfo2})
     if (TColumnSetting* c = setting.FindColumn(kind); c && c->show) c->width = d.width;
+  // The hole protection column as wide as its three sub-columns.
+  setting.pore_protection.UpdateWidth();
+  if (TColumnSetting* c = setting.FindColumn(ctPoreProtection)) c->width = setting.pore_protection.width;
   setting.LayoutColumns();
+}
+
+// A layout of the log type on the page width with the drilling columns shown.
+TLogViewerSettingData DrillingSetting(int logType, int width, const std::vector<int>& more = {}) {
+  TLogViewerSettingData setting;
+  setting.page_width = width;
+  setting.SetLogType(logType, true);
+  ShowDrillingColumns(setting, more);
+  return setting;
+}
+
+// The log band of the page as a reader needs it: every text inside its column and the log's
+// depth range (none pushed below the frame or into the header), no line of a text's own
+// column through it, and (with `apart`) no two ink boxes overlapping.
+void ExpectReadableLogBand(const TInkedPage& page, int logType, bool apart = true) {
+  for (const TPageText* t : Strays(page, [&](const TPageText& t) { return OldLandslideGroupHeading(page, logType, t); }))
+    if (!t->InHeader) ADD_FAILURE() << Where(*t);
+  for (const auto& [t, line] : StruckThrough(page)) ADD_FAILURE() << RuleText(line) << " strikes " << Where(*t);
+  if (!apart) return;
+  for (std::size_t i = 0; i < page.Texts.size(); ++i)
+    for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
+      const TPageText &a = page.Texts[i], &b = page.Texts[j];
+      if (a.InHeader || b.InHeader) continue;
+      // Ink boxes overlapping by more than 0.05 mm each way.
+      if (!a.Ink.Ink.adjusted(5, 5, -5, -5).intersects(b.Ink.Ink.adjusted(5, 5, -5, -5))) continue;
+      ADD_FAILURE() << "overprints " << Where(a) << " / " << Where(b);
+    }
+}
+
+// The log band's texts of the column kind.
+int TextsOf(const TInkedPage& page, int kind) {
+  int n = 0;
+  for (const TPageText& t : page.Texts) n += !t.InHeader && t.Column && t.Column->column_type == kind;
+  return n;
 }
 
 // Every log type on both page widths with the crowded drilling record: every text of the log
@@ -506,10 +602,7 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
   const TBoringLogData doc = CrowdedDrillingRecord();
   for (int width : {pwA4, pwA3}) {
     SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
-    TLogViewerSettingData setting;
-    setting.page_width = width;
-    setting.SetLogType(logType, true);
-    ShowDrillingColumns(setting);
+    TLogViewerSettingData setting = DrillingSetting(logType, width);
     TInkedPage page(setting, doc);
     ASSERT_GT(setting.FindColumn(ctObservedArticle)->width, 1000);
     int drilling = 0;
@@ -519,34 +612,27 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
       drilling += kind == ctDrillingInfo1 || kind == ctDrillingInfo2 || kind == ctDate;
     }
     EXPECT_GT(drilling, 60);
-    const auto excused = [&](const TPageText& t) {
-      return OldLandslideGroupHeading(page, logType, t) || RisesAboveTheLogTopFromAShallowDepth(page, t);
-    };
-    for (const TPageText* t : Strays(page, excused))
-      if (!t->InHeader) ADD_FAILURE() << Where(*t);
-    for (std::size_t i = 0; i < page.Texts.size(); ++i)
-      for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
-        const TPageText &a = page.Texts[i], &b = page.Texts[j];
-        if (a.InHeader || b.InHeader) continue;
-        // Ink boxes overlapping by more than 0.05 mm each way.
-        if (!a.Ink.Ink.adjusted(5, 5, -5, -5).intersects(b.Ink.Ink.adjusted(5, 5, -5, -5))) continue;
-        ADD_FAILURE() << "overprints " << Where(a) << " / " << Where(b);
+    // The in-situ tests, water level and hole protection columns write their texts where the
+    // type has them.
+    for (int kind : {ctTests, ctWaterLevel, ctPoreProtection})
+      if (setting.FindColumn(kind)) {
+        EXPECT_GT(TextsOf(page, kind), 1) << "column " << kind;
       }
-    // The upper depth of the SPT from 0.15 m: below its line (at 1.5 mm), clear of it.
+    ExpectReadableLogBand(page, logType);
+    // The upper depth of the SPT from 0.15 m, in the SPT block or (where the type has none) as
+    // an in-situ test: below its line (at 1.5 mm), clear of it.
     const int line = page.LogTop + page.Log->DepthToY(TDepth(u"0.15"_s), false);
+    int found = 0;
     for (const TPageText& t : page.Texts)
-      if (t.Ink.Text == u"0.15"_s) {
+      if (t.Ink.Text == u"0.15"_s && !t.InHeader) {
+        ++found;
         EXPECT_FALSE(t.Ink.Ink.top() < line + 10 && t.Ink.Ink.bottom() > line - 10) << Where(t) << " line " << line;
+        EXPECT_GT(t.Ink.Ink.top(), line) << Where(t);
       }
+    EXPECT_GE(found, 1);
     const QString name = u"crowded-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297);
     DumpPage(setting, doc, name + u".png"_s);
-    // Printed too, to look at, where pages are kept (the PDF is copied there).
-    if (!qEnvironmentVariable("ZR_DRAWING_DUMP").isEmpty()) {
-      TRealLogPage printed;
-      printed.Setting = setting;
-      printed.Apply();
-      QTemporaryDir dir;
-      const QString text = printed.PrintedText(doc, dir.filePath(name + u".pdf"_s));
+    if (const QString text = KeptPrint(setting, doc, name); !text.isEmpty()) {
       for (const QString& date : {u"11/24"_s, u"11/25"_s, u"11/29"_s}) EXPECT_TRUE(text.contains(date)) << date.toStdString();
     }
   }
@@ -555,5 +641,247 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
 INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, CrowdedRecordTextInk,
                          ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
                                            ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
+
+
+// A 10 m hole of short runs (0.1 to 0.35 m) down to 2 m, every run with its own speed, bit
+// pressure, rotation, flushing water (type, volume, pressure), drain volume and hole
+// diameter with its wall protection, then one run to the bottom.
+TBoringLogData ShortRuns() {
+  TBoringLogData doc = Hole(u"10.00"_s, {{u"4.00"_s, u"粘土"_s}, {u"10.00"_s, u"砂礫"_s}});
+  TBoringLogDataLists& l = doc.DataLists;
+  const int lengths[] = {10, 15, 20, 25, 35, 10, 10, 10, 35, 15, 815};  // cm
+  int depth = 0;
+  for (int i = 0; i < int(std::size(lengths)); ++i) {
+    depth += lengths[i] * 1000;
+    const TDepth at(depth);
+    TDrillingCoreInfo run;
+    run.Depth = at;
+    run.DrillingSpeed = TTaggedInt(100 + 25 * i, 99);
+    l.DrillingCoreInfos.push_back(run);
+    TPressingCondition pressure;
+    pressure.Depth = at;
+    pressure.FeedPressure = TFixFloat(1, 100 + 50 * i);
+    l.PressingConditions.push_back(pressure);
+    TDepthIntObject rotation;
+    rotation.Depth = at;
+    rotation.Value = 60 + 10 * i;
+    l.RotationSpeeds.push_back(rotation);
+    TWaterSupply supply;
+    supply.Depth = at;
+    supply.WaterKindCode = i % 3 == 2 ? 1 : 2 + i % 3;  // clean water, mud, no water
+    supply.SupplyVolume = 20 + i;
+    supply.DrainVolume = 10 + i;
+    supply.WaterPressure = TFixFloat(1, 5 + i);
+    l.WaterSupplies.push_back(supply);
+    TPoreSizeProtection p;
+    p.Depth = at;
+    p.HoleDiameter = 66 + 10 * (i % 4);
+    p.WallProtectionCode = 1 + i % 3;
+    l.PoreSizeProtections.push_back(p);
+  }
+  return doc;
+}
+
+// The first band of every column that writes a depth above its line or a label beside a
+// point: an in-situ range test from 0.05 m, a sample from 0.05 m with five laboratory tests, an
+// SPT from 0.15 m with a blow-count fraction in its total and its first 10 cm, a first core
+// run of 0.1 m with its recovery and RQD, and a water level at 0.05 m.
+TBoringLogData FirstBand() {
+  TBoringLogData doc = Hole(u"6.00"_s, {{u"6.00"_s, u"粘土"_s}});
+  TBoringLogDataLists& l = doc.DataLists;
+  l.SiteTests.push_back(SiteTest(u"0.05"_s, u"0.35"_s, u"現場透水試験"_s, u"k=1.0E-05m/s"_s));
+  l.SiteTests.push_back(SiteTest(u"0.60"_s, u"0.60"_s, u"密度検層"_s, u"1.8g/cm3"_s));
+  TSampling sample;
+  sample.UpperDepth = TDepth(u"0.05"_s);
+  sample.Depth = TDepth(u"0.35"_s);
+  sample.SampleNo = u"T-1"_s;
+  sample.TestNames = {u"土粒子の密度"_s, u"含水比"_s, u"粒度"_s, u"液性限界"_s, u"塑性限界"_s};
+  l.Samplings.push_back(sample);
+  TSPT spt;
+  spt.UpperDepth = TDepth(u"0.15"_s);
+  spt.Depth = TDepth(u"0.45"_s);
+  spt.Blows[0] = TTaggedInt(1, 0);
+  spt.Blows[1] = TTaggedInt(4, 0);
+  spt.Blows[2] = TTaggedInt(30, 0);
+  spt.Penetration[0] = TTaggedInt(35, 0);
+  spt.Penetration[1] = TTaggedInt(100, 0);
+  spt.Penetration[2] = TTaggedInt(100, 0);
+  spt.TotalBlows = TTaggedInt(35, 0);
+  spt.TotalPenetration = TTaggedInt(235, 0);
+  l.SPTs.push_back(spt);
+  for (const auto& [depth, recovery, rqd] : {std::tuple{u"0.10"_s, 80, 78}, {u"1.10"_s, 100, 95}, {u"2.10"_s, 96, 0}}) {
+    TDrillingCoreInfo run;
+    run.Depth = TDepth(depth);
+    run.CoreRecovery = TTaggedInt(recovery, 0);
+    l.DrillingCoreInfos.push_back(run);
+    TCoreLengthInfo core;
+    core.Depth = TDepth(depth);
+    core.RQD = TTaggedInt(rqd, 0);
+    core.MaxCoreLength = TTaggedInt(8, 0);
+    l.CoreLengthInfos.push_back(core);
+  }
+  l.DateWaterInfos.push_back(WaterLevel(u"2023-11-24"_s, u"0.05"_s));
+  return doc;
+}
+
+// Texts that stacked where their depths put them: two in-situ range tests of 0.15 m (5.00 to
+// 5.15 m and 8.00 to 8.15 m, with name and result), three point tests 0.15 m apart from
+// 2.10 m, and ten water levels within 0.6 m (3.00 to 3.54 m, a day apart).
+TBoringLogData Stacks() {
+  TBoringLogData doc = Hole(u"10.00"_s, {{u"10.00"_s, u"砂礫"_s}});
+  TBoringLogDataLists& l = doc.DataLists;
+  for (const auto& [upper, lower] : {std::pair{u"5.00"_s, u"5.15"_s}, {u"8.00"_s, u"8.15"_s}})
+    l.SiteTests.push_back(SiteTest(upper, lower, u"現場透水試験"_s, u"k=3.0E-06m/s"_s));
+  for (const QString& at : {u"2.10"_s, u"2.25"_s, u"2.40"_s})
+    l.SiteTests.push_back(SiteTest(at, at, u"密度検層"_s, u"1.8g/cm3"_s));
+  for (int i = 0; i < 10; ++i)
+    l.DateWaterInfos.push_back(WaterLevel(u"2023-11-%1"_s.arg(20 + i), TDepth(300000 + 6000 * i).FormatDecimals(2)));
+  return doc;
+}
+
+struct TReadableFixture {
+  const char* Name;
+  TBoringLogData (*Make)();
+  std::vector<int> More;  // further column kinds shown
+  bool Apart;             // no two texts may overlap
+  bool Drilling;          // the drilling record's columns shown
+};
+
+// Every log type on both page widths with each fixture: every text of the log band inside
+// its column and the log, none struck by a line of its column, no two overlapping (the first
+// band's core labels of three series within 0.1 m excepted).
+class ReadableLogBand : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const int logType = GetParam();
+  const TReadableFixture fixtures[] = {
+      {"short runs", ShortRuns, {}, true, true},
+      {"first band", FirstBand, {ctSampling, ctLaboratoryTests}, false, false},
+      {"stacks", Stacks, {}, true, true},
+  };
+  for (const TReadableFixture& fixture : fixtures) {
+    SCOPED_TRACE(fixture.Name);
+    const TBoringLogData doc = fixture.Make();
+    for (int width : {pwA4, pwA3}) {
+      SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
+      TLogViewerSettingData setting = DrillingSetting(logType, width, fixture.More);
+      if (!fixture.Drilling) {
+        // Room for the sampling and laboratory columns on the narrow page.
+        for (TColumnSetting& c : setting.columns)
+          if (c.column_type == ctDrillingInfo1 || c.column_type == ctDrillingInfo2 ||
+              c.column_type == ctSourceVolume || c.column_type == ctDrainVolume || c.column_type == ctPoreProtection)
+            c.show = false;
+        setting.LayoutColumns();
+      }
+      TInkedPage page(setting, doc);
+      ASSERT_GT(setting.FindColumn(ctObservedArticle)->width, 1000);
+      ExpectReadableLogBand(page, logType, fixture.Apart);
+      if (fixture.Make == ShortRuns) {
+        const TColumnSetting* old = setting.FindColumn(ctDrillingInfo1);
+        EXPECT_GT(TextsOf(page, old && old->show ? ctDrillingInfo1 : ctDrillingInfo2), 40);
+      }
+      if (fixture.Make == FirstBand && setting.FindColumn(ctTests)) {
+        // The in-situ depths read down the column in the order of their lines.
+        std::vector<int> tops;
+        for (const QString& depth : {u"0.05"_s, u"0.35"_s, u"0.60"_s})
+          for (const TPageText& t : page.Texts)
+            if (!t.InHeader && t.Column && t.Column->column_type == ctTests && t.Ink.Text == depth)
+              tops.push_back(t.Ink.Ink.top());
+        ASSERT_EQ(tops.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())) << tops[0] << " " << tops[1] << " " << tops[2];
+      }
+      if (fixture.Make == Stacks) {
+        if (setting.FindColumn(ctTests)) {
+          EXPECT_EQ(TextsOf(page, ctTests), 2 * 4 + 3 * 3);
+        }
+        if (setting.FindColumn(ctWaterLevel)) {
+          EXPECT_EQ(TextsOf(page, ctWaterLevel), 20);
+        }
+      }
+      const QString name = u"readable-%1-%2-%3"_s.arg(QString::fromLatin1(fixture.Name).replace(u' ', u'-'))
+                               .arg(logType)
+                               .arg(width == pwA4 ? 210 : 297);
+      DumpPage(setting, doc, name + u".png"_s);
+      KeptPrint(setting, doc, name);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, ReadableLogBand,
+                         ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
+                                           ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
+
+// Water levels above the ground (a sea-bed boring's -12.00 m, a -0.60 m reading) are drawn at
+// the log top with their values as written: their texts below the top line inside the water
+// level column, on the recorder, on the printed sheet and in the DXF at the places the page
+// gives them.
+TEST(PageTextInk, ReadingsAboveTheGroundStandAtTheLogTop) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Hole(u"5.00"_s, {{u"5.00"_s, u"砂"_s}});
+  doc.DataLists.DateWaterInfos = {WaterLevel(u"2023-08-07"_s, u"-12.00"_s), WaterLevel(u"2023-09-30"_s, u"-0.60"_s),
+                                  WaterLevel(u"2023-10-02"_s, u"2.00"_s)};
+  const QStringList texts{u"-12.00"_s, u"08/07"_s, u"-0.60"_s, u"09/30"_s};
+  for (int width : {pwA4, pwA3}) {
+    SCOPED_TRACE(width == pwA4 ? "210 mm" : "297 mm");
+    TLogViewerSettingData setting = DrillingSetting(ltSoilSpt2015, width);
+    TInkedPage page(setting, doc);
+    ExpectReadableLogBand(page, ltSoilSpt2015);
+    std::map<QString, QPoint> at;
+    for (const TPageText& t : page.Texts)
+      if (texts.contains(t.Ink.Text) && !t.InHeader) {
+        EXPECT_EQ(t.Column->column_type, ctWaterLevel) << Where(t);
+        EXPECT_GT(t.Ink.Ink.top(), page.LogTop) << Where(t);
+        at[t.Ink.Text] = t.Ink.At;
+      }
+    EXPECT_EQ(at.size(), 4u);
+
+    // Printed: every text on the sheet, below the log top.
+    TRealLogPage printed;
+    printed.Setting = setting;
+    printed.Apply();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"above-ground-%1.pdf"_s.arg(width == pwA4 ? 210 : 297));
+    const QString text = printed.PrintedText(doc, pdf);
+    for (const QString& t : texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+
+    // DXF: the texts where the page put them, the depths taken from the 2.00 m reading's.
+    TDrawLog dxfLog;
+    dxfLog.SetSetting(&setting, nullptr);
+    dxfLog.SetDrawType(2);
+    dxfLog.CalcPageSize(&doc);
+    ASSERT_TRUE(dxfLog.Draw(&doc, 0, false, false));
+    const QString dxf = dir.filePath(u"above-ground.dxf"_s);
+    ASSERT_TRUE(dxfLog.SaveDxf(dxf));
+    QFile file(dxf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString content = QString::fromUtf8(file.readAll());
+    const QStringList lines = content.remove(u'\r').split(u'\n');
+    std::map<QString, double> dxfY;
+    for (const auto& entity : DxfEntitiesOf(lines)) {
+      const QString value = DxfValueOf(entity, 1).trimmed();
+      // The alignment point where the text has one (every align but the left baseline).
+      const QString y = DxfHasCode(entity, 21) ? DxfValueOf(entity, 21) : DxfValueOf(entity, 20);
+      if (DxfValueOf(entity, 0) == u"TEXT"_s && (texts.contains(value) || value == u"2.00"_s))
+        dxfY[value] = y.toDouble();
+    }
+    ASSERT_EQ(dxfY.count(u"2.00"_s), 1u);
+    QPoint reference;
+    for (const TPageText& t : page.Texts)
+      if (t.Ink.Text == u"2.00"_s && t.Column && t.Column->column_type == ctWaterLevel) reference = t.Ink.At;
+    // One scale for every text (the DXF's y runs upward): each where the page put it.
+    double scale = 0;
+    for (const QString& t : texts) {
+      ASSERT_EQ(dxfY.count(t), 1u) << t.toStdString();
+      ASSERT_GT(reference.y(), at[t].y()) << t.toStdString();
+      const double s = (dxfY[t] - dxfY[u"2.00"_s]) / (reference.y() - at[t].y());
+      if (scale == 0) scale = s;
+      EXPECT_GT(s, 0) << t.toStdString();
+      EXPECT_NEAR(s, scale, scale * 0.01) << t.toStdString();
+    }
+  }
+}
 
 }  // namespace

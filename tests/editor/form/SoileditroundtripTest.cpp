@@ -298,6 +298,15 @@ TTypedCell TypedBottom(int from, int to) {
           }};
 }
 std::vector<TTypedCell> TypedBottoms(int depth) { return {TypedBottom(depth, depth + 1), TypedBottom(depth, depth - 1)}; }
+// The same with the articles of the case as they read back after it.
+TTypedCell TypedBottomWithArticles(int from, int to, std::vector<TRangeDepthTextObject> notes) {
+  TTypedCell cell = TypedBottom(from, to);
+  cell.Expect = [follow = cell.Expect, notes = std::move(notes)](TBoringLogData& doc) {
+    follow(doc);
+    doc.DataLists.ObservationNotes = notes;
+  };
+  return cell;
+}
 
 // Types a text into the cell of a column kind on the line whose cell of kind `lineKind` shows
 // `shown`.
@@ -742,9 +751,27 @@ std::vector<TStoreCase> StoreCases() {
        },
        nullptr, nullptr, nullptr, nullptr, QString(),
        {TypedBottom(842, 843), TypedBottom(842, 841),
+        // The article's start follows the bottom as far as its own end and no further.
+        TypedBottomWithArticles(1000, 1001, {Article(60, 842, u"砂礫。"_s), Article(60, 842, u"玉石混じり。"_s),
+                                             Article(1000, 1000, QString())}),
+        TypedBottomWithArticles(1000, 999, {Article(60, 842, u"砂礫。"_s), Article(60, 842, u"玉石混じり。"_s),
+                                            Article(999, 1000, QString())}),
         {"the text of the second article typed",
          [](TSoilEditForm& form) { TypeOnLine(form, 15, u"玉石混じり。"_s, 15, u"玉石混じり。礫径50mm。"_s); },
          [](TBoringLogData& doc) { doc.DataLists.ObservationNotes[1].Text = u"玉石混じり。礫径50mm。"_s; }}}},
+      // The grid shows the first article's start empty (its layer's top) and its end; the second
+      // starts where the first ends.
+      {"a zero-length article with text at a layer bottom",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(500, u"砂"_s), Layer(1000, u"粘土"_s), Layer(1800, u"砂礫"_s)});
+         doc.DataLists.ObservationNotes = {Article(0, 500, u"砂。"_s), Article(1000, 1000, u"礫点在。"_s),
+                                           Article(1000, 1800, u"砂礫。"_s)};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(),
+       {TypedBottomWithArticles(1000, 1001, {Article(0, 500, u"砂。"_s), Article(1000, 1000, u"礫点在。"_s),
+                                             Article(1000, 1800, u"砂礫。"_s)}),
+        TypedBottomWithArticles(1000, 999, {Article(0, 500, u"砂。"_s), Article(999, 1000, u"礫点在。"_s),
+                                            Article(1000, 1800, u"砂礫。"_s)})}},
       {"placeholder records alone in every layer kind under a typed first layer depth",
        [](TBoringLogData& doc) {
          Placeholders(doc);

@@ -1010,4 +1010,55 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
   EXPECT_GT(typed, 0);
 }
 
+// A layer depth typed below the next layer's bottom leaves the next layer, and the article
+// whose ends take its bottoms, running upwards: the save asks before it writes, stops when told
+// to, and otherwise writes every record, the typed depth its only change but for the article
+// ends that follow it.
+TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothing) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
+  OnlyLayers(doc.DataLists, {Layer(280, u"砂"_s), Layer(480, u"粘土"_s), Layer(1140, u"礫"_s)});
+  doc.DataLists.ObservationNotes = {Article(0, 280, u"砂。"_s), Article(280, 480, u"粘土。"_s),
+                                    Article(480, 1140, u"礫。"_s)};
+  doc.DataLists.ColorTones = {ColourAt(280, u"褐"_s), ColourAt(480, u"灰"_s), ColourAt(1140, u"青灰"_s)};
+  const QString fixture = FDir.filePath(u"case.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(fixture, plain, false));
+  // The records in depth order (the articles by their text): the order the save leaves them in
+  // is not what is checked.
+  const auto ordered = [](TBoringLogData data) {
+    TBoringLogDataLists& l = data.DataLists;
+    std::stable_sort(l.RockSoils.begin(), l.RockSoils.end(),
+                     [](const TRockSoil& a, const TRockSoil& b) { return a.Depth < b.Depth; });
+    std::stable_sort(l.ObservationNotes.begin(), l.ObservationNotes.end(),
+                     [](const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) { return a.Text < b.Text; });
+    return BedLines(std::move(data));
+  };
+  const QString inverted = u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s;
+  for (const int to : {500, 1200}) {
+    SCOPED_TRACE(to);
+    auto form = Open(fixture);
+    TypeLayerCell(*form, 1, u"2.80"_s, Metres(to).GetText());
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    Messages.Clear();
+    Messages.QueueAnswers({ZrMsgYes});
+    EXPECT_FALSE(form->SaveDocumentAs(path));
+    EXPECT_EQ(Messages.Texts(), QStringList{inverted});
+    EXPECT_FALSE(QFile::exists(path));
+    Messages.Clear();
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    EXPECT_EQ(Messages.Texts(), QStringList{inverted});
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    TBoringLogData expected = plain;
+    expected.DataLists.RockSoils[0].Depth = Metres(to);
+    expected.DataLists.ObservationNotes = {Article(0, to, u"砂。"_s), Article(to, 480, u"粘土。"_s),
+                                           Article(480, 1140, u"礫。"_s)};
+    const QStringList want = ordered(expected), got = ordered(reread);
+    EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+  }
+}
+
 }  // namespace

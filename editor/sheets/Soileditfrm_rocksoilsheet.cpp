@@ -926,7 +926,8 @@ bool SameItem(const TRockSoil& a, const TRockSoil& b) {
   return true;
 }
 
-// Whether the grid shows an item at all: a text-less article is no line of its own.
+// Whether an item pairs by its depth span: a text-less article, whose cells are its ends
+// alone, pairs only with an identical one.
 template <class Item>
 bool Showable(const Item&) {
   return true;
@@ -1022,7 +1023,9 @@ std::vector<int> PairItems(const std::vector<Item>& a, const std::vector<Item>& 
       int best = -1;
       std::int64_t bestScore = 0;
       for (int i = ia; i < enda; ++i) {
-        if (taken[static_cast<std::size_t>(i)] || !Showable(a[static_cast<std::size_t>(i)])) continue;
+        if (taken[static_cast<std::size_t>(i)] || !Showable(a[static_cast<std::size_t>(i)]) ||
+            !Showable(b[static_cast<std::size_t>(j)]))
+          continue;
         const std::int64_t score = SpanScore(spansA[static_cast<std::size_t>(i)], spansB[static_cast<std::size_t>(j)]);
         // Of equal scores the item at the same place in its run.
         if (score > bestScore || (score == bestScore && score > 0 && i - ia == j - ib)) best = i, bestScore = score;
@@ -1410,6 +1413,21 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
         upperDerived = false;
       }
       pending.AppendLine(articleText);
+    } else if (!upper.IsNoValue()) {
+      // A start typed on a line without article text begins an article of its own without
+      // text, which ends at the end typed beside it, else where the next article starts or
+      // the layer ends.
+      if (pending.HasContent()) closePending(upper);
+      pending.UpperDepth = upper;
+      upperDerived = false;
+      if (lower.IsNoValue()) {
+        layer.Articles.push_back(pending);
+        pending.Clear();
+      }
+    } else if (!lower.IsNoValue() && pending.Text.isEmpty() && pending.UpperDepth == TDepth(0)) {
+      // An end typed there alone closes an article without text from where one would start.
+      pending.UpperDepth = articleCursor;
+      upperDerived = true;
     }
     if (underlineText == u"有り"_s) pending.Underline = TTempObservedData::kUnderlineOn;
     else if (underlineText == u"無し"_s) pending.Underline = TTempObservedData::kUnderlineOff;
@@ -1475,14 +1493,13 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     }
     bool bottomMark = autoEdge;
     for (const TTempObservedData& article : record.Articles) {
-      if (!article.Text.isEmpty()) {
-        TRangeDepthTextObject note;
-        note.UpperDepth = article.UpperDepth;
-        note.Depth = article.Depth;
-        note.Text = article.GetDocumentText();
-        lists.ObservationNotes.push_back(std::move(note));
-        remembered.push_back(article);
-      }
+      // An article without text stands for the ends typed on a line without article text.
+      TRangeDepthTextObject note;
+      note.UpperDepth = article.UpperDepth;
+      note.Depth = article.Depth;
+      note.Text = article.GetDocumentText();
+      lists.ObservationNotes.push_back(std::move(note));
+      if (!article.Text.isEmpty()) remembered.push_back(article);
       if (article.Depth.IsNoValue()) continue;
       if (article.Depth == record.Depth) {
         std::int32_t underline = article.Underline;

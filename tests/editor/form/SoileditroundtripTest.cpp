@@ -701,7 +701,10 @@ std::vector<TStoreCase> StoreCases() {
                                            Article(510, 650, u"礫。"_s), Article(650, 1140, QString())};
        },
        nullptr, nullptr, nullptr, nullptr, QString(),
-       {TypedBottom(480, 481), TypedBottom(480, 479), TypedBottom(1140, 1141), TypedBottom(1140, 1139)}},
+       {TypedBottom(480, 481), TypedBottom(480, 479), TypedBottom(1140, 1141), TypedBottom(1140, 1139),
+        {"the shown end of the text-less article typed",
+         [](TSoilEditForm& form) { TypeOnLine(form, 17, u"5.10"_s, 17, u"5.05"_s); },
+         [](TBoringLogData& doc) { doc.DataLists.ObservationNotes[1].Depth = Metres(505); }}}},
       {"one class record over three layers, under an underline mark at a layer bottom",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(300, u"砂岩"_s), Layer(500, u"泥岩"_s), Layer(1265, u"砂岩"_s)});
@@ -772,6 +775,39 @@ std::vector<TStoreCase> StoreCases() {
                                              Article(1000, 1800, u"砂礫。"_s)}),
         TypedBottomWithArticles(1000, 999, {Article(0, 500, u"砂。"_s), Article(999, 1000, u"礫点在。"_s),
                                             Article(1000, 1800, u"砂礫。"_s)})}},
+      // The middle layer's line holds no article text: its article ends typed make an article
+      // without text, from the typed start (else where the layer starts) to the typed end (else
+      // where the layer ends).
+      {"article ends typed on a line without article text",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s), Layer(800, u"礫"_s)});
+         doc.DataLists.ObservationNotes = {Article(0, 200, u"細砂。"_s), Article(500, 800, u"礫。"_s)};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(),
+       {{"its end typed", [](TSoilEditForm& form) { TypeLayerCell(form, 17, u"5.00"_s, u"4.00"_s); },
+         [](TBoringLogData& doc) {
+           auto& notes = doc.DataLists.ObservationNotes;
+           notes.insert(notes.begin() + 1, Article(200, 400, QString()));
+         }},
+        // Ending at the layer's bottom with an empty 下線 cell, the typed article takes the
+        // automatic bottom mark.
+        {"its start typed", [](TSoilEditForm& form) { TypeLayerCell(form, 16, u"5.00"_s, u"3.00"_s); },
+         [](TBoringLogData& doc) {
+           auto& notes = doc.DataLists.ObservationNotes;
+           notes.insert(notes.begin() + 1, Article(300, 500, QString()));
+           TBasicDepthDataObject mark;
+           mark.Depth = Metres(500);
+           doc.DataLists.ObservationLines = {mark};
+         }},
+        {"both its ends typed",
+         [](TSoilEditForm& form) {
+           TypeLayerCell(form, 16, u"5.00"_s, u"3.00"_s);
+           TypeLayerCell(form, 17, u"5.00"_s, u"4.00"_s);
+         },
+         [](TBoringLogData& doc) {
+           auto& notes = doc.DataLists.ObservationNotes;
+           notes.insert(notes.begin() + 1, Article(300, 400, QString()));
+         }}}},
       {"placeholder records alone in every layer kind under a typed first layer depth",
        [](TBoringLogData& doc) {
          Placeholders(doc);

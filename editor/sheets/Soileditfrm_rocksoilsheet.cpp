@@ -707,16 +707,15 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
     return std::any_of(moves.begin(), moves.end(),
                        [&layer](const std::pair<TDepth, TDepth>& move) { return move.second == layer.Depth; });
   };
-  // An article whose ends only followed a moved bottom is one nobody changed.
+  // An article whose ends only followed a moved bottom, one end or both, is one nobody changed.
   const auto heldNote = [&oldNotes, &moves](const TRangeDepthTextObject& note) {
-    const auto same = [&note](const TRangeDepthTextObject& old) {
-      return old.UpperDepth == note.UpperDepth && old.Depth == note.Depth && old.Text == note.Text;
+    const auto sameEnd = [&moves](TDepth old, const TDepth& now) {
+      if (old == now) return true;
+      FollowMove(old, moves);
+      return old == now;
     };
-    return std::any_of(oldNotes.begin(), oldNotes.end(), [&same, &moves](TRangeDepthTextObject old) {
-      if (same(old)) return true;
-      FollowMove(old.UpperDepth, moves);
-      FollowMove(old.Depth, moves);
-      return same(old);
+    return std::any_of(oldNotes.begin(), oldNotes.end(), [&](const TRangeDepthTextObject& old) {
+      return old.Text == note.Text && sameEnd(old.UpperDepth, note.UpperDepth) && sameEnd(old.Depth, note.Depth);
     });
   };
   const auto heldLayer = [&oldLayers](const TRockSoil& layer) {
@@ -927,7 +926,8 @@ bool SameItem(const TRockSoil& a, const TRockSoil& b) {
   return true;
 }
 
-// Whether the grid shows an item at all: a text-less article is no line of its own.
+// Whether an item pairs by its depth span: a text-less article, whose cells are its ends
+// alone, pairs only with an identical one.
 template <class Item>
 bool Showable(const Item&) {
   return true;
@@ -1023,7 +1023,9 @@ std::vector<int> PairItems(const std::vector<Item>& a, const std::vector<Item>& 
       int best = -1;
       std::int64_t bestScore = 0;
       for (int i = ia; i < enda; ++i) {
-        if (taken[static_cast<std::size_t>(i)] || !Showable(a[static_cast<std::size_t>(i)])) continue;
+        if (taken[static_cast<std::size_t>(i)] || !Showable(a[static_cast<std::size_t>(i)]) ||
+            !Showable(b[static_cast<std::size_t>(j)]))
+          continue;
         const std::int64_t score = SpanScore(spansA[static_cast<std::size_t>(i)], spansB[static_cast<std::size_t>(j)]);
         // Of equal scores the item at the same place in its run.
         if (score > bestScore || (score == bestScore && score > 0 && i - ia == j - ib)) best = i, bestScore = score;
@@ -1152,40 +1154,70 @@ void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::ve
   }
 }
 
-// The ends of the loaded articles that the fill showed as empty cells (the bottom above the
-// article's layer, its layer's bottom) are the layer bottoms the fill took them from: they
-// follow a typed layer depth, a text-less article's too, which is no line of the grid.
-void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::vector<TRockSoil>& layers,
+// The ends of the loaded articles that a typed layer depth moves. `filled` are the articles the
+// rules build from the grid as filled, `moved` those they build from it with the typed layer
+// depths (item by item the same articles; empty when unknown). Where the rules give back an
+// article's loaded end, that end follows when the rules moved it. Elsewhere (a text-less
+// article is no line of the grid; an end the rules cannot give back) an end the fill showed as
+// an empty cell (the bottom above the article's layer, its layer's bottom) is the layer bottom
+// the fill took it from, and follows it. An end that follows stops at the article's other end,
+// as the store's own derived ends do: an article nobody typed is never inverted.
+void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::vector<TRangeDepthTextObject>& filled,
+                        const std::vector<TRangeDepthTextObject>& moved, const std::vector<TRockSoil>& layers,
                         const std::vector<std::pair<TDepth, TDepth>>& moves) {
   if (moves.empty()) return;
   std::vector<TDepth> bottoms;
   for (const TRockSoil& layer : layers) bottoms.push_back(layer.Depth);
   std::stable_sort(bottoms.begin(), bottoms.end(), [](const TDepth& a, const TDepth& b) { return a < b; });
-  for (TRangeDepthTextObject& note : notes) {
+  std::vector<int> filledOf(notes.size(), -1);
+  if (moved.size() == filled.size()) {
+    std::vector<bool> identical;
+    const std::vector<int> loadedOf = PairItems(notes, filled, identical);
+    for (std::size_t f = 0; f < filled.size(); ++f)
+      if (loadedOf[f] >= 0) filledOf[static_cast<std::size_t>(loadedOf[f])] = static_cast<int>(f);
+  }
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    TRangeDepthTextObject& note = notes[i];
     if (note.Depth.IsNoValue()) continue;
     // The layer the fill put the article in (AdvanceToArticle over the loaded bottoms).
     std::size_t r = 0;
     while (r < bottoms.size() && bottoms[r] < note.Depth) ++r;
     if (r < bottoms.size() && bottoms[r] == note.UpperDepth) ++r;
-    const bool lowerShownEmpty = r < bottoms.size() && bottoms[r] == note.Depth;
-    const bool upperShownEmpty = r > 0 && bottoms[r - 1] == note.UpperDepth;
-    if (upperShownEmpty) FollowMove(note.UpperDepth, moves);
-    if (lowerShownEmpty) FollowMove(note.Depth, moves);
+    bool lower = r < bottoms.size() && bottoms[r] == note.Depth;
+    bool upper = r > 0 && bottoms[r - 1] == note.UpperDepth;
+    if (filledOf[i] >= 0) {
+      const TRangeDepthTextObject& was = filled[static_cast<std::size_t>(filledOf[i])];
+      const TRangeDepthTextObject& is = moved[static_cast<std::size_t>(filledOf[i])];
+      if (was.UpperDepth == note.UpperDepth) upper = !(was.UpperDepth == is.UpperDepth);
+      if (was.Depth == note.Depth) lower = !(was.Depth == is.Depth);
+    }
+    if (upper) FollowMove(note.UpperDepth, moves);
+    if (lower) FollowMove(note.Depth, moves);
+    if (note.UpperDepth.IsNoValue() || !(note.Depth < note.UpperDepth)) continue;
+    if (upper && !lower) note.UpperDepth = note.Depth;
+    else if (lower && !upper) note.Depth = note.UpperDepth;
   }
 }
 
-// Every list of the layer sheet by `KeepUntyped`.
-void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, TBoringLogDataLists typed) {
+// Every list of the layer sheet by `KeepUntyped`; `movedNotes` are the articles the rules
+// build from the grid as filled with the typed layer depths.
+void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, TBoringLogDataLists typed,
+                      const std::vector<TRangeDepthTextObject>& movedNotes) {
   const auto moves = MovedBottoms(loaded.RockSoils, filled.RockSoils, typed.RockSoils);
   KeepLayersOfTypedDepths(loaded.RockSoils, filled.RockSoils, typed.RockSoils);
   // An article whose cells nobody typed reads back with the ends the rules derive from the
-  // layer bottoms it lies among: the articles as filled are compared with those typed after the
-  // typed bottoms, so that such an article is no change.
-  FollowTypedBottoms(loaded.ObservationNotes, loaded.RockSoils, moves);
+  // layer bottoms it lies among: the typed articles are compared with those the untouched cells
+  // give under the typed bottoms, so that such an article is no change. Without the articles of
+  // that grid (rows were added or taken away too) every end at a moved bottom follows it.
   std::vector<TRangeDepthTextObject> filledNotes = filled.ObservationNotes;
-  for (TRangeDepthTextObject& note : filledNotes) {
-    FollowMove(note.UpperDepth, moves);
-    FollowMove(note.Depth, moves);
+  FollowTypedBottoms(loaded.ObservationNotes, filledNotes, movedNotes, loaded.RockSoils, moves);
+  if (!moves.empty() && movedNotes.size() == filledNotes.size()) {
+    filledNotes = movedNotes;
+  } else {
+    for (TRangeDepthTextObject& note : filledNotes) {
+      FollowMove(note.UpperDepth, moves);
+      FollowMove(note.Depth, moves);
+    }
   }
   KeepUntyped(loaded.ObservationNotes, filledNotes, typed.ObservationNotes);
   const auto keep = [&](auto member) { KeepUntyped(loaded.*member, filled.*member, typed.*member); };
@@ -1278,8 +1310,15 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   TDepth articleCursor(0);
   bool noWeather = false, noAlteration = false, noHardSediment = false, noCoreShape = false, noCrackState = false,
        noCrush = false, noRockClass = false;
-  const auto closePending = [&layer, &pending](const TDepth& lowerDefault) {
-    if (pending.Depth.IsNoValue()) pending.Depth = lowerDefault;
+  // An article end the grid leaves empty takes the depth the rules derive, but never passes the
+  // article's other end: it stops there, so that a typed layer depth leaves an article nobody
+  // typed zero-length at worst, never inverted.
+  bool upperDerived = false;  // the pending article's upper end was derived, not typed
+  const auto derivedLower = [](const TTempObservedData& article, const TDepth& depth) {
+    return !depth.IsNoValue() && !article.UpperDepth.IsNoValue() && depth < article.UpperDepth ? article.UpperDepth : depth;
+  };
+  const auto closePending = [&](const TDepth& lowerDefault) {
+    if (pending.Depth.IsNoValue()) pending.Depth = derivedLower(pending, lowerDefault);
     layer.Articles.push_back(pending);
     pending.Clear();
   };
@@ -1290,7 +1329,7 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     if (!layer.RockSoil.Name.isEmpty() || !layer.Depth.IsNoValue()) layer.RockSoil.Depth = layer.Depth;
     TDepth running = layer.Depth;
     for (auto article = layer.Articles.rbegin(); article != layer.Articles.rend(); ++article) {
-      if (article->Depth.IsNoValue()) article->Depth = running;
+      if (article->Depth.IsNoValue()) article->Depth = derivedLower(*article, running);
       running = article->UpperDepth;
     }
     records.push_back(std::move(layer));
@@ -1361,25 +1400,44 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     layer.Subs.push_back(std::move(sub));
     if (!articleText.isEmpty()) {
       if (upper.IsNoValue()) {
-        if (pending.UpperDepth == TDepth(0)) pending.UpperDepth = articleCursor;
+        if (pending.UpperDepth == TDepth(0)) pending.UpperDepth = articleCursor, upperDerived = true;
         if (!depthText.isEmpty()) {
           if (pending.HasContent()) closePending(articleCursor);
           pending.UpperDepth = articleCursor;
           pending.Depth = lower;
+          upperDerived = true;
         }
       } else {
         if (pending.HasContent()) closePending(upper);
         pending.UpperDepth = upper;
+        upperDerived = false;
       }
       pending.AppendLine(articleText);
+    } else if (!upper.IsNoValue()) {
+      // A start typed on a line without article text begins an article of its own without
+      // text, which ends at the end typed beside it, else where the next article starts or
+      // the layer ends.
+      if (pending.HasContent()) closePending(upper);
+      pending.UpperDepth = upper;
+      upperDerived = false;
+      if (lower.IsNoValue()) {
+        layer.Articles.push_back(pending);
+        pending.Clear();
+      }
+    } else if (!lower.IsNoValue() && pending.Text.isEmpty() && pending.UpperDepth == TDepth(0)) {
+      // An end typed there alone closes an article without text from where one would start.
+      pending.UpperDepth = articleCursor;
+      upperDerived = true;
     }
     if (underlineText == u"有り"_s) pending.Underline = TTempObservedData::kUnderlineOn;
     else if (underlineText == u"無し"_s) pending.Underline = TTempObservedData::kUnderlineOff;
     if (!lower.IsNoValue()) {
+      if (upperDerived && lower < pending.UpperDepth) pending.UpperDepth = lower;
       pending.Depth = lower;
       layer.Articles.push_back(pending);
       pending.Clear();
       pending.UpperDepth = lower;
+      upperDerived = true;
     }
     subBottom = subDepth.IsNoValue() ? layerTop : subDepth;
     articleCursor = lower.IsNoValue() ? subBottom : lower;
@@ -1435,14 +1493,13 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     }
     bool bottomMark = autoEdge;
     for (const TTempObservedData& article : record.Articles) {
-      if (!article.Text.isEmpty()) {
-        TRangeDepthTextObject note;
-        note.UpperDepth = article.UpperDepth;
-        note.Depth = article.Depth;
-        note.Text = article.GetDocumentText();
-        lists.ObservationNotes.push_back(std::move(note));
-        remembered.push_back(article);
-      }
+      // An article without text stands for the ends typed on a line without article text.
+      TRangeDepthTextObject note;
+      note.UpperDepth = article.UpperDepth;
+      note.Depth = article.Depth;
+      note.Text = article.GetDocumentText();
+      lists.ObservationNotes.push_back(std::move(note));
+      if (!article.Text.isEmpty()) remembered.push_back(article);
       if (article.Depth.IsNoValue()) continue;
       if (article.Depth == record.Depth) {
         std::int32_t underline = article.Underline;
@@ -1518,10 +1575,31 @@ void TSoilEditForm::StoreRockSoilSheet() {
   TBoringLogDataLists asFilled = data.FilledLists;
   TRockSoilRowMemos filledMemos = data.FilledMemos;
   RebuildRockSoilLists(*this, data.FilledCells, filledMemos, asFilled, false);
+  const TRockSoilCells cells = TRockSoilCells::Of(grid);
+  // The grid as filled with the layer depths as typed: what the untouched cells give under
+  // the typed bottoms.
+  TRockSoilCells moved = data.FilledCells;
+  bool depthTyped = false;
+  const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
+  if (depthCol >= 0 && moved.RowCount() == cells.RowCount() && moved.ColCount == cells.ColCount)
+    for (int row = moved.FixedRows; row < moved.RowCount(); ++row) {
+      QStringList& texts = moved.Rows[static_cast<std::size_t>(row)];
+      const QString typedDepth = cells.Cells(depthCol, row);
+      if (depthCol >= texts.size() || texts[depthCol].isEmpty() || typedDepth.isEmpty() || texts[depthCol] == typedDepth)
+        continue;
+      texts[depthCol] = typedDepth;
+      depthTyped = true;
+    }
+  TBoringLogDataLists asMoved = data.FilledLists;
+  if (depthTyped) {
+    TRockSoilRowMemos movedMemos = data.FilledMemos;
+    RebuildRockSoilLists(*this, moved, movedMemos, asMoved, false);
+  }
   TBoringLogDataLists typed = data.FilledLists;
-  RebuildRockSoilLists(*this, TRockSoilCells::Of(grid), objects->RowMemoList, typed, true);
+  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true);
   data.DocumentLists = data.FilledLists;
-  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed));
+  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed),
+                   depthTyped ? asMoved.ObservationNotes : std::vector<TRangeDepthTextObject>());
   data.GridChanged = false;
 }
 

@@ -530,6 +530,20 @@ void TSoilEditForm::SetSPTModified(bool value) { SPTSheetHolder().Store.SetModif
 
 // ---- unit ----
 
+namespace {
+// The totals of a pair anew after a unit switch: a total no interval gives (the automatic 0
+// of a self-sinking test) keeps the text the switch gave it, and N follows it.
+void UpdateSwitchedTotals(TSoilEditForm& form, int r) {
+  TAdvStringGrid* g = form.SPTSheet;
+  const QString blows = g->Cells(kTotalCol, r), penetration = g->Cells(kTotalCol, r + 1);
+  form.UpdateSPTTotals(r);
+  bool kept = false;
+  for (const auto& [row, text] : {std::pair{r, blows}, std::pair{r + 1, penetration}})
+    if (g->Cells(kTotalCol, row).isEmpty() && !text.isEmpty()) form.SetAutoCellText(g, kTotalCol, row, text), kept = true;
+  if (kept) UpdateSPTN(form, r, UnitIsMM(form));
+}
+}  // namespace
+
 void TSoilEditForm::SPTPanetraitUnitMMRadioClick() {
   TAdvStringGrid* g = SPTSheet;
   TZrUndoRedoHistory* history = SPTSheetHolder().SPTUndoSet.History();
@@ -547,7 +561,7 @@ void TSoilEditForm::SPTPanetraitUnitMMRadioClick() {
         g->SetCells(col, r, QString::number(v));
       }
     }
-    UpdateSPTTotals(r - 1);
+    UpdateSwitchedTotals(*this, r - 1);
   }
   history->Clear();
   SPTSheetHolder().SPTUndoSet.Record(g);
@@ -565,7 +579,7 @@ void TSoilEditForm::SPTPanetraitUnitCMRadioClick() {
       int v = 0;
       if (!text.isEmpty() && ReadWhole(text, v)) g->SetCells(col, r, TenthsText(v));
     }
-    UpdateSPTTotals(r - 1);
+    UpdateSwitchedTotals(*this, r - 1);
   }
   history->Clear();
   SPTSheetHolder().SPTUndoSet.Record(g);

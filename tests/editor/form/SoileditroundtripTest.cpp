@@ -298,6 +298,15 @@ TTypedCell TypedBottom(int from, int to) {
           }};
 }
 std::vector<TTypedCell> TypedBottoms(int depth) { return {TypedBottom(depth, depth + 1), TypedBottom(depth, depth - 1)}; }
+// The same with the articles of the case as they read back after it.
+TTypedCell TypedBottomWithArticles(int from, int to, std::vector<TRangeDepthTextObject> notes) {
+  TTypedCell cell = TypedBottom(from, to);
+  cell.Expect = [follow = cell.Expect, notes = std::move(notes)](TBoringLogData& doc) {
+    follow(doc);
+    doc.DataLists.ObservationNotes = notes;
+  };
+  return cell;
+}
 
 // Types a text into the cell of a column kind on the line whose cell of kind `lineKind` shows
 // `shown`.
@@ -692,7 +701,10 @@ std::vector<TStoreCase> StoreCases() {
                                            Article(510, 650, u"礫。"_s), Article(650, 1140, QString())};
        },
        nullptr, nullptr, nullptr, nullptr, QString(),
-       {TypedBottom(480, 481), TypedBottom(480, 479), TypedBottom(1140, 1141), TypedBottom(1140, 1139)}},
+       {TypedBottom(480, 481), TypedBottom(480, 479), TypedBottom(1140, 1141), TypedBottom(1140, 1139),
+        {"the shown end of the text-less article typed",
+         [](TSoilEditForm& form) { TypeOnLine(form, 17, u"5.10"_s, 17, u"5.05"_s); },
+         [](TBoringLogData& doc) { doc.DataLists.ObservationNotes[1].Depth = Metres(505); }}}},
       {"one class record over three layers, under an underline mark at a layer bottom",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(300, u"砂岩"_s), Layer(500, u"泥岩"_s), Layer(1265, u"砂岩"_s)});
@@ -742,9 +754,60 @@ std::vector<TStoreCase> StoreCases() {
        },
        nullptr, nullptr, nullptr, nullptr, QString(),
        {TypedBottom(842, 843), TypedBottom(842, 841),
+        // The article's start follows the bottom as far as its own end and no further.
+        TypedBottomWithArticles(1000, 1001, {Article(60, 842, u"砂礫。"_s), Article(60, 842, u"玉石混じり。"_s),
+                                             Article(1000, 1000, QString())}),
+        TypedBottomWithArticles(1000, 999, {Article(60, 842, u"砂礫。"_s), Article(60, 842, u"玉石混じり。"_s),
+                                            Article(999, 1000, QString())}),
         {"the text of the second article typed",
          [](TSoilEditForm& form) { TypeOnLine(form, 15, u"玉石混じり。"_s, 15, u"玉石混じり。礫径50mm。"_s); },
          [](TBoringLogData& doc) { doc.DataLists.ObservationNotes[1].Text = u"玉石混じり。礫径50mm。"_s; }}}},
+      // The grid shows the first article's start empty (its layer's top) and its end; the second
+      // starts where the first ends.
+      {"a zero-length article with text at a layer bottom",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(500, u"砂"_s), Layer(1000, u"粘土"_s), Layer(1800, u"砂礫"_s)});
+         doc.DataLists.ObservationNotes = {Article(0, 500, u"砂。"_s), Article(1000, 1000, u"礫点在。"_s),
+                                           Article(1000, 1800, u"砂礫。"_s)};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(),
+       {TypedBottomWithArticles(1000, 1001, {Article(0, 500, u"砂。"_s), Article(1000, 1000, u"礫点在。"_s),
+                                             Article(1000, 1800, u"砂礫。"_s)}),
+        TypedBottomWithArticles(1000, 999, {Article(0, 500, u"砂。"_s), Article(999, 1000, u"礫点在。"_s),
+                                            Article(1000, 1800, u"砂礫。"_s)})}},
+      // The middle layer's line holds no article text: its article ends typed make an article
+      // without text, from the typed start (else where the layer starts) to the typed end (else
+      // where the layer ends).
+      {"article ends typed on a line without article text",
+       [](TBoringLogData& doc) {
+         OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(500, u"粘土"_s), Layer(800, u"礫"_s)});
+         doc.DataLists.ObservationNotes = {Article(0, 200, u"細砂。"_s), Article(500, 800, u"礫。"_s)};
+       },
+       nullptr, nullptr, nullptr, nullptr, QString(),
+       {{"its end typed", [](TSoilEditForm& form) { TypeLayerCell(form, 17, u"5.00"_s, u"4.00"_s); },
+         [](TBoringLogData& doc) {
+           auto& notes = doc.DataLists.ObservationNotes;
+           notes.insert(notes.begin() + 1, Article(200, 400, QString()));
+         }},
+        // Ending at the layer's bottom with an empty 下線 cell, the typed article takes the
+        // automatic bottom mark.
+        {"its start typed", [](TSoilEditForm& form) { TypeLayerCell(form, 16, u"5.00"_s, u"3.00"_s); },
+         [](TBoringLogData& doc) {
+           auto& notes = doc.DataLists.ObservationNotes;
+           notes.insert(notes.begin() + 1, Article(300, 500, QString()));
+           TBasicDepthDataObject mark;
+           mark.Depth = Metres(500);
+           doc.DataLists.ObservationLines = {mark};
+         }},
+        {"both its ends typed",
+         [](TSoilEditForm& form) {
+           TypeLayerCell(form, 16, u"5.00"_s, u"3.00"_s);
+           TypeLayerCell(form, 17, u"5.00"_s, u"4.00"_s);
+         },
+         [](TBoringLogData& doc) {
+           auto& notes = doc.DataLists.ObservationNotes;
+           notes.insert(notes.begin() + 1, Article(300, 400, QString()));
+         }}}},
       {"placeholder records alone in every layer kind under a typed first layer depth",
        [](TBoringLogData& doc) {
          Placeholders(doc);
@@ -981,6 +1044,57 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
     }
   }
   EXPECT_GT(typed, 0);
+}
+
+// A layer depth typed below the next layer's bottom leaves the next layer, and the article
+// whose ends take its bottoms, running upwards: the save asks before it writes, stops when told
+// to, and otherwise writes every record, the typed depth its only change but for the article
+// ends that follow it.
+TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothing) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
+  OnlyLayers(doc.DataLists, {Layer(280, u"砂"_s), Layer(480, u"粘土"_s), Layer(1140, u"礫"_s)});
+  doc.DataLists.ObservationNotes = {Article(0, 280, u"砂。"_s), Article(280, 480, u"粘土。"_s),
+                                    Article(480, 1140, u"礫。"_s)};
+  doc.DataLists.ColorTones = {ColourAt(280, u"褐"_s), ColourAt(480, u"灰"_s), ColourAt(1140, u"青灰"_s)};
+  const QString fixture = FDir.filePath(u"case.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(fixture, plain, false));
+  // The records in depth order (the articles by their text): the order the save leaves them in
+  // is not what is checked.
+  const auto ordered = [](TBoringLogData data) {
+    TBoringLogDataLists& l = data.DataLists;
+    std::stable_sort(l.RockSoils.begin(), l.RockSoils.end(),
+                     [](const TRockSoil& a, const TRockSoil& b) { return a.Depth < b.Depth; });
+    std::stable_sort(l.ObservationNotes.begin(), l.ObservationNotes.end(),
+                     [](const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) { return a.Text < b.Text; });
+    return BedLines(std::move(data));
+  };
+  const QString inverted = u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s;
+  for (const int to : {500, 1200}) {
+    SCOPED_TRACE(to);
+    auto form = Open(fixture);
+    TypeLayerCell(*form, 1, u"2.80"_s, Metres(to).GetText());
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    Messages.Clear();
+    Messages.QueueAnswers({ZrMsgYes});
+    EXPECT_FALSE(form->SaveDocumentAs(path));
+    EXPECT_EQ(Messages.Texts(), QStringList{inverted});
+    EXPECT_FALSE(QFile::exists(path));
+    Messages.Clear();
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    EXPECT_EQ(Messages.Texts(), QStringList{inverted});
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    TBoringLogData expected = plain;
+    expected.DataLists.RockSoils[0].Depth = Metres(to);
+    expected.DataLists.ObservationNotes = {Article(0, to, u"砂。"_s), Article(to, 480, u"粘土。"_s),
+                                           Article(480, 1140, u"礫。"_s)};
+    const QStringList want = ordered(expected), got = ordered(reread);
+    EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+  }
 }
 
 }  // namespace

@@ -51,4 +51,44 @@ TEST_F(SptLoadedTotalTest, ASelfSinkingTestShowsItsLoadedTotalAndN) {
   }
 }
 
+// The unit switched after the load rewrites the shown totals in the new unit: a total no
+// interval gives stays, and N follows it.
+TEST_F(SptLoadedTotalTest, ASelfSinkingTestKeepsItsTotalAndNThroughAUnitSwitch) {
+  struct TCase {
+    const char* Name;
+    int TotalPenetration;  // mm, automatic
+    QString MMPenetration, MMN, CMPenetration, CMN;
+  };
+  const TCase cases[] = {
+      {"sunk 30 cm", 300, u"300"_s, u"0"_s, u"30.0"_s, u"0"_s},
+      {"sunk 45 cm", 450, u"450"_s, u"0/450"_s, u"45.0"_s, u"0/45.0"_s},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSPT sinking;
+    sinking.UpperDepth = TDepth(u"1.00"_s);
+    sinking.TotalBlows = TTaggedInt(0, kTagAuto);
+    sinking.TotalPenetration = TTaggedInt(c.TotalPenetration, kTagAuto);
+    sinking.Remark = u"自沈"_s;
+    TBoringLogData doc;
+    doc.DataLists.SPTs = {sinking};
+    auto form = LoadedWith(doc, 400, [](TSoilEditForm& f) { f.SPTPanetraitUnitCMRadio->setChecked(true); });
+    const TAdvStringGrid* g = form->SPTSheet;
+    const int row = g->FixedRows();
+    ASSERT_EQ(g->Cells(7, row + 1), c.CMPenetration);
+    struct TStep {
+      QRadioButton* Button;
+      QString Penetration, N;
+    };
+    for (const TStep& step : {TStep{form->SPTPanetraitUnitMMRadio, c.MMPenetration, c.MMN},
+                              TStep{form->SPTPanetraitUnitCMRadio, c.CMPenetration, c.CMN}}) {
+      SCOPED_TRACE(step.Button->text().toStdString());
+      step.Button->setChecked(true);
+      EXPECT_EQ(g->Cells(7, row), u"0"_s);
+      EXPECT_EQ(g->Cells(7, row + 1), step.Penetration);
+      EXPECT_EQ(g->Cells(6, row), step.N);
+    }
+  }
+}
+
 }  // namespace

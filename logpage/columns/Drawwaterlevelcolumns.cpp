@@ -98,8 +98,9 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
   const int pitch = log.PickBySize(250, 300);     // from the date's foot to the depth's
   const int dateRise = log.PickBySize(350, 400);  // the date's foot above the line
   TPlacedTexts placed(0, log.LogBottomY);
-  for (const auto& [y, reading] : drawn) {
-    const TDateWaterInfo& r = *reading;
+  for (const auto& entry : drawn) {
+    const int y = entry.first;
+    const TDateWaterInfo& r = *entry.second;
     const bool coloured = s.coloring;
     const TColor color = WaterColor(r.WaterLevelTypeCode);
     placed.Keep([&f, coloured, color, c, y] {

@@ -60,7 +60,7 @@ TZrXmlNode* FindRoot(TZrXmlNode& document) {
 bool ReadDtdNumber(TZrXmlNode& document, int& number, bool& moa) {
   if (document.Children.size() < 2) return Fail(kVersionUnreadable);
   const TZrXmlNode* docType = document.Children[1].get();
-  if (docType->Kind != xkMarkup || docType->Name.toUpper() != u"DOCTYPE"_s) return Fail(kVersionUnreadable);
+  if (docType->Kind != xkMarkup || !BorCaseMappedIs(docType->Name, "DOCTYPE"_L1)) return Fail(kVersionUnreadable);
   QStringList items;
   docType->Attribute.GetItems(items);
   if (items.size() < 3 || items[2].size() < 2) return Fail(kVersionUnreadable);
@@ -124,7 +124,16 @@ bool ReadTree(TZrXmlNode& document, TBoringLogData& data, bool headerOnly, bool 
   if (!RecogniseForm(document, *root, version, expanded)) return false;
   extended = expanded || fromContainer;
 
-  TBoringLogData work = data;
+  // Read in place, the caller's document put back as it was when the read fails or throws.
+  struct TRestore {
+    TBoringLogData& Data;
+    TBoringLogData Saved;
+    bool Keep = false;
+    ~TRestore() {
+      if (!Keep) Data = std::move(Saved);
+    }
+  } restore{data, data};
+  TBoringLogData& work = data;
   root->ResetIteration();
   if (!ReadBedHeader(root->NextChild(), work.Info, version, extended, headerOnly)) return false;
   work.Version = version;
@@ -148,7 +157,7 @@ bool ReadTree(TZrXmlNode& document, TBoringLogData& data, bool headerOnly, bool 
       }
     }
   }
-  data = std::move(work);
+  restore.Keep = true;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Zrerror.h"
@@ -530,6 +531,43 @@ bool TBorElementReader::ReportUndefined() const {
 
 // ---- section names -------------------------------------------------------------------------
 
+namespace {
+
+// A text that lives as long as the process: a literal, which keeps its address.
+bool IsLiteralText(const QString& text) { return !text.data_ptr().isMutable() && !text.isNull(); }
+
+// The names made of a literal stem (with its separator, or -1 for a whole prefix) and a literal
+// suffix, for the thread.
+struct TLiteralNameKey {
+  const QChar* Stem;
+  qsizetype StemSize;
+  int Separator;
+  const QChar* Suffix;
+  qsizetype SuffixSize;
+  bool operator==(const TLiteralNameKey&) const = default;
+};
+struct TLiteralNameHash {
+  std::size_t operator()(const TLiteralNameKey& k) const noexcept {
+    std::size_t h = std::hash<const void*>()(k.Stem);
+    h = h * 31 + std::hash<const void*>()(k.Suffix);
+    return h ^ (std::size_t(k.StemSize) << 20) ^ (std::size_t(k.SuffixSize) << 8) ^ std::size_t(k.Separator);
+  }
+};
+std::unordered_map<TLiteralNameKey, QString, TLiteralNameHash>& LiteralNames() {
+  thread_local std::unordered_map<TLiteralNameKey, QString, TLiteralNameHash> names;
+  return names;
+}
+
+}  // namespace
+
+void TBorPrefixedNames::NoteStem(int separator) {
+  if (IsLiteralText(FPrefix)) {
+    FStem = FPrefix.constData();
+    FStemSize = FPrefix.size();
+    FStemSeparator = separator;
+  }
+}
+
 const QString& TBorPrefixedNames::Prefix() {
   if (!FPrefixMade) {
     FPrefix += FSeparator;
@@ -539,28 +577,41 @@ const QString& TBorPrefixedNames::Prefix() {
 }
 
 const QString& TBorPrefixedNames::operator()(const QString& suffix) {
-  const auto same = [&suffix](const QString& known) {
-    return known.constData() == suffix.constData() && known.size() == suffix.size();
-  };
+  const QChar* const at = suffix.constData();
+  const qsizetype size = suffix.size();
   const int inlineCount = FCount < kInlineNames ? FCount : kInlineNames;
   for (int i = 0; i < inlineCount; ++i) {
-    if (same(FFirst[i].first)) return FFirst[i].second;
+    if (FFirst[i].Suffix == at && FFirst[i].Size == size) return *FFirst[i].Name;
   }
-  for (const auto& more : FMore) {
-    if (same(more->first)) return more->second;
+  for (const TKnown& more : FMore) {
+    if (more.Suffix == at && more.Size == size) return *more.Name;
   }
-  // The kept copy of the suffix holds its text, so its address is never another's.
-  QString name = Prefix() + suffix;
-  if (FCount < kInlineNames) {
-    FFirst[FCount] = {suffix, std::move(name)};
-    return FFirst[FCount++].second;
+  const QString* name;
+  if (FStem != nullptr && IsLiteralText(suffix)) {
+    const TLiteralNameKey key{FStem, FStemSize, FStemSeparator, at, size};
+    auto [it, made] = LiteralNames().try_emplace(key);
+    if (made) it->second = Prefix() + suffix;
+    name = &it->second;
+  } else {
+    FOwned.push_back(std::make_unique<std::pair<QString, QString>>(suffix, Prefix() + suffix));
+    name = &FOwned.back()->second;
   }
+  const TKnown known{at, size, name};
+  if (FCount < kInlineNames) FFirst[FCount] = known;
+  else FMore.push_back(known);
   ++FCount;
-  FMore.push_back(std::make_unique<std::pair<QString, QString>>(suffix, std::move(name)));
-  return FMore.back()->second;
+  return *name;
 }
 
 // ---- free functions -----------------------------------------------------------------------
+
+bool BorCaseMappedIs(const QString& text, QLatin1StringView word, bool lower) {
+  for (const QChar c : text) {
+    // Outside ASCII a letter may map to several (toUpper("ﬅ") is "ST"): the mapping decides.
+    if (c.unicode() >= 0x80) return (lower ? text.toLower() : text.toUpper()) == word;
+  }
+  return text.size() == word.size() && QStringView(text).compare(word, Qt::CaseInsensitive) == 0;
+}
 
 void RestartLookup(TBorElementReader& data, const QString& section) { data.Find(section); }
 

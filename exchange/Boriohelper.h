@@ -122,12 +122,13 @@ class TBorElementReader {
 
 // The element names of one section: each is made once from the section's prefix and a suffix,
 // and given out again for every later item of the section. A suffix is known by its text's
-// address (literals and the section's name tables keep theirs while the section is read).
+// address (literals and the section's name tables keep theirs while the section is read). Names
+// made of two literal texts are kept for the thread, so that each is made once per process.
 class TBorPrefixedNames {
  public:
-  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix), FPrefixMade(true) {}
+  explicit TBorPrefixedNames(const QString& prefix) : FPrefix(prefix), FPrefixMade(true) { NoteStem(-1); }
   // The prefix stem + separator, made at the first name asked for (many sections are absent).
-  TBorPrefixedNames(const QString& stem, QChar separator) : FPrefix(stem), FSeparator(separator) {}
+  TBorPrefixedNames(const QString& stem, QChar separator) : FPrefix(stem), FSeparator(separator) { NoteStem(separator.unicode()); }
   TBorPrefixedNames(const TBorPrefixedNames&) = delete;
   TBorPrefixedNames& operator=(const TBorPrefixedNames&) = delete;
   const QString& Prefix();
@@ -135,14 +136,26 @@ class TBorPrefixedNames {
   const QString& operator()(const QString& suffix);
 
  private:
-  // The first names stay in place here; a section with more goes on in the list.
+  void NoteStem(int separator);
+  // The first names are looked up here; a section with more goes on in the list.
   static constexpr int kInlineNames = 16;
+  struct TKnown {
+    const QChar* Suffix;
+    qsizetype Size;
+    const QString* Name;
+  };
   QString FPrefix;
   QChar FSeparator;
   bool FPrefixMade = false;
+  const QChar* FStem = nullptr;  // the stem's literal text, or null when it is none
+  qsizetype FStemSize = 0;
+  int FStemSeparator = -1;  // the separator's code, -1 for a whole prefix
   int FCount = 0;
-  std::pair<QString, QString> FFirst[kInlineNames];  // (suffix, whole name)
-  std::vector<std::unique_ptr<std::pair<QString, QString>>> FMore;
+  TKnown FFirst[kInlineNames];
+  std::vector<TKnown> FMore;
+  // (suffix, whole name) of the names not kept for the thread; the kept copy of the suffix holds
+  // its text, so its address is never another's.
+  std::vector<std::unique_ptr<std::pair<QString, QString>>> FOwned;
 };
 
 // The section routines' shared steps over an element reader.
@@ -198,6 +211,9 @@ bool CheckElementName(const TZrXmlNode* element, const QString& name);
 bool IsDecimalText(const QString& text);
 // The text as a signed 32-bit decimal integer (an optional sign, then digits only).
 bool ParseBorInt(const QString& text, std::int32_t& value);
+// Whether the text in upper case (toUpper) is the word, or with `lower` in lower case (toLower);
+// a text of ASCII letters is compared as it stands, without a copy. `word` is ASCII.
+bool BorCaseMappedIs(const QString& text, QLatin1StringView word, bool lower = false);
 
 // The origin tag the OWNER attribute carries: 99 without an element, 1 for a missing or empty
 // attribute and for "USER", 0 for anything else.

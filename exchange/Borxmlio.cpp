@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -14,6 +15,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "Boriohelper.h"
@@ -35,9 +39,12 @@ constexpr qsizetype kProbeExamined = 255;
 // from the stream itself: a valid file must not fail because the probe cut a character in two.
 constexpr qsizetype kProbeLookAhead = 5;
 
-// The probe with the look-ahead and zeros behind the end of the stream.
+// The probe with the look-ahead and zeros behind the end of the stream (a stream long enough
+// lends its first bytes; a byte past the probe reads as zero through At).
 QByteArray MakeProbe(const QByteArray& stream) {
-  QByteArray probe = stream.left(kProbeSize + kProbeLookAhead);
+  if (stream.size() >= kProbeSize + kProbeLookAhead)
+    return QByteArray::fromRawData(stream.constData(), kProbeSize + kProbeLookAhead);
+  QByteArray probe = stream;
   probe.append(QByteArray(kProbeSize + kProbeLookAhead + 1 - probe.size(), '\0'));
   return probe;
 }
@@ -180,11 +187,43 @@ qsizetype LinesInFormUpTo(const QString& text) {
 // decodes on its own and leaves the line breaks beside it as they are. In form, a byte is LF
 // exactly where the byte before it is CR (and the last byte is no CR): the two marks of sixty-four
 // bytes at a time are compared, the CR marks moved on by one.
+#if defined(__x86_64__)
+// The marks of sixty-four bytes at a time as above, thirty-two to a compare; the place reached
+// and the carry for the rest.
+__attribute__((target("avx2"))) bool ByteLinesInFormAvx2(const unsigned char* s, qsizetype n, qsizetype& i,
+                                                         std::uint64_t& carry) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  for (; i + 64 <= n; i += 64) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 32));
+    const std::uint64_t crs =
+        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, cr)))) |
+        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, cr)))) << 32;
+    const std::uint64_t lfs =
+        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lf)))) |
+        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lf)))) << 32;
+    if (((crs << 1) | carry) != lfs) return false;
+    carry = crs >> 63;
+  }
+  return true;
+}
+
+bool CpuHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#endif
+
 bool ByteLinesInForm(const QByteArray& bytes) {
   const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype n = bytes.size();
   std::uint64_t carry = 0;  // the byte before is a CR
   qsizetype i = 0;
+#if defined(__x86_64__)
+  static const bool avx2 = CpuHasAvx2();
+  if (avx2 && !ByteLinesInFormAvx2(s, n, i, carry)) return false;
+#endif
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
@@ -344,15 +383,25 @@ std::int32_t DeclaredEncodingInProbe(const QByteArray& probe) {
 std::int32_t JapaneseEncodingOfProbe(const QByteArray& probe) {
   const qsizetype n = kProbeExamined;
 
-  // Shift_JIS, and the JIS escape anywhere.
-  bool high = false;
+  // The probe holds the examined bytes and the look-ahead behind them, so the scans below read
+  // it directly.
+  const auto* p = reinterpret_cast<const std::uint8_t*>(probe.constData());
+
+  // The JIS escape anywhere.
+  for (const void* e = std::memchr(p, 0x1B, n); e != nullptr;) {
+    const auto* at = static_cast<const std::uint8_t*>(e);
+    if (at[1] == '$' && at[2] == 'B') return kBorEncodingJis;
+    e = std::memchr(at + 1, 0x1B, static_cast<size_t>(p + n - (at + 1)));
+  }
+  std::uint8_t any = 0;
+  for (qsizetype i = 0; i < n; ++i) any |= p[i];
+  const bool high = (any & 0x80) != 0;
+
+  // Shift_JIS.
   bool shiftJisBad = false;
   bool second = false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const std::uint8_t b = At(probe, i);
-    if (b == 0x1B && At(probe, i + 1) == '$' && At(probe, i + 2) == 'B') return kBorEncodingJis;
-    if (b >= 0x80) high = true;
-    if (shiftJisBad) continue;
+  for (qsizetype i = 0; i < n && !shiftJisBad; ++i) {
+    const std::uint8_t b = p[i];
     if (second) {
       if ((b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE)) {
         second = false;
@@ -374,7 +423,7 @@ std::int32_t JapaneseEncodingOfProbe(const QByteArray& probe) {
   // UTF-8.
   bool utf8 = true;
   for (qsizetype i = 0; i < n && utf8;) {
-    const std::uint8_t b = At(probe, i);
+    const std::uint8_t b = p[i];
     if (b < 0x80) {
       ++i;
       continue;
@@ -390,7 +439,7 @@ std::int32_t JapaneseEncodingOfProbe(const QByteArray& probe) {
       break;
     }
     for (int k = 1; k <= follow; ++k) {
-      const std::uint8_t c = At(probe, i + k);
+      const std::uint8_t c = p[i + k];
       if (c < 0x80 || c > 0xBF) {
         utf8 = false;
         break;
@@ -576,31 +625,25 @@ bool DecodeXmlStream(QByteArray& stream, QStringList& lines, std::int32_t& encod
 
 namespace {
 
-// 0 to 99 as two digits ("00" formatting of those numbers).
-QString VersionDigits(std::int32_t value) {
-  const char16_t digits[2] = {static_cast<char16_t>(u'0' + value / 10), static_cast<char16_t>(u'0' + value % 10)};
-  return QString(reinterpret_cast<const QChar*>(digits), 2);
-}
-
 // CheckBorXmlProlog, leaving the DOCTYPE's items (its root name first) in `items`.
 bool CheckProlog(TZrXmlNode& document, QStringList& items) {
-  if (document.Children.empty() || document.Children[0]->Name.toLower() != u"xml"_s)
+  if (document.Children.empty() || !BorCaseMappedIs(document.Children[0]->Name, "xml"_L1, true))
     return Fail(u"XML宣言から始まっていません"_s);
-  if (document.Children.size() < 2 || document.Children[1]->Name.toUpper() != u"DOCTYPE"_s)
+  if (document.Children.size() < 2 || !BorCaseMappedIs(document.Children[1]->Name, "DOCTYPE"_L1))
     return Fail(u"DOCTYPE宣言が見つかりません"_s);
   document.Children[1]->Attribute.GetItems(items);
   if (items.size() != 3) return Fail(u"DOCTYPE宣言の設定が異常です"_s);
-  if (items[1].toUpper() != u"SYSTEM"_s) return Fail(u"DOCTYPE宣言でSYSTEMが宣言されていません"_s);
+  if (!BorCaseMappedIs(items[1], "SYSTEM"_L1)) return Fail(u"DOCTYPE宣言でSYSTEMが宣言されていません"_s);
   const QString& quoted = items[2];
   if (quoted.size() < 2 || !quoted.startsWith(u'"') || !quoted.endsWith(u'"'))
     return Fail(u"DTDファイルの指定が\"\"で囲まれていません"_s);
 
   // The version digits stand before ".DTD", or before an "N" that marks an agriculture file.
-  const QString dtdFile = quoted.mid(1, quoted.size() - 2);
+  const QStringView dtdFile = QStringView(quoted).mid(1, quoted.size() - 2);
   const qsizetype length = dtdFile.size();
   if (length < 8) return Fail(u"DOCTYPE宣言の設定が異常です"_s);
   bool nFile = false;
-  QString versionField = dtdFile.mid(length - 8, 4);
+  QStringView versionField = dtdFile.mid(length - 8, 4);
   if (versionField.at(3) == u'N') {
     if (length < 9) return Fail(u"DOCTYPE宣言の設定が異常です"_s);
     versionField = dtdFile.mid(length - 9, 4);
@@ -623,7 +666,9 @@ bool CheckProlog(TZrXmlNode& document, QStringList& items) {
     const std::int32_t major = IntOrMinusOne(dtdVersion.left(point));
     const std::int32_t minor = IntOrMinusOne(nFile ? dtdVersion.mid(point + 1, 2) : dtdVersion.mid(point + 1));
     if (major < 1 || major > 9 || minor < 0 || minor > 99) return Fail(u"DTD_versionが不正です"_s);
-    if (VersionDigits(major) + VersionDigits(minor) != versionField) return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
+    const char16_t digits[4] = {static_cast<char16_t>(u'0' + major / 10), static_cast<char16_t>(u'0' + major % 10),
+                                static_cast<char16_t>(u'0' + minor / 10), static_cast<char16_t>(u'0' + minor % 10)};
+    if (QStringView(digits, 4) != versionField) return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
   } else if (dtdVersion != versionField.right(2)) {
     return Fail(u"DTD_versionとDTDファイル名が一致しません"_s);
   }
@@ -808,11 +853,26 @@ TBorFileRead ReadBorXmlFile(const QString& path, QByteArray& bytes) {
   if (!S_ISREG(status.st_mode)) return ReadThroughQFile(path, bytes);
   if (status.st_size > ZrXmlMaxInputBytes) return TBorFileRead::TooLarge;
   const qint64 expected = status.st_size;
-  bytes.resize(static_cast<qsizetype>(expected));
-  const qint64 got = ReadFully(file.Fd, bytes.data(), expected);
-  if (got < 0) return TBorFileRead::CannotRead;
+  // One byte more is asked for than the file holds: a file that is as long as it said ends with
+  // that one read (a read of a plain file comes back short only at the end), without a second
+  // read to find its end.
+  bytes.resize(static_cast<qsizetype>(expected + 1));
+  qint64 got = 0;
+  for (;;) {
+    const ssize_t n = ::read(file.Fd, bytes.data(), static_cast<size_t>(expected + 1));
+    if (n >= 0) {
+      got = n;
+      break;
+    }
+    if (errno != EINTR) return TBorFileRead::CannotRead;
+  }
+  if (got > 0 && got < expected) {  // a short first read: the rest, up to the file's end
+    const qint64 rest = ReadFully(file.Fd, bytes.data() + got, expected - got);
+    if (rest < 0) return TBorFileRead::CannotRead;
+    got += rest;
+  }
   bytes.resize(static_cast<qsizetype>(got));  // shorter than it said: what is there
-  if (got < expected) return TBorFileRead::Read;
+  if (got <= expected) return TBorFileRead::Read;
   // A file that grew meanwhile is read to its end.
   char more[4096];
   for (;;) {

@@ -337,6 +337,27 @@ TEST(BedDocumentLevel, FailedHeaderLeavesTheCallersDocumentAsItWas) {
   EXPECT_EQ(headerOnly.CoreDataFile, u"kept"_s);
 }
 
+// A read refused part way, after it took the header's 基礎情報 (its 標題情報 is missing), leaves
+// the caller's document as it was, what the read had taken included.
+TEST(BedDocumentLevel, ReadRefusedPartWayLeavesTheCallersDocumentAsItWas) {
+  const TBoringVersion target = MakeVersion(400, kAgencyMlit);
+  TBoringLogData source = BuiltDocument(target);
+  TZrXmlNode document;
+  BuildBedDocument(document, source, target, false);
+  ASSERT_TRUE(RemoveChild(RootOf(document), u"標題情報"_s));
+  TBoringLogData read;
+  read.Version = MakeVersion(210, kAgencyMoA);
+  read.Info.PublicFlagCode = 12345;
+  read.Info.PublicFlagRemark = u"before"_s;
+  read.DataLists.FreeInfos = QStringList{u"kept"_s};
+  bool extended = false;
+  EXPECT_FALSE(ReadBedDocument(document, read, false, extended));
+  EXPECT_EQ(read.Version.GetNumber(), MakeVersion(210, kAgencyMoA).GetNumber());
+  EXPECT_EQ(read.Info.PublicFlagCode, 12345);
+  EXPECT_EQ(read.Info.PublicFlagRemark, u"before"_s);
+  EXPECT_EQ(read.DataLists.FreeInfos, QStringList{u"kept"_s});
+}
+
 // A well-formed document whose root does not start with the header fails with a warning that
 // names it, read whole or header only, and the refusal shown gives that warning as its reason.
 TEST(BedDocumentLevel, ARootWithoutTheHeaderWarnsThatItIsMissing) {

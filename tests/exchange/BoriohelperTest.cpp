@@ -1,4 +1,5 @@
-// The element reader, the value conversions, the OWNER attribute and the character checks.
+// The element reader, the value conversions, the OWNER attribute, the character checks and the
+// section names.
 #include "Boriohelper.h"
 #include "Zrerror.h"
 #include "ZrTestSupport.h"
@@ -475,3 +476,64 @@ TEST(BorElementUInt, NonNegativeIntegersOrTheDefault) {
 }
 
 }  // namespace
+
+// A section's names join its stem (literal or made at run time, with either separator or none)
+// and each suffix; a name asked again is the same text in the same place, past the first names
+// kept in place as well.
+TEST(BorPrefixedNames, EveryNameJoinsItsStemAndSuffix) {
+  static const QString kSuffixes[] = {u"上端深度"_s, u"下端深度"_s, u"コード"_s, u"記号"_s, u"区分"_s, u"説明"_s,
+                                      u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"h"_s, u"i"_s,
+                                      u"j"_s, u"k"_s, u"l"_s, u"m"_s, QString()};
+  const QString made = QString::number(7) + u"節"_s;
+  const QString madeSuffix = QString::number(12);
+  TBorPrefixedNames underscore(u"節"_s, u'_');
+  TBorPrefixedNames point(u"節"_s, u'.');
+  TBorPrefixedNames whole(u"節"_s);
+  TBorPrefixedNames madeStem(made, u'_');
+  const struct {
+    const char* What;
+    TBorPrefixedNames& Names;
+    QString Prefix;
+  } cases[] = {
+      {"literal stem, _", underscore, u"節_"_s},
+      {"literal stem, .", point, u"節."_s},
+      {"literal prefix", whole, u"節"_s},
+      {"stem made at run time", madeStem, u"7節_"_s},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.What);
+      for (const QString& suffix : kSuffixes) {
+        const QString& name = c.Names(suffix);
+        EXPECT_EQ(name, c.Prefix + suffix);
+        EXPECT_EQ(&c.Names(suffix), &name);
+      }
+      EXPECT_EQ(c.Names(madeSuffix), c.Prefix + u"12"_s);
+      EXPECT_EQ(c.Names(QString::number(5)), c.Prefix + u"5"_s);  // the same text elsewhere, anew
+      EXPECT_EQ(c.Names.Prefix(), c.Prefix);
+    }
+  }
+}
+
+// Whether a name in upper (or lower) case is a word: ASCII in any case, and outside ASCII as the
+// case mapping has it (a ligature or a long s maps to plain letters, a full-width letter does not).
+TEST(BorCaseMapped, NamesInAnyCaseAsTheMappingHasThem) {
+  const struct {
+    QString Text;
+    const char* Word;
+    bool Lower;
+    bool Is;
+  } cases[] = {
+      {u"DOCTYPE"_s, "DOCTYPE", false, true},   {u"doctype"_s, "DOCTYPE", false, true},
+      {u"DocType"_s, "DOCTYPE", false, true},   {u"DOCTYP"_s, "DOCTYPE", false, false},
+      {u"DOCTYPES"_s, "DOCTYPE", false, false}, {u"SYﬅEM"_s, "SYSTEM", false, true},
+      {u"ſYSTEM"_s, "SYSTEM", false, true},     {u"ＳＹＳＴＥＭ"_s, "SYSTEM", false, false},
+      {u"xml"_s, "xml", true, true},            {u"XmL"_s, "xml", true, true},
+      {u"xm"_s, "xml", true, false},            {QString(), "xml", true, false},
+      {u"x\u00e9l"_s, "xml", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    EXPECT_EQ(BorCaseMappedIs(c.Text, QLatin1StringView(c.Word), c.Lower), c.Is);
+  }
+}

@@ -303,6 +303,8 @@ TEST(BorXmlLoad, FilesAreReadWholeOrSayWhyNot) {
   ASSERT_TRUE(ZrWriteFileBytes(plain, body));
   const QString empty = dir.filePath(u"empty.xml"_s);
   ASSERT_TRUE(ZrWriteFileBytes(empty, QByteArray()));
+  const QString one = dir.filePath(u"one.xml"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(one, QByteArray("<")));
   const QString folder = dir.filePath(u"folder.xml"_s);
   ASSERT_TRUE(QDir().mkdir(folder));
   const struct {
@@ -312,6 +314,7 @@ TEST(BorXmlLoad, FilesAreReadWholeOrSayWhyNot) {
   } cases[] = {
       {"a plain file", plain, TBorFileRead::Read},
       {"an empty file", empty, TBorFileRead::Read},
+      {"a file of one byte", one, TBorFileRead::Read},
       {"a file whose size says 0", u"/proc/self/status"_s, TBorFileRead::Read},
       {"a folder", folder, TBorFileRead::CannotOpen},
       {"a missing file", dir.filePath(u"missing.xml"_s), TBorFileRead::CannotOpen},
@@ -322,6 +325,8 @@ TEST(BorXmlLoad, FilesAreReadWholeOrSayWhyNot) {
     EXPECT_EQ(ReadBorXmlFile(c.Path, bytes), c.Outcome);
     if (c.Path == plain) {
       EXPECT_EQ(bytes, body);
+    } else if (c.Path == one) {
+      EXPECT_EQ(bytes, QByteArray("<"));
     } else if (c.Path == empty) {
       EXPECT_TRUE(bytes.isEmpty());
     } else if (c.Path.startsWith(u"/proc"_s)) {
@@ -354,6 +359,10 @@ TEST(BorXmlProlog, BrokenProloguesShowTheirMessage) {
       {"extended form", head + u"<!DOCTYPE r SYSTEM \"ZRBED0100.DTD\">\n<r DTD_version=\"1.00\"/>"_s, QString()},
       {"short minor", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"4.0\"/>"_s, QString()},
       {"system in lower case", head + u"<!DOCTYPE r system \"BED0400.DTD\">\n<r DTD_version=\"4.00\"/>"_s, QString()},
+      {"declaration and DOCTYPE in other cases", u"<?XmL version=\"1.0\" encoding=\"utf-8\"?>\n"_s +
+       u"<!doctype r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"4.00\"/>"_s, QString()},
+      {"SYSTEM in full-width letters", head + u"<!DOCTYPE r ＳＹＳＴＥＭ \"BED0400.DTD\">\n<r/>"_s,
+       u"DOCTYPE宣言でSYSTEMが宣言されていません"_s},
       {"no dot, last two digits", head + u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"00\"/>"_s, QString()},
       {"unparsable", head + u"<a><b></a>"_s, u"XMLファイルの解析に失敗しました"_s},
       {"no declaration", u"<!DOCTYPE r SYSTEM \"BED0400.DTD\">\n<r DTD_version=\"4.00\"/>"_s, u"XML宣言から始まっていません"_s},

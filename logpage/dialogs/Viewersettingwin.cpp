@@ -1298,7 +1298,13 @@ bool TViewerSettingWinForm::EvaluateEdit(QLineEdit* edit, bool loud) {
       return refuse(u"値の範囲は1～"_s + QString::number(kLogViewerMaxScale) + u"です"_s, QString::number(s.scale));
     return store(s.scale, value);
   }
-  if (edit == LogMarginBottomEdit) return store(s.margin_bottom, WholeNumberOr(text, 0));
+  if (edit == LogMarginBottomEdit) {
+    const std::int32_t value = WholeNumberOr(text, 0);
+    if (value < 0 || value > kLogViewerMaxMarginBottom)
+      return refuse(u"値の範囲は0～"_s + QString::number(kLogViewerMaxMarginBottom) + u"です"_s,
+                    QString::number(s.margin_bottom));
+    return store(s.margin_bottom, value);
+  }
   if (edit == BottomEdit) {
     TDepth depth;
     if (!ReadDecimal(text, depth)) return refuse(u"数値ではありません"_s, s.bottom.GetText());

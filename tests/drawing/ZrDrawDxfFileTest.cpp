@@ -4,6 +4,7 @@
 #include "ZrDrawDxf.h"
 #include "ZrDrawIF.h"
 #include "ZrDxfTestSupport.h"
+#include "ZrMessage.h"
 #include "ZrTestSupport.h"
 #include "Zrsavebytempfile.h"
 
@@ -197,6 +198,30 @@ TEST(DxfFile, SaveReplacesTheDrawingAndLeavesAnotherProgramsBackupAlone) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"plan.bak"_s, u"plan.dxf"_s}));
   }
   EXPECT_FALSE(dxf.SaveToFile(dir.filePath(u"missing/plan.dxf"_s)));
+}
+
+// A full disk or a read-only folder: the drawing that was there stays byte for byte, nothing
+// else is left, and the failure says which step the system refused and why.
+TEST(DxfFile, ASaveTheSystemRefusesKeepsTheOldDrawingAndGivesItsReason) {
+  QTemporaryDir dir;
+  const QByteArray old(60000, 'o');
+  TZrDrawDxf dxf;
+  DrawDxfFixture(dxf);
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = dir.filePath(u"mounted"_s);
+    const QString path = folder + u"/plan.dxf"_s;
+    TZrTestMount mount(folder, place.Kind, [&](const QString& at) { ZrWriteFileBytes(at + u"/plan.dxf"_s, old); });
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    EXPECT_FALSE(dxf.SaveToFile(path));
+    EXPECT_TRUE(dxf.LastSaveError().endsWith(u": "_s + ZrSystemErrorText(place.Error))) << dxf.LastSaveError().toStdString();
+    EXPECT_EQ(ZrReadFileBytes(path), old);
+    const QStringList left = place.Kind == TZrTestMount::Full ? QStringList{u".filler"_s, u"plan.dxf"_s}
+                                                              : QStringList{u"plan.dxf"_s};
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+  }
+  ASSERT_TRUE(dxf.SaveToFile(dir.filePath(u"plan.dxf"_s)));
+  EXPECT_TRUE(dxf.LastSaveError().isEmpty());
 }
 
 TEST(DxfFile, SaveKeepsTheFilesAccessAndALinkToIt) {

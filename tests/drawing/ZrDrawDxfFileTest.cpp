@@ -5,6 +5,7 @@
 #include "ZrDrawIF.h"
 #include "ZrDxfTestSupport.h"
 #include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrTestSupport.h"
 #include "Zrsavebytempfile.h"
 
@@ -204,21 +205,15 @@ TEST(DxfFile, SaveReplacesTheDrawingAndLeavesAnotherProgramsBackupAlone) {
 // else is left, and the failure says which step the system refused and why.
 TEST(DxfFile, ASaveTheSystemRefusesKeepsTheOldDrawingAndGivesItsReason) {
   QTemporaryDir dir;
-  const QByteArray old(60000, 'o');
   TZrDrawDxf dxf;
   DrawDxfFixture(dxf);
   for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
     SCOPED_TRACE(place.Name);
-    const QString folder = dir.filePath(u"mounted"_s);
-    const QString path = folder + u"/plan.dxf"_s;
-    TZrTestMount mount(folder, place.Kind, [&](const QString& at) { ZrWriteFileBytes(at + u"/plan.dxf"_s, old); });
-    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
-    EXPECT_FALSE(dxf.SaveToFile(path));
-    EXPECT_TRUE(dxf.LastSaveError().endsWith(u": "_s + ZrSystemErrorText(place.Error))) << dxf.LastSaveError().toStdString();
-    EXPECT_EQ(ZrReadFileBytes(path), old);
-    const QStringList left = place.Kind == TZrTestMount::Full ? QStringList{u".filler"_s, u"plan.dxf"_s}
-                                                              : QStringList{u"plan.dxf"_s};
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+    const bool mounted = ZrSaveOverOldFile(place, dir.filePath(u"mounted"_s), u"plan.dxf"_s, [&](const QString& path) {
+      EXPECT_FALSE(dxf.SaveToFile(path));
+      EXPECT_TRUE(dxf.LastSaveError().endsWith(u": "_s + ZrSystemErrorText(place.Error))) << dxf.LastSaveError().toStdString();
+    });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
   }
   ASSERT_TRUE(dxf.SaveToFile(dir.filePath(u"plan.dxf"_s)));
   EXPECT_TRUE(dxf.LastSaveError().isEmpty());

@@ -6,6 +6,7 @@
 
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrSxfCheck.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
@@ -257,7 +258,6 @@ TEST_F(SxfSave, WhatOurLibrariesCannotWriteFailsTheSaveWithItsMessage) {
 // byte for byte, and nothing else is left in the folder.
 TEST_F(SxfSave, ASaveTheSystemRefusesGivesItsReasonThePathAndKeepsTheOldDrawing) {
   ZrSetProgramFolder(ZrTestBinDir());
-  const QByteArray old = QByteArray("ISO-10303-21;\r\n") + QByteArray(60000, 'o') + "END-ISO-10303-21;\r\n";
   const struct {
     TZrRefusingPlace Place;
     qint64 Free;  // bytes given back from the filler
@@ -266,32 +266,29 @@ TEST_F(SxfSave, ASaveTheSystemRefusesGivesItsReasonThePathAndKeepsTheOldDrawing)
     for (const QString& name : {u"log.sfc"_qs, u"log.p21"_qs}) {
       SCOPED_TRACE(std::string(place.Name) + " " + std::to_string(free) + " " + name.toStdString());
       const QString folder = Out(u"mounted"_qs);
-      const QString path = folder + u'/' + name;
-      TZrTestMount mount(folder, place.Kind, [&](const QString& at) { ZrWriteFileBytes(at + u'/' + name, old); });
-      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
-      if (free > 0) {
-        QFile filler(folder + u"/.filler"_qs);
-        ASSERT_TRUE(filler.resize(filler.size() - free));
-      }
-      TZrDrawSxf d;
-      d.SetPageSize(21000, 29700);
-      d.BeginDraw();
-      for (int i = 0; i < 3000; ++i) {  // far more than the bytes left
-        d.MoveTo(0, i);
-        d.LineTo(1000 + i, i);
-      }
-      d.EndDraw();
-      TZrMessageRecorder messages;
-      EXPECT_FALSE(d.SaveToFile(path));
-      const QStringList texts = messages.Texts();
-      ASSERT_EQ(texts.size(), 1);
-      const QStringList lines = texts[0].split(u'\n');
-      ASSERT_EQ(lines.size(), 2) << texts[0].toStdString();
-      EXPECT_EQ(lines[0], free > 0 ? kWriteFailed : kOpenFailed);
-      EXPECT_EQ(lines[1], ZrSystemErrorText(place.Error) + u": "_qs + path);
-      EXPECT_EQ(ZrReadFileBytes(path), old);
-      const QStringList left = place.Kind == TZrTestMount::Full ? QStringList{u".filler"_qs, name} : QStringList{name};
-      EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+      const bool mounted = ZrSaveOverOldFile(place, folder, name, [&](const QString& path) {
+        if (free > 0) {
+          QFile filler(folder + u"/.filler"_qs);
+          ASSERT_TRUE(filler.resize(filler.size() - free));
+        }
+        TZrDrawSxf d;
+        d.SetPageSize(21000, 29700);
+        d.BeginDraw();
+        for (int i = 0; i < 3000; ++i) {  // far more than the bytes left
+          d.MoveTo(0, i);
+          d.LineTo(1000 + i, i);
+        }
+        d.EndDraw();
+        TZrMessageRecorder messages;
+        EXPECT_FALSE(d.SaveToFile(path));
+        const QStringList texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 1);
+        const QStringList lines = texts[0].split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << texts[0].toStdString();
+        EXPECT_EQ(lines[0], free > 0 ? kWriteFailed : kOpenFailed);
+        EXPECT_EQ(lines[1], ZrSystemErrorText(place.Error) + u": "_qs + path);
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
     }
   }
 }

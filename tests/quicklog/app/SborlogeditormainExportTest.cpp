@@ -11,6 +11,7 @@
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrMetafile.h"
+#include "ZrRefusedSave.h"
 #include "ZrSxfCheck.h"
 
 #include <QAction>
@@ -320,7 +321,6 @@ TEST_F(QuicklogExport, DxfIntoAMissingFolderTellsThePath) {
 // byte for byte, leaves nothing else behind and says why, with the path.
 TEST_F(QuicklogExport, AFailedExportKeepsTheOldDrawingAndGivesTheReason) {
   Start({QlSamplePath(kQlLongSample)});
-  const QByteArray old = QByteArray(60000, 'o');
   const struct {
     const char16_t* item;
     const char16_t* name;
@@ -329,19 +329,15 @@ TEST_F(QuicklogExport, AFailedExportKeepsTheOldDrawingAndGivesTheReason) {
     for (const auto& e : exports) {
       const QString name = QString::fromUtf16(e.name);
       SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
-      const QString folder = Temp(u"mounted"_s);
-      const QString path = folder + u'/' + name;
-      TZrTestMount mount(folder, place.Kind, [&](const QString& at) { ZrWriteFileBytes(at + u'/' + name, old); });
-      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
-      Messages->Clear();
-      TQlFileDialogs dialogs({path});
-      Form->MenuItem(QString::fromUtf16(e.item))->trigger();
-      const QStringList texts = Messages->Texts();
-      ASSERT_EQ(texts.size(), 1);
-      EXPECT_TRUE(texts[0].endsWith(ZrSystemErrorText(place.Error) + u": "_s + path)) << texts[0].toStdString();
-      EXPECT_EQ(ZrReadFileBytes(path), old);
-      const QStringList left = place.Kind == TZrTestMount::Full ? QStringList{u".filler"_s, name} : QStringList{name};
-      EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+      const bool mounted = ZrSaveOverOldFile(place, Temp(u"mounted"_s), name, [&](const QString& path) {
+        Messages->Clear();
+        TQlFileDialogs dialogs({path});
+        Form->MenuItem(QString::fromUtf16(e.item))->trigger();
+        const QStringList texts = Messages->Texts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].endsWith(ZrSystemErrorText(place.Error) + u": "_s + path)) << texts[0].toStdString();
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "ZrDrawPrinter.h"
 #include "ZrDxfTestSupport.h"
 #include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrSxfCheck.h"
 
 #include <QJsonArray>
@@ -297,7 +298,6 @@ TEST_F(WellgaugeExport, ADxfThatCannotBeWrittenIsReported) {
 TEST_F(WellgaugeExport, AFailedExportKeepsTheOldDrawingAndGivesTheReason) {
   InstallSxfLibraries(false);
   Start({Boring(u"B-1.xml"_s)});
-  const QByteArray old(60000, 'o');
   const struct {
     void (TGWLogEditorMainForm::*Handler)();
     const char16_t* Name;
@@ -308,19 +308,15 @@ TEST_F(WellgaugeExport, AFailedExportKeepsTheOldDrawingAndGivesTheReason) {
     for (const auto& e : exports) {
       const QString name = QString::fromUtf16(e.Name);
       SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
-      const QString folder = Temp(u"mounted"_s);
-      const QString path = folder + u'/' + name;
-      TZrTestMount mount(folder, place.Kind, [&](const QString& at) { ZrWriteFileBytes(at + u'/' + name, old); });
-      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
-      Messages->Clear();
-      TSaveAnswers answers(-1, path);
-      (Form.get()->*e.Handler)();
-      const QStringList texts = Messages->Texts();
-      ASSERT_EQ(texts.size(), 1);
-      EXPECT_TRUE(texts[0].endsWith(ZrSystemErrorText(place.Error) + u": "_s + path)) << texts[0].toStdString();
-      EXPECT_EQ(ZrReadFileBytes(path), old);
-      const QStringList left = place.Kind == TZrTestMount::Full ? QStringList{u".filler"_s, name} : QStringList{name};
-      EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+      const bool mounted = ZrSaveOverOldFile(place, Temp(u"mounted"_s), name, [&](const QString& path) {
+        Messages->Clear();
+        TSaveAnswers answers(-1, path);
+        (Form.get()->*e.Handler)();
+        const QStringList texts = Messages->Texts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].endsWith(ZrSystemErrorText(place.Error) + u": "_s + path)) << texts[0].toStdString();
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
     }
   }
 }

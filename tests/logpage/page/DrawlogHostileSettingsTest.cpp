@@ -31,7 +31,7 @@ class DrawLogHostileSettings : public HachHome {};
 
 TEST_F(DrawLogHostileSettings, EveryNumberOfALayoutFileReadsIntoADrawablePage) {
   TBoringLogData doc;
-  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc, false));
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s), doc, false));
   QTemporaryDir dir;
   const QString path = dir.filePath(u"layout.vblset"_s);
   TLogViewerSettingData defaults;

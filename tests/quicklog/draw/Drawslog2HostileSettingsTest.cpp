@@ -20,7 +20,7 @@ TEST(SLogHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableLog) {
   TZrTempHome home;
   ZrSetProgramFolder(home.Root() + u"/program"_s);
   TBoringLogSetting store;  // the setting store the safe save reaches
-  const TBoringLogData doc = SLogSample(QString::fromUtf16(kSLogSample52m));
+  const TBoringLogData doc = SLogSample(u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s);
   QTemporaryDir dir;
   const QString path = dir.filePath(u"setting.vbslset"_s);
   {

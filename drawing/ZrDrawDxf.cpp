@@ -1136,8 +1136,13 @@ bool TZrDrawDxf::SaveToFile(const QString& fileName) {
   // it belongs to CAD programs and is left alone.
   TSaveByTempFile save;
   save.MakeBackup = false;
-  if (!save.Prepare(fileName)) return false;
+  FLastSaveError.clear();
+  if (!save.Prepare(fileName)) {
+    FLastSaveError = save.LastError();
+    return false;
+  }
   if (!save.WriteTempFile(bytes) || !save.Commit()) {
+    FLastSaveError = save.LastError();
     save.DeleteTempFile();
     return false;
   }

@@ -55,6 +55,8 @@ class TZrDrawDxf : public TZrDrawBase {
   // drawing belongs to the CAD programs). False when the file could not be written; the
   // previous file is then left in place.
   bool SaveToFile(const QString& fileName);
+  // What the last failed SaveToFile could not do, with the system's reason (for messages).
+  const QString& LastSaveError() const { return FLastSaveError; }
 
   // The DXF version number: 12 "AC1009", 14 "AC1014" (after construction), 15 "AC1015",
   // 18 "AC1018", anything else "AC1012". 13 or more gives the full document.
@@ -150,6 +152,7 @@ class TZrDrawDxf : public TZrDrawBase {
   int FStandardFont = 1;
   std::vector<TPoint> FPath;
   QStringList FLines;
+  QString FLastSaveError;
   QStringList FObjectLines;
   // The one image dictionary of the document: its handle (empty until the first picture) and
   // one entry per picture.

@@ -18,6 +18,18 @@ int CutAt(long double a, long double b, long double c, int base) {
 }  // namespace
 
 namespace {
+// A coordinate moved by the origin, held inside int32: a coordinate at the edge of the type (a
+// drawer's clamp) plus an origin stays at the edge instead of wrapping round.
+int Shift(int value, int by) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + by, -2147483647LL, 2147483647LL));
+}
+// A shifted coordinate back in the caller's frame, held the same way.
+int Unshift(int value, int by) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) - by, -2147483647LL, 2147483647LL));
+}
+}  // namespace
+
+namespace {
 // The code of the table's metafile type; 1 when the table has none.
 int MetafileCode(TZrDrawTypeTable types) {
   for (const TZrDrawType& t : types)
@@ -90,14 +102,15 @@ void TZrDrawIF::SetOriginX(int x) { FOriginX = x; }
 void TZrDrawIF::GetOriginX(int& x) const { x = FOriginX; }
 
 void TZrDrawIF::SetClipRect(const TZrRect& rect) {
-  FClipLeft = rect.Left + FOriginX;
-  FClipTop = rect.Top + FOriginY;
-  FClipRight = rect.Right + FOriginX;
-  FClipBottom = rect.Bottom + FOriginY;
+  FClipLeft = Shift(rect.Left, FOriginX);
+  FClipTop = Shift(rect.Top, FOriginY);
+  FClipRight = Shift(rect.Right, FOriginX);
+  FClipBottom = Shift(rect.Bottom, FOriginY);
 }
 
 void TZrDrawIF::GetClipRect(TZrRect& rect) const {
-  rect = {FClipLeft - FOriginX, FClipTop - FOriginY, FClipRight - FOriginX, FClipBottom - FOriginY};
+  rect = {Unshift(FClipLeft, FOriginX), Unshift(FClipTop, FOriginY), Unshift(FClipRight, FOriginX),
+          Unshift(FClipBottom, FOriginY)};
 }
 
 void TZrDrawIF::SetClipping(bool on) {
@@ -118,26 +131,26 @@ void TZrDrawIF::BeginDraw() {
 void TZrDrawIF::EndDraw() { FBackEnd->EndDraw(); }
 
 void TZrDrawIF::FillRect(const TZrRect& rect) {
-  FBackEnd->FillRect(rect.Left + FOriginX, rect.Top + FOriginY, rect.Right + FOriginX,
-                     rect.Bottom + FOriginY);
+  FBackEnd->FillRect(Shift(rect.Left, FOriginX), Shift(rect.Top, FOriginY), Shift(rect.Right, FOriginX),
+                     Shift(rect.Bottom, FOriginY));
 }
 
 void TZrDrawIF::MoveTo(int x, int y) {
   if (!FClipping) {
-    FBackEnd->MoveTo(x + FOriginX, y + FOriginY);
+    FBackEnd->MoveTo(Shift(x, FOriginX), Shift(y, FOriginY));
     return;
   }
-  FPenX = x + FOriginX;
-  FPenY = y + FOriginY;
+  FPenX = Shift(x, FOriginX);
+  FPenY = Shift(y, FOriginY);
   FContinue = false;
 }
 
 void TZrDrawIF::LineTo(int x, int y) {
   if (!FClipping) {
-    FBackEnd->LineTo(x + FOriginX, y + FOriginY);
+    FBackEnd->LineTo(Shift(x, FOriginX), Shift(y, FOriginY));
     return;
   }
-  ClipLineTo(x + FOriginX, y + FOriginY);
+  ClipLineTo(Shift(x, FOriginX), Shift(y, FOriginY));
 }
 
 void TZrDrawIF::ClipLineTo(int qx, int qy) {
@@ -154,22 +167,22 @@ void TZrDrawIF::ClipLineTo(int qx, int qy) {
   };
   if (c.X <= L || a.X >= R || (a.Y <= T && c.Y <= T) || (a.Y >= B && c.Y >= B)) return reject();
   if (a.X < L) {
-    a.Y = CutAt(c.Y - a.Y, L - a.X, c.X - a.X, a.Y);
+    a.Y = CutAt(1.0L * c.Y - a.Y, 1.0L * L - a.X, 1.0L * c.X - a.X, a.Y);
     a.X = L;
   }
   if (c.X > R) {
-    c.Y = CutAt(a.Y - c.Y, R - c.X, a.X - c.X, c.Y);
+    c.Y = CutAt(1.0L * a.Y - c.Y, 1.0L * R - c.X, 1.0L * a.X - c.X, c.Y);
     c.X = R;
   }
   if ((a.Y <= T && c.Y <= T) || (a.Y >= B && c.Y >= B)) return reject();
   TEnd u = a, d = c;
   if (u.Y > d.Y) std::swap(u, d);
   if (u.Y < T) {
-    u.X = CutAt(d.X - u.X, T - u.Y, d.Y - u.Y, u.X);
+    u.X = CutAt(1.0L * d.X - u.X, 1.0L * T - u.Y, 1.0L * d.Y - u.Y, u.X);
     u.Y = T;
   }
   if (d.Y > B) {
-    d.X = CutAt(u.X - d.X, B - d.Y, u.Y - d.Y, d.X);
+    d.X = CutAt(1.0L * u.X - d.X, 1.0L * B - d.Y, 1.0L * u.Y - d.Y, d.X);
     d.Y = B;
   }
   const TEnd& s = u.FromP ? u : d;
@@ -183,17 +196,17 @@ void TZrDrawIF::ClipLineTo(int qx, int qy) {
 
 void TZrDrawIF::HLine(int x, int y, int length) {
   MoveTo(x, y);
-  LineTo(x + length, y);
+  LineTo(Shift(x, length), y);
 }
 
 void TZrDrawIF::VLine(int x, int y, int length) {
   MoveTo(x, y);
-  LineTo(x, y + length);
+  LineTo(x, Shift(y, length));
 }
 
 void TZrDrawIF::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  x1 += FOriginX, x2 += FOriginX, x3 += FOriginX, x4 += FOriginX;
-  y1 += FOriginY, y2 += FOriginY, y3 += FOriginY, y4 += FOriginY;
+  x1 = Shift(x1, FOriginX), x2 = Shift(x2, FOriginX), x3 = Shift(x3, FOriginX), x4 = Shift(x4, FOriginX);
+  y1 = Shift(y1, FOriginY), y2 = Shift(y2, FOriginY), y3 = Shift(y3, FOriginY), y4 = Shift(y4, FOriginY);
   if (FClipping) {
     if (std::min(x1, x2) < FClipLeft || std::max(x1, x2) > FClipRight ||
         std::min(y1, y2) < FClipTop || std::max(y1, y2) > FClipBottom)
@@ -204,10 +217,10 @@ void TZrDrawIF::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 }
 
 void TZrDrawIF::Circle(int x, int y, int radius, bool fill) {
-  x += FOriginX, y += FOriginY;
+  x = Shift(x, FOriginX), y = Shift(y, FOriginY);
   if (FClipping) {
-    if (x - radius < FClipLeft || x + radius > FClipRight || y - radius < FClipTop ||
-        y + radius > FClipBottom)
+    const long long cx = x, cy = y;
+    if (cx - radius < FClipLeft || cx + radius > FClipRight || cy - radius < FClipTop || cy + radius > FClipBottom)
       return;
     FContinue = false;
   }
@@ -215,20 +228,20 @@ void TZrDrawIF::Circle(int x, int y, int radius, bool fill) {
 }
 
 void TZrDrawIF::Triangle(int x, int y, int width, int height, bool fill) {
-  x += FOriginX, y += FOriginY;
+  x = Shift(x, FOriginX), y = Shift(y, FOriginY);
   if (FClipping) {
-    if (x < FClipLeft || x + width > FClipRight || y - height < FClipTop || y > FClipBottom) return;
+    if (x < FClipLeft || 0LL + x + width > FClipRight || 0LL + y - height < FClipTop || y > FClipBottom) return;
     FContinue = false;
   }
   FBackEnd->Triangle(x, y, width, height, fill);
 }
 
 void TZrDrawIF::Rectangle(int x, int y, int width, int height, bool fill) {
-  x += FOriginX, y += FOriginY;
+  x = Shift(x, FOriginX), y = Shift(y, FOriginY);
   if (FClipping) {
     // Horizontally the frame must lie inside; vertically it is drawn whole when it reaches
     // into the clip rectangle (frames drawn from their top-left corner with positive heights).
-    if (x < FClipLeft || x + width > FClipRight || y + height < FClipTop || y > FClipBottom) return;
+    if (x < FClipLeft || 0LL + x + width > FClipRight || 0LL + y + height < FClipTop || y > FClipBottom) return;
     FContinue = false;
   }
   FBackEnd->Rectangle(x, y, width, height, fill);
@@ -236,22 +249,22 @@ void TZrDrawIF::Rectangle(int x, int y, int width, int height, bool fill) {
 
 void TZrDrawIF::DrawString(int x, int y, int align, QString text) {
   if (text.isEmpty()) return;
-  FBackEnd->DrawString(x + FOriginX, y + FOriginY, align, text);
+  FBackEnd->DrawString(Shift(x, FOriginX), Shift(y, FOriginY), align, text);
 }
 
 void TZrDrawIF::DrawStringFit(int x, int y, int maxWidth, int align, QString text) {
   if (text.isEmpty()) return;
-  FBackEnd->DrawStringFit(x + FOriginX, y + FOriginY, maxWidth, align, text);
+  FBackEnd->DrawStringFit(Shift(x, FOriginX), Shift(y, FOriginY), maxWidth, align, text);
 }
 
 void TZrDrawIF::DrawStringBox(int x, int y, int width, int align, QString text) {
   if (text.isEmpty()) return;
-  FBackEnd->DrawStringBox(x + FOriginX, y + FOriginY, width, align, text);
+  FBackEnd->DrawStringBox(Shift(x, FOriginX), Shift(y, FOriginY), width, align, text);
 }
 
 void TZrDrawIF::DrawPicture(int x, int y, int width, int height, const TGraphic* picture,
                             int pixelWidth, int pixelHeight, QString fileName) {
-  FBackEnd->DrawPicture(x + FOriginX, y + FOriginY, width, height, picture, pixelWidth,
+  FBackEnd->DrawPicture(Shift(x, FOriginX), Shift(y, FOriginY), width, height, picture, pixelWidth,
                         pixelHeight, fileName);
 }
 
@@ -299,6 +312,11 @@ bool TZrDrawIF::SaveDxf(const QString& fileName) {
   return false;
 }
 
+QString TZrDrawIF::DxfSaveError() const {
+  if (auto* dxf = dynamic_cast<const TZrDrawDxf*>(FBackEnd.get())) return dxf->LastSaveError();
+  return QString();
+}
+
 namespace {
 TZrDrawPrinter* PrinterOf(TZrDrawBase* backEnd) {
   return dynamic_cast<TZrDrawPrinter*>(backEnd);
@@ -338,19 +356,15 @@ void TZrDrawIF::ClearPrintClipRegion() {
 bool TZrDrawIF::GetVisibleRect(TZrRect& rect) const {
   const auto* p = PrinterOf(FBackEnd.get());
   if (!p || !p->VisibleBounds(rect)) return false;
-  const auto less = [](int v, int by) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) - by, -2147483647LL, 2147483647LL));
-  };
-  rect = {less(rect.Left, FOriginX), less(rect.Top, FOriginY), less(rect.Right, FOriginX), less(rect.Bottom, FOriginY)};
+  rect = {Unshift(rect.Left, FOriginX), Unshift(rect.Top, FOriginY), Unshift(rect.Right, FOriginX),
+          Unshift(rect.Bottom, FOriginY)};
   return true;
 }
 bool TZrDrawIF::GetSheetRect(TZrRect& rect) const {
   const auto* p = PrinterOf(FBackEnd.get());
   if (!p || !p->SheetBounds(rect)) return false;
-  const auto less = [](int v, int by) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) - by, -2147483647LL, 2147483647LL));
-  };
-  rect = {less(rect.Left, FOriginX), less(rect.Top, FOriginY), less(rect.Right, FOriginX), less(rect.Bottom, FOriginY)};
+  rect = {Unshift(rect.Left, FOriginX), Unshift(rect.Top, FOriginY), Unshift(rect.Right, FOriginX),
+          Unshift(rect.Bottom, FOriginY)};
   return true;
 }
 void TZrDrawIF::VisibleRows(int step, int& first, int& end) const {

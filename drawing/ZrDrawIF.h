@@ -103,6 +103,8 @@ class TZrDrawIF {
 
   // DXF: saves what the DXF back end recorded; false with any other back end.
   bool SaveDxf(const QString& fileName);
+  // DXF: what the last failed SaveDxf could not do, with the system's reason; empty otherwise.
+  QString DxfSaveError() const;
 
   // Printer operations: they act only on a printer back end (coordinates not shifted).
   void ResetPrinterResolution();

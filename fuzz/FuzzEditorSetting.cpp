@@ -24,6 +24,17 @@ TBedEditSettingData Before() {
   return s;
 }
 
+// The settings save, the saved file loads, and a second save and load changes nothing.
+bool RoundTrips(const TBedEditSettingData& settings) {
+  const QString again = FuzzScratchFile(QStringLiteral("again.json"), nullptr, 0);
+  if (!SaveBedEditSetting(settings, again)) return false;
+  TBedEditSettingData first;
+  if (!LoadBedEditSetting(first, again)) return false;
+  if (!SaveBedEditSetting(first, again)) return false;
+  TBedEditSettingData second;
+  return LoadBedEditSetting(second, again) && second == first;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -37,13 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TZrJsonObject parsed;
   if (!parsed.LoadFromStream(bytes) && (loaded || !(settings == Before()))) std::abort();
 
-  const QString again = FuzzScratchFile(QStringLiteral("again.json"), nullptr, 0);
-  if (!SaveBedEditSetting(settings, again)) std::abort();
-  TBedEditSettingData first;
-  if (!LoadBedEditSetting(first, again)) std::abort();
-  if (!SaveBedEditSetting(first, again)) std::abort();
-  TBedEditSettingData second;
-  if (!LoadBedEditSetting(second, again) || !(second == first)) std::abort();
+  // Settings the load left as they were go round the same way for every such input: that
+  // round is made once, the others for each input.
+  static const bool beforeRoundTrips = RoundTrips(Before());
+  if (!beforeRoundTrips || (!(settings == Before()) && !RoundTrips(settings))) std::abort();
   ClearErrors();
   return 0;
 }

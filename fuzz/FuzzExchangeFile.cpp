@@ -19,7 +19,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
     // A private home, so that the reader's settings and add-on lookups never touch the user's.
-    const QString home = QDir::temp().filePath(QStringLiteral("zrfuzz-home-%1").arg(getpid()));
+    const QString home = FuzzScratchParent().filePath(QStringLiteral("zrfuzz-home-%1").arg(getpid()));
     QDir().mkpath(home);
     setenv("HOME", home.toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit().constData(), 1);

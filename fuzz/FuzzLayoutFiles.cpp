@@ -53,7 +53,7 @@ void LoadCombineTextSet(const std::uint8_t* data, std::size_t size) {
 // A setting store on a scratch home, made once: the list manager's folder is its data folder.
 TBoringLogSettingListManager& ScratchListManager() {
   static TBoringLogSettingListManager* manager = [] {
-    const QString root = QDir::temp().filePath(QStringLiteral("zrfuzz-layout-%1").arg(getpid()));
+    const QString root = FuzzScratchParent().filePath(QStringLiteral("zrfuzz-layout-%1").arg(getpid()));
     for (const auto& [name, sub] : {std::pair{"HOME", "/home"}, std::pair{"XDG_CONFIG_HOME", "/home/.config"},
                                     std::pair{"XDG_DATA_HOME", "/home/.local/share"},
                                     std::pair{"ZR_REGISTRY_HKCU", "/hkcu"}, std::pair{"ZR_REGISTRY_HKLM", "/hklm"}}) {

@@ -10,6 +10,19 @@
 
 #include "FuzzSettingStore.h"
 
+namespace {
+
+// Whatever was read can be saved, and the saved file is read again.
+bool WritesAndReads(TSimpleBoringLogSettingData& settings) {
+  const QString again = FuzzScratchFile(QStringLiteral("again.vbslset"), nullptr, 0);
+  if (!settings.WriteJson(again)) return false;
+  TSimpleBoringLogSettingData reread;
+  reread.ReadJson(again);
+  return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzSettingStore();
   SetShowErrorMessage(false);
@@ -21,10 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.ReadTitle(path);
   else
     settings.ReadJson(path);
-  const QString again = FuzzScratchFile(QStringLiteral("again.vbslset"), nullptr, 0);
-  if (!settings.WriteJson(again)) std::abort();
-  TSimpleBoringLogSettingData reread;
-  reread.ReadJson(again);
+  // A read that left the settings as a fresh document goes on the same way for every such
+  // input: that is run once, the others for each input.
+  static const bool freshWrites = [] {
+    TSimpleBoringLogSettingData fresh;
+    return WritesAndReads(fresh);
+  }();
+  if (!freshWrites || (!(settings == TSimpleBoringLogSettingData()) && !WritesAndReads(settings))) std::abort();
   ClearErrors();
   return 0;
 }

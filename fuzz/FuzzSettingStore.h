@@ -19,7 +19,7 @@
 inline QString FuzzSettingStore() {
   static const QString root = [] {
     FuzzQuiet();
-    const QString r = QDir::temp().filePath(QStringLiteral("zrfuzz-store-%1").arg(getpid()));
+    const QString r = FuzzScratchParent().filePath(QStringLiteral("zrfuzz-store-%1").arg(getpid()));
     for (const char* sub : {"home", "config", "data", "hkcu", "hklm", "prog", "personal"}) QDir(r).mkpath(QString::fromLatin1(sub));
     qputenv("HOME", QFile::encodeName(r + QStringLiteral("/home")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(r + QStringLiteral("/config")));

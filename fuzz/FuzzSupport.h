@@ -19,10 +19,20 @@ inline void FuzzQuiet() {
   (void)done;
 }
 
+// Where the targets keep their scratch folders: a memory file system when there is one, so that
+// the safe saves' flushes to disk, run for every input, cost nothing; else the temporary folder.
+inline QDir FuzzScratchParent() {
+  static const QDir parent = [] {
+    const QDir shm(QStringLiteral("/dev/shm"));
+    return shm.exists() && ::access("/dev/shm", W_OK) == 0 ? shm : QDir::temp();
+  }();
+  return parent;
+}
+
 // Writes the input to a file in a per-process scratch folder and returns its path.
 inline QString FuzzScratchFile(const QString& name, const std::uint8_t* data, std::size_t size) {
   static const QString dir = [] {
-    const QString d = QDir::temp().filePath(QStringLiteral("zrfuzz-%1").arg(getpid()));
+    const QString d = FuzzScratchParent().filePath(QStringLiteral("zrfuzz-%1").arg(getpid()));
     QDir().mkpath(d);
     FuzzQuiet();
     return d;

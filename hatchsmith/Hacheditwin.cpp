@@ -1270,6 +1270,10 @@ void THachEditWindowForm::NumEditExit(QLineEdit* edit) {
   const std::int32_t value = NumberOfText(edit->text());
   THachPattern* pattern = CurrentPattern();
   if (!pattern) return;
+  if ((edit == MoveXEdit || edit == MoveYEdit) && BoundedHachStep(value) != value) {
+    Refuse(edit, u"移動量は0か、絶対値が"_s + QString::number(kHachMinStep) + u"以上の値です"_s);
+    return;
+  }
   if (edit == OffsetXEdit) pattern->offsetX = value;
   else if (edit == OffsetYEdit) pattern->offsetY = value;
   else if (edit == MoveXEdit) pattern->moveX = value;

@@ -132,7 +132,23 @@ int ZrWriteRefusalOf(const QString& fileName) {
   return 0;
 }
 
-QString ZrWriteRefusalLine(const QString& fileName) {
-  const int error = ZrWriteRefusalOf(fileName);
+QString ZrWriteRefusalLine(const QString& fileName) { return ZrWriteRefusalLine(fileName, 0); }
+
+QString ZrWriteRefusalLine(const QString& fileName, int writeError) {
+  int error = ZrWriteRefusalOf(fileName);
+  if (error == 0) {
+    switch (writeError) {
+      case ENOSPC:
+#if defined(EDQUOT)
+      case EDQUOT:
+#endif
+      case EACCES:
+      case EPERM:
+      case EROFS:
+      case EIO:
+      case EFBIG: error = writeError; break;
+      default: break;
+    }
+  }
   return (error != 0 ? ZrSystemErrorText(error) + QStringLiteral(": ") : QString()) + fileName;
 }

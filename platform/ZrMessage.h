@@ -58,6 +58,9 @@ int ZrWriteRefusalOf(const QString& fileName);
 // The second line of a failed save for the user: the reason ZrWriteRefusalOf finds, when it
 // finds one, and the file.
 QString ZrWriteRefusalLine(const QString& fileName);
+// The same, with the error the failed write met as the reason when the folder tells none and
+// that error is one of a refused write (no space, no permission, read-only, I/O, too big).
+QString ZrWriteRefusalLine(const QString& fileName, int writeError);
 
 // Test helper: while alive, every message is recorded and answered with `answer`
 // (or, with ZrMsgNone, by the box's default button). Restores the previous hook on destruction.

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -76,7 +77,7 @@ void RepairLogFileName(const QString& containerPath, TCoreImageDepthList& list) 
 void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringList& photos,
                         const QStringList& cutoffs) {
   bool failed = false;
-  bool overPixelCap = false;
+  QStringList overPixelCap;  // the entries refused for their pixel count, in reading order
   QString archiveReason;  // what the archive said of the first entry it refused (a capped one)
   const auto noteArchive = [&zip, &archiveReason] {
     if (archiveReason.isEmpty()) archiveReason = zip.ErrorText();
@@ -96,7 +97,7 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
         failed = true;
       } else if (photo.Image.GpStatus() != 0) {
         failed = true;
-        overPixelCap = overPixelCap || PictureExceedsPixelCap(*bytes);
+        if (PictureExceedsPixelCap(*bytes)) overPixelCap << org;
       }
       const QString cutoff = kCutoffFolder + photo.FileName;
       if (StringListHasText(cutoffs, cutoff)) {
@@ -104,16 +105,23 @@ void ReadCoreImageFiles(TZipFile& zip, TCoreImageDepthList& list, const QStringL
           photo.SetCutoffStream(std::make_shared<QByteArray>(work));
         } else {
           failed = true;
-          overPixelCap = overPixelCap || PictureExceedsPixelCap(work);
+          if (PictureExceedsPixelCap(work)) overPixelCap << cutoff;
           noteArchive();
         }
       }
     }
   }
-  // A photograph refused for its pixel count says so on a second line, an entry the archive
-  // refused (over its size cap) with the archive's reason.
+  // A photograph refused for its pixel count says so on a second line and the first few such
+  // entries on a third (then how many more); an entry the archive refused (over its size cap)
+  // gives the archive's reason.
   if (failed) {
-    const QString reason = overPixelCap ? PhotoPixelCapMessage() : archiveReason;
+    QString reason = archiveReason;
+    if (!overPixelCap.isEmpty()) {
+      constexpr qsizetype kNamed = 3;
+      reason = PhotoPixelCapMessage() + u'\n';
+      for (qsizetype i = 0; i < std::min(kNamed, overPixelCap.size()); ++i) reason += u"「"_s + overPixelCap[i] + u"」"_s;
+      if (overPixelCap.size() > kNamed) reason += u"ほか"_s + QString::number(overPixelCap.size() - kNamed) + u"件"_s;
+    }
     ShowErrorMessage(u"いくつかの画像ファイルの読み込みに失敗しました"_s + (reason.isEmpty() ? QString() : u'\n' + reason));
   }
 }

@@ -260,6 +260,15 @@ THachCommand ReadCommand(const TZrJsonObject& json) {
   return command;
 }
 
+}  // namespace
+
+std::int32_t BoundedHachStep(std::int32_t step) {
+  if (step == 0 || step >= kHachMinStep || step <= -kHachMinStep) return step;
+  return step > 0 ? kHachMinStep : -kHachMinStep;
+}
+
+namespace {
+
 THachPattern ReadPattern(const TZrJsonObject& json) {
   THachPattern pattern;
   const std::int32_t refer = json.ReadInteger(u"refer"_s, 0);
@@ -270,8 +279,8 @@ THachPattern ReadPattern(const TZrJsonObject& json) {
   }
   pattern.offsetX = json.ReadInteger(u"offsetX"_s, 0);
   pattern.offsetY = json.ReadInteger(u"offsetY"_s, 0);
-  pattern.moveX = json.ReadInteger(u"moveX"_s, 0);
-  pattern.moveY = json.ReadInteger(u"moveY"_s, pattern.moveX);
+  pattern.moveX = BoundedHachStep(json.ReadInteger(u"moveX"_s, 0));
+  pattern.moveY = BoundedHachStep(json.ReadInteger(u"moveY"_s, pattern.moveX));
   pattern.slide = json.ReadInteger(u"slide"_s, 0);
   const TZrJsonArray& commands = RequireArray(json, u"commands"_s);
   for (int i = 0; i < commands.Count(); ++i) pattern.commands.push_back(ReadCommand(RequireObject(commands, i)));

@@ -335,6 +335,13 @@ constexpr std::size_t kSharedTextSize = 24;
 // The blocks a read cuts its nodes from.
 constexpr std::size_t kReadBlockSize = 256 * 1024;
 
+// The arena's block for a text of this size: a small text's nodes fit a small block (they take
+// a few times the text's bytes), so reading a small setting file does not take a quarter
+// megabyte each time.
+std::size_t ReadBlockSizeFor(std::size_t textSize) {
+  return std::clamp<std::size_t>(textSize * 8, 4 * 1024, kReadBlockSize);
+}
+
 // Builds the tree from the tokens. Nodes go into a fresh object; the caller moves them over
 // only when the whole text was read.
 class TJsonTreeBuilder {
@@ -347,7 +354,7 @@ class TJsonTreeBuilder {
   using binary_t = json::binary_t;
 
   TJsonTreeBuilder(TZrJsonObject& root, std::size_t textSize)
-      : FRoot(root), FTextSize(textSize), FArena(TJsonNodeArena::Create(kReadBlockSize)) {}
+      : FRoot(root), FTextSize(textSize), FArena(TJsonNodeArena::Create(ReadBlockSizeFor(textSize))) {}
   ~TJsonTreeBuilder() { FArena->CutterDone(); }
   TJsonTreeBuilder(const TJsonTreeBuilder&) = delete;
   TJsonTreeBuilder& operator=(const TJsonTreeBuilder&) = delete;

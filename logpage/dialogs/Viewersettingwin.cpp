@@ -1298,7 +1298,13 @@ bool TViewerSettingWinForm::EvaluateEdit(QLineEdit* edit, bool loud) {
       return refuse(u"値の範囲は1～"_s + QString::number(kLogViewerMaxScale) + u"です"_s, QString::number(s.scale));
     return store(s.scale, value);
   }
-  if (edit == LogMarginBottomEdit) return store(s.margin_bottom, WholeNumberOr(text, 0));
+  if (edit == LogMarginBottomEdit) {
+    const std::int32_t value = WholeNumberOr(text, 0);
+    if (value < 0 || value > kLogViewerMaxMarginBottom)
+      return refuse(u"値の範囲は0～"_s + QString::number(kLogViewerMaxMarginBottom) + u"です"_s,
+                    QString::number(s.margin_bottom));
+    return store(s.margin_bottom, value);
+  }
   if (edit == BottomEdit) {
     TDepth depth;
     if (!ReadDecimal(text, depth)) return refuse(u"数値ではありません"_s, s.bottom.GetText());
@@ -1321,7 +1327,14 @@ bool TViewerSettingWinForm::EvaluateEdit(QLineEdit* edit, bool loud) {
     if (!ReadDecimal(text, width)) return refuse(u"数値ではありません"_s, FixText(2, s.rock_class_color_bandwidth, 2));
     return store(s.rock_class_color_bandwidth, width.GetValue());
   }
-  if (edit == FixPitchEdit) return store(graph.fix_pitch, WholeNumberOr(text, 0));
+  if (edit == FixPitchEdit) {
+    const std::int32_t value = WholeNumberOr(text, 0);
+    if (value < -kSPTMaxFixPitch || value > kSPTMaxFixPitch)
+      return refuse(u"値の範囲は-"_s + QString::number(kSPTMaxFixPitch) + u"～"_s + QString::number(kSPTMaxFixPitch) +
+                        u"です"_s,
+                    QString::number(graph.fix_pitch));
+    return store(graph.fix_pitch, value);
+  }
   if (edit == CircleSizeEdit) {
     TFixFloat size(2);
     const QString former = FixText(2, graph.circle_size, 2);

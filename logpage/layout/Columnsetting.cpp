@@ -1,6 +1,7 @@
 #include "Columnsetting.h"
 
 #include "Columncatalogue.h"
+#include "Layoutwidth.h"
 #include "Logvieweradditionalmanager.h"
 #include "Zrjson.h"
 
@@ -29,9 +30,9 @@ bool TColumnSetting::ReadJson(const TZrJsonObject* json) {
   TColumnSetting read = *this;
   read.column_type = type;
   read.show = json->ReadBoolean(u"show"_s, read.show);
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.space = json->ReadInteger(u"space"_s, read.space);
-  read.x0 = json->ReadInteger(u"x0"_s, read.x0);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.space = ReadLayoutLength(*json, u"space"_s, read.space);
+  read.x0 = ReadLayoutPosition(*json, u"x0"_s, read.x0);
   if (type == ctAddon) {
     if (const TZrJsonObject* data = json->ReadObject(u"addon_data"_s);
         data && data->ReadBoolean(u"enabled"_s, false)) {
@@ -39,8 +40,8 @@ bool TColumnSetting::ReadJson(const TZrJsonObject* json) {
       const QString addonName = data->ReadString(u"addon_name"_s, QString());
       const QString name = data->ReadString(u"name"_s, QString());
       const std::int32_t id = data->ReadInteger(u"id"_s, 0);
-      const std::int32_t width210 = data->ReadInteger(u"width_210"_s, 1000);
-      const std::int32_t width297 = data->ReadInteger(u"width_297"_s, 1500);
+      const std::int32_t width210 = ReadLayoutLength(*data, u"width_210"_s, 1000);
+      const std::int32_t width297 = ReadLayoutLength(*data, u"width_297"_s, 1500);
       bool depthText = data->ReadBoolean(u"depth_text_col"_s, false);
       if (!name.isEmpty() && insertPos != -1) {
         if (const TLogViewerAdditionalInfo* info = TLogViewerAdditionalManager::Instance().FindByColumnId(id))

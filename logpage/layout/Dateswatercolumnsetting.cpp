@@ -8,10 +8,10 @@ using namespace Qt::Literals::StringLiterals;
 bool TDatesWaterColumnSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TDatesWaterColumnSetting read = *this;
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.date_width = json->ReadInteger(u"date_width"_s, read.date_width);
-  read.water_level_width = json->ReadInteger(u"water_level_width"_s, read.water_level_width);
-  read.casing_width = json->ReadInteger(u"casing_width"_s, read.casing_width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.date_width = ReadLayoutLength(*json, u"date_width"_s, read.date_width);
+  read.water_level_width = ReadLayoutLength(*json, u"water_level_width"_s, read.water_level_width);
+  read.casing_width = ReadLayoutLength(*json, u"casing_width"_s, read.casing_width);
   *this = read;
   return true;
 }

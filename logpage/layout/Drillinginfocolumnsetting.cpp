@@ -18,8 +18,8 @@ bool TDrillingInfoColumnSetting::ReadJson(const TZrJsonObject* json) {
   read.show_source_volumne = json->ReadBoolean(u"show_source_volumne"_s, read.show_source_volumne);
   read.show_drai_volume = json->ReadBoolean(u"show_drai_volume"_s, read.show_drai_volume);
   read.use_short_name = json->ReadBoolean(u"use_short_name"_s, read.use_short_name);
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.column_width = json->ReadInteger(u"column_width"_s, read.column_width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.column_width = ReadLayoutLength(*json, u"column_width"_s, read.column_width);
   read.allow_bottom_down = json->ReadBoolean(u"allow_bottom_down"_s, read.allow_bottom_down);
   const QString unit = json->ReadString(u"drilling_unit"_s, u"MPa"_s);
   read.drilling_unit = unit == u"kPa"_s ? duKPa : unit == u"kN"_s ? duKN : unit == u"kgf"_s ? duKgf : duMPa;

@@ -60,6 +60,9 @@ using TColumnSettingList = std::vector<TColumnSetting>;
 // export's multiplier) stay within 32 bits. A larger one read keeps the default, typed gets the
 // range message.
 inline constexpr std::int32_t kLogViewerMaxScale = 10000;
+// The bottom margin below the deepest data (mm of paper) a page can draw: 1 m. Read beyond it
+// (or below 0) keeps the current value, typed gets the range message.
+inline constexpr std::int32_t kLogViewerMaxMarginBottom = 1000;
 
 class TLogViewerSettingData : public TBoringLogSettingDataBase {
  public:

@@ -138,11 +138,12 @@ bool TLogViewerSettingData::ReadSettings(const TZrJsonObject& json, std::int32_t
     log_bottom = autoBottom ? lbAutomatic : lbFixDepth;
   // A bottom depth at or above the log top, or a negative margin, would turn the page over:
   // such a value reads as absent and the current one stays, as the settings window refuses
-  // them. A margin of 0 is what the window stores for an empty box and is kept.
+  // them. A margin of 0 is what the window stores for an empty box and is kept; one beyond a
+  // metre of paper makes a page no printer takes (and no memory holds).
   const std::int32_t readBottom = json.ReadInteger(u"bottom"_s, bottom.GetValue());
   if (readBottom > 0) bottom.SetRawValue(readBottom);
   const std::int32_t readMargin = json.ReadInteger(u"margin_bottom"_s, margin_bottom);
-  if (readMargin >= 0) margin_bottom = readMargin;
+  if (readMargin >= 0 && readMargin <= kLogViewerMaxMarginBottom) margin_bottom = readMargin;
   show_below_bottom = json.ReadBoolean(u"show_below_bottom"_s, show_below_bottom);
 
   // The log type's defaults first: every member read from here on overrides them.

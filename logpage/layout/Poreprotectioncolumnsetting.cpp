@@ -8,10 +8,10 @@ using namespace Qt::Literals::StringLiterals;
 bool TPoreProtectionColumnSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TPoreProtectionColumnSetting read = *this;
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.pore_width = json->ReadInteger(u"pore_width"_s, read.pore_width);
-  read.protection_method_width = json->ReadInteger(u"protection_method_width"_s, read.protection_method_width);
-  read.reason_width = json->ReadInteger(u"reason_width"_s, read.reason_width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.pore_width = ReadLayoutLength(*json, u"pore_width"_s, read.pore_width);
+  read.protection_method_width = ReadLayoutLength(*json, u"protection_method_width"_s, read.protection_method_width);
+  read.reason_width = ReadLayoutLength(*json, u"reason_width"_s, read.reason_width);
   *this = read;
   return true;
 }

@@ -1,4 +1,5 @@
 #include "Samplingcolumnsetting.h"
+#include "Layoutwidth.h"
 
 #include "Zrjson.h"
 
@@ -9,9 +10,9 @@ using namespace Qt::Literals::StringLiterals;
 bool TSamplingColumnSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TSamplingColumnSetting read = *this;
-  read.depth_width = json->ReadInteger(u"depth_width"_s, read.depth_width);
-  read.sample_no_width = json->ReadInteger(u"sample_no_width"_s, read.sample_no_width);
-  read.sampleing_method_width = json->ReadInteger(u"sampleing_method_width"_s, read.sampleing_method_width);
+  read.depth_width = ReadLayoutLength(*json, u"depth_width"_s, read.depth_width);
+  read.sample_no_width = ReadLayoutLength(*json, u"sample_no_width"_s, read.sample_no_width);
+  read.sampleing_method_width = ReadLayoutLength(*json, u"sampleing_method_width"_s, read.sampleing_method_width);
   read.symbols.clear();
   if (const TZrJsonArray* elements = json->ReadArray(u"symbols"_s)) {
     for (int i = 0; i < elements->Count(); ++i) {

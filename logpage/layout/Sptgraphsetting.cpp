@@ -34,7 +34,8 @@ bool TSPTGraphSetting::ReadJson(const TZrJsonObject* json) {
   else if (arrowWord == u"none"_s) read.arrow = saNone;
   else read.arrow = saInside;
 
-  read.fix_pitch = json->ReadInteger(u"fix_pitch"_s, read.fix_pitch);
+  const std::int32_t pitch = json->ReadInteger(u"fix_pitch"_s, read.fix_pitch);
+  if (IsNoValueInt(pitch) || (pitch >= -kSPTMaxFixPitch && pitch <= kSPTMaxFixPitch)) read.fix_pitch = pitch;
   read.circle_size = json->ReadInteger(u"circle_size"_s, read.circle_size);
   *this = read;
   return true;

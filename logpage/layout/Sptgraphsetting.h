@@ -30,6 +30,10 @@ enum TSptArrow : std::int32_t {
   saOutside = 2,  // "outside": right of the right end
 };
 
+// The largest fixed pitch a graph can draw, above or below the point (mm of depth: 100 m); a
+// larger one read keeps the current value, typed gets the range message.
+inline constexpr std::int32_t kSPTMaxFixPitch = 100000;
+
 class TSPTGraphSetting {
  public:
   std::int32_t color = 0;                // TColor of the line and the point circles
@@ -42,7 +46,7 @@ class TSPTGraphSetting {
   std::int32_t sixty_line = slStrike50Is50;  // TSptSixtyLine
   std::int32_t over_fifty = ofNormal;        // TSptOverFifty
   std::int32_t arrow = saInside;             // TSptArrow
-  std::int32_t fix_pitch;                    // mm of depth, or the no-value mark
+  std::int32_t fix_pitch;                    // mm of depth (up to kSPTMaxFixPitch either way), or the no-value mark
   std::int32_t circle_size = 50;             // radius of the point circles
 
   TSPTGraphSetting();

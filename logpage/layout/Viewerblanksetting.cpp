@@ -9,9 +9,9 @@ bool TViewerBlankSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TViewerBlankSetting read = *this;
   read.show = json->ReadBoolean(u"show"_s, read.show);
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.depth_width = json->ReadInteger(u"depth_width"_s, read.depth_width);
-  read.graph_width = json->ReadInteger(u"graph_width"_s, read.graph_width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.depth_width = ReadLayoutLength(*json, u"depth_width"_s, read.depth_width);
+  read.graph_width = ReadLayoutLength(*json, u"graph_width"_s, read.graph_width);
   read.grid_color = json->ReadInteger(u"grid_color"_s, read.grid_color);
   *this = read;
   return true;

@@ -9,9 +9,9 @@ bool TViewerGroundwaterSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TViewerGroundwaterSetting read = *this;
   read.show = json->ReadBoolean(u"show"_s, read.show);
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.graph_width = json->ReadInteger(u"graph_width"_s, read.graph_width);
-  read.range_width = json->ReadInteger(u"range_width"_s, read.range_width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.graph_width = ReadLayoutLength(*json, u"graph_width"_s, read.graph_width);
+  read.range_width = ReadLayoutLength(*json, u"range_width"_s, read.range_width);
   read.min_value = json->ReadInteger(u"min_value"_s, read.min_value);
   read.max_value = json->ReadInteger(u"max_value"_s, read.max_value);
   read.grid_color = json->ReadInteger(u"grid_color"_s, read.grid_color);

@@ -9,9 +9,9 @@ bool TViewerLugeonSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TViewerLugeonSetting read = *this;
   read.show = json->ReadBoolean(u"show"_s, read.show);
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.value_width = json->ReadInteger(u"value_width"_s, read.value_width);
-  read.graph_width = json->ReadInteger(u"graph_width"_s, read.graph_width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.value_width = ReadLayoutLength(*json, u"value_width"_s, read.value_width);
+  read.graph_width = ReadLayoutLength(*json, u"graph_width"_s, read.graph_width);
   read.view_type = json->ReadString(u"view_type"_s, u"default"_s) == u"original1"_s ? lvtOriginal1 : lvtDefault;
   read.pc_empty = json->ReadString(u"pc_empty"_s, u"hyphen"_s) == u"pm"_s ? lpePm : lpeHyphen;
   const QString size = json->ReadString(u"graph_size"_s, u"auto"_s);

@@ -1,4 +1,5 @@
 #include "Viewerpssetting.h"
+#include "Layoutwidth.h"
 
 #include "Zrjson.h"
 
@@ -8,7 +9,7 @@ bool TViewerPsSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TViewerPsSetting read = *this;
   read.show = json->ReadBoolean(u"show"_s, read.show);
-  read.width = json->ReadInteger(u"width"_s, read.width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
   read.show_p_wave = json->ReadBoolean(u"show_p_wave"_s, read.show_p_wave);
   read.show_s_wave = json->ReadBoolean(u"show_s_wave"_s, read.show_s_wave);
   read.min_value = json->ReadInteger(u"min_value"_s, read.min_value);

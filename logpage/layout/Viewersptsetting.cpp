@@ -26,7 +26,7 @@ void ReadOlderGraphKeys(const TZrJsonObject& json, TSPTGraphSetting& graph) {
   const std::int32_t pitch = json.ReadInteger(u"fix_pitch"_s, graph.fix_pitch);
   if (pitch == 0) {
     graph.fix_pitch = kNoValueInt;
-  } else {
+  } else if (IsNoValueInt(pitch) || (pitch >= -kSPTMaxFixPitch && pitch <= kSPTMaxFixPitch)) {
     graph.fix_pitch = pitch;
     // A kept pitch without value is no fixed pitch.
     if (!IsNoValueInt(pitch)) graph.over_fifty = ofFixed;
@@ -53,14 +53,14 @@ bool TViewerSptSetting::ReadJson(const TZrJsonObject* json) {
   read.grid_color = json->ReadInteger(u"grid_color"_s, read.grid_color);
   read.show_fifty_times = json->ReadBoolean(u"show_fifty_times"_s, read.show_fifty_times);
   read.show_free_times = json->ReadBoolean(u"show_free_times"_s, read.show_free_times);
-  read.width = json->ReadInteger(u"width"_s, read.width);
-  read.depth_width = json->ReadInteger(u"depth_width"_s, read.depth_width);
-  read.times_width = json->ReadInteger(u"times_width"_s, read.times_width);
-  read.total_width = json->ReadInteger(u"total_width"_s, read.total_width);
-  read.n_value_width = json->ReadInteger(u"n_value_width"_s, read.n_value_width);
-  read.graph_width = json->ReadInteger(u"graph_width"_s, read.graph_width);
-  read.fifty_times_width = json->ReadInteger(u"fifty_times_width"_s, read.fifty_times_width);
-  read.free_times_width = json->ReadInteger(u"free_times_width"_s, read.free_times_width);
+  read.width = ReadLayoutLength(*json, u"width"_s, read.width);
+  read.depth_width = ReadLayoutLength(*json, u"depth_width"_s, read.depth_width);
+  read.times_width = ReadLayoutLength(*json, u"times_width"_s, read.times_width);
+  read.total_width = ReadLayoutLength(*json, u"total_width"_s, read.total_width);
+  read.n_value_width = ReadLayoutLength(*json, u"n_value_width"_s, read.n_value_width);
+  read.graph_width = ReadLayoutLength(*json, u"graph_width"_s, read.graph_width);
+  read.fifty_times_width = ReadLayoutLength(*json, u"fifty_times_width"_s, read.fifty_times_width);
+  read.free_times_width = ReadLayoutLength(*json, u"free_times_width"_s, read.free_times_width);
   const bool forceOld = json->ReadBoolean(u"force_old_version"_s, false);
   read.show_times = json->ReadBoolean(u"show_times"_s, read.show_times);
   read.show_nvalue = json->ReadBoolean(u"show_nvalue"_s, read.show_nvalue);

@@ -8,6 +8,7 @@
 #include "Boringlogdata.h"
 #include "SelectBoringLogSettingListDlg2.h"
 #include "Setwidthandtextsizedlg.h"
+#include "Slogdrawif.h"
 #include "ZrMessage.h"
 #include "Zrerror.h"
 
@@ -209,7 +210,9 @@ void TSBorLogEditorMainForm::SuggestExportName(TOpenDialog& dialog, int index, c
 
 bool TSBorLogEditorMainForm::SaveDxf(const QString& path) {
   if (FDrawer.SaveToFile(path)) return true;
-  ShowPlatformMessage(path + kMsgSaveFailed);
+  // The system's reason on a second line, as the other saves give it.
+  const QString reason = FDrawer.GetSurface().DxfSaveError();
+  ShowPlatformMessage(path + kMsgSaveFailed + (reason.isEmpty() ? QString() : u"\n"_s + reason + u": "_s + path));
   return false;
 }
 

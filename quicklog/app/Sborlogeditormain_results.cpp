@@ -101,7 +101,8 @@ void TSBorLogEditorMainForm::LimitValueRadioClick() {
 
 void TSBorLogEditorMainForm::FixPitchEditExit(QWidget* sender) {
   std::int32_t& pitch = FSetting.n_value.graph_setting.fix_pitch;
-  if (CheckIntegerRange(FixPitchEdit, sender, pitch, 0, std::numeric_limits<std::int32_t>::max(), u"値の範囲は0～です")) {
+  static_assert(kSPTMaxFixPitch == 100000, "the range message names the bound");
+  if (CheckIntegerRange(FixPitchEdit, sender, pitch, 0, kSPTMaxFixPitch, u"値の範囲は0～100000です")) {
     UpdateLogView();
     return;
   }

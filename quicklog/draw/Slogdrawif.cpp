@@ -70,12 +70,12 @@ void TSLogDrawIF::LineTo(int x, int y) { TZrDrawIF::LineTo(M(x), M(y)); }
 // convert a second time here; the converted ends go to the facade's own MoveTo and LineTo.
 void TSLogDrawIF::HLine(int x, int y, int length) {
   TZrDrawIF::MoveTo(M(x), M(y));
-  TZrDrawIF::LineTo(M(x) + M(length), M(y));
+  TZrDrawIF::LineTo(M(0LL + x + length), M(y));
 }
 
 void TSLogDrawIF::VLine(int x, int y, int length) {
   TZrDrawIF::MoveTo(M(x), M(y));
-  TZrDrawIF::LineTo(M(x), M(y) + M(length));
+  TZrDrawIF::LineTo(M(x), M(0LL + y + length));
 }
 
 void TSLogDrawIF::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -126,13 +126,13 @@ int TSLogDrawIF::DepthY(const TDepth& depth) const { return depth.GetValue() / F
 void TSLogDrawIF::HLine(int x, const TDepth& depth, int length) {
   const int y = DepthY(depth);
   TZrDrawIF::MoveTo(M(x), y);
-  TZrDrawIF::LineTo(M(x) + M(length), y);
+  TZrDrawIF::LineTo(M(0LL + x + length), y);
 }
 
 void TSLogDrawIF::VLine(int x, const TDepth& depth, const TDepth& length) {
   const int y = DepthY(depth);
   TZrDrawIF::MoveTo(M(x), y);
-  TZrDrawIF::LineTo(M(x), y + DepthY(length));
+  TZrDrawIF::LineTo(M(x), static_cast<int>(std::clamp<long long>(0LL + y + DepthY(length), -2147483647LL, 2147483647LL)));
 }
 
 void TSLogDrawIF::Circle(int x, const TDepth& depth, int radius, bool fill) {

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -80,7 +81,11 @@ class TSLogDrawIF : public TZrDrawSxfIF {
   int DepthY(const TDepth& depth) const;
 
  private:
-  int M(int c) const { return c * FMultiplier; }
+  // A length of the setting on the surface, held inside int32 (a value far off the page stays
+  // far off instead of wrapping round onto it).
+  int M(long long c) const {
+    return static_cast<int>(std::clamp<long long>(c * FMultiplier, -2147483647LL, 2147483647LL));
+  }
 
   std::int32_t FMultiplier = 1;
   std::int32_t FDepthDivisor = 1;

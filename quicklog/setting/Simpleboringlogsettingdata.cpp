@@ -141,7 +141,8 @@ bool TSimpleBoringLogSettingData::ReadFlagSettings(const TZrJsonObject* json) {
   flag_length = ReadSLogIntegerIn(*json, u"flag_length"_s, flag_length, 0, kSLogMaxFlagLength);
   flag_side = json->ReadString(u"flag_side"_s, u"right"_s) == u"left"_s ? 0 : 1;
   elevation_refer = json->ReadString(u"elevation_refer"_s, elevation_refer);
-  elevation_correct = json->ReadInteger(u"elevation_correct"_s, elevation_correct);
+  elevation_correct = ReadSLogIntegerIn(*json, u"elevation_correct"_s, elevation_correct, -kSLogMaxElevationCorrect,
+                                        kSLogMaxElevationCorrect);
   depth_label = json->ReadString(u"depth_label"_s, depth_label);
   if (json->FindMember(u"use_file_elevation"_s)) {
     // Older files: the flag decides and "elevation_type" is not read.

@@ -46,8 +46,8 @@ bool TStrainerSetting::WriteJson(TZrJsonObject* json) const {
 bool TDepthGaugeSetting::ReadJson(const TZrJsonObject* json) {
   if (!json || !TBasicSLogSetting::ReadJson(json)) return false;
   depth_step = json->ReadString(u"depth_step"_s, u"step"_s) == u"layer"_s ? dsLayer : dsStep;
-  step = json->ReadInteger(u"step"_s, step);
-  line_step = json->ReadInteger(u"line_step"_s, line_step);
+  step = ReadSLogIntegerIn(*json, u"step"_s, step, 1, kSLogMaxDepthStep);
+  line_step = ReadSLogIntegerIn(*json, u"line_step"_s, line_step, 1, kSLogMaxDepthStep);
   subdecimals = ReadSLogIntegerIn(*json, u"subdecimals"_s, subdecimals, 0, kSLogMaxSubdecimals);
   show_classfication = json->ReadBoolean(u"show_classfication"_s, show_classfication);
   elevation = json->ReadBoolean(u"elevation"_s, elevation);

@@ -13,9 +13,9 @@ std::int32_t ReadSLogIntegerIn(const TZrJsonObject& json, const QString& key, st
 bool TBasicSLogSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   show = json->ReadBoolean(u"show"_s, show);
-  x0 = json->ReadInteger(u"x0"_s, x0);
-  y0 = json->ReadInteger(u"y0"_s, y0);
-  caption_y0 = json->ReadInteger(u"caption_y0"_s, caption_y0);
+  x0 = ReadSLogIntegerIn(*json, u"x0"_s, x0, -kSLogMaxPosition, kSLogMaxPosition);
+  y0 = ReadSLogIntegerIn(*json, u"y0"_s, y0, -kSLogMaxPosition, kSLogMaxPosition);
+  caption_y0 = ReadSLogIntegerIn(*json, u"caption_y0"_s, caption_y0, -kSLogMaxPosition, kSLogMaxPosition);
   width = ReadSLogIntegerIn(*json, u"width"_s, width, kSLogMinWidth, kSLogMaxWidth);
   return true;
 }

@@ -23,6 +23,19 @@ inline constexpr std::int32_t kSLogMaxSubdecimals = 4;
 inline constexpr std::int32_t kSLogMaxScale = 10000;
 inline constexpr std::int32_t kSLogMaxFlagLength = kSLogMaxWidth;  // 0.01 mm: 500 mm
 inline constexpr std::int32_t kSLogMaxFlagAngle = 180;             // degrees
+// Positions of a column and its caption from the log's origin (0.01 mm, either side): 2 m of
+// paper, which times the largest scale still fits 32 bits.
+inline constexpr std::int32_t kSLogMaxPosition = 200000;
+// The hatch scale in tenths, as the main window's box takes it.
+inline constexpr std::int32_t kSLogMinHachSize = 5;
+inline constexpr std::int32_t kSLogMaxHachSize = 50;
+// The depth gauge's label and tick intervals, mm of depth: 1 mm to 1 km.
+inline constexpr std::int32_t kSLogMaxDepthStep = 1000000;
+// The elevation correction, metres with five decimals: up to 1000 m either way.
+inline constexpr std::int32_t kSLogMaxElevationCorrect = 100000000;
+// The result graphs' scales: wave speeds in m/s, the permeability's powers of ten.
+inline constexpr std::int32_t kSLogMaxWaveSpeed = 100000;
+inline constexpr std::int32_t kSLogMaxPermeabilityExp = 20;
 
 // The integer member `key` of the object when it lies within low..high; else (missing or out
 // of range) `current`. A text where the integer stands throws as ReadInteger does.

@@ -3,7 +3,10 @@
 #include "Sxfobject.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -252,8 +255,141 @@ struct TSheet {
   std::vector<TFeature> Members;
 };
 
+// A drawing file written beside its target and put in its place only when whole: the target
+// keeps its old content until the final rename, and a failed save leaves no temporary file.
+// A target that is a symbolic link stays one (the file it names is replaced); the new file
+// takes the permission bits and, where the system allows, the group of the file it replaces.
+class TSafeFile {
+ public:
+  TSafeFile() = default;
+  TSafeFile(const TSafeFile&) = delete;
+  TSafeFile& operator=(const TSafeFile&) = delete;
+  ~TSafeFile() { Abandon(); }
+
+  std::FILE* File() const { return FFile; }
+
+  // Creates the temporary file in the target's folder; false when it cannot be made.
+  bool Begin(const std::string& target) {
+    Abandon();
+    // A relative name is taken in the folder current at the open: the program may change
+    // folders before the close.
+    std::string absolute = target;
+    if (absolute.empty()) return false;
+    if (absolute.front() != '/') {
+      char folder[4096];
+      if (::getcwd(folder, sizeof folder) == nullptr) return false;
+      absolute = std::string(folder) + "/" + absolute;
+    }
+    FTarget = WrittenFileOf(absolute);
+    const std::size_t slash = FTarget.rfind('/');
+    FFolder = slash == std::string::npos ? std::string() : FTarget.substr(0, slash + 1);
+    // The file's own access while it is written, so its content is never readable by more
+    // people than the old one's; the owner may always write it.
+    mode_t mode = 0666;
+    struct stat old;
+    if (::stat(FTarget.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    static unsigned counter = 0;
+    const unsigned start = static_cast<unsigned>(::getpid()) * 2654435761u + static_cast<unsigned>(std::time(nullptr));
+    for (unsigned i = 0; i < 0x10000u; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "SXF%04X.TMP", (start + counter++) & 0xFFFFu);
+      const std::string path = FFolder + name;
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd < 0) {
+        if (errno == EEXIST) continue;
+        return false;
+      }
+      FFile = ::fdopen(fd, "wb");
+      FTemp = path;
+      if (FFile == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        Abandon(error);
+        return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // Flushes the temporary file to disk and renames it over the target; on any failure the
+  // temporary file goes and the target is as it was.
+  bool Commit() {
+    if (FFile == nullptr) return false;
+    std::FILE* file = FFile;
+    FFile = nullptr;
+    bool done = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    int error = errno;
+    if (done) KeepAccess(::fileno(file));
+    if (std::fclose(file) != 0 && done) {
+      error = errno;
+      done = false;
+    }
+    if (done && ::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+      error = errno;
+      done = false;
+    }
+    if (!done) {
+      Abandon(error);
+      return false;
+    }
+    FTemp.clear();
+    // The new name on disk too; a file system that cannot flush a folder gives EINVAL.
+    const int dir = ::open(FFolder.empty() ? "." : FFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    return true;
+  }
+
+  // Closes and removes the temporary file, when there is one, and leaves errno at the error
+  // that made the save fail (the caller may report it).
+  void Abandon(int error = 0) {
+    if (FFile != nullptr) std::fclose(FFile);
+    FFile = nullptr;
+    if (!FTemp.empty()) ::unlink(FTemp.c_str());
+    FTemp.clear();
+    errno = error;
+  }
+
+ private:
+  // The file a save replaces: the target, or the file a chain of symbolic links ends at (relative
+  // links read from their own folder); a chain longer than 40 links replaces the link itself.
+  static std::string WrittenFileOf(const std::string& target) {
+    std::string path = target;
+    for (int hop = 0; hop < 40; ++hop) {
+      struct stat info;
+      if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+      char buffer[4096];
+      const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
+      if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return target;
+      const std::string next(buffer, static_cast<std::size_t>(length));
+      const std::size_t slash = path.rfind('/');
+      path = next.front() == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+    }
+    return target;
+  }
+
+  // The permission bits and group of the file that is replaced (the group only where allowed).
+  void KeepAccess(int fd) const {
+    struct stat old, now;
+    if (::stat(FTarget.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return;
+    if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Not a member of that group: the file keeps the saving user's group.
+    }
+    ::fchmod(fd, old.st_mode & 0777);
+  }
+
+  std::FILE* FFile = nullptr;
+  std::string FTarget;
+  std::string FFolder;
+  std::string FTemp;
+};
+
 struct TComponentState {
-  std::FILE* File = nullptr;
+  TSafeFile Output;
+  bool Open = false;
   std::string Version = "3.1";
   std::string Header;
   // What each id stands for (index id - 1): its family and its index in that family's list.
@@ -308,7 +444,7 @@ int SameDeclaration(TFamily family, int code) {
 
 int WriteTable(int kind, const void* record) {
   TComponentState& s = State();
-  Refuse(!s.File || !record);
+  Refuse(!s.Open || !record);
   TTableEntry entry;
   entry.Family = TFamily::Layer;
   switch (kind) {
@@ -387,7 +523,7 @@ int WriteTable(int kind, const void* record) {
 
 int WriteAssembly(int type, const void* record) {
   TComponentState& s = State();
-  Refuse(!s.File || !record);
+  Refuse(!s.Open || !record);
   if (type == 1) {
     // One sheet per file, and every composite curve comes before it.
     Refuse(s.HasSheet);
@@ -477,7 +613,7 @@ bool IsClosed(const TCurve& curve) {
 
 int WriteFeature(const char* featureName, const void* record) {
   TComponentState& s = State();
-  Refuse(!s.File || !record || !featureName);
+  Refuse(!s.Open || !record || !featureName);
   const std::string name = FieldText(featureName);
   // Features belong to the assembly written last: a composite curve takes arcs and polylines
   // as its boundary, the sheet every kind.
@@ -970,7 +1106,7 @@ bool WriteAll(std::FILE* file, const std::string& text) {
 
 int Open(const char* fileName, const char* text1, const char* text2, const char* text3, const char* text4) {
   TComponentState& state = State();
-  Refuse(state.File != nullptr);
+  Refuse(state.Open);
   const std::string name = FieldText(fileName);
   Refuse(name.empty());
   // The first text is the author, the second the organisation, the third the originating
@@ -982,33 +1118,39 @@ int Open(const char* fileName, const char* text1, const char* text2, const char*
   const std::string path = FileSystemName(name);
   state.Clear();
   const std::string header = Header(name, author, organisation, system);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  Refuse(file == nullptr);
+  Refuse(!state.Output.Begin(path));
   // The header goes out at once, so a file that cannot be written fails the open; the drawing
   // follows at close, when its order and its cross references are known.
-  if (!WriteAll(file, header)) {
-    std::fclose(file);
+  if (!WriteAll(state.Output.File(), header)) {
+    state.Output.Abandon(errno);
     throw ESxfRefused{};
   }
-  state.File = file;
+  state.Open = true;
   return 0;
 }
 
 int Close() {
   TComponentState& state = State();
-  Refuse(state.File == nullptr);
-  std::FILE* file = state.File;
-  state.File = nullptr;
+  Refuse(!state.Open);
+  state.Open = false;
   bool written = false;
+  int error = 0;
   try {
     const std::string body = kFeatureForm ? TFeatureWriter(state).Write() : TAp202Writer(state).Write();
-    written = WriteAll(file, body + "ENDSEC;\r\nEND-ISO-10303-21;\r\n");
+    written = WriteAll(state.Output.File(), body + "ENDSEC;\r\nEND-ISO-10303-21;\r\n");
+    error = errno;
   } catch (const std::exception&) {
     written = false;
   }
-  const bool closed = std::fclose(file) == 0;
+  if (written) {
+    written = state.Output.Commit();
+    error = errno;
+  } else {
+    state.Output.Abandon(error);
+  }
   state.Clear();
-  return written && closed ? 0 : -1;
+  errno = written ? 0 : error;
+  return written ? 0 : -1;
 }
 
 // Runs one call; a refusal or a failed allocation answers -1, nothing crosses the boundary.

@@ -3,6 +3,7 @@
 #include "Basicdataobject.h"
 #include "ZrMessage.h"
 
+#include <cerrno>
 #include <cmath>
 #include <numbers>
 
@@ -362,8 +363,14 @@ bool TZrDrawSxf::SaveToFile(const QString& fileName) {
   FDll.SetFileVersion(QStringLiteral("3.1"));
   // The second line of a failed open or close: the reason the file's folder gives (not
   // writable, no space left), when it gives one, and the file.
-  const auto systemLine = [&fileName] { return QStringLiteral("\n") + ZrWriteRefusalLine(fileName); };
+  // The folder's own reason first; else the error the library met on the way.
+  int libraryError = 0;
+  const auto systemLine = [&fileName, &libraryError] {
+    return QStringLiteral("\n") + ZrWriteRefusalLine(fileName, libraryError);
+  };
+  errno = 0;
   if (FDll.Open(param) != 0) {
+    libraryError = errno;
     ShowPlatformMessage(QStringLiteral(u"SXFオープンコマンドが失敗しました") + systemLine());
     FDll.Unload();
     return false;
@@ -371,7 +378,9 @@ bool TZrDrawSxf::SaveToFile(const QString& fileName) {
   // The libraries write the drawing out at the close, so a close that fails is a file that
   // was not written.
   const bool contents = WriteContents();
+  errno = 0;
   const bool closed = FDll.Close() == 0;
+  libraryError = closed ? 0 : errno;
   if (!contents || !closed)
     ShowPlatformMessage(QStringLiteral(u"SXFの書き込みに失敗しました") + (contents ? systemLine() : QString()));
   FDll.Unload();

@@ -4,6 +4,8 @@
 #include "ZrDrawDxf.h"
 #include "ZrDrawIF.h"
 #include "ZrDxfTestSupport.h"
+#include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrTestSupport.h"
 #include "Zrsavebytempfile.h"
 
@@ -197,6 +199,24 @@ TEST(DxfFile, SaveReplacesTheDrawingAndLeavesAnotherProgramsBackupAlone) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"plan.bak"_s, u"plan.dxf"_s}));
   }
   EXPECT_FALSE(dxf.SaveToFile(dir.filePath(u"missing/plan.dxf"_s)));
+}
+
+// A full disk or a read-only folder: the drawing that was there stays byte for byte, nothing
+// else is left, and the failure says which step the system refused and why.
+TEST(DxfFile, ASaveTheSystemRefusesKeepsTheOldDrawingAndGivesItsReason) {
+  QTemporaryDir dir;
+  TZrDrawDxf dxf;
+  DrawDxfFixture(dxf);
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    const bool mounted = ZrSaveOverOldFile(place, dir.filePath(u"mounted"_s), u"plan.dxf"_s, [&](const QString& path) {
+      EXPECT_FALSE(dxf.SaveToFile(path));
+      EXPECT_TRUE(dxf.LastSaveError().endsWith(u": "_s + ZrSystemErrorText(place.Error))) << dxf.LastSaveError().toStdString();
+    });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+  }
+  ASSERT_TRUE(dxf.SaveToFile(dir.filePath(u"plan.dxf"_s)));
+  EXPECT_TRUE(dxf.LastSaveError().isEmpty());
 }
 
 TEST(DxfFile, SaveKeepsTheFilesAccessAndALinkToIt) {

@@ -288,3 +288,37 @@ TEST(DrawFacade, EditorTypesKeepTheBackEndAndCarryTheMetafileMode) {
 }
 
 }  // namespace
+
+// A coordinate at the edge of the type (a drawer's clamp of a far point) stays at the edge when
+// the origin moves it, on every path through the facade, instead of wrapping round onto the page.
+TEST(DrawFacade, FarCoordinatesStayFarWhenTheOriginMovesThem) {
+  constexpr int kFar = 2147483647;
+  const struct {
+    const char* Name;
+    int OriginX, OriginY;
+    bool Clipping;
+    QStringList Expected;
+  } cases[] = {
+      {"past the right edge", 2115, 0, false, {"MoveTo(2147483647,5)", "LineTo(2147483647,2147483647)"}},
+      {"past the left edge", -2115, -7, false, {"MoveTo(-2147483647,-2)", "LineTo(-2147483647,-2147483647)"}},
+      {"clipped away", 2115, 0, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFacade f;
+    if (c.Clipping) f.Clip();
+    f.Draw->SetOrigin(c.OriginX, c.OriginY);
+    f.Rec->Clear();
+    const int far = c.OriginX > 0 ? kFar : -kFar;
+    f.Draw->MoveTo(far, 5);
+    f.Draw->LineTo(far, far);
+    EXPECT_EQ(f.Rec->CallTexts(), c.Expected);
+  }
+  TFacade f;
+  f.Draw->SetOrigin(100, 100);
+  f.Rec->Clear();
+  f.Draw->HLine(kFar - 10, 0, 1000);
+  f.Draw->Circle(kFar, kFar, 10, false);
+  EXPECT_EQ(f.Rec->CallTexts(), (QStringList{"MoveTo(2147483647,100)", "LineTo(2147483647,100)",
+                                             "Circle(2147483647,2147483647,10,0)"}));
+}

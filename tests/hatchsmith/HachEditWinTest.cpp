@@ -788,12 +788,12 @@ TEST_F(HachEditWin, MinusOnlyAtTheStartOfOffsetsAndNeverInSteps) {
   Type(Form->OffsetXEdit, u"-5"_s);
   EXPECT_EQ(Form->OffsetXEdit->text(), u"-5"_s);
   Type(Form->SlideValueEdit, u"-12"_s);
-  Type(Form->MoveXEdit, u"-5"_s);
-  EXPECT_EQ(Form->MoveXEdit->text(), u"5"_s);
+  Type(Form->MoveXEdit, u"-50"_s);
+  EXPECT_EQ(Form->MoveXEdit->text(), u"50"_s);
   Leave();
   EXPECT_EQ(Pattern(0).offsetX, -5);
   EXPECT_EQ(Pattern(0).slide, -12);
-  EXPECT_EQ(Pattern(0).moveX, 5);
+  EXPECT_EQ(Pattern(0).moveX, 50);
 }
 
 TEST_F(HachEditWin, ReferenceSwitchRecordsNoStepOfItsOwn) {

@@ -6,6 +6,7 @@
 
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrSxfCheck.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -251,27 +253,74 @@ TEST_F(SxfSave, WhatOurLibrariesCannotWriteFailsTheSaveWithItsMessage) {
 }
 
 // A save the system refuses, through our libraries, says why on the second line: the system's
-// reason and the file. A read-only folder refuses the open, a full disk the writing.
-TEST_F(SxfSave, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
+// reason and the file. A read-only folder refuses the open, a full disk the writing (with a few
+// bytes left, the header goes out and the drawing does not). The drawing that was there stays
+// byte for byte, and nothing else is left in the folder.
+TEST_F(SxfSave, ASaveTheSystemRefusesGivesItsReasonThePathAndKeepsTheOldDrawing) {
   ZrSetProgramFolder(ZrTestBinDir());
-  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+  const struct {
+    TZrRefusingPlace Place;
+    qint64 Free;  // bytes given back from the filler
+  } places[] = {{kZrRefusingPlaces[0], 0}, {kZrRefusingPlaces[0], 8192}, {kZrRefusingPlaces[1], 0}};
+  for (const auto& [place, free] : places) {
     for (const QString& name : {u"log.sfc"_qs, u"log.p21"_qs}) {
-      SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
+      SCOPED_TRACE(std::string(place.Name) + " " + std::to_string(free) + " " + name.toStdString());
       const QString folder = Out(u"mounted"_qs);
-      const QString path = folder + u'/' + name;
-      TZrTestMount mount(folder, place.Kind);
-      if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
-      TZrDrawSxf d;
-      DrawSmall(d);
-      TZrMessageRecorder messages;
-      EXPECT_FALSE(d.SaveToFile(path));
-      const QStringList texts = messages.Texts();
-      ASSERT_EQ(texts.size(), 1);
-      const QStringList lines = texts[0].split(u'\n');
-      ASSERT_EQ(lines.size(), 2) << texts[0].toStdString();
-      EXPECT_TRUE(lines[0] == kOpenFailed || lines[0] == kWriteFailed) << lines[0].toStdString();
-      EXPECT_EQ(lines[1], ZrSystemErrorText(place.Error) + u": "_qs + path);
+      const bool mounted = ZrSaveOverOldFile(place, folder, name, [&](const QString& path) {
+        if (free > 0) {
+          QFile filler(folder + u"/.filler"_qs);
+          ASSERT_TRUE(filler.resize(filler.size() - free));
+        }
+        TZrDrawSxf d;
+        d.SetPageSize(21000, 29700);
+        d.BeginDraw();
+        for (int i = 0; i < 3000; ++i) {  // far more than the bytes left
+          d.MoveTo(0, i);
+          d.LineTo(1000 + i, i);
+        }
+        d.EndDraw();
+        TZrMessageRecorder messages;
+        EXPECT_FALSE(d.SaveToFile(path));
+        const QStringList texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 1);
+        const QStringList lines = texts[0].split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << texts[0].toStdString();
+        EXPECT_EQ(lines[0], free > 0 ? kWriteFailed : kOpenFailed);
+        EXPECT_EQ(lines[1], ZrSystemErrorText(place.Error) + u": "_qs + path);
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
     }
+  }
+}
+
+// A save over an older drawing replaces it whole: the file names itself (not a temporary file),
+// a link stays a link to the file it named, the permission bits stay, and no other file is left.
+TEST_F(SxfSave, ASaveReplacesTheOldDrawingThroughItsLinkAndKeepsItsAccess) {
+  ZrSetProgramFolder(ZrTestBinDir());
+  for (const QString& name : {u"log.sfc"_qs, u"log.p21"_qs}) {
+    SCOPED_TRACE(name.toStdString());
+    QTemporaryDir folder;
+    const QString real = folder.filePath(u"drawings/"_qs + name);
+    const QString link = folder.filePath(name);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(u"drawings"_qs)));
+    ASSERT_TRUE(ZrWriteFileBytes(real, QByteArray(5000, 'o')));
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::link(u"drawings/"_qs + name, link));
+    TZrDrawSxf d;
+    DrawSmall(d);
+    TZrMessageRecorder messages;
+    ASSERT_TRUE(d.SaveToFile(link));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    const QByteArray saved = ZrReadFileBytes(real);
+    EXPECT_TRUE(saved.startsWith("ISO-10303-21;")) << saved.left(40).toStdString();
+    EXPECT_TRUE(saved.endsWith("END-ISO-10303-21;\r\n"));
+    EXPECT_TRUE(saved.contains("FILE_NAME('" + name.toLatin1() + "',")) << saved.left(400).toStdString();
+    EXPECT_EQ(QFile::permissions(real),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                  QFileDevice::ReadGroup);
+    EXPECT_EQ(QDir(folder.filePath(u"drawings"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
   }
 }
 

@@ -53,9 +53,9 @@ constexpr TWord kSide[] = {{0, u"left"}, {1, u"right"}};
 
 void TBasicGWLogSetting::ReadBaseJson(const TZrJsonObject& json) {
   show = json.ReadBoolean(u"show"_s, show);
-  x0 = json.ReadInteger(u"x0"_s, x0);
-  y0 = json.ReadInteger(u"y0"_s, y0);
-  caption_y0 = json.ReadInteger(u"caption_y0"_s, caption_y0);
+  x0 = ReadIntegerIn(json, u"x0"_s, x0, -kGWMaxPosition, kGWMaxPosition);
+  y0 = ReadIntegerIn(json, u"y0"_s, y0, -kGWMaxPosition, kGWMaxPosition);
+  caption_y0 = ReadIntegerIn(json, u"caption_y0"_s, caption_y0, -kGWMaxPosition, kGWMaxPosition);
   width = ReadIntegerIn(json, u"width"_s, width, 0, kGWMaxWidth);
 }
 
@@ -76,9 +76,9 @@ bool TDepthGaugeSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   ReadBaseJson(*json);
   depth_step = CodeOf(kDepthStep, json->ReadString(u"depth_step"_s, u"step"_s), 0);
-  step = json->ReadInteger(u"step"_s, step);
+  step = ReadIntegerIn(*json, u"step"_s, step, 1, kGWMaxDepthStep);
   // Without "line_step" the ticks follow the label interval just read.
-  line_step = json->ReadInteger(u"line_step"_s, step);
+  line_step = ReadIntegerIn(*json, u"line_step"_s, step, 1, kGWMaxDepthStep);
   subdecimals = ReadIntegerIn(*json, u"subdecimals"_s, subdecimals, 0, kGWMaxSubdecimals);
   return true;
 }
@@ -101,7 +101,7 @@ bool TDepthGaugeSetting::operator==(const TDepthGaugeSetting& other) const {
 bool TLogSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   ReadBaseJson(*json);
-  hach_size = json->ReadInteger(u"hach_size"_s, hach_size);
+  hach_size = ReadIntegerIn(*json, u"hach_size"_s, hach_size, kGWMinHachSize, kGWMaxHachSize);
   hach_color = CodeOf(kHachColor, json->ReadString(u"hach_color"_s, u"rock_form"_s), 1);
   show_boring_log_text = CodeOf(kLogText, json->ReadString(u"show_boring_log_text"_s, u"none"_s), 0);
   boring_log_width = CodeOf(kLogWidth, json->ReadString(u"boring_log_width"_s, u"fix"_s), 0);
@@ -209,7 +209,8 @@ bool TGWExpandModeSetting::ReadFlags(const TZrJsonObject* json) {
   flag_length = ReadIntegerIn(*json, u"flag_length"_s, flag_length, 0, kGWMaxFlagLength);
   flag_side = CodeOf(kSide, json->ReadString(u"flag_side"_s, u"right"_s), 1);
   elevation_refer = json->ReadString(u"elevation_refer"_s, elevation_refer);
-  elevation_correct = json->ReadInteger(u"elevation_correct"_s, elevation_correct);
+  elevation_correct = ReadIntegerIn(*json, u"elevation_correct"_s, elevation_correct, -kGWMaxElevationCorrect,
+                                    kGWMaxElevationCorrect);
   return true;
 }
 

@@ -28,6 +28,14 @@ inline constexpr std::int32_t kGWMaxWidth = 50000;
 inline constexpr std::int32_t kGWMinTextHeight = 10;
 inline constexpr std::int32_t kGWMaxTextHeight = 10000;
 inline constexpr std::int32_t kGWMaxSubdecimals = 4;
+// Positions from the chart's origin (0.01 mm, either side), the hatch scale in tenths (as the
+// main window's box takes it), the depth gauge's intervals (mm of depth) and the elevation
+// correction (metres with five decimals).
+inline constexpr std::int32_t kGWMaxPosition = 200000;
+inline constexpr std::int32_t kGWMinHachSize = 5;
+inline constexpr std::int32_t kGWMaxHachSize = 50;
+inline constexpr std::int32_t kGWMaxDepthStep = 1000000;
+inline constexpr std::int32_t kGWMaxElevationCorrect = 100000000;
 
 // The base of the three column classes: place and width on the sheet, 0.01 mm.
 class TBasicGWLogSetting {

@@ -1658,8 +1658,11 @@ bool TGWLogEditorMainForm::ExportDocument(const TBoringLogData* document, const 
   if (!drawn) return false;
   if (FChart.SaveToFile(fileName)) return true;
   // The SXF back end says its own failures; a DXF that cannot be written would look exported.
-  if (type == 2)
-    ShowPlatformMessage(fileName + kMsgSaveFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  if (type == 2) {
+    const QString reason = FChart.Drawer() ? FChart.Drawer()->Facade().DxfSaveError() : QString();
+    ShowPlatformMessage(fileName + kMsgSaveFailed + (reason.isEmpty() ? QString() : u"\n"_s + reason + u": "_s + fileName),
+                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  }
   return false;
 }
 

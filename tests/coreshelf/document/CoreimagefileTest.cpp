@@ -235,7 +235,8 @@ TEST_F(CoreImageFile, APhotographOverThePixelCapIsRefusedWithItsReason) {
       TCoreImageDepthList list;
       if (!LoadCoreImageFile(cpd, list) || list.Boxes.empty() || list.Boxes[0].Images.size() != 2) return false;
       const auto& images = list.Boxes[0].Images;
-      return messages.Texts() == QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n"_s + PhotoPixelCapMessage()} &&
+      return messages.Texts() == QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n"_s + PhotoPixelCapMessage() +
+                                             u"\n「org/P001_001.jpg」"_s} &&
              images[0].Image.GpStatus() == kGpStatusNotDecoded && images[1].Image.GpStatus() == 0;
     });
     ASSERT_TRUE(run.Finished);
@@ -244,6 +245,32 @@ TEST_F(CoreImageFile, APhotographOverThePixelCapIsRefusedWithItsReason) {
     RecordProperty(std::string("peak_growth_kb ") + name, std::to_string(run.PeakGrowthKb));
   }
   EXPECT_EQ(PhotoPixelCapMessage(), u"写真の画素数が上限の2億画素を超えるため、読み込みません"_s);
+}
+
+// Many photographs over the cap: the one message names the first three, then counts the rest.
+TEST_F(CoreImageFile, PhotographsOverThePixelCapAreNamedInTheOneMessage) {
+  const QByteArray flat = CorePhotoFlatGif(16000, 16000);
+  for (const int over : {3, 5}) {
+    SCOPED_TRACE(over);
+    TCorePhotoFixture fixture;
+    QStringList photos;
+    QStringList named;
+    for (int i = 1; i <= over + 1; ++i) {
+      const QString name = u"P001_%1.jpg"_s.arg(i, 3, 10, QChar(u'0'));
+      photos.push_back(CorePhotoPhoto(name, u"採用"_s));
+      fixture.AddPhoto(name, i == 2 ? CorePhotoJpeg(200, 100) : flat);
+      if (i != 2 && named.size() < 3) named << u"「org/"_s + name + u"」"_s;
+    }
+    fixture.dataBody = CorePhotoBoxSet({CorePhotoBox(QString(), photos)});
+    const QString cpd = Path(u"flats.cpd"_s);
+    ASSERT_TRUE(fixture.Write(cpd));
+    TZrMessageRecorder messages;
+    TCoreImageDepthList list;
+    ASSERT_TRUE(LoadCoreImageFile(cpd, list));
+    EXPECT_EQ(messages.Texts(), QStringList{u"いくつかの画像ファイルの読み込みに失敗しました\n"_s + PhotoPixelCapMessage() +
+                                            u"\n"_s + named.join(QString()) +
+                                            (over > 3 ? u"ほか%1件"_s.arg(over - 3) : QString())});
+  }
 }
 
 // Every container the load refuses says why, the reason for the second line of the message:

@@ -204,6 +204,25 @@ TEST_F(HachFile, ReaderIsLenientWithAbsentKeysAndTextForms) {
   EXPECT_EQ(shapes.GetCommand(2).Operands, (std::array<std::int32_t, 5>{0, 0, -50, 0, 0}));
 }
 
+// A pattern step finer than the smallest one reads as that one, its sign kept (a step of 0.01 mm
+// tiled a thumbnail millions of times); 0 (no tiling) and coarser steps read as written.
+TEST_F(HachFile, PatternStepsFinerThanTheSmallestReadAsTheSmallest) {
+  const struct {
+    int Written, Read;
+  } cases[] = {{1, kHachMinStep}, {-1, -kHachMinStep}, {kHachMinStep - 1, kHachMinStep}, {0, 0},
+               {kHachMinStep, kHachMinStep}, {-25, -25}, {1000000000, 1000000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Written);
+    const QByteArray steps = QByteArray::number(c.Written);
+    const QByteArray entry =
+        R"({"code": 1, "patterns": [{"moveX": )" + steps + R"(, "moveY": )" + steps + R"(, "commands": []}]})";
+    const TBoringHachData set = Read(Document(entry.constData()));
+    ASSERT_EQ(set.rock.size(), 1u);
+    EXPECT_EQ(set.rock[0].GetPattern(0).moveX, c.Read);
+    EXPECT_EQ(set.rock[0].GetPattern(0).moveY, c.Read);
+  }
+}
+
 TEST_F(HachFile, WriterFollowsTheListsAndLeavesOutWhatHasNoForm) {
   TBoringHachData set;
   TBoringHachItem pale = HachItem(hctMRock, 312010000, u"pale"_s);

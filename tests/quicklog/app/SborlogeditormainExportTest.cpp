@@ -9,7 +9,9 @@
 #include "Sxfdllio.h"
 #include "ZrDrawRecorder.h"
 #include "ZrKnownFolders.h"
+#include "ZrMessage.h"
 #include "ZrMetafile.h"
+#include "ZrRefusedSave.h"
 #include "ZrSxfCheck.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -309,7 +312,33 @@ TEST_F(QuicklogExport, DxfIntoAMissingFolderTellsThePath) {
     Messages->Clear();
     TQlFileDialogs dialogs(c.answers);
     Form->MenuItem(QString::fromUtf16(c.item))->trigger();
-    EXPECT_EQ(Messages->Texts(), QStringList{missing + u"の保存に失敗しました"_s});
+    EXPECT_EQ(Messages->Texts(), QStringList{missing + u"の保存に失敗しました\n一時ファイルを作成できません: "_s +
+                                             ZrSystemErrorText(ENOENT) + u": "_s + missing});
+  }
+}
+
+// A drawing export onto a full disk or into a read-only folder keeps the drawing that was there
+// byte for byte, leaves nothing else behind and says why, with the path.
+TEST_F(QuicklogExport, AFailedExportKeepsTheOldDrawingAndGivesTheReason) {
+  Start({QlSamplePath(kQlLongSample)});
+  const struct {
+    const char16_t* item;
+    const char16_t* name;
+  } exports[] = {{u"mfdConvertDxf", u"log.dxf"}, {u"mfsConvertSxf", u"log.p21"}, {u"mfsConvertSfc", u"log.sfc"}};
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    for (const auto& e : exports) {
+      const QString name = QString::fromUtf16(e.name);
+      SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
+      const bool mounted = ZrSaveOverOldFile(place, Temp(u"mounted"_s), name, [&](const QString& path) {
+        Messages->Clear();
+        TQlFileDialogs dialogs({path});
+        Form->MenuItem(QString::fromUtf16(e.item))->trigger();
+        const QStringList texts = Messages->Texts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].endsWith(ZrSystemErrorText(place.Error) + u": "_s + path)) << texts[0].toStdString();
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+    }
   }
 }
 

@@ -105,7 +105,9 @@ TEST_F(QuicklogMain, GaugeAndNValueBoxesAreCheckedWhenLeft) {
        [&] { return s.n_value.graph_setting.circle_size; }, u"1.2", 120, u"1.20", nullptr},
       // An unset pitch is shown again as the empty box.
       {Form->FixPitchEdit, &TSBorLogEditorMainForm::FixPitchEditExit, [&] { return s.n_value.graph_setting.fix_pitch; },
-       u"-1", kNoValueInt, u"", u"値の範囲は0～です"},
+       u"-1", kNoValueInt, u"", u"値の範囲は0～100000です"},
+      {Form->FixPitchEdit, &TSBorLogEditorMainForm::FixPitchEditExit, [&] { return s.n_value.graph_setting.fix_pitch; },
+       u"1000000000", kNoValueInt, u"", u"値の範囲は0～100000です"},
       {Form->FixPitchEdit, &TSBorLogEditorMainForm::FixPitchEditExit, [&] { return s.n_value.graph_setting.fix_pitch; },
        u"03", 3, u"3", nullptr},
       {Form->FixPitchEdit, &TSBorLogEditorMainForm::FixPitchEditExit, [&] { return s.n_value.graph_setting.fix_pitch; },

@@ -144,3 +144,13 @@ TEST(SLogDrawSurface, ShapesAndTextsOfTheDepthOverloads) {
 }
 
 }  // namespace
+
+// A setting length far off the page, multiplied on DXF, stays far off (held at the edge of the
+// type) instead of wrapping round onto the page.
+TEST(SLogDrawSurface, FarLengthsStayFarOnDxf) {
+  TRecordedSurface s(2, 10000);
+  s.Surface->MoveTo(1000002715, -1000002715);
+  s.Surface->HLine(2147483000, 0, 2147483000);
+  EXPECT_EQ(s.Calls(), (QStringList{u"MoveTo(2147483647,-2147483647)"_s, u"MoveTo(2147483647,0)"_s,
+                                    u"LineTo(2147483647,0)"_s}));
+}

@@ -310,6 +310,35 @@ TEST_F(HostileInputs, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
 
 // Every file the viewer refuses says why on the second line: cut, empty, binary, too large, or
 // a well-formed file of another kind (its root holds no header).
+// A layout whose bottom margin and column widths are 10^9 (a page kilometres long and wide): the
+// viewer starts with it and a borehole, shows its page at the defaults of those values, and
+// stays within the memory bound (it grew to gigabytes and never showed its window).
+TEST_F(HostileInputs, ALayoutOfFarMarginAndWidthsStartsWithItsPageShown) {
+  const QString layout = Temp(u"far.vblset"_s);
+  {
+    TLogViewerSettingData far;
+    far.SetLogType(ltSoilSpt2015, true);
+    far.log_bottom = lbUserMargin;
+    far.margin_bottom = 1000000000;
+    for (TColumnSetting& column : far.columns) column.width = column.space = 1000000000;
+    far.log_files.files = {SamplePath(kLongSample)};
+    ASSERT_TRUE(far.hach_data.LoadFromFile(FProgram + u"/org/Drillsuite/default.vbhach"_s));
+    ASSERT_TRUE(far.WriteJson(layout));
+  }
+  const TOutcome outcome = RunMeasured([this, &layout] {
+    Start({layout});
+    const int height = Form->LogView->height();
+    return u"%1 %2 %3"_s.arg(Tabs().size()).arg(Form->LogDrawer.PageHeight > 0 && height > 0)
+        .arg(Form->Layout.margin_bottom);
+  });
+  ASSERT_TRUE(outcome.Ended);
+  EXPECT_EQ(outcome.Text, u"1 1 %1"_s.arg(TLogViewerSettingData().margin_bottom));
+  if (!kSanitized) {
+    EXPECT_LT(outcome.Growth, kMemoryBound);
+  }
+  RecordProperty("peak_growth_mb_far_layout", std::to_string(outcome.Growth / (1024 * 1024)));
+}
+
 TEST_F(HostileInputs, EveryRefusedFileSaysWhyOnTheSecondLine) {
   Start({});
   const QString big = Temp(u"big.xml"_s);

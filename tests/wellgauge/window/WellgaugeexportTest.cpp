@@ -10,7 +10,9 @@
 #include "Sxfdllio.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDxfTestSupport.h"
+#include "ZrMessage.h"
 #include "ZrPdfJobsAnswer.h"
+#include "ZrRefusedSave.h"
 #include "ZrSxfCheck.h"
 
 #include <QJsonArray>
@@ -285,9 +287,39 @@ TEST_F(WellgaugeExport, ADxfThatCannotBeWrittenIsReported) {
   TSaveAnswers answers(-1, target);
   Form->mfdExportDxfClick();
   EXPECT_FALSE(QFileInfo::exists(target));
-  EXPECT_EQ(Messages->Texts(), QStringList{target + u"の保存に失敗しました"_s});
+  ASSERT_EQ(Messages->Texts().size(), 1);
+  EXPECT_TRUE(Messages->Texts()[0].startsWith(target + u"の保存に失敗しました\n一時ファイルを作成できません: "_s));
+  EXPECT_TRUE(Messages->Texts()[0].endsWith(u": "_s + target));
   EXPECT_EQ(DrawType(), 1);
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// An export onto a full disk or into a read-only folder keeps the drawing that was there byte
+// for byte, leaves nothing else behind and says why, with the path.
+TEST_F(WellgaugeExport, AFailedExportKeepsTheOldDrawingAndGivesTheReason) {
+  InstallSxfLibraries(false);
+  Start({Boring(u"B-1.xml"_s)});
+  const struct {
+    void (TGWLogEditorMainForm::*Handler)();
+    const char16_t* Name;
+  } exports[] = {{&TGWLogEditorMainForm::mfdExportDxfClick, u"B-1.dxf"},
+                 {&TGWLogEditorMainForm::mfsExportP21Click, u"B-1.p21"},
+                 {&TGWLogEditorMainForm::mfsExportSfcClick, u"B-1.sfc"}};
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    for (const auto& e : exports) {
+      const QString name = QString::fromUtf16(e.Name);
+      SCOPED_TRACE(std::string(place.Name) + " " + name.toStdString());
+      const bool mounted = ZrSaveOverOldFile(place, Temp(u"mounted"_s), name, [&](const QString& path) {
+        Messages->Clear();
+        TSaveAnswers answers(-1, path);
+        (Form.get()->*e.Handler)();
+        const QStringList texts = Messages->Texts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].endsWith(ZrSystemErrorText(place.Error) + u": "_s + path)) << texts[0].toStdString();
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+    }
+  }
 }
 
 TEST_F(WellgaugeExport, TheObservationTableReadsBackFromTheDxfRowByRow) {

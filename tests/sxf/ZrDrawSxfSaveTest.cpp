@@ -262,7 +262,9 @@ TEST_F(SxfSave, ASaveTheSystemRefusesGivesItsReasonThePathAndKeepsTheOldDrawing)
     TZrRefusingPlace Place;
     qint64 Free;  // bytes given back from the filler
   } places[] = {{kZrRefusingPlaces[0], 0}, {kZrRefusingPlaces[0], 8192}, {kZrRefusingPlaces[1], 0}};
-  for (const auto& [place, free] : places) {
+  for (const auto& entry : places) {
+    const TZrRefusingPlace& place = entry.Place;
+    const qint64 free = entry.Free;
     for (const QString& name : {u"log.sfc"_qs, u"log.p21"_qs}) {
       SCOPED_TRACE(std::string(place.Name) + " " + std::to_string(free) + " " + name.toStdString());
       const QString folder = Out(u"mounted"_qs);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -93,18 +92,31 @@ bool IsLoadableAddOnFile(const QString& path, QString* target) {
   return true;
 }
 
-// Loading a library runs its initialisers, the add-on's own code, and an exception that leaves
-// one of them ends the process by the language's rule before any handler of the host can see
-// it (or, where the loader passes it on, leaves the loader's own state half done). So the
-// library is first loaded in a child process: only when the child comes back from loading it
-// without an exception, within the time a load may take, is it loaded here. The child reports on a pipe
-// and then ends at once; nothing of the host's state is touched there.
+// Loading a library runs its initialisers, the add-on's own code. An exception that leaves one
+// of them is passed on by the loader to the caller of dlopen, with the loader's own state left
+// half done. So the library is first loaded in a child process: only when the child comes back
+// from loading it without an exception, within the time a load may take, is it loaded here. The
+// child reports on a pipe and then ends at once; nothing of the host's state is touched there,
+// and the child never returns into the host's code.
 constexpr int kProbeMilliseconds = 10000;
+
+// Loads a checked add-on by its descriptor's name, in the child and here alike, so that the child
+// tries exactly what is loaded here: that one name (no other spelling of it), every symbol bound
+// at once. The loader's declaration promises that dlopen throws nothing, so a handler around a
+// direct call would be dropped by the compiler and an initialiser's exception would pass the
+// child's boundary; the call goes through a pointer whose type makes no such promise.
+void* OpenAddOnLibrary(const QByteArray& loadName) {
+  using TLoaderOpen = void* (*)(const char* file, int mode);
+  static TLoaderOpen volatile loaderOpen = ::dlopen;
+  return loaderOpen(loadName.constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
+QByteArray DescriptorName(int fd) { return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd); }
 
 bool LoadsCleanlyInAChild(int fd, const QString& file) {
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return true;  // no probe possible: load as before
-  const QByteArray loadName = QStringLiteral("/proc/self/fd/%1").arg(fd).toLocal8Bit();
+  const QByteArray loadName = DescriptorName(fd);
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(report[0]);
@@ -116,7 +128,7 @@ bool LoadsCleanlyInAChild(int fd, const QString& file) {
     ::close(report[0]);
     char done = 'x';
     try {
-      done = ::dlopen(loadName.constData(), RTLD_NOW | RTLD_LOCAL) ? 'y' : 'n';
+      done = OpenAddOnLibrary(loadName) ? 'y' : 'n';
     } catch (...) {  // the add-on's own exception, passed on by the loader: the boundary
       done = 'x';
     }
@@ -163,13 +175,14 @@ bool LoadsCleanlyInAChild(int fd, const QString& file) {
 // while the library is loaded: that name then belongs to this library alone.
 class TAddOnLibrary {
  public:
-  TAddOnLibrary(const QString& file, int fd)
-      : File(file), LoadName(QStringLiteral("/proc/self/fd/%1").arg(fd)), Library(LoadName), FFd(fd) {}
+  // `handle` is what OpenAddOnLibrary gave for the descriptor `fd`; both are owned from here on.
+  TAddOnLibrary(const QString& file, int fd, void* handle)
+      : File(file), LoadName(QFile::decodeName(DescriptorName(fd))), Handle(handle), FFd(fd) {}
   ~TAddOnLibrary() {
-    if (Library.isLoaded()) Library.unload();
+    dlclose(Handle);
     // A library the loader keeps in memory after unloading still answers to its name: the
     // descriptor number stays taken, so no later add-on is mistaken for it.
-    void* resident = dlopen(QFile::encodeName(LoadName).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    void* resident = dlopen(DescriptorName(FFd).constData(), RTLD_LAZY | RTLD_NOLOAD);
     if (resident) {
       dlclose(resident);
       return;
@@ -180,7 +193,7 @@ class TAddOnLibrary {
   TAddOnLibrary& operator=(const TAddOnLibrary&) = delete;
   QString File;      // canonical path
   QString LoadName;  // the descriptor's name the loader knows it by
-  QLibrary Library;
+  void* Handle;      // the loader's handle, never null
 
  private:
   int FFd;
@@ -209,8 +222,12 @@ std::shared_ptr<TAddOnLibrary> AcquireLibrary(const QString& path) {
     ::close(fd);
     return nullptr;
   }
-  auto library = std::make_shared<TAddOnLibrary>(file, fd);
-  if (!library->Library.load()) return nullptr;
+  void* handle = OpenAddOnLibrary(DescriptorName(fd));
+  if (!handle) {
+    ::close(fd);
+    return nullptr;
+  }
+  auto library = std::make_shared<TAddOnLibrary>(file, fd, handle);
   libraries[file] = library;
   return library;
 }
@@ -241,14 +258,13 @@ void TBasicAdditionalInfo::CallOnClose() {
   }
 }
 
-bool TBasicAdditionalInfo::IsLoaded() const { return FLibrary && FLibrary->Library.isLoaded(); }
+bool TBasicAdditionalInfo::IsLoaded() const { return FLibrary != nullptr; }
 
 void* TBasicAdditionalInfo::ResolveExport(const char* name) const {
   if (!IsLoaded()) return nullptr;
-  void* address = reinterpret_cast<void*>(FLibrary->Library.resolve(name));
-  // The lookup also searches the libraries the add-on depends on, and the loader tries other
-  // spellings of a name it cannot open ("lib" in front, ".so" behind): only an export of the
-  // very file that was checked counts.
+  void* address = dlsym(FLibrary->Handle, name);
+  // The lookup also searches the libraries the add-on depends on: only an export of the very
+  // file that was checked counts.
   if (address && !IsExportOfFile(address, FLibrary->LoadName)) return nullptr;
   return address;
 }

@@ -129,22 +129,38 @@ TEST_F(AddOnHost, LoadKeepsOnlyAddOnsThatPassEveryStepAndUnloadsTheOthers) {
 }
 
 TEST_F(AddOnHost, AddOnWhoseStartThrowsIsRefusedWithARecordAndTheHostGoesOn) {
-  // The throwing add-on first, a good one after it: the host lives to load the second.
-  Env.Register(kProgramKey, QStringLiteral("a"), QStringLiteral("ZrTestAddOn"), AddOnPath(ZR_TESTADDON_THROWSTART));
-  Env.Register(kProgramKey, QStringLiteral("b"), QStringLiteral("ZrTestAddOn"), AddOnPath(ZR_TESTADDON_GOOD));
-  ClearErrors();
-  TTestManager manager;
-  std::vector<std::shared_ptr<TBasicAdditionalInfo>> loaded;
-  manager.Load(loaded);
-  ASSERT_EQ(loaded.size(), 1u);
-  EXPECT_EQ(loaded[0]->DllPath, AddOnPath(ZR_TESTADDON_GOOD));
-  EXPECT_FALSE(IsLibraryLoaded(AddOnPath(ZR_TESTADDON_THROWSTART)));
-  EXPECT_EQ(Env.Count(QStringLiteral("throwstart init")), 0);  // none of its exports was called
-  ASSERT_EQ(GetErrorCount(), 1);
-  EXPECT_EQ(GetError(0).Message, QStringLiteral("アドインの初期化が異常終了したため、読み込みません"));
-  EXPECT_EQ(GetError(0).Place, QFileInfo(AddOnPath(ZR_TESTADDON_THROWSTART)).canonicalFilePath());
-  EXPECT_FALSE(GetError(0).Value.isEmpty());  // how it ended (an abort, by the language's rule)
-  ClearErrors();
+  // The throwing add-on first, a good one after it: the host lives to load the second. It does
+  // so as well when an add-on was loaded and unloaded before, its descriptor number free again.
+  for (bool goodBefore : {false, true}) {
+    SCOPED_TRACE(goodBefore ? "after a good add-on came and went" : "first load");
+    Env.ClearRegistry();
+    Env.ClearEvents();
+    if (goodBefore) {
+      TBasicAdditionalInfo before;
+      before.Name = QStringLiteral("ZrTestAddOn");
+      before.DllPath = AddOnPath(ZR_TESTADDON_GOOD);
+      ASSERT_TRUE(before.Load());
+    }
+    ASSERT_FALSE(IsLibraryLoaded(AddOnPath(ZR_TESTADDON_GOOD)));
+    Env.Register(kProgramKey, QStringLiteral("a"), QStringLiteral("ZrTestAddOn"), AddOnPath(ZR_TESTADDON_THROWSTART));
+    Env.Register(kProgramKey, QStringLiteral("b"), QStringLiteral("ZrTestAddOn"), AddOnPath(ZR_TESTADDON_GOOD));
+    ClearErrors();
+    TTestManager manager;
+    std::vector<std::shared_ptr<TBasicAdditionalInfo>> loaded;
+    manager.Load(loaded);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->DllPath, AddOnPath(ZR_TESTADDON_GOOD));
+    EXPECT_FALSE(IsLibraryLoaded(AddOnPath(ZR_TESTADDON_THROWSTART)));
+    EXPECT_EQ(Env.Count(QStringLiteral("throwstart init")), 0);  // none of its exports was called
+    // The good add-on was handshaken by this process alone: the child that tried the throwing
+    // one ended there and never went on into the host's code.
+    EXPECT_EQ(Env.Count(QStringLiteral("good init")), goodBefore ? 2 : 1);
+    ASSERT_EQ(GetErrorCount(), 1);
+    EXPECT_EQ(GetError(0).Message, QStringLiteral("アドインの初期化が異常終了したため、読み込みません"));
+    EXPECT_EQ(GetError(0).Place, QFileInfo(AddOnPath(ZR_TESTADDON_THROWSTART)).canonicalFilePath());
+    EXPECT_EQ(GetError(0).Value, QStringLiteral("初期化で例外が発生しました"));
+    ClearErrors();
+  }
 }
 
 TEST_F(AddOnHost, AddOnThatFailsItsBindingIsClosedOnceAndUnloaded) {

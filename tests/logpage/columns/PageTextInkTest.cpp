@@ -450,8 +450,8 @@ TDateWaterInfo WaterLevel(const QString& date, const QString& depth) {
 // tube and bit pairs (short codes, a block of three lines each, taller than its band on the
 // 297 mm page, so that the whole sequence is too tall for the log there); three working
 // days ending within 0.1 m; six speeds, bit pressures, rotations and flushing-water records of
-// 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
-// 0.15 m.
+// 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water, then two hole
+// protections with their reasons; an SPT from 0.15 m.
 TBoringLogData CrowdedDrillingRecord() {
   TBoringLogData doc = Hole(u"20.00"_s, {{u"8.00"_s, u"粘土"_s}, {u"20.00"_s, u"砂礫"_s}});
   TBoringLogDataLists& l = doc.DataLists;
@@ -503,11 +503,13 @@ TBoringLogData CrowdedDrillingRecord() {
   first.SupplyVolume = 60;
   first.DrainVolume = 50;
   l.WaterSupplies.insert(l.WaterSupplies.begin(), first);
-  for (const auto& [depth, diameter, code] : {std::tuple{u"0.30"_s, 86, 2}, {u"5.00"_s, 66, 1}, {u"20.00"_s, 116, 3}}) {
+  for (const auto& [depth, diameter, code, reason] :
+       {std::tuple{u"0.30"_s, 86, 2, QString()}, {u"5.00"_s, 66, 1, u"崩壊防止"_s}, {u"20.00"_s, 116, 3, u"逸水"_s}}) {
     TPoreSizeProtection p;
     p.Depth = TDepth(depth);
     p.HoleDiameter = diameter;
     p.WallProtectionCode = code;
+    p.ProtectionReason = reason;
     l.PoreSizeProtections.push_back(p);
   }
   TSPT spt;
@@ -549,9 +551,8 @@ void ShowDrillingColumns(TLogViewerSettingData& setting, const std::vector<int>&
   d.UpdateWidth();
   for (int kind : {ctDrillingInfo1, ctDrillingInfo2})
     if (TColumnSetting* c = setting.FindColumn(kind); c && c->show) c->width = d.width;
-  // The hole protection column as wide as its three sub-columns.
-  setting.pore_protection.UpdateWidth();
-  if (TColumnSetting* c = setting.FindColumn(ctPoreProtection)) c->width = setting.pore_protection.width;
+  // The hole protection column keeps the type's own width: the old types' 10 mm (7 mm on the
+  // narrow page) is narrower than its sub-columns' standard widths.
   setting.LayoutColumns();
 }
 

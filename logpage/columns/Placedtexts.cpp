@@ -192,7 +192,7 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
     };
     const auto close = [&] {
       if (first == n || count < 2) return;
-      if (late != n) shrink(late, FBlocks[late].Latest - p.Tops[first], lateTotal);
+      if (late != n) shrink(last, FBlocks[late].Latest - p.Tops[first], lateTotal);
       if (moved <= kReach) return;
       const long long wantedTop = FBlocks[first].Top, wantedBottom = FBlocks[last].Top + FBlocks[last].Height;
       shrink(last, std::min(FRoomBottom, wantedBottom + kReach) - std::max(FRoomTop, wantedTop - kReach), total);

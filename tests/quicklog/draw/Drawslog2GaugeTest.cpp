@@ -263,8 +263,8 @@ TEST(SLogWaterLevels, ColouringAndTheDxfStep) {
 // Thirteen daily readings within 0.6 m (10.70 to 11.30 m, 5 cm apart, out of depth order),
 // each with its level and its date above its sign: on the screen (a text 2.5 mm high), in the
 // DXF (1.2 times as high, the texts 100 times further apart in its units) and in the SXF, the
-// signs stay at the levels and no two texts overlap: each reading's texts keep their place or
-// move down the least that clears the ones above.
+// signs stay at the levels, no two texts overlap and none lies on a sign: the crowd's texts
+// stand one above the other over the shallowest sign, in the order of the levels.
 TEST(SLogWaterLevels, CloseReadingsKeepTheirTextsApart) {
   TBoringLogData doc;
   for (int i = 0; i < 13; ++i) {
@@ -295,6 +295,15 @@ TEST(SLogWaterLevels, CloseReadingsKeepTheirTextsApart) {
     const int height = (type == 2 ? 300 : 250) * unit;
     std::sort(feet.begin(), feet.end());
     for (std::size_t i = 1; i < feet.size(); ++i) EXPECT_GE(feet[i] - feet[i - 1], height) << feet[i];
+    // Every text clear of every sign (the triangle's top to the lowest line, 0.6 mm below the
+    // level) and below the log top.
+    for (int foot : feet) {
+      EXPECT_GE(foot - height, 0) << foot;
+      for (int day = 0; day < 13; ++day) {
+        const int level = (1070 + 5 * day) * 10 * unit;
+        EXPECT_FALSE(foot > level - 90 * unit && foot - height < level + 60 * unit) << foot << " on " << level;
+      }
+    }
   }
 }
 

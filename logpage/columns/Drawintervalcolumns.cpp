@@ -70,11 +70,15 @@ void DrawRangeItems(TDrawLog& log, int width, const std::vector<TItem>& items, T
   }
 }
 
-// The diameter, protection and reason sub-column widths as drawn in a column of the width:
-// the layout's where they are all positive and fit; scaled down to the width where they are
-// positive but wider; else the standard shares 600 : 600 : 800 of the width. The last case is
-// a column narrower than its first two sub-columns, whose reason is left nothing or less (the
-// old types' own 10 mm, 7 mm on the narrow page, against the standard 6 + 6 mm).
+
+}  // namespace
+
+QString FindEquipmentSymbol(const QString& kind, const TBoringSymbolList& symbols) {
+  for (const TBoringSymbol& s : symbols)
+    if (s.method == kind) return s.symbol;
+  return QString();
+}
+
 std::array<int, 3> ProtectionSubWidths(const TPoreProtectionColumnSetting& s, int width) {
   const std::int64_t sum = std::int64_t(s.pore_width) + s.protection_method_width + s.reason_width;
   const bool positive = s.pore_width > 0 && s.protection_method_width > 0 && s.reason_width > 0;
@@ -83,14 +87,6 @@ std::array<int, 3> ProtectionSubWidths(const TPoreProtectionColumnSetting& s, in
   const int w1 = positive ? share(s.pore_width, sum) : share(600, 2000);
   const int w2 = positive ? share(s.protection_method_width, sum) : share(600, 2000);
   return {w1, w2, width - w1 - w2};
-}
-
-}  // namespace
-
-QString FindEquipmentSymbol(const QString& kind, const TBoringSymbolList& symbols) {
-  for (const TBoringSymbol& s : symbols)
-    if (s.method == kind) return s.symbol;
-  return QString();
 }
 
 void DrawGeologicalAgeColumn(TDrawLog& log, const TBoringLogData& doc) {

@@ -620,6 +620,11 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
         EXPECT_GT(TextsOf(page, kind), 1) << "column " << kind;
       }
     ExpectReadableLogBand(page, logType);
+    // The header's texts and rules, and the sub-column separators through the log, follow the
+    // sub-columns as drawn (the old types' hole protection column narrower than its standard
+    // sub-columns included): no rule through a text, no two header texts on each other.
+    for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
+    for (const auto& [a, b] : Overprinted(page)) ADD_FAILURE() << "overprints " << Where(*a) << " / " << Where(*b);
     // The upper depth of the SPT from 0.15 m, in the SPT block or (where the type has none) as
     // an in-situ test: below its line (at 1.5 mm), clear of it.
     const int line = page.LogTop + page.Log->DepthToY(TDepth(u"0.15"_s), false);

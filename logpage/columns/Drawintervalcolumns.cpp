@@ -11,6 +11,9 @@
 #include "Varennumutil.h"
 #include "ZrDrawIF.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 constexpr TColor kGrey = 0x808080;
@@ -67,12 +70,23 @@ void DrawRangeItems(TDrawLog& log, int width, const std::vector<TItem>& items, T
   }
 }
 
+
 }  // namespace
 
 QString FindEquipmentSymbol(const QString& kind, const TBoringSymbolList& symbols) {
   for (const TBoringSymbol& s : symbols)
     if (s.method == kind) return s.symbol;
   return QString();
+}
+
+std::array<int, 3> ProtectionSubWidths(const TPoreProtectionColumnSetting& s, int width) {
+  const std::int64_t sum = std::int64_t(s.pore_width) + s.protection_method_width + s.reason_width;
+  const bool positive = s.pore_width > 0 && s.protection_method_width > 0 && s.reason_width > 0;
+  if (positive && sum <= width) return {s.pore_width, s.protection_method_width, s.reason_width};
+  const auto share = [&](std::int64_t part, std::int64_t whole) { return int(part * width / whole); };
+  const int w1 = positive ? share(s.pore_width, sum) : share(600, 2000);
+  const int w2 = positive ? share(s.protection_method_width, sum) : share(600, 2000);
+  return {w1, w2, width - w1 - w2};
 }
 
 void DrawGeologicalAgeColumn(TDrawLog& log, const TBoringLogData& doc) {
@@ -90,9 +104,10 @@ void DrawBoreProtectionColumn(TDrawLog& log, const TBoringLogData& doc) {
   if (!column) return;
   TZrDrawIF& f = *log.Facade;
   const TPoreProtectionColumnSetting& s = log.Setting->pore_protection;
-  const int w1 = s.pore_width, w2 = s.protection_method_width, w3 = s.reason_width;
-  const int c1 = w1 / 2, c2 = w1 + w2 / 2, c3 = w1 + w2 + w3 / 2;
   const int width = column->width;
+  const std::array<int, 3> sub = ProtectionSubWidths(s, width);
+  const int w1 = sub[0], w2 = sub[1], w3 = sub[2];
+  const int c1 = w1 / 2, c2 = w1 + w2 / 2, c3 = w1 + w2 + w3 / 2;
   f.SetFontSizePt(log.PickBySize(7, 9));
   f.SetFontWidthRatio(100);
   const int pitch = log.PickBySize(250, 350);

@@ -136,11 +136,16 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
   // middle counting as the line of its name and result) and wanted tops: a text that would
   // overprint another moves the least that clears it, inside the log, and the depths read
   // down the column in the order of their lines.
+  // A depth written above its line ends at that line at the latest (else it reads as the
+  // lower depth of the band above): the texts before it move up within the placement's reach,
+  // not above the line over them, then are drawn smaller with it down to the least local
+  // scale; past that it stands below its line, in its order.
   struct TWanted {
     long long Line;  // the depth line the text belongs to: the texts keep the lines' order
     long long Top;
     TPlacedTexts::TDrawBlock Draw;
     TPlacedTexts::TSpan Span;
+    long long Latest = -1;  // the lowest bottom of a text above its line; -1 for the others
   };
   std::vector<TWanted> wanted;
   TPlacedTexts placed(0, log.LogBottomY);
@@ -167,6 +172,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
     const TLineTextAnchor upper = AboveLineAnchor(c, points);
     const int below = upper.Below() ? g : 0;  // what the moved depth takes from the texts below it
     text(upper.Below() ? upper.Y : upper.Y - g, centre, upper.Align, entry.UpperDepth.FormatDecimals(2));
+    if (!upper.Below() && !wanted.empty() && wanted.back().Line == c) wanted.back().Latest = c;
     if (entry.UpperDepth.GetValue() == entry.Depth.GetValue()) {
       text(c + kTextGap + below, centre, kCentreTop, entry.TestName);
       text(c + g + kTextGap + below, width, kRightTop, entry.TestResult);
@@ -184,7 +190,12 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
   std::stable_sort(wanted.begin(), wanted.end(), [](const TWanted& a, const TWanted& b) {
     return a.Line != b.Line ? a.Line < b.Line : a.Top < b.Top;
   });
-  for (TWanted& w : wanted) placed.Add(w.Top, g, std::move(w.Draw), w.Span);
+  for (TWanted& w : wanted) {
+    if (w.Latest >= 0)
+      placed.AddAbove(w.Top, g, std::move(w.Draw), w.Span, w.Latest);
+    else
+      placed.Add(w.Top, g, std::move(w.Draw), w.Span);
+  }
   placed.Draw(draw, points);
 }
 

@@ -38,6 +38,11 @@ void TPlacedTexts::Add(long long top, long long height, TDrawBlock draw, TSpan s
   FBlocks.push_back({top, height, std::move(draw), span});
 }
 
+void TPlacedTexts::AddAbove(long long top, long long height, TDrawBlock draw, TSpan span, long long latestBottom) {
+  Add(top, height, std::move(draw), span);
+  FBlocks.back().Latest = latestBottom;
+}
+
 void TPlacedTexts::Keep(std::function<void()> draw) {
   FBlocks.push_back({0, 0, [draw = std::move(draw)](int, double) { draw(); }, {}});
 }
@@ -84,6 +89,13 @@ long long TPlacedTexts::ClearOfLines(long long top, long long height) const {
   return best;
 }
 
+long long TPlacedTexts::LineAbove(long long y) const {
+  long long above = FRoomTop;
+  for (const TBlock& b : FBlocks)
+    if (b.Line && b.Y <= y) above = std::max<long long>(above, b.Y);
+  return above;
+}
+
 std::vector<long long> TPlacedTexts::Order(const std::vector<double>& scales) const {
   const std::size_t n = FBlocks.size();
   std::vector<long long> tops(n), heights(n);
@@ -98,22 +110,42 @@ std::vector<long long> TPlacedTexts::Order(const std::vector<double>& scales) co
     heights[i] = ScaledHeight(b.Height, scales[i]);
     tops[i] = ClearOfLines(b.Top + (b.Height - heights[i]) / 2, heights[i]);
   }
+  const std::vector<long long> wanted = tops;
   // Down: each block past the end of the one before it and past every fixed drawing it would
   // cover, the first not above the top.
-  long long end = FRoomTop;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (heights[i] == 0) continue;
-    tops[i] = std::max(tops[i], end);
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const auto& [top, bottom] : FObstacles)
-        if (tops[i] < bottom && tops[i] + heights[i] > top) {
-          tops[i] = bottom;
-          moved = true;
-        }
+  const auto down = [&] {
+    long long end = FRoomTop;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (heights[i] == 0) continue;
+      tops[i] = std::max(tops[i], end);
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& [top, bottom] : FObstacles)
+          if (tops[i] < bottom && tops[i] + heights[i] > top) {
+            tops[i] = bottom;
+            moved = true;
+          }
+      }
+      end = tops[i] + heights[i];
     }
-    end = tops[i] + heights[i];
+  };
+  down();
+  // Up to the latest bottoms: a block past its own and the blocks before it move up the least
+  // that clears, each no more than the reach above its wanted top and not above the line over
+  // it.
+  long long latest = kNoLatest;
+  for (std::size_t i = n; i-- > 0;) {
+    if (heights[i] == 0) continue;
+    latest = std::min(latest, FBlocks[i].Latest);
+    if (latest == kNoLatest) continue;
+    if (tops[i] + heights[i] > latest) {
+      const long long least = std::max(wanted[i] - kReach, LineAbove(tops[i]));
+      tops[i] = std::max(latest - heights[i], std::min(tops[i], least));
+    }
+    latest = tops[i];
   }
+  // Down again past what a bounded move left in the way.
+  down();
   // Up from the bottom: the last ends at the bottom at most, each one before it above the next.
   long long start = FRoomBottom;
   for (std::size_t i = n; i-- > 0;) {
@@ -122,7 +154,7 @@ std::vector<long long> TPlacedTexts::Order(const std::vector<double>& scales) co
     start = tops[i];
   }
   // Still taller than the room (the least scale): from the top down again, past the bottom.
-  end = FRoomTop;
+  long long end = FRoomTop;
   for (std::size_t i = 0; i < n; ++i) {
     if (heights[i] == 0) continue;
     tops[i] = std::max(tops[i], end);
@@ -141,23 +173,29 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   p.Tops = Order(p.Scales);
   if (p.Scales.empty() || p.Scales.front() < 1.0) return p;
   // Local crowds: runs of blocks standing end to end with one moved past the reach, drawn
-  // at the scale that lets the run stand within its wanted span and the reach either side.
+  // at the scale that lets the run stand within its wanted span and the reach either side;
+  // and runs that push a block past its latest bottom, drawn at the scale that lets the run
+  // down to that block stand between the run's top and that bottom.
   for (int round = 0; round < 6; ++round) {
     bool changed = false;
     std::size_t first = n;  // the run's first block
-    long long runEnd = 0, total = 0, moved = 0;
-    std::size_t last = n, count = 0;
-    const auto close = [&] {
-      if (first == n || count < 2 || moved <= kReach) return;
-      const long long wantedTop = FBlocks[first].Top, wantedBottom = FBlocks[last].Top + FBlocks[last].Height;
-      const long long room = std::min(FRoomBottom, wantedBottom + kReach) - std::max(FRoomTop, wantedTop - kReach);
-      const double s = std::clamp(std::floor(100.0 * static_cast<double>(room) / static_cast<double>(total)) / 100.0,
+    long long runEnd = 0, total = 0, moved = 0, lateTotal = 0;
+    std::size_t last = n, count = 0, late = n;
+    const auto shrink = [&](std::size_t to, long long room, long long height) {
+      const double s = std::clamp(std::floor(100.0 * static_cast<double>(room) / static_cast<double>(height)) / 100.0,
                                   kLeastLocalScale, 1.0);
-      for (std::size_t i = first; i <= last; ++i)
+      for (std::size_t i = first; i <= to; ++i)
         if (FBlocks[i].Height > 0 && s < p.Scales[i]) {
           p.Scales[i] = s;
           changed = true;
         }
+    };
+    const auto close = [&] {
+      if (first == n || count < 2) return;
+      if (late != n) shrink(last, FBlocks[late].Latest - p.Tops[first], lateTotal);
+      if (moved <= kReach) return;
+      const long long wantedTop = FBlocks[first].Top, wantedBottom = FBlocks[last].Top + FBlocks[last].Height;
+      shrink(last, std::min(FRoomBottom, wantedBottom + kReach) - std::max(FRoomTop, wantedTop - kReach), total);
     };
     for (std::size_t i = 0; i < n; ++i) {
       const TBlock& b = FBlocks[i];
@@ -169,10 +207,15 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
         total = 0;
         moved = 0;
         count = 0;
+        late = n;
       }
       last = i;
       ++count;
       total += b.Height;
+      if (late == n && p.Tops[i] + h > b.Latest) {
+        late = i;
+        lateTotal = total;
+      }
       moved = std::max(moved, std::llabs(p.Tops[i] - (b.Top + (b.Height - h) / 2)));
       runEnd = p.Tops[i] + h;
     }

@@ -9,13 +9,20 @@
 //   1. a block keeps its wanted place unless the one before it (or a fixed drawing, such as
 //      a symbol at its depth) is in the way; then it moves down the least that clears it; the
 //      first never starts above the room's top;
+//   1a. a block written above its own line (added with its latest bottom) ends at that line
+//      at the latest: where the blocks before push it lower, they move up the least that
+//      lets it, each at most kReach above its wanted top and never above the nearest band
+//      line over it;
 //   2. where that takes blocks past the room's bottom, the last ends at the bottom and each
 //      block before it moves up the least that clears the one after it (a crowded sequence
 //      is shifted up as a whole, never above the top);
 //   3. a local crowd (two or more blocks end to end, one of them moved more than kReach from
 //      its wanted top) is drawn smaller, the crowd's blocks alone: at the room the crowd's
 //      wanted span and kReach either side give over their total height, never below
-//      kLeastLocalScale; past it the blocks keep their order further away;
+//      kLeastLocalScale; past it the blocks keep their order further away; so is a run
+//      that still pushes a block past its latest bottom, to the room between the run's top
+//      and that bottom over the height of the blocks down to it (at least kLeastLocalScale;
+//      past it the block is drawn below its line, the order kept);
 //   4. only where the blocks together are taller than the room is every block scaled by the
 //      room over their total height (text size and line pitch alike, at least 0.3) and the
 //      blocks stand end to end from the top, each the same centre-relative shape.
@@ -29,6 +36,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -74,6 +82,8 @@ class TPlacedTexts {
   // A block wanted from top, height high (height 0 or less: drawn where it is, not placed),
   // its texts over span.
   void Add(long long top, long long height, TDrawBlock draw, TSpan span);
+  // A block written above its line, wanted from top and ending at latestBottom at the latest.
+  void AddAbove(long long top, long long height, TDrawBlock draw, TSpan span, long long latestBottom);
   // The same over the width of every line.
   void Add(long long top, long long height, TDrawBlock draw) { Add(top, height, std::move(draw), TSpan{0, 0}); }
 
@@ -117,7 +127,11 @@ class TPlacedTexts {
     TSpan Span;
     bool Line = false;
     int X = 0, Y = 0, Length = 0;
+    long long Latest = kNoLatest;  // the lowest bottom allowed
   };
+  static constexpr long long kNoLatest = std::numeric_limits<long long>::max();
+  // The lowest band line at or above y; the room's top where none is.
+  long long LineAbove(long long y) const;
   std::vector<long long> Order(const std::vector<double>& scales) const;
   // The top nearest top where a block height high is clear of every line (with the margin),
   // inside the room; top itself where none lies within kReach.

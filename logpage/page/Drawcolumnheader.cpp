@@ -4,6 +4,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Dateswatercolumnsetting.h"
+#include "Drawintervalcolumns.h"
 #include "Draw2015columnheader.h"
 #include "Drawlog.h"
 #include "Drawoldcolumnheader.h"
@@ -1064,9 +1065,8 @@ void TBasicDrawColumnHeaderSub::DrawPoreProtectionCells(const TColumnSetting& co
                                                         int poreText, int methodText,
                                                         int reasonText) {
   const int x0 = column.x0;
-  const int pw = pore.pore_width;
-  const int mw = pore.protection_method_width;
-  const int rw = pore.reason_width;
+  const std::array<int, 3> sub = ProtectionSubWidths(pore, column.width);
+  const int pw = sub[0], mw = sub[1], rw = sub[2];
   DrawBlockTitle(x0, column.width, 67, 98, 99);
   DrawTitleText(x0 + pw / 2, 900, kNoValueInt, kCentreTop, GetColumnHeaderText(poreText));
   if (Japanese == 1) {

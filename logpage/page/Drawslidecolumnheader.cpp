@@ -3,6 +3,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Dateswatercolumnsetting.h"
+#include "Drawintervalcolumns.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
 #include "Poreprotectioncolumnsetting.h"
@@ -189,9 +190,8 @@ void TDrawSlideColumnHeader::DrawPoreProtectionHeader(const TColumnSetting& colu
   const int x0 = column.x0;
   const int w = column.width;
   const int cx = x0 + w / 2;
-  const int pw = pore.pore_width;
-  const int mw = pore.protection_method_width;
-  const int rw = pore.reason_width;
+  const std::array<int, 3> sub = ProtectionSubWidths(pore, column.width);
+  const int pw = sub[0], mw = sub[1], rw = sub[2];
   const int h = HeaderHeight;
   Draw->SetStandardFont(1);
   PushFontSize(BySize(7, 9));

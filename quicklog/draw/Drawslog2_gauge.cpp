@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -266,22 +267,47 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
     if (!block.Texts.isEmpty()) blocks.push_back(block);
     if (w.show_only_first) break;
   }
-  // The blocks in depth order placed together (PlaceSLogTexts, 0.1 mm apart, each as tall as
-  // the tallest): each keeps its place above its sign unless one above it is in the way, then
-  // moves down the least that clears it; the signs and lines stay at the levels.
+  // The blocks in depth order, each as tall as the tallest, 0.1 mm apart and clear of every
+  // sign (from its triangle's top to its lowest line): from the deepest up, each ends at its
+  // own sign's top or above the block below it, moved on above any sign it would reach into;
+  // where that takes the shallowest above the log top, from the shallowest down instead, each
+  // starting at its sign's top or below the block above it, moved on below any sign in its
+  // way. The signs and lines stay at the levels.
   std::stable_sort(blocks.begin(), blocks.end(), [](const TLevelTexts& a, const TLevelTexts& b) {
     return a.Level.GetValue() < b.Level.GetValue();
   });
   qsizetype rows = 0;
   for (const TLevelTexts& b : blocks) rows = std::max(rows, b.Texts.size());
   const std::int64_t height = sc * rows * line;  // raw depth units
-  std::vector<TSLogTextSlot> wanted;
-  for (const TLevelTexts& b : blocks) wanted.push_back({b.Level.GetValue() + sc * rise - height / 2, 0});
-  const std::vector<TSLogTextPlace> places =
-      PlaceSLogTexts(wanted, static_cast<std::int32_t>(height), static_cast<std::int32_t>(sc * 10), -1);
+  const std::int64_t gap = sc * 10;
+  std::vector<std::pair<std::int64_t, std::int64_t>> signs;  // top, bottom
+  for (const TLevelTexts& b : blocks)
+    signs.push_back({b.Level.GetValue() + sc * rise, b.Level.GetValue() + sc * Trunc(0.4 * A)});
+  const auto intoSign = [&signs, height](std::int64_t foot) -> const std::pair<std::int64_t, std::int64_t>* {
+    for (const auto& sign : signs)
+      if (foot > sign.first && foot - height < sign.second) return &sign;
+    return nullptr;
+  };
+  std::vector<std::int64_t> feet(blocks.size());
+  std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+  for (std::size_t i = blocks.size(); i-- > 0;) {
+    std::int64_t foot = std::min(signs[i].first, limit);
+    while (const auto* sign = intoSign(foot)) foot = sign->first - gap;
+    feet[i] = foot;
+    limit = foot - height - gap;
+  }
+  if (!blocks.empty() && feet.front() - height < 0) {
+    std::int64_t least = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      std::int64_t foot = std::max(signs[i].first, least + height);
+      while (const auto* sign = intoSign(foot)) foot = sign->second + gap + height;
+      feet[i] = foot;
+      least = foot + gap;
+    }
+  }
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (w.coloring) f.SetLineColor(blocks[i].Color);
-    TDepth v(static_cast<std::int32_t>(places[i].Centre + height / 2));
+    TDepth v(static_cast<std::int32_t>(feet[i]));
     for (const QString& text : blocks[i].Texts) {
       f.DrawString(0, v, kAlignCentreBottom, text);
       v = Moved(v, -sc * line);

@@ -129,6 +129,41 @@ TEST(BoreProtection, CodesNamesAndGraphicsByLogType) {
   }
 }
 
+// A column narrower than its sub-columns draws each text inside it: the sub-columns of a
+// column narrower than the first two (the reason left nothing or less, as laying out a 10 mm
+// column of standard sub-columns leaves it) take the standard shares 3 : 3 : 4 of the width,
+// positive ones wider than the column are scaled down to it.
+TEST(BoreProtection, SubColumnsThatDoNotFitShareTheColumnWidth) {
+  struct TCase {
+    int Pore, Method, Reason;
+    int Diameter, Protection, Cause;  // the centres drawn
+  };
+  const TCase cases[] = {
+      {600, 600, -200, 150, 450, 800},  // laid out at 10 mm: 3, 3 and 4 mm
+      {420, 420, 0, 150, 450, 800},
+      {400, 400, 1200, 100, 300, 700},  // scaled by a half
+      {300, 300, 400, 150, 450, 800},   // as the layout has them
+  };
+  TBoringLogData doc;
+  TPoreSizeProtection r;
+  r.Depth = Metres("2");
+  r.WallProtectionCode = 2;
+  r.HoleDiameter = 86;
+  r.ProtectionReason = u"崩壊防止"_s;
+  doc.DataLists.PoreSizeProtections.push_back(r);
+  for (const TCase& t : cases) {
+    TColumnPage p(ctPoreProtection, 1000, ltSlideAll2015);
+    p.Setting.pore_protection.pore_width = t.Pore;
+    p.Setting.pore_protection.protection_method_width = t.Method;
+    p.Setting.pore_protection.reason_width = t.Reason;
+    DrawBoreProtectionColumn(*p.Log, doc);
+    const QStringList expected{u"DrawStringFit(%1,1000,%2,18,\"86\")"_s.arg(t.Diameter).arg(2 * t.Diameter),
+                               u"DrawStringFit(%1,1000,1000,18,\"B2\")"_s.arg(t.Protection),
+                               u"DrawStringFit(%1,1000,%2,18,\"崩壊防止\")"_s.arg(t.Cause).arg(2 * (1000 - t.Cause))};
+    EXPECT_EQ(p.Calls({u"DrawStringFit"_s}), expected) << t.Pore << " " << t.Method << " " << t.Reason;
+  }
+}
+
 TEST(ProtectionTube, PerforatedRowsAlternateAndTheLastIntervalStopsAtTheLogBottom) {
   TBoringLogData doc;
   for (auto [depth, code] : {std::pair{"3", 2}, std::pair{"5", 3}, std::pair{"25", 4}}) {

@@ -191,21 +191,21 @@ TEST(TestsColumn, PointAndRangeEntriesWithTheirDepthsAndTheLogBottom) {
   page.Show(ctTests, 2000, 1200);
   DrawTestsColumn(*page.Log, doc);
   // The lines at their depths first, then the texts placed together in the order of their
-  // wanted tops: each keeps its place unless the one before is in the way, and a line a moved
-  // text would lie on is drawn in pieces around it.
+  // wanted tops: each keeps its place unless the one before is in the way.
   const QStringList expected{
       u"SetFontWidthRatio(100)"_s, u"SetFontHeight(266)"_s,
-      u"MoveTo(2000,6000)"_s, u"LineTo(3200,6000)"_s,
-      // The 7 m line around the 7 m depth, which the loading test's result pushes onto it.
-      u"MoveTo(2000,7000)"_s, u"LineTo(2214,7000)"_s, u"MoveTo(2987,7000)"_s, u"LineTo(3200,7000)"_s,
+      u"MoveTo(2000,6000)"_s, u"LineTo(3200,6000)"_s, u"MoveTo(2000,7000)"_s, u"LineTo(3200,7000)"_s,
       u"MoveTo(2000,8000)"_s, u"LineTo(3200,8000)"_s, u"MoveTo(2000,9000)"_s, u"LineTo(3200,9000)"_s,
       u"MoveTo(2000,10000)"_s, u"LineTo(3200,10000)"_s, u"MoveTo(2000,19000)"_s, u"LineTo(3200,19000)"_s,
       u"MoveTo(2000,20000)"_s, u"LineTo(3200,20000)"_s,
-      // Loading test at 6 m: a point test.
-      u"DrawStringFit(2600,5980,1200,34,\"6.00\")"_s, u"DrawStringFit(2600,6020,1200,10,\"孔内載荷試験\")"_s,
-      u"DrawStringFit(3200,6370,1200,12,\"1.23E+03kN/m2\")"_s,
+      // Loading test at 6 m: a point test. Its name and result would push the 7 m depth below
+      // its line: they and the depth are drawn smaller (0.95), moved up as far as the 6 m line,
+      // so that the depth ends on its own line.
+      u"DrawStringFit(2600,5980,1200,34,\"6.00\")"_s, u"SetFontHeight(253)"_s,
+      u"DrawStringFit(2600,6001,1200,10,\"孔内載荷試験\")"_s, u"DrawStringFit(3200,6334,1200,12,\"1.23E+03kN/m2\")"_s,
       // Permeability 7-8 m: a range test.
-      u"DrawStringFit(2600,7070,1200,34,\"7.00\")"_s, u"DrawStringFit(2600,7500,1200,34,\"透水試験\")"_s,
+      u"DrawStringFit(2600,7000,1200,34,\"7.00\")"_s, u"SetFontHeight(266)"_s,
+      u"DrawStringFit(2600,7500,1200,34,\"透水試験\")"_s,
       u"DrawStringFit(3200,7500,1200,12,\"1.23E-05m/sec\")"_s, u"DrawStringFit(2600,8020,1200,10,\"8.00\")"_s,
       // Another test without a result: lines and name only.
       u"DrawStringFit(2600,8980,1200,34,\"9.00\")"_s, u"DrawStringFit(2600,9500,1200,34,\"現場密度試験\")"_s,

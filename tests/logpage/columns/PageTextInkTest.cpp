@@ -450,8 +450,8 @@ TDateWaterInfo WaterLevel(const QString& date, const QString& depth) {
 // tube and bit pairs (short codes, a block of three lines each, taller than its band on the
 // 297 mm page, so that the whole sequence is too tall for the log there); three working
 // days ending within 0.1 m; six speeds, bit pressures, rotations and flushing-water records of
-// 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water; an SPT from
-// 0.15 m.
+// 0.1 m each; a first band of 0.3 m with a diameter, casing and flushing water, then two hole
+// protections with their reasons; an SPT from 0.15 m.
 TBoringLogData CrowdedDrillingRecord() {
   TBoringLogData doc = Hole(u"20.00"_s, {{u"8.00"_s, u"粘土"_s}, {u"20.00"_s, u"砂礫"_s}});
   TBoringLogDataLists& l = doc.DataLists;
@@ -503,11 +503,13 @@ TBoringLogData CrowdedDrillingRecord() {
   first.SupplyVolume = 60;
   first.DrainVolume = 50;
   l.WaterSupplies.insert(l.WaterSupplies.begin(), first);
-  for (const auto& [depth, diameter, code] : {std::tuple{u"0.30"_s, 86, 2}, {u"5.00"_s, 66, 1}, {u"20.00"_s, 116, 3}}) {
+  for (const auto& [depth, diameter, code, reason] :
+       {std::tuple{u"0.30"_s, 86, 2, QString()}, {u"5.00"_s, 66, 1, u"崩壊防止"_s}, {u"20.00"_s, 116, 3, u"逸水"_s}}) {
     TPoreSizeProtection p;
     p.Depth = TDepth(depth);
     p.HoleDiameter = diameter;
     p.WallProtectionCode = code;
+    p.ProtectionReason = reason;
     l.PoreSizeProtections.push_back(p);
   }
   TSPT spt;
@@ -549,9 +551,8 @@ void ShowDrillingColumns(TLogViewerSettingData& setting, const std::vector<int>&
   d.UpdateWidth();
   for (int kind : {ctDrillingInfo1, ctDrillingInfo2})
     if (TColumnSetting* c = setting.FindColumn(kind); c && c->show) c->width = d.width;
-  // The hole protection column as wide as its three sub-columns.
-  setting.pore_protection.UpdateWidth();
-  if (TColumnSetting* c = setting.FindColumn(ctPoreProtection)) c->width = setting.pore_protection.width;
+  // The hole protection column keeps the type's own width: the old types' 10 mm (7 mm on the
+  // narrow page) is narrower than its sub-columns' standard widths.
   setting.LayoutColumns();
 }
 
@@ -619,6 +620,11 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
         EXPECT_GT(TextsOf(page, kind), 1) << "column " << kind;
       }
     ExpectReadableLogBand(page, logType);
+    // The header's texts and rules, and the sub-column separators through the log, follow the
+    // sub-columns as drawn (the old types' hole protection column narrower than its standard
+    // sub-columns included): no rule through a text, no two header texts on each other.
+    for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
+    for (const auto& [a, b] : Overprinted(page)) ADD_FAILURE() << "overprints " << Where(*a) << " / " << Where(*b);
     // The upper depth of the SPT from 0.15 m, in the SPT block or (where the type has none) as
     // an in-situ test: below its line (at 1.5 mm), clear of it.
     const int line = page.LogTop + page.Log->DepthToY(TDepth(u"0.15"_s), false);

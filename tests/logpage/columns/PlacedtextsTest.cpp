@@ -53,6 +53,42 @@ TEST(PlacedTexts, BlocksMoveTheLeastThatClearsInsideTheRoom) {
   }
 }
 
+// A block written above its line (a depth, wanted to end at the line) that the block before
+// would push below it: the one before moves up the least that lets it end at the line, as far
+// as the reach and the line over it; where that is not enough the two are drawn smaller,
+// down to the least local scale, past which the depth ends below its line, the order kept.
+TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
+  struct TCase {
+    const char* Name;
+    int LineOver;         // the band line over the first block; 0 none
+    long long Before;     // the first block's wanted top, both blocks 3.5 mm high
+    long long Line;       // the depth's line
+    std::vector<long long> Tops;
+    double Scale;
+  };
+  const TCase cases[] = {
+      {"clear of its line stays", 0, 4200, 5000, {4200, 4650}, 1.0},
+      {"the one before moves up", 0, 4400, 5000, {4300, 4650}, 1.0},
+      // Out of the depth's line first (to 4620), then up by the reach: drawn smaller.
+      {"no more than the reach", 0, 4700, 5000, {4342, 4671}, 0.94},
+      {"drawn smaller below the line over it", 4400, 4420, 5000, {4404, 4702}, 0.85},
+      {"past the least scale below its line", 4400, 4420, 4800, {4400, 4645}, 0.7},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPlacedTexts placed(0, 10000);
+    if (c.LineOver > 0) placed.KeepLine(0, c.LineOver, 1000);
+    placed.KeepLine(0, static_cast<int>(c.Line), 1000);
+    placed.Add(c.Before, 350, [](int, double) {}, {});
+    placed.AddAbove(c.Line - 350, 350, [](int, double) {}, {}, c.Line);
+    const TPlacedTexts::TPlacement p = placed.Place();
+    const std::size_t first = p.Tops.size() - 2;
+    EXPECT_EQ(std::vector<long long>(p.Tops.begin() + first, p.Tops.end()), c.Tops);
+    EXPECT_DOUBLE_EQ(p.Scales[first], c.Scale);
+    EXPECT_DOUBLE_EQ(p.Scales[first + 1], c.Scale);
+  }
+}
+
 // 20 blocks of 10.5 mm in a 200 mm log: all drawn at 0.95 (200 / 210, to the hundredth below),
 // 9.975 mm each, end to end from the top and ending inside the bottom; the text size is set to
 // 0.95 of the column's for their drawing and back after.

@@ -263,39 +263,57 @@ TEST(SLogWaterLevels, ColouringAndTheDxfStep) {
 // Thirteen daily readings within 0.6 m (10.70 to 11.30 m, 5 cm apart, out of depth order),
 // each with its level and its date above its sign: on the screen (a text 2.5 mm high), in the
 // DXF (1.2 times as high, the texts 100 times further apart in its units) and in the SXF, the
-// signs stay at the levels and no two texts overlap: each reading's texts keep their place or
-// move down the least that clears the ones above.
+// signs stay at the levels, no two texts overlap and none lies on a sign: the crowd's texts
+// stand one above the other over the shallowest sign, in the order of the levels.
 TEST(SLogWaterLevels, CloseReadingsKeepTheirTextsApart) {
-  TBoringLogData doc;
-  for (int i = 0; i < 13; ++i) {
-    const int day = (i * 5) % 13;  // dates out of depth order
-    doc.DataLists.DateWaterInfos.push_back(Reading(10.70 + 0.05 * day, u"2012-01-%1"_s.arg(18 + i)));
-  }
-  for (int type : {1, 2, 4}) {
-    SCOPED_TRACE(type);
-    TSLogTestLog t(type);
-    t.Setting.water_level.show_wl_text = true;
-    t.Log->SetDrawType(type);
-    const QStringList calls =
-        DrawnCalls(t, [&] { t.Log->DrawWaterLevels(doc, true); }, {u"Triangle"_s, u"DrawString"_s});
-    std::vector<int> feet, apexes;
-    for (const QString& c : calls) {
-      const QStringList args = c.section(u'(', 1).chopped(1).split(u',');
-      (c.startsWith(u"Triangle"_s) ? apexes : feet).push_back(args[1].toInt());
+  // At 10.70 m the texts stand over the shallowest sign; at 0.70 m, with no room above it,
+  // under the deepest.
+  for (int base : {1070, 70})
+    for (int type : {1, 2, 4}) {
+      SCOPED_TRACE(type);
+      SCOPED_TRACE(base);
+      TBoringLogData doc;
+      for (int i = 0; i < 13; ++i) {
+        const int day = (i * 5) % 13;  // dates out of depth order
+        doc.DataLists.DateWaterInfos.push_back(Reading(base / 100.0 + 0.05 * day, u"2012-01-%1"_s.arg(18 + i)));
+      }
+      TSLogTestLog t(type);
+      t.Setting.water_level.show_wl_text = true;
+      t.Log->SetDrawType(type);
+      const QStringList calls =
+          DrawnCalls(t, [&] { t.Log->DrawWaterLevels(doc, true); }, {u"Triangle"_s, u"DrawString"_s});
+      std::vector<int> feet, apexes;
+      for (const QString& c : calls) {
+        const QStringList args = c.section(u'(', 1).chopped(1).split(u',');
+        (c.startsWith(u"Triangle"_s) ? apexes : feet).push_back(args[1].toInt());
+      }
+      ASSERT_EQ(apexes.size(), 13u);
+      ASSERT_EQ(feet.size(), 26u);
+      // The readings' texts (each level's, then its date above it) read down in the order of
+      // the levels.
+      std::vector<int> levelFeet;
+      for (std::size_t i = 0; i < feet.size(); i += 2) levelFeet.push_back(feet[i]);
+      EXPECT_TRUE(std::is_sorted(levelFeet.begin(), levelFeet.end()));
+      // The signs where the levels put them (the apex 0.9 mm above the level).
+      const int unit = type == 2 ? 100 : 1;
+      for (int day = 0; day < 13; ++day) {
+        const int level = (base + 5 * day) * 10 * unit;
+        EXPECT_NE(std::find(apexes.begin(), apexes.end(), level - 90 * unit), apexes.end()) << day;
+      }
+      // Bottom-aligned texts one text height (the back end's) apart at the least.
+      const int height = (type == 2 ? 300 : 250) * unit;
+      std::sort(feet.begin(), feet.end());
+      for (std::size_t i = 1; i < feet.size(); ++i) EXPECT_GE(feet[i] - feet[i - 1], height) << feet[i];
+      // Every text clear of every sign (the triangle's top to the lowest line, 0.6 mm below the
+      // level) and below the log top.
+      for (int foot : feet) {
+        EXPECT_GE(foot - height, 0) << foot;
+        for (int day = 0; day < 13; ++day) {
+          const int level = (base + 5 * day) * 10 * unit;
+          EXPECT_FALSE(foot > level - 90 * unit && foot - height < level + 60 * unit) << foot << " on " << level;
+        }
+      }
     }
-    ASSERT_EQ(apexes.size(), 13u);
-    ASSERT_EQ(feet.size(), 26u);
-    // The signs where the levels put them (the apex 0.9 mm above the level).
-    const int unit = type == 2 ? 100 : 1;
-    for (int day = 0; day < 13; ++day) {
-      const int level = (1070 + 5 * day) * 10 * unit;
-      EXPECT_NE(std::find(apexes.begin(), apexes.end(), level - 90 * unit), apexes.end()) << day;
-    }
-    // Bottom-aligned texts one text height (the back end's) apart at the least.
-    const int height = (type == 2 ? 300 : 250) * unit;
-    std::sort(feet.begin(), feet.end());
-    for (std::size_t i = 1; i < feet.size(); ++i) EXPECT_GE(feet[i] - feet[i - 1], height) << feet[i];
-  }
 }
 
 }  // namespace

@@ -32,6 +32,15 @@ class SheetPasteTest : public TSheetFormTest {
     ASSERT_FALSE(g->EditMode());
     ASSERT_EQ(g->Selection(), (TGridRect{col, row, col, row}));
   }
+  // The window shown over a boring of one layer, 粘土 down to 2.50.
+  auto ShownWithOneLayer() {
+    TBoringLogData doc;
+    TRockSoil layer;
+    layer.Depth = TDepth(2.5);
+    layer.Name = u"粘土"_s;
+    doc.DataLists.RockSoils = {layer};
+    return Shown(doc);
+  }
 };
 
 QAction* NamedAction(const QList<QAction*>& actions, const QString& name) {
@@ -256,12 +265,7 @@ void ForEachNumberCell(TSoilEditForm& f, const std::function<void(TAdvStringGrid
 // 1.50): a pasted negative enters exactly where a typed one does, so each depth column that
 // refuses a negative typed refuses it pasted.
 TEST_F(SheetPasteTest, APastedNegativeDepthEntersExactlyWhereATypedOneDoes) {
-  TBoringLogData doc;
-  TRockSoil layer;
-  layer.Depth = TDepth(2.5);
-  layer.Name = u"粘土"_s;
-  doc.DataLists.RockSoils = {layer};
-  auto f = Shown(doc);
+  auto f = ShownWithOneLayer();
   QStringList refusing;  // the grids with a depth column that refuses a negative
   ForEachNumberCell(*f, [&](TAdvStringGrid* g, int col, int row) {
     const QString before = g->Cells(col, row);
@@ -287,12 +291,7 @@ TEST_F(SheetPasteTest, APastedNegativeDepthEntersExactlyWhereATypedOneDoes) {
 // Over every number cell of every sheet, depths or not: a pasted negative, and a pasted text the
 // cell's check refuses typed, enter exactly where typed ones do.
 TEST_F(SheetPasteTest, APastedNumberEntersExactlyWhereATypedOneDoes) {
-  TBoringLogData doc;
-  TRockSoil layer;
-  layer.Depth = TDepth(2.5);
-  layer.Name = u"粘土"_s;
-  doc.DataLists.RockSoils = {layer};
-  auto f = Shown(doc);
+  auto f = ShownWithOneLayer();
   QStringList differing;
   ForEachNumberCell(*f, [&](TAdvStringGrid* g, int col, int row) {
     for (const QString& text : {u"-1"_s, u"1.2.3"_s, u"-"_s}) {

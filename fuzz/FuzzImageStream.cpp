@@ -1,6 +1,9 @@
 // Photowarp's picture list: any bytes as a picture file, then a thumbnail of what was taken.
 // The decoders' allocation limit is lowered so that a forged picture size is refused instead of
-// decoded for minutes.
+// decoded for minutes, and a picture whose header declares more than a million pixels is not
+// handed to the list at all: the corpus would otherwise drift to pictures of several megapixels,
+// each decoded and scaled for a good part of a second, while the decoders' paths lie in their
+// headers and first rows. The list's own refusal of larger pictures is the photo tests' part.
 #include "Varengdipvcl.h"
 #include "Varenimagestreamlist.h"
 
@@ -25,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)ready;
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  constexpr qint64 kMaxFuzzPixels = 1'000'000;
+  const QSize declared = PictureHeaderSize(bytes);
+  if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxFuzzPixels) return 0;
   varen::TImageStream entry;
   if (entry.LoadFromStream(bytes)) entry.MakeThumbnail(32, 24);
   return 0;

@@ -42,5 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writer.WriteString(QStringLiteral("Text"), QStringLiteral("値"));
     writer.WriteInteger(QStringLiteral("Number"), 7);
   }
+  // The registry keeps the parsed store of the file it read last; an input that leaves a larger
+  // one than the input before makes the fuzzer run it again under a leak check. An empty store
+  // read last leaves the same every time.
+  TZrRegistry(FuzzScratchFile(QStringLiteral("registry.txt"), nullptr, 0), true).KeyExists(QStringLiteral("\\"));
   return 0;
 }

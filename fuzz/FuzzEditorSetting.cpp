@@ -15,13 +15,16 @@
 
 namespace {
 
-// Settings that differ from the defaults, so that a reset or a kept object shows.
-TBedEditSettingData Before() {
-  TBedEditSettingData s;
-  s.AddHistory(QStringLiteral("/before.bdf"));
-  s.log_type = 8;
-  s.tabs.fault = true;
-  return s;
+// Settings that differ from the defaults, so that a reset or a kept object shows; made once.
+const TBedEditSettingData& Before() {
+  static const TBedEditSettingData before = [] {
+    TBedEditSettingData s;
+    s.AddHistory(QStringLiteral("/before.bdf"));
+    s.log_type = 8;
+    s.tabs.fault = true;
+    return s;
+  }();
+  return before;
 }
 
 // The settings save, the saved file loads, and a second save and load changes nothing.

@@ -1,6 +1,6 @@
-// The registry's store file: any bytes as the store, then every key walked and every value read
-// in each of its types, and one write (which keeps the lines it does not change). No input may
-// crash or hang; a store that is not UTF-8 text refuses the write.
+// The registry's store file: any bytes as the store, then its first keys walked and every value
+// read in each of its types, and one write (which keeps the lines it does not change). No input
+// may crash or hang; a store that is not UTF-8 text refuses the write.
 #include "ZrRegistry.h"
 
 #include <cstddef>
@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString path = FuzzScratchFile(QStringLiteral("registry.txt"), data, size);
   {
     TZrRegistry reader(path, true);
-    int budget = 2000;
+    // Every key takes the same paths: a store of thousands of keys walked whole only costs time.
+    int budget = 256;
     Walk(reader, QStringLiteral("\\"), 0, budget);
   }
   TZrRegistry writer(path, false);
@@ -42,5 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writer.WriteString(QStringLiteral("Text"), QStringLiteral("値"));
     writer.WriteInteger(QStringLiteral("Number"), 7);
   }
+  // The registry keeps the parsed store of the file it read last; an input that leaves a larger
+  // one than the input before makes the fuzzer run it again under a leak check. An empty store
+  // read last leaves the same every time.
+  TZrRegistry(FuzzScratchFile(QStringLiteral("registry.txt"), nullptr, 0), true).KeyExists(QStringLiteral("\\"));
   return 0;
 }

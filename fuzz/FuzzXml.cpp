@@ -39,6 +39,17 @@ QString Errors() {
   return out;
 }
 
+// A text that parses writes and parses again.
+void RoundTrip(const std::uint8_t* data, std::size_t size) {
+  const QString text(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2));
+  TZrXmlNode doc;
+  if (!doc.LoadFromText(text, 1)) return;
+  QString written;
+  if (!doc.SaveToText(written, QStringLiteral("  "), true)) std::abort();
+  TZrXmlNode again;
+  if (!again.LoadFromText(written, 1)) std::abort();  // our own output must always read back
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,13 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (bytesOk != textOk || Errors() != textErrors || Dump(fromBytes) != Dump(fromText)) std::abort();
 
   ClearErrors();
-  const QString text(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2));
-  TZrXmlNode doc;
-  if (!doc.LoadFromText(text, 1)) return 0;
-  QString written;
-  if (!doc.SaveToText(written, QStringLiteral("  "), true)) std::abort();
-  TZrXmlNode again;
-  if (!again.LoadFromText(written, 1)) std::abort();  // our own output must always read back
+  RoundTrip(data, size);
+  // The errors of a refused text go with the input: memory an input leaves behind makes the
+  // fuzzer run it again under a leak check.
   ClearErrors();
   return 0;
 }

@@ -380,14 +380,20 @@ QString ReasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)
 const QString kNotUtf8 = QStringLiteral("UTF-8のテキストではありません");
 
 // The parsed store of a file as it was last read, with what identifies that version of the
-// file; a store is read again only when its file changed. Writers always put a new file in
-// place, so a changed file has another inode, size or time.
+// file and the bytes it was parsed from. Writers always put a new file in place, so a changed
+// file has another inode, size or time; but file times are coarse (a few milliseconds here, up
+// to two seconds elsewhere) and a freed inode can come back with the same size within one tick,
+// so the identity alone is trusted only for a version at least two seconds old when it was read.
+// A younger one is read again and its parse reused only when the bytes are the same: reading a
+// small file is cheap, parsing it is not.
 struct TCachedStore {
   dev_t Device = 0;
   ino_t Inode = 0;
   off_t Size = 0;
   timespec Modified{};
   timespec Changed{};
+  bool Settled = false;  // old enough that its identity tells it from any later version
+  QByteArray Bytes;      // what the store was parsed from (kept while not settled)
   std::shared_ptr<const TRegStore> Store;  // null: the file is not UTF-8 text
 };
 
@@ -397,29 +403,41 @@ bool SameVersion(const TCachedStore& c, const struct stat& info) {
          c.Changed.tv_sec == info.st_ctim.tv_sec && c.Changed.tv_nsec == info.st_ctim.tv_nsec;
 }
 
+bool Settled(const struct stat& info) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec) >= 2;
+}
+
+// One entry per store file: a new version replaces the last, so the cache never grows past the
+// files a process uses.
 QHash<QString, TCachedStore>& Cache() {
   static QHash<QString, TCachedStore> cache;
   return cache;
 }
 
-// Keeps the parsed store of a file version. A file changed in the last two seconds is not
-// kept: file times are coarse (a few milliseconds here, up to two seconds elsewhere), and a
-// freed inode can come back with the same size within one tick, so only a version older than
-// that is told apart from any later one by its time.
-void Remember(const QString& file, const struct stat& info, std::shared_ptr<const TRegStore> store) {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  const auto newest = std::max(info.st_mtim.tv_sec, info.st_ctim.tv_sec);
-  if (now.tv_sec - newest < 2) return;
+void Remember(const QString& file, const struct stat& info, const QByteArray& bytes,
+              std::shared_ptr<const TRegStore> store) {
   TCachedStore entry;
   entry.Device = info.st_dev;
   entry.Inode = info.st_ino;
   entry.Size = info.st_size;
   entry.Modified = info.st_mtim;
   entry.Changed = info.st_ctim;
+  entry.Settled = Settled(info);
+  if (!entry.Settled) entry.Bytes = bytes;
   entry.Store = std::move(store);
   std::lock_guard<std::mutex> lock(StoreMutex());
   Cache().insert(file, std::move(entry));
+}
+
+// The cached parse of `bytes`, when the cache holds one of the same bytes; else false.
+bool CachedParseOf(const QString& file, const QByteArray& bytes, std::shared_ptr<const TRegStore>& store) {
+  std::lock_guard<std::mutex> lock(StoreMutex());
+  const auto it = Cache().constFind(file);
+  if (it == Cache().constEnd() || it.value().Settled || it.value().Bytes != bytes) return false;
+  store = it.value().Store;
+  return true;
 }
 
 // The store as the file holds it now. Only "no such file" is an empty store: any other failure
@@ -444,7 +462,7 @@ std::shared_ptr<const TRegStore> ReadStore(const QString& file) {
   {
     std::lock_guard<std::mutex> lock(StoreMutex());
     const auto it = Cache().constFind(file);
-    if (it != Cache().constEnd() && SameVersion(it.value(), info)) {
+    if (it != Cache().constEnd() && it.value().Settled && SameVersion(it.value(), info)) {
       ::close(fd);
       return it.value().Store;
     }
@@ -465,10 +483,15 @@ std::shared_ptr<const TRegStore> ReadStore(const QString& file) {
     bytes.append(buffer, n);
   }
   ::close(fd);
-  auto store = std::make_shared<TRegStore>();
   std::shared_ptr<const TRegStore> result;
+  if (CachedParseOf(file, bytes, result)) {
+    Remember(file, info, bytes, result);  // the same text: only the version's identity is new
+    if (!result) Report(QStringLiteral("レジストリのファイルを読み取れません"), file, kNotUtf8);
+    return result;
+  }
+  auto store = std::make_shared<TRegStore>();
   if (store->Parse(bytes)) result = std::move(store);
-  Remember(file, info, result);
+  Remember(file, info, bytes, result);
   if (!result) Report(QStringLiteral("レジストリのファイルを読み取れません"), file, kNotUtf8);
   return result;
 }

@@ -354,7 +354,10 @@ class TJsonTreeBuilder {
   using binary_t = json::binary_t;
 
   TJsonTreeBuilder(TZrJsonObject& root, std::size_t textSize)
-      : FRoot(root), FTextSize(textSize), FArena(TJsonNodeArena::Create(ReadBlockSizeFor(textSize))) {}
+      : FRoot(root),
+        FTextSize(textSize),
+        FArena(TJsonNodeArena::Create(ReadBlockSizeFor(textSize))),
+        FShared(SharedSlotsFor(textSize)) {}
   ~TJsonTreeBuilder() { FArena->CutterDone(); }
   TJsonTreeBuilder(const TJsonTreeBuilder&) = delete;
   TJsonTreeBuilder& operator=(const TJsonTreeBuilder&) = delete;
@@ -435,7 +438,7 @@ class TJsonTreeBuilder {
     std::uint64_t hash = (first ^ size) * kMix;
     hash = (hash ^ (hash >> 29) ^ last) * kMix;
     hash = (hash ^ (hash >> 29) ^ middle) * kMix;
-    TSharedSlot& slot = FShared[(hash >> 40) & (kSharedSlots - 1)];
+    TSharedSlot& slot = FShared[(hash >> 40) & (FShared.size() - 1)];
     if (slot.Size != size || slot.First != first || slot.Last != last || slot.Middle != middle) {
       slot.Size = size;
       slot.First = first;
@@ -544,13 +547,18 @@ class TJsonTreeBuilder {
   TJsonNodeArena* FArena;
   TZrBasicJsonArray* FCurrent = nullptr;
   QString FPending;
-  static constexpr std::size_t kSharedSlots = 2048;
+  // The table of shared short texts, a power of two of slots: as many as a text of this size can
+  // hold distinct short texts, up to a cap; a small setting file then neither makes nor clears
+  // the whole table (a collision only costs a text made again).
+  static std::size_t SharedSlotsFor(std::size_t textSize) {
+    return std::bit_ceil(std::clamp<std::size_t>(textSize / 8, 16, 2048));
+  }
   struct TSharedSlot {
     std::size_t Size = kSharedTextSize + 1;  // no text yet
     std::uint64_t First = 0, Middle = 0, Last = 0;
     QString Text;
   };
-  std::vector<TSharedSlot> FShared = std::vector<TSharedSlot>(kSharedSlots);
+  std::vector<TSharedSlot> FShared;
   std::vector<std::vector<TZrJsonNodePtr>> FLevels;
   bool FDone = false;
   int FDepth = 0;

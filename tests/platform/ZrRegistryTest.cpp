@@ -308,19 +308,31 @@ TEST(ZrRegistry, StoreThatCannotBeReadIsNeverTakenAsMissing) {
 
 TEST(ZrRegistry, ReadsSeeEveryChangeOfTheFileWhateverItsTimes) {
   // The parsed store is kept between reads; a new version of the file is always noticed, even
-  // one of the same size written within the same clock tick or with its times set back.
+  // one of the same size written within the same clock tick or with its times set back: put in
+  // place by a rename, or written over the same file (same inode, same size, times set back).
   TZrTempHome home;
   QDir().mkpath(QFileInfo(home.Hkcu()).absolutePath());
-  TZrRegistry reg;
-  for (int round = 0; round < 20; ++round) {
-    const QByteArray text = "[Software\\K]\n\"v\"=dword:" + QByteArray::number(round % 10) + "\n";
-    ASSERT_TRUE(ZrWriteFileBytes(home.Hkcu() + u".new"_qs, text));
-    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(home.Hkcu() + u".new"_qs).constData(), old, 0), 0);
-    ASSERT_EQ(::rename(QFile::encodeName(home.Hkcu() + u".new"_qs).constData(), QFile::encodeName(home.Hkcu()).constData()), 0);
-    ASSERT_TRUE(reg.OpenKey(u"\\Software\\K"_qs, false));
-    EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "round " << round;
-    EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "round " << round;  // from the kept store
+  for (const bool inPlace : {false, true}) {
+    TZrRegistry reg;
+    for (int round = 0; round < 20; ++round) {
+      const QByteArray text = "[Software\\K]\n\"v\"=dword:" + QByteArray::number(round % 10) + "\n";
+      const QString target = inPlace ? home.Hkcu() : home.Hkcu() + u".new"_qs;
+      if (inPlace) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(text), text.size());
+        ASSERT_TRUE(file.resize(text.size()));
+      } else {
+        ASSERT_TRUE(ZrWriteFileBytes(target, text));
+      }
+      const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), old, 0), 0);
+      if (!inPlace)
+        ASSERT_EQ(::rename(QFile::encodeName(target).constData(), QFile::encodeName(home.Hkcu()).constData()), 0);
+      ASSERT_TRUE(reg.OpenKey(u"\\Software\\K"_qs, false));
+      EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "in place " << inPlace << ", round " << round;
+      EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "in place " << inPlace << ", round " << round;
+    }
   }
 }
 

@@ -293,7 +293,9 @@ TEST_F(SheetPasteTest, APastedNegativeDepthEntersExactlyWhereATypedOneDoes) {
 TEST_F(SheetPasteTest, APastedNumberEntersExactlyWhereATypedOneDoes) {
   auto f = ShownWithOneLayer();
   QStringList differing;
+  QStringList visited;  // the grids whose number cells were tried
   ForEachNumberCell(*f, [&](TAdvStringGrid* g, int col, int row) {
+    if (!visited.contains(g->objectName())) visited << g->objectName();
     for (const QString& text : {u"-1"_s, u"1.2.3"_s, u"-"_s}) {
       const QString before = g->Cells(col, row);
       const bool typed = EditorTakesText(*g, col, row, text) && Type(*f, g, col, row, text);
@@ -311,6 +313,10 @@ TEST_F(SheetPasteTest, APastedNumberEntersExactlyWhereATypedOneDoes) {
     }
   });
   EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
+  // The sweep reached the sheets of every kind of number check, the drilling data's among them.
+  for (const char16_t* grid : {u"RockSoilEditSheet", u"SPTSheet", u"CoreMassSheet", u"DrillingDataSheet",
+                               u"MaxCoreRQDSheet", u"GroundwaterMainSheet"})
+    EXPECT_TRUE(visited.contains(QString::fromUtf16(grid))) << visited.join(u' ').toStdString();
 }
 
 }  // namespace

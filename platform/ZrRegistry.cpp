@@ -63,7 +63,7 @@ bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 bool IsUnder(const QString& path, const QString& parent) {
   if (parent.isEmpty()) return !path.isEmpty();
   return path.size() > parent.size() && path.at(parent.size()) == u'\\' &&
-         path.left(parent.size()).compare(parent, Qt::CaseInsensitive) == 0;
+         QStringView(path).left(parent.size()).compare(parent, Qt::CaseInsensitive) == 0;
 }
 
 QString Quote(const QString& text) {
@@ -431,13 +431,39 @@ void Remember(const QString& file, const struct stat& info, const QByteArray& by
   Cache().insert(file, std::move(entry));
 }
 
-// The cached parse of `bytes`, when the cache holds one of the same bytes; else false.
-bool CachedParseOf(const QString& file, const QByteArray& bytes, std::shared_ptr<const TRegStore>& store) {
+// The cached parse of the `size` bytes at `bytes`, when the cache holds one of the same bytes
+// (a young version of the file read again); its identity is brought up to this version's.
+bool CachedParseOf(const QString& file, const struct stat& info, const char* bytes, qsizetype size,
+                   std::shared_ptr<const TRegStore>& store) {
   std::lock_guard<std::mutex> lock(StoreMutex());
-  const auto it = Cache().constFind(file);
-  if (it == Cache().constEnd() || it.value().Settled || it.value().Bytes != bytes) return false;
-  store = it.value().Store;
+  const auto it = Cache().find(file);
+  if (it == Cache().end() || it.value().Settled || it.value().Bytes.size() != size ||
+      std::memcmp(it.value().Bytes.constData(), bytes, static_cast<std::size_t>(size)) != 0)
+    return false;
+  TCachedStore& entry = it.value();
+  store = entry.Store;
+  if (!SameVersion(entry, info)) {
+    entry.Device = info.st_dev;
+    entry.Inode = info.st_ino;
+    entry.Size = info.st_size;
+    entry.Modified = info.st_mtim;
+    entry.Changed = info.st_ctim;
+    entry.Settled = Settled(info);
+    if (entry.Settled) entry.Bytes.clear();
+  }
   return true;
+}
+
+// The file's name as the system takes it, of the last file this thread read (the registry's
+// calls read one store file after another).
+const QByteArray& EncodedName(const QString& file) {
+  thread_local QString last;
+  thread_local QByteArray encoded;
+  if (last.isNull() || last != file) {
+    last = file;
+    encoded = QFile::encodeName(file);
+  }
+  return encoded;
 }
 
 // The store as the file holds it now. Only "no such file" is an empty store: any other failure
@@ -446,7 +472,7 @@ bool CachedParseOf(const QString& file, const QByteArray& bytes, std::shared_ptr
 // because the file could not be read.
 std::shared_ptr<const TRegStore> ReadStore(const QString& file) {
   static const auto empty = std::make_shared<const TRegStore>();
-  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(EncodedName(file).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return empty;
     Report(QStringLiteral("レジストリのファイルを開けません"), file, ReasonOf(errno));
@@ -467,11 +493,19 @@ std::shared_ptr<const TRegStore> ReadStore(const QString& file) {
       return it.value().Store;
     }
   }
-  QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(info.st_size));
-  char buffer[65536];
+  // The whole file, to its end, into the thread's buffer: a young store read again is most
+  // often the text the cache already holds, and then nothing is allocated.
+  thread_local std::vector<char> buffer;
+  struct TTrim {  // a store of over a megabyte leaves no such buffer behind
+    ~TTrim() {
+      if (buffer.capacity() > (std::size_t(1) << 20)) std::vector<char>().swap(buffer);
+    }
+  } trim;
+  buffer.resize(std::max<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1, 4096));
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (used == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -480,15 +514,15 @@ std::shared_ptr<const TRegStore> ReadStore(const QString& file) {
       Report(QStringLiteral("レジストリのファイルを読み込めません"), file, ReasonOf(error));
       return nullptr;
     }
-    bytes.append(buffer, n);
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
   std::shared_ptr<const TRegStore> result;
-  if (CachedParseOf(file, bytes, result)) {
-    Remember(file, info, bytes, result);  // the same text: only the version's identity is new
+  if (CachedParseOf(file, info, buffer.data(), static_cast<qsizetype>(used), result)) {
     if (!result) Report(QStringLiteral("レジストリのファイルを読み取れません"), file, kNotUtf8);
     return result;
   }
+  const QByteArray bytes(buffer.data(), static_cast<qsizetype>(used));
   auto store = std::make_shared<TRegStore>();
   if (store->Parse(bytes)) result = std::move(store);
   Remember(file, info, bytes, result);
@@ -696,9 +730,10 @@ QStringList TZrRegistry::GetKeyNames() const {
   const qsizetype skip = FPath.isEmpty() ? 0 : FPath.size() + 1;
   for (const TRegKey& k : store->Keys) {
     if (!IsUnder(k.Path, FPath)) continue;
-    const QString rest = k.Path.mid(skip);
-    const QString child = rest.section(u'\\', 0, 0);
-    if (!names.contains(child, Qt::CaseInsensitive)) names << child;
+    const QStringView rest = QStringView(k.Path).mid(skip);
+    const qsizetype end = rest.indexOf(u'\\');
+    const QStringView child = end < 0 ? rest : rest.left(end);
+    if (!names.contains(child, Qt::CaseInsensitive)) names << child.toString();
   }
   return names;
 }

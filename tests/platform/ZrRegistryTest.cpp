@@ -123,6 +123,21 @@ TEST(ZrRegistry, MissingKeysAndValuesAndWrongTypesReadAsTheRegistryClassDoes) {
   EXPECT_TRUE(reg.KeyExists(u"\\Software\\VarenSoftware"_qs));
 }
 
+TEST(ZrRegistry, KeyNamesAreTheOpenKeysChildrenEachOnceAsFirstSpelt) {
+  TZrTempHome home;
+  QDir().mkpath(QFileInfo(home.Hkcu()).absolutePath());
+  ASSERT_TRUE(ZrWriteFileBytes(home.Hkcu(), "[Software\\A]\n[Software\\A\\One]\n[Software\\A\\one\\Deep]\n"
+                                            "[Software\\A\\Two\\Deep\\Deeper]\n[Software\\AB\\Not]\n"
+                                            "[Software\\a\\Three]\n\"v\"=dword:1\n"));
+  TZrRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(u"\\Software\\A"_qs, false));
+  EXPECT_EQ(reg.GetKeyNames(), (QStringList{u"One"_qs, u"Two"_qs, u"Three"_qs}));
+  ASSERT_TRUE(reg.OpenKey(u"\\Software"_qs, false));
+  EXPECT_EQ(reg.GetKeyNames(), (QStringList{u"A"_qs, u"AB"_qs}));
+  ASSERT_TRUE(reg.OpenKey(u"\\Software\\A\\Two\\Deep\\Deeper"_qs, false));
+  EXPECT_TRUE(reg.GetKeyNames().isEmpty());
+}
+
 TEST(ZrRegistry, MachineRootIsReadOnly) {
   TZrTempHome home;
   {
@@ -327,8 +342,9 @@ TEST(ZrRegistry, ReadsSeeEveryChangeOfTheFileWhateverItsTimes) {
       }
       const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
       ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), old, 0), 0);
-      if (!inPlace)
+      if (!inPlace) {
         ASSERT_EQ(::rename(QFile::encodeName(target).constData(), QFile::encodeName(home.Hkcu()).constData()), 0);
+      }
       ASSERT_TRUE(reg.OpenKey(u"\\Software\\K"_qs, false));
       EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "in place " << inPlace << ", round " << round;
       EXPECT_EQ(reg.ReadIntegerOr(u"v"_qs, -1), round % 10) << "in place " << inPlace << ", round " << round;

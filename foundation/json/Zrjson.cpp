@@ -1265,8 +1265,10 @@ bool TZrJsonObject::SaveToFile(const QString& path) const {
   }
   TSaveByTempFile save;
   TJsonFileSink sink(save, path);
+  // The buffer grows as the text does, up to a piece: most setting files are a few kilobytes,
+  // and a piece's room taken up front would be a mapping of its own at every save.
   TJsonTextBuffer text;
-  text.Reserve(TJsonTextSink::kPieceSize + TJsonTextSink::kPieceSize / 4);
+  text.Reserve(64 * 1024);
   bool written = false;
   try {
     TJsonWritePath place;

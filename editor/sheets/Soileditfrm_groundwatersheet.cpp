@@ -429,7 +429,7 @@ void TSoilEditForm::InitGroundwaterSheet() {
   sheet.DetailFrame.Init(GroundwaterDetailSheet, sheet.Store, SheetHost());
   sheet.ResultFrame.Init(GroundwaterResultSheet, sheet.Store, SheetHost());
   // Pasted depths as typed ones: the water level may lie above ground, the other depths not.
-  const TPastedCellRule depths = PastedDepthRule([&sheet](int col) { return sheet.MainFrame.IsDepthColumn(col); });
+  const TPastedCellRule depths = PastedDepthRule([](int col) { return gGroundwaterSheet.MainFrame.IsDepthColumn(col); });
   SetPastedCellRule(GroundwaterMainSheet, [depths](int col, int row, QString& text, const QString& previous) {
     return col == kWaterLevelCol ? ValidateDepthText(text, previous, true) : depths(col, row, text, previous);
   });

@@ -416,15 +416,20 @@ QHash<QString, TCachedStore>& Cache() {
   return cache;
 }
 
-void Remember(const QString& file, const struct stat& info, const QByteArray& bytes,
-              std::shared_ptr<const TRegStore> store) {
-  TCachedStore entry;
+// Takes over the identity of the version `info` describes; the bytes are kept only while young.
+void TakeIdentity(TCachedStore& entry, const struct stat& info) {
   entry.Device = info.st_dev;
   entry.Inode = info.st_ino;
   entry.Size = info.st_size;
   entry.Modified = info.st_mtim;
   entry.Changed = info.st_ctim;
   entry.Settled = Settled(info);
+}
+
+void Remember(const QString& file, const struct stat& info, const QByteArray& bytes,
+              std::shared_ptr<const TRegStore> store) {
+  TCachedStore entry;
+  TakeIdentity(entry, info);
   if (!entry.Settled) entry.Bytes = bytes;
   entry.Store = std::move(store);
   std::lock_guard<std::mutex> lock(StoreMutex());
@@ -443,12 +448,7 @@ bool CachedParseOf(const QString& file, const struct stat& info, const char* byt
   TCachedStore& entry = it.value();
   store = entry.Store;
   if (!SameVersion(entry, info)) {
-    entry.Device = info.st_dev;
-    entry.Inode = info.st_ino;
-    entry.Size = info.st_size;
-    entry.Modified = info.st_mtim;
-    entry.Changed = info.st_ctim;
-    entry.Settled = Settled(info);
+    TakeIdentity(entry, info);
     if (entry.Settled) entry.Bytes.clear();
   }
   return true;

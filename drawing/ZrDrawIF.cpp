@@ -11,9 +11,10 @@
 // --- end dxf back end ---
 
 namespace {
-// Cuts compute their quotient in extended precision and truncate towards zero.
+// Cuts compute their quotient in extended precision and truncate towards zero. The quotient of
+// ends at the edges of the type may pass an int; the cut itself lies between the two ends.
 int CutAt(long double a, long double b, long double c, int base) {
-  return static_cast<int>(a * b / c) + base;
+  return static_cast<int>(static_cast<long long>(a * b / c) + base);
 }
 }  // namespace
 

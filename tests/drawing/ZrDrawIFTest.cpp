@@ -314,6 +314,16 @@ TEST(DrawFacade, FarCoordinatesStayFarWhenTheOriginMovesThem) {
     f.Draw->LineTo(far, far);
     EXPECT_EQ(f.Rec->CallTexts(), c.Expected);
   }
+  {
+    // A line from one edge of the type to the other, cut by the clip rectangle: the cut on its
+    // left edge is a quotient past an int.
+    SCOPED_TRACE("cut between the edges");
+    TFacade f;
+    f.Clip();
+    f.Draw->MoveTo(-10000001, -kFar);
+    f.Draw->LineTo(9999999, kFar);
+    EXPECT_EQ(f.Rec->CallTexts(), (QStringList{"MoveTo(0,214)", "LineTo(4,1000)"}));
+  }
   TFacade f;
   f.Draw->SetOrigin(100, 100);
   f.Rec->Clear();

@@ -437,7 +437,8 @@ void Remember(const QString& file, const struct stat& info, const QByteArray& by
 }
 
 // The cached parse of the `size` bytes at `bytes`, when the cache holds one of the same bytes
-// (a young version of the file read again); its identity is brought up to this version's.
+// (a young version of the file read again); its identity is brought up to this version's, and
+// its age with it: a version that has grown old since is trusted by its identity from now on.
 bool CachedParseOf(const QString& file, const struct stat& info, const char* bytes, qsizetype size,
                    std::shared_ptr<const TRegStore>& store) {
   std::lock_guard<std::mutex> lock(StoreMutex());
@@ -447,10 +448,8 @@ bool CachedParseOf(const QString& file, const struct stat& info, const char* byt
     return false;
   TCachedStore& entry = it.value();
   store = entry.Store;
-  if (!SameVersion(entry, info)) {
-    TakeIdentity(entry, info);
-    if (entry.Settled) entry.Bytes.clear();
-  }
+  TakeIdentity(entry, info);
+  if (entry.Settled) entry.Bytes.clear();
   return true;
 }
 

@@ -866,8 +866,9 @@ TBorFileRead ReadBorXmlFile(const QString& path, QByteArray& bytes) {
     }
     if (errno != EINTR) return TBorFileRead::CannotRead;
   }
-  if (got > 0 && got < expected) {  // a short first read: the rest, up to the file's end
-    const qint64 rest = ReadFully(file.Fd, bytes.data() + got, expected - got);
+  if (got > 0 && got < expected) {  // a short first read: the rest, up to the file's end (and
+                                     // the one byte more that tells a file that grew)
+    const qint64 rest = ReadFully(file.Fd, bytes.data() + got, expected + 1 - got);
     if (rest < 0) return TBorFileRead::CannotRead;
     got += rest;
   }

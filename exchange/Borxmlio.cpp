@@ -16,9 +16,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "Boriohelper.h"
 #include "ZrTextCodec.h"
@@ -187,43 +184,11 @@ qsizetype LinesInFormUpTo(const QString& text) {
 // decodes on its own and leaves the line breaks beside it as they are. In form, a byte is LF
 // exactly where the byte before it is CR (and the last byte is no CR): the two marks of sixty-four
 // bytes at a time are compared, the CR marks moved on by one.
-#if defined(__x86_64__)
-// The marks of sixty-four bytes at a time as above, thirty-two to a compare; the place reached
-// and the carry for the rest.
-__attribute__((target("avx2"))) bool ByteLinesInFormAvx2(const unsigned char* s, qsizetype n, qsizetype& i,
-                                                         std::uint64_t& carry) {
-  const __m256i cr = _mm256_set1_epi8('\r');
-  const __m256i lf = _mm256_set1_epi8('\n');
-  for (; i + 64 <= n; i += 64) {
-    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + 32));
-    const std::uint64_t crs =
-        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, cr)))) |
-        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, cr)))) << 32;
-    const std::uint64_t lfs =
-        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lf)))) |
-        std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lf)))) << 32;
-    if (((crs << 1) | carry) != lfs) return false;
-    carry = crs >> 63;
-  }
-  return true;
-}
-
-bool CpuHasAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
-#endif
-
 bool ByteLinesInForm(const QByteArray& bytes) {
   const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype n = bytes.size();
   std::uint64_t carry = 0;  // the byte before is a CR
   qsizetype i = 0;
-#if defined(__x86_64__)
-  static const bool avx2 = CpuHasAvx2();
-  if (avx2 && !ByteLinesInFormAvx2(s, n, i, carry)) return false;
-#endif
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');

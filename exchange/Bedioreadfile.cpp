@@ -124,16 +124,7 @@ bool ReadTree(TZrXmlNode& document, TBoringLogData& data, bool headerOnly, bool 
   if (!RecogniseForm(document, *root, version, expanded)) return false;
   extended = expanded || fromContainer;
 
-  // Read in place, the caller's document put back as it was when the read fails or throws.
-  struct TRestore {
-    TBoringLogData& Data;
-    TBoringLogData Saved;
-    bool Keep = false;
-    ~TRestore() {
-      if (!Keep) Data = std::move(Saved);
-    }
-  } restore{data, data};
-  TBoringLogData& work = data;
+  TBoringLogData work = data;  // the caller's document stays as it was when the read fails or throws
   root->ResetIteration();
   if (!ReadBedHeader(root->NextChild(), work.Info, version, extended, headerOnly)) return false;
   work.Version = version;
@@ -157,7 +148,7 @@ bool ReadTree(TZrXmlNode& document, TBoringLogData& data, bool headerOnly, bool 
       }
     }
   }
-  restore.Keep = true;
+  data = std::move(work);
   return true;
 }
 

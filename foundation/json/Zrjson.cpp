@@ -281,6 +281,12 @@ std::int32_t TZrJsonObject::ReadInteger(const QString& key, std::int32_t def) co
   return member ? member->GetInteger() : def;
 }
 
+std::int32_t TZrJsonObject::ReadIntegerIn(const QString& key, std::int32_t def, std::int32_t low,
+                                          std::int32_t high) const {
+  const std::int32_t value = ReadInteger(key, def);
+  return value >= low && value <= high ? value : def;
+}
+
 bool TZrJsonObject::ReadBoolean(const QString& key, bool def) const {
   const TZrBasicJsonObject* member = FindMember(key);
   return member ? member->GetBoolean() : def;

@@ -102,6 +102,8 @@ class TZrJsonObject : public TZrBasicJsonArray {
   TZrBasicJsonObject* Find(const QString& key) const { return FindMember(key); }
   QString ReadString(const QString& key, const QString& def) const;
   std::int32_t ReadInteger(const QString& key, std::int32_t def) const;
+  // ReadInteger held within low..high: a value outside them (and a missing key) gives `def`.
+  std::int32_t ReadIntegerIn(const QString& key, std::int32_t def, std::int32_t low, std::int32_t high) const;
   bool ReadBoolean(const QString& key, bool def) const;
   TZrJsonArray* ReadArray(const QString& key) const;
   TZrJsonObject* ReadObject(const QString& key) const;

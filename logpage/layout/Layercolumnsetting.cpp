@@ -32,7 +32,7 @@ bool TLayerColumnSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   TLayerColumnSetting read = *this;
   // The hatch scale in tenths as the settings window's box takes it.
-  read.hach_size = ReadLayoutIntegerIn(*json, u"hach_size"_s, read.hach_size, 5, 50);
+  read.hach_size = json->ReadIntegerIn(u"hach_size"_s, read.hach_size, 5, 50);
   const QString color = json->ReadString(u"hach_color"_s, u"rock_form"_s);
   read.hach_color = color == u"none"_s ? 0 : color == u"division"_s ? 2 : 1;
   const QString text = json->ReadString(u"show_boring_log_text"_s, u"none"_s);

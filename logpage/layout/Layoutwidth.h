@@ -18,17 +18,11 @@
 inline constexpr std::int32_t kLayoutMaxLength = 42000;
 inline constexpr std::int32_t kLayoutMaxPosition = 5 * kLayoutMaxLength;
 
-// The integer member `key` when it lies within low..high, else `current` (a missing key too).
-inline std::int32_t ReadLayoutIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current,
-                                        std::int32_t low, std::int32_t high) {
-  const std::int32_t value = json.ReadInteger(key, current);
-  return value >= low && value <= high ? value : current;
-}
 inline std::int32_t ReadLayoutLength(const TZrJsonObject& json, const QString& key, std::int32_t current) {
-  return ReadLayoutIntegerIn(json, key, current, -kLayoutMaxLength, kLayoutMaxLength);
+  return json.ReadIntegerIn(key, current, -kLayoutMaxLength, kLayoutMaxLength);
 }
 inline std::int32_t ReadLayoutPosition(const TZrJsonObject& json, const QString& key, std::int32_t current) {
-  return ReadLayoutIntegerIn(json, key, current, -kLayoutMaxPosition, kLayoutMaxPosition);
+  return json.ReadIntegerIn(key, current, -kLayoutMaxPosition, kLayoutMaxPosition);
 }
 
 // A 64-bit intermediate narrowed to a stored width.

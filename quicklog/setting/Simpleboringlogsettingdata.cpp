@@ -107,12 +107,12 @@ void TSimpleBoringLogSettingData::NormalizeResultOrder() {
 
 bool TSimpleBoringLogSettingData::ReadSizeSettings(const TZrJsonObject* json) {
   if (!json) return false;
-  boring_name_height = ReadSLogIntegerIn(*json, u"boring_name"_s, boring_name_height, kSLogMinTextHeight, kSLogMaxTextHeight);
-  other_text_height = ReadSLogIntegerIn(*json, u"other_data"_s, other_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
-  gauge_text_height = ReadSLogIntegerIn(*json, u"gauge_text"_s, gauge_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
-  graph_title_height = ReadSLogIntegerIn(*json, u"graph_title"_s, graph_title_height, kSLogMinTextHeight, kSLogMaxTextHeight);
-  graph_gauge_height = ReadSLogIntegerIn(*json, u"graph_gauge"_s, graph_gauge_height, kSLogMinTextHeight, kSLogMaxTextHeight);
-  graph_text_height = ReadSLogIntegerIn(*json, u"graph_text"_s, graph_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  boring_name_height = json->ReadIntegerIn(u"boring_name"_s, boring_name_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  other_text_height = json->ReadIntegerIn(u"other_data"_s, other_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  gauge_text_height = json->ReadIntegerIn(u"gauge_text"_s, gauge_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  graph_title_height = json->ReadIntegerIn(u"graph_title"_s, graph_title_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  graph_gauge_height = json->ReadIntegerIn(u"graph_gauge"_s, graph_gauge_height, kSLogMinTextHeight, kSLogMaxTextHeight);
+  graph_text_height = json->ReadIntegerIn(u"graph_text"_s, graph_text_height, kSLogMinTextHeight, kSLogMaxTextHeight);
   return true;
 }
 
@@ -136,12 +136,12 @@ bool TSimpleBoringLogSettingData::ReadFlagSettings(const TZrJsonObject* json) {
   show_coordinate = json->ReadBoolean(u"show_coodinate"_s, show_coordinate);
   show_angle_dir = json->ReadBoolean(u"show_angle_dir"_s, show_angle_dir);
   // Values a page cannot draw keep the default.
-  flag_angle = ReadSLogIntegerIn(*json, u"flag_angle"_s, flag_angle, 0, kSLogMaxFlagAngle);
-  flag_height = ReadSLogIntegerIn(*json, u"flag_height"_s, flag_height, 0, kSLogMaxFlagLength);
-  flag_length = ReadSLogIntegerIn(*json, u"flag_length"_s, flag_length, 0, kSLogMaxFlagLength);
+  flag_angle = json->ReadIntegerIn(u"flag_angle"_s, flag_angle, 0, kSLogMaxFlagAngle);
+  flag_height = json->ReadIntegerIn(u"flag_height"_s, flag_height, 0, kSLogMaxFlagLength);
+  flag_length = json->ReadIntegerIn(u"flag_length"_s, flag_length, 0, kSLogMaxFlagLength);
   flag_side = json->ReadString(u"flag_side"_s, u"right"_s) == u"left"_s ? 0 : 1;
   elevation_refer = json->ReadString(u"elevation_refer"_s, elevation_refer);
-  elevation_correct = ReadSLogIntegerIn(*json, u"elevation_correct"_s, elevation_correct, -kSLogMaxElevationCorrect,
+  elevation_correct = json->ReadIntegerIn(u"elevation_correct"_s, elevation_correct, -kSLogMaxElevationCorrect,
                                         kSLogMaxElevationCorrect);
   depth_label = json->ReadString(u"depth_label"_s, depth_label);
   if (json->FindMember(u"use_file_elevation"_s)) {
@@ -179,7 +179,7 @@ bool TSimpleBoringLogSettingData::WriteFlagSettings(TZrJsonObject* json) const {
 bool TSimpleBoringLogSettingData::ReadSettings(const TZrJsonObject& json) {
   // A scale of 0 or less draws nothing and exports nothing, one above kSLogMaxScale overflows
   // the page's coordinates: either keeps the default.
-  scale = ReadSLogIntegerIn(json, u"scale"_s, scale, 1, kSLogMaxScale);
+  scale = json.ReadIntegerIn(u"scale"_s, scale, 1, kSLogMaxScale);
   version = json.ReadInteger(u"version"_s, version);
   ReadSizeSettings(json.ReadObject(u"size"_s));
   ReadFlagSettings(json.ReadObject(u"flags"_s));

@@ -33,7 +33,7 @@ QList<std::int32_t> TLogSetting::DefaultPriority() { return {htRock, htMRock, ht
 
 bool TLogSetting::ReadJson(const TZrJsonObject* json) {
   if (!json || !TBasicSLogSetting::ReadJson(json)) return false;
-  hach_size = ReadSLogIntegerIn(*json, u"hach_size"_s, hach_size, kSLogMinHachSize, kSLogMaxHachSize);
+  hach_size = json->ReadIntegerIn(u"hach_size"_s, hach_size, kSLogMinHachSize, kSLogMaxHachSize);
 
   const QString color = json->ReadString(u"hach_color"_s, u"rock_form"_s);
   hach_color = color == u"none"_s ? hcNone : color == u"division"_s ? hcDivision : hcRockForm;

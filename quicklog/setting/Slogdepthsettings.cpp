@@ -10,10 +10,10 @@ bool TWaterLevelSetting::ReadJson(const TZrJsonObject* json) {
   show_date = json->ReadBoolean(u"show_date"_s, show_date);
   show_year = json->ReadBoolean(u"show_year"_s, show_year);
   show_wl_text = json->ReadBoolean(u"show_wl_text"_s, show_wl_text);
-  size = ReadSLogIntegerIn(*json, u"size"_s, size, kSLogMinWidth, kSLogMaxWidth);
+  size = json->ReadIntegerIn(u"size"_s, size, kSLogMinWidth, kSLogMaxWidth);
   coloring = json->ReadBoolean(u"coloring"_s, coloring);
   // A paper length as the widths (0: derived by the layout); beyond, it keeps the default.
-  pullout_width = ReadSLogIntegerIn(*json, u"pullout_width"_s, pullout_width, 0, kSLogMaxWidth);
+  pullout_width = json->ReadIntegerIn(u"pullout_width"_s, pullout_width, 0, kSLogMaxWidth);
   choose_wl = json->ReadBoolean(u"choose_wl"_s, choose_wl);
   ranged_wl = json->ReadBoolean(u"ranged_wl"_s, ranged_wl);
   return true;
@@ -46,9 +46,9 @@ bool TStrainerSetting::WriteJson(TZrJsonObject* json) const {
 bool TDepthGaugeSetting::ReadJson(const TZrJsonObject* json) {
   if (!json || !TBasicSLogSetting::ReadJson(json)) return false;
   depth_step = json->ReadString(u"depth_step"_s, u"step"_s) == u"layer"_s ? dsLayer : dsStep;
-  step = ReadSLogIntegerIn(*json, u"step"_s, step, 1, kSLogMaxDepthStep);
-  line_step = ReadSLogIntegerIn(*json, u"line_step"_s, line_step, 1, kSLogMaxDepthStep);
-  subdecimals = ReadSLogIntegerIn(*json, u"subdecimals"_s, subdecimals, 0, kSLogMaxSubdecimals);
+  step = json->ReadIntegerIn(u"step"_s, step, 1, kSLogMaxDepthStep);
+  line_step = json->ReadIntegerIn(u"line_step"_s, line_step, 1, kSLogMaxDepthStep);
+  subdecimals = json->ReadIntegerIn(u"subdecimals"_s, subdecimals, 0, kSLogMaxSubdecimals);
   show_classfication = json->ReadBoolean(u"show_classfication"_s, show_classfication);
   elevation = json->ReadBoolean(u"elevation"_s, elevation);
   return true;

@@ -53,8 +53,8 @@ bool TPSWaveSetting::ReadJson(const TZrJsonObject* json) {
   if (!json || !TBasicSLogGroupSetting::ReadJson(json)) return false;
   show_p_wave = json->ReadBoolean(u"show_p_wave"_s, show_p_wave);
   show_s_wave = json->ReadBoolean(u"show_s_wave"_s, show_s_wave);
-  min_value = ReadSLogIntegerIn(*json, u"min_value"_s, min_value, 0, kSLogMaxWaveSpeed);
-  max_value = ReadSLogIntegerIn(*json, u"max_value"_s, max_value, 1, kSLogMaxWaveSpeed);
+  min_value = json->ReadIntegerIn(u"min_value"_s, min_value, 0, kSLogMaxWaveSpeed);
+  max_value = json->ReadIntegerIn(u"max_value"_s, max_value, 1, kSLogMaxWaveSpeed);
   p_color = json->ReadInteger(u"p_color"_s, p_color);
   s_color = json->ReadInteger(u"s_color"_s, s_color);
   return true;
@@ -87,8 +87,8 @@ bool TRQDSetting::WriteJson(TZrJsonObject* json) const {
 
 bool TPermeabilitySetting::ReadJson(const TZrJsonObject* json) {
   if (!json || !TBasicSLogSetting::ReadJson(json)) return false;
-  min_exp = ReadSLogIntegerIn(*json, u"min_exp"_s, min_exp, -kSLogMaxPermeabilityExp, kSLogMaxPermeabilityExp);
-  max_exp = ReadSLogIntegerIn(*json, u"max_exp"_s, max_exp, -kSLogMaxPermeabilityExp, kSLogMaxPermeabilityExp);
+  min_exp = json->ReadIntegerIn(u"min_exp"_s, min_exp, -kSLogMaxPermeabilityExp, kSLogMaxPermeabilityExp);
+  max_exp = json->ReadIntegerIn(u"max_exp"_s, max_exp, -kSLogMaxPermeabilityExp, kSLogMaxPermeabilityExp);
   show_text = json->ReadBoolean(u"show_text"_s, show_text);
   color = json->ReadInteger(u"color"_s, color);
   const QString unit = json->ReadString(u"permeability_unit"_s, u"default"_s);

@@ -4,19 +4,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-std::int32_t ReadSLogIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current,
-                               std::int32_t low, std::int32_t high) {
-  const std::int32_t value = json.ReadInteger(key, current);
-  return value >= low && value <= high ? value : current;
-}
-
 bool TBasicSLogSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   show = json->ReadBoolean(u"show"_s, show);
-  x0 = ReadSLogIntegerIn(*json, u"x0"_s, x0, -kSLogMaxPosition, kSLogMaxPosition);
-  y0 = ReadSLogIntegerIn(*json, u"y0"_s, y0, -kSLogMaxPosition, kSLogMaxPosition);
-  caption_y0 = ReadSLogIntegerIn(*json, u"caption_y0"_s, caption_y0, -kSLogMaxPosition, kSLogMaxPosition);
-  width = ReadSLogIntegerIn(*json, u"width"_s, width, kSLogMinWidth, kSLogMaxWidth);
+  x0 = json->ReadIntegerIn(u"x0"_s, x0, -kSLogMaxPosition, kSLogMaxPosition);
+  y0 = json->ReadIntegerIn(u"y0"_s, y0, -kSLogMaxPosition, kSLogMaxPosition);
+  caption_y0 = json->ReadIntegerIn(u"caption_y0"_s, caption_y0, -kSLogMaxPosition, kSLogMaxPosition);
+  width = json->ReadIntegerIn(u"width"_s, width, kSLogMinWidth, kSLogMaxWidth);
   return true;
 }
 

@@ -37,10 +37,6 @@ inline constexpr std::int32_t kSLogMaxElevationCorrect = 100000000;
 inline constexpr std::int32_t kSLogMaxWaveSpeed = 100000;
 inline constexpr std::int32_t kSLogMaxPermeabilityExp = 20;
 
-// The integer member `key` of the object when it lies within low..high; else (missing or out
-// of range) `current`. A text where the integer stands throws as ReadInteger does.
-std::int32_t ReadSLogIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current,
-                               std::int32_t low, std::int32_t high);
 
 class TBasicSLogSetting {
  public:

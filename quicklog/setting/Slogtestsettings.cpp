@@ -9,7 +9,7 @@ bool TTestAndSamplingSetting::ReadJson(const TZrJsonObject* json) {
   show_test = json->ReadBoolean(u"show_test"_s, show_test);
   show_sampling = json->ReadBoolean(u"show_sampling"_s, show_sampling);
   show_text = json->ReadBoolean(u"show_text"_s, show_text);
-  text_width = ReadSLogIntegerIn(*json, u"text_width"_s, text_width, kSLogMinWidth, kSLogMaxWidth);
+  text_width = json->ReadIntegerIn(u"text_width"_s, text_width, kSLogMinWidth, kSLogMaxWidth);
   pore_loading_value_type =
       json->ReadString(u"pore_loading_value_type"_s, u"exp"_s) == u"float"_s ? lvFloat : lvExp;
   return true;

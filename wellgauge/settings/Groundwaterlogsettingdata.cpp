@@ -19,8 +19,8 @@ bool TGWSimpleModeSetting::ReadJson(const TZrJsonObject& json) {
   show_elevation = json.ReadBoolean(u"show_elevation"_s, show_elevation);
   use_file_elevation = json.ReadBoolean(u"use_file_elevation"_s, use_file_elevation);
   elevation_refer = json.ReadString(u"elevation_refer"_s, elevation_refer);
-  const std::int32_t correct = json.ReadInteger(u"elevation_correct"_s, elevation_correct);
-  if (correct >= -kGWMaxElevationCorrect && correct <= kGWMaxElevationCorrect) elevation_correct = correct;
+  elevation_correct =
+      json.ReadIntegerIn(u"elevation_correct"_s, elevation_correct, -kGWMaxElevationCorrect, kGWMaxElevationCorrect);
   return true;
 }
 

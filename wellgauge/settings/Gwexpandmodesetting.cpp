@@ -14,14 +14,6 @@ struct TWord {
   const char16_t* text;
 };
 
-// An integer a chart can draw: a value read outside [low, high] keeps the current one (the
-// default of a fresh block).
-std::int32_t ReadIntegerIn(const TZrJsonObject& json, const QString& key, std::int32_t current, std::int32_t low,
-                           std::int32_t high) {
-  const std::int32_t value = json.ReadInteger(key, current);
-  return value < low || value > high ? current : value;
-}
-
 // The code of a text; `fallback` for any text not in the table.
 template <std::size_t N>
 std::int32_t CodeOf(const TWord (&table)[N], const QString& text, std::int32_t fallback) {
@@ -53,10 +45,10 @@ constexpr TWord kSide[] = {{0, u"left"}, {1, u"right"}};
 
 void TBasicGWLogSetting::ReadBaseJson(const TZrJsonObject& json) {
   show = json.ReadBoolean(u"show"_s, show);
-  x0 = ReadIntegerIn(json, u"x0"_s, x0, -kGWMaxPosition, kGWMaxPosition);
-  y0 = ReadIntegerIn(json, u"y0"_s, y0, -kGWMaxPosition, kGWMaxPosition);
-  caption_y0 = ReadIntegerIn(json, u"caption_y0"_s, caption_y0, -kGWMaxPosition, kGWMaxPosition);
-  width = ReadIntegerIn(json, u"width"_s, width, 0, kGWMaxWidth);
+  x0 = json.ReadIntegerIn(u"x0"_s, x0, -kGWMaxPosition, kGWMaxPosition);
+  y0 = json.ReadIntegerIn(u"y0"_s, y0, -kGWMaxPosition, kGWMaxPosition);
+  caption_y0 = json.ReadIntegerIn(u"caption_y0"_s, caption_y0, -kGWMaxPosition, kGWMaxPosition);
+  width = json.ReadIntegerIn(u"width"_s, width, 0, kGWMaxWidth);
 }
 
 void TBasicGWLogSetting::WriteBaseJson(TZrJsonObject& json) const {
@@ -76,10 +68,10 @@ bool TDepthGaugeSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   ReadBaseJson(*json);
   depth_step = CodeOf(kDepthStep, json->ReadString(u"depth_step"_s, u"step"_s), 0);
-  step = ReadIntegerIn(*json, u"step"_s, step, 1, kGWMaxDepthStep);
+  step = json->ReadIntegerIn(u"step"_s, step, 1, kGWMaxDepthStep);
   // Without "line_step" the ticks follow the label interval just read.
-  line_step = ReadIntegerIn(*json, u"line_step"_s, step, 1, kGWMaxDepthStep);
-  subdecimals = ReadIntegerIn(*json, u"subdecimals"_s, subdecimals, 0, kGWMaxSubdecimals);
+  line_step = json->ReadIntegerIn(u"line_step"_s, step, 1, kGWMaxDepthStep);
+  subdecimals = json->ReadIntegerIn(u"subdecimals"_s, subdecimals, 0, kGWMaxSubdecimals);
   return true;
 }
 
@@ -101,7 +93,7 @@ bool TDepthGaugeSetting::operator==(const TDepthGaugeSetting& other) const {
 bool TLogSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   ReadBaseJson(*json);
-  hach_size = ReadIntegerIn(*json, u"hach_size"_s, hach_size, kGWMinHachSize, kGWMaxHachSize);
+  hach_size = json->ReadIntegerIn(u"hach_size"_s, hach_size, kGWMinHachSize, kGWMaxHachSize);
   hach_color = CodeOf(kHachColor, json->ReadString(u"hach_color"_s, u"rock_form"_s), 1);
   show_boring_log_text = CodeOf(kLogText, json->ReadString(u"show_boring_log_text"_s, u"none"_s), 0);
   boring_log_width = CodeOf(kLogWidth, json->ReadString(u"boring_log_width"_s, u"fix"_s), 0);
@@ -169,7 +161,7 @@ bool TStrainerSetting::operator==(const TStrainerSetting& other) const {
 bool TGWExpandModeSetting::ReadJson(const TZrJsonObject* json) {
   if (!json) return false;
   // A scale of 0 or less draws nothing, one above kGWMaxScale overflows the chart's coordinates.
-  scale = ReadIntegerIn(*json, u"scale"_s, scale, 1, kGWMaxScale);
+  scale = json->ReadIntegerIn(u"scale"_s, scale, 1, kGWMaxScale);
   show_bottom_depth = json->ReadBoolean(u"show_bottom_depth"_s, show_bottom_depth);
   show_casing_depth = json->ReadBoolean(u"show_casing_depth"_s, show_casing_depth);
   show_wl_line = json->ReadBoolean(u"show_wl_line"_s, show_wl_line);
@@ -204,12 +196,12 @@ bool TGWExpandModeSetting::ReadFlags(const TZrJsonObject* json) {
   show_depth = json->ReadBoolean(u"show_depth"_s, show_depth);
   show_coodinate = json->ReadBoolean(u"show_coodinate"_s, show_coodinate);
   show_angle_dir = json->ReadBoolean(u"show_angle_dir"_s, show_angle_dir);
-  flag_angle = ReadIntegerIn(*json, u"flag_angle"_s, flag_angle, 0, kGWMaxFlagAngle);
-  flag_height = ReadIntegerIn(*json, u"flag_height"_s, flag_height, 0, kGWMaxFlagLength);
-  flag_length = ReadIntegerIn(*json, u"flag_length"_s, flag_length, 0, kGWMaxFlagLength);
+  flag_angle = json->ReadIntegerIn(u"flag_angle"_s, flag_angle, 0, kGWMaxFlagAngle);
+  flag_height = json->ReadIntegerIn(u"flag_height"_s, flag_height, 0, kGWMaxFlagLength);
+  flag_length = json->ReadIntegerIn(u"flag_length"_s, flag_length, 0, kGWMaxFlagLength);
   flag_side = CodeOf(kSide, json->ReadString(u"flag_side"_s, u"right"_s), 1);
   elevation_refer = json->ReadString(u"elevation_refer"_s, elevation_refer);
-  elevation_correct = ReadIntegerIn(*json, u"elevation_correct"_s, elevation_correct, -kGWMaxElevationCorrect,
+  elevation_correct = json->ReadIntegerIn(u"elevation_correct"_s, elevation_correct, -kGWMaxElevationCorrect,
                                     kGWMaxElevationCorrect);
   return true;
 }

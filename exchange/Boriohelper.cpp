@@ -533,7 +533,9 @@ bool TBorElementReader::ReportUndefined() const {
 
 namespace {
 
-// A text that lives as long as the process: a literal, which keeps its address.
+// A text whose characters stay where they are as long as the process lives: one without data
+// of its own, a literal or a name of the parse's name table (which is never freed). A text
+// made with fromRawData over a buffer that goes away must never be handed to the names here.
 bool IsLiteralText(const QString& text) { return !text.data_ptr().isMutable() && !text.isNull(); }
 
 // The names made of a literal stem (with its separator, or -1 for a whole prefix) and a literal

@@ -21,13 +21,9 @@ int CutAt(long double a, long double b, long double c, int base) {
 namespace {
 // A coordinate moved by the origin, held inside int32: a coordinate at the edge of the type (a
 // drawer's clamp) plus an origin stays at the edge instead of wrapping round.
-int Shift(int value, int by) {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + by, -2147483647LL, 2147483647LL));
-}
+int Shift(int value, int by) { return ZrDrawCoordinate(static_cast<long long>(value) + by); }
 // A shifted coordinate back in the caller's frame, held the same way.
-int Unshift(int value, int by) {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) - by, -2147483647LL, 2147483647LL));
-}
+int Unshift(int value, int by) { return ZrDrawCoordinate(static_cast<long long>(value) - by); }
 }  // namespace
 
 namespace {

@@ -39,6 +39,12 @@ inline constexpr TZrDrawType kZrEditorDrawTypes[] = {
     {2, TZrDrawBackEndKind::Printer},
 };
 
+// A coordinate held inside int32 (within ±2147483647): a sum or product far off the page stays
+// far off instead of wrapping round onto it.
+inline int ZrDrawCoordinate(long long value) {
+  return static_cast<int>(value < -2147483647LL ? -2147483647LL : value > 2147483647LL ? 2147483647LL : value);
+}
+
 class TZrDrawIF {
  public:
   // Starts on a metafile back end, as the table's metafile type (1 in both tables above).

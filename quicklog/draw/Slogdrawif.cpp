@@ -132,7 +132,7 @@ void TSLogDrawIF::HLine(int x, const TDepth& depth, int length) {
 void TSLogDrawIF::VLine(int x, const TDepth& depth, const TDepth& length) {
   const int y = DepthY(depth);
   TZrDrawIF::MoveTo(M(x), y);
-  TZrDrawIF::LineTo(M(x), static_cast<int>(std::clamp<long long>(0LL + y + DepthY(length), -2147483647LL, 2147483647LL)));
+  TZrDrawIF::LineTo(M(x), ZrDrawCoordinate(0LL + y + DepthY(length)));
 }
 
 void TSLogDrawIF::Circle(int x, const TDepth& depth, int radius, bool fill) {

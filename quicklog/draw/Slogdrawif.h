@@ -83,9 +83,7 @@ class TSLogDrawIF : public TZrDrawSxfIF {
  private:
   // A length of the setting on the surface, held inside int32 (a value far off the page stays
   // far off instead of wrapping round onto it).
-  int M(long long c) const {
-    return static_cast<int>(std::clamp<long long>(c * FMultiplier, -2147483647LL, 2147483647LL));
-  }
+  int M(long long c) const { return ZrDrawCoordinate(c * FMultiplier); }
 
   std::int32_t FMultiplier = 1;
   std::int32_t FDepthDivisor = 1;

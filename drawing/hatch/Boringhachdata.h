@@ -108,8 +108,6 @@ class THachCommand {
   bool operator==(const THachCommand& other) const;
 };
 
-// One tiled pattern of an entry: a reference to another entry's drawing (isRefer, refer) or a
-// drawn tile (offsets, tile periods, row slide and commands).
 // The smallest step a pattern tiles by (0.01 mm at hatch scale 1): a finer one repeats the
 // tile so often that drawing one cell takes minutes and gigabytes, and looks solid anyway. A
 // step read nearer 0 than this (0 itself aside: no tiling) reads as this step, its sign kept.
@@ -117,6 +115,8 @@ inline constexpr std::int32_t kHachMinStep = 20;
 // A step as it is read: 0 and steps at kHachMinStep or beyond as they stand, others at the bound.
 std::int32_t BoundedHachStep(std::int32_t step);
 
+// One tiled pattern of an entry: a reference to another entry's drawing (isRefer, refer) or a
+// drawn tile (offsets, tile periods, row slide and commands).
 class THachPattern {
  public:
   bool isRefer = false;

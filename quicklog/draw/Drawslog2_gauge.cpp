@@ -235,10 +235,12 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
   const std::int32_t line = Trunc(s.graph_text_height * k);  // one text as the back end draws it
   struct TLevelTexts {
     TDepth Level;
+    std::int64_t SignTop;  // raw depth units
     TColor Color;
     QStringList Texts;  // from the lowest up
   };
   std::vector<TLevelTexts> blocks;
+  std::vector<std::pair<std::int64_t, std::int64_t>> signs;  // top, bottom of every drawn sign
   TColor color = 0;
   for (const TDateWaterInfo& r : readings) {
     if (useFlags && !r.Draw) continue;
@@ -254,7 +256,8 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
     f.HLine(Trunc(-0.4 * A), Moved(d, sc * Trunc(0.2 * A)), Trunc(0.8 * A));
     f.HLine(Trunc(-0.25 * A), Moved(d, sc * Trunc(0.4 * A)), Trunc(0.5 * A));
     if (w.pullout_width > 0) f.HLine(0, d, edge);
-    TLevelTexts block{d, color, {}};
+    signs.push_back({d.GetValue() + sc * rise, d.GetValue() + sc * Trunc(0.4 * A)});
+    TLevelTexts block{d, signs.back().first, color, {}};
     if (w.show_wl_text) block.Texts << d.GetText() + u"m"_s;
     if (w.show_date && !r.Date.isEmpty()) {
       const QStringList parts = r.Date.split(u'-');
@@ -268,11 +271,11 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
     if (w.show_only_first) break;
   }
   // The blocks in depth order, each as tall as the tallest, 0.1 mm apart and clear of every
-  // sign (from its triangle's top to its lowest line): from the deepest up, each ends at its
-  // own sign's top or above the block below it, moved on above any sign it would reach into;
-  // where that takes the shallowest above the log top, from the shallowest down instead, each
-  // starting at its sign's top or below the block above it, moved on below any sign in its
-  // way. The signs and lines stay at the levels.
+  // sign drawn (from its triangle's top to its lowest line), a reading's without texts too:
+  // from the deepest up, each ends at its own sign's top or above the block below it, moved on
+  // above any sign it would reach into; where that takes the shallowest above the log top,
+  // from the shallowest down instead, each starting at its sign's top or below the block above
+  // it, moved on below any sign in its way. The signs and lines stay at the levels.
   std::stable_sort(blocks.begin(), blocks.end(), [](const TLevelTexts& a, const TLevelTexts& b) {
     return a.Level.GetValue() < b.Level.GetValue();
   });
@@ -280,9 +283,6 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
   for (const TLevelTexts& b : blocks) rows = std::max(rows, b.Texts.size());
   const std::int64_t height = sc * rows * line;  // raw depth units
   const std::int64_t gap = sc * 10;
-  std::vector<std::pair<std::int64_t, std::int64_t>> signs;  // top, bottom
-  for (const TLevelTexts& b : blocks)
-    signs.push_back({b.Level.GetValue() + sc * rise, b.Level.GetValue() + sc * Trunc(0.4 * A)});
   const auto intoSign = [&signs, height](std::int64_t foot) -> const std::pair<std::int64_t, std::int64_t>* {
     for (const auto& sign : signs)
       if (foot > sign.first && foot - height < sign.second) return &sign;
@@ -291,7 +291,7 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
   std::vector<std::int64_t> feet(blocks.size());
   std::int64_t limit = std::numeric_limits<std::int64_t>::max();
   for (std::size_t i = blocks.size(); i-- > 0;) {
-    std::int64_t foot = std::min(signs[i].first, limit);
+    std::int64_t foot = std::min(blocks[i].SignTop, limit);
     while (const auto* sign = intoSign(foot)) foot = sign->first - gap;
     feet[i] = foot;
     limit = foot - height - gap;
@@ -299,7 +299,7 @@ void TDrawSBorLog::DrawWaterLevels(const TBoringLogData& doc, bool rightArrangem
   if (!blocks.empty() && feet.front() - height < 0) {
     std::int64_t least = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-      std::int64_t foot = std::max(signs[i].first, least + height);
+      std::int64_t foot = std::max(blocks[i].SignTop, least + height);
       while (const auto* sign = intoSign(foot)) foot = sign->second + gap + height;
       feet[i] = foot;
       least = foot + gap;

@@ -260,6 +260,23 @@ TEST(SLogWaterLevels, ColouringAndTheDxfStep) {
             (QStringList{u"DrawString(0,241000,34,\"2.50m\")"_s, u"DrawString(0,211000,34,\"2024/05/01\")"_s}));
 }
 
+// The bottom-aligned texts of a crowd of thirteen readings (from base cm down, 5 cm apart, in
+// units of unit): one text height (the back end's) apart at the least, and each clear of every
+// sign (the triangle's top, 0.9 mm above the level, to the lowest line, 0.6 mm below it) and
+// below the log top.
+void ExpectApartAndClearOfTheCrowdsSigns(std::vector<int> feet, int base, int unit) {
+  const int height = (unit == 100 ? 300 : 250) * unit;
+  std::sort(feet.begin(), feet.end());
+  for (std::size_t i = 1; i < feet.size(); ++i) EXPECT_GE(feet[i] - feet[i - 1], height) << feet[i];
+  for (int foot : feet) {
+    EXPECT_GE(foot - height, 0) << foot;
+    for (int day = 0; day < 13; ++day) {
+      const int level = (base + 5 * day) * 10 * unit;
+      EXPECT_FALSE(foot > level - 90 * unit && foot - height < level + 60 * unit) << foot << " on " << level;
+    }
+  }
+}
+
 // Thirteen daily readings within 0.6 m (10.70 to 11.30 m, 5 cm apart, out of depth order),
 // each with its level and its date above its sign: on the screen (a text 2.5 mm high), in the
 // DXF (1.2 times as high, the texts 100 times further apart in its units) and in the SXF, the
@@ -300,19 +317,48 @@ TEST(SLogWaterLevels, CloseReadingsKeepTheirTextsApart) {
         const int level = (base + 5 * day) * 10 * unit;
         EXPECT_NE(std::find(apexes.begin(), apexes.end(), level - 90 * unit), apexes.end()) << day;
       }
-      // Bottom-aligned texts one text height (the back end's) apart at the least.
-      const int height = (type == 2 ? 300 : 250) * unit;
-      std::sort(feet.begin(), feet.end());
-      for (std::size_t i = 1; i < feet.size(); ++i) EXPECT_GE(feet[i] - feet[i - 1], height) << feet[i];
-      // Every text clear of every sign (the triangle's top to the lowest line, 0.6 mm below the
-      // level) and below the log top.
-      for (int foot : feet) {
-        EXPECT_GE(foot - height, 0) << foot;
-        for (int day = 0; day < 13; ++day) {
-          const int level = (base + 5 * day) * 10 * unit;
-          EXPECT_FALSE(foot > level - 90 * unit && foot - height < level + 60 * unit) << foot << " on " << level;
+      ExpectApartAndClearOfTheCrowdsSigns(feet, base, unit);
+    }
+}
+
+// The same crowd with only the dates shown and the shallowest reading's date, and every
+// other one's, empty: those readings draw their signs without texts, and the texts of the
+// others still keep clear of all thirteen signs.
+TEST(SLogWaterLevels, TextsKeepClearOfTheSignsOfReadingsWithoutTexts) {
+  for (int base : {1070, 70})
+    for (int type : {1, 2, 4}) {
+      SCOPED_TRACE(type);
+      SCOPED_TRACE(base);
+      TBoringLogData doc;
+      QStringList dates;
+      for (int day = 0; day < 13; ++day) {
+        const QString date = day % 2 == 0 ? QString() : u"2012-01-%1"_s.arg(18 + day);
+        doc.DataLists.DateWaterInfos.push_back(Reading(base / 100.0 + 0.05 * day, date));
+        if (!date.isEmpty()) dates << u"2012/01/%1"_s.arg(18 + day);
+      }
+      TSLogTestLog t(type);
+      t.Setting.water_level.show_wl_text = false;
+      t.Setting.water_level.show_date = true;
+      t.Log->SetDrawType(type);
+      const QStringList calls =
+          DrawnCalls(t, [&] { t.Log->DrawWaterLevels(doc, true); }, {u"Triangle"_s, u"DrawString"_s});
+      std::vector<int> feet;
+      QStringList texts;
+      int apexes = 0;
+      for (const QString& c : calls) {
+        const QStringList args = c.section(u'(', 1).chopped(1).split(u',');
+        if (c.startsWith(u"Triangle"_s)) {
+          ++apexes;
+        } else {
+          feet.push_back(args[1].toInt());
+          texts << args[3].mid(1).chopped(1);
         }
       }
+      EXPECT_EQ(apexes, 13);
+      // The texted readings' dates, read down in the order of the levels.
+      EXPECT_EQ(texts, dates);
+      const int unit = type == 2 ? 100 : 1;
+      ExpectApartAndClearOfTheCrowdsSigns(feet, base, unit);
     }
 }
 

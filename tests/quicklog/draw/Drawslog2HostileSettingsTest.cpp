@@ -35,13 +35,15 @@ TEST(SLogHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableLog) {
   paths.removeIf([](const QString& p) { return p == u"file_version" || p.startsWith(u"hach_data/"); });
   ASSERT_GT(paths.size(), 50);
   TZrMessageRecorder messages;
+  QStringList refused;  // the rows the reader turns down, as "path = number"
   for (const QString& at : paths) {
     for (const double number : kZrHostileNumbers) {
-      SCOPED_TRACE(at.toStdString() + " = " + std::to_string(static_cast<long long>(number)));
+      const QString row = at + u" = "_s + QString::number(static_cast<long long>(number));
+      SCOPED_TRACE(row.toStdString());
       ASSERT_TRUE(ZrWriteFileBytes(path, QJsonDocument(ZrJsonWithNumber(file, at.split(u'/'), number).toObject()).toJson()));
       for (const int type : {1, 2, 4}) {
         TSLogTestLog t(type, false);
-        t.Setting.ReadJson(path);
+        if (!t.Setting.ReadJson(path) && !refused.contains(row)) refused << row;
         ASSERT_TRUE(t.Layout(doc));
         if (type != 1) t.Log->SetExtents(t.Page.Left, t.Page.Top, t.Page.Right, t.Page.Bottom);
         t.Log->BeginDraw();
@@ -50,6 +52,8 @@ TEST(SLogHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableLog) {
       }
     }
   }
+  // Every row is read, so that each draws the number it names, not the defaults.
+  EXPECT_EQ(refused, QStringList());
   ZrSetProgramFolder(QString());
 }
 

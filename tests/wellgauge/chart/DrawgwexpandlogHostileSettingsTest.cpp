@@ -49,12 +49,14 @@ TEST(GWExpandHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableChart) 
   });
   ASSERT_GT(paths.size(), 20);
   TZrMessageRecorder messages;
+  QStringList refused;  // the rows the reader turns down, as "path = number"
   for (const QString& at : paths) {
     for (const double number : kZrHostileNumbers) {
-      SCOPED_TRACE(at.toStdString() + " = " + std::to_string(static_cast<long long>(number)));
+      const QString row = at + u" = "_s + QString::number(static_cast<long long>(number));
+      SCOPED_TRACE(row.toStdString());
       ASSERT_TRUE(ZrWriteFileBytes(path, QJsonDocument(ZrJsonWithNumber(file, at.split(u'/'), number).toObject()).toJson()));
       TGroundwaterLogSettingData setting;
-      setting.ReadJson(path);
+      if (!setting.ReadJson(path)) refused << row;
       if (setting.hach_data.rock.empty()) {
         ASSERT_TRUE(setting.hach_data.LoadFromFile(hach));
       }
@@ -67,11 +69,13 @@ TEST(GWExpandHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableChart) 
         std::int32_t l = 0, t = 0, r = 0, b = 0;
         drawer.CalcPageRect(&doc, l, t, r, b, 0);
         drawer.BeginDraw();
-        drawer.DrawPage(&doc, 1);
+        EXPECT_TRUE(drawer.DrawPage(&doc, 1));
         drawer.EndDraw();
       }
     }
   }
+  // Every row is read, so that each draws the number it names, not the defaults.
+  EXPECT_EQ(refused, QStringList());
   ZrSetProgramFolder(QString());
 }
 

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -287,9 +288,8 @@ TEST_F(WellgaugeExport, ADxfThatCannotBeWrittenIsReported) {
   TSaveAnswers answers(-1, target);
   Form->mfdExportDxfClick();
   EXPECT_FALSE(QFileInfo::exists(target));
-  ASSERT_EQ(Messages->Texts().size(), 1);
-  EXPECT_TRUE(Messages->Texts()[0].startsWith(target + u"の保存に失敗しました\n一時ファイルを作成できません: "_s));
-  EXPECT_TRUE(Messages->Texts()[0].endsWith(u": "_s + target));
+  EXPECT_EQ(Messages->Texts(), QStringList{target + u"の保存に失敗しました\n一時ファイルを作成できません: "_s +
+                                           ZrSystemErrorText(root ? ENOENT : EACCES) + u": "_s + target});
   EXPECT_EQ(DrawType(), 1);
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -1648,6 +1648,13 @@ void TSoilEditForm::InitRockSoilSheet() {
   LoadConsistencyTexts(objects->ConsistencyNoteList);
   *objects->UnderlineChoiceList = QStringList{QString(), u"有り"_s, u"無し"_s};
   objects->ReferSubSheet.Setup(RockSoilEditSheet, SoilReferSheet);
+  objects->ReferSubSheet.OnCellWritten = [this, objects](int col, int row) {
+    // The pick is recorded where it was written, with its row memo, before Enter moves on.
+    TAdvStringGrid* grid = RockSoilEditSheet;
+    TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
+    if (recorder && recorder->RecordCellChange(grid, col, row, grid->Cells(col, row)))
+      objects->RockSoilData.SetModified(true);
+  };
 }
 
 bool TSoilEditForm::LoadRockSoilSheet(const TBoringLogDataLists& lists) {
@@ -2204,9 +2211,7 @@ void TSoilEditForm::SoilReferSheetMouseUp(QObject* sender, Qt::MouseButton butto
     return;
   TAdvStringGrid* grid = RockSoilEditSheet;
   const int kind = RockSoilKindOf(grid->Col());
-  // The picked cell is the one recorded: Enter may move on before the pick is reported.
-  const int pickCol = grid->Col();
-  const int pickRow = grid->Row();
+  // The selector's write hook records the pick (see InitRockSoilSheet).
   TVarenSelectSubSheet& selector = objects->ReferSubSheet;
   bool picked = false;
   if (kind == 2) {
@@ -2217,9 +2222,6 @@ void TSoilEditForm::SoilReferSheetMouseUp(QObject* sender, Qt::MouseButton butto
     picked = selector.CodeRowClicked(row, *(objects->*LookOfKind(kind)->Items));
   }
   if (!picked) return;
-  TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
-  if (recorder && recorder->RecordCellChange(grid, pickCol, pickRow, grid->Cells(pickCol, pickRow)))
-    objects->RockSoilData.SetModified(true);
   if (RockSoilKindOf(grid->Col()) == 2) {
     grid->viewport()->update();
     repaint();

@@ -76,13 +76,6 @@ class SheetKeyEntryTest : public TSheetFormTest {
   QTemporaryDir FDir;
 };
 
-TRockSoil Layer(double depth, const QString& name) {
-  TRockSoil layer;
-  layer.Depth = TDepth(depth);
-  layer.Name = name;
-  return layer;
-}
-
 QStringList LayerDepths(const TBoringLogDataLists& lists) {
   QStringList depths;
   for (const TRockSoil& layer : lists.RockSoils) depths << layer.Depth.GetText() + u' ' + layer.Name;

@@ -36,10 +36,7 @@ class SheetPasteTest : public TSheetFormTest {
   // whose row is selected, so that the detail grid is open for its readings.
   auto ShownWithOneLayer() {
     TBoringLogData doc;
-    TRockSoil layer;
-    layer.Depth = TDepth(2.5);
-    layer.Name = u"粘土"_s;
-    doc.DataLists.RockSoils = {layer};
+    doc.DataLists.RockSoils = {Layer(2.5, u"粘土"_s)};
     TGroundwaterFlow logging;
     logging.LoggingNo = 1;
     logging.UpperDepth = TDepth(5.0);
@@ -72,10 +69,7 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
     spt.Penetration[i] = Tagged(100);
   }
   doc.DataLists.SPTs = {spt};
-  TRockSoil layer;
-  layer.Depth = TDepth(2.5);
-  layer.Name = u"粘土"_s;
-  doc.DataLists.RockSoils = {layer};
+  doc.DataLists.RockSoils = {Layer(2.5, u"粘土"_s)};
   TCoreMass mass;
   mass.Depth = TDepth(3.0);
   mass.Mass.SetText(u"1.5"_s);

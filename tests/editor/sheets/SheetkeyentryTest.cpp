@@ -111,7 +111,10 @@ TEST_F(SheetKeyEntryTest, DownOrTabOnTheLastLayerRowGivesARowBelowIt) {
     Type(g, depth, last, u"2.50"_s);
     Type(g, name, last, u"粘土"_s);
     if (c.Key == Qt::Key_Tab) {
-      while (g->Col() < g->ColCount() - 1) Press(Qt::Key_Tab);  // on to the last cell
+      // On to the last cell, a Tab a column at most.
+      for (int presses = 0; presses < g->ColCount() && g->Col() < g->ColCount() - 1; ++presses)
+        Press(Qt::Key_Tab);
+      ASSERT_EQ(g->Col(), g->ColCount() - 1) << "Tab reaches the last cell";
       ASSERT_EQ(g->Row(), last);
     }
     ASSERT_EQ(g->RowCount(), last + 1) << "nothing below the last row yet";

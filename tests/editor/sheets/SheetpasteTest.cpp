@@ -32,17 +32,21 @@ class SheetPasteTest : public TSheetFormTest {
     ASSERT_FALSE(g->EditMode());
     ASSERT_EQ(g->Selection(), (TGridRect{col, row, col, row}));
   }
-  // The window shown over a boring of one layer, 粘土 down to 2.50, and one groundwater logging
-  // whose row is selected, so that the detail grid is open for its readings.
-  auto ShownWithOneLayer() {
-    TBoringLogData doc;
-    doc.DataLists.RockSoils = {Layer(2.5, u"粘土"_s)};
+  // Groundwater logging 1 from 5.00 to 6.00, its water level at 1.50.
+  static TGroundwaterFlow Logging() {
     TGroundwaterFlow logging;
     logging.LoggingNo = 1;
     logging.UpperDepth = TDepth(5.0);
     logging.Depth = TDepth(6.0);
     logging.WaterLevel = TDepth(1.5);
-    doc.DataLists.GroundwaterFlows = {logging};
+    return logging;
+  }
+  // The window shown over a boring of one layer, 粘土 down to 2.50, and one groundwater logging
+  // whose row is selected, so that the detail grid is open for its readings.
+  auto ShownWithOneLayer() {
+    TBoringLogData doc;
+    doc.DataLists.RockSoils = {Layer(2.5, u"粘土"_s)};
+    doc.DataLists.GroundwaterFlows = {Logging()};
     auto f = Shown(doc);
     f->SheetPageControls->setCurrentWidget(f->SiteTestTab);
     f->SiteTestPageControls->setCurrentWidget(f->GroundwaterTab);
@@ -77,12 +81,7 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
   deeper.Depth = TDepth(4.0);
   deeper.Mass.SetText(u"2.0"_s);
   doc.DataLists.CoreMasses = {mass, deeper};
-  TGroundwaterFlow logging;
-  logging.LoggingNo = 1;
-  logging.UpperDepth = TDepth(5.0);
-  logging.Depth = TDepth(6.0);
-  logging.WaterLevel = TDepth(1.5);
-  doc.DataLists.GroundwaterFlows = {logging};
+  doc.DataLists.GroundwaterFlows = {Logging()};
   auto f = Shown(doc);
 
   using TSaved = std::function<QString(const TBoringLogDataLists&)>;  // what the saved file holds for the cell

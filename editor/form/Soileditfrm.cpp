@@ -550,12 +550,8 @@ void TSoilEditForm::BuildRockSoilTab() {
   // Down on the last row, and Tab in its last cell, give a new row below the last layer.
   RockSoilEditSheet->Navigation.AppendOnArrowDown = true;
   // A pasted depth (下端深度, 下端深度2, 記事上端, 記事下端) keeps to the rule of a typed one.
-  SetPastedCellRule(RockSoilEditSheet, PastedDepthRule([this](int col) {
-    const int kind = col >= 0 && col < static_cast<int>(RockSoilColumnKinds.size())
-                         ? RockSoilColumnKinds[static_cast<std::size_t>(col)]
-                         : -1;
-    return kind == 1 || kind == 3 || kind == 16 || kind == 17;
-  }));
+  SetPastedCellRule(RockSoilEditSheet,
+                    PastedDepthRule([this](int col) { return IsRockSoilDepthKind(RockSoilKindOf(col)); }));
   QFont face(u"IPAexGothic"_s);  // the sheet's "ＭＳ Ｐゴシック"
   face.setPixelSize(13);
   RockSoilEditSheet->setFont(face);

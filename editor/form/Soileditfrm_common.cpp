@@ -294,14 +294,6 @@ void TSoilEditForm::AdvStringGridAutoAddRow(QObject* sender, int newRowCount) {
   auto* grid = qobject_cast<TAdvStringGrid*>(sender);
   TVarenAdvStringGridUndoSet* set = GridUndoSet(grid);
   if (!set || !set->Recorder()) return;
-  // The layer sheet's side list writes its pick into the last row and moves on by Enter, which
-  // appends, before the pick is reported: the pick is recorded first (the layer's recorder
-  // passes over a cell already recorded), with its row memo and the sheet's mark.
-  if (grid == RockSoilEditSheet) {
-    const int col = grid->Col();
-    const int row = grid->Row();
-    if (set->Recorder()->RecordCellChange(grid, col, row, grid->Cells(col, row))) SetSheetModified(grid);
-  }
   set->Recorder()->RecordChange(grid);
 }
 

@@ -320,6 +320,8 @@ int RockSoilColumnWidth(int kind) {
   return kind >= 1 && kind <= 18 ? kColumnKinds[static_cast<std::size_t>(kind)].Width : 20;
 }
 
+bool IsRockSoilDepthKind(int kind) { return kind == 1 || kind == 3 || kind == 16 || kind == 17; }
+
 // --- the window's steps ---
 
 void TSoilEditForm::SetRockSoilColumns(const TSoilEditColumns& setting) {
@@ -1648,6 +1650,13 @@ void TSoilEditForm::InitRockSoilSheet() {
   LoadConsistencyTexts(objects->ConsistencyNoteList);
   *objects->UnderlineChoiceList = QStringList{QString(), u"有り"_s, u"無し"_s};
   objects->ReferSubSheet.Setup(RockSoilEditSheet, SoilReferSheet);
+  objects->ReferSubSheet.OnCellWritten = [this, objects](int col, int row) {
+    // The pick is recorded where it was written, with its row memo, before Enter moves on.
+    TAdvStringGrid* grid = RockSoilEditSheet;
+    TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
+    if (recorder && recorder->RecordCellChange(grid, col, row, grid->Cells(col, row)))
+      objects->RockSoilData.SetModified(true);
+  };
 }
 
 bool TSoilEditForm::LoadRockSoilSheet(const TBoringLogDataLists& lists) {
@@ -2148,20 +2157,23 @@ void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int 
   const QString previous = FGridCommon.CellText;
   value = TrimBlanksAndControls(value);
   if (kind != 15) value = DeleteLineBreaks(value);
-  switch (kind) {
-    case 1: case 3: case 16: case 17: valid = ValidateDepthText(value, previous, false); break;
-    case 2: valid = NormalizeRockSoilName(value, previous); break;
-    case 5: valid = ValidateColorText(value, previous, *objects->ColorNameList); break;
-    case 6: case 7: case 8: case 9: case 10: case 11: case 14:
-      valid = ValidateChoiceNumber(value, previous, *(objects->*LookOfKind(kind)->Items), false);
-      break;
-    case 12: case 13: valid = ValidateChoiceNumber(value, previous, *(objects->*LookOfKind(kind)->Items), true); break;
-    case 15: value = NormalizeLineBreaks(value); break;
-    case 18:
-      valid = CompleteFromList(value, previous, *objects->UnderlineChoiceList);
-      if (valid && value == u"有り"_s) valid = CheckUnderline(this, row);
-      break;
-    default: valid = true; break;
+  if (IsRockSoilDepthKind(kind)) {
+    valid = ValidateDepthText(value, previous, false);
+  } else {
+    switch (kind) {
+      case 2: valid = NormalizeRockSoilName(value, previous); break;
+      case 5: valid = ValidateColorText(value, previous, *objects->ColorNameList); break;
+      case 6: case 7: case 8: case 9: case 10: case 11: case 14:
+        valid = ValidateChoiceNumber(value, previous, *(objects->*LookOfKind(kind)->Items), false);
+        break;
+      case 12: case 13: valid = ValidateChoiceNumber(value, previous, *(objects->*LookOfKind(kind)->Items), true); break;
+      case 15: value = NormalizeLineBreaks(value); break;
+      case 18:
+        valid = CompleteFromList(value, previous, *objects->UnderlineChoiceList);
+        if (valid && value == u"有り"_s) valid = CheckUnderline(this, row);
+        break;
+      default: valid = true; break;
+    }
   }
   if (!valid) return;
   TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
@@ -2204,9 +2216,7 @@ void TSoilEditForm::SoilReferSheetMouseUp(QObject* sender, Qt::MouseButton butto
     return;
   TAdvStringGrid* grid = RockSoilEditSheet;
   const int kind = RockSoilKindOf(grid->Col());
-  // The picked cell is the one recorded: Enter may move on before the pick is reported.
-  const int pickCol = grid->Col();
-  const int pickRow = grid->Row();
+  // The selector's write hook records the pick (see InitRockSoilSheet).
   TVarenSelectSubSheet& selector = objects->ReferSubSheet;
   bool picked = false;
   if (kind == 2) {
@@ -2217,9 +2227,6 @@ void TSoilEditForm::SoilReferSheetMouseUp(QObject* sender, Qt::MouseButton butto
     picked = selector.CodeRowClicked(row, *(objects->*LookOfKind(kind)->Items));
   }
   if (!picked) return;
-  TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
-  if (recorder && recorder->RecordCellChange(grid, pickCol, pickRow, grid->Cells(pickCol, pickRow)))
-    objects->RockSoilData.SetModified(true);
   if (RockSoilKindOf(grid->Col()) == 2) {
     grid->viewport()->update();
     repaint();

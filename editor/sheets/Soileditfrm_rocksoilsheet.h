@@ -170,3 +170,5 @@ std::int32_t ConsistencyTextToCode(const QString& text, std::int32_t version);
 QString RockSoilColumnTitle(int kind);
 // 20 for kind 0 and for kinds outside 1 to 18.
 int RockSoilColumnWidth(int kind);
+// The kinds whose cells hold a depth: 下端深度, 下端深度2, 記事上端 and 記事下端.
+bool IsRockSoilDepthKind(int kind);

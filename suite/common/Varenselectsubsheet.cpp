@@ -255,6 +255,7 @@ bool TVarenSelectSubSheet::WriteToMainGrid(const QString& text) {
   if (static_cast<std::uint32_t>(now - LastWriteTick) < kWriteGuardMs) return false;
   if (!MainGrid) return false;
   MainGrid->SetCells(MainGrid->Col(), MainGrid->Row(), text);
+  if (OnCellWritten) OnCellWritten(MainGrid->Col(), MainGrid->Row());
   MainGrid->setFocus();
   LastWriteTick = now;
   // Handled before sendEvent returns, as the user's own Enter key.

@@ -82,6 +82,10 @@ class TVarenSelectSubSheet {
 
   // The 32-bit millisecond tick count the double-click guard reads (tests set their own).
   void SetTickCount(std::function<std::uint32_t()> tick);
+  // Called with the main grid's cell once a choice is written into it, before Enter moves on:
+  // Enter may go back to where the row was begun and append a row before anything else sees
+  // the choice, so the owner records it here.
+  std::function<void(int col, int row)> OnCellWritten;
 
   int GetTableKind() const { return TableKind; }
   int GetMixRow() const { return MixRow; }

@@ -595,10 +595,8 @@ TEST_F(GroundwaterSheetTest, ATextThatIsNoIntegerInTheDetailsKeepsTheStoredReadi
   d.DataLists.GroundwaterFlows = {Logging(1, 2, {10, 20}), Logging(2, 8, {})};
   d.DataLists.GroundwaterFlowDetails = {Detail(1, 2, 4, 10), Detail(1, 3, 4, 20), Detail(1, 4, 4, 30),
                                         Detail(2, 8, 2, 50)};
-  TRockSoil layer;  // a file the document type takes asks nothing of its layers
-  layer.Depth = TDepth(10.0);
-  layer.Name = u"砂礫"_s;
-  d.DataLists.RockSoils = {layer};
+  // A file the document type takes asks nothing of its layers.
+  d.DataLists.RockSoils = {Layer(10.0, u"砂礫"_s)};
   auto form = Loaded(d, 400);
   form->FCurrentData = d;
   const QString want = Readings(d.DataLists);

@@ -45,6 +45,13 @@ class TSheetFormTest : public ::testing::Test {
     form->ClearModified();
     return form;
   }
+  // A layer with its lower depth and name, nothing else set.
+  static TRockSoil Layer(double depth, const QString& name) {
+    TRockSoil layer;
+    layer.Depth = TDepth(depth);
+    layer.Name = name;
+    return layer;
+  }
   static std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {
     return LoadedWith(doc, version, nullptr);
   }

@@ -5,7 +5,9 @@
 #include "SheetFormTest.h"
 #include "Shelldialogs.h"
 
+#include "Soileditfrm_rocksoilsheet.h"
 #include "Soileditfrm_sptsheet.h"
+#include "Varenadvstringgrid_common.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using soil_edit_form_spt_sheet::SPTSheetHolder;
@@ -72,13 +76,6 @@ class SheetKeyEntryTest : public TSheetFormTest {
   QTemporaryDir FDir;
 };
 
-TRockSoil Layer(double depth, const QString& name) {
-  TRockSoil layer;
-  layer.Depth = TDepth(depth);
-  layer.Name = name;
-  return layer;
-}
-
 QStringList LayerDepths(const TBoringLogDataLists& lists) {
   QStringList depths;
   for (const TRockSoil& layer : lists.RockSoils) depths << layer.Depth.GetText() + u' ' + layer.Name;
@@ -114,7 +111,10 @@ TEST_F(SheetKeyEntryTest, DownOrTabOnTheLastLayerRowGivesARowBelowIt) {
     Type(g, depth, last, u"2.50"_s);
     Type(g, name, last, u"粘土"_s);
     if (c.Key == Qt::Key_Tab) {
-      while (g->Col() < g->ColCount() - 1) Press(Qt::Key_Tab);  // on to the last cell
+      // On to the last cell, a Tab a column at most.
+      for (int presses = 0; presses < g->ColCount() && g->Col() < g->ColCount() - 1; ++presses)
+        Press(Qt::Key_Tab);
+      ASSERT_EQ(g->Col(), g->ColCount() - 1) << "Tab reaches the last cell";
       ASSERT_EQ(g->Row(), last);
     }
     ASSERT_EQ(g->RowCount(), last + 1) << "nothing below the last row yet";
@@ -127,6 +127,66 @@ TEST_F(SheetKeyEntryTest, DownOrTabOnTheLastLayerRowGivesARowBelowIt) {
     const QStringList want = c.Loaded ? QStringList{u"1.00 表土"_s, u"2.50 粘土"_s, u"6.00 砂礫"_s}
                                       : QStringList{u"2.50 粘土"_s, u"6.00 砂礫"_s};
     EXPECT_EQ(LayerDepths(SavedAndReread(*f, PathOf(u"layers.xml"_s)).DataLists), want);
+    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  }
+}
+
+// A name picked from the side list into the last row, after its depth was typed and Tab led to
+// the name, is the row's layer: saved with its depth, marked as a change even right after a save,
+// and undone as a step of its own, whether Enter then goes down in the same column or back to
+// the column where the row was begun.
+TEST_F(SheetKeyEntryTest, ANamePickedIntoTheLastRowIsSavedMarkedAndUndone) {
+  for (const int mode : {int(gemDown), int(gemFirstTabDown)}) {
+    SCOPED_TRACE(mode == gemDown ? "Enter goes down" : "Enter goes down to where the row began");
+    TBoringLogData doc;
+    doc.DataLists.RockSoils = {Layer(1.0, u"表土"_s)};
+    auto f = Shown(doc);
+    f->FGridCommon.EnterMode = mode;
+    Page(*f, f->RockSoilTab);
+    TAdvStringGrid* g = f->RockSoilEditSheet;
+    const int depth = Titled(g, u"下端深度"_s);
+    const int name = Titled(g, u"地質名"_s);
+    ASSERT_EQ(name, depth + 1);
+    const int last = g->RowCount() - 1;
+    ASSERT_TRUE(g->Cells(depth, last).isEmpty()) << "the spare row";
+    Type(g, depth, last, u"2.50"_s);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(g->Col(), name);
+    ASSERT_EQ(g->Row(), last);
+    // Saved with the depth alone: the pick is then the only change.
+    ASSERT_EQ(LayerDepths(SavedAndReread(*f, PathOf(u"depth.xml"_s)).DataLists),
+              (QStringList{u"1.00 表土"_s, u"2.50 "_s}));
+    ASSERT_FALSE(f->IsDocumentModified());
+    TAdvStringGrid* refer = f->SoilReferSheet;
+    const int pickRow = 4;  // a plain soil name
+    const QString picked = refer->Cells(3, pickRow);
+    ASSERT_FALSE(picked.isEmpty()) << "the soil-name table beside the name column";
+    const QRect cell = refer->CellRect(3, pickRow);
+    f->SoilReferSheetMouseUp(refer, Qt::LeftButton, Qt::NoModifier, cell.center().x(), cell.center().y());
+    ASSERT_EQ(g->Cells(name, last), picked);
+    ASSERT_EQ(g->RowCount(), last + 2) << "Enter on the last row gives a row below it";
+    EXPECT_TRUE(f->IsDocumentModified()) << "the pick is a change the close asks about";
+    const TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+    ASSERT_NE(objects, nullptr);
+    const auto memo = std::find_if(objects->RowMemoList.begin(), objects->RowMemoList.end(),
+                                   [last](const TRockSoilRowMemo& m) { return m.Row == last; });
+    EXPECT_NE(memo, objects->RowMemoList.end()) << "the picked row's layer memo";
+    if (memo != objects->RowMemoList.end()) {
+      EXPECT_EQ(memo->NameText, picked);
+      EXPECT_EQ(memo->DepthText, u"2.50"_s);
+    }
+    EXPECT_EQ(LayerDepths(SavedAndReread(*f, PathOf(u"picked.xml"_s)).DataLists),
+              (QStringList{u"1.00 表土"_s, u"2.50 "_s + picked}));
+    // The row below goes first, then the pick, then the typed depth.
+    g->setFocus();
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(g->RowCount(), last + 1);
+    EXPECT_EQ(g->Cells(name, last), picked);
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(g->Cells(name, last), QString());
+    EXPECT_EQ(g->Cells(depth, last), u"2.50"_s);
+    Press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(g->Cells(depth, last), QString());
     EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
   }
 }

@@ -32,14 +32,29 @@ class SheetPasteTest : public TSheetFormTest {
     ASSERT_FALSE(g->EditMode());
     ASSERT_EQ(g->Selection(), (TGridRect{col, row, col, row}));
   }
-  // The window shown over a boring of one layer, 粘土 down to 2.50.
+  // Groundwater logging 1 from 5.00 to 6.00, its water level at 1.50.
+  static TGroundwaterFlow Logging() {
+    TGroundwaterFlow logging;
+    logging.LoggingNo = 1;
+    logging.UpperDepth = TDepth(5.0);
+    logging.Depth = TDepth(6.0);
+    logging.WaterLevel = TDepth(1.5);
+    return logging;
+  }
+  // The window shown over a boring of one layer, 粘土 down to 2.50, and one groundwater logging
+  // whose row is selected, so that the detail grid is open for its readings.
   auto ShownWithOneLayer() {
     TBoringLogData doc;
-    TRockSoil layer;
-    layer.Depth = TDepth(2.5);
-    layer.Name = u"粘土"_s;
-    doc.DataLists.RockSoils = {layer};
-    return Shown(doc);
+    doc.DataLists.RockSoils = {Layer(2.5, u"粘土"_s)};
+    doc.DataLists.GroundwaterFlows = {Logging()};
+    auto f = Shown(doc);
+    f->SheetPageControls->setCurrentWidget(f->SiteTestTab);
+    f->SiteTestPageControls->setCurrentWidget(f->GroundwaterTab);
+    QApplication::processEvents();
+    bool allow = true;
+    f->GroundwaterMainSheet->OnSelectCell(f->GroundwaterMainSheet, 1, 1, allow);
+    EXPECT_TRUE(f->GroundwaterDetailSheet->isEnabled()) << "the logging's detail grid is open";
+    return f;
   }
 };
 
@@ -58,10 +73,7 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
     spt.Penetration[i] = Tagged(100);
   }
   doc.DataLists.SPTs = {spt};
-  TRockSoil layer;
-  layer.Depth = TDepth(2.5);
-  layer.Name = u"粘土"_s;
-  doc.DataLists.RockSoils = {layer};
+  doc.DataLists.RockSoils = {Layer(2.5, u"粘土"_s)};
   TCoreMass mass;
   mass.Depth = TDepth(3.0);
   mass.Mass.SetText(u"1.5"_s);
@@ -69,12 +81,7 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
   deeper.Depth = TDepth(4.0);
   deeper.Mass.SetText(u"2.0"_s);
   doc.DataLists.CoreMasses = {mass, deeper};
-  TGroundwaterFlow logging;
-  logging.LoggingNo = 1;
-  logging.UpperDepth = TDepth(5.0);
-  logging.Depth = TDepth(6.0);
-  logging.WaterLevel = TDepth(1.5);
-  doc.DataLists.GroundwaterFlows = {logging};
+  doc.DataLists.GroundwaterFlows = {Logging()};
   auto f = Shown(doc);
 
   using TSaved = std::function<QString(const TBoringLogDataLists&)>;  // what the saved file holds for the cell
@@ -237,7 +244,8 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
 }
 
 // Shows each grid of the window that checks what is typed, on its page, and gives `visit` every
-// number cell (a float or whole-number editor, which takes a minus) of its first data row.
+// number cell (a float or whole-number editor, which takes a minus): in each column the first
+// row below the fixed rows that has one (the groundwater details begin below their time titles).
 void ForEachNumberCell(TSoilEditForm& f, const std::function<void(TAdvStringGrid*, int col, int row)>& visit) {
   for (TAdvStringGrid* g : f.findChildren<TAdvStringGrid*>()) {
     if (!g->OnCellValidate) continue;
@@ -251,12 +259,15 @@ void ForEachNumberCell(TSoilEditForm& f, const std::function<void(TAdvStringGrid
     }
     QApplication::processEvents();
     if (!g->isVisible() || !g->isEnabled()) continue;  // a grid shown only for a chosen test
-    const int row = g->FixedRows();
     for (int col = g->FixedCols(); col < g->ColCount(); ++col) {
-      const TEditorType type = g->EditorTypeOf(col, row);
-      if (type != edFloat && type != edNumeric) continue;
-      SCOPED_TRACE(g->objectName().toStdString() + ", column " + std::to_string(col));
-      visit(g, col, row);
+      for (int row = g->FixedRows(); row < g->RowCount(); ++row) {
+        const TEditorType type = g->EditorTypeOf(col, row);
+        if (type != edFloat && type != edNumeric) continue;
+        SCOPED_TRACE(g->objectName().toStdString() + ", column " + std::to_string(col) + ", row " +
+                     std::to_string(row));
+        visit(g, col, row);
+        break;
+      }
     }
   }
 }
@@ -283,8 +294,8 @@ TEST_F(SheetPasteTest, APastedNegativeDepthEntersExactlyWhereATypedOneDoes) {
   });
   // Each way a sheet checks its depths: the frame's, the layer's, the SPT's and the computed sheets'.
   for (const char16_t* grid : {u"RockSoilEditSheet", u"SPTSheet", u"CoreMassSheet", u"DrillingDataSheet",
-                               u"MaxCoreRQDSheet", u"GroundwaterMainSheet", u"GroundwaterResultSheet",
-                               u"PermeabilitySheet", u"SamplingSheet"})
+                               u"MaxCoreRQDSheet", u"GroundwaterMainSheet", u"GroundwaterDetailSheet",
+                               u"GroundwaterResultSheet", u"PermeabilitySheet", u"SamplingSheet"})
     EXPECT_TRUE(refusing.contains(QString::fromUtf16(grid))) << refusing.join(u' ').toStdString();
 }
 
@@ -315,7 +326,8 @@ TEST_F(SheetPasteTest, APastedNumberEntersExactlyWhereATypedOneDoes) {
   EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
   // The sweep reached the sheets of every kind of number check, the drilling data's among them.
   for (const char16_t* grid : {u"RockSoilEditSheet", u"SPTSheet", u"CoreMassSheet", u"DrillingDataSheet",
-                               u"MaxCoreRQDSheet", u"GroundwaterMainSheet"})
+                               u"MaxCoreRQDSheet", u"GroundwaterMainSheet", u"GroundwaterDetailSheet",
+                               u"GroundwaterResultSheet", u"PermeabilitySheet", u"SamplingSheet"})
     EXPECT_TRUE(visited.contains(QString::fromUtf16(grid))) << visited.join(u' ').toStdString();
 }
 

@@ -163,6 +163,12 @@ TEST_F(SubSheetSelector, FirstUserEntryIsShownTrimmedAndTypedAsStored) {
 TEST_F(SubSheetSelector, PicksComposeTheSoilNameAndEnterReachesTheMainGrid) {
   ASSERT_TRUE(Bind());
   Selector.ShowSoilNameTable();
+  // The cell and its text as the write hook sees them, and whether Enter had come before.
+  QStringList hooked;
+  Selector.OnCellWritten = [&](int col, int row) {
+    hooked << QString::number(col) + u',' + QString::number(row) + u' ' + Main.Cells(col, row) +
+                  (Entered.isEmpty() ? u""_s : u" after Enter"_s);
+  };
   struct {
     std::vector<std::pair<int, int>> Clicks;  // the last one writes
     const char16_t* Written;
@@ -177,12 +183,14 @@ TEST_F(SubSheetSelector, PicksComposeTheSoilNameAndEnterReachesTheMainGrid) {
     SCOPED_TRACE(QString::fromUtf16(c.Written).toStdString());
     Main.SetCells(2, 3, u"前の値"_s);
     Entered.clear();
+    hooked.clear();
     for (size_t i = 0; i + 1 < c.Clicks.size(); ++i)
       EXPECT_FALSE(ClickSoil(c.Clicks[i].first, c.Clicks[i].second));
     EXPECT_TRUE(ClickSoil(c.Clicks.back().first, c.Clicks.back().second));
     EXPECT_EQ(Main.Cells(2, 3), QString::fromUtf16(c.Written));
     // The Enter arrived, once, after the text was in the cell.
     EXPECT_EQ(Entered, QStringList{QString::fromUtf16(c.Written)});
+    EXPECT_EQ(hooked, QStringList{u"2,3 "_s + QString::fromUtf16(c.Written)}) << "once, before the Enter";
     EXPECT_EQ(Selector.GetMixRow(), -1);
     EXPECT_EQ(Selector.GetQualityRow(), -1);
     EXPECT_EQ(Selector.GetLastWriteTick(), Tick);
@@ -223,7 +231,10 @@ TEST_F(SubSheetSelector, TwoClicksWithinTwoHundredMillisecondsWriteOnce) {
   EXPECT_EQ(Entered, QStringList{u"砂"_s});
   Entered.clear();
   Tick += 150;
+  int hooked = 0;
+  Selector.OnCellWritten = [&hooked](int, int) { ++hooked; };
   EXPECT_TRUE(Selector.SoilNameCellClicked(3, 6));  // the soil-name click still reports true
+  EXPECT_EQ(hooked, 0) << "a skipped write is not reported";
   EXPECT_EQ(Main.Cells(2, 3), u"砂");
   EXPECT_TRUE(Entered.isEmpty());
   // The colour and code clicks report the skipped write.

@@ -227,7 +227,11 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
 }
 
 void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const {
-  // The parts of the line outside every crossed block's box, left to right.
+  // The parts of the line outside every crossed block's box, left to right. A negative length
+  // covers the stretch HLine gives it, from x + length to x: every piece is drawn left to
+  // right with a positive length.
+  const int start = std::min(line.X, line.X + line.Length);
+  const int end = std::max(line.X, line.X + line.Length);
   std::vector<std::pair<int, int>> holes;
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
@@ -235,15 +239,14 @@ void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& 
     const long long top = at.Tops[i], bottom = top + ScaledHeight(b.Height, at.Scales[i]);
     if (line.Y <= top || line.Y >= bottom) continue;
     if (b.Span.IsEmpty())
-      holes.emplace_back(line.X, line.X + line.Length);
+      holes.emplace_back(start, end);
     else
       holes.emplace_back(b.Span.Left - kLineMargin, b.Span.Right + kLineMargin);
   }
   std::sort(holes.begin(), holes.end());
-  int x = line.X;
-  const int end = line.X + line.Length;
+  int x = start;
   for (const auto& [left, right] : holes) {
-    if (left > x) f.HLine(x, line.Y, std::min(left, end) - x);
+    if (std::min(left, end) > x) f.HLine(x, line.Y, std::min(left, end) - x);
     x = std::max(x, right);
     if (x >= end) return;
   }

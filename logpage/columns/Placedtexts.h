@@ -89,8 +89,8 @@ class TPlacedTexts {
 
   // A drawing that is not placed, kept in its turn among the blocks.
   void Keep(std::function<void()> draw);
-  // A band's horizontal line from x, length long, at y; drawn in its turn, in pieces around
-  // the blocks it would cross.
+  // A band's horizontal line from x, length long, at y (a negative length back from x, as
+  // HLine draws it); drawn in its turn, in pieces around the blocks it would cross.
   void KeepLine(int x, int y, int length);
 
   // A fixed drawing from top to bottom (a symbol at its depth) no block may cover: a block

@@ -256,7 +256,6 @@ void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& 
 void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   const TPlacement at = Place();
   double drawnScale = 1.0;
-  FLastReach = 0;
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
@@ -268,8 +267,6 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
       continue;
     }
     const double s = at.Scales[i];
-    const long long h = ScaledHeight(b.Height, s);
-    FLastReach = std::max(FLastReach, std::llabs(at.Tops[i] - (b.Top + (b.Height - h) / 2)));
     if (s != drawnScale) {
       f.SetFontSizePt(points * s);
       drawnScale = s;

@@ -114,9 +114,6 @@ class TPlacedTexts {
   // points x scale meanwhile and to points again after.
   void Draw(TZrDrawIF& f, double points);
 
-  // The largest distance between a block's wanted and drawn top of the last Draw.
-  long long LastReach() const { return FLastReach; }
-
   // An offset or pitch inside a block at the scale, rounded to the nearest 0.01 mm.
   static int Scaled(int length, double scale);
 
@@ -140,7 +137,6 @@ class TPlacedTexts {
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;
-  long long FLastReach = 0;
 };
 
 // Where a text written above a depth line goes: 0.2 mm above it, bottom-aligned (32 plus the

@@ -279,7 +279,9 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
 }
 
 TLineTextAnchor AboveLineAnchor(int lineY, double points, int horizontal) {
-  const int least = static_cast<int>(std::ceil(points * 35.28 * 0.8)) + 20;
+  const int least = DigitHeight(points) + 20;
   if (lineY - 20 >= least) return {lineY - 20, 32 + horizontal};
   return {lineY + 20, 8 + horizontal};
 }
+
+int DigitHeight(double points) { return static_cast<int>(std::ceil(points * 35.28 * 0.8)); }

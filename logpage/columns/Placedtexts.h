@@ -150,3 +150,7 @@ struct TLineTextAnchor {
   bool Below() const { return Align < 32; }
 };
 TLineTextAnchor AboveLineAnchor(int lineY, double points, int horizontal = 2);
+
+// The height (0.01 mm) of a text's digits at the size in points: 0.8 of the size at 0.3528 mm
+// a point, rounded up.
+int DigitHeight(double points);

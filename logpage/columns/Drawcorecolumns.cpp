@@ -188,7 +188,7 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, c
   }
   f.SetClipping(false);
   f.SetFontColor(color);
-  const int textHeight = static_cast<int>(std::ceil(log.PickBySize(6, 8) * 35.28 * 0.8));
+  const int textHeight = DigitHeight(log.PickBySize(6, 8));
   for (const TPoint& p : points) {
     if (p.X > w) {
       f.MoveTo(w - 200, p.Y);

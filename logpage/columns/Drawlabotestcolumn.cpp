@@ -125,11 +125,8 @@ void DrawLaboTestBlocks(TDrawLog& log, const TTempLaboTestList& blocks, int widt
   if (log.Setting->laboratory_test.show_range) {
     f.SetFontSizePt(log.PickBySize(6, 8));
     for (const TTempLaboTestData& block : blocks) block.DrawRange(f, width, side);
-    f.SetFontSizePt(nameFont);
-    for (const TTempLaboTestData& block : blocks) block.DrawLinesPlaced(f, width, pitch);
-    return;
   }
-  // Without the ranges the names still stand in the placed spans: below the log top and
+  // With or without the ranges the names stand in the placed spans: below the log top and
   // clear of the block before.
   f.SetFontSizePt(nameFont);
   for (const TTempLaboTestData& block : blocks) block.DrawLinesPlaced(f, width, pitch);

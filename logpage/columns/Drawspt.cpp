@@ -183,7 +183,7 @@ struct TBelowTopFit {
 };
 
 TBelowTopFit FitBelowLine(int aboveY, int lowerY, int rise, double points) {
-  const int height = static_cast<int>(std::ceil(points * 35.28 * 0.8));
+  const int height = DigitHeight(points);
   const int reach = rise + height;  // from the lower line up to the texts' top
   const int room = lowerY - aboveY - 20;
   if (reach <= room) return {};

@@ -124,13 +124,15 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
     // above the log top (a reading at or above the ground among them), below the sign: the
     // depth from 1 mm under the line, the date a pitch lower.
     const int rows = date.isEmpty() ? 1 : 2;
-    const bool above = y - 100 - (rows == 2 ? dateRise - 100 + pitch : pitch) >= 0;
-    const long long top = above ? y - 100 - (rows == 2 ? dateRise - 100 + pitch : pitch) : y + 100;
-    const long long height = above ? (rows == 2 ? dateRise - 100 + pitch : pitch) : static_cast<long long>(rows) * pitch;
-    placed.Add(top, height, [&f, coloured, color, c, w, above, rows, pitch, dateRise, depth, date](int t, double sc) {
+    // Above the line, the texts' height from the top of the date (or the depth) to the depth's foot.
+    const int rise = rows == 2 ? dateRise - 100 + pitch : pitch;
+    const bool above = y - 100 - rise >= 0;
+    const long long top = above ? y - 100 - rise : y + 100;
+    const long long height = above ? rise : static_cast<long long>(rows) * pitch;
+    placed.Add(top, height, [&f, coloured, color, c, w, above, rows, pitch, rise, dateRise, depth, date](int t, double sc) {
       if (coloured) f.SetFontColor(color);
       if (above) {
-        const int foot = t + TPlacedTexts::Scaled(rows == 2 ? dateRise - 100 + pitch : pitch, sc);
+        const int foot = t + TPlacedTexts::Scaled(rise, sc);
         f.DrawStringFit(c, foot, w, 34, depth);
         if (rows == 2) f.DrawStringFit(c, foot - TPlacedTexts::Scaled(dateRise - 100, sc), w, 34, date);
       } else {

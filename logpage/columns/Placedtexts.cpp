@@ -227,7 +227,11 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
 }
 
 void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const {
-  // The parts of the line outside every crossed block's box, left to right.
+  // The parts of the line outside every crossed block's box, left to right. A negative length
+  // covers the stretch HLine gives it, from x + length to x: every piece is drawn left to
+  // right with a positive length.
+  const int start = std::min(line.X, line.X + line.Length);
+  const int end = std::max(line.X, line.X + line.Length);
   std::vector<std::pair<int, int>> holes;
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
@@ -235,15 +239,14 @@ void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& 
     const long long top = at.Tops[i], bottom = top + ScaledHeight(b.Height, at.Scales[i]);
     if (line.Y <= top || line.Y >= bottom) continue;
     if (b.Span.IsEmpty())
-      holes.emplace_back(line.X, line.X + line.Length);
+      holes.emplace_back(start, end);
     else
       holes.emplace_back(b.Span.Left - kLineMargin, b.Span.Right + kLineMargin);
   }
   std::sort(holes.begin(), holes.end());
-  int x = line.X;
-  const int end = line.X + line.Length;
+  int x = start;
   for (const auto& [left, right] : holes) {
-    if (left > x) f.HLine(x, line.Y, std::min(left, end) - x);
+    if (std::min(left, end) > x) f.HLine(x, line.Y, std::min(left, end) - x);
     x = std::max(x, right);
     if (x >= end) return;
   }
@@ -253,7 +256,6 @@ void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& 
 void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   const TPlacement at = Place();
   double drawnScale = 1.0;
-  FLastReach = 0;
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
@@ -265,8 +267,6 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
       continue;
     }
     const double s = at.Scales[i];
-    const long long h = ScaledHeight(b.Height, s);
-    FLastReach = std::max(FLastReach, std::llabs(at.Tops[i] - (b.Top + (b.Height - h) / 2)));
     if (s != drawnScale) {
       f.SetFontSizePt(points * s);
       drawnScale = s;
@@ -279,7 +279,9 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
 }
 
 TLineTextAnchor AboveLineAnchor(int lineY, double points, int horizontal) {
-  const int least = static_cast<int>(std::ceil(points * 35.28 * 0.8)) + 20;
+  const int least = DigitHeight(points) + 20;
   if (lineY - 20 >= least) return {lineY - 20, 32 + horizontal};
   return {lineY + 20, 8 + horizontal};
 }
+
+int DigitHeight(double points) { return static_cast<int>(std::ceil(points * 35.28 * 0.8)); }

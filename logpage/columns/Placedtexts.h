@@ -89,8 +89,8 @@ class TPlacedTexts {
 
   // A drawing that is not placed, kept in its turn among the blocks.
   void Keep(std::function<void()> draw);
-  // A band's horizontal line from x, length long, at y; drawn in its turn, in pieces around
-  // the blocks it would cross.
+  // A band's horizontal line from x, length long, at y (a negative length back from x, as
+  // HLine draws it); drawn in its turn, in pieces around the blocks it would cross.
   void KeepLine(int x, int y, int length);
 
   // A fixed drawing from top to bottom (a symbol at its depth) no block may cover: a block
@@ -113,9 +113,6 @@ class TPlacedTexts {
   // Places and draws every block; with a scale below 1 the facade's text size is set to
   // points x scale meanwhile and to points again after.
   void Draw(TZrDrawIF& f, double points);
-
-  // The largest distance between a block's wanted and drawn top of the last Draw.
-  long long LastReach() const { return FLastReach; }
 
   // An offset or pitch inside a block at the scale, rounded to the nearest 0.01 mm.
   static int Scaled(int length, double scale);
@@ -140,7 +137,6 @@ class TPlacedTexts {
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;
-  long long FLastReach = 0;
 };
 
 // Where a text written above a depth line goes: 0.2 mm above it, bottom-aligned (32 plus the
@@ -154,3 +150,7 @@ struct TLineTextAnchor {
   bool Below() const { return Align < 32; }
 };
 TLineTextAnchor AboveLineAnchor(int lineY, double points, int horizontal = 2);
+
+// The height (0.01 mm) of a text's digits at the size in points: 0.8 of the size at 0.3528 mm
+// a point, rounded up.
+int DigitHeight(double points);

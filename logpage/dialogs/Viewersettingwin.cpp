@@ -1329,7 +1329,7 @@ bool TViewerSettingWinForm::EvaluateEdit(QLineEdit* edit, bool loud) {
   }
   if (edit == FixPitchEdit) {
     const std::int32_t value = WholeNumberOr(text, 0);
-    if (value < -kSPTMaxFixPitch || value > kSPTMaxFixPitch)
+    if (!FixPitchInRange(value))
       return refuse(u"値の範囲は-"_s + QString::number(kSPTMaxFixPitch) + u"～"_s + QString::number(kSPTMaxFixPitch) +
                         u"です"_s,
                     QString::number(graph.fix_pitch));

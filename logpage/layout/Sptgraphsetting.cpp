@@ -35,7 +35,7 @@ bool TSPTGraphSetting::ReadJson(const TZrJsonObject* json) {
   else read.arrow = saInside;
 
   const std::int32_t pitch = json->ReadInteger(u"fix_pitch"_s, read.fix_pitch);
-  if (IsNoValueInt(pitch) || (pitch >= -kSPTMaxFixPitch && pitch <= kSPTMaxFixPitch)) read.fix_pitch = pitch;
+  if (IsNoValueInt(pitch) || FixPitchInRange(pitch)) read.fix_pitch = pitch;
   read.circle_size = json->ReadInteger(u"circle_size"_s, read.circle_size);
   *this = read;
   return true;

@@ -33,6 +33,8 @@ enum TSptArrow : std::int32_t {
 // The largest fixed pitch a graph can draw, above or below the point (mm of depth: 100 m); a
 // larger one read keeps the current value, typed gets the range message.
 inline constexpr std::int32_t kSPTMaxFixPitch = 100000;
+// A pitch within it, above or below.
+inline bool FixPitchInRange(std::int32_t pitch) { return pitch >= -kSPTMaxFixPitch && pitch <= kSPTMaxFixPitch; }
 
 class TSPTGraphSetting {
  public:

@@ -26,7 +26,7 @@ void ReadOlderGraphKeys(const TZrJsonObject& json, TSPTGraphSetting& graph) {
   const std::int32_t pitch = json.ReadInteger(u"fix_pitch"_s, graph.fix_pitch);
   if (pitch == 0) {
     graph.fix_pitch = kNoValueInt;
-  } else if (IsNoValueInt(pitch) || (pitch >= -kSPTMaxFixPitch && pitch <= kSPTMaxFixPitch)) {
+  } else if (IsNoValueInt(pitch) || FixPitchInRange(pitch)) {
     graph.fix_pitch = pitch;
     // A kept pitch without value is no fixed pitch.
     if (!IsNoValueInt(pitch)) graph.over_fifty = ofFixed;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -483,12 +484,20 @@ TEST(ColumnTextInk, ShortInSituTestKeepsItsTextsApartAndOffItsLines) {
       // No horizontal line through the middle three fifths of the text.
       const int fifth = t.Ink.height() / 5;
       const QList<TZrDrawCall>& calls = page.Recorder->Calls();
+      std::set<int> lineYs;
       for (qsizetype i = 1; i < calls.size(); ++i) {
         const TZrDrawCall &from = calls[i - 1], &to = calls[i];
         if (from.Name != u"MoveTo" || to.Name != u"LineTo" || from.Args[1] != to.Args[1]) continue;
         const int y = from.Args[1], left = std::min(from.Args[0], to.Args[0]), right = std::max(from.Args[0], to.Args[0]);
+        lineYs.insert(y);
         EXPECT_FALSE(y > t.Ink.top() + fifth && y < t.Ink.bottom() - fifth && left < t.Ink.right() && right > t.Ink.left())
             << Describe(t) << " line " << y;
+      }
+      // The 1 m test's two lines are drawn (in pieces where texts lie on them), so the check
+      // above looked at them.
+      if (bottomDepth == u"6.00"_s) {
+        EXPECT_EQ(lineYs.count(c), 1u) << Describe(t);
+        EXPECT_EQ(lineYs.count(e), 1u) << Describe(t);
       }
     }
     ExpectNoOverprint(inks);

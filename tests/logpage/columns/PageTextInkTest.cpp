@@ -14,12 +14,15 @@
 #include "ZrDxfTestSupport.h"
 
 #include <QDir>
+#include <QPointF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -181,16 +184,22 @@ bool OldLandslideGroupHeading(const TInkedPage& page, int logType, const TPageTe
   return row.contains(t.Ink.Ink);
 }
 
-// A 5.5 m hole whose descriptions and frame lines run on to 7.4 m.
-TBoringLogData HoleWithDescriptionsPastItsEnd() {
+// A hole of the given length with its layers (bottom depth and name).
+TBoringLogData Hole(const QString& length, std::initializer_list<std::pair<QString, QString>> layers) {
   TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(u"5.50"_s);
-  for (const auto& [depth, name] : {std::pair{u"2.00"_s, u"粘土"_s}, {u"5.50"_s, u"砂礫"_s}}) {
+  doc.Info.TotalLength = TDepth(length);
+  for (const auto& [depth, name] : layers) {
     TRockSoil layer;
     layer.Depth = TDepth(depth);
     layer.Name = name;
     doc.DataLists.RockSoils.push_back(layer);
   }
+  return doc;
+}
+
+// A 5.5 m hole whose descriptions and frame lines run on to 7.4 m.
+TBoringLogData HoleWithDescriptionsPastItsEnd() {
+  TBoringLogData doc = Hole(u"5.50"_s, {{u"2.00"_s, u"粘土"_s}, {u"5.50"_s, u"砂礫"_s}});
   for (const auto& [upper, lower, text] : {std::tuple{u"0.00"_s, u"2.00"_s, u"灰色の粘土。含水量多い。"_s},
                                            {u"2.00"_s, u"5.50"_s, u"径2～40mmの亜円礫主体。"_s},
                                            {u"5.50"_s, u"7.40"_s, u"孔底以深の記事。"_s}}) {
@@ -397,6 +406,7 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
     EXPECT_GT(log, 20);
     EXPECT_GT(page.HeaderRules.size(), 5u);
     EXPECT_FALSE(page.LogRules.empty());
+    EXPECT_FALSE(page.LogLines.empty());
     const auto excused = [&](const TPageText& t) {
       return OldLandslideGroupHeading(page, logType, t);
     };
@@ -412,19 +422,6 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
 INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, SamplePageTextInk,
                          ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
                                            ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
-
-// A hole of the given length with its layers (bottom depth and name).
-TBoringLogData Hole(const QString& length, std::initializer_list<std::pair<QString, QString>> layers) {
-  TBoringLogData doc;
-  doc.Info.TotalLength = TDepth(length);
-  for (const auto& [depth, name] : layers) {
-    TRockSoil layer;
-    layer.Depth = TDepth(depth);
-    layer.Name = name;
-    doc.DataLists.RockSoils.push_back(layer);
-  }
-  return doc;
-}
 
 TSiteTest SiteTest(const QString& upper, const QString& lower, const QString& name, const QString& result) {
   TSiteTest t;
@@ -571,6 +568,7 @@ TLogViewerSettingData DrillingSetting(int logType, int width, const std::vector<
 void ExpectReadableLogBand(const TInkedPage& page, int logType, bool apart = true) {
   for (const TPageText* t : Strays(page, [&](const TPageText& t) { return OldLandslideGroupHeading(page, logType, t); }))
     if (!t->InHeader) ADD_FAILURE() << Where(*t);
+  EXPECT_FALSE(page.LogLines.empty());
   for (const auto& [t, line] : StruckThrough(page)) ADD_FAILURE() << RuleText(line) << " strikes " << Where(*t);
   if (!apart) return;
   for (std::size_t i = 0; i < page.Texts.size(); ++i)
@@ -865,22 +863,38 @@ TEST(PageTextInk, ReadingsAboveTheGroundStandAtTheLogTop) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QString content = QString::fromUtf8(file.readAll());
     const QStringList lines = content.remove(u'\r').split(u'\n');
-    std::map<QString, double> dxfY;
+    // Every TEXT of those values at its alignment point (where it has one: every align but the
+    // left baseline).
+    std::map<QString, std::vector<QPointF>> dxfAt;
     for (const auto& entity : DxfEntitiesOf(lines)) {
       const QString value = DxfValueOf(entity, 1).trimmed();
-      // The alignment point where the text has one (every align but the left baseline).
-      const QString y = DxfHasCode(entity, 21) ? DxfValueOf(entity, 21) : DxfValueOf(entity, 20);
+      const bool aligned = DxfHasCode(entity, 21);
+      const double x = DxfValueOf(entity, aligned ? 11 : 10).toDouble(), y = DxfValueOf(entity, aligned ? 21 : 20).toDouble();
       if (DxfValueOf(entity, 0) == u"TEXT"_s && (texts.contains(value) || value == u"2.00"_s))
-        dxfY[value] = y.toDouble();
+        dxfAt[value].emplace_back(x, y);
     }
-    ASSERT_EQ(dxfY.count(u"2.00"_s), 1u);
+    // Each reading's text once; the 2.00 m reading's depth the one at the water level column's
+    // centre, where its other texts stand (another column may write 2.00 as well).
+    std::map<QString, double> dxfY;
+    for (const QString& t : texts) {
+      ASSERT_EQ(dxfAt[t].size(), 1u) << t.toStdString();
+      dxfY[t] = dxfAt[t].front().y();
+    }
+    const double centre = dxfAt[texts.front()].front().x();
+    for (const QString& t : texts) EXPECT_NEAR(dxfAt[t].front().x(), centre, 0.01) << t.toStdString();
+    int references = 0;
+    for (const QPointF& p : dxfAt[u"2.00"_s])
+      if (std::abs(p.x() - centre) < 0.01) {
+        dxfY[u"2.00"_s] = p.y();
+        ++references;
+      }
+    ASSERT_EQ(references, 1);
     QPoint reference;
     for (const TPageText& t : page.Texts)
       if (t.Ink.Text == u"2.00"_s && t.Column && t.Column->column_type == ctWaterLevel) reference = t.Ink.At;
     // One scale for every text (the DXF's y runs upward): each where the page put it.
     double scale = 0;
     for (const QString& t : texts) {
-      ASSERT_EQ(dxfY.count(t), 1u) << t.toStdString();
       ASSERT_GT(reference.y(), at[t].y()) << t.toStdString();
       const double s = (dxfY[t] - dxfY[u"2.00"_s]) / (reference.y() - at[t].y());
       if (scale == 0) scale = s;

@@ -89,6 +89,38 @@ TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
   }
 }
 
+// A band line is drawn in pieces around the text it would cross, each piece left to right;
+// a negative length covers the stretch HLine gives it (back from its x), cut the same way.
+TEST(PlacedTexts, ALineIsDrawnInPiecesLeftToRightAroundTheTextItMeets) {
+  struct TCase {
+    const char* Name;
+    int X, Length;
+    bool Text;  // a text over 500..600 from the top to 10 mm deep (too tall to leave the line at 5 mm)
+    QStringList Calls;
+  };
+  const QStringList whole{u"MoveTo(100,500)"_s, u"LineTo(1100,500)"_s};
+  const QStringList cut{u"MoveTo(100,500)"_s, u"LineTo(470,500)"_s, u"MoveTo(630,500)"_s, u"LineTo(1100,500)"_s};
+  const TCase cases[] = {
+      {"clear of every text", 100, 1000, false, whole},
+      {"cut around the text", 100, 1000, true, cut},
+      {"a negative length, clear", 1100, -1000, false, whole},
+      {"a negative length, cut around the text", 1100, -1000, true, cut},
+      {"a negative length ending left of the text", 400, -300, true, {u"MoveTo(100,500)"_s, u"LineTo(400,500)"_s}},
+      {"no length", 100, 0, true, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto back = std::make_unique<TZrDrawRecorder>();
+    TZrDrawRecorder* recorder = back.get();
+    TZrDrawIF f(std::move(back), 1);
+    TPlacedTexts placed(0, 10000);
+    if (c.Text) placed.Add(0, 1000, [](int, double) {}, {500, 600});
+    placed.KeepLine(c.X, 500, c.Length);
+    placed.Draw(f, 9);
+    EXPECT_EQ(recorder->CallTexts({u"MoveTo"_s, u"LineTo"_s}), c.Calls);
+  }
+}
+
 // 20 blocks of 10.5 mm in a 200 mm log: all drawn at 0.95 (200 / 210, to the hundredth below),
 // 9.975 mm each, end to end from the top and ending inside the bottom; the text size is set to
 // 0.95 of the column's for their drawing and back after.

@@ -15,6 +15,7 @@
 #include "Drawlogparts.h"
 #include "Logviewercoreimagemanager.h"
 #include "Varengdipvcl.h"
+#include "Layoutwidth.h"
 #include "Logviewersettingdata.h"
 #include "ZrCorePhotoFixture.h"
 #include "ZrCutBoreholeFixture.h"
@@ -308,8 +309,6 @@ TEST_F(HostileInputs, BoreholeCutInTheMiddleIsRefusedInEveryVersion) {
   }
 }
 
-// Every file the viewer refuses says why on the second line: cut, empty, binary, too large, or
-// a well-formed file of another kind (its root holds no header).
 // A layout whose bottom margin and column widths are 10^9 (a page kilometres long and wide): the
 // viewer starts with it and a borehole, shows its page at the defaults of those values, and
 // stays within the memory bound (it grew to gigabytes and never showed its window).
@@ -328,17 +327,22 @@ TEST_F(HostileInputs, ALayoutOfFarMarginAndWidthsStartsWithItsPageShown) {
   const TOutcome outcome = RunMeasured([this, &layout] {
     Start({layout});
     const int height = Form->LogView->height();
-    return u"%1 %2 %3"_s.arg(Tabs().size()).arg(Form->LogDrawer.PageHeight > 0 && height > 0)
-        .arg(Form->Layout.margin_bottom);
+    // The depth column's far width is not what the page took.
+    const TColumnSetting* depths = Form->Layout.FindColumn(ctDepth);
+    const bool drawable = depths && depths->width >= -kLayoutMaxLength && depths->width <= kLayoutMaxLength;
+    return u"%1 %2 %3 %4"_s.arg(Tabs().size()).arg(Form->LogDrawer.PageHeight > 0 && height > 0)
+        .arg(Form->Layout.margin_bottom).arg(drawable);
   });
   ASSERT_TRUE(outcome.Ended);
-  EXPECT_EQ(outcome.Text, u"1 1 %1"_s.arg(TLogViewerSettingData().margin_bottom));
+  EXPECT_EQ(outcome.Text, u"1 1 %1 1"_s.arg(TLogViewerSettingData().margin_bottom));
   if (!kSanitized) {
     EXPECT_LT(outcome.Growth, kMemoryBound);
   }
   RecordProperty("peak_growth_mb_far_layout", std::to_string(outcome.Growth / (1024 * 1024)));
 }
 
+// Every file the viewer refuses says why on the second line: cut, empty, binary, too large, or
+// a well-formed file of another kind (its root holds no header).
 TEST_F(HostileInputs, EveryRefusedFileSaysWhyOnTheSecondLine) {
   Start({});
   const QString big = Temp(u"big.xml"_s);

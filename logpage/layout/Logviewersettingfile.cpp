@@ -142,7 +142,7 @@ bool TLogViewerSettingData::ReadSettings(const TZrJsonObject& json, std::int32_t
   // metre of paper makes a page no printer takes (and no memory holds).
   const std::int32_t readBottom = json.ReadInteger(u"bottom"_s, bottom.GetValue());
   if (readBottom > 0) bottom.SetRawValue(readBottom);
-  margin_bottom = ReadLayoutIntegerIn(json, u"margin_bottom"_s, margin_bottom, 0, kLogViewerMaxMarginBottom);
+  margin_bottom = json.ReadIntegerIn(u"margin_bottom"_s, margin_bottom, 0, kLogViewerMaxMarginBottom);
   show_below_bottom = json.ReadBoolean(u"show_below_bottom"_s, show_below_bottom);
 
   // The log type's defaults first: every member read from here on overrides them.

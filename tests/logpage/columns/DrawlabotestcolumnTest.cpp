@@ -170,12 +170,14 @@ TEST(LaboTestColumn, SingleColumnPushesCloseBlocksWithLeadersAndSkipsWhatHasNoPl
                          u"MoveTo(0,2000)"_s, u"LineTo(20,2340)"_s, u"LineTo(980,2340)"_s, u"LineTo(1000,2000)"_s,
                          u"MoveTo(0,2200)"_s, u"LineTo(20,2690)"_s, u"LineTo(980,2690)"_s, u"LineTo(1000,2200)"_s,
                          u"DrawStringFit(10,2320,980,33,\"2.00\")"_s, u"DrawStringFit(10,2710,980,9,\"2.20\")"_s,
-                         // Across the log bottom: the bottom clipped to it.
-                         u"MoveTo(0,19800)"_s, u"LineTo(1000,19800)"_s, u"MoveTo(0,20000)"_s, u"LineTo(20,20150)"_s,
-                         u"LineTo(980,20150)"_s, u"LineTo(1000,20000)"_s, u"DrawStringFit(10,19780,980,33,\"19.80\")"_s,
-                         u"DrawStringFit(10,20170,980,9,\"25.00\")"_s,
+                         // Across the log bottom: the bottom clipped to it, and the block lifted so
+                         // that its line ends at the frame: a leader up to its top, its bottom
+                         // straight along the log bottom.
+                         u"MoveTo(0,19800)"_s, u"LineTo(20,19650)"_s, u"LineTo(980,19650)"_s, u"LineTo(1000,19800)"_s,
+                         u"MoveTo(0,20000)"_s, u"LineTo(1000,20000)"_s, u"DrawStringFit(10,19630,980,33,\"19.80\")"_s,
+                         u"DrawStringFit(10,20020,980,9,\"25.00\")"_s,
                          u"DrawStringFit(20,1175,1000,17,\"A\")"_s, u"DrawStringFit(20,1525,1000,17,\"B\")"_s,
-                         u"DrawStringFit(20,2515,1000,17,\"C\")"_s, u"DrawStringFit(20,19975,1000,17,\"D\")"_s})
+                         u"DrawStringFit(20,2515,1000,17,\"C\")"_s, u"DrawStringFit(20,19825,1000,17,\"D\")"_s})
                 .join(u'\n')
                 .toStdString());
 
@@ -187,7 +189,7 @@ TEST(LaboTestColumn, SingleColumnPushesCloseBlocksWithLeadersAndSkipsWhatHasNoPl
   EXPECT_EQ(plain.Calls(kDrawing), (QStringList{u"DrawStringFit(20,1175,1000,17,\"A\")"_s,
                                                 u"DrawStringFit(20,1525,1000,17,\"B\")"_s,
                                                 u"DrawStringFit(20,2515,1000,17,\"C\")"_s,
-                                                u"DrawStringFit(20,19975,1000,17,\"D\")"_s}));
+                                                u"DrawStringFit(20,19825,1000,17,\"D\")"_s}));
 }
 
 TEST(LaboTestColumn, HiddenOrWithoutSamplesDrawsNothing) {

@@ -65,11 +65,17 @@ std::string Describe(const TBoxedText& t) {
       .toStdString();
 }
 
+bool IsDepthText(const QString& t) {
+  static const QRegularExpression depth(u"^\\d+\\.\\d\\d$"_s);
+  return depth.match(t).hasMatch();
+}
+
 // The page on the measuring recorder: every straight segment, and the texts whose reference
-// x lies in one of the columns of the given kinds with their ink (inking only those keeps a
-// long page quick).
+// x lies in one of the columns of the given kinds (and, where `inked` is given, whose text it
+// takes) with their ink: inking only those keeps a long page quick.
 struct TRecordedPage {
-  TRecordedPage(TLogViewerSettingData& setting, const TBoringLogData& doc, std::initializer_list<int> kinds) {
+  TRecordedPage(TLogViewerSettingData& setting, const TBoringLogData& doc, std::initializer_list<int> kinds,
+                bool (*inked)(const QString&) = nullptr) {
     auto back = std::make_unique<TMeasuringRecorder>();
     Recorder = back.get();
     Log = std::make_unique<TDrawLog>(std::move(back), 1);
@@ -87,7 +93,7 @@ struct TRecordedPage {
     int x = 0, y = 0;
     TColor colour = 0;
     TRecordedFontState font;
-    QHash<QString, TTextInk> inked;
+    QHash<QString, TTextInk> drawn;
     for (const TZrDrawCall& c : calls) {
       if (c.Name == u"SetLineColor") colour = static_cast<TColor>(c.Args[0]);
       if (c.Name == u"MoveTo") {
@@ -105,12 +111,13 @@ struct TRecordedPage {
       const int at = c.Args[0];
       if (std::none_of(ranges.begin(), ranges.end(), [at](const auto& r) { return at >= r.first && at < r.second; }))
         continue;
+      if (inked && !inked(c.Text)) continue;
       // Equal texts in one font state ink alike: inked once, moved.
       QString key = font.Key() + c.Name;
       for (qsizetype a = 2; a < c.Args.size(); ++a) key += u',' + QString::number(c.Args[a]);
       key += u'|' + c.Text;
-      auto it = inked.constFind(key);
-      if (it == inked.constEnd()) it = inked.insert(key, InkOf(font, c));
+      auto it = drawn.constFind(key);
+      if (it == drawn.constEnd()) it = drawn.insert(key, InkOf(font, c));
       TTextInk ink = *it;
       if (ink.Ink.isEmpty()) continue;
       ink.Ink.translate(QPoint(c.Args[0], c.Args[1]) - ink.At);
@@ -192,10 +199,6 @@ bool Through(const QLine& l, const QRect& box) {
   return false;
 }
 
-bool IsDepthText(const QString& t) {
-  static const QRegularExpression depth(u"^\\d+\\.\\d\\d$"_s);
-  return depth.match(t).hasMatch();
-}
 
 // Where a column of the page lies, page x.
 struct TColumnRange {
@@ -396,7 +399,7 @@ void DumpRegion(const TLogViewerSettingData& setting, const TBoringLogData& doc,
 // to bottom.
 std::string ExpectDepthCellsReadable(TLogViewerSettingData& setting, const TBoringLogData& doc, int cellsWanted,
                                      const QString& dump = {}, int top = 0, int bottom = 0) {
-  TRecordedPage page(setting, doc, {ctSimpleSpt, ctGraphTests, ctSampling});
+  TRecordedPage page(setting, doc, {ctSimpleSpt, ctGraphTests, ctSampling}, IsDepthText);
   TDxfPage dxf(setting, doc);
   const std::vector<TDepthCell> cells = DepthCells(page, setting);
   EXPECT_EQ(static_cast<int>(cells.size()), cellsWanted);
@@ -526,7 +529,7 @@ TEST_P(SampleDepthTexts, NoDepthTextOverprintsAnotherOrLiesOnALine) {
   const TDepthSampleCase& c = GetParam();
   TLogViewerSettingData setting = DepthSetting(c.LogType, c.Width);
   const TBoringLogData doc = c.Make();
-  TRecordedPage page(setting, doc, {ctSimpleSpt, ctGraphTests, ctSampling});
+  TRecordedPage page(setting, doc, {ctSimpleSpt, ctGraphTests, ctSampling}, IsDepthText);
   int found = 0;
   for (const TDepthCell& cell : DepthCells(page, setting))
     for (const TBoxedText& t : cell.Texts) found += std::find(c.Crowded.begin(), c.Crowded.end(), t.Text) != c.Crowded.end();

@@ -323,7 +323,7 @@ void ExpectReadableDepths(const std::vector<TSegment>& segments, const TDepthCel
       *report += QStringLiteral("  %1 line %2: %3 %4 mm, scale %5\n")
                      .arg(e.Text->Text)
                      .arg(e.Line)
-                     .arg(distance >= 0 ? (e.Above ? u"above"_s : u"below"_s) : u"WRONG SIDE"_s)
+                     .arg(distance >= 0 ? (e.Above ? u"above"_s : u"below"_s) : u"across its line"_s)
                      .arg(distance / 100.0, 0, 'f', 2)
                      .arg(static_cast<double>(e.Text->Height) / full, 0, 'f', 2)
                      .toStdString();

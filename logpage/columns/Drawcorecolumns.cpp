@@ -121,11 +121,17 @@ TLabelSide LabelSide(TDrawLog& log, int x, int w, const QString& text, int ratio
   return {std::max(x - 100, width), 4};
 }
 
+// A label as drawn: its point, align code and text.
+struct TCoreLabel {
+  int X, Y, Align;
+  QString Text;
+};
+
 // `level`: the middles where a maximum core length is labelled; there the labels' tops go
 // `below` further down (see DrawCoreLengthRQDColumn).
-void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
-                   const std::vector<int>& level, int below) {
-  TZrDrawIF& f = *log.Facade;
+std::vector<TCoreLabel> RQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
+                                  const std::vector<int>& level, int below) {
+  std::vector<TCoreLabel> labels;
   const int bottom = log.LogBottomY;
   int previousY = 0;
   for (const TDepthIntObject& item : items) {
@@ -140,30 +146,24 @@ void DrawRQDLabels(TDrawLog& log, const std::vector<TDepthIntObject>& items, con
     if (Contains(level, middle)) middle += below;
     const QString text = u'[' + QString::number(item.Value) + u']';
     const TLabelSide side = LabelSide(log, scale.X(item.Value), scale.Width, text, kRqdWidthRatio);
-    f.DrawString(side.X, std::max(middle, 20), 8 + side.Horizontal, text);
+    labels.push_back({side.X, std::max(middle, 20), 8 + side.Horizontal, text});
     previousY = limited;
-    if (limited == bottom) return;
+    if (limited == bottom) break;
   }
+  return labels;
 }
 
-// A point line of one series, clipped to the column, then its markers and labels unclipped:
-// circles level with the point for the maximum core length, crosses with the label above the
-// point for the recovery, an arrow at the right edge for a value beyond 100.
-// `level`, `above`: where a maximum core length is labelled, the labels of crosses end that
-// much higher (see DrawCoreLengthRQDColumn).
-void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
-                     TColor color, bool crosses, const std::vector<int>& level, int above) {
-  TZrDrawIF& f = *log.Facade;
+// A point of a point line with its label text; Start: the line starts anew at it.
+struct TSeriesPoint {
+  int X, Y;
+  QString Text;
+  bool Start;
+};
+
+std::vector<TSeriesPoint> SeriesPoints(TDrawLog& log, const std::vector<TDepthIntObject>& items,
+                                       const TValueScale& scale, bool crosses) {
+  std::vector<TSeriesPoint> points;
   const int bottom = log.LogBottomY;
-  const int w = scale.Width;
-  struct TPoint {
-    int X, Y;
-    QString Text;
-  };
-  std::vector<TPoint> points;
-  f.SetLineColor(color);
-  f.SetClipping(true);
-  f.MoveTo(0, 0);
   bool lineOpen = false;
   int previousY = 0;
   for (const TDepthIntObject& item : items) {
@@ -172,45 +172,107 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TDepthIntObject>& items, c
     if (interval.Top > bottom) break;
     const int limited = std::min(y, bottom);
     if (HasValue(item.Value)) {
-      const TPoint p{scale.X(item.Value), (interval.Top + limited) / 2,
-                     crosses ? u'(' + QString::number(item.Value) + u')' : QString::number(item.Value)};
-      if (!lineOpen || interval.Gap)
-        f.MoveTo(p.X, p.Y);
-      else
-        f.LineTo(p.X, p.Y);
+      points.push_back({scale.X(item.Value), (interval.Top + limited) / 2,
+                        crosses ? u'(' + QString::number(item.Value) + u')' : QString::number(item.Value),
+                        !lineOpen || interval.Gap});
       lineOpen = true;
-      points.push_back(p);
     } else {
       lineOpen = false;
     }
     previousY = limited;
     if (limited == bottom) break;
   }
+  return points;
+}
+
+// The label of a point: at the right edge beside an arrow for a value beyond 100, else level
+// with a circle (maximum core length) or above a cross (recovery), its foot never rising
+// above the log top. `level`, `above`: where a maximum core length is labelled, the labels
+// of crosses end that much higher (see DrawCoreLengthRQDColumn).
+TCoreLabel PointLabel(TDrawLog& log, const TSeriesPoint& p, int w, bool crosses, const std::vector<int>& level,
+                      int above) {
+  if (p.X > w) return {w - 20, p.Y, 20, p.Text};
+  const int textHeight = DigitHeight(log.PickBySize(6, 8));
+  const TLabelSide side = LabelSide(log, p.X, w, p.Text, kRqdWidthRatio);
+  if (crosses) {
+    const int foot = std::max(Contains(level, p.Y) ? p.Y - above : p.Y, textHeight + 20);
+    return {side.X, foot, 32 + side.Horizontal, p.Text};
+  }
+  return {side.X, std::max(p.Y, textHeight / 2 + 20), 16 + side.Horizontal, p.Text};
+}
+
+// A point line of one series, clipped to the column, then its markers and labels unclipped:
+// circles level with the point for the maximum core length, crosses with the label above the
+// point for the recovery, an arrow at the right edge for a value beyond 100.
+void DrawPointSeries(TDrawLog& log, const std::vector<TSeriesPoint>& points, const std::vector<TCoreLabel>& labels,
+                     int w, TColor color, bool crosses) {
+  TZrDrawIF& f = *log.Facade;
+  f.SetLineColor(color);
+  f.SetClipping(true);
+  f.MoveTo(0, 0);
+  for (const TSeriesPoint& p : points) {
+    if (p.Start)
+      f.MoveTo(p.X, p.Y);
+    else
+      f.LineTo(p.X, p.Y);
+  }
   f.SetClipping(false);
   f.SetFontColor(color);
-  const int textHeight = DigitHeight(log.PickBySize(6, 8));
-  for (const TPoint& p : points) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const TSeriesPoint& p = points[i];
+    const TCoreLabel& label = labels[i];
     if (p.X > w) {
       f.MoveTo(w - 200, p.Y);
       f.LineTo(w, p.Y);
       f.LineTo(w - 50, p.Y - 50);
-      f.DrawString(w - 20, p.Y, 20, p.Text);
-      continue;
-    }
-    const TLabelSide side = LabelSide(log, p.X, w, p.Text, kRqdWidthRatio);
-    if (crosses) {
+    } else if (crosses) {
       f.MoveTo(p.X - 50, p.Y - 50);
       f.LineTo(p.X + 50, p.Y + 50);
       f.MoveTo(p.X + 50, p.Y - 50);
       f.LineTo(p.X - 50, p.Y + 50);
-      // Its foot above the point, but never with its top above the log's.
-      const int foot = std::max(Contains(level, p.Y) ? p.Y - above : p.Y, textHeight + 20);
-      f.DrawString(side.X, foot, 32 + side.Horizontal, p.Text);
     } else {
       f.Circle(p.X, p.Y, 50, true);
-      f.DrawString(side.X, std::max(p.Y, textHeight / 2 + 20), 16 + side.Horizontal, p.Text);
     }
+    f.DrawString(label.X, label.Y, label.Align, label.Text);
   }
+}
+
+// The box a label is drawn in (its advance as LabelSide measures it, the font's cell height),
+// with the clearance the grid keeps around it.
+struct TBox {
+  int Left, Top, Right, Bottom;
+};
+
+constexpr int kGridClearance = 30;
+
+TBox LabelBox(TDrawLog& log, const TCoreLabel& label) {
+  const int height = static_cast<int>(log.PickBySize(6, 8) * 29.6);
+  const int em = log.PickBySize(6, 8) * 296 / 10;
+  double ems = 0;
+  for (QChar c : label.Text) ems += c.unicode() < 0x80 ? 0.52 : 1.0;
+  const int width = static_cast<int>(std::ceil(ems * em * kRqdWidthRatio / 100));
+  const int horizontal = label.Align & 7, vertical = label.Align & 56;
+  const int left = horizontal == 4 ? label.X - width : horizontal == 2 ? label.X - width / 2 : label.X;
+  const int top = vertical == 32 ? label.Y - height : vertical == 16 ? label.Y - height / 2 : label.Y;
+  return {left - kGridClearance, top - kGridClearance, left + width + kGridClearance, top + height + kGridClearance};
+}
+
+// One grid line from `from` to `to` along its run, left out where it passes through a box:
+// `across` is the line's fixed coordinate; `along` gives a box's extent along the line and
+// `spans` whether the box lies across the line. Each piece is drawn by `piece`(start, length).
+template <class TAlong, class TSpans, class TPiece>
+void DrawAroundBoxes(const std::vector<TBox>& boxes, int from, int to, TAlong along, TSpans spans, TPiece piece) {
+  std::vector<std::pair<int, int>> holes;
+  for (const TBox& b : boxes)
+    if (spans(b)) holes.push_back(along(b));
+  std::sort(holes.begin(), holes.end());
+  int at = from;
+  for (const auto& [start, end] : holes) {
+    if (std::min(start, to) > at) piece(at, std::min(start, to) - at);
+    at = std::max(at, end);
+    if (at >= to) return;
+  }
+  if (to > at) piece(at, to - at);
 }
 
 }  // namespace
@@ -273,50 +335,74 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   const int w = column->width;
   const int bottom = log.LogBottomY;
   const TValueScale scale{w};
+  const auto list = [&](void (TBoringLogDataLists::*get)(std::vector<TDepthIntObject>&, bool) const) {
+    std::vector<TDepthIntObject> items;
+    (lists.*get)(items, true);
+    if (s.force_1m) ApplyOneMetreLimit(items);
+    return items;
+  };
 
+  // The labels first, where the series will write them: the three label sets sit below
+  // (RQD), level with (maximum core length) and above (core recovery) the middle of their
+  // interval; where a maximum core length is labelled, the other two keep half its text
+  // height away from the middle, so that a "0" level with the middle is not printed inside
+  // the "[0]" below it.
+  const int clear = log.PickBySize(6, 8) * 3528 / 200;
+  std::vector<int> level;
+  std::vector<TDepthIntObject> rqd, maxLength, recovery;
+  std::vector<TSeriesPoint> maxPoints, recoveryPoints;
+  std::vector<TCoreLabel> rqdLabels, maxLabels, recoveryLabels;
+  if (s.show_max_core_length) {
+    maxLength = list(&TBoringLogDataLists::GetMaxCoreLengths);
+    level = LabelledMiddles(log, maxLength);
+    maxPoints = SeriesPoints(log, maxLength, scale, false);
+    for (const TSeriesPoint& p : maxPoints) maxLabels.push_back(PointLabel(log, p, w, false, {}, 0));
+  }
+  if (s.show_rqd) {
+    rqd = list(&TBoringLogDataLists::GetRQDs);
+    rqdLabels = RQDLabels(log, rqd, scale, level, clear);
+  }
+  if (s.show_core_aquisition) {
+    recovery = list(&TBoringLogDataLists::GetCoreRecoveryRates);
+    recoveryPoints = SeriesPoints(log, recovery, scale, true);
+    for (const TSeriesPoint& p : recoveryPoints) recoveryLabels.push_back(PointLabel(log, p, w, true, level, clear));
+  }
+  std::vector<TBox> boxes;
+  for (const auto* labels : {&rqdLabels, &maxLabels, &recoveryLabels})
+    for (const TCoreLabel& label : *labels) boxes.push_back(LabelBox(log, label));
+
+  // The grid, its lines in pieces around the labels: nine verticals at the tenths, and every
+  // 5 mm down the log (on a printed sheet only those of the sheet's band).
   f.SetLineColor(s.grid_color);
   log.SetColumnClip(0, w);
-  for (int k = 1; k <= 9; ++k) f.VLine(static_cast<int>(k * w / 10.0), 0, bottom);
-  // Every 5 mm down the log; on a printed sheet only those of the sheet's band.
+  for (int k = 1; k <= 9; ++k) {
+    const int x = static_cast<int>(k * w / 10.0);
+    DrawAroundBoxes(
+        boxes, 0, bottom, [](const TBox& b) { return std::pair{b.Top, b.Bottom}; },
+        [x](const TBox& b) { return b.Left < x && x < b.Right; },
+        [&f, x](int y, int length) { f.VLine(x, y, length); });
+  }
   int from = 500, to = bottom;
   f.VisibleRows(500, from, to);
-  for (int y = from; y < to; y += 500) f.HLine(0, y, w);
+  for (int y = from; y < to; y += 500)
+    DrawAroundBoxes(
+        boxes, 0, w, [](const TBox& b) { return std::pair{b.Left, b.Right}; },
+        [y](const TBox& b) { return b.Top < y && y < b.Bottom; },
+        [&f, y](int x, int length) { f.HLine(x, y, length); });
   f.SetClipping(false);
   f.SetLineColor(0);
 
-  // The three label sets sit below (RQD), level with (maximum core length) and above (core
-  // recovery) the middle of their interval; where a maximum core length is labelled, the other
-  // two keep half its text height away from the middle, so that a "0" level with the middle is
-  // not printed inside the "[0]" below it.
-  const int clear = log.PickBySize(6, 8) * 3528 / 200;
-  std::vector<int> level;
-  std::vector<TDepthIntObject> items;
-  if (s.show_max_core_length) {
-    lists.GetMaxCoreLengths(items, true);
-    if (s.force_1m) ApplyOneMetreLimit(items);
-    level = LabelledMiddles(log, items);
-  }
   if (s.show_rqd) {
-    lists.GetRQDs(items, true);
-    if (s.force_1m) ApplyOneMetreLimit(items);
     f.SetLineColor(s.rqd_color);
     f.SetLineWidth(3);
-    DrawRQDOutline(log, items, scale);
+    DrawRQDOutline(log, rqd, scale);
     f.SetFontColor(s.rqd_color);
-    DrawRQDLabels(log, items, scale, level, clear);
+    for (const TCoreLabel& label : rqdLabels) f.DrawString(label.X, label.Y, label.Align, label.Text);
   }
   f.SetLineWidth(1);
   f.SetClipRect({0, 0, w, bottom});
-  if (s.show_max_core_length) {
-    lists.GetMaxCoreLengths(items, true);
-    if (s.force_1m) ApplyOneMetreLimit(items);
-    DrawPointSeries(log, items, scale, s.max_core_length_color, false, {}, 0);
-  }
-  if (s.show_core_aquisition) {
-    lists.GetCoreRecoveryRates(items, true);
-    if (s.force_1m) ApplyOneMetreLimit(items);
-    DrawPointSeries(log, items, scale, s.core_aquisition_color, true, level, clear);
-  }
+  if (s.show_max_core_length) DrawPointSeries(log, maxPoints, maxLabels, w, s.max_core_length_color, false);
+  if (s.show_core_aquisition) DrawPointSeries(log, recoveryPoints, recoveryLabels, w, s.core_aquisition_color, true);
   f.SetLineColor(0);
   f.SetFontColor(0);
 }

@@ -117,6 +117,23 @@ void LayoutLaboTestBlocks(TDrawLog& log, const std::vector<TSampling>& samples, 
     end = block.Place(end, pitch, gap);
     (toRight ? right : left).push_back(std::move(block));
   }
+  // Pushed down one after another, the last names may pass the log bottom: each list is
+  // lifted from the bottom up so that they end at the frame and the blocks above keep their
+  // gaps, moved up the least. None goes above the first block's least top (a gap below the
+  // log top); a list taller than the log keeps that top and runs down from it as placed,
+  // its spacing kept, past the frame where it must.
+  for (TTempLaboTestList* list : {&left, &right}) {
+    if (list->empty()) continue;
+    int latest = log.LogBottomY;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) latest = it->Lift(latest, gap, pitch, gap);
+    int previousEnd = 0;
+    for (TTempLaboTestData& block : *list) {
+      const int shift = std::max(0, previousEnd + gap - block.PlacedTop);
+      block.PlacedTop += shift;
+      block.PlacedBottom += shift;
+      previousEnd = block.PlacedBottom + gap;
+    }
+  }
 }
 
 void DrawLaboTestBlocks(TDrawLog& log, const TTempLaboTestList& blocks, int width, int pitch, TLaboTestSide side) {

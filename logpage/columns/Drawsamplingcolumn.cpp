@@ -2,6 +2,7 @@
 
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
+#include "Depthlinetexts.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
@@ -71,18 +72,16 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
   log.SetColumnOrigin(column->x0);
   f.SetFontWidthRatio(100);
   f.SetFontSizePt(log.PickBySize(6, 8));
+  // The depth lines and texts of every sample placed together down the depth sub-column, in
+  // the order of their lines whatever the list's order.
+  TDepthLineTexts depths(log, 0, w0 - 20, 4, w0, log.PickBySize(6, 8));
   for (const TSampling& sample : samples) {
     if (!IsDrawn(log, sample)) continue;
-    const int g = log.DepthToY(sample.UpperDepth, false);
     const int b = log.DepthToY(sample.Depth, true);
-    f.HLine(0, g, w0);
-    const TLineTextAnchor upper = AboveLineAnchor(g, log.PickBySize(6, 8), 4);
-    f.DrawStringFit(w0 - 20, upper.Y, w0, upper.Align, sample.UpperDepth.FormatDecimals(2));
-    if (b < log.LogBottomY || !(log.BottomDepth < sample.Depth)) {
-      f.HLine(0, b, w0);
-      f.DrawStringFit(w0 - 20, b + 20, w0, 12, sample.Depth.FormatDecimals(2));
-    }
+    depths.AddUpper(log.DepthToY(sample.UpperDepth, false), w0, sample.UpperDepth.FormatDecimals(2));
+    if (b < log.LogBottomY || !(log.BottomDepth < sample.Depth)) depths.AddLower(b, w0, sample.Depth.FormatDecimals(2));
   }
+  depths.Draw();
   f.SetFontSizePt(log.PickBySize(7, 9));
   const int radius = log.PickBySize(150, 200);
   const int symbolX = w0 + w1 + w2 / 2;

@@ -3,6 +3,7 @@
 
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
+#include "Depthlinetexts.h"
 #include "Drawlog.h"
 #include "Drawlogparts.h"
 #include "Drawsptutil.h"
@@ -218,20 +219,22 @@ void DrawTestTexts(TDrawLog& log, const TBoringLogData& doc, const TViewerSptSet
                                                              : log.PickBySize(7, 8);
   int lowerLine = spt.depth_width;
   if (!simple) lowerLine += spt.total_width + (spt.show_times ? 3 * spt.times_width : 0);
+  // The depth lines and texts of every test first, placed together down the depth cell.
+  TDepthLineTexts depths(log, l.DepthLeft, l.DepthCentre, 2, spt.depth_width, depthPoints);
+  for (const TSPT& test : doc.DataLists.SPTs) {
+    if (!IsTableTest(log, test)) continue;
+    const int y2 = log.DepthToY(test.Depth, true);
+    depths.AddUpper(log.DepthToY(test.UpperDepth, false), spt.depth_width, DepthText(test.UpperDepth));
+    if (LowerEndShown(log, test.Depth, y2)) depths.AddLower(y2, lowerLine, DepthText(test.Depth));
+  }
+  f.SetFontSizePt(depthPoints);
+  depths.Draw();
   int aboveLine = 0;  // the last lower line drawn across the blow-count cells
   for (const TSPT& test : doc.DataLists.SPTs) {
     if (!IsTableTest(log, test)) continue;
     const int y1 = log.DepthToY(test.UpperDepth, false);
     const int y2 = log.DepthToY(test.Depth, true);
     const int middle = (y1 + y2) / 2;
-    f.SetFontSizePt(depthPoints);
-    f.HLine(l.DepthLeft, y1, spt.depth_width);
-    const TLineTextAnchor upper = AboveLineAnchor(y1, depthPoints);
-    f.DrawStringFit(l.DepthCentre, upper.Y, spt.depth_width, upper.Align, DepthText(test.UpperDepth));
-    if (LowerEndShown(log, test.Depth, y2)) {
-      f.HLine(l.DepthLeft, y2, lowerLine);
-      f.DrawStringFit(l.DepthCentre, y2 + 20, spt.depth_width, 10, DepthText(test.Depth));
-    }
     const double points = log.PickBySize(7, 9);
     f.SetFontSizePt(points);
     // The texts written upward from the lower line kept below the log top, one fit for the
@@ -448,22 +451,23 @@ void DrawSPTColumn(TDrawLog& log, const TBoringLogData& doc) {
   texts.show_conversion = layout.show_conversion;
   texts.round_conversion = layout.round_conversion;
   texts.always_show_denominator = layout.always_show_denominator;
+  // The depth lines and texts placed together down the depth cell, then the N values.
+  TDepthLineTexts depths(log, 0, depthWidth / 2, 2, depthWidth, log.PickBySize(6, 8));
   for (const TSPT& test : doc.DataLists.SPTs) {
     if (!IsTableTest(log, test)) continue;
+    depths.AddUpper(log.DepthToY(test.UpperDepth, false), depthWidth, DepthText(test.UpperDepth));
+    if (test.TotalPenetration.IsNoValue()) continue;
+    const int y2 = log.DepthToY(test.Depth, true);
+    if (LowerEndShown(log, test.Depth, y2)) depths.AddLower(y2, depthWidth, DepthText(test.Depth));
+  }
+  f.SetFontSizePt(log.PickBySize(6, 8));
+  depths.Draw();
+  f.SetFontSizePt(log.PickBySize(7, 9));
+  for (const TSPT& test : doc.DataLists.SPTs) {
+    if (!IsTableTest(log, test) || test.TotalPenetration.IsNoValue()) continue;
     const int y1 = log.DepthToY(test.UpperDepth, false);
     const int y2 = log.DepthToY(test.Depth, true);
-    f.HLine(0, y1, depthWidth);
-    f.SetFontSizePt(log.PickBySize(6, 8));
-    const TLineTextAnchor upper = AboveLineAnchor(y1, log.PickBySize(6, 8));
-    f.DrawStringFit(depthWidth / 2, upper.Y, depthWidth, upper.Align, DepthText(test.UpperDepth));
-    if (test.TotalPenetration.IsNoValue()) continue;
-    f.SetFontSizePt(log.PickBySize(7, 9));
     f.DrawStringFit(w - 20, (y1 + y2) / 2, 580, 20, NValueText(test, mm, texts));
-    if (LowerEndShown(log, test.Depth, y2)) {
-      f.SetFontSizePt(log.PickBySize(6, 8));
-      f.HLine(0, y2, depthWidth);
-      f.DrawStringFit(depthWidth / 2, y2 + 20, depthWidth, 10, DepthText(test.Depth));
-    }
   }
 }
 

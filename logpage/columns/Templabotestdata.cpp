@@ -2,6 +2,8 @@
 
 #include "ZrDrawIF.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLeaderInset = 20;
@@ -38,6 +40,15 @@ int TTempLaboTestData::Place(int previousEnd, int pitch, int gap) {
   const int end = PlacedTop + static_cast<int>(Lines->size()) * pitch;
   PlacedBottom = end >= DepthBottom ? end : DepthBottom;
   return PlacedBottom + gap;
+}
+
+int TTempLaboTestData::Lift(int latest, int least, int pitch, int gap) {
+  if (PlacedBottom > latest) {
+    const int lines = static_cast<int>(Lines->size()) * pitch;
+    PlacedTop = std::max(least, std::min(PlacedTop, latest - lines));
+    PlacedBottom = std::max(latest, PlacedTop + lines);
+  }
+  return PlacedTop - 2 * gap;
 }
 
 void TTempLaboTestData::DrawRange(TZrDrawIF& f, int width, TLaboTestSide side) const {

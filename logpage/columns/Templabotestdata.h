@@ -21,6 +21,11 @@ class TTempLaboTestData {
   // Pushes the block at least gap below the previous end, lets it grow below its depth span
   // when its lines need more room, and gives the end the next block keeps its gap from.
   int Place(int previousEnd, int pitch, int gap);
+  // The pass up from the log bottom, block by block from the last: the placed span ends at
+  // `latest` at the latest (the log bottom for the last block, so that its lines end at the
+  // frame), its top moved up only as far as the lines need, never above `least`. Gives the
+  // latest end of the block before (two gaps above this one's top).
+  int Lift(int latest, int least, int pitch, int gap);
   // The range lines (straight, or leaders from the depth to the placed span) and the two
   // depth texts at the side's edge.
   void DrawRange(TZrDrawIF& f, int width, TLaboTestSide side) const;

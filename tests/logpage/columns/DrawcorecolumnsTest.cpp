@@ -147,12 +147,27 @@ TEST(CoreGraphColumn, GridClippedToTheColumnThenSeriesInTheirColours) {
                                 u"SetLineWidth(3)"_s, u"SetFontColor(255)"_s, u"SetLineWidth(1)"_s,
                                 u"SetLineColor(0)"_s, u"SetFontColor(0)"_s, u"SetLineColor(16711680)"_s,
                                 u"SetFontColor(16711680)"_s, u"SetLineColor(0)"_s, u"SetFontColor(0)"_s}));
-  // Nine verticals and the 5 mm lines above the bottom, inside x 11..989 and y 11..1583.
+  // Nine verticals and the 5 mm lines above the bottom, inside x 11..989 and y 11..1583, in
+  // pieces around the three labels' boxes 0.3 mm wide of them: "[50]" hung from 5 mm at
+  // x 600 (393 wide at 8 points and 80 %), "80" right of its circle at 7 mm level with 10 mm,
+  // "(90)" standing on 5 mm right-aligned at 8 mm; their cells 2.36 mm high.
   const QStringList grid = p.CallsBetween(u"SetLineColor(8421504)"_s, u"SetLineColor(0)"_s, kLines);
-  ASSERT_EQ(grid.size(), 2 * (9 + 3));
-  EXPECT_EQ(grid.mid(0, 2), (QStringList{u"MoveTo(100,11)"_s, u"LineTo(100,1583)"_s}));
-  EXPECT_EQ(grid.mid(18), (QStringList{u"MoveTo(11,500)"_s, u"LineTo(989,500)"_s, u"MoveTo(11,1000)"_s,
-                                       u"LineTo(989,1000)"_s, u"MoveTo(11,1500)"_s, u"LineTo(989,1500)"_s}));
+  EXPECT_EQ(grid.join(u' ').toStdString(),
+            QStringList({u"MoveTo(100,11)"_s,  u"LineTo(100,1583)"_s, u"MoveTo(200,11)"_s,  u"LineTo(200,1583)"_s,
+                         u"MoveTo(300,11)"_s,  u"LineTo(300,1583)"_s, u"MoveTo(400,11)"_s,  u"LineTo(400,234)"_s,
+                         u"MoveTo(400,530)"_s, u"LineTo(400,1583)"_s, u"MoveTo(500,11)"_s,  u"LineTo(500,234)"_s,
+                         u"MoveTo(500,530)"_s, u"LineTo(500,852)"_s,  u"MoveTo(500,1148)"_s, u"LineTo(500,1583)"_s,
+                         u"MoveTo(600,11)"_s,  u"LineTo(600,234)"_s,  u"MoveTo(600,766)"_s, u"LineTo(600,852)"_s,
+                         u"MoveTo(600,1148)"_s, u"LineTo(600,1583)"_s, u"MoveTo(700,11)"_s, u"LineTo(700,234)"_s,
+                         u"MoveTo(700,766)"_s, u"LineTo(700,852)"_s,  u"MoveTo(700,1148)"_s, u"LineTo(700,1583)"_s,
+                         u"MoveTo(800,11)"_s,  u"LineTo(800,234)"_s,  u"MoveTo(800,766)"_s, u"LineTo(800,1583)"_s,
+                         u"MoveTo(900,11)"_s,  u"LineTo(900,470)"_s,  u"MoveTo(900,766)"_s, u"LineTo(900,1583)"_s,
+                         // 5 mm: cut by "(90)" and "[50]" together to the right edge.
+                         u"MoveTo(11,500)"_s, u"LineTo(377,500)"_s,
+                         u"MoveTo(11,1000)"_s, u"LineTo(473,1000)"_s, u"MoveTo(730,1000)"_s, u"LineTo(989,1000)"_s,
+                         u"MoveTo(11,1500)"_s, u"LineTo(989,1500)"_s})
+                .join(u' ')
+                .toStdString());
   EXPECT_FALSE(p.Log->Facade->IsClipping());
 }
 

@@ -170,12 +170,14 @@ TEST(LaboTestColumn, SingleColumnPushesCloseBlocksWithLeadersAndSkipsWhatHasNoPl
                          u"MoveTo(0,2000)"_s, u"LineTo(20,2340)"_s, u"LineTo(980,2340)"_s, u"LineTo(1000,2000)"_s,
                          u"MoveTo(0,2200)"_s, u"LineTo(20,2690)"_s, u"LineTo(980,2690)"_s, u"LineTo(1000,2200)"_s,
                          u"DrawStringFit(10,2320,980,33,\"2.00\")"_s, u"DrawStringFit(10,2710,980,9,\"2.20\")"_s,
-                         // Across the log bottom: the bottom clipped to it.
-                         u"MoveTo(0,19800)"_s, u"LineTo(1000,19800)"_s, u"MoveTo(0,20000)"_s, u"LineTo(20,20150)"_s,
-                         u"LineTo(980,20150)"_s, u"LineTo(1000,20000)"_s, u"DrawStringFit(10,19780,980,33,\"19.80\")"_s,
-                         u"DrawStringFit(10,20170,980,9,\"25.00\")"_s,
+                         // Across the log bottom: the bottom clipped to it, and the block lifted so
+                         // that its line ends at the frame: a leader up to its top, its bottom
+                         // straight along the log bottom.
+                         u"MoveTo(0,19800)"_s, u"LineTo(20,19650)"_s, u"LineTo(980,19650)"_s, u"LineTo(1000,19800)"_s,
+                         u"MoveTo(0,20000)"_s, u"LineTo(1000,20000)"_s, u"DrawStringFit(10,19630,980,33,\"19.80\")"_s,
+                         u"DrawStringFit(10,20020,980,9,\"25.00\")"_s,
                          u"DrawStringFit(20,1175,1000,17,\"A\")"_s, u"DrawStringFit(20,1525,1000,17,\"B\")"_s,
-                         u"DrawStringFit(20,2515,1000,17,\"C\")"_s, u"DrawStringFit(20,19975,1000,17,\"D\")"_s})
+                         u"DrawStringFit(20,2515,1000,17,\"C\")"_s, u"DrawStringFit(20,19825,1000,17,\"D\")"_s})
                 .join(u'\n')
                 .toStdString());
 
@@ -187,7 +189,51 @@ TEST(LaboTestColumn, SingleColumnPushesCloseBlocksWithLeadersAndSkipsWhatHasNoPl
   EXPECT_EQ(plain.Calls(kDrawing), (QStringList{u"DrawStringFit(20,1175,1000,17,\"A\")"_s,
                                                 u"DrawStringFit(20,1525,1000,17,\"B\")"_s,
                                                 u"DrawStringFit(20,2515,1000,17,\"C\")"_s,
-                                                u"DrawStringFit(20,19975,1000,17,\"D\")"_s}));
+                                                u"DrawStringFit(20,19825,1000,17,\"D\")"_s}));
+}
+
+// After the blocks are pushed down one after another, each list is lifted from the log
+// bottom (20 m here, the pitch 3.5 mm, the gap 3.2 mm): the last block's lines end at the
+// frame, the blocks above keep two gaps between them and move up the least, a block clear of
+// the bottom stays, and a list taller than the log starts a gap below the log top and runs
+// down with its spacing, past the frame.
+TEST(LaboTestColumn, ListsAreLiftedFromTheLogBottom) {
+  using TSpans = std::vector<std::pair<int, int>>;
+  struct TCase {
+    const char* Name;
+    std::vector<TSampling> Samples;
+    bool Double;
+    TSpans Left, Right;
+  };
+  std::vector<TSampling> tall;
+  for (int m = 1; m <= 12; ++m)
+    tall.push_back(Sample(m, m + 0.2, {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s}));
+  TSpans tallSpans;
+  for (int i = 0; i < 12; ++i) tallSpans.emplace_back(320 + i * 2740, 320 + i * 2740 + 2100);
+  const QStringList three{u"C"_s, u"D"_s, u"E"_s};
+  const TCase cases[] = {
+      {"last two near the bottom", {Sample(19, 19.2, {u"A"_s, u"B"_s}), Sample(19.6, 19.9, three)}, false,
+       {{17610, 18310}, {18950, 20000}}, {}},
+      {"clear of the bottom", {Sample(10, 12, {u"A"_s}), Sample(19.6, 19.9, {u"B"_s})}, false,
+       {{10000, 12000}, {19600, 19950}}, {}},
+      {"per list where doubled", {Sample(19.6, 19.9, {u"A"_s}), Sample(19.6, 19.9, three, 200)}, true,
+       {{19600, 19950}}, {{18950, 20000}}},
+      {"taller than the log", tall, false, tallSpans, {}},
+  };
+  for (const TCase& t : cases) {
+    TColumnRecorderPage p = LaboPage(2000);
+    p.Setting.laboratory_test.double_column = t.Double;
+    int width = 2000;
+    TTempLaboTestList left, right;
+    LayoutLaboTestBlocks(*p.Log, t.Samples, 350, width, left, right);
+    const auto spans = [](const TTempLaboTestList& list) {
+      TSpans out;
+      for (const TTempLaboTestData& b : list) out.emplace_back(b.PlacedTop, b.PlacedBottom);
+      return out;
+    };
+    EXPECT_EQ(spans(left), t.Left) << t.Name;
+    EXPECT_EQ(spans(right), t.Right) << t.Name;
+  }
 }
 
 TEST(LaboTestColumn, HiddenOrWithoutSamplesDrawsNothing) {

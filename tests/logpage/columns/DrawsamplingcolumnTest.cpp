@@ -58,15 +58,18 @@ TEST(SamplingColumn, DepthLinesNumbersAndCircledSymbolsInStoredOrder) {
   DrawSamplingColumn(*p.Log, doc);
   EXPECT_EQ(p.Calls().join(u'\n').toStdString(),
             QStringList({u"SetFontWidthRatio(100)"_s, u"SetFontHeight(236)"_s,
-                         u"MoveTo(3000,2000)"_s, u"LineTo(3800,2000)"_s, u"DrawStringFit(3780,1980,800,36,\"2.00\")"_s,
-                         u"MoveTo(3000,2800)"_s, u"LineTo(3800,2800)"_s, u"DrawStringFit(3780,2820,800,12,\"2.80\")"_s,
+                         // The lines, then the depths placed among them (none crowds here).
+                         u"MoveTo(3000,2000)"_s, u"LineTo(3800,2000)"_s, u"MoveTo(3000,2800)"_s, u"LineTo(3800,2800)"_s,
                          // Zero thickness: both lines on one y, the depths above and below it.
-                         u"MoveTo(3000,5000)"_s, u"LineTo(3800,5000)"_s, u"DrawStringFit(3780,4980,800,36,\"5.00\")"_s,
-                         u"MoveTo(3000,5000)"_s, u"LineTo(3800,5000)"_s, u"DrawStringFit(3780,5020,800,12,\"5.00\")"_s,
-                         u"MoveTo(3000,10000)"_s, u"LineTo(3800,10000)"_s, u"DrawStringFit(3780,9980,800,36,\"10.00\")"_s,
-                         u"MoveTo(3000,11000)"_s, u"LineTo(3800,11000)"_s, u"DrawStringFit(3780,11020,800,12,\"11.00\")"_s,
+                         u"MoveTo(3000,5000)"_s, u"LineTo(3800,5000)"_s, u"MoveTo(3000,5000)"_s, u"LineTo(3800,5000)"_s,
+                         u"MoveTo(3000,10000)"_s, u"LineTo(3800,10000)"_s, u"MoveTo(3000,11000)"_s,
+                         u"LineTo(3800,11000)"_s,
                          // Across the log bottom: no bottom line or text.
-                         u"MoveTo(3000,19500)"_s, u"LineTo(3800,19500)"_s, u"DrawStringFit(3780,19480,800,36,\"19.50\")"_s,
+                         u"MoveTo(3000,19500)"_s, u"LineTo(3800,19500)"_s,
+                         u"DrawStringFit(3780,1980,800,36,\"2.00\")"_s, u"DrawStringFit(3780,2820,800,12,\"2.80\")"_s,
+                         u"DrawStringFit(3780,4980,800,36,\"5.00\")"_s, u"DrawStringFit(3780,5020,800,12,\"5.00\")"_s,
+                         u"DrawStringFit(3780,9980,800,36,\"10.00\")"_s, u"DrawStringFit(3780,11020,800,12,\"11.00\")"_s,
+                         u"DrawStringFit(3780,19480,800,36,\"19.50\")"_s,
                          u"SetFontHeight(266)"_s,
                          u"DrawStringFit(4250,2400,900,18,\"P-1\")"_s, u"Circle(5050,2400,200,0)"_s,
                          u"DrawStringFit(5050,2400,700,18,\"-\")"_s,

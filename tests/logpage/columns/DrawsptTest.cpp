@@ -145,17 +145,18 @@ TEST(SPTColumn, TestsAboveAcrossAndBelowTheLogBottom) {
     p.Spt().graph_setting.show_conversion = false;
     p.Ready();
     DrawSPTColumn(*p.Log, ColumnTests());
+    // The depth lines, then the depths placed among them (none crowds here), then the N values.
     const QStringList expected{
-        u"MoveTo(0,1000)"_s, u"LineTo(600,1000)"_s, u"DrawStringFit(300,980,600,34,\"1.00\")"_s,
-        u"DrawStringFit(1180,1150,580,20,\"30\")"_s, u"MoveTo(0,1300)"_s, u"LineTo(600,1300)"_s,
-        u"DrawStringFit(300,1320,600,10,\"1.30\")"_s,
+        u"MoveTo(0,1000)"_s, u"LineTo(600,1000)"_s, u"MoveTo(0,1300)"_s, u"LineTo(600,1300)"_s,
         // Without a total penetration: the upper line and depth alone.
-        u"MoveTo(0,3000)"_s, u"LineTo(600,3000)"_s, u"DrawStringFit(300,2980,600,34,\"3.00\")"_s,
-        u"MoveTo(0,4000)"_s, u"LineTo(600,4000)"_s, u"DrawStringFit(300,3980,600,34,\"4.00\")"_s,
-        u"DrawStringFit(1180,4005,580,20,\"貫入不能\")"_s, u"MoveTo(0,4010)"_s, u"LineTo(600,4010)"_s,
-        u"DrawStringFit(300,4030,600,10,\"4.01\")"_s,
+        u"MoveTo(0,3000)"_s, u"LineTo(600,3000)"_s,
+        u"MoveTo(0,4000)"_s, u"LineTo(600,4000)"_s, u"MoveTo(0,4010)"_s, u"LineTo(600,4010)"_s,
         // Across the bottom: no lower line or depth; below it: nothing.
-        u"MoveTo(0,19900)"_s, u"LineTo(600,19900)"_s, u"DrawStringFit(300,19880,600,34,\"19.90\")"_s,
+        u"MoveTo(0,19900)"_s, u"LineTo(600,19900)"_s,
+        u"DrawStringFit(300,980,600,34,\"1.00\")"_s, u"DrawStringFit(300,1320,600,10,\"1.30\")"_s,
+        u"DrawStringFit(300,2980,600,34,\"3.00\")"_s, u"DrawStringFit(300,3980,600,34,\"4.00\")"_s,
+        u"DrawStringFit(300,4030,600,10,\"4.01\")"_s, u"DrawStringFit(300,19880,600,34,\"19.90\")"_s,
+        u"DrawStringFit(1180,1150,580,20,\"30\")"_s, u"DrawStringFit(1180,4005,580,20,\"貫入不能\")"_s,
         u"DrawStringFit(1180,19950,580,20,\""_s + c.Across + u"\")"_s};
     EXPECT_EQ(p.Calls({u"MoveTo"_s, u"LineTo"_s, u"DrawStringFit"_s}).join(u'\n').toStdString(),
               expected.join(u'\n').toStdString())

@@ -2,6 +2,7 @@
 
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "ZrPdfPrintFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,12 @@ QString& LastPdfFolder() {
   return folder;
 }
 
+}  // namespace
+
+void ForgetLastPdfFolder() { LastPdfFolder().clear(); }
+
+namespace {
+
 // "name.pdf" with " (n)" before the extension.
 QString NumberedPdfName(const QString& name, int number) {
   const qsizetype dot = name.lastIndexOf(u'.');
@@ -198,7 +205,12 @@ bool TPdfJobs::Ask() {
 
 int TPdfJobs::Print(const std::function<bool(int)>& printJob) {
   if (FTitles.isEmpty()) return 0;
-  if (FTitles.size() == 1) return printJob(0) ? 1 : 0;
+  // A job writes its file through the printer back end, whole or not at all, and says itself
+  // why it could not; a job that returns true with no file written had nothing to print.
+  if (FTitles.size() == 1) {
+    const long long before = ZrPdfFilesWritten();
+    return printJob(0) && ZrPdfFilesWritten() > before ? 1 : 0;
+  }
   const QDir dir(FFolder);
   const int total = static_cast<int>(FTitles.size());
   QProgressDialog progress(u"PDFファイルを書き出しています"_s, u"キャンセル"_s, 0, total, FOwner);
@@ -215,23 +227,13 @@ int TPdfJobs::Print(const std::function<bool(int)>& printJob) {
                           QString::number(total) + u")\n"_s + FNames[i]);
     progress.setValue(i);
     if (progress.wasCanceled()) break;
-    const QString path = dir.filePath(FNames[i]);
-    const QString passing = path + u".part"_s;
-    QFile::remove(passing);
-    LogViewerPrinter().SetOutputFileName(passing);
-    const bool printed = printJob(i);
-    // The printer lets go of the file when its document ends; only a whole file takes its name.
-    if (printed && !QFileInfo::exists(passing)) continue;  // a job that had nothing to print
-    if (printed && (!QFileInfo::exists(path) || QFile::remove(path)) && QFile::rename(passing, path)) {
-      ++written;
-      continue;
+    LogViewerPrinter().SetOutputFileName(dir.filePath(FNames[i]));
+    const long long before = ZrPdfFilesWritten();
+    if (!printJob(i)) {
+      failed = true;
+      break;
     }
-    QFile::remove(passing);
-    if (printed)
-      ShowPlatformMessage(QDir::toNativeSeparators(path) + u"の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok,
-                          TZrMsgIcon::Error);
-    failed = true;
-    break;
+    if (ZrPdfFilesWritten() > before) ++written;
   }
   const bool cancelled = progress.wasCanceled();
   progress.setValue(total);
@@ -242,7 +244,7 @@ int TPdfJobs::Print(const std::function<bool(int)>& printJob) {
     message = u"印刷を中止しました。\n"_s + message;
   else if (failed)
     message = u"印刷を途中で終了しました。\n"_s + message;
-  ShowPlatformMessage(message, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+  ShowPlatformMessage(message, QString(), TZrMsgButtons::Ok, failed ? TZrMsgIcon::Warning : TZrMsgIcon::Information);
   return written;
 }
 

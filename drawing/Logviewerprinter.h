@@ -64,8 +64,9 @@ bool AskPdfFile(const QString& title);
 // added where two would collide), asks once whether files already there are replaced (else they
 // are kept and the new ones numbered), shows the progress with a cancel button and ends with a
 // message of how many files were written where. One job keeps its one file question
-// (AskPdfFile). Each file is written under a passing name and takes its own only when whole, so
-// a cancel or a failure leaves no half-written file.
+// (AskPdfFile). Each job prints its file through the printer back end, which gives it its name
+// only when whole (TZrPdfPrintFile), so a cancel or a failure leaves no half-written file and
+// the old file of that name as it was; the job itself says why it failed.
 class TPdfJobs {
  public:
   explicit TPdfJobs(QStringList titles, QWidget* owner = nullptr);
@@ -73,7 +74,7 @@ class TPdfJobs {
   bool Ask();
   // After Ask: prints each job with `printJob` (job index) onto the printer layer, whose file is
   // set: false when the job failed, which ends the run; true without a file written when the
-  // job was skipped. The number of files written.
+  // job had nothing to print. The number of files written whole.
   int Print(const std::function<bool(int)>& printJob);
 
  private:
@@ -83,4 +84,7 @@ class TPdfJobs {
   QStringList FNames;
 };
 // Ask, then Print: the number of files written; -1 when the question was cancelled.
+// The folder a print of several jobs proposes is the one the last such print went to; this
+// forgets it, as a new run of the program would (tests).
+void ForgetLastPdfFolder();
 int PrintJobsToPdfFiles(const QStringList& titles, const std::function<bool(int)>& printJob, QWidget* owner = nullptr);

@@ -327,8 +327,13 @@ bool TZrDrawIF::BeginPrint() {
   if (auto* p = PrinterOf(FBackEnd.get())) return p->BeginPrint();
   return false;
 }
-void TZrDrawIF::EndPrint() {
-  if (auto* p = PrinterOf(FBackEnd.get())) p->EndPrint();
+bool TZrDrawIF::EndPrint() {
+  if (auto* p = PrinterOf(FBackEnd.get())) return p->EndPrint();
+  return false;
+}
+QString TZrDrawIF::PrintFailure() const {
+  if (auto* p = PrinterOf(FBackEnd.get())) return p->PrintFailure();
+  return QStringLiteral(u"印刷を開始できませんでした");
 }
 bool TZrDrawIF::NewPage() {
   if (auto* p = PrinterOf(FBackEnd.get())) return p->NewPage();

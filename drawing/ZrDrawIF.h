@@ -115,7 +115,10 @@ class TZrDrawIF {
   // Printer operations: they act only on a printer back end (coordinates not shifted).
   void ResetPrinterResolution();
   bool BeginPrint();
-  void EndPrint();
+  // True when the job was written (TZrDrawPrinter::EndPrint); false on any other back end.
+  bool EndPrint();
+  // The message of the last BeginPrint or EndPrint that failed (TZrDrawPrinter::PrintFailure).
+  QString PrintFailure() const;
   // Starts the next sheet of the print job; false outside one.
   bool NewPage();
   // Fits the drawing's extent (page coordinates, the origin not added) into the printer's

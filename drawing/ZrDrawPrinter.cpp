@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 std::optional<TZrPageDevice>& Override() {
   static std::optional<TZrPageDevice> device;
@@ -110,6 +112,17 @@ TZrDrawPrinter::TZrDrawPrinter() = default;
 
 TZrDrawPrinter::~TZrDrawPrinter() {
   if (FPainter && FPainter->isActive()) FPainter->end();
+  // A job never ended saves nothing.
+  StopPdfJob();
+  FPdfFile.Discard();
+}
+
+void TZrDrawPrinter::StopPdfJob() {
+  if (FPdfFile.Active()) ZrPrinter()->setOutputFileName(FPdfFile.Target());
+}
+
+QString TZrDrawPrinter::PrintFailure() const {
+  return FPdfFailed ? FPdfFile.FailureText() : u"印刷を開始できませんでした"_s;
 }
 
 TZrPageDevice TZrDrawPrinter::PageDevice() const {
@@ -146,10 +159,23 @@ void TZrDrawPrinter::ResetResolution() {
 
 bool TZrDrawPrinter::BeginPrint() {
   QPrinter* printer = ZrPrinter();
-  if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty()) return false;
+  FPdfFailed = false;
+  if (FPainter && FPainter->isActive()) FPainter->end();
+  StopPdfJob();
+  FPdfFile.Discard();
+  if (printer->outputFormat() == QPrinter::PdfFormat) {
+    if (printer->outputFileName().isEmpty()) return false;
+    if (!FPdfFile.Begin(printer->outputFileName())) {
+      FPdfFailed = true;
+      return false;
+    }
+    printer->setOutputFileName(FPdfFile.PrintName());
+  }
   FPainter = std::make_unique<QPainter>();
   if (!FPainter->begin(printer)) {
     FPainter.reset();
+    StopPdfJob();
+    FPdfFile.Discard();
     return false;
   }
   SetCanvas(FPainter.get());
@@ -185,18 +211,26 @@ bool TZrDrawPrinter::NewPage() {
   return ZrPrinter()->newPage();
 }
 
-void TZrDrawPrinter::EndPrint() {
-  const bool ended = FPainter && FPainter->isActive();
-  if (ended) FPainter->end();
+bool TZrDrawPrinter::EndPrint() {
+  const bool active = FPainter && FPainter->isActive();
+  // Qt's printer says whether the job ended, not whether its file reached the disk: the PDF
+  // file itself is read back before it takes its name.
+  const bool ended = active && FPainter->end();
   FPainter.reset();
   SetCanvas(nullptr);
   FClipSelected = false;
   // Our own PDF: its text maps give back every character drawn (the ideographs the faces
   // share with radicals, the vertical forms, the character a shared glyph stood for).
   const TZrShownGlyphs shown = ZrEndShownGlyphs();
-  QPrinter* printer = ZrPrinter();
-  if (ended && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
-    ZrRepairPdfTextMaps(printer->outputFileName(), shown);
+  if (!FPdfFile.Active()) return ended;
+  StopPdfJob();
+  if (!ended) {
+    FPdfFile.Discard();
+    return false;
+  }
+  const bool saved = FPdfFile.Finish(shown);
+  FPdfFailed = !saved;
+  return saved;
 }
 
 void TZrDrawPrinter::SetPrintOffset(int x, int y) {

@@ -4,6 +4,7 @@
 // page device, shifted so that paper (0, 0) prints at the sheet's physical corner.
 
 #include "ZrDrawGDI.h"
+#include "ZrPdfPrintFile.h"
 
 #include <QRegion>
 #include <QString>
@@ -89,11 +90,19 @@ class TZrDrawPrinter : public TZrDrawGDI {
   // extent of zero or negative width or height is ignored.
   void FitToPage(int left, int top, int right, int bottom);
   // Starts the print job on ZrPrinter(); false when the printer cannot start (a PDF printer
-  // without an output file cannot).
+  // without an output file cannot, nor one whose file's folder refuses a new file). Without a
+  // printer the job is printed into a private file and takes the output file's name only when
+  // whole (TZrPdfPrintFile); the printer names its output file again after the job.
   bool BeginPrint();
   // Ends the sheet in progress and starts the next one; false outside a print job.
   bool NewPage();
-  void EndPrint();
+  // Ends the print job; true when it was written: handed to the printer, or without one its
+  // PDF file saved whole. On false the output file keeps what it held.
+  bool EndPrint();
+  // The message of the last BeginPrint or EndPrint that failed ("印刷を開始できませんでした",
+  // or the file's "…の保存に失敗しました", with the reason and the file below where a file was
+  // refused).
+  QString PrintFailure() const;
   void SetPrintOffset(int x, int y);
   // A region of the converted corners, owned by the caller.
   std::unique_ptr<QRegion> CreateClipRegion(int left, int top, int right, int bottom) const;
@@ -159,6 +168,11 @@ class TZrDrawPrinter : public TZrDrawGDI {
   int FPrintOffsetX = 0;
   int FPrintOffsetY = 0;
   std::unique_ptr<QPainter> FPainter;
+  // Without a printer: the job's PDF file while it is printed.
+  TZrPdfPrintFile FPdfFile;
+  bool FPdfFailed = false;
+  // Ends the painter of a job that stops; restores the printer's output file name.
+  void StopPdfJob();
   bool FSkipOutside = true;
   bool FClipSelected = false;
   QRect FClipBounds;

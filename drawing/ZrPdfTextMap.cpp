@@ -538,14 +538,40 @@ bool MendFontMap(TCodeMap& map, QPDFObjectHandle font, const QString& fontFile,
 
 }  // namespace
 
-bool ZrRepairPdfTextMaps(const QString& pdfFile, const TZrShownGlyphs& shown) {
-  QByteArray written;
+namespace {
+
+// Whether the bytes of a PDF file end in its end-of-file marker (white space after it allowed).
+bool EndsWithEofMarker(const QByteArray& bytes) {
+  qsizetype end = bytes.size();
+  while (end > 0 && (bytes[end - 1] == '\n' || bytes[end - 1] == '\r' || bytes[end - 1] == ' ' ||
+                     bytes[end - 1] == '\t' || bytes[end - 1] == '\0'))
+    --end;
+  return end >= 5 && bytes.mid(end - 5, 5) == "%%EOF";
+}
+
+// The file with its text maps repaired into `bytes` (the file's own bytes when nothing
+// changed); `whole` also reads the file back as a print job's file must be: every object
+// through the cross-reference table with no recovery and no warning, and the end-of-file
+// marker at its end. The streams are decoded only where a map is repaired.
+bool RepairedPdf(const QString& pdfFile, const TZrShownGlyphs& shown, bool whole, QByteArray& bytes, bool& changed) {
+  changed = false;
+  QFile file(pdfFile);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray original = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  file.close();
+  if (whole && !EndsWithEofMarker(original)) return false;
   try {
     QPDF pdf;
+    if (whole) {
+      pdf.setAttemptRecovery(false);
+      pdf.setSuppressWarnings(true);
+    }
     pdf.processFile(QFile::encodeName(pdfFile).constData());
-    bool changed = false;
     std::map<QPDFObjGen, TFontMending> mendings;
-    for (QPDFObjectHandle object : pdf.getAllObjects()) {
+    const std::vector<QPDFObjectHandle> objects = pdf.getAllObjects();
+    if (whole && pdf.anyWarnings()) return false;
+    for (QPDFObjectHandle object : objects) {
       if (!object.isDictionary() || !object.getKey("/Type").isNameAndEquals("/Font")) continue;
       QPDFObjectHandle toUnicode = object.getKey("/ToUnicode");
       QPDFObjectHandle baseFont = object.getKey("/BaseFont");
@@ -567,17 +593,37 @@ bool ZrRepairPdfTextMaps(const QString& pdfFile, const TZrShownGlyphs& shown) {
       if (!mending.Drawn.empty()) mendings[object.getObjGen()] = mending;
     }
     if (!mendings.empty() && MarkActualTexts(pdf, mendings)) changed = true;
-    if (!changed) return true;
+    if (!changed) {
+      bytes = original;
+      return true;
+    }
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
     writer.write();
     const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-    written = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), static_cast<qsizetype>(buffer->getSize()));
+    bytes = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), static_cast<qsizetype>(buffer->getSize()));
   } catch (const QPDFExc&) {
     return false;
   } catch (const std::runtime_error&) {
     // The PDF library reports files it cannot parse this way as well.
     return false;
   }
-  return ZrWriteWholeFile(pdfFile, written);
+  return true;
+}
+
+}  // namespace
+
+bool ZrRepairPdfTextMaps(const QString& pdfFile, const TZrShownGlyphs& shown) {
+  QByteArray written;
+  bool changed = false;
+  if (!RepairedPdf(pdfFile, shown, false, written, changed)) return false;
+  return !changed || ZrWriteWholeFile(pdfFile, written);
+}
+
+bool ZrReadPrintedPdf(const QString& pdfFile, const TZrShownGlyphs& shown, QByteArray& bytes) {
+  bool changed = false;
+  QByteArray read;
+  if (!RepairedPdf(pdfFile, shown, true, read, changed)) return false;
+  bytes = std::move(read);
+  return true;
 }

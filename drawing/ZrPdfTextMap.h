@@ -31,3 +31,9 @@ QByteArray ZrRewriteToUnicodeMap(const QByteArray& cmap, const QHash<char16_t, c
 // log of the print job); the other places of a shared glyph get /ActualText spans. The file is
 // replaced only when something changed; false when the file cannot be read or written.
 bool ZrRepairPdfTextMaps(const QString& pdfFile, const TZrShownGlyphs& shown = {});
+// The file a print job of this program wrote, read back whole with its text maps repaired as
+// ZrRepairPdfTextMaps repairs them, into `bytes` (the file's own bytes when nothing needed
+// repair); the file itself is left as it is. False, `bytes` untouched, when the file cannot be
+// read or is not whole: the PDF library, with its recovery off, fails or warns while reading
+// every object of it, or it does not end in its end-of-file marker.
+bool ZrReadPrintedPdf(const QString& pdfFile, const TZrShownGlyphs& shown, QByteArray& bytes);

@@ -8,6 +8,7 @@
 #include "Depthclassutil.h"
 #include "Logviewerprinter.h"
 #include "Varenvclprinterhelper.h"
+#include "ZrPdfPrintFile.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrImageControl.h"
@@ -615,10 +616,27 @@ void TCoreImageManagerMainForm::mfPrintConnectImageClick() {
   ConnectPrintJob.Rect.top = Trunc(PrinterDotsY * 1600);
   ConnectPrintJob.Rect.right = ConnectPrintJob.Rect.left + Trunc(PrinterDotsX * W);
   ConnectPrintJob.Rect.bottom = ConnectPrintJob.Rect.top + 2000;
+  // Without a printer the pages go into a private file that takes the PDF file's name only when
+  // whole; the old file stays otherwise.
+  QPrinter* device = ZrPrinter();
+  const bool toPdf = device->outputFormat() == QPrinter::PdfFormat;
+  TZrPdfPrintFile pdf;
+  if (toPdf) {
+    if (device->outputFileName().isEmpty() || !pdf.Begin(device->outputFileName())) {
+      QApplication::restoreOverrideCursor();
+      ShowPlatformMessage(pdf.FailureText(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+      return;
+    }
+    device->setOutputFileName(pdf.PrintName());
+  }
   QPainter painter;
-  const bool started = painter.begin(ZrPrinter());
+  const bool started = painter.begin(device);
   QApplication::restoreOverrideCursor();
-  if (!started) return;
+  if (!started) {
+    if (toPdf) device->setOutputFileName(pdf.Target());
+    ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    return;
+  }
   FConnectPrintPainter = &painter;
 
   QProgressDialog dialog(u"印刷の準備をしています"_s, u"キャンセル"_s, from, to, this);
@@ -639,8 +657,14 @@ void TCoreImageManagerMainForm::mfPrintConnectImageClick() {
   }
   ConnectPrintTaskDialog = nullptr;
   FConnectPrintPainter = nullptr;
-  if (!ConnectPrintJob.Finished) ZrPrinter()->abort();
-  painter.end();
+  if (!ConnectPrintJob.Finished) device->abort();
+  const bool ended = painter.end();
+  if (!toPdf) return;
+  device->setOutputFileName(pdf.Target());
+  // A cancelled print saves nothing.
+  if (!ConnectPrintJob.Finished) return;
+  if (!ended || !pdf.Finish())
+    ShowPlatformMessage(pdf.FailureText(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
 }
 
 void TCoreImageManagerMainForm::ConnectPrintTaskDialogTimer() {

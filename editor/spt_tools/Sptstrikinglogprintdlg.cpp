@@ -322,7 +322,7 @@ bool TSPTStrikingLogPrintDialog::PrintPages(int firstPage, int lastPage) {
   draw.SetPageSize(21000, 29700);
   draw.SetClipping(false);
   if (!draw.BeginPrint()) {
-    ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(draw.PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
   draw.BeginDraw();
@@ -330,8 +330,9 @@ bool TSPTStrikingLogPrintDialog::PrintPages(int firstPage, int lastPage) {
   const TBoringLogInfo info = FDocument ? FDocument->Info : TBoringLogInfo();
   DrawSPTStrikingPages(draw, info, FTests, layers, firstPage, lastPage, options, [&draw]() { draw.NewPage(); });
   draw.EndDraw();
-  draw.EndPrint();
-  return true;
+  if (draw.EndPrint()) return true;
+  ShowPlatformMessage(draw.PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  return false;
 }
 
 void PrintSPTStrikingLog(const TBoringLogData* document, TBedEditSettingData& settings) {

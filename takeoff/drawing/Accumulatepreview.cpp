@@ -416,12 +416,13 @@ bool TAccumulatePreviewForm::PrintDrawing(int index) {
   TLogViewerPrinter& printer = LogViewerPrinter();
   printer.SetTitle(PrintTitle(index));
   if (!Drawing.Facade->BeginPrint()) {
-    ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(Drawing.Facade->PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
   Drawing.Draw(index, 0);
-  Drawing.Facade->EndPrint();
-  return true;
+  if (Drawing.Facade->EndPrint()) return true;
+  ShowPlatformMessage(Drawing.Facade->PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  return false;
 }
 
 QString TAccumulatePreviewForm::PrintTitle(int index) const {

@@ -287,20 +287,20 @@ bool TAdvPreviewDialog::PrintButtonClick() {
   const bool toPdf = printer->outputFormat() == QPrinter::PdfFormat;
   if (toPdf && !AskGridPdfFile(PrintSettings.TitleLines)) return false;
   TZrDrawPrinter drawer;
-  const bool started = drawer.BeginPrint();
-  if (started) {
+  bool printed = drawer.BeginPrint();
+  if (printed) {
     const TGridPrintLayout layout = LayoutGridPrint(*Grid, PrintedCells(), PrintSettings,
                                                     QSize(printer->width(), printer->height()), printer->resolution());
     for (int page = 0; page < layout.PageCount(); ++page) {
       if (page > 0) drawer.NewPage();
       PaintGridPrintPage(*drawer.Painter(), *Grid, PrintSettings, layout, page);
     }
-    drawer.EndPrint();
+    printed = drawer.EndPrint();
   }
   // Every job without a printer asks for its own file.
   if (toPdf) printer->setOutputFileName(QString());
-  if (!started) {
-    ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  if (!printed) {
+    ShowPlatformMessage(drawer.PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
   if (CloseAfterPrint) accept();

@@ -95,7 +95,8 @@ TZrChildRun ZrRunInChild(const std::function<bool()>& step) {
   return run;
 }
 
-TZrTestMount::TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare)
+TZrTestMount::TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare,
+                           int sizeKb)
     : FFolder(folder) {
   // In a mount namespace of the test's own, once: nothing mounted here is seen outside, and a
   // test that dies leaves no mount behind.
@@ -103,11 +104,12 @@ TZrTestMount::TZrTestMount(const QString& folder, TKind kind, const std::functio
   if (!own) return;
   QDir().mkpath(folder);
   const QByteArray where = QFile::encodeName(folder);
-  if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k,mode=0777") != 0) return;
+  const QByteArray size = "size=" + QByteArray::number(sizeKb) + 'k';
+  if (::mount("tmpfs", where.constData(), "tmpfs", 0, (size + ",mode=0777").constData()) != 0) return;
   FMounted = true;
   if (prepare) prepare(folder);
   if (kind == ReadOnly) {
-    if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k") != 0) {
+    if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, size.constData()) != 0) {
       ::umount2(where.constData(), MNT_DETACH);
       FMounted = false;
     }

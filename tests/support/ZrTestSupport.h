@@ -37,15 +37,16 @@ void PrintTo(const QString& text, std::ostream* os);
 void PrintTo(const QStringList& list, std::ostream* os);
 void PrintTo(const QByteArray& bytes, std::ostream* os);
 
-// A small file system of its own at `folder` (a tmpfs of 256 KB), for the saves a full disk or a
-// read-only folder refuses: `prepare` puts the files in first (an earlier save), then the file
-// system is filled to its last byte (Full) or made read-only (ReadOnly). Unmounted when it goes;
-// mounted in the test process's own mount namespace, so no other process sees it. Mounted() is
-// false where the system lets the tests mount nothing (the case then skips).
+// A small file system of its own at `folder` (a tmpfs of `sizeKb` KB, 256 unless told), for the
+// saves a full disk or a read-only folder refuses: `prepare` puts the files in first (an earlier
+// save), then the file system is filled to its last byte (Full) or made read-only (ReadOnly).
+// Unmounted when it goes; mounted in the test process's own mount namespace, so no other process
+// sees it. Mounted() is false where the system lets the tests mount nothing (the case then skips).
 class TZrTestMount {
  public:
   enum TKind { Full, ReadOnly };
-  TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare = {});
+  TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare = {},
+               int sizeKb = 256);
   ~TZrTestMount();
   TZrTestMount(const TZrTestMount&) = delete;
   TZrTestMount& operator=(const TZrTestMount&) = delete;

@@ -200,7 +200,7 @@ bool TLogViewerPrint::Print(const QString& title, TDrawLog& drawer, const TBorin
   if (!title.isEmpty()) printer.SetTitle(title);
   if (askPdf && !printer.HasPrinter() && !AskPdfFile(title.isEmpty() ? u"柱状図白紙"_s : title)) return false;
   if (!Facade->BeginPrint()) {
-    ShowPlatformMessage(u"印刷を開始できませんでした"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(Facade->PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
   if (FirstPage == 0 && LastPage == 0) PreparePageRange(drawer, doc);
@@ -213,8 +213,9 @@ bool TLogViewerPrint::Print(const QString& title, TDrawLog& drawer, const TBorin
     PrintFollowingPages(drawer, doc);
     FollowingRegion.reset();
   }
-  Facade->EndPrint();
-  return true;
+  if (Facade->EndPrint()) return true;
+  ShowPlatformMessage(Facade->PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  return false;
 }
 
 void TLogViewerPrint::ReleaseRegions() {

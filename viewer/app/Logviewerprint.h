@@ -52,7 +52,8 @@ class TLogViewerPrint {
   void DrawPageNumber(int page);
   // Prints the log as one job. Without a printer the PDF file is asked first (cancel, or No
   // to the overwrite question, gives false) unless `askPdf` is false (the printer layer has
-  // it); a printer that cannot start shows a message and gives false.
+  // it); a printer that cannot start, or a PDF file that could not be saved whole, shows a
+  // message with the file and the reason and gives false (the old file then stays as it was).
   bool Print(const QString& title, TDrawLog& drawer, const TBoringLogData* doc, int index, bool askPdf = true);
   void ReleaseRegions();
 

@@ -139,14 +139,15 @@ void TBasicDrawGWLog::CollectWaterLevels(TGWDailyWaterLevels& rows, const TBorin
   CompleteWaterLevels(rows, doc);
 }
 
-void TBasicDrawGWLog::BeginDraw() {
-  if (FDrawIF->GetType() == 3) FDrawIF->BeginPrint();
+bool TBasicDrawGWLog::BeginDraw() {
+  if (FDrawIF->GetType() == 3 && !FDrawIF->BeginPrint()) return false;
   FDrawIF->BeginDraw();
+  return true;
 }
 
-void TBasicDrawGWLog::EndDraw() {
+bool TBasicDrawGWLog::EndDraw() {
   FDrawIF->EndDraw();
-  if (FDrawIF->GetType() == 3) FDrawIF->EndPrint();
+  return FDrawIF->GetType() != 3 || FDrawIF->EndPrint();
 }
 
 void TBasicDrawGWLog::SetExtents(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {

@@ -80,9 +80,11 @@ class TBasicDrawGWLog {
   // with the hole bottom and casing of the day's progress carried forward. A null document
   // gives no rows.
   void CollectWaterLevels(TGWDailyWaterLevels& rows, const TBoringLogData* doc);
-  // On the printer type each BeginDraw/EndDraw pair is one print job.
-  void BeginDraw();
-  void EndDraw();
+  // On the printer type each BeginDraw/EndDraw pair is one print job: BeginDraw false when the
+  // job cannot start (nothing else is begun), EndDraw false when it was not written; the
+  // facade's PrintFailure() then says why. Always true on the other types.
+  bool BeginDraw();
+  bool EndDraw();
   void SetExtents(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
   // The facade's metafile (null on any other back end); true.
   bool GetMetafile(TZrMetafile*& metafile) const;

@@ -33,17 +33,13 @@ bool TDrawGWLog::CalcPageRect(const TBoringLogData* doc, std::int32_t& left, std
 
 std::int32_t TDrawGWLog::GetPageCount(const TBoringLogData* doc) { return FDrawer ? FDrawer->GetPageCount(doc) : 0; }
 
-void TDrawGWLog::BeginDraw() {
-  if (FDrawer) FDrawer->BeginDraw();
-}
+bool TDrawGWLog::BeginDraw() { return FDrawer && FDrawer->BeginDraw(); }
 
 bool TDrawGWLog::DrawPage(const TBoringLogData* doc, std::int32_t page) {
   return FDrawer && FDrawer->DrawPage(doc, page);
 }
 
-void TDrawGWLog::EndDraw() {
-  if (FDrawer) FDrawer->EndDraw();
-}
+bool TDrawGWLog::EndDraw() { return FDrawer && FDrawer->EndDraw(); }
 
 bool TDrawGWLog::GetMetafile(TZrMetafile*& metafile) const {
   metafile = nullptr;

@@ -25,9 +25,10 @@ class TDrawGWLog {
   bool CalcPageRect(const TBoringLogData* doc, std::int32_t& left, std::int32_t& top, std::int32_t& right,
                     std::int32_t& bottom, std::int32_t x);
   std::int32_t GetPageCount(const TBoringLogData* doc);
-  void BeginDraw();
+  // Forwarded to the drawer (false on a print job that did not start or was not written).
+  bool BeginDraw();
   bool DrawPage(const TBoringLogData* doc, std::int32_t page);
-  void EndDraw();
+  bool EndDraw();
   bool GetMetafile(TZrMetafile*& metafile) const;
   bool SaveToFile(const QString& fileName);
   void SetExtents(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);

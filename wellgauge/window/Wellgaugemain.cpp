@@ -1733,13 +1733,20 @@ bool TGWLogEditorMainForm::PrintDocument(const TBoringLogData* document, int ind
   TLogViewerPrinter& printer = LogViewerPrinter();
   const QString title = PrintTitle(index);
   printer.SetTitle(title);
-  FChart.BeginDraw();
+  // A job that cannot start (its file's folder refuses it) or whose file was not written whole
+  // says so with the file and the reason; the old file stays.
+  if (!FChart.Drawer()) return false;
+  const auto failed = [this] {
+    ShowPlatformMessage(FChart.Drawer()->Facade().PrintFailure(), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    return false;
+  };
+  if (!FChart.BeginDraw()) return failed();
   for (int page = from; page < to; ++page) {
     FChart.DrawPage(document, page);
     FChart.Drawer()->Facade().NewPage();
   }
   FChart.DrawPage(document, to);
-  FChart.EndDraw();
+  if (!FChart.EndDraw()) return failed();
   return true;
 }
 

@@ -380,7 +380,8 @@ class TGWLogEditorMainForm : public QMainWindow {
   // The print job title of tab `index`: its file's path with ".pdf", else "水位観測図".
   QString PrintTitle(int index) const;
   // One print job of pages from..to of a prepared document; without a printer into the file
-  // the printer layer has.
+  // the printer layer has. False, with a message naming the file and the reason, when the job
+  // did not start or its file was not written whole.
   bool PrintDocument(const TBoringLogData* document, int index, int from, int to);
 
   std::map<QObject*, TKeyFilter> FKeyFilters;

@@ -12,6 +12,7 @@
 #include "ZrImageControl.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrRefusedPrint.h"
 #include "ZrTempHome.h"
 
 #include <QApplication>
@@ -320,6 +321,44 @@ TEST_F(CoreImageManagerConnect, ListCellsEditsAndPageNumbers) {
     c.run(*this);
   }
 }
+
+class CoreImageManagerConnectRefused : public CoreImageManagerConnect,
+                                       public ::testing::WithParamInterface<TZrPrintPlace> {};
+
+// The connected photographs printed onto their old PDF file in a folder that refuses it,
+// answered Yes to replace it: the old file stays, one message names it and the reason.
+TEST_P(CoreImageManagerConnectRefused, PrintingKeepsTheOldFile) {
+  ZrSetPageDeviceOverride(std::nullopt);  // the PDF printer's own page
+  TCoreImageManagerMainForm& form = Show(Boxes(2), {u"2"_s});
+  const QString folder = FHome.Root() + u"/mounted"_s;
+  const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+    name = folder + u"/connect.pdf"_s;
+    return true;
+  });
+  TCoreImageManagerMainForm::ConnectPrintDialogHook = [](int& from, int& to, int most) {
+    from = 1;
+    to = most;
+    return true;
+  };
+  TCoreImageManagerMainForm::ConnectPrintTaskHook = [&](QProgressDialog&) {
+    for (int tick = 0; tick < 10 && !form.ConnectPrintJob.Finished; ++tick) form.ConnectPrintTaskDialogTimer();
+  };
+  const bool mounted = ZrExpectRefusedPrint(GetParam(), folder, {u"connect.pdf"_s}, 0, false, [&] {
+    TZrMessageRecorder messages(ZrMsgYes);
+    form.mfPrintConnectImageClick();
+    QStringList shown;
+    for (const QString& text : messages.Texts())
+      if (!text.contains(u"上書きしますか"_s)) shown << text;
+    return shown;
+  });
+  SetFileDialogHook(previous);
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CoreImageManagerConnectRefused, ::testing::ValuesIn(kZrOneJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
+                         });
 
 TEST_F(CoreImageManagerConnect, PrintsPagesTwoToThreeOfFiveToPdf) {
   ZrSetPageDeviceOverride(std::nullopt);  // the PDF printer's own page

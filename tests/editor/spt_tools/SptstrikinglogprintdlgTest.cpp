@@ -7,6 +7,7 @@
 #include "Soileditsheetsettingdlg.h"
 #include "SptChartTestSupport.h"
 #include "ZrDrawPrinter.h"
+#include "ZrRefusedPrint.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 #include "ZrTestSupport.h"
@@ -286,6 +287,42 @@ TEST(SptStrikingPrintDialog, APrinterThatCannotStartShowsAMessageAfterTakingTheC
   EXPECT_EQ(printer.CopyCount, 4);
   EXPECT_TRUE(printer.Collating);
 }
+
+namespace {
+
+class SptStrikingPdfRefused : public ::testing::TestWithParam<TZrPrintPlace> {};
+
+}  // namespace
+
+// The curve printed onto its old file in a folder that refuses it, answered Yes to replace it:
+// the old file stays, one message names it and the reason.
+TEST_P(SptStrikingPdfRefused, PrintingKeepsTheOldFile) {
+  ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+  ZrPrinter()->setOutputFileName(QString());
+  ZrPrinter()->setPageSize(QPageSize(QPageSize::A4));
+  ZrPrinter()->setPageOrientation(QPageLayout::Portrait);
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(u"mounted"_s);
+  const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+    name = folder + u"/old.pdf"_s;
+    return true;
+  });
+  const bool mounted = ZrExpectRefusedPrint(GetParam(), folder, {u"old.pdf"_s}, 0, false, [&] {
+    const TBoringLogData doc = SptDocument(3);
+    TBedEditSettingData settings;
+    QStringList shown;
+    for (const QString& text : RunPrint(&doc, settings, [](TSPTStrikingLogPrintDialog& dialog) { dialog.OkButtonClick(); }))
+      if (!text.contains(u"上書きしますか"_s)) shown << text;
+    return shown;
+  });
+  SetFileDialogHook(previous);
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SptStrikingPdfRefused, ::testing::ValuesIn(kZrOneJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
+                         });
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "ZrImageControl.h"
 #include "ZrMessage.h"
 #include "ZrPdfJobsAnswer.h"
+#include "ZrRefusedPrint.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
@@ -422,6 +423,75 @@ TEST_F(AccumulatePreview, PrintingWithoutAPrinterWritesOnePdfPerBoringIntoOneFol
   }
   SetLogViewerPrinter(previous);
 }
+
+class AccumulatePreviewRefused : public AccumulatePreview, public ::testing::WithParamInterface<TZrPrintPlace> {
+ protected:
+  // The files of the borings' drawings, in job order.
+  QStringList Names() const {
+    QStringList names;
+    for (const TAccumulateData& data : Document.datas)
+      names << u"ボーリング数量計算図 - "_s + QFileInfo(data.org_file).completeBaseName() + u".pdf"_s;
+    return names;
+  }
+  // 印刷 of every boring into `folder`, answered Yes to replace the files there; the messages
+  // shown after that question.
+  QStringList PrintAllInto(const QString& folder) {
+    TPdfJobsAnswer answer(folder);
+    TPrintAnswer ok(true);
+    TZrMessageRecorder messages(ZrMsgYes);
+    Form->mfPrintAllClick();
+    QStringList shown;
+    for (const QString& text : messages.Texts())
+      if (!text.contains(u"上書きしますか"_s)) shown << text;
+    return shown;
+  }
+};
+
+// Every boring's drawing into a folder that refuses the files, holding old ones of their names:
+// the old files stay, the count counts whole files only.
+TEST_P(AccumulatePreviewRefused, PrintingAllKeepsTheOldFilesAndCountsOnlyWholeOnes) {
+  QTemporaryDir dir;
+  qint64 firstSize = 0;
+  if (GetParam().Free < 0) {
+    PrintAllInto(dir.path());
+    firstSize = QFileInfo(dir.filePath(Names().front())).size();
+  }
+  const QString folder = dir.filePath(u"mounted"_s);
+  const bool mounted =
+      ZrExpectRefusedPrint(GetParam(), folder, Names(), firstSize, true, [&] { return PrintAllInto(folder); });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AccumulatePreviewRefused, ::testing::ValuesIn(kZrManyJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "RoomForOne" : "ReadOnly");
+                         });
+
+class AccumulatePreviewOneRefused : public AccumulatePreview, public ::testing::WithParamInterface<TZrPrintPlace> {};
+
+// The selected boring's drawing onto its old file there: it stays, one message names it and the
+// reason.
+TEST_P(AccumulatePreviewOneRefused, PrintingOneKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(u"mounted"_s);
+  const bool mounted = ZrExpectRefusedPrint(GetParam(), folder, {u"one.pdf"_s}, 0, false, [&] {
+    TPdfJobsAnswer layer(folder);
+    TPrintAnswer ok(true);
+    TFileAnswers files({folder + u"/one.pdf"_s});
+    TZrMessageRecorder messages(ZrMsgYes);
+    Form->mfPrintOneClick();
+    QStringList shown;
+    for (const QString& text : messages.Texts())
+      if (!text.contains(u"上書きしますか"_s)) shown << text;
+    return shown;
+  });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AccumulatePreviewOneRefused, ::testing::ValuesIn(kZrOneJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
+                         });
 
 // Twelve borings without a printer: one folder question, twelve files named by their jobs (the
 // two borings of one file name told apart by a number), the closing message; cancelled at the

@@ -29,6 +29,7 @@
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "ZrRefusedPrint.h"
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
 
@@ -181,6 +182,32 @@ TEST_F(SheetCommands, PrintCancelledAtThePdfQuestionWritesNothing) {
   SetAdvPreviewDialogHook(previous);
   EXPECT_TRUE(ZrPrinter()->outputFileName().isEmpty());
 }
+
+class SheetCommandsRefused : public SheetCommands, public ::testing::WithParamInterface<TZrPrintPlace> {};
+
+// The table printed onto its old PDF file in a folder that refuses it: the old file stays, one
+// message names it and the reason, and the print reports its failure.
+TEST_P(SheetCommandsRefused, PrintingTheTableKeepsTheOldFile) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(u"mounted"_s);
+  const bool mounted = ZrExpectRefusedPrint(GetParam(), folder, {u"table.pdf"_s}, 0, false, [&] {
+    FAnswer = folder + u"/table.pdf"_s;
+    TZrMessageRecorder messages(ZrMsgYes);
+    const TAdvPreviewDialogHook previous =
+        SetAdvPreviewDialogHook([](TAdvPreviewDialog& dialog) { EXPECT_FALSE(dialog.PrintButtonClick()); });
+    FForm.SumTab->setCurrentIndex(0);
+    FForm.mfPrintClick();
+    SetAdvPreviewDialogHook(previous);
+    return messages.Texts();
+  });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+  EXPECT_TRUE(ZrPrinter()->outputFileName().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SheetCommandsRefused, ::testing::ValuesIn(kZrOneJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
+                         });
 
 TEST_F(SheetCommands, CopyLeavesTheFormatsAndNothingElse) {
   auto* before = new QMimeData;

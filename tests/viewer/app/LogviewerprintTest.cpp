@@ -9,6 +9,7 @@
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
 #include "ZrPdfJobsAnswer.h"
+#include "ZrRefusedPrint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,6 +120,25 @@ class ViewerPrint : public ViewerMain {
     ZrPrinter()->setPageSize(QPageSize(QPageSize::A4));
     ZrPrinter()->setPageOrientation(QPageLayout::Portrait);
     QDir().mkpath(Out());
+    // Each case is a new run of the program: no folder of an earlier print is proposed.
+    ForgetLastPdfFolder();
+  }
+  // The messages shown since `from`, the questions left out.
+  QStringList ShownSince(int from) const {
+    QStringList shown;
+    for (const QString& text : Messages->Texts().mid(from))
+      if (!text.contains(u"上書きしますか"_s)) shown << text;
+    return shown;
+  }
+  // Three tabs of one log, one.xml, two.xml and three.xml.
+  void StartThreeTabs() {
+    QStringList paths;
+    for (const char16_t* name : {u"one.xml", u"two.xml", u"three.xml"}) {
+      paths << Temp(QString::fromUtf16(name));
+      QFile::remove(paths.last());
+      ASSERT_TRUE(QFile::copy(SamplePath(u"BOREHOLE_K-NET_BED10118000010002.xml"_s), paths.last()));
+    }
+    Start(paths);
   }
   QString Out() const { return Temp(u"out"_s); }
   // The long sample opened on an A3 layout with page numbers.
@@ -401,6 +421,57 @@ TEST_F(ViewerPrint, EmptyFormNeedsAFixedBottomDepth) {
   // The label of blanks (pdftotext may shorten a run of blanks).
   EXPECT_TRUE(PdfText(files.Chosen.at(0), 2).contains(QRegularExpression(u"\\(\\s+\\)"_s)));
 }
+
+class ViewerPrintRefused : public ViewerPrint, public ::testing::WithParamInterface<TZrPrintPlace> {};
+
+// すべて印刷 of three logs into a folder that refuses their files, holding old ones of their
+// names, answered Yes to replace them.
+TEST_P(ViewerPrintRefused, PrintingAllKeepsTheOldFilesAndCountsOnlyWholeOnes) {
+  StartThreeTabs();
+  TDialogAnswer ok;
+  qint64 firstSize = 0;
+  if (GetParam().Free < 0) {
+    TPdfJobsAnswer plain(Out());
+    Form->mfAllPrintClick();
+    firstSize = QFileInfo(QDir(Out()).filePath(u"one.pdf"_s)).size();
+  }
+  const QString folder = Temp(u"mounted"_s);
+  const bool mounted =
+      ZrExpectRefusedPrint(GetParam(), folder, {u"one.pdf"_s, u"two.pdf"_s, u"three.pdf"_s}, firstSize, true, [&] {
+        TPdfJobsAnswer answer(folder);
+        const int from = Messages->Count();
+        Form->mfAllPrintClick();
+        return ShownSince(from);
+      });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ViewerPrintRefused, ::testing::ValuesIn(kZrManyJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "RoomForOne" : "ReadOnly");
+                         });
+
+class ViewerPrintOneRefused : public ViewerPrint, public ::testing::WithParamInterface<TZrPrintPlace> {};
+
+// 印刷 of one log onto its old file there, answered Yes to replace it.
+TEST_P(ViewerPrintOneRefused, PrintingOneKeepsTheOldFile) {
+  StartThreeTabs();
+  Form->BoringTab->setCurrentIndex(0);
+  TDialogAnswer ok;
+  const QString folder = Temp(u"mounted"_s);
+  const bool mounted = ZrExpectRefusedPrint(GetParam(), folder, {u"one.pdf"_s}, 0, false, [&] {
+    TPdfAnswer files(folder);
+    const int from = Messages->Count();
+    Form->mfPrintClick();
+    return ShownSince(from);
+  });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ViewerPrintOneRefused, ::testing::ValuesIn(kZrOneJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
+                         });
 
 TEST_F(ViewerPrint, APrinterThatCannotStartStopsWithAMessage) {
   // A printer that claims to be one but has nowhere to print to.

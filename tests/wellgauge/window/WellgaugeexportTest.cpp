@@ -12,6 +12,7 @@
 #include "ZrDxfTestSupport.h"
 #include "ZrMessage.h"
 #include "ZrPdfJobsAnswer.h"
+#include "ZrRefusedPrint.h"
 #include "ZrRefusedSave.h"
 #include "ZrSxfCheck.h"
 
@@ -129,6 +130,8 @@ class WellgaugeExport : public WellgaugeMain {
     ZrPrinter()->setOutputFileName(QString());
     ZrPrinter()->setPageSize(QPageSize(QPageSize::A4));
     ZrPrinter()->setPageOrientation(QPageLayout::Portrait);
+    // Each case is a new run of the program: no folder of an earlier print is proposed.
+    ForgetLastPdfFolder();
   }
   void TearDown() override {
     qunsetenv("ZR_SXF_FAKE_LOG");
@@ -166,8 +169,81 @@ class WellgaugeExport : public WellgaugeMain {
     Form->Redraw();
   }
   int DrawType() const { return Form->FChart.Drawer()->Facade().GetType(); }
+  // 印刷 of the current tab into `path`, the print dialog answered with it; the messages shown.
+  QStringList PrintInto(const QString& path) {
+    const auto previous = wellgauge::SetGWPrintDialogHook([&](wellgauge::TGWPrintDialog& dialog) {
+      dialog.OutputFileName = path;
+      return true;
+    });
+    TTestPrinter printer;
+    const int from = Messages->Count();
+    Form->mfPrintClick();
+    wellgauge::SetGWPrintDialogHook(previous);
+    return Messages->Texts().mid(from);
+  }
+  // すべて印刷 into `folder`, answered Yes to replace the files there; the messages shown after
+  // that question.
+  QStringList PrintAllInto(const QString& folder) {
+    TPdfJobsAnswer answer(folder);
+    const int from = Messages->Count();
+    Form->mfPrintAllClick();
+    QStringList shown;
+    for (const QString& text : Messages->Texts().mid(from))
+      if (!text.contains(u"上書きしますか"_s)) shown << text;
+    return shown;
+  }
   QString Dir;
 };
+
+class WellgaugePrintRefused : public WellgaugeExport, public ::testing::WithParamInterface<TZrPrintPlace> {};
+
+// すべて印刷 of three boreholes into a folder that refuses their files, holding old ones of their
+// names: the old files stay, the count counts whole files only.
+TEST_P(WellgaugePrintRefused, PrintingAllKeepsTheOldFilesAndCountsOnlyWholeOnes) {
+  Start({Boring(u"a.xml"_s, 30), Boring(u"b.xml"_s, 30), Boring(u"c.xml"_s, 30)});
+  qint64 firstSize = 0;
+  if (GetParam().Free < 0) {
+    PrintAllInto(Dir);
+    firstSize = QFileInfo(Out(u"a.pdf"_s)).size();
+  }
+  const QString folder = Temp(u"mounted"_s);
+  const bool mounted = ZrExpectRefusedPrint(GetParam(), folder, {u"a.pdf"_s, u"b.pdf"_s, u"c.pdf"_s}, firstSize, true,
+                                            [&] { return PrintAllInto(folder); });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WellgaugePrintRefused, ::testing::ValuesIn(kZrManyJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "RoomForOne" : "ReadOnly");
+                         });
+
+class WellgaugePrintOneRefused : public WellgaugeExport, public ::testing::WithParamInterface<TZrPrintPlace> {};
+
+// 印刷 onto the old file there: it stays, one message names it and the reason.
+TEST_P(WellgaugePrintOneRefused, PrintingOneKeepsTheOldFile) {
+  Start({Boring(u"a.xml"_s, 30)});
+  const QString folder = Temp(u"mounted"_s);
+  const bool mounted = ZrExpectRefusedPrint(GetParam(), folder, {u"a.pdf"_s}, 0, false,
+                                            [&] { return PrintInto(folder + u"/a.pdf"_s); });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WellgaugePrintOneRefused, ::testing::ValuesIn(kZrOneJobPrintPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
+                         });
+
+// A print into a folder that is gone does not start, and says so with the file and the reason;
+// a print of all tabs there then says it stopped with nothing saved.
+TEST_F(WellgaugeExport, APrintIntoAFolderThatIsGoneSaysItCouldNotStartNamingTheFile) {
+  Start({Boring(u"a.xml"_s), Boring(u"b.xml"_s)});
+  const QString gone = Temp(u"gone"_s);
+  const QString notStarted = u"印刷を開始できませんでした\n一時ファイルを作成できません: "_s + ZrSystemErrorText(ENOENT) + u": "_s;
+  EXPECT_EQ(PrintInto(gone + u"/a.pdf"_s), QStringList{notStarted + gone + u"/a.pdf"_s});
+  EXPECT_EQ(PrintAllInto(gone), (QStringList{notStarted + gone + u"/a.pdf"_s,
+                                             u"印刷を途中で終了しました。\n0個のPDFファイルを"_s + gone + u"に保存しました"_s}));
+  EXPECT_FALSE(QFileInfo::exists(gone));
+}
 
 TEST_F(WellgaugeExport, EachExportPresetsTheBoreholesNameAndFolderAndCancelWritesNothing) {
   struct TCase {

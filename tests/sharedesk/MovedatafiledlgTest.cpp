@@ -7,6 +7,7 @@
 #include "Sharedfolderman.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
@@ -549,6 +550,29 @@ TEST_F(MoveDataDialog, UnreadListsAreToldAtOpenAndOfferNoMove) {
       }
     }
   }
+}
+
+// With ZR_SCREENSHOT_DIR set: the message at open as the real box, and the machine tab of a
+// list whose personal file could not be read, its move buttons offered none.
+TEST_F(MoveDataDialog, UnreadListsScreenshots) {
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (shots.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR not set";
+  WriteStandardLists();
+  for (const QString& path : {TenFiles()[3], TenFiles()[6]}) {
+    const QByteArray whole = BytesOf(path);
+    ASSERT_TRUE(ZrWriteFileBytes(path, whole.left(whole.size() / 2)));
+  }
+  TMoveDataFileDialog::ModalHook = [&](TMoveDataFileDialog& d) {
+    d.SelectTab->setCurrentIndex(3);
+    d.activateWindow();
+    QApplication::processEvents();
+    d.grab().save(shots + u"/move-data-dialog-unread.png"_s);
+    QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+  };
+  const QString text = ZrGrabMessageBoxOf(shots + u"/move-data-dialog-unread-message.png"_s,
+                                          [] { ExecuteMoveDataDialog(nullptr); });
+  EXPECT_TRUE(text.contains(u"会社名の共有データ"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"ボーリングマシン・エンジン・ポンプの個人データ"_s)) << text.toStdString();
 }
 
 TEST_F(MoveDataDialog, DialogIsShownOnTheScreen) {

@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -121,6 +123,10 @@ TEST_F(ViewerMain, PointRadiusOutsideItsRangeInALayoutDrawsAsTheDefault) {
     EXPECT_EQ(page.read, kSPTDefaultCircleSize);
     EXPECT_TRUE(page.screen == standard.screen) << "the page as with the default radius";
     EXPECT_TRUE(page.dxf == standard.dxf) << "the DXF as with the default radius";
+    // With ZR_SCREENSHOT_DIR set, keeps the head of the page drawn from each such layout.
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty())
+      page.screen.copy(0, 0, page.screen.width(), std::min(page.screen.height(), 1400))
+          .save(shots + u"/viewer-point-radius-%1.png"_s.arg(radius));
   }
 }
 

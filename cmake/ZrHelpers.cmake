@@ -1,7 +1,9 @@
-# zr_add_gtest(<name> [GUI | APP] [PREFIX <text>] SOURCES <files...> LIBS <targets...>)
+# zr_add_gtest(<name> [GUI | APP] [PREFIX <text>] [PLATFORM <qpa>] SOURCES <files...> LIBS <targets...>)
 # GUI: the test main creates a QApplication (offscreen) instead of a QCoreApplication.
 # APP: it creates the programs' application object TZrApplication (offscreen).
 # PREFIX: put before every test name in CTest (for one test source built against two variants).
+# PLATFORM: the Qt platform CTest runs it on, "offscreen" unless told (the offscreen platform
+# with options, such as a configfile of screens).
 # One GoogleTest executable; every test in it is run headless through CTest.
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -13,7 +15,10 @@ set(ZR_TESTS_LONG test_drawing_hatchdraw test_quicklogdraw test_viewer_columns t
   test_coreshelf_document test_coreshelf_window test_platform)
 
 function(zr_add_gtest name)
-  cmake_parse_arguments(ARG "GUI;APP" "PREFIX" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;APP" "PREFIX;PLATFORM" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
   set(cost)
   if(name IN_LIST ZR_TESTS_LONG)
     set(cost COST 1000)
@@ -33,7 +38,7 @@ function(zr_add_gtest name)
     TEST_PREFIX "${ARG_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ${cost} ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZR_SXF_CHECKER=${CMAKE_SOURCE_DIR}/../shared/tools/sxfcheck.py"
+      "QT_QPA_PLATFORM=${ARG_PLATFORM};ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZR_SXF_CHECKER=${CMAKE_SOURCE_DIR}/../shared/tools/sxfcheck.py"
   )
 endfunction()
 

@@ -21,6 +21,8 @@ class TFormPosControl {
   // state. Without one and with besideMain: left = the main window's left plus its width,
   // pulled left so that the form ends at the right edge of the main window's screen; top = the
   // main window's top plus 20. The main window is mainWindow, else the form's parent window.
+  // A form not yet shown is placed so again at its first show, with the frame and the width
+  // its layout then takes (called before the show, the form may have neither).
   void Restore(QWidget* form, bool besideMain, const QWidget* mainWindow = nullptr) const;
 
   bool IsStored() const { return FLeft != kUnset && FTop != kUnset; }

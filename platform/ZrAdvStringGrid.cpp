@@ -1728,7 +1728,16 @@ void TAdvStringGrid::dragEnterEvent(QDragEnterEvent* event) {
     QTableWidget::dragEnterEvent(event);
     return;
   }
-  dragMoveEvent(event);
+  if (!OnDragEnter) {
+    dragMoveEvent(event);
+    return;
+  }
+  // Taken by the kind of its data alone: Qt gives the moves of a drag only to a widget that took
+  // its enter, and the move right after it says where a drop may come.
+  bool accept = false;
+  OnDragEnter(this, event->source(), event->mimeData(), accept);
+  if (accept) event->acceptProposedAction();
+  else event->ignore();
 }
 
 void TAdvStringGrid::dragMoveEvent(QDragMoveEvent* event) {

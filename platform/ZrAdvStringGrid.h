@@ -430,6 +430,11 @@ class TAdvStringGrid : public QTableWidget {
   // the grid take drops, setAcceptDrops); source is the drag's source in this program, or none.
   std::function<void(QObject* sender, QObject* source, const QMimeData* data, int x, int y, bool& accept)>
       OnDragOver;
+  // A drag entering the grid, wherever it enters: accept says whether its data is of a kind the
+  // grid may take (it starts false); each move and the drop are then judged by OnDragOver. A
+  // drag turned away here gets no moves at all, so this must not ask for a place. Without it the
+  // enter is judged by OnDragOver at the entering point.
+  std::function<void(QObject* sender, QObject* source, const QMimeData* data, bool& accept)> OnDragEnter;
   std::function<void(QObject* sender, QObject* source, const QMimeData* data, int x, int y)> OnDragDrop;
 
   // Appends one row and tells OnAutoAddRow the new row count.

@@ -4,8 +4,10 @@
 #include "ZrMessage.h"
 #include "Zrerror.h"
 #include "Gevsavebytempfile.h"
+#include "Unreadlistfile.h"
 #include "Zrsavebytempfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -306,25 +308,50 @@ void TMoveDataFileDialog::MoveAll(std::int32_t newTag, std::int32_t oldTag) {
 }
 
 void LoadMoveLists(TMoveDataFileDialog& dialog) {
+  dialog.UnreadFiles.clear();
   for (int list = 0; list < kMoveListCount; ++list) {
+    const auto at = static_cast<std::size_t>(list);
     const TBasicAccessoryDatas& records = ListAt(dialog, list);
-    dialog.LocalUnread[static_cast<std::size_t>(list)] =
-        !LoadLocal(dialog, list) && FileThere(records.GetFileName(false));
+    const QString personal = records.GetFileName(false);
+    int before = GetErrorCount();
+    dialog.LocalUnread[at] = !LoadLocal(dialog, list) && FileThere(personal);
+    if (dialog.LocalUnread[at])
+      dialog.UnreadFiles.push_back({list, false, personal, UnreadListFileReasons(personal, before)});
     // A shared file that is there but gave no records (its copy could not be made or read)
     // must not be overwritten by a list that lacks them.
-    dialog.SharedUnread[static_cast<std::size_t>(list)] =
-        !LoadSharedRecords(dialog, list) && FileThere(records.GetFileName(true));
+    const QString shared = records.GetFileName(true);
+    before = GetErrorCount();
+    dialog.SharedUnread[at] = !LoadSharedRecords(dialog, list) && FileThere(shared);
+    if (dialog.SharedUnread[at])
+      dialog.UnreadFiles.push_back(
+          {list, true, shared, UnreadListFileReasons(shared, before, personal + GetSharedCopyExtension())});
   }
 }
 
+void TellUnreadMoveLists(const TMoveDataFileDialog& dialog) {
+  if (dialog.UnreadFiles.empty()) return;
+  QString text = u"次のファイルを読み込めないため、そのデータは移動できません。ファイルは変更しません。"_s;
+  for (const TMoveDataFileDialog::TUnreadFile& file : dialog.UnreadFiles)
+    text += u"\n\n"_s + TMoveDataFileDialog::ListCaption(file.List) + u"の"_s +
+            (file.Shared ? u"共有データ"_s : u"個人データ"_s) + u'\n' + QDir::toNativeSeparators(file.Path) + u'\n' +
+            file.Reasons.join(u'\n');
+  ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+}
+
+bool TMoveDataFileDialog::MovesOffered(int kind) const {
+  if (kind < 0 || kind >= kMoveKindCount) return false;
+  const auto list = static_cast<std::size_t>(ListOfKind(kind));
+  return !LocalUnread[list] && !SharedUnread[list];
+}
+
 bool SaveMoveLists(TMoveDataFileDialog& dialog) {
-  QStringList unread;
+  bool unread = false;
   QStringList failed;
   for (int list = 0; list < kMoveListCount; ++list) {
     const auto at = static_cast<std::size_t>(list);
     const QString caption = TMoveDataFileDialog::ListCaption(list);
     if (dialog.LocalUnread[at] || dialog.SharedUnread[at]) {
-      unread << caption;
+      unread = true;  // told when the dialog opened
       continue;
     }
     const TBasicAccessoryDatas& records = ListAt(dialog, list);
@@ -340,14 +367,10 @@ bool SaveMoveLists(TMoveDataFileDialog& dialog) {
       failed << caption;
     }
   }
-  if (!unread.isEmpty())
-    ShowPlatformMessage(u"次のデータは共有フォルダーまたは個人のファイルを読み込めなかったため保存していません\n"_s +
-                            unread.join(u'\n'),
-                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
   if (!failed.isEmpty())
     ShowPlatformMessage(u"次のデータを保存できませんでした\n"_s + failed.join(u'\n'), QString(), TZrMsgButtons::Ok,
                         TZrMsgIcon::Error);
-  return unread.isEmpty() && failed.isEmpty();
+  return !unread && failed.isEmpty();
 }
 
 void ShowMoveKind(TMoveDataFileDialog& dialog, int kind) {
@@ -358,9 +381,14 @@ void ShowMoveKind(TMoveDataFileDialog& dialog, int kind) {
     (records.Tag(i) == kOwnerPersonal ? dialog.LocalList : dialog.SharedList)->addItem(records.Name(i));
   for (QListWidget* box : {dialog.LocalList, dialog.SharedList})
     if (box->count() > 0) box->setCurrentRow(0);
+  const bool offered = dialog.MovesOffered(kind);
+  for (QToolButton* button : {dialog.ToSharedOneButton, dialog.ToSharedManyButton, dialog.ToLocalOneButton,
+                              dialog.ToLocalManyButton})
+    button->setEnabled(offered);
 }
 
 bool MoveRecord(TMoveDataFileDialog& dialog, int kind, int index, std::int32_t newTag) {
+  if (!dialog.MovesOffered(kind)) return false;
   const TMoveKindRecords records = dialog.Kind(kind);
   if (index < 0 || index >= records.Count()) return false;
   const QString& name = records.Name(index);
@@ -373,10 +401,11 @@ bool MoveRecord(TMoveDataFileDialog& dialog, int kind, int index, std::int32_t n
 
 void MoveSelectedRecord(TMoveDataFileDialog& dialog, QListWidget* target, QListWidget* source, std::int32_t newTag,
                         std::int32_t oldTag) {
+  const int kind = dialog.SelectTab->currentIndex();
+  if (!dialog.MovesOffered(kind)) return;
   const int s = SelectedIndex(source);
   if (s < 0) return;
   const QString text = source->item(s)->text();
-  const int kind = dialog.SelectTab->currentIndex();
   const TMoveKindRecords records = dialog.Kind(kind);
   int oldCount = 0;
   int otherCount = 0;
@@ -401,6 +430,7 @@ void MoveSelectedRecord(TMoveDataFileDialog& dialog, QListWidget* target, QListW
 bool ExecuteMoveDataDialog(QWidget* owner) {
   auto dialog = std::make_unique<TMoveDataFileDialog>(owner);
   LoadMoveLists(*dialog);
+  TellUnreadMoveLists(*dialog);
   if (!RunModalDialog(*dialog, TMoveDataFileDialog::ModalHook)) return false;
   return SaveMoveLists(*dialog);
 }

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -96,6 +97,19 @@ class TMoveDataFileDialog : public QDialog {
   std::array<bool, kMoveListCount> SharedUnread{};
   // The same for the personal file that could not be read.
   std::array<bool, kMoveListCount> LocalUnread{};
+  // One list file that is there but could not be read at load, for the message at open.
+  struct TUnreadFile {
+    int List = 0;         // by the load order
+    bool Shared = false;  // the shared folder's file, else the personal one
+    QString Path;         // the shared folder's file itself, not its fetched copy
+    QStringList Reasons;
+  };
+  std::vector<TUnreadFile> UnreadFiles;
+
+  // Whether records of the kind may move: not when a file of its list could not be read, for
+  // a move into or out of a list that lacks some of its records would be lost or would wipe
+  // them (the three machine kinds share one list).
+  bool MovesOffered(int kind) const;
 
   // The records of a kind (0 to 6); no records for any other kind.
   TMoveKindRecords Kind(int kind);
@@ -124,16 +138,23 @@ class TMoveDataFileDialog : public QDialog {
 };
 
 // Loads every list: its personal file with tag 0, then its shared records with tag 1 (fetched
-// into the local copy, all of them, also names a personal record has).
+// into the local copy, all of them, also names a personal record has). A file that is there and
+// cannot be read is noted with its reasons in UnreadFiles.
 void LoadMoveLists(TMoveDataFileDialog& dialog);
+// Names every file of UnreadFiles in one message, each with its list, side, path and reasons,
+// and says that those records cannot be moved and the files stay as they are; nothing when
+// every file was read.
+void TellUnreadMoveLists(const TMoveDataFileDialog& dialog);
 // Writes every list: the tag-0 records to the personal file, then the tag-1 records to the
 // shared folder's file. A list's two files are written both or not at all: when the second
 // fails the first is put back as it was. A list whose file could not be read at load is not
-// written. Every other list is written whatever happened to one before. The lists not written
-// are named in one message (the error list holds the causes); true when all were written.
+// written (the dialog said so when it opened). Every other list is written whatever happened to
+// one before. The lists whose writes failed are named in one message (the error list holds the
+// causes); true when all were written.
 bool SaveMoveLists(TMoveDataFileDialog& dialog);
 // Fills LocalList and SharedList with the kind's personal and shared names in sequence order,
-// the first item of each box selected; a kind outside 0 to 6 leaves both boxes empty.
+// the first item of each box selected; a kind outside 0 to 6 leaves both boxes empty. The move
+// buttons are offered only where MovesOffered says so.
 void ShowMoveKind(TMoveDataFileDialog& dialog, int kind);
 // Gives record i of the kind the new tag, unless another record of the kind already carries
 // that tag with exactly its name: then false and nothing changes.
@@ -142,6 +163,7 @@ bool MoveRecord(TMoveDataFileDialog& dialog, int kind, int index, std::int32_t n
 // selected tab, keeping both boxes in sequence order without a rebuild; a clash is told.
 void MoveSelectedRecord(TMoveDataFileDialog& dialog, QListWidget* target, QListWidget* source,
                         std::int32_t newTag, std::int32_t oldTag);
-// Creates, loads and shows the dialog over `owner`; after "設定" the lists are saved and the
-// result is whether every list was written. Any other close: false, nothing written.
+// Creates and loads the dialog, tells the files it could not read, and shows it over `owner`;
+// after "設定" the lists are saved and the result is whether every list was written. Any other
+// close: false, nothing written.
 bool ExecuteMoveDataDialog(QWidget* owner);

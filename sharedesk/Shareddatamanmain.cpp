@@ -13,6 +13,7 @@
 #include "Movedatafiledlg.h"
 #include "Setupsharedfolderdlg.h"
 #include "Sharedfolderman.h"
+#include "Unreadlistfile.h"
 #include "UserDefineListDlg.h"
 #include "Userrockform.h"
 #include "Varenadvstringgrid_common.h"
@@ -28,8 +29,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
-#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -66,21 +65,8 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& capt
 // like a shared list without entries and lose what the user types.
 bool SharedListEditable(bool loaded, const QString& path, int errorsBefore, const QString& caption) {
   if (loaded || !QFileInfo::exists(path)) return true;
-  const QString statement = caption + u"のファイルを読み込めません"_s;  // said by the first line already
-  QStringList reasons;
-  for (int i = errorsBefore; i < GetErrorCount(); ++i)
-    if (GetError(i).Message != statement) reasons << GetError(i).Message;
-  reasons.removeDuplicates();
-  if (reasons.isEmpty()) {
-    // The load told no more: say what can be seen from here.
-    QFile file(path);
-    if (!QFileInfo(path).isFile())
-      reasons << u"ファイルではありません"_s;
-    else if (!file.open(QIODevice::ReadOnly))
-      reasons << (file.error() == QFileDevice::PermissionsError ? ZrSystemErrorText(EACCES) : file.errorString());
-    else
-      reasons << u"ファイルの内容が壊れているか、途中で切れています"_s;
-  }
+  const QString statement = caption + u"のファイルを読み込めません"_s;
+  const QStringList reasons = UnreadListFileReasons(path, errorsBefore);
   ShowPlatformMessage(u"共有フォルダーの"_s + statement + u"。編集できません。ファイルは変更しません。\n"_s +
                           QDir::toNativeSeparators(path) + u'\n' + reasons.join(u'\n'),
                       QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);

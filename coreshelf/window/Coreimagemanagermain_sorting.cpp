@@ -263,6 +263,9 @@ void TCoreImageManagerMainForm::BuildSortingTab() {
   SortingCoreImageBox->OnDrawCell = [this](QObject*, int col, int row, const QRect& rect, bool, bool, bool, QPainter& painter) {
     SortingCoreImageBoxDrawCell(col, row, rect, &painter);
   };
+  SortingCoreImageBox->OnDragEnter = [](QObject*, QObject*, const QMimeData* data, bool& accept) {
+    accept = data && data->hasFormat(SortingPhotoDragType);  // the row is judged as it moves
+  };
   SortingCoreImageBox->OnDragOver = [this](QObject*, QObject*, const QMimeData* data, int x, int y, bool& accept) {
     SortingCoreImageBoxDragOver(data, x, y, accept);
   };

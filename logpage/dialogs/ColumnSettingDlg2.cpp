@@ -719,3 +719,5 @@ bool ShowColumnSettingDialog(QWidget* owner, TLogViewerSettingData& layout, std:
   ShownDialog = nullptr;
   return confirmed;
 }
+
+void ForgetColumnSettingDialogPlace() { FormPos() = varen::TFormPosControl(); }

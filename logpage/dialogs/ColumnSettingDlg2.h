@@ -114,3 +114,5 @@ class TColumnSettingDialog2 : public QDialog {
 // caller draws its page again afterwards: a preview leaves the main window on the dialog's
 // working copy.
 bool ShowColumnSettingDialog(QWidget* owner, TLogViewerSettingData& layout, std::int32_t coreImageWidth);
+// Forgets the place the dialog was closed at (a new run of the program).
+void ForgetColumnSettingDialogPlace();

@@ -1340,6 +1340,10 @@ bool TViewerSettingWinForm::EvaluateEdit(QLineEdit* edit, bool loud) {
     const QString former = FixText(2, graph.circle_size, 2);
     if (!ReadDecimal(text, size)) return refuse(u"数値ではありません"_s, former);
     if (size.GetValue() <= 0) return refuse(u"値が0以下です"_s, former);
+    if (size.GetValue() > kSPTMaxCircleSize)
+      return refuse(u"値の範囲は"_s + FixText(2, kSPTMinCircleSize, 2) + u"～"_s + FixText(2, kSPTMaxCircleSize, 2) +
+                        u"です"_s,
+                    former);
     if (loud) {
       const bool filling = Filling;
       Filling = true;

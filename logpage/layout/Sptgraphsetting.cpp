@@ -36,7 +36,8 @@ bool TSPTGraphSetting::ReadJson(const TZrJsonObject* json) {
 
   const std::int32_t pitch = json->ReadInteger(u"fix_pitch"_s, read.fix_pitch);
   if (IsNoValueInt(pitch) || FixPitchInRange(pitch)) read.fix_pitch = pitch;
-  read.circle_size = json->ReadInteger(u"circle_size"_s, read.circle_size);
+  const std::int32_t size = json->ReadInteger(u"circle_size"_s, read.circle_size);
+  read.circle_size = CircleSizeInRange(size) ? size : kSPTDefaultCircleSize;
   *this = read;
   return true;
 }

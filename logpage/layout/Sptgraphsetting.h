@@ -36,6 +36,13 @@ inline constexpr std::int32_t kSPTMaxFixPitch = 100000;
 // A pitch within it, above or below.
 inline bool FixPitchInRange(std::int32_t pitch) { return pitch >= -kSPTMaxFixPitch && pitch <= kSPTMaxFixPitch; }
 
+// The radius of the point circles a graph draws, 0.01 mm: 0.01 to 10.00 mm, 0.50 mm by default.
+// A radius read outside it gives the default; typed, it gets the range message.
+inline constexpr std::int32_t kSPTMinCircleSize = 1;
+inline constexpr std::int32_t kSPTMaxCircleSize = 1000;
+inline constexpr std::int32_t kSPTDefaultCircleSize = 50;
+inline bool CircleSizeInRange(std::int32_t size) { return size >= kSPTMinCircleSize && size <= kSPTMaxCircleSize; }
+
 class TSPTGraphSetting {
  public:
   std::int32_t color = 0;                // TColor of the line and the point circles
@@ -49,12 +56,13 @@ class TSPTGraphSetting {
   std::int32_t over_fifty = ofNormal;        // TSptOverFifty
   std::int32_t arrow = saInside;             // TSptArrow
   std::int32_t fix_pitch;                    // mm of depth (up to kSPTMaxFixPitch either way), or the no-value mark
-  std::int32_t circle_size = 50;             // radius of the point circles
+  std::int32_t circle_size = kSPTDefaultCircleSize;  // radius of the point circles (0.01 mm, within the range above)
 
   TSPTGraphSetting();
 
-  // The twelve keys over the current values (an absent scalar keeps its value); the three
-  // words are set on every read, compared exactly, an absent or unknown word giving the
+  // The twelve keys over the current values (an absent scalar keeps its value, a fixed pitch
+  // outside its range too; a radius outside its range gives the default); the three words are
+  // set on every read, compared exactly, an absent or unknown word giving the
   // default. False, changing nothing, without an object. A member of the wrong kind throws
   // the JSON model's exception and leaves the setting as it was.
   bool ReadJson(const TZrJsonObject* json);

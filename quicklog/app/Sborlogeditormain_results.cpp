@@ -167,7 +167,8 @@ void TSBorLogEditorMainForm::ShowSucideCheckClick() {
 void TSBorLogEditorMainForm::SelNColorButtonClick() { PickColor(SelNColorLabel, FSetting.n_value.graph_setting.color); }
 
 void TSBorLogEditorMainForm::CircleSizeEditExit(QWidget* sender) {
-  if (CheckPositiveHundredths(CircleSizeEdit, sender, FSetting.n_value.graph_setting.circle_size)) UpdateLogView();
+  if (CheckPositiveHundredths(CircleSizeEdit, sender, FSetting.n_value.graph_setting.circle_size, kSPTMaxCircleSize))
+    UpdateLogView();
 }
 
 // --- "RQDの設定" and "PS検層の設定" ---

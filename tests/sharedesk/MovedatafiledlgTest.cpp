@@ -7,6 +7,7 @@
 #include "Sharedfolderman.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
@@ -434,6 +435,10 @@ TEST_F(MoveDataDialog, SharedListThatCouldNotBeFetchedIsNotRewritten) {
   EXPECT_EQ(names[8], (QStringList{u"地質調査株式会社"_s, u"共有建設"_s}));
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(messages.Texts()[0].contains(u"発注機関"_s)) << messages.Texts()[0].toStdString();
+  EXPECT_TRUE(messages.Texts()[0].endsWith(u"発注機関の共有データ\n"_s + QDir::toNativeSeparators(files[5]) +
+                                           u"\n個人データのフォルダーに写しを作れません: "_s +
+                                           QDir::toNativeSeparators(Personal(u"GEV_Agency.dat.shared"_s))))
+      << messages.Texts()[0].toStdString();
 }
 
 // The same for a personal file that is there but cannot be read: its list is left alone.
@@ -454,6 +459,120 @@ TEST_F(MoveDataDialog, PersonalListThatCouldNotBeReadIsNotRewritten) {
   EXPECT_TRUE(QFileInfo::exists(TSaveByTempFile::BackupNameOf(files[0]))) << "the other lists are written";
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_TRUE(messages.Texts()[0].contains(u"岩石・岩相"_s)) << messages.Texts()[0].toStdString();
+}
+
+// A list file cut short, shared or personal (two at once in the last case): one message at open
+// names each with its list, side, path and reason; no move is offered in the tabs its list
+// backs, and pressing the buttons' handlers moves nothing; its two files stay byte for byte
+// after "設定" and after "キャンセル", while "設定" still writes every other list.
+TEST_F(MoveDataDialog, UnreadListsAreToldAtOpenAndOfferNoMove) {
+  const QString jsonCut = u"JSONのテキストが途中で終わっています"_s;
+  const QString cutShort = u"ファイルの内容が壊れているか、途中で切れています"_s;
+  const QString captions[kMoveListCount] = {u"発注機関"_s, u"会社名"_s, u"技術者"_s,
+                                            u"ボーリングマシン・エンジン・ポンプ"_s, u"岩石・岩相"_s};
+  const int tabsOfList[kMoveKindCount] = {0, 1, 2, 3, 3, 3, 4};
+  struct TCut {
+    int list;
+    bool shared;
+    QString reason;
+  };
+  const struct {
+    const char* what;
+    std::vector<TCut> cuts;  // in load order
+  } cases[] = {
+      {"shared agencies", {{0, true, jsonCut}}},
+      {"shared companies", {{1, true, jsonCut}}},
+      {"shared engineers", {{2, true, cutShort}}},
+      {"shared machines", {{3, true, jsonCut}}},
+      {"shared rock forms", {{4, true, jsonCut}}},
+      {"shared companies and personal machines", {{1, true, jsonCut}, {3, false, jsonCut}}},
+  };
+  for (const auto& c : cases) {
+    for (const bool apply : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (apply ? " then 設定" : " then キャンセル"));
+      ASSERT_TRUE(QDir(TBasicAccessoryDatas::GetDataFolder(false)).removeRecursively());
+      ASSERT_TRUE(QDir(FShared).removeRecursively() && QDir().mkpath(FShared));
+      WriteStandardLists();
+      const QStringList files = TenFiles();
+      bool cutList[kMoveListCount] = {};
+      QString expected = u"次のファイルを読み込めないため、そのデータは移動できません。ファイルは変更しません。"_s;
+      for (const TCut& cut : c.cuts) {
+        const QString path = files[cut.list + (cut.shared ? kMoveListCount : 0)];
+        const QByteArray whole = BytesOf(path);
+        ASSERT_GT(whole.size(), 20);
+        qsizetype half = whole.size() / 2;
+        while (half > 0 && static_cast<unsigned char>(whole[half - 1]) >= 0x80) --half;  // not inside a character
+        ASSERT_TRUE(ZrWriteFileBytes(path, whole.left(half)));
+        cutList[cut.list] = true;
+        expected += u"\n\n"_s + captions[cut.list] + (cut.shared ? u"の共有データ\n"_s : u"の個人データ\n"_s) +
+                    QDir::toNativeSeparators(path) + u'\n' + cut.reason;
+      }
+      const auto before = Snapshot();
+      TZrMessageRecorder messages;
+      QStringList atOpen;
+      EXPECT_FALSE(Run(
+          [&](TMoveDataFileDialog& d) {
+            atOpen = messages.Texts();
+            for (int tab = 0; tab < kMoveKindCount; ++tab) {
+              SCOPED_TRACE(tab);
+              d.SelectTab->setCurrentIndex(tab);
+              const bool offered = !cutList[tabsOfList[tab]];
+              for (QToolButton* button :
+                   {d.ToSharedOneButton, d.ToSharedManyButton, d.ToLocalOneButton, d.ToLocalManyButton})
+                EXPECT_EQ(button->isEnabled(), offered) << button->objectName().toStdString();
+              if (offered) continue;
+              const TBoxes shown = Shown(d);
+              d.ToSharedManyButtonClick();
+              d.ToLocalManyButtonClick();
+              d.ToSharedOneButtonClick();
+              d.ToLocalOneButtonClick();
+              EXPECT_EQ(Shown(d), shown);
+              d.SelectTab->setCurrentIndex((tab + 1) % kMoveKindCount);
+              d.SelectTab->setCurrentIndex(tab);
+              EXPECT_EQ(Shown(d), shown) << "nothing moved in the list behind the boxes";
+            }
+          },
+          apply));
+      EXPECT_EQ(atOpen, QStringList{expected});
+      EXPECT_EQ(messages.Texts(), QStringList{expected}) << "told once, at open";
+      for (int list = 0; list < kMoveListCount; ++list) {
+        for (const int side : {0, kMoveListCount}) {
+          const QString& file = files[list + side];
+          SCOPED_TRACE(file.toStdString());
+          if (cutList[list] || !apply) {
+            EXPECT_EQ(BytesOf(file), before.at(file));
+            EXPECT_FALSE(QFileInfo::exists(TSaveByTempFile::BackupNameOf(file)));
+          } else {
+            EXPECT_TRUE(QFileInfo::exists(TSaveByTempFile::BackupNameOf(file))) << "a readable list is written";
+            EXPECT_EQ(BytesOf(TSaveByTempFile::BackupNameOf(file)), before.at(file));
+          }
+        }
+      }
+    }
+  }
+}
+
+// With ZR_SCREENSHOT_DIR set: the message at open as the real box, and the machine tab of a
+// list whose personal file could not be read, its move buttons offered none.
+TEST_F(MoveDataDialog, UnreadListsScreenshots) {
+  const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (shots.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR not set";
+  WriteStandardLists();
+  for (const QString& path : {TenFiles()[3], TenFiles()[6]}) {
+    const QByteArray whole = BytesOf(path);
+    ASSERT_TRUE(ZrWriteFileBytes(path, whole.left(whole.size() / 2)));
+  }
+  TMoveDataFileDialog::ModalHook = [&](TMoveDataFileDialog& d) {
+    d.SelectTab->setCurrentIndex(3);
+    d.activateWindow();
+    QApplication::processEvents();
+    d.grab().save(shots + u"/move-data-dialog-unread.png"_s);
+    QTest::mouseClick(d.CancelButton, Qt::LeftButton);
+  };
+  const QString text = ZrGrabMessageBoxOf(shots + u"/move-data-dialog-unread-message.png"_s,
+                                          [] { ExecuteMoveDataDialog(nullptr); });
+  EXPECT_TRUE(text.contains(u"会社名の共有データ"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"ボーリングマシン・エンジン・ポンプの個人データ"_s)) << text.toStdString();
 }
 
 TEST_F(MoveDataDialog, DialogIsShownOnTheScreen) {

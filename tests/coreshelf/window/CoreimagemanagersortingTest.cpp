@@ -26,10 +26,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -106,9 +109,46 @@ class CoreImageManagerSorting : public ::testing::Test {
     QCoreApplication::sendEvent(area, &enter);
     QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(area, &move);
-    if (!move.isAccepted()) return false;
+    if (!move.isAccepted()) {
+      QDragLeaveEvent leave;  // the drag ends here, as a released button away from a row ends it
+      QCoreApplication::sendEvent(area, &leave);
+      return false;
+    }
     QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(area, &drop);
+    return drop.isAccepted();
+  }
+  // A drag as the windowing system hands it to the shown window: it enters the window over the
+  // viewed photograph, where such drags start, and moves along the points of the box list's cell
+  // area; where the last move was taken it is dropped there, else it leaves. True when the drop
+  // was taken. Each move is answered by the window as a whole, so a widget that turned the drag
+  // away on entering gets none of the later moves, as in a real drag.
+  bool DragThroughWindow(const QMimeData& data, const std::vector<QPoint>& path) {
+    QWindow* window = FForm->windowHandle();
+    QWidget* area = FForm->SortingCoreImageBox->viewport();
+    const Qt::DropActions actions = Qt::MoveAction;
+    const QPoint start = FForm->SortingViewImage->mapTo(FForm.get(), FForm->SortingViewImage->rect().center());
+    QDragEnterEvent enter(start, actions, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    Qt::DropAction taken = enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction;
+    std::vector<QPoint> points{start};
+    for (const QPoint& at : path) points.push_back(area->mapTo(FForm.get(), at));
+    for (const QPoint& at : points) {
+      QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+      if (taken != Qt::IgnoreAction) {
+        move.setDropAction(taken);
+        move.accept();
+      }
+      QCoreApplication::sendEvent(window, &move);
+      taken = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+    }
+    if (taken == Qt::IgnoreAction) {
+      QDragLeaveEvent leave;
+      QCoreApplication::sendEvent(window, &leave);
+      return false;
+    }
+    QDropEvent drop(QPointF(points.back()), actions, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &drop);
     return drop.isAccepted();
   }
   static std::unique_ptr<QMimeData> PhotoDrag() {
@@ -301,6 +341,70 @@ TEST_F(CoreImageManagerSorting, ViewedPhotographDraggedOntoABoxLeavesThePool) {
   EXPECT_EQ(form.SortingCoreImageBox->rowHeight(1), 60);
   form.SortingCoreImageBox->SetRow(0);
   EXPECT_EQ(form.SortingCoreImageBox->rowHeight(1), 25);
+}
+
+// The photograph dragged onto a box in the shown window, along the ways a hand takes: from the
+// empty part of the list below its rows up onto a row, straight onto a row, and drops that end
+// below the rows or carry another kind of data.
+TEST_F(CoreImageManagerSorting, DragEnteringBelowTheRowsStillDropsOnTheRowReached) {
+  TSortingForm& form = *FForm;
+  form.resize(1000, 700);
+  QApplication::processEvents();
+  TAdvStringGrid* list = form.SortingCoreImageBox;
+  SetBoxes({Box("0.00", "5.00"), Box("5.00", "10.00"), Box("10.00", "15.00"), Box("15.00", "20.00")});
+  const QPoint row1 = list->CellRect(0, 0).center();
+  const QPoint row3 = list->CellRect(0, 2).center();
+  const QPoint row4 = list->CellRect(0, 3).center();
+  const QPoint below(row4.x(), list->CellRect(0, 3).bottom() + 40);
+  const QPoint belowRight(below.x() + 30, below.y() + 20);
+  const std::vector<QString> captions = {u"0.00 ～ 5.00m"_s, u"5.00 ～ 10.00m"_s, u"10.00 ～ 15.00m"_s,
+                                         u"15.00 ～ 20.00m"_s};
+  QMimeData text;
+  text.setText(u"p1.jpg"_s);
+  const auto photo = PhotoDrag();
+  const struct {
+    const char* what;
+    const QMimeData* data;
+    std::vector<QPoint> path;
+    int box;  // the box that takes the photograph; -1 none
+  } cases[] = {
+      {"entered below the rows, dropped on row 3", photo.get(), {belowRight, below, row3}, 2},
+      {"entered below the rows, up to row 4", photo.get(), {below, row3, row4}, 3},
+      {"entered on row 1, dropped on row 3", photo.get(), {row1, row3}, 2},
+      {"dropped below the rows", photo.get(), {below, belowRight}, -1},
+      {"over row 3 and back below the rows", photo.get(), {below, row3, below}, -1},
+      {"text dragged onto row 3", &text, {below, row3}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetBoxes({Box("0.00", "5.00"), Box("5.00", "10.00"), Box("10.00", "15.00"), Box("15.00", "20.00")});
+    ASSERT_TRUE(form.ImportPhotoFiles({Jpeg(u"d"_s, u"p.jpg"_s)}));
+    ASSERT_EQ(PoolNames(form), QStringList{u"p.jpg"_s});
+    form.RefreshPhotoGrid();
+    ASSERT_LT(belowRight.y(), list->viewport()->height()) << "the list has room below its rows";
+    ASSERT_TRUE(list->viewport()->rect().contains(belowRight));
+
+    EXPECT_EQ(DragThroughWindow(*c.data, c.path), c.box >= 0);
+    QStringList expected;
+    for (int b = 0; b < 4; ++b) expected << captions[static_cast<std::size_t>(b)] + (b == c.box ? u"[1]"_s : QString());
+    EXPECT_EQ(BoxRows(form), expected);
+    EXPECT_EQ(PoolNames(form), c.box >= 0 ? QStringList{} : QStringList{u"p.jpg"_s});
+    if (c.box >= 0) {
+      const std::vector<TCoreImageData>& taken = form.CoreImageList.Boxes[static_cast<std::size_t>(c.box)].Images;
+      EXPECT_TRUE(taken.size() == 1 && taken[0].FileName == u"p.jpg"_s);
+    }
+    form.PremenstImages.clear();
+  }
+
+  // The list's own answer to a drag entering below its rows: the photograph's kind is taken,
+  // text is not; where a drop may come is judged move by move.
+  for (const auto& [data, taken] : {std::pair<const QMimeData*, bool>{photo.get(), true}, {&text, false}}) {
+    QDragEnterEvent enter(below, Qt::MoveAction, data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(list->viewport(), &enter);
+    EXPECT_EQ(enter.isAccepted(), taken) << data->formats().join(u',').toStdString();
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(list->viewport(), &leave);
+  }
 }
 
 TEST_F(CoreImageManagerSorting, DropOnTheEmptyRowOfAnEmptyListDoesNothing) {

@@ -150,7 +150,11 @@ class CoreshelfRoad : public ::testing::Test {
     QCoreApplication::sendEvent(area, &enter);
     QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(area, &move);
-    if (!move.isAccepted()) return false;
+    if (!move.isAccepted()) {
+      QDragLeaveEvent leave;  // the drag ends here, as a released button away from a row ends it
+      QCoreApplication::sendEvent(area, &leave);
+      return false;
+    }
     QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(area, &drop);
     return drop.isAccepted();

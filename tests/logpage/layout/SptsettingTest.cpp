@@ -67,6 +67,27 @@ TEST(SptGraphSetting, WrittenSettingReadsBackWithAndWithoutPitch) {
   EXPECT_TRUE(IsNoValueInt(TSPTGraphSetting().fix_pitch));
 }
 
+// The radius is read within 0.01 to 10.00 mm whatever the setting held before: outside it, the
+// default 0.50 mm; an absent key keeps the current radius.
+TEST(SptGraphSetting, RadiusIsReadWithinItsRangeElseTheDefault) {
+  const struct {
+    const char* json;
+    std::int32_t radius;
+  } cases[] = {
+      {R"({"circle_size": 1})", 1},           {R"({"circle_size": 1000})", 1000},
+      {R"({"circle_size": 37})", 37},         {R"({"circle_size": 1001})", 50},
+      {R"({"circle_size": 100000})", 50},     {R"({"circle_size": 1000000000})", 50},
+      {R"({"circle_size": 0})", 50},          {R"({"circle_size": -1})", 50},
+      {R"({"circle_size": -2147483648})", 50}, {"{}", 80},
+  };
+  for (const auto& c : cases) {
+    TSPTGraphSetting graph;
+    graph.circle_size = 80;
+    ASSERT_TRUE(ReadFrom(graph, c.json));
+    EXPECT_EQ(graph.circle_size, c.radius) << c.json;
+  }
+}
+
 TEST(SptGraphSetting, SixtyLineOutsideItsListWritesEmptyWord) {
   TSPTGraphSetting graph;
   graph.sixty_line = 4;

@@ -425,3 +425,59 @@ TEST_F(QuicklogExport, OutOfRangeSizesAndAZeroScaleInTheSettingFileStartWithTheD
     QFile::remove(Out(u"s.dxf"_s));
   }
 }
+
+// A setting file whose point radius is 10^5, 0, -1 or 10^9 (0.01 mm) reads as the default
+// 0.50 mm, and the page shows and exports exactly as with the default radius (10^5 painted the
+// whole page black). The largest radius, 10.00 mm, still draws points of its own.
+TEST_F(QuicklogExport, PointRadiusOutsideItsRangeInASettingFileDrawsAsTheDefault) {
+  struct TPage {
+    std::int32_t read = 0;
+    QImage screen;
+    QByteArray dxf;
+  };
+  const auto drawn = [&](std::int32_t radius) {
+    TPage page;
+    const QString file = Temp(u"radius.vbslset"_s);
+    {
+      TSimpleBoringLogSettingData setting;
+      EXPECT_TRUE(setting.hach_data.LoadStandard(false));
+      setting.n_value.graph_setting.circle_size = radius;
+      setting.log_files.AddFile(QlSamplePath(kQlLongSample));
+      EXPECT_TRUE(setting.WriteJson(file, 0));
+      TSimpleBoringLogSettingData read;
+      EXPECT_TRUE(read.ReadJson(file));
+      page.read = read.n_value.graph_setting.circle_size;
+    }
+    Messages->Clear();
+    Start({file});
+    EXPECT_EQ(Form->FSetting.n_value.graph_setting.circle_size, page.read);
+    EXPECT_EQ(Form->Documents().size(), 1u);
+    page.screen = Form->SLogView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TQlFileDialogs dialogs({Out(u"radius.dxf"_s)});
+    Form->MenuItem(u"mfdConvertDxf"_s)->trigger();
+    page.dxf = ZrReadFileBytes(Out(u"radius.dxf"_s));
+    EXPECT_TRUE(Messages->Texts().isEmpty()) << Messages->Texts().join(u'|').toStdString();
+    if (radius == kSPTDefaultCircleSize) {
+      EXPECT_EQ(AuditDxf(Out(u"radius.dxf"_s))[u"errors"_s].toInt(), 0);
+    }
+    Close();
+    QFile::remove(Out(u"radius.dxf"_s));
+    return page;
+  };
+  const TPage standard = drawn(kSPTDefaultCircleSize);
+  ASSERT_EQ(standard.read, kSPTDefaultCircleSize);
+  ASSERT_FALSE(standard.screen.isNull());
+  qsizetype white = 0;
+  for (int y = 0; y < standard.screen.height(); ++y)
+    for (int x = 0; x < standard.screen.width(); ++x) white += standard.screen.pixel(x, y) == qRgb(255, 255, 255);
+  EXPECT_GT(white, standard.screen.width() * qsizetype(standard.screen.height()) / 2) << "a page mostly white";
+  ASSERT_FALSE(standard.dxf.isEmpty());
+  EXPECT_NE(drawn(kSPTMaxCircleSize).screen, standard.screen) << "the points are drawn at their radius";
+  for (const std::int32_t radius : {100000, 0, -1, 1000000000}) {
+    SCOPED_TRACE(radius);
+    const TPage page = drawn(radius);
+    EXPECT_EQ(page.read, kSPTDefaultCircleSize);
+    EXPECT_TRUE(page.screen == standard.screen) << "the page as with the default radius";
+    EXPECT_TRUE(page.dxf == standard.dxf) << "the DXF as with the default radius";
+  }
+}

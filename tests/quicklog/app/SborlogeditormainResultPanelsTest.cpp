@@ -103,6 +103,12 @@ TEST_F(QuicklogMain, GaugeAndNValueBoxesAreCheckedWhenLeft) {
        [&] { return s.n_value.graph_setting.circle_size; }, u"0", 50, u"0.50", u"値が0以下です"},
       {Form->CircleSizeEdit, &TSBorLogEditorMainForm::CircleSizeEditExit,
        [&] { return s.n_value.graph_setting.circle_size; }, u"1.2", 120, u"1.20", nullptr},
+      {Form->CircleSizeEdit, &TSBorLogEditorMainForm::CircleSizeEditExit,
+       [&] { return s.n_value.graph_setting.circle_size; }, u"10.01", 120, u"1.20", u"値の範囲は0.01～10.00です"},
+      {Form->CircleSizeEdit, &TSBorLogEditorMainForm::CircleSizeEditExit,
+       [&] { return s.n_value.graph_setting.circle_size; }, u"1000000", 120, u"1.20", u"値の範囲は0.01～10.00です"},
+      {Form->CircleSizeEdit, &TSBorLogEditorMainForm::CircleSizeEditExit,
+       [&] { return s.n_value.graph_setting.circle_size; }, u"10", 1000, u"10.00", nullptr},
       // An unset pitch is shown again as the empty box.
       {Form->FixPitchEdit, &TSBorLogEditorMainForm::FixPitchEditExit, [&] { return s.n_value.graph_setting.fix_pitch; },
        u"-1", kNoValueInt, u"", u"値の範囲は0～100000です"},

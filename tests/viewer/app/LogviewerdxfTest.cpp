@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -58,6 +60,74 @@ TEST_F(ViewerMain, CurrentLogExportsAsDxfThatAnIndependentReaderAccepts) {
   EXPECT_EQ(StringsOf(back.Report[u"errors"_s]), QStringList());
   const QStringList texts = StringsOf(back.Report[u"texts"_s]) + StringsOf(back.Report[u"mtexts_plain"_s]);
   EXPECT_TRUE(texts.join(u'\n').contains(u"TrmBrNo.2"_s));
+}
+
+// A layout whose point radius is 10^5, 0, -1 or 10^9 (0.01 mm) reads as the default 0.50 mm;
+// the viewer started with it shows and exports the page exactly as with the default radius
+// (10^5 painted the whole page black). The largest radius, 10.00 mm, still draws its own points.
+TEST_F(ViewerMain, PointRadiusOutsideItsRangeInALayoutDrawsAsTheDefault) {
+  struct TPage {
+    std::int32_t read = 0;
+    QImage screen;
+    QByteArray dxf;
+  };
+  const QString out = Temp(u"out"_s);
+  QDir().mkpath(out);
+  const auto drawn = [&](std::int32_t radius) {
+    TPage page;
+    const QString layout = Temp(u"radius.vblset"_s);
+    {
+      TLogViewerSettingData setting;
+      setting.SetLogType(ltSoilSpt2015, true);
+      setting.graph_tests.spt.graph_setting.circle_size = radius;
+      setting.log_files.files = {SamplePath(kLongSample)};
+      EXPECT_TRUE(setting.hach_data.LoadFromFile(FProgram + u"/org/Drillsuite/default.vbhach"_s));
+      EXPECT_TRUE(setting.WriteJson(layout));
+      TLogViewerSettingData read;
+      EXPECT_TRUE(read.ReadJson(layout));
+      page.read = read.graph_tests.spt.graph_setting.circle_size;
+    }
+    Messages->Clear();
+    Start({layout});
+    EXPECT_EQ(Form->Layout.graph_tests.spt.graph_setting.circle_size, page.read);
+    EXPECT_EQ(Tabs().size(), 1);
+    page.screen = Form->LogView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TDxfAnswer answer{out};
+    Form->mfeExportToDxfClick();
+    EXPECT_EQ(answer.Proposed.size(), 1);
+    const QString dxf = QDir(out).filePath(QFileInfo(answer.Proposed.value(0)).fileName());
+    page.dxf = ZrReadFileBytes(dxf);
+    if (radius == kSPTDefaultCircleSize) {
+      if (const TDxfReadBack back = ReadBackDxf(dxf); back.Available) {
+        EXPECT_TRUE(back.Ok) << back.Error.toStdString();
+        EXPECT_EQ(StringsOf(back.Report[u"errors"_s]), QStringList());
+      }
+    }
+    EXPECT_EQ(Messages->Count(), 0) << Messages->Texts().join(u'|').toStdString();
+    QFile::remove(dxf);
+    Form.reset();
+    return page;
+  };
+  const TPage standard = drawn(kSPTDefaultCircleSize);
+  ASSERT_EQ(standard.read, kSPTDefaultCircleSize);
+  ASSERT_FALSE(standard.screen.isNull());
+  ASSERT_FALSE(standard.dxf.isEmpty());
+  qsizetype white = 0;
+  for (int y = 0; y < standard.screen.height(); ++y)
+    for (int x = 0; x < standard.screen.width(); ++x) white += standard.screen.pixel(x, y) == qRgb(255, 255, 255);
+  EXPECT_GT(white, standard.screen.width() * qsizetype(standard.screen.height()) / 2) << "a page mostly white";
+  EXPECT_FALSE(drawn(kSPTMaxCircleSize).screen == standard.screen) << "the points are drawn at their radius";
+  for (const std::int32_t radius : {100000, 0, -1, 1000000000}) {
+    SCOPED_TRACE(radius);
+    const TPage page = drawn(radius);
+    EXPECT_EQ(page.read, kSPTDefaultCircleSize);
+    EXPECT_TRUE(page.screen == standard.screen) << "the page as with the default radius";
+    EXPECT_TRUE(page.dxf == standard.dxf) << "the DXF as with the default radius";
+    // With ZR_SCREENSHOT_DIR set, keeps the head of the page drawn from each such layout.
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty())
+      page.screen.copy(0, 0, page.screen.width(), std::min(page.screen.height(), 1400))
+          .save(shots + u"/viewer-point-radius-%1.png"_s.arg(radius));
+  }
 }
 
 TEST_F(ViewerMain, AllLogsExportStopsAtTheCancelledDialog) {

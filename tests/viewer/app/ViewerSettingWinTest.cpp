@@ -169,6 +169,11 @@ TEST_F(SettingWindowTest, EditsAreEvaluatedQuietlyWhileTypingAndLoudlyWhenLeft) 
       {"ElevationCorrectEdit", u"-3.25", true, u"", elevation, -325000, u"-3.25"},
       {"CircleSizeEdit", u"0.756", true, u"", circle, 76, u"0.76"},
       {"CircleSizeEdit", u"0", true, u"値が0以下です", circle, 76, u"0.76"},
+      {"CircleSizeEdit", u"10.01", true, u"値の範囲は0.01～10.00です", circle, 76, u"0.76"},
+      {"CircleSizeEdit", u"1000000", true, u"値の範囲は0.01～10.00です", circle, 76, u"0.76"},
+      {"CircleSizeEdit", u"10.01", false, u"", circle, 76, u"10.01"},
+      {"CircleSizeEdit", u"10", true, u"", circle, 1000, u"10.00"},
+      {"CircleSizeEdit", u"0.01", true, u"", circle, 1, u"0.01"},
       {"OmitValueEdit", u"x", false, u"", omit, 50, u"x"},
   };
   Open();

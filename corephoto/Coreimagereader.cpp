@@ -131,13 +131,15 @@ const std::vector<TCoreImageInfo>* TCoreImageReader::PhotosOfKind(std::int32_t k
   }
 }
 
-bool TCoreImageReader::ExtractOriginalPhoto(const QString& destinationPath, std::int32_t index, std::int32_t kind) {
+bool TCoreImageReader::ExtractOriginalPhoto(const QString& destinationPath, std::int32_t index, std::int32_t kind,
+                                            QString* reason) {
+  if (reason) reason->clear();
   const std::vector<TCoreImageInfo>* photos = PhotosOfKind(kind);
   if (photos == nullptr) return false;
   if (index < 0 || static_cast<std::size_t>(index) >= photos->size()) return false;
   const QString entryName = kOrgFolder + (*photos)[static_cast<std::size_t>(index)].fileName;
   if (!StringListHasText(orgEntries, entryName)) return false;
-  return ExtractZipEntryToFile(*zipFile, destinationPath, entryName);
+  return ExtractZipEntryToFile(*zipFile, destinationPath, entryName, reason);
 }
 
 bool TCoreImageReader::ReadOrgImage(TVarenGdiBitmap& bitmap, const TCoreImageInfo& photo) {

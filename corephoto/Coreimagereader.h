@@ -56,8 +56,10 @@ class TCoreImageReader {
 
   // The photograph as taken of record `index` of the sequence of `kind` (1, 2, 3), written to
   // the destination file as stored. False, nothing written, for another kind, an index out of
-  // range, an entry not listed, missing or unreadable, or a file that cannot be written.
-  bool ExtractOriginalPhoto(const QString& destinationPath, std::int32_t index, std::int32_t kind);
+  // range, an entry not listed, missing or unreadable, or a file that cannot be written (the
+  // file then stays as it was and `reason`, when given, says why; empty for the others).
+  bool ExtractOriginalPhoto(const QString& destinationPath, std::int32_t index, std::int32_t kind,
+                            QString* reason = nullptr);
   // The whole photograph as taken; false for an unlisted entry, an invalid core-box range or
   // data that is no JPEG. The bitmap is replaced only on success.
   bool ReadOrgImage(TVarenGdiBitmap& bitmap, const TCoreImageInfo& photo);

@@ -891,8 +891,9 @@ bool EncodeBorXmlFile(QByteArray& bytes, TZrXmlNode& document, bool shortEmptyEl
   }
 }
 
-bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements) {
+bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements, QString* reason) {
+  if (reason) reason->clear();
   QByteArray bytes;
   if (!EncodeBorXmlFile(bytes, document, shortEmptyElements)) return false;
-  return ZrWriteWholeFile(path, bytes);
+  return ZrWriteWholeFile(path, bytes, reason);
 }

@@ -53,8 +53,10 @@ bool ParseBorXml(QByteArray& stream, TZrXmlNode& document);
 bool SaveBorXmlStream(QByteArray& stream, TZrXmlNode& document, bool shortEmptyElements);
 // Writes the serialised document to the file in the document's encoding (byte-order marks for
 // UTF-16 and UTF-8). JIS, EUC-JP and unknown codes: "未対応のエンコード方式を選択しています",
-// false; code 0: false; nothing is written then. The file is replaced whole or not at all.
-bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements);
+// false; code 0: false; nothing is written then. The file is replaced whole or not at all; a
+// file that cannot be written keeps its old content, and `reason` (when given) then says why, as
+// ZrWriteWholeFile gives it (empty for a document that could not be encoded).
+bool SaveBorXmlFile(const QString& path, TZrXmlNode& document, bool shortEmptyElements, QString* reason = nullptr);
 // The bytes SaveBorXmlFile writes, in the document's own encoding; false as it is.
 bool EncodeBorXmlFile(QByteArray& bytes, TZrXmlNode& document, bool shortEmptyElements);
 

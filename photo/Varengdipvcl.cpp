@@ -5,6 +5,7 @@
 #include "Varenprintutil.h"
 #include "ZrBicubic.h"
 #include "ZrDateTime.h"
+#include "Zrsavebytempfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -688,34 +689,48 @@ void GetJpegEncoderClsid(QByteArray& clsid) {
 
 namespace {
 
-// Writes the picture to the file through a file of our own, so that a write the system refuses
-// at the end (a full disk takes the buffered bytes at the close) is a failed save, not one the
-// image writer reports as done.
-bool WriteImageFile(const QString& fileName, const QImage& picture, const QByteArray& format, int quality) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  QImageWriter writer(&file, format);
-  writer.setQuality(quality);
-  const bool written = writer.write(picture) && file.flush();
-  file.close();
-  return written && file.error() == QFileDevice::NoError;
+bool Refuse(QString* reason, const QString& why) {
+  if (reason) *reason = why;
+  return false;
+}
+
+// Encodes the picture whole, then puts the bytes in place through the safe save: the target is
+// never opened for writing, so a refused write (a full disk, a read-only folder) leaves the old
+// picture as it was and the temporary file goes.
+bool WriteImageFile(const QString& fileName, const QImage& picture, const QByteArray& format, int quality,
+                    QString* reason) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return Refuse(reason, QStringLiteral(u"画像を変換できません"));
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(picture)) return Refuse(reason, QStringLiteral(u"画像を変換できません"));
+  }
+  TSaveByTempFile save;
+  save.MakeBackup = false;  // a picture's ".bak" name may be another file of the user's
+  if (save.Prepare(fileName) && save.WriteTempFile(bytes) && save.Commit()) return true;
+  save.DeleteTempFile();
+  return Refuse(reason, save.LastError());
 }
 
 }  // namespace
 
-bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality) {
+bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality, QString* reason) {
+  if (reason) reason->clear();
+  const QString nothing = QStringLiteral(u"保存する画像がありません");
   const TSharedBitmap bitmap = wrapper.GetBitmap();
   if (bitmap) {
-    if (bitmap->isNull()) return false;
-    return WriteImageFile(fileName, *bitmap, "jpeg", quality);
+    if (bitmap->isNull()) return Refuse(reason, nothing);
+    return WriteImageFile(fileName, *bitmap, "jpeg", quality, reason);
   }
   wrapper.EnsureGpBitmap();
   const TGpBitmapPtr image = wrapper.GetGpBitmap();
-  if (!image || image->isNull()) return false;
+  if (!image || image->isNull()) return Refuse(reason, nothing);
   QByteArray encoder;
   GetJpegEncoderClsid(encoder);
-  if (encoder.isEmpty()) return false;
-  return WriteImageFile(fileName, *image, encoder, quality);
+  if (encoder.isEmpty()) return Refuse(reason, QStringLiteral(u"JPEGの書き出しができません"));
+  return WriteImageFile(fileName, *image, encoder, quality, reason);
 }
 
 // ---- photographs loaded straight into the second image ----

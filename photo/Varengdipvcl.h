@@ -261,9 +261,15 @@ bool LoadJpegToGdiBitmap(QIODevice& stream, TVarenGdiBitmap& wrapper);
 // Writes the name of the first image writer for "image/jpeg"; untouched when there is none.
 void GetJpegEncoderClsid(QByteArray& clsid);
 // Writes the wrapper's picture (its bitmap, else its second image) as JPEG; the session's
-// attributes are not applied. False for an empty wrapper or a file that cannot be written.
+// attributes are not applied. The picture is encoded whole first and then put in place through
+// the safe save (a file beside the target, flushed, renamed over it; no backup), so the file
+// holds the old picture or the new one, never a part, and no other file is left. False for an
+// empty wrapper, a picture that does not encode or a file that cannot be written; `reason`,
+// when given, then says why (for a refused write the safe save's reason, "一時ファイルに書き込め
+// ません: ディスクの空き容量が足りません"); emptied on success.
 // quality: 0-100, or -1 for the encoder's default.
-bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality = -1);
+bool SaveGdiBitmapAsJpeg(const QString& fileName, TVarenGdiBitmap& wrapper, int quality = -1,
+                         QString* reason = nullptr);
 // ---- photographs loaded straight into the second image ----
 
 // Status of a picture load that decoded nothing.

@@ -315,21 +315,26 @@ void TImageTransMainForm::SaveButtonClick() {
     } else if (!record.Corrected) {
       problem = kNotCorrectedText;
     }
-    // The system's reason, when the folder tells one, and the file on the second line.
-    if (problem.isEmpty() && !WriteCorrected(fileName)) problem = kWriteFailedText + u'\n' + ZrWriteRefusalLine(fileName);
+    // The system's reason and the file on the second line: the refused write's own, else what
+    // the folder tells.
+    QString reason;
+    if (problem.isEmpty() && !WriteCorrected(fileName, reason))
+      problem = kWriteFailedText + u'\n' +
+                (reason.isEmpty() ? ZrWriteRefusalLine(fileName) : reason + QStringLiteral(": ") + fileName);
   }
   if (!problem.isEmpty()) ShowPlatformMessage(problem, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
 }
 
-bool TImageTransMainForm::WriteCorrected(const QString& fileName) {
+bool TImageTransMainForm::WriteCorrected(const QString& fileName, QString& reason) {
+  reason.clear();
   const varen::TImageStreamPtr entry = TransData.CorrectedImages.Item(CurrentIndex);
   if (!entry) return false;
   const TBitmap picture = entry->Decode();
   if (picture.isNull()) return false;
   TVarenGdiBitmap wrapper(std::make_unique<TBitmap>(picture));
-  if (SaveGdiBitmapAsJpeg(fileName, wrapper, kCorrectedJpegQuality)) return true;
-  QFile::remove(fileName);  // no half-written picture under the chosen name
-  return false;
+  // The picture takes the name only once it is written whole: a failed write leaves nothing
+  // under it to remove (and a file of that name made meanwhile by someone else is kept).
+  return SaveGdiBitmapAsJpeg(fileName, wrapper, kCorrectedJpegQuality, &reason);
 }
 
 void TImageTransMainForm::ViewModeTabsChange() {

@@ -139,7 +139,9 @@ class TImageTransMainForm : public QMainWindow {
   bool ZoomStep(bool zoomIn, const QPoint& mousePos);
   void TakeFlags();
   QPoint& PointOf(int dragged);
-  bool WriteCorrected(const QString& fileName);
+  // The corrected picture to a new file; false (the folder as it was) when it cannot be made or
+  // written, with the system's reason for a refused write in `reason`.
+  bool WriteCorrected(const QString& fileName, QString& reason);
 
   bool FShown = false;
   std::optional<std::int64_t> FLastZoomTick;

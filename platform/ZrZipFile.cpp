@@ -56,6 +56,7 @@ bool TZipFile::Open(const QString& path, TZipMode mode) {
 }
 
 bool TZipFile::Close() {
+  FCloseError = 0;
   if (FArchive == nullptr) return true;
   zip* archive = FArchive;
   const bool writing = FMode == zmWrite;
@@ -68,6 +69,8 @@ bool TZipFile::Close() {
     return true;
   }
   if (zip_close(archive) != 0) {
+    const zip_error_t* error = zip_get_error(archive);
+    if (zip_error_system_type(error) == ZIP_ET_SYS) FCloseError = zip_error_code_system(error);
     zip_discard(archive);
     return false;
   }

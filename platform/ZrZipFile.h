@@ -34,6 +34,10 @@ class TZipFile {
   // Reading: forgets the archive. Writing: writes the archive to its file (an archive without
   // entries is written as its bare end record); false when that fails. True when closed.
   bool Close();
+  // The system's error (an errno value) that made the last Close fail, 0 when it told none or
+  // Close succeeded: the library removes its file of a refused write, so the folder alone no
+  // longer shows why (a disk that was full has room again).
+  int CloseError() const { return FCloseError; }
   // Closes without writing anything.
   void Discard();
 
@@ -65,4 +69,5 @@ class TZipFile {
   QString FPath;
   QStringList FNames;
   QString FErrorText;
+  int FCloseError = 0;
 };

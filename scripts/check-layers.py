@@ -52,8 +52,8 @@ ALLOWED = {
     "exchange": CORE,
     "drawing/hatch": CORE,
     "drawing": CORE + ["drawing/hatch"],
-    # The photograph layer: shared bitmaps, scaling, JPEG files.
-    "photo": ["platform"],
+    # The photograph layer: shared bitmaps, scaling, JPEG files, saved through the safe save.
+    "photo": ["platform", "foundation/json/Zrsavebytempfile.h"],
     # The core-photo container's entry functions, and the reader over them.
     "corephoto/container": BASE + ["photo"],
     "corephoto": CORE + ["exchange", "photo", "corephoto/container"],

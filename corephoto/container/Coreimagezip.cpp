@@ -197,8 +197,9 @@ bool ReadZipJpegRect(TZipFile& zip, const QString& entryName, QByteArray& stream
   return true;
 }
 
-bool ExtractZipEntryToFile(TZipFile& zip, const QString& destinationPath, const QString& entryName) {
+bool ExtractZipEntryToFile(TZipFile& zip, const QString& destinationPath, const QString& entryName, QString* reason) {
+  if (reason) reason->clear();
   QByteArray stream;
   if (!ReadZipEntry(zip, entryName, stream)) return false;
-  return ZrWriteWholeFile(destinationPath, stream);
+  return ZrWriteWholeFile(destinationPath, stream, reason);
 }

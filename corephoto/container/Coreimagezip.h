@@ -74,5 +74,7 @@ bool ReadZipJpegRect(TZipFile& zip, const QString& entryName, QByteArray& stream
 
 // Writes the entry's bytes, as stored (not decoded), to the file at destinationPath, replacing
 // it; the entry name never takes part in the path. False for a missing or unreadable entry or a
-// file that cannot be written.
-bool ExtractZipEntryToFile(TZipFile& zip, const QString& destinationPath, const QString& entryName);
+// file that cannot be written (the file then stays as it was; `reason`, when given, says why it
+// could not be written, as ZrWriteWholeFile gives it, and stays empty for an entry not read).
+bool ExtractZipEntryToFile(TZipFile& zip, const QString& destinationPath, const QString& entryName,
+                           QString* reason = nullptr);

@@ -224,15 +224,15 @@ bool SaveCoreImageFile(const QString& path, TCoreImageDepthList& list, QString* 
   if (reason) reason->clear();
   try {
     TGevSaveByTempFile save;
-    // The safe save's steps record the system's reason; the archive's write records none, so
-    // the file's folder is asked why it refused.
+    TZipFile zip;
+    // The safe save's steps record the system's reason; for the archive's write the file's
+    // folder is asked why it refused, and else the error the write met is the reason.
     const auto refused = [&](bool asked) {
-      if (reason) *reason = asked ? ZrWriteRefusalLine(path) : save.LastError() + u": "_s + path;
+      if (reason) *reason = asked ? ZrWriteRefusalLine(path, zip.CloseError()) : save.LastError() + u": "_s + path;
       return false;
     };
     if (!save.Prepare(path)) return refused(false);
     list.MakeMissingCutoffs();
-    TZipFile zip;
     QStringList photos;
     QStringList cutoffs;
     const bool written = zip.Open(save.TempName, TZipFile::zmWrite) && WriteZipVersion(zip) &&

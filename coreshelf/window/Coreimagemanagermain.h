@@ -373,9 +373,10 @@ class TCoreImageManagerMainForm : public QMainWindow {
   void CreateConnectPageBitmap();
   // The file of a connected page: <basePath><upper>-<lower>.jpg.
   static QString ConnectPagePath(const QString& basePath, const TDepth& upper, const TDepth& lower);
-  // Writes the page to its file; false when it could not be written.
+  // Writes the page to its file; false when it could not be written (a file of that name then
+  // stays as it was), with the reason in `reason` when given.
   static bool SaveConnectPageJpeg(const QString& basePath, const TDepth& upper, const TDepth& lower,
-                                  TVarenGdiBitmap& image, QString* written = nullptr);
+                                  TVarenGdiBitmap& image, QString* written = nullptr, QString* reason = nullptr);
   // The page bitmap the preview shows.
   TVarenGdiBitmap ConnectPageBitmap;
   TCoreImageManConnectImageBuilder ConnectImageBuilder;

@@ -395,10 +395,10 @@ QString TCoreImageManagerMainForm::ConnectPagePath(const QString& basePath, cons
 }
 
 bool TCoreImageManagerMainForm::SaveConnectPageJpeg(const QString& basePath, const TDepth& upper, const TDepth& lower,
-                                                    TVarenGdiBitmap& image, QString* written) {
+                                                    TVarenGdiBitmap& image, QString* written, QString* reason) {
   const QString path = ConnectPagePath(basePath, upper, lower);
   if (written) *written = path;
-  return SaveGdiBitmapAsJpeg(path, image);
+  return SaveGdiBitmapAsJpeg(path, image, -1, reason);
 }
 
 // ---- the list ----
@@ -748,9 +748,10 @@ void TCoreImageManagerMainForm::mfeSaveConnectPhotoClick() {
     }
     image.ResetGdipObjects();
     QString path;
-    if (!SaveConnectPageJpeg(base, boxes[static_cast<size_t>(first)].UpperDepth,
-                             boxes[static_cast<size_t>(last)].Depth, image, &path))
-      failed << path + u"の保存に失敗しました"_s;
+    QString reason;
+    if (!SaveConnectPageJpeg(base, boxes[static_cast<size_t>(first)].UpperDepth, boxes[static_cast<size_t>(last)].Depth,
+                             image, &path, &reason))
+      failed << path + u"の保存に失敗しました\n"_s + reason + u": "_s + path;  // the reason and the file below
   }
   // Pages not written are named, after all the others were tried.
   if (!failed.isEmpty()) ShowPlatformMessage(failed.join(u'\n'));

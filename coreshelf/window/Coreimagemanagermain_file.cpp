@@ -168,8 +168,10 @@ void TCoreImageManagerMainForm::mfeSaveAdoptPhotosClick() {
     TCoreImageData& photo = box.Images[static_cast<size_t>(adopted)];
     const QString name = base + DepthNameText(box.UpperDepth) + u'-' + DepthNameText(box.Depth) + u".jpg"_s;
     const TGpDecodedForOneUse decoded(photo.Image);  // decoded for the write only
-    if (!SaveGdiBitmapAsJpeg(name, photo.Image)) {
-      failed << name + u"の保存に失敗しました"_s;  // the other boxes are still written
+    QString reason;
+    if (!SaveGdiBitmapAsJpeg(name, photo.Image, -1, &reason)) {
+      // The system's reason and the file below; the other boxes are still written.
+      failed << name + u"の保存に失敗しました\n"_s + reason + u": "_s + name;
       continue;
     }
     if (!IsZeroValue(photo.FileDateTime)) SetFileDateTime(name, photo.FileDateTime);

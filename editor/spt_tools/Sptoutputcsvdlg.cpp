@@ -227,8 +227,11 @@ void TSPTOutputCsvDialog::ExportButtonClick() {
   }
   if (!SaveCsvDialog.Execute()) return;
   const QString path = SaveCsvDialog.FileName;
-  if (!ZrWriteWholeFile(path, FileBytes())) {
-    ShowPlatformMessage(path + u"の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  QString reason;
+  if (!ZrWriteWholeFile(path, FileBytes(), &reason)) {
+    // The system's reason and the file on the second line, as the other saves give it.
+    ShowPlatformMessage(path + u"の保存に失敗しました\n"_s + reason + u": "_s + path, QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
     return;
   }
   accept();

@@ -111,8 +111,13 @@ bool MakeCorePictureFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   if (!AddCorePhotos(dialog, root, folder, edition.photoElement)) return true;
   AddConnectedPages(dialog, root, folder, edition.photoElement);
   const QDir pic(folder);
-  SaveBorXmlFile(pic.filePath(QStringLiteral("COREPIC.XML")), document, false);
-  return CopyDeliveryDtd(DeliveryDtdSource(dialog, edition.dtd, moa), pic.filePath(edition.dtd), edition.dtd);
+  const QString list = pic.filePath(QStringLiteral("COREPIC.XML"));
+  QString reason;
+  const bool listed = SaveBorXmlFile(list, document, false, &reason);
+  if (!listed)
+    dialog.NotWritten << NotSavedDeliveryEntry(QStringLiteral("PIC/COREPIC.XML"), QStringLiteral("保存に失敗しました"),
+                                               reason, list);
+  return CopyDeliveryDtd(DeliveryDtdSource(dialog, edition.dtd, moa), pic.filePath(edition.dtd), edition.dtd) && listed;
 }
 
 bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& folder, const QString& element) {
@@ -138,10 +143,16 @@ bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& f
       const TCoreImageInfo& photo = reader->adoptedPhotos[j];
       const QString name = FormatDeliveryNumber(prefix, 3, static_cast<std::int32_t>(j + 1)) + QStringLiteral(".JPG");
       const QString imagePath = QDir(folder).filePath(name);
-      if (!reader->ExtractOriginalPhoto(imagePath, static_cast<std::int32_t>(j), kAdoptedKind)) {
+      QString reason;
+      if (!reader->ExtractOriginalPhoto(imagePath, static_cast<std::int32_t>(j), kAdoptedKind, &reason)) {
         AddError(QStringLiteral("コア写真の保存に失敗しました"), path, QStringLiteral("コア写真作成"));
-        dialog.NotWritten << QStringLiteral("PIC/") + name + QStringLiteral(": コア写真の保存に失敗しました (") +
-                                 QDir::toNativeSeparators(path) + u')';
+        // A write the system refused names its reason and the file; otherwise the container.
+        dialog.NotWritten << (reason.isEmpty()
+                                  ? QStringLiteral("PIC/") + name + QStringLiteral(": コア写真の保存に失敗しました (") +
+                                        QDir::toNativeSeparators(path) + u')'
+                                  : NotSavedDeliveryEntry(QStringLiteral("PIC/") + name,
+                                                          QStringLiteral("コア写真の保存に失敗しました"), reason,
+                                                          imagePath));
         continue;
       }
       if (photo.fileDateTime != 0.0) SetFileDateTime(imagePath, photo.fileDateTime);
@@ -195,6 +206,16 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
     const int margin = reader->depthTabVisible ? 200 : 0;
     const int imageWidth = reader->depthTabVisible ? width + 400 : width;
     TVarenGdiBitmap image(std::make_unique<TBitmap>());
+    // A page not saved is named with the system's reason and its file.
+    const auto savePage = [&](int number, const QString& pageTop, const QString& pageBottom) {
+      QString reason;
+      if (SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, number, pageTop, pageBottom,
+                            image, &reason))
+        return;
+      const QString name = FormatDeliveryNumber(prefix, 3, number) + QStringLiteral(".JPG");
+      dialog.NotWritten << NotSavedDeliveryEntry(QStringLiteral("PIC/") + name, QStringLiteral("保存に失敗しました"),
+                                                 reason, QDir(folder).filePath(name));
+    };
     const auto& boxes = reader->connectedPhotos;
     // Boxes before the first page start form an entry of their own when they have height:
     // the heights of the pages drawn follow it.
@@ -209,9 +230,7 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       if (boxes[i].connectTop) {
         if (page > 0) {
-          if (!SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image))
-            dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) +
-                                     QStringLiteral(".JPG: 保存に失敗しました");
+          savePage(page, top, bottom);
           ++entry;
         }
         top = boxes[i].topDepth.GetText();
@@ -230,21 +249,18 @@ bool AddConnectedPages(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QStrin
       }
       bottom = boxes[i].bottomDepth.GetText();
     }
-    if (page > 0 &&
-        !SaveConnectedPage(root, folder, boring.name, boringNumber, prefix, element, page, top, bottom, image))
-      dialog.NotWritten << QStringLiteral("PIC/") + FormatDeliveryNumber(prefix, 3, page) +
-                               QStringLiteral(".JPG: 保存に失敗しました");
+    if (page > 0) savePage(page, top, bottom);
     builder.reader = nullptr;
     reader->Close();
   }
   return true;
 }
 
-bool SaveConnectedPage(TZrXmlNode* root, const QString& folder, const QString& boringName,
-                       const QString& boringNumber, const QString& prefix, const QString& element, int page,
-                       const QString& top, const QString& bottom, TVarenGdiBitmap& image) {
+bool SaveConnectedPage(TZrXmlNode* root, const QString& folder, const QString& boringName, const QString& boringNumber,
+                       const QString& prefix, const QString& element, int page, const QString& top,
+                       const QString& bottom, TVarenGdiBitmap& image, QString* reason) {
   const QString name = FormatDeliveryNumber(prefix, 3, page) + QStringLiteral(".JPG");
-  if (!SaveGdiBitmapAsJpeg(QDir(folder).filePath(name), image)) return false;
+  if (!SaveGdiBitmapAsJpeg(QDir(folder).filePath(name), image, -1, reason)) return false;
   TZrXmlNode* entry = root->AddChild(element);
   AddTextElement(entry, QStringLiteral("写真ファイル名"), name);
   AddTextElement(entry, QStringLiteral("ボーリング名"), boringName);

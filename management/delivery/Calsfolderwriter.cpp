@@ -199,6 +199,12 @@ bool ConfirmDeliveryFilesInstalled(const TCalsDeliveryHost& dialog, const QStrin
   return false;
 }
 
+QString NotSavedDeliveryEntry(const QString& place, const QString& what, const QString& reason, const QString& path) {
+  if (reason.isEmpty()) return place + QStringLiteral(": ") + what;
+  return place + QStringLiteral(": ") + what + QStringLiteral(" (") + reason + QStringLiteral(": ") +
+         QDir::toNativeSeparators(path) + u')';
+}
+
 bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item) {
   if (QFileInfo(source).isFile() && (!QFileInfo::exists(destination) || QFile::remove(destination)) &&
       QFile::copy(source, destination)) {
@@ -372,6 +378,12 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
              QStringLiteral("INDEX_D.XML"));
     return complete;
   }
-  SaveBorXmlFile(disk.filePath(QStringLiteral("INDEX_D.XML")), document, false);
+  const QString index = disk.filePath(QStringLiteral("INDEX_D.XML"));
+  QString reason;
+  if (!SaveBorXmlFile(index, document, false, &reason)) {
+    dialog.NotWritten << NotSavedDeliveryEntry(disk.dirName() + QStringLiteral("/INDEX_D.XML"),
+                                               QStringLiteral("保存に失敗しました"), reason, index);
+    return false;
+  }
   return complete;
 }

@@ -48,8 +48,9 @@ class TCalsDeliveryHost {
 bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
 // "disk" below the folder. False when nothing could be written (refused edition, another
 // agency kind, cancelled edition dialog, an installed file missing: the DTDs, the INDEX_D
-// template; said in one message as for the BORING folder) or a part of the BORING folder
-// failed; INDEX_D.XML is still written then.
+// template; said in one message as for the BORING folder), a part of the BORING folder
+// failed (INDEX_D.XML is still written then) or INDEX_D.XML could not be saved (listed in the
+// host's NotWritten with the reason and the file).
 bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder);
 // Puts one boring file into a delivery folder under its numbered name: copied byte for byte,
 // or, for a container or exchange XML, converted to the project's edition. True when in place;
@@ -72,6 +73,10 @@ QStringList DeliveryInstalledFiles(const TCalsDeliveryHost& dialog);
 // True when every one of the files exists. Otherwise one message names the missing ones and the
 // "Dtd" folder they belong in ("…がインストールされていません"), and false.
 bool ConfirmDeliveryFilesInstalled(const TCalsDeliveryHost& dialog, const QStringList& files);
+// The entry of NotWritten for a file of the delivery that could not be saved: its place, what
+// failed and, when the system refused the write, its reason with the file
+// ("PIC/COREPIC.XML: 保存に失敗しました (一時ファイルに書き込めません: ディスクの空き容量が足りません: …)").
+QString NotSavedDeliveryEntry(const QString& place, const QString& what, const QString& reason, const QString& path);
 // Copies the file, replacing one at the destination; on failure records the source path with
 // "のコピーに失敗しました" (item `item`, heading "ファイルコピー") and gives false.
 bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item);

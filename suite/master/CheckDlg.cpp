@@ -146,9 +146,12 @@ void TCheckDialog::mmCopyClick() { QGuiApplication::clipboard()->setText(CheckSh
 
 void TCheckDialog::mmSaveAsClick() {
   if (!SaveCsvDialog.Execute()) return;
-  if (!ZrWriteWholeFile(SaveCsvDialog.FileName, CheckSheetCsvBytes(*ErrorSheet)))
-    ShowPlatformMessage(u"ファイルに保存できませんでした。\r\n"_s + SaveCsvDialog.FileName, QString(), TZrMsgButtons::Ok,
-                        TZrMsgIcon::Error);
+  const QString path = SaveCsvDialog.FileName;
+  QString reason;
+  // The file on the second line, after the system's reason.
+  if (!ZrWriteWholeFile(path, CheckSheetCsvBytes(*ErrorSheet), &reason))
+    ShowPlatformMessage(u"ファイルに保存できませんでした。\r\n"_s + reason + u": "_s + path, QString(),
+                        TZrMsgButtons::Ok, TZrMsgIcon::Error);
 }
 
 void TCheckDialog::ErrorSheetGetCellColor(QObject* sender, int row, int, QBrush& brush, TGridCellFont&) {

@@ -133,13 +133,14 @@ bool ReadLaboTestFile(const QString& path, TLaboTestDefinitions& list) {
   return true;
 }
 
-bool WriteLaboTestFile(const QString& path, const TLaboTestDefinitions& list) {
+bool WriteLaboTestFile(const QString& path, const TLaboTestDefinitions& list, QString* reason) {
   QString text;
   for (const TLaboTestDefinition& definition : list)
     text += definition.ShortSheet + u',' + definition.ShortGraph + u',' + definition.FullName + u"\r\n"_s;
   QByteArray bytes;
+  if (reason) reason->clear();
   if (!ZrEncodeText(text, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace).Ok) return false;
-  return ZrWriteWholeFile(path, bytes);
+  return ZrWriteWholeFile(path, bytes, reason);
 }
 
 QString GetDefaultLaboTestFilePath() {
@@ -169,8 +170,10 @@ bool TLaboTestStore::LoadFromFile(const QString& path) {
 }
 
 bool TLaboTestStore::SaveToFile(const QString& path) const {
-  if (WriteLaboTestFile(path, Definitions)) return true;
-  ShowPlatformMessage(u"室内試験定義ファイルの保存に失敗しました"_s);
+  QString reason;
+  if (WriteLaboTestFile(path, Definitions, &reason)) return true;
+  ShowPlatformMessage(u"室内試験定義ファイルの保存に失敗しました"_s +
+                      (reason.isEmpty() ? QString() : u'\n' + reason + u": "_s + path));
   return false;
 }
 

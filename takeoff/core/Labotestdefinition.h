@@ -41,8 +41,9 @@ inline constexpr char16_t kSieveSuffix[] = u"(フルイ)";
 // fields (a file of another kind). Later lines of another field count are skipped.
 bool ReadLaboTestFile(const QString& path, TLaboTestDefinitions& list);
 // Writes the list, replacing the file; characters that CP932 lacks become "?". A text with a
-// comma is written as it is (its line will not read back). False on any failure, no message.
-bool WriteLaboTestFile(const QString& path, const TLaboTestDefinitions& list);
+// comma is written as it is (its line will not read back). False on any failure, no message;
+// the old file then stays, and `reason` (when given) says why the file could not be written.
+bool WriteLaboTestFile(const QString& path, const TLaboTestDefinitions& list, QString* reason = nullptr);
 // DefaultLaboTest.dat in the take-off's per-user folder (created when missing).
 QString GetDefaultLaboTestFilePath();
 
@@ -57,7 +58,7 @@ class TLaboTestStore {
   void LoadDefault();
   // A ".lts" list into Definitions; failures are shown, Definitions kept.
   bool LoadFromFile(const QString& path);
-  // Definitions to a ".lts" list; a failure is shown.
+  // Definitions to a ".lts" list; a failure is shown, with the system's reason and the path.
   bool SaveToFile(const QString& path) const;
 
   // A row unless one with the full name is in use: the first definition of that name when

@@ -157,7 +157,7 @@ bool TableFileText(const TAdvStringGrid& grid, const QString& path, QString& tex
   return false;
 }
 
-bool WriteTableTextFile(const QString& path, const QString& text) {
+bool WriteTableTextFile(const QString& path, const QString& text, QString* reason) {
   QString lines;
   lines.reserve(text.size() + text.size() / 16);
   qsizetype start = 0;
@@ -171,7 +171,7 @@ bool WriteTableTextFile(const QString& path, const QString& text) {
   }
   QByteArray bytes;
   ZrEncodeText(lines, TZrTextEncoding::ShiftJis, bytes, TZrCodecMode::Replace);
-  return ZrWriteWholeFile(path, bytes);
+  return ZrWriteWholeFile(path, bytes, reason);
 }
 
 bool SaveTableSheet(TSaveDialog& dialog, const std::function<TAdvStringGrid*()>& gridOf) {
@@ -183,8 +183,12 @@ bool SaveTableSheet(TSaveDialog& dialog, const std::function<TAdvStringGrid*()>&
     ShowPlatformMessage(u"拡張子は .csv か .html にしてください"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
     return false;
   }
-  if (!WriteTableTextFile(dialog.FileName, text)) {
-    ShowPlatformMessage(dialog.FileName + u"の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  QString reason;
+  if (!WriteTableTextFile(dialog.FileName, text, &reason)) {
+    // The system's reason and the file on the second line, as the other saves give it.
+    ShowPlatformMessage(dialog.FileName + u"の保存に失敗しました"_s +
+                            (reason.isEmpty() ? QString() : u'\n' + reason + u": "_s + dialog.FileName),
+                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
   return true;

@@ -70,12 +70,14 @@ void ClearTableSheet(TAdvStringGrid& grid);
 // False for any other extension.
 bool TableFileText(const TAdvStringGrid& grid, const QString& path, QString& text);
 // The text cut into lines at CR LF, CR or LF, each line ended by CR LF, in CP932 ("?" for what
-// it lacks), no byte-order mark, replacing the file as a whole.
-bool WriteTableTextFile(const QString& path, const QString& text);
+// it lacks), no byte-order mark, replacing the file as a whole (the old file stays on failure;
+// `reason`, when given, then says why, as ZrWriteWholeFile gives it).
+bool WriteTableTextFile(const QString& path, const QString& text, QString* reason = nullptr);
 
 // The save command: runs the dialog; on an answer asks `gridOf` for the grid (null: nothing
 // more) and writes the file. Another extension writes nothing and says which are taken; a
-// file that cannot be written says so. True when a file was written.
+// file that cannot be written says so, with the system's reason and the path on a second line.
+// True when a file was written.
 bool SaveTableSheet(TSaveDialog& dialog, const std::function<TAdvStringGrid*()>& gridOf);
 // The print command: selects the non-fixed cells, sets the caption unless empty and runs the
 // preview. True when it printed.

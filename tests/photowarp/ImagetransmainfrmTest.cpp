@@ -15,20 +15,22 @@
 
 #include <cerrno>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPushButton>
 #include <QToolButton>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -397,27 +399,57 @@ TEST_F(ImageTransMainFormTest, SaveWithoutACorrectionTellsTheUserAndWritesNothin
   Messages.Clear();
   Answers.push_back({Folder.filePath("missing-folder/a-fix.jpg")});
   Form->SaveButtonClick();
-  EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。\n") + ZrSystemErrorText(ENOENT) +
-                                          u": "_s + Folder.filePath("missing-folder/a-fix.jpg")});
+  EXPECT_EQ(Messages.Texts(),
+            QStringList{QStringLiteral("ファイルに書き込めませんでした。\n一時ファイルを作成できません: ") +
+                        ZrSystemErrorText(ENOENT) + u": "_s + Folder.filePath("missing-folder/a-fix.jpg")});
 }
 
 // A save the system refuses (a full disk, a read-only folder) says why on the second line, the
 // system's reason with the file, and leaves no part of a picture behind.
+// On a full disk (none or a few kilobytes left) or in a read-only folder: the message gives the
+// system's reason and the file, no file is left under the name nor beside it, and the user's
+// other pictures there stay byte for byte.
 TEST_F(ImageTransMainFormTest, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
-  Open({Photograph("a.jpg", 600, 400)});
+  // A photograph of noise: its corrected picture is far larger than the few kilobytes left.
+  QImage noise(600, 400, QImage::Format_RGB888);
+  quint32 seed = 12345;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) {
+      seed = seed * 1103515245u + 12345u;
+      noise.setPixel(x, y, seed >> 8);
+    }
+  ASSERT_TRUE(noise.save(Folder.filePath("a.jpg"), "JPEG", 90));
+  Open({Folder.filePath("a.jpg")});
   Form->TransData.LibraryFolder = ZrTestBinDir();
-  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
-    SCOPED_TRACE(place.Name);
+  const struct {
+    TZrRefusingPlace Place;
+    qint64 Free;  // bytes given back from the filler
+  } places[] = {{kZrRefusingPlaces[0], 0}, {kZrRefusingPlaces[0], 8192}, {kZrRefusingPlaces[1], 0}};
+  const QByteArray old(999, 'o');
+  for (const auto& entry : places) {
+    const TZrRefusingPlace& place = entry.Place;
+    SCOPED_TRACE(std::string(place.Name) + " " + std::to_string(entry.Free));
     const QString folder = Folder.filePath("mounted");
     const QString target = folder + u"/a-fix.jpg"_s;
-    TZrTestMount mount(folder, place.Kind);
+    TZrTestMount mount(folder, place.Kind, [&](const QString& at) { ZrWriteFileBytes(at + u"/old.jpg"_s, old); });
     if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    if (entry.Free > 0) {
+      QFile filler(folder + u"/.filler"_s);
+      ASSERT_TRUE(filler.resize(filler.size() - entry.Free));
+    }
     Messages.Clear();
     Answers.push_back({target});
     Form->SaveButtonClick();
-    EXPECT_EQ(Messages.Texts(), QStringList{QStringLiteral("ファイルに書き込めませんでした。\n") + ZrSystemErrorText(place.Error) +
-                                            u": "_s + target});
+    ASSERT_EQ(Messages.Count(), 1);
+    const QStringList lines = Messages.Texts()[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << Messages.Texts()[0].toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("ファイルに書き込めませんでした。"));
+    EXPECT_TRUE(lines[1].endsWith(ZrSystemErrorText(place.Error) + u": "_s + target)) << lines[1].toStdString();
     EXPECT_FALSE(QFileInfo::exists(target));
+    const QStringList left =
+        place.Kind == TZrTestMount::Full ? QStringList{u".filler"_s, u"old.jpg"_s} : QStringList{u"old.jpg"_s};
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+    EXPECT_EQ(ZrReadFileBytes(folder + u"/old.jpg"_s), old);
   }
 }
 

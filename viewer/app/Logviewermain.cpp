@@ -934,8 +934,12 @@ void TLogViewerMainForm::ExportDxf(int index, const QString& path) {
   const TBoringLogData* doc = index >= 0 && index < static_cast<int>(Borings.size()) ? Borings[index].get() : nullptr;
   CoreImages.SetDxfPath(path);
   LogDrawer.CalcPageSize(doc);
-  if (LogDrawer.Draw(doc, index, false, false) && !LogDrawer.SaveDxf(path))
-    ShowPlatformMessage(path + u"の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  if (!LogDrawer.Draw(doc, index, false, false) || LogDrawer.SaveDxf(path)) return;
+  // The system's reason and the file on a second line, as the other saves give it.
+  const QString reason = LogDrawer.Facade->DxfSaveError();
+  ShowPlatformMessage(
+      path + u"の保存に失敗しました"_s + (reason.isEmpty() ? QString() : u'\n' + reason + u": "_s + path), QString(),
+      TZrMsgButtons::Ok, TZrMsgIcon::Error);
 }
 
 namespace {
@@ -1056,7 +1060,8 @@ void TLogViewerMainForm::mfSaveSettingClick() {
     mfSaveAsSettingClick();
     return;
   }
-  if (!Layout.WriteJson(Layout.file_name)) ShowLayoutMessage(u"設定の保存に失敗しました"_s);
+  ClearErrors();  // the save records its reason there
+  if (!Layout.WriteJson(Layout.file_name)) ShowLayoutMessage(WithFirstErrorReason(u"設定の保存に失敗しました"_s));
 }
 
 void TLogViewerMainForm::mfSaveAsSettingClick() {
@@ -1065,8 +1070,9 @@ void TLogViewerMainForm::mfSaveAsSettingClick() {
   if (!SaveSettingDialog.Execute()) return;
   const QString path = SaveSettingDialog.FileName;
   OpenSettingDialog.FileName = path;
+  ClearErrors();  // the save records its reason there
   if (!Layout.WriteJson(path)) {
-    ShowLayoutMessage(u"設定の保存に失敗しました"_s);
+    ShowLayoutMessage(WithFirstErrorReason(u"設定の保存に失敗しました"_s));
     return;
   }
   Layout.file_name = path;

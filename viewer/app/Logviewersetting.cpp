@@ -5,6 +5,7 @@
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrRegistry.h"
+#include "Zrerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,11 @@ bool TLogViewerSetting::Save(QWidget* mainWindow, int viewScale, TLogViewerSetti
 }
 
 bool TLogViewerSetting::SaveAtClose(QWidget* mainWindow, int viewScale, TLogViewerSettingData& layoutData) {
+  ClearErrors();  // the saves record their reasons there
   const bool saved = Save(mainWindow, viewScale, layoutData);
-  if (!saved) ShowPlatformMessage(u"設定の保存に失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+  // The reason and the file below the line.
+  if (!saved)
+    ShowPlatformMessage(WithFirstErrorReason(u"設定の保存に失敗しました"_s), QString(), TZrMsgButtons::Ok,
+                        TZrMsgIcon::Error);
   return saved;
 }

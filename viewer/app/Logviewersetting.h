@@ -26,8 +26,8 @@ class TLogViewerSetting : public TBasicBoringLogAppSetting {
   // layout to the last-setting file. False when a registry write or the layout file fails;
   // a key that cannot be opened is no failure.
   bool Save(QWidget* mainWindow, int viewScale, TLogViewerSettingData& layoutData);
-  // Save as the main window closes: a failure is shown ("設定の保存に失敗しました") and the
-  // window still closes. The result is Save's.
+  // Save as the main window closes: a failure is shown ("設定の保存に失敗しました", with the
+  // reason and the file on the line below) and the window still closes. The result is Save's.
   bool SaveAtClose(QWidget* mainWindow, int viewScale, TLogViewerSettingData& layoutData);
 
   // The folder of the old documents: <Documents>/Drillsuite/LogViewer.

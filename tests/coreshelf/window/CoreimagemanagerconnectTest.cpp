@@ -13,6 +13,7 @@
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrRefusedPrint.h"
+#include "ZrRefusedSave.h"
 #include "ZrTempHome.h"
 
 #include <QApplication>
@@ -446,7 +447,9 @@ TEST_F(CoreImageManagerConnect, ExportWritesOneJpegPerPageAndNamesThoseNotWritte
   Answers = {u"B-1"_s, u"1000"_s};
   TZrMessageRecorder messages;
   form.mfeSaveConnectPhotoClick();
-  EXPECT_EQ(messages.Texts(), QStringList{QDir(out).filePath(u"B-1_000-005.jpg"_s) + u"の保存に失敗しました"_s});
+  const QString blocked = QDir(out).filePath(u"B-1_000-005.jpg"_s);
+  EXPECT_EQ(messages.Texts(), QStringList{blocked + u"の保存に失敗しました\n保存先がファイルではありません: "_s +
+                                          ZrSystemErrorText(EISDIR) + u": "_s + blocked});
   QImageReader second(out + u"/B-1_005-010.jpg"_s);
   ASSERT_TRUE(second.canRead());
   // Two boxes of 800 x 500 under a heading of 100: (100 + 500 + 500) / 800 of the width.
@@ -473,6 +476,38 @@ TEST_F(CoreImageManagerConnect, ExportWritesOneJpegPerPageAndNamesThoseNotWritte
   form.mfeSaveConnectPhotoClick();
   EXPECT_EQ(messages.Texts(), QStringList{u"abcは数値でありません"_s});
   SetFolderBrowserHook(previous);
+}
+
+// A page written over an older picture of its name on a full disk or into a read-only folder:
+// the old picture stays byte for byte, no temporary file is left, and the message gives the
+// system's reason and the file.
+TEST_F(CoreImageManagerConnect, APageTheSystemRefusesKeepsTheOldPictureAndSaysWhy) {
+  TCoreImageManagerMainForm& form = Show(Boxes(2));
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    form.CoreImageList.Boxes = Boxes(2);  // one page of both boxes
+    form.CoreImageList.Boxes[0].ConnectTop = true;
+    form.CoreImageList.Boxes[1].ConnectTop = false;
+    for (TCoreImageDepthData& box : form.CoreImageList.Boxes) box.ConnectImageNumber = 0;
+    const QString folder = FHome.Root() + u"/mounted"_s;
+    const bool mounted = ZrSaveOverOldFile(place, folder, u"B-1_000-005.jpg"_s, [&](const QString& path) {
+      const TZrFolderBrowserHook previous = SetFolderBrowserHook([&](const QString&, QString& chosen) {
+        chosen = folder;
+        return true;
+      });
+      Answers = {u"B-1"_s, u"1000"_s};
+      TZrMessageRecorder messages;
+      form.mfeSaveConnectPhotoClick();
+      SetFolderBrowserHook(previous);
+      ASSERT_EQ(messages.Count(), 1);
+      const QStringList lines = messages.Texts()[0].split(u'\n');
+      ASSERT_EQ(lines.size(), 2) << messages.Texts()[0].toStdString();
+      EXPECT_EQ(lines[0], path + u"の保存に失敗しました"_s);
+      EXPECT_TRUE(lines[1].endsWith(u": "_s + ZrSystemErrorText(place.Error) + u": "_s + path))
+          << lines[1].toStdString();
+    });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+  }
 }
 
 // A page with nothing to draw (its first box's photograph is not cut out, so the page has no

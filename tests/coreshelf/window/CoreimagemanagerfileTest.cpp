@@ -16,11 +16,13 @@
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,25 @@ const QString kNewCaption = u"ZVコア写真整理 - <新規作成>"_s;
 TCoreImageData Photo(int width, int height, std::int32_t state) {
   TCoreImageData photo;
   photo.LoadFromStream(std::make_shared<QByteArray>(CorePhotoJpeg(width, height)));
+  photo.Attribute = state;
+  return photo;
+}
+
+// A photograph of noise, whose JPEG is far larger than a few kilobytes.
+TCoreImageData NoisyPhoto(int width, int height, std::int32_t state) {
+  QImage image(width, height, QImage::Format_RGB888);
+  quint32 seed = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      image.setPixel(x, y, seed >> 8);
+    }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 90);
+  TCoreImageData photo;
+  photo.LoadFromStream(std::make_shared<QByteArray>(bytes));
   photo.Attribute = state;
   return photo;
 }
@@ -292,8 +313,12 @@ TEST_F(CoreImageManagerFile, EdgeCasesOfTheFileCommands) {
          QDir().mkpath(out + u"/B-1_000-005.jpg"_s);
          QDir().mkpath(out + u"/B-1_010-015.jpg"_s);
          EXPECT_EQ(t.Export(u"B-1"_s, answers, u"blocked"_s), QStringList{u"B-1_005-010.jpg"_s});
-         EXPECT_EQ(messages.Texts(), QStringList{out + u"/B-1_000-005.jpgの保存に失敗しました\n"_s + out +
-                                                 u"/B-1_010-015.jpgの保存に失敗しました"_s});
+         // Each with the system's reason and the file below it.
+         const QString folder = u"保存先がファイルではありません: "_s + ZrSystemErrorText(EISDIR) + u": "_s;
+         EXPECT_EQ(
+             messages.Texts(),
+             QStringList{out + u"/B-1_000-005.jpgの保存に失敗しました\n"_s + folder + out + u"/B-1_000-005.jpg\n"_s +
+                         out + u"/B-1_010-015.jpgの保存に失敗しました\n"_s + folder + out + u"/B-1_010-015.jpg"_s});
        }},
       {"a log header without boring name gives an empty BoringName",
        [](CoreImageManagerFile& t, TCoreImageManagerMainForm& form, TDialogAnswers& answers, TZrMessageRecorder& messages) {
@@ -504,5 +529,39 @@ TEST_F(CoreImageManagerFile, NewOpenAndCloseAskBeforeAnyEditASaveWouldWrite) {
     messages.Clear();
     EXPECT_TRUE(form.close());
     EXPECT_EQ(messages.Count(), 0);
+  }
+}
+
+// An adopted photograph written over an older picture of its name on a full disk (none or a
+// few kilobytes left) or into a read-only folder: the old picture stays byte for byte, no
+// temporary file is left, and the message gives the system's reason and the file.
+TEST_F(CoreImageManagerFile, AnAdoptedPhotoTheSystemRefusesKeepsTheOldPictureAndSaysWhy) {
+  const struct {
+    TZrRefusingPlace Place;
+    qint64 Free;  // bytes given back from the filler
+  } places[] = {{kZrRefusingPlaces[0], 0}, {kZrRefusingPlaces[0], 8192}, {kZrRefusingPlaces[1], 0}};
+  for (const auto& entry : places) {
+    SCOPED_TRACE(std::string(entry.Place.Name) + " " + std::to_string(entry.Free));
+    TCoreImageManagerMainForm& form = Show();
+    form.CoreImageList.Boxes = {Box("0.00", "5.00", {NoisyPhoto(300, 200, ciaAdopted)})};
+    const QString folder = FData + u"/mounted"_s;
+    const bool mounted = ZrSaveOverOldFile(entry.Place, folder, u"B-1_000-005.jpg"_s, [&](const QString& path) {
+      if (entry.Free > 0) {
+        QFile filler(folder + u"/.filler"_s);
+        ASSERT_TRUE(filler.resize(filler.size() - entry.Free));
+      }
+      TDialogAnswers answers;
+      answers.Folder = folder;
+      answers.Prefix = u"B-1"_s;
+      TZrMessageRecorder messages;
+      form.mfeSaveAdoptPhotosClick();
+      ASSERT_EQ(messages.Count(), 1);
+      const QStringList lines = messages.Texts()[0].split(u'\n');
+      ASSERT_EQ(lines.size(), 2) << messages.Texts()[0].toStdString();
+      EXPECT_EQ(lines[0], path + u"の保存に失敗しました"_s);
+      EXPECT_TRUE(lines[1].endsWith(u": "_s + ZrSystemErrorText(entry.Place.Error) + u": "_s + path))
+          << lines[1].toStdString();
+    });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
   }
 }

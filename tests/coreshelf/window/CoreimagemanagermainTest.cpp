@@ -89,12 +89,13 @@ class CoreImageManagerMain : public ::testing::Test {
     ZrSetProgramFolder(QString());
   }
   // A core photo file of one box, 0 m to 5 m, with one adopted photograph.
-  QString WriteBoxFile(const QString& name) const {
+  // `photo`: the photograph's JPEG (a small one of two colours unless given).
+  QString WriteBoxFile(const QString& name, const QByteArray& photo = {}) const {
     TCorePhotoFixture fixture;
     fixture.dataBody = CorePhotoBoxSet(
         {CorePhotoBox(CorePhotoElement(u"コア箱_上端深度"_s, u"0.00"_s) + CorePhotoElement(u"コア箱_下端深度"_s, u"5.00"_s),
                       {CorePhotoPhoto(u"P001_001.jpg"_s, u"採用"_s)})});
-    fixture.AddPhoto(u"P001_001.jpg"_s, CorePhotoJpeg(120, 80), CorePhotoJpeg(60, 40));
+    fixture.AddPhoto(u"P001_001.jpg"_s, photo.isEmpty() ? CorePhotoJpeg(120, 80) : photo, CorePhotoJpeg(60, 40));
     const QString path = FData + u'/' + name;
     EXPECT_TRUE(fixture.Write(path));
     return path;
@@ -408,19 +409,40 @@ TEST_F(CoreImageManagerMain, SavedAndOpenedFilesBecomeTheCurrentFile) {
   EXPECT_EQ(form.SettingData.CurrentFileName, copy);
 }
 
-// A save the system refuses (a full disk, a read-only folder) says why on the second line, the
-// system's reason with the file; the earlier file stays as it was.
+// A save the system refuses (a full disk with nothing or a few kilobytes left, a read-only
+// folder) says why on the second line, the system's reason with the file; the earlier file stays
+// as it was. The photograph is of noise, so the file is far larger than what is left.
 TEST_F(CoreImageManagerMain, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
-  const QString earlier = WriteBoxFile(u"B-1.cpd"_s);
+  QImage noise(300, 200, QImage::Format_RGB888);
+  quint32 seed = 12345;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) {
+      seed = seed * 1103515245u + 12345u;
+      noise.setPixel(x, y, seed >> 8);
+    }
+  QByteArray photo;
+  QBuffer buffer(&photo);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(noise.save(&buffer, "JPEG", 90));
+  const QString earlier = WriteBoxFile(u"B-1.cpd"_s, photo);
   const QByteArray bytes = ZrReadFileBytes(earlier);
   TRecordingForm& form = Show({earlier});
   ASSERT_EQ(form.CoreImageList.Boxes.size(), 1u);
-  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
-    SCOPED_TRACE(place.Name);
+  const struct {
+    TZrRefusingPlace Place;
+    qint64 Free;  // bytes given back from the filler
+  } places[] = {{kZrRefusingPlaces[0], 0}, {kZrRefusingPlaces[0], 8192}, {kZrRefusingPlaces[1], 0}};
+  for (const auto& entry : places) {
+    const TZrRefusingPlace& place = entry.Place;
+    SCOPED_TRACE(std::string(place.Name) + " " + std::to_string(entry.Free));
     const QString folder = FData + u"/mounted"_s;
     const QString path = folder + u"/B-1.cpd"_s;
     TZrTestMount mount(folder, place.Kind, [&](const QString&) { QFile::copy(earlier, path); });
     if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    if (entry.Free > 0) {
+      QFile filler(folder + u"/.filler"_s);
+      ASSERT_TRUE(filler.resize(filler.size() - entry.Free));
+    }
     TZrMessageRecorder messages;
     EXPECT_FALSE(form.SaveDataFile(path));
     ASSERT_EQ(messages.Texts().size(), 1);
@@ -430,6 +452,9 @@ TEST_F(CoreImageManagerMain, ASaveTheSystemRefusesGivesItsReasonAndThePath) {
     EXPECT_TRUE(lines.value(1).contains(ZrSystemErrorText(place.Error))) << messages.Texts()[0].toStdString();
     EXPECT_TRUE(lines.value(1).endsWith(u": "_s + path)) << messages.Texts()[0].toStdString();
     EXPECT_EQ(ZrReadFileBytes(path), bytes);
+    const QStringList left =
+        place.Kind == TZrTestMount::Full ? QStringList{u".filler"_s, u"B-1.cpd"_s} : QStringList{u"B-1.cpd"_s};
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), left);
     EXPECT_EQ(form.SettingData.CurrentFileName, earlier);
   }
 }

@@ -208,7 +208,8 @@ TEST(SptExportDialog, RefusesBothLayoutsOffAndStaysOpenOnACancelledOrFailedSave)
     TSaveAnswer failing(missing);
     dialog.ExportButtonClick();
   }
-  EXPECT_EQ(messages.Texts(), QStringList{missing + u"の保存に失敗しました"_s});
+  EXPECT_EQ(messages.Texts(), QStringList{missing + u"の保存に失敗しました\n一時ファイルを作成できません: "_s +
+                                          ZrSystemErrorText(ENOENT) + u": "_s + missing});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   // Only the analysis layout: every line ends with the remark, and the dialog closes.

@@ -2,6 +2,10 @@
 
 #include "Zrwritewholefile.h"
 
+#include "ZrMessage.h"
+#include "ZrRefusedSave.h"
+#include "ZrTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -34,6 +38,24 @@ TEST(WriteWholeFile, ReplacesTheFileOrLeavesItAsItWas) {
   left.sort();
   EXPECT_EQ(left, (QStringList{u"folder"_s, u"sheet.csv"_s}));
   EXPECT_EQ(Content(path), QByteArray(70'000, 'y'));
+}
+
+// A place that refuses the bytes (a full disk, a read-only folder) gives false with the
+// system's reason, and the old file stays byte for byte with nothing left beside it: a few
+// bytes (which wait in a buffer until the last moment) as well as many.
+TEST(WriteWholeFile, ARefusedWriteKeepsTheOldFileAndSaysWhy) {
+  QTemporaryDir dir;
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    for (const qsizetype size : {qsizetype{100}, qsizetype{20'000}}) {
+      SCOPED_TRACE(std::string(place.Name) + " " + std::to_string(size));
+      const bool mounted = ZrSaveOverOldFile(place, dir.filePath(u"mounted"_s), u"sheet.csv"_s, [&](const QString& path) {
+        QString reason = u"(unset)"_s;
+        EXPECT_FALSE(ZrWriteWholeFile(path, QByteArray(size, 'n'), &reason));
+        EXPECT_TRUE(reason.endsWith(u": "_s + ZrSystemErrorText(place.Error))) << reason.toStdString();
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+    }
+  }
 }
 
 }  // namespace

@@ -21,16 +21,17 @@
 #include "Bmdiofile.h"
 #include "Boringlogdata.h"
 #include "Borxmlio.h"
-#include "Calsfolderwriter.h"
 #include "Calscorepicfolder.h"
+#include "Calsfolderwriter.h"
 #include "SelCorePicVerDlg.h"
 #include "SelIndexVerDlg.h"
 #include "ZrCorePhotoFixture.h"
 #include "ZrMessage.h"
 #include "ZrProjectFixture.h"
+#include "ZrRefusedSave.h"
 #include "ZrTempHome.h"
-#include "ZrTextCodec.h"
 #include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
 #include "Zrerror.h"
 #include "Zrxmldata.h"
 
@@ -390,6 +391,33 @@ TEST_F(DeliveryFolder, CorePicEditionsChooseDtdVersionAndFirstBlock) {
     EXPECT_TRUE(QFileInfo::exists(QDir(pic).filePath(entry.dtd))) << entry.version;
     const bool modern = entry.version >= 400;
     EXPECT_NE(root->FindFirst(modern ? u"ボーリングコア写真情報"_s : u"デジタルコア写真情報"_s), nullptr);
+  }
+}
+
+// The PIC folder on a full disk or a read-only file system holding an older page picture of its
+// name: that picture stays byte for byte, nothing else is left, the part fails, and every
+// photograph, page and COREPIC.XML is listed as not written with the system's reason and file.
+TEST_F(DeliveryFolder, PicturesTheSystemRefusesKeepTheOldPictureAndAreListedWithTheirReason) {
+  MakeProject(2, 300, 1);
+  Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"one.cpd"_s, true);
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    Host.NotWritten.clear();
+    ClearErrors();
+    const QString pic = Work.filePath(u"PIC"_s);
+    const bool mounted = ZrSaveOverOldFile(place, pic, u"R0001001.JPG"_s,
+                                           [&](const QString&) { EXPECT_FALSE(MakeCorePictureFolder(Host, pic)); });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+    const QStringList names = {u"C0001001.JPG"_s, u"C0001002.JPG"_s, u"C0001003.JPG"_s, u"C0001004.JPG"_s,
+                               u"R0001001.JPG"_s, u"R0001002.JPG"_s, u"COREPIC.XML"_s};
+    ASSERT_EQ(Host.NotWritten.size(), names.size()) << Host.NotWritten.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      const QString& entry = Host.NotWritten[i];
+      const QString file = QDir::toNativeSeparators(QDir(pic).filePath(names[i]));
+      EXPECT_TRUE(entry.startsWith(u"PIC/"_s + names[i] + u": "_s)) << entry.toStdString();
+      EXPECT_TRUE(entry.endsWith(u": "_s + ZrSystemErrorText(place.Error) + u": "_s + file + u')'))
+          << entry.toStdString();
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // clipboard text and the CSV file.
 #include "CheckDlg.h"
 #include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
 
@@ -232,10 +233,33 @@ TEST_F(CheckDialogTest, AFileThatCannotBeWrittenIsReported) {
   ASSERT_FALSE(CheckDialog.isNull());
   QTemporaryDir folder;
   TZrMessageRecorder messages;
-  TSaveAnswer answer(QDir(folder.path()).filePath(u"無い/結果.CSV"_s));
+  const QString path = QDir(folder.path()).filePath(u"無い/結果.CSV"_s);
+  TSaveAnswer answer(path);
   CheckDialog->mmSaveAsClick();
-  ASSERT_EQ(messages.Count(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains(u"無い/結果.CSV"_s));
+  EXPECT_EQ(messages.Texts(), QStringList{u"ファイルに保存できませんでした。\r\n一時ファイルを作成できません: "_s +
+                                          ZrSystemErrorText(ENOENT) + u": "_s + path});
+}
+
+// Over an older list on a full disk or in a read-only folder: the old file stays byte for byte,
+// and the message gives the system's reason and the file.
+TEST_F(CheckDialogTest, AListTheSystemRefusesKeepsTheOldFileAndSaysWhy) {
+  AddError(u"エラー"_s, u""_s, u""_s);
+  ShowCheckDialog();
+  ASSERT_FALSE(CheckDialog.isNull());
+  QTemporaryDir folder;
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    const bool mounted =
+        ZrSaveOverOldFile(place, folder.filePath(u"mounted"_s), u"結果.csv"_s, [&](const QString& path) {
+          TZrMessageRecorder messages;
+          TSaveAnswer answer(path);
+          CheckDialog->mmSaveAsClick();
+          ASSERT_EQ(messages.Count(), 1);
+          EXPECT_TRUE(messages.Texts()[0].endsWith(u": "_s + ZrSystemErrorText(place.Error) + u": "_s + path))
+              << messages.Texts()[0].toStdString();
+        });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+  }
 }
 
 TEST_F(CheckDialogTest, ErrorsAndWarningsAreShownOnTheScreen) {

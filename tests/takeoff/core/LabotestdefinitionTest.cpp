@@ -6,6 +6,8 @@
 #include "Accumulatedata.h"
 #include "Bedaccumulatesettingdata.h"
 #include "TakeoffTestHome.h"
+#include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 #include "ZrTestSupport.h"
 #include "Zrxmldata.h"
 
@@ -242,8 +244,12 @@ TEST_F(LaboTestStore, ListFilesLoadAndSaveWithTheirMessages) {
       {"load a file that does not decode", false, WriteFile(u"bad.lts"_s, QByteArray("\xEF\xBB\xBF\xC0\xAF")),
        u"室内試験定義ファイルの読み込みに失敗しました"_s},
       {"load a folder", false, FHome.Root() + u"/folder.lts"_s, u"室内試験定義ファイルの読み込みに失敗しました"_s},
-      {"save into a missing folder", true, FHome.Root() + u"/no/such.lts"_s, u"室内試験定義ファイルの保存に失敗しました"_s},
-      {"save over a folder", true, FHome.Root() + u"/folder.lts"_s, u"室内試験定義ファイルの保存に失敗しました"_s},
+      {"save into a missing folder", true, FHome.Root() + u"/no/such.lts"_s,
+       u"室内試験定義ファイルの保存に失敗しました\n一時ファイルを作成できません: "_s + ZrSystemErrorText(ENOENT) +
+           u": "_s + FHome.Root() + u"/no/such.lts"_s},
+      {"save over a folder", true, FHome.Root() + u"/folder.lts"_s,
+       u"室内試験定義ファイルの保存に失敗しました\n保存先がファイルではありません: "_s + ZrSystemErrorText(EISDIR) +
+           u": "_s + FHome.Root() + u"/folder.lts"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -251,6 +257,28 @@ TEST_F(LaboTestStore, ListFilesLoadAndSaveWithTheirMessages) {
     EXPECT_FALSE(c.save ? loaded.SaveToFile(c.path) : loaded.LoadFromFile(c.path));
     EXPECT_EQ(FMessages.Texts(), QStringList{c.message});
     EXPECT_EQ(loaded.Definitions, kFixtureList);
+  }
+}
+
+// A list saved over an older one on a full disk or into a read-only folder keeps the old file
+// byte for byte and says why, with the file.
+TEST_F(LaboTestStore, AListSaveTheSystemRefusesKeepsTheOldFileAndSaysWhy) {
+  TLaboTestStore store;
+  store.Definitions = kFixtureList;
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    const bool mounted =
+        ZrSaveOverOldFile(place, FHome.Root() + u"/mounted"_s, u"list.lts"_s, [&](const QString& path) {
+          FMessages.Clear();
+          EXPECT_FALSE(store.SaveToFile(path));
+          ASSERT_EQ(FMessages.Count(), 1);
+          const QStringList lines = FMessages.Texts()[0].split(u'\n');
+          ASSERT_EQ(lines.size(), 2);
+          EXPECT_EQ(lines[0], u"室内試験定義ファイルの保存に失敗しました"_s);
+          EXPECT_TRUE(lines[1].endsWith(u": "_s + ZrSystemErrorText(place.Error) + u": "_s + path))
+              << lines[1].toStdString();
+        });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
   }
 }
 

@@ -30,6 +30,7 @@
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
 #include "ZrRefusedPrint.h"
+#include "ZrRefusedSave.h"
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
 
@@ -129,7 +130,29 @@ TEST_F(SheetCommands, FileThatCannotBeWrittenIsReported) {
   FAnswer = path;
   TZrMessageRecorder messages(ZrMsgOk);
   FForm.mfSaveClick();
-  EXPECT_EQ(messages.Texts(), QStringList{path + u"の保存に失敗しました"_s});
+  EXPECT_EQ(messages.Texts(), QStringList{path + u"の保存に失敗しました\n一時ファイルを作成できません: "_s +
+                                          ZrSystemErrorText(ENOENT) + u": "_s + path});
+}
+
+// A table saved over an older file on a full disk or into a read-only folder: the old file stays
+// byte for byte, nothing else is left, and the message gives the system's reason and the file.
+TEST_F(SheetCommands, ASaveTheSystemRefusesKeepsTheOldFileAndSaysWhy) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    const bool mounted = ZrSaveOverOldFile(place, Path(u"mounted"_s), u"a.csv"_s, [&](const QString& path) {
+      FForm.SumTab->setCurrentIndex(0);
+      FAnswer = path;
+      TZrMessageRecorder messages(ZrMsgOk);
+      FForm.mfSaveClick();
+      ASSERT_EQ(messages.Count(), 1);
+      const QStringList lines = messages.Texts()[0].split(u'\n');
+      ASSERT_EQ(lines.size(), 2) << messages.Texts()[0].toStdString();
+      EXPECT_EQ(lines[0], path + u"の保存に失敗しました"_s);
+      EXPECT_TRUE(lines[1].endsWith(u": "_s + ZrSystemErrorText(place.Error) + u": "_s + path))
+          << lines[1].toStdString();
+    });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+  }
 }
 
 TEST(TableTextFile, LinesEndInCrLfAndCp932LacksBecomeQuestionMarks) {

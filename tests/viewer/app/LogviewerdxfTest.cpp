@@ -3,6 +3,8 @@
 #include "Bdffile.h"
 #include "ZrDxfTestSupport.h"
 #include "ZrFileDialogs.h"
+#include "ZrMessage.h"
+#include "ZrRefusedSave.h"
 
 #include <QJsonArray>
 
@@ -171,5 +173,41 @@ TEST_F(ViewerMain, UnwritableDxfIsReported) {
       SetFileDialogHook([&target](const TZrFileDialogRequest&, QString& name) { name = target; return true; });
   Form->mfeExportToDxfClick();
   SetFileDialogHook(previous);
-  EXPECT_EQ(Messages->Texts(), QStringList{target + u"の保存に失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(), QStringList{target + u"の保存に失敗しました\n一時ファイルを作成できません: "_s +
+                                           ZrSystemErrorText(ENOENT) + u": "_s + target});
+}
+
+// Over an older drawing on a full disk (none or a few kilobytes left) or in a read-only folder:
+// the old drawing stays byte for byte, nothing else is left, and the message names the system's
+// reason and the file.
+TEST_F(ViewerMain, ADxfTheSystemRefusesKeepsTheOldDrawingAndSaysWhy) {
+  Start({SamplePath(kLongSample)});
+  const struct {
+    TZrRefusingPlace Place;
+    qint64 Free;  // bytes given back from the filler
+  } places[] = {{kZrRefusingPlaces[0], 0}, {kZrRefusingPlaces[0], 8192}, {kZrRefusingPlaces[1], 0}};
+  for (const auto& entry : places) {
+    SCOPED_TRACE(std::string(entry.Place.Name) + " " + std::to_string(entry.Free));
+    const QString folder = Temp(u"mounted"_s);
+    const bool mounted = ZrSaveOverOldFile(entry.Place, folder, u"log.dxf"_s, [&](const QString& path) {
+      if (entry.Free > 0) {
+        QFile filler(folder + u"/.filler"_s);
+        ASSERT_TRUE(filler.resize(filler.size() - entry.Free));
+      }
+      const TZrFileDialogHook previous = SetFileDialogHook([&path](const TZrFileDialogRequest&, QString& name) {
+        name = path;
+        return true;
+      });
+      Messages->Clear();
+      Form->mfeExportToDxfClick();
+      SetFileDialogHook(previous);
+      ASSERT_EQ(Messages->Count(), 1);
+      const QStringList lines = Messages->Texts()[0].split(u'\n');
+      ASSERT_EQ(lines.size(), 2) << Messages->Texts()[0].toStdString();
+      EXPECT_EQ(lines[0], path + u"の保存に失敗しました"_s);
+      EXPECT_TRUE(lines[1].endsWith(u": "_s + ZrSystemErrorText(entry.Place.Error) + u": "_s + path))
+          << lines[1].toStdString();
+    });
+    if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+  }
 }

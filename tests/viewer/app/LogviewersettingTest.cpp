@@ -221,7 +221,10 @@ TEST_F(ViewerSetting, SaveReportsALayoutFileThatCannotBeWritten) {
   EXPECT_EQ(Stored(u"view_scale"_s), u"100"_s);  // the registry part was still written
   EXPECT_EQ(FMessages.Count(), 0);  // Save itself shows nothing
   EXPECT_FALSE(setting.SaveAtClose(nullptr, 100, layout));
-  EXPECT_EQ(FMessages.Texts(), QStringList({u"設定の保存に失敗しました"_s}));
+  // The line, and below it the reason and the file.
+  EXPECT_EQ(FMessages.Texts(),
+            QStringList({u"設定の保存に失敗しました\nJSONファイルを保存できません(保存先がファイルではありません: "_s +
+                         ZrSystemErrorText(EISDIR) + u"): "_s + setting.GetDataFilePath()}));
 }
 
 TEST_F(ViewerSetting, CopyStepFillsInOnlyMissingOrdinaryFiles) {

@@ -5,7 +5,9 @@
 #include "Viewersettinglinks.h"
 #include "Viewersettingwin.h"
 #include "ZrFileDialogs.h"
+#include "ZrMessage.h"
 #include "ZrMetafile.h"
+#include "ZrRefusedSave.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -81,6 +83,38 @@ TEST_F(ViewerMenu, TheSettingWindowRefusesLayoutCommandsAndTakesLogTypeAndWidth)
   EXPECT_EQ(GetSettingWindowLayout()->page_width, pwA4);
   EXPECT_TRUE(Form->MenuItem(u"msSetOldSoil"_s)->isChecked());
   EXPECT_TRUE(Form->MenuItem(u"msPageWidth210"_s)->isChecked());
+}
+
+// Save and Save As over an older layout on a full disk or into a read-only folder: the old file
+// stays byte for byte, the layout keeps its name, and the line "設定の保存に失敗しました" has the
+// system's reason and the file below it.
+TEST_F(ViewerMenu, ALayoutSaveTheSystemRefusesKeepsTheOldFileAndSaysWhy) {
+  Start({});
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    for (const bool saveAs : {false, true}) {
+      SCOPED_TRACE(std::string(place.Name) + (saveAs ? " save as" : " save"));
+      const QString folder = Temp(u"mounted"_s);
+      const bool mounted = ZrSaveOverOldFile(place, folder, u"b.vblset"_s, [&](const QString& path) {
+        const QString named = saveAs ? Temp(u"earlier.vblset"_s) : path;
+        Form->Layout.file_name = named;
+        Messages->Clear();
+        if (saveAs) {
+          Files.Queue({path});
+          Form->mfSaveAsSettingClick();
+        } else {
+          Form->mfSaveSettingClick();
+        }
+        ASSERT_EQ(Messages->Count(), 1);
+        const QStringList lines = Messages->Texts()[0].split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << Messages->Texts()[0].toStdString();
+        EXPECT_EQ(lines[0], u"設定の保存に失敗しました"_s);
+        EXPECT_TRUE(lines[1].contains(ZrSystemErrorText(place.Error))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(u": "_s + path)) << lines[1].toStdString();
+        EXPECT_EQ(Form->Layout.file_name, named);
+      });
+      if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
+    }
+  }
 }
 
 TEST_F(ViewerMenu, SaveAsNamesTheLayoutAndAnUnreadableFileChangesNothing) {

@@ -36,6 +36,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -433,26 +434,25 @@ void TSoilEditForm::ShowReferList(int kind) {
 }
 
 void TSoilEditForm::AdjustArticleUnderlines(TBoringLogDataLists& lists, const std::vector<TTempObservedData>& articles) {
-  const std::vector<TRockSoil>& layers = lists.RockSoils;
-  std::vector<TBasicDepthDataObject>& marks = lists.ObservationLines;
-  const auto hasMark = [&marks](const TDepth& depth) {
-    return std::any_of(marks.begin(), marks.end(), [&depth](const TBasicDepthDataObject& m) { return m.Depth == depth; });
-  };
-  const auto addMark = [&marks, &hasMark](const TDepth& depth) {
-    if (hasMark(depth)) return;
-    TBasicDepthDataObject mark;
-    mark.Depth = depth;
-    marks.push_back(mark);
+  // The marks and the layer bottoms by their scaled depths (one scale; the no-value mark sorts
+  // lowest, as in the depths' own order), so that each article looks its layers up.
+  std::multiset<std::int32_t> marks;
+  for (const TBasicDepthDataObject& mark : lists.ObservationLines) marks.insert(mark.Depth.GetValue());
+  std::vector<std::int32_t> bottoms;
+  bottoms.reserve(lists.RockSoils.size());
+  for (const TRockSoil& layer : lists.RockSoils) bottoms.push_back(layer.Depth.GetValue());
+  const bool sorted = std::is_sorted(bottoms.begin(), bottoms.end());
+  const auto addMark = [&marks](const TDepth& depth) {
+    if (marks.count(depth.GetValue()) == 0) marks.insert(depth.GetValue());
   };
   for (const TTempObservedData& article : articles) {
-    auto layer = std::find_if(layers.begin(), layers.end(),
-                              [&article](const TRockSoil& l) { return l.Depth > article.UpperDepth; });
+    const std::int32_t upper = article.UpperDepth.GetValue();
+    // The first layer below the article's top.
+    const auto first = sorted ? std::upper_bound(bottoms.begin(), bottoms.end(), upper)
+                              : std::find_if(bottoms.begin(), bottoms.end(), [upper](std::int32_t b) { return b > upper; });
     bool inside = false;
-    for (; layer != layers.end() && layer->Depth < article.Depth; ++layer) {
-      const TDepth& bottom = layer->Depth;
-      const auto mark =
-          std::find_if(marks.begin(), marks.end(), [&bottom](const TBasicDepthDataObject& m) { return m.Depth == bottom; });
-      if (mark != marks.end()) marks.erase(mark);
+    for (auto layer = first; layer != bottoms.end() && *layer < article.Depth.GetValue(); ++layer) {
+      if (const auto mark = marks.find(*layer); mark != marks.end()) marks.erase(mark);
       inside = true;
     }
     if (inside && AutoLineEdgeCheck->isChecked() && article.Underline != TTempObservedData::kUnderlineOff) {
@@ -460,8 +460,14 @@ void TSoilEditForm::AdjustArticleUnderlines(TBoringLogDataLists& lists, const st
       addMark(article.Depth);
     }
   }
-  std::sort(marks.begin(), marks.end(),
-            [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; });
+  std::vector<TBasicDepthDataObject> kept;
+  kept.reserve(marks.size());
+  for (const std::int32_t depth : marks) {
+    TBasicDepthDataObject mark;
+    mark.Depth = TDepth(depth);
+    kept.push_back(mark);
+  }
+  lists.ObservationLines = std::move(kept);
 }
 
 QString TSoilEditForm::GetArticleDefaultTop(int row) {
@@ -626,17 +632,22 @@ void CarryHiddenDensityValues(std::vector<TDensityConsistency>& rebuilt, const s
   std::stable_sort(rebuilt.begin(), rebuilt.end(), byDepth);
 }
 
-// The depths of a list in order, for look-ups by binary search.
+// The depths of a list in order, for look-ups by binary search. A depth is kept as its scaled
+// value: depths share one scale, and the no-value mark sorts below every depth as it does in
+// the depths' own order.
 template <class Item>
-std::vector<TDepth> SortedDepths(const std::vector<Item>& list) {
-  std::vector<TDepth> depths;
+std::vector<std::int32_t> SortedDepths(const std::vector<Item>& list) {
+  std::vector<std::int32_t> depths;
   depths.reserve(list.size());
-  for (const Item& item : list) depths.push_back(item.Depth);
+  for (const Item& item : list) {
+    if constexpr (std::is_same_v<Item, TDepth>) depths.push_back(item.GetValue());
+    else depths.push_back(item.Depth.GetValue());
+  }
   std::sort(depths.begin(), depths.end());
   return depths;
 }
-bool HasDepth(const std::vector<TDepth>& sorted, const TDepth& depth) {
-  return std::binary_search(sorted.begin(), sorted.end(), depth);
+bool HasDepth(const std::vector<std::int32_t>& sorted, const TDepth& depth) {
+  return std::binary_search(sorted.begin(), sorted.end(), depth.GetValue());
 }
 
 // The fill repeats an item at every layer bottom inside its range; the store joins those
@@ -644,9 +655,9 @@ bool HasDepth(const std::vector<TDepth>& sorted, const TDepth& depth) {
 // item below it, goes. A piece the store held (a split of the file or of the user) stays.
 // `bottoms` are sorted.
 template <class Item, class Same>
-void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, const std::vector<TDepth>& bottoms,
+void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, const std::vector<std::int32_t>& bottoms,
                       Same same) {
-  const std::vector<TDepth> heldDepths = SortedDepths(held);
+  const std::vector<std::int32_t> heldDepths = SortedDepths(held);
   std::vector<Item> joined;
   joined.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -667,7 +678,7 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
     return item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
            item.ConsistencyState.isEmpty();
   };
-  const std::vector<TDepth> standing = SortedDepths(rebuilt);
+  const std::vector<std::int32_t> standing = SortedDepths(rebuilt);
   bool added = false;
   for (const TDensityConsistency& item : held) {
     if (!isEmpty(item) || item.Depth.IsNoValue() || HasDepth(standing, item.Depth)) continue;
@@ -703,8 +714,9 @@ class TBottomMoves {
   TBottomMoves() = default;
   explicit TBottomMoves(std::vector<std::pair<TDepth, TDepth>> moves) : FMoves(std::move(moves)) {
     std::stable_sort(FMoves.begin(), FMoves.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& move : FMoves) FTargets.push_back(move.second);
-    std::sort(FTargets.begin(), FTargets.end());
+    std::vector<TDepth> targets;
+    for (const auto& move : FMoves) targets.push_back(move.second);
+    FTargets = SortedDepths(targets);
   }
   bool Empty() const { return FMoves.empty(); }
   // A depth at a layer bottom that a typed layer depth moved follows it.
@@ -722,7 +734,7 @@ class TBottomMoves {
 
  private:
   std::vector<std::pair<TDepth, TDepth>> FMoves;
-  std::vector<TDepth> FTargets;
+  std::vector<std::int32_t> FTargets;
 };
 
 // The loaded layers in the order the fill shows them, one a layer record of the grid: by depth,
@@ -782,23 +794,20 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
   // An article whose ends only followed a moved bottom, one end or both, is one nobody changed;
   // so is one whose end the store derives stopped at its other end, which followed a bottom
   // moved past it (a layer depth typed beyond the next bottom).
-  QHash<QString, std::vector<const TRangeDepthTextObject*>> notesOfText;
-  for (const TRangeDepthTextObject& old : oldNotes) notesOfText[old.Text].push_back(&old);
-  const auto heldNote = [&](const TRangeDepthTextObject& note) {
-    const auto candidates = notesOfText.constFind(note.Text);
-    if (candidates == notesOfText.constEnd()) return false;
-    for (const TRangeDepthTextObject* old : *candidates) {
-      TDepth upper = old->UpperDepth, lower = old->Depth;
-      moves.Follow(upper);
-      moves.Follow(lower);
-      if (!upper.IsNoValue() && !lower.IsNoValue() && lower < upper) {
-        if (!(upper == old->UpperDepth)) lower = upper;
-        else upper = lower;
-      }
-      if ((old->UpperDepth == note.UpperDepth || upper == note.UpperDepth) && (old->Depth == note.Depth || lower == note.Depth))
-        return true;
+  std::set<std::tuple<QString, std::int32_t, std::int32_t>> heldRanges;  // text, upper, lower
+  for (const TRangeDepthTextObject& old : oldNotes) {
+    TDepth upper = old.UpperDepth, lower = old.Depth;
+    moves.Follow(upper);
+    moves.Follow(lower);
+    for (const TDepth& u : {old.UpperDepth, upper})
+      for (const TDepth& l : {old.Depth, lower}) heldRanges.emplace(old.Text, u.GetValue(), l.GetValue());
+    if (!upper.IsNoValue() && !lower.IsNoValue() && lower < upper) {
+      if (!(upper == old.UpperDepth)) heldRanges.emplace(old.Text, upper.GetValue(), upper.GetValue());
+      else heldRanges.emplace(old.Text, lower.GetValue(), lower.GetValue());
     }
-    return false;
+  }
+  const auto heldNote = [&heldRanges](const TRangeDepthTextObject& note) {
+    return heldRanges.count({note.Text, note.UpperDepth.GetValue(), note.Depth.GetValue()}) > 0;
   };
   std::vector<const TRockSoil*> heldLayers;
   heldLayers.reserve(oldLayers.size());
@@ -1073,7 +1082,19 @@ std::vector<int> PairItems(const std::vector<Item>& a, const std::vector<Item>& 
   std::vector<std::pair<int, int>> tail;
   while (ea > head && eb > head && same(ea - 1, eb - 1)) tail.emplace_back(--ea, --eb);
   const std::int64_t ma = ea - head, mb = eb - head;
-  if (ma > 0 && mb > 0 && ma * mb <= 1000000) {
+  if (ma > 0 && mb > 0 && ma * mb > 1000000) {
+    // Too long a middle for the table: the lists run in depth order, so an item's identical
+    // partner lies a little after the last pair; it is looked for there, in a window.
+    constexpr int kWindow = 64;
+    int next = head;
+    for (int j = head; j < eb; ++j)
+      for (int i = next; i < ea && i < next + kWindow; ++i)
+        if (same(i, j)) {
+          matches.emplace_back(i, j);
+          next = i + 1;
+          break;
+        }
+  } else if (ma > 0 && mb > 0) {
     std::vector<int> length(static_cast<std::size_t>((ma + 1) * (mb + 1)), 0);
     const auto at = [&](std::int64_t i, std::int64_t j) -> int& { return length[static_cast<std::size_t>(i * (mb + 1) + j)]; };
     for (std::int64_t i = ma - 1; i >= 0; --i)
@@ -1267,7 +1288,7 @@ void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::ve
     for (std::size_t t = 0; t < typed.size(); ++t)
       if (identical[t] && movedOf[t] >= 0) untouched[static_cast<std::size_t>(movedOf[t])] = true;
   }
-  const std::vector<TDepth> bottoms = SortedDepths(layers);
+  const std::vector<std::int32_t> bottoms = SortedDepths(layers);
   std::vector<int> filledOf(notes.size(), -1);
   if (moved.size() == filled.size()) {
     std::vector<bool> identical;
@@ -1279,10 +1300,11 @@ void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::ve
     TRangeDepthTextObject& note = notes[i];
     if (note.Depth.IsNoValue()) continue;
     // The layer the fill put the article in (AdvanceToArticle over the loaded bottoms).
-    auto r = static_cast<std::size_t>(std::lower_bound(bottoms.begin(), bottoms.end(), note.Depth) - bottoms.begin());
-    if (r < bottoms.size() && bottoms[r] == note.UpperDepth) ++r;
-    bool lower = r < bottoms.size() && bottoms[r] == note.Depth;
-    bool upper = r > 0 && bottoms[r - 1] == note.UpperDepth;
+    auto r = static_cast<std::size_t>(std::lower_bound(bottoms.begin(), bottoms.end(), note.Depth.GetValue()) -
+                                      bottoms.begin());
+    if (r < bottoms.size() && bottoms[r] == note.UpperDepth.GetValue()) ++r;
+    bool lower = r < bottoms.size() && bottoms[r] == note.Depth.GetValue();
+    bool upper = r > 0 && bottoms[r - 1] == note.UpperDepth.GetValue();
     const bool startShownEmpty = upper || note.UpperDepth == TDepth(0);
     if (filledOf[i] >= 0) {
       const TRangeDepthTextObject& was = filled[static_cast<std::size_t>(filledOf[i])];
@@ -1620,10 +1642,10 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities);
   // A piece ends at a layer bottom of the fill or of the grid as it stands: a typed layer depth
   // leaves the pieces at the bottom it moved from one item still.
-  std::vector<TDepth> bottoms;
-  for (const TTempRockSoilEdit& record : records) bottoms.push_back(record.Depth);
-  for (const TRockSoil& layer : oldLayers) bottoms.push_back(layer.Depth);
-  std::sort(bottoms.begin(), bottoms.end());
+  std::vector<TDepth> pieceEnds;
+  for (const TTempRockSoilEdit& record : records) pieceEnds.push_back(record.Depth);
+  for (const TRockSoil& layer : oldLayers) pieceEnds.push_back(layer.Depth);
+  const std::vector<std::int32_t> bottoms = SortedDepths(pieceEnds);
   const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
     const std::vector<TDepthTextObject> held = list;

@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QSet>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
@@ -36,7 +37,6 @@
 #include <array>
 #include <map>
 #include <set>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -771,6 +771,17 @@ class TDepthRanges {
   std::vector<TDepth> FReach;  // the deepest lower end of the ranges up to each one
 };
 
+// An article's text with a range it may read back with, by scaled depths.
+struct THeldRange {
+  QString Text;
+  std::int32_t Upper = 0;
+  std::int32_t Lower = 0;
+  bool operator==(const THeldRange&) const = default;
+};
+std::size_t qHash(const THeldRange& range, std::size_t seed = 0) {
+  return qHashMulti(seed, range.Text, range.Upper, range.Lower);
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
@@ -794,20 +805,20 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
   // An article whose ends only followed a moved bottom, one end or both, is one nobody changed;
   // so is one whose end the store derives stopped at its other end, which followed a bottom
   // moved past it (a layer depth typed beyond the next bottom).
-  std::set<std::tuple<QString, std::int32_t, std::int32_t>> heldRanges;  // text, upper, lower
+  QSet<THeldRange> heldRanges;
   for (const TRangeDepthTextObject& old : oldNotes) {
     TDepth upper = old.UpperDepth, lower = old.Depth;
     moves.Follow(upper);
     moves.Follow(lower);
     for (const TDepth& u : {old.UpperDepth, upper})
-      for (const TDepth& l : {old.Depth, lower}) heldRanges.emplace(old.Text, u.GetValue(), l.GetValue());
+      for (const TDepth& l : {old.Depth, lower}) heldRanges.insert({old.Text, u.GetValue(), l.GetValue()});
     if (!upper.IsNoValue() && !lower.IsNoValue() && lower < upper) {
-      if (!(upper == old.UpperDepth)) heldRanges.emplace(old.Text, upper.GetValue(), upper.GetValue());
-      else heldRanges.emplace(old.Text, lower.GetValue(), lower.GetValue());
+      if (!(upper == old.UpperDepth)) heldRanges.insert({old.Text, upper.GetValue(), upper.GetValue()});
+      else heldRanges.insert({old.Text, lower.GetValue(), lower.GetValue()});
     }
   }
   const auto heldNote = [&heldRanges](const TRangeDepthTextObject& note) {
-    return heldRanges.count({note.Text, note.UpperDepth.GetValue(), note.Depth.GetValue()}) > 0;
+    return heldRanges.contains({note.Text, note.UpperDepth.GetValue(), note.Depth.GetValue()});
   };
   std::vector<const TRockSoil*> heldLayers;
   heldLayers.reserve(oldLayers.size());
@@ -1588,13 +1599,12 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   const bool autoEdge = form.AutoLineEdgeCheck->isChecked();
   std::vector<TDensityConsistency> oldDensities;
   // What the store held, for the marks of the articles and layers nobody changed.
-  const std::vector<TRockSoil> oldLayers = lists.RockSoils;
-  const std::vector<TRangeDepthTextObject> oldNotes = lists.ObservationNotes;
-  const std::vector<TBasicDepthDataObject> oldMarks = lists.ObservationLines;
-  lists.RockSoils.clear();
+  const std::vector<TRockSoil> oldLayers = std::exchange(lists.RockSoils, {});
+  const std::vector<TRangeDepthTextObject> oldNotes =
+      articlesShown ? std::exchange(lists.ObservationNotes, {}) : lists.ObservationNotes;
+  const std::vector<TBasicDepthDataObject> oldMarks =
+      underlinesShown ? std::exchange(lists.ObservationLines, {}) : lists.ObservationLines;
   if (densityShown || consistencyShown) oldDensities = std::exchange(lists.DensityConsistencies, {});
-  if (articlesShown) lists.ObservationNotes.clear();
-  if (underlinesShown) lists.ObservationLines.clear();
   std::vector<TTempObservedData> remembered;
   const auto addMark = [&lists](const TDepth& depth) {
     TBasicDepthDataObject mark;
@@ -1704,28 +1714,32 @@ void TSoilEditForm::StoreRockSoilSheet() {
   const TRockSoilCells cells = TRockSoilCells::Of(grid);
   // The grid as filled with the layer depths as typed: what the untouched cells give under
   // the typed bottoms.
-  TRockSoilCells moved = data.FilledCells;
-  bool depthTyped = false;
+  // (Made only where a layer depth was typed: the copies are as large as the grid.)
+  const TRockSoilCells& filledCells = data.FilledCells;
   const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
-  if (depthCol >= 0 && moved.RowCount() == cells.RowCount() && moved.ColCount == cells.ColCount)
-    for (int row = moved.FixedRows; row < moved.RowCount(); ++row) {
-      QStringList& texts = moved.Rows[static_cast<std::size_t>(row)];
-      const QString typedDepth = cells.Cells(depthCol, row);
-      if (depthCol >= texts.size() || texts[depthCol].isEmpty() || typedDepth.isEmpty() || texts[depthCol] == typedDepth)
-        continue;
-      texts[depthCol] = typedDepth;
-      depthTyped = true;
-    }
-  TBoringLogDataLists asMoved = data.FilledLists;
+  const auto typedDepthAt = [&](int row) {
+    const QStringList& texts = filledCells.Rows[static_cast<std::size_t>(row)];
+    const QString typedDepth = cells.Cells(depthCol, row);
+    return !(depthCol >= texts.size() || texts[depthCol].isEmpty() || typedDepth.isEmpty() ||
+             texts[depthCol] == typedDepth);
+  };
+  bool depthTyped = false;
+  if (depthCol >= 0 && filledCells.RowCount() == cells.RowCount() && filledCells.ColCount == cells.ColCount)
+    for (int row = filledCells.FixedRows; row < filledCells.RowCount() && !depthTyped; ++row) depthTyped = typedDepthAt(row);
+  std::vector<TRangeDepthTextObject> movedNotes;
   if (depthTyped) {
+    TRockSoilCells moved = filledCells;
+    for (int row = moved.FixedRows; row < moved.RowCount(); ++row)
+      if (typedDepthAt(row)) moved.Rows[static_cast<std::size_t>(row)][depthCol] = cells.Cells(depthCol, row);
+    TBoringLogDataLists asMoved = data.FilledLists;
     TRockSoilRowMemos movedMemos = data.FilledMemos;
     RebuildRockSoilLists(*this, moved, movedMemos, asMoved, false);
+    movedNotes = std::move(asMoved.ObservationNotes);
   }
   TBoringLogDataLists typed = data.FilledLists;
   RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true);
   data.DocumentLists = data.FilledLists;
-  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed),
-                   depthTyped ? asMoved.ObservationNotes : std::vector<TRangeDepthTextObject>());
+  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes);
   data.GridChanged = false;
 }
 

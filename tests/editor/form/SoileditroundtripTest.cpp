@@ -1097,6 +1097,47 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
   }
 }
 
+// A working copy whose layers are not in depth order (a depth typed past the next bottom keeps
+// the moved layer where it stood, and the column setup fills the sheet again from that copy):
+// the sheet shows them sorted, and a depth typed then still moves the layer it was typed on,
+// with its article ends and its mark.
+TEST_F(SoilEditRoundTripTest, ADepthTypedOverLayersHeldOutOfOrderMovesThatLayer) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
+  OnlyLayers(doc.DataLists, {Layer(280, u"砂"_s), Layer(480, u"粘土"_s), Layer(1140, u"礫"_s)});
+  doc.DataLists.ObservationNotes = {Article(0, 280, u"砂。"_s), Article(280, 480, u"粘土。"_s),
+                                    Article(480, 1140, u"礫。"_s)};
+  doc.DataLists.ObservationLines.clear();
+  for (const int at : {280, 480, 1140}) {
+    TBasicDepthDataObject mark;
+    mark.Depth = Metres(at);
+    doc.DataLists.ObservationLines.push_back(mark);
+  }
+  const QString fixture = FDir.filePath(u"unordered.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(fixture, plain, false));
+  auto form = Open(fixture);
+  TBoringLogDataLists held = plain.DataLists;
+  std::swap(held.RockSoils[0], held.RockSoils[1]);  // 4.80 粘土 before 2.80 砂
+  form->LoadRockSoilSheet(held);
+  TypeLayerCell(*form, 1, u"2.80"_s, u"3.00"_s);
+  const QString path = FDir.filePath(u"saved.xml"_s);
+  QFile::remove(path);
+  Messages.Clear();
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+  TBoringLogData reread;
+  ASSERT_TRUE(ReadBedFile(path, reread, false));
+  TBoringLogData expected = plain;
+  expected.DataLists.RockSoils[0].Depth = Metres(300);
+  expected.DataLists.ObservationNotes = {Article(0, 300, u"砂。"_s), Article(300, 480, u"粘土。"_s),
+                                         Article(480, 1140, u"礫。"_s)};
+  expected.DataLists.ObservationLines[0].Depth = Metres(300);
+  const QStringList want = BedLines(expected), got = BedLines(reread);
+  EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+}
+
 // A layer depth typed on a delivered sample, saved in both forms: the file holds the plain read
 // with the typed bottom moved and what derives from it (the article ends at the old bottom, the
 // underline mark there), every record kept. On the first sample the article below the moved

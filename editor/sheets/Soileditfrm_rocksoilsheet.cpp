@@ -1612,8 +1612,8 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     lists.ObservationLines.push_back(mark);
   };
   lists.RockSoils.reserve(records.size());
-  for (const TTempRockSoilEdit& record : records) {
-    lists.RockSoils.push_back(record.RockSoil);
+  for (TTempRockSoilEdit& record : records) {
+    lists.RockSoils.push_back(std::move(record.RockSoil));  // nothing below reads a record's layer
     for (const TTempRockSoilSub& sub : record.Subs) {
       if (sub.DensityText.isEmpty() && sub.DensityCode == kNoValueInt && sub.ConsistencyText.isEmpty() &&
           sub.ConsistencyCode == kNoValueInt)
@@ -1658,13 +1658,13 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   const std::vector<std::int32_t> bottoms = SortedDepths(pieceEnds);
   const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
-    const std::vector<TDepthTextObject> held = list;
+    const std::vector<TDepthTextObject> held = std::exchange(list, {});  // the collection fills it anew
     CollectTextItems(records, list, kind);
     JoinFilledPieces(list, held, bottoms, [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Text == b.Text; });
   };
   const auto codes = [&](std::vector<TDepthIntObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
-    const std::vector<TDepthIntObject> held = list;
+    const std::vector<TDepthIntObject> held = std::exchange(list, {});
     CollectCodeItems(records, list, kind);
     JoinFilledPieces(list, held, bottoms, [](const TDepthIntObject& a, const TDepthIntObject& b) { return a.Value == b.Value; });
     KeepEmptyCodes(list, held);

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -403,6 +404,12 @@ TEST_F(SheetPasteTest, ABlockLongerThanTheGridGetsARowForEveryLineAndOneUndo) {
       const bool refused = c.Refuses && line == kRefused;
       ASSERT_EQ(g->Cells(col, top + line), refused ? QString() : cells.front()) << line;
       ASSERT_EQ(g->Cells(col + static_cast<int>(cells.size()) - 1, top + line), cells.back()) << line;
+    }
+    // Where asked, the grid after the paste is written as a picture (its last rows shown).
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      g->SetColRow(col, g->RowCount() - 1);
+      QApplication::processEvents();
+      EXPECT_TRUE(f->grab().save(QDir(shots).filePath(u"paste-grown-%1.png"_s.arg(QString::fromLatin1(c.Name).replace(u' ', u'-')))));
     }
     EXPECT_EQ(c.Records(SavedAndReread(*f, dir.filePath(u"pasted.bdf"_s)).DataLists), std::size_t{kLines});
     g->setFocus();

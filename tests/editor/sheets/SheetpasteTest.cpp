@@ -346,44 +346,52 @@ void ShowPageOf(QWidget* grid) {
 // line is refused and leaves its cell empty), the save holds a record a line (as .bdf: a boring
 // without layers is no delivered file, the .xml save asks about it); one Ctrl+Z takes
 // the whole paste back.
-TEST_F(SheetPasteTest, ABlockLongerThanTheGridGetsARowForEveryLineAndOneUndo) {
-  constexpr int kLines = 1000;
-  constexpr int kRefused = 500;  // the line whose depth is negative
-  struct TGrowCase {
-    const char* Name;
-    std::function<TAdvStringGrid*(TSoilEditForm&)> Grid;
-    std::function<int(TSoilEditForm&)> Col;                    // where the block goes in
-    std::function<QString(TSoilEditForm&, int line)> Line;     // the pasted line
-    std::function<std::size_t(const TBoringLogDataLists&)> Records;
-    bool Refuses;  // the block holds the negative depth
-  };
-  const auto depthText = [](int line) { return TDepth(static_cast<double>(line + 1) / 10).GetText(); };
-  const TGrowCase cases[] = {
-      {"layers", [](TSoilEditForm& f) { return f.RockSoilEditSheet; }, [](TSoilEditForm&) { return 1; },
-       [&](TSoilEditForm&, int line) { return depthText(line) + u"\t砂岩"_s; },
-       [](const TBoringLogDataLists& l) { return l.RockSoils.size(); }, false},
-      {"samplings", [](TSoilEditForm& f) { return f.SamplingSheet; }, [](TSoilEditForm&) { return 1; },
-       [&](TSoilEditForm&, int line) {
-         const QString upper = line == kRefused ? u"-1.00"_s : depthText(line);
-         return upper + u'\t' + depthText(line + 1) + u"\tS-"_s + QString::number(line + 1);
-       },
-       [](const TBoringLogDataLists& l) { return l.Samplings.size(); }, true},
-      {"drilling data", [](TSoilEditForm& f) { return f.DrillingDataSheet; },
-       [](TSoilEditForm& f) {
-         for (int c = 0; c < f.DrillingDataSheet->ColCount(); ++c)
-           if (f.DrillingDataSheet->Cells(c, 0) == u"深度"_s || f.DrillingDataSheet->Cells(c, 1) == u"深度"_s) return c;
-         return 1;
-       },
-       [&](TSoilEditForm&, int line) {
-         // The depth, then the cells up to the core tube's, which names the run.
-         return (line == kRefused ? u"-1.00"_s : depthText(line)) + u"\t\t\t\t\t\t\tダブルコアチューブ"_s;
-       },
-       [](const TBoringLogDataLists& l) { return l.TubeBits.size(); }, true},
-  };
+constexpr int kGrowLines = 1000;
+constexpr int kRefusedLine = 500;  // the line whose depth is negative
+QString LineDepth(int line) { return TDepth(static_cast<double>(line + 1) / 10).GetText(); }
+
+struct TGrowCase {
+  const char* Name;
+  std::function<TAdvStringGrid*(TSoilEditForm&)> Grid;
+  std::function<int(TSoilEditForm&)> Col;                 // where the block goes in
+  std::function<QString(int line)> Line;                  // the pasted line
+  std::function<std::size_t(const TBoringLogDataLists&)> Records;
+  bool Refuses;  // the block holds the negative depth
+};
+void PrintTo(const TGrowCase& c, std::ostream* os) { *os << c.Name; }
+
+const TGrowCase kGrowCases[] = {
+    {"layers", [](TSoilEditForm& f) { return f.RockSoilEditSheet; }, [](TSoilEditForm&) { return 1; },
+     [](int line) { return LineDepth(line) + u"\t砂岩"_s; },
+     [](const TBoringLogDataLists& l) { return l.RockSoils.size(); }, false},
+    {"samplings", [](TSoilEditForm& f) { return f.SamplingSheet; }, [](TSoilEditForm&) { return 1; },
+     [](int line) {
+       const QString upper = line == kRefusedLine ? u"-1.00"_s : LineDepth(line);
+       return upper + u'\t' + LineDepth(line + 1) + u"\tS-"_s + QString::number(line + 1);
+     },
+     [](const TBoringLogDataLists& l) { return l.Samplings.size(); }, true},
+    {"drilling_data", [](TSoilEditForm& f) { return f.DrillingDataSheet; },
+     [](TSoilEditForm& f) {
+       for (int c = 0; c < f.DrillingDataSheet->ColCount(); ++c)
+         if (f.DrillingDataSheet->Cells(c, 0) == u"深度"_s || f.DrillingDataSheet->Cells(c, 1) == u"深度"_s) return c;
+       return 1;
+     },
+     [](int line) {
+       // The depth, then the cells up to the core tube's, which names the run.
+       return (line == kRefusedLine ? u"-1.00"_s : LineDepth(line)) + u"\t\t\t\t\t\t\tダブルコアチューブ"_s;
+     },
+     [](const TBoringLogDataLists& l) { return l.TubeBits.size(); }, true},
+};
+
+class SheetPasteGrowTest : public SheetPasteTest, public ::testing::WithParamInterface<TGrowCase> {};
+
+TEST_P(SheetPasteGrowTest, ABlockLongerThanTheGridGetsARowForEveryLineAndOneUndo) {
+  const TGrowCase& c = GetParam();
+  constexpr int kLines = kGrowLines;
+  constexpr int kRefused = kRefusedLine;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const TGrowCase& c : cases) {
-    SCOPED_TRACE(c.Name);
+  {
     auto f = Shown(TBoringLogData());
     TAdvStringGrid* g = c.Grid(*f);
     ShowPageOf(g);
@@ -391,7 +399,7 @@ TEST_F(SheetPasteTest, ABlockLongerThanTheGridGetsARowForEveryLineAndOneUndo) {
     const int top = rowsBefore - 1;  // the spare row
     const int col = c.Col(*f);
     QStringList block;
-    for (int line = 0; line < kLines; ++line) block << c.Line(*f, line);
+    for (int line = 0; line < kLines; ++line) block << c.Line(line);
     const QStringList first = block.front().split(u'\t');
     Select(g, col, top);
     QApplication::clipboard()->setText(block.join(u"\r\n"_s) + u"\r\n"_s);
@@ -420,6 +428,9 @@ TEST_F(SheetPasteTest, ABlockLongerThanTheGridGetsARowForEveryLineAndOneUndo) {
     EXPECT_EQ(c.Records(Collected(*f)), 0u);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Grids, SheetPasteGrowTest, ::testing::ValuesIn(kGrowCases),
+                         [](const ::testing::TestParamInfo<TGrowCase>& info) { return std::string(info.param.Name); });
 
 // A grid that does not grow (the SPT sheet) leaves the lines below its last row out and says
 // how many.

@@ -1,6 +1,9 @@
 // The layer sheet with a generated borehole of 400 layers (three sub-lines and an article each,
 // every list of the sheet used), one core: the fill of the grid and the store back (goal 100 ms
-// or less each), and one recorded cell edit on that grid (goal 2 ms or less).
+// or less each), and one recorded cell edit on that grid (goal 2 ms or less). The store, untouched
+// and after a typed layer depth, also at 100 and 2,000 layers: at 400 layers each within 100 ms,
+// and the cost per layer at 2,000 layers at most 1.5 times that at 100 (the store grows with the
+// layers, not with their square).
 
 #include "ZrBenchApp.h"
 #include "Basicboringlogappsetting.h"
@@ -15,7 +18,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -36,15 +41,15 @@ TExtraTable ExtraTable() {
   return table;
 }
 
-// 400 layers of 1 m; each with sub-lines 0.3 and 0.6 m above its bottom and at it, an article
-// over the whole layer and an underline mark at the bottom.
-TBoringLogDataLists Layers() {
+// `count` layers of 1 m; each with sub-lines 0.3 and 0.6 m above its bottom and at it, an
+// article over the whole layer and an underline mark at the bottom.
+TBoringLogDataLists Layers(int count = 400) {
   TBoringLogDataLists lists;
   lists.CrushingDegreeTables = {ExtraTable()};
   lists.RockClassTables = {ExtraTable()};
   const QString names[] = {QStringLiteral("砂岩"), QStringLiteral("泥岩"), QStringLiteral("礫混じり砂"),
                            QStringLiteral("粘土")};
-  for (int i = 1; i <= 400; ++i) {
+  for (int i = 1; i <= count; ++i) {
     TRockSoil layer;
     layer.Depth = TDepth(i * 100000);
     layer.Name = names[i % 4];
@@ -185,5 +190,113 @@ void BM_RockSoilOneRecordedCell(benchmark::State& state) {
   ReportGoal(state, "one recorded cell edit, CPU", cpu * 1e3 / double(state.iterations()), 2, "ms");
 }
 BENCHMARK(BM_RockSoilOneRecordedCell)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// Loads `layers` layers into the sheet; with `typed` the middle layer's depth is typed 0.01 m
+// deeper into the grid. The depth typed, or none when the grid does not show that layer.
+TDepth LoadLayers(TBench& b, int layers, bool typed) {
+  b.Form->LoadRockSoilSheet(Layers(layers));
+  const TDepth from(layers / 2 * 100000);
+  const TDepth to(from.GetValue() + 1000);
+  if (!typed) return to;
+  TAdvStringGrid* grid = b.Form->RockSoilEditSheet;
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+    if (grid->Cells(1, r) == from.GetText()) {
+      grid->SetCells(1, r, to.GetText());
+      return to;
+    }
+  return TDepth();
+}
+
+// One store of the sheet as loaded: the grid marked edited, the working copy emptied so that
+// only a real store fills it again.
+void StoreOnce(TBench& b) {
+  auto& data = b.Objects->RockSoilData;
+  data.GridChanged = true;
+  data.DocumentLists.RockSoils.clear();
+  b.Form->StoreRockSoilSheet();
+}
+
+// Whether the store gave back every layer, the typed depth among them.
+bool StoredAll(TBench& b, int layers, bool typed, const TDepth& to) {
+  const std::vector<TRockSoil>& stored = b.Objects->RockSoilData.DocumentLists.RockSoils;
+  if (static_cast<int>(stored.size()) != layers) return false;
+  return !typed || std::any_of(stored.begin(), stored.end(), [&to](const TRockSoil& l) { return l.Depth == to; });
+}
+
+// The store of `layers` layers: untouched (the grid marked edited) or after the middle layer's
+// depth was typed 0.01 m deeper. The typed store moves that bottom, the article ends at it and
+// its mark.
+void RockSoilStoreOfLayers(benchmark::State& state, bool typed) {
+  const int layers = static_cast<int>(state.range(0));
+  TBench& b = Bench();
+  const TDepth to = LoadLayers(b, layers, typed);
+  if (!ZrBenchDidWork(state, !to.IsNoValue(), "the middle layer's depth is not in the grid")) return;
+  double cpu = 0;
+  for (auto _ : state) {
+    const auto start = TThreadCpuClock::now();
+    StoreOnce(b);
+    cpu += std::chrono::duration<double>(TThreadCpuClock::now() - start).count();
+  }
+  state.counters["layers"] = static_cast<double>(b.Objects->RockSoilData.DocumentLists.RockSoils.size());
+  if (!ZrBenchDidWork(state, StoredAll(b, layers, typed, to), "the store did not give back the layers as typed"))
+    return;
+  const double ms = cpu * 1e3 / double(state.iterations());
+  state.counters["us_per_layer"] = ms * 1e3 / layers;
+  if (layers == 400 && typed) ReportGoal(state, "store after a typed depth, 400 layers, CPU a store", ms, 100, "ms");
+}
+void BM_RockSoilStoreOfLayers(benchmark::State& state) { RockSoilStoreOfLayers(state, false); }
+void BM_RockSoilStoreAfterATypedDepth(benchmark::State& state) { RockSoilStoreOfLayers(state, true); }
+BENCHMARK(BM_RockSoilStoreOfLayers)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RockSoilStoreAfterATypedDepth)->Arg(100)->Arg(400)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The CPU of a store per layer at 2,000 layers over that at 100, the two sizes loaded and
+// stored in turns (the loads untimed, the larger first every other round), so that a change in
+// the machine's load weighs on both alike: the median of the rounds.
+void RockSoilCostPerLayer(benchmark::State& state, bool typed) {
+  TBench& b = Bench();
+  constexpr int kSmall = 100, kLarge = 2000, kRounds = 9;
+  bool ok = true;
+  // The CPU seconds of one store, over enough stores to fill a few milliseconds.
+  const auto perLayer = [&](int layers) {
+    const TDepth to = LoadLayers(b, layers, typed);
+    StoreOnce(b);  // warm-up
+    ok = ok && !to.IsNoValue() && StoredAll(b, layers, typed, to);
+    int calls = 0;
+    const auto start = TThreadCpuClock::now();
+    double seconds = 0;
+    do {
+      StoreOnce(b);
+      ++calls;
+      seconds = std::chrono::duration<double>(TThreadCpuClock::now() - start).count();
+    } while (seconds < 0.02);
+    return seconds / calls / layers;
+  };
+  std::vector<double> rounds;
+  for (auto _ : state) {
+    rounds.clear();
+    for (int r = 0; r < kRounds; ++r) {
+      double small = 0, large = 0;
+      if (r % 2) {
+        large = perLayer(kLarge);
+        small = perLayer(kSmall);
+      } else {
+        small = perLayer(kSmall);
+        large = perLayer(kLarge);
+      }
+      rounds.push_back(small > 0 ? large / small : 0);
+    }
+  }
+  if (!ZrBenchDidWork(state, ok, "a store did not give back the layers as typed")) return;
+  const TZrRatio ratio(rounds);
+  ReportRatio(state, "per_layer_ratio", ratio);
+  ReportGoal(state,
+             typed ? "store after a typed depth, cost per layer at 2000 layers over that at 100"
+                   : "store, cost per layer at 2000 layers over that at 100",
+             ratio, 1.5);
+}
+void BM_RockSoilStoreCostPerLayer(benchmark::State& state) { RockSoilCostPerLayer(state, false); }
+void BM_RockSoilTypedDepthCostPerLayer(benchmark::State& state) { RockSoilCostPerLayer(state, true); }
+BENCHMARK(BM_RockSoilStoreCostPerLayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RockSoilTypedDepthCostPerLayer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -549,6 +549,7 @@ void TSoilEditForm::BuildRockSoilTab() {
   RockSoilEditSheet->SetRowCount(2);
   // Down on the last row, and Tab in its last cell, give a new row below the last layer.
   RockSoilEditSheet->Navigation.AppendOnArrowDown = true;
+  RockSoilEditSheet->Navigation.AllowClipboardRowGrow = true;  // a pasted block gets a row for every line
   // A pasted depth (下端深度, 下端深度2, 記事上端, 記事下端) keeps to the rule of a typed one.
   SetPastedCellRule(RockSoilEditSheet,
                     PastedDepthRule([this](int col) { return IsRockSoilDepthKind(RockSoilKindOf(col)); }));

@@ -894,6 +894,10 @@ class TSoilEditForm : public QMainWindow {
   int GroundwaterCurrentTestNo() const;
   // Recalculates the grid when it is one of those three sheets.
   void RecalcSheetGrid(TAdvStringGrid* grid);
+  // Undoes (redoes) one step of the history; an applied step recalculates and marks the store
+  // of the control it belongs to. False when no step was applied.
+  bool StepSheetHistory(TZrUndoRedoHistory& history, bool redo);
+  void StepOwnEditHistory(QLineEdit* edit, bool redo);
   // Tests: told of each recalculation with its grid.
   std::function<void(TAdvStringGrid* grid)> RecalcSeam;
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -367,35 +368,66 @@ void TSoilEditForm::SheetEditCopyExecute() {
   SendEditMessage(control, TEditMessage::Copy);
 }
 
+// The control the history's next undo (redo) writes back into; null when there is no step.
+static QObject* NextStepTarget(const TZrUndoRedoHistory& history, bool redo) {
+  if (redo ? !history.CanRedo() : !history.CanUndo()) return nullptr;
+  const TZrUndoRedoStep& step = history.Step(redo ? history.CurrentIndex() + 1 : history.CurrentIndex());
+  const TZrUndoStatePtr& state = redo ? step.After : step.Before;
+  return state ? state->Target : nullptr;
+}
+
+// One step of the history back or forward. A step that was applied marks the store of the
+// control it belongs to (a grid's sheet; the header for a box), whatever control has the focus:
+// the sheet may have been stored and its flag cleared since the step was recorded.
+bool TSoilEditForm::StepSheetHistory(TZrUndoRedoHistory& history, bool redo) {
+  QPointer<QObject> target = NextStepTarget(history, redo);
+  if (!(redo ? history.Redo() : history.Undo())) return false;
+  if (!target) return true;
+  if (auto* grid = qobject_cast<TAdvStringGrid*>(target.data())) {
+    RecalcSheetGrid(grid);
+    SetSheetModified(grid);
+  } else if (qobject_cast<QLineEdit*>(target.data()) || qobject_cast<QComboBox*>(target.data())) {
+    SetBasicInfoModified(true);
+  }
+  return true;
+}
+
 void TSoilEditForm::SheetEditUndoExecute() {
   QWidget* control = CommandControl(focusWidget());
   if (!control) return;
   if (TAdvStringGrid* grid = GetGridOfControl(control)) {
-    if (TVarenAdvStringGridUndoSet* set = GridUndoSet(grid)) {
-      set->History()->Undo();
-      RecalcSheetGrid(grid);
-    }
+    if (TVarenAdvStringGridUndoSet* set = GridUndoSet(grid)) StepSheetHistory(*set->History(), false);
     return;
   }
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    if (edit->isUndoAvailable()) edit->undo();
-    else FUndoHistory.Undo();
+    if (edit->isUndoAvailable()) StepOwnEditHistory(edit, false);
+    else StepSheetHistory(FUndoHistory, false);
   } else if (qobject_cast<QComboBox*>(control)) {
-    FUndoHistory.Undo();
+    StepSheetHistory(FUndoHistory, false);
   }
+}
+
+// A box's own undo (redo) of its typing; a header box whose text it changed marks the header,
+// for the caption and the close question.
+void TSoilEditForm::StepOwnEditHistory(QLineEdit* edit, bool redo) {
+  const QString before = edit->text();
+  if (redo) edit->redo();
+  else edit->undo();
+  if (edit->text() == before) return;
+  const std::vector<QObject*>& boxes = FEditUndoManager->Targets();
+  if (std::find(boxes.begin(), boxes.end(), edit) != boxes.end()) SetBasicInfoModified(true);
 }
 
 void TSoilEditForm::SheetEditRedoExecute() {
   QWidget* control = CommandControl(focusWidget());
   if (!control) return;
   if (TAdvStringGrid* grid = GetGridOfControl(control)) {
-    if (TVarenAdvStringGridUndoSet* set = GridUndoSet(grid)) {
-      set->History()->Redo();
-      RecalcSheetGrid(grid);
-    }
+    if (TVarenAdvStringGridUndoSet* set = GridUndoSet(grid)) StepSheetHistory(*set->History(), true);
     return;
   }
-  if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) FUndoHistory.Redo();
+  // Right after its own undo a box takes back that undo itself; otherwise the form's history.
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isRedoAvailable()) StepOwnEditHistory(edit, true);
+  else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) StepSheetHistory(FUndoHistory, true);
 }
 
 void TSoilEditForm::SheetEditInsertRowExecute() {

@@ -164,6 +164,9 @@ QString ConversionQuestion(const TBoringLogInfo& info, int currentVersion, int c
 // --- the window's commands ---
 
 bool TSoilEditForm::SaveDocumentAs(const QString& path) {
+  // The box or cell being edited is committed first, as leaving it would: what the file gets
+  // is then also what the undo history and the marks know of.
+  CommitFocusedEdit();
   TBoringLogData document;
   TBoringVersion target(0);
   ClearErrors();

@@ -87,6 +87,7 @@ void TSoilEditForm::InitCoreAquisitionRateSheet() {
   }
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AppendOnArrowDown = true;
+  grid->Navigation.AllowClipboardRowGrow = true;  // a pasted block gets a row for every line
   SetPastedCellRule(grid, PastedDepthRule([](int col) { return col == 1; }));
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;

@@ -263,6 +263,7 @@ void TSoilEditForm::InitDrillingDataSheet() {
   }
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AppendOnArrowDown = true;
+  grid->Navigation.AllowClipboardRowGrow = true;  // a pasted block gets a row for every line
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
   // A pasted cell gets the check a typed one gets, with no dialog: a refused one keeps its text.

@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QSet>
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
@@ -433,26 +434,25 @@ void TSoilEditForm::ShowReferList(int kind) {
 }
 
 void TSoilEditForm::AdjustArticleUnderlines(TBoringLogDataLists& lists, const std::vector<TTempObservedData>& articles) {
-  const std::vector<TRockSoil>& layers = lists.RockSoils;
-  std::vector<TBasicDepthDataObject>& marks = lists.ObservationLines;
-  const auto hasMark = [&marks](const TDepth& depth) {
-    return std::any_of(marks.begin(), marks.end(), [&depth](const TBasicDepthDataObject& m) { return m.Depth == depth; });
-  };
-  const auto addMark = [&marks, &hasMark](const TDepth& depth) {
-    if (hasMark(depth)) return;
-    TBasicDepthDataObject mark;
-    mark.Depth = depth;
-    marks.push_back(mark);
+  // The marks and the layer bottoms by their scaled depths (one scale; the no-value mark sorts
+  // lowest, as in the depths' own order), so that each article looks its layers up.
+  std::multiset<std::int32_t> marks;
+  for (const TBasicDepthDataObject& mark : lists.ObservationLines) marks.insert(mark.Depth.GetValue());
+  std::vector<std::int32_t> bottoms;
+  bottoms.reserve(lists.RockSoils.size());
+  for (const TRockSoil& layer : lists.RockSoils) bottoms.push_back(layer.Depth.GetValue());
+  const bool sorted = std::is_sorted(bottoms.begin(), bottoms.end());
+  const auto addMark = [&marks](const TDepth& depth) {
+    if (marks.count(depth.GetValue()) == 0) marks.insert(depth.GetValue());
   };
   for (const TTempObservedData& article : articles) {
-    auto layer = std::find_if(layers.begin(), layers.end(),
-                              [&article](const TRockSoil& l) { return l.Depth > article.UpperDepth; });
+    const std::int32_t upper = article.UpperDepth.GetValue();
+    // The first layer below the article's top.
+    const auto first = sorted ? std::upper_bound(bottoms.begin(), bottoms.end(), upper)
+                              : std::find_if(bottoms.begin(), bottoms.end(), [upper](std::int32_t b) { return b > upper; });
     bool inside = false;
-    for (; layer != layers.end() && layer->Depth < article.Depth; ++layer) {
-      const TDepth& bottom = layer->Depth;
-      const auto mark =
-          std::find_if(marks.begin(), marks.end(), [&bottom](const TBasicDepthDataObject& m) { return m.Depth == bottom; });
-      if (mark != marks.end()) marks.erase(mark);
+    for (auto layer = first; layer != bottoms.end() && *layer < article.Depth.GetValue(); ++layer) {
+      if (const auto mark = marks.find(*layer); mark != marks.end()) marks.erase(mark);
       inside = true;
     }
     if (inside && AutoLineEdgeCheck->isChecked() && article.Underline != TTempObservedData::kUnderlineOff) {
@@ -460,8 +460,14 @@ void TSoilEditForm::AdjustArticleUnderlines(TBoringLogDataLists& lists, const st
       addMark(article.Depth);
     }
   }
-  std::sort(marks.begin(), marks.end(),
-            [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; });
+  std::vector<TBasicDepthDataObject> kept;
+  kept.reserve(marks.size());
+  for (const std::int32_t depth : marks) {
+    TBasicDepthDataObject mark;
+    mark.Depth = TDepth(depth);
+    kept.push_back(mark);
+  }
+  lists.ObservationLines = std::move(kept);
 }
 
 QString TSoilEditForm::GetArticleDefaultTop(int row) {
@@ -626,23 +632,39 @@ void CarryHiddenDensityValues(std::vector<TDensityConsistency>& rebuilt, const s
   std::stable_sort(rebuilt.begin(), rebuilt.end(), byDepth);
 }
 
+// The depths of a list in order, for look-ups by binary search. A depth is kept as its scaled
+// value: depths share one scale, and the no-value mark sorts below every depth as it does in
+// the depths' own order.
+template <class Item>
+std::vector<std::int32_t> SortedDepths(const std::vector<Item>& list) {
+  std::vector<std::int32_t> depths;
+  depths.reserve(list.size());
+  for (const Item& item : list) {
+    if constexpr (std::is_same_v<Item, TDepth>) depths.push_back(item.GetValue());
+    else depths.push_back(item.Depth.GetValue());
+  }
+  std::sort(depths.begin(), depths.end());
+  return depths;
+}
+bool HasDepth(const std::vector<std::int32_t>& sorted, const TDepth& depth) {
+  return std::binary_search(sorted.begin(), sorted.end(), depth.GetValue());
+}
+
 // The fill repeats an item at every layer bottom inside its range; the store joins those
 // pieces again: an item at a layer bottom where the store held none, with the value of the
 // item below it, goes. A piece the store held (a split of the file or of the user) stays.
+// `bottoms` are sorted.
 template <class Item, class Same>
-void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, const std::vector<TDepth>& bottoms,
+void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, const std::vector<std::int32_t>& bottoms,
                       Same same) {
-  const auto isBottom = [&bottoms](const TDepth& depth) {
-    return std::find(bottoms.begin(), bottoms.end(), depth) != bottoms.end();
-  };
-  const auto wasHeld = [&held](const TDepth& depth) {
-    return std::any_of(held.begin(), held.end(), [&depth](const Item& item) { return item.Depth == depth; });
-  };
+  const std::vector<std::int32_t> heldDepths = SortedDepths(held);
   std::vector<Item> joined;
   joined.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Item& item = list[i];
-    if (i + 1 < list.size() && isBottom(item.Depth) && !wasHeld(item.Depth) && same(item, list[i + 1])) continue;
+    if (i + 1 < list.size() && HasDepth(bottoms, item.Depth) && !HasDepth(heldDepths, item.Depth) &&
+        same(item, list[i + 1]))
+      continue;
     joined.push_back(item);
   }
   list = std::move(joined);
@@ -656,11 +678,10 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
     return item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
            item.ConsistencyState.isEmpty();
   };
+  const std::vector<std::int32_t> standing = SortedDepths(rebuilt);
   bool added = false;
   for (const TDensityConsistency& item : held) {
-    if (!isEmpty(item) || item.Depth.IsNoValue()) continue;
-    if (std::any_of(rebuilt.begin(), rebuilt.end(), [&item](const TDensityConsistency& r) { return r.Depth == item.Depth; }))
-      continue;
+    if (!isEmpty(item) || item.Depth.IsNoValue() || HasDepth(standing, item.Depth)) continue;
     rebuilt.push_back(item);
     added = true;
   }
@@ -671,76 +692,158 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
 
 // A record the store held with an empty code shows as "-" like the explicit no-value code -1;
 // a "-" still standing at its depth gives the empty code back. A "-" elsewhere, and a -1 the
-// store held, stay -1.
+// store held, stay -1. (The first held record at a depth decides.)
 void KeepEmptyCodes(std::vector<TDepthIntObject>& list, const std::vector<TDepthIntObject>& held) {
+  std::vector<const TDepthIntObject*> byDepth;
+  byDepth.reserve(held.size());
+  for (const TDepthIntObject& old : held) byDepth.push_back(&old);
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const TDepthIntObject* a, const TDepthIntObject* b) { return a->Depth < b->Depth; });
   for (TDepthIntObject& item : list) {
     if (item.Value != -1) continue;
-    const auto at = std::find_if(held.begin(), held.end(), [&item](const TDepthIntObject& old) { return old.Depth == item.Depth; });
-    if (at != held.end() && at->Value == kNoValueInt) item.Value = kNoValueInt;
+    const auto at = std::lower_bound(byDepth.begin(), byDepth.end(), item.Depth,
+                                     [](const TDepthIntObject* old, const TDepth& depth) { return old->Depth < depth; });
+    if (at != byDepth.end() && (*at)->Depth == item.Depth && (*at)->Value == kNoValueInt) item.Value = kNoValueInt;
   }
 }
 
-// A depth at a layer bottom that a typed layer depth moved follows it.
-void FollowMove(TDepth& depth, const std::vector<std::pair<TDepth, TDepth>>& moves) {
-  for (const auto& [from, to] : moves)
-    if (depth == from) {
-      depth = to;
-      return;
-    }
+// The layer bottoms that typed depths moved, from the old depth to the new one, sorted by the
+// old depth for look-ups (the first move of a depth wins, as in the order they were found).
+class TBottomMoves {
+ public:
+  TBottomMoves() = default;
+  explicit TBottomMoves(std::vector<std::pair<TDepth, TDepth>> moves) : FMoves(std::move(moves)) {
+    std::stable_sort(FMoves.begin(), FMoves.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TDepth> targets;
+    for (const auto& move : FMoves) targets.push_back(move.second);
+    FTargets = SortedDepths(targets);
+  }
+  bool Empty() const { return FMoves.empty(); }
+  // A depth at a layer bottom that a typed layer depth moved follows it.
+  void Follow(TDepth& depth) const {
+    const auto at = std::lower_bound(FMoves.begin(), FMoves.end(), depth,
+                                     [](const std::pair<TDepth, TDepth>& move, const TDepth& d) { return move.first < d; });
+    if (at != FMoves.end() && at->first == depth) depth = at->second;
+  }
+  bool MovedFrom(const TDepth& depth) const {
+    const auto at = std::lower_bound(FMoves.begin(), FMoves.end(), depth,
+                                     [](const std::pair<TDepth, TDepth>& move, const TDepth& d) { return move.first < d; });
+    return at != FMoves.end() && at->first == depth;
+  }
+  bool MovedTo(const TDepth& depth) const { return HasDepth(FTargets, depth); }
+
+ private:
+  std::vector<std::pair<TDepth, TDepth>> FMoves;
+  std::vector<std::int32_t> FTargets;
+};
+
+// The loaded layers in the order the fill shows them, one a layer record of the grid: by depth,
+// the file's order among equal depths. While the count stays, the grid's i-th layer (as filled
+// and as it stands) is the loaded layer at index order[i], wherever the file had it.
+std::vector<std::size_t> FillOrderOf(const std::vector<TRockSoil>& layers) {
+  std::vector<std::size_t> order(layers.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&layers](std::size_t a, std::size_t b) { return layers[a].Depth < layers[b].Depth; });
+  return order;
+}
+
+// Depth ranges, for the question whether a depth lies inside any of them.
+class TDepthRanges {
+ public:
+  void Add(const TDepth& upper, const TDepth& lower) { FRanges.emplace_back(upper, lower); }
+  void Seal() {
+    std::sort(FRanges.begin(), FRanges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    FReach.clear();
+    for (const auto& range : FRanges) FReach.push_back(FReach.empty() || FReach.back() < range.second ? range.second : FReach.back());
+  }
+  // Whether some range holds the depth (its ends included); after Seal.
+  bool Holds(const TDepth& depth) const {
+    // The ranges starting at or above the depth; the deepest lower end among them decides.
+    const auto past = std::upper_bound(FRanges.begin(), FRanges.end(), depth,
+                                       [](const TDepth& d, const std::pair<TDepth, TDepth>& range) { return d < range.first; });
+    if (past == FRanges.begin()) return false;
+    return !(FReach[static_cast<std::size_t>(past - FRanges.begin()) - 1] < depth);
+  }
+
+ private:
+  std::vector<std::pair<TDepth, TDepth>> FRanges;
+  std::vector<TDepth> FReach;  // the deepest lower end of the ranges up to each one
+};
+
+// An article's text with a range it may read back with, by scaled depths.
+struct THeldRange {
+  QString Text;
+  std::int32_t Upper = 0;
+  std::int32_t Lower = 0;
+  bool operator==(const THeldRange&) const = default;
+};
+std::size_t qHash(const THeldRange& range, std::size_t seed = 0) {
+  return qHashMulti(seed, range.Text, range.Upper, range.Lower);
 }
 
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
-// of a changed layer. A layer whose depth alone was typed (the layers pair up in order while
-// their count stays) takes the mark of its old bottom along, and gets none where it had none.
+// of a changed layer. A layer whose depth alone was typed (the layers pair up as the fill
+// showed them while their count stays) takes the mark of its old bottom along, and gets none
+// where it had none.
 void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
                              const std::vector<TRangeDepthTextObject>& oldNotes,
                              const std::vector<TBasicDepthDataObject>& oldMarks) {
-  std::vector<std::pair<TDepth, TDepth>> moves;
-  if (oldLayers.size() == lists.RockSoils.size())
-    for (std::size_t i = 0; i < oldLayers.size(); ++i) {
-      const TRockSoil& was = oldLayers[i];
+  std::vector<std::pair<TDepth, TDepth>> found;
+  if (oldLayers.size() == lists.RockSoils.size()) {
+    const std::vector<std::size_t> order = FillOrderOf(oldLayers);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const TRockSoil& was = oldLayers[order[i]];
       const TRockSoil& is = lists.RockSoils[i];
       if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth) && was.Name == is.Name)
-        moves.emplace_back(was.Depth, is.Depth);
+        found.emplace_back(was.Depth, is.Depth);
     }
-  const auto movedLayer = [&moves](const TRockSoil& layer) {
-    return std::any_of(moves.begin(), moves.end(),
-                       [&layer](const std::pair<TDepth, TDepth>& move) { return move.second == layer.Depth; });
+  }
+  const TBottomMoves moves(std::move(found));
+  // An article whose ends only followed a moved bottom, one end or both, is one nobody changed;
+  // so is one whose end the store derives stopped at its other end, which followed a bottom
+  // moved past it (a layer depth typed beyond the next bottom).
+  QSet<THeldRange> heldRanges;
+  for (const TRangeDepthTextObject& old : oldNotes) {
+    TDepth upper = old.UpperDepth, lower = old.Depth;
+    moves.Follow(upper);
+    moves.Follow(lower);
+    for (const TDepth& u : {old.UpperDepth, upper})
+      for (const TDepth& l : {old.Depth, lower}) heldRanges.insert({old.Text, u.GetValue(), l.GetValue()});
+    if (!upper.IsNoValue() && !lower.IsNoValue() && lower < upper) {
+      if (!(upper == old.UpperDepth)) heldRanges.insert({old.Text, upper.GetValue(), upper.GetValue()});
+      else heldRanges.insert({old.Text, lower.GetValue(), lower.GetValue()});
+    }
+  }
+  const auto heldNote = [&heldRanges](const TRangeDepthTextObject& note) {
+    return heldRanges.contains({note.Text, note.UpperDepth.GetValue(), note.Depth.GetValue()});
   };
-  // An article whose ends only followed a moved bottom, one end or both, is one nobody changed.
-  const auto heldNote = [&oldNotes, &moves](const TRangeDepthTextObject& note) {
-    const auto sameEnd = [&moves](TDepth old, const TDepth& now) {
-      if (old == now) return true;
-      FollowMove(old, moves);
-      return old == now;
-    };
-    return std::any_of(oldNotes.begin(), oldNotes.end(), [&](const TRangeDepthTextObject& old) {
-      return old.Text == note.Text && sameEnd(old.UpperDepth, note.UpperDepth) && sameEnd(old.Depth, note.Depth);
-    });
+  std::vector<const TRockSoil*> heldLayers;
+  heldLayers.reserve(oldLayers.size());
+  for (const TRockSoil& old : oldLayers) heldLayers.push_back(&old);
+  std::stable_sort(heldLayers.begin(), heldLayers.end(), [](const TRockSoil* a, const TRockSoil* b) { return a->Depth < b->Depth; });
+  const auto heldLayer = [&heldLayers](const TRockSoil& layer) {
+    auto at = std::lower_bound(heldLayers.begin(), heldLayers.end(), layer.Depth,
+                               [](const TRockSoil* old, const TDepth& depth) { return old->Depth < depth; });
+    for (; at != heldLayers.end() && (*at)->Depth == layer.Depth; ++at)
+      if ((*at)->Name == layer.Name) return true;
+    return false;
   };
-  const auto heldLayer = [&oldLayers](const TRockSoil& layer) {
-    return std::any_of(oldLayers.begin(), oldLayers.end(),
-                       [&layer](const TRockSoil& old) { return old.Depth == layer.Depth && old.Name == layer.Name; });
-  };
-  std::vector<std::pair<TDepth, TDepth>> changed;  // upper and lower ends where the rules hold
+  TDepthRanges changed;  // upper and lower ends where the rules hold
   for (const TRangeDepthTextObject& note : lists.ObservationNotes)
-    if (!heldNote(note)) changed.emplace_back(note.UpperDepth, note.Depth);
+    if (!heldNote(note)) changed.Add(note.UpperDepth, note.Depth);
   for (const TRockSoil& layer : lists.RockSoils)
-    if (!layer.Depth.IsNoValue() && !heldLayer(layer) && !movedLayer(layer)) changed.emplace_back(layer.Depth, layer.Depth);
-  const auto ruled = [&changed](const TDepth& depth) {
-    return std::any_of(changed.begin(), changed.end(), [&depth](const std::pair<TDepth, TDepth>& range) {
-      return !(depth < range.first) && !(range.second < depth);
-    });
-  };
+    if (!layer.Depth.IsNoValue() && !heldLayer(layer) && !moves.MovedTo(layer.Depth)) changed.Add(layer.Depth, layer.Depth);
+  changed.Seal();
   std::vector<TBasicDepthDataObject> marks;
   for (TBasicDepthDataObject mark : oldMarks) {
-    FollowMove(mark.Depth, moves);
-    if (!ruled(mark.Depth)) marks.push_back(mark);
+    moves.Follow(mark.Depth);
+    if (!changed.Holds(mark.Depth)) marks.push_back(mark);
   }
   for (const TBasicDepthDataObject& mark : lists.ObservationLines)
-    if (ruled(mark.Depth)) marks.push_back(mark);
+    if (changed.Holds(mark.Depth)) marks.push_back(mark);
   const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
   std::stable_sort(marks.begin(), marks.end(), byDepth);
   marks.erase(std::unique(marks.begin(), marks.end(),
@@ -990,7 +1093,19 @@ std::vector<int> PairItems(const std::vector<Item>& a, const std::vector<Item>& 
   std::vector<std::pair<int, int>> tail;
   while (ea > head && eb > head && same(ea - 1, eb - 1)) tail.emplace_back(--ea, --eb);
   const std::int64_t ma = ea - head, mb = eb - head;
-  if (ma > 0 && mb > 0 && ma * mb <= 1000000) {
+  if (ma > 0 && mb > 0 && ma * mb > 1000000) {
+    // Too long a middle for the table: the lists run in depth order, so an item's identical
+    // partner lies a little after the last pair; it is looked for there, in a window.
+    constexpr int kWindow = 64;
+    int next = head;
+    for (int j = head; j < eb; ++j)
+      for (int i = next; i < ea && i < next + kWindow; ++i)
+        if (same(i, j)) {
+          matches.emplace_back(i, j);
+          next = i + 1;
+          break;
+        }
+  } else if (ma > 0 && mb > 0) {
     std::vector<int> length(static_cast<std::size_t>((ma + 1) * (mb + 1)), 0);
     const auto at = [&](std::int64_t i, std::int64_t j) -> int& { return length[static_cast<std::size_t>(i * (mb + 1) + j)]; };
     for (std::int64_t i = ma - 1; i >= 0; --i)
@@ -1129,29 +1244,33 @@ void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, con
 }
 
 // The layer bottoms a typed depth moved, from the loaded depth to the typed one: the layers of
-// the grid as filled and as it stands pair up in order while their count is that of the loaded
-// layers.
-std::vector<std::pair<TDepth, TDepth>> MovedBottoms(const std::vector<TRockSoil>& loaded,
-                                                    const std::vector<TRockSoil>& filled,
-                                                    const std::vector<TRockSoil>& typed) {
+// the grid as filled and as it stands pair up in order with the loaded layers as the fill
+// showed them (FillOrderOf) while their count is that of the loaded layers.
+TBottomMoves MovedBottoms(const std::vector<TRockSoil>& loaded, const std::vector<TRockSoil>& filled,
+                          const std::vector<TRockSoil>& typed) {
   std::vector<std::pair<TDepth, TDepth>> moves;
-  if (loaded.size() != filled.size() || filled.size() != typed.size()) return moves;
-  for (std::size_t i = 0; i < typed.size(); ++i)
-    if (loaded[i].Depth == filled[i].Depth && !(filled[i].Depth == typed[i].Depth) && !loaded[i].Depth.IsNoValue())
-      moves.emplace_back(loaded[i].Depth, typed[i].Depth);
-  return moves;
+  if (loaded.size() != filled.size() || filled.size() != typed.size()) return TBottomMoves();
+  const std::vector<std::size_t> order = FillOrderOf(loaded);
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const TRockSoil& was = loaded[order[i]];
+    if (was.Depth == filled[i].Depth && !(filled[i].Depth == typed[i].Depth) && !was.Depth.IsNoValue())
+      moves.emplace_back(was.Depth, typed[i].Depth);
+  }
+  return TBottomMoves(std::move(moves));
 }
 
 // A layer whose depth alone was typed keeps its loaded name and classification.
 void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::vector<TRockSoil>& filled,
                              std::vector<TRockSoil>& typed) {
   if (loaded.size() != filled.size() || filled.size() != typed.size()) return;
+  const std::vector<std::size_t> order = FillOrderOf(loaded);
   for (std::size_t i = 0; i < typed.size(); ++i) {
-    if (!(loaded[i].Depth == filled[i].Depth) || filled[i].Depth == typed[i].Depth) continue;
+    const TRockSoil& was = loaded[order[i]];
+    if (!(was.Depth == filled[i].Depth) || filled[i].Depth == typed[i].Depth) continue;
     TRockSoil moved = filled[i];
     moved.Depth = typed[i].Depth;
     if (!SameItem(moved, typed[i])) continue;
-    typed[i] = loaded[i];
+    typed[i] = was;
     typed[i].Depth = moved.Depth;
   }
 }
@@ -1164,13 +1283,23 @@ void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::ve
 // an empty cell (the bottom above the article's layer, its layer's bottom) is the layer bottom
 // the fill took it from, and follows it. An end that follows stops at the article's other end,
 // as the store's own derived ends do: an article nobody typed is never inverted.
+// A start the fill wrote as a text (the article begins above its row's layer top) stands for
+// the bottom it equals as well: while the article reads in the grid as the untouched cells
+// give it (`typed` holds an item identical to its item in `moved`), that start follows the
+// bottom too, so the article stays joined to the one above it.
 void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::vector<TRangeDepthTextObject>& filled,
-                        const std::vector<TRangeDepthTextObject>& moved, const std::vector<TRockSoil>& layers,
-                        const std::vector<std::pair<TDepth, TDepth>>& moves) {
-  if (moves.empty()) return;
-  std::vector<TDepth> bottoms;
-  for (const TRockSoil& layer : layers) bottoms.push_back(layer.Depth);
-  std::stable_sort(bottoms.begin(), bottoms.end(), [](const TDepth& a, const TDepth& b) { return a < b; });
+                        const std::vector<TRangeDepthTextObject>& moved, const std::vector<TRangeDepthTextObject>& typed,
+                        const std::vector<TRockSoil>& layers, const TBottomMoves& moves) {
+  if (moves.Empty()) return;
+  // The articles of `moved` that the grid shows unchanged.
+  std::vector<bool> untouched(moved.size(), false);
+  if (moved.size() == filled.size()) {
+    std::vector<bool> identical;
+    const std::vector<int> movedOf = PairItems(moved, typed, identical);
+    for (std::size_t t = 0; t < typed.size(); ++t)
+      if (identical[t] && movedOf[t] >= 0) untouched[static_cast<std::size_t>(movedOf[t])] = true;
+  }
+  const std::vector<std::int32_t> bottoms = SortedDepths(layers);
   std::vector<int> filledOf(notes.size(), -1);
   if (moved.size() == filled.size()) {
     std::vector<bool> identical;
@@ -1182,19 +1311,24 @@ void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::ve
     TRangeDepthTextObject& note = notes[i];
     if (note.Depth.IsNoValue()) continue;
     // The layer the fill put the article in (AdvanceToArticle over the loaded bottoms).
-    std::size_t r = 0;
-    while (r < bottoms.size() && bottoms[r] < note.Depth) ++r;
-    if (r < bottoms.size() && bottoms[r] == note.UpperDepth) ++r;
-    bool lower = r < bottoms.size() && bottoms[r] == note.Depth;
-    bool upper = r > 0 && bottoms[r - 1] == note.UpperDepth;
+    auto r = static_cast<std::size_t>(std::lower_bound(bottoms.begin(), bottoms.end(), note.Depth.GetValue()) -
+                                      bottoms.begin());
+    if (r < bottoms.size() && bottoms[r] == note.UpperDepth.GetValue()) ++r;
+    bool lower = r < bottoms.size() && bottoms[r] == note.Depth.GetValue();
+    bool upper = r > 0 && bottoms[r - 1] == note.UpperDepth.GetValue();
+    const bool startShownEmpty = upper || note.UpperDepth == TDepth(0);
     if (filledOf[i] >= 0) {
       const TRangeDepthTextObject& was = filled[static_cast<std::size_t>(filledOf[i])];
       const TRangeDepthTextObject& is = moved[static_cast<std::size_t>(filledOf[i])];
-      if (was.UpperDepth == note.UpperDepth) upper = !(was.UpperDepth == is.UpperDepth);
+      if (was.UpperDepth == note.UpperDepth) {
+        upper = !(was.UpperDepth == is.UpperDepth);
+        if (!upper && !startShownEmpty && untouched[static_cast<std::size_t>(filledOf[i])])
+          upper = moves.MovedFrom(note.UpperDepth);
+      }
       if (was.Depth == note.Depth) lower = !(was.Depth == is.Depth);
     }
-    if (upper) FollowMove(note.UpperDepth, moves);
-    if (lower) FollowMove(note.Depth, moves);
+    if (upper) moves.Follow(note.UpperDepth);
+    if (lower) moves.Follow(note.Depth);
     if (note.UpperDepth.IsNoValue() || !(note.Depth < note.UpperDepth)) continue;
     if (upper && !lower) note.UpperDepth = note.Depth;
     else if (lower && !upper) note.Depth = note.UpperDepth;
@@ -1212,13 +1346,13 @@ void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& fi
   // give under the typed bottoms, so that such an article is no change. Without the articles of
   // that grid (rows were added or taken away too) every end at a moved bottom follows it.
   std::vector<TRangeDepthTextObject> filledNotes = filled.ObservationNotes;
-  FollowTypedBottoms(loaded.ObservationNotes, filledNotes, movedNotes, loaded.RockSoils, moves);
-  if (!moves.empty() && movedNotes.size() == filledNotes.size()) {
+  FollowTypedBottoms(loaded.ObservationNotes, filledNotes, movedNotes, typed.ObservationNotes, loaded.RockSoils, moves);
+  if (!moves.Empty() && movedNotes.size() == filledNotes.size()) {
     filledNotes = movedNotes;
   } else {
     for (TRangeDepthTextObject& note : filledNotes) {
-      FollowMove(note.UpperDepth, moves);
-      FollowMove(note.Depth, moves);
+      moves.Follow(note.UpperDepth);
+      moves.Follow(note.Depth);
     }
   }
   KeepUntyped(loaded.ObservationNotes, filledNotes, typed.ObservationNotes);
@@ -1465,13 +1599,12 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   const bool autoEdge = form.AutoLineEdgeCheck->isChecked();
   std::vector<TDensityConsistency> oldDensities;
   // What the store held, for the marks of the articles and layers nobody changed.
-  const std::vector<TRockSoil> oldLayers = lists.RockSoils;
-  const std::vector<TRangeDepthTextObject> oldNotes = lists.ObservationNotes;
-  const std::vector<TBasicDepthDataObject> oldMarks = lists.ObservationLines;
-  lists.RockSoils.clear();
+  const std::vector<TRockSoil> oldLayers = std::exchange(lists.RockSoils, {});
+  const std::vector<TRangeDepthTextObject> oldNotes =
+      articlesShown ? std::exchange(lists.ObservationNotes, {}) : lists.ObservationNotes;
+  const std::vector<TBasicDepthDataObject> oldMarks =
+      underlinesShown ? std::exchange(lists.ObservationLines, {}) : lists.ObservationLines;
   if (densityShown || consistencyShown) oldDensities = std::exchange(lists.DensityConsistencies, {});
-  if (articlesShown) lists.ObservationNotes.clear();
-  if (underlinesShown) lists.ObservationLines.clear();
   std::vector<TTempObservedData> remembered;
   const auto addMark = [&lists](const TDepth& depth) {
     TBasicDepthDataObject mark;
@@ -1479,8 +1612,8 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     lists.ObservationLines.push_back(mark);
   };
   lists.RockSoils.reserve(records.size());
-  for (const TTempRockSoilEdit& record : records) {
-    lists.RockSoils.push_back(record.RockSoil);
+  for (TTempRockSoilEdit& record : records) {
+    lists.RockSoils.push_back(std::move(record.RockSoil));  // nothing below reads a record's layer
     for (const TTempRockSoilSub& sub : record.Subs) {
       if (sub.DensityText.isEmpty() && sub.DensityCode == kNoValueInt && sub.ConsistencyText.isEmpty() &&
           sub.ConsistencyCode == kNoValueInt)
@@ -1519,18 +1652,19 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities);
   // A piece ends at a layer bottom of the fill or of the grid as it stands: a typed layer depth
   // leaves the pieces at the bottom it moved from one item still.
-  std::vector<TDepth> bottoms;
-  for (const TTempRockSoilEdit& record : records) bottoms.push_back(record.Depth);
-  for (const TRockSoil& layer : oldLayers) bottoms.push_back(layer.Depth);
+  std::vector<TDepth> pieceEnds;
+  for (const TTempRockSoilEdit& record : records) pieceEnds.push_back(record.Depth);
+  for (const TRockSoil& layer : oldLayers) pieceEnds.push_back(layer.Depth);
+  const std::vector<std::int32_t> bottoms = SortedDepths(pieceEnds);
   const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
-    const std::vector<TDepthTextObject> held = list;
+    const std::vector<TDepthTextObject> held = std::exchange(list, {});  // the collection fills it anew
     CollectTextItems(records, list, kind);
     JoinFilledPieces(list, held, bottoms, [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Text == b.Text; });
   };
   const auto codes = [&](std::vector<TDepthIntObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
-    const std::vector<TDepthIntObject> held = list;
+    const std::vector<TDepthIntObject> held = std::exchange(list, {});
     CollectCodeItems(records, list, kind);
     JoinFilledPieces(list, held, bottoms, [](const TDepthIntObject& a, const TDepthIntObject& b) { return a.Value == b.Value; });
     KeepEmptyCodes(list, held);
@@ -1580,28 +1714,32 @@ void TSoilEditForm::StoreRockSoilSheet() {
   const TRockSoilCells cells = TRockSoilCells::Of(grid);
   // The grid as filled with the layer depths as typed: what the untouched cells give under
   // the typed bottoms.
-  TRockSoilCells moved = data.FilledCells;
-  bool depthTyped = false;
+  // (Made only where a layer depth was typed: the copies are as large as the grid.)
+  const TRockSoilCells& filledCells = data.FilledCells;
   const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
-  if (depthCol >= 0 && moved.RowCount() == cells.RowCount() && moved.ColCount == cells.ColCount)
-    for (int row = moved.FixedRows; row < moved.RowCount(); ++row) {
-      QStringList& texts = moved.Rows[static_cast<std::size_t>(row)];
-      const QString typedDepth = cells.Cells(depthCol, row);
-      if (depthCol >= texts.size() || texts[depthCol].isEmpty() || typedDepth.isEmpty() || texts[depthCol] == typedDepth)
-        continue;
-      texts[depthCol] = typedDepth;
-      depthTyped = true;
-    }
-  TBoringLogDataLists asMoved = data.FilledLists;
+  const auto typedDepthAt = [&](int row) {
+    const QStringList& texts = filledCells.Rows[static_cast<std::size_t>(row)];
+    const QString typedDepth = cells.Cells(depthCol, row);
+    return !(depthCol >= texts.size() || texts[depthCol].isEmpty() || typedDepth.isEmpty() ||
+             texts[depthCol] == typedDepth);
+  };
+  bool depthTyped = false;
+  if (depthCol >= 0 && filledCells.RowCount() == cells.RowCount() && filledCells.ColCount == cells.ColCount)
+    for (int row = filledCells.FixedRows; row < filledCells.RowCount() && !depthTyped; ++row) depthTyped = typedDepthAt(row);
+  std::vector<TRangeDepthTextObject> movedNotes;
   if (depthTyped) {
+    TRockSoilCells moved = filledCells;
+    for (int row = moved.FixedRows; row < moved.RowCount(); ++row)
+      if (typedDepthAt(row)) moved.Rows[static_cast<std::size_t>(row)][depthCol] = cells.Cells(depthCol, row);
+    TBoringLogDataLists asMoved = data.FilledLists;
     TRockSoilRowMemos movedMemos = data.FilledMemos;
     RebuildRockSoilLists(*this, moved, movedMemos, asMoved, false);
+    movedNotes = std::move(asMoved.ObservationNotes);
   }
   TBoringLogDataLists typed = data.FilledLists;
   RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true);
   data.DocumentLists = data.FilledLists;
-  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed),
-                   depthTyped ? asMoved.ObservationNotes : std::vector<TRangeDepthTextObject>());
+  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes);
   data.GridChanged = false;
 }
 

@@ -84,6 +84,7 @@ void TSheetFrame::Init(TAdvStringGrid* grid, TBasicTabStoreData& store, const TS
   }
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AppendOnArrowDown = true;
+  grid->Navigation.AllowClipboardRowGrow = true;  // a pasted block gets a row for every line
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
   ResetRowCount(grid, 1);

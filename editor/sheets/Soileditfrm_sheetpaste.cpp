@@ -3,6 +3,7 @@
 #include "Cellvalidate.h"
 #include "Varenadvstringgrid_common.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrMessage.h"
 
 #include <QObject>
 #include <QPoint>
@@ -97,8 +98,14 @@ TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject
     blockHeight = pasted.Bottom - pasted.Top + 1;
     if (sheetHandler) sheetHandler(sender, pasted);
   };
+  const int lines = ClipboardLineCount();
   common.PasteSelection(control);
   grid->OnClipboardPasteDone = sheetHandler;
+  // A grid that cannot grow leaves the lines below its last row out: the user is told how many.
+  const int fitted = grid->RowCount() - s.Top;
+  if (blockHeight > 0 && lines > fitted)
+    ShowPlatformMessage(u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(lines - fitted), QString(),
+                        TZrMsgButtons::Ok, TZrMsgIcon::Warning);
   // Where the block was repeated down the selection, its refused cells keep their own texts.
   for (const QPoint& cell : refused)
     for (int r = cell.y() + blockHeight; blockHeight > 0 && r <= s.Bottom && r < grid->RowCount(); r += blockHeight)

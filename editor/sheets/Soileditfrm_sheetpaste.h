@@ -35,6 +35,8 @@ TPastedCellRule PastedDepthRule(std::function<bool(int col)> isDepth);
 // (a refused cell of a row the paste appended stays empty), also where the block is repeated
 // down the selection. The pasted block is checked before the grid's OnClipboardPasteDone runs,
 // so what a sheet reads there is already checked. The cells' commit checks do not run (some ask
-// questions). In edit mode the in-place editor takes the paste, as before. Returns the grid, or
-// none when the control has no grid.
+// questions). A grid that lets a paste grow (Navigation.AllowClipboardRowGrow) gets a row for
+// every line; one that does not says how many lines were left out below its last row. In edit
+// mode the in-place editor takes the paste, as before. Returns the grid, or none when the
+// control has no grid.
 TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control);

@@ -9,6 +9,7 @@
 #include "Sheeteditactions.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
+#include "ZrControlTag.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrFileDialogs.h"
 #include "ZrImeMode.h"
@@ -260,6 +261,59 @@ TEST_F(SheetCommonTest, ComputedSheetsRecalculateBeforeTheUndoStep) {
     EXPECT_EQ(stepsAtRecalc.size(), grid == Form->FaultSheet ? 0u : 2u);
     Form->RecalcSeam = nullptr;
   }
+}
+
+// An undo or redo marks the store of the control its step belongs to, whichever control has
+// the focus, and only when a step was applied: the sheet may have been stored (its mark
+// cleared) since the step was recorded.
+TEST_F(SheetCommonTest, UndoAndRedoMarkTheStoreOfTheirStepsControl) {
+  const auto basicMarked = [this] {
+    bool flag = false;
+    Form->IsBasicInfoModified(flag);
+    return flag;
+  };
+  // A grid with a history of its own: the fault sheet, its delete undone and redone.
+  TAdvStringGrid* fault = Form->FaultSheet;
+  Fill(fault, 1, {{0, 0, u"5"_s}});
+  Attach(fault);
+  fault->SetColRow(fault->FixedCols(), fault->FixedRows());
+  Form->SheetEditDeleteExecute();
+  Form->ClearModified();
+  Form->SheetEditUndoExecute();
+  EXPECT_EQ(fault->Cells(fault->FixedCols(), fault->FixedRows()), u"5"_s);
+  EXPECT_TRUE(FaultMarked());
+  EXPECT_TRUE(Form->windowTitle().endsWith(u" *変更あり*"_s));
+  Form->ClearModified();
+  Form->SheetEditUndoExecute();  // nothing left to undo
+  EXPECT_FALSE(FaultMarked());
+  Form->SheetEditRedoExecute();
+  EXPECT_EQ(fault->Cells(fault->FixedCols(), fault->FixedRows()), QString());
+  EXPECT_TRUE(FaultMarked());
+  Form->ClearModified();
+  Form->SheetEditRedoExecute();  // nothing left to redo
+  EXPECT_FALSE(FaultMarked());
+
+  // The window's own history serves the boxes and the coordinates grid: a step of the grid
+  // undone from a box marks the basic information, not the box's nothing.
+  TAdvStringGrid* coordinates = Form->LocalCoodinateSheet;
+  TVarenAdvStringGridUndoSet* set = TVarenAdvStringGridUndoSet::FromTag(ZrControlTag(coordinates));
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->History(), &Form->FUndoHistory);
+  Form->ResetUndo();
+  const int col = coordinates->FixedCols(), row = coordinates->FixedRows();
+  const QString shown = coordinates->Cells(col, row);
+  coordinates->SetCells(col, row, u"12.5"_s);
+  ASSERT_TRUE(set->Recorder()->RecordChange(coordinates));
+  Form->ClearModified();
+  Focus(Form->SurveyEdit);
+  ASSERT_FALSE(Form->SurveyEdit->isUndoAvailable());
+  Form->SheetEditUndoExecute();
+  EXPECT_EQ(coordinates->Cells(col, row), shown);
+  EXPECT_TRUE(basicMarked());
+  Form->ClearModified();
+  Form->SheetEditRedoExecute();
+  EXPECT_EQ(coordinates->Cells(col, row), u"12.5"_s);
+  EXPECT_TRUE(basicMarked());
 }
 
 TEST_F(SheetCommonTest, SheetModifiedMarksTheOwningStore) {

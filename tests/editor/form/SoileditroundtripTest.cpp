@@ -1097,4 +1097,115 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
   }
 }
 
+// A working copy whose layers are not in depth order (a depth typed past the next bottom keeps
+// the moved layer where it stood, and the column setup fills the sheet again from that copy):
+// the sheet shows them sorted, and a depth typed then still moves the layer it was typed on,
+// with its article ends and its mark.
+TEST_F(SoilEditRoundTripTest, ADepthTypedOverLayersHeldOutOfOrderMovesThatLayer) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
+  OnlyLayers(doc.DataLists, {Layer(280, u"砂"_s), Layer(480, u"粘土"_s), Layer(1140, u"礫"_s)});
+  doc.DataLists.ObservationNotes = {Article(0, 280, u"砂。"_s), Article(280, 480, u"粘土。"_s),
+                                    Article(480, 1140, u"礫。"_s)};
+  doc.DataLists.ObservationLines.clear();
+  for (const int at : {280, 480, 1140}) {
+    TBasicDepthDataObject mark;
+    mark.Depth = Metres(at);
+    doc.DataLists.ObservationLines.push_back(mark);
+  }
+  const QString fixture = FDir.filePath(u"unordered.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(fixture, plain, false));
+  auto form = Open(fixture);
+  TBoringLogDataLists held = plain.DataLists;
+  std::swap(held.RockSoils[0], held.RockSoils[1]);  // 4.80 粘土 before 2.80 砂
+  form->LoadRockSoilSheet(held);
+  TypeLayerCell(*form, 1, u"2.80"_s, u"3.00"_s);
+  const QString path = FDir.filePath(u"saved.xml"_s);
+  QFile::remove(path);
+  Messages.Clear();
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+  TBoringLogData reread;
+  ASSERT_TRUE(ReadBedFile(path, reread, false));
+  TBoringLogData expected = plain;
+  expected.DataLists.RockSoils[0].Depth = Metres(300);
+  expected.DataLists.ObservationNotes = {Article(0, 300, u"砂。"_s), Article(300, 480, u"粘土。"_s),
+                                         Article(480, 1140, u"礫。"_s)};
+  expected.DataLists.ObservationLines[0].Depth = Metres(300);
+  const QStringList want = BedLines(expected), got = BedLines(reread);
+  EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+}
+
+// A layer depth typed on a delivered sample, saved in both forms: the file holds the plain read
+// with the typed bottom moved and what derives from it (the article ends at the old bottom, the
+// underline mark there), every record kept. On the first sample the article below the moved
+// bottom starts in another layer's row, so its start is a text the fill wrote; on the second the
+// depth is typed past the next layer's bottom and the inverted article is saved (いいえ).
+struct TMovedBottomCase {
+  const char* Name;
+  QString Sample;
+  QString From;
+  QString To;
+  QStringList Questions;  // what the save asks (answered いいえ)
+};
+
+void PrintTo(const TMovedBottomCase& c, std::ostream* os) { *os << c.Name; }
+
+class SoilEditMovedBottomTest : public SoilEditRoundTripTest,
+                                public ::testing::WithParamInterface<TMovedBottomCase> {};
+
+TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt) {
+  const TMovedBottomCase& c = GetParam();
+  const QString source = ZrTestDataPath(u"boring-xml/"_s + c.Sample);
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(source, plain, false));
+  const TDepth from(c.From), to(c.To);
+  TBoringLogData expected = plain;
+  TBoringLogDataLists& l = expected.DataLists;
+  for (TRockSoil& layer : l.RockSoils)
+    if (layer.Depth == from) layer.Depth = to;
+  for (TRangeDepthTextObject& note : l.ObservationNotes) {
+    if (note.UpperDepth == from) note.UpperDepth = to;
+    if (note.Depth == from) note.Depth = to;
+  }
+  for (TBasicDepthDataObject& mark : l.ObservationLines)
+    if (mark.Depth == from) mark.Depth = to;
+  const auto ordered = [](TBoringLogData data) {
+    TBoringLogDataLists& lists = data.DataLists;
+    std::stable_sort(lists.RockSoils.begin(), lists.RockSoils.end(),
+                     [](const TRockSoil& a, const TRockSoil& b) { return a.Depth < b.Depth; });
+    std::stable_sort(lists.ObservationNotes.begin(), lists.ObservationNotes.end(),
+                     [](const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) { return a.Text < b.Text; });
+    return BedLines(std::move(data));
+  };
+  auto form = Open(source);
+  TypeLayerCell(*form, 1, c.From, c.To);
+  for (const QString& saved : {u"saved.xml"_s, u"saved.bdf"_s}) {
+    SCOPED_TRACE(saved.toStdString());
+    const QString path = FDir.filePath(saved);
+    QFile::remove(path);
+    Messages.Clear();
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    EXPECT_EQ(Messages.Texts(), c.Questions);
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    EXPECT_EQ(reread.DataLists.ObservationLines.size(), plain.DataLists.ObservationLines.size());
+    const QStringList want = ordered(expected), got = ordered(reread);
+    EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, SoilEditMovedBottomTest,
+    ::testing::Values(
+        TMovedBottomCase{"FillWrittenStartFollowsDeeper", u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"3.60"_s,
+                         u"3.61"_s, {}},
+        TMovedBottomCase{"FillWrittenStartFollowsShallower", u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"3.60"_s,
+                         u"3.59"_s, {}},
+        TMovedBottomCase{"PastTheNextBottomKeepsEveryMark", u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s,
+                         u"8.50"_s, u"12.00"_s, {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}}),
+    [](const ::testing::TestParamInfo<TMovedBottomCase>& info) { return std::string(info.param.Name); });
+
 }  // namespace

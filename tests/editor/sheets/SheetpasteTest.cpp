@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,7 +168,7 @@ TEST_F(SheetPasteTest, EveryPasteRouteRefusesWhatTheCellsEditorWouldNotTake) {
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(u"pasted.xml"_s);
+  const QString path = dir.filePath(u"pasted.bdf"_s);
   for (const TCell& cell : cells) {
     f->SheetPageControls->setCurrentWidget(cell.Tab);
     if (cell.SiteTestTab) f->SiteTestPageControls->setCurrentWidget(cell.SiteTestTab);
@@ -329,6 +331,129 @@ TEST_F(SheetPasteTest, APastedNumberEntersExactlyWhereATypedOneDoes) {
                                u"MaxCoreRQDSheet", u"GroundwaterMainSheet", u"GroundwaterDetailSheet",
                                u"GroundwaterResultSheet", u"PermeabilitySheet", u"SamplingSheet"})
     EXPECT_TRUE(visited.contains(QString::fromUtf16(grid))) << visited.join(u' ').toStdString();
+}
+
+// Shows the page that holds the grid, tab by tab from the window down.
+void ShowPageOf(QWidget* grid) {
+  for (QWidget* w = grid; w && w->parentWidget(); w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+      if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+  QApplication::processEvents();
+}
+
+// A block of 1,000 lines pasted with Ctrl+V into the spare row of a grid that appends a row on
+// Down: every line becomes a row, each cell checked as a typed one (the negative depth of one
+// line is refused and leaves its cell empty), the save holds a record a line (as .bdf: a boring
+// without layers is no delivered file, the .xml save asks about it); one Ctrl+Z takes
+// the whole paste back.
+constexpr int kGrowLines = 1000;
+constexpr int kRefusedLine = 500;  // the line whose depth is negative
+QString LineDepth(int line) { return TDepth(static_cast<double>(line + 1) / 10).GetText(); }
+
+struct TGrowCase {
+  const char* Name;
+  std::function<TAdvStringGrid*(TSoilEditForm&)> Grid;
+  std::function<int(TSoilEditForm&)> Col;                 // where the block goes in
+  std::function<QString(int line)> Line;                  // the pasted line
+  std::function<std::size_t(const TBoringLogDataLists&)> Records;
+  bool Refuses;  // the block holds the negative depth
+};
+void PrintTo(const TGrowCase& c, std::ostream* os) { *os << c.Name; }
+
+const TGrowCase kGrowCases[] = {
+    {"layers", [](TSoilEditForm& f) { return f.RockSoilEditSheet; }, [](TSoilEditForm&) { return 1; },
+     [](int line) { return LineDepth(line) + u"\t砂岩"_s; },
+     [](const TBoringLogDataLists& l) { return l.RockSoils.size(); }, false},
+    {"samplings", [](TSoilEditForm& f) { return f.SamplingSheet; }, [](TSoilEditForm&) { return 1; },
+     [](int line) {
+       const QString upper = line == kRefusedLine ? u"-1.00"_s : LineDepth(line);
+       return upper + u'\t' + LineDepth(line + 1) + u"\tS-"_s + QString::number(line + 1);
+     },
+     [](const TBoringLogDataLists& l) { return l.Samplings.size(); }, true},
+    {"drilling_data", [](TSoilEditForm& f) { return f.DrillingDataSheet; },
+     [](TSoilEditForm& f) {
+       for (int c = 0; c < f.DrillingDataSheet->ColCount(); ++c)
+         if (f.DrillingDataSheet->Cells(c, 0) == u"深度"_s || f.DrillingDataSheet->Cells(c, 1) == u"深度"_s) return c;
+       return 1;
+     },
+     [](int line) {
+       // The depth, then the cells up to the core tube's, which names the run.
+       return (line == kRefusedLine ? u"-1.00"_s : LineDepth(line)) + u"\t\t\t\t\t\t\tダブルコアチューブ"_s;
+     },
+     [](const TBoringLogDataLists& l) { return l.TubeBits.size(); }, true},
+};
+
+class SheetPasteGrowTest : public SheetPasteTest, public ::testing::WithParamInterface<TGrowCase> {};
+
+TEST_P(SheetPasteGrowTest, ABlockLongerThanTheGridGetsARowForEveryLineAndOneUndo) {
+  const TGrowCase& c = GetParam();
+  constexpr int kLines = kGrowLines;
+  constexpr int kRefused = kRefusedLine;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  {
+    auto f = Shown(TBoringLogData());
+    TAdvStringGrid* g = c.Grid(*f);
+    ShowPageOf(g);
+    const int rowsBefore = g->RowCount();
+    const int top = rowsBefore - 1;  // the spare row
+    const int col = c.Col(*f);
+    QStringList block;
+    for (int line = 0; line < kLines; ++line) block << c.Line(line);
+    const QStringList first = block.front().split(u'\t');
+    Select(g, col, top);
+    QApplication::clipboard()->setText(block.join(u"\r\n"_s) + u"\r\n"_s);
+    Messages.Clear();
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+    ASSERT_GE(g->RowCount(), top + kLines);
+    for (int line = 0; line < kLines; ++line) {
+      const QStringList cells = block[line].split(u'\t');
+      const bool refused = c.Refuses && line == kRefused;
+      ASSERT_EQ(g->Cells(col, top + line), refused ? QString() : cells.front()) << line;
+      ASSERT_EQ(g->Cells(col + static_cast<int>(cells.size()) - 1, top + line), cells.back()) << line;
+    }
+    // Where asked, the grid after the paste is written as a picture (its last rows shown).
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+      g->SetColRow(col, g->RowCount() - 1);
+      QApplication::processEvents();
+      EXPECT_TRUE(f->grab().save(QDir(shots).filePath(u"paste-grown-%1.png"_s.arg(QString::fromLatin1(c.Name).replace(u' ', u'-')))));
+    }
+    EXPECT_EQ(c.Records(SavedAndReread(*f, dir.filePath(u"pasted.bdf"_s)).DataLists), std::size_t{kLines});
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(g->RowCount(), rowsBefore);
+    EXPECT_EQ(g->Cells(col, top), QString());
+    EXPECT_EQ(g->Cells(col + static_cast<int>(first.size()) - 1, top), QString());
+    EXPECT_EQ(c.Records(Collected(*f)), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, SheetPasteGrowTest, ::testing::ValuesIn(kGrowCases),
+                         [](const ::testing::TestParamInfo<TGrowCase>& info) { return std::string(info.param.Name); });
+
+// A grid that does not grow (the SPT sheet) leaves the lines below its last row out and says
+// how many.
+TEST_F(SheetPasteTest, AGridThatCannotGrowSaysHowManyLinesDidNotFit) {
+  TBoringLogData doc;
+  TSPT spt;
+  spt.UpperDepth = TDepth(u"1.15"_s);
+  doc.DataLists.SPTs = {spt};
+  auto f = Shown(doc);
+  TAdvStringGrid* g = f->SPTSheet;
+  ShowPageOf(g);
+  const int top = g->FixedRows();
+  const int fit = g->RowCount() - top;
+  const int lines = fit + 3;
+  QStringList block;
+  for (int i = 0; i < lines; ++i) block << u"10"_s;
+  Select(g, 2, top);
+  QApplication::clipboard()->setText(block.join(u"\r\n"_s));
+  Messages.Clear();
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Messages.Texts(),
+            QStringList{u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(lines - fit)});
+  EXPECT_EQ(g->RowCount(), top + fit);
 }
 
 }  // namespace

@@ -54,30 +54,34 @@ QString RunPython(const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-TEST(SLogPage, EverySampleDrawsOnEveryBackEnd) {
+// The samples of tests/data/boring-xml; the page cases below take one sample each (the
+// parameter is its place in name order), so that a run takes them side by side.
+constexpr int kSamples = 10;
+
+class SLogPageBackEnd : public testing::TestWithParam<int> {};
+
+TEST_P(SLogPageBackEnd, EverySampleDrawsOnEveryBackEnd) {
   TZrTempHome home;
   const QStringList names =
       QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
-  ASSERT_FALSE(names.isEmpty());
-  for (const QString& name : names) {
-    SCOPED_TRACE(name.toStdString());
-    const TBoringLogData doc = SLogSample(name);
-    for (const int type : {0, 1, 2, 4}) {
-      SCOPED_TRACE(type);
-      TSLogTestLog t(type, false);
-      ASSERT_TRUE(DrawPage(t, doc, type));
-      EXPECT_GT(t.Page.Right, 1000);
-      EXPECT_GT(t.Page.Bottom - t.Page.Top, 800);
-    }
+  ASSERT_EQ(names.size(), kSamples);
+  const QString& name = names[GetParam()];
+  SCOPED_TRACE(name.toStdString());
+  const TBoringLogData doc = SLogSample(name);
+  for (const int type : {0, 1, 2, 4}) {
+    SCOPED_TRACE(type);
+    TSLogTestLog t(type, false);
+    ASSERT_TRUE(DrawPage(t, doc, type));
+    EXPECT_GT(t.Page.Right, 1000);
+    EXPECT_GT(t.Page.Bottom - t.Page.Top, 800);
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Samples, SLogPageBackEnd, testing::Range(0, kSamples));
+
 // Every sample as the export writes it, in both forms: each file passes the shared checker, and
 // both read back as the same drawing, with the texts and circles the surface drew. One case a
-// sample (the parameter is its place in name order), since reading back and checking each file
-// runs the Python readers.
-constexpr int kSxfSamples = 10;
-
+// sample, since reading back and checking each file runs the Python readers.
 class SLogPageSxf : public testing::TestWithParam<int> {};
 
 TEST_P(SLogPageSxf, EverySampleSxfPassesTheCheckerAndReadsBackAsDrawn) {
@@ -88,7 +92,7 @@ TEST_P(SLogPageSxf, EverySampleSxfPassesTheCheckerAndReadsBackAsDrawn) {
   QStringList written;
   const QStringList names =
       QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
-  ASSERT_EQ(names.size(), kSxfSamples);
+  ASSERT_EQ(names.size(), kSamples);
   const QString& name = names[GetParam()];
   SCOPED_TRACE(name.toStdString());
   const TBoringLogData doc = SLogSample(name);
@@ -137,7 +141,7 @@ TEST_P(SLogPageSxf, EverySampleSxfPassesTheCheckerAndReadsBackAsDrawn) {
   EXPECT_EQ(ZrSxfCheck(written), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SLogPageSxf, testing::Range(0, kSxfSamples));
+INSTANTIATE_TEST_SUITE_P(Samples, SLogPageSxf, testing::Range(0, kSamples));
 
 TEST(SLogPage, SamplePictureAndPrintedText) {
   TZrTempHome home;

@@ -190,18 +190,31 @@ const QString kRockFormFile = u"RockFormData.dat"_s;
 // Files written before this day are older editions: they are replaced by the installed copy.
 const QDateTime kOldestEdition(QDate(2019, 9, 28), QTime(0, 0, 0));
 
+// Whether the failed load was reported (once a process).
+bool gRockFormWarned = false;
+
 void WarnOnce(const QString& path) {
-  static bool warned = false;
-  if (warned) return;
-  warned = true;
+  if (gRockFormWarned) return;
+  gRockFormWarned = true;
   AddWarning(u"岩石・岩相の参照ファイルを読み込めませんでした。"_s, path, QString());
   qWarning("rock form reference file not loaded: %s", qUtf8Printable(path));
 }
 
+TRockFormDatas& ProcessRockFormDatas() {
+  static TRockFormDatas datas;
+  return datas;
+}
+
 }  // namespace
 
+void ResetRockFormDatasForTests() {
+  ProcessRockFormDatas().Clear();
+  ProcessRockFormDatas().UserRockForms = TUserRockFormDatas();
+  gRockFormWarned = false;
+}
+
 TRockFormDatas* GetRockFormDatas() {
-  static TRockFormDatas datas;
+  TRockFormDatas& datas = ProcessRockFormDatas();
   if (!datas.Children.empty()) return &datas;
 
   TVarenBasicLogSetting* setting = TVarenBasicLogSetting::Instance();

@@ -142,3 +142,6 @@ bool LoadEncipheredFile(const QString& path, TZrCrypt& crypt, QByteArray& plain)
 // not yet named). A failed load is reported once to the warning list and tried again on the
 // next call; nothing is thrown and no message box is shown. Needs the setting store.
 TRockFormDatas* GetRockFormDatas();
+// Test only: the tree as before its first call (empty, its user rock forms dropped, the failed
+// load not yet reported); the object GetRockFormDatas returns stays the same.
+void ResetRockFormDatasForTests();

@@ -595,8 +595,14 @@ int PixelsAwayFrom(const QImage& a, const QImage& b) {
 // Every entry of the standard set with all marks, the weathering lines and every kind of range
 // in a cell 15 times as tall as the sheet's band: with the band named, what shows inside the
 // band (less a margin for the pen) is what the whole cell draws there, and only a part of the
-// whole is drawn.
-TEST(HachDrawerBand, ALongCellDrawsOnASheetsBandWhatTheWholeCellShowsThere) {
+// whole is drawn. The entries are spread over kBandShards cases (the n-th entry drawn, over both
+// scales, in case n % kBandShards), so that a run takes them side by side.
+constexpr int kBandShards = 8;
+
+class HachDrawerBand : public testing::TestWithParam<int> {};
+
+TEST_P(HachDrawerBand, ALongCellDrawsOnASheetsBandWhatTheWholeCellShowsThere) {
+  const int shard = GetParam();
   TBoringHachData set;
   ASSERT_TRUE(set.LoadFromFile(StandardHachPath())) << StandardHachPath().toStdString();
   THachMarkFlags all;
@@ -615,10 +621,11 @@ TEST(HachDrawerBand, ALongCellDrawsOnASheetsBandWhatTheWholeCellShowsThere) {
     for (int kind = 1; kind <= 7; ++kind) drawer.AddRange(kind, cell.Top + 37 * kind, cell.Bottom - 41 * kind);
     drawer.DrawRanges(cell);
   };
-  int entries = 0, lighter = 0;
+  int entries = 0, lighter = 0, n = 0;
   for (const double scale : {1.0, 2.37}) {
     for (std::int32_t type = hctRock; type <= hctMForm; ++type) {
       for (const TBoringHachItem& item : *set.GetList(type)) {
+        if (n++ % kBandShards != shard) continue;
         SCOPED_TRACE(testing::Message() << item.code << " at scale " << scale);
         auto wholeBack = std::make_unique<TZrDrawRecorder>();
         TZrDrawRecorder& whole = *wholeBack;
@@ -643,5 +650,7 @@ TEST(HachDrawerBand, ALongCellDrawsOnASheetsBandWhatTheWholeCellShowsThere) {
   EXPECT_GT(entries, 0);
   EXPECT_GT(lighter, entries / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, HachDrawerBand, testing::Range(0, kBandShards));
 
 }  // namespace

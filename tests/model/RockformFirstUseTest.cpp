@@ -1,7 +1,9 @@
 // The process-wide rock form tree from its first call on: one test walks its whole life, since
-// the tree, once loaded, stays loaded until the program ends.
+// the tree, once loaded, stays loaded until the program ends. It starts from the tree and the
+// shared folder as a program start has them, so that it runs again in the same process.
 #include "Rockformdata.h"
 #include "RockformTestSupport.h"
+#include "Sharedfolderman.h"
 #include "Zrerror.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,6 +18,8 @@ std::vector<QString> UserTexts() {
 }
 
 TEST(RockFormFirstUse, RetriesUntilLoadedRestoresOldFilesAndThenKeepsTheTree) {
+  ResetRockFormDatasForTests();
+  ResetSharedFolderForTests();
   TZrTempHome home;
   const QString program = home.Root() + u"/program"_s;
   const QString org = program + u"/org/Drillsuite"_s;

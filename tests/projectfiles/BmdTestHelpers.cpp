@@ -15,9 +15,11 @@
 using namespace Qt::StringLiterals;
 
 void BmdFileTest::SetUp() {
-  TBoringLogSetting::StaticObject();
+  Store = std::make_unique<TBoringLogSetting>();
   ASSERT_TRUE(Dir.isValid());
 }
+
+void BmdFileTest::TearDown() { Store.reset(); }
 
 bool WriteUtf8File(const QString& path, const QString& text) {
   QFile file(path);

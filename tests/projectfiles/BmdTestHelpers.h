@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "Basicboringlogappsetting.h"
 #include "Bedmanagerdata.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
@@ -20,9 +21,13 @@ class TZrXmlNode;
 class BmdFileTest : public testing::Test {
  protected:
   void SetUp() override;
+  void TearDown() override;
   QString PathOf(const QString& name) const { return Dir.filePath(name); }
 
   TZrTempHome Home;
+  // The test's own store in the temporary home: the store of an earlier test in the process is
+  // gone with that test's home.
+  std::unique_ptr<TBoringLogSetting> Store;
   QTemporaryDir Dir;
   TZrMessageRecorder Messages;
 };

@@ -26,10 +26,16 @@ namespace {
 // The tallest page a printer takes on a roll: 100 m of paper, in 0.01 mm.
 constexpr int kTallestPage = 10000000;
 
-// On a scratch home with its setting store, as the viewer runs.
-class DrawLogHostileSettings : public HachHome {};
+// The table's keys are spread over this many cases (key i in case i % kShards), so that a run
+// takes them side by side; every key is in one case.
+constexpr int kShards = 12;
 
-TEST_F(DrawLogHostileSettings, EveryNumberOfALayoutFileReadsIntoADrawablePage) {
+// On a scratch home with its setting store, as the viewer runs; the parameter is the case's
+// share of the keys.
+class DrawLogHostileSettings : public HachHome, public testing::WithParamInterface<int> {};
+
+TEST_P(DrawLogHostileSettings, EveryNumberOfALayoutFileReadsIntoADrawablePage) {
+  const int shard = GetParam();
   TBoringLogData doc;
   ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s), doc, false));
   QTemporaryDir dir;
@@ -52,13 +58,16 @@ TEST_F(DrawLogHostileSettings, EveryNumberOfALayoutFileReadsIntoADrawablePage) {
   });
   ASSERT_GT(paths.size(), 100);
   TZrMessageRecorder messages;
-  for (const QString& at : paths) {
+  QStringList refused;  // the rows the reader turns down, as "path = number"
+  for (qsizetype i = shard; i < paths.size(); i += kShards) {
+    const QString& at = paths[i];
     for (const double number : kZrHostileNumbers) {
-      SCOPED_TRACE(at.toStdString() + " = " + std::to_string(static_cast<long long>(number)));
+      const QString row = at + u" = "_s + QString::number(static_cast<long long>(number));
+      SCOPED_TRACE(row.toStdString());
       const QJsonObject hostile = ZrJsonWithNumber(file, at.split(u'/'), number).toObject();
       ASSERT_TRUE(ZrWriteFileBytes(path, QJsonDocument(hostile).toJson()));
       TLogViewerSettingData setting;
-      setting.ReadJson(path);
+      if (!setting.ReadJson(path)) refused << row;
       for (const int type : {1, 2}) {
         TDrawLog log;
         log.SetSetting(&setting, nullptr);
@@ -70,6 +79,10 @@ TEST_F(DrawLogHostileSettings, EveryNumberOfALayoutFileReadsIntoADrawablePage) {
       }
     }
   }
+  // Every row is read, so that each draws the number it names, not the defaults.
+  EXPECT_EQ(refused, QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, DrawLogHostileSettings, testing::Range(0, kShards));
 
 }  // namespace

@@ -122,6 +122,13 @@ class DropFileUtility : public testing::Test {
           return true;
         });
   }
+  // A drag the test left on the window ends as the user's would, with a leave: the application
+  // keeps the widget whose enter it accepted as the drag's target until a drop or a leave, and
+  // the next test's drop would go to this window after it is gone.
+  void TearDown() override {
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&Window, &leave);
+  }
 
   QWidget Window;
   TVarenDropFile Drop;

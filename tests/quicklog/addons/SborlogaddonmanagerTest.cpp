@@ -177,6 +177,9 @@ TEST_F(SBorLogAddonHost, SettingsGoToEveryAddonInLoadOrderAndStopAtTheFirstFailu
 TEST_F(SBorLogAddonHost, SettingFileCarriesAddonOnlyWhenAnAddonAddsAMember) {
   ZrSetProgramFolder(Env.Root() + u"/program"_s);
   auto store = std::make_unique<TBoringLogSetting>();
+  // The process-wide manager loads what is registered when it is first reached: reached before
+  // this test's add-on is registered, it holds none of this test's libraries after the test.
+  TSBorLogAdditionalManager::Instance();
   Register(u"a1"_s, u"ZrSLogFull"_s, ZR_SADDON_FULL);
   TTestManager loaded;
   loaded.LoadAddOns();

@@ -16,7 +16,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TEST(SLogHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableLog) {
+// The table's keys are spread over this many cases (key i in case i % kShards), so that a run
+// takes them side by side; every key is in one case.
+constexpr int kShards = 12;
+
+// The parameter is the case's share of the keys.
+class SLogHostileSettings : public testing::TestWithParam<int> {};
+
+TEST_P(SLogHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableLog) {
+  const int shard = GetParam();
   TZrTempHome home;
   ZrSetProgramFolder(home.Root() + u"/program"_s);
   TBoringLogSetting store;  // the setting store the safe save reaches
@@ -36,14 +44,18 @@ TEST(SLogHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableLog) {
   ASSERT_GT(paths.size(), 50);
   TZrMessageRecorder messages;
   QStringList refused;  // the rows the reader turns down, as "path = number"
-  for (const QString& at : paths) {
+  for (qsizetype i = shard; i < paths.size(); i += kShards) {
+    const QString& at = paths[i];
     for (const double number : kZrHostileNumbers) {
       const QString row = at + u" = "_s + QString::number(static_cast<long long>(number));
       SCOPED_TRACE(row.toStdString());
       ASSERT_TRUE(ZrWriteFileBytes(path, QJsonDocument(ZrJsonWithNumber(file, at.split(u'/'), number).toObject()).toJson()));
+      // Read once; each log type draws its own copy, as each window holds its own.
+      TSimpleBoringLogSettingData setting;
+      if (!setting.ReadJson(path)) refused << row;
       for (const int type : {1, 2, 4}) {
         TSLogTestLog t(type, false);
-        if (!t.Setting.ReadJson(path) && !refused.contains(row)) refused << row;
+        t.Setting = setting;
         ASSERT_TRUE(t.Layout(doc));
         if (type != 1) t.Log->SetExtents(t.Page.Left, t.Page.Top, t.Page.Right, t.Page.Bottom);
         t.Log->BeginDraw();
@@ -56,5 +68,7 @@ TEST(SLogHostileSettings, EveryNumberOfASettingFileReadsIntoADrawableLog) {
   EXPECT_EQ(refused, QStringList());
   ZrSetProgramFolder(QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, SLogHostileSettings, testing::Range(0, kShards));
 
 }  // namespace

@@ -54,27 +54,37 @@ QString RunPython(const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-TEST(SLogPage, EverySampleDrawsOnEveryBackEnd) {
+// The samples of tests/data/boring-xml; the page cases below take one sample each (the
+// parameter is its place in name order), so that a run takes them side by side.
+constexpr int kSamples = 10;
+
+class SLogPageBackEnd : public testing::TestWithParam<int> {};
+
+TEST_P(SLogPageBackEnd, EverySampleDrawsOnEveryBackEnd) {
   TZrTempHome home;
   const QStringList names =
       QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
-  ASSERT_FALSE(names.isEmpty());
-  for (const QString& name : names) {
-    SCOPED_TRACE(name.toStdString());
-    const TBoringLogData doc = SLogSample(name);
-    for (const int type : {0, 1, 2, 4}) {
-      SCOPED_TRACE(type);
-      TSLogTestLog t(type, false);
-      ASSERT_TRUE(DrawPage(t, doc, type));
-      EXPECT_GT(t.Page.Right, 1000);
-      EXPECT_GT(t.Page.Bottom - t.Page.Top, 800);
-    }
+  ASSERT_EQ(names.size(), kSamples);
+  const QString& name = names[GetParam()];
+  SCOPED_TRACE(name.toStdString());
+  const TBoringLogData doc = SLogSample(name);
+  for (const int type : {0, 1, 2, 4}) {
+    SCOPED_TRACE(type);
+    TSLogTestLog t(type, false);
+    ASSERT_TRUE(DrawPage(t, doc, type));
+    EXPECT_GT(t.Page.Right, 1000);
+    EXPECT_GT(t.Page.Bottom - t.Page.Top, 800);
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Samples, SLogPageBackEnd, testing::Range(0, kSamples));
+
 // Every sample as the export writes it, in both forms: each file passes the shared checker, and
-// both read back as the same drawing, with the texts and circles the surface drew.
-TEST(SLogPage, EverySampleSxfPassesTheCheckerAndReadsBackAsDrawn) {
+// both read back as the same drawing, with the texts and circles the surface drew. One case a
+// sample, since reading back and checking each file runs the Python readers.
+class SLogPageSxf : public testing::TestWithParam<int> {};
+
+TEST_P(SLogPageSxf, EverySampleSxfPassesTheCheckerAndReadsBackAsDrawn) {
   TZrTempHome home;
   ASSERT_TRUE(QDir().mkpath(ZrDocumentsFolder()));
   ZrSetProgramFolder(ZrTestBinDir());
@@ -82,55 +92,56 @@ TEST(SLogPage, EverySampleSxfPassesTheCheckerAndReadsBackAsDrawn) {
   QStringList written;
   const QStringList names =
       QDir(ZrTestDataPath(u"boring-xml"_s)).entryList({u"*.xml"_s}, QDir::Files, QDir::Name);
-  ASSERT_EQ(names.size(), 10);
-  for (const QString& name : names) {
-    SCOPED_TRACE(name.toStdString());
-    const TBoringLogData doc = SLogSample(name);
-    TSLogTestLog recorded(4, true);
-    ASSERT_TRUE(DrawPage(recorded, doc, 4));
-    TSLogTestLog sxf(4, false);
-    ASSERT_TRUE(DrawPage(sxf, doc, 4));
-    QStringList drawnTexts;
-    int circles = 0;
-    int arcs = 0;
-    for (const TZrDrawCall& c : recorded.Recorder->Calls()) {
-      if (c.Name == u"DrawString"_s && !c.Text.isEmpty()) drawnTexts << c.Text;
-      if (c.Name == u"Circle"_s && c.Args[3] == 0) ++circles;
-      if (c.Name == u"Arc"_s) ++arcs;
-    }
-    std::sort(drawnTexts.begin(), drawnTexts.end());
-    QJsonArray forms[2];
-    for (int form = 0; form < 2; ++form) {
-      const QString path = dir.filePath(QFileInfo(name).completeBaseName() + (form == 0 ? u".sfc"_s : u".p21"_s));
-      ASSERT_TRUE(sxf.Log->SaveToSxfFile(path));
-      written << path;
-      const QJsonObject file =
-          QJsonDocument::fromJson(RunPython({QStringLiteral(ZR_P21_READER), path}).toUtf8()).object();
-      const QJsonObject counts = file[u"counts"_s].toObject();
-      EXPECT_EQ(counts[u"TEXT"_s].toInt(), drawnTexts.size());
-      EXPECT_EQ(counts[u"CIRCLE"_s].toInt(), circles);
-      EXPECT_GE(counts[u"ARC"_s].toInt(), arcs);
-      EXPECT_EQ(counts[u"LAYER"_s].toInt(), 1);
-      QStringList texts;
-      QJsonArray sheet;
-      forms[form] = file[u"instances"_s].toArray();
-      for (const QJsonValue& i : forms[form]) {
-        if (i[u"name"_s].toString() == u"TEXT"_s) texts << i[u"params"_s].toArray().at(3)[u"str"_s].toString();
-        if (i[u"name"_s].toString() == u"SHEET"_s) sheet = i[u"params"_s].toArray();
-      }
-      std::sort(texts.begin(), texts.end());
-      EXPECT_EQ(texts, drawnTexts);
-      ASSERT_EQ(sheet.size(), 5);
-      EXPECT_EQ(sheet.at(3).toInt(), std::max(recorded.Page.Right, 21000) / 100);
-      EXPECT_EQ(sheet.at(4).toInt(), std::max(recorded.Page.Bottom, 29700) / 100);
-    }
-    // Record for record, coordinates to the format's precision.
-    EXPECT_TRUE(ZrSxfSameAsRead(forms[1], forms[0]));
+  ASSERT_EQ(names.size(), kSamples);
+  const QString& name = names[GetParam()];
+  SCOPED_TRACE(name.toStdString());
+  const TBoringLogData doc = SLogSample(name);
+  TSLogTestLog recorded(4, true);
+  ASSERT_TRUE(DrawPage(recorded, doc, 4));
+  TSLogTestLog sxf(4, false);
+  ASSERT_TRUE(DrawPage(sxf, doc, 4));
+  QStringList drawnTexts;
+  int circles = 0;
+  int arcs = 0;
+  for (const TZrDrawCall& c : recorded.Recorder->Calls()) {
+    if (c.Name == u"DrawString"_s && !c.Text.isEmpty()) drawnTexts << c.Text;
+    if (c.Name == u"Circle"_s && c.Args[3] == 0) ++circles;
+    if (c.Name == u"Arc"_s) ++arcs;
   }
+  std::sort(drawnTexts.begin(), drawnTexts.end());
+  QJsonArray forms[2];
+  for (int form = 0; form < 2; ++form) {
+    const QString path = dir.filePath(QFileInfo(name).completeBaseName() + (form == 0 ? u".sfc"_s : u".p21"_s));
+    ASSERT_TRUE(sxf.Log->SaveToSxfFile(path));
+    written << path;
+    const QJsonObject file =
+        QJsonDocument::fromJson(RunPython({QStringLiteral(ZR_P21_READER), path}).toUtf8()).object();
+    const QJsonObject counts = file[u"counts"_s].toObject();
+    EXPECT_EQ(counts[u"TEXT"_s].toInt(), drawnTexts.size());
+    EXPECT_EQ(counts[u"CIRCLE"_s].toInt(), circles);
+    EXPECT_GE(counts[u"ARC"_s].toInt(), arcs);
+    EXPECT_EQ(counts[u"LAYER"_s].toInt(), 1);
+    QStringList texts;
+    QJsonArray sheet;
+    forms[form] = file[u"instances"_s].toArray();
+    for (const QJsonValue& i : forms[form]) {
+      if (i[u"name"_s].toString() == u"TEXT"_s) texts << i[u"params"_s].toArray().at(3)[u"str"_s].toString();
+      if (i[u"name"_s].toString() == u"SHEET"_s) sheet = i[u"params"_s].toArray();
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, drawnTexts);
+    ASSERT_EQ(sheet.size(), 5);
+    EXPECT_EQ(sheet.at(3).toInt(), std::max(recorded.Page.Right, 21000) / 100);
+    EXPECT_EQ(sheet.at(4).toInt(), std::max(recorded.Page.Bottom, 29700) / 100);
+  }
+  // Record for record, coordinates to the format's precision.
+  EXPECT_TRUE(ZrSxfSameAsRead(forms[1], forms[0]));
   ZrSetProgramFolder(QString());
   if (ZrSxfCheckerPath().isEmpty()) GTEST_SKIP() << "sxfcheck.py is not beside the repository";
   EXPECT_EQ(ZrSxfCheck(written), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SLogPageSxf, testing::Range(0, kSamples));
 
 TEST(SLogPage, SamplePictureAndPrintedText) {
   TZrTempHome home;

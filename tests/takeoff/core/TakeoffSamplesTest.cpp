@@ -14,6 +14,7 @@
 #include "Boringlogdata.h"
 #include "Bedaccumulatesettingdata.h"
 #include "Loadaccumulatedata.h"
+#include "TakeoffTestHome.h"
 #include "ZrMessage.h"
 #include "ZrTestSupport.h"
 
@@ -56,9 +57,13 @@ QString Digest(const TAccumulateData& data) {
   return parts.join(u'\n');
 }
 
-class TakeoffSamples : public ::testing::Test {
+// On a temporary home with its own setting store, which the container's save reaches.
+class TakeoffSamples : public TTakeoffHome {
  protected:
-  void SetUp() override { FMessages.Clear(); }
+  void SetUp() override {
+    TTakeoffHome::SetUp();
+    FMessages.SetAnswer(ZrMsgOk);
+  }
 
   TAccumulateData Load(const QString& name) {
     TAccumulateData data;
@@ -77,7 +82,6 @@ class TakeoffSamples : public ::testing::Test {
   }
 
   TBedAccumulateSettingData FSetting;
-  TZrMessageRecorder FMessages{ZrMsgOk};
   QTemporaryDir FTemp;
 };
 

@@ -14,6 +14,7 @@
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrTestSupport.h"
+#include "ZrModalAnswer.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,17 +44,6 @@ QString BedText(TBoringLogData data) {
   WriteBedText(text, data, target);
   return text;
 }
-
-template <class D>
-struct TModalAnswer {
-  explicit TModalAnswer(std::function<void(D&)> hook) {
-    D::ModalHook = [hook = std::move(hook)](D& dialog) {
-      if (hook) hook(dialog);
-      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-    };
-  }
-  ~TModalAnswer() { D::ModalHook = nullptr; }
-};
 
 class EditorAddons : public ::testing::Test {
  protected:

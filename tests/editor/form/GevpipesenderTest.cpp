@@ -9,6 +9,7 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrModalAnswer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,18 +36,6 @@ const char16_t* const kStartItems[] = {u"mpStart", u"mpStartJacicRock2015", u"mp
                                        u"mpStartJacicSoilSPT2015", u"mpStartJacicSlideAll2015",
                                        u"mpStartJacicSlideSPT2015", u"mpStartJacicRock", u"mpStartJacicSoil",
                                        u"mpStartSlide"};
-
-// Runs the hook as the dialog's modal run while alive.
-template <class D>
-struct TModalAnswer {
-  explicit TModalAnswer(std::function<void(D&)> hook) {
-    D::ModalHook = [hook = std::move(hook)](D& dialog) {
-      if (hook) hook(dialog);
-      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-    };
-  }
-  ~TModalAnswer() { D::ModalHook = nullptr; }
-};
 
 class PreviewLinkTest : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrModalAnswer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,19 +41,6 @@ namespace {
 
 // A sample with daily drilling records.
 const char16_t kSample[] = u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml";
-
-template <class D>
-struct TModalAnswer {
-  explicit TModalAnswer(std::function<void(D&)> hook) {
-    D::ModalHook = [hook = std::move(hook), this](D& dialog) {
-      ++Runs;
-      if (hook) hook(dialog);
-      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-    };
-  }
-  ~TModalAnswer() { D::ModalHook = nullptr; }
-  int Runs = 0;
-};
 
 // The file dialogs are cancelled and counted.
 struct TFileDialogsCancelled {

@@ -15,6 +15,7 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrModalAnswer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,17 +39,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kSample = u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s;
-
-template <class D>
-struct TModalAnswer {
-  explicit TModalAnswer(std::function<void(D&)> hook) {
-    D::ModalHook = [hook = std::move(hook)](D& dialog) {
-      if (hook) hook(dialog);
-      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-    };
-  }
-  ~TModalAnswer() { D::ModalHook = nullptr; }
-};
 
 // The document as the exchange writer spells it, one element a line.
 QStringList BedLines(TBoringLogData data) {

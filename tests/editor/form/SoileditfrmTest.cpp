@@ -16,6 +16,7 @@
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
+#include "ZrModalAnswer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,21 +48,6 @@ const char16_t* const kSamples[] = {
 };
 
 QString Sample(const char16_t* name) { return ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(name)); }
-
-// Runs the hook as a dialog's modal run while alive and counts the runs; a dialog the hook
-// leaves open is closed as by its close box.
-template <class D>
-struct TModalAnswer {
-  explicit TModalAnswer(std::function<void(D&)> hook) {
-    D::ModalHook = [hook = std::move(hook), this](D& dialog) {
-      ++Runs;
-      if (hook) hook(dialog);
-      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-    };
-  }
-  ~TModalAnswer() { D::ModalHook = nullptr; }
-  int Runs = 0;
-};
 
 // The first dialog: each run takes the next answer; "" is New, a path opens it, and with none
 // left the dialog is closed.

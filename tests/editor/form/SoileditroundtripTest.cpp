@@ -14,6 +14,7 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
+#include "ZrModalAnswer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,17 +31,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-template <class D>
-struct TModalAnswer {
-  explicit TModalAnswer(std::function<void(D&)> hook) {
-    D::ModalHook = [hook = std::move(hook)](D& dialog) {
-      if (hook) hook(dialog);
-      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-    };
-  }
-  ~TModalAnswer() { D::ModalHook = nullptr; }
-};
 
 // The document as the exchange writer spells it, one element a line, in its own version.
 QStringList BedLines(TBoringLogData data) {

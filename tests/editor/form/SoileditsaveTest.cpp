@@ -17,6 +17,7 @@
 #include "ZrTextCodec.h"
 #include "Zrerror.h"
 #include "Zrsavebytempfile.h"
+#include "ZrModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,21 +41,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Runs the hook as the dialog's modal run while alive; a dialog left open is closed as by its
-// close box.
-template <class D>
-struct TModalAnswer {
-  explicit TModalAnswer(std::function<void(D&)> hook) {
-    D::ModalHook = [hook = std::move(hook), this](D& dialog) {
-      ++Runs;
-      if (hook) hook(dialog);
-      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
-    };
-  }
-  ~TModalAnswer() { D::ModalHook = nullptr; }
-  int Runs = 0;
-};
 
 // The file dialogs answer with Next (empty: cancel) and remember what they were asked.
 struct TFileAnswer {

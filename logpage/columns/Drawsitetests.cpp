@@ -149,6 +149,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
   };
   std::vector<TWanted> wanted;
   TPlacedTexts placed(0, log.LogBottomY);
+  placed.SetLabel(u"site tests"_s);
   long long line = 0;  // the line of the texts added next
   const auto text = [&](long long top, int x, int align, const QString& t) {
     if (t.isEmpty()) return;

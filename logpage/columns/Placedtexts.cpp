@@ -10,11 +10,17 @@ namespace {
 
 constexpr double kLeastScale = 0.3;
 
-long long ScaledHeight(long long height, double scale) {
-  return scale >= 1.0 ? height : std::llround(static_cast<double>(height) * scale);
-}
+thread_local TPlacedTexts::TWatch* tWatch = nullptr;
 
 }  // namespace
+
+TPlacedTexts::TWatch::TWatch() { tWatch = this; }
+
+TPlacedTexts::TWatch::~TWatch() { tWatch = nullptr; }
+
+long long TPlacedTexts::ScaledHeight(long long height, double scale) {
+  return scale >= 1.0 ? height : std::llround(static_cast<double>(height) * scale);
+}
 
 TPlacedTexts::TSpan TPlacedTexts::TSpan::United(const TSpan& o) const {
   if (IsEmpty()) return o;
@@ -226,7 +232,7 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   return p;
 }
 
-void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const {
+int TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const {
   // The parts of the line outside every crossed block's box, left to right. A negative length
   // covers the stretch HLine gives it, from x + length to x: every piece is drawn left to
   // right with a positive length.
@@ -244,22 +250,41 @@ void TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& 
       holes.emplace_back(b.Span.Left - kLineMargin, b.Span.Right + kLineMargin);
   }
   std::sort(holes.begin(), holes.end());
-  int x = start;
+  int x = start, pieces = 0;
   for (const auto& [left, right] : holes) {
-    if (std::min(left, end) > x) f.HLine(x, line.Y, std::min(left, end) - x);
+    if (std::min(left, end) > x) {
+      f.HLine(x, line.Y, std::min(left, end) - x);
+      ++pieces;
+    }
     x = std::max(x, right);
-    if (x >= end) return;
+    if (x >= end) return pieces;
   }
-  if (end > x) f.HLine(x, line.Y, end - x);
+  if (end > x) {
+    f.HLine(x, line.Y, end - x);
+    ++pieces;
+  }
+  return pieces;
 }
 
 void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   const TPlacement at = Place();
+  TReport* report = nullptr;
+  if (tWatch) {
+    report = &tWatch->Reports.emplace_back();
+    report->Label = FLabel;
+    f.GetOriginX(report->OriginX);
+    report->RoomTop = FRoomTop;
+    report->RoomBottom = FRoomBottom;
+    for (std::size_t i = 0; i < FBlocks.size(); ++i)
+      if (!FBlocks[i].Line && FBlocks[i].Height > 0)
+        report->Blocks.push_back({FBlocks[i].Top, FBlocks[i].Height, at.Tops[i], at.Scales[i]});
+  }
   double drawnScale = 1.0;
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
-      DrawLine(f, b, at);
+      const int pieces = DrawLine(f, b, at);
+      if (report && b.Length != 0) report->Lines.push_back({b.X, b.Y, b.Length, pieces});
       continue;
     }
     if (b.Height <= 0) {

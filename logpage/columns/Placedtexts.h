@@ -44,6 +44,39 @@ class TZrDrawIF;
 
 class TPlacedTexts {
  public:
+  // What one Draw did, told to a watch while one is set: each block's wanted top, height, drawn
+  // top and scale in the order added, and each band line with the pieces it was drawn in.
+  struct TReportedBlock {
+    long long Wanted, Height, Top;
+    double Scale;
+    long long Centre() const { return Top + ScaledHeight(Height, Scale) / 2; }
+    long long WantedCentre() const { return Wanted + Height / 2; }
+  };
+  struct TReportedLine {
+    int X, Y, Length;
+    int Pieces;  // 0: left out whole
+  };
+  struct TReport {
+    QString Label;
+    int OriginX = 0;  // the facade's origin when drawn (the column's left edge)
+    long long RoomTop = 0, RoomBottom = 0;
+    std::vector<TReportedBlock> Blocks;
+    std::vector<TReportedLine> Lines;
+  };
+  // Collects the reports of every Draw on this thread while it lives (one at a time).
+  class TWatch {
+   public:
+    TWatch();
+    ~TWatch();
+    TWatch(const TWatch&) = delete;
+    TWatch& operator=(const TWatch&) = delete;
+    std::vector<TReport> Reports;
+  };
+  // A name the reports carry, to tell apart placements that share a column.
+  void SetLabel(const QString& label) { FLabel = label; }
+  // A height at the scale, rounded to the nearest 0.01 mm.
+  static long long ScaledHeight(long long height, double scale);
+
   // How far (0.01 mm) a block may be moved to a gap between lines, and the crowd's move past
   // which it is drawn smaller.
   static constexpr long long kReach = 300;
@@ -133,10 +166,11 @@ class TPlacedTexts {
   // The top nearest top where a block height high is clear of every line (with the margin),
   // inside the room; top itself where none lies within kReach.
   long long ClearOfLines(long long top, long long height) const;
-  void DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const;
+  int DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const;
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;
+  QString FLabel;
 };
 
 // Where a text written above a depth line goes: 0.2 mm above it, bottom-aligned (32 plus the

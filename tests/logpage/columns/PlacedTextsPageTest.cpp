@@ -1,0 +1,361 @@
+// The columns that place their texts together, on real pages of the sample boreholes in every
+// log type and on both page widths: every text of them inside its column and the log, no two
+// overlapping, no line of the column through a text's ink, the blocks in depth order, and each
+// text within a bounded distance of where its depth wants it, its band lines cut around the
+// texts rather than left out whole. The distances come from the placements themselves (the
+// drawn page lacks the wanted places).
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+#include "Placedtexts.h"
+#include "RecordedTextInk.h"
+#include "ZrLogPageFixture.h"
+#include "ZrTestSupport.h"
+#include "ZrTextFace.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The kinds of column checked here; the graph-tests column for its first blank block's
+// in-situ test texts alone.
+const int kPlacedColumns[] = {ctCoreAquisitionRate1, ctCoreAquisitionRate2, ctWaterLevel, ctGraphTests, ctTests,
+                              ctDrillingInfo1, ctSourceVolume, ctDrainVolume, ctDatesWaterInfo, ctPoreProtection,
+                              ctDrillingInfo2, ctDate};
+
+// The farthest (0.01 mm) a block of the column stands from its wanted centre, and the share of
+// its band lines that may be left out whole (percent).
+struct TBound {
+  int Kind;
+  int Distance;
+  int Bare;
+};
+const TBound kBounds[] = {
+    {ctCoreAquisitionRate1, 300, 100}, {ctCoreAquisitionRate2, 300, 100}, {ctWaterLevel, 1100, 100},
+    {ctGraphTests, 2000, 10},          {ctTests, 2000, 10},               {ctDrillingInfo1, 300, 0},
+    {ctSourceVolume, 300, 100},        {ctDrainVolume, 300, 100},         {ctDatesWaterInfo, 300, 0},
+    {ctPoreProtection, 300, 0},        {ctDrillingInfo2, 900, 0},         {ctDate, 300, 100},
+};
+
+const TBound& BoundOf(int kind) {
+  for (const TBound& b : kBounds)
+    if (b.Kind == kind) return b;
+  return kBounds[0];
+}
+
+// The type's layout with every column checked here shown (all drilling sub-columns, the
+// first blank block with the in-situ texts where the type has the graph-tests column), the
+// columns that are not checked hidden but the depth scale, the depths, the log and the
+// observed article, which takes the rest of the width.
+TLogViewerSettingData PlacedSetting(int logType, int width) {
+  TLogViewerSettingData setting;
+  setting.page_width = width;
+  setting.SetLogType(logType, true);
+  const bool old = logType == ltRockOldJacic || logType == ltSoilOldJacic || logType == ltSlideOld;
+  for (TColumnSetting& c : setting.columns) {
+    const int kind = c.column_type;
+    if (kind == ctScale || kind == ctDepth || kind == ctLog || kind == ctObservedArticle) continue;
+    if (kind == ctGraphTests) continue;  // as the type has it
+    c.show = kind == (old ? ctDrillingInfo1 : ctDrillingInfo2) || kind == ctDate || kind == ctSourceVolume ||
+             kind == ctDrainVolume || kind == ctTests || kind == ctWaterLevel || kind == ctPoreProtection ||
+             kind == ctDatesWaterInfo || kind == ctCoreAquisitionRate1 || kind == ctCoreAquisitionRate2;
+  }
+  if (TColumnSetting* graphs = setting.FindColumn(ctGraphTests); graphs && graphs->show) {
+    setting.graph_tests.blank1.show = true;
+    setting.graph_tests.show_tests_in_blank1 = true;
+  }
+  TDrillingInfoColumnSetting& d = setting.drilling_info;
+  d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
+  d.show_pressure = d.show_rotation = d.show_source_pressure = d.show_source_volumne = true;
+  d.show_drai_volume = true;
+  d.column_width = 400;
+  d.UpdateWidth();
+  for (int kind : {ctDrillingInfo1, ctDrillingInfo2})
+    if (TColumnSetting* c = setting.FindColumn(kind); c && c->show) c->width = d.width;
+  setting.LayoutColumns();
+  return setting;
+}
+
+// A text of the log band in a checked column.
+struct TColumnText {
+  TTextInk Ink;
+  int Kind;
+  QRect Cell;
+};
+
+// What the page's placements did in one column kind.
+struct TColumnFigures {
+  long long Distance = 0;  // the farthest block from its wanted centre
+  std::string Farthest;    // where that block is
+  int Lines = 0, Bare = 0;
+  int Blocks = 0;
+};
+
+// A page drawn on the measuring recorder with every placement reported.
+struct TPlacedPage {
+  TPlacedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
+    Setting = &setting;
+    auto back = std::make_unique<TMeasuringRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Log->SetSetting(&setting, nullptr);
+    Log->CalcPageSize(&doc);
+    {
+      TPlacedTexts::TWatch watch;
+      Log->Draw(&doc, 0, false, false);
+      Reports = std::move(watch.Reports);
+    }
+    LogTop = Log->GetLogTop();
+    LogBottom = LogTop + Log->LogBottomY;
+    const QList<TZrDrawCall>& calls = Recorder->Calls();
+    for (qsizetype i = 1; i < calls.size(); ++i) {
+      const TZrDrawCall &from = calls[i - 1], &to = calls[i];
+      if (from.Name != u"MoveTo" || to.Name != u"LineTo" || from.Args[1] != to.Args[1]) continue;
+      const int y = from.Args[1];
+      if (y > LogTop + 10 && y < LogBottom - 10 && from.Args[0] != to.Args[0])
+        Lines.emplace_back(std::min(from.Args[0], to.Args[0]), y, std::max(from.Args[0], to.Args[0]), y);
+    }
+    // The strip of the first blank block that holds the in-situ texts.
+    for (const TPlacedTexts::TReport& r : Reports)
+      if (r.Label == u"site tests"_s && KindAt(r.OriginX) == ctGraphTests)
+        Strip = QRect(r.OriginX, LogTop, setting.graph_tests.blank1.depth_width, LogBottom - LogTop);
+    for (const TTextInk& ink : TextInks(*Recorder)) {
+      if (ink.Ink.isEmpty()) continue;
+      const QPoint centre = ink.Ink.center();
+      if (centre.y() < LogTop || centre.y() > LogBottom + 500) continue;
+      for (const TColumnSetting& c : setting.columns) {
+        if (!c.show || c.width <= 0) continue;
+        const int left = Log->LogLeft + c.x0;
+        if (centre.x() < left || centre.x() >= left + c.width) continue;
+        if (std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), c.column_type) != std::end(kPlacedColumns)) {
+          QRect cell(left, LogTop, c.width, LogBottom - LogTop);
+          if (c.column_type == ctGraphTests) cell = Strip;
+          if (c.column_type != ctGraphTests || Strip.contains(QPoint(centre.x(), Strip.top())))
+            Texts.push_back({ink, c.column_type, cell});
+        }
+        break;
+      }
+    }
+  }
+
+  // The kind of the shown column whose left edge is at x (page units); -1 for none.
+  int KindAt(int x) const {
+    for (const TColumnSetting& c : Setting->columns)
+      if (c.show && c.width > 0 && x >= Log->LogLeft + c.x0 && x < Log->LogLeft + c.x0 + c.width) return c.column_type;
+    return -1;
+  }
+
+  // The kind a report is checked under; -1 for the placements of other columns (the SPT
+  // depths of the graph-tests column among them).
+  int CheckedKind(const TPlacedTexts::TReport& r) const {
+    const int kind = KindAt(r.OriginX);
+    if (kind == ctGraphTests) return r.Label == u"site tests"_s ? kind : -1;
+    return std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), kind) != std::end(kPlacedColumns) ? kind : -1;
+  }
+
+  std::map<int, TColumnFigures> Figures() const {
+    std::map<int, TColumnFigures> figures;
+    for (const TPlacedTexts::TReport& r : Reports) {
+      const int kind = CheckedKind(r);
+      if (kind < 0) continue;
+      TColumnFigures& f = figures[kind];
+      for (const TPlacedTexts::TReportedBlock& b : r.Blocks) {
+        ++f.Blocks;
+        const long long d = std::llabs(b.Centre() - b.WantedCentre());
+        if (d > f.Distance) {
+          f.Distance = d;
+          f.Farthest = "wanted " + std::to_string(b.Wanted) + " drawn " + std::to_string(b.Top) + " scale " +
+                       std::to_string(b.Scale);
+        }
+      }
+      for (const TPlacedTexts::TReportedLine& l : r.Lines) {
+        ++f.Lines;
+        f.Bare += l.Pieces == 0;
+      }
+    }
+    return figures;
+  }
+
+  TMeasuringRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+  const TLogViewerSettingData* Setting = nullptr;
+  int LogTop = 0, LogBottom = 0;
+  std::vector<TPlacedTexts::TReport> Reports;
+  std::vector<QLine> Lines;  // every horizontal line of the log band
+  std::vector<TColumnText> Texts;
+  QRect Strip;
+};
+
+std::string Where(const TColumnText& t) {
+  return "column " + std::to_string(t.Kind) + ": " + Describe(t.Ink);
+}
+
+// The hard rules of a page: every text of a checked column inside its cell, none overlapping
+// another of its column, no line of the log band through its ink; every placement's blocks
+// apart, in the order added and inside the log.
+void ExpectPlacedTextsReadable(const TPlacedPage& page) {
+  for (const TColumnText& t : page.Texts)
+    EXPECT_TRUE(t.Cell.adjusted(-10, -10, 10, 10).contains(t.Ink.Ink)) << "outside its cell " << Where(t);
+  for (std::size_t i = 0; i < page.Texts.size(); ++i)
+    for (std::size_t j = i + 1; j < page.Texts.size(); ++j) {
+      const TColumnText &a = page.Texts[i], &b = page.Texts[j];
+      if (a.Kind != b.Kind) continue;
+      if (a.Ink.Ink.adjusted(5, 5, -5, -5).intersects(b.Ink.Ink.adjusted(5, 5, -5, -5)))
+        ADD_FAILURE() << "overprints " << Where(a) << " / " << Where(b);
+    }
+  for (const TColumnText& t : page.Texts) {
+    const QRect inner = t.Ink.Ink.adjusted(10, 10, -10, -10);
+    if (inner.isEmpty()) continue;
+    for (const QLine& l : page.Lines)
+      if (l.y1() > inner.top() && l.y1() < inner.bottom() && l.x1() < inner.right() && l.x2() > inner.left())
+        ADD_FAILURE() << "line " << l.x1() << ".." << l.x2() << " at " << l.y1() << " through " << Where(t);
+  }
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind < 0) continue;
+    long long end = r.RoomTop;
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks) {
+      const long long height = TPlacedTexts::ScaledHeight(b.Height, b.Scale);
+      EXPECT_GE(b.Top, end) << "column " << kind << " block wanted at " << b.Wanted << " out of order or overlapping";
+      end = b.Top + height;
+    }
+    EXPECT_LE(end, r.RoomBottom) << "column " << kind << " past the log bottom";
+  }
+}
+
+// The bounds of the column kinds on the page, each figure printed for the record.
+void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
+  if (const int debug = qEnvironmentVariableIntValue("ZR_PLACED_DEBUG"); debug > 0)
+    for (const TPlacedTexts::TReport& r : page.Reports)
+      if (page.CheckedKind(r) == debug) {
+        std::printf("report origin %d\n", r.OriginX);
+        for (const auto& b : r.Blocks) std::printf(" block %lld %lld -> %lld %.2f\n", b.Wanted, b.Height, b.Top, b.Scale);
+        for (const auto& l : r.Lines) std::printf(" line %d %d %d pieces %d\n", l.X, l.Y, l.Length, l.Pieces);
+      }
+  for (const auto& [kind, f] : page.Figures()) {
+    const TBound& bound = BoundOf(kind);
+    std::printf("figures %s column %d blocks %d farthest %lld lines %d bare %d\n", name.c_str(), kind, f.Blocks,
+                f.Distance, f.Lines, f.Bare);
+    EXPECT_LE(f.Distance, bound.Distance) << "column " << kind << " " << f.Farthest;
+    EXPECT_LE(100LL * f.Bare, 1LL * bound.Bare * std::max(1, f.Lines)) << "column " << kind << " lines left out whole";
+  }
+}
+
+// The page through the metafile at 150 dpi into the folder ZR_DRAWING_DUMP names, if any.
+void DumpPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (folder.isEmpty()) return;
+  TRealLogPage page;
+  page.Setting = setting;
+  page.Apply();
+  page.Log.SetDrawType(1);
+  page.Log.Facade->SetMetafileMode(1);
+  const int height = page.Log.CalcPageSize(&doc);
+  page.Log.Draw(&doc, 0, false, false);
+  QImage image(qRound(page.Log.PageWidth * 150 / 2540.0), qRound(height * 150 / 2540.0), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (TZrMetafile* metafile = page.Log.GetMetafile()) {
+    QPainter painter(&image);
+    metafile->Play(&painter, QRectF(image.rect()));
+  }
+  image.save(QDir(folder).filePath(name));
+}
+
+const char* const kSamples[] = {
+    "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
+    "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", "BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
+    "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", "BOREHOLE_K-NET_BED10118000010002.xml",
+    "BOREHOLE_K-NET_BED10125000010003.xml", "BOREHOLE_KIK-NET_BED10118000020002.xml",
+    "BOREHOLE_KIK-NET_BED10121000020005.xml", "BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml",
+};
+const int kLogTypes[] = {ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015,
+                         ltSoilAll2015,  ltSoilSpt2015,  ltSlideAll2015, ltSlideSpt2015};
+
+TBoringLogData Sample(const char* name) {
+  TBoringLogData doc;
+  EXPECT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + QString::fromLatin1(name)), doc, false)) << name;
+  return doc;
+}
+
+void CheckPage(const TBoringLogData& doc, int logType, int width, const std::string& name) {
+  TLogViewerSettingData setting = PlacedSetting(logType, width);
+  ASSERT_GT(setting.FindColumn(ctObservedArticle)->width, 0);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, name);
+  DumpPage(setting, doc, QString::fromStdString("placed-" + name + ".png"));
+}
+
+struct TSamplePage {
+  const char* Sample;
+  int LogType;
+  int Width;
+};
+
+std::string NameOf(const TSamplePage& p) {
+  std::string name = p.Sample;
+  name = name.substr(9, name.size() - 13);  // without "BOREHOLE_" and ".xml"
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name + "_" + std::to_string(p.LogType) + "_" + (p.Width == pwA4 ? "210" : "297");
+}
+
+void PrintTo(const TSamplePage& p, std::ostream* os) { *os << NameOf(p); }
+
+std::string PrintName(const ::testing::TestParamInfo<TSamplePage>& info) { return NameOf(info.param); }
+
+std::vector<TSamplePage> SamplePages(const char* only = nullptr) {
+  std::vector<TSamplePage> pages;
+  for (const char* sample : kSamples)
+    if (!only || std::string(only) == sample)
+      for (int type : kLogTypes)
+        for (int width : {pwA4, pwA3}) pages.push_back({sample, type, width});
+  return pages;
+}
+
+class PlacedTextsOnSamplePages : public ::testing::TestWithParam<TSamplePage> {};
+
+TEST_P(PlacedTextsOnSamplePages, TextsStandReadableNearTheirDepths) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const TBoringLogData doc = Sample(GetParam().Sample);
+  CheckPage(doc, GetParam().LogType, GetParam().Width, NameOf(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PlacedTextsOnSamplePages, ::testing::ValuesIn(SamplePages()), PrintName);
+
+// A drilling record out of depth order, as real files have them: the first working day's depth
+// (3.30 m) changed to 29.40 m. Its date stands at its own line, the others at theirs.
+class PlacedTextsOfAnOutOfOrderRecord : public ::testing::TestWithParam<TSamplePage> {};
+
+TEST_P(PlacedTextsOfAnOutOfOrderRecord, DatesStandAtTheirOwnLines) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample("BOREHOLE_FUKUI_18000231551203996-BED0003.xml");
+  ASSERT_FALSE(doc.DataLists.DateDrillingInfos.empty());
+  ASSERT_EQ(doc.DataLists.DateDrillingInfos.front().DrilledDepth, TDepth(u"3.30"_s));
+  doc.DataLists.DateDrillingInfos.front().DrilledDepth = TDepth(u"29.40"_s);
+  CheckPage(doc, GetParam().LogType, GetParam().Width, "out_of_order_" + NameOf(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, PlacedTextsOfAnOutOfOrderRecord,
+                         ::testing::ValuesIn(SamplePages("BOREHOLE_FUKUI_18000231551203996-BED0003.xml")), PrintName);
+
+}  // namespace

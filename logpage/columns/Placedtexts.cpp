@@ -361,9 +361,18 @@ void Prepare(const TBlocks& blocks, const std::vector<std::pair<long long, long 
   if (roomBottom - from > 0 || fit.Gaps.empty()) fit.Gaps.emplace_back(from, std::max(from, roomBottom));
   long long free = 0;
   for (const auto& [top, bottom] : fit.Gaps) free += bottom - top;
-  if (total > free && total > 0)
-    fit.ColumnScale = std::clamp(std::floor(100.0 * static_cast<double>(free) / static_cast<double>(total)) / 100.0,
-                                 kLeastScale, 1.0);
+  if (total > free && total > 0) {
+    // Down to the hundredth at which the heights as drawn (each rounded) fit.
+    int s = std::clamp(static_cast<int>(std::floor(100.0 * static_cast<double>(free) / static_cast<double>(total))),
+                       static_cast<int>(100 * kLeastScale), 100);
+    const auto drawn = [&](int hundredths) {
+      long long sum = 0;
+      for (std::size_t i : fit.Placed) sum += TPlacedTexts::ScaledHeight(blocks[i].Height, hundredths / 100.0);
+      return sum;
+    };
+    while (s > 100 * kLeastScale && drawn(s) > free) --s;
+    fit.ColumnScale = s / 100.0;
+  }
 }
 
 }  // namespace
@@ -398,12 +407,12 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
     for (std::size_t from = 0; from < n && !changed;) {
       std::size_t to = from;
       long long farthest = 0;
-      int scale = 100;
+      int scale = 0;  // the largest of the cluster
       bool crossing = false;
       for (; to < n && fit.Cluster[to] == fit.Cluster[from]; ++to) {
         farthest = std::max(farthest, distance(fit, to));
         crossing = crossing || across(fit, to);
-        scale = std::min(scale, static_cast<int>(std::lround(100.0 * scales[to])));
+        scale = std::max(scale, static_cast<int>(std::lround(100.0 * scales[to])));
       }
       if ((farthest > kReach || crossing) && scale > least) {
         // The largest scale that brings every block of the cluster within the reach.

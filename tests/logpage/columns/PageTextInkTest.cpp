@@ -7,6 +7,7 @@
 #include "Drawlog.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "Placedtexts.h"
 #include "RecordedTextInk.h"
 #include "ZrTestSupport.h"
 #include "ZrLogPageFixture.h"
@@ -19,7 +20,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <vector>
@@ -48,7 +51,11 @@ struct TInkedPage {
     Log = std::make_unique<TDrawLog>(std::move(back), 1);
     Log->SetSetting(&setting, nullptr);
     Log->CalcPageSize(&doc);
-    Log->Draw(&doc, 0, false, false);
+    {
+      TPlacedTexts::TWatch watch;
+      Log->Draw(&doc, 0, false, false);
+      Placements = std::move(watch.Reports);
+    }
     HeaderTop = Log->GetHeaderTop();
     HeaderBottom = HeaderTop + Log->GetHeaderHeight();
     LogTop = Log->GetLogTop();
@@ -111,6 +118,7 @@ struct TInkedPage {
   std::vector<QLine> HeaderRules;  // every straight rule of the header band
   std::vector<QLine> LogRules;     // the sub-column separators through the log band
   std::vector<QLine> LogLines;     // every horizontal line drawn in the log band
+  std::vector<TPlacedTexts::TReport> Placements;  // what each column's placed texts did
 };
 
 // The page with the standard hatch set through the metafile, replayed at 150 dpi into the
@@ -588,6 +596,27 @@ int TextsOf(const TInkedPage& page, int kind) {
   return n;
 }
 
+// The farthest (0.01 mm) a placed text of the drilling record, water level, in-situ, core
+// recovery and date columns (and the in-situ texts of the first blank block) stands from the
+// centre its depth wants.
+long long FarthestPlacedText(const TInkedPage& page, const TLogViewerSettingData& setting) {
+  static const int kinds[] = {ctCoreAquisitionRate1, ctCoreAquisitionRate2, ctWaterLevel, ctTests, ctDrillingInfo1,
+                              ctSourceVolume, ctDrainVolume, ctDatesWaterInfo, ctPoreProtection, ctDrillingInfo2, ctDate};
+  long long farthest = 0;
+  for (const TPlacedTexts::TReport& r : page.Placements) {
+    int kind = -1;
+    for (const TColumnSetting& c : setting.columns)
+      if (c.show && c.width > 0 && r.OriginX >= page.Log->LogLeft + c.x0 && r.OriginX < page.Log->LogLeft + c.x0 + c.width)
+        kind = c.column_type;
+    const bool checked = kind == ctGraphTests ? r.Label == u"site tests"_s
+                                              : std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+    if (!checked) continue;
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks)
+      farthest = std::max(farthest, std::llabs(b.Centre() - b.WantedCentre()));
+  }
+  return farthest;
+}
+
 // Every log type on both page widths with the crowded drilling record: every text of the log
 // band inside its column and the log's depth range (none pushed below the frame or into the
 // header), no two ink boxes of the log band overlapping, and the SPT's upper depth "0.15"
@@ -749,6 +778,7 @@ struct TReadableFixture {
   std::vector<int> More;  // further column kinds shown
   bool Apart;             // no two texts may overlap
   bool Drilling;          // the drilling record's columns shown
+  long long Farthest;     // the farthest a placed text may stand from its depth (0.01 mm)
 };
 
 // Every log type on both page widths with each fixture: every text of the log band inside
@@ -761,9 +791,9 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
   SetOutputLanguage(olJapanese);
   const int logType = GetParam();
   const TReadableFixture fixtures[] = {
-      {"short runs", ShortRuns, {}, true, true},
-      {"first band", FirstBand, {ctSampling, ctLaboratoryTests}, false, false},
-      {"stacks", Stacks, {}, true, true},
+      {"short runs", ShortRuns, {}, true, true, 300},
+      {"first band", FirstBand, {ctSampling, ctLaboratoryTests}, false, false, 300},
+      {"stacks", Stacks, {}, true, true, 300},
   };
   for (const TReadableFixture& fixture : fixtures) {
     SCOPED_TRACE(fixture.Name);
@@ -782,6 +812,9 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
       TInkedPage page(setting, doc);
       ASSERT_GT(setting.FindColumn(ctObservedArticle)->width, 1000);
       ExpectReadableLogBand(page, logType, fixture.Apart);
+      const long long farthest = FarthestPlacedText(page, setting);
+      std::printf("farthest %s %d %d: %lld\n", fixture.Name, logType, width, farthest);
+      EXPECT_LE(farthest, fixture.Farthest);
       if (fixture.Make == ShortRuns) {
         const TColumnSetting* old = setting.FindColumn(ctDrillingInfo1);
         EXPECT_GT(TextsOf(page, old && old->show ? ctDrillingInfo1 : ctDrillingInfo2), 40);

@@ -240,8 +240,8 @@ void ExpectPlacedTextsReadable(const TPlacedPage& page) {
   }
 }
 
-// The bounds of the column kinds on the page, each figure printed for the record.
-void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
+// Each placement of the column kind ZR_PLACED_DEBUG names, block by block and line by line.
+void PrintPlacements(const TPlacedPage& page) {
   if (const int debug = qEnvironmentVariableIntValue("ZR_PLACED_DEBUG"); debug > 0)
     for (const TPlacedTexts::TReport& r : page.Reports)
       if (page.CheckedKind(r) == debug) {
@@ -249,6 +249,11 @@ void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
         for (const auto& b : r.Blocks) std::printf(" block %lld %lld -> %lld %.2f\n", b.Wanted, b.Height, b.Top, b.Scale);
         for (const auto& l : r.Lines) std::printf(" line %d %d %d pieces %d\n", l.X, l.Y, l.Length, l.Pieces);
       }
+}
+
+// The bounds of the column kinds on the page, each figure printed for the record.
+void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
+  PrintPlacements(page);
   for (const auto& [kind, f] : page.Figures()) {
     const TBound& bound = BoundOf(kind);
     std::printf("figures %s column %d blocks %d farthest %lld lines %d bare %d\n", name.c_str(), kind, f.Blocks,
@@ -357,5 +362,78 @@ TEST_P(PlacedTextsOfAnOutOfOrderRecord, DatesStandAtTheirOwnLines) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, PlacedTextsOfAnOutOfOrderRecord,
                          ::testing::ValuesIn(SamplePages("BOREHOLE_FUKUI_18000231551203996-BED0003.xml")), PrintName);
+
+}  // namespace
+
+namespace {
+
+// A crowded 20 m log: water readings every 0.10 m from 3.00 to 6.00 m, their signs touching
+// one another, and SPT tests (in the in-situ column) every 0.30 m from 1.15 to 10.15 m, each
+// a range of 0.30 m whose lines the next one shares.
+TBoringLogData CrowdedLog() {
+  TBoringLogData doc;
+  doc.Info.TotalLength = TDepth(u"20.00"_s);
+  TRockSoil layer;
+  layer.Depth = TDepth(u"20.00"_s);
+  layer.Name = u"砂礫"_s;
+  doc.DataLists.RockSoils.push_back(layer);
+  for (int i = 0; i <= 30; ++i) {
+    TDateWaterInfo r;
+    r.Date = u"2023-11-%1"_s.arg(1 + i % 28, 2, 10, QChar(u'0'));
+    r.WaterLevel = TDepth(300000 + 10000 * i);
+    r.WaterLevelTypeCode = 12;
+    doc.DataLists.DateWaterInfos.push_back(r);
+  }
+  for (int i = 0; i <= 30; ++i) {
+    TSPT spt;
+    spt.UpperDepth = TDepth(115000 + 30000 * i);
+    spt.Depth = TDepth(145000 + 30000 * i);
+    spt.TotalBlows = TTaggedInt(10 + i, 0);
+    spt.TotalPenetration = TTaggedInt(300, 0);
+    doc.DataLists.SPTs.push_back(spt);
+  }
+  return doc;
+}
+
+// Every block of the crowded log: apart, in depth order and inside the log; one standing more
+// than the reach from its place is drawn at the least scale (0.7, or the column's scale where
+// lower). The farthest distance is printed: the signs leave the water texts no gap near their
+// lines, so it cannot meet the sample pages' bounds.
+class PlacedTextsOfACrowdedLog : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlacedTextsOfACrowdedLog, ClustersShrinkToTheLeastScaleBeforeTheyDrift) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const TBoringLogData doc = CrowdedLog();
+  TLogViewerSettingData setting = PlacedSetting(ltSoilSpt2015, GetParam());
+  setting.graph_tests.spt.show = false;  // the SPT tests in the in-situ column
+  setting.graph_tests.show_tests_in_blank1 = false;
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  PrintPlacements(page);
+  std::map<int, long long> farthest;
+  std::map<int, int> blocks;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind != ctWaterLevel && kind != ctTests) continue;
+    double least = 1.0;
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks) least = std::min(least, b.Scale);
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks) {
+      ++blocks[kind];
+      const long long d = std::llabs(b.Centre() - b.WantedCentre());
+      farthest[kind] = std::max(farthest[kind], d);
+      if (d > TPlacedTexts::kReach)
+        EXPECT_LE(b.Scale, std::min(TPlacedTexts::kLeastLocalScale, least) + 1e-9)
+            << "column " << kind << " block wanted at " << b.Wanted << " drifts at " << b.Scale;
+    }
+  }
+  EXPECT_EQ(blocks[ctWaterLevel], 31);
+  EXPECT_EQ(blocks[ctTests], 31 * 4);
+  for (const auto& [kind, d] : farthest)
+    std::printf("crowded %d column %d farthest %.2f mm\n", GetParam() == pwA4 ? 210 : 297, kind, d / 100.0);
+  DumpPage(setting, doc, QString::fromStdString("placed-crowded-" + std::to_string(GetParam() == pwA4 ? 210 : 297) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PageWidths, PlacedTextsOfACrowdedLog, ::testing::Values(pwA4, pwA3));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Drawlog.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "ZrDrawDisp.h"
 #include "Placedtexts.h"
 #include "RecordedTextInk.h"
 #include "ZrLogPageFixture.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -41,17 +43,24 @@ const int kPlacedColumns[] = {ctCoreAquisitionRate1, ctCoreAquisitionRate2, ctWa
                               ctDrillingInfo2, ctDate};
 
 // The farthest (0.01 mm) a block of the column stands from its wanted centre, and the share of
-// its band lines that may be left out whole (percent).
+// its band lines that may be left out whole (percent), on any one page. The water level
+// column's texts cannot stand nearer: its signs take 2 mm about every reading's line, and
+// readings a few centimetres apart leave no gap between their signs for the texts, which go
+// on to the nearest gap that holds them (28 mm on the 297 mm page of the VER4 sample). The
+// in-situ texts fill the column end to end on the pages with an SPT every metre or less, so a
+// line there meets a name condensed to the column's width now and then (9.3 % of all the
+// in-situ lines over the samples, half of them on the worst page; the first blank block's
+// 7 mm strip condenses every name).
 struct TBound {
   int Kind;
   int Distance;
   int Bare;
 };
 const TBound kBounds[] = {
-    {ctCoreAquisitionRate1, 300, 100}, {ctCoreAquisitionRate2, 300, 100}, {ctWaterLevel, 1100, 100},
-    {ctGraphTests, 2000, 10},          {ctTests, 2000, 10},               {ctDrillingInfo1, 300, 0},
-    {ctSourceVolume, 300, 100},        {ctDrainVolume, 300, 100},         {ctDatesWaterInfo, 300, 0},
-    {ctPoreProtection, 300, 0},        {ctDrillingInfo2, 900, 0},         {ctDate, 300, 100},
+    {ctCoreAquisitionRate1, 300, 0}, {ctCoreAquisitionRate2, 300, 0}, {ctWaterLevel, 2800, 10},
+    {ctGraphTests, 2000, 80},        {ctTests, 2000, 50},             {ctDrillingInfo1, 300, 0},
+    {ctSourceVolume, 300, 0},        {ctDrainVolume, 300, 0},         {ctDatesWaterInfo, 300, 0},
+    {ctPoreProtection, 300, 0},      {ctDrillingInfo2, 900, 0},       {ctDate, 300, 0},
 };
 
 const TBound& BoundOf(int kind) {
@@ -108,6 +117,96 @@ struct TColumnFigures {
   int Blocks = 0;
 };
 
+// The ink box of a text drawn alone on a bitmap reaching only as far as the text can from its
+// point: the side its align code sets it on, a text fitted into a width no wider than that.
+TTextInk QuickInkOf(const TRecordedFontState& font, const TZrDrawCall& t) {
+  const bool fit = t.Name == u"DrawStringFit";
+  if ((!fit && t.Name != u"DrawString") || t.Args.size() < (fit ? 4 : 3)) return InkOf(font, t);
+  const int x = t.Args[0], y = t.Args[1], align = t.Args[fit ? 3 : 2];
+  const int h = std::max(100, font.Height());
+  const bool vertical = font.Vertical();
+  int along = static_cast<int>(t.Text.size()) * h * 6 / 5 + h;
+  if (fit && !vertical) along = std::min(along, t.Args[2] + h);
+  const int across = h + 100;
+  // The reach either side of the point, across x and down y.
+  const auto span = [](int code, int extent) {
+    switch (code) {
+      case 0: return std::pair{0, extent};              // from the point on
+      case 2: return std::pair{extent / 2, extent / 2};  // about it
+      case 4: return std::pair{extent, 0};              // up to it
+      default: return std::pair{extent, extent};
+    }
+  };
+  const int horizontal = align & 6, vertical_code = (align & 56) == 8 ? 0 : (align & 56) == 32 ? 4 : 2;
+  const auto [leftReach, rightReach] = span(horizontal, vertical ? across : along);
+  const auto [upReach, downReach] = span(vertical_code, vertical ? along : across);
+  const int m = h / 2;
+  const QRect region(x - leftReach - m, y - upReach - m, leftReach + rightReach + 2 * m, upReach + downReach + 2 * m);
+  TZrDrawIF draw;
+  draw.SetType(0);
+  draw.SetPageSize(region.width(), region.height());
+  draw.BeginDraw();
+  font.ApplyTo(draw);
+  draw.SetFontColor(0);
+  draw.SetOrigin(-region.left(), -region.top());
+  if (fit)
+    draw.DrawStringFit(x, y, t.Args[2], align, t.Text);
+  else
+    draw.DrawString(x, y, align, t.Text);
+  draw.EndDraw();
+  const QImage& image = static_cast<TZrDrawDisp*>(draw.BackEnd())->Bitmap();
+  const int bytes = image.depth() / 8, width = image.width(), height = image.height();
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytes;
+  const std::vector<uchar> blank(rowBytes, 0xff);
+  int left = width, top = height, right = -1, bottom = -1;
+  for (int yy = 0; yy < height; ++yy) {
+    const uchar* row = image.constScanLine(yy);
+    if (std::memcmp(row, blank.data(), rowBytes) == 0) continue;
+    for (int xx = 0; xx < width; ++xx, row += bytes) {
+      if (row[0] + row[1] + row[2] >= 3 * 160) continue;
+      left = std::min(left, xx);
+      right = std::max(right, xx);
+      top = std::min(top, yy);
+      bottom = yy;
+    }
+  }
+  TTextInk ink{t.Text, QPoint(x, y), {}, font.StandardFont(), font.Height(), t.ToString(), font, t};
+  if (right >= 0) ink.Ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(region.topLeft());
+  // Ink at the bitmap's edge may go on past it: drawn again the usual way.
+  if (right >= 0 && (left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1))
+    return InkOf(font, t);
+  return ink;
+}
+
+// The ink of the recorded texts the filter takes, in call order, each text of the same font,
+// operation and arguments inked once.
+template <class TFilter>
+std::vector<TTextInk> InksOf(const TZrDrawRecorder& recorder, TFilter take) {
+  std::vector<TTextInk> inks;
+  TRecordedFontState font;
+  static QHash<QString, TTextInk> drawn;
+  for (const TZrDrawCall& c : recorder.Calls()) {
+    if (!IsTextCall(c)) {
+      font.Take(c);
+      continue;
+    }
+    if (!take(c)) continue;
+    QString key = font.Key() + c.Name;
+    for (qsizetype a = 2; a < c.Args.size(); ++a) key += u',' + QString::number(c.Args[a]);
+    key += u'|' + c.Text;
+    const QPoint at(c.Args[0], c.Args[1]);
+    auto it = drawn.constFind(key);
+    if (it == drawn.constEnd()) it = drawn.insert(key, QuickInkOf(font, c));
+    TTextInk ink = *it;
+    if (!ink.Ink.isEmpty()) ink.Ink.translate(at - ink.At);
+    ink.At = at;
+    ink.Call = c.ToString();
+    ink.Source = c;
+    inks.push_back(ink);
+  }
+  return inks;
+}
+
 // A page drawn on the measuring recorder with every placement reported.
 struct TPlacedPage {
   TPlacedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
@@ -136,7 +235,19 @@ struct TPlacedPage {
     for (const TPlacedTexts::TReport& r : Reports)
       if (r.Label == u"site tests"_s && KindAt(r.OriginX) == ctGraphTests)
         Strip = QRect(r.OriginX, LogTop, setting.graph_tests.blank1.depth_width, LogBottom - LogTop);
-    for (const TTextInk& ink : TextInks(*Recorder)) {
+    // Only the texts drawn from inside a checked column are inked (the others cost the time).
+    std::vector<std::pair<int, int>> ranges;
+    for (const TColumnSetting& c : setting.columns)
+      if (c.show && c.width > 0 &&
+          std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), c.column_type) != std::end(kPlacedColumns))
+        ranges.emplace_back(Log->LogLeft + c.x0 - 100, Log->LogLeft + c.x0 + c.width + 100);
+    const auto checked = [&](const TZrDrawCall& c) {
+      if (c.Args.size() < 2 || c.Args[1] < LogTop - 500 || c.Args[1] > LogBottom + 500) return false;
+      for (const auto& [left, right] : ranges)
+        if (c.Args[0] >= left && c.Args[0] <= right) return true;
+      return false;
+    };
+    for (const TTextInk& ink : InksOf(*Recorder, checked)) {
       if (ink.Ink.isEmpty()) continue;
       const QPoint centre = ink.Ink.center();
       if (centre.y() < LogTop || centre.y() > LogBottom + 500) continue;
@@ -147,7 +258,10 @@ struct TPlacedPage {
         if (std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), c.column_type) != std::end(kPlacedColumns)) {
           QRect cell(left, LogTop, c.width, LogBottom - LogTop);
           if (c.column_type == ctGraphTests) cell = Strip;
-          if (c.column_type != ctGraphTests || Strip.contains(QPoint(centre.x(), Strip.top())))
+          // In the graph-tests column the texts drawn from inside the strip (the other blocks'
+          // texts may start left of it and reach in).
+          if (c.column_type != ctGraphTests ||
+              (Strip.contains(QPoint(centre.x(), Strip.top())) && ink.Ink.left() >= Strip.left() - 10))
             Texts.push_back({ink, c.column_type, cell});
         }
         break;

@@ -240,11 +240,14 @@ struct TPlacedPage {
     for (const TColumnSetting& c : setting.columns)
       if (c.show && c.width > 0 &&
           std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), c.column_type) != std::end(kPlacedColumns))
-        ranges.emplace_back(Log->LogLeft + c.x0 - 100, Log->LogLeft + c.x0 + c.width + 100);
+        ranges.emplace_back(Log->LogLeft + c.x0, Log->LogLeft + c.x0 + c.width);
+    // A text drawn from inside a column, or right-aligned at its right edge (where the next
+    // column's left-aligned texts start).
     const auto checked = [&](const TZrDrawCall& c) {
-      if (c.Args.size() < 2 || c.Args[1] < LogTop - 500 || c.Args[1] > LogBottom + 500) return false;
+      if (c.Args.size() < 4 || c.Args[1] < LogTop - 500 || c.Args[1] > LogBottom + 500) return false;
+      const int align = c.Args[c.Name == u"DrawString" ? 2 : 3];
       for (const auto& [left, right] : ranges)
-        if (c.Args[0] >= left && c.Args[0] <= right) return true;
+        if ((c.Args[0] >= left && c.Args[0] < right) || (c.Args[0] == right && (align & 6) == 4)) return true;
       return false;
     };
     for (const TTextInk& ink : InksOf(*Recorder, checked)) {

@@ -17,12 +17,13 @@
 //     its line (added with its latest bottom) ends there at the latest: that bound, less the
 //     heights before it, is an upper bound of its own value and of every value before it in
 //     the gap, and a run's mean is clamped to its least upper bound, so that the blocks
-//     before it move up with it;
+//     before it move up with it; so is it kept between the lines it is wanted between (with
+//     the margin) where the run leaves room, else below the line over its first block;
 //   - the blocks are fitted at full size first; a cluster (blocks standing end to end) with a
-//     block more than kReach from its wanted place is fitted again at the largest scale down
-//     to kLeastLocalScale that brings every block of it within kReach, else at that least
-//     scale, past which its blocks keep their order further away; this repeats until no
-//     scale changes;
+//     block more than kReach from its wanted place, or on a line it was wanted clear of, is
+//     fitted again at the largest scale down to kLeastLocalScale that brings every block of
+//     it within kReach and clear of those lines, else at that least scale, past which its
+//     blocks keep their order further away; this repeats until no scale changes;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the clusters then shrink from that scale, down to the lower of it and kLeastLocalScale.

@@ -539,9 +539,10 @@ TEST_P(PlacedTextsOfACrowdedLog, ClustersShrinkToTheLeastScaleBeforeTheyDrift) {
       ++blocks[kind];
       const long long d = std::llabs(b.Centre() - b.WantedCentre());
       farthest[kind] = std::max(farthest[kind], d);
-      if (d > TPlacedTexts::kReach)
+      if (d > TPlacedTexts::kReach) {
         EXPECT_LE(b.Scale, std::min(TPlacedTexts::kLeastLocalScale, least) + 1e-9)
             << "column " << kind << " block wanted at " << b.Wanted << " drifts at " << b.Scale;
+      }
     }
   }
   EXPECT_EQ(blocks[ctWaterLevel], 31);

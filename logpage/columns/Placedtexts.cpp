@@ -216,13 +216,32 @@ void TPlacedTexts::Fit(TFit& fit, const std::vector<double>& scales) const {
     for (std::size_t j = gaps; j-- > 0;) first[j] = std::min(first[j], first[j + 1]);
   }
   // Gaps too small for their blocks pass the first or the last on to the neighbour whose edge
-  // is nearer its wanted centre (the deeper on a tie), where the gaps that way have room; a
-  // neighbour made too full passes on further the same way.
+  // is nearer its wanted centre (the deeper on a tie), where the passing on comes to rest; a
+  // neighbour made too full passes on its own first or last further the same way.
   std::vector<long long> used(gaps, 0);
   for (std::size_t j = 0; j < gaps; ++j)
     for (std::size_t k = first[j]; k < first[j + 1]; ++k) used[j] += fit.Heights[k];
-  const auto room = [&](std::size_t j) { return std::max(0LL, fit.Gaps[j].second - fit.Gaps[j].first - used[j]); };
-  const auto full = [&](std::size_t j) { return used[j] > fit.Gaps[j].second - fit.Gaps[j].first; };
+  const auto capacity = [&](std::size_t j) { return fit.Gaps[j].second - fit.Gaps[j].first; };
+  // Whether the first block of gap j, passed up, and the first blocks it pushes on from the
+  // gaps above come to rest in a gap with room for the block arriving there.
+  const auto endsUp = [&](std::size_t j) {
+    long long arriving = fit.Heights[first[j]];
+    for (std::size_t i = j; i-- > 0;) {
+      if (used[i] + arriving <= capacity(i)) return true;
+      if (first[i] < first[i + 1]) arriving = fit.Heights[first[i]];
+    }
+    return false;
+  };
+  // The same for the last block of gap j passed down.
+  const auto endsDown = [&](std::size_t j) {
+    long long arriving = fit.Heights[first[j + 1] - 1];
+    for (std::size_t i = j + 1; i < gaps; ++i) {
+      if (used[i] + arriving <= capacity(i)) return true;
+      if (first[i] < first[i + 1]) arriving = fit.Heights[first[i + 1] - 1];
+    }
+    return false;
+  };
+  const auto full = [&](std::size_t j) { return used[j] > capacity(j); };
   const auto moveUp = [&](std::size_t j) {  // the first block of gap j to gap j - 1
     for (; j > 0 && full(j) && first[j] < first[j + 1]; --j) {
       const long long h = fit.Heights[first[j]];
@@ -241,12 +260,9 @@ void TPlacedTexts::Fit(TFit& fit, const std::vector<double>& scales) const {
   };
   for (std::size_t j = 0; j < gaps; ++j) {
     for (std::size_t moves = 0; full(j) && first[j] < first[j + 1] && moves <= n; ++moves) {
-      long long above = 0, below = 0;
-      for (std::size_t i = 0; i < j; ++i) above += room(i);
-      for (std::size_t i = j + 1; i < gaps; ++i) below += room(i);
       const std::size_t top = first[j], bottom = first[j + 1] - 1;
-      const bool up = j > 0 && above >= fit.Heights[top];
-      const bool down = j + 1 < gaps && below >= fit.Heights[bottom];
+      const bool up = j > 0 && endsUp(j);
+      const bool down = j + 1 < gaps && endsDown(j);
       if (!up && !down) break;
       const long long upBy = up ? wanted[top] + fit.Heights[top] / 2 - fit.Gaps[j - 1].second : 0;
       const long long downBy = down ? fit.Gaps[j + 1].first - (wanted[bottom] + fit.Heights[bottom] / 2) : 0;

@@ -46,7 +46,8 @@ const int kPlacedColumns[] = {ctCoreAquisitionRate1, ctCoreAquisitionRate2, ctWa
 // its band lines that may be left out whole (percent), on any one page. The water level
 // column's texts cannot stand nearer: its signs take 2 mm about every reading's line, and
 // readings a few centimetres apart leave no gap between their signs for the texts, which go
-// on to the nearest gap that holds them (28 mm on the 297 mm page of the VER4 sample). The
+// on to the nearest gaps that hold them (44.8 mm on the 297 mm page of the VER4 sample, whose
+// fourteen readings between 0.64 and 7.98 m leave gaps of 1.3 to 7 mm between the signs). The
 // in-situ texts fill the column end to end on the pages with an SPT every metre or less, so a
 // line there meets a name condensed to the column's width now and then (9.3 % of all the
 // in-situ lines over the samples, half of them on the worst page; the first blank block's
@@ -57,7 +58,7 @@ struct TBound {
   int Bare;
 };
 const TBound kBounds[] = {
-    {ctCoreAquisitionRate1, 300, 0}, {ctCoreAquisitionRate2, 300, 0}, {ctWaterLevel, 2800, 10},
+    {ctCoreAquisitionRate1, 300, 0}, {ctCoreAquisitionRate2, 300, 0}, {ctWaterLevel, 4500, 0},
     {ctGraphTests, 2000, 80},        {ctTests, 2000, 50},             {ctDrillingInfo1, 300, 0},
     {ctSourceVolume, 300, 0},        {ctDrainVolume, 300, 0},         {ctDatesWaterInfo, 300, 0},
     {ctPoreProtection, 300, 0},      {ctDrillingInfo2, 900, 0},       {ctDate, 300, 0},

@@ -8,6 +8,7 @@
 #include "Logviewersettingdata.h"
 #include "Placedtexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,7 +35,16 @@ void DrawBandTexts(TDrawLog& log, const std::vector<TItem>& items, int x, int w,
 void DrawDayTexts(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int textWidth, int g) {
   TZrDrawIF& f = *log.Facade;
   TPlacedTexts placed(0, log.LogBottomY);
-  for (const TDateDrillingInfo& day : days) {
+  // By depth, days of one depth in their order: a day listed out of depth order keeps its
+  // text at its own line.
+  std::vector<const TDateDrillingInfo*> byDepth;
+  byDepth.reserve(days.size());
+  for (const TDateDrillingInfo& day : days) byDepth.push_back(&day);
+  std::stable_sort(byDepth.begin(), byDepth.end(), [](const TDateDrillingInfo* a, const TDateDrillingInfo* b) {
+    return a->DrilledDepth.GetValue() < b->DrilledDepth.GetValue();
+  });
+  for (const TDateDrillingInfo* listed : byDepth) {
+    const TDateDrillingInfo& day = *listed;
     if (day.DrilledDepth.IsNoValue() || day.Date.isEmpty()) continue;
     if (log.BottomDepth < day.DrilledDepth) continue;
     const QStringList parts = day.Date.split(u'-');

@@ -31,8 +31,10 @@ void DrawDrillingInfoColumn(TDrawLog& log, const TColumnSetting& column, const T
 // The working days from x, w wide: each day's line at its drilled depth and its month and day
 // 0.2 mm above it, centred in the first textWidth and fitted to it; days without a depth, with
 // a date not of the form year-month-day or below the log's bottom depth are left out. The
-// texts (a line pitch g each) are placed together inside the log's depth range, so days
-// ending at almost one depth stand one below the other (TPlacedTexts).
+// days are taken in depth order (those of one depth as listed), so that a day listed out of
+// order keeps its text at its line; the texts (a line pitch g each) are placed together
+// inside the log's depth range, so days ending at almost one depth stand one below the other
+// (TPlacedTexts).
 void DrawDayTexts(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int x, int w, int textWidth, int g);
 
 // The display text of a pressure stored in MPa: empty when unset or raw -1; with a factor of

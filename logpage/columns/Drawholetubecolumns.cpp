@@ -55,6 +55,7 @@ void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProte
   // Each band's diameter and protection form one block about the band's middle; the blocks
   // are placed together inside the log's depth range.
   TPlacedTexts placed(0, log.LogBottomY);
+  placed.SetPitch(g);
   WalkBands(log, merged, x, w, [&](const TPoreSizeProtection& r, int mid) {
     const QString diameter = IntToTextOrEmpty(r.HoleDiameter);
     QString protection = ProtectionText(r, oldStyle);
@@ -112,6 +113,7 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
   // Each band's texts form one block about the band's middle; the blocks are placed together
   // inside the log's depth range (short runs crowd them).
   TPlacedTexts placed(0, log.LogBottomY);
+  placed.SetPitch(g);
   WalkBands(log, merged, x, w, [&](const TTubeBit& r, int mid) {
     if (!shortNames) {
       // One vertical text of n characters at pitch g centred on mid.

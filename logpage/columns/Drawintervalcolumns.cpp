@@ -138,6 +138,7 @@ void DrawBoreProtectionColumn(TDrawLog& log, const TBoringLogData& doc) {
   // The texts of each sub-column are placed together inside the log's depth range, the
   // band lines kept among them in each sub-column's part of the width.
   TPlacedTexts diameters(0, log.LogBottomY), protections(0, log.LogBottomY), reasons(0, log.LogBottomY);
+  for (TPlacedTexts* placed : {&diameters, &protections, &reasons}) placed->SetPitch(pitch);
   const auto line = [&](int y) {
     diameters.KeepLine(0, y, w1);
     protections.KeepLine(w1, y, width - w1 - w3);

@@ -149,6 +149,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
   };
   std::vector<TWanted> wanted;
   TPlacedTexts placed(0, log.LogBottomY);
+  placed.SetLabel(u"site tests"_s);
   long long line = 0;  // the line of the texts added next
   const auto text = [&](long long top, int x, int align, const QString& t) {
     if (t.isEmpty()) return;
@@ -156,7 +157,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
     const int v = align & 56;
     const int at = v == 32 ? g : v == 16 ? g / 2 : 0;
     TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(x, width, g, t);
-    if ((align & 6) == 4) span = {x - (span.Right - span.Left), x};  // right-aligned at x
+    if ((align & 6) == 4) span = {x - (span.Right - span.Left), x, span.Natural, 1};  // right-aligned at x
     wanted.push_back({line, top,
                       [&draw, x, at, align, width, t](int blockTop, double s) {
                         draw.DrawStringFit(x, blockTop + TPlacedTexts::Scaled(at, s), width, align, t);

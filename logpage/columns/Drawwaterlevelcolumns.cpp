@@ -98,6 +98,7 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
   const int pitch = log.PickBySize(250, 300);     // from the date's foot to the depth's
   const int dateRise = log.PickBySize(350, 400);  // the date's foot above the line
   TPlacedTexts placed(0, log.LogBottomY);
+  placed.SetPitch(pitch);
   for (const auto& entry : drawn) {
     const int y = entry.first;
     const TDateWaterInfo& r = *entry.second;
@@ -121,8 +122,8 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
     const TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(c, w, pitch, depth).United(
         date.isEmpty() ? TPlacedTexts::TSpan{} : TPlacedTexts::TextSpan(c, w, pitch, date));
     // Above the line: the date's foot dateRise above it, the depth's 1 mm. Where that rises
-    // above the log top (a reading at or above the ground among them), below the sign: the
-    // depth from 1 mm under the line, the date a pitch lower.
+    // above the log top (a reading at or above the ground among them), below the sign: from
+    // 1 mm under the line, the date over the depth as above it.
     const int rows = date.isEmpty() ? 1 : 2;
     // Above the line, the texts' height from the top of the date (or the depth) to the depth's foot.
     const int rise = rows == 2 ? dateRise - 100 + pitch : pitch;
@@ -135,9 +136,11 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
         const int foot = t + TPlacedTexts::Scaled(rise, sc);
         f.DrawStringFit(c, foot, w, 34, depth);
         if (rows == 2) f.DrawStringFit(c, foot - TPlacedTexts::Scaled(dateRise - 100, sc), w, 34, date);
+      } else if (rows == 2) {
+        f.DrawStringFit(c, t, w, 10, date);
+        f.DrawStringFit(c, t + TPlacedTexts::Scaled(pitch, sc), w, 10, depth);
       } else {
         f.DrawStringFit(c, t, w, 10, depth);
-        if (rows == 2) f.DrawStringFit(c, t + TPlacedTexts::Scaled(pitch, sc), w, 10, date);
       }
     }, span);
   }
@@ -186,11 +189,17 @@ void DrawDatesWaterColumn(TDrawLog& log, const TBoringLogData& doc) {
     SetDatesWaterLevels(row, doc.DataLists.DateWaterInfos);
     rows.push_back(row);
   }
+  // By drilled depth, days of one depth in their order: each band runs from the next shallower
+  // day's line, so that a day listed out of depth order writes its texts in its own band.
+  std::stable_sort(rows.begin(), rows.end(), [](const TDatesWaterRow& x, const TDatesWaterRow& y) {
+    return x.DrilledDepth.GetValue() < y.DrilledDepth.GetValue();
+  });
   // Every text takes the date sub-column's width as its limit. The texts of each sub-column
   // (dates, casing depths, the pair of water levels with their short rule) are placed together
   // inside the log's depth range, so days ending at almost one depth stand one below the other.
   const int g = log.PickBySize(250, 350);
   TPlacedTexts dates(0, log.LogBottomY), casings(0, log.LogBottomY), levels(0, log.LogBottomY);
+  levels.SetPitch(g);
   int prev = 0;
   for (const TDatesWaterRow& row : rows) {
     if (row.DrilledDepth.IsNoValue()) continue;

@@ -82,6 +82,7 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
   // Each band's texts are one block about the band's middle; the blocks are placed together
   // inside the log's depth range.
   TPlacedTexts placed(0, log.LogBottomY);
+  placed.SetPitch(g);
   // One horizontal line of text centred on mid.
   const auto line = [&](int mid, const QString& text) {
     if (text.isEmpty()) return;
@@ -164,6 +165,7 @@ void DrawDrainVolume(TDrawLog& log, const std::vector<TWaterSupply>& supplies, i
   const int g = log.PickBySize(250, 350);
   // One line each about its band's middle, placed together inside the log's depth range.
   TPlacedTexts placed(0, log.LogBottomY);
+  placed.SetPitch(g);
   WalkBands(log, drains, x, w, [&](const TDepthIntObject& d, int mid) {
     const QString text = log.IntText(d.Value);
     if (text.isEmpty()) return true;

@@ -1,34 +1,35 @@
 #pragma once
 // The text blocks of one column (or sub-column) placed together inside the log's depth range,
 // with the column's horizontal band lines kept among them. Each block wants a y range (its
-// texts around its band's middle or above its line); blocks are kept in the order they were
-// added (band by band down the hole) and never overprint:
-//   0. a block that a band line of its own would run through (inside its box: the block's
-//      lines of text at their pitch) is wanted instead in the nearest gap between the lines
-//      that holds it kLineMargin clear of both, where one lies within kReach of its wanted top;
-//   1. a block keeps its wanted place unless the one before it (or a fixed drawing, such as
-//      a symbol at its depth) is in the way; then it moves down the least that clears it; the
-//      first never starts above the room's top;
-//   1a. a block written above its own line (added with its latest bottom) ends at that line
-//      at the latest: where the blocks before push it lower, they move up the least that
-//      lets it, each at most kReach above its wanted top and never above the nearest band
-//      line over it;
-//   2. where that takes blocks past the room's bottom, the last ends at the bottom and each
-//      block before it moves up the least that clears the one after it (a crowded sequence
-//      is shifted up as a whole, never above the top);
-//   3. a local crowd (two or more blocks end to end, one of them moved more than kReach from
-//      its wanted top) is drawn smaller, the crowd's blocks alone: at the room the crowd's
-//      wanted span and kReach either side give over their total height, never below
-//      kLeastLocalScale; past it the blocks keep their order further away; so is a run
-//      that still pushes a block past its latest bottom, to the room between the run's top
-//      and that bottom over the height of the blocks down to it (at least kLeastLocalScale;
-//      past it the block is drawn below its line, the order kept);
-//   4. only where the blocks together are taller than the room is every block scaled by the
-//      room over their total height (text size and line pitch alike, at least 0.3) and the
-//      blocks stand end to end from the top, each the same centre-relative shape.
-// The band lines are drawn where their depths fall, in pieces around every block whose box
-// they would run through (left out over its text span and kLineMargin either side): no line
-// of the column crosses a text of it, and nothing is painted over a line.
+// texts around its band's middle or above its line). The blocks are added in depth order
+// (band by band down the hole) and keep that order; they never overprint each other or a
+// fixed drawing (a symbol at its depth), and stand as near their wanted places as that lets:
+//   - a block that a band line of its own would run through (where the line meets the text's
+//     height, not the block's whole pitch) is wanted instead in the nearest gap between the
+//     lines that holds its text kLineMargin clear of both, where one lies within kReach;
+//   - the fixed drawings split the room into gaps; each block goes to the gap that holds its
+//     wanted centre, and where a gap is too small for its blocks the first or the last of them
+//     goes on to the neighbouring gap whose edge is nearer its wanted centre (the deeper on a
+//     tie; a gap too small for any block counts with the drawings);
+//   - inside a gap the blocks stand end to end at least, at the least total squared distance
+//     from their wanted tops: the tops less the heights before them are fitted non-decreasing
+//     by the means of pooled runs, each run's mean clamped to the gap; a block written above
+//     its line (added with its latest bottom) ends there at the latest: that bound, less the
+//     heights before it, is an upper bound of its own value and of every value before it in
+//     the gap, and a run's mean is clamped to its least upper bound, so that the blocks
+//     before it move up with it; so is it kept between the lines it is wanted between (with
+//     the margin) where the run leaves room, else below the line over its first block;
+//   - the blocks are fitted at full size first; a cluster (blocks standing end to end) with a
+//     block more than kReach from its wanted place, or on a line it was wanted clear of, is
+//     fitted again at the largest scale down to kLeastLocalScale that brings every block of
+//     it within kReach and clear of those lines, else at that least scale, past which its
+//     blocks keep their order further away; this repeats until no scale changes;
+//   - only where the blocks together are taller than the gaps is every block scaled by their
+//     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
+//     the clusters then shrink from that scale, down to the lower of it and kLeastLocalScale.
+// The band lines are drawn where their depths fall, in pieces around every block whose text
+// they meet as drawn (left out over its text span at its drawn scale and kLineMargin either
+// side): no line of the column crosses a text of it, and nothing is painted over a line.
 // Nothing is drawn while blocks are added: Draw places them all and calls each block's
 // drawer with its top and its scale, with the scaled text size in force, in the order added
 // (the lines and drawings kept among them included).
@@ -44,6 +45,39 @@ class TZrDrawIF;
 
 class TPlacedTexts {
  public:
+  // What one Draw did, told to a watch while one is set: each block's wanted top, height, drawn
+  // top and scale in the order added, and each band line with the pieces it was drawn in.
+  struct TReportedBlock {
+    long long Wanted, Height, Top;
+    double Scale;
+    long long Centre() const { return Top + ScaledHeight(Height, Scale) / 2; }
+    long long WantedCentre() const { return Wanted + Height / 2; }
+  };
+  struct TReportedLine {
+    int X, Y, Length;
+    int Pieces;  // 0: left out whole
+  };
+  struct TReport {
+    QString Label;
+    int OriginX = 0;  // the facade's origin when drawn (the column's left edge)
+    long long RoomTop = 0, RoomBottom = 0;
+    std::vector<TReportedBlock> Blocks;
+    std::vector<TReportedLine> Lines;
+  };
+  // Collects the reports of every Draw on this thread while it lives (one at a time).
+  class TWatch {
+   public:
+    TWatch();
+    ~TWatch();
+    TWatch(const TWatch&) = delete;
+    TWatch& operator=(const TWatch&) = delete;
+    std::vector<TReport> Reports;
+  };
+  // A name the reports carry, to tell apart placements that share a column.
+  void SetLabel(const QString& label) { FLabel = label; }
+  // A height at the scale, rounded to the nearest 0.01 mm.
+  static long long ScaledHeight(long long height, double scale);
+
   // How far (0.01 mm) a block may be moved to a gap between lines, and the crowd's move past
   // which it is drawn smaller.
   static constexpr long long kReach = 300;
@@ -58,11 +92,17 @@ class TPlacedTexts {
   using TDrawBlock = std::function<void(int top, double scale)>;
 
   // The x range of a block's texts (column coordinates); empty (Left >= Right): the width of
-  // every line.
+  // every line. Natural is the texts' width before they were fitted into the range (0: the
+  // range's own width); a smaller text keeps its middle, or its right or left end where it is
+  // drawn from there (Anchor 1 or -1).
   struct TSpan {
     int Left = 0, Right = 0;
+    int Natural = 0;
+    int Anchor = 0;
     bool IsEmpty() const { return Left >= Right; }
     TSpan United(const TSpan& o) const;
+    // The range of the texts drawn at the scale: their natural width scaled, inside the range.
+    TSpan At(double scale) const;
   };
   // The text height (em) of texts written at a line pitch: 0.85 of it (the column texts' 7 and
   // 9 points at pitches of 2.5 and 3.5 mm stand 2.07 and 2.66 mm high).
@@ -97,6 +137,10 @@ class TPlacedTexts {
   // reaching into it is moved on below it, as past a block before.
   void AddObstacle(long long top, long long bottom) { FObstacles.push_back({top, bottom}); }
 
+  // The line pitch of the column's texts: a block's text stands (pitch - TextHeight(pitch)) / 2
+  // inside its top and bottom (0, the default: as a block of one line).
+  void SetPitch(int pitch) { FPitch = pitch; }
+
   // Where the blocks go at one scale for all, in the order added: each block's top.
   std::vector<long long> Tops(double scale) const;
   // The scale the blocks are drawn at where they do not fit the room: 1, or the room over
@@ -127,16 +171,26 @@ class TPlacedTexts {
     long long Latest = kNoLatest;  // the lowest bottom allowed
   };
   static constexpr long long kNoLatest = std::numeric_limits<long long>::max();
-  // The lowest band line at or above y; the room's top where none is.
-  long long LineAbove(long long y) const;
-  std::vector<long long> Order(const std::vector<double>& scales) const;
-  // The top nearest top where a block height high is clear of every line (with the margin),
-  // inside the room; top itself where none lies within kReach.
-  long long ClearOfLines(long long top, long long height) const;
-  void DrawLine(TZrDrawIF& f, const TBlock& line, const TPlacement& at) const;
+  struct TFit;
+  // The blocks' tops at their scales (one per block added, the others' own tops) and each
+  // placed block's cluster.
+  void Fit(TFit& fit, const std::vector<double>& scales) const;
+  // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
+  long long Inset(const TBlock& b) const;
+  // The top nearest top where a block height high with its text inset inside is clear of
+  // every line (with the margin), inside the room; top itself where none lies within kReach.
+  long long ClearOfLines(const std::vector<long long>& lines, long long top, long long height, long long inset) const;
+  // Where a placed block's text stands as drawn: Left >= Right across the whole line.
+  struct THole {
+    long long Top, Bottom;
+    int Left, Right;
+  };
+  int DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<THole>& holes) const;
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;
+  int FPitch = 0;
+  QString FLabel;
 };
 
 // Where a text written above a depth line goes: 0.2 mm above it, bottom-aligned (32 plus the

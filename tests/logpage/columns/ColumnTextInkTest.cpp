@@ -334,8 +334,9 @@ namespace {
 // dates: the depth of each wanted 1 mm above its line (centre-bottom at y - 100) and the month
 // and day 4 mm above it (y - 400), so a reading's texts take the 6 mm above its line. Readings
 // 0.2 to 0.4 m apart would print the lower reading's date over the upper reading's depth: the
-// lower reading's texts move down the least that clears them (its line and sign stay at its
-// depth); from about 0.55 m on both stand where they are wanted.
+// texts of both share the move that clears them (the lines and signs stay at their depths),
+// drawn smaller where that takes them past the reach, and keep their order: date over depth,
+// the upper reading's first; from about 0.55 m on both stand where they are wanted.
 TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthKeepTheirTextsApart) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   for (int apartCm : {20, 30, 40, 80}) {
@@ -358,10 +359,17 @@ TEST(ColumnTextInk, WaterLevelReadingsCloseInDepthKeepTheirTextsApart) {
     };
     const QStringList texts = page.Recorder->CallTexts({u"DrawStringFit"_s});
     ASSERT_EQ(texts.size(), 4);
-    EXPECT_EQ(texts.mid(0, 2), (QStringList{fit(y1 - 100, u"4.50"_s), fit(y1 - 400, u"10/28"_s)}));
     if (apartCm == 80) {
-      EXPECT_EQ(texts.mid(2), (QStringList{fit(y2 - 100, lower.FormatDecimals(2)), fit(y2 - 400, u"10/29"_s)}));
+      EXPECT_EQ(texts, (QStringList{fit(y1 - 100, u"4.50"_s), fit(y1 - 400, u"10/28"_s),
+                                    fit(y2 - 100, lower.FormatDecimals(2)), fit(y2 - 400, u"10/29"_s)}));
     }
+    // Down the column: 10/28, 4.50, 10/29 and the lower depth.
+    std::vector<int> ys;
+    for (const QString& t : {u"\"10/28\""_s, u"\"4.50\""_s, u"\"10/29\""_s, u'"' + lower.FormatDecimals(2) + u'"'})
+      for (const QString& call : texts)
+        if (call.endsWith(t + u')')) ys.push_back(call.section(u',', 1, 1).toInt());
+    ASSERT_EQ(ys.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(ys.begin(), ys.end())) << texts.join(u' ').toStdString();
     // The lower line stays at its depth (in pieces where the moved texts lie on it).
     EXPECT_FALSE(page.Recorder->CallTexts({u"MoveTo"_s}).filter(u",%1)"_s.arg(y2)).isEmpty());
     const std::vector<TTextInk> inks = TextInks(*page.Recorder);

@@ -258,13 +258,13 @@ TEST(WaterSourceVolume, TypeAndVolumeByStyle) {
   EXPECT_CALLS(DrawSource(mud, ltRock2015, olEnglish), english);
 
   // No water: the type alone, its line even at the log bottom, and the walk goes on; the text
-  // of the empty band at the bottom line stands just above it, inside the frame and 0.3 mm
-  // clear of the line.
+  // of the empty band at the bottom line stands just above it, inside the frame and its text
+  // height 0.3 mm clear of the line.
   const std::vector<TWaterSupply> none{Supply("25", 80, 1), Supply("30", 70, -1)};
   EXPECT_CALLS(DrawSource(none, ltRockOldJacic),
-            Calls({Font(3), Str(200, 10000, 18, u"無水"_s), Font(1), Line(0, 20000, 400), Font(1), Fit(200, 19795, 18, u"70"_s)}));
+            Calls({Font(3), Str(200, 10000, 18, u"無水"_s), Font(1), Line(0, 20000, 400), Font(1), Fit(200, 19821, 18, u"70"_s)}));
   EXPECT_CALLS(DrawSource(none, ltSoilAll2015),
-            Calls({Font(1), Fit(200, 10000, 18, u"W1"_s), Line(0, 20000, 400), Font(1), Fit(200, 19795, 18, u"70"_s)}));
+            Calls({Font(1), Fit(200, 10000, 18, u"W1"_s), Line(0, 20000, 400), Font(1), Fit(200, 19821, 18, u"70"_s)}));
   // No type (-1 or unset): the volume alone.
   EXPECT_CALLS(DrawSource({Supply("2", 80, kNoValueInt)}, ltRockOldJacic),
             Calls({Font(1), Fit(200, 1000, 18, u"80"_s), Line(0, 2000, 400)}));
@@ -338,15 +338,17 @@ TEST(HoleProtectionSubColumn, DiameterWithProtectionWordsOrCodes) {
       {ltRock2015, olJapanese, Protection(86, -1, u"X"_s), {Fit(200, 649, 18, u"86"_s), Str(200, 1000, 18, u"・"_s), Fit(200, 1351, 18, u"B4"_s), line}},
       {ltRock2015, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},
       // The block of 86 and ・ケーシング would start 4 mm above the log top: it starts at the top,
-      // reaching past the band's line, which is left out across the sub-column it fills.
+      // drawn smaller (0.92) as it stands past the reach, reaching past the band's line, which is
+      // drawn in pieces either side of the vertical text.
       {ltRockOldJacic, olJapanese, Protection(86, 2),
-       {Fit(200, 175, 18, u"86"_s), Font(3), Str(200, 525, 10, u"・ケーシング"_s), Font(1)}},
+       {Fit(200, 161, 18, u"86"_s), Font(3), Str(200, 483, 10, u"・ケーシング"_s), Font(1), Line(0, 2000, 6),
+        Line(395, 2000, 5)}},
       {ltRockOldJacic, olJapanese, Protection(kNoValueInt, 5, u"薬液注入"_s), {Font(3), Str(200, 475, 10, u"薬液注入"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(66, -1, u"X"_s), {Fit(200, 475, 18, u"66"_s), Font(3), Str(200, 825, 10, u"・X"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},
       // A vertical text past the line: the line in pieces either side of it.
       {ltRockOldJacic, olEnglish, Protection(kNoValueInt, 1),
-       {Font(3), Str(200, 0, 10, u"Mud water"_s), Font(1), Line(0, 2000, 22), Line(379, 2000, 21)}},
+       {Font(3), Str(200, 0, 10, u"Mud water"_s), Font(1), Line(0, 2000, 32), Line(369, 2000, 31)}},
   };
   for (const TCase& t : cases) {
     TDrillingPage page(ctDrillingInfo2, t.LogType);
@@ -408,12 +410,12 @@ TEST(TubeBitSubColumn, ShortCodesOrVerticalFullNames) {
   // the log top and reach past the middle of the second: the first starts at the log top, and
   // each later text that would overprint the ones before moves down the least that clears them.
   // The four stand end to end far past their bands: a crowd, drawn at 0.7 (the least), its
-  // lines in pieces either side of the texts that lie on them.
+  // lines in pieces either side of the texts that lie on them, as wide as they are drawn.
   doc.DataLists.TubeBits.push_back(TubeBit("8", QString(), u"ダイヤ"_s));
   english.Setting.drilling_info.use_short_name = false;
   const QString both = u"ダブルコアチューブ／ダイヤモンドビット"_s;
   const int first = 0, second = first + 19 * 245, third = second + 9 * 245;
-  const auto cut = [](int y) { return Line(0, y, 22) + u'|' + Line(379, y, 21); };
+  const auto cut = [](int y) { return Line(0, y, 66) + u'|' + Line(334, y, 66); };
   EXPECT_CALLS(english.Draw(doc),
             Calls({Font(3), Str(200, first, 10, both), cut(2000), Str(200, second, 10, u"-／メタルクラウン"_s), cut(4000),
                    Str(200, third, 10, u"シングル"_s), cut(6000), Str(200, third + 4 * 245, 10, u"ダイヤ"_s), cut(8000),

@@ -199,20 +199,21 @@ TEST(TestsColumn, PointAndRangeEntriesWithTheirDepthsAndTheLogBottom) {
       u"MoveTo(2000,10000)"_s, u"LineTo(3200,10000)"_s, u"MoveTo(2000,19000)"_s, u"LineTo(3200,19000)"_s,
       u"MoveTo(2000,20000)"_s, u"LineTo(3200,20000)"_s,
       // Loading test at 6 m: a point test. Its name and result would push the 7 m depth below
-      // its line: they and the depth are drawn smaller (0.95), moved up as far as the 6 m line,
-      // so that the depth ends on its own line.
-      u"DrawStringFit(2600,5980,1200,34,\"6.00\")"_s, u"SetFontHeight(253)"_s,
-      u"DrawStringFit(2600,6001,1200,10,\"孔内載荷試験\")"_s, u"DrawStringFit(3200,6334,1200,12,\"1.23E+03kN/m2\")"_s,
+      // its line: they and the depth are drawn smaller (0.94), clear of the 6 m line and
+      // 0.3 mm clear of the 7 m line, so that the depth ends above its own line.
+      u"DrawStringFit(2600,5980,1200,34,\"6.00\")"_s, u"SetFontHeight(250)"_s,
+      u"DrawStringFit(2600,6007,1200,10,\"孔内載荷試験\")"_s, u"DrawStringFit(3200,6336,1200,12,\"1.23E+03kN/m2\")"_s,
       // Permeability 7-8 m: a range test.
-      u"DrawStringFit(2600,7000,1200,34,\"7.00\")"_s, u"SetFontHeight(266)"_s,
+      u"DrawStringFit(2600,6994,1200,34,\"7.00\")"_s, u"SetFontHeight(266)"_s,
       u"DrawStringFit(2600,7500,1200,34,\"透水試験\")"_s,
       u"DrawStringFit(3200,7500,1200,12,\"1.23E-05m/sec\")"_s, u"DrawStringFit(2600,8020,1200,10,\"8.00\")"_s,
       // Another test without a result: lines and name only.
       u"DrawStringFit(2600,8980,1200,34,\"9.00\")"_s, u"DrawStringFit(2600,9500,1200,34,\"現場密度試験\")"_s,
       u"DrawStringFit(2600,10020,1200,10,\"10.00\")"_s,
-      // Cut at the log bottom: the lower depth kept inside the log.
+      // Cut at the log bottom: the lower depth kept inside the log, drawn at the least scale
+      // (it stands more than 3 mm above its place even so).
       u"DrawStringFit(2600,18980,1200,34,\"19.00\")"_s, u"DrawStringFit(2600,19500,1200,34,\"深い試験\")"_s,
-      u"DrawStringFit(2600,19650,1200,10,\"22.00\")"_s};
+      u"SetFontHeight(186)"_s, u"DrawStringFit(2600,19755,1200,10,\"22.00\")"_s, u"SetFontHeight(266)"_s};
   EXPECT_LINES(page.Calls({u"SetFontWidthRatio"_s, u"SetFontHeight"_s, u"MoveTo"_s, u"LineTo"_s, u"DrawStringFit"_s}),
             expected);
   // A hidden column draws nothing.
@@ -294,8 +295,15 @@ TEST(BlankBlock, HiddenFirstBlockTakesNoRoomAndTheTestTextsGoOnlyInTheFirst) {
       EXPECT_TRUE(texts.isEmpty());
       continue;
     }
-    // The SPT's name below its upper depth, which it would overprint at the middle of its range.
-    EXPECT_TRUE(texts.contains(u"DrawStringFit(1350,1330,700,34,\"標準貫入試験\")"_s)) << texts.join(u'\n').toStdString();
+    // The SPT's name below its upper depth, which it would overprint at the middle of its range,
+    // and above its result: in the order of their lines.
+    std::vector<int> ys;
+    for (const QString& t : {u"\"1.00\""_s, u"\"標準貫入試験\""_s, u"\"N=50\""_s})
+      for (const QString& call : texts)
+        if (call.endsWith(t + u')')) ys.push_back(call.section(u',', 1, 1).toInt());
+    ASSERT_EQ(ys.size(), 3u) << texts.join(u'\n').toStdString();
+    EXPECT_LT(ys[0], ys[1]);
+    EXPECT_LT(ys[1], ys[2]);
     for (const QString& t : texts) EXPECT_TRUE(t.contains(u",700,"_s)) << t.toStdString();
   }
 }

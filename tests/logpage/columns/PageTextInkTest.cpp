@@ -7,6 +7,7 @@
 #include "Drawlog.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "Placedtexts.h"
 #include "RecordedTextInk.h"
 #include "ZrTestSupport.h"
 #include "ZrLogPageFixture.h"
@@ -19,7 +20,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <vector>
@@ -48,7 +51,11 @@ struct TInkedPage {
     Log = std::make_unique<TDrawLog>(std::move(back), 1);
     Log->SetSetting(&setting, nullptr);
     Log->CalcPageSize(&doc);
-    Log->Draw(&doc, 0, false, false);
+    {
+      TPlacedTexts::TWatch watch;
+      Log->Draw(&doc, 0, false, false);
+      Placements = std::move(watch.Reports);
+    }
     HeaderTop = Log->GetHeaderTop();
     HeaderBottom = HeaderTop + Log->GetHeaderHeight();
     LogTop = Log->GetLogTop();
@@ -111,6 +118,7 @@ struct TInkedPage {
   std::vector<QLine> HeaderRules;  // every straight rule of the header band
   std::vector<QLine> LogRules;     // the sub-column separators through the log band
   std::vector<QLine> LogLines;     // every horizontal line drawn in the log band
+  std::vector<TPlacedTexts::TReport> Placements;  // what each column's placed texts did
 };
 
 // The page with the standard hatch set through the metafile, replayed at 150 dpi into the
@@ -588,6 +596,33 @@ int TextsOf(const TInkedPage& page, int kind) {
   return n;
 }
 
+// The farthest (0.01 mm) a placed text of the drilling record, water level, in-situ, core
+// recovery and date columns (and the in-situ texts of the first blank block) stands from the
+// centre its depth wants.
+long long FarthestPlacedText(const TInkedPage& page, const TLogViewerSettingData& setting, int* farthestKind = nullptr) {
+  static const int kinds[] = {ctCoreAquisitionRate1, ctCoreAquisitionRate2, ctWaterLevel, ctTests, ctDrillingInfo1,
+                              ctSourceVolume, ctDrainVolume, ctDatesWaterInfo, ctPoreProtection, ctDrillingInfo2, ctDate};
+  long long farthest = 0;
+  for (const TPlacedTexts::TReport& r : page.Placements) {
+    int kind = -1;
+    for (const TColumnSetting& c : setting.columns)
+      if (c.show && c.width > 0 && r.OriginX >= page.Log->LogLeft + c.x0 && r.OriginX < page.Log->LogLeft + c.x0 + c.width)
+        kind = c.column_type;
+    const bool checked = kind == ctGraphTests ? r.Label == u"site tests"_s
+                                              : std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+    if (!checked) continue;
+    if (qEnvironmentVariableIntValue("ZR_PLACED_DEBUG") == kind)
+      for (const TPlacedTexts::TReportedBlock& b : r.Blocks)
+        std::printf(" %d block %lld %lld -> %lld %.2f\n", r.OriginX, b.Wanted, b.Height, b.Top, b.Scale);
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks)
+      if (std::llabs(b.Centre() - b.WantedCentre()) > farthest) {
+        farthest = std::llabs(b.Centre() - b.WantedCentre());
+        if (farthestKind) *farthestKind = kind;
+      }
+  }
+  return farthest;
+}
+
 // Every log type on both page widths with the crowded drilling record: every text of the log
 // band inside its column and the log's depth range (none pushed below the frame or into the
 // header), no two ink boxes of the log band overlapping, and the SPT's upper depth "0.15"
@@ -749,11 +784,14 @@ struct TReadableFixture {
   std::vector<int> More;  // further column kinds shown
   bool Apart;             // no two texts may overlap
   bool Drilling;          // the drilling record's columns shown
+  long long Farthest;     // the farthest a placed text may stand from its depth (0.01 mm)
 };
 
 // Every log type on both page widths with each fixture: every text of the log band inside
 // its column and the log, none struck by a line of its column, no two overlapping (the first
-// band's core labels of three series within 0.1 m excepted).
+// band's core labels of three series within 0.1 m excepted), and every placed text of the
+// drilling record, water level, in-situ and date columns within the fixture's distance of its
+// depth.
 class ReadableLogBand : public ::testing::TestWithParam<int> {};
 
 TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
@@ -761,9 +799,12 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
   SetOutputLanguage(olJapanese);
   const int logType = GetParam();
   const TReadableFixture fixtures[] = {
-      {"short runs", ShortRuns, {}, true, true},
-      {"first band", FirstBand, {ctSampling, ctLaboratoryTests}, false, false},
-      {"stacks", Stacks, {}, true, true},
+      // The tube and bit names of the short runs are taller together than the log: that column
+      // is scaled as a whole and stands end to end from the top.
+      {"short runs", ShortRuns, {}, true, true, 7200},
+      {"first band", FirstBand, {ctSampling, ctLaboratoryTests}, false, false, 1700},
+      // Ten water levels in 0.6 m: their signs leave no gap near their lines.
+      {"stacks", Stacks, {}, true, true, 2400},
   };
   for (const TReadableFixture& fixture : fixtures) {
     SCOPED_TRACE(fixture.Name);
@@ -782,6 +823,10 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
       TInkedPage page(setting, doc);
       ASSERT_GT(setting.FindColumn(ctObservedArticle)->width, 1000);
       ExpectReadableLogBand(page, logType, fixture.Apart);
+      int kind = -1;
+      const long long farthest = FarthestPlacedText(page, setting, &kind);
+      std::printf("farthest %s %d %d: %lld (column %d)\n", fixture.Name, logType, width, farthest, kind);
+      EXPECT_LE(farthest, fixture.Farthest);
       if (fixture.Make == ShortRuns) {
         const TColumnSetting* old = setting.FindColumn(ctDrillingInfo1);
         EXPECT_GT(TextsOf(page, old && old->show ? ctDrillingInfo1 : ctDrillingInfo2), 40);

@@ -1,13 +1,16 @@
 // The placing of a column's text blocks inside the log's depth range: kept where they are
-// wanted when clear, the later moved down the least that clears, a crowded run at the bottom
-// shifted up as a whole, the first never above the top, and a sequence taller than the log
-// scaled to fit end to end.
+// wanted when clear, a crowd fitted at the least total distance from its wanted places inside
+// the gaps the fixed drawings leave, drawn smaller before it drifts past the reach, and a
+// sequence taller than the log scaled to fit end to end; band lines cut around the texts as
+// drawn.
 #include "Placedtexts.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -30,7 +33,7 @@ TPlacement Place(const TBlocks& blocks, long long bottom) {
   return {placed.Tops(scale), scale};
 }
 
-TEST(PlacedTexts, BlocksMoveTheLeastThatClearsInsideTheRoom) {
+TEST(PlacedTexts, BlocksStandAtTheLeastTotalDistanceInsideTheRoom) {
   struct TCase {
     const char* Name;
     TBlocks Blocks;
@@ -38,12 +41,15 @@ TEST(PlacedTexts, BlocksMoveTheLeastThatClearsInsideTheRoom) {
   };
   const TCase cases[] = {
       {"clear blocks stay", {{100, 300}, {500, 300}, {900, 300}}, {100, 500, 900}},
-      {"the later moves down past the earlier", {{100, 300}, {200, 300}, {250, 300}}, {100, 400, 700}},
+      // 1100, 1200 - 300 and 1250 - 600 pooled: 883.3.
+      {"a crowd shares the move", {{1100, 300}, {1200, 300}, {1250, 300}}, {883, 1183, 1483}},
+      {"a crowd at the top starts at the top", {{100, 300}, {200, 300}, {250, 300}}, {0, 300, 600}},
       {"the first starts at the top", {{-400, 600}, {100, 300}}, {0, 600}},
       {"a run past the bottom is shifted up as a whole", {{8000, 1050}, {8500, 1050}, {9000, 1050}},
        {6850, 7900, 8950}},
       {"the shift up stops where a block is clear", {{1000, 500}, {9000, 600}, {9500, 600}}, {1000, 8800, 9400}},
-      {"an unplaced drawing keeps its turn without taking room", {{100, 300}, {0, 0}, {200, 300}}, {100, 0, 400}},
+      {"an unplaced drawing keeps its turn without taking room", {{100, 300}, {0, 0}, {200, 300}}, {0, 0, 300}},
+      {"blocks keep the order added", {{2000, 300}, {1000, 300}}, {1350, 1650}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -53,10 +59,90 @@ TEST(PlacedTexts, BlocksMoveTheLeastThatClearsInsideTheRoom) {
   }
 }
 
+// Fixed drawings (a sign at 31 mm, another at 41 mm, 2 mm each) split the room into gaps: each block
+// goes to the gap that holds its wanted centre, the nearer gap where the centre falls on a
+// drawing (the deeper on a tie), and where a gap is too small for its blocks the first or the
+// last of them goes on to the neighbour nearer its centre.
+TEST(PlacedTexts, BlocksStandInTheGapsBetweenFixedDrawings) {
+  struct TCase {
+    const char* Name;
+    TBlocks Blocks;  // 250 high each
+    std::vector<long long> Tops;
+    bool Narrow = false;  // a third drawing 1 mm below the second: no block fits between
+  };
+  const TCase cases[] = {
+      {"clear of the drawing stays", {{3700, 250}}, {3700}},
+      {"a centre above the drawing's middle ends above it", {{3900, 250}}, {3750}},
+      {"a centre below the drawing's middle starts below it", {{4000, 250}}, {4200}},
+      {"a centre on the drawing's middle goes below it", {{3975, 250}}, {4200}},
+      {"the last of a full gap goes on to the deeper, nearer gap", {{3400, 250}, {3450, 250}, {3500, 250}, {3550, 250}},
+       {3200, 3450, 3700, 4200}},
+      {"the first of a full gap goes on to the upper, nearer gap", {{3350, 250}, {3450, 250}, {3500, 250}, {3550, 250}},
+       {2750, 3250, 3500, 3750}},
+      {"a gap too small for any block counts with the drawings", {{4210, 250}, {4230, 250}}, {4400, 4650}, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPlacedTexts placed(0, 10000);
+    placed.AddObstacle(3000, 3200);
+    placed.AddObstacle(4000, 4200);
+    if (c.Narrow) placed.AddObstacle(4300, 4400);
+    for (const auto& [top, height] : c.Blocks) placed.Add(top, height, [](int, double) {});
+    EXPECT_EQ(placed.Tops(1.0), c.Tops);
+  }
+}
+
+// A cluster whose blocks stand more than the reach (3 mm) from their wanted places is drawn at
+// the largest scale that brings them within it, not below 0.7, or the column's scale where that
+// is lower; past that its blocks keep their order further away. Blocks 2.5 mm high wanted about
+// one centre at 50 mm: three stand within the reach at full size, four at 0.8, six not even
+// at 0.7.
+TEST(PlacedTexts, AClusterShrinksBeforeItDrifts) {
+  struct TCase {
+    const char* Name;
+    int Count;
+    long long Room;
+    double Scale;
+    long long Farthest;  // from a wanted centre
+  };
+  const TCase cases[] = {
+      {"three at full size", 3, 10000, 1.0, 250},
+      {"four at 0.8", 4, 10000, 0.8, 300},
+      {"six at the least scale, drifting", 6, 10000, 0.7, 438},
+      // Six in a 10 mm log: the column at 0.66 (10 / 15), the cluster not smaller.
+      {"the column's scale where that is lower", 6, 1000, 0.66, 413},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPlacedTexts placed(0, c.Room);
+    const long long centre = c.Room / 2;
+    for (int i = 0; i < c.Count; ++i) placed.Add(centre - 125, 250, [](int, double) {});
+    const TPlacedTexts::TPlacement p = placed.Place();
+    long long farthest = 0, end = 0;
+    for (int i = 0; i < c.Count; ++i) {
+      EXPECT_DOUBLE_EQ(p.Scales[i], c.Scale) << i;
+      const long long h = TPlacedTexts::ScaledHeight(250, p.Scales[i]);
+      EXPECT_GE(p.Tops[i], end) << i;
+      end = p.Tops[i] + h;
+      farthest = std::max(farthest, std::llabs(p.Tops[i] + h / 2 - centre));
+    }
+    EXPECT_LE(end, c.Room);
+    EXPECT_NEAR(farthest, c.Farthest, 1);
+  }
+  // A block far from the cluster keeps its size and its place.
+  TPlacedTexts placed(0, 10000);
+  for (int i = 0; i < 6; ++i) placed.Add(5000 - 125, 250, [](int, double) {});
+  placed.Add(8000, 250, [](int, double) {});
+  const TPlacedTexts::TPlacement p = placed.Place();
+  EXPECT_DOUBLE_EQ(p.Scales[6], 1.0);
+  EXPECT_EQ(p.Tops[6], 8000);
+}
+
 // A block written above its line (a depth, wanted to end at the line) that the block before
-// would push below it: the one before moves up the least that lets it end at the line, as far
-// as the reach and the line over it; where that is not enough the two are drawn smaller,
-// down to the least local scale, past which the depth ends below its line, the order kept.
+// would push below it: it ends at its line at the latest, the bound taken into the fit, so that
+// the one before moves up with it, not past the line over it; where that moves it past the reach
+// or onto that line the two are drawn smaller, at the largest scale that keeps both within the
+// reach and clear of the lines.
 TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
   struct TCase {
     const char* Name;
@@ -69,10 +155,13 @@ TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
   const TCase cases[] = {
       {"clear of its line stays", 0, 4200, 5000, {4200, 4650}, 1.0},
       {"the one before moves up", 0, 4400, 5000, {4300, 4650}, 1.0},
-      // Out of the depth's line first (to 4620), then up by the reach: drawn smaller.
-      {"no more than the reach", 0, 4700, 5000, {4342, 4671}, 0.94},
-      {"drawn smaller below the line over it", 4400, 4420, 5000, {4404, 4702}, 0.85},
-      {"past the least scale below its line", 4400, 4420, 4800, {4400, 4645}, 0.7},
+      // Up by 400 at full size: at 0.79 (2.77 mm each) the first stands 3 mm from its place.
+      {"past the reach both are drawn smaller", 0, 4700, 5000, {4437, 4714}, 0.79},
+      // Not above the line over it: both drawn smaller between the lines.
+      {"the line over it holds it", 4400, 4420, 5000, {4410, 4701}, 0.83},
+      // Even at 0.7 they do not fit between the lines: the depth still ends at its line, the one
+      // before it stands on the line over it, which is cut around it.
+      {"past the least scale across the line over it", 4400, 4420, 4800, {4310, 4555}, 0.7},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -86,36 +175,75 @@ TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
     EXPECT_EQ(std::vector<long long>(p.Tops.begin() + first, p.Tops.end()), c.Tops);
     EXPECT_DOUBLE_EQ(p.Scales[first], c.Scale);
     EXPECT_DOUBLE_EQ(p.Scales[first + 1], c.Scale);
+    EXPECT_LE(p.Tops.back() + TPlacedTexts::ScaledHeight(350, c.Scale), c.Line);
   }
 }
 
-// A band line is drawn in pieces around the text it would cross, each piece left to right;
-// a negative length covers the stretch HLine gives it (back from its x), cut the same way.
+// The x range of a text drawn smaller: its natural width at the scale inside its range, about
+// its middle or from the end it is drawn from; a text condensed into its range stays condensed
+// until its scaled width fits.
+TEST(PlacedTexts, ATextSpanFollowsTheScale) {
+  struct TCase {
+    const char* Name;
+    TPlacedTexts::TSpan Span;
+    double Scale;
+    int Left, Right;
+  };
+  const TCase cases[] = {
+      {"full size", {400, 600, 0, 0}, 1.0, 400, 600},
+      {"about its middle", {400, 600, 0, 0}, 0.5, 450, 550},
+      {"from its right end", {400, 600, 0, 1}, 0.5, 500, 600},
+      {"from its left end", {400, 600, 0, -1}, 0.5, 400, 500},
+      {"condensed, still too wide", {400, 600, 300, 0}, 0.7, 400, 600},
+      {"condensed, narrower at the scale", {400, 600, 300, 0}, 0.5, 425, 575},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TPlacedTexts::TSpan s = c.Span.At(c.Scale);
+    EXPECT_EQ(s.Left, c.Left);
+    EXPECT_EQ(s.Right, c.Right);
+  }
+  const TPlacedTexts::TSpan wide = TPlacedTexts::TextSpan(500, 300, 250, u"標準貫入試験"_s);
+  EXPECT_EQ(wide.Right - wide.Left, 300);
+  EXPECT_EQ(wide.Natural, 6 * TPlacedTexts::TextHeight(250));
+}
+
+// A band line is drawn in pieces around the text it meets, each piece left to right; a negative
+// length covers the stretch HLine gives it (back from its x), cut the same way. It meets a text
+// only within the text's height (the block less 0.075 of its pitch at the top and the bottom),
+// at the size the text is drawn: a block 10 mm high alone in a 5 mm log is drawn at 0.5, its
+// text 200 wide drawn 100 wide.
 TEST(PlacedTexts, ALineIsDrawnInPiecesLeftToRightAroundTheTextItMeets) {
   struct TCase {
     const char* Name;
     int X, Length;
     bool Text;  // a text over 500..600 from the top to 10 mm deep (too tall to leave the line at 5 mm)
+    int Y = 500;
+    long long Room = 10000;
     QStringList Calls;
   };
   const QStringList whole{u"MoveTo(100,500)"_s, u"LineTo(1100,500)"_s};
   const QStringList cut{u"MoveTo(100,500)"_s, u"LineTo(470,500)"_s, u"MoveTo(630,500)"_s, u"LineTo(1100,500)"_s};
   const TCase cases[] = {
-      {"clear of every text", 100, 1000, false, whole},
-      {"cut around the text", 100, 1000, true, cut},
-      {"a negative length, clear", 1100, -1000, false, whole},
-      {"a negative length, cut around the text", 1100, -1000, true, cut},
-      {"a negative length ending left of the text", 400, -300, true, {u"MoveTo(100,500)"_s, u"LineTo(400,500)"_s}},
-      {"no length", 100, 0, true, {}},
+      {"clear of every text", 100, 1000, false, 500, 10000, whole},
+      {"cut around the text", 100, 1000, true, 500, 10000, cut},
+      {"a negative length, clear", 1100, -1000, false, 500, 10000, whole},
+      {"a negative length, cut around the text", 1100, -1000, true, 500, 10000, cut},
+      {"a negative length ending left of the text", 400, -300, true, 500, 10000,
+       {u"MoveTo(100,500)"_s, u"LineTo(400,500)"_s}},
+      {"no length", 100, 0, true, 500, 10000, {}},
+      {"inside the block above its text", 100, 1000, true, 60, 10000, {u"MoveTo(100,60)"_s, u"LineTo(1100,60)"_s}},
+      {"cut around the text at its drawn size", 100, 1000, true, 250, 500,
+       {u"MoveTo(100,250)"_s, u"LineTo(495,250)"_s, u"MoveTo(605,250)"_s, u"LineTo(1100,250)"_s}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     auto back = std::make_unique<TZrDrawRecorder>();
     TZrDrawRecorder* recorder = back.get();
     TZrDrawIF f(std::move(back), 1);
-    TPlacedTexts placed(0, 10000);
+    TPlacedTexts placed(0, c.Room);
     if (c.Text) placed.Add(0, 1000, [](int, double) {}, {500, 600});
-    placed.KeepLine(c.X, 500, c.Length);
+    placed.KeepLine(c.X, c.Y, c.Length);
     placed.Draw(f, 9);
     EXPECT_EQ(recorder->CallTexts({u"MoveTo"_s, u"LineTo"_s}), c.Calls);
   }

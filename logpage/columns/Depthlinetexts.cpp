@@ -3,7 +3,6 @@
 #include "Drawlog.h"
 #include "ZrDrawIF.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,7 +28,8 @@ void TDepthLineTexts::AddText(long long line, long long top, int vertical, long 
   // The span of the digits, measured at a pitch whose text height is the font's.
   const int pitch = static_cast<int>(std::lround(FPoints * 29.6 * 20 / 17));
   TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(FTextX, FFit, pitch, text);
-  if (FHorizontal == 4) span = {FTextX - (span.Right - span.Left), FTextX};
+  // A right-aligned text keeps its right end where it is drawn smaller.
+  if (FHorizontal == 4) span = {FTextX - (span.Right - span.Left), FTextX, span.Natural, 1};
   const int x = FTextX, fit = FFit, align = vertical + FHorizontal, height = FHeight;
   TZrDrawIF& f = *FLog.Facade;
   // The digits stand inside the block: hung from its top, or standing on its foot.
@@ -58,15 +58,6 @@ void TDepthLineTexts::AddLower(int y, int lineLength, const QString& text) {
 
 void TDepthLineTexts::Draw() {
   // Down the column by the lines; at one line the text above it first.
-  std::stable_sort(FWanted.begin(), FWanted.end(), [](const TWanted& a, const TWanted& b) {
-    return a.Line != b.Line ? a.Line < b.Line : a.Top < b.Top;
-  });
-  for (TWanted& w : FWanted) {
-    if (w.Latest >= 0)
-      FPlaced.AddAbove(w.Top, FHeight, std::move(w.Draw), w.Span, w.Latest);
-    else
-      FPlaced.Add(w.Top, FHeight, std::move(w.Draw), w.Span);
-  }
-  FWanted.clear();
+  FPlaced.AddByLines(FWanted, FHeight);
   FPlaced.Draw(*FLog.Facade, FPoints);
 }

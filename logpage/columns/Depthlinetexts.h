@@ -29,13 +29,6 @@ class TDepthLineTexts {
   void Draw();
 
  private:
-  struct TWanted {
-    long long Line;  // the line the text belongs to: the texts keep the lines' order
-    long long Top;
-    TPlacedTexts::TDrawBlock Draw;
-    TPlacedTexts::TSpan Span;
-    long long Latest = -1;  // the lowest bottom of a text above its line; -1 for the others
-  };
   void AddText(long long line, long long top, int vertical, long long latest, const QString& text);
 
   TDrawLog& FLog;
@@ -43,5 +36,5 @@ class TDepthLineTexts {
   double FPoints;
   int FHeight;  // a text's block: its digits' height
   TPlacedTexts FPlaced;
-  std::vector<TWanted> FWanted;
+  std::vector<TPlacedTexts::TLineText> FWanted;  // added to the placement in Draw
 };

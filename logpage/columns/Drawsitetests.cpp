@@ -140,14 +140,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
   // lower depth of the band above): the texts before it move up within the placement's reach,
   // not above the line over them, then are drawn smaller with it down to the least local
   // scale; past that it stands below its line, in its order.
-  struct TWanted {
-    long long Line;  // the depth line the text belongs to: the texts keep the lines' order
-    long long Top;
-    TPlacedTexts::TDrawBlock Draw;
-    TPlacedTexts::TSpan Span;
-    long long Latest = -1;  // the lowest bottom of a text above its line; -1 for the others
-  };
-  std::vector<TWanted> wanted;
+  std::vector<TPlacedTexts::TLineText> wanted;
   TPlacedTexts placed(0, log.LogBottomY);
   placed.SetLabel(u"site tests"_s);
   long long line = 0;  // the line of the texts added next
@@ -188,15 +181,7 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
     line = e;
     text(e + kTextGap, centre, kCentreTop, entry.Depth.FormatDecimals(2));
   }
-  std::stable_sort(wanted.begin(), wanted.end(), [](const TWanted& a, const TWanted& b) {
-    return a.Line != b.Line ? a.Line < b.Line : a.Top < b.Top;
-  });
-  for (TWanted& w : wanted) {
-    if (w.Latest >= 0)
-      placed.AddAbove(w.Top, g, std::move(w.Draw), w.Span, w.Latest);
-    else
-      placed.Add(w.Top, g, std::move(w.Draw), w.Span);
-  }
+  placed.AddByLines(wanted, g);
   placed.Draw(draw, points);
 }
 

@@ -61,6 +61,19 @@ void TPlacedTexts::AddAbove(long long top, long long height, TDrawBlock draw, TS
   FBlocks.back().Latest = latestBottom;
 }
 
+void TPlacedTexts::AddByLines(std::vector<TLineText>& texts, long long height) {
+  std::stable_sort(texts.begin(), texts.end(), [](const TLineText& a, const TLineText& b) {
+    return a.Line != b.Line ? a.Line < b.Line : a.Top < b.Top;
+  });
+  for (TLineText& t : texts) {
+    if (t.Latest >= 0)
+      AddAbove(t.Top, height, std::move(t.Draw), t.Span, t.Latest);
+    else
+      Add(t.Top, height, std::move(t.Draw), t.Span);
+  }
+  texts.clear();
+}
+
 void TPlacedTexts::Keep(std::function<void()> draw) {
   FBlocks.push_back({0, 0, [draw = std::move(draw)](int, double) { draw(); }, {}});
 }

@@ -127,6 +127,19 @@ class TPlacedTexts {
   // The same over the width of every line.
   void Add(long long top, long long height, TDrawBlock draw) { Add(top, height, std::move(draw), TSpan{0, 0}); }
 
+  // A text of a range's depth lines: the line it belongs to, its wanted top, drawer and span;
+  // Latest (0 or more) makes it a text above its line that ends there at the latest.
+  struct TLineText {
+    long long Line;
+    long long Top;
+    TDrawBlock Draw;
+    TSpan Span;
+    long long Latest = -1;
+  };
+  // Adds the texts, each height high, down the column in the order of their lines (at one line,
+  // of their wanted tops), so that the depths read in the order of their lines; empties texts.
+  void AddByLines(std::vector<TLineText>& texts, long long height);
+
   // A drawing that is not placed, kept in its turn among the blocks.
   void Keep(std::function<void()> draw);
   // A band's horizontal line from x, length long, at y (a negative length back from x, as

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QString>
 
@@ -112,3 +113,31 @@ struct TRealLogPage {
   TLogViewerSettingData Setting;
   TDrawLog Log;
 };
+
+// The page with the standard hatch set through the metafile, replayed at dpi into the folder
+// ZR_DRAWING_DUMP names, if any, to look at: the region (page units) of it, or the whole page
+// where the region is empty.
+inline void DumpLogPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name,
+                        int dpi = 150, QRect region = QRect()) {
+  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
+  if (folder.isEmpty()) return;
+  TRealLogPage page;
+  page.Setting = setting;
+  page.Apply();
+  page.Log.SetDrawType(1);
+  page.Log.Facade->SetMetafileMode(1);
+  const int height = page.Log.CalcPageSize(&doc);
+  page.Log.Draw(&doc, 0, false, false);
+  if (region.isEmpty()) region = QRect(0, 0, page.Log.PageWidth, height);
+  const double k = dpi / 2540.0;
+  QImage image(qRound(region.width() * k), qRound(region.height() * k), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (TZrMetafile* metafile = page.Log.GetMetafile()) {
+    QPainter painter(&image);
+    metafile->Play(&painter, QRectF(-region.left() * k, -region.top() * k, page.Log.PageWidth * k, height * k));
+  }
+  const int dotsPerMetre = qRound(dpi / 0.0254);
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  image.save(QDir(folder).filePath(name));
+}

@@ -372,28 +372,6 @@ TLogViewerSettingData DepthSetting(int logType, int width) {
   return setting;
 }
 
-// The page with the standard hatch set through the metafile, the region (page units) of it
-// replayed at 600 dpi into the folder ZR_DRAWING_DUMP names, if any, to look at.
-void DumpRegion(const TLogViewerSettingData& setting, const TBoringLogData& doc, QRect region, const QString& name) {
-  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-  if (folder.isEmpty()) return;
-  TRealLogPage page;
-  page.Setting = setting;
-  page.Apply();
-  page.Log.SetDrawType(1);
-  page.Log.Facade->SetMetafileMode(1);
-  const int height = page.Log.CalcPageSize(&doc);
-  page.Log.Draw(&doc, 0, false, false);
-  const double k = 600 / 2540.0;
-  QImage image(qRound(region.width() * k), qRound(region.height() * k), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  if (TZrMetafile* metafile = page.Log.GetMetafile()) {
-    QPainter painter(&image);
-    metafile->Play(&painter, QRectF(-region.left() * k, -region.top() * k, page.Log.PageWidth * k, height * k));
-  }
-  image.save(QDir(folder).filePath(name));
-}
-
 // The page drawn on the recorder and as DXF: every depth cell's texts readable on both.
 // `dump`: the name the cells' pictures are dumped under (ZR_DRAWING_DUMP), from page y top
 // to bottom.
@@ -418,8 +396,8 @@ std::string ExpectDepthCellsReadable(TLogViewerSettingData& setting, const TBori
         left = std::min(left, t.Box.left());
         right = std::max(right, t.Box.right());
       }
-      DumpRegion(setting, doc, QRect(left - 1500, top, right - left + 3000, bottom - top),
-                 dump + u"-"_s + QString::fromLatin1(cell.Name).replace(u' ', u'-') + u".png"_s);
+      DumpLogPage(setting, doc, dump + u"-"_s + QString::fromLatin1(cell.Name).replace(u' ', u'-') + u".png"_s, 600,
+                  QRect(left - 1500, top, right - left + 3000, bottom - top));
     }
   }
   return report;
@@ -606,8 +584,8 @@ TEST_P(CoreLabelsOnTheGrid, NoGridLineRunsThroughALabel) {
           ADD_FAILURE() << "DXF grid " << l.x1() << "," << l.y1() << "-" << l.x2() << "," << l.y2() << " through "
                         << Describe(t);
     }
-    DumpRegion(setting, doc, QRect(range.Left - 200, page.LogTop, c->width + 400, 4000),
-               u"core-labels-%1-%2.png"_s.arg(kind).arg(width == pwA4 ? 210 : 297));
+    DumpLogPage(setting, doc, u"core-labels-%1-%2.png"_s.arg(kind).arg(width == pwA4 ? 210 : 297), 600,
+                QRect(range.Left - 200, page.LogTop, c->width + 400, 4000));
   }
   EXPECT_GT(labels, 10);
   EXPECT_EQ(inDxf, labels);
@@ -680,8 +658,8 @@ TEST_P(LaboNamesInsideTheFrame, EveryNameBetweenTheLogTopAndItsBottom) {
   }
   EXPECT_EQ(dxfNames, names);
 
-  DumpRegion(setting, doc, QRect(range.Left - 200, page.LogBottom - 8000, column->width + 400, 9000),
-             u"labo-names-%1-%2.png"_s.arg(c.LogType).arg(c.Double ? u"double"_s : u"single"_s));
+  DumpLogPage(setting, doc, u"labo-names-%1-%2.png"_s.arg(c.LogType).arg(c.Double ? u"double"_s : u"single"_s), 600,
+              QRect(range.Left - 200, page.LogBottom - 8000, column->width + 400, 9000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, LaboNamesInsideTheFrame,

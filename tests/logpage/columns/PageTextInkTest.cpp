@@ -121,29 +121,6 @@ struct TInkedPage {
   std::vector<TPlacedTexts::TReport> Placements;  // what each column's placed texts did
 };
 
-// The page with the standard hatch set through the metafile, replayed at 150 dpi into the
-// folder ZR_DRAWING_DUMP names, if any, to look at.
-void DumpPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
-  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-  if (folder.isEmpty()) return;
-  TRealLogPage page;
-  page.Setting = setting;
-  page.Apply();
-  page.Log.SetDrawType(1);
-  page.Log.Facade->SetMetafileMode(1);
-  const int height = page.Log.CalcPageSize(&doc);
-  page.Log.Draw(&doc, 0, false, false);
-  QImage image(qRound(page.Log.PageWidth * 150 / 2540.0), qRound(height * 150 / 2540.0), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  if (TZrMetafile* metafile = page.Log.GetMetafile()) {
-    QPainter painter(&image);
-    metafile->Play(&painter, QRectF(image.rect()));
-  }
-  image.setDotsPerMeterX(5906);
-  image.setDotsPerMeterY(5906);
-  image.save(QDir(folder).filePath(name));
-}
-
 // The page printed to name.pdf where pages are kept (ZR_DRAWING_DUMP, where the PDF is copied),
 // to look at; its text, or empty where pages are not kept.
 QString KeptPrint(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
@@ -307,7 +284,7 @@ TEST(PageTextInk, DescriptionBoxesBelowTheLastLayerStretchThePageToTheirDepth) {
   const QString line = u"MoveTo(%1,%2)"_s.arg(left).arg(y74);
   EXPECT_TRUE(page.Recorder->CallTexts({u"MoveTo"_s}).contains(line)) << line.toStdString();
   for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
-  DumpPage(setting, doc, u"page-ink-description-past-last-layer.png"_s);
+  DumpLogPage(setting, doc, u"page-ink-description-past-last-layer.png"_s);
 }
 
 // The same hole on a layout with a fixed bottom at the hole's 5.5 m: the log is not lengthened
@@ -339,7 +316,7 @@ TEST(PageTextInk, DescriptionPastAFixedBottomIsWrittenBelowTheFrame) {
   // Everything else stays in its cell.
   const auto excused = [&](const TPageText& t) { return t.Ink.Call == below; };
   for (const TPageText* t : Strays(page, excused)) ADD_FAILURE() << Where(*t);
-  DumpPage(setting, doc, u"page-ink-description-fixed-bottom.png"_s);
+  DumpLogPage(setting, doc, u"page-ink-description-fixed-bottom.png"_s);
 }
 
 // Two Lugeon tests 2 m apart on the rock log's page, with converted values and critical
@@ -381,7 +358,7 @@ TEST(PageTextInk, LugeonTestsOnARockPageStayInsideTheGraphColumn) {
   for (const TPageText& t : page.Texts) inGraph += !t.InHeader && t.Column == graph;
   EXPECT_GT(inGraph, 20);
   for (const TPageText* t : Strays(page)) ADD_FAILURE() << Where(*t);
-  DumpPage(setting, doc, u"page-ink-lugeon-rock.png"_s);
+  DumpLogPage(setting, doc, u"page-ink-lugeon-rock.png"_s);
 }
 
 // A page of each built-in log type on both page widths from a sample borehole of its kind, every
@@ -423,7 +400,7 @@ TEST_P(SamplePageTextInk, EveryTextStaysInsideItsColumnAndBand) {
     for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
     for (const auto& [a, b] : Overprinted(page))
       ADD_FAILURE() << "overprints " << Where(*a) << " / " << Where(*b);
-    DumpPage(setting, doc, u"page-ink-%1-%2.png"_s.arg(logType).arg(width == pwA4 ? 210 : 297));
+    DumpLogPage(setting, doc, u"page-ink-%1-%2.png"_s.arg(logType).arg(width == pwA4 ? 210 : 297));
   }
 }
 
@@ -670,7 +647,7 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
       }
     EXPECT_GE(found, 1);
     const QString name = u"crowded-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297);
-    DumpPage(setting, doc, name + u".png"_s);
+    DumpLogPage(setting, doc, name + u".png"_s);
     if (const QString text = KeptPrint(setting, doc, name); !text.isEmpty()) {
       for (const QString& date : {u"11/24"_s, u"11/25"_s, u"11/29"_s}) EXPECT_TRUE(text.contains(date)) << date.toStdString();
     }
@@ -852,7 +829,7 @@ TEST_P(ReadableLogBand, EveryTextInsideItsColumnClearOfLinesAndOfEveryOther) {
       const QString name = u"readable-%1-%2-%3"_s.arg(QString::fromLatin1(fixture.Name).replace(u' ', u'-'))
                                .arg(logType)
                                .arg(width == pwA4 ? 210 : 297);
-      DumpPage(setting, doc, name + u".png"_s);
+      DumpLogPage(setting, doc, name + u".png"_s);
       KeptPrint(setting, doc, name);
     }
   }

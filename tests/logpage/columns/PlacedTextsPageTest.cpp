@@ -381,26 +381,6 @@ void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
   }
 }
 
-// The page through the metafile at 150 dpi into the folder ZR_DRAWING_DUMP names, if any.
-void DumpPage(const TLogViewerSettingData& setting, const TBoringLogData& doc, const QString& name) {
-  const QString folder = qEnvironmentVariable("ZR_DRAWING_DUMP");
-  if (folder.isEmpty()) return;
-  TRealLogPage page;
-  page.Setting = setting;
-  page.Apply();
-  page.Log.SetDrawType(1);
-  page.Log.Facade->SetMetafileMode(1);
-  const int height = page.Log.CalcPageSize(&doc);
-  page.Log.Draw(&doc, 0, false, false);
-  QImage image(qRound(page.Log.PageWidth * 150 / 2540.0), qRound(height * 150 / 2540.0), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  if (TZrMetafile* metafile = page.Log.GetMetafile()) {
-    QPainter painter(&image);
-    metafile->Play(&painter, QRectF(image.rect()));
-  }
-  image.save(QDir(folder).filePath(name));
-}
-
 const char* const kSamples[] = {
     "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
     "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", "BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
@@ -423,7 +403,7 @@ void CheckPage(const TBoringLogData& doc, int logType, int width, const std::str
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
   ExpectBoundedFigures(page, name);
-  DumpPage(setting, doc, QString::fromStdString("placed-" + name + ".png"));
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + name + ".png"));
 }
 
 struct TSamplePage {
@@ -550,7 +530,7 @@ TEST_P(PlacedTextsOfACrowdedLog, ClustersShrinkToTheLeastScaleBeforeTheyDrift) {
   EXPECT_EQ(blocks[ctTests], 31 * 4);
   for (const auto& [kind, d] : farthest)
     std::printf("crowded %d column %d farthest %.2f mm\n", GetParam() == pwA4 ? 210 : 297, kind, d / 100.0);
-  DumpPage(setting, doc, QString::fromStdString("placed-crowded-" + std::to_string(GetParam() == pwA4 ? 210 : 297) + ".png"));
+  DumpLogPage(setting, doc, QString::fromStdString("placed-crowded-" + std::to_string(GetParam() == pwA4 ? 210 : 297) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PageWidths, PlacedTextsOfACrowdedLog, ::testing::Values(pwA4, pwA3));

@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -569,7 +570,7 @@ TCoreImageDepthList KilledSaveList(const QString& folder) {
 // The child: saves the two documents in turn until it is killed, telling of each finished save.
 TEST_F(CoreImageFile, SavesUntilKilled) {
   const QString target = qEnvironmentVariable(kKillTarget);
-  if (target.isEmpty()) GTEST_SKIP() << "runs only as the child of KilledSavesLeaveTheOldOrTheNewDocument";
+  if (target.isEmpty()) GTEST_SKIP() << "runs only as the child of KilledSaves";
   TCoreImageDepthList list = KilledSaveList(QFileInfo(target).absolutePath());
   for (int i = 0;; ++i) {
     list.BoringName = i % 2 == 0 ? u"even"_s : u"odd"_s;
@@ -579,7 +580,13 @@ TEST_F(CoreImageFile, SavesUntilKilled) {
   }
 }
 
-TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
+// The 24 kills in 4 cases of 6, so that they run side by side; every fourth kill comes after a
+// finished save.
+constexpr int kKilledRuns = 24;
+constexpr int kKilledShards = 4;
+class KilledSaves : public CoreImageFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KilledSaves, LeaveTheOldOrTheNewDocument) {
   for (int i = 0; i < kKilledPhotos; ++i) {
     ASSERT_TRUE(WriteBytes(Path(u"p%1.jpg"_s.arg(i)), EncodedPicture(PatchedPicture(320, 240, {i * 5, 10}), "JPEG")));
   }
@@ -587,9 +594,14 @@ TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
   TCoreImageDepthList list = KilledSaveList(FFolder);
   list.BoringName = u"first"_s;
   ASSERT_TRUE(SaveCoreImageFile(target, list));
+  // The waits before each kill, the same for every run whichever case it falls in.
   std::srand(157);
-  int saved = 0;  // runs that found a document of the child
-  for (int run = 0; run < 24; ++run) {
+  std::vector<unsigned long> waits;
+  for (int run = 0; run < kKilledRuns; ++run) waits.push_back(static_cast<unsigned long>(150 + std::rand() % 600));
+  const int first = GetParam() * kKilledRuns / kKilledShards, last = (GetParam() + 1) * kKilledRuns / kKilledShards;
+  int saved = 0;     // runs that found a document of the child
+  int afterSave = 0;  // runs killed after a finished save
+  for (int run = first; run < last; ++run) {
     SCOPED_TRACE(run);
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -598,6 +610,7 @@ TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
     child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=CoreImageFile.SavesUntilKilled"_s});
     ASSERT_TRUE(child.waitForStarted());
     if (run % 4 == 3) {
+      ++afterSave;
       // A quarter of the kills come after a finished save, however slowly the child got there.
       QByteArray out;
       for (QDeadlineTimer deadline(120000); !out.contains("zr-saved") && !deadline.hasExpired();) {
@@ -606,7 +619,7 @@ TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
       }
       ASSERT_TRUE(out.contains("zr-saved")) << out.toStdString();
     }
-    QThread::msleep(static_cast<unsigned long>(150 + std::rand() % 600));
+    QThread::msleep(waits[run]);
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     child.waitForFinished();
     QProcess check;
@@ -623,9 +636,12 @@ TEST_F(CoreImageFile, KilledSavesLeaveTheOldOrTheNewDocument) {
     ASSERT_EQ(read.Boxes.size(), 4u);
     for (const TCoreImageDepthData& box : read.Boxes) EXPECT_EQ(box.Images.size(), 10u);
   }
-  EXPECT_GE(saved, 6) << "the kills after a finished save found the old document";
-  std::printf("killed saves: %d of 24 runs found a document of the child\n", saved);
+  ASSERT_GT(afterSave, 0);
+  EXPECT_GE(saved, afterSave) << "the kills after a finished save found the old document";
+  std::printf("killed saves: %d of %d runs found a document of the child\n", saved, last - first);
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, KilledSaves, ::testing::Range(0, kKilledShards));
 
 }  // namespace
 

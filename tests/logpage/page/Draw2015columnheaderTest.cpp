@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -760,22 +763,26 @@ TEST(Header2015Page, SoilSptTitlesStayInsideTheirColumnsAndTheBand) {
   }
 }
 
-// Every built-in log type on both page widths, one case a log type so that the sixteen pages
-// run side by side.
-class HeaderInk : public ::testing::TestWithParam<int> {};
+// Every built-in log type on both page widths, one case a log type and width so that the
+// sixteen pages run side by side.
+class HeaderInk : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(HeaderInk, EveryColumnsHeaderStaysInsideItsColumnAndTheBand) {
   SetOutputLanguage(olJapanese);
-  const int logType = GetParam();
-  for (int page : {pwA4, pwA3}) {
-    TLogViewerSettingData setting = ExpectHeaderInkInsideItsColumns(logType, page, 5);
-    DumpHeaderBand(setting, u"header-%1-%2.png"_s.arg(logType).arg(page == pwA4 ? 210 : 297));
-  }
+  const auto [logType, page] = GetParam();
+  TLogViewerSettingData setting = ExpectHeaderInkInsideItsColumns(logType, page, 5);
+  DumpHeaderBand(setting, u"header-%1-%2.png"_s.arg(logType).arg(page == pwA4 ? 210 : 297));
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, HeaderInk,
-                         ::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015, ltSoilAll2015,
-                                           ltSoilSpt2015, ltSlideAll2015, ltSlideSpt2015));
+                         ::testing::Combine(::testing::Values(ltRockOldJacic, ltSoilOldJacic, ltSlideOld, ltRock2015,
+                                                              ltSoilAll2015, ltSoilSpt2015, ltSlideAll2015,
+                                                              ltSlideSpt2015),
+                                            ::testing::Values(pwA4, pwA3)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                           return "type" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) == pwA4 ? "_A4" : "_A3");
+                         });
 
 TEST(Header2015Page, SoilSptPageExportsAValidDxf) {
   if (!QFileInfo::exists(u"/usr/bin/python3"_s)) GTEST_SKIP() << "no python";

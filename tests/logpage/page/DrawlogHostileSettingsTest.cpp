@@ -28,7 +28,7 @@ constexpr int kTallestPage = 10000000;
 
 // The table's keys are spread over this many cases (key i in case i % kShards), so that a run
 // takes them side by side; every key is in one case.
-constexpr int kShards = 12;
+constexpr int kShards = 24;
 
 // On a scratch home with its setting store, as the viewer runs; the parameter is the case's
 // share of the keys.

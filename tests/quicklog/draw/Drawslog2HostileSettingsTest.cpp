@@ -18,7 +18,7 @@ namespace {
 
 // The table's keys are spread over this many cases (key i in case i % kShards), so that a run
 // takes them side by side; every key is in one case.
-constexpr int kShards = 12;
+constexpr int kShards = 24;
 
 // The parameter is the case's share of the keys.
 class SLogHostileSettings : public testing::TestWithParam<int> {};

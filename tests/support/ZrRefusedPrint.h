@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <ostream>
 
 // Where a print is refused, with the reason its message names.
 struct TZrPrintPlace {
@@ -30,6 +31,8 @@ struct TZrPrintPlace {
   qint64 Free;
   int Error;
 };
+// A place by its name, in test names and failures (not as the bytes of the struct).
+inline void PrintTo(const TZrPrintPlace& place, std::ostream* os) { *os << place.Name; }
 inline constexpr TZrPrintPlace kZrManyJobPrintPlaces[] = {{"a full disk", TZrTestMount::Full, 0, ENOSPC},
                                                           {"room for the first file", TZrTestMount::Full, -1, ENOSPC},
                                                           {"a read-only folder", TZrTestMount::ReadOnly, 0, EROFS}};

@@ -297,8 +297,9 @@ std::vector<TEnd> Ends(const TRecordedPage& page, const TDepthCell& cell, const 
 // Every depth text of the cell clear of the others and of every line, read down the column in
 // depth order, and where its gap holds both texts at 0.7 on its own side of its line within
 // the placement's reach. `report`: one line per end with its side and scale.
-void ExpectReadableDepths(const std::vector<TSegment>& segments, const TDepthCell& cell,
-                          const std::vector<TEnd>& ends, bool ink, std::string* report = nullptr) {
+// Gives the number of ends checked against their own line (those the gap holds on their side).
+int ExpectReadableDepths(const std::vector<TSegment>& segments, const TDepthCell& cell,
+                         const std::vector<TEnd>& ends, bool ink, std::string* report = nullptr) {
   SCOPED_TRACE(cell.Name);
   const int full = static_cast<int>(cell.Points * 29.6);
   for (std::size_t i = 0; i < cell.Texts.size(); ++i)
@@ -316,6 +317,7 @@ void ExpectReadableDepths(const std::vector<TSegment>& segments, const TDepthCel
   for (std::size_t i = 1; i < ends.size(); ++i)
     EXPECT_LE(TDepth(ends[i - 1].Text->Text).GetValue(), TDepth(ends[i].Text->Text).GetValue())
         << "out of depth order: " << Describe(*ends[i - 1].Text) << " / " << Describe(*ends[i].Text);
+  int checked = 0;
   for (const TEnd& e : ends) {
     const QRect& box = e.Text->Box;
     const int distance = e.Above ? e.Line - box.bottom() : box.top() - e.Line;
@@ -328,9 +330,11 @@ void ExpectReadableDepths(const std::vector<TSegment>& segments, const TDepthCel
                      .arg(static_cast<double>(e.Text->Height) / full, 0, 'f', 2)
                      .toStdString();
     if (!e.Room) continue;
+    ++checked;
     EXPECT_GE(distance, 0) << (e.Above ? "above " : "below ") << "its line " << e.Line << ": " << Describe(*e.Text);
     EXPECT_LE(distance, TPlacedTexts::kReach) << "line " << e.Line << ": " << Describe(*e.Text);
   }
+  return checked;
 }
 
 // The depths of the SPT tests and samples as the page writes them.
@@ -376,7 +380,7 @@ TLogViewerSettingData DepthSetting(int logType, int width) {
 // `dump`: the name the cells' pictures are dumped under (ZR_DRAWING_DUMP), from page y top
 // to bottom.
 std::string ExpectDepthCellsReadable(TLogViewerSettingData& setting, const TBoringLogData& doc, int cellsWanted,
-                                     const QString& dump = {}, int top = 0, int bottom = 0) {
+                                     const QString& dump = {}, int top = 0, int bottom = 0, int* onTheirSide = nullptr) {
   TRecordedPage page(setting, doc, {ctSimpleSpt, ctGraphTests, ctSampling}, IsDepthText);
   TDxfPage dxf(setting, doc);
   const std::vector<TDepthCell> cells = DepthCells(page, setting);
@@ -386,7 +390,8 @@ std::string ExpectDepthCellsReadable(TLogViewerSettingData& setting, const TBori
     std::set<QString> uppers, lowers;
     ItemDepths(doc, cell.Name == std::string("sampling"), uppers, lowers);
     report += std::string(cell.Name) + ":\n";
-    ExpectReadableDepths(page.Segments, cell, Ends(page, cell, uppers, lowers), true, &report);
+    const int checked = ExpectReadableDepths(page.Segments, cell, Ends(page, cell, uppers, lowers), true, &report);
+    if (onTheirSide) *onTheirSide += checked;
     SCOPED_TRACE("DXF");
     const TDepthCell inDxf = DxfCell(dxf, cell);
     ExpectReadableDepths(dxf.Segments, inDxf, Ends(page, inDxf, uppers, lowers), false);
@@ -451,8 +456,11 @@ TEST_P(GapPairDepthTexts, EachEndReadableAndOnItsSideWhereTheGapHoldsBoth) {
   const auto [logType, width] = GetParam();
   TLogViewerSettingData setting = DepthSetting(logType, width);
   const TBoringLogData doc = GapPairs();
+  int onTheirSide = 0;
   const std::string report = ExpectDepthCellsReadable(
-      setting, doc, 3, u"gap-pairs-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297), 0, 40000);
+      setting, doc, 3, u"gap-pairs-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297), 0, 40000, &onTheirSide);
+  // The wider gaps hold both ends on their sides in each of the three cells.
+  EXPECT_GE(onTheirSide, 3) << report;
   std::cout << "type " << logType << ", " << WidthName(width) << ", 1:" << setting.scale << "\n" << report;
 }
 

@@ -535,7 +535,9 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
     report->RoomBottom = FRoomBottom;
     for (std::size_t i = 0; i < FBlocks.size(); ++i)
       if (!FBlocks[i].Line && FBlocks[i].Height > 0)
-        report->Blocks.push_back({FBlocks[i].Top, FBlocks[i].Height, at.Tops[i], at.Scales[i]});
+        report->Blocks.push_back({FBlocks[i].Top, FBlocks[i].Height, at.Tops[i], at.Scales[i],
+                                  FBlocks[i].Latest == kNoLatest ? -1 : FBlocks[i].Latest});
+    report->Signs = FObstacles;
   }
   double drawnScale = 1.0;
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {

@@ -46,10 +46,13 @@ class TZrDrawIF;
 class TPlacedTexts {
  public:
   // What one Draw did, told to a watch while one is set: each block's wanted top, height, drawn
-  // top and scale in the order added, and each band line with the pieces it was drawn in.
+  // top and scale in the order added (with the latest bottom of a block written above its line,
+  // -1 for any other), each band line with the pieces it was drawn in, and the fixed drawings
+  // no block may cover (top, bottom).
   struct TReportedBlock {
     long long Wanted, Height, Top;
     double Scale;
+    long long Latest = -1;
     long long Centre() const { return Top + ScaledHeight(Height, Scale) / 2; }
     long long WantedCentre() const { return Wanted + Height / 2; }
   };
@@ -63,6 +66,7 @@ class TPlacedTexts {
     long long RoomTop = 0, RoomBottom = 0;
     std::vector<TReportedBlock> Blocks;
     std::vector<TReportedLine> Lines;
+    std::vector<std::pair<long long, long long>> Signs;
   };
   // Collects the reports of every Draw on this thread while it lives (one at a time).
   class TWatch {

@@ -117,7 +117,7 @@ bool MakeCorePictureFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   if (!listed)
     dialog.NotWritten << NotSavedDeliveryEntry(QStringLiteral("PIC/COREPIC.XML"), QStringLiteral("保存に失敗しました"),
                                                reason, list);
-  return CopyDeliveryDtd(DeliveryDtdSource(dialog, edition.dtd, moa), pic.filePath(edition.dtd), edition.dtd) && listed;
+  return CopyListedDeliveryDtd(dialog, DeliveryDtdSource(dialog, edition.dtd, moa), pic, edition.dtd) && listed;
 }
 
 bool AddCorePhotos(TCalsDeliveryHost& dialog, TZrXmlNode* root, const QString& folder, const QString& element) {

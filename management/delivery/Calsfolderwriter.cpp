@@ -12,6 +12,7 @@
 #include "Zrerror.h"
 #include "SelIndexVerDlg.h"
 #include "ZrMessage.h"
+#include "Zrsavebytempfile.h"
 #include "Zrxmldata.h"
 
 #include <QDir>
@@ -22,7 +23,19 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// Why one file of the delivery is not in place: the message of its check-list entry and, when
+// the system refused the write, its reason and the file that was to be written.
+struct TDeliveryFailure {
+  QString Message;
+  QString Reason;
+  QString Target;
+};
 
 constexpr std::int32_t kDeliveryAgencyMoa = 3;
 constexpr std::int32_t kDeliveryAgencyMlit = 2;
@@ -78,15 +91,23 @@ class TKeepRunEntries {
   std::vector<ErrorRecord> FWarnings;
 };
 
-// The failure is recorded in the error list and its message kept as the reason.
-bool FailDelivery(const QString& message, const QString& item, const QString& heading, QString& reason) {
+// The failure is recorded in the error list and its message kept for the closing message.
+bool FailDelivery(const QString& message, const QString& item, const QString& heading, TDeliveryFailure& failure) {
   AddError(message, item, heading);
-  reason = message;
+  failure.Message = message;
   return false;
 }
 
+// The system's reason of the save that failed last: the writer records it as the last entry,
+// its value the reason alone (its message adds the file).
+QString LastSaveReason() {
+  if (GetErrorCount() == 0) return QString();
+  const ErrorRecord& record = GetError(GetErrorCount() - 1);
+  return record.Value.isEmpty() ? record.Message : record.Value;
+}
+
 bool ConvertBoring(const QString& source, const QString& destination, std::int32_t exchangeVersion,
-                   const TBasicBedState& state, QString& reason) {
+                   const TBasicBedState& state, TDeliveryFailure& failure) {
   const QString name = QFileInfo(source).fileName();
   bool read = false;
   bool written = false;
@@ -98,11 +119,13 @@ bool ConvertBoring(const QString& source, const QString& destination, std::int32
       TBoringVersion target(exchangeVersion);
       target.Agency = document->Version.Agency;
       written = WriteBedFile(destination, *document, target, &state);
+      if (!written) failure.Reason = LastSaveReason();
     }
   }
-  if (!read) return FailDelivery(source + QStringLiteral("は読み込めません"), name, QStringLiteral("ファイルコピー"), reason);
+  if (!read) return FailDelivery(source + QStringLiteral("は読み込めません"), name, QStringLiteral("ファイルコピー"), failure);
+  failure.Target = destination;
   if (!written)
-    return FailDelivery(name + QStringLiteral("の変換に失敗しました"), name, QStringLiteral("ファイルコピー"), reason);
+    return FailDelivery(name + QStringLiteral("の変換に失敗しました"), name, QStringLiteral("ファイルコピー"), failure);
   return true;
 }
 
@@ -205,12 +228,62 @@ QString NotSavedDeliveryEntry(const QString& place, const QString& what, const Q
          QDir::toNativeSeparators(path) + u')';
 }
 
-bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item) {
-  if (QFileInfo(source).isFile() && (!QFileInfo::exists(destination) || QFile::remove(destination)) &&
-      QFile::copy(source, destination)) {
+bool CopyWholeFile(const QString& source, const QString& destination, QString* reason) {
+  if (reason) reason->clear();
+  const auto fail = [reason](const QString& what) {
+    if (reason) *reason = what;
+    return false;
+  };
+  const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return fail(QStringLiteral("コピー元を開けません: ") + ZrSystemErrorText(errno));
+  // The old file keeps its name until the new one is whole beside it; a delivery folder keeps
+  // no backups.
+  TSaveByTempFile save;
+  save.MakeBackup = false;
+  bool copied = save.Prepare(destination) && save.OpenTempFile();
+  QString readFailure;
+  if (copied) {
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+      const ssize_t got = ::read(in, buffer.data(), buffer.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        readFailure = QStringLiteral("コピー元を読み込めません: ") + ZrSystemErrorText(errno);
+        copied = false;
+        break;
+      }
+      if (got == 0) break;
+      if (!save.AppendTempFile(buffer.data(), static_cast<std::size_t>(got))) {
+        copied = false;
+        break;
+      }
+    }
+  }
+  ::close(in);
+  if (copied) copied = save.CloseTempFile() && save.Commit();
+  if (copied) return true;
+  save.DeleteTempFile();
+  return fail(readFailure.isEmpty() ? save.LastError() : readFailure);
+}
+
+bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item, QString* reason) {
+  QString why;
+  if (CopyWholeFile(source, destination, &why)) {
+    if (reason) reason->clear();
     return true;
   }
+  if (reason) *reason = why;
   AddError(source + QStringLiteral("のコピーに失敗しました"), item, QStringLiteral("ファイルコピー"));
+  return false;
+}
+
+bool CopyListedDeliveryDtd(TCalsDeliveryHost& dialog, const QString& source, const QDir& into, const QString& name) {
+  const QString destination = into.filePath(name);
+  QString reason;
+  if (CopyDeliveryDtd(source, destination, name, &reason)) return true;
+  dialog.NotWritten << NotSavedDeliveryEntry(into.dirName() + u'/' + name,
+                                             QDir::toNativeSeparators(source) + QStringLiteral("のコピーに失敗しました"),
+                                             reason, destination);
   return false;
 }
 
@@ -223,10 +296,10 @@ QString NotChosenKind(const QString& folderName) {
   return QStringLiteral("ボーリングファイル未指定");
 }
 
-// True when the file is in place; otherwise `reason` holds the message recorded, empty for a
-// file that was never chosen.
+// True when the file is in place; otherwise `failure` holds the message recorded (empty for a
+// file that was never chosen) and, for a write the system refused, its reason and the file.
 bool PlaceDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
-                       const QString& name, std::int32_t number, QString& reason) {
+                       const QString& name, std::int32_t number, TDeliveryFailure& failure) {
   if (source.isEmpty()) {
     // The check list names the boring too: the closing message only counts these.
     const auto& borings = dialog.DeliveryData().Borings;
@@ -241,17 +314,17 @@ bool PlaceDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const Q
   const QFileInfo info(source);
   const QString fileName = info.fileName();
   if (!info.exists())
-    return FailDelivery(source + QStringLiteral("が存在しません"), fileName, QStringLiteral("ファイル確認"), reason);
+    return FailDelivery(source + QStringLiteral("が存在しません"), fileName, QStringLiteral("ファイル確認"), failure);
   const QString destination = QDir(destinationFolder).filePath(name);
   const QString suffix = info.suffix().toLower();
   if (suffix != QStringLiteral("bdf") && suffix != QStringLiteral("xml")) {
-    if ((QFileInfo::exists(destination) && !QFile::remove(destination)) || !QFile::copy(source, destination))
-      return FailDelivery(source + QStringLiteral("のコピーに失敗しました"), fileName, QStringLiteral("ファイルコピー"),
-                          reason);
-    return true;
+    if (CopyWholeFile(source, destination, &failure.Reason)) return true;
+    failure.Target = destination;
+    return FailDelivery(source + QStringLiteral("のコピーに失敗しました"), fileName, QStringLiteral("ファイルコピー"),
+                        failure);
   }
   const auto state = MakeStateBlock(dialog);
-  return ConvertBoring(source, destination, dialog.DeliveryData().ExchangeVersion, *state, reason);
+  return ConvertBoring(source, destination, dialog.DeliveryData().ExchangeVersion, *state, failure);
 }
 
 }  // namespace
@@ -269,14 +342,15 @@ void TCalsDeliveryHost::CountNotChosen(const QString& kind) {
 bool CopyDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const QString& destinationFolder,
                       const QString& prefix, const QString& extension, std::int32_t number) {
   const QString name = FormatDeliveryNumber(prefix, 4, number) + u'.' + extension;
-  QString reason;
-  const bool placed = PlaceDeliveryFile(dialog, source, destinationFolder, name, number, reason);
+  TDeliveryFailure failure;
+  const bool placed = PlaceDeliveryFile(dialog, source, destinationFolder, name, number, failure);
   if (!placed) {
     const QString folderName = QDir(destinationFolder).dirName();
     if (source.isEmpty())
       dialog.CountNotChosen(NotChosenKind(folderName));
     else
-      dialog.NotWritten << folderName + u'/' + name + QStringLiteral(": ") + QDir::toNativeSeparators(reason);
+      dialog.NotWritten << NotSavedDeliveryEntry(folderName + u'/' + name, QDir::toNativeSeparators(failure.Message),
+                                                 failure.Reason, failure.Target);
   }
   return placed;
 }
@@ -289,8 +363,15 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   if (!boring.exists()) QDir().mkpath(boring.path());
   const auto state = MakeStateBlock(dialog);
   SetBmdFullWidthBrackets(dialog.FullWidthBracketsChecked());
-  if (!WriteBmdFile(boring.filePath(QStringLiteral("BORING.XML")), data, state.get())) {
-    ShowPlatformMessage(QStringLiteral("BORING.XMLの保存に失敗しました"));
+  QString refusal;
+  {
+    // The BORING XML writer starts with an empty error list: what the run recorded before stays.
+    TKeepRunEntries keep;
+    if (!WriteBmdFile(boring.filePath(QStringLiteral("BORING.XML")), data, state.get()))
+      refusal = WithFirstErrorReason(QStringLiteral("BORING.XMLの保存に失敗しました"));
+  }
+  if (!refusal.isEmpty()) {
+    ShowPlatformMessage(refusal);
     return false;
   }
   const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
@@ -305,11 +386,7 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const QString boringDtd = QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring);
   const QString dataDtd = QString::fromUtf16(moa ? dtds->dataMoa : dtds->data);
   const auto copyDtd = [&dialog, moa](const QDir& into, const QString& name) {
-    const QString source = DeliveryDtdSource(dialog, name, moa);
-    if (CopyDeliveryDtd(source, into.filePath(name), name)) return true;
-    dialog.NotWritten << into.dirName() + u'/' + name + QStringLiteral(": ") + QDir::toNativeSeparators(source) +
-                             QStringLiteral("のコピーに失敗しました");
-    return false;
+    return CopyListedDeliveryDtd(dialog, DeliveryDtdSource(dialog, name, moa), into, name);
   };
   bool complete = copyDtd(boring, boringDtd);
   for (const QString& sub : {QStringLiteral("DATA"), QStringLiteral("LOG"), QStringLiteral("DRA")}) {
@@ -365,7 +442,7 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
     return false;
   const QDir disk(QDir(folder).filePath(QStringLiteral("disk")));
   if (!disk.exists()) QDir().mkpath(disk.path());
-  bool complete = CopyDeliveryDtd(dtdSource, disk.filePath(dtdName), dtdName);
+  bool complete = CopyListedDeliveryDtd(dialog, dtdSource, disk, dtdName);
   TZrXmlNode document;
   if (!LoadBorXmlFile(templatePath, document)) {
     ShowPlatformMessage(QStringLiteral("INDEX_D.XMLの設定ファイルがインストールされていません"));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QDir;
 class QWidget;
 class TBasicBoringLogAppSetting;
 class TBedManagerData;
@@ -77,6 +78,16 @@ bool ConfirmDeliveryFilesInstalled(const TCalsDeliveryHost& dialog, const QStrin
 // failed and, when the system refused the write, its reason with the file
 // ("PIC/COREPIC.XML: 保存に失敗しました (一時ファイルに書き込めません: ディスクの空き容量が足りません: …)").
 QString NotSavedDeliveryEntry(const QString& place, const QString& what, const QString& reason, const QString& path);
-// Copies the file, replacing one at the destination; on failure records the source path with
-// "のコピーに失敗しました" (item `item`, heading "ファイルコピー") and gives false.
-bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item);
+// Copies the file byte for byte through the safe save without backup: the destination keeps its
+// old content until the whole copy stands beside it, and no other file is left. False when the
+// source cannot be read or the copy cannot be made or put in place; `reason`, when given, then
+// says what could not be done with the system's reason ("一時ファイルに書き込めません: ディスクの
+// 空き容量が足りません"), emptied on success.
+bool CopyWholeFile(const QString& source, const QString& destination, QString* reason = nullptr);
+// Copies the file as CopyWholeFile does; on failure records the source path with
+// "のコピーに失敗しました" (item `item`, heading "ファイルコピー") and gives false with the reason.
+bool CopyDeliveryDtd(const QString& source, const QString& destination, const QString& item,
+                     QString* reason = nullptr);
+// CopyDeliveryDtd into the folder under `name`; a file that could not be copied also joins the
+// host's NotWritten ("PIC/CPIC0200.DTD: …のコピーに失敗しました (reason: file)").
+bool CopyListedDeliveryDtd(TCalsDeliveryHost& dialog, const QString& source, const QDir& into, const QString& name);

@@ -409,7 +409,7 @@ TEST_F(DeliveryFolder, PicturesTheSystemRefusesKeepTheOldPictureAndAreListedWith
                                            [&](const QString&) { EXPECT_FALSE(MakeCorePictureFolder(Host, pic)); });
     if (!mounted) GTEST_SKIP() << "no file system of its own can be mounted here";
     const QStringList names = {u"C0001001.JPG"_s, u"C0001002.JPG"_s, u"C0001003.JPG"_s, u"C0001004.JPG"_s,
-                               u"R0001001.JPG"_s, u"R0001002.JPG"_s, u"COREPIC.XML"_s};
+                               u"R0001001.JPG"_s, u"R0001002.JPG"_s, u"COREPIC.XML"_s, u"CPIC0110.DTD"_s};
     ASSERT_EQ(Host.NotWritten.size(), names.size()) << Host.NotWritten.join(u'\n').toStdString();
     for (qsizetype i = 0; i < names.size(); ++i) {
       const QString& entry = Host.NotWritten[i];
@@ -417,6 +417,140 @@ TEST_F(DeliveryFolder, PicturesTheSystemRefusesKeepTheOldPictureAndAreListedWith
       EXPECT_TRUE(entry.startsWith(u"PIC/"_s + names[i] + u": "_s)) << entry.toStdString();
       EXPECT_TRUE(entry.endsWith(u": "_s + ZrSystemErrorText(place.Error) + u": "_s + file + u')'))
           << entry.toStdString();
+    }
+  }
+}
+
+// Every file below the folder (hidden ones included) with its bytes, by path relative to it.
+QMap<QString, QByteArray> FilesWithBytes(const QString& root) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files.insert(QDir(root).relativeFilePath(path), ZrReadFileBytes(path));
+  }
+  return files;
+}
+
+// A delivery over an earlier one, into a file system with room for none, some or most of it, or
+// a read-only one: afterwards every file of the earlier delivery is there, byte for byte as it
+// was or whole as the new delivery makes it, and no temporary file is left. Each file still old
+// is named in the closing list with the system's reason and its full path; where BORING.XML
+// itself could not be written the run stops there with a box that gives them.
+TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhole) {
+  const QString small = ZrTestDataPath(u"boring-xml/BOREHOLE_K-NET_BED10118000010002.xml"_s);
+  const QString smaller = ZrTestDataPath(u"boring-xml/BOREHOLE_KIK-NET_BED10118000020002.xml"_s);
+  const QString container = MakeContainer(u"one.cpd"_s, true);
+  // The earlier delivery and the new one differ in every file they write but the photographs.
+  const auto prepareRun = [&](bool second) {
+    MakeProject(2, 300, 2);
+    Host.Data.Borings[0].file_name = second ? smaller : small;
+    Host.Data.Borings[1].file_name = second ? small : smaller;
+    Host.Data.Borings[0].core_photo_file_name = container;
+    for (int k = 0; k < 2; ++k) {
+      TBedManagerBoring& boring = Host.Data.Borings[static_cast<std::size_t>(k)];
+      boring.name = (second ? u"新No.%1"_s : u"旧No.%1"_s).arg(k + 1);
+      const char fill = second ? 'n' : 'o';
+      const int logKb = second ? 56 + 24 * k : 8;
+      ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n" + QByteArray(logKb * 1024, fill)));
+      ASSERT_TRUE(ZrWriteFileBytes(boring.simple_log_file_name, "ISO-10303-21;\n" + QByteArray(12000, fill)));
+    }
+    for (const QString& name : DtdFolder.entryList(QDir::Files)) {
+      const QString path = DtdFolder.filePath(name);
+      if (!name.endsWith(u".DTD"_s)) continue;
+      QByteArray bytes = ZrReadFileBytes(path);
+      const QByteArray mark = "<!-- the new edition -->\n";
+      if (second && !bytes.endsWith(mark)) bytes += mark;
+      if (!second && bytes.endsWith(mark)) bytes.chop(mark.size());
+      ASSERT_TRUE(ZrWriteFileBytes(path, bytes));
+    }
+  };
+  // What the new delivery writes where nothing stands in its way.
+  prepareRun(true);
+  const QString alone = Work.filePath(u"alone"_s);
+  ASSERT_TRUE(MakeBoringFolder(Host, alone));
+  const QMap<QString, QByteArray> fresh = FilesWithBytes(alone);
+
+  const struct {
+    const char* name;
+    TZrTestMount::TKind kind;
+    int freeKb;  // the new logs are 56 and 80 kB (the earlier 8 kB), the simplified logs 12 kB,
+                 // the exchange DTD 57 kB
+    int error;
+  } cases[] = {{"a full disk", TZrTestMount::Full, 0, ENOSPC},
+               {"room for the small files", TZrTestMount::Full, 40, ENOSPC},
+               {"room for all but the logs", TZrTestMount::Full, 64, ENOSPC},
+               {"a read-only file system", TZrTestMount::ReadOnly, 0, EROFS}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = Work.filePath(QString::fromLatin1(c.name));
+    QMap<QString, QByteArray> earlier;
+    const QString spare = folder + u"/spare"_s;
+    TZrTestMount mount(folder, c.kind, [&](const QString& at) {
+      prepareRun(false);
+      ClearErrors();
+      EXPECT_TRUE(MakeBoringFolder(Host, at));
+      earlier = FilesWithBytes(at);
+      if (c.freeKb > 0) ZrWriteFileBytes(spare, QByteArray(c.freeKb * 1024, 's'));
+    }, 2048);
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    ASSERT_FALSE(earlier.isEmpty());
+    if (c.freeKb > 0) {
+      ASSERT_TRUE(QFile::remove(spare));
+    }
+    prepareRun(true);
+    ClearErrors();
+    Messages.Clear();
+    Host.NotWritten.clear();
+    Host.NotChosen.clear();
+    // Files the system refused do not make the run fail; the closing list names them.
+    MakeBoringFolder(Host, folder);
+
+    const QMap<QString, QByteArray> now = FilesWithBytes(folder);
+    for (const QString& path : now.keys()) {
+      EXPECT_FALSE(QFileInfo(path).fileName().startsWith(u"QZ~"_s)) << path.toStdString();
+    }
+    QStringList stillOld;
+    qsizetype changed = 0;  // files the new delivery writes otherwise
+    for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+      const QString& path = it.key();
+      if (path == u".filler"_s) continue;
+      ASSERT_TRUE(now.contains(path)) << path.toStdString() << " is gone";
+      const QByteArray& bytes = now[path];
+      const bool old = bytes == it.value();
+      EXPECT_TRUE(old || bytes == fresh.value(path)) << path.toStdString() << " is neither old nor new";
+      if (it.value() == fresh.value(path)) continue;
+      ++changed;
+      if (old) stillOld << path;
+    }
+    ASSERT_FALSE(stillOld.isEmpty());
+    if (c.freeKb > 0) {
+      EXPECT_LT(stillOld.size(), changed) << "nothing new was written";
+    }
+    const QString reason = ZrSystemErrorText(c.error);
+    const QString management = QDir(folder).filePath(u"BORING/BORING.XML"_s);
+    if (stillOld.contains(u"BORING/BORING.XML"_s)) {
+      // Nothing was written past it; the box says why and where.
+      EXPECT_EQ(stillOld.size(), changed);
+      ASSERT_EQ(Messages.Count(), 1);
+      const QString box = Messages.Texts().first();
+      EXPECT_TRUE(box.startsWith(u"BORING.XMLの保存に失敗しました\n"_s)) << box.toStdString();
+      EXPECT_TRUE(box.contains(reason)) << box.toStdString();
+      EXPECT_TRUE(box.endsWith(management)) << box.toStdString();
+      EXPECT_TRUE(Host.NotWritten.isEmpty()) << Host.NotWritten.join(u'\n').toStdString();
+      continue;
+    }
+    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+    // Each file still old has its line: its place in the delivery, the reason and the file.
+    for (const QString& path : stillOld) {
+      const QString inBoring = path.mid(QStringLiteral("BORING/").size());
+      const QString place = inBoring.contains(u'/') ? inBoring : path;
+      const QString file = QDir::toNativeSeparators(QDir(folder).filePath(path));
+      const QStringList lines = Host.NotWritten.filter(place + u": "_s);
+      ASSERT_EQ(lines.size(), 1) << place.toStdString() << "\n" << Host.NotWritten.join(u'\n').toStdString();
+      EXPECT_TRUE(lines[0].startsWith(place + u": "_s)) << lines[0].toStdString();
+      EXPECT_TRUE(lines[0].contains(reason)) << lines[0].toStdString();
+      EXPECT_TRUE(lines[0].endsWith(u": "_s + file + u')')) << lines[0].toStdString();
     }
   }
 }

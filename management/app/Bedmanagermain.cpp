@@ -103,6 +103,11 @@ int StandardItemVersion(int index) {
   return index >= 0 && index < static_cast<int>(std::size(kStandardItems)) ? kStandardItems[index].Version : 0;
 }
 
+QString StandardItemText(int index) {
+  return index >= 0 && index < static_cast<int>(std::size(kStandardItems)) ? QString::fromUtf16(kStandardItems[index].Text)
+                                                                           : QString();
+}
+
 int StandardItemAgencyKind(int index) {
   return index >= 0 && index < static_cast<int>(std::size(kStandardItems)) ? kStandardItems[index].AgencyKind : -1;
 }

@@ -60,6 +60,8 @@ class TBedManagerModifyMessenger : public TModifyMessenger {
 // The version and ministry code of StandardCombo's items 0 to 9.
 int StandardItemVersion(int index);
 int StandardItemAgencyKind(int index);
+// The text of StandardCombo's item; empty for an index outside 0 to 9.
+QString StandardItemText(int index);
 
 class TBedManagerMainForm : public QMainWindow {
   Q_OBJECT

@@ -1,5 +1,7 @@
 #include "Filemanagementfrm.h"
 
+#include "Bedmanagermain.h"
+#include "Bedmanagermain_io.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Bmdioboring.h"
@@ -124,6 +126,7 @@ void TFileManagementForm::SetProject(const TBedManagerData& source) {
   entries = source.Borings;
   FHadBorings = !entries.empty();
   FDocumentLogStyles.clear();
+  FDocumentVersions.clear();
   // A new boring never repeats a serial the project holds.
   last_serial = 0;
   for (const TBedManagerBoring& entry : entries)
@@ -172,6 +175,7 @@ void TFileManagementForm::NewButtonClick() {
   entry.serial = ++last_serial;
   if (!CreateBoringFile(project, name, path, entry)) return;
   FDocumentLogStyles.insert(entry.file_name, entry.log_style);
+  FDocumentVersions.insert(entry.file_name, project.ExchangeVersion);
   const std::size_t before = entries.size();
   entries.push_back(entry);
   AppendRows(before);
@@ -187,6 +191,7 @@ void TFileManagementForm::AddButtonClick() {
   TBedManagerData working = project;
   std::int32_t serial = last_serial;
   std::vector<TBedManagerBoring> batch;
+  QHash<QString, std::int32_t> versions;
   for (const QString& path : files) {
     if (std::any_of(entries.begin(), entries.end(),
                     [&path](const TBedManagerBoring& entry) { return entry.file_name == path; }))
@@ -205,16 +210,49 @@ void TFileManagementForm::AddButtonClick() {
     if (working.CoordinateDefinitions.isEmpty())
       for (const TLocalCoordinate& local : document.Info.LocalCoordinates)
         working.CoordinateDefinitions.append(local.Definition);
+    versions.insert(path, document.Version.Version);
     batch.push_back(entry);
   }
+  const std::int32_t versionBefore = project.ExchangeVersion;
   project = working;
   last_serial = serial;
   for (const TBedManagerBoring& entry : batch) FDocumentLogStyles.insert(entry.file_name, entry.log_style);
+  FDocumentVersions.insert(versions);
   const std::size_t before = entries.size();
   entries.insert(entries.end(), batch.begin(), batch.end());
   // The batch may have changed the edition: the borings added before follow it too.
   TakeLogStylesIntoProjectEdition();
   AppendRows(before);
+  TellOtherVersions(batch, versionBefore);
+}
+
+QString BoringVersionText(std::int32_t version) {
+  return QString::number(version / 100) + u'.' + QString::number(version % 100).rightJustified(2, u'0');
+}
+
+void TFileManagementForm::TellOtherVersions(const std::vector<TBedManagerBoring>& batch,
+                                            std::int32_t versionBefore) const {
+  // The delivery writes every boring in the project's version: a file of another one is
+  // converted, and a newer file may lose what the older version cannot hold.
+  const std::int32_t version = project.ExchangeVersion;
+  if (batch.empty() || version == 0) return;
+  bool batchDiffers = false;
+  QStringList others;
+  for (const TBedManagerBoring& entry : entries) {
+    const auto own = FDocumentVersions.constFind(entry.file_name);
+    if (own == FDocumentVersions.constEnd() || own.value() == version) continue;
+    others << QFileInfo(entry.file_name).fileName() + u" ("_s + BoringVersionText(own.value()) + u')';
+    batchDiffers = batchDiffers || std::any_of(batch.begin(), batch.end(), [&entry](const TBedManagerBoring& added) {
+                     return added.file_name == entry.file_name;
+                   });
+  }
+  if (others.isEmpty() || (!batchDiffers && version == versionBefore)) return;
+  QString standard = StandardItemText(StandardItemOf(project.AgencyKind, version));
+  standard = (standard.isEmpty() ? QString() : standard + u' ') + u"(バージョン"_s + BoringVersionText(version) + u')';
+  ShowPlatformMessage(u"プロジェクトの適用規格は次のとおりです:\n"_s + standard +
+                      u"\n\n次のファイルはバージョンが異なります。電子納品ではこの適用規格のバージョンに"
+                      u"変換して出力されます:\n"_s +
+                      others.join(u'\n'));
 }
 
 void TFileManagementForm::TakeLogStylesIntoProjectEdition() {

@@ -78,6 +78,12 @@ class TFileManagementForm : public QDialog {
   // The log style code of each boring added or made in this dialog as its document gives it
   // (in the document's edition), by file.
   QHash<QString, std::int32_t> FDocumentLogStyles;
+  // The format version (times 100) of each boring added or made in this dialog, by file.
+  QHash<QString, std::int32_t> FDocumentVersions;
+  // After a batch: one box naming the project's standard and every boring of this dialog whose
+  // own version differs from it, when a file of the batch does or the batch changed the
+  // standard (`versionBefore` the project's version before the batch).
+  void TellOtherVersions(const std::vector<TBedManagerBoring>& batch, std::int32_t versionBefore) const;
 };
 
 // The dialog of the running call; null between calls.
@@ -91,6 +97,8 @@ bool EditBoringFileList(TBedManagerData& project);
 // header takes the project's values, and a standard chosen here comes back into the project with
 // them. False when the choice is cancelled or the write fails; nothing is written or changed then.
 bool CreateBoringFile(TBedManagerData& project, const QString& name, const QString& path, TBedManagerBoring& entry);
+// A format version times 100 as the version text ("2.10" for 210).
+QString BoringVersionText(std::int32_t version);
 // The project-wide values from a document's header (standard, survey, agency, publication,
 // geodetic system, reference elevation, company). True.
 bool SetProjectValuesFromBed(TBedManagerData& project, const TBoringLogData& document);

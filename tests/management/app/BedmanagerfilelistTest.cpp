@@ -455,4 +455,64 @@ TEST_F(BedManagerFileListTest, EveryAddedBoringShowsItsLogStyleAtOnceWhateverEdi
   }
 }
 
+// Files of another version than the project's standard, added in batches to a new project: after
+// each batch whose files differ, or that changed the standard away from borings added before,
+// one box names the standard the project now follows and every file of another version, by
+// name and version; a batch of the project's own version says nothing.
+TEST_F(BedManagerFileListTest, ABatchOfAnotherVersionNamesTheStandardAndTheFilesOfOtherVersions) {
+  const QString fukui4 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s);
+  const QString shiga4 = ZrTestDataPath(u"boring-xml/BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s);
+  const QString fukui3 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  const QString knet = ZrTestDataPath(u"boring-xml/BOREHOLE_K-NET_BED10118000010002.xml"_s);
+  const QString kiknet = ZrTestDataPath(u"boring-xml/BOREHOLE_KIK-NET_BED10118000020002.xml"_s);
+  const auto name = [](const QString& path, const char* version) {
+    return QFileInfo(path).fileName() + u" ("_s + QString::fromLatin1(version) + u')';
+  };
+  const struct {
+    const char* what;
+    std::vector<QStringList> batches;
+    std::vector<QStringList> boxes;  // the files each box names, one box per batch that has one
+    int version;                     // the project's at the end
+  } cases[] = {
+      {"4.00 and 3.00, then 2.10",
+       {{fukui4, shiga4, fukui3}, {knet, kiknet}},
+       {{name(fukui4, "4.00"), name(shiga4, "4.00")},
+        {name(fukui4, "4.00"), name(shiga4, "4.00"), name(fukui3, "3.00")}},
+       210},
+      {"2.10, then 2.10 again", {{knet}, {kiknet}}, {}, 210},
+      {"4.00 then 4.00", {{fukui4}, {shiga4}}, {}, 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFileManagementForm form;
+    form.SetProject(Project(0));
+    Messages.Clear();
+    for (const QStringList& batch : c.batches) {
+      FileAnswers({batch.join(u'\n')});
+      form.AddButtonClick();
+    }
+    EXPECT_EQ(form.project.ExchangeVersion, c.version);
+    const QStringList texts = Messages.Texts();
+    ASSERT_EQ(texts.size(), static_cast<qsizetype>(c.boxes.size())) << texts.join(u"\n---\n"_s).toStdString();
+    for (std::size_t i = 0; i < c.boxes.size(); ++i) {
+      EXPECT_EQ(Messages.Messages()[i].Buttons, TZrMsgButtons::Ok);
+      const QStringList lines = texts[static_cast<qsizetype>(i)].split(u'\n');
+      ASSERT_GE(lines.size(), 4);
+      EXPECT_EQ(lines[0], u"プロジェクトの適用規格は次のとおりです:"_s);
+      EXPECT_TRUE(lines.mid(lines.size() - c.boxes[i].size()) == c.boxes[i]) << texts[static_cast<qsizetype>(i)].toStdString();
+    }
+  }
+  // The box as the user reads it: the standard now followed and the files of another version.
+  TFileManagementForm form;
+  form.SetProject(Project(0));
+  Messages.Clear();
+  FileAnswers({QStringList{fukui4, knet}.join(u'\n')});
+  form.AddButtonClick();
+  EXPECT_EQ(Messages.Texts(),
+            QStringList{u"プロジェクトの適用規格は次のとおりです:\n"
+                        u"<国交省>「地質・土質調査成果電子納品要領(案)」H1606版 (バージョン2.10)\n\n"
+                        u"次のファイルはバージョンが異なります。電子納品ではこの適用規格のバージョンに変換して出力されます:\n"_s +
+                        name(fukui4, "4.00")});
+}
+
 }  // namespace

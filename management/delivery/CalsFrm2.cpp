@@ -1,7 +1,9 @@
 #include "CalsFrm2.h"
 
 #include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
 #include "Bedmanagerdata.h"
+#include "Boringlogdata.h"
 #include "Bedmanagersettingdata.h"
 #include "CheckDlg.h"
 #include "EditCoreImageInfoFrm.h"
@@ -60,6 +62,11 @@ int DeliveryFileKind(const QString& path) {
 bool IsFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 using varen::TWaitCursor;
+
+// A format version times 100 as its text ("2.10").
+QString VersionText(std::int32_t version) {
+  return QString::number(version / 100) + u'.' + QString::number(version % 100).rightJustified(2, u'0');
+}
 
 }  // namespace
 
@@ -402,9 +409,40 @@ QString IncompleteDeliveryMessage(const QStringList& notWritten, const std::vect
   return text;
 }
 
+QStringList NewerThanDeliveryBorings(const TBedManagerData& data) {
+  QStringList newer;
+  // Only the version is wanted here: a file that cannot be read is reported by the writer.
+  SetShowErrorMessage(false);
+  for (const TBedManagerBoring& boring : data.Borings) {
+    if (boring.file_name.isEmpty() || !QFileInfo(boring.file_name).isFile()) continue;
+    const QString suffix = QFileInfo(boring.file_name).suffix().toLower();
+    if (suffix != u"bdf" && suffix != u"xml") continue;
+    TBoringLogData document;
+    if (!ReadBedFile(boring.file_name, document, true)) continue;
+    if (document.Version.Version > data.ExchangeVersion)
+      newer << QFileInfo(boring.file_name).fileName() + u" ("_s + VersionText(document.Version.Version) + u')';
+  }
+  SetShowErrorMessage(true);
+  ClearErrors();
+  return newer;
+}
+
+bool ConfirmDeliveryConversion(const TBedManagerData& data) {
+  const QStringList newer = NewerThanDeliveryBorings(data);
+  if (newer.isEmpty()) return true;
+  const QString version = VersionText(data.ExchangeVersion);
+  return ShowPlatformMessage(u"次のボーリングファイルはプロジェクトの適用規格のバージョン("_s + version +
+                                 u")より新しいバージョンです:\n"_s + newer.join(u'\n') +
+                                 u"\n\nこれらはバージョン"_s + version +
+                                 u"に変換して出力され、古いバージョンで持てないデータは失われます。\n作成しますか?"_s,
+                             QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
+}
+
 void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
   QString folder = Setting.last_file.isEmpty() ? QString() : QFileInfo(Setting.last_file).absolutePath();
   if (!ZrBrowseForFolder(nullptr, u"空のフォルダーを選択してください"_s, folder)) return;
+  // Before anything is written: a boring newer than the delivery's version loses data.
+  if (!ConfirmDeliveryConversion(Data)) return;
   bool made = false;
   {
     TWaitCursor wait;

@@ -753,6 +753,93 @@ TEST_F(CalsForm, IncompleteDeliveryNamesFailuresFirstInABoxThatFitsAndTheCheckLi
   }
 }
 
+// A project of 3.00 with borings of 4.00 among its own: after the folder is chosen, each output
+// command asks once, before it writes, naming the newer files and what they may lose; いいえ
+// writes nothing and says nothing more, はい delivers as before.
+TEST_F(CalsForm, OutputOfNewerBoringsIsAskedBeforeAnythingIsWritten) {
+  const QString fukui4 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s);
+  const QString shiga4 = ZrTestDataPath(u"boring-xml/BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"_s);
+  const QString fukui3 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  const QString knet = ZrTestDataPath(u"boring-xml/BOREHOLE_K-NET_BED10118000010002.xml"_s);
+  Data.ExchangeVersion = 300;
+  Data.Borings.resize(4);
+  const QStringList files = {fukui4, fukui3, shiga4, knet};
+  for (int k = 0; k < 4; ++k) {
+    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
+    boring.file_name = files[k];
+    boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
+    boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
+    boring.core_photo_file_name.clear();
+  }
+  const QDir dtd(AppSetting.GetDefaultFolder(u"Dtd"_s));
+  for (const QString& name : QDir(ZrTestDataPath(u"dtd"_s)).entryList(QDir::Files))
+    QFile::copy(ZrTestDataPath(u"dtd/"_s + name), dtd.filePath(name));
+  for (const QString& name : {u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s})
+    ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(name), "<!-- " + name.toLatin1() + " -->\n"));
+  ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"INDEX_D04.XML"_s),
+                               u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE gyomudata SYSTEM \"INDE_D04.DTD\">\r\n"
+                               u"<gyomudata DTD_version=\"04\"><基礎情報><適用要領基準></適用要領基準></基礎情報>"
+                               u"<業務件名等><業務名称></業務名称></業務件名等><場所情報><測地系></測地系></場所情報>"
+                               u"<発注者情報><発注者機関コード></発注者機関コード><発注者機関事務所名></発注者機関事務所名>"
+                               u"</発注者情報><受注者情報><受注者名></受注者名></受注者情報></gyomudata>\r\n"_s.toUtf8()));
+  const QString question = u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです:\n"_s +
+                           QFileInfo(fukui4).fileName() + u" (4.00)\n"_s + QFileInfo(shiga4).fileName() +
+                           u" (4.00)\n\nこれらはバージョン3.00に変換して出力され、古いバージョンで持てないデータは失われます。\n"
+                           u"作成しますか?"_s;
+  const struct {
+    const char* what;
+    bool checkData;
+    int answer;
+  } cases[] = {{"BORING folder, いいえ", false, ZrMsgNo},
+               {"BORING folder, はい", false, ZrMsgYes},
+               {"check data, いいえ", true, ZrMsgNo},
+               {"check data, はい", true, ZrMsgYes}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChosenFolder = Work.filePath(QString::fromUtf8(c.what));
+    QDir().mkpath(ChosenFolder);
+    Messages.Clear();
+    Messages.QueueAnswers({c.answer});
+    QStringList written;
+    TCALSForm2::ModalHook = [&](TCALSForm2& form) {
+      (c.checkData ? form.MakeTestFolderButton : form.MakeBoringFolderButton)->click();
+      QDirIterator it(ChosenFolder, QDir::Files, QDirIterator::Subdirectories);
+      while (it.hasNext()) written << QDir(ChosenFolder).relativeFilePath(it.next());
+      form.CloseButton->click();
+    };
+    EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+    ASSERT_GE(Messages.Count(), 1);
+    const TZrPlatformMessage& asked = Messages.Messages()[0];
+    EXPECT_EQ(asked.Text, question);
+    EXPECT_EQ(asked.Buttons, TZrMsgButtons::YesNo);
+    EXPECT_EQ(asked.Icon, TZrMsgIcon::Question);
+    if (c.answer == ZrMsgNo) {
+      EXPECT_EQ(Messages.Count(), 1) << Messages.Texts().join(u"\n---\n"_s).toStdString();
+      EXPECT_EQ(written, QStringList());
+      EXPECT_FALSE(CheckDialog);
+      continue;
+    }
+    EXPECT_EQ(Messages.Texts().mid(1), QStringList{u"作成完了"_s});
+    const QString boring = c.checkData ? u"disk/BORING/"_s : u"BORING/"_s;
+    for (const QString& file : {u"BORING.XML"_s, u"DATA/BED0001.XML"_s, u"DATA/BED0004.XML"_s, u"LOG/BRG0004.PDF"_s})
+      EXPECT_TRUE(written.contains(boring + file)) << (boring + file).toStdString();
+    if (c.checkData) {
+      EXPECT_TRUE(written.contains(u"disk/INDEX_D.XML"_s));
+    }
+    if (CheckDialog) delete CheckDialog.data();
+  }
+  // With ZR_SCREENSHOT_DIR set, keeps a picture of the question as the user sees it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    auto form = OpenForm();
+    ChosenFolder = Work.filePath(u"shot"_s);
+    QDir().mkpath(ChosenFolder);
+    Messages.QueueAnswers({ZrMsgNo});  // answers the question the picture leaves to the recorder
+    const QString shown = ZrGrabMessageBoxOf(shots + u"/delivery-newer-borings-question.png"_s,
+                                             [&] { form->MakeBoringFolderButtonClick(); });
+    EXPECT_TRUE(shown.contains(QFileInfo(fukui4).fileName())) << shown.toStdString();
+  }
+}
+
 TEST_F(CalsForm, ProgramButtonsStartThePlainProgramBesideTheSuite) {
   const QString programs = Work.filePath(u"bin"_s);
   QDir().mkpath(programs);

@@ -131,6 +131,16 @@ void PullNumber(Numeric& value, const Numeric& fromDocument, const QString& labe
 }
 
 // The one message after a loop over the boring files, when some could not be done.
+// Behind a failed document save: the reason the writer recorded last, the system's where it
+// refused the file (" (一時ファイルに書き込めません: ディスクの空き容量が足りません)"); empty when it
+// recorded none.
+QString SaveFailureReason() {
+  if (GetErrorCount() == 0) return QString();
+  const ErrorRecord& record = GetError(GetErrorCount() - 1);
+  const QString reason = record.Value.isEmpty() ? record.Message : record.Value;
+  return reason.isEmpty() ? QString() : u" ("_s + reason + u')';
+}
+
 void TellFailures(const QString& heading, const QStringList& lines) {
   if (lines.isEmpty()) return;
   Tell(heading + u"\n"_s + lines.join(u'\n'));
@@ -373,7 +383,7 @@ bool PushToBoringFiles(QWidget* owner, const TBedManagerData& project, const QSt
     for (qsizetype k = 0; k < entry.local_coodinates.size(); ++k)
       info.LocalCoordinates.push_back({project.CoordinateDefinitions.value(k), entry.local_coodinates.at(k)});
     UpdateBoringTables(owner, path, document, project);
-    if (!WriteBedFile(path, document, version, &options)) failures << u"保存失敗: "_s + path;
+    if (!WriteBedFile(path, document, version, &options)) failures << u"保存失敗: "_s + path + SaveFailureReason();
   }
   TellFailures(u"次のボーリングファイルには反映できませんでした"_s, failures);
   return true;

@@ -219,6 +219,30 @@ TEST_F(BedManagerSyncTest, PushReportsUnreadAndUnwrittenFilesOnceAndDoesTheOther
   for (const int i : {0, 2, 4, 9}) EXPECT_EQ(Read(Copies[i]).Info.BoringSerialNumber, i + 1);
 }
 
+// A boring file on a full disk or a read-only file system: the push names it with the system's
+// reason and leaves it byte for byte as it was.
+TEST_F(BedManagerSyncTest, PushNamesTheReasonOfAFileTheSystemRefuses) {
+  for (const TZrRefusingPlace& place : kZrRefusingPlaces) {
+    SCOPED_TRACE(place.Name);
+    const QString folder = QDir(Dir.path()).filePath(QString::fromLatin1(place.Name));
+    const QString path = QDir(folder).filePath(QFileInfo(Copies[5]).fileName());
+    const QByteArray old = ZrReadFileBytes(Copies[5]);
+    TZrTestMount mount(folder, place.Kind, [&](const QString&) { ZrWriteFileBytes(path, old); });
+    if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    TBedManagerData project = Project(400);
+    project.Borings.resize(1);
+    project.Borings[0].file_name = path;
+    Messages.Clear();
+    EXPECT_TRUE(PushToBoringFiles(nullptr, project, folder));
+    ASSERT_FALSE(Messages.Texts().isEmpty());
+    const QString report = Messages.Texts().last();
+    EXPECT_TRUE(report.startsWith(u"次のボーリングファイルには反映できませんでした\n保存失敗: "_s + path + u" ("_s))
+        << report.toStdString();
+    EXPECT_TRUE(report.endsWith(ZrSystemErrorText(place.Error) + u')')) << report.toStdString();
+    EXPECT_EQ(ZrReadFileBytes(path), old);
+  }
+}
+
 TEST_F(BedManagerSyncTest, PushFindsBareNamesInTheFolderAndCreatesMissingFiles) {
   TBedManagerData project = Project(400);
   project.Borings.resize(3);

@@ -695,6 +695,36 @@ TEST_F(DeliveryFolder, DtdThatCannotBeCopiedIsListedAndTheDeliveryGoesOn) {
   EXPECT_TRUE(QFileInfo::exists(Out.filePath(u"BORING/LOG/BRG0002.PDF"_s)));
 }
 
+// Every DTD that cannot be put in place (here a folder stands at its name) is named in the
+// closing list by its place, with the system's reason and the file, whichever folder it
+// belongs to.
+TEST_F(DeliveryFolder, DtdsThatCannotBeCopiedAreNamedInTheClosingList) {
+  const struct {
+    const char* place;  // as the closing list names it
+    const char* path;   // below the chosen folder
+    bool check;
+  } cases[] = {{"BORING/BRG0150.DTD", "BORING/BRG0150.DTD", false},
+               {"DATA/BED0300.DTD", "BORING/DATA/BED0300.DTD", false},
+               {"PIC/CPIC0110.DTD", "BORING/PIC/CPIC0110.DTD", false},
+               {"disk/INDE_D04.DTD", "disk/INDE_D04.DTD", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    MakeProject(2, 300, 1);
+    Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"one.cpd"_s, false);
+    Host.NotWritten.clear();
+    ClearErrors();
+    const QString folder = Work.filePath(u"blocked/"_s + QString::fromLatin1(c.place).replace(u'/', u'-'));
+    const QString target = QDir(folder).filePath(QString::fromLatin1(c.path));
+    ASSERT_TRUE(QDir().mkpath(target + u"/blocked"_s));
+    EXPECT_FALSE(c.check ? MakeCheckData(Host, folder) : MakeBoringFolder(Host, folder));
+    const QString place = QString::fromLatin1(c.place);
+    const QString source = QDir::toNativeSeparators(DtdFolder.filePath(QFileInfo(target).fileName()));
+    EXPECT_EQ(Host.NotWritten, QStringList{place + u": "_s + source + u"のコピーに失敗しました (保存先がファイルではありません: "_s +
+                                           ZrSystemErrorText(EISDIR) + u": "_s + QDir::toNativeSeparators(target) + u')'});
+    EXPECT_EQ(ErrorMessages(), QStringList{DtdFolder.filePath(QFileInfo(target).fileName()) + u"のコピーに失敗しました"_s});
+  }
+}
+
 TEST_F(DeliveryFolder, CancelledCorePicEditionLeavesPicEmptyAndFailsTheRun) {
   MakeProject(2, 400, 1);
   Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"one.cpd"_s, false);

@@ -411,6 +411,8 @@ QString IncompleteDeliveryMessage(const QStringList& notWritten, const std::vect
 
 QStringList NewerThanDeliveryBorings(const TBedManagerData& data) {
   QStringList newer;
+  // A project without a standard has no version to convert to: the writer refuses it.
+  if (data.ExchangeVersion <= 0) return newer;
   // Only the version is wanted here: a file that cannot be read is reported by the writer.
   SetShowErrorMessage(false);
   for (const TBedManagerBoring& boring : data.Borings) {

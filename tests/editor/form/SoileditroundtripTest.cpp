@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -1139,7 +1140,39 @@ struct TMovedBottomCase {
   QString From;
   QString To;
   QStringList Questions;  // what the save asks (answered いいえ)
+  // The case made on the sample's lists and saved as a file of its own; the sample itself when
+  // empty.
+  std::function<void(TBoringLogDataLists&)> Make = nullptr;
 };
+
+// Four rock layers with their bottoms, a two-line article over each and a mark at each bottom.
+std::function<void(TBoringLogDataLists&)> FourRockLayers(std::array<int, 4> bottoms) {
+  return [bottoms](TBoringLogDataLists& l) {
+    const QString names[] = {u"砂岩"_s, u"泥岩"_s, u"礫岩"_s, u"凝灰岩"_s};
+    std::vector<TRockSoil> layers;
+    for (std::size_t i = 0; i < bottoms.size(); ++i) layers.push_back(Layer(bottoms[i], names[i]));
+    OnlyLayers(l, layers);
+    int top = 0;
+    for (std::size_t i = 0; i < bottoms.size(); ++i) {
+      l.ObservationNotes.push_back(Article(top, bottoms[i], names[i] + u"。\n割れ目が多い。"_s));
+      TBasicDepthDataObject mark;
+      mark.Depth = Metres(bottoms[i]);
+      l.ObservationLines.push_back(mark);
+      top = bottoms[i];
+    }
+  };
+}
+
+// The same with the second article running on over the second bottom to the third, its mark
+// left out: the fill writes that article's start as a text on the third layer's line.
+std::function<void(TBoringLogDataLists&)> AnArticleOverTwoLayers() {
+  return [](TBoringLogDataLists& l) {
+    FourRockLayers({180, 350, 860, 900})(l);
+    l.ObservationNotes = {Article(0, 180, u"砂岩。"_s), Article(180, 860, u"泥岩から礫岩。\n割れ目が多い。"_s),
+                          Article(860, 900, u"凝灰岩。"_s)};
+    l.ObservationLines.erase(l.ObservationLines.begin() + 1);
+  };
+}
 
 void PrintTo(const TMovedBottomCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -1148,7 +1181,14 @@ class SoilEditMovedBottomTest : public SoilEditRoundTripTest,
 
 TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt) {
   const TMovedBottomCase& c = GetParam();
-  const QString source = ZrTestDataPath(u"boring-xml/"_s + c.Sample);
+  QString source = ZrTestDataPath(u"boring-xml/"_s + c.Sample);
+  if (c.Make) {
+    TBoringLogData doc;
+    ASSERT_TRUE(ReadBedFile(source, doc, false));
+    c.Make(doc.DataLists);
+    source = FDir.filePath(u"case.xml"_s);
+    ASSERT_TRUE(WriteBedFile(source, doc, doc.Version, nullptr));
+  }
   TBoringLogData plain;
   ASSERT_TRUE(ReadBedFile(source, plain, false));
   const TDepth from(c.From), to(c.To);
@@ -1195,7 +1235,106 @@ INSTANTIATE_TEST_SUITE_P(
         TMovedBottomCase{"FillWrittenStartFollowsShallower", u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"3.60"_s,
                          u"3.59"_s, {}},
         TMovedBottomCase{"PastTheNextBottomKeepsEveryMark", u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s,
-                         u"8.50"_s, u"12.00"_s, {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}}),
+                         u"8.50"_s, u"12.00"_s, {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}},
+        TMovedBottomCase{"JustPastTheNextBottomOfFourRockLayers", kBase, u"3.50"_s, u"8.61"_s,
+                         {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}, FourRockLayers({180, 350, 860, 900})},
+        TMovedBottomCase{"JustPastTheNextBottomOfFourDeeperRockLayers", kBase, u"4.90"_s, u"15.76"_s,
+                         {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s},
+                         FourRockLayers({245, 490, 1575, 1900})},
+        TMovedBottomCase{"ArticleOverTwoLayersFollowsShallower", kBase, u"1.80"_s, u"1.79"_s, {}, AnArticleOverTwoLayers()},
+        TMovedBottomCase{"ArticleOverTwoLayersFollowsDeeper", kBase, u"1.80"_s, u"1.81"_s, {}, AnArticleOverTwoLayers()}),
     [](const ::testing::TestParamInfo<TMovedBottomCase>& info) { return std::string(info.param.Name); });
+
+
+// The grid column of a layer-sheet kind.
+int LayerColumn(const TSoilEditForm& form, int kind) {
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
+}
+
+// The layers of a file by depth and name.
+std::vector<std::string> LayersOf(const TBoringLogData& data) {
+  std::vector<std::string> layers;
+  for (const TRockSoil& layer : data.DataLists.RockSoils)
+    layers.push_back((layer.Depth.GetText() + u' ' + layer.Name).toStdString());
+  return layers;
+}
+
+// The underline marks of a file by depth.
+std::vector<std::string> MarksOf(const TBoringLogData& data) {
+  std::vector<std::string> marks;
+  for (const TBasicDepthDataObject& mark : data.DataLists.ObservationLines) marks.push_back(mark.Depth.GetText().toStdString());
+  return marks;
+}
+
+// A layer named on a line of its own without a lower depth: the save says such lines are not
+// saved, and they are not (no layer without a depth goes into the file); every save asks again
+// while the line stands, and the grid keeps it.
+TEST_F(SoilEditRoundTripTest, ALayerLineWithoutADepthIsLeftOutAndAskedAboutAtEverySave) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
+  OnlyLayers(doc.DataLists, {Layer(100, u"砂岩A"_s)});
+  const QString fixture = FDir.filePath(u"case.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  const QString question = u"層情報タブで下端深度・下端深度2が指定されていないため保存されない行がありますが宜しいですか?"_s;
+  const std::vector<std::string> kept = {"1.00 砂岩A", "3.00 砂岩C"};
+  for (const int answer : {ZrMsgYes, ZrMsgNo}) {
+    SCOPED_TRACE(answer == ZrMsgYes ? "はい" : "いいえ");
+    auto form = Open(fixture);
+    TAdvStringGrid* grid = form->RockSoilEditSheet;
+    const int nameCol = LayerColumn(*form, 2);
+    ASSERT_GE(nameCol, 0);
+    const int spare = grid->RowCount() - 1;
+    grid->SetRowCount(spare + 2);
+    ASSERT_TRUE(Type(*form, grid, nameCol, spare, u"砂岩B"_s));
+    ASSERT_TRUE(Type(*form, grid, 1, spare + 1, u"3.00"_s));
+    ASSERT_TRUE(Type(*form, grid, nameCol, spare + 1, u"砂岩C"_s));
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    for (int save = 0; save < 2; ++save) {
+      SCOPED_TRACE(save);
+      QFile::remove(path);
+      Messages.Clear();
+      Messages.QueueAnswers({answer});
+      EXPECT_EQ(form->SaveDocumentAs(path), answer == ZrMsgYes);
+      EXPECT_EQ(Messages.Texts(), QStringList{question});
+      EXPECT_EQ(QFile::exists(path), answer == ZrMsgYes);
+      if (QFile::exists(path)) {
+        TBoringLogData reread;
+        ASSERT_TRUE(ReadBedFile(path, reread, false));
+        EXPECT_EQ(LayersOf(reread), kept);
+      }
+      EXPECT_EQ(grid->Cells(nameCol, spare), u"砂岩B"_s);
+      EXPECT_TRUE(grid->Cells(1, spare).isEmpty());
+    }
+  }
+}
+
+// A layer's depth and name typed together on a delivered sample: the layer is its row, so its
+// underline mark moves to the typed bottom as for a depth typed alone, and none is left at the
+// old bottom, where no boundary stands any more.
+TEST_F(SoilEditRoundTripTest, ALayerRetypedWithItsNameTakesItsMarkToTheTypedBottom) {
+  const QString source = ZrTestDataPath(u"boring-xml/"_s + k210Base);
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(source, plain, false));
+  TBoringLogData moved = plain;
+  for (TBasicDepthDataObject& mark : moved.DataLists.ObservationLines)
+    if (mark.Depth == TDepth(u"7.10"_s)) mark.Depth = TDepth(u"8.00"_s);
+  const std::vector<std::string> expected = MarksOf(moved);
+  ASSERT_NE(MarksOf(plain), expected) << "the sample has its 7.10 mark";
+  auto form = Open(source);
+  TAdvStringGrid* grid = form->RockSoilEditSheet;
+  int row = -1;
+  for (int r = grid->FixedRows(); r < grid->RowCount() && row < 0; ++r)
+    if (grid->Cells(1, r) == u"7.10"_s) row = r;
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(Type(*form, grid, 1, row, u"8.00"_s));
+  ASSERT_TRUE(Type(*form, grid, LayerColumn(*form, 2), row, u"砂礫"_s));
+  const QString path = FDir.filePath(u"saved.xml"_s);
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  TBoringLogData reread;
+  ASSERT_TRUE(ReadBedFile(path, reread, false));
+  EXPECT_EQ(MarksOf(reread), expected);
+}
 
 }  // namespace

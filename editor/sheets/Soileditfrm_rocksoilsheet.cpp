@@ -782,6 +782,13 @@ std::size_t qHash(const THeldRange& range, std::size_t seed = 0) {
   return qHashMulti(seed, range.Text, range.Upper, range.Lower);
 }
 
+// An article's text as the store builds it from the cell the fill shows it in.
+QString ArticleTextAsGiven(const QString& text) {
+  TTempObservedData article;
+  article.SetDocumentText(text);
+  return article.GetDocumentText();
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
@@ -805,16 +812,21 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
   // An article whose ends only followed a moved bottom, one end or both, is one nobody changed;
   // so is one whose end the store derives stopped at its other end, which followed a bottom
   // moved past it (a layer depth typed beyond the next bottom).
+  // The texts compare as the grid gives them back: a line break of the file's text comes back
+  // as the document's own "\n".
   QSet<THeldRange> heldRanges;
   for (const TRangeDepthTextObject& old : oldNotes) {
     TDepth upper = old.UpperDepth, lower = old.Depth;
     moves.Follow(upper);
     moves.Follow(lower);
+    const QString text = ArticleTextAsGiven(old.Text);
     for (const TDepth& u : {old.UpperDepth, upper})
-      for (const TDepth& l : {old.Depth, lower}) heldRanges.insert({old.Text, u.GetValue(), l.GetValue()});
+      for (const TDepth& l : {old.Depth, lower}) heldRanges.insert({text, u.GetValue(), l.GetValue()});
+    // Collapsed at either end: the end the store derives stops at the one the grid shows as a
+    // text, which may be the followed end or the other.
     if (!upper.IsNoValue() && !lower.IsNoValue() && lower < upper) {
-      if (!(upper == old.UpperDepth)) heldRanges.insert({old.Text, upper.GetValue(), upper.GetValue()});
-      else heldRanges.insert({old.Text, lower.GetValue(), lower.GetValue()});
+      heldRanges.insert({text, upper.GetValue(), upper.GetValue()});
+      heldRanges.insert({text, lower.GetValue(), lower.GetValue()});
     }
   }
   const auto heldNote = [&heldRanges](const TRangeDepthTextObject& note) {
@@ -842,8 +854,14 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
     moves.Follow(mark.Depth);
     if (!changed.Holds(mark.Depth)) marks.push_back(mark);
   }
-  for (const TBasicDepthDataObject& mark : lists.ObservationLines)
-    if (changed.Holds(mark.Depth)) marks.push_back(mark);
+  // A mark the rules put at a bottom a typed depth moved away from, where no layer ends any
+  // more (an article start the fill wrote as that bottom's text), follows the bottom.
+  const std::vector<std::int32_t> standing = SortedDepths(lists.RockSoils);
+  for (TBasicDepthDataObject mark : lists.ObservationLines) {
+    if (!changed.Holds(mark.Depth)) continue;
+    if (moves.MovedFrom(mark.Depth) && !HasDepth(standing, mark.Depth)) moves.Follow(mark.Depth);
+    marks.push_back(mark);
+  }
   const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
   std::stable_sort(marks.begin(), marks.end(), byDepth);
   marks.erase(std::unique(marks.begin(), marks.end(),
@@ -1281,8 +1299,11 @@ void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::ve
 // article's loaded end, that end follows when the rules moved it. Elsewhere (a text-less
 // article is no line of the grid; an end the rules cannot give back) an end the fill showed as
 // an empty cell (the bottom above the article's layer, its layer's bottom) is the layer bottom
-// the fill took it from, and follows it. An end that follows stops at the article's other end,
-// as the store's own derived ends do: an article nobody typed is never inverted.
+// the fill took it from, and follows it. An end that follows alone stops at the article's other
+// end, as the store's own derived ends do. Where the rules moved both ends (a depth typed past
+// the next layer's bottom: the derived end stopped at the followed one), both follow, and the
+// other end stays at its bottom: the article nobody typed comes out inverted, and the save asks
+// about it before it writes.
 // A start the fill wrote as a text (the article begins above its row's layer top) stands for
 // the bottom it equals as well: while the article reads in the grid as the untouched cells
 // give it (`typed` holds an item identical to its item in `moved`), that start follows the

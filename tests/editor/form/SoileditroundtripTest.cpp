@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <functional>
 #include <memory>
@@ -1145,7 +1146,8 @@ struct TMovedBottomCase {
   std::function<void(TBoringLogDataLists&)> Make = nullptr;
 };
 
-// Four rock layers with their bottoms, a two-line article over each and a mark at each bottom.
+// Four rock layers with their bottoms, an article of two lines (a line break in the file's text)
+// over each and a mark at each bottom.
 std::function<void(TBoringLogDataLists&)> FourRockLayers(std::array<int, 4> bottoms) {
   return [bottoms](TBoringLogDataLists& l) {
     const QString names[] = {u"砂岩"_s, u"泥岩"_s, u"礫岩"_s, u"凝灰岩"_s};
@@ -1336,5 +1338,101 @@ TEST_F(SoilEditRoundTripTest, ALayerRetypedWithItsNameTakesItsMarkToTheTypedBott
   ASSERT_TRUE(ReadBedFile(path, reread, false));
   EXPECT_EQ(MarksOf(reread), expected);
 }
+
+
+// Every layer of a delivered sample typed in turn to just below the next layer's bottom (the
+// save's question about the inverted article answered いいえ), 0.01 m deeper and 0.01 m
+// shallower: the file holds every underline mark the sample had, the moved one at the typed
+// bottom, and no other.
+enum class TBottomStep { PastTheNext, Deeper, Shallower };
+struct TEveryBottomCase {
+  QString Sample;
+  TBottomStep Step;
+};
+std::string EveryBottomCaseName(const TEveryBottomCase& c) {
+  std::string name = c.Sample.chopped(4).toStdString();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  const char* step = c.Step == TBottomStep::PastTheNext ? "PastTheNext" : c.Step == TBottomStep::Deeper ? "Deeper" : "Shallower";
+  return name + "_" + step;
+}
+void PrintTo(const TEveryBottomCase& c, std::ostream* os) { *os << EveryBottomCaseName(c); }
+
+class SoilEditEveryBottomTest : public SoilEditRoundTripTest, public ::testing::WithParamInterface<TEveryBottomCase> {};
+
+TEST_P(SoilEditEveryBottomTest, EveryMarkStaysAndTheMovedOneFollowsTheTypedBottom) {
+  const TEveryBottomCase& c = GetParam();
+  const QString source = ZrTestDataPath(u"boring-xml/"_s + c.Sample);
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(source, plain, false));
+  const TBoringLogDataLists& l = plain.DataLists;
+  std::vector<TDepth> bottoms;
+  for (const TRockSoil& layer : l.RockSoils) bottoms.push_back(layer.Depth);
+  if (bottoms.size() < 2 || !std::is_sorted(bottoms.begin(), bottoms.end()) ||
+      std::any_of(bottoms.begin(), bottoms.end(), [](const TDepth& d) { return d.IsNoValue(); }))
+    GTEST_SKIP() << "no layers in depth order";
+  std::vector<std::int32_t> held;  // every depth of the sheet's records
+  const auto hold = [&held](const auto& list) {
+    for (const auto& item : list) held.push_back(item.Depth.GetValue());
+  };
+  hold(l.ColorTones), hold(l.GroundClassifications), hold(l.WeatheringClasses), hold(l.AlterationClasses);
+  hold(l.HardnessClasses), hold(l.CoreShapeClasses), hold(l.CrackClasses), hold(l.RockClasses);
+  hold(l.DensityConsistencies), hold(l.ObservationLines), hold(l.CrushingDegrees), hold(l.ObservationNotes);
+  hold(l.RockSoils);
+  for (const TRangeDepthTextObject& note : l.ObservationNotes) held.push_back(note.UpperDepth.GetValue());
+  for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.push_back(crush.UpperDepth.GetValue());
+  int typed = 0;
+  for (std::size_t i = 0; i + 1 < bottoms.size(); ++i) {
+    const TDepth from = bottoms[i];
+    TDepth to;
+    if (c.Step == TBottomStep::PastTheNext) {
+      to = TDepth(bottoms[i + 1].GetValue() + 1000);
+      if (i + 2 < bottoms.size() && !(to < bottoms[i + 2])) continue;
+    } else {
+      to = TDepth(from.GetValue() + (c.Step == TBottomStep::Deeper ? 1000 : -1000));
+      if (!(to < bottoms[i + 1]) || (i > 0 && !(bottoms[i - 1] < to)) || to < TDepth(0)) continue;
+    }
+    if (std::find(held.begin(), held.end(), to.GetValue()) != held.end()) continue;
+    SCOPED_TRACE(from.GetText().toStdString() + " typed as " + to.GetText().toStdString());
+    ++typed;
+    TBoringLogData expected = plain;
+    for (TBasicDepthDataObject& mark : expected.DataLists.ObservationLines)
+      if (mark.Depth == from) mark.Depth = to;
+    std::vector<std::string> want = MarksOf(expected);
+    std::sort(want.begin(), want.end(), [](const std::string& a, const std::string& b) {
+      return TDepth(QString::fromStdString(a)) < TDepth(QString::fromStdString(b));
+    });
+    auto form = Open(source);
+    TypeLayerCell(*form, 1, from.GetText(), to.GetText());
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    Messages.Clear();
+    if (!form->SaveDocumentAs(path)) {
+      ADD_FAILURE() << "the save stopped: " << Messages.Texts().join(u'\n').toStdString();
+      continue;
+    }
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    EXPECT_EQ(MarksOf(reread), want);
+  }
+  if (typed == 0) GTEST_SKIP() << "no layer to type";
+}
+
+std::vector<TEveryBottomCase> EveryBottomCases() {
+  const char16_t* samples[] = {
+      u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml",      u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
+      u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml",      u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
+      u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
+      u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
+      u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
+  std::vector<TEveryBottomCase> cases;
+  for (const char16_t* sample : samples)
+    for (const TBottomStep step : {TBottomStep::PastTheNext, TBottomStep::Deeper, TBottomStep::Shallower})
+      cases.push_back({QString::fromUtf16(sample), step});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SoilEditEveryBottomTest, ::testing::ValuesIn(EveryBottomCases()),
+                         [](const ::testing::TestParamInfo<TEveryBottomCase>& info) { return EveryBottomCaseName(info.param); });
 
 }  // namespace

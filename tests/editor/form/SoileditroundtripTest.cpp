@@ -1435,4 +1435,36 @@ std::vector<TEveryBottomCase> EveryBottomCases() {
 INSTANTIATE_TEST_SUITE_P(Samples, SoilEditEveryBottomTest, ::testing::ValuesIn(EveryBottomCases()),
                          [](const ::testing::TestParamInfo<TEveryBottomCase>& info) { return EveryBottomCaseName(info.param); });
 
+
+// The grey 記事下端 of an article that ends with its layer shows the end the save writes: the
+// layer's depth as typed, not the 下端深度2 the fill wrote on the line.
+TEST_F(SoilEditRoundTripTest, TheGreyArticleEndShowsTheTypedLayerDepthTheFileGets) {
+  const QString source = ZrTestDataPath(u"boring-xml/"_s + k210Base);
+  for (const QString& typed : {u"3.60"_s, u"3.61"_s, u"3.59"_s}) {
+    SCOPED_TRACE(typed.toStdString());
+    auto form = Open(source);
+    TAdvStringGrid* grid = form->RockSoilEditSheet;
+    int row = -1;
+    for (int r = grid->FixedRows(); r < grid->RowCount() && row < 0; ++r)
+      if (grid->Cells(1, r) == u"3.60"_s) row = r;
+    ASSERT_GE(row, 0);
+    ASSERT_FALSE(grid->Cells(LayerColumn(*form, 15), row).isEmpty()) << "the layer's article starts on its line";
+    ASSERT_TRUE(grid->Cells(LayerColumn(*form, 17), row).isEmpty());
+    if (typed != u"3.60"_s) {
+      ASSERT_TRUE(Type(*form, grid, 1, row, typed));
+    }
+    EXPECT_EQ(form->GetArticleDefaultBottom(row).toStdString(), typed.toStdString());
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    const std::vector<TRangeDepthTextObject>& notes = reread.DataLists.ObservationNotes;
+    const auto article = std::find_if(notes.begin(), notes.end(),
+                                      [](const TRangeDepthTextObject& n) { return n.UpperDepth == TDepth(u"3.20"_s); });
+    ASSERT_NE(article, notes.end());
+    EXPECT_EQ(article->Depth.GetText().toStdString(), typed.toStdString());
+  }
+}
+
 }  // namespace

@@ -35,6 +35,18 @@ QString CoreAquisitionRateHint(int col) {
   }
 }
 
+// What a cell of the column takes of a text, typed or pasted alike: the text in the cell's own
+// form and true, or the previous text back and false.
+bool CoreAquisitionRateTextTaken(int col, QString& value, const QString& previous) {
+  switch (col) {
+    case 1: return ValidateDepthText(value, previous, false);
+    case 2:
+    case 3: return ValidateIntText(value, previous, false);
+    case 4: return ValidateIntOrDashText(value, previous);
+    default: return true;
+  }
+}
+
 }  // namespace
 
 TCoreAquisitionRateSheetHolder& CoreAquisitionRateSheetHolder() { return gCoreAquisitionRateSheet; }
@@ -88,7 +100,10 @@ void TSoilEditForm::InitCoreAquisitionRateSheet() {
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AppendOnArrowDown = true;
   grid->Navigation.AllowClipboardRowGrow = true;  // a pasted block gets a row for every line
-  SetPastedCellRule(grid, PastedDepthRule([](int col) { return col == 1; }));
+  // A pasted cell gets the check a typed one gets, with no dialog: a refused one keeps its text.
+  SetPastedCellRule(grid, [](int col, int, QString& text, const QString& previous) {
+    return CoreAquisitionRateTextTaken(col, text, previous);
+  });
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
   grid->SetRowCount(grid->FixedRows() + 1);  // the rows beyond go whole, not cell by cell
@@ -226,11 +241,10 @@ void TSoilEditForm::RecalcCoreAquisitionRateRow(int row) {
 void TSoilEditForm::CoreAquisitionRateSheetCellValidate(int col, int row, QString& value, bool& valid) {
   TAdvStringGrid* grid = CoreAquisitionRateSheet;
   const QString previous = FGridCommon.CellText;
-  valid = true;
+  valid = CoreAquisitionRateTextTaken(col, value, previous);
+  if (!valid) return;
   switch (col) {
     case 1:
-      valid = ValidateDepthText(value, previous, false);
-      if (!valid) return;
       grid->SetCells(col, row, value);
       RecalcCoreAquisitionRateRow(row);
       for (int below = row + 1; below < grid->RowCount(); ++below) {
@@ -240,22 +254,16 @@ void TSoilEditForm::CoreAquisitionRateSheetCellValidate(int col, int row, QStrin
       }
       break;
     case 2:
-      valid = ValidateIntText(value, previous, false);
-      if (!valid) return;
       SetCellText(grid, col, row, value);
       RecalcCoreAquisitionRateRow(row);
       // Emptied, or a typed 0 the recalculation took back: the computed text stays.
       if (value.isEmpty() || !IsManualCell(grid, col, row)) value = grid->Cells(col, row);
       break;
     case 3:
-      valid = ValidateIntText(value, previous, false);
-      if (!valid) return;
       grid->SetCells(col, row, value);
       RecalcCoreAquisitionRateRow(row);
       break;
     case 4:
-      valid = ValidateIntOrDashText(value, previous);
-      if (!valid) return;
       SetCellText(grid, col, row, value);
       if (value.isEmpty()) {
         RecalcCoreAquisitionRateRow(row);

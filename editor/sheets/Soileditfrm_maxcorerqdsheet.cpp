@@ -80,6 +80,15 @@ TCoreLengthInfo ReadMaxCoreRow(TSoilEditForm& form, TAdvStringGrid* grid, int ro
   return item;
 }
 
+// What a cell of the column takes of a text, typed or pasted alike: the text in the cell's own
+// form and true, or the previous text back and false. A core length piece is checked by its
+// editor alone.
+bool MaxCoreRQDTextTaken(int col, QString& value, const QString& previous) {
+  if (col == 1) return ValidateDepthText(value, previous, false);
+  if (col == 2 || col == 3) return ValidateIntOrDashText(value, previous);
+  return true;
+}
+
 }  // namespace
 
 TMaxCoreRQDSheetHolder& MaxCoreRQDSheetHolder() { return gMaxCoreRQDSheet; }
@@ -112,7 +121,10 @@ void TSoilEditForm::InitMaxCoreRQDSheet() {
   grid->Navigation.AlwaysEdit = true;
   grid->Navigation.AppendOnArrowDown = true;
   grid->Navigation.AllowClipboardRowGrow = true;  // a pasted block gets a row for every line
-  SetPastedCellRule(grid, PastedDepthRule([](int col) { return col == 1; }));
+  // A pasted cell gets the check a typed one gets, with no dialog: a refused one keeps its text.
+  SetPastedCellRule(grid, [](int col, int, QString& text, const QString& previous) {
+    return MaxCoreRQDTextTaken(col, text, previous);
+  });
   grid->Navigation.AllowClipboardColGrow = false;
   grid->Sizing.Cols = true;
   grid->SetRowCount(grid->FixedRows() + 1);  // the rows beyond go whole, not cell by cell
@@ -252,9 +264,9 @@ void TSoilEditForm::MaxCoreRQDSheetCellValidate(int col, int row, QString& value
   TAdvStringGrid* grid = MaxCoreRQDSheet;
   const QString previous = FGridCommon.CellText;
   valid = true;
+  valid = MaxCoreRQDTextTaken(col, value, previous);
+  if (!valid) return;
   if (col == 1) {
-    valid = ValidateDepthText(value, previous, false);
-    if (!valid) return;
     grid->SetCells(col, row, value);
     RecalcMaxCoreRQDRow(row);
     for (int below = row + 1; below < grid->RowCount(); ++below) {
@@ -263,8 +275,6 @@ void TSoilEditForm::MaxCoreRQDSheetCellValidate(int col, int row, QString& value
       break;
     }
   } else if (col == 2 || col == 3) {
-    valid = ValidateIntOrDashText(value, previous);
-    if (!valid) return;
     SetCellText(grid, col, row, value);
     if (value.isEmpty()) {
       RecalcMaxCoreRQDRow(row);

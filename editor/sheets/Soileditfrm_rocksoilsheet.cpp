@@ -782,12 +782,19 @@ std::size_t qHash(const THeldRange& range, std::size_t seed = 0) {
   return qHashMulti(seed, range.Text, range.Upper, range.Lower);
 }
 
+// An article's text as the store builds it from the cell the fill shows it in.
+QString ArticleTextAsGiven(const QString& text) {
+  TTempObservedData article;
+  article.SetDocumentText(text);
+  return article.GetDocumentText();
+}
+
 // The automatic marks are for what the user changed: an article whose range and text are
 // those the store held, and a layer bottom the store held, keep the marks they had (inside
 // an article too); the marks the rules give stand within a changed article and at the bottom
-// of a changed layer. A layer whose depth alone was typed (the layers pair up as the fill
-// showed them while their count stays) takes the mark of its old bottom along, and gets none
-// where it had none.
+// of a changed layer. A layer whose depth was typed (the layers pair up as the fill showed
+// them while their count stays; a layer is its row, whatever else was typed into it) takes the
+// mark of its old bottom along, and gets none where it had none.
 void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
                              const std::vector<TRangeDepthTextObject>& oldNotes,
                              const std::vector<TBasicDepthDataObject>& oldMarks) {
@@ -797,7 +804,7 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
     for (std::size_t i = 0; i < order.size(); ++i) {
       const TRockSoil& was = oldLayers[order[i]];
       const TRockSoil& is = lists.RockSoils[i];
-      if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth) && was.Name == is.Name)
+      if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth))
         found.emplace_back(was.Depth, is.Depth);
     }
   }
@@ -805,16 +812,21 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
   // An article whose ends only followed a moved bottom, one end or both, is one nobody changed;
   // so is one whose end the store derives stopped at its other end, which followed a bottom
   // moved past it (a layer depth typed beyond the next bottom).
+  // The texts compare as the grid gives them back: a line break of the file's text comes back
+  // as the document's own "\n".
   QSet<THeldRange> heldRanges;
   for (const TRangeDepthTextObject& old : oldNotes) {
     TDepth upper = old.UpperDepth, lower = old.Depth;
     moves.Follow(upper);
     moves.Follow(lower);
+    const QString text = ArticleTextAsGiven(old.Text);
     for (const TDepth& u : {old.UpperDepth, upper})
-      for (const TDepth& l : {old.Depth, lower}) heldRanges.insert({old.Text, u.GetValue(), l.GetValue()});
+      for (const TDepth& l : {old.Depth, lower}) heldRanges.insert({text, u.GetValue(), l.GetValue()});
+    // Collapsed at either end: the end the store derives stops at the one the grid shows as a
+    // text, which may be the followed end or the other.
     if (!upper.IsNoValue() && !lower.IsNoValue() && lower < upper) {
-      if (!(upper == old.UpperDepth)) heldRanges.insert({old.Text, upper.GetValue(), upper.GetValue()});
-      else heldRanges.insert({old.Text, lower.GetValue(), lower.GetValue()});
+      heldRanges.insert({text, upper.GetValue(), upper.GetValue()});
+      heldRanges.insert({text, lower.GetValue(), lower.GetValue()});
     }
   }
   const auto heldNote = [&heldRanges](const TRangeDepthTextObject& note) {
@@ -842,8 +854,14 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
     moves.Follow(mark.Depth);
     if (!changed.Holds(mark.Depth)) marks.push_back(mark);
   }
-  for (const TBasicDepthDataObject& mark : lists.ObservationLines)
-    if (changed.Holds(mark.Depth)) marks.push_back(mark);
+  // A mark the rules put at a bottom a typed depth moved away from, where no layer ends any
+  // more (an article start the fill wrote as that bottom's text), follows the bottom.
+  const std::vector<std::int32_t> standing = SortedDepths(lists.RockSoils);
+  for (TBasicDepthDataObject mark : lists.ObservationLines) {
+    if (!changed.Holds(mark.Depth)) continue;
+    if (moves.MovedFrom(mark.Depth) && !HasDepth(standing, mark.Depth)) moves.Follow(mark.Depth);
+    marks.push_back(mark);
+  }
   const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
   std::stable_sort(marks.begin(), marks.end(), byDepth);
   marks.erase(std::unique(marks.begin(), marks.end(),
@@ -1281,8 +1299,11 @@ void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::ve
 // article's loaded end, that end follows when the rules moved it. Elsewhere (a text-less
 // article is no line of the grid; an end the rules cannot give back) an end the fill showed as
 // an empty cell (the bottom above the article's layer, its layer's bottom) is the layer bottom
-// the fill took it from, and follows it. An end that follows stops at the article's other end,
-// as the store's own derived ends do: an article nobody typed is never inverted.
+// the fill took it from, and follows it. An end that follows alone stops at the article's other
+// end, as the store's own derived ends do. Where the rules moved both ends (a depth typed past
+// the next layer's bottom: the derived end stopped at the followed one), both follow, and the
+// other end stays at its bottom: the article nobody typed comes out inverted, and the save asks
+// about it before it writes.
 // A start the fill wrote as a text (the article begins above its row's layer top) stands for
 // the bottom it equals as well: while the article reads in the grid as the untouched cells
 // give it (`typed` holds an item identical to its item in `moved`), that start follows the
@@ -1370,6 +1391,19 @@ void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& fi
   keep(&L::CoreShapeClasses);
   keep(&L::CrackClasses);
   keep(&L::RockClasses);
+}
+
+// Whether a grid line has a value outside the article columns (its depth and name cells count)
+// while neither its 下端深度2 nor its 下端深度 gives a depth.
+bool RowLacksDepth(const TRockSoilCells& grid, const std::vector<int>& kinds, int colCount, int depthCol,
+                   int subDepthCol, int row) {
+  const auto depthOf = [&grid, row](int col) { return col < 0 ? TDepth() : DepthOfText(grid.Cells(col, row)); };
+  if (!depthOf(subDepthCol).IsNoValue() || !depthOf(depthCol).IsNoValue()) return false;
+  for (int col = 1; col < colCount; ++col) {
+    const int kind = kinds[static_cast<std::size_t>(col)];
+    if ((kind < 15 || kind > 18) && !grid.Cells(col, row).isEmpty()) return true;
+  }
+  return false;
 }
 
 // The lists of the layer sheet built from grid texts by the store rules, over `lists` as the
@@ -1477,6 +1511,13 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   std::size_t m = 0;
   for (int row = fixed; row < rowCount; ++row) {
     if (!grid.RowHasText(row)) continue;
+    // A line with values but no depth to put its sub-line at is left out of the lists whole
+    // (the grid keeps it, the save asks about it): a layer record without a lower depth would
+    // otherwise go into the document ahead of every layer.
+    if (RowLacksDepth(grid, kinds, colCount, depthCol, subDepthCol, row)) {
+      if (report) form.RockSoilRowsWithoutDepth = true;
+      continue;
+    }
     const QString name = DeleteLineBreaks(cell(nameCol, row));
     // A named row begins a layer; so does a row with a layer depth and no name, where the
     // sub-lines have a depth column of their own (else their depths stand in that column).
@@ -1493,7 +1534,6 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     sub.Depth = DepthOfText(subDepthText);
     if (sub.Depth.IsNoValue()) sub.Depth = DepthOfText(depthText);
     else depthText = subDepthText;
-    bool hasValues = false;
     QString articleText;
     QString underlineText;
     TDepth upper;
@@ -1501,7 +1541,6 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     for (int col = 1; col < colCount; ++col) {
       const int kind = kinds[static_cast<std::size_t>(col)];
       const QString text = grid.Cells(col, row);
-      if (!text.isEmpty() && (kind < 15 || kind > 18)) hasValues = true;
       switch (kind) {
         case 4: sub.EngClass = text; break;
         case 5: sub.Color = text; break;
@@ -1531,7 +1570,6 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
         default: break;
       }
     }
-    if (report && hasValues && sub.Depth.IsNoValue()) form.RockSoilRowsWithoutDepth = true;
     const TDepth subDepth = sub.Depth;
     layer.Subs.push_back(std::move(sub));
     if (!articleText.isEmpty()) {
@@ -1696,13 +1734,15 @@ void TSoilEditForm::StoreRockSoilSheet() {
   TRockSoilData& data = objects->RockSoilData;
   TAdvStringGrid* grid = RockSoilEditSheet;
   grid->viewport()->update();
-  RockSoilRowsWithoutDepth = false;
   // A grid that a failed fill left empty does not stand for the working copy, and a grid
-  // nobody edited holds nothing the working copy lacks.
+  // nobody edited holds nothing the working copy lacks. The report of lines left out for want
+  // of a depth stands until a store reads the grid again, so that every save asks while they do.
+  if (data.GridUnfilled) RockSoilRowsWithoutDepth = false;
   if (data.GridUnfilled || !data.GridChanged) {
     data.GridChanged = false;
     return;
   }
+  RockSoilRowsWithoutDepth = false;
   // The cell is the unit: the lists are built from the grid as the fill left it and as it
   // stands now, and their items pair up (`KeepUntyped`); an item whose cells nobody changed
   // gives back the loaded one (codes the grid cannot show, "-", texts with their line breaks,
@@ -2069,23 +2109,47 @@ int TSoilEditForm::RockSoilKindOf(int col) const {
 }
 
 QString TSoilEditForm::GetArticleDefaultBottom(int row) {
+  // The end the store gives an article without its own: where the next article of its layer
+  // starts, else the layer's lower depth.
   const TAdvStringGrid* grid = RockSoilEditSheet;
   const auto cell = [grid](int col, int r) { return col == kNoValueInt ? QString() : grid->Cells(col, r); };
   const int c1 = RockSoilDepthColumn;
+  const int c2 = ColumnOfKind(RockSoilColumnKinds, 2);
   const int c3 = RockSoilSubDepthColumn;
   const int c15 = RockSoilArticleColumn;
   const int c16 = RockSoilArticleTopColumn;
   const int c17 = RockSoilArticleBottomColumn;
   if (const QString own = cell(c17, row); !own.isEmpty()) return own;
-  if (const QString sub = cell(c3, row); !sub.isEmpty()) return sub;
-  if (const QString layer = cell(c1, row); !layer.isEmpty()) return layer;
+  const auto depthOf = [&](int r) {
+    const QString sub = cell(c3, r);
+    return sub.isEmpty() ? cell(c1, r) : sub;
+  };
+  const auto beginsLayer = [&](int r) {
+    return (c2 >= 0 && !DeleteLineBreaks(cell(c2, r)).isEmpty()) || (c3 != kNoValueInt && !cell(c1, r).trimmed().isEmpty());
+  };
+  // The first line of the layer, above or at the row.
+  int first = row;
+  while (first > grid->FixedRows() && !beginsLayer(first)) --first;
+  QString layerTop;
+  for (int r = first - 1; r >= grid->FixedRows() && layerTop.isEmpty(); --r)
+    if (beginsLayer(r)) layerTop = cell(c1, r);
+  if (layerTop.isEmpty()) layerTop = u"0.00"_s;
+  // The lines below: a start typed, or a line with a depth that begins an article, closes this
+  // one where the cursor stands (the end typed on the line above it, else that line's depth,
+  // else the top of the layer); an end typed on a line closes it there.
+  QString cursor = depthOf(row).isEmpty() ? layerTop : depthOf(row);
   for (int r = row + 1; r < grid->RowCount(); ++r) {
-    if (!cell(c15, r).isEmpty()) return cell(c16, r);
-    if (!cell(c1, r).isEmpty()) break;
+    if (beginsLayer(r)) break;
+    if (!cell(c15, r).isEmpty()) {
+      if (const QString top = cell(c16, r); !top.isEmpty()) return top;
+      if (!depthOf(r).isEmpty()) return cursor;
+    } else if (const QString top = cell(c16, r); !top.isEmpty()) {
+      return top;
+    }
+    if (const QString end = cell(c17, r); !end.isEmpty()) return end;
+    cursor = depthOf(r).isEmpty() ? layerTop : depthOf(r);
   }
-  for (int r = row - 1; r >= grid->FixedRows(); --r)
-    if (const QString layer = cell(c1, r); !layer.isEmpty()) return layer;
-  return QString();
+  return cell(c1, first);
 }
 
 void TSoilEditForm::RockSoilEditSheetDrawCell(QObject* sender, int col, int row, const QRect& rect, bool selected,

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -1139,7 +1141,40 @@ struct TMovedBottomCase {
   QString From;
   QString To;
   QStringList Questions;  // what the save asks (answered いいえ)
+  // The case made on the sample's lists and saved as a file of its own; the sample itself when
+  // empty.
+  std::function<void(TBoringLogDataLists&)> Make = nullptr;
 };
+
+// Four rock layers with their bottoms, an article of two lines (a line break in the file's text)
+// over each and a mark at each bottom.
+std::function<void(TBoringLogDataLists&)> FourRockLayers(std::array<int, 4> bottoms) {
+  return [bottoms](TBoringLogDataLists& l) {
+    const QString names[] = {u"砂岩"_s, u"泥岩"_s, u"礫岩"_s, u"凝灰岩"_s};
+    std::vector<TRockSoil> layers;
+    for (std::size_t i = 0; i < bottoms.size(); ++i) layers.push_back(Layer(bottoms[i], names[i]));
+    OnlyLayers(l, layers);
+    int top = 0;
+    for (std::size_t i = 0; i < bottoms.size(); ++i) {
+      l.ObservationNotes.push_back(Article(top, bottoms[i], names[i] + u"。\n割れ目が多い。"_s));
+      TBasicDepthDataObject mark;
+      mark.Depth = Metres(bottoms[i]);
+      l.ObservationLines.push_back(mark);
+      top = bottoms[i];
+    }
+  };
+}
+
+// The same with the second article running on over the second bottom to the third, its mark
+// left out: the fill writes that article's start as a text on the third layer's line.
+std::function<void(TBoringLogDataLists&)> AnArticleOverTwoLayers() {
+  return [](TBoringLogDataLists& l) {
+    FourRockLayers({180, 350, 860, 900})(l);
+    l.ObservationNotes = {Article(0, 180, u"砂岩。"_s), Article(180, 860, u"泥岩から礫岩。\n割れ目が多い。"_s),
+                          Article(860, 900, u"凝灰岩。"_s)};
+    l.ObservationLines.erase(l.ObservationLines.begin() + 1);
+  };
+}
 
 void PrintTo(const TMovedBottomCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -1148,7 +1183,14 @@ class SoilEditMovedBottomTest : public SoilEditRoundTripTest,
 
 TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt) {
   const TMovedBottomCase& c = GetParam();
-  const QString source = ZrTestDataPath(u"boring-xml/"_s + c.Sample);
+  QString source = ZrTestDataPath(u"boring-xml/"_s + c.Sample);
+  if (c.Make) {
+    TBoringLogData doc;
+    ASSERT_TRUE(ReadBedFile(source, doc, false));
+    c.Make(doc.DataLists);
+    source = FDir.filePath(u"case.xml"_s);
+    ASSERT_TRUE(WriteBedFile(source, doc, doc.Version, nullptr));
+  }
   TBoringLogData plain;
   ASSERT_TRUE(ReadBedFile(source, plain, false));
   const TDepth from(c.From), to(c.To);
@@ -1195,7 +1237,234 @@ INSTANTIATE_TEST_SUITE_P(
         TMovedBottomCase{"FillWrittenStartFollowsShallower", u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"3.60"_s,
                          u"3.59"_s, {}},
         TMovedBottomCase{"PastTheNextBottomKeepsEveryMark", u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s,
-                         u"8.50"_s, u"12.00"_s, {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}}),
+                         u"8.50"_s, u"12.00"_s, {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}},
+        TMovedBottomCase{"JustPastTheNextBottomOfFourRockLayers", kBase, u"3.50"_s, u"8.61"_s,
+                         {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}, FourRockLayers({180, 350, 860, 900})},
+        TMovedBottomCase{"JustPastTheNextBottomOfFourDeeperRockLayers", kBase, u"4.90"_s, u"15.76"_s,
+                         {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s},
+                         FourRockLayers({245, 490, 1575, 1900})},
+        TMovedBottomCase{"ArticleOverTwoLayersFollowsShallower", kBase, u"1.80"_s, u"1.79"_s, {}, AnArticleOverTwoLayers()},
+        TMovedBottomCase{"ArticleOverTwoLayersFollowsDeeper", kBase, u"1.80"_s, u"1.81"_s, {}, AnArticleOverTwoLayers()}),
     [](const ::testing::TestParamInfo<TMovedBottomCase>& info) { return std::string(info.param.Name); });
+
+
+// The grid column of a layer-sheet kind.
+int LayerColumn(const TSoilEditForm& form, int kind) {
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
+}
+
+// The layers of a file by depth and name.
+std::vector<std::string> LayersOf(const TBoringLogData& data) {
+  std::vector<std::string> layers;
+  for (const TRockSoil& layer : data.DataLists.RockSoils)
+    layers.push_back((layer.Depth.GetText() + u' ' + layer.Name).toStdString());
+  return layers;
+}
+
+// The underline marks of a file by depth.
+std::vector<std::string> MarksOf(const TBoringLogData& data) {
+  std::vector<std::string> marks;
+  for (const TBasicDepthDataObject& mark : data.DataLists.ObservationLines) marks.push_back(mark.Depth.GetText().toStdString());
+  return marks;
+}
+
+// A layer named on a line of its own without a lower depth: the save says such lines are not
+// saved, and they are not (no layer without a depth goes into the file); every save asks again
+// while the line stands, and the grid keeps it.
+TEST_F(SoilEditRoundTripTest, ALayerLineWithoutADepthIsLeftOutAndAskedAboutAtEverySave) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
+  OnlyLayers(doc.DataLists, {Layer(100, u"砂岩A"_s)});
+  const QString fixture = FDir.filePath(u"case.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  const QString question = u"層情報タブで下端深度・下端深度2が指定されていないため保存されない行がありますが宜しいですか?"_s;
+  const std::vector<std::string> kept = {"1.00 砂岩A", "3.00 砂岩C"};
+  for (const int answer : {ZrMsgYes, ZrMsgNo}) {
+    SCOPED_TRACE(answer == ZrMsgYes ? "はい" : "いいえ");
+    auto form = Open(fixture);
+    TAdvStringGrid* grid = form->RockSoilEditSheet;
+    const int nameCol = LayerColumn(*form, 2);
+    ASSERT_GE(nameCol, 0);
+    const int spare = grid->RowCount() - 1;
+    grid->SetRowCount(spare + 2);
+    ASSERT_TRUE(Type(*form, grid, nameCol, spare, u"砂岩B"_s));
+    ASSERT_TRUE(Type(*form, grid, 1, spare + 1, u"3.00"_s));
+    ASSERT_TRUE(Type(*form, grid, nameCol, spare + 1, u"砂岩C"_s));
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    for (int save = 0; save < 2; ++save) {
+      SCOPED_TRACE(save);
+      QFile::remove(path);
+      Messages.Clear();
+      Messages.QueueAnswers({answer});
+      EXPECT_EQ(form->SaveDocumentAs(path), answer == ZrMsgYes);
+      EXPECT_EQ(Messages.Texts(), QStringList{question});
+      EXPECT_EQ(QFile::exists(path), answer == ZrMsgYes);
+      if (QFile::exists(path)) {
+        TBoringLogData reread;
+        ASSERT_TRUE(ReadBedFile(path, reread, false));
+        EXPECT_EQ(LayersOf(reread), kept);
+      }
+      EXPECT_EQ(grid->Cells(nameCol, spare), u"砂岩B"_s);
+      EXPECT_TRUE(grid->Cells(1, spare).isEmpty());
+    }
+  }
+}
+
+// A layer's depth and name typed together on a delivered sample: the layer is its row, so its
+// underline mark moves to the typed bottom as for a depth typed alone, and none is left at the
+// old bottom, where no boundary stands any more.
+TEST_F(SoilEditRoundTripTest, ALayerRetypedWithItsNameTakesItsMarkToTheTypedBottom) {
+  const QString source = ZrTestDataPath(u"boring-xml/"_s + k210Base);
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(source, plain, false));
+  TBoringLogData moved = plain;
+  for (TBasicDepthDataObject& mark : moved.DataLists.ObservationLines)
+    if (mark.Depth == TDepth(u"7.10"_s)) mark.Depth = TDepth(u"8.00"_s);
+  const std::vector<std::string> expected = MarksOf(moved);
+  ASSERT_NE(MarksOf(plain), expected) << "the sample has its 7.10 mark";
+  auto form = Open(source);
+  TAdvStringGrid* grid = form->RockSoilEditSheet;
+  int row = -1;
+  for (int r = grid->FixedRows(); r < grid->RowCount() && row < 0; ++r)
+    if (grid->Cells(1, r) == u"7.10"_s) row = r;
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(Type(*form, grid, 1, row, u"8.00"_s));
+  ASSERT_TRUE(Type(*form, grid, LayerColumn(*form, 2), row, u"砂礫"_s));
+  const QString path = FDir.filePath(u"saved.xml"_s);
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  TBoringLogData reread;
+  ASSERT_TRUE(ReadBedFile(path, reread, false));
+  EXPECT_EQ(MarksOf(reread), expected);
+}
+
+
+// Every layer of a delivered sample typed in turn to just below the next layer's bottom (the
+// save's question about the inverted article answered いいえ), 0.01 m deeper and 0.01 m
+// shallower: the file holds every underline mark the sample had, the moved one at the typed
+// bottom, and no other.
+enum class TBottomStep { PastTheNext, Deeper, Shallower };
+struct TEveryBottomCase {
+  QString Sample;
+  TBottomStep Step;
+};
+std::string EveryBottomCaseName(const TEveryBottomCase& c) {
+  std::string name = c.Sample.chopped(4).toStdString();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  const char* step = c.Step == TBottomStep::PastTheNext ? "PastTheNext" : c.Step == TBottomStep::Deeper ? "Deeper" : "Shallower";
+  return name + "_" + step;
+}
+void PrintTo(const TEveryBottomCase& c, std::ostream* os) { *os << EveryBottomCaseName(c); }
+
+class SoilEditEveryBottomTest : public SoilEditRoundTripTest, public ::testing::WithParamInterface<TEveryBottomCase> {};
+
+TEST_P(SoilEditEveryBottomTest, EveryMarkStaysAndTheMovedOneFollowsTheTypedBottom) {
+  const TEveryBottomCase& c = GetParam();
+  const QString source = ZrTestDataPath(u"boring-xml/"_s + c.Sample);
+  TBoringLogData plain;
+  ASSERT_TRUE(ReadBedFile(source, plain, false));
+  const TBoringLogDataLists& l = plain.DataLists;
+  std::vector<TDepth> bottoms;
+  for (const TRockSoil& layer : l.RockSoils) bottoms.push_back(layer.Depth);
+  if (bottoms.size() < 2 || !std::is_sorted(bottoms.begin(), bottoms.end()) ||
+      std::any_of(bottoms.begin(), bottoms.end(), [](const TDepth& d) { return d.IsNoValue(); }))
+    GTEST_SKIP() << "no layers in depth order";
+  std::vector<std::int32_t> held;  // every depth of the sheet's records
+  const auto hold = [&held](const auto& list) {
+    for (const auto& item : list) held.push_back(item.Depth.GetValue());
+  };
+  hold(l.ColorTones), hold(l.GroundClassifications), hold(l.WeatheringClasses), hold(l.AlterationClasses);
+  hold(l.HardnessClasses), hold(l.CoreShapeClasses), hold(l.CrackClasses), hold(l.RockClasses);
+  hold(l.DensityConsistencies), hold(l.ObservationLines), hold(l.CrushingDegrees), hold(l.ObservationNotes);
+  hold(l.RockSoils);
+  for (const TRangeDepthTextObject& note : l.ObservationNotes) held.push_back(note.UpperDepth.GetValue());
+  for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.push_back(crush.UpperDepth.GetValue());
+  int typed = 0;
+  for (std::size_t i = 0; i + 1 < bottoms.size(); ++i) {
+    const TDepth from = bottoms[i];
+    TDepth to;
+    if (c.Step == TBottomStep::PastTheNext) {
+      to = TDepth(bottoms[i + 1].GetValue() + 1000);
+      if (i + 2 < bottoms.size() && !(to < bottoms[i + 2])) continue;
+    } else {
+      to = TDepth(from.GetValue() + (c.Step == TBottomStep::Deeper ? 1000 : -1000));
+      if (!(to < bottoms[i + 1]) || (i > 0 && !(bottoms[i - 1] < to)) || to < TDepth(0)) continue;
+    }
+    if (std::find(held.begin(), held.end(), to.GetValue()) != held.end()) continue;
+    SCOPED_TRACE(from.GetText().toStdString() + " typed as " + to.GetText().toStdString());
+    ++typed;
+    TBoringLogData expected = plain;
+    for (TBasicDepthDataObject& mark : expected.DataLists.ObservationLines)
+      if (mark.Depth == from) mark.Depth = to;
+    std::vector<std::string> want = MarksOf(expected);
+    std::sort(want.begin(), want.end(), [](const std::string& a, const std::string& b) {
+      return TDepth(QString::fromStdString(a)) < TDepth(QString::fromStdString(b));
+    });
+    auto form = Open(source);
+    TypeLayerCell(*form, 1, from.GetText(), to.GetText());
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    Messages.Clear();
+    if (!form->SaveDocumentAs(path)) {
+      ADD_FAILURE() << "the save stopped: " << Messages.Texts().join(u'\n').toStdString();
+      continue;
+    }
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    EXPECT_EQ(MarksOf(reread), want);
+  }
+  if (typed == 0) GTEST_SKIP() << "no layer to type";
+}
+
+std::vector<TEveryBottomCase> EveryBottomCases() {
+  const char16_t* samples[] = {
+      u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml",      u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
+      u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml",      u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
+      u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
+      u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
+      u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
+  std::vector<TEveryBottomCase> cases;
+  for (const char16_t* sample : samples)
+    for (const TBottomStep step : {TBottomStep::PastTheNext, TBottomStep::Deeper, TBottomStep::Shallower})
+      cases.push_back({QString::fromUtf16(sample), step});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SoilEditEveryBottomTest, ::testing::ValuesIn(EveryBottomCases()),
+                         [](const ::testing::TestParamInfo<TEveryBottomCase>& info) { return EveryBottomCaseName(info.param); });
+
+
+// The grey 記事下端 of an article that ends with its layer shows the end the save writes: the
+// layer's depth as typed, not the 下端深度2 the fill wrote on the line.
+TEST_F(SoilEditRoundTripTest, TheGreyArticleEndShowsTheTypedLayerDepthTheFileGets) {
+  const QString source = ZrTestDataPath(u"boring-xml/"_s + k210Base);
+  for (const QString& typed : {u"3.60"_s, u"3.61"_s, u"3.59"_s}) {
+    SCOPED_TRACE(typed.toStdString());
+    auto form = Open(source);
+    TAdvStringGrid* grid = form->RockSoilEditSheet;
+    int row = -1;
+    for (int r = grid->FixedRows(); r < grid->RowCount() && row < 0; ++r)
+      if (grid->Cells(1, r) == u"3.60"_s) row = r;
+    ASSERT_GE(row, 0);
+    ASSERT_FALSE(grid->Cells(LayerColumn(*form, 15), row).isEmpty()) << "the layer's article starts on its line";
+    ASSERT_TRUE(grid->Cells(LayerColumn(*form, 17), row).isEmpty());
+    if (typed != u"3.60"_s) {
+      ASSERT_TRUE(Type(*form, grid, 1, row, typed));
+    }
+    EXPECT_EQ(form->GetArticleDefaultBottom(row).toStdString(), typed.toStdString());
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    const std::vector<TRangeDepthTextObject>& notes = reread.DataLists.ObservationNotes;
+    const auto article = std::find_if(notes.begin(), notes.end(),
+                                      [](const TRangeDepthTextObject& n) { return n.UpperDepth == TDepth(u"3.20"_s); });
+    ASSERT_NE(article, notes.end());
+    EXPECT_EQ(article->Depth.GetText().toStdString(), typed.toStdString());
+  }
+}
 
 }  // namespace

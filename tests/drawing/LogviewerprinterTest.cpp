@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -72,6 +74,8 @@ struct TExistingCase {
   bool Replaced;  // B.pdf then holds the job's page, else its old bytes
   int Written;
 };
+// A case by its name in test names and failures (not as the bytes of the struct).
+void PrintTo(const TExistingCase& c, std::ostream* os) { *os << c.Name; }
 
 class PdfJobsFolder : public ::testing::TestWithParam<TExistingCase> {};
 

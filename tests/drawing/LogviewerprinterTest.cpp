@@ -204,6 +204,28 @@ INSTANTIATE_TEST_SUITE_P(Places, PdfJobRefused, ::testing::ValuesIn(kZrOneJobPri
                            return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
                          });
 
+class PdfJobTempRefused : public ::testing::TestWithParam<TZrPrintPlace> {};
+
+// One job onto an old file in a folder with room while the system's temporary folder, where
+// the job is printed first, is full or read-only: the old file stays, and the message names
+// the target in its first line and the temporary folder with its reason below.
+TEST_P(PdfJobTempRefused, TheReasonNamesTheTemporaryFolderAndTheOldFileStays) {
+  QTemporaryDir dir;
+  const QString target = QDir(dir.path()).filePath(u"a.pdf"_s);
+  const bool mounted = ZrExpectRefusedTempFolder(GetParam(), QDir(dir.path()).filePath(u"tmp"_s), target, [&] {
+    TZrMessageRecorder messages(ZrMsgOk);
+    ZrPrinter()->setOutputFileName(target);
+    EXPECT_FALSE(PrintPage(u"page"_s));
+    return messages.Texts();
+  });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PdfJobTempRefused, ::testing::ValuesIn(kZrTempFolderPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullTemporaryFolder" : "ReadOnlyTemporaryFolder");
+                         });
+
 // One job keeps its one file question; a cancelled folder runs nothing.
 TEST(PdfJobs, OneJobAsksItsFileAndACancelledFolderRunsNothing) {
   QTemporaryDir dir;

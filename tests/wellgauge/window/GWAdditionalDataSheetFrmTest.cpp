@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,40 @@ TEST_F(AdditionalDataSheet, ARowTypedWithTabInTheLastRowKeepsEveryValue) {
   }));
   ASSERT_EQ(list[0].additional_wl.size(), 4u);
   EXPECT_EQ(Texts(list[0].additional_wl[3]), (QStringList{u"2024-04-01"_s, u"1.00"_s, u"2.00"_s, u"0.75"_s}));
+}
+
+// Keys typed as soon as the dialog is open go to its first date cell, which is current and open
+// for typing (the grid is always in edit mode), whether that cell holds a date or is the empty
+// row of a borehole without observations; nothing is clicked or tabbed first.
+TEST_F(AdditionalDataSheet, KeysTypedRightAfterOpeningLandInTheFirstDateCell) {
+  struct TCase {
+    const char* Name;
+    bool Empty;  // the first borehole has no observations yet
+  };
+  for (const TCase& c : {TCase{"a borehole with observations", false}, TCase{"a borehole without any", true}}) {
+    SCOPED_TRACE(c.Name);
+    auto list = TwoBoreholes();
+    if (c.Empty) list[0].additional_wl.clear();
+    EXPECT_TRUE(Run(list, [&c](TForm& f) {
+      TAdvStringGrid* g = f.DataSheet;
+      const auto focused = [&f] {
+        QApplication::processEvents();
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget : static_cast<QWidget*>(&f);
+      };
+      EXPECT_TRUE(g->isAncestorOf(focused()) || focused() == g) << focused()->metaObject()->className();
+      EXPECT_EQ(g->Col(), TForm::kDateCol);
+      EXPECT_EQ(g->Row(), 1);
+      if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty() && !c.Empty)
+        f.grab().save(shots + u"/wellgauge-additional-levels-opened.png"_s);
+      for (const char key : std::string("2024/5/1")) QTest::keyClick(focused(), key);
+      QTest::keyClick(focused(), Qt::Key_Return);
+      EXPECT_EQ(g->Cells(TForm::kDateCol, 1), u"2024/05/01"_s);
+      f.mApply->trigger();
+    }));
+    ASSERT_FALSE(list[0].additional_wl.empty());
+    EXPECT_EQ(list[0].additional_wl[0].date, u"2024-05-01"_s);
+  }
 }
 
 TEST_F(AdditionalDataSheet, EmptyRowsAreDroppedAndTheGridOrderIsKept) {

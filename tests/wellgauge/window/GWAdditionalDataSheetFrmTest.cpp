@@ -299,17 +299,26 @@ TEST_F(AdditionalDataSheet, ARowTypedWithTabInTheLastRowKeepsEveryValue) {
 
 // Keys typed as soon as the dialog is open go to its first date cell, which is current and open
 // for typing (the grid is always in edit mode), whether that cell holds a date or is the empty
-// row of a borehole without observations; nothing is clicked or tabbed first.
+// row of a borehole without observations; nothing is clicked or tabbed first. A text that is no
+// date gives the cell back its date, as in any cell entered.
 TEST_F(AdditionalDataSheet, KeysTypedRightAfterOpeningLandInTheFirstDateCell) {
   struct TCase {
     const char* Name;
     bool Empty;  // the first borehole has no observations yet
+    const char* Typed;
+    QString Shown;   // the date cell afterwards
+    QString Stored;  // the first observation's date after apply
   };
-  for (const TCase& c : {TCase{"a borehole with observations", false}, TCase{"a borehole without any", true}}) {
+  const TCase cases[] = {
+      {"a date over a date", false, "2024/5/1", u"2024/05/01"_s, u"2024-05-01"_s},
+      {"a date into an empty borehole", true, "2024/5/1", u"2024/05/01"_s, u"2024-05-01"_s},
+      {"no date over a date", false, "abc", u"2024/03/01"_s, u"2024-03-01"_s},
+  };
+  for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     auto list = TwoBoreholes();
     if (c.Empty) list[0].additional_wl.clear();
-    EXPECT_TRUE(Run(list, [&c](TForm& f) {
+    EXPECT_TRUE(Run(list, [&c, &cases](TForm& f) {
       TAdvStringGrid* g = f.DataSheet;
       const auto focused = [&f] {
         QApplication::processEvents();
@@ -319,15 +328,16 @@ TEST_F(AdditionalDataSheet, KeysTypedRightAfterOpeningLandInTheFirstDateCell) {
       EXPECT_TRUE(g->isAncestorOf(focused()) || focused() == g) << focused()->metaObject()->className();
       EXPECT_EQ(g->Col(), TForm::kDateCol);
       EXPECT_EQ(g->Row(), 1);
-      if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty() && !c.Empty)
+      EXPECT_EQ(f.StatusText(), TForm::GetColumnHint(TForm::kDateCol));
+      if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty() && &c == &cases[0])
         f.grab().save(shots + u"/wellgauge-additional-levels-opened.png"_s);
-      for (const char key : std::string("2024/5/1")) QTest::keyClick(focused(), key);
+      for (const char key : std::string(c.Typed)) QTest::keyClick(focused(), key);
       QTest::keyClick(focused(), Qt::Key_Return);
-      EXPECT_EQ(g->Cells(TForm::kDateCol, 1), u"2024/05/01"_s);
+      EXPECT_EQ(g->Cells(TForm::kDateCol, 1), c.Shown);
       f.mApply->trigger();
     }));
     ASSERT_FALSE(list[0].additional_wl.empty());
-    EXPECT_EQ(list[0].additional_wl[0].date, u"2024-05-01"_s);
+    EXPECT_EQ(list[0].additional_wl[0].date, c.Stored);
   }
 }
 

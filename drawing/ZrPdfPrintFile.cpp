@@ -23,6 +23,9 @@ QString RefusalOf(const QString& path) {
   return error != 0 ? u": "_s + ZrSystemErrorText(error) : QString();
 }
 
+// The system's temporary folder as the user knows it (TMPDIR where it is set).
+QString TempFolder() { return QDir::toNativeSeparators(QDir::tempPath()); }
+
 }  // namespace
 
 long long ZrPdfFilesWritten() { return WrittenCount(); }
@@ -31,8 +34,9 @@ TZrPdfPrintFile::TZrPdfPrintFile() = default;
 
 TZrPdfPrintFile::~TZrPdfPrintFile() { Discard(); }
 
-void TZrPdfPrintFile::Fail(const QString& reason, bool atStart) {
-  FError = reason + u": "_s + FTarget;
+void TZrPdfPrintFile::Fail(const QString& reason, bool atStart, const QString& path) {
+  FError = reason + u": "_s + (path.isEmpty() ? FTarget : path);
+  FErrorNamesTarget = path.isEmpty();
   FFailedAtStart = atStart;
   Discard();
 }
@@ -50,7 +54,8 @@ bool TZrPdfPrintFile::Begin(const QString& target) {
   }
   FPrint = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(u"zrprint-XXXXXX.pdf"_s));
   if (!FPrint->open()) {
-    Fail(u"印刷用の一時ファイルを作成できません"_s + RefusalOf(FPrint->fileTemplate()), true);
+    // The temporary folder refused, not the target's: the reason names that folder.
+    Fail(u"印刷用の一時ファイルを作成できません"_s + RefusalOf(FPrint->fileTemplate()), true, TempFolder());
     return false;
   }
   // The printer opens the file by its name; it is removed when the object goes.
@@ -67,8 +72,10 @@ bool TZrPdfPrintFile::Finish(const TZrShownGlyphs& shown) {
   }
   QByteArray bytes;
   if (!ZrReadPrintedPdf(FPrint->fileName(), shown, bytes)) {
-    // A file cut short where the temporary folder had no room left says why.
-    Fail(u"印刷したPDFファイルが完全ではありません"_s + RefusalOf(FPrint->fileName()), false);
+    // A file cut short where the temporary folder had no room left (or could not be written)
+    // says why, naming that folder: the target's disk may have room enough.
+    const QString refusal = RefusalOf(FPrint->fileName());
+    Fail(u"印刷したPDFファイルが完全ではありません"_s + refusal, false, refusal.isEmpty() ? QString() : TempFolder());
     return false;
   }
   FPrint.reset();
@@ -89,7 +96,10 @@ void TZrPdfPrintFile::Discard() {
 }
 
 QString TZrPdfPrintFile::FailureText() const {
-  const QString first = FFailedAtStart ? u"印刷を開始できませんでした"_s
-                                       : QDir::toNativeSeparators(FTarget) + u"の保存に失敗しました"_s;
+  // The target is named in the first line unless the reason's line names it.
+  QString first = QDir::toNativeSeparators(FTarget) + u"の保存に失敗しました"_s;
+  if (FFailedAtStart)
+    first = FErrorNamesTarget || FError.isEmpty() ? u"印刷を開始できませんでした"_s
+                                                  : QDir::toNativeSeparators(FTarget) + u"の印刷を開始できませんでした"_s;
   return FError.isEmpty() ? first : first + u'\n' + FError;
 }

@@ -5,7 +5,7 @@
 // are its bytes saved over the target through a temporary file beside it (TSaveByTempFile,
 // renamed into place in one step, no backup). Whatever fails on the way, the target keeps its
 // old content byte for byte, no temporary file is left, and Error() says what failed with the
-// system's reason and the target's path. The printer back end prints every PDF job this way;
+// system's reason and the path it belongs to (the target's, or the temporary folder's). The printer back end prints every PDF job this way;
 // a program that paints on the printer itself uses the same object around its painter.
 
 #include "ZrTextFace.h"
@@ -40,18 +40,23 @@ class TZrPdfPrintFile {
   // removed and the target is not touched.
   void Discard();
 
-  // What the last failed Begin or Finish could not do: the reason, then the target
-  // ("一時ファイルに書き込めません: ディスクの空き容量が足りません: /path/a.pdf"); empty after success.
+  // What the last failed Begin or Finish could not do: the reason, then the path it belongs to
+  // ("一時ファイルに書き込めません: ディスクの空き容量が足りません: /path/a.pdf"): the target, or the
+  // system's temporary folder where that refused the printed file ("印刷用の一時ファイルを作成
+  // できません: 読み取り専用の場所には書き込めません: /tmp"); empty after success.
   const QString& Error() const { return FError; }
-  // The message of that failure for the user: "印刷を開始できませんでした" after Begin, the
-  // target's "…の保存に失敗しました" after Finish, with Error() on the line below.
+  // The message of that failure for the user: after Begin "印刷を開始できませんでした" (the
+  // target's "…の印刷を開始できませんでした" when Error() names the temporary folder), after
+  // Finish the target's "…の保存に失敗しました", with Error() on the line below.
   QString FailureText() const;
 
  private:
-  void Fail(const QString& reason, bool atStart);
+  // `path` is where the reason belongs; empty: the target.
+  void Fail(const QString& reason, bool atStart, const QString& path = QString());
 
   QString FTarget;
   QString FError;
+  bool FErrorNamesTarget = true;
   bool FFailedAtStart = false;
   std::unique_ptr<TSaveByTempFile> FSave;
   std::unique_ptr<QTemporaryFile> FPrint;

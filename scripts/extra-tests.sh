@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The second half of ./test: the whole test suite once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang), then every fuzz target for a short smoke time.
+# UndefinedBehaviorSanitizer (clang), the check that its test names hold no parameter's bytes,
+# then every fuzz target for a short smoke time.
 set -uo pipefail
 ZR_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ZR_ROOT"
@@ -17,6 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 zr_sanitizer_env
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer ($SECONDS s)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 || exit 1
+scripts/check-test-names.sh build-asan || exit 1
 if [ -x fuzz/run ] && [ -d build-asan/fuzz ]; then
   echo "== fuzz smoke ($SECONDS s)"
   ZR_FUZZ_BUILT=1 fuzz/run "${ZR_FUZZ_SMOKE_SECONDS:-20}" || exit 1

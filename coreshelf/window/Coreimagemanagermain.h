@@ -394,7 +394,8 @@ class TCoreImageManagerMainForm : public QMainWindow {
   TConnectPrintJob ConnectPrintJob;
   QProgressDialog* ConnectPrintTaskDialog = nullptr;  // while a job runs
   QPainter* FConnectPrintPainter = nullptr;           // the printer's, while a job runs
-  // Tests: the print dialog's pages (from, to, at most maxPage); false cancels. And the progress
+  // Tests: the page range question (Qt's print dialog, or the range dialog without a printer)
+  // answered with its pages (from, to, at most maxPage); false cancels. And the progress
   // dialog run instead of modally.
   static std::function<bool(int& from, int& to, int maxPage)> ConnectPrintDialogHook;
   static std::function<void(QProgressDialog& dialog)> ConnectPrintTaskHook;

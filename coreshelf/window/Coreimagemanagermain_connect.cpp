@@ -5,6 +5,7 @@
 
 #include "Coreimagemanagermain.h"
 
+#include "Connectpagerangedlg.h"
 #include "Depthclassutil.h"
 #include "Logviewerprinter.h"
 #include "Varenvclprinterhelper.h"
@@ -581,8 +582,13 @@ void TCoreImageManagerMainForm::mfPrintConnectImageClick() {
     return;
   }
   int from = 1, to = count;
+  TLogViewerPrinter& printer = LogViewerPrinter();
   if (ConnectPrintDialogHook) {
     if (!ConnectPrintDialogHook(from, to, count)) return;
+  } else if (!printer.HasPrinter()) {
+    // Without a printer the pages go to the PDF file asked next, its one question: the page
+    // range is asked alone, not by Qt's print dialog, which would ask for a file of its own.
+    if (!RunConnectPageRangeDialog(from, to, count, this)) return;
   } else {
     QPrintDialog dialog(ZrPrinter(), this);
     dialog.setMinMax(1, count);
@@ -597,7 +603,6 @@ void TCoreImageManagerMainForm::mfPrintConnectImageClick() {
   }
   from = std::clamp(from, 1, count);
   to = std::clamp(to, from, count);
-  TLogViewerPrinter& printer = LogViewerPrinter();
   printer.SetTitle(u"連結写真"_s);
   if (!printer.HasPrinter() && !AskPdfFile(SettingData.CurrentFileName.isEmpty() ? u"連結写真"_s
                                                                                   : SettingData.CurrentFileName))

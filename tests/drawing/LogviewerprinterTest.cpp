@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -72,6 +74,8 @@ struct TExistingCase {
   bool Replaced;  // B.pdf then holds the job's page, else its old bytes
   int Written;
 };
+// A case by its name in test names and failures (not as the bytes of the struct).
+void PrintTo(const TExistingCase& c, std::ostream* os) { *os << c.Name; }
 
 class PdfJobsFolder : public ::testing::TestWithParam<TExistingCase> {};
 
@@ -198,6 +202,28 @@ TEST_P(PdfJobRefused, TheOldFileStaysAndTheMessageNamesItAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(Places, PdfJobRefused, ::testing::ValuesIn(kZrOneJobPrintPlaces),
                          [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
                            return std::string(info.index == 0 ? "FullDisk" : info.index == 1 ? "FewKbLeft" : "ReadOnly");
+                         });
+
+class PdfJobTempRefused : public ::testing::TestWithParam<TZrPrintPlace> {};
+
+// One job onto an old file in a folder with room while the system's temporary folder, where
+// the job is printed first, is full or read-only: the old file stays, and the message names
+// the target in its first line and the temporary folder with its reason below.
+TEST_P(PdfJobTempRefused, TheReasonNamesTheTemporaryFolderAndTheOldFileStays) {
+  QTemporaryDir dir;
+  const QString target = QDir(dir.path()).filePath(u"a.pdf"_s);
+  const bool mounted = ZrExpectRefusedTempFolder(GetParam(), QDir(dir.path()).filePath(u"tmp"_s), target, [&] {
+    TZrMessageRecorder messages(ZrMsgOk);
+    ZrPrinter()->setOutputFileName(target);
+    EXPECT_FALSE(PrintPage(u"page"_s));
+    return messages.Texts();
+  });
+  if (!mounted) GTEST_SKIP() << "no file system can be mounted here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PdfJobTempRefused, ::testing::ValuesIn(kZrTempFolderPlaces),
+                         [](const ::testing::TestParamInfo<TZrPrintPlace>& info) {
+                           return std::string(info.index == 0 ? "FullTemporaryFolder" : "ReadOnlyTemporaryFolder");
                          });
 
 // One job keeps its one file question; a cancelled folder runs nothing.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -34,6 +36,8 @@ struct TCutCase {
   // The bytes kept of the whole file (negative: counted from its end).
   qsizetype Keep;
 };
+// A case by its name in test names and failures (not as the bytes of the struct).
+void PrintTo(const TCutCase& c, std::ostream* os) { *os << c.Name; }
 
 class PrintedPdf : public ::testing::TestWithParam<TCutCase> {};
 

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <ostream>
+
 namespace {
 
 struct TimeUnitRow {
@@ -116,6 +120,14 @@ struct AgeCase {
     std::int32_t result;
     const char16_t* nameOut;
 };
+// A case by its conversion and inputs in test names and failures (not as the bytes of the case).
+void PrintTo(const AgeCase& c, std::ostream* os)
+{
+    static const char* const kOps[] = {"from epoch kind", "from old code", "to epoch kind", "to old code"};
+    *os << kOps[static_cast<int>(c.op)] << ' ' << c.value;
+    if (c.nameIn && *c.nameIn)
+        *os << ' ' << QString::fromUtf16(c.nameIn).toStdString();
+}
 
 const AgeCase kAgeCases[] = {
     // The no-value mark passes every conversion untouched.
@@ -191,6 +203,7 @@ struct ValidityCase {
     std::int32_t version;
     bool valid;
 };
+void PrintTo(const ValidityCase& c, std::ostream* os) { *os << c.value << " in version " << c.version; }
 
 const ValidityCase kValidityCases[] = {
     {kNoValueInt, 110, true}, {kNoValueInt, 210, true}, {kNoValueInt, 300, true},

@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -113,6 +114,8 @@ struct BuilderCase {
     bool result;
     int addedRows; // rows one call appends
 };
+// A case by its name in test names and failures (not as the bytes of the struct).
+void PrintTo(const BuilderCase& c, std::ostream* os) { *os << c.name; }
 
 const BuilderCase kBuilderCases[] = {
     {"hardness 1", Hardness, 400, 1, 1, true, 5},

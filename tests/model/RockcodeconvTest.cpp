@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TRockClassEntry Entry(std::int32_t rock, std::int32_t form = kNoValueInt,
@@ -59,6 +61,12 @@ TRockSoil Layer(const QString& name, const QString& symbol, int listKind,
 
 enum class Old { Geology, Class };
 
+// An old code by its kind and value in test names and failures (not as the bytes of a case).
+void PrintOldCode(Old from, std::int32_t code, std::ostream* os)
+{
+    *os << (from == Old::Geology ? "geology " : "class ") << code;
+}
+
 struct ToEntryCase {
     Old from;
     std::int32_t code;
@@ -66,6 +74,7 @@ struct ToEntryCase {
     std::int32_t kind;
     std::int32_t rockCode;
 };
+void PrintTo(const ToEntryCase& c, std::ostream* os) { PrintOldCode(c.from, c.code, os); }
 
 const ToEntryCase kToEntryCases[] = {
     {Old::Geology, 10, true, 1, 540130000},
@@ -142,6 +151,12 @@ struct FromEntryCase {
     std::int32_t classCode;
     std::int32_t classCodeFlagged;
 };
+// A case by the entry's members (unset ones empty) in test names and failures.
+void PrintTo(const FromEntryCase& c, std::ostream* os)
+{
+    *os << "rock " << c.entry.Rock.GetText().toStdString() << " form " << c.entry.RockForm.GetText().toStdString()
+        << " metamorphic " << c.entry.MetamorphicRock.GetText().toStdString();
+}
 
 class EntryToOldCode : public ::testing::TestWithParam<FromEntryCase> {};
 
@@ -191,6 +206,7 @@ struct RoundTripCase {
     std::int32_t code;
     std::int32_t back; // what the reverse map gives; differs from `code` where the maps do not invert
 };
+void PrintTo(const RoundTripCase& c, std::ostream* os) { PrintOldCode(c.from, c.code, os); }
 
 const RoundTripCase kRoundTrips[] = {
     {Old::Geology, 10, 10},   {Old::Geology, 1, 1},       {Old::Geology, 0, 0},

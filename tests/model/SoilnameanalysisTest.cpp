@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <ostream>
+
 namespace {
 
 // The first row whose name equals the text, scanning up to the closing row.
@@ -44,6 +48,15 @@ struct NameCase {
     std::int32_t code;        // soil: the code when ok; rock: the row's code
     const char16_t* symbol;   // rock only
 };
+// A case by its lookup, text and the code passed in, in test names and failures (not as the
+// bytes of the case).
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    static const char* const kLookups[] = {"soil", "rock name", "rock inside"};
+    *os << kLookups[static_cast<int>(c.lookup)] << ' ' << QString::fromUtf16(c.text).toStdString();
+    if (c.lookup == Lookup::Soil)
+        *os << " from " << c.initialCode;
+}
 
 const NameCase kNameCases[] = {
     // Soils: groups, admixtures ("混じり"), qualifiers ("質"), grain size and plasticity.

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <iconv.h>
 
@@ -171,6 +172,17 @@ TEST(Cp932Codec, EncodesEveryCodeUnitAndSurrogatePairAsIconv) {
   for (auto units : {Units({0xDC00, 0xD800}), Units({0xD800, 0xD800, 0xDC00}), Units({u'x', 0xD83D}),
                      Units({0xDE00, u'y', 0xD83D, 0xDE00, u'z'}), Units({u'a', 0xDB40, 0xDC41, u'b'})})
     ASSERT_TRUE(EncodesAlike(ref, units, TZrTextEncoding::ShiftJis));
+}
+
+// A decoder by its name in test names and failures (the enumeration's own namespace, where
+// the test framework looks for it).
+static void PrintTo(TZrUtf8Decoder decoder, std::ostream* os) {
+  switch (decoder) {
+    case TZrUtf8Decoder::Best: *os << "Best"; return;
+    case TZrUtf8Decoder::Ssse3: *os << "Ssse3"; return;
+    case TZrUtf8Decoder::Plain: *os << "Plain"; return;
+  }
+  *os << "Unknown";
 }
 
 // The UTF-8 cases run through every decoder this processor has: the widest is the one the

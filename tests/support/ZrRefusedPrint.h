@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,51 @@ class TZrOwnTempFolder {
   QByteArray FPrevious;
   bool FHadPrevious;
 };
+
+// The system's temporary folder refusing the printed file while the target's folder has room.
+inline constexpr TZrPrintPlace kZrTempFolderPlaces[] = {{"a full temporary folder", TZrTestMount::Full, 0, ENOSPC},
+                                                        {"a read-only temporary folder", TZrTestMount::ReadOnly, 0, EROFS}};
+
+// Mounts the place at `tempFolder` (empty, 256 kB) and makes it the system's temporary folder
+// (TMPDIR) while `print` runs: the print of one job onto the old file `target` in a plain folder,
+// returning the messages it showed. Afterwards the old file is there byte for byte and alone in
+// its folder, nothing but the filler is left in the temporary folder, and exactly one message
+// names the target in its first line and, in the reason's line, the system's reason and the
+// temporary folder (not the target, whose disk had room). False (nothing run) when no file
+// system can be mounted.
+inline bool ZrExpectRefusedTempFolder(const TZrPrintPlace& place, const QString& tempFolder, const QString& target,
+                                      const std::function<QStringList()>& print) {
+  const QString name = QFileInfo(target).fileName();
+  const QByteArray old = ZrOldPdfBytes(name);
+  EXPECT_TRUE(ZrWriteFileBytes(target, old));
+  TZrTestMount mount(tempFolder, place.Kind);
+  if (!mount.Mounted()) return false;
+  QStringList messages;
+  {
+    const QByteArray previous = qgetenv("TMPDIR");
+    const bool hadPrevious = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tempFolder));
+    messages = print();
+    if (hadPrevious) qputenv("TMPDIR", previous);
+    else qunsetenv("TMPDIR");
+  }
+  EXPECT_EQ(ZrReadFileBytes(target), old);
+  EXPECT_EQ(QFileInfo(target).dir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+  const QStringList left = QDir(tempFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left, place.Kind == TZrTestMount::Full ? QStringList{QStringLiteral(".filler")} : QStringList())
+      << left.join(u' ').toStdString();
+  EXPECT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+  if (messages.size() != 1) return true;
+  const QStringList lines = messages.front().split(u'\n');
+  EXPECT_EQ(lines.size(), 2) << messages.front().toStdString();
+  if (lines.size() != 2) return true;
+  const QString shownTarget = QDir::toNativeSeparators(target);
+  EXPECT_TRUE(lines[0].contains(shownTarget)) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral(": ") + ZrSystemErrorText(place.Error) + QStringLiteral(": ") + QDir::toNativeSeparators(tempFolder)))
+      << lines[1].toStdString();
+  EXPECT_FALSE(lines[1].contains(shownTarget)) << lines[1].toStdString();
+  return true;
+}
 
 // Mounts the place at `folder` (1 MB) holding the old files `names`, runs `print` (the print of
 // the jobs whose files these are, returning the messages it showed) and checks what is left.

@@ -319,6 +319,12 @@ void TGWAdditionalDataSheetForm::showEvent(QShowEvent* event) {
     frame.moveCenter(owner->window()->frameGeometry().center());
     move(frame.topLeft());
   }
+  // The grid takes the first keys, not the tab bar before it: its first date cell is current
+  // and, the grid being always in edit mode, open for typing, with the cell's prompt shown.
+  DataSheet->setFocus(Qt::OtherFocusReason);
+  DataSheet->SetColRow(kDateCol, DataSheet->FixedRows());
+  DataSheet->SetEditMode(true);
+  SetStatusText(GetColumnHint(kDateCol));
 }
 
 // Escape closes a cell editor; it does not throw the whole edit away as a dialog's Escape would.

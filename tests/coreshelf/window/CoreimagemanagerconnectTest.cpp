@@ -1,17 +1,21 @@
 // Coreshelf's connected photo page on the real main window, offscreen: page starts set by
 // metres, the track bar following the pages, the preview's photo column on A4, A3 and a chosen
 // width (read from the preview bitmap's pixels), the box list's cells and edits, the page
-// number edit, printing pages 2 to 3 of five to PDF with the progress texts, and the JPEG export
-// with its sizes, names and the pages it could not write.
+// number edit, printing pages 2 to 3 of five to PDF with the progress texts, a print without a
+// printer asking its page range and then its file once, and the JPEG export with its sizes,
+// names and the pages it could not write.
 #include "Coreimagemanagermain.h"
 
 #include "Basicboringlogappsetting.h"
+#include "Connectpagerangedlg.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
 #include "ZrImageControl.h"
+#include "Logviewerprinter.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrModalAnswer.h"
 #include "ZrRefusedPrint.h"
 #include "ZrRefusedSave.h"
 #include "ZrTempHome.h"
@@ -28,9 +32,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -431,6 +437,85 @@ TEST_F(CoreImageManagerConnect, PrintsPagesTwoToThreeOfFiveToPdf) {
   const QString outA3 = QString::fromUtf8(infoA3.readAllStandardOutput());
   EXPECT_TRUE(outA3.contains(u"842 x 1191 pts (A3)"_s)) << outA3.toStdString();
   form.PaperA4Radio->click();
+}
+
+// Printing without a printer through the shown window, each question answered as the user
+// would: the page range in the range dialog (Qt's print dialog would offer a file of its own
+// and ask about it, and that file would go unused), then the PDF file once, with the one
+// overwrite question for the old file there. The file named is the one written, with the pages
+// chosen; a cancelled range asks nothing more and keeps the old file.
+TEST_F(CoreImageManagerConnect, PrintingWithoutAPrinterAsksTheRangeThenTheFileOnce) {
+  ZrSetPageDeviceOverride(std::nullopt);  // the PDF printer's own page
+  if (LogViewerPrinter().HasPrinter()) GTEST_SKIP() << "a printer is set up here";
+  TCoreImageManagerMainForm& form = Show(Boxes(5), {u"2"_s});
+  ASSERT_EQ(form.PageTrackBar->maximum(), 5);
+  TCoreImageManagerMainForm::ConnectPrintTaskHook = [&](QProgressDialog&) {
+    for (int tick = 0; tick < 10 && !form.ConnectPrintJob.Finished; ++tick) form.ConnectPrintTaskDialogTimer();
+  };
+  struct TCase {
+    const char* Name;
+    bool Accept;
+    int From, To;
+  };
+  for (const TCase& c : {TCase{"pages 2 to 3", true, 2, 3}, TCase{"the range cancelled", false, 0, 0}}) {
+    SCOPED_TRACE(c.Name);
+    const QString pdf = FHome.Root() + u"/connect-asked.pdf"_s;
+    ASSERT_TRUE(ZrWriteFileBytes(pdf, "old"));
+    int fileQuestions = 0;
+    const TZrFileDialogHook previous = SetFileDialogHook([&](const TZrFileDialogRequest&, QString& name) {
+      ++fileQuestions;
+      name = pdf;
+      return true;
+    });
+    // Any other modal dialog (Qt's print dialog) would wait for an answer: it is named and closed.
+    QStringList otherDialogs;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!modal || qobject_cast<TConnectPageRangeDialog*>(modal)) return;
+      otherDialogs << QString::fromLatin1(modal->metaObject()->className());
+      modal->reject();
+    });
+    watch.start(50);
+    TModalAnswer<TConnectPageRangeDialog> range([&](TConnectPageRangeDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), u"連結写真の印刷"_s);
+      EXPECT_EQ(dialog.PageFromEdit->minimum(), 1);
+      EXPECT_EQ(dialog.PageToEdit->maximum(), 5);
+      EXPECT_EQ(dialog.PageFromEdit->value(), 1);
+      EXPECT_EQ(dialog.PageToEdit->value(), 5);
+      if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty() && c.Accept)
+        dialog.grab().save(shots + u"/coreshelf-connect-page-range.png"_s);
+      if (!c.Accept) {
+        dialog.CancelButton->click();
+        return;
+      }
+      dialog.PageToEdit->setValue(c.To);
+      dialog.PageFromEdit->setValue(c.From);
+      dialog.OkButton->click();
+    });
+    QStringList shown;
+    {
+      TZrMessageRecorder messages(ZrMsgYes);
+      form.mfPrintConnectImageClick();
+      shown = messages.Texts();
+    }
+    watch.stop();
+    SetFileDialogHook(previous);
+    EXPECT_TRUE(otherDialogs.isEmpty()) << otherDialogs.join(u' ').toStdString();
+    EXPECT_EQ(range.Runs, 1);
+    EXPECT_EQ(fileQuestions, c.Accept ? 1 : 0);
+    EXPECT_EQ(shown, c.Accept ? QStringList{pdf + u"は既に存在します。\n上書きしますか?"_s} : QStringList());
+    if (!c.Accept) {
+      EXPECT_EQ(ZrReadFileBytes(pdf), "old");
+      continue;
+    }
+    ASSERT_TRUE(ZrPdfReadsWhole(pdf));
+    QProcess info;
+    info.start(u"pdfinfo"_s, {pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(u"Pages:\\s+2\\n"_s))) << out.toStdString();
+  }
 }
 
 TEST_F(CoreImageManagerConnect, ExportWritesOneJpegPerPageAndNamesThoseNotWritten) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +23,8 @@ struct KeyStreamCase {
   int offset;
   const char* stream;
 };
+// A case by its key and offset in test names and failures (not as the bytes of the struct).
+void PrintTo(const KeyStreamCase& c, std::ostream* os) { *os << "key " << c.key << " at " << c.offset; }
 
 class Rc4KeyStream : public ::testing::TestWithParam<KeyStreamCase> {};
 

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <ostream>
 #include <sched.h>
 #include <string>
 #include <sys/mman.h>
@@ -30,6 +31,22 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+// A step by its name in test names and failures (the enumeration's own namespace, where the
+// test framework looks for it).
+static void PrintTo(TZrSaveStep step, std::ostream* os) {
+  switch (step) {
+    case TZrSaveStep::CreateTemp: *os << "CreateTemp"; return;
+    case TZrSaveStep::WriteTemp: *os << "WriteTemp"; return;
+    case TZrSaveStep::SyncTemp: *os << "SyncTemp"; return;
+    case TZrSaveStep::LinkTargetToBackup: *os << "LinkTargetToBackup"; return;
+    case TZrSaveStep::RenameTargetToBackup: *os << "RenameTargetToBackup"; return;
+    case TZrSaveStep::RenameTempToTarget: *os << "RenameTempToTarget"; return;
+    case TZrSaveStep::RestoreBackup: *os << "RestoreBackup"; return;
+    case TZrSaveStep::SyncFolder: *os << "SyncFolder"; return;
+  }
+  *os << "step " << static_cast<int>(step);
+}
 
 namespace {
 
@@ -179,6 +196,8 @@ struct FaultCase {
   const char* backup;
   const char* temp;    // content of the one temporary file left (nullptr: none left)
 };
+// A case by its name in test names and failures (not as the bytes of the struct).
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveFaults : public ::testing::TestWithParam<FaultCase> {};
 

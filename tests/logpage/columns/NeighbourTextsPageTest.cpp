@@ -501,6 +501,8 @@ struct TDepthSampleCase {
   std::vector<QString> Crowded;  // two depths that used to overprint
   int Cells;                     // the depth cells the page writes
 };
+// A case by its name in test names and failures (not as the bytes of the struct).
+void PrintTo(const TDepthSampleCase& c, std::ostream* os) { *os << c.Name; }
 
 TBoringLogData SoilSample() { return Sample(u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s); }
 TBoringLogData SecondSoilSample() { return Sample(u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s); }
@@ -608,6 +610,7 @@ struct TLaboCase {
   int LogType;
   bool Double;
 };
+void PrintTo(const TLaboCase& c, std::ostream* os) { *os << "type " << c.LogType << (c.Double ? ", double" : ", single"); }
 
 class LaboNamesInsideTheFrame : public ::testing::TestWithParam<TLaboCase> {};
 

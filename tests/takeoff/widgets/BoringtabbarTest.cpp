@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -29,6 +31,8 @@ struct TLookCase {
   int Width;
   int Current;
 };
+// A case by its name in test names and failures (not as the bytes of the struct).
+void PrintTo(const TLookCase& c, std::ostream* os) { *os << c.Name; }
 
 class BoringTabBarLook : public ::testing::TestWithParam<TLookCase> {};
 

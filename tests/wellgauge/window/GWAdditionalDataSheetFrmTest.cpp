@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,50 @@ TEST_F(AdditionalDataSheet, ARowTypedWithTabInTheLastRowKeepsEveryValue) {
   }));
   ASSERT_EQ(list[0].additional_wl.size(), 4u);
   EXPECT_EQ(Texts(list[0].additional_wl[3]), (QStringList{u"2024-04-01"_s, u"1.00"_s, u"2.00"_s, u"0.75"_s}));
+}
+
+// Keys typed as soon as the dialog is open go to its first date cell, which is current and open
+// for typing (the grid is always in edit mode), whether that cell holds a date or is the empty
+// row of a borehole without observations; nothing is clicked or tabbed first. A text that is no
+// date gives the cell back its date, as in any cell entered.
+TEST_F(AdditionalDataSheet, KeysTypedRightAfterOpeningLandInTheFirstDateCell) {
+  struct TCase {
+    const char* Name;
+    bool Empty;  // the first borehole has no observations yet
+    const char* Typed;
+    QString Shown;   // the date cell afterwards
+    QString Stored;  // the first observation's date after apply
+  };
+  const TCase cases[] = {
+      {"a date over a date", false, "2024/5/1", u"2024/05/01"_s, u"2024-05-01"_s},
+      {"a date into an empty borehole", true, "2024/5/1", u"2024/05/01"_s, u"2024-05-01"_s},
+      {"no date over a date", false, "abc", u"2024/03/01"_s, u"2024-03-01"_s},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto list = TwoBoreholes();
+    if (c.Empty) list[0].additional_wl.clear();
+    EXPECT_TRUE(Run(list, [&c, &cases](TForm& f) {
+      TAdvStringGrid* g = f.DataSheet;
+      const auto focused = [&f] {
+        QApplication::processEvents();
+        QWidget* widget = QApplication::focusWidget();
+        return widget ? widget : static_cast<QWidget*>(&f);
+      };
+      EXPECT_TRUE(g->isAncestorOf(focused()) || focused() == g) << focused()->metaObject()->className();
+      EXPECT_EQ(g->Col(), TForm::kDateCol);
+      EXPECT_EQ(g->Row(), 1);
+      EXPECT_EQ(f.StatusText(), TForm::GetColumnHint(TForm::kDateCol));
+      if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty() && &c == &cases[0])
+        f.grab().save(shots + u"/wellgauge-additional-levels-opened.png"_s);
+      for (const char key : std::string(c.Typed)) QTest::keyClick(focused(), key);
+      QTest::keyClick(focused(), Qt::Key_Return);
+      EXPECT_EQ(g->Cells(TForm::kDateCol, 1), c.Shown);
+      f.mApply->trigger();
+    }));
+    ASSERT_FALSE(list[0].additional_wl.empty());
+    EXPECT_EQ(list[0].additional_wl[0].date, c.Stored);
+  }
 }
 
 TEST_F(AdditionalDataSheet, EmptyRowsAreDroppedAndTheGridOrderIsKept) {

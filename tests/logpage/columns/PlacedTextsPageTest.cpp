@@ -806,6 +806,117 @@ TEST_P(PlacedTextsOfAnOutOfOrderRecord, DatesStandAtTheirOwnLines) {
 INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, PlacedTextsOfAnOutOfOrderRecord,
                          ::testing::ValuesIn(SamplePages("BOREHOLE_FUKUI_18000231551203996-BED0003.xml")), PrintName);
 
+// Edits of the samples shaped as the pages that showed where texts stood off their places.
+// Each is checked as a sample page, with what the edit is about besides.
+struct TEditPage {
+  const char* Name;
+  const char* Sample;
+  int LogType;
+  int Width;
+};
+
+void PrintTo(const TEditPage& p, std::ostream* os) { *os << p.Name; }
+
+std::string EditName(const ::testing::TestParamInfo<TEditPage>& info) { return info.param.Name; }
+
+// The first K-NET sample with its first SPT alone: its texts in the in-situ column have all
+// the room they need, and stand within the goal of their places.
+class PlacedTextsOfOneSpt : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfOneSpt, TextsStandWithinTheGoal) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  ASSERT_GE(doc.DataLists.SPTs.size(), 2u);
+  doc.DataLists.SPTs.resize(1);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  const std::map<int, TColumnFigures> figures = page.Figures();
+  ASSERT_TRUE(figures.count(ctTests));
+  EXPECT_GE(figures.at(ctTests).Blocks, 3);
+  EXPECT_LE(figures.at(ctTests).Distance, BoundOf(ctTests).Distance) << figures.at(ctTests).Farthest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfOneSpt,
+                         ::testing::Values(TEditPage{"one_spt_16_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilAll2015, pwA3},
+                                           TEditPage{"one_spt_16_210", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilAll2015, pwA4},
+                                           TEditPage{"one_spt_1_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltRockOldJacic, pwA3}),
+                         EditName);
+
+// A core tube and bit run of 0.30 m from the log top, before the sample's own runs: its block
+// is taller than its band, and the band's line at 0.30 m is drawn in pieces beside its texts.
+class PlacedTextsOfAShortTubeRun : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfAShortTubeRun, TheRunsLineIsDrawnInPieces) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  ASSERT_FALSE(doc.DataLists.TubeBits.empty());
+  TTubeBit first = doc.DataLists.TubeBits.front();
+  first.Depth = TDepth(u"0.30"_s);
+  first.BitName = first.BitName == u"MC"_s ? u"DC"_s : u"MC"_s;
+  doc.DataLists.TubeBits.insert(doc.DataLists.TubeBits.begin(), first);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  // The tube and bit sub-column follows the date, speed and hole sub-columns.
+  const int x = 3 * setting.drilling_info.column_width;
+  const int y = page.Log->DepthToY(TDepth(u"0.30"_s), false);
+  int found = 0;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind != ctDrillingInfo1 && kind != ctDrillingInfo2) continue;
+    for (const TPlacedTexts::TReportedLine& l : r.Lines)
+      if (l.X == x && l.Y == y) {
+        ++found;
+        EXPECT_GT(l.Pieces, 0) << "the 0.30 m line of the tube and bit sub-column left out whole";
+      }
+  }
+  EXPECT_EQ(found, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAShortTubeRun,
+                         ::testing::Values(TEditPage{"short_tube_run_16_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA3},
+                                           TEditPage{"short_tube_run_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
+                                           TEditPage{"short_tube_run_1_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA3}),
+                         EditName);
+
+// Water readings whose signs leave a gap too small for their texts between readings a few
+// centimetres apart, with room above and far below: the texts that cannot stand in the full
+// gap go on to the gaps with room, each at the room's best of the page.
+class PlacedTextsOfSpillingReadings : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfSpillingReadings, TextsStandAtTheRoomsBest) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  doc.DataLists.DateWaterInfos.clear();
+  const char* const depths[] = {"1.20", "2.40", "2.46", "2.52", "2.58", "2.64", "2.70", "2.76", "2.82", "6.00"};
+  int day = 1;
+  for (const char* depth : depths) {
+    TDateWaterInfo r;
+    r.Date = u"2023-11-%1"_s.arg(day++, 2, 10, QChar(u'0'));
+    r.WaterLevel = TDepth(QString::fromLatin1(depth));
+    r.WaterLevelTypeCode = 12;
+    doc.DataLists.DateWaterInfos.push_back(r);
+  }
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  const std::map<int, TColumnFigures> figures = page.Figures();
+  ASSERT_TRUE(figures.count(ctWaterLevel));
+  EXPECT_EQ(figures.at(ctWaterLevel).Blocks, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfSpillingReadings,
+                         ::testing::Values(TEditPage{"spilling_readings_32_210", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilSpt2015, pwA4},
+                                           TEditPage{"spilling_readings_32_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilSpt2015, pwA3}),
+                         EditName);
+
 }  // namespace
 
 namespace {

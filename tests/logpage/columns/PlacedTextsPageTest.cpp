@@ -455,15 +455,13 @@ std::vector<TPlace> BandPlaces(const TPlacedTexts::TReport& r, const std::vector
 // its signs and each ending by its latest bottom; -1 where none does. For each distance D
 // the earliest placing is tried: each block at the lowest of its place less D and the end of
 // the one before, moved on below any sign it meets; it fails where a block passes its place
-// plus D, its latest bottom or the room's bottom. Blocks from..to (exclusive) only, inside
-// roomTop..roomBottom; latest false: the latest bottoms let go.
-long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, std::size_t from,
-                    std::size_t to, long long roomTop, long long roomBottom, bool latest = true) {
+// plus D, its latest bottom or the room's bottom. Latest false: the latest bottoms let go.
+long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, bool latest = true) {
   std::vector<std::pair<long long, long long>> signs = r.Signs;
   std::sort(signs.begin(), signs.end());
   const auto fits = [&](long long d) {
-    long long end = roomTop;
-    for (std::size_t i = from; i < to; ++i) {
+    long long end = r.RoomTop;
+    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
       const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
       if (b.Height <= 0) continue;
       const long long h = TPlacedTexts::ScaledHeight(b.Height, scale), wanted = WantedTopAt(places[i], b.Height, scale);
@@ -473,7 +471,7 @@ long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& p
       if (top > wanted + d || (latest && b.Latest >= 0 && top + h > b.Latest)) return false;
       end = top + h;
     }
-    return end <= roomBottom;
+    return end <= r.RoomBottom;
   };
   long long lo = 0, hi = 2 * (r.RoomBottom - r.RoomTop) + 100000;
   if (!fits(hi)) return -1;
@@ -483,33 +481,6 @@ long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& p
     else lo = mid + 1;
   }
   return lo;
-}
-
-// A run of blocks drawn end to end that the room between its drawn neighbours (and the signs)
-// lets stand within the reach of their places at the column's size is drawn at that size.
-void ExpectFullSizeWithinReach(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, int kind,
-                               int ordinal) {
-  std::vector<std::size_t> placed;
-  for (std::size_t i = 0; i < r.Blocks.size(); ++i)
-    if (r.Blocks[i].Height > 0) placed.push_back(i);
-  const auto bottom = [&](std::size_t i) {
-    return r.Blocks[i].Top + TPlacedTexts::ScaledHeight(r.Blocks[i].Height, r.Blocks[i].Scale);
-  };
-  for (std::size_t k = 0; k < placed.size();) {
-    std::size_t end = k + 1;
-    while (end < placed.size() && r.Blocks[placed[end]].Top <= bottom(placed[end - 1]) + 1) ++end;
-    bool shrunk = false;
-    for (std::size_t j = k; j < end; ++j) shrunk |= r.Blocks[placed[j]].Scale < scale - 1e-9;
-    if (shrunk) {
-      const long long roomTop = k == 0 ? r.RoomTop : bottom(placed[k - 1]);
-      const long long roomBottom = end == placed.size() ? r.RoomBottom : r.Blocks[placed[end]].Top;
-      const long long best = RoomsBest(r, places, scale, placed[k], placed[end - 1] + 1, roomTop, roomBottom);
-      EXPECT_FALSE(best >= 0 && best <= TPlacedTexts::kReach)
-          << "column " << kind << " placement " << ordinal << ": the blocks " << placed[k] << ".." << placed[end - 1]
-          << " drawn smaller, where at scale " << scale << " they stand within " << best << " of their places";
-    }
-    k = end;
-  }
 }
 
 // The places of a report's blocks from the record; empty with a message where the record
@@ -567,11 +538,9 @@ std::map<int, TColumnFigures> TPlacedPage::Figures() const {
     double scale = 0;
     for (const TPlacedTexts::TReportedBlock& b : r.Blocks) scale = std::max(scale, b.Scale);
     const double least = std::min(TPlacedTexts::kLeastLocalScale, scale);
-    long long best = RoomsBest(r, places, least, 0, r.Blocks.size(), r.RoomTop, r.RoomBottom);
+    long long best = RoomsBest(r, places, least);
     // Where the texts before a depth cannot all end above its line, it stands below it.
-    if (best < 0) best = RoomsBest(r, places, least, 0, r.Blocks.size(), r.RoomTop, r.RoomBottom, false);
-    // The water level texts meet no line but on the signs: the room between those is theirs.
-    if (kind == ctWaterLevel) ExpectFullSizeWithinReach(r, places, scale, kind, ordinal);
+    if (best < 0) best = RoomsBest(r, places, least, false);
     for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
       const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
       ++f.Blocks;

@@ -5,7 +5,9 @@
 // around the texts rather than left out whole. The places come from the record's depths
 // (through the page's DepthToY), not from what the placement says it wanted; a column's bound
 // is its goal, or where the room cannot give that, the least largest distance the room allows,
-// worked out here from the same places, the fixed signs and each text's latest bottom.
+// worked out here from the same places, the fixed signs and each text's latest bottom; and
+// where that search finds every text of a column within reach at the column's size (clear of
+// its lines as well), none of them is drawn smaller.
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
@@ -455,9 +457,12 @@ std::vector<TPlace> BandPlaces(const TPlacedTexts::TReport& r, const std::vector
 // its signs and each ending by its latest bottom; -1 where none does. For each distance D
 // the earliest placing is tried: each block at the lowest of its place less D and the end of
 // the one before, moved on below any sign it meets; it fails where a block passes its place
-// plus D, its latest bottom or the room's bottom. Latest false: the latest bottoms let go.
-long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, bool latest = true) {
+// plus D, its latest bottom or the room's bottom. Latest false: the latest bottoms let go;
+// more: further drawings to keep clear of.
+long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, bool latest = true,
+                    const std::vector<std::pair<long long, long long>>& more = {}) {
   std::vector<std::pair<long long, long long>> signs = r.Signs;
+  signs.insert(signs.end(), more.begin(), more.end());
   std::sort(signs.begin(), signs.end());
   const auto fits = [&](long long d) {
     long long end = r.RoomTop;
@@ -541,6 +546,21 @@ std::map<int, TColumnFigures> TPlacedPage::Figures() const {
     long long best = RoomsBest(r, places, least);
     // Where the texts before a depth cannot all end above its line, it stands below it.
     if (best < 0) best = RoomsBest(r, places, least, false);
+    // Where every text can stand within reach of its place at the column's size, clear of the
+    // signs and of the lines (a line passing no nearer a block's edge than the margin less
+    // its text's inset), none is drawn smaller.
+    std::vector<std::pair<long long, long long>> lines;
+    const int g = Log->PickBySize(250, 350);
+    const long long clear = TPlacedTexts::kLineMargin - (g - TPlacedTexts::TextHeight(g)) / 2;
+    for (const TPlacedTexts::TReportedLine& l : r.Lines) lines.push_back({l.Y - clear, l.Y + clear});
+    const long long full = RoomsBest(r, places, scale, true, lines);
+    if (full >= 0 && full <= TPlacedTexts::kReach) {
+      int smaller = 0;
+      for (const TPlacedTexts::TReportedBlock& b : r.Blocks) smaller += b.Height > 0 && b.Scale < scale - 1e-9;
+      EXPECT_EQ(smaller, 0) << "column " << kind << " placement " << ordinal << ": " << smaller << " of "
+                            << r.Blocks.size() << " texts drawn smaller, where at scale " << scale
+                            << " every text can stand within " << full << " of its place";
+    }
     for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
       const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
       ++f.Blocks;

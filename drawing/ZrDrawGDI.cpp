@@ -354,7 +354,8 @@ void TZrDrawGDI::TextOutDevice(int x, int y, int textAlign, const QString& text)
     if (horizontal == kTaCenter) top -= block.Height / 2;
     else if (horizontal == kTaRight) top -= block.Height;
     const double left = bottom ? x : x - block.Width;
-    ZrDrawTextBlock(FCanvas, block, QPointF(left, top));
+    if (!TextInkHidden(FCanvas->transform().mapRect(ZrTextBlockInk(block, QPointF(left, top)))))
+      ZrDrawTextBlock(FCanvas, block, QPointF(left, top));
   } else {
     const TZrTextBlock block = ZrLayoutLine(style, text);
     double fx = 0;
@@ -363,7 +364,8 @@ void TZrDrawGDI::TextOutDevice(int x, int y, int textAlign, const QString& text)
     const double fy = bottom ? -block.Height : 0;
     FCanvas->translate(x, y);
     if (FFont.Angle != 0) FCanvas->rotate(-FFont.Angle / 10.0);
-    ZrDrawTextBlock(FCanvas, block, QPointF(fx, fy));
+    if (!TextInkHidden(FCanvas->transform().mapRect(ZrTextBlockInk(block, QPointF(fx, fy)))))
+      ZrDrawTextBlock(FCanvas, block, QPointF(fx, fy));
   }
   FCanvas->restore();
 }
@@ -456,7 +458,8 @@ void TZrDrawGDI::DrawStringBoxDevice(int x, int y, int width, int align, const Q
   FCanvas->setPen(QPen(ZrColorToQColor(FTextColor)));
   FCanvas->translate(x, y);
   if (FFont.Angle != 0) FCanvas->rotate(-FFont.Angle / 10.0);
-  ZrDrawTextBlock(FCanvas, block, QPointF(0, 0));
+  if (!TextInkHidden(FCanvas->transform().mapRect(ZrTextBlockInk(block, QPointF(0, 0)))))
+    ZrDrawTextBlock(FCanvas, block, QPointF(0, 0));
   FCanvas->restore();
 }
 

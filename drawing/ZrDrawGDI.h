@@ -8,6 +8,7 @@
 
 #include <QPen>
 #include <QPoint>
+#include <QRectF>
 #include <vector>
 
 class QPainter;
@@ -125,6 +126,9 @@ class TZrDrawGDI : public TZrDrawBase {
   int TextExtentWidth(const QString& text) const;
   // A width in paper units as logical units (the printer converts to dots).
   virtual int WidthToDevice(int width) const { return width; }
+  // Whether a text whose glyphs' ink would cover the box (logical units) is left out; the
+  // printer leaves out what its clip hides whole.
+  virtual bool TextInkHidden(const QRectF& /*ink*/) { return false; }
   // Sets the line width in logical units and updates the pen in use.
   void ApplyLineWidth(int width);
   // Takes over a changed copy of the font record (only with a canvas).

@@ -308,15 +308,26 @@ bool TZrDrawPrinter::OutsideClip(QRect box) {
 
 bool TZrDrawPrinter::TextOutsideClip(QPoint p, const QString& text, int boxWidth) {
   if (!FSkipOutside || !FClipSelected || !Canvas()) return false;
-  // Every character's ink lies within two cell heights of the one before, whatever the
-  // alignment, direction, angle, width ratio (up to 100 %) or wrapping; a wider ratio widens
-  // that reach, a box adds its width.
+  // Before the text is laid out, what cannot reach the bounds at all: every character's ink
+  // lies within two cell heights of the one before, whatever the alignment, direction, angle,
+  // width ratio (up to 100 %) or wrapping; a wider ratio widens that reach, a box adds its
+  // width. A nearer text is laid out and left out by its ink (TextInkHidden).
   const long long cell = std::abs(CurrentFont().Height) + 1;
   const long long ratio = std::max(100, CurrentFont().WidthRatio);
   const long long reach = (static_cast<long long>(text.size()) + 2) * 2 * cell * ratio / 100 + std::abs(boxWidth);
   const long long left = FClipBounds.left() - reach, right = FClipBounds.right() + reach;
   const long long top = FClipBounds.top() - reach, bottom = FClipBounds.bottom() + reach;
   if (p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom) return false;
+  ++FSkipped;
+  return true;
+}
+
+bool TZrDrawPrinter::TextInkHidden(const QRectF& ink) {
+  if (!FSkipOutside || !FClipSelected || !Canvas() || ink.isEmpty()) return false;
+  // The clip keeps whole device dots: a glyph's ink reaching into a dot of the bounds shows
+  // (and the smoothing of its edge reaches a dot further).
+  const QRectF bounds(FClipBounds.left(), FClipBounds.top(), FClipBounds.width(), FClipBounds.height());
+  if (ink.adjusted(-1, -1, 1, 1).intersects(bounds)) return false;
   ++FSkipped;
   return true;
 }

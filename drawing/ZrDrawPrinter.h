@@ -108,7 +108,9 @@ class TZrDrawPrinter : public TZrDrawGDI {
   std::unique_ptr<QRegion> CreateClipRegion(int left, int top, int right, int bottom) const;
   // While a region is selected, shapes, texts and pictures lying wholly outside its bounds are
   // not handed to the printer at all (the clip would hide them): a sheet of a long log then
-  // costs what the sheet shows, not the whole log.
+  // costs what the sheet shows, not the whole log. A text is left out where the ink of its
+  // glyphs lies wholly outside the bounds, so that the sheet's text (a PDF's search and copy)
+  // holds every character the sheet shows and none it hides; one partly inside is kept whole.
   void SelectClipRegion(const QRegion* region);
   void ClearClipRegion();
   // Whether such items are left out (on by default; off hands everything to the printer).
@@ -147,6 +149,7 @@ class TZrDrawPrinter : public TZrDrawGDI {
 
  protected:
   int WidthToDevice(int width) const override;
+  bool TextInkHidden(const QRectF& ink) override;
 
  private:
   void ReadPrinterResolution();

@@ -570,6 +570,20 @@ TZrShownGlyphs ZrEndShownGlyphs() {
   return std::exchange(log.Shown, {});
 }
 
+QRectF ZrTextBlockInk(const TZrTextBlock& block, QPointF topLeft) {
+  QRectF ink;
+  for (const QGlyphRun& run : block.Runs) {
+    if (run.glyphIndexes().isEmpty()) continue;
+    QRectF box = run.boundingRect();
+    if (block.Overstrike > 0) box.setRight(box.right() + block.Overstrike);
+    ink = ink.isNull() ? box : ink.united(box);
+  }
+  if (ink.isNull()) return ink;
+  return QRectF(topLeft.x() + ink.left(), topLeft.y() + ink.top() * block.ScaleY, ink.width(),
+                ink.height() * block.ScaleY)
+      .normalized();
+}
+
 void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLeft) {
   if (!painter || block.Runs.isEmpty()) return;
   painter->save();

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QFont;
@@ -86,3 +87,6 @@ TZrTextBlock ZrLayoutVertical(const TZrTextStyle& style, const QString& text);
 double ZrVerticalLength(const TZrTextStyle& style, const QString& text);
 // Draws a block with its box's top-left corner at topLeft.
 void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLeft);
+// The box of the glyphs' ink of a block drawn with its box's top-left corner at topLeft, in the
+// same coordinates (the overstrike of bold text included); empty for a block without glyphs.
+QRectF ZrTextBlockInk(const TZrTextBlock& block, QPointF topLeft);

@@ -1,13 +1,19 @@
 // The columns that place their texts together, on real pages of the sample boreholes in every
 // log type and on both page widths: every text of them inside its column and the log, no two
 // overlapping, no line of the column through a text's ink, the blocks in depth order, and each
-// text within a bounded distance of where its depth wants it, its band lines cut around the
-// texts rather than left out whole. The distances come from the placements themselves (the
-// drawn page lacks the wanted places).
+// text within a bounded distance of where its record's depth puts it, its band lines cut
+// around the texts rather than left out whole. The places come from the record's depths
+// (through the page's DepthToY), not from what the placement says it wanted; a column's bound
+// is its goal, or where the room cannot give that, the least largest distance the room allows,
+// worked out here from the same places, the fixed signs and each text's latest bottom; and
+// where that search finds every text of a column within reach at the column's size (clear of
+// its lines as well), none of them is drawn smaller.
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "Drawsitetests.h"
+#include "Drawwaterlevelcolumns.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
 #include "ZrDrawDisp.h"
@@ -42,27 +48,28 @@ const int kPlacedColumns[] = {ctCoreAquisitionRate1, ctCoreAquisitionRate2, ctWa
                               ctDrillingInfo1, ctSourceVolume, ctDrainVolume, ctDatesWaterInfo, ctPoreProtection,
                               ctDrillingInfo2, ctDate};
 
-// The farthest (0.01 mm) a block of the column stands from its wanted centre, and the share of
-// its band lines that may be left out whole (percent), on any one page. The water level
-// column's texts cannot stand nearer: its signs take 2 mm about every reading's line, and
-// readings a few centimetres apart leave no gap between their signs for the texts, which go
-// on to the nearest gaps that hold them (44.8 mm on the 297 mm page of the VER4 sample, whose
-// fourteen readings between 0.64 and 7.98 m leave gaps of 1.3 to 7 mm between the signs). The
-// in-situ texts fill the column end to end on the pages with an SPT every metre or less, so a
-// line there meets a name condensed to the column's width now and then (9.3 % of all the
-// in-situ lines over the samples, half of them on the worst page; the first blank block's
-// 7 mm strip condenses every name).
+// The goal (0.01 mm) of the farthest a text of the column stands from its place, and the share
+// of its band lines that may be left out whole (percent), on any one page. Where the room
+// cannot bring every text within the goal (the water level column's signs take 2 mm about
+// every reading's line; the in-situ texts fill the column end to end on the pages with an
+// SPT every metre or less), the bound is the room's best plus kSlack. The in-situ texts'
+// lines are bounded over all pages as well (kTestsBareShare); the first blank block's 7 mm
+// strip condenses every name, so a line there meets one now and then.
 struct TBound {
   int Kind;
   int Distance;
   int Bare;
 };
 const TBound kBounds[] = {
-    {ctCoreAquisitionRate1, 300, 0}, {ctCoreAquisitionRate2, 300, 0}, {ctWaterLevel, 4500, 0},
-    {ctGraphTests, 2000, 80},        {ctTests, 2000, 50},             {ctDrillingInfo1, 300, 0},
+    {ctCoreAquisitionRate1, 300, 0}, {ctCoreAquisitionRate2, 300, 0}, {ctWaterLevel, 300, 0},
+    {ctGraphTests, 300, 80},         {ctTests, 300, 50},              {ctDrillingInfo1, 300, 0},
     {ctSourceVolume, 300, 0},        {ctDrainVolume, 300, 0},         {ctDatesWaterInfo, 300, 0},
     {ctPoreProtection, 300, 0},      {ctDrillingInfo2, 900, 0},       {ctDate, 300, 0},
 };
+// What the bound leaves above the room's best.
+constexpr long long kSlack = 50;
+// The share of the in-situ column's band lines left out whole over every sample page (percent).
+constexpr int kTestsBareShare = 10;
 
 const TBound& BoundOf(int kind) {
   for (const TBound& b : kBounds)
@@ -70,8 +77,9 @@ const TBound& BoundOf(int kind) {
   return kBounds[0];
 }
 
-// The type's layout with every column checked here shown (all drilling sub-columns, the
-// first blank block with the in-situ texts where the type has the graph-tests column), the
+// The type's layout with every column checked here shown (all drilling sub-columns at the
+// type's own width, the first blank block with the in-situ texts where the type has the
+// graph-tests column), the
 // columns that are not checked hidden but the depth scale, the depths, the log and the
 // observed article, which takes the rest of the width.
 TLogViewerSettingData PlacedSetting(int logType, int width) {
@@ -95,7 +103,6 @@ TLogViewerSettingData PlacedSetting(int logType, int width) {
   d.show_date = d.show_speed = d.show_pore_size_protection = d.show_tube_and_bit = true;
   d.show_pressure = d.show_rotation = d.show_source_pressure = d.show_source_volumne = true;
   d.show_drai_volume = true;
-  d.column_width = 400;
   d.UpdateWidth();
   for (int kind : {ctDrillingInfo1, ctDrillingInfo2})
     if (TColumnSetting* c = setting.FindColumn(kind); c && c->show) c->width = d.width;
@@ -112,8 +119,9 @@ struct TColumnText {
 
 // What the page's placements did in one column kind.
 struct TColumnFigures {
-  long long Distance = 0;  // the farthest block from its wanted centre
+  long long Distance = 0;  // the farthest block from its place
   std::string Farthest;    // where that block is
+  long long Best = 0;      // the room's best of the placement that block is in
   int Lines = 0, Bare = 0;
   int Blocks = 0;
 };
@@ -212,6 +220,7 @@ std::vector<TTextInk> InksOf(const TZrDrawRecorder& recorder, TFilter take) {
 struct TPlacedPage {
   TPlacedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
     Setting = &setting;
+    Doc = &doc;
     auto back = std::make_unique<TMeasuringRecorder>();
     Recorder = back.get();
     Log = std::make_unique<TDrawLog>(std::move(back), 1);
@@ -288,38 +297,287 @@ struct TPlacedPage {
     return std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), kind) != std::end(kPlacedColumns) ? kind : -1;
   }
 
-  std::map<int, TColumnFigures> Figures() const {
-    std::map<int, TColumnFigures> figures;
-    for (const TPlacedTexts::TReport& r : Reports) {
-      const int kind = CheckedKind(r);
-      if (kind < 0) continue;
-      TColumnFigures& f = figures[kind];
-      for (const TPlacedTexts::TReportedBlock& b : r.Blocks) {
-        ++f.Blocks;
-        const long long d = std::llabs(b.Centre() - b.WantedCentre());
-        if (d > f.Distance) {
-          f.Distance = d;
-          f.Farthest = "wanted " + std::to_string(b.Wanted) + " drawn " + std::to_string(b.Top) + " scale " +
-                       std::to_string(b.Scale);
-        }
-      }
-      for (const TPlacedTexts::TReportedLine& l : r.Lines) {
-        ++f.Lines;
-        f.Bare += l.Pieces == 0;
-      }
-    }
-    return figures;
-  }
+  std::map<int, TColumnFigures> Figures() const;
 
   TMeasuringRecorder* Recorder = nullptr;
   std::unique_ptr<TDrawLog> Log;
   const TLogViewerSettingData* Setting = nullptr;
+  const TBoringLogData* Doc = nullptr;
   int LogTop = 0, LogBottom = 0;
   std::vector<TPlacedTexts::TReport> Reports;
   std::vector<QLine> Lines;  // every horizontal line of the log band
   std::vector<TColumnText> Texts;
   QRect Strip;
 };
+
+// Where a text's record puts its block: the wanted top at full size and the edge it keeps
+// there when drawn smaller (its top, middle or foot).
+enum class THold { Top, Middle, Foot };
+struct TPlace {
+  long long Top;
+  THold Hold;
+};
+
+// The wanted top of a block height high at the scale.
+long long WantedTopAt(const TPlace& p, long long height, double scale) {
+  const long long h = TPlacedTexts::ScaledHeight(height, scale);
+  switch (p.Hold) {
+    case THold::Top: return p.Top;
+    case THold::Foot: return p.Top + height - h;
+    default: return p.Top + height / 2 - h / 2;
+  }
+}
+
+// A block standing at its band's middle between the previous line and its own.
+TPlace AtMiddle(long long middle, long long height) { return {middle - height / 2, THold::Middle}; }
+
+// The places of a water-level reading's texts, in the column's order (by depth): their foot
+// 1 mm above the reading's line, or from 1 mm below it where that would rise above the log top.
+std::vector<TPlace> WaterLevelPlaces(TDrawLog& log, const TBoringLogData& doc, const TPlacedTexts::TReport& r) {
+  std::vector<int> lines;
+  for (const TDateWaterInfo& w : doc.DataLists.DateWaterInfos) {
+    if (w.WaterLevel.IsNoValue() || w.WaterLevel.GetValue() == -9999000 || w.WaterLevelTypeCode % 10 == 1) continue;
+    if (log.BottomDepth.IsNoValue() || log.BottomDepth < w.WaterLevel) continue;
+    lines.push_back(std::max(0, log.DepthToY(w.WaterLevel, false)));
+  }
+  std::stable_sort(lines.begin(), lines.end());
+  std::vector<TPlace> places;
+  for (std::size_t i = 0; i < lines.size() && i < r.Blocks.size(); ++i) {
+    const long long h = r.Blocks[i].Height;
+    places.push_back(lines[i] - 100 - h >= 0 ? TPlace{lines[i] - 100 - h, THold::Foot} : TPlace{lines[i] + 100, THold::Top});
+  }
+  if (lines.size() != r.Blocks.size()) places.resize(lines.size(), {0, THold::Top});
+  return places;
+}
+
+// The places of the working days' dates, 0.2 mm above their lines, by depth.
+std::vector<TPlace> DayPlaces(TDrawLog& log, const TBoringLogData& doc) {
+  const int g = log.PickBySize(250, 350);
+  std::vector<int> lines;
+  for (const TDateDrillingInfo& day : doc.DataLists.DateDrillingInfos) {
+    if (day.DrilledDepth.IsNoValue() || day.Date.split(u'-').size() != 3 || log.BottomDepth < day.DrilledDepth) continue;
+    lines.push_back(log.DepthToY(day.DrilledDepth, false));
+  }
+  std::stable_sort(lines.begin(), lines.end());
+  std::vector<TPlace> places;
+  for (int y : lines) places.push_back({y - 20LL - g, THold::Foot});
+  return places;
+}
+
+// The places of the dates and water column's texts (which 0: dates, 1: casing depths, 2: the
+// day's two levels), each at the middle of its day's band, the days by depth.
+std::vector<TPlace> DatesWaterPlaces(TDrawLog& log, const TBoringLogData& doc, int which) {
+  const int g = log.PickBySize(250, 350);
+  std::vector<TDatesWaterRow> rows;
+  for (const TDateDrillingInfo& day : doc.DataLists.DateDrillingInfos) {
+    TDatesWaterRow row;
+    FillDatesWaterRow(row, day);
+    SetDatesWaterLevels(row, doc.DataLists.DateWaterInfos);
+    rows.push_back(row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const TDatesWaterRow& a, const TDatesWaterRow& b) {
+    return a.DrilledDepth.GetValue() < b.DrilledDepth.GetValue();
+  });
+  std::vector<TPlace> places;
+  int prev = 0;
+  for (const TDatesWaterRow& row : rows) {
+    if (row.DrilledDepth.IsNoValue()) continue;
+    const int y = log.DepthToY(row.DrilledDepth, true);
+    if (y == prev) continue;
+    const int mid = (prev + y) / 2;
+    if (which == 0 && !row.Date.isEmpty()) places.push_back(AtMiddle(mid, g));
+    if (which == 1 && row.CasingDepth.GetValue() > 0) places.push_back(AtMiddle(mid, g));
+    if (y == log.LogBottomY) break;
+    if (which == 2 && (!row.StartWaterLevel.IsNoValue() || !row.EndWaterLevel.IsNoValue()))
+      places.push_back(AtMiddle(mid, 2LL * g + 40));
+    prev = y;
+  }
+  return places;
+}
+
+// The places of the in-situ texts: a depth 0.2 mm above its line (below it at the log top),
+// a point test's name and result below its line, a range's name above and its result below
+// the range's middle, its lower depth below its lower line; in the order of their lines and,
+// at one line, of their tops.
+std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc) {
+  TSiteTestEntries entries;
+  CollectSiteTestEntries(log, entries, doc);
+  const int g = log.PickBySize(250, 350);
+  const double points = log.PickBySize(7, 9);
+  struct TAt {
+    long long Line;
+    TPlace Place;
+  };
+  std::vector<TAt> texts;
+  for (const TSiteTest& e : entries) {
+    if (e.UpperDepth.IsNoValue() || e.Depth.IsNoValue() || log.BottomDepth < e.UpperDepth) continue;
+    const int c = log.DepthToY(e.UpperDepth, false);
+    const TLineTextAnchor upper = AboveLineAnchor(c, points);
+    const int below = upper.Below() ? g : 0;
+    texts.push_back({c, upper.Below() ? TPlace{upper.Y, THold::Top} : TPlace{upper.Y - g, THold::Foot}});
+    if (e.UpperDepth.GetValue() == e.Depth.GetValue()) {
+      if (!e.TestName.isEmpty()) texts.push_back({c, {c + 20LL + below, THold::Top}});
+      if (!e.TestResult.isEmpty()) texts.push_back({c, {c + g + 20LL + below, THold::Top}});
+      continue;
+    }
+    const int d = log.DepthToY(e.Depth, true);
+    const int m = (c + d) / 2;
+    if (!e.TestName.isEmpty()) texts.push_back({m, {m - g, THold::Foot}});
+    if (!e.TestResult.isEmpty()) texts.push_back({m, {m, THold::Top}});
+    texts.push_back({d, {d + 20LL, THold::Top}});
+  }
+  std::stable_sort(texts.begin(), texts.end(), [](const TAt& a, const TAt& b) {
+    return a.Line != b.Line ? a.Line < b.Line : a.Place.Top < b.Place.Top;
+  });
+  std::vector<TPlace> places;
+  for (const TAt& t : texts) places.push_back(t.Place);
+  return places;
+}
+
+// The places of a band column's texts, each at the middle of the band between the report's
+// lines (the log top and bottom closing the first and last) that holds its wanted middle.
+std::vector<TPlace> BandPlaces(const TPlacedTexts::TReport& r, const std::vector<TPlacedTexts::TReportedLine>& lines) {
+  std::vector<long long> edges{r.RoomTop, r.RoomBottom};
+  for (const TPlacedTexts::TReportedLine& l : lines) edges.push_back(l.Y);
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<TPlace> places;
+  for (const TPlacedTexts::TReportedBlock& b : r.Blocks) {
+    const long long centre = b.WantedCentre();
+    auto above = std::upper_bound(edges.begin(), edges.end(), centre);
+    if (above == edges.end()) --above;
+    if (above == edges.begin()) ++above;
+    places.push_back(AtMiddle((*(above - 1) + *above) / 2, b.Height));
+  }
+  return places;
+}
+
+// The least largest distance (0.01 mm) from their places at which the placement's blocks,
+// drawn at the scale and in their order, stand end to end at least inside the room, clear of
+// its signs and each ending by its latest bottom; -1 where none does. For each distance D
+// the earliest placing is tried: each block at the lowest of its place less D and the end of
+// the one before, moved on below any sign it meets; it fails where a block passes its place
+// plus D, its latest bottom or the room's bottom. Latest false: the latest bottoms let go;
+// more: further drawings to keep clear of.
+long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, bool latest = true,
+                    const std::vector<std::pair<long long, long long>>& more = {}) {
+  std::vector<std::pair<long long, long long>> signs = r.Signs;
+  signs.insert(signs.end(), more.begin(), more.end());
+  std::sort(signs.begin(), signs.end());
+  const auto fits = [&](long long d) {
+    long long end = r.RoomTop;
+    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
+      const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+      if (b.Height <= 0) continue;
+      const long long h = TPlacedTexts::ScaledHeight(b.Height, scale), wanted = WantedTopAt(places[i], b.Height, scale);
+      long long top = std::max(end, wanted - d);
+      for (const auto& [signTop, signBottom] : signs)
+        if (top < signBottom && top + h > signTop) top = signBottom;
+      if (top > wanted + d || (latest && b.Latest >= 0 && top + h > b.Latest)) return false;
+      end = top + h;
+    }
+    return end <= r.RoomBottom;
+  };
+  long long lo = 0, hi = 2 * (r.RoomBottom - r.RoomTop) + 100000;
+  if (!fits(hi)) return -1;
+  while (lo < hi) {
+    const long long mid = (lo + hi) / 2;
+    if (fits(mid)) hi = mid;
+    else lo = mid + 1;
+  }
+  return lo;
+}
+
+// The places of a report's blocks from the record; empty with a message where the record
+// gives another number of texts than the placement drew.
+std::vector<TPlace> PlacesOf(const TPlacedPage& page, const TPlacedTexts::TReport& r, int kind, int ordinal,
+                             const std::vector<TPlacedTexts::TReportedLine>& kindLines, std::string& error) {
+  TDrawLog& log = *page.Log;
+  std::vector<TPlace> places;
+  switch (kind) {
+    case ctWaterLevel: places = WaterLevelPlaces(log, *page.Doc, r); break;
+    case ctDate: places = DayPlaces(log, *page.Doc); break;
+    case ctDatesWaterInfo: places = DatesWaterPlaces(log, *page.Doc, ordinal); break;
+    case ctTests:
+    case ctGraphTests: places = SiteTestPlaces(log, *page.Doc); break;
+    case ctDrillingInfo1:
+    case ctDrillingInfo2:
+      // The date sub-column first: dates above their lines; the others in bands.
+      if (ordinal == 0) {
+        places = DayPlaces(log, *page.Doc);
+        break;
+      }
+      [[fallthrough]];
+    default: places = BandPlaces(r, r.Lines.empty() ? kindLines : r.Lines); break;
+  }
+  if (places.size() != r.Blocks.size()) {
+    error = "column " + std::to_string(kind) + " placement " + std::to_string(ordinal) + ": the record gives " +
+            std::to_string(places.size()) + " texts, the placement drew " + std::to_string(r.Blocks.size());
+    places.clear();
+  }
+  return places;
+}
+
+std::map<int, TColumnFigures> TPlacedPage::Figures() const {
+  std::map<int, TColumnFigures> figures;
+  std::map<int, int> ordinals;
+  std::map<int, std::vector<TPlacedTexts::TReportedLine>> kindLines;
+  for (const TPlacedTexts::TReport& r : Reports)
+    if (const int kind = CheckedKind(r); kind >= 0) kindLines[kind].insert(kindLines[kind].end(), r.Lines.begin(), r.Lines.end());
+  for (const TPlacedTexts::TReport& r : Reports) {
+    const int kind = CheckedKind(r);
+    if (kind < 0) continue;
+    TColumnFigures& f = figures[kind];
+    const int ordinal = ordinals[kind]++;
+    std::string error;
+    const std::vector<TPlace> places = PlacesOf(*this, r, kind, ordinal, kindLines[kind], error);
+    if (!error.empty()) ADD_FAILURE() << error;
+    for (const TPlacedTexts::TReportedLine& l : r.Lines) {
+      ++f.Lines;
+      f.Bare += l.Pieces == 0;
+    }
+    if (places.empty()) {
+      f.Blocks += static_cast<int>(r.Blocks.size());
+      continue;
+    }
+    double scale = 0;
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks) scale = std::max(scale, b.Scale);
+    const double least = std::min(TPlacedTexts::kLeastLocalScale, scale);
+    long long best = RoomsBest(r, places, least);
+    // Where the texts before a depth cannot all end above its line, it stands below it.
+    if (best < 0) best = RoomsBest(r, places, least, false);
+    // Where every text can stand within reach of its place at the column's size, clear of the
+    // signs and of the lines (a line passing no nearer a block's edge than the margin less
+    // its text's inset), none is drawn smaller.
+    std::vector<std::pair<long long, long long>> lines;
+    const int g = Log->PickBySize(250, 350);
+    const long long clear = TPlacedTexts::kLineMargin - (g - TPlacedTexts::TextHeight(g)) / 2;
+    for (const TPlacedTexts::TReportedLine& l : r.Lines) lines.push_back({l.Y - clear, l.Y + clear});
+    const long long full = RoomsBest(r, places, scale, true, lines);
+    if (full >= 0 && full <= TPlacedTexts::kReach) {
+      int smaller = 0;
+      for (const TPlacedTexts::TReportedBlock& b : r.Blocks) smaller += b.Height > 0 && b.Scale < scale - 1e-9;
+      EXPECT_EQ(smaller, 0) << "column " << kind << " placement " << ordinal << ": " << smaller << " of "
+                            << r.Blocks.size() << " texts drawn smaller, where at scale " << scale
+                            << " every text can stand within " << full << " of its place";
+    }
+    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
+      const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+      ++f.Blocks;
+      if (b.Height <= 0) continue;
+      const long long wanted = WantedTopAt(places[i], b.Height, b.Scale);
+      const long long d = std::llabs(b.Top - wanted);
+      if (d > f.Distance) {
+        f.Distance = d;
+        f.Best = best;
+        f.Farthest = "placement " + std::to_string(ordinal) + " place " + std::to_string(wanted) + " drawn " +
+                     std::to_string(b.Top) + " height " + std::to_string(b.Height) + " scale " + std::to_string(b.Scale) +
+                     " room's best " + std::to_string(best);
+      }
+    }
+  }
+  return figures;
+}
 
 std::string Where(const TColumnText& t) {
   return "column " + std::to_string(t.Kind) + ": " + Describe(t.Ink);
@@ -369,14 +627,50 @@ void PrintPlacements(const TPlacedPage& page) {
       }
 }
 
-// The bounds of the column kinds on the page, each figure printed for the record.
+// Whether the record holds what the column of the kind shows.
+bool RecordShows(const TPlacedPage& page, int kind) {
+  const TBoringLogDataLists& l = page.Doc->DataLists;
+  switch (kind) {
+    case ctWaterLevel: return !l.DateWaterInfos.empty();
+    case ctDate:
+    case ctDatesWaterInfo: return !l.DateDrillingInfos.empty();
+    case ctTests:
+    case ctGraphTests: {
+      TSiteTestEntries entries;
+      CollectSiteTestEntries(*page.Log, entries, *page.Doc);
+      return !entries.empty();
+    }
+    case ctSourceVolume:
+    case ctDrainVolume: return !l.WaterSupplies.empty();
+    case ctPoreProtection: return !l.PoreSizeProtections.empty();
+    case ctCoreAquisitionRate1:
+    case ctCoreAquisitionRate2: return !l.DrillingCoreInfos.empty();
+    case ctDrillingInfo1:
+    case ctDrillingInfo2: return !l.DateDrillingInfos.empty();
+    default: return false;
+  }
+}
+
+// The bounds of the column kinds on the page, each figure printed for the record: each
+// column the type shows and the record fills has its texts and lines.
 void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
   PrintPlacements(page);
-  for (const auto& [kind, f] : page.Figures()) {
+  const std::map<int, TColumnFigures> figures = page.Figures();
+  for (const TColumnSetting& c : page.Setting->columns) {
+    const int kind = c.column_type;
+    if (!c.show || c.width <= 0 || !RecordShows(page, kind)) continue;
+    if (kind == ctGraphTests && page.Strip.isEmpty()) continue;
+    if (std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), kind) == std::end(kPlacedColumns)) continue;
+    const auto it = figures.find(kind);
+    EXPECT_TRUE(it != figures.end() && it->second.Blocks > 0 && it->second.Lines > 0)
+        << "column " << kind << " shows nothing of its record";
+  }
+  for (const auto& [kind, f] : figures) {
     const TBound& bound = BoundOf(kind);
-    std::printf("figures %s column %d blocks %d farthest %lld lines %d bare %d\n", name.c_str(), kind, f.Blocks,
-                f.Distance, f.Lines, f.Bare);
-    EXPECT_LE(f.Distance, bound.Distance) << "column " << kind << " " << f.Farthest;
+    const long long distance = std::max<long long>(bound.Distance, f.Best >= 0 ? f.Best + kSlack : 0);
+    std::printf("figures %s column %d blocks %d farthest %lld best %lld bound %lld lines %d bare %d\n", name.c_str(),
+                kind, f.Blocks, f.Distance, f.Best, distance, f.Lines, f.Bare);
+    EXPECT_LE(f.Distance, distance) << "column " << kind << " " << f.Farthest;
     EXPECT_LE(100LL * f.Bare, 1LL * bound.Bare * std::max(1, f.Lines)) << "column " << kind << " lines left out whole";
   }
 }
@@ -444,6 +738,46 @@ TEST_P(PlacedTextsOnSamplePages, TextsStandReadableNearTheirDepths) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, PlacedTextsOnSamplePages, ::testing::ValuesIn(SamplePages()), PrintName);
 
+// Over every sample page, few of the in-situ column's band lines are left out whole (each
+// page draws its placements alone, uninked).
+TEST(PlacedTextsOnEverySamplePage, FewInSituLinesAreLeftOutWhole) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  long long lines = 0, bare = 0;
+  std::string worst;
+  int worstBare = 0;
+  for (const char* sample : kSamples) {
+    const TBoringLogData doc = Sample(sample);
+    for (int type : kLogTypes)
+      for (int width : {pwA4, pwA3}) {
+        TLogViewerSettingData setting = PlacedSetting(type, width);
+        const TColumnSetting* tests = setting.FindColumn(ctTests);
+        if (!tests || !tests->show || tests->width <= 0) continue;
+        TDrawLog log(std::make_unique<TMeasuringRecorder>(), 1);
+        log.SetSetting(&setting, nullptr);
+        log.CalcPageSize(&doc);
+        TPlacedTexts::TWatch watch;
+        log.Draw(&doc, 0, false, false);
+        int pageBare = 0;
+        for (const TPlacedTexts::TReport& r : watch.Reports) {
+          if (r.OriginX != log.LogLeft + tests->x0) continue;
+          for (const TPlacedTexts::TReportedLine& l : r.Lines) {
+            ++lines;
+            pageBare += l.Pieces == 0;
+          }
+        }
+        bare += pageBare;
+        if (pageBare > worstBare) {
+          worstBare = pageBare;
+          worst = NameOf({sample, type, width});
+        }
+      }
+  }
+  std::printf("in-situ lines %lld left out whole %lld (most on %s: %d)\n", lines, bare, worst.c_str(), worstBare);
+  ASSERT_GT(lines, 0);
+  EXPECT_LT(100 * bare, kTestsBareShare * lines) << bare << " of " << lines << " lines left out whole, most on " << worst;
+}
+
 // A drilling record out of depth order, as real files have them: the first working day's depth
 // (3.30 m) changed to 29.40 m. Its date stands at its own line, the others at theirs.
 class PlacedTextsOfAnOutOfOrderRecord : public ::testing::TestWithParam<TSamplePage> {};
@@ -460,6 +794,117 @@ TEST_P(PlacedTextsOfAnOutOfOrderRecord, DatesStandAtTheirOwnLines) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltInLogTypes, PlacedTextsOfAnOutOfOrderRecord,
                          ::testing::ValuesIn(SamplePages("BOREHOLE_FUKUI_18000231551203996-BED0003.xml")), PrintName);
+
+// Edits of the samples shaped as the pages that showed where texts stood off their places.
+// Each is checked as a sample page, with what the edit is about besides.
+struct TEditPage {
+  const char* Name;
+  const char* Sample;
+  int LogType;
+  int Width;
+};
+
+void PrintTo(const TEditPage& p, std::ostream* os) { *os << p.Name; }
+
+std::string EditName(const ::testing::TestParamInfo<TEditPage>& info) { return info.param.Name; }
+
+// The first K-NET sample with its first SPT alone: its texts in the in-situ column have all
+// the room they need, and stand within the goal of their places.
+class PlacedTextsOfOneSpt : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfOneSpt, TextsStandWithinTheGoal) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  ASSERT_GE(doc.DataLists.SPTs.size(), 2u);
+  doc.DataLists.SPTs.resize(1);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  const std::map<int, TColumnFigures> figures = page.Figures();
+  ASSERT_TRUE(figures.count(ctTests));
+  EXPECT_GE(figures.at(ctTests).Blocks, 3);
+  EXPECT_LE(figures.at(ctTests).Distance, BoundOf(ctTests).Distance) << figures.at(ctTests).Farthest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfOneSpt,
+                         ::testing::Values(TEditPage{"one_spt_16_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilAll2015, pwA3},
+                                           TEditPage{"one_spt_16_210", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilAll2015, pwA4},
+                                           TEditPage{"one_spt_1_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltRockOldJacic, pwA3}),
+                         EditName);
+
+// A core tube and bit run of 0.30 m from the log top, before the sample's own runs: its block
+// is taller than its band, and the band's line at 0.30 m is drawn in pieces beside its texts.
+class PlacedTextsOfAShortTubeRun : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfAShortTubeRun, TheRunsLineIsDrawnInPieces) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  ASSERT_FALSE(doc.DataLists.TubeBits.empty());
+  TTubeBit first = doc.DataLists.TubeBits.front();
+  first.Depth = TDepth(u"0.30"_s);
+  first.BitName = first.BitName == u"MC"_s ? u"DC"_s : u"MC"_s;
+  doc.DataLists.TubeBits.insert(doc.DataLists.TubeBits.begin(), first);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  // The tube and bit sub-column follows the date, speed and hole sub-columns.
+  const int x = 3 * setting.drilling_info.column_width;
+  const int y = page.Log->DepthToY(TDepth(u"0.30"_s), false);
+  int found = 0;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind != ctDrillingInfo1 && kind != ctDrillingInfo2) continue;
+    for (const TPlacedTexts::TReportedLine& l : r.Lines)
+      if (l.X == x && l.Y == y) {
+        ++found;
+        EXPECT_GT(l.Pieces, 0) << "the 0.30 m line of the tube and bit sub-column left out whole";
+      }
+  }
+  EXPECT_EQ(found, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAShortTubeRun,
+                         ::testing::Values(TEditPage{"short_tube_run_16_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA3},
+                                           TEditPage{"short_tube_run_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
+                                           TEditPage{"short_tube_run_1_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA3}),
+                         EditName);
+
+// Water readings whose signs leave a gap too small for their texts between readings a few
+// centimetres apart, with room above and far below: the texts that cannot stand in the full
+// gap go on to the gaps with room, each at the room's best of the page.
+class PlacedTextsOfSpillingReadings : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfSpillingReadings, TextsStandAtTheRoomsBest) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  doc.DataLists.DateWaterInfos.clear();
+  const char* const depths[] = {"1.20", "2.40", "2.46", "2.52", "2.58", "2.64", "2.70", "2.76", "2.82", "6.00"};
+  int day = 1;
+  for (const char* depth : depths) {
+    TDateWaterInfo r;
+    r.Date = u"2023-11-%1"_s.arg(day++, 2, 10, QChar(u'0'));
+    r.WaterLevel = TDepth(QString::fromLatin1(depth));
+    r.WaterLevelTypeCode = 12;
+    doc.DataLists.DateWaterInfos.push_back(r);
+  }
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  const std::map<int, TColumnFigures> figures = page.Figures();
+  ASSERT_TRUE(figures.count(ctWaterLevel));
+  EXPECT_EQ(figures.at(ctWaterLevel).Blocks, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfSpillingReadings,
+                         ::testing::Values(TEditPage{"spilling_readings_32_210", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilSpt2015, pwA4},
+                                           TEditPage{"spilling_readings_32_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltSoilSpt2015, pwA3}),
+                         EditName);
 
 }  // namespace
 

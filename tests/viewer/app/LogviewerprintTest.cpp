@@ -681,3 +681,128 @@ TEST_F(ViewerPrint, DialogLabelsCarryTheirEditsAccelerators) {
     EXPECT_TRUE(dialog.grab().save(folder + u"/stratview-print-dialog.png"_s));
   }
 }
+
+namespace {
+
+// A word of a PDF sheet's text with its box (points), as pdftotext -bbox gives it.
+struct TPdfWord {
+  QString Text;
+  QRectF Box;
+};
+
+// The words of one sheet of a PDF.
+std::vector<TPdfWord> PdfWords(const QString& pdf, int page) {
+  const QString html =
+      Run(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), pdf, u"-"_s});
+  static const QRegularExpression word(
+      u"<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"_s);
+  std::vector<TPdfWord> words;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    QString text = m.captured(5);
+    text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s).replace(u"&amp;"_s, u"&"_s);
+    const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble()), b(m.captured(3).toDouble(), m.captured(4).toDouble());
+    words.push_back({text.normalized(QString::NormalizationForm_KC), QRectF(a, b)});
+  }
+  return words;
+}
+
+// Paper units (0.01 mm) in points.
+double Points(int units) { return units / 100.0 * 72.0 / 25.4; }
+
+std::string Describe(const TPdfWord& w) {
+  return "\"" + w.Text.toStdString() + "\" at " + std::to_string(w.Box.left()) + ", " + std::to_string(w.Box.top()) +
+         " .. " + std::to_string(w.Box.right()) + ", " + std::to_string(w.Box.bottom());
+}
+
+bool SameWord(const TPdfWord& a, const TPdfWord& b, double dy = 0) {
+  return a.Text == b.Text && std::abs(a.Box.left() - b.Box.left()) < 0.3 && std::abs(a.Box.right() - b.Box.right()) < 0.3 &&
+         std::abs(a.Box.top() + dy - b.Box.top()) < 0.3;
+}
+
+class ViewerSheetText : public ViewerPrint, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// The long sample printed on several sheets: each sheet's text (what a PDF viewer searches and
+// copies) holds of the log only the texts the sheet shows between its repeated column header
+// and its bottom margin, and every one of them; over the header stand the header's own texts,
+// as on the first sheet, and the margins hold the hole's label and the page number alone.
+TEST_P(ViewerSheetText, EachSheetsTextHoldsWhatTheSheetShowsOfTheLog) {
+  const int width = GetParam();
+  Start({SamplePath(kLongSample)});
+  Form->ChangePageWidth(width);
+  Form->Layout.page_no = true;
+  ZrPrinter()->setPageSize(QPageSize(width == pwA3 ? QPageSize::A3 : QPageSize::A4));
+  std::vector<std::vector<TPdfWord>> sheets[2];  // the log handed to the printer whole, and as printed
+  int T = 0, C = 0, E = 0, W = 0, N = 0, headerTop = 0;
+  for (int skip : {0, 1}) {
+    const QString folder = QDir(Out()).filePath(skip ? u"printed"_s : u"whole"_s);
+    QDir().mkpath(folder);
+    TPdfAnswer files(folder);
+    Form->LogDrawer.SetDrawType(3);
+    auto* printer = dynamic_cast<TZrDrawPrinter*>(Form->LogDrawer.Facade->BackEnd());
+    ASSERT_NE(printer, nullptr);
+    printer->SetSkipOutsideClip(skip == 1);
+    TLogViewerPrint job;
+    job.Setup(Form->Layout);
+    ASSERT_TRUE(job.Print(u"sheets"_s, Form->LogDrawer, Form->Borings[0].get(), 0));
+    job.RestoreLegendSetting(Form->Layout);
+    job.ReleaseRegions();
+    T = job.T, C = job.PageType == 1 ? job.C : 0, E = job.E, W = job.W, N = job.N;
+    headerTop = Form->LogDrawer.GetHeaderTop();
+    printer->SetSkipOutsideClip(true);
+    Form->LogDrawer.SetDrawType(1);
+    ASSERT_EQ(files.Chosen.size(), 1);
+    const QString pdf = files.Chosen.at(0);
+    KeepPrinted(pdf, u"sheets-%1-%2.pdf"_s.arg(width == pwA3 ? 297 : 210).arg(skip ? u"printed"_s : u"whole"_s));
+    ASSERT_EQ(PdfPages(pdf), N);
+    for (int i = 1; i <= N; ++i) sheets[skip].push_back(PdfWords(pdf, i));
+  }
+  ASSERT_GE(N, 2);
+  ASSERT_GT(C, 0);
+  const double pageWidth = Points(W), margin = 0.5;
+  // The first sheet's header, the header every following sheet repeats at T.
+  std::vector<TPdfWord> header;
+  for (const TPdfWord& w : sheets[1][0])
+    if (w.Box.top() > Points(headerTop) - margin && w.Box.bottom() < Points(headerTop + C) + margin) header.push_back(w);
+  ASSERT_FALSE(header.empty());
+  for (int i = 1; i <= N; ++i) {
+    SCOPED_TRACE("sheet " + std::to_string(i));
+    const double logTop = i == 1 ? 0.0 : Points(T + C), logBottom = Points(E);
+    const std::vector<TPdfWord>& printed = sheets[1][static_cast<size_t>(i - 1)];
+    int inHeader = 0;
+    for (const TPdfWord& w : printed) {
+      EXPECT_TRUE(w.Box.left() >= -margin && w.Box.right() <= pageWidth + margin && w.Box.top() >= -margin)
+          << "off the sheet " << Describe(w);
+      if (w.Box.bottom() > logTop && w.Box.top() < logBottom) continue;  // shown in the log
+      if (w.Box.bottom() <= Points(T) + margin) continue;                // the hole's label
+      if (w.Box.top() >= logBottom - margin) {
+        EXPECT_TRUE(w.Text.startsWith(u'(') || w.Text.endsWith(u')') || w.Text == u"/"_s || w.Text.toInt() > 0)
+            << "in the bottom margin " << Describe(w);
+        continue;
+      }
+      // Over the repeated column header: the header's own texts.
+      const bool own = std::any_of(header.begin(), header.end(),
+                                   [&](const TPdfWord& h) { return SameWord(h, w, Points(T - headerTop)); });
+      EXPECT_TRUE(own) << "under the column header " << Describe(w);
+      inHeader += own;
+    }
+    if (i > 1) {
+      EXPECT_GT(inHeader, 0) << "no header text";
+    }
+    // Every text of the log lying on the sheet's log band.
+    for (const TPdfWord& w : sheets[0][static_cast<size_t>(i - 1)]) {
+      if (w.Box.top() < logTop + margin || w.Box.bottom() > logBottom - margin || w.Box.left() < 0 ||
+          w.Box.right() > pageWidth)
+        continue;
+      EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const TPdfWord& p) { return SameWord(w, p); }))
+          << "shown but not in the text " << Describe(w);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PageWidths, ViewerSheetText, ::testing::Values(pwA4, pwA3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == pwA3 ? "A3" : "A4");
+                         });

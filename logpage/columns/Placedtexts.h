@@ -61,7 +61,7 @@ class TPlacedTexts {
   };
   struct TReportedLine {
     int X, Y, Length;
-    int Pieces;  // 0: left out whole
+    int Pieces;  // 0: left out whole (or left with stubs too short to draw)
   };
   struct TReport {
     QString Label;

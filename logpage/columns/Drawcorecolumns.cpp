@@ -51,7 +51,11 @@ struct TBox {
 // one line, as the pen was told.
 class TPenAroundBoxes {
  public:
-  TPenAroundBoxes(TZrDrawIF& f, const std::vector<TBox>& boxes) : FDraw(f), FBoxes(boxes) {}
+  TPenAroundBoxes(TZrDrawIF& f, const std::vector<TBox>& boxes) : FDraw(f), FBoxes(boxes) {
+    // Down the column, so that a line looks only at the boxes level with it.
+    std::sort(FBoxes.begin(), FBoxes.end(), [](const TBox& a, const TBox& b) { return a.Top < b.Top; });
+    for (const TBox& b : FBoxes) FTallest = std::max(FTallest, b.Bottom - b.Top);
+  }
   void MoveTo(int x, int y) {
     FDraw.MoveTo(x, y);
     FX = x;
@@ -61,7 +65,11 @@ class TPenAroundBoxes {
     // The stretches of the line inside each box, as fractions of the line from the pen.
     const double dx = x - FX, dy = y - FY;
     std::vector<std::pair<double, double>> holes;
-    for (const TBox& b : FBoxes) {
+    const int top = std::min(FY, y), bottom = std::max(FY, y);
+    auto first = std::lower_bound(FBoxes.begin(), FBoxes.end(), top - FTallest,
+                                  [](const TBox& b, int t) { return b.Top < t; });
+    for (auto it = first; it != FBoxes.end() && it->Top < bottom; ++it) {
+      const TBox& b = *it;
       double from = 0, to = 1;
       const double p[] = {-dx, dx, -dy, dy};
       const double q[] = {static_cast<double>(FX - b.Left), static_cast<double>(b.Right - FX),
@@ -108,7 +116,8 @@ class TPenAroundBoxes {
     FY = y;
   }
   TZrDrawIF& FDraw;
-  const std::vector<TBox>& FBoxes;
+  std::vector<TBox> FBoxes;
+  int FTallest = 0;
   int FX = 0, FY = 0;
 };
 

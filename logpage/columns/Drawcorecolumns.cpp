@@ -40,8 +40,92 @@ struct TValueScale {
   int X(int value) const { return static_cast<int>(Width / 100.0 * value); }
 };
 
-void DrawRQDOutline(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale) {
-  TZrDrawIF& f = *log.Facade;
+// The box a label is drawn in (its advance as LabelSide measures it, the font's cell height),
+// with the clearance the lines keep around it.
+struct TBox {
+  int Left, Top, Right, Bottom;
+};
+
+// A pen that leaves its lines out where they pass through a label's box: a line is drawn up
+// to the box and the pen moves on across it, so that a line that meets no box is drawn as
+// one line, as the pen was told.
+class TPenAroundBoxes {
+ public:
+  TPenAroundBoxes(TZrDrawIF& f, const std::vector<TBox>& boxes) : FDraw(f), FBoxes(boxes) {
+    // Down the column, so that a line looks only at the boxes level with it.
+    std::sort(FBoxes.begin(), FBoxes.end(), [](const TBox& a, const TBox& b) { return a.Top < b.Top; });
+    for (const TBox& b : FBoxes) FTallest = std::max(FTallest, b.Bottom - b.Top);
+  }
+  void MoveTo(int x, int y) {
+    FDraw.MoveTo(x, y);
+    FX = x;
+    FY = y;
+  }
+  void LineTo(int x, int y) {
+    // The stretches of the line inside each box, as fractions of the line from the pen.
+    const double dx = x - FX, dy = y - FY;
+    std::vector<std::pair<double, double>> holes;
+    const int top = std::min(FY, y), bottom = std::max(FY, y);
+    auto first = std::lower_bound(FBoxes.begin(), FBoxes.end(), top - FTallest,
+                                  [](const TBox& b, int t) { return b.Top < t; });
+    for (auto it = first; it != FBoxes.end() && it->Top < bottom; ++it) {
+      const TBox& b = *it;
+      double from = 0, to = 1;
+      const double p[] = {-dx, dx, -dy, dy};
+      const double q[] = {static_cast<double>(FX - b.Left), static_cast<double>(b.Right - FX),
+                          static_cast<double>(FY - b.Top), static_cast<double>(b.Bottom - FY)};
+      bool inside = true;
+      for (int k = 0; k < 4 && inside; ++k) {
+        if (p[k] == 0) {
+          inside = q[k] > 0;  // along an edge or outside it: not through the box
+        } else if (p[k] < 0) {
+          from = std::max(from, q[k] / p[k]);
+        } else {
+          to = std::min(to, q[k] / p[k]);
+        }
+      }
+      if (inside && from < to) holes.emplace_back(from, to);
+    }
+    if (holes.empty()) return Draw(x, y);
+    std::sort(holes.begin(), holes.end());
+    const int startX = FX, startY = FY;
+    const auto at = [&](double t) {
+      return std::pair{static_cast<int>(std::lround(startX + t * dx)), static_cast<int>(std::lround(startY + t * dy))};
+    };
+    double shown = 0;
+    const auto piece = [&](double end) {
+      if (end <= shown) return;
+      const auto [ax, ay] = at(shown);
+      const auto [bx, by] = at(end);
+      if (ax == bx && ay == by) return;
+      if (ax != FX || ay != FY) MoveTo(ax, ay);
+      Draw(bx, by);
+    };
+    for (const auto& [from, to] : holes) {
+      piece(from);
+      shown = std::max(shown, to);
+    }
+    piece(1);
+    if (x != FX || y != FY) MoveTo(x, y);
+  }
+
+ private:
+  void Draw(int x, int y) {
+    FDraw.LineTo(x, y);
+    FX = x;
+    FY = y;
+  }
+  TZrDrawIF& FDraw;
+  std::vector<TBox> FBoxes;
+  int FTallest = 0;
+  int FX = 0, FY = 0;
+};
+
+// The RQD step outline, its runs left out where they pass through a label's box (the grid
+// is cut around the same boxes).
+void DrawRQDOutline(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
+                    const std::vector<TBox>& boxes) {
+  TPenAroundBoxes f(*log.Facade, boxes);
   const int bottom = log.LogBottomY;
   f.MoveTo(0, 0);
   bool open = false;
@@ -201,20 +285,22 @@ TCoreLabel PointLabel(TDrawLog& log, const TSeriesPoint& p, int w, bool crosses,
   return {side.X, std::max(p.Y, textHeight / 2 + 20), 16 + side.Horizontal, p.Text};
 }
 
-// A point line of one series, clipped to the column, then its markers and labels unclipped:
+// A point line of one series, clipped to the column and left out where it passes through a
+// label's box (of any series), then its markers and labels unclipped:
 // circles level with the point for the maximum core length, crosses with the label above the
 // point for the recovery, an arrow at the right edge for a value beyond 100.
 void DrawPointSeries(TDrawLog& log, const std::vector<TSeriesPoint>& points, const std::vector<TCoreLabel>& labels,
-                     int w, TColor color, bool crosses) {
+                     int w, TColor color, bool crosses, const std::vector<TBox>& boxes) {
   TZrDrawIF& f = *log.Facade;
   f.SetLineColor(color);
   f.SetClipping(true);
-  f.MoveTo(0, 0);
+  TPenAroundBoxes line(f, boxes);
+  line.MoveTo(0, 0);
   for (const TSeriesPoint& p : points) {
     if (p.Start)
-      f.MoveTo(p.X, p.Y);
+      line.MoveTo(p.X, p.Y);
     else
-      f.LineTo(p.X, p.Y);
+      line.LineTo(p.X, p.Y);
   }
   f.SetClipping(false);
   f.SetFontColor(color);
@@ -237,13 +323,7 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TSeriesPoint>& points, con
   }
 }
 
-// The box a label is drawn in (its advance as LabelSide measures it, the font's cell height),
-// with the clearance the grid keeps around it.
-struct TBox {
-  int Left, Top, Right, Bottom;
-};
-
-constexpr int kGridClearance = 30;
+constexpr int kLineClearance = 30;
 
 TBox LabelBox(TDrawLog& log, const TCoreLabel& label) {
   const int height = static_cast<int>(log.PickBySize(6, 8) * 29.6);
@@ -254,7 +334,7 @@ TBox LabelBox(TDrawLog& log, const TCoreLabel& label) {
   const int horizontal = label.Align & 7, vertical = label.Align & 56;
   const int left = horizontal == 4 ? label.X - width : horizontal == 2 ? label.X - width / 2 : label.X;
   const int top = vertical == 32 ? label.Y - height : vertical == 16 ? label.Y - height / 2 : label.Y;
-  return {left - kGridClearance, top - kGridClearance, left + width + kGridClearance, top + height + kGridClearance};
+  return {left - kLineClearance, top - kLineClearance, left + width + kLineClearance, top + height + kLineClearance};
 }
 
 // One grid line from `from` to `to` along its run, left out where it passes through a box:
@@ -367,6 +447,8 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
     recoveryPoints = SeriesPoints(log, recovery, scale, true);
     for (const TSeriesPoint& p : recoveryPoints) recoveryLabels.push_back(PointLabel(log, p, w, true, level, clear));
   }
+  // Every label's box, which the grid, the RQD outline and the point lines go around (an RQD
+  // label stands beside its own bar, and the other series' labels anywhere across the lines).
   std::vector<TBox> boxes;
   for (const auto* labels : {&rqdLabels, &maxLabels, &recoveryLabels})
     for (const TCoreLabel& label : *labels) boxes.push_back(LabelBox(log, label));
@@ -395,14 +477,15 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   if (s.show_rqd) {
     f.SetLineColor(s.rqd_color);
     f.SetLineWidth(3);
-    DrawRQDOutline(log, rqd, scale);
+    DrawRQDOutline(log, rqd, scale, boxes);
     f.SetFontColor(s.rqd_color);
     for (const TCoreLabel& label : rqdLabels) f.DrawString(label.X, label.Y, label.Align, label.Text);
   }
   f.SetLineWidth(1);
   f.SetClipRect({0, 0, w, bottom});
-  if (s.show_max_core_length) DrawPointSeries(log, maxPoints, maxLabels, w, s.max_core_length_color, false);
-  if (s.show_core_aquisition) DrawPointSeries(log, recoveryPoints, recoveryLabels, w, s.core_aquisition_color, true);
+  if (s.show_max_core_length) DrawPointSeries(log, maxPoints, maxLabels, w, s.max_core_length_color, false, boxes);
+  if (s.show_core_aquisition)
+    DrawPointSeries(log, recoveryPoints, recoveryLabels, w, s.core_aquisition_color, true, boxes);
   f.SetLineColor(0);
   f.SetFontColor(0);
 }

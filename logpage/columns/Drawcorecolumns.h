@@ -18,6 +18,7 @@ class TDrawLog;
 // the column. Nothing when the column is missing or hidden.
 void DrawCoreRecoveryColumn(TDrawLog& log, const TColumnSetting* column, const std::vector<TDrillingCoreInfo>& records);
 // One core graph column from the document's lists; nothing when the column is missing or hidden.
+// The grid and the RQD outline are left out where they would pass through a label.
 void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const TBoringLogDataLists& lists);
 // Before every item more than 1 m (raw 100000) below the one before it (or below depth 0), an
 // item without value 1 m above it, so that no value covers more than the metre above its depth.

@@ -7,7 +7,9 @@
 #include "Placedtexts.h"
 #include "Varennumutil.h"
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +37,15 @@ QString ProtectionText(const TPoreSizeProtection& r, bool oldStyle) {
   const bool known = code >= 1 && code <= 3;
   if (oldStyle) return known ? GetBoreProtectionText(code - 1) : r.WallProtectionMethod;
   return known ? u"B"_s + QString::number(code) : u"B4"_s;
+}
+
+// The x range of the separator between a tube's and a bit's short codes, written upright at
+// the size in points: its slash inks about 0.7 of the size (0.3528 mm a point), taken a little
+// wider; narrower than a character's em, so that a band line through it keeps its ends in a
+// narrow sub-column.
+TPlacedTexts::TSpan SeparatorSpan(int centre, double points) {
+  const int w = static_cast<int>(std::ceil(points * 35.28 * 0.72));
+  return {centre - w / 2, centre + w - w / 2};
 }
 
 }  // namespace
@@ -77,25 +88,31 @@ void DrawHoleProtectionSubColumn(TDrawLog& log, const std::vector<TPoreSizeProte
           f.SetStandardFont(1);
         }, TPlacedTexts::VerticalSpan(xc, g));
       } else {
-        placed.Add(first - g / 2, static_cast<long long>(n) * g + g + g / 2,
+        placed.AddRows(first - g / 2, static_cast<long long>(n) * g + g + g / 2,
                    [&f, xc, w, g, diameter, protection](int top, double s) {
                      const int p = TPlacedTexts::Scaled(g, s);
                      f.DrawStringFit(xc, top + p / 2, w, 18, diameter);
                      f.SetStandardFont(3);
                      f.DrawString(xc, top + p / 2 + p, 10, protection);
                      f.SetStandardFont(1);
-                   }, TPlacedTexts::TextSpan(xc, w, g, diameter).United(TPlacedTexts::VerticalSpan(xc, g)));
+                   },
+                   std::vector<TPlacedTexts::TRow>{
+                       TPlacedTexts::TextRow(g / 2, g, TPlacedTexts::TextSpan(xc, w, g, diameter)),
+                       {g / 2 + g, n * g + g + g / 2 - (g - TPlacedTexts::TextHeight(g)) / 2,
+                        TPlacedTexts::VerticalSpan(xc, g)}});
       }
     } else {
       // Three lines: the diameter, a dot at mid, the code, a pitch and 0.01 mm apart.
-      placed.Add(mid - (g + 1) - g / 2, 3LL * g + 2, [&f, xc, w, g, diameter, protection](int top, double s) {
+      placed.AddRows(mid - (g + 1) - g / 2, 3LL * g + 2, [&f, xc, w, g, diameter, protection](int top, double s) {
         const int p = TPlacedTexts::Scaled(g, s);
         const int centre = top + p / 2 + (p + 1);
         f.DrawStringFit(xc, centre - (p + 1), w, 18, diameter);
         f.DrawString(xc, centre, 18, u"・"_s);
         f.DrawStringFit(xc, centre + (p + 1), w, 18, protection);
-      }, TPlacedTexts::TextSpan(xc, w, g, diameter).United(TPlacedTexts::TextSpan(xc, w, g, protection))
-             .United(TPlacedTexts::VerticalSpan(xc, g)));
+      }, std::vector<TPlacedTexts::TRow>{TPlacedTexts::TextRow(g / 2, g, TPlacedTexts::TextSpan(xc, w, g, diameter)),
+                                         TPlacedTexts::TextRow(g / 2 + (g + 1), g, TPlacedTexts::VerticalSpan(xc, g)),
+                                         TPlacedTexts::TextRow(g / 2 + 2 * (g + 1), g,
+                                                               TPlacedTexts::TextSpan(xc, w, g, protection))});
     }
     return true;
   }, &placed);
@@ -111,9 +128,12 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
   const QString separator = GetOutputLanguage() == olJapanese ? u"／"_s : u"/"_s;
   if (!shortNames) f.SetStandardFont(3);
   // Each band's texts form one block about the band's middle; the blocks are placed together
-  // inside the log's depth range (short runs crowd them).
+  // inside the log's depth range (short runs crowd them). A block of three rows cuts a band
+  // line by the row the line meets: a line through the narrow separator keeps its ends.
+  const double points = log.PickBySize(7, 9);
   TPlacedTexts placed(0, log.LogBottomY);
   placed.SetPitch(g);
+  placed.SetLabel(u"tube and bit"_s);
   WalkBands(log, merged, x, w, [&](const TTubeBit& r, int mid) {
     if (!shortNames) {
       // One vertical text of n characters at pitch g centred on mid.
@@ -137,7 +157,7 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
         f.DrawStringFit(xc, top + TPlacedTexts::Scaled(g, s) / 2, w, 18, text);
       }, TPlacedTexts::TextSpan(xc, w, g, text));
     } else {
-      placed.Add(static_cast<long long>(mid) - g - g / 2, 3LL * g,
+      placed.AddRows(static_cast<long long>(mid) - g - g / 2, 3LL * g,
                  [&f, xc, w, g, tube, bit, separator](int top, double s) {
                    const int p = TPlacedTexts::Scaled(g, s);
                    const int centre = top + p / 2 + p;
@@ -147,11 +167,13 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
                    f.SetStandardFont(3);
                    f.DrawString(xc, centre, 18, separator);
                  },
-                 TPlacedTexts::TextSpan(xc, w, g, tube).United(TPlacedTexts::TextSpan(xc, w, g, bit))
-                     .United(TPlacedTexts::VerticalSpan(xc, g)));
+                 std::vector<TPlacedTexts::TRow>{
+                     TPlacedTexts::TextRow(g / 2, g, TPlacedTexts::TextSpan(xc, w, g, tube)),
+                     TPlacedTexts::TextRow(g / 2 + g, g, SeparatorSpan(xc, points)),
+                     TPlacedTexts::TextRow(g / 2 + 2 * g, g, TPlacedTexts::TextSpan(xc, w, g, bit))});
     }
     return true;
   }, &placed);
-  placed.Draw(f, log.PickBySize(7, 9));
+  placed.Draw(f, points);
   f.SetStandardFont(1);
 }

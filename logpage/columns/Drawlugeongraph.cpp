@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,13 @@ constexpr int kCentreBottom = 34;
 constexpr int kLeftTop = 9;
 constexpr double kReferencePressure = 0.98;  // MPa
 
+constexpr int kLeftBottom = 33;
+
 double ValueOrZero(const TFixFloat& value) { return value.IsNoValue() ? 0.0 : value.GetDouble(); }
+
+// The height of the block's texts (their em at the block's size in points, 0.3528 mm a point):
+// what two texts on one side of the graph keep between their middles.
+int LabelHeight(TDrawLog& log) { return static_cast<int>(std::ceil(log.PickBySize(6, 7) * 35.28)); }
 
 // y on the segment a-b at x (a and b on either side of x).
 double YAt(const QPoint& a, const QPoint& b, double x) {
@@ -91,9 +98,13 @@ void DrawLugeonFrame(TDrawLog& log, const TLugeon& test, const TViewerLugeonSett
   for (int i = 1; i <= q.Count; ++i)
     if (i % 5 != 0) draw.VLine(TruncPaper(x0 + I * q.Step * i), y0, -gh);
   draw.SetLineColor(0);
+  // A labelled grid line's number is left out where it would stand on the frame's own number
+  // at either end (the frame's top at step 5 or 10 on a short axis).
+  const int em = LabelHeight(log);
   for (int i = 5; i <= p.Count; i += 5) {
     const int y = TruncPaper(y0 - J * (p.Step * i));
     draw.HLine(x0, y, gw);
+    if (std::abs(y - (y0 - gh)) < em || std::abs(y - y0) < em) continue;
     draw.DrawStringFit(x0 - 30, y, labelWidth, kRightMiddle, FormatFloatPattern(u"0.0"_s, p.Step * i));
   }
   for (int i = 5; i < q.Count; i += 5) {
@@ -116,7 +127,12 @@ void DrawLugeonFrame(TDrawLog& log, const TLugeon& test, const TViewerLugeonSett
     draw.DrawStringFit(x0 + gw / 2, y0 - gh - 20, gw, kCentreBottom, title);
   }
   draw.DrawString(x0 + 20, y0 - gh - 100, kCentreBottom, u"P"_s);
-  draw.DrawString(TruncPaper(xr + 150), y0 + 100, kLeftTop, u"Q"_s);
+  // "Q" below and beyond the axis's end where the block leaves it room, else just beyond the
+  // end above the axis, clear of the end's number below it and inside the block.
+  if (TruncPaper(xr + 150) + em + 20 <= setting.width)
+    draw.DrawString(TruncPaper(xr + 150), y0 + 100, kLeftTop, u"Q"_s);
+  else
+    draw.DrawString(TruncPaper(xr + 30), y0 - 20, kLeftBottom, u"Q"_s);
 }
 
 void DrawLugeonValues(TDrawLog& log, const TLugeon& test, const TViewerLugeonSetting& setting, int x0, int gw, int gh,
@@ -147,10 +163,20 @@ void DrawLugeonValues(TDrawLog& log, const TLugeon& test, const TViewerLugeonSet
       }
       draw.SetLineColor(0);
     }
-    if (original)
+    if (original) {
       s = !converted ? u"Lu = "_s + v : raw < 5000 ? u"Lu'= "_s + v : u"Lu'>50"_s;
-    else
-      draw.DrawStringFit(0, TruncPaper(y0 - 0.2 * J), valueWidth, kLeftMiddle, open + v + close);
+    } else {
+      // At 0.2 MPa, but where the critical pressure's text stands too near, a text's height
+      // and 0.2 mm from it: above it for a critical pressure up to 0.2 MPa, else below.
+      int y = TruncPaper(y0 - 0.2 * J);
+      if (!test.CriticalPressure.IsNoValue()) {
+        const double pc = test.CriticalPressure.GetDouble();
+        const int critical = TruncPaper(y0 - J * pc);
+        const int apart = LabelHeight(log) + 20;
+        if (std::abs(y - critical) < apart) y = pc <= 0.2 ? critical - apart : critical + apart;
+      }
+      draw.DrawStringFit(0, y, valueWidth, kLeftMiddle, open + v + close);
+    }
   }
   if (!test.CriticalPressure.IsNoValue()) {
     const QString t = test.CriticalPressure.FormatDecimals(2);
@@ -250,7 +276,9 @@ void DrawLugeonGraph(TDrawLog& log, const TBoringLogData& doc, int& x, const TVi
   const int M = original ? 850 : 600;
   const int R = original ? 250 : 0;
   const int x0 = l + b;
-  const int labelWidth = l + setting.value_width - 100;
+  // The pressure numbers end 0.3 mm left of the axis; in the default view the value area's
+  // line runs at value_width, so that they are fitted between it and the axis, 0.2 mm clear.
+  const int labelWidth = original ? l + setting.value_width - 100 : l - 50;
 
   int Pmax = 1;
   int Qmax = 1;

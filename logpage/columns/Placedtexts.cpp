@@ -56,6 +56,14 @@ void TPlacedTexts::Add(long long top, long long height, TDrawBlock draw, TSpan s
   FBlocks.push_back({top, height, std::move(draw), span});
 }
 
+void TPlacedTexts::AddRows(long long top, long long height, TDrawBlock draw, std::vector<TRow> rows) {
+  TSpan span;
+  for (const TRow& r : rows) span = span.United(r.Span);
+  Add(top, height, std::move(draw), span);
+  std::stable_sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) { return a.Top < b.Top; });
+  FBlocks.back().Rows = std::move(rows);
+}
+
 void TPlacedTexts::AddAbove(long long top, long long height, TDrawBlock draw, TSpan span, long long latestBottom) {
   Add(top, height, std::move(draw), span);
   FBlocks.back().Latest = latestBottom;
@@ -492,39 +500,48 @@ int TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<T
       right = end;
     }
   std::sort(cut.begin(), cut.end());
+  // A stub shorter than a line is wide is no piece of it.
   int x = start, pieces = 0;
+  const auto piece = [&](int to) {
+    if (to - x < kLeastPiece) return;
+    f.HLine(x, line.Y, to - x);
+    ++pieces;
+  };
   for (const auto& [left, right] : cut) {
-    if (std::min(left, end) > x) {
-      f.HLine(x, line.Y, std::min(left, end) - x);
-      ++pieces;
-    }
+    piece(std::min(left, end));
     x = std::max(x, right);
     if (x >= end) return pieces;
   }
-  if (end > x) {
-    f.HLine(x, line.Y, end - x);
-    ++pieces;
-  }
+  piece(end);
   return pieces;
 }
 
 void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   const TPlacement at = Place();
   // Where each placed block's text stands as drawn, in their order (the blocks one below the
-  // other): its height less the inset at its scale, its span at its scale and the margin.
+  // other): its height less the inset at its scale, its span at its scale and the margin; a
+  // block of rows row by row, each at its scale over its own span.
   std::vector<THole> holes;
+  const auto across = [](const TSpan& span, double s) {
+    if (span.IsEmpty()) return std::pair{0, 0};
+    const TSpan drawn = span.At(s);
+    return std::pair{drawn.Left - kLineMargin, drawn.Right + kLineMargin};
+  };
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
     if (b.Line || b.Height <= 0) continue;
     const double s = at.Scales[i];
+    if (!b.Rows.empty()) {
+      for (const TRow& r : b.Rows) {
+        const auto [left, right] = across(r.Span, s);
+        holes.push_back({at.Tops[i] + Scaled(r.Top, s), at.Tops[i] + Scaled(r.Bottom, s), left, right});
+      }
+      continue;
+    }
     const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, s));
     const long long top = at.Tops[i] + inset, bottom = at.Tops[i] + ScaledHeight(b.Height, s) - inset;
-    if (b.Span.IsEmpty()) {
-      holes.push_back({top, bottom, 0, 0});
-    } else {
-      const TSpan span = b.Span.At(s);
-      holes.push_back({top, bottom, span.Left - kLineMargin, span.Right + kLineMargin});
-    }
+    const auto [left, right] = across(b.Span, s);
+    holes.push_back({top, bottom, left, right});
   }
   TReport* report = nullptr;
   if (tWatch) {

@@ -27,9 +27,12 @@
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the clusters then shrink from that scale, down to the lower of it and kLeastLocalScale.
-// The band lines are drawn where their depths fall, in pieces around every block whose text
-// they meet as drawn (left out over its text span at its drawn scale and kLineMargin either
-// side): no line of the column crosses a text of it, and nothing is painted over a line.
+// The band lines are drawn where their depths fall, in pieces around every text row they meet
+// as drawn (left out over that row's span at its drawn scale and kLineMargin either side; a
+// block of one row has its text span over its text height): no line of the column crosses a
+// text of it, a wide row of a block takes no more of a line than its own height, and nothing
+// is painted over a line. A piece shorter than kLeastPiece is not drawn; a line left with
+// none counts as left out whole.
 // Nothing is drawn while blocks are added: Draw places them all and calls each block's
 // drawer with its top and its scale, with the scaled text size in force, in the order added
 // (the lines and drawings kept among them included).
@@ -58,7 +61,7 @@ class TPlacedTexts {
   };
   struct TReportedLine {
     int X, Y, Length;
-    int Pieces;  // 0: left out whole
+    int Pieces;  // 0: left out whole (or left with stubs too short to draw)
   };
   struct TReport {
     QString Label;
@@ -88,6 +91,9 @@ class TPlacedTexts {
   // The clearance kept between a band line and a text: above and below a block moved into a
   // gap, either side of a block's text span where a line is left out.
   static constexpr int kLineMargin = 30;
+  // The shortest piece of a band line drawn: the thin line's width (0.13 mm); a shorter stub
+  // beside a text is left out with it.
+  static constexpr int kLeastPiece = 13;
   // The least scale of a local crowd.
   static constexpr double kLeastLocalScale = 0.7;
 
@@ -108,6 +114,19 @@ class TPlacedTexts {
     // The range of the texts drawn at the scale: their natural width scaled, inside the range.
     TSpan At(double scale) const;
   };
+  // One text row of a block of several rows: its text from Top to Bottom (0.01 mm below the
+  // block's top at full size) over its span. A line is cut by the row it meets, not by the
+  // whole block's span.
+  struct TRow {
+    int Top, Bottom;
+    TSpan Span;
+  };
+  // The row of a horizontal text centred offset below the block's top, written at the pitch.
+  static TRow TextRow(int offset, int pitch, TSpan span) {
+    const int em = TextHeight(pitch);
+    return {offset - em / 2, offset + em - em / 2, span};
+  }
+
   // The text height (em) of texts written at a line pitch: 0.85 of it (the column texts' 7 and
   // 9 points at pitches of 2.5 and 3.5 mm stand 2.07 and 2.66 mm high).
   static int TextHeight(int pitch) { return pitch * 17 / 20; }
@@ -130,6 +149,8 @@ class TPlacedTexts {
   void AddAbove(long long top, long long height, TDrawBlock draw, TSpan span, long long latestBottom);
   // The same over the width of every line.
   void Add(long long top, long long height, TDrawBlock draw) { Add(top, height, std::move(draw), TSpan{0, 0}); }
+  // A block of text rows one below the other (in that order, apart), each over its own span.
+  void AddRows(long long top, long long height, TDrawBlock draw, std::vector<TRow> rows);
 
   // A text of a range's depth lines: the line it belongs to, its wanted top, drawer and span;
   // Latest (0 or more) makes it a text above its line that ends there at the latest.
@@ -183,6 +204,7 @@ class TPlacedTexts {
     long long Top, Height;
     TDrawBlock Draw;
     TSpan Span;
+    std::vector<TRow> Rows{};  // empty: one row over the block's text height
     bool Line = false;
     int X = 0, Y = 0, Length = 0;
     long long Latest = kNoLatest;  // the lowest bottom allowed
@@ -197,7 +219,8 @@ class TPlacedTexts {
   // The top nearest top where a block height high with its text inset inside is clear of
   // every line (with the margin), inside the room; top itself where none lies within kReach.
   long long ClearOfLines(const std::vector<long long>& lines, long long top, long long height, long long inset) const;
-  // Where a placed block's text stands as drawn: Left >= Right across the whole line.
+  // Where a placed block's text (or one row of it) stands as drawn: Left >= Right across the
+  // whole line.
   struct THole {
     long long Top, Bottom;
     int Left, Right;

@@ -398,12 +398,14 @@ namespace {
 // stand 3.1 mm apart, clear of each other.
 TEST(ColumnTextInk, LugeonValueAndCriticalPressureShareTheValueAreaAtTheirPressures) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  // The value at 0.2 MPa, J / 5 above the critical pressure of 0; where that is less than the
+  // texts' height (7 points) and 0.2 mm, the value stands that far above it instead.
   struct TCase {
     int ApartM;
     int J;
-    bool Overprint;
+    int Apart;
   };
-  for (const TCase& k : {TCase{2, 700, true}, TCase{5, 1550, false}}) {
+  for (const TCase& k : {TCase{2, 700, 247 + 20}, TCase{5, 1550, 1550 / 5}}) {
     SCOPED_TRACE(k.ApartM);
     TInkPage page(ctGraphTests, ltRock2015);
     const TViewerLugeonSetting& lugeon = page.Setting.graph_tests.lugeon;
@@ -434,13 +436,13 @@ TEST(ColumnTextInk, LugeonValueAndCriticalPressureShareTheValueAreaAtTheirPressu
     ASSERT_EQ(critical.size(), 2u);
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(value[i].At.x(), 0);
-      EXPECT_EQ(critical[i].At.y() - value[i].At.y(), k.J / 5) << Describe(value[i]) << " / " << Describe(critical[i]);
+      EXPECT_EQ(critical[i].At.y() - value[i].At.y(), k.Apart) << Describe(value[i]) << " / " << Describe(critical[i]);
       for (const TTextInk* t : {&value[i], &critical[i]}) {
         ASSERT_FALSE(t->Ink.isEmpty());
         EXPECT_GE(t->Ink.left(), 0) << Describe(*t);
         EXPECT_LE(t->Ink.right(), lugeon.value_width) << Describe(*t);
       }
-      EXPECT_EQ(value[i].Ink.intersects(critical[i].Ink), k.Overprint) << Describe(value[i]) << " / " << Describe(critical[i]);
+      EXPECT_FALSE(value[i].Ink.intersects(critical[i].Ink)) << Describe(value[i]) << " / " << Describe(critical[i]);
     }
   }
 }

@@ -78,8 +78,10 @@ TEST(CoreLaboPage, RecoveryAndRQDOfARealBorehole) {
   TCorePage page({ctScale, ctDepth, ctLog, ctCoreAquisitionRate1, ctCoreAndRqd});
   const QImage image = page.Picture(doc, u"core-rqd.png"_s);
   const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
-  // The RQD bar sides on their metres: 75 % over 7-8 m, 65 % over 8-9 m, 70 % over 52-53 m.
-  EXPECT_GT(page.InkNear(image, ctCoreAndRqd, 75, 7.2, red), 0);
+  // The RQD bar sides on their metres: 75 % over 7-8 m, 65 % over 8-9 m, 70 % over 52-53 m
+  // (looked at off the labels, where the outline is left out: the recovery's "(100)" reaches
+  // left across 75 % above the middle of 7-8 m).
+  EXPECT_GT(page.InkNear(image, ctCoreAndRqd, 75, 7.8, red), 0);
   EXPECT_EQ(page.InkNear(image, ctCoreAndRqd, 75, 4.2, red), 0);
   EXPECT_GT(page.InkNear(image, ctCoreAndRqd, 65, 8.8, red), 0);
   EXPECT_GT(page.InkNear(image, ctCoreAndRqd, 70, 52.8, red), 0);

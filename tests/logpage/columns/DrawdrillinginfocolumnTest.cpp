@@ -339,10 +339,11 @@ TEST(HoleProtectionSubColumn, DiameterWithProtectionWordsOrCodes) {
       {ltRock2015, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},
       // The block of 86 and ・ケーシング would start 4 mm above the log top: it starts at the top,
       // drawn smaller (0.92) as it stands past the reach, reaching past the band's line, which is
-      // drawn in pieces either side of the vertical text.
+      // drawn in pieces either side of the vertical text (cut by that row alone, not by 86's
+      // wider span above it).
       {ltRockOldJacic, olJapanese, Protection(86, 2),
-       {Fit(200, 161, 18, u"86"_s), Font(3), Str(200, 483, 10, u"・ケーシング"_s), Font(1), Line(0, 2000, 6),
-        Line(395, 2000, 5)}},
+       {Fit(200, 161, 18, u"86"_s), Font(3), Str(200, 483, 10, u"・ケーシング"_s), Font(1), Line(0, 2000, 33),
+        Line(367, 2000, 33)}},
       {ltRockOldJacic, olJapanese, Protection(kNoValueInt, 5, u"薬液注入"_s), {Font(3), Str(200, 475, 10, u"薬液注入"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(66, -1, u"X"_s), {Fit(200, 475, 18, u"66"_s), Font(3), Str(200, 825, 10, u"・X"_s), Font(1), line}},
       {ltSoilOldJacic, olJapanese, Protection(86, kNoValueInt), {Fit(200, 1000, 18, u"86"_s), line}},

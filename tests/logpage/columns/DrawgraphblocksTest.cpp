@@ -262,12 +262,15 @@ TEST(LugeonFrame, AxisStepsAndTheGridAtStepTenOnEachAxis) {
     EXPECT_EQ(axis.Count, c.count) << c.extent << " " << c.end;
   }
   // Injection 10 over 18 mm (step 1, count 10), pressure 2 over 38 mm (step 0.2, count 10).
+  // The grid's number at step 10 stands on the frame's top and is left out: 2.0 is written
+  // once. The block's width leaves "Q" its room beyond the axis's end.
   TGraphTestsPage page;
+  page.Setting.graph_tests.lugeon.UpdateWidth();
   DrawLugeonFrame(*page.Log, LugeonTest(1, 1, 6), page.Setting.graph_tests.lugeon, 800, 1800, 3800, 10000, 10, 2,
                   180, 1900, 700);
   const QStringList texts = page.Calls({u"DrawStringFit"_s, u"DrawString"_s});
   const QStringList expected{
-      u"DrawStringFit(770,8100,700,20,\"1.0\")"_s, u"DrawStringFit(770,6200,700,20,\"2.0\")"_s,
+      u"DrawStringFit(770,8100,700,20,\"1.0\")"_s,
       u"DrawStringFit(1700,10020,400,10,\"5\")"_s,  u"DrawStringFit(770,10000,700,20,\"0.0\")"_s,
       u"DrawStringFit(770,6200,700,20,\"2.0\")"_s,  u"DrawStringFit(850,10020,400,10,\"0\")"_s,
       u"DrawStringFit(2550,10020,400,10,\"10\")"_s, u"DrawString(820,6100,34,\"P\")"_s,
@@ -370,11 +373,12 @@ TEST(LugeonGraph, TenToOneScalesCentredInALongSectionAndLiftedAboveAShortOne) {
   // J = 450, I = 45, gw = 1350, gh = 900.
   const QStringList calls = block.Page.Calls();
   // The first graph centred in 1-8 m: y0 = (8000 + 1000 + 900) / 2 = 4950.
-  EXPECT_TRUE(calls.contains(u"DrawStringFit(1770,4950,700,20,\"0.0\")"_s)) << calls.join(u'\n').toStdString();
+  // The pressure numbers fitted between the value area's line and the axis (l − 50 wide).
+  EXPECT_TRUE(calls.contains(u"DrawStringFit(1770,4950,250,20,\"0.0\")"_s)) << calls.join(u'\n').toStdString();
   EXPECT_TRUE(calls.contains(u"MoveTo(1000,1000)"_s));
   EXPECT_TRUE(calls.contains(u"LineTo(7800,1000)"_s));
   // The second lifted: y0 = 9500 − 300; the leader from 9 m up to 9500 − (900 + 600) = 8000.
-  EXPECT_TRUE(calls.contains(u"DrawStringFit(1770,9200,700,20,\"0.0\")"_s));
+  EXPECT_TRUE(calls.contains(u"DrawStringFit(1770,9200,250,20,\"0.0\")"_s));
   const int leader = calls.indexOf(u"MoveTo(1000,9000)"_s);
   ASSERT_GE(leader, 0);
   EXPECT_LINES(calls.mid(leader, 6), (QStringList{u"MoveTo(1000,9000)"_s, u"LineTo(1400,9000)"_s, u"LineTo(1500,8000)"_s,
@@ -396,10 +400,11 @@ TEST(LugeonGraph, WideSectionKeepsTheFullWidthAndAllMaxSharesTheEnds) {
   block.Draw(doc);
   // S = min(9400 / 2, 8400 / 5) = 1680, W = 8400; H = 1680 < 1900: J = 1680, gh = 8400,
   // gw = 30 × 168 = 5040. Both graphs end at 5.0: the first centred (y0 9700), the second
-  // lifted (y0 18700); each has its labelled line and its frame at 5.0.
+  // lifted (y0 18700); each has its labelled line under its frame's top at 5.0, the number
+  // written once.
   const QStringList texts = block.Page.Calls({u"DrawStringFit"_s});
-  EXPECT_EQ(texts.count(u"DrawStringFit(1770,1300,700,20,\"5.0\")"_s), 2) << texts.join(u'\n').toStdString();
-  EXPECT_EQ(texts.count(u"DrawStringFit(1770,10300,700,20,\"5.0\")"_s), 2);
+  EXPECT_EQ(texts.count(u"DrawStringFit(1770,1300,250,20,\"5.0\")"_s), 1) << texts.join(u'\n').toStdString();
+  EXPECT_EQ(texts.count(u"DrawStringFit(1770,10300,250,20,\"5.0\")"_s), 1);
   EXPECT_TRUE(texts.contains(u"DrawStringFit(6790,9720,400,10,\"30\")"_s));  // x0 + gw − 50
   // "auto": each test its own end; a section long enough for J = 10 I keeps gw = A.
   TBoringLogData one;
@@ -626,7 +631,7 @@ TEST(GraphBlocks, CasesWithoutAScaleDrawFiniteCoordinatesAndLeaveTheStateAsFound
          EXPECT_EQ(texts.filter(u",135020,400,10,"_s).size(), 11) << texts.join(u'\n').toStdString();
          EXPECT_TRUE(texts.contains(u"DrawStringFit(1500,135020,400,10,\"0\")"_s));
          EXPECT_TRUE(texts.contains(u"DrawStringFit(7100,135020,400,10,\"1\")"_s));
-         EXPECT_TRUE(texts.contains(u"DrawStringFit(770,128000,700,20,\"0.1\")"_s));
+         EXPECT_TRUE(texts.contains(u"DrawStringFit(770,128000,250,20,\"0.1\")"_s));
        }},
       {"Lugeon defined end of 0",
        [](TGraphTestsPage& page, TBoringLogData& doc) {

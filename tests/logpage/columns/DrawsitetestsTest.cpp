@@ -5,6 +5,8 @@
 #include "Drawlogparts.h"
 #include "Drawsitetests.h"
 #include "GraphTestsPage.h"
+#include "RecordedTextInk.h"
+#include "ZrTextFace.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +306,17 @@ TEST(BlankBlock, HiddenFirstBlockTakesNoRoomAndTheTestTextsGoOnlyInTheFirst) {
     ASSERT_EQ(ys.size(), 3u) << texts.join(u'\n').toStdString();
     EXPECT_LT(ys[0], ys[1]);
     EXPECT_LT(ys[1], ys[2]);
+    // As drawn: the name's ink clear of the depth's in the narrow strip.
+    if (ZrFontsAvailable()) {
+      std::optional<TTextInk> depth, name;
+      for (const TTextInk& t : TextInks(*page.Recorder)) {
+        if (t.Text == u"1.00"_s) depth = t;
+        if (t.Text == u"標準貫入試験"_s) name = t;
+      }
+      ASSERT_TRUE(depth && name);
+      ASSERT_FALSE(depth->Ink.isEmpty() || name->Ink.isEmpty());
+      EXPECT_FALSE(depth->Ink.intersects(name->Ink)) << Describe(*depth) << " / " << Describe(*name);
+    }
     for (const QString& t : texts) EXPECT_TRUE(t.contains(u",700,"_s)) << t.toStdString();
   }
 }

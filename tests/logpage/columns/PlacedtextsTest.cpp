@@ -212,7 +212,9 @@ TEST(PlacedTexts, ATextSpanFollowsTheScale) {
 // length covers the stretch HLine gives it (back from its x), cut the same way. It meets a text
 // only within the text's height (the block less 0.075 of its pitch at the top and the bottom),
 // at the size the text is drawn: a block 10 mm high alone in a 5 mm log is drawn at 0.5, its
-// text 200 wide drawn 100 wide.
+// text 200 wide drawn 100 wide. A block of rows is cut by the row the line meets: a wide name
+// over a narrow separator takes nothing of a line through the separator beyond its own width.
+// A piece shorter than a thin line is wide is not drawn.
 TEST(PlacedTexts, ALineIsDrawnInPiecesLeftToRightAroundTheTextItMeets) {
   struct TCase {
     const char* Name;
@@ -221,6 +223,10 @@ TEST(PlacedTexts, ALineIsDrawnInPiecesLeftToRightAroundTheTextItMeets) {
     int Y = 500;
     long long Room = 10000;
     QStringList Calls;
+    TPlacedTexts::TSpan Span = {500, 600};
+    // Rows of the block instead: a name over 200..1000 down to 4 mm, a separator over
+    // 500..600 from 4.5 to 5.5 mm, a name over 300..900 from 6 mm.
+    bool Rows = false;
   };
   const QStringList whole{u"MoveTo(100,500)"_s, u"LineTo(1100,500)"_s};
   const QStringList cut{u"MoveTo(100,500)"_s, u"LineTo(470,500)"_s, u"MoveTo(630,500)"_s, u"LineTo(1100,500)"_s};
@@ -235,6 +241,17 @@ TEST(PlacedTexts, ALineIsDrawnInPiecesLeftToRightAroundTheTextItMeets) {
       {"inside the block above its text", 100, 1000, true, 60, 10000, {u"MoveTo(100,60)"_s, u"LineTo(1100,60)"_s}},
       {"cut around the text at its drawn size", 100, 1000, true, 250, 500,
        {u"MoveTo(100,250)"_s, u"LineTo(495,250)"_s, u"MoveTo(605,250)"_s, u"LineTo(1100,250)"_s}},
+      {"a text ending one unit short of the line's end: no stub", 100, 1000, true, 500, 10000,
+       {u"MoveTo(100,500)"_s, u"LineTo(470,500)"_s}, {500, 1069}},
+      {"a text starting one unit after the line's start: no stub", 100, 1000, true, 500, 10000,
+       {u"MoveTo(630,500)"_s, u"LineTo(1100,500)"_s}, {131, 600}},
+      {"a stub as long as a thin line is wide is drawn", 100, 1000, true, 500, 10000,
+       {u"MoveTo(100,500)"_s, u"LineTo(470,500)"_s, u"MoveTo(1087,500)"_s, u"LineTo(1100,500)"_s}, {500, 1057}},
+      {"a block of rows, through its narrow row", 100, 1000, true, 500, 10000, cut, {}, true},
+      {"a block of rows, through its wide row", 100, 1000, true, 200, 10000,
+       {u"MoveTo(100,200)"_s, u"LineTo(170,200)"_s, u"MoveTo(1030,200)"_s, u"LineTo(1100,200)"_s}, {}, true},
+      {"a block of rows, between two rows", 100, 1000, true, 580, 10000,
+       {u"MoveTo(100,580)"_s, u"LineTo(1100,580)"_s}, {}, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -242,7 +259,11 @@ TEST(PlacedTexts, ALineIsDrawnInPiecesLeftToRightAroundTheTextItMeets) {
     TZrDrawRecorder* recorder = back.get();
     TZrDrawIF f(std::move(back), 1);
     TPlacedTexts placed(0, c.Room);
-    if (c.Text) placed.Add(0, 1000, [](int, double) {}, {500, 600});
+    if (c.Rows)
+      placed.AddRows(0, 1000, [](int, double) {},
+                 std::vector<TPlacedTexts::TRow>{{0, 400, {200, 1000}}, {450, 550, {500, 600}}, {600, 1000, {300, 900}}});
+    else if (c.Text)
+      placed.Add(0, 1000, [](int, double) {}, c.Span);
     placed.KeepLine(c.X, c.Y, c.Length);
     placed.Draw(f, 9);
     EXPECT_EQ(recorder->CallTexts({u"MoveTo"_s, u"LineTo"_s}), c.Calls);

@@ -1,0 +1,277 @@
+// Lines and labels of real sample pages as a reader sees them: each page drawn on the measuring
+// recorder, the straight lines taken from its pen moves and the texts inked one by one. A band
+// line of the core tube and bit sub-column is cut where a text row stands, not left out; the
+// core graph's grid and RQD outline pass no label; the Lugeon graph's labels stand clear of its
+// lines, inside its block and apart.
+#include "Bedioreadfile.h"
+#include "Boringlogdata.h"
+#include "Columncatalogue.h"
+#include "Drawlog.h"
+#include "GraphTestsPage.h"
+#include "Logviewersettingdata.h"
+#include "Logviewertextresource.h"
+#include "Placedtexts.h"
+#include "RecordedTextInk.h"
+#include "ZrTestSupport.h"
+#include "ZrTextFace.h"
+
+#include <QLine>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TBoringLogData Sample(const QString& name) {
+  TBoringLogData doc;
+  EXPECT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + name), doc, false)) << name.toStdString();
+  return doc;
+}
+
+// A sample page drawn on the measuring recorder through a facade that remembers its origins,
+// with every placement reported.
+struct TLinedPage {
+  TLinedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
+    auto facade = std::make_unique<TOriginRecordingDrawIF>(std::make_unique<TMeasuringRecorder>(), 1);
+    Facade = facade.get();
+    Recorder = facade->Recorder;
+    Log = std::make_unique<TDrawLog>();
+    Log->Facade = std::move(facade);
+    Log->DrawIF = Log->Facade.get();
+    Log->SetSetting(&setting, nullptr);
+    Log->CalcPageSize(&doc);
+    TPlacedTexts::TWatch watch;
+    Log->Draw(&doc, 0, false, false);
+    Reports = std::move(watch.Reports);
+  }
+  // The straight lines drawn among the calls from..to (page units): each LineTo from the pen.
+  std::vector<QLine> Lines(qsizetype from = 0, qsizetype to = -1) const {
+    const QList<TZrDrawCall>& calls = Recorder->Calls();
+    if (to < 0) to = calls.size();
+    std::vector<QLine> lines;
+    QPoint pen;
+    for (qsizetype i = 0; i < to; ++i) {
+      const TZrDrawCall& c = calls[i];
+      if (c.Name == u"MoveTo") pen = QPoint(c.Args[0], c.Args[1]);
+      if (c.Name != u"LineTo") continue;
+      const QPoint at(c.Args[0], c.Args[1]);
+      if (i >= from && at != pen) lines.emplace_back(pen, at);
+      pen = at;
+    }
+    return lines;
+  }
+  // The ink of every text drawn among the calls from..to whose point the filter takes.
+  template <class TFilter>
+  std::vector<TTextInk> Inks(TFilter take, qsizetype from = 0, qsizetype to = -1) const {
+    const QList<TZrDrawCall>& calls = Recorder->Calls();
+    if (to < 0) to = calls.size();
+    std::vector<TTextInk> inks;
+    TRecordedFontState font;
+    for (qsizetype i = 0; i < to; ++i) {
+      const TZrDrawCall& c = calls[i];
+      if (!IsTextCall(c)) {
+        font.Take(c);
+        continue;
+      }
+      if (i < from || !take(QPoint(c.Args[0], c.Args[1]))) continue;
+      TTextInk ink = InkOf(font, c);
+      if (!ink.Ink.isEmpty()) inks.push_back(ink);
+    }
+    return inks;
+  }
+  TOriginRecordingDrawIF* Facade = nullptr;
+  TZrDrawRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+  std::vector<TPlacedTexts::TReport> Reports;
+};
+
+// Whether the line passes through the box (its inside: a line along an edge does not).
+bool Crosses(const QLine& l, const QRect& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = l.dx(), dy = l.dy();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {l.x1() - (box.left() + 0.5), (box.right() - 0.5) - l.x1(), l.y1() - (box.top() + 0.5),
+                      (box.bottom() - 0.5) - l.y1()};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] <= 0) return false;
+      continue;
+    }
+    const double r = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+  }
+  return t0 < t1;
+}
+
+std::string Text(const QLine& l) {
+  return std::to_string(l.x1()) + "," + std::to_string(l.y1()) + " - " + std::to_string(l.x2()) + "," +
+         std::to_string(l.y2());
+}
+
+// No line through a text's ink (less 0.1 mm all round, the lines' half width).
+void ExpectNoLineThroughInk(const std::vector<QLine>& lines, const std::vector<TTextInk>& inks) {
+  for (const TTextInk& t : inks) {
+    const QRect inner = t.Ink.adjusted(10, 10, -10, -10);
+    if (inner.isEmpty()) continue;
+    for (const QLine& l : lines)
+      if (Crosses(l, inner)) ADD_FAILURE() << "line " << Text(l) << " through " << Describe(t);
+  }
+}
+
+struct TSamplePage {
+  int LogType;
+  int Width;
+};
+
+std::string NameOf(const TSamplePage& p) {
+  return "type" + std::to_string(p.LogType) + "_" + (p.Width == pwA4 ? "210" : "297");
+}
+
+void PrintTo(const TSamplePage& p, std::ostream* os) { *os << NameOf(p); }
+
+std::string PrintName(const ::testing::TestParamInfo<TSamplePage>& info) { return NameOf(info.param); }
+
+TLogViewerSettingData TypeSetting(const TSamplePage& p) {
+  TLogViewerSettingData setting;
+  setting.SetPageWidth(p.Width);
+  setting.SetLogType(p.LogType, true);
+  return setting;
+}
+
+// The sample with a first tube and bit record down to 0.30 m (a single tube with a metal bit):
+// its three rows (S over the separator over MC) cross the band's 0.30 m line, which goes
+// through the narrow separator and is cut there only, not left out for MC's width.
+class TubeAndBitLines : public ::testing::TestWithParam<TSamplePage> {};
+
+TEST_P(TubeAndBitLines, ALineThroughTheSeparatorIsDrawnInPieces) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+  TTubeBit first;
+  first.Depth = TDepth(u"0.30"_s);
+  first.CoreTubeName = u"シングル"_s;
+  first.BitName = u"MC"_s;
+  doc.DataLists.TubeBits.insert(doc.DataLists.TubeBits.begin(), first);
+  TLogViewerSettingData setting = TypeSetting(GetParam());
+  TDrillingInfoColumnSetting& d = setting.drilling_info;
+  ASSERT_TRUE(d.show_tube_and_bit);
+  ASSERT_TRUE(d.use_short_name);
+  const TColumnSetting* column = setting.FindColumn(GetParam().LogType == ltRockOldJacic ? ctDrillingInfo1 : ctDrillingInfo2);
+  ASSERT_TRUE(column && column->show);
+  TLinedPage page(setting, doc);
+  const int y = page.Log->DepthToY(first.Depth, false);
+  const TPlacedTexts::TReport* tubes = nullptr;
+  for (const TPlacedTexts::TReport& r : page.Reports)
+    if (r.Label == u"tube and bit"_s) tubes = &r;
+  ASSERT_NE(tubes, nullptr);
+  const auto line = std::find_if(tubes->Lines.begin(), tubes->Lines.end(),
+                                 [y](const TPlacedTexts::TReportedLine& l) { return l.Y == y; });
+  ASSERT_NE(line, tubes->Lines.end());
+  EXPECT_GT(line->Pieces, 0) << "the line at 0.30 m (y " << y << ") is left out whole";
+  // Its pieces pass no text of the sub-column.
+  const int left = tubes->OriginX + std::min(line->X, line->X + line->Length);
+  const int right = tubes->OriginX + std::max(line->X, line->X + line->Length);
+  const int top = page.Log->GetLogTop();
+  std::vector<QLine> pieces;
+  for (const QLine& l : page.Lines())
+    if (l.y1() == top + y && l.y2() == top + y && l.x1() >= left && l.x2() <= right) pieces.push_back(l);
+  EXPECT_EQ(static_cast<int>(pieces.size()), line->Pieces);
+  ExpectNoLineThroughInk(pieces, page.Inks([&](QPoint p) {
+    return p.x() >= left && p.x() <= right && std::abs(p.y() - (top + y)) < 1500;
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(A4, TubeAndBitLines,
+                         ::testing::Values(TSamplePage{ltRockOldJacic, pwA4}, TSamplePage{ltRock2015, pwA4},
+                                           TSamplePage{ltSoilAll2015, pwA4}, TSamplePage{ltSlideAll2015, pwA4}),
+                         PrintName);
+
+// The core graph of the sample: its grid and its red RQD outline stay off every label of the
+// three series, the outline's own labels included.
+class CoreGraphLabels : public ::testing::TestWithParam<TSamplePage> {};
+
+TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const TBoringLogData doc = Sample(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+  TLogViewerSettingData setting = TypeSetting(GetParam());
+  const TColumnSetting* column = nullptr;
+  for (int kind : {ctCoreAndRqd, ctCoreAndRqd2})
+    if (const TColumnSetting* c = setting.FindColumn(kind); c && c->show) column = c;
+  ASSERT_NE(column, nullptr);
+  TLinedPage page(setting, doc);
+  const int left = page.Log->LogLeft + column->x0, right = left + column->width;
+  const int top = page.Log->GetLogTop(), bottom = top + page.Log->LogBottomY;
+  const auto inside = [&](QPoint p) { return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom; };
+  std::vector<QLine> lines;
+  for (const QLine& l : page.Lines())
+    if (inside(l.p1()) && inside(l.p2())) lines.push_back(l);
+  const std::vector<TTextInk> labels = page.Inks(inside);
+  ASSERT_GT(labels.size(), 20u);
+  ExpectNoLineThroughInk(lines, labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types1And8, CoreGraphLabels,
+                         ::testing::Values(TSamplePage{ltRockOldJacic, pwA4}, TSamplePage{ltRockOldJacic, pwA3},
+                                           TSamplePage{ltRock2015, pwA4}, TSamplePage{ltRock2015, pwA3}),
+                         PrintName);
+
+// The Lugeon graphs of the sample (7 to 8.5 m among them): the scale numbers, the axis letters
+// and the values stand clear of the graph's lines and the value area's, inside the block and
+// apart from each other.
+class LugeonGraphLabels : public ::testing::TestWithParam<TSamplePage> {};
+
+TEST_P(LugeonGraphLabels, LabelsStandClearOfTheLinesInsideTheBlockAndApart) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const TBoringLogData doc = Sample(u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  ASSERT_FALSE(doc.DataLists.Lugeons.empty());
+  TLogViewerSettingData setting = TypeSetting(GetParam());
+  ASSERT_TRUE(setting.graph_tests.lugeon.show);
+  TLinedPage page(setting, doc);
+  // The block's calls: those made under the origin in force where "Q" is drawn.
+  const QList<TZrDrawCall>& calls = page.Recorder->Calls();
+  qsizetype q = 0;
+  while (q < calls.size() && !(calls[q].Name == u"DrawString" && calls[q].Text == u"Q")) ++q;
+  ASSERT_LT(q, calls.size());
+  qsizetype from = 0, to = calls.size();
+  int origin = 0;
+  for (const auto& o : page.Facade->Origins) {
+    if (o.CallCount <= q) {
+      from = o.CallCount;
+      origin = o.X;
+    } else {
+      to = o.CallCount;
+      break;
+    }
+  }
+  const int left = origin, right = origin + setting.graph_tests.lugeon.width;
+  const std::vector<TTextInk> labels = page.Inks([](QPoint) { return true; }, from, to);
+  ASSERT_GT(labels.size(), 5u);
+  // The block's own lines and those of the page inside it (the value area's line).
+  std::vector<QLine> lines;
+  for (const QLine& l : page.Lines())
+    if (std::min(l.x1(), l.x2()) >= left && std::max(l.x1(), l.x2()) <= right) lines.push_back(l);
+  ExpectNoLineThroughInk(lines, labels);
+  for (const TTextInk& t : labels) {
+    EXPECT_GE(t.Ink.left(), left - 10) << "left of the block " << Describe(t);
+    EXPECT_LE(t.Ink.right(), right + 10) << "right of the block " << Describe(t);
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      if (labels[i].Ink.intersects(labels[j].Ink))
+        ADD_FAILURE() << "overprints " << Describe(labels[i]) << " / " << Describe(labels[j]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Type8, LugeonGraphLabels,
+                         ::testing::Values(TSamplePage{ltRock2015, pwA4}, TSamplePage{ltRock2015, pwA3}), PrintName);
+
+}  // namespace

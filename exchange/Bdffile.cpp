@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -267,8 +268,18 @@ bool TBdfFile::ReadFileBytes(std::int64_t offset, std::int64_t size, QByteArray&
 bool TBdfFile::Open(const QString& path) {
   Clear();
   Path = path;
-  if (!QFileInfo::exists(path)) return true;
-  if (!OpenStream(0)) return false;
+  FOpenError = TOpenError::None;
+  FOpenSystemError = 0;
+  const QFileInfo info(path);
+  if (!info.exists()) return true;
+  errno = 0;
+  if (!OpenStream(0)) {
+    // A folder opens and is then turned down by Qt, with no error number of the system's.
+    FOpenError = TOpenError::Unreadable;
+    FOpenSystemError = errno != 0 ? errno : info.isDir() ? EISDIR : EIO;
+    return false;
+  }
+  FOpenError = TOpenError::NotContainer;  // until the index has been read
 
   QByteArray header;
   if (!ReadFileBytes(0, kHeaderSize, header)) return false;
@@ -310,6 +321,7 @@ bool TBdfFile::Open(const QString& path) {
       Newest = static_cast<std::int32_t>(i);
     }
   }
+  FOpenError = TOpenError::None;
   return true;
 }
 

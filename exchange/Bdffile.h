@@ -59,6 +59,12 @@ class TBdfFile {
   // read, a header outside the file, a bad version line, an index line with fewer than ten
   // fields or an unreadable saved time.
   bool Open(const QString& path);
+  // Why the last Open refused its file: None after one that opened, Unreadable for a file the
+  // system would not open for reading (OpenSystemError() then holds the system's error number),
+  // NotContainer for a file that opened but is no container.
+  enum class TOpenError { None, Unreadable, NotContainer };
+  TOpenError OpenError() const { return FOpenError; }
+  int OpenSystemError() const { return FOpenSystemError; }
   // Inflates the generation at the position and appends it to the output. False without an open
   // file, for a position outside the list, a record outside the file, a tag that differs from
   // the id, data that does not inflate, or a generation that would inflate to more than
@@ -115,4 +121,6 @@ class TBdfFile {
   std::shared_ptr<QByteArray> FPending;
   TReadError FReadError = TReadError::None;
   TSaveError FSaveError = TSaveError::None;
+  TOpenError FOpenError = TOpenError::None;
+  int FOpenSystemError = 0;
 };

@@ -9,6 +9,7 @@
 #include "Borxmlio.h"
 #include "Gevsavebytempfile.h"
 #include "Varennumutil.h"
+#include "ZrMessage.h"
 #include "Zrerror.h"
 #include "Zrxmldata.h"
 
@@ -101,13 +102,30 @@ bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringV
   return true;
 }
 
+namespace {
+
+// Why a container save does not go over the file at the path: the system's reason where it
+// cannot be read, else that it is none of ours, which is kept as it is rather than replaced.
+QString ContainerOpenRefusal(const TBdfFile& container, const QString& path) {
+  if (container.OpenError() == TBdfFile::TOpenError::Unreadable) return ZrSystemErrorText(container.OpenSystemError());
+  return QFileInfo(path).suffix().compare(u"bmf"_s, Qt::CaseInsensitive) == 0
+             ? u"ボーリング管理ファイルではないため上書きしません"_s
+             : u"ボーリングデータファイルではないため上書きしません"_s;
+}
+
+}  // namespace
+
 bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool intoContainer) {
   try {
     if (intoContainer) {
       QByteArray stream;
       if (!SaveBorXmlStream(stream, document, shortEmpty)) return false;
       TBdfFile container;
-      if (!container.Open(path)) return false;
+      if (!container.Open(path)) {
+        const QString reason = ContainerOpenRefusal(container, path);
+        AddError(reason + u": "_s + path, path, reason);
+        return false;
+      }
       if (!container.AddEntry(stream)) return false;
       if (container.Save()) return true;
       // A refusal of the container has a reason for the user; the caller shows it.

@@ -62,6 +62,22 @@ QString WithFirstErrorReason(const QString& text) {
   return text + u'\n' + reasons.front().Message;
 }
 
+bool RecordFileRefusal(int from, const QString& path, const QString& reason) {
+  std::vector<ErrorRecord>& list = Errors();
+  const auto first = static_cast<std::size_t>(from < 0 ? 0 : from);
+  if (first >= list.size()) {
+    AddError(reason + QStringLiteral(": ") + path, path, QString());
+    return false;
+  }
+  ErrorRecord& record = list[first];
+  if (!path.isEmpty() && record.Message.contains(path)) return false;  // said already
+  const QString where = !path.isEmpty() && record.Place.startsWith(path) ? record.Place : path;
+  if (!record.Value.isEmpty() && !record.Message.contains(record.Value)) record.Message += u'(' + record.Value + u')';
+  record.Message += QStringLiteral(": ") + where;
+  if (record.Place.isEmpty()) record.Place = path;
+  return false;
+}
+
 void SetShowErrorMessage(bool on) { ShowSwitch() = on; }
 
 bool ShowErrorMessage(QString text) {

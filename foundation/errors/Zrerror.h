@@ -31,6 +31,13 @@ void ClearErrors();
 // there is one (what a reader recorded when it refused a file), else the first warning.
 QString WithFirstErrorReason(const QString& text);
 
+// A reader refusing the file at `path` says why and where, "reason: path", in the first error
+// recorded from index `from` on (the count when the reading began): that record gets the file
+// after its message (its value, a system's reason say, in brackets before it; a place that
+// already names the file with a line stays as it is). When nothing was recorded since `from`,
+// `reason` is recorded so. Always false, for `return RecordFileRefusal(...)`.
+bool RecordFileRefusal(int from, const QString& path, const QString& reason);
+
 // The switch for ShowErrorMessage; on at program start.
 void SetShowErrorMessage(bool on);
 // With the switch on, shows `text` in a plain box (default caption, OK only) and returns true;

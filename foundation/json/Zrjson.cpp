@@ -1304,3 +1304,22 @@ bool TZrJsonObject::SaveToFile(const QString& path) const {
   AddError(SaveFailureText(path, save.LastError()), path, save.LastError());
   return false;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Reasons of a refused setting file
+
+QString JsonFileHeadRefusal(const TZrJsonObject& json, const QString& fileType, std::int32_t low, std::int32_t high) {
+  if (!json.IsFileType(fileType)) {
+    const TZrBasicJsonObject* type = json.FindMember(u"file_type"_s);
+    const QString found = type && type->Kind == jkString ? static_cast<const TZrJsonString*>(type)->Value : QString();
+    return found.isEmpty() ? u"設定ファイルではありません"_s : u"設定ファイルではありません(種類: "_s + found + u')';
+  }
+  const std::int32_t version = json.GetFileVersion();
+  if (version >= low && version <= high) return QString();
+  return u"このファイルのバージョンには対応していません("_s +
+         (version < 0 ? u"バージョンなし"_s : QString::number(version)) + u')';
+}
+
+QString JsonNotIntegerText(const EZrJsonConvertError& error) { return u"「"_s + error.Text() + u"」は整数ではありません"_s; }
+
+QString JsonNotValueText() { return u"値のあるべき所に値がありません"_s; }

@@ -187,3 +187,12 @@ std::shared_ptr<TZrJsonBoolean> NewJsonBoolean(const QString& key, bool value);
 
 // The decimal text (optional sign, digits, nothing else) as a 32-bit integer; false when it is none.
 bool ZrJsonTextToInt32(const QString& text, std::int32_t& value);
+
+// Why a reader refuses a setting file, in the user's words. The head: empty when the file's
+// "file_type" is `fileType` and its version lies within low..high; otherwise that the file is
+// of another kind (naming the kind it gives) or of a version not read.
+QString JsonFileHeadRefusal(const TZrJsonObject& json, const QString& fileType, std::int32_t low, std::int32_t high);
+// A text where an integer stands.
+QString JsonNotIntegerText(const EZrJsonConvertError& error);
+// A container where a value stands.
+QString JsonNotValueText();

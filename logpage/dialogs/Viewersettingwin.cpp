@@ -11,6 +11,7 @@
 #include "ZrColorDialog.h"
 #include "ZrFileDialogs.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -1462,8 +1463,9 @@ void TViewerSettingWinForm::mfInitSettingClick() {
 
 void TViewerSettingWinForm::mfOpenSettingClick() {
   if (!OpenSettingDialog.Execute()) return;
+  ClearErrors();  // the read records why and where it refuses the file
   if (!WorkSetting.ReadJson(OpenSettingDialog.FileName)) {
-    ShowPlatformMessage(u"設定の読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
+    ShowPlatformMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Information);
     return;
   }
   SettingToForm();

@@ -7,6 +7,7 @@
 #include "Layoutwidth.h"
 #include "Logvieweradditionalmanager.h"
 #include "Tempcolumnsetting.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 #include <QFileInfo>
@@ -22,6 +23,9 @@ const QString kLayoutFileType = u"VB_LOG_VIEWER_SET"_s;
 constexpr std::int32_t kLayoutFileVersion = 102;
 // A target kind that no column has: PlaceAddonColumn only recomputes the left edges.
 constexpr std::int32_t kNoTargetKind = 10000;
+// The reasons of a refused file that its reading recorded no reason of its own for.
+const QString kNoSuchFile = u"ファイルがありません"_s;
+const QString kWrongContent = u"設定の内容が正しくありません"_s;
 
 std::int32_t gPreviewAccuracy = 0;
 
@@ -73,30 +77,32 @@ bool TLogViewerSettingData::WriteJson(const QString& path) { return WriteFile(pa
 bool TLogViewerSettingData::WriteTitle(const QString& path) { return WriteFile(path, true); }
 
 bool TLogViewerSettingData::ReadFile(const QString& path, bool titled) {
+  // A refused file says why and where on the error list: "reason: path".
+  const int from = GetErrorCount();
   TZrJsonObject json;
-  if (!json.LoadFromFile(path)) return false;
+  if (!json.LoadFromFile(path)) return RecordFileRefusal(from, path, kNoSuchFile);
   // Read into a layout of its own: a file that fails half-way, or holds a member of the wrong
   // type, must not cost the user the layout in use.
   TLogViewerSettingData read;
-  bool ok = false;
   try {
-    ok = read.ReadDocument(json, path, titled);
-  } catch (const EZrJsonConvertError&) {
-    ok = false;
-  } catch (const EZrConvertError&) {
-    ok = false;
+    if (!read.ReadDocument(json, path, titled)) return RecordFileRefusal(from, path, kWrongContent);
+  } catch (const EZrJsonConvertError& error) {
+    return RecordFileRefusal(from, path, JsonNotIntegerText(error));
+  } catch (const EZrConvertError& error) {
+    return RecordFileRefusal(from, path, QString::fromUtf8(error.what()));
   } catch (bool) {
-    ok = false;
+    return RecordFileRefusal(from, path, JsonNotValueText());
   }
-  if (!ok) return false;
   *this = read;
   return true;
 }
 
 bool TLogViewerSettingData::ReadDocument(const TZrJsonObject& json, const QString& path, bool titled) {
-  if (!json.IsFileType(kLayoutFileType)) return false;
+  if (const QString refusal = JsonFileHeadRefusal(json, kLayoutFileType, 100, 102); !refusal.isEmpty()) {
+    AddError(refusal, path, QString());
+    return false;
+  }
   const std::int32_t version = json.GetFileVersion();
-  if (version < 100 || version > 102) return false;
   if (titled)
     ReadTitleFields(json);
   else

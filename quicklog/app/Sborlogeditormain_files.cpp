@@ -66,8 +66,9 @@ bool TSBorLogEditorMainForm::LoadSettingFile(const QString& path) {
   // A file that parses but is no setting, or fails half-way, must not leave a reset setting
   // without its logs: the read goes into a setting of its own.
   TSimpleBoringLogSettingData read;
+  ClearErrors();  // the read records why and where it refuses the file
   if (!read.ReadJson(path)) {
-    ShowPlatformMessage(kMsgSettingReadFailed);
+    ShowPlatformMessage(WithFirstErrorReason(kMsgSettingReadFailed));
     return false;
   }
   read.file_name = path;
@@ -116,8 +117,9 @@ void TSBorLogEditorMainForm::mfLoadFromListClick() {
   if (!ExecuteSelectBoringLogSettingDialog2(chosen)) return;
   // Read first: a listed file that fails leaves the setting and its logs as they were.
   TSimpleBoringLogSettingData read;
+  ClearErrors();  // the read records why and where it refuses the file
   if (!read.ReadTitle(chosen)) {
-    ShowPlatformMessage(kMsgSettingReadFailed);
+    ShowPlatformMessage(WithFirstErrorReason(kMsgSettingReadFailed));
     return;
   }
   TSLogFileSnapshot snapshot = ResetSettingKeepingLogFiles();

@@ -4,6 +4,7 @@
 #include "Gevsavebytempfile.h"
 #include "Sborlogaddonmanager.h"
 #include "ZrMessage.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 #include <algorithm>
@@ -252,36 +253,44 @@ bool IsSimpleLogSettingFile(const TZrJsonObject& json) {
          static_cast<std::uint32_t>(json.GetFileVersion() - 100) <= 1;
 }
 
-bool TSimpleBoringLogSettingData::ReadJson(const QString& path) {
+namespace {
+
+// Reads the file at `path` with `read` (given the JSON tree, after the head is checked). A
+// refused file says why and where on the error list: "reason: path".
+template <class TRead>
+bool ReadSimpleLogSettingFile(TSimpleBoringLogSettingData& setting, const QString& path, TRead read) {
+  const int from = GetErrorCount();
   TZrJsonObject json;
-  if (!json.LoadFromFile(path)) return false;
-  Initialize();
+  if (!json.LoadFromFile(path)) return RecordFileRefusal(from, path, u"ファイルがありません"_s);
+  setting.Initialize();
   try {
-    if (!IsSimpleLogSettingFile(json)) return false;
+    const QString refusal = JsonFileHeadRefusal(json, QString::fromUtf16(kSimpleLogSettingFileType), 100, 101);
+    if (!refusal.isEmpty()) return RecordFileRefusal(from, path, refusal);
+    if (!read(json)) return RecordFileRefusal(from, path, u"設定の内容が正しくありません"_s);
+  } catch (const EZrJsonConvertError& error) {
+    return RecordFileRefusal(from, path, JsonNotIntegerText(error));
+  } catch (bool) {  // a container where a value stands
+    return RecordFileRefusal(from, path, JsonNotValueText());
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TSimpleBoringLogSettingData::ReadJson(const QString& path) {
+  return ReadSimpleLogSettingFile(*this, path, [&](const TZrJsonObject& json) {
     ReadFileName(json);
     if (!ReadSettings(json)) return false;
     const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     return log_files.ReadJson(json.ReadObject(u"log_files"_s), cut < 0 ? QString() : path.left(cut));
-  } catch (const EZrJsonConvertError&) {
-    return false;
-  } catch (bool) {  // a container where a value stands
-    return false;
-  }
+  });
 }
 
 bool TSimpleBoringLogSettingData::ReadTitle(const QString& path) {
-  TZrJsonObject json;
-  if (!json.LoadFromFile(path)) return false;
-  Initialize();
-  try {
-    if (!IsSimpleLogSettingFile(json)) return false;
+  return ReadSimpleLogSettingFile(*this, path, [&](const TZrJsonObject& json) {
     ReadTitleFields(json);
     return ReadSettings(json);
-  } catch (const EZrJsonConvertError&) {
-    return false;
-  } catch (bool) {  // a container where a value stands
-    return false;
-  }
+  });
 }
 
 bool TSimpleBoringLogSettingData::WriteJson(const QString& path) {

@@ -99,7 +99,8 @@ bool LoadTakeoffJson(TZrJsonObject& root, const QString& path, qint64 maxBytes) 
   return false;
 }
 
-void AddContentError(const QString& path) { AddError(u"ファイルの内容が正しくありません"_s, path, QString()); }
+// The reason of a refusal that recorded none of its own.
+const QString kContentError = u"ファイルの内容が正しくありません"_s;
 
 }  // namespace
 
@@ -190,22 +191,23 @@ bool TBedAccumulateSettingData::ReadJson(const QString& path) { return ReadJson(
 
 bool TBedAccumulateSettingData::WriteJson(const QString& path) { return WriteJson(path, kTakeoffFileMaxBytes); }
 
+// A refused file says why and where on the error list: "reason: path".
 bool TBedAccumulateSettingData::ReadJson(const QString& path, qint64 maxBytes) {
+  const int from = GetErrorCount();
   TZrJsonObject root;
-  if (!LoadTakeoffJson(root, path, maxBytes)) return false;
-  if (!CheckTakeoffSettingJson(root, path)) return false;
+  if (!LoadTakeoffJson(root, path, maxBytes)) return RecordFileRefusal(from, path, kContentError);
+  if (!CheckTakeoffSettingJson(root, path)) return RecordFileRefusal(from, path, kContentError);
   TBedAccumulateSettingData read(*this);
   try {
     read.Clear(true);
     read.ReadFileName(root);
-    if (!ReadSettingSections(read, root)) return false;
-    if (!ReadAccumulateDatas(read.datas, root.ReadArray(u"datas"_s), FolderOf(path))) return false;
+    if (!ReadSettingSections(read, root) ||
+        !ReadAccumulateDatas(read.datas, root.ReadArray(u"datas"_s), FolderOf(path)))
+      return RecordFileRefusal(from, path, kContentError);
   } catch (const bool&) {
-    AddContentError(path);
-    return false;
-  } catch (const EZrJsonConvertError&) {
-    AddContentError(path);
-    return false;
+    return RecordFileRefusal(from, path, JsonNotValueText());
+  } catch (const EZrJsonConvertError& error) {
+    return RecordFileRefusal(from, path, JsonNotIntegerText(error));
   }
   *this = std::move(read);
   return true;
@@ -232,20 +234,19 @@ bool TBedAccumulateSettingData::WriteJson(const QString& path, qint64 maxBytes) 
 
 bool TBedAccumulateSettingData::ReadTitle(const QString& path) {
   // A take-off file is read too, for its setting part.
+  const int from = GetErrorCount();
   TZrJsonObject root;
-  if (!LoadTakeoffJson(root, path, kTakeoffFileMaxBytes)) return false;
-  if (!CheckTakeoffSettingJson(root, path)) return false;
+  if (!LoadTakeoffJson(root, path, kTakeoffFileMaxBytes)) return RecordFileRefusal(from, path, kContentError);
+  if (!CheckTakeoffSettingJson(root, path)) return RecordFileRefusal(from, path, kContentError);
   TBedAccumulateSettingData read(*this);
   try {
     read.Clear(false);
     read.ReadTitleFields(root);
-    if (!ReadSettingSections(read, root)) return false;
+    if (!ReadSettingSections(read, root)) return RecordFileRefusal(from, path, kContentError);
   } catch (const bool&) {
-    AddContentError(path);
-    return false;
-  } catch (const EZrJsonConvertError&) {
-    AddContentError(path);
-    return false;
+    return RecordFileRefusal(from, path, JsonNotValueText());
+  } catch (const EZrJsonConvertError& error) {
+    return RecordFileRefusal(from, path, JsonNotIntegerText(error));
   }
   *this = std::move(read);
   return true;

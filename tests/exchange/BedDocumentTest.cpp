@@ -3,6 +3,8 @@
 // through every version, form and agency, and the written files against the public DTDs.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -460,6 +462,42 @@ TEST_F(BedDocumentFiles, ContainerGetsANewGenerationAndPlainFileFailuresAreRepor
   ASSERT_TRUE(ZrWriteFileBytes(PathOf(u"broken.xml"_s), "\x01\x02not xml"));
   EXPECT_FALSE(ReadBedFile(PathOf(u"broken.xml"_s), none, false));
   EXPECT_TRUE(none.Info.BoringName.isEmpty());
+}
+
+// A save into the container over a file of the name that is none is refused with the reason and
+// the file, and the file stays as it was: a text file (it is no container, so it is not
+// overwritten), one too short for the header, and a folder (the system's reason).
+TEST_F(BedDocumentFiles, ASaveOverAFileThatIsNoContainerSaysWhyAndKeepsTheFile) {
+  const TBoringVersion target = MakeVersion(400, kAgencyMoA);
+  const QString notOurs = u"ボーリングデータファイルではないため上書きしません"_s;
+  const struct {
+    const char* Name;
+    QByteArray Bytes;  // the file's, or none for a folder
+    QString Reason;
+  } cases[] = {
+      {"text", QByteArray("memo of the site\r\n\x82\xa0\r\n"), notOurs},
+      {"short", QByteArray("1"), notOurs},
+      {"folder", QByteArray(), ZrSystemErrorText(EISDIR)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = PathOf(QString::fromLatin1(c.Name) + u"/a.bdf"_s);
+    ASSERT_TRUE(QDir().mkpath(c.Bytes.isEmpty() ? path : QFileInfo(path).path()));
+    if (!c.Bytes.isEmpty()) {
+      ASSERT_TRUE(ZrWriteFileBytes(path, c.Bytes));
+    }
+    TBoringLogData data = BuiltDocument(target);
+    EXPECT_FALSE(WriteBedFile(path, data, target, nullptr));
+    EXPECT_EQ(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s),
+              u"ファイルの保存に失敗しました\n"_s + c.Reason + u": "_s + path);
+    if (c.Bytes.isEmpty()) {
+      EXPECT_TRUE(QFileInfo(path).isDir());
+    } else {
+      EXPECT_EQ(ZrReadFileBytes(path), c.Bytes);
+    }
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{u"a.bdf"_s});
+  }
 }
 
 TEST_F(BedDocumentFiles, LeadingZerosOnlyFromAStateBlockOfFormat100) {

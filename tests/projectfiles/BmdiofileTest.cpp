@@ -2,11 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "BmdTestHelpers.h"
 #include "Bediowritefile.h"
+#include "ZrTestSupport.h"
+#include "Zrerror.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
@@ -137,6 +142,40 @@ TEST_F(BmdFrame, WritesTheFrameOfTheEditionAndForm) {
     EXPECT_TRUE(text.contains(QString::fromUtf16(c.RootTag))) << text.left(300).toStdString();
     const bool project = path.endsWith(u".bmf"_s);
     EXPECT_TRUE(text.contains(project ? u"encoding=\"utf-16\""_s : u"encoding=\"shift_jis\""_s));
+  }
+}
+
+// A project saved over a file of the name that is no container is refused with the reason and
+// the file, which stays as it was: a text file is not overwritten, a folder has the system's
+// reason.
+TEST_F(BmdFrame, ASaveOverAFileThatIsNoProjectSaysWhyAndKeepsTheFile) {
+  const struct {
+    const char* Name;
+    QByteArray Bytes;  // the file's, or none for a folder
+    QString Reason;
+  } cases[] = {
+      {"text", QByteArray("project notes\r\n"), u"ボーリング管理ファイルではないため上書きしません"_s},
+      {"folder", QByteArray(), ZrSystemErrorText(EISDIR)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = PathOf(QString::fromLatin1(c.Name) + u"/a.bmf"_s);
+    ASSERT_TRUE(QDir().mkpath(c.Bytes.isEmpty() ? path : QFileInfo(path).path()));
+    if (!c.Bytes.isEmpty()) {
+      ASSERT_TRUE(ZrWriteFileBytes(path, c.Bytes));
+    }
+    TBedManagerData record;
+    ClearErrors();
+    EXPECT_FALSE(WriteBmdFile(path, record, nullptr));
+    EXPECT_EQ(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s),
+              u"ファイルの保存に失敗しました\n"_s + c.Reason + u": "_s + path);
+    if (c.Bytes.isEmpty()) {
+      EXPECT_TRUE(QFileInfo(path).isDir());
+    } else {
+      EXPECT_EQ(ZrReadFileBytes(path), c.Bytes);
+    }
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{u"a.bmf"_s});
   }
 }
 

@@ -495,8 +495,9 @@ bool TLogViewerMainForm::OpenFiles(const QStringList& paths, bool replace) {
     if (!replace && ShowPlatformMessage(u"現在の設定を廃棄して、設定ファイルを読み込みます"_s, QString(),
                                         TZrMsgButtons::YesNo, TZrMsgIcon::Question) != ZrMsgYes)
       return false;
+    ClearErrors();  // the read records why and where it refuses the file
     if (Layout.ReadJson(first)) return true;
-    ShowPlatformMessage(u"設定の読み込みに失敗しました"_s, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+    ShowPlatformMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
     return false;
   }
   QStringList list;
@@ -1043,8 +1044,9 @@ void TLogViewerMainForm::mfOpenSettingClick() {
   if (RefusedBySettingWindow(u"設定画面を表示中は読み込みできません"_s)) return;
   if (!OpenSettingDialog.Execute()) return;
   const QString path = OpenSettingDialog.FileName;
+  ClearErrors();  // the read records why and where it refuses the file
   if (!Layout.ReadJson(path)) {
-    ShowLayoutMessage(u"設定の読み込みに失敗しました"_s);
+    ShowLayoutMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s));
     return;
   }
   Layout.file_name = path;
@@ -1087,8 +1089,9 @@ void TLogViewerMainForm::mfLoadSettingListClick() {
   // layout and its data files.
   TLogViewerSettingData read;
   read.hach_data.LoadStandard(false);
+  ClearErrors();  // the read records why and where it refuses the file
   if (!read.ReadTitle(path)) {
-    ShowLayoutMessage(u"設定の読み込みに失敗しました"_s);
+    ShowLayoutMessage(WithFirstErrorReason(u"設定の読み込みに失敗しました"_s));
     return;
   }
   read.log_files = Layout.log_files;

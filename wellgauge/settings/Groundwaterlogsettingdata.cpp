@@ -2,6 +2,7 @@
 
 #include "Gevsavebytempfile.h"
 #include "Zrconverterror.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,26 +46,29 @@ bool IsGroundwaterLogSettingJson(const TZrJsonObject& json) {
   return json.IsFileType(QString::fromUtf16(kGroundwaterLogFileType)) && (version == 100 || version == 101);
 }
 
+// A refused file says why and where on the error list: "reason: path".
 bool TGroundwaterLogSettingData::ReadForm(const QString& path, TForm form) {
+  const int from = GetErrorCount();
   TZrJsonObject json;
-  if (!json.LoadFromFile(path)) return false;
+  if (!json.LoadFromFile(path)) return RecordFileRefusal(from, path, u"ファイルがありません"_s);
   TGroundwaterLogSettingData read;
   try {
-    if (!IsGroundwaterLogSettingJson(json)) return false;
+    const QString refusal = JsonFileHeadRefusal(json, QString::fromUtf16(kGroundwaterLogFileType), 100, 101);
+    if (!refusal.isEmpty()) return RecordFileRefusal(from, path, refusal);
     if (form == TForm::File) read.ReadFileName(json);
     else read.ReadTitleFields(json);
-    if (!read.ReadBody(json)) return false;
+    if (!read.ReadBody(json)) return RecordFileRefusal(from, path, u"設定の内容が正しくありません"_s);
     if (form == TForm::File) {
       const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
       if (!read.log_files.ReadJson(json.ReadObject(u"log_files"_s), cut < 0 ? QString() : path.left(cut + 1)))
-        return false;
+        return RecordFileRefusal(from, path, u"設定の内容が正しくありません"_s);
     }
-  } catch (const EZrConvertError&) {  // a depth that is no number
-    return false;
-  } catch (const EZrJsonConvertError&) {  // a text where an integer stands
-    return false;
+  } catch (const EZrConvertError& error) {  // a depth that is no number
+    return RecordFileRefusal(from, path, QString::fromUtf8(error.what()));
+  } catch (const EZrJsonConvertError& error) {  // a text where an integer stands
+    return RecordFileRefusal(from, path, JsonNotIntegerText(error));
   } catch (bool) {  // a container where a value stands
-    return false;
+    return RecordFileRefusal(from, path, JsonNotValueText());
   }
   *this = read;
   return true;

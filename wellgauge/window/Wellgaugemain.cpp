@@ -1178,8 +1178,9 @@ void TGWLogEditorMainForm::mfOpenSettingClick() {
 
 bool TGWLogEditorMainForm::OpenSettingFile(const QString& path) {
   // The document reads into a fresh copy and takes it only when the whole file has read.
+  ClearErrors();  // the read records why and where it refuses the file
   if (!FSetting.ReadJson(path)) {
-    ShowPlatformMessage(kMsgSettingReadFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(kMsgSettingReadFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return false;
   }
   FSetting.file_name = path;
@@ -1223,8 +1224,9 @@ void TGWLogEditorMainForm::mfLoadFromListClick() {
   TGroundwaterLogSettingData read;
   read.Initialize();
   read.hach_data.LoadStandard(false);
+  ClearErrors();  // the read records why and where it refuses the file
   if (!read.ReadTitle(chosen)) {
-    ShowPlatformMessage(kMsgSettingReadFailed, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
+    ShowPlatformMessage(WithFirstErrorReason(kMsgSettingReadFailed), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Error);
     return;
   }
   read.file_name.clear();

@@ -8,6 +8,7 @@
 #include "Sborlogaddonmanager.h"
 #include "Setwidthandtextsizedlg.h"
 #include "ZrCategoryPanel.h"
+#include "ZrRefusedSettingFile.h"
 #include "Zrjson.h"
 
 #include <QCheckBox>
@@ -225,24 +226,54 @@ TEST_F(QuicklogMain, FailedOpenOrLoadFromListLeavesSettingLogsAndChoicesAsTheyWe
   }
   const QString broken = Temp(u"broken.vbslset"_s);
   ASSERT_TRUE(ZrWriteFileBytes(broken, "{ not json"));
-  for (const QString& path : {otherKind, broken}) {
+  const struct {
+    QString Path;
+    QString Reason;
+  } cases[] = {{otherKind, u"設定ファイルではありません(種類: VB_HACH_SET): "_s + otherKind},
+               {broken, u"JSONの構文が正しくありません({ no): "_s + broken + u" 1行目 4桁目"_s}};
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path.toStdString());
     Messages->Clear();
     {
       TQlFileDialogs dialogs({path});
       Form->MenuItem(u"mfOpenSetting"_s)->trigger();
     }
-    EXPECT_EQ(Messages->Texts(), QStringList{u"設定の読み込みに失敗しました"_s});
+    EXPECT_EQ(Messages->Texts(), QStringList{u"設定の読み込みに失敗しました\n"_s + reason});
     EXPECT_TRUE(Form->FSetting == before);
     Messages->Clear();
     {
       TListAnswer answer(path);
       Form->MenuItem(u"mfLoadFromList"_s)->trigger();
     }
-    EXPECT_EQ(Messages->Texts(), QStringList{u"設定の読み込みに失敗しました"_s});
+    EXPECT_EQ(Messages->Texts(), QStringList{u"設定の読み込みに失敗しました\n"_s + reason});
     EXPECT_TRUE(Form->FSetting == before);
     EXPECT_EQ(Tabs(), tabs);
     EXPECT_EQ(Form->ScaleBox->text(), u"700"_s);
+  }
+}
+
+// A setting file with a container, the text "NaN" or the literal NaN where a number stands is
+// refused, opened from the menu or on the command line, with the reason and the file below the
+// message.
+TEST_F(QuicklogMain, ARefusedSettingFileSaysWhyAndWhere) {
+  Start({QlSamplePath(kQlLongSample)});
+  const QString path = Temp(u"spoilt.vbslset"_s);
+  ASSERT_TRUE(Form->FSetting.WriteJson(path));
+  const QByteArray saved = ZrReadFileBytes(path);
+  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray spoilt = ZrSpoiltSetting(saved, u"scale"_s, c);
+    ASSERT_FALSE(spoilt.isEmpty());
+    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt));
+    Messages->Clear();
+    {
+      TQlFileDialogs dialogs({path});
+      Form->MenuItem(u"mfOpenSetting"_s)->trigger();
+    }
+    EXPECT_FALSE(Form->OpenFiles({path}, true));
+    ASSERT_EQ(Messages->Count(), 2);
+    for (const QString& text : Messages->Texts())
+      ZrExpectRefusalNamesReasonAndFile(text, u"設定の読み込みに失敗しました"_s, c, path);
   }
 }
 

@@ -265,7 +265,7 @@ TEST_F(TakeoffSettingFile, ASaveOverTheTakeoffBoundIsRefusedWithTheReasonAndWhat
   EXPECT_EQ(read.datas.size(), 51u);
   EXPECT_FALSE(read.ReadJson(path, size - 1));
   EXPECT_EQ(WithFirstErrorReason(u"読み込み"_s),
-            u"読み込み\nJSONファイルが大きすぎます(上限"_s + QString::number(size - 1) + u"バイト)"_s);
+            u"読み込み\nJSONファイルが大きすぎます(上限"_s + QString::number(size - 1) + u"バイト): "_s + path);
   EXPECT_EQ(FMessages.Count(), 0) << FMessages.Texts().join(u"|"_s).toStdString();
 }
 

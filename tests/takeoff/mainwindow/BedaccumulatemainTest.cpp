@@ -133,8 +133,8 @@ TEST_F(StratsumMainTest, StartUpFollowsTheCommandLine) {
       {"another extension", {other}, u"積算ツール - <新規作成>"_s, {u"空白"_s},
        {u"コマンドラインパラメータに読み込み可能なファイル名を指定してください"_s}},
       {"an unreadable file", {broken}, u"積算ツール - <新規作成>"_s, {u"空白"_s},
-       {u"ファイルの読み込みに失敗しました\n積算ツールのファイルではありません(種類: VB_HACH_SET)"_s,
-        u"設定の読み込みに失敗しました\n積算ツールのファイルではありません(種類: VB_HACH_SET)"_s}},
+       {u"ファイルの読み込みに失敗しました\n積算ツールのファイルではありません(種類: VB_HACH_SET): "_s + broken,
+        u"設定の読み込みに失敗しました\n積算ツールのファイルではありません(種類: VB_HACH_SET): "_s + broken}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -202,7 +202,7 @@ TEST_F(StratsumMainTest, TabsNameTheirBoringsAndTheHistoryListsNineteen) {
   ASSERT_TRUE(QFile::remove(files[5]));
   FMessages.Clear();
   form.mfHists->actions()[6]->trigger();
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\nファイルがありません"_s});
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\nファイルがありません: "_s + files[5]});
   EXPECT_EQ(form.windowTitle(), u"積算ツール - ["_s + files[0] + u']');
   EXPECT_EQ(Tabs(), (QStringList{u"No.1"_s, u"Br.5"_s, u"Br5"_s, u"BH-1"_s}));
 }
@@ -289,7 +289,7 @@ TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {
     select.LoadOtherButton->click();
   };
   form.mfLoadFromList->trigger();
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"設定の読み込みに失敗しました\nJSONの構文が正しくありません"_s});
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"設定の読み込みに失敗しました\nJSONの構文が正しくありません({ no): "_s + broken + u" 1行目 4桁目"_s});
   EXPECT_TRUE(form.Modified);
   // Another kind of JSON file says what it is.
   const QString other = In(u"other.basl"_s);
@@ -298,7 +298,7 @@ TEST_F(StratsumMainTest, FileMenuFlowsFollowTheAnswers) {
   FMessages.Clear();
   form.mfLoadFromList->trigger();
   EXPECT_EQ(FMessages.Texts(),
-            QStringList{u"設定の読み込みに失敗しました\n積算ツールのファイルではありません(種類: QuickLogSetting)"_s});
+            QStringList{u"設定の読み込みに失敗しました\n積算ツールのファイルではありません(種類: QuickLogSetting): "_s + other});
   EXPECT_TRUE(form.Modified);
   EXPECT_TRUE(form.windowTitle().endsWith(u" *変更あり*"_s));
 }

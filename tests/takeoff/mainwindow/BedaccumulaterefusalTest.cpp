@@ -8,6 +8,7 @@
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrMessageBoxShot.h"
+#include "ZrRefusedSettingFile.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "Zrjson.h"
@@ -58,14 +59,16 @@ class StratsumRefusal : public ::testing::Test {
   std::unique_ptr<TBedAccumulateForm> FForm;
 };
 
-const QString kExpected = u"ファイルの読み込みに失敗しました\nJSONファイルが大きすぎます(上限200MB)"_s;
+// The box of a refused open: the reason and the file below the message.
+QString Expected(const QString& path) { return u"ファイルの読み込みに失敗しました\nJSONファイルが大きすぎます(上限200MB): "_s + path; }
 
 }  // namespace
 
 TEST_F(StratsumRefusal, TheBoxOfARefusedOpenNamesTheReadersReason) {
   TZrMessageRecorder messages{ZrMsgOk};
-  EXPECT_FALSE(FForm->OpenFile(CappedFile()));
-  EXPECT_EQ(messages.Texts(), QStringList{kExpected});
+  const QString path = CappedFile();
+  EXPECT_FALSE(FForm->OpenFile(path));
+  EXPECT_EQ(messages.Texts(), QStringList{Expected(path)});
 }
 
 // Every refusal of a take-off file names its reason: another kind of JSON file, a version not
@@ -89,7 +92,27 @@ TEST_F(StratsumRefusal, EveryRefusedOpenNamesItsReason) {
     file.close();
     TZrMessageRecorder messages{ZrMsgOk};
     EXPECT_FALSE(FForm->OpenFile(path));
-    EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\n"_s + c.Reason});
+    EXPECT_EQ(messages.Texts(), QStringList{u"ファイルの読み込みに失敗しました\n"_s + c.Reason + u": "_s + path});
+  }
+}
+
+// A whole take-off file with a container, the text "NaN" or the literal NaN where a number
+// stands is refused with the reason and the file below the message.
+TEST_F(StratsumRefusal, ASpoiltNumberIsRefusedWithTheReasonAndTheFile) {
+  const QString path = FHome.Root() + u"/spoilt.vbalset"_s;
+  TBedAccumulateSettingData data;
+  data.Clear(true);
+  ASSERT_TRUE(data.WriteJson(path));
+  const QByteArray saved = ZrReadFileBytes(path);
+  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray spoilt = ZrSpoiltSetting(saved, u"hach_size"_s, c);
+    ASSERT_FALSE(spoilt.isEmpty());
+    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt));
+    TZrMessageRecorder messages{ZrMsgOk};
+    EXPECT_FALSE(FForm->OpenFile(path));
+    ASSERT_EQ(messages.Count(), 1);
+    ZrExpectRefusalNamesReasonAndFile(messages.Texts()[0], u"ファイルの読み込みに失敗しました"_s, c, path);
   }
 }
 
@@ -99,5 +122,5 @@ TEST_F(StratsumRefusal, ScreenshotOfTheRefusalBox) {
   const QString path = CappedFile();
   const QString text = ZrGrabMessageBoxOf(QDir(dir).filePath(u"stratsum-refusal.png"_s),
                                           [&] { FForm->OpenFile(path); });
-  EXPECT_EQ(text, kExpected);
+  EXPECT_EQ(text, Expected(path));
 }

@@ -8,6 +8,7 @@
 #include "ZrMessage.h"
 #include "ZrMetafile.h"
 #include "ZrRefusedSave.h"
+#include "ZrRefusedSettingFile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -139,7 +140,8 @@ TEST_F(ViewerMenu, SaveAsNamesTheLayoutAndAnUnreadableFileChangesNothing) {
   const TLogViewerSettingData before = Form->Layout;
   Files.Queue({text});
   Form->mfOpenSettingClick();
-  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の読み込みに失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(),
+            QStringList{u"設定の読み込みに失敗しました\nJSONの構文が正しくありません(no): "_s + text + u" 1行目 2桁目"_s});
   EXPECT_TRUE(Form->Layout == before);
 
   // The saved file reads back under its own path.
@@ -148,6 +150,29 @@ TEST_F(ViewerMenu, SaveAsNamesTheLayoutAndAnUnreadableFileChangesNothing) {
   EXPECT_EQ(Messages->Count(), 1);
   EXPECT_EQ(Form->Layout.scale, 100);
   EXPECT_EQ(Form->Layout.file_name, path);
+}
+
+// A layout file with a container, the text "NaN" or the literal NaN where a number stands is
+// refused, opened from the menu or on the command line, with the reason and the file below the
+// message.
+TEST_F(ViewerMenu, ARefusedLayoutSaysWhyAndWhere) {
+  Start({});
+  const QString path = Temp(u"spoilt.vblset"_s);
+  ASSERT_TRUE(TLogViewerSettingData().WriteJson(path));
+  const QByteArray saved = ZrReadFileBytes(path);
+  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray spoilt = ZrSpoiltSetting(saved, u"scale"_s, c);
+    ASSERT_FALSE(spoilt.isEmpty());
+    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt));
+    Messages->Clear();
+    Files.Queue({path});
+    Form->mfOpenSettingClick();
+    EXPECT_FALSE(Form->OpenFiles({path}, true));
+    ASSERT_EQ(Messages->Count(), 2);
+    for (const QString& text : Messages->Texts())
+      ZrExpectRefusalNamesReasonAndFile(text, u"設定の読み込みに失敗しました"_s, c, path);
+  }
 }
 
 TEST_F(ViewerMenu, TheListCommandKeepsTheDataFilesAndAFailureKeepsTheLayout) {
@@ -182,7 +207,7 @@ TEST_F(ViewerMenu, TheListCommandKeepsTheDataFilesAndAFailureKeepsTheLayout) {
   Form->mfLoadSettingListClick();
   TSelectBoringLogSettingDialog2::ModalHook = nullptr;
   ASSERT_GT(Messages->Count(), 0);
-  EXPECT_EQ(Messages->Texts().last(), u"設定の読み込みに失敗しました"_s);
+  EXPECT_EQ(Messages->Texts().last(), u"設定の読み込みに失敗しました\n設定ファイルではありません: "_s + broken);
   EXPECT_TRUE(Form->Layout == before);
   EXPECT_EQ(Tabs().size(), 3);
 }

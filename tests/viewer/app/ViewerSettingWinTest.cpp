@@ -5,6 +5,7 @@
 #include "Viewersettingwin.h"
 #include "ZrColor.h"
 #include "ZrColorDialog.h"
+#include "ZrRefusedSettingFile.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -532,6 +533,30 @@ TEST_F(SettingWindowTest, LoadingALayoutFileRefreshesEveryControl) {
   EXPECT_TRUE(W->PressureUnitKgfRadio->isChecked());
   EXPECT_EQ(Form->CurrentLayout, &Work());
   EXPECT_EQ(Form->Layout.scale, 100);
+}
+
+// A spoilt layout file opened in the window is refused with the reason and the file below the
+// message; the window keeps what it showed.
+TEST_F(SettingWindowTest, ARefusedLayoutSaysWhyAndWhere) {
+  const QString path = Temp(u"spoilt.vblset"_s);
+  ASSERT_TRUE(TLogViewerSettingData().WriteJson(path));
+  const QByteArray saved = ZrReadFileBytes(path);
+  Open();
+  const QString scale = W->ScaleEdit->text();
+  SetFileDialogHook([path](const TZrFileDialogRequest&, QString& name) {
+    name = path;
+    return true;
+  });
+  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(ZrWriteFileBytes(path, ZrSpoiltSetting(saved, u"scale"_s, c)));
+    Messages->Clear();
+    W->mfOpenSettingClick();
+    ASSERT_EQ(Messages->Count(), 1);
+    ZrExpectRefusalNamesReasonAndFile(Messages->Texts()[0], u"設定の読み込みに失敗しました"_s, c, path);
+    EXPECT_EQ(W->ScaleEdit->text(), scale);
+  }
+  SetFileDialogHook(nullptr);
 }
 
 // Under Xvfb (scripts/settingwin-screenshots.sh): the main window with a log and the settings

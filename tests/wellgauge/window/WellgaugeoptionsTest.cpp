@@ -8,6 +8,7 @@
 #include "Boringlogsettinglistmanager.h"
 #include "PrioritySelectDlg.h"
 #include "SelectBoringLogSettingListDlg2.h"
+#include "ZrRefusedSettingFile.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -424,8 +425,35 @@ TEST_F(WellgaugeMain, OpeningASettingFileReplacesTheTabs) {
   const QString broken = Temp(u"broken.vbgwset"_s);
   ASSERT_TRUE(ZrWriteFileBytes(broken, "{"));
   EXPECT_FALSE(Form->OpenSettingFile(broken));
-  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の読み込みに失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(),
+            QStringList{u"設定の読み込みに失敗しました\nJSONのテキストが途中で終わっています: "_s + broken + u" 1行目 1桁目"_s});
   EXPECT_EQ(Form->FSetting.file_name, file);
+}
+
+// A setting file with a container, the text "NaN" or the literal NaN where a number stands is
+// refused, opened or chosen from the list, with the reason and the file below the message.
+TEST_F(WellgaugeMain, ARefusedSettingFileSaysWhyAndWhere) {
+  Start({Sample(k2189)});
+  const QString path = Temp(u"spoilt.vbgwset"_s);
+  ASSERT_TRUE(Form->FSetting.WriteJson(path));
+  const QByteArray saved = ZrReadFileBytes(path);
+  TSelectBoringLogSettingDialog2::ModalHook = [&](TSelectBoringLogSettingDialog2& dialog) {
+    dialog.FileName = path;
+    dialog.Loaded = true;
+  };
+  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray spoilt = ZrSpoiltSetting(saved, u"scale"_s, c);
+    ASSERT_FALSE(spoilt.isEmpty());
+    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt));
+    Messages->Clear();
+    EXPECT_FALSE(Form->OpenSettingFile(path));
+    Form->mfLoadFromListClick();
+    ASSERT_EQ(Messages->Count(), 2);
+    for (const QString& text : Messages->Texts())
+      ZrExpectRefusalNamesReasonAndFile(text, u"設定の読み込みに失敗しました"_s, c, path);
+  }
+  TSelectBoringLogSettingDialog2::ModalHook = nullptr;
 }
 
 TEST_F(WellgaugeMain, NewSettingKeepsTheFilesAndShowsANewSetting) {
@@ -489,7 +517,8 @@ TEST_F(WellgaugeMain, TheSavedSettingListAddsAndLoadsKeepingTheFiles) {
   Messages->Clear();
   Form->mfLoadFromListClick();
   TSelectBoringLogSettingDialog2::ModalHook = nullptr;
-  EXPECT_EQ(Messages->Texts(), QStringList{u"設定の読み込みに失敗しました"_s});
+  EXPECT_EQ(Messages->Texts(),
+            QStringList{u"設定の読み込みに失敗しました\nJSONのテキストが途中で終わっています: "_s + broken + u" 1行目 1桁目"_s});
   EXPECT_EQ(Form->FSetting.expand_mode.scale, 250);
   ASSERT_EQ(Form->FSetting.log_files.items.size(), 2u);
   EXPECT_EQ(Form->FSetting.log_files.items[1].additional_wl.size(), 1u);

@@ -1,6 +1,7 @@
 // The commands that gather every sheet at once (the data check, the standard change, the forced
 // collection of the preview and the imports) give back what nobody changed: a record whose
-// values are all empty stays in the file saved after them, and the save asks nothing.
+// values are all empty stays in the file saved after them, and the save asks nothing. A sheet
+// edited elsewhere keeps such a record too.
 
 #include "SoileditsampleFixture.h"
 
@@ -135,6 +136,53 @@ TEST_F(ForcedCollectTest, EverySampleSavedAfterAForcedCollectionEqualsItsUntouch
     ASSERT_TRUE(form->SaveDocumentAs(forced));
     const QStringList want = SampleBedLines(ReadSaved(untouched));
     const QStringList got = SampleBedLines(ReadSaved(forced));
+    EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
+  }
+}
+
+// A sheet edited elsewhere (a cell of its spare row typed and emptied again) still gives back
+// the empty record nobody touched.
+TEST_F(ForcedCollectTest, AnEditedSheetKeepsTheEmptyRecordNobodyTouched) {
+  struct TCase {
+    const char* Name;
+    TAdvStringGrid* TSoilEditForm::*Grid;
+    int Col;
+    QString Text;
+  };
+  const TCase cases[] = {
+      {"daily drilling", &TSoilEditForm::DateDrillingInfoSheet, 2, u"3.00"_s},
+      {"fault", &TSoilEditForm::FaultSheet, 1, u"3.00"_s},
+      {"geological age", &TSoilEditForm::FormationEraSheet, 1, u"3.00"_s},
+      {"other in-situ test", &TSoilEditForm::OtherTestSheet, 2, u"3.00"_s},
+      {"sampling", &TSoilEditForm::SamplingSheet, 1, u"3.00"_s},
+      {"remark", &TSoilEditForm::RemarkSheet, 2, u"3.00"_s},
+  };
+  const QString path = EmptyRecordFile();
+  ASSERT_FALSE(path.isEmpty());
+  const QStringList want = UntouchedSave(path, u"untouched.xml"_s);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto form = ShowFile(path);
+    TAdvStringGrid* grid = (*form).*c.Grid;
+    const int spare = grid->RowCount() - 1;
+    for (const QString& text : {c.Text, QString()}) {
+      form->FGridCommon.CellText = grid->Cells(c.Col, spare);
+      QString value = text;
+      bool valid = true;
+      grid->OnCellValidate(grid, c.Col, spare, value, valid);
+      ASSERT_TRUE(valid) << text.toStdString();
+      grid->SetCells(c.Col, spare, value);
+    }
+    ASSERT_TRUE(form->IsDocumentModified());
+    const QString saved = PathOf(u"edited.xml"_s);
+    const int asked = FLostData.Runs;
+    const bool written = form->SaveDocumentAs(saved);
+    EXPECT_EQ(FLostData.Runs, asked) << "the data-loss question";
+    if (!written) {
+      ADD_FAILURE() << "not saved";
+      continue;
+    }
+    const QStringList got = SampleBedLines(ReadSaved(saved));
     EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
   }
 }

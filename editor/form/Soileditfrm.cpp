@@ -217,7 +217,8 @@ constexpr int kHistoryItems = 19;
 // The preview update's key (Ctrl+U) reaches the menu from every box and cell editor of the
 // window: a line edit takes it as "delete the line" otherwise, and the text typed would be
 // gone. Only that key is taken; the boxes keep their other keys (their undo and redo among
-// them). While the update is disabled the key does nothing at all.
+// them, which the header page runs through the window's own undo of a box, so that the page is
+// marked). While the update is disabled the key does nothing at all.
 class TMenuKeyFilter : public QObject {
  public:
   TMenuKeyFilter(QWidget* window, QAction* action) : QObject(window), FWindow(window), FAction(action) {}

@@ -926,8 +926,13 @@ void TSoilEditForm::SPTSheetEditPasteExecute() {
     return;
   }
   // A pasted text goes through the cell's own input check: one its editor would not take does
-  // not enter the cell, which keeps what it held.
-  PasteSelectionChecked(FGridCommon, g);
+  // not enter the cell, which keeps what it held. What does not fit below the last pair is
+  // counted in tests, a pair of lines each.
+  PasteSelectionChecked(FGridCommon, g, [](int top, int lines, int rowCount) {
+    const auto test = [](int row) { return (row - kFR) / 2; };
+    const int first = test(top), last = test(top + lines - 1);
+    return u"貼り付けた試験 %1 件のうち %2 件は入りませんでした"_s.arg(last - first + 1).arg(last - test(rowCount - 1));
+  });
   for (int r = s.Top; r < s.Bottom; r += 2) {
     if (s.Left == kDepthCol) g->MergeCells(kDepthCol, r, 1, 2);
     if (s.Left <= kNCol && s.Right >= kNCol) g->MergeCells(kNCol, r, 1, 2);

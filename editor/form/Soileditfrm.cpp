@@ -217,7 +217,8 @@ constexpr int kHistoryItems = 19;
 // The preview update's key (Ctrl+U) reaches the menu from every box and cell editor of the
 // window: a line edit takes it as "delete the line" otherwise, and the text typed would be
 // gone. Only that key is taken; the boxes keep their other keys (their undo and redo among
-// them). While the update is disabled the key does nothing at all.
+// them, which the header page runs through the window's own undo of a box, so that the page is
+// marked). While the update is disabled the key does nothing at all.
 class TMenuKeyFilter : public QObject {
  public:
   TMenuKeyFilter(QWidget* window, QAction* action) : QObject(window), FWindow(window), FAction(action) {}
@@ -1190,8 +1191,13 @@ void TSoilEditForm::CollectDocument(TBoringLogData& target, bool force) {
       break;
     }
   }
-  if (force)
+  if (force) {
+    // Every store counts as modified, but a grid nobody edited gives back what it loaded: a
+    // forced collection (a save, the check, an import, the standard change) rebuilds no
+    // untouched sheet from its rows.
+    const TModifiedOnlyMarking marking(FModifyMessenger);
     for (const TSoilEditSheetSteps& sheet : kSoilEditSheets) sheet.SetModified(*this, true);
+  }
   bool changed = false;
   for (const TSoilEditSheetSteps& sheet : kSoilEditSheets) sheet.Collect(*this, target, changed);
   target.AdditionalData = FCurrentData.AdditionalData;
@@ -1555,10 +1561,7 @@ std::int32_t TSoilEditForm::AddonDataAccessor(std::int32_t kind, TBoringLogData*
   if (kind < 0 || !data) return 1;
   if (kind > 0) return -1;
   TBoringLogData document;
-  {
-    const TModifiedOnlyMarking marking(FModifyMessenger);  // an untouched grid gives its loaded items
-    CollectDocument(document, true);
-  }
+  CollectDocument(document, true);
   FCurrentData = document;
   *data = &FCurrentData;
   return 0;
@@ -1568,10 +1571,7 @@ void TSoilEditForm::mfAddonClick(QObject* sender) {
   auto* item = qobject_cast<QAction*>(sender);
   if (!item) return;
   TBoringLogData document;
-  {
-    const TModifiedOnlyMarking marking(FModifyMessenger);
-    CollectDocument(document, true);
-  }
+  CollectDocument(document, true);
   document.Version.Version = FSetting.target_version;
   document.Version.Agency = FSetting.target_agency;
   document.Info.LogStyle = FSetting.log_type;

@@ -485,10 +485,23 @@ void TSoilEditForm::SetFocusImeMode(int mode) {
 int GetCellInputMode(TAdvStringGrid* grid, int col, int row, bool valueMissing) {
   QString comment;
   if (!grid->IsComment(col, row, comment)) comment.clear();
-  if (comment == QStringView(kAutoCellComment)) return 0;
+  if (comment == QStringView(kAutoCellComment) || comment == QStringView(kHeldAutoCellComment)) return 0;
   if (comment == QStringView(kOtherCellComment)) return 99;
   if (!valueMissing) return 1;
   return grid->Cells(col, row).isEmpty() ? 99 : 1;
+}
+
+bool IsHeldAutoCell(const TAdvStringGrid* grid, int col, int row) {
+  QString comment;
+  return grid->IsComment(col, row, comment) && comment == QStringView(kHeldAutoCellComment) &&
+         !grid->Cells(col, row).isEmpty();
+}
+
+void HoldAutoCell(TAdvStringGrid* grid, int col, int row) {
+  QString comment;
+  if (!grid->IsComment(col, row, comment) || comment != QStringView(kAutoCellComment)) return;
+  if (grid->Cells(col, row).isEmpty()) return;
+  grid->AddComment(col, row, QString::fromUtf16(kHeldAutoCellComment), kAutoCellCommentColor);
 }
 
 bool TSoilEditForm::IsManualCell(TAdvStringGrid* grid, int col, int row) {

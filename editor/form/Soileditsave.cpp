@@ -74,11 +74,7 @@ bool CheckDataDisappearance(TSoilEditForm& form, TBoringLogData& document, TBori
   TDirIvazavAdditionalManager::GetInstance().DataUpdate();
   std::size_t before[kLostDataKindCount];
   for (int i = 0; i < kLostDataKindCount; ++i) before[i] = kLostDataKinds[i].Count(form.FCurrentData.DataLists);
-  {
-    // Every sheet counts as modified, but a grid nobody edited gives back what it loaded.
-    const TModifiedOnlyMarking marking(form.FModifyMessenger);
-    form.CollectDocument(document, true);
-  }
+  form.CollectDocument(document, true);
   QStringList lines;
   for (int i = 0; i < kLostDataKindCount; ++i)
     AddLostDataMessage(before[i], kLostDataKinds[i].Count(document.DataLists), lines,

@@ -298,8 +298,8 @@ bool ImportSiteTestSheets(TBoringLogData& data) {
 }
 
 void TSoilEditForm::mfImportSiteTestClick() {
-  // Every sheet rebuilt into the working document: the form is modified even when the
-  // import is cancelled.
+  // Every sheet collected into the working document, as it stands: the form is modified even
+  // when the import is cancelled.
   TBoringLogData working = FCurrentData;
   CollectDocument(working, true);
   if (!ImportSiteTestSheets(working)) return;

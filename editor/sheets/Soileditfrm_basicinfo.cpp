@@ -1133,6 +1133,14 @@ class TBasicInfoEvents : public QObject {
       }
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        // The box's own undo and redo keys step its own history through the window, which marks
+        // the page when the text changes (the change counts at once, not when the box is left).
+        if (auto* edit = qobject_cast<QLineEdit*>(watched);
+            edit && role.Keys != TKeyFilter::Decimal &&
+            (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) {
+          FForm->StepOwnEditHistory(edit, key->matches(QKeySequence::Redo));
+          return true;
+        }
         if (FForm->BasicEditBoxKeyDown(watched, key->key())) return true;
         if (role.Keys == TKeyFilter::None || key->text().isEmpty() || key->key() == Qt::Key_Tab ||
             key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)

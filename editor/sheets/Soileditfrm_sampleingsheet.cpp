@@ -131,14 +131,21 @@ TSampling ReadSamplingRow(const TAdvStringGrid* grid, int row, const std::vector
 // below it empty there add their tests to it (empty rows among them); a row with no text at
 // all before any sample is passed over.
 // A sample on one row that still shows what the load wrote gives its loaded item (a method
-// code with a text of its own stays a pair).
+// code with a text of its own stays a pair); a row showing nothing, outside a sample, gives back
+// a loaded sample that showed nothing, while any is left.
 std::vector<TSampling> ReadSamplings(const TAdvStringGrid* grid, int version, const TSamplingData& store) {
   const std::vector<TCodedChoice> methods = SamplingMethodChoices(version);
   std::vector<TSampling> items;
   std::vector<bool> taken(store.LoadedRows.size(), false);
+  TLoadedEmptyRows<TSampling> loadedEmpty(grid, store);
+  const auto keepEmpty = [&](int from, int to) {
+    for (int r = from; r < to; ++r)
+      if (const TSampling* kept = loadedEmpty.Take(r)) items.push_back(*kept);
+  };
   int row = grid->FixedRows();
   while (row < grid->RowCount()) {
     if (!RowHasText(grid, row)) {
+      keepEmpty(row, row + 1);
       ++row;
       continue;
     }
@@ -153,6 +160,7 @@ std::vector<TSampling> ReadSamplings(const TAdvStringGrid* grid, int version, co
         item = store.LoadedItems[static_cast<std::size_t>(loaded)];
     }
     items.push_back(std::move(item));
+    keepEmpty(last, row);  // the empty rows below the sample's last test
   }
   return items;
 }
@@ -252,6 +260,7 @@ bool TSoilEditForm::LoadSamplingSheet(const TBoringLogDataLists& lists) {
   int row = SamplingSheet->FixedRows();
   for (const TSampling& item : lists.Samplings) WriteSamplingRow(SamplingSheet, row++, item);
   ClearLastRow(SamplingSheet);
+  NoteLoadedEmptyRows(SamplingSheet, sheet.Store, lists.Samplings);
   sheet.Store.LoadedItems = lists.Samplings;
   for (row = SamplingSheet->FixedRows(); row < SamplingSheet->FixedRows() + static_cast<int>(lists.Samplings.size()); ++row)
     sheet.Store.LoadedRows.push_back(RowCellTexts(SamplingSheet, row));

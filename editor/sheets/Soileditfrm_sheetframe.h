@@ -67,8 +67,12 @@ class TSheetStore : public TBasicTabStoreData {
     Items.clear();
     LoadedRows.clear();
     LoadedItems.clear();
+    LoadedEmptyItems.clear();
   }
   std::vector<Item> Items;
+  // The loaded items whose rows showed nothing (a record whose values are all empty), in load
+  // order: a commit gives them back for the rows that still show nothing.
+  std::vector<Item> LoadedEmptyItems;
   // Set by a sheet whose cells pair a code with its own text: the rows the last load wrote are
   // kept, each with its item, and a row that still shows what the load wrote gives that item
   // back whole, with the codes and texts its cells cannot show.
@@ -79,6 +83,35 @@ class TSheetStore : public TBasicTabStoreData {
 
 // The texts of a row's data cells, in column order.
 QStringList RowCellTexts(const TAdvStringGrid* grid, int row);
+
+// After a load that wrote `list` from the first data row on: the items whose rows show nothing.
+template <class Item>
+void NoteLoadedEmptyRows(const TAdvStringGrid* grid, TSheetStore<Item>& store, const std::vector<Item>& list) {
+  store.LoadedEmptyItems.clear();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (!RowHasText(grid, grid->FixedRows() + static_cast<int>(i))) store.LoadedEmptyItems.push_back(list[i]);
+}
+
+// Gives the loaded items whose rows showed nothing back, one for each row that still shows
+// nothing, in order, as long as any is left; the grid's last row (the spare row for new input)
+// gives none. A record nobody touched thus survives a commit of its edited sheet, and a row
+// emptied by the user adds no record.
+template <class Item>
+class TLoadedEmptyRows {
+ public:
+  TLoadedEmptyRows(const TAdvStringGrid* grid, const TSheetStore<Item>& store)
+      : FItems(store.LoadedEmptyItems), FSpare(grid->RowCount() - 1) {}
+  // The next loaded empty item for the empty row, or none.
+  const Item* Take(int row) {
+    if (row >= FSpare || FNext >= FItems.size()) return nullptr;
+    return &FItems[FNext++];
+  }
+
+ private:
+  const std::vector<Item>& FItems;
+  int FSpare;
+  std::size_t FNext = 0;
+};
 
 // Finds the first loaded row not taken yet that shows these texts; its index, or -1.
 int TakeLoadedRow(const std::vector<QStringList>& loadedRows, std::vector<bool>& taken, const QStringList& texts);
@@ -119,6 +152,7 @@ class TSheetFrame {
     int row = grid->FixedRows();
     for (const Item& item : list) writeRow(grid, row++, item);
     ClearLastRow(grid);
+    NoteLoadedEmptyRows(grid, store, list);
     store.LoadedItems.clear();
     store.LoadedRows.clear();
     if (!store.KeepLoadedRows) return;
@@ -129,7 +163,8 @@ class TSheetFrame {
 
   // Commit: only while the grid holds edits; every row with text becomes one item, in grid
   // order: a row showing what the load wrote gives its loaded item, any other goes through
-  // readRow. GridChanged goes down, Modified stays.
+  // readRow; a row showing nothing gives back a loaded record that showed nothing, while any is
+  // left. GridChanged goes down, Modified stays.
   template <class Item, class Reader>
   void Commit(const TAdvStringGrid* grid, TSheetStore<Item>& store, Reader readRow) {
     Commit(grid, store, readRow, [](const Item&, Item read, const QStringList&, const QStringList&) { return read; });
@@ -141,21 +176,34 @@ class TSheetFrame {
   template <class Item, class Reader, class Keeper>
   void Commit(const TAdvStringGrid* grid, TSheetStore<Item>& store, Reader readRow, Keeper keepCells) {
     if (!store.GridChanged) return;
+    // The rows that give an item: those with text, and those showing nothing that take a
+    // loaded empty record (its item beside them).
     std::vector<int> rows;
-    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row)
-      if (RowHasText(grid, row)) rows.push_back(row);
+    std::vector<const Item*> empty;
+    TLoadedEmptyRows<Item> loadedEmpty(grid, store);
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+      const Item* kept = RowHasText(grid, row) ? nullptr : loadedEmpty.Take(row);
+      if (!kept && !RowHasText(grid, row)) continue;
+      rows.push_back(row);
+      empty.push_back(kept);
+    }
     const std::size_t loadedCount = std::min(store.LoadedRows.size(), store.LoadedItems.size());
     std::vector<bool> taken(loadedCount, false);
     std::vector<int> whole(rows.size(), -1);
     std::vector<QStringList> texts(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (loadedCount == 0) break;
+      if (empty[i]) continue;
       texts[i] = RowCellTexts(grid, rows[i]);
       whole[i] = TakeLoadedRow(store.LoadedRows, taken, texts[i]);
     }
     std::vector<Item> items;
     items.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (empty[i]) {
+        items.push_back(*empty[i]);
+        continue;
+      }
       if (whole[i] >= 0) {
         items.push_back(store.LoadedItems[static_cast<std::size_t>(whole[i])]);
         continue;

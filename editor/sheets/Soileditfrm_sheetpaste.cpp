@@ -62,7 +62,8 @@ TPastedCellRule PastedDepthRule(std::function<bool(int col)> isDepth) {
   };
 }
 
-TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control) {
+TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control,
+                                      const TPasteLeftOutText& leftOut) {
   TAdvStringGrid* grid = GetGridOfControl(control);
   if (!grid || grid->EditMode()) return common.PasteSelection(control);
   // The paste writes from the selection's top left corner on: what those cells held is kept to
@@ -104,8 +105,9 @@ TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject
   // A grid that cannot grow leaves the lines below its last row out: the user is told how many.
   const int fitted = grid->RowCount() - s.Top;
   if (blockHeight > 0 && lines > fitted)
-    ShowPlatformMessage(u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(lines - fitted), QString(),
-                        TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+    ShowPlatformMessage(leftOut ? leftOut(s.Top, lines, grid->RowCount())
+                                : u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(lines - fitted),
+                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
   // Where the block was repeated down the selection, its refused cells keep their own texts.
   for (const QPoint& cell : refused)
     for (int r = cell.y() + blockHeight; blockHeight > 0 && r <= s.Bottom && r < grid->RowCount(); r += blockHeight)

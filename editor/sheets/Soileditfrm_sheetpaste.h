@@ -38,5 +38,8 @@ TPastedCellRule PastedDepthRule(std::function<bool(int col)> isDepth);
 // questions). A grid that lets a paste grow (Navigation.AllowClipboardRowGrow) gets a row for
 // every line; one that does not says how many lines were left out below its last row. In edit
 // mode the in-place editor takes the paste, as before. Returns the grid, or none when the
-// control has no grid.
-TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control);
+// control has no grid. A sheet whose record spans several rows says it in its own count
+// (`leftOut`: the message for `lines` pasted from row `top` into a grid of `rowCount` rows).
+using TPasteLeftOutText = std::function<QString(int top, int lines, int rowCount)>;
+TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control,
+                                      const TPasteLeftOutText& leftOut = {});

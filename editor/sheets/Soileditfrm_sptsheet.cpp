@@ -3,6 +3,7 @@
 #include "Cellvalidate.h"
 #include "Sheeteditactions.h"
 #include "Soileditfrm.h"
+#include "Soileditfrm_common.h"
 #include "Soileditfrm_sheetpaste.h"
 #include "Sptdetaileditfrm.h"
 #include "Varenadvstringgrid_common.h"
@@ -92,14 +93,7 @@ TTaggedInt GetPenetrationCell(TAdvStringGrid* grid, int col, int row, bool unitI
   if (!text.trimmed().isEmpty() && ReadMillimetres(text, unitIsMM, mm)) value = mm;
   // The cell's input mode, as the window's cell readers take it: "auto" computed, "other"
   // neither, else typed (an empty cell without a mark: neither).
-  QString comment;
-  if (!grid->IsComment(col, row, comment)) comment.clear();
-  if (comment == u"auto")
-    value.SetTag(0);
-  else if (comment == u"other")
-    value.SetTag(99);
-  else
-    value.SetTag(!value.IsNoValue() || !text.isEmpty() ? 1 : 99);
+  value.SetTag(GetCellInputMode(grid, col, row, value.IsNoValue() && text.isEmpty()));
   return value;
 }
 
@@ -157,6 +151,13 @@ TSPT KeepSPTCells(const TSPT& loaded, const TSPT& read, const QStringList& was, 
 
 bool IsPenetrationRow(int row) { return row >= kFR && (row - kFR) % 2 == 1; }
 int PairRow(int row) { return IsPenetrationRow(row) ? row - 1 : row; }
+
+// No interval cell of the row (blow counts or penetrations) holds text.
+bool IntervalsEmpty(const TAdvStringGrid* grid, int row) {
+  for (int col = 2; col <= 4; ++col)
+    if (!grid->Cells(col, row).isEmpty()) return false;
+  return true;
+}
 
 void MergePair(TAdvStringGrid* grid, int r) {
   for (const int col : {kDepthCol, kRemarkCol, kNCol}) grid->MergeCells(col, r, 1, 2);
@@ -354,19 +355,11 @@ bool TSoilEditForm::FillSPTSheet(const std::vector<TSPT>& tests) {
     g->SetCells(kRemarkCol, r, test.Remark);
     SetTaggedIntCellBlank(g, kTotalCol, r, test.TotalBlows);
     SetCellTextByTag(g, kTotalCol, r + 1, PenetrationText(test.TotalPenetration, mm), test.TotalPenetration.GetTag());
+    // A total the test holds where no interval gives one (the automatic 0 of a self-sinking
+    // test) is held: it stays shown while the intervals stay empty, and N follows it.
+    for (const int row : {r, r + 1})
+      if (IntervalsEmpty(g, row)) HoldAutoCell(g, kTotalCol, row);
     UpdateSPTTotals(r);
-    // A total the test holds stays shown where no interval gives one (an automatic 0 of a
-    // self-sinking test): the cell shows what was loaded, and N follows it.
-    bool kept = false;
-    if (g->Cells(kTotalCol, r).isEmpty() && !test.TotalBlows.IsNoValue()) {
-      SetTaggedIntCellBlank(g, kTotalCol, r, test.TotalBlows);
-      kept = true;
-    }
-    if (g->Cells(kTotalCol, r + 1).isEmpty() && !test.TotalPenetration.IsNoValue()) {
-      SetCellTextByTag(g, kTotalCol, r + 1, PenetrationText(test.TotalPenetration, mm), test.TotalPenetration.GetTag());
-      kept = true;
-    }
-    if (kept) UpdateSPTN(*this, r, mm);
     r += 2;
   }
   MergePair(g, r);
@@ -383,7 +376,8 @@ void TSoilEditForm::UpdateSPTTotals(int row) {
   const int r = PairRow(row);
   if (r + 1 >= g->RowCount()) return;
   const bool mm = UnitIsMM(*this);
-  if (!IsManualCell(g, kTotalCol, r)) {
+  // A held total stays while its intervals stay empty; one they give is computed again.
+  if (!IsManualCell(g, kTotalCol, r) && !(IntervalsEmpty(g, r) && IsHeldAutoCell(g, kTotalCol, r))) {
     bool any = false;
     std::int64_t sum = 0;
     for (int col = 2; col <= 4; ++col) {
@@ -395,7 +389,7 @@ void TSoilEditForm::UpdateSPTTotals(int row) {
     }
     SetAutoCellText(g, kTotalCol, r, any ? QString::number(sum) : QString());
   }
-  if (!IsManualCell(g, kTotalCol, r + 1)) {
+  if (!IsManualCell(g, kTotalCol, r + 1) && !(IntervalsEmpty(g, r + 1) && IsHeldAutoCell(g, kTotalCol, r + 1))) {
     bool any = false;
     std::int64_t sum = 0;
     for (int col = 2; col <= 4; ++col) {
@@ -482,7 +476,9 @@ void TSoilEditForm::StoreSPTSheet() {
     if (test.TotalBlows.IsNoValue() && test.TotalPenetration.IsNoValue()) {
       const QString n = g->Cells(kNCol, r).trimmed();
       if (n.isEmpty()) {
-        if (!anyBlows) continue;
+        // A test with its start depth and a remark but no count (a typed self-sinking test) is
+        // kept with empty totals; a start depth alone (the proposal for the next test) is none.
+        if (!anyBlows && (test.UpperDepth.IsNoValue() || test.Remark.isEmpty())) continue;
       } else {
         const QStringList parts = n.split(u'/');
         if (parts.size() > 2) continue;
@@ -531,17 +527,9 @@ void TSoilEditForm::SetSPTModified(bool value) { SPTSheetHolder().Store.SetModif
 // ---- unit ----
 
 namespace {
-// The totals of a pair anew after a unit switch: a total no interval gives (the automatic 0
-// of a self-sinking test) keeps the text the switch gave it, and N follows it.
-void UpdateSwitchedTotals(TSoilEditForm& form, int r) {
-  TAdvStringGrid* g = form.SPTSheet;
-  const QString blows = g->Cells(kTotalCol, r), penetration = g->Cells(kTotalCol, r + 1);
-  form.UpdateSPTTotals(r);
-  bool kept = false;
-  for (const auto& [row, text] : {std::pair{r, blows}, std::pair{r + 1, penetration}})
-    if (g->Cells(kTotalCol, row).isEmpty() && !text.isEmpty()) form.SetAutoCellText(g, kTotalCol, row, text), kept = true;
-  if (kept) UpdateSPTN(form, r, UnitIsMM(form));
-}
+// The totals of a pair anew after a unit switch: a held total (the automatic 0 of a
+// self-sinking test) keeps the text the switch gave it, and N follows it.
+void UpdateSwitchedTotals(TSoilEditForm& form, int r) { form.UpdateSPTTotals(r); }
 }  // namespace
 
 void TSoilEditForm::SPTPanetraitUnitMMRadioClick() {
@@ -938,8 +926,13 @@ void TSoilEditForm::SPTSheetEditPasteExecute() {
     return;
   }
   // A pasted text goes through the cell's own input check: one its editor would not take does
-  // not enter the cell, which keeps what it held.
-  PasteSelectionChecked(FGridCommon, g);
+  // not enter the cell, which keeps what it held. What does not fit below the last pair is
+  // counted in tests, a pair of lines each.
+  PasteSelectionChecked(FGridCommon, g, [](int top, int lines, int rowCount) {
+    const auto test = [](int row) { return (row - kFR) / 2; };
+    const int first = test(top), last = test(top + lines - 1);
+    return u"貼り付けた試験 %1 件のうち %2 件は入りませんでした"_s.arg(last - first + 1).arg(last - test(rowCount - 1));
+  });
   for (int r = s.Top; r < s.Bottom; r += 2) {
     if (s.Left == kDepthCol) g->MergeCells(kDepthCol, r, 1, 2);
     if (s.Left <= kNCol && s.Right >= kNCol) g->MergeCells(kNCol, r, 1, 2);

@@ -316,9 +316,9 @@ TEST_P(UndoSaveTest, TheFileHoldsWhatTheWindowShowsAfterTheUndoOrRedo) {
       break;
   }
   EXPECT_EQ(Shown(*form, c.Target), redo ? typed : loaded);
-  // A box keeps its own undo keys; like its typing, their change counts once the box is left.
-  if (qobject_cast<QLineEdit*>(c.Target.Control(*form))) Keys(Qt::Key_Tab);
+  // The undo or redo marks the window at once, in a box as in a grid (a box takes the keys itself).
   EXPECT_TRUE(form->windowTitle().endsWith(u" *変更あり*"_s)) << form->windowTitle().toStdString();
+  if (qobject_cast<QLineEdit*>(c.Target.Control(*form))) Keys(Qt::Key_Tab);
   Save();
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
   EXPECT_FALSE(form->windowTitle().endsWith(u" *変更あり*"_s));

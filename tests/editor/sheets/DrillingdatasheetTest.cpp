@@ -628,7 +628,7 @@ TEST_F(CoreRunSheetTest, SamplesComeBackWholeUntouchedAndByTheSheetsRulesWhenMar
     ASSERT_FALSE(read.DataLists.DrillingCoreInfos.empty());
     auto form = Loaded(read, read.Version.Version);
     ExpectSameLists(Collected(*form), read.DataLists);
-    ExpectSameLists(Collected(*form, true), ThroughTheSheets(read.DataLists, read.Version.Version));
+    ExpectSameLists(CollectedThroughTheRows(*form), ThroughTheSheets(read.DataLists, read.Version.Version));
   }
 }
 

@@ -154,12 +154,10 @@ TEST_F(RangeSheetTest, EverySamplesFreeLinesComeBackTextForText) {
     ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + name), read, false));
     auto form = Loaded(read, read.Version.Version);
     EXPECT_EQ(Collected(*form).FreeInfos, read.DataLists.FreeInfos);
-    TBoringLogData marked;
-    form->CollectDocument(marked, true);
     QStringList want;
     for (const QString& text : read.DataLists.FreeInfos)
       if (!text.isEmpty()) want << text;
-    EXPECT_EQ(marked.DataLists.FreeInfos, want);
+    EXPECT_EQ(CollectedThroughTheRows(*form).FreeInfos, want);
   }
 }
 

@@ -84,6 +84,28 @@ class TSheetFormTest : public ::testing::Test {
     form.CollectDocument(doc, false);
     return doc.DataLists;
   }
+  // Every sheet marked as a grid command marks it (its rows to be read back), then collected:
+  // each sheet gives its rows through its own rules. A forced collection reads back no grid
+  // nobody edited.
+  static TBoringLogDataLists CollectedThroughTheRows(TSoilEditForm& form) {
+    for (void (TSoilEditForm::*mark)(bool) :
+         {&TSoilEditForm::SetBasicInfoModified, &TSoilEditForm::SetDateDrillingInfoModified,
+          &TSoilEditForm::SetDateWaterInfoModified, &TSoilEditForm::SetRockSoilModified,
+          &TSoilEditForm::SetFaultModified, &TSoilEditForm::SetFormationRockModified,
+          &TSoilEditForm::SetFormationEraModified, &TSoilEditForm::SetSPTModified,
+          &TSoilEditForm::SetPermeabilityModified, &TSoilEditForm::SetLoadingModified,
+          &TSoilEditForm::SetPSWaveModified, &TSoilEditForm::SetOtherTestModified,
+          &TSoilEditForm::SetSamplingModified, &TSoilEditForm::SetCoreMassModified,
+          &TSoilEditForm::SetDrillingDataModified, &TSoilEditForm::SetMaxCoreRQDModified,
+          &TSoilEditForm::SetCoreAquisitionRateModified, &TSoilEditForm::SetPoreProtectionModified,
+          &TSoilEditForm::SetProtectionModified, &TSoilEditForm::SetMeasurementModified,
+          &TSoilEditForm::SetRemarkModified, &TSoilEditForm::SetFreeModified})
+      (form.*mark)(true);
+    form.SetLugeonModified(true, false);
+    form.SetLugeonModified(true, true);
+    for (int part = 0; part < 3; ++part) form.SetGroundwaterModified(true, part);
+    return Collected(form);
+  }
 
   // What the window's own save makes of the document it holds, read back: every sheet rebuilt
   // from its grid by its own rules.

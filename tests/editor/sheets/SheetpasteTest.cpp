@@ -433,27 +433,42 @@ INSTANTIATE_TEST_SUITE_P(Grids, SheetPasteGrowTest, ::testing::ValuesIn(kGrowCas
                          [](const ::testing::TestParamInfo<TGrowCase>& info) { return std::string(info.param.Name); });
 
 // A grid that does not grow (the SPT sheet) leaves the lines below its last row out and says
-// how many.
-TEST_F(SheetPasteTest, AGridThatCannotGrowSaysHowManyLinesDidNotFit) {
-  TBoringLogData doc;
-  TSPT spt;
-  spt.UpperDepth = TDepth(u"1.15"_s);
-  doc.DataLists.SPTs = {spt};
-  auto f = Shown(doc);
-  TAdvStringGrid* g = f->SPTSheet;
-  ShowPageOf(g);
-  const int top = g->FixedRows();
-  const int fit = g->RowCount() - top;
-  const int lines = fit + 3;
-  QStringList block;
-  for (int i = 0; i < lines; ++i) block << u"10"_s;
-  Select(g, 2, top);
-  QApplication::clipboard()->setText(block.join(u"\r\n"_s));
-  Messages.Clear();
-  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Messages.Texts(),
-            QStringList{u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(lines - fit)});
-  EXPECT_EQ(g->RowCount(), top + fit);
+// how many tests they held: a test is a pair of lines, counted from the row the paste starts on.
+TEST_F(SheetPasteTest, AGridThatCannotGrowSaysHowManyTestsDidNotFit) {
+  struct TCase {
+    const char* Name;
+    int Row;    // the first pasted row, from the first data row (one test and the spare pair)
+    int Lines;
+    int Tests, Left;  // the tests the lines reach, and those left out
+  };
+  const TCase cases[] = {
+      {"seven lines from the first test", 0, 7, 4, 2},
+      {"four lines into the spare test", 2, 4, 2, 1},
+      {"three lines from the spare test's penetration row", 3, 3, 2, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBoringLogData doc;
+    TSPT spt;
+    spt.UpperDepth = TDepth(u"1.15"_s);
+    doc.DataLists.SPTs = {spt};
+    auto f = Shown(doc);
+    TAdvStringGrid* g = f->SPTSheet;
+    ShowPageOf(g);
+    const int top = g->FixedRows();
+    const int rows = g->RowCount();
+    ASSERT_EQ(rows, top + 4);
+    QStringList block;
+    for (int i = 0; i < c.Lines; ++i) block << u"10"_s;
+    Select(g, 2, top + c.Row);
+    QApplication::clipboard()->setText(block.join(u"\r\n"_s));
+    Messages.Clear();
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Messages.Texts().join(u'\n').toStdString(),
+              u"貼り付けた試験 %1 件のうち %2 件は入りませんでした"_s.arg(c.Tests).arg(c.Left).toStdString());
+    EXPECT_EQ(g->RowCount(), rows);
+    EXPECT_EQ(g->Cells(2, rows - 1), u"10"_s) << "the last row filled";
+  }
 }
 
 }  // namespace

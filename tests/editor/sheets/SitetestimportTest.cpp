@@ -647,8 +647,7 @@ TEST_F(SiteTestImportTest, ALugeonSheetImportedIntoTheSampleReachesBothSavedForm
     step.Injection = F(2, q);
     expected.DataLists.LugeonSteps.push_back(step);
   }
-  // The import reads every sheet back: the free sheet keeps no empty line.
-  expected.DataLists.FreeInfos.removeAll(QString());
+  // The import reads back no sheet nobody edited: the free sheet keeps its empty line.
   const QString want = Bed(expected);
   for (const QString& file : {u"imported.bdf"_s, u"imported.xml"_s}) {
     SCOPED_TRACE(file.toStdString());

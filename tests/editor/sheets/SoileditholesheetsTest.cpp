@@ -467,11 +467,10 @@ TEST_F(HoleSheetTest, SamplesComeBackWholeUntouchedAndWithOnlyTheSheetsRulesWhen
     ExpectSameList(untouched.Samplings, read.DataLists.Samplings);
     EXPECT_EQ(untouched.ProtectionTubes.size(), read.DataLists.ProtectionTubes.size());
     EXPECT_EQ(untouched.MeasuringEquipments.size(), read.DataLists.MeasuringEquipments.size());
-    TBoringLogData marked;
-    form->CollectDocument(marked, true);
-    ExpectSameList(marked.DataLists.PoreSizeProtections, ProtectionsThroughTheSheet(read.DataLists.PoreSizeProtections));
+    const TBoringLogDataLists marked = CollectedThroughTheRows(*form);
+    ExpectSameList(marked.PoreSizeProtections, ProtectionsThroughTheSheet(read.DataLists.PoreSizeProtections));
     // A sample's untouched row keeps its item (a method code with its own text stays a pair).
-    ExpectSameList(marked.DataLists.Samplings, read.DataLists.Samplings);
+    ExpectSameList(marked.Samplings, read.DataLists.Samplings);
   }
 }
 

@@ -573,13 +573,12 @@ TEST_F(RecordSheetTest, EverySampleComesBackWholeUntouchedAndWithOnlyTheSheetsRu
     ExpectSameList(untouched.DateDrillingInfos, read.DataLists.DateDrillingInfos);
     ExpectSameList(untouched.DateWaterInfos, read.DataLists.DateWaterInfos);
     ExpectSameList(untouched.FaultFractureClasses, read.DataLists.FaultFractureClasses);
-    TBoringLogData marked;
-    form->CollectDocument(marked, true);
+    const TBoringLogDataLists marked = CollectedThroughTheRows(*form);
     const TBoringLogDataLists want = ThroughTheSheets(read.DataLists, read.Version.Version);
-    ExpectSameList(marked.DataLists.DateDrillingInfos, want.DateDrillingInfos);
+    ExpectSameList(marked.DateDrillingInfos, want.DateDrillingInfos);
     // The water level rows pair codes with texts of their own: an untouched row keeps its item.
-    ExpectSameList(marked.DataLists.DateWaterInfos, read.DataLists.DateWaterInfos);
-    ExpectSameList(marked.DataLists.FaultFractureClasses, want.FaultFractureClasses);
+    ExpectSameList(marked.DateWaterInfos, read.DataLists.DateWaterInfos);
+    ExpectSameList(marked.FaultFractureClasses, want.FaultFractureClasses);
   }
 }
 

@@ -1,0 +1,153 @@
+// A delivered sample changed in a few elements of its text and opened in the real window as the
+// command line opens it; the file it saves read back one element a line, to compare with the
+// untouched save of the same file.
+#pragma once
+
+#include "Basicboringlogappsetting.h"
+#include "Bedioreadfile.h"
+#include "Bediowritefile.h"
+#include "Shelldialogs.h"
+#include "Soileditfrm.h"
+#include "ZrKnownFolders.h"
+#include "ZrMessage.h"
+#include "ZrModalAnswer.h"
+#include "ZrTempHome.h"
+#include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One element text of the sample and what takes its place; it must stand there exactly once.
+struct TSampleEdit {
+  QString From;
+  QString To;
+};
+
+// The sample under tests/data/boring-xml with the edits made, written as `path` in the sample's
+// own Shift_JIS; false (with the failure told) when an edit finds its text not exactly once.
+inline bool WriteDerivedSample(const QString& sample, const QString& path, const std::vector<TSampleEdit>& edits) {
+  QString text;
+  if (!ZrDecodeText(ZrReadFileBytes(ZrTestDataPath(QStringLiteral("boring-xml/") + sample)), TZrTextEncoding::ShiftJis, text).Ok) {
+    ADD_FAILURE() << "cannot decode " << sample.toStdString();
+    return false;
+  }
+  for (const TSampleEdit& edit : edits) {
+    if (text.count(edit.From) != 1) {
+      ADD_FAILURE() << edit.From.toStdString() << " stands " << text.count(edit.From) << " times in "
+                    << sample.toStdString();
+      return false;
+    }
+    text.replace(edit.From, edit.To);
+  }
+  QByteArray bytes;
+  if (!ZrEncodeText(text, TZrTextEncoding::ShiftJis, bytes).Ok || !ZrWriteFileBytes(path, bytes)) {
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+    return false;
+  }
+  return true;
+}
+
+// The document as the exchange writer spells it, one element a line, in its own version.
+inline QStringList SampleBedLines(const TBoringLogData& data) {
+  QString text;
+  TBoringLogData copy = data;
+  const TBoringVersion target = copy.Version;
+  WriteBedText(text, copy, target);
+  QStringList lines;
+  for (QString line : text.split(u'\n')) {
+    line = line.trimmed();
+    if (!line.isEmpty()) lines.append(line);
+  }
+  return lines;
+}
+
+// The lines between the common head and tail of the two, for a readable failure.
+inline std::string SampleLineDifference(const QStringList& want, const QStringList& got) {
+  qsizetype head = 0;
+  while (head < want.size() && head < got.size() && want[head] == got[head]) ++head;
+  qsizetype a = want.size(), b = got.size();
+  while (a > head && b > head && want[a - 1] == got[b - 1]) --a, --b;
+  QString out;
+  for (qsizetype k = head; k < a && k < head + 30; ++k) out += QStringLiteral("- ") + want[k] + u'\n';
+  for (qsizetype k = head; k < b && k < head + 30; ++k) out += QStringLiteral("+ ") + got[k] + u'\n';
+  return out.toStdString();
+}
+
+inline TBoringLogData ReadSaved(const QString& path) {
+  TBoringLogData data;
+  EXPECT_TRUE(ReadBedFile(path, data, false)) << path.toStdString();
+  return data;
+}
+
+// The window's tab that holds the control, and a click on a tab as the user gives it.
+inline int TabHolding(TSoilEditForm& form, QWidget* control) {
+  for (int i = 0; i < form.SheetPageControls->count(); ++i)
+    if (form.SheetPageControls->widget(i)->isAncestorOf(control)) return i;
+  return -1;
+}
+inline void ClickSheetTab(TSoilEditForm& form, int index) {
+  QTabBar* bar = form.SheetPageControls->tabBar();
+  ASSERT_TRUE(bar->isTabVisible(index));
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  ASSERT_EQ(form.SheetPageControls->currentIndex(), index);
+}
+
+// A key to the focused control, as the keyboard gives it.
+inline void PressKeys(QKeyCombination key) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+}
+
+// A temporary home, the setting store the window reads, a folder for the files and the messages
+// recorded (answered No); a save that would lose a whole kind shows its dialog, which is closed
+// (the save stops), so a case fails instead of waiting.
+class TSampleWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZrSetProgramFolder(FHome.Root());
+    FStore = std::make_unique<TBoringLogSetting>();
+    ASSERT_TRUE(FDir.isValid());
+  }
+  void TearDown() override {
+    FStore.reset();
+    ZrSetProgramFolder(QString());
+  }
+  QString PathOf(const QString& name) const { return FDir.filePath(name); }
+  // The file opened as the command line opens it, every tab shown, the window active.
+  static std::unique_ptr<TSoilEditForm> ShowFile(const QString& path) {
+    TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
+    auto form = std::make_unique<TSoilEditForm>(QStringList{path});
+    form->CloseHook = [] {};
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return form;
+  }
+  // The file saved untouched by a window of its own, one element a line.
+  QStringList UntouchedSave(const QString& path, const QString& name) {
+    auto form = ShowFile(path);
+    const QString saved = PathOf(name);
+    EXPECT_TRUE(form->SaveDocumentAs(saved));
+    return SampleBedLines(ReadSaved(saved));
+  }
+
+  TZrTempHome FHome;
+  TModalAnswer<TDisappearanceDialog> FLostData{nullptr};
+  std::unique_ptr<TBoringLogSetting> FStore;
+  QTemporaryDir FDir;
+  TZrMessageRecorder Messages{ZrMsgNo};
+};

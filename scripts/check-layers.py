@@ -88,8 +88,9 @@ ALLOWED = {
     "editor/spt_tools": [],
     "editor/form": ["editor/layer", "editor/spt_tools", "editor/sheets"],
     # The record sheets of the editor's main window: the window's header, whose members they
-    # define.
-    "editor/sheets": ["editor/layer", "editor/spt_tools", "editor/form/Soileditfrm.h"],
+    # define, and the cell marks every sheet shares with it.
+    "editor/sheets": ["editor/layer", "editor/spt_tools", "editor/form/Soileditfrm.h",
+                      "editor/form/Soileditfrm_common.h"],
     "management/delivery": [],
     "management/map": [],
     "management/app": ["management/delivery", "management/map"],

@@ -2,6 +2,8 @@
 // A setting file that its reader must refuse, and what the refusal's message must say: the
 // window's text on the first line and "reason: path" on the line below.
 
+#include "ZrTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <QStringList>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // One way to spoil a whole saved setting file: its first integer member of a key made a
@@ -51,4 +54,24 @@ inline void ZrExpectRefusalNamesReasonAndFile(const QString& message, const QStr
   EXPECT_EQ(lines[0], first);
   EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.Reason))) << lines[1].toStdString();
   EXPECT_TRUE(lines[1].contains(QStringLiteral(": ") + path)) << lines[1].toStdString();
+}
+
+// Every refused case in turn: the saved text spoilt at `key` written over `path`, then `open(c)`,
+// which opens it the ways the program offers and checks what it says.
+template <class TOpen>
+void ZrForEachRefusedSetting(const QString& path, const QByteArray& saved, const QString& key, TOpen&& open) {
+  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray spoilt = ZrSpoiltSetting(saved, key, c);
+    ASSERT_FALSE(spoilt.isEmpty()) << "no integer " << key.toStdString() << " in " << path.toStdString();
+    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt)) << path.toStdString();
+    std::forward<TOpen>(open)(c);
+  }
+}
+
+// The messages of `count` refused reads of the same file, each as above.
+inline void ZrExpectRefusals(const QStringList& messages, qsizetype count, const QString& first,
+                             const TZrRefusedSetting& c, const QString& path) {
+  ASSERT_EQ(messages.size(), count) << messages.join(u"\n---\n").toStdString();
+  for (const QString& text : messages) ZrExpectRefusalNamesReasonAndFile(text, first, c, path);
 }

@@ -260,21 +260,15 @@ TEST_F(QuicklogMain, ARefusedSettingFileSaysWhyAndWhere) {
   const QString path = Temp(u"spoilt.vbslset"_s);
   ASSERT_TRUE(Form->FSetting.WriteJson(path));
   const QByteArray saved = ZrReadFileBytes(path);
-  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
-    SCOPED_TRACE(c.Name);
-    const QByteArray spoilt = ZrSpoiltSetting(saved, u"scale"_s, c);
-    ASSERT_FALSE(spoilt.isEmpty());
-    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt));
+  ZrForEachRefusedSetting(path, saved, u"scale"_s, [&](const TZrRefusedSetting& c) {
     Messages->Clear();
     {
       TQlFileDialogs dialogs({path});
       Form->MenuItem(u"mfOpenSetting"_s)->trigger();
     }
     EXPECT_FALSE(Form->OpenFiles({path}, true));
-    ASSERT_EQ(Messages->Count(), 2);
-    for (const QString& text : Messages->Texts())
-      ZrExpectRefusalNamesReasonAndFile(text, u"設定の読み込みに失敗しました"_s, c, path);
-  }
+    ZrExpectRefusals(Messages->Texts(), 2, u"設定の読み込みに失敗しました"_s, c, path);
+  });
 }
 
 TEST_F(QuicklogMain, HatchSetLoadFailureNamesTheFileAndTheResetLoadsTheStandardSet) {

@@ -104,16 +104,11 @@ TEST_F(StratsumRefusal, ASpoiltNumberIsRefusedWithTheReasonAndTheFile) {
   data.Clear(true);
   ASSERT_TRUE(data.WriteJson(path));
   const QByteArray saved = ZrReadFileBytes(path);
-  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
-    SCOPED_TRACE(c.Name);
-    const QByteArray spoilt = ZrSpoiltSetting(saved, u"hach_size"_s, c);
-    ASSERT_FALSE(spoilt.isEmpty());
-    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt));
+  ZrForEachRefusedSetting(path, saved, u"hach_size"_s, [&](const TZrRefusedSetting& c) {
     TZrMessageRecorder messages{ZrMsgOk};
     EXPECT_FALSE(FForm->OpenFile(path));
-    ASSERT_EQ(messages.Count(), 1);
-    ZrExpectRefusalNamesReasonAndFile(messages.Texts()[0], u"ファイルの読み込みに失敗しました"_s, c, path);
-  }
+    ZrExpectRefusals(messages.Texts(), 1, u"ファイルの読み込みに失敗しました"_s, c, path);
+  });
 }
 
 TEST_F(StratsumRefusal, ScreenshotOfTheRefusalBox) {

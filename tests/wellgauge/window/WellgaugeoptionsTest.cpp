@@ -441,18 +441,12 @@ TEST_F(WellgaugeMain, ARefusedSettingFileSaysWhyAndWhere) {
     dialog.FileName = path;
     dialog.Loaded = true;
   };
-  for (const TZrRefusedSetting& c : ZrRefusedSettings()) {
-    SCOPED_TRACE(c.Name);
-    const QByteArray spoilt = ZrSpoiltSetting(saved, u"scale"_s, c);
-    ASSERT_FALSE(spoilt.isEmpty());
-    ASSERT_TRUE(ZrWriteFileBytes(path, spoilt));
+  ZrForEachRefusedSetting(path, saved, u"scale"_s, [&](const TZrRefusedSetting& c) {
     Messages->Clear();
     EXPECT_FALSE(Form->OpenSettingFile(path));
     Form->mfLoadFromListClick();
-    ASSERT_EQ(Messages->Count(), 2);
-    for (const QString& text : Messages->Texts())
-      ZrExpectRefusalNamesReasonAndFile(text, u"設定の読み込みに失敗しました"_s, c, path);
-  }
+    ZrExpectRefusals(Messages->Texts(), 2, u"設定の読み込みに失敗しました"_s, c, path);
+  });
   TSelectBoringLogSettingDialog2::ModalHook = nullptr;
 }
 

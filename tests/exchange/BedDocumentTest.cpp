@@ -20,6 +20,7 @@
 #include "Borxmlio.h"
 #include "ZrMessage.h"
 #include "ZrTempHome.h"
+#include "ZrForeignFile.h"
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
 #include "Zrerror.h"
@@ -481,22 +482,10 @@ TEST_F(BedDocumentFiles, ASaveOverAFileThatIsNoContainerSaysWhyAndKeepsTheFile) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const QString path = PathOf(QString::fromLatin1(c.Name) + u"/a.bdf"_s);
-    ASSERT_TRUE(QDir().mkpath(c.Bytes.isEmpty() ? path : QFileInfo(path).path()));
-    if (!c.Bytes.isEmpty()) {
-      ASSERT_TRUE(ZrWriteFileBytes(path, c.Bytes));
-    }
-    TBoringLogData data = BuiltDocument(target);
-    EXPECT_FALSE(WriteBedFile(path, data, target, nullptr));
-    EXPECT_EQ(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s),
-              u"ファイルの保存に失敗しました\n"_s + c.Reason + u": "_s + path);
-    if (c.Bytes.isEmpty()) {
-      EXPECT_TRUE(QFileInfo(path).isDir());
-    } else {
-      EXPECT_EQ(ZrReadFileBytes(path), c.Bytes);
-    }
-    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{u"a.bdf"_s});
+    ZrSaveOverForeignFile(PathOf(QString::fromLatin1(c.Name) + u"/a.bdf"_s), c.Bytes, c.Reason, [&](const QString& path) {
+      TBoringLogData data = BuiltDocument(target);
+      return WriteBedFile(path, data, target, nullptr);
+    });
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "BmdTestHelpers.h"
 #include "Bediowritefile.h"
+#include "ZrForeignFile.h"
 #include "ZrTestSupport.h"
 #include "Zrerror.h"
 #include "Zrxmldata.h"
@@ -159,23 +160,11 @@ TEST_F(BmdFrame, ASaveOverAFileThatIsNoProjectSaysWhyAndKeepsTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const QString path = PathOf(QString::fromLatin1(c.Name) + u"/a.bmf"_s);
-    ASSERT_TRUE(QDir().mkpath(c.Bytes.isEmpty() ? path : QFileInfo(path).path()));
-    if (!c.Bytes.isEmpty()) {
-      ASSERT_TRUE(ZrWriteFileBytes(path, c.Bytes));
-    }
-    TBedManagerData record;
-    ClearErrors();
-    EXPECT_FALSE(WriteBmdFile(path, record, nullptr));
-    EXPECT_EQ(WithFirstErrorReason(u"ファイルの保存に失敗しました"_s),
-              u"ファイルの保存に失敗しました\n"_s + c.Reason + u": "_s + path);
-    if (c.Bytes.isEmpty()) {
-      EXPECT_TRUE(QFileInfo(path).isDir());
-    } else {
-      EXPECT_EQ(ZrReadFileBytes(path), c.Bytes);
-    }
-    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{u"a.bmf"_s});
+    ZrSaveOverForeignFile(PathOf(QString::fromLatin1(c.Name) + u"/a.bmf"_s), c.Bytes, c.Reason, [](const QString& path) {
+      TBedManagerData record;
+      ClearErrors();
+      return WriteBmdFile(path, record, nullptr);
+    });
   }
 }
 

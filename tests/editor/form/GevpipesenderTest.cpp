@@ -10,6 +10,7 @@
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "ZrModalAnswer.h"
+#include "ZrTypeText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,22 +201,6 @@ TEST_F(PreviewLinkTest, StopWithATextUnacknowledgedWritesTheEndMarkerAfterTheLas
 
 // --- Ctrl+U from a box or a cell editor ---
 
-namespace {
-
-// Types into the widget key by key; characters beyond ASCII as input-method text.
-void TypeKeys(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClicks(widget, QString(c));
-    } else {
-      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(widget, &key);
-    }
-  }
-}
-
-}  // namespace
-
 // A line edit takes Ctrl+U as "delete the line" under the X11 key scheme (the xcb platform, as
 // on a desktop): run there, this case shows the box emptied and nothing sent without the
 // window's key filter. Offscreen the line edit has no such key, and the case checks the rest.
@@ -246,7 +231,7 @@ TEST_F(PreviewLinkTest, CtrlUInABoxOrACellEditorKeepsTheTextAndSendsIt) {
          form.BoringEdit->setFocus();
          QApplication::processEvents();
          form.BoringEdit->selectAll();
-         TypeKeys(form.BoringEdit, u"ZR-TYPED-7"_s);
+         ZrTypeText(form.BoringEdit, u"ZR-TYPED-7"_s);
          return form.BoringEdit;
        },
        u"ZR-TYPED-7"_s, [&] { return form.BoringEdit->text(); }},
@@ -261,7 +246,7 @@ TEST_F(PreviewLinkTest, CtrlUInABoxOrACellEditorKeepsTheTextAndSendsIt) {
          editor->setFocus();
          QApplication::processEvents();
          if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
-         TypeKeys(editor, u"87.65"_s);
+         ZrTypeText(editor, u"87.65"_s);
          return editor;
        },
        u"87.65"_s, [&] { return grid->EditMode() ? QString() : grid->Cells(2, 1); }},
@@ -271,7 +256,7 @@ TEST_F(PreviewLinkTest, CtrlUInABoxOrACellEditorKeepsTheTextAndSendsIt) {
   form.BoringEdit->setFocus();
   QApplication::processEvents();
   form.BoringEdit->selectAll();
-  TypeKeys(form.BoringEdit, u"ZR-UNSENT"_s);
+  ZrTypeText(form.BoringEdit, u"ZR-UNSENT"_s);
   QTest::keyClick(form.BoringEdit, Qt::Key_U, Qt::ControlModifier);
   EXPECT_EQ(form.BoringEdit->text(), u"ZR-UNSENT"_s);
 

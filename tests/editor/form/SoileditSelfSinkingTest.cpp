@@ -37,18 +37,6 @@ constexpr int kSinkingRow = 2;   // the 1.00 m test
 constexpr int kSecondRow = 4;    // the 2.00 m test, 自沈 with one interval of 0 blows
 constexpr int kCountedRow = 6;   // the 3.15 m test, 1 and 1 blows
 
-// Types key by key; characters beyond ASCII go in as input-method text would.
-void TypeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClicks(widget, QString(c));
-    } else {
-      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(widget, &key);
-    }
-  }
-}
-
 // The SPT tab shown and the cell selected alone, the grid focused.
 void SelectSptCells(TSoilEditForm& form, int left, int top, int right, int bottom) {
   TAdvStringGrid* g = form.SPTSheet;
@@ -74,7 +62,7 @@ void TypeSptCell(TSoilEditForm& form, int col, int row, const QString& text) {
   if (line) line->selectAll();
   else if (auto* memo = qobject_cast<QPlainTextEdit*>(editor)) memo->selectAll();
   if (text.isEmpty()) QTest::keyClick(line ? static_cast<QWidget*>(line) : editor, Qt::Key_Delete);
-  TypeText(line ? line : editor, text);
+  ZrTypeText(line ? line : editor, text);
   QTest::keyClick(editor, Qt::Key_Return);
   ASSERT_FALSE(g->EditMode());
   ASSERT_EQ(g->Cells(col, row), text);

@@ -3,7 +3,7 @@
 // whether the document changed; the names typed on the basic information page reach the master
 // lists at the close; a relative command-line path is kept as an absolute one.
 
-#include "Soileditfrm.h"
+#include "SoileditsampleFixture.h"
 
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
@@ -55,53 +55,13 @@ struct TFileDialogsCancelled {
   TZrFileDialogHook FPrevious;
 };
 
-// Types key by key; characters beyond ASCII go in as input-method text would.
-void TypeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClicks(widget, QString(c));
-    } else {
-      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(widget, &key);
-    }
-  }
-}
-
-class TypedEditTest : public ::testing::Test {
+class TypedEditTest : public TSoilEditHomeTest<> {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-    ASSERT_TRUE(FDir.isValid());
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
   // A writable copy of the sample.
-  QString Copy(const QString& name) {
-    const QString path = FDir.filePath(name);
-    QFile::remove(path);
-    EXPECT_TRUE(QFile::copy(ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(kSample)), path));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return path;
-  }
+  QString Copy(const QString& name) { return CopySample(QString::fromUtf16(kSample), name); }
   // The window shown with the arguments, the tab question answered "all tabs with data", and
   // made the active window so that keys and shortcuts reach it.
-  std::unique_ptr<TSoilEditForm> Show(const QStringList& arguments) {
-    TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
-    auto form = std::make_unique<TSoilEditForm>(arguments);
-    form->CloseHook = [] {};
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
-  }
-
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  QTemporaryDir FDir;
-  TZrMessageRecorder Messages{ZrMsgNo};
+  static std::unique_ptr<TSoilEditForm> Show(const QStringList& arguments) { return ShowArguments(arguments); }
 };
 
 // The two edits left unfinished: "No.9" over ボーリング名, and 9.99 in the first 削孔深度 cell of
@@ -118,7 +78,7 @@ void TypeBoringName(TSoilEditForm& form) {
   form.BoringEdit->setFocus();
   QApplication::processEvents();
   form.BoringEdit->selectAll();
-  TypeText(form.BoringEdit, u"No.9"_s);
+  ZrTypeText(form.BoringEdit, u"No.9"_s);
   ASSERT_EQ(QApplication::focusWidget(), form.BoringEdit);
 }
 
@@ -133,7 +93,7 @@ void TypeDrilledDepth(TSoilEditForm& form) {
   editor->setFocus();
   QApplication::processEvents();
   editor->selectAll();
-  TypeText(editor, u"9.99"_s);
+  ZrTypeText(editor, u"9.99"_s);
   ASSERT_TRUE(grid->EditMode());
   ASSERT_EQ(QApplication::focusWidget(), editor);
 }
@@ -239,7 +199,7 @@ TEST_F(TypedEditTest, RefusedHeaderTextIsPutBackSilentlyAndTheCloseGoesOnByTheFl
   QApplication::processEvents();
   form->AngleEdit->selectAll();
   ASSERT_EQ(QApplication::focusWidget(), form->AngleEdit);
-  TypeText(form->AngleEdit, u"200"_s);  // beyond 180.00
+  ZrTypeText(form->AngleEdit, u"200"_s);  // beyond 180.00
   ASSERT_EQ(form->AngleEdit->text(), u"200"_s);
   Messages.Clear();
   TModalAnswer<TFormCloseQueryDialog> query(nullptr);
@@ -258,7 +218,7 @@ TEST_F(TypedEditTest, AnEngineerTypedBeforeTheCloseIsInTheListAtTheNextStart) {
     form->ChiefCombo->setFocus();
     QApplication::processEvents();
     form->ChiefCombo->lineEdit()->selectAll();
-    TypeText(form->ChiefCombo, name);
+    ZrTypeText(form->ChiefCombo, name);
     ASSERT_EQ(form->ChiefCombo->currentText(), name);
     TModalAnswer<TFormCloseQueryDialog> query([](TFormCloseQueryDialog& d) { d.SaveAndCloseButton->click(); });
     form->MenuItem(u"mfExit"_s)->trigger();

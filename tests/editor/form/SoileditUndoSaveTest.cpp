@@ -3,7 +3,7 @@
 // Shift+Ctrl+Z and saved with Ctrl+S, the file re-reads as what the window shows (the untouched
 // read after an undo back to the loaded values, a save of the typed value after a redo).
 
-#include "Soileditfrm.h"
+#include "SoileditsampleFixture.h"
 
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
@@ -39,47 +39,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kSample = u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s;
-
-// The document as the exchange writer spells it, one element a line.
-QStringList BedLines(TBoringLogData data) {
-  QString text;
-  const TBoringVersion target = data.Version;
-  WriteBedText(text, data, target);
-  QStringList lines;
-  for (QString line : text.split(u'\n')) {
-    line = line.trimmed();
-    if (!line.isEmpty()) lines.append(line);
-  }
-  return lines;
-}
-
-// The first lines where the two differ, for a readable failure.
-std::string Difference(const QStringList& want, const QStringList& got) {
-  qsizetype i = 0;
-  while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
-  QString out;
-  for (qsizetype k = i; k < want.size() && k < i + 6; ++k) out += u"- "_s + want[k] + u'\n';
-  for (qsizetype k = i; k < got.size() && k < i + 6; ++k) out += u"+ "_s + got[k] + u'\n';
-  return out.toStdString();
-}
-
-TBoringLogData Read(const QString& path) {
-  TBoringLogData data;
-  EXPECT_TRUE(ReadBedFile(path, data, false));
-  return data;
-}
-
-// Types key by key; characters beyond ASCII go in as input-method text would.
-void TypeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClicks(widget, QString(c));
-    } else {
-      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(widget, &key);
-    }
-  }
-}
 
 // The column of a layer grid kind.
 int LayerColumn(TSoilEditForm& form, int kind) {
@@ -140,71 +99,19 @@ std::string CaseName(const ::testing::TestParamInfo<TUndoCase>& info) {
   return name;
 }
 
-class UndoSaveTest : public ::testing::TestWithParam<TUndoCase> {
- protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-    ASSERT_TRUE(FDir.isValid());
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
-  QString Copy(const QString& name) {
-    const QString path = FDir.filePath(name);
-    QFile::remove(path);
-    EXPECT_TRUE(QFile::copy(ZrTestDataPath(u"boring-xml/"_s + kSample), path));
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return path;
-  }
-  std::unique_ptr<TSoilEditForm> Show(const QString& path) {
-    TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
-    auto form = std::make_unique<TSoilEditForm>(QStringList{path});
-    form->CloseHook = [] {};
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
-  }
-
-  TZrTempHome FHome;
-  TModalAnswer<TDisappearanceDialog> FLostData{nullptr};
-  std::unique_ptr<TBoringLogSetting> FStore;
-  QTemporaryDir FDir;
-  TZrMessageRecorder Messages{ZrMsgNo};
-};
-
-int TabOf(TSoilEditForm& form, QWidget* control) {
-  for (int i = 0; i < form.SheetPageControls->count(); ++i)
-    if (form.SheetPageControls->widget(i)->isAncestorOf(control)) return i;
-  return -1;
-}
-
-void ClickTab(TSoilEditForm& form, int index) {
-  QTabBar* bar = form.SheetPageControls->tabBar();
-  ASSERT_TRUE(bar->isTabVisible(index));
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-  ASSERT_EQ(form.SheetPageControls->currentIndex(), index);
-}
-
-void Keys(QKeyCombination key) {
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  QTest::keyClick(focus, key.key(), key.keyboardModifiers());
-}
+class UndoSaveTest : public TSampleWindowFixture<::testing::TestWithParam<TUndoCase>> {};
 
 // Types the new text into the cell or box and leaves it with Enter (a box with Tab); returns
 // the text shown before.
 QString TypeTarget(TSoilEditForm& form, const TUndoTarget& target) {
   QWidget* control = target.Control(form);
-  ClickTab(form, TabOf(form, control));
+  ClickSheetTab(form, TabHolding(form, control));
   if (auto* box = qobject_cast<QLineEdit*>(control)) {
     box->setFocus();
     QApplication::processEvents();
     const QString shown = box->text();
     box->end(false);
-    TypeText(box, target.Retype(shown).mid(shown.size()));
+    ZrTypeText(box, target.Retype(shown).mid(shown.size()));
     QTest::keyClick(box, Qt::Key_Tab);
     return shown;
   }
@@ -232,7 +139,7 @@ QString TypeTarget(TSoilEditForm& form, const TUndoTarget& target) {
     if (adds) memo->moveCursor(QTextCursor::End);
     else memo->selectAll();
   }
-  TypeText(line ? line : editor, adds ? text.mid(shown.size()) : text);
+  ZrTypeText(line ? line : editor, adds ? text.mid(shown.size()) : text);
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->Cells(col, target.Row), target.Retype(shown));
@@ -248,10 +155,10 @@ QString Shown(TSoilEditForm& form, const TUndoTarget& target) {
 // Leaves the edited sheet for another tab and comes back to it, the control focused again.
 void LeaveAndComeBack(TSoilEditForm& form, const TUndoTarget& target) {
   QWidget* control = target.Control(form);
-  const int own = TabOf(form, control);
-  const int spt = TabOf(form, form.SPTSheet);
-  ClickTab(form, own == spt ? TabOf(form, form.RockSoilEditSheet) : spt);
-  ClickTab(form, own);
+  const int own = TabHolding(form, control);
+  const int spt = TabHolding(form, form.SPTSheet);
+  ClickSheetTab(form, own == spt ? TabHolding(form, form.RockSoilEditSheet) : spt);
+  ClickSheetTab(form, own);
   control->setFocus();
   QApplication::processEvents();
 }
@@ -265,24 +172,24 @@ void Refocus(TSoilEditForm& form, const TUndoTarget& target) {
 }
 
 void Save() {
-  Keys(Qt::CTRL | Qt::Key_S);
+  PressKeys(Qt::CTRL | Qt::Key_S);
 }
 
 TEST_P(UndoSaveTest, TheFileHoldsWhatTheWindowShowsAfterTheUndoOrRedo) {
   const TUndoCase& c = GetParam();
-  const QString path = Copy(u"work.xml"_s);
+  const QString path = CopySample(kSample, u"work.xml"_s);
   const bool redo = c.Flow == TFlow::RedoAfterTabChange || c.Flow == TFlow::RedoAfterSave;
   // The reference of a redo: the same text typed and saved in a window of its own.
-  QStringList want = BedLines(Read(path));
+  QStringList want = SampleBedLines(ReadSaved(path));
   if (redo) {
-    const QString reference = Copy(u"reference.xml"_s);
-    auto typed = Show(reference);
+    const QString reference = CopySample(kSample, u"reference.xml"_s);
+    auto typed = ShowFile(reference);
     TypeTarget(*typed, c.Target);
     ASSERT_FALSE(::testing::Test::HasFailure());
     Save();
-    want = BedLines(Read(reference));
+    want = SampleBedLines(ReadSaved(reference));
   }
-  auto form = Show(path);
+  auto form = ShowFile(path);
   const QString loaded = TypeTarget(*form, c.Target);
   ASSERT_FALSE(::testing::Test::HasFailure());
   const QString typed = Shown(*form, c.Target);
@@ -291,39 +198,39 @@ TEST_P(UndoSaveTest, TheFileHoldsWhatTheWindowShowsAfterTheUndoOrRedo) {
     case TFlow::UndoAfterTabChange:
       LeaveAndComeBack(*form, c.Target);
       Refocus(*form, c.Target);
-      Keys(Qt::CTRL | Qt::Key_Z);
+      PressKeys(Qt::CTRL | Qt::Key_Z);
       break;
     case TFlow::UndoAfterSave:
       Save();
       Refocus(*form, c.Target);
-      Keys(Qt::CTRL | Qt::Key_Z);
+      PressKeys(Qt::CTRL | Qt::Key_Z);
       break;
     case TFlow::RedoAfterTabChange:
       Refocus(*form, c.Target);
-      Keys(Qt::CTRL | Qt::Key_Z);
+      PressKeys(Qt::CTRL | Qt::Key_Z);
       ASSERT_EQ(Shown(*form, c.Target), loaded);
       LeaveAndComeBack(*form, c.Target);
       Refocus(*form, c.Target);
-      Keys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
+      PressKeys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
       break;
     case TFlow::RedoAfterSave:
       Refocus(*form, c.Target);
-      Keys(Qt::CTRL | Qt::Key_Z);
+      PressKeys(Qt::CTRL | Qt::Key_Z);
       ASSERT_EQ(Shown(*form, c.Target), loaded);
       Save();
       Refocus(*form, c.Target);
-      Keys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
+      PressKeys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
       break;
   }
   EXPECT_EQ(Shown(*form, c.Target), redo ? typed : loaded);
   // The undo or redo marks the window at once, in a box as in a grid (a box takes the keys itself).
   EXPECT_TRUE(form->windowTitle().endsWith(u" *変更あり*"_s)) << form->windowTitle().toStdString();
-  if (qobject_cast<QLineEdit*>(c.Target.Control(*form))) Keys(Qt::Key_Tab);
+  if (qobject_cast<QLineEdit*>(c.Target.Control(*form))) PressKeys(Qt::Key_Tab);
   Save();
   EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
   EXPECT_FALSE(form->windowTitle().endsWith(u" *変更あり*"_s));
-  const QStringList got = BedLines(Read(path));
-  EXPECT_TRUE(want == got) << Difference(want, got);
+  const QStringList got = SampleBedLines(ReadSaved(path));
+  EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
 }
 
 std::vector<TUndoCase> AllCases() {

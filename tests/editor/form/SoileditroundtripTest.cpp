@@ -1,6 +1,8 @@
 // A file opened in the real form and saved without a change re-reads equal to the file as read by
 // the exchange reader; the same holds for what an edit of one unrelated cell leaves on its sheet.
 
+#include "SoileditsampleFixture.h"
+
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
@@ -34,46 +36,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The document as the exchange writer spells it, one element a line, in its own version.
-QStringList BedLines(TBoringLogData data) {
-  QString text;
-  const TBoringVersion target = data.Version;
-  WriteBedText(text, data, target);
-  QStringList lines;
-  for (QString line : text.split(u'\n')) {
-    line = line.trimmed();
-    if (!line.isEmpty()) lines.append(line);
-  }
-  return lines;
-}
-
-// The lines only one side holds, in the order of each side, for a readable failure.
-QString LineDifference(const QStringList& read, const QStringList& saved) {
-  QStringList a = read, b = saved;
-  QString out;
-  std::size_t i = 0, j = 0;
-  // Common head and tail first; what is left between is shown whole.
-  while (i < static_cast<std::size_t>(a.size()) && i < static_cast<std::size_t>(b.size()) && a[i] == b[i]) ++i;
-  std::size_t ea = a.size(), eb = b.size();
-  while (ea > i && eb > i && a[ea - 1] == b[eb - 1]) --ea, --eb;
-  (void)j;
-  for (std::size_t k = i; k < ea && k < i + 40; ++k) out += u"- "_s + a[k] + u'\n';
-  for (std::size_t k = i; k < eb && k < i + 40; ++k) out += u"+ "_s + b[k] + u'\n';
-  return out;
-}
-
-class SoilEditRoundTripTest : public ::testing::Test {
+class SoilEditRoundTripTest : public TSampleWindowTest {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-    ASSERT_TRUE(FDir.isValid());
-  }
-  void TearDown() override {
-    FStore.reset();
-    ZrSetProgramFolder(QString());
-  }
-
   // Opens the file as the command line does: every tab shown, every question answered No (the
   // judgement table keeps its codes).
   static std::unique_ptr<TSoilEditForm> Open(const QString& path) {
@@ -83,15 +47,22 @@ class SoilEditRoundTripTest : public ::testing::Test {
     form->show();
     return form;
   }
-
-  TZrTempHome FHome;
-  // A save that would lose a whole kind asks in a dialog: it is closed, so the save stops
-  // and the case fails instead of waiting.
-  TModalAnswer<TDisappearanceDialog> FLostData{nullptr};
-  std::unique_ptr<TBoringLogSetting> FStore;
-  QTemporaryDir FDir;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
+
+// Every depth the layer sheet's records hold besides the layers, the upper ends of the ranged
+// ones with them.
+std::vector<std::int32_t> SheetRecordDepths(const TBoringLogDataLists& l) {
+  std::vector<std::int32_t> held;
+  const auto hold = [&held](const auto& list) {
+    for (const auto& item : list) held.push_back(item.Depth.GetValue());
+  };
+  hold(l.ColorTones), hold(l.GroundClassifications), hold(l.WeatheringClasses), hold(l.AlterationClasses);
+  hold(l.HardnessClasses), hold(l.CoreShapeClasses), hold(l.CrackClasses), hold(l.RockClasses);
+  hold(l.DensityConsistencies), hold(l.ObservationLines), hold(l.CrushingDegrees), hold(l.ObservationNotes);
+  for (const TRangeDepthTextObject& note : l.ObservationNotes) held.push_back(note.UpperDepth.GetValue());
+  for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.push_back(crush.UpperDepth.GetValue());
+  return held;
+}
 
 // The delivered samples: the copies of the tests, or the folder ZR_BORING_XML_SAMPLES names.
 QString SampleFolder() {
@@ -115,9 +86,9 @@ TEST_F(SoilEditRoundTripTest, EverySampleSavedUntouchedReReadsAsItsPlainRead) {
       ASSERT_TRUE(form->SaveDocumentAs(path));
       TBoringLogData reread;
       ASSERT_TRUE(ReadBedFile(path, reread, false));
-      const QStringList expected = BedLines(plain);
-      const QStringList got = BedLines(reread);
-      EXPECT_TRUE(expected == got) << LineDifference(expected, got).toStdString();
+      const QStringList expected = SampleBedLines(plain);
+      const QStringList got = SampleBedLines(reread);
+      EXPECT_TRUE(expected == got) << SampleLineDifference(expected, got);
     }
   }
 }
@@ -855,9 +826,9 @@ TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCel
         ASSERT_TRUE(ReadBedFile(path, reread, false));
         TBoringLogData expected = plain;
         if (e.Expect) e.Expect(expected);
-        const QStringList want = BedLines(expected);
-        const QStringList got = BedLines(reread);
-        EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+        const QStringList want = SampleBedLines(expected);
+        const QStringList got = SampleBedLines(reread);
+        EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
       }
     }
   }
@@ -957,15 +928,7 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
       for (const TRockSoil& layer : l.RockSoils)
         if (!layer.Depth.IsNoValue()) bottoms.push_back(layer.Depth);
       if (bottoms.size() < 3 || !std::is_sorted(bottoms.begin(), bottoms.end())) return false;
-      std::vector<std::int32_t> held;  // every depth of the sheet's records
-      const auto hold = [&held](const auto& list) {
-        for (const auto& item : list) held.push_back(item.Depth.GetValue());
-      };
-      hold(l.ColorTones), hold(l.GroundClassifications), hold(l.WeatheringClasses), hold(l.AlterationClasses);
-      hold(l.HardnessClasses), hold(l.CoreShapeClasses), hold(l.CrackClasses), hold(l.RockClasses);
-      hold(l.DensityConsistencies), hold(l.ObservationLines), hold(l.CrushingDegrees), hold(l.ObservationNotes);
-      for (const TRangeDepthTextObject& note : l.ObservationNotes) held.push_back(note.UpperDepth.GetValue());
-      for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.push_back(crush.UpperDepth.GetValue());
+      const std::vector<std::int32_t> held = SheetRecordDepths(l);
       const std::size_t i = bottoms.size() / 2;
       const TDepth from = bottoms[i];
       const TDepth to(from.GetValue() + step * 1000);
@@ -1029,9 +992,9 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
         TBoringLogData reread;
         ASSERT_TRUE(ReadBedFile(path, reread, false));
         dropMarks(reread, marks);
-        const QStringList want = BedLines(expected);
-        const QStringList got = BedLines(reread);
-        EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+        const QStringList want = SampleBedLines(expected);
+        const QStringList got = SampleBedLines(reread);
+        EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
       }
     }
   }
@@ -1061,7 +1024,7 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
                      [](const TRockSoil& a, const TRockSoil& b) { return a.Depth < b.Depth; });
     std::stable_sort(l.ObservationNotes.begin(), l.ObservationNotes.end(),
                      [](const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) { return a.Text < b.Text; });
-    return BedLines(std::move(data));
+    return SampleBedLines(std::move(data));
   };
   const QString inverted = u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s;
   for (const int to : {500, 1200}) {
@@ -1085,7 +1048,7 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
     expected.DataLists.ObservationNotes = {Article(0, to, u"砂。"_s), Article(to, 480, u"粘土。"_s),
                                            Article(480, 1140, u"礫。"_s)};
     const QStringList want = ordered(expected), got = ordered(reread);
-    EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+    EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
   }
 }
 
@@ -1126,8 +1089,8 @@ TEST_F(SoilEditRoundTripTest, ADepthTypedOverLayersHeldOutOfOrderMovesThatLayer)
   expected.DataLists.ObservationNotes = {Article(0, 300, u"砂。"_s), Article(300, 480, u"粘土。"_s),
                                          Article(480, 1140, u"礫。"_s)};
   expected.DataLists.ObservationLines[0].Depth = Metres(300);
-  const QStringList want = BedLines(expected), got = BedLines(reread);
-  EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+  const QStringList want = SampleBedLines(expected), got = SampleBedLines(reread);
+  EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
 }
 
 // A layer depth typed on a delivered sample, saved in both forms: the file holds the plain read
@@ -1210,7 +1173,7 @@ TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt
                      [](const TRockSoil& a, const TRockSoil& b) { return a.Depth < b.Depth; });
     std::stable_sort(lists.ObservationNotes.begin(), lists.ObservationNotes.end(),
                      [](const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) { return a.Text < b.Text; });
-    return BedLines(std::move(data));
+    return SampleBedLines(std::move(data));
   };
   auto form = Open(source);
   TypeLayerCell(*form, 1, c.From, c.To);
@@ -1225,7 +1188,7 @@ TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt
     ASSERT_TRUE(ReadBedFile(path, reread, false));
     EXPECT_EQ(reread.DataLists.ObservationLines.size(), plain.DataLists.ObservationLines.size());
     const QStringList want = ordered(expected), got = ordered(reread);
-    EXPECT_TRUE(want == got) << LineDifference(want, got).toStdString();
+    EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
   }
 }
 
@@ -1371,16 +1334,8 @@ TEST_P(SoilEditEveryBottomTest, EveryMarkStaysAndTheMovedOneFollowsTheTypedBotto
   if (bottoms.size() < 2 || !std::is_sorted(bottoms.begin(), bottoms.end()) ||
       std::any_of(bottoms.begin(), bottoms.end(), [](const TDepth& d) { return d.IsNoValue(); }))
     GTEST_SKIP() << "no layers in depth order";
-  std::vector<std::int32_t> held;  // every depth of the sheet's records
-  const auto hold = [&held](const auto& list) {
-    for (const auto& item : list) held.push_back(item.Depth.GetValue());
-  };
-  hold(l.ColorTones), hold(l.GroundClassifications), hold(l.WeatheringClasses), hold(l.AlterationClasses);
-  hold(l.HardnessClasses), hold(l.CoreShapeClasses), hold(l.CrackClasses), hold(l.RockClasses);
-  hold(l.DensityConsistencies), hold(l.ObservationLines), hold(l.CrushingDegrees), hold(l.ObservationNotes);
-  hold(l.RockSoils);
-  for (const TRangeDepthTextObject& note : l.ObservationNotes) held.push_back(note.UpperDepth.GetValue());
-  for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.push_back(crush.UpperDepth.GetValue());
+  std::vector<std::int32_t> held = SheetRecordDepths(l);  // and the layers' own
+  for (const TRockSoil& layer : l.RockSoils) held.push_back(layer.Depth.GetValue());
   int typed = 0;
   for (std::size_t i = 0; i + 1 < bottoms.size(); ++i) {
     const TDepth from = bottoms[i];

@@ -14,6 +14,7 @@
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
+#include "ZrTypeText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,9 +114,9 @@ inline void PressKeys(QKeyCombination key) {
 }
 
 // A temporary home, the setting store the window reads, a folder for the files and the messages
-// recorded (answered No); a save that would lose a whole kind shows its dialog, which is closed
-// (the save stops), so a case fails instead of waiting.
-class TSampleWindowTest : public ::testing::Test {
+// recorded (answered No). `TBase` is the test's base: a plain test or one with parameters.
+template <class TBase = ::testing::Test>
+class TSoilEditHomeTest : public TBase {
  protected:
   void SetUp() override {
     ZrSetProgramFolder(FHome.Root());
@@ -127,27 +128,49 @@ class TSampleWindowTest : public ::testing::Test {
     ZrSetProgramFolder(QString());
   }
   QString PathOf(const QString& name) const { return FDir.filePath(name); }
-  // The file opened as the command line opens it, every tab shown, the window active.
-  static std::unique_ptr<TSoilEditForm> ShowFile(const QString& path) {
+  // A writable copy of the sample under tests/data/boring-xml, named `name` in the folder.
+  QString CopySample(const QString& sample, const QString& name) {
+    const QString path = FDir.filePath(name);
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(ZrTestDataPath(QStringLiteral("boring-xml/") + sample), path)) << sample.toStdString();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+  }
+  // The window on the arguments as the command line gives them, every tab shown, the window
+  // active so that keys and shortcuts reach it.
+  static std::unique_ptr<TSoilEditForm> ShowArguments(const QStringList& arguments) {
     TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
-    auto form = std::make_unique<TSoilEditForm>(QStringList{path});
+    auto form = std::make_unique<TSoilEditForm>(arguments);
     form->CloseHook = [] {};
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     return form;
   }
-  // The file saved untouched by a window of its own, one element a line.
-  QStringList UntouchedSave(const QString& path, const QString& name) {
-    auto form = ShowFile(path);
-    const QString saved = PathOf(name);
-    EXPECT_TRUE(form->SaveDocumentAs(saved));
-    return SampleBedLines(ReadSaved(saved));
-  }
 
   TZrTempHome FHome;
-  TModalAnswer<TDisappearanceDialog> FLostData{nullptr};
   std::unique_ptr<TBoringLogSetting> FStore;
   QTemporaryDir FDir;
   TZrMessageRecorder Messages{ZrMsgNo};
 };
+
+// The home above with the sample's window; a save that would lose a whole kind shows its dialog,
+// which is closed (the save stops), so a case fails instead of waiting.
+template <class TBase = ::testing::Test>
+class TSampleWindowFixture : public TSoilEditHomeTest<TBase> {
+ protected:
+  // The file opened as the command line opens it, every tab shown, the window active.
+  static std::unique_ptr<TSoilEditForm> ShowFile(const QString& path) {
+    return TSoilEditHomeTest<TBase>::ShowArguments(QStringList{path});
+  }
+  // The file saved untouched by a window of its own, one element a line.
+  QStringList UntouchedSave(const QString& path, const QString& name) {
+    auto form = ShowFile(path);
+    const QString saved = this->PathOf(name);
+    EXPECT_TRUE(form->SaveDocumentAs(saved));
+    return SampleBedLines(ReadSaved(saved));
+  }
+
+  TModalAnswer<TDisappearanceDialog> FLostData{nullptr};
+};
+using TSampleWindowTest = TSampleWindowFixture<>;

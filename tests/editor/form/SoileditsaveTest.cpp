@@ -1,5 +1,7 @@
 #include "Soileditsave.h"
 
+#include "SoileditsampleFixture.h"
+
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
@@ -87,17 +89,11 @@ bool Utf8Dtd(const QString& path, const QString& copy) {
   return !text.isEmpty() && ZrWriteFileBytes(copy, text.toUtf8());
 }
 
-class SoilEditSaveTest : public ::testing::Test {
+class SoilEditSaveTest : public TSoilEditHomeTest<> {
  protected:
-  void SetUp() override {
-    ZrSetProgramFolder(FHome.Root());
-    FStore = std::make_unique<TBoringLogSetting>();
-    ASSERT_TRUE(FDir.isValid());
-  }
   void TearDown() override {
     SetSaveStepHook({});
-    FStore.reset();
-    ZrSetProgramFolder(QString());
+    TSoilEditHomeTest::TearDown();
   }
   std::unique_ptr<TSoilEditForm> ShowSample(const QString& name) {
     TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
@@ -106,17 +102,11 @@ class SoilEditSaveTest : public ::testing::Test {
     form->show();
     return form;
   }
-  QString PathOf(const QString& name) const { return FDir.filePath(name); }
   // Opens the file in the form as the open command does, the tab question answered.
   static bool Reopen(TSoilEditForm& form, const QString& path) {
     TModalAnswer<TShowTabVisibleSelectDialog> tabs([](TShowTabVisibleSelectDialog& d) { d.SelAllButtonClick(); });
     return form.OpenDocumentFile(path, 2);
   }
-
-  TZrTempHome FHome;
-  std::unique_ptr<TBoringLogSetting> FStore;
-  QTemporaryDir FDir;
-  TZrMessageRecorder Messages{ZrMsgNo};
 };
 
 const char16_t kSpt[] = u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml";

@@ -9,6 +9,7 @@
 #include "MachineListDlg.h"
 #include "MasterTestSupport.h"
 #include "ZrMessage.h"
+#include "ZrTypeText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,18 +48,8 @@ class MasterDialogs : public MasterFolders {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
   }
 
-  // Types the text into a widget key by key; characters beyond ASCII, which the test keyboard
-  // has no keys for, go in as input-method text would.
-  static void TypeText(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-      if (c.unicode() < 0x80) {
-        QTest::keyClicks(widget, QString(c));
-      } else {
-        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &key);
-      }
-    }
-  }
+  // Types the text into a widget key by key, as the user does.
+  static void TypeText(QWidget* widget, const QString& text) { ZrTypeText(widget, text); }
 
   std::optional<TZrMessageRecorder> Messages;
 };

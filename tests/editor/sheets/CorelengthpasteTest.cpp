@@ -43,15 +43,8 @@ class CoreLengthPasteTest : public TSheetFormTest {
     return doc;
   }
   static std::unique_ptr<TSoilEditForm> ShownOnTheCoreTab(const TBoringLogData& doc) {
-    auto f = LoadedWith(doc, 400, [](TSoilEditForm& form) { form.FSetting.tabs.core_aquisition_rate_indipended = true; });
-    TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
-    f->CloseHook = [] {};
-    f->resize(1100, 700);
-    f->show();
-    TFirstSelectDialog::ModalHook = nullptr;
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);
+    auto f = ShownLoaded(
+        LoadedWith(doc, 400, [](TSoilEditForm& form) { form.FSetting.tabs.core_aquisition_rate_indipended = true; }));
     // The page of the grids, tab by tab from the window down.
     for (QWidget* w = f->MaxCoreRQDSheet; w && w->parentWidget(); w = w->parentWidget())
       if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))

@@ -57,8 +57,9 @@ class TSheetFormTest : public ::testing::Test {
   }
   // The loaded window shown without its start dialog and made active, so that keys and
   // shortcuts reach it; every page in use.
-  static std::unique_ptr<TSoilEditForm> Shown(const TBoringLogData& doc) {
-    auto f = Loaded(doc);
+  static std::unique_ptr<TSoilEditForm> Shown(const TBoringLogData& doc) { return ShownLoaded(Loaded(doc)); }
+  // The same for a window loaded otherwise (LoadedWith).
+  static std::unique_ptr<TSoilEditForm> ShownLoaded(std::unique_ptr<TSoilEditForm> f) {
     TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
     f->CloseHook = [] {};
     f->resize(1100, 700);

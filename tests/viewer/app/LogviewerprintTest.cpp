@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
@@ -146,6 +147,33 @@ class ViewerPrint : public ViewerMain {
     Start({SamplePath(kLongSample)});
     Form->ChangePageWidth(pageWidth);
     Form->Layout.page_no = true;
+  }
+  // The first log printed as `name` into `folder` as one PDF, the items wholly outside each
+  // sheet's clip left out when `skip`; `read` sees the finished job and the printer before the
+  // window draws on the screen again. The PDF's path; empty (the failure told) when none.
+  QString PrintFirstLogPdf(const QString& folder, const QString& name, bool skip,
+                           const std::function<void(const TLogViewerPrint&, TZrDrawPrinter&)>& read) {
+    QDir().mkpath(folder);
+    TPdfAnswer files(folder);
+    Form->LogDrawer.SetDrawType(3);
+    auto* printer = dynamic_cast<TZrDrawPrinter*>(Form->LogDrawer.Facade->BackEnd());
+    if (!printer) {
+      ADD_FAILURE() << "the drawing goes to no printer";
+      Form->LogDrawer.SetDrawType(1);
+      return {};
+    }
+    printer->SetSkipOutsideClip(skip);
+    TLogViewerPrint job;
+    job.Setup(Form->Layout);
+    const bool printed = job.Print(name, Form->LogDrawer, Form->Borings[0].get(), 0);
+    EXPECT_TRUE(printed) << name.toStdString();
+    job.RestoreLegendSetting(Form->Layout);
+    job.ReleaseRegions();
+    if (printed) read(job, *printer);
+    printer->SetSkipOutsideClip(true);
+    Form->LogDrawer.SetDrawType(1);
+    EXPECT_EQ(files.Chosen.size(), 1) << files.Chosen.join(u", ").toStdString();
+    return printed && files.Chosen.size() == 1 ? files.Chosen.at(0) : QString();
   }
 };
 
@@ -574,23 +602,13 @@ TEST_F(ViewerPrint, SheetsOfAThousandMetrePageLeaveOutWhatLiesOffThemWithTheSame
   for (int skip : {0, 1}) {
     SCOPED_TRACE(skip);
     const QString folder = QDir(Out()).filePath(skip ? u"skip"_s : u"all"_s);
-    QDir().mkpath(folder);
-    TPdfAnswer files(folder);
-    Form->LogDrawer.SetDrawType(3);
-    auto* printer = dynamic_cast<TZrDrawPrinter*>(Form->LogDrawer.Facade->BackEnd());
-    ASSERT_NE(printer, nullptr);
-    printer->SetSkipOutsideClip(skip == 1);
-    TLogViewerPrint job;
-    job.Setup(Form->Layout);
-    ASSERT_TRUE(job.Print(u"deep-water-level.xml"_s, Form->LogDrawer, Form->Borings[0].get(), 0));
-    skipped[skip] = printer->SkippedItems();
-    job.RestoreLegendSetting(Form->Layout);
-    job.ReleaseRegions();
-    Form->LogDrawer.SetDrawType(1);
-    ASSERT_EQ(files.Chosen.size(), 1);
-    const QString pdf = files.Chosen.at(0);
-    pages = job.N;
-    EXPECT_EQ(PdfPages(pdf), job.N);
+    const QString pdf = PrintFirstLogPdf(folder, u"deep-water-level.xml"_s, skip == 1,
+                                         [&](const TLogViewerPrint& job, TZrDrawPrinter& printer) {
+                                           skipped[skip] = printer.SkippedItems();
+                                           pages = job.N;
+                                         });
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfPages(pdf), pages);
     sizes[skip] = QFileInfo(pdf).size();
     KeepPrinted(pdf, skip ? u"deep-water-level-skipping.pdf"_s : u"deep-water-level-whole.pdf"_s);
     sheets[skip] = RenderPages(pdf, QDir(folder).filePath(u"png"_s), 30);
@@ -738,23 +756,12 @@ TEST_P(ViewerSheetText, EachSheetsTextHoldsWhatTheSheetShowsOfTheLog) {
   int T = 0, C = 0, E = 0, W = 0, N = 0, headerTop = 0;
   for (int skip : {0, 1}) {
     const QString folder = QDir(Out()).filePath(skip ? u"printed"_s : u"whole"_s);
-    QDir().mkpath(folder);
-    TPdfAnswer files(folder);
-    Form->LogDrawer.SetDrawType(3);
-    auto* printer = dynamic_cast<TZrDrawPrinter*>(Form->LogDrawer.Facade->BackEnd());
-    ASSERT_NE(printer, nullptr);
-    printer->SetSkipOutsideClip(skip == 1);
-    TLogViewerPrint job;
-    job.Setup(Form->Layout);
-    ASSERT_TRUE(job.Print(u"sheets"_s, Form->LogDrawer, Form->Borings[0].get(), 0));
-    job.RestoreLegendSetting(Form->Layout);
-    job.ReleaseRegions();
-    T = job.T, C = job.PageType == 1 ? job.C : 0, E = job.E, W = job.W, N = job.N;
-    headerTop = Form->LogDrawer.GetHeaderTop();
-    printer->SetSkipOutsideClip(true);
-    Form->LogDrawer.SetDrawType(1);
-    ASSERT_EQ(files.Chosen.size(), 1);
-    const QString pdf = files.Chosen.at(0);
+    const QString pdf =
+        PrintFirstLogPdf(folder, u"sheets"_s, skip == 1, [&](const TLogViewerPrint& job, TZrDrawPrinter&) {
+          T = job.T, C = job.PageType == 1 ? job.C : 0, E = job.E, W = job.W, N = job.N;
+          headerTop = Form->LogDrawer.GetHeaderTop();
+        });
+    ASSERT_FALSE(pdf.isEmpty());
     KeepPrinted(pdf, u"sheets-%1-%2.pdf"_s.arg(width == pwA3 ? 297 : 210).arg(skip ? u"printed"_s : u"whole"_s));
     ASSERT_EQ(PdfPages(pdf), N);
     for (int i = 1; i <= N; ++i) sheets[skip].push_back(PdfWords(pdf, i));

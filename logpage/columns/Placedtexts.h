@@ -123,10 +123,17 @@ class TPlacedTexts {
   // The room: the log's depth range in column coordinates (the log top 0, the log bottom y).
   TPlacedTexts(long long roomTop, long long roomBottom) : FRoomTop(roomTop), FRoomBottom(roomBottom) {}
 
+  // The point of a block its texts are drawn from, which stays where it is wanted when the block
+  // is drawn smaller: its top (texts hung from it), its middle or its foot (texts standing on it).
+  enum class TAnchor { Top, Middle, Foot };
+  // Where a block wanted from top, height high, is wanted at the height h it is drawn.
+  static long long WantedTop(long long top, long long height, long long h, TAnchor anchor);
+
   // A block wanted from top, height high (height 0 or less: drawn where it is, not placed),
-  // its texts over span.
-  void Add(long long top, long long height, TDrawBlock draw, TSpan span);
-  // A block written above its line, wanted from top and ending at latestBottom at the latest.
+  // its texts over span, drawn from its anchor.
+  void Add(long long top, long long height, TDrawBlock draw, TSpan span, TAnchor anchor = TAnchor::Middle);
+  // A block written above its line (standing on its foot), wanted from top and ending at
+  // latestBottom at the latest.
   void AddAbove(long long top, long long height, TDrawBlock draw, TSpan span, long long latestBottom);
   // The same over the width of every line.
   void Add(long long top, long long height, TDrawBlock draw) { Add(top, height, std::move(draw), TSpan{0, 0}); }
@@ -139,6 +146,7 @@ class TPlacedTexts {
     TDrawBlock Draw;
     TSpan Span;
     long long Latest = -1;
+    TAnchor Anchor = TAnchor::Middle;  // a text above its line stands on its foot
   };
   // Adds the texts, each height high, down the column in the order of their lines (at one line,
   // of their wanted tops), so that the depths read in the order of their lines; empties texts.
@@ -183,6 +191,7 @@ class TPlacedTexts {
     long long Top, Height;
     TDrawBlock Draw;
     TSpan Span;
+    TAnchor Anchor = TAnchor::Middle;
     bool Line = false;
     int X = 0, Y = 0, Length = 0;
     long long Latest = kNoLatest;  // the lowest bottom allowed
@@ -192,6 +201,21 @@ class TPlacedTexts {
   // The blocks' tops at their scales (one per block added, the others' own tops) and each
   // placed block's cluster.
   void Fit(TFit& fit, const std::vector<double>& scales) const;
+  // Where block k is wanted at the scale: its height, place, target clear of the lines and the
+  // tops between the lines around that target.
+  void Want(TFit& fit, std::size_t k, double scale) const;
+  // The blocks from..to of one gap fitted between top and bottom.
+  void FitRun(TFit& fit, std::size_t from, std::size_t to, long long top, long long bottom) const;
+  // The crowds that cannot all stand within the reach by the rule of the fit: each drawn at the
+  // largest scale that brings it within the reach, else at the least and at its least largest
+  // distance from the places, its gaps and distance kept for the fit.
+  void PlaceCrowds(TFit& fit, std::vector<double>& scales, double least) const;
+  struct TCrowdSearch;
+  void ForceCrowd(TFit& fit, const TCrowdSearch& search, long long d) const;
+  bool CrowdClears(TFit& fit, const TCrowdSearch& search, int hundredths, const std::vector<double>& scales) const;
+  // The clusters standing on a line they were wanted clear of: each drawn at the largest scale
+  // that clears it, else as it is; true where a scale changed.
+  bool ClearClusters(TFit& fit, std::vector<double>& scales, double least) const;
   // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
   long long Inset(const TBlock& b) const;
   // The top nearest top where a block height high with its text inset inside is clear of

@@ -155,10 +155,11 @@ TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
   const TCase cases[] = {
       {"clear of its line stays", 0, 4200, 5000, {4200, 4650}, 1.0},
       {"the one before moves up", 0, 4400, 5000, {4300, 4650}, 1.0},
-      // Up by 400 at full size: at 0.79 (2.77 mm each) the first stands 3 mm from its place.
-      {"past the reach both are drawn smaller", 0, 4700, 5000, {4437, 4714}, 0.79},
+      // Up by 400 at full size: at 0.8 (2.8 mm each, the depth on its line) the first stands
+      // 2.95 mm from its place, its middle's.
+      {"past the reach both are drawn smaller", 0, 4700, 5000, {4440, 4720}, 0.8},
       // Not above the line over it: both drawn smaller between the lines.
-      {"the line over it holds it", 4400, 4420, 5000, {4410, 4701}, 0.83},
+      {"the line over it holds it", 4400, 4420, 5000, {4412, 4706}, 0.84},
       // Even at 0.7 they do not fit between the lines: the depth still ends at its line, the one
       // before it stands on the line over it, which is cut around it.
       {"past the least scale across the line over it", 4400, 4420, 4800, {4310, 4555}, 0.7},

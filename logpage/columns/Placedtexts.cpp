@@ -112,18 +112,53 @@ long long TPlacedTexts::Inset(const TBlock& b) const {
   return (pitch - pitch * 17 / 20) / 2;
 }
 
+namespace {
+
+// The first of the sorted values above y (upper) or at or above it, searched out from the one
+// found last (hint), where the next search of a walk down the column mostly ends nearby.
+std::size_t SearchFrom(const std::vector<long long>& v, long long y, std::size_t& hint, bool upper) {
+  const auto before = [&](std::size_t j) { return upper ? v[j] <= y : v[j] < y; };
+  const std::size_t n = v.size();
+  std::size_t lo = 0, hi = std::min(hint, n), step = 1;
+  if (hi < n && before(hi)) {
+    lo = hi + 1;
+    hi = lo;
+    while (hi < n && before(hi)) {
+      lo = hi + 1;
+      hi = lo + step;
+      step *= 2;
+    }
+    hi = std::min(hi, n);
+  } else {
+    lo = hi;
+    while (lo > 0 && !before(lo - 1)) {
+      hi = lo - 1;
+      lo = hi > step ? hi - step : 0;
+      step *= 2;
+    }
+  }
+  hint = static_cast<std::size_t>(std::partition_point(v.begin() + static_cast<std::ptrdiff_t>(lo),
+                                                       v.begin() + static_cast<std::ptrdiff_t>(hi),
+                                                       [&](long long x) { return upper ? x <= y : x < y; }) -
+                                  v.begin());
+  return hint;
+}
+
+}  // namespace
+
 long long TPlacedTexts::ClearOfLines(const std::vector<long long>& lines, long long top, long long height,
-                                     long long inset) const {
+                                     long long inset, std::size_t& hint) const {
   // The text from top + inset to top + height - inset; a line at either end does not cross it.
   const auto crossed = [&](long long t) {
-    const auto it = std::upper_bound(lines.begin(), lines.end(), t + inset);
-    return it != lines.end() && *it < t + height - inset;
+    const std::size_t i = SearchFrom(lines, t + inset, hint, true);
+    return i < lines.size() && lines[i] < t + height - inset;
   };
   if (lines.empty() || !crossed(top)) return top;
   long long best = top, distance = kReach + 1;
   // The gaps between neighbouring lines (the room's edges closing the first and the last)
   // that lie within the reach.
-  auto it = std::lower_bound(lines.begin(), lines.end(), top - kReach - height);
+  std::size_t from = hint;
+  auto it = lines.begin() + static_cast<std::ptrdiff_t>(SearchFrom(lines, top - kReach - height, from, false));
   long long above = it == lines.begin() ? FRoomTop : *std::prev(it);
   for (;; ++it) {
     const long long below = it == lines.end() ? FRoomBottom : *it;
@@ -209,6 +244,8 @@ struct TPlacedTexts::TFit {
   std::vector<long long> Heights, Places, Wanted, Tops;
   std::vector<long long> Low, High;  // the tops between the lines each block is wanted between
   std::vector<std::size_t> Gap, Cluster;
+  std::vector<long long> Early, Late;  // a crowd's earliest and latest tops, while it is placed
+  std::size_t LineHint = 0;            // where the last search of the lines ended
 };
 
 void TPlacedTexts::Want(TFit& fit, std::size_t k, double scale) const {
@@ -217,12 +254,12 @@ void TPlacedTexts::Want(TFit& fit, std::size_t k, double scale) const {
   fit.Heights[k] = h;
   fit.Places[k] = WantedTop(b.Top, b.Height, h, b.Anchor);
   const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, scale));
-  const long long t = ClearOfLines(fit.Lines, fit.Places[k], h, inset);
+  const long long t = ClearOfLines(fit.Lines, fit.Places[k], h, inset, fit.LineHint);
   fit.Wanted[k] = t;
   // Clear of the lines there: kept between the nearest above and below it.
   fit.Low[k] = -kFar;
   fit.High[k] = kFar;
-  const auto below = std::upper_bound(fit.Lines.begin(), fit.Lines.end(), t + inset);
+  const auto below = fit.Lines.begin() + static_cast<std::ptrdiff_t>(SearchFrom(fit.Lines, t + inset, fit.LineHint, true));
   if (below == fit.Lines.end() || *below >= t + h - inset) {
     if (below != fit.Lines.begin()) fit.Low[k] = std::min(t, *std::prev(below) + kLineMargin - inset);
     if (below != fit.Lines.end()) fit.High[k] = std::max(t, *below - kLineMargin - h + inset);
@@ -548,6 +585,10 @@ struct TPlacedTexts::TCrowdSearch {
   // The least d (0.01 mm) at which the run fits, by halving (the check holds for every d above
   // one at which it holds); -1 where it fits at none.
   long long Least(long long most) const {
+    // No placement inside the run's room stands further from a place than its far end.
+    long long far = 0;
+    for (std::size_t k = From; k < To; ++k) far = std::max({far, Places[k] - After, Before - Places[k]});
+    most = std::min(most, far + 1);
     if (!Earliest(most)) return -1;
     long long lo = -1, hi = most;
     while (hi - lo > 1) {
@@ -563,7 +604,10 @@ struct TPlacedTexts::TCrowdSearch {
 // top at d, and no higher than the block before it allows.
 void TPlacedTexts::ForceCrowd(TFit& fit, const TCrowdSearch& search, long long d) const {
   const std::size_t a = search.From, b = search.To;
-  std::vector<long long> earliest(fit.Placed.size()), latest(fit.Placed.size());
+  std::vector<long long>& earliest = fit.Early;
+  std::vector<long long>& latest = fit.Late;
+  earliest.resize(fit.Placed.size());
+  latest.resize(fit.Placed.size());
   search.Earliest(d, &earliest);
   if (!search.Latests(d, latest))
     for (std::size_t k = a; k < b; ++k) latest[k] = earliest[k];

@@ -220,7 +220,8 @@ class TPlacedTexts {
   long long Inset(const TBlock& b) const;
   // The top nearest top where a block height high with its text inset inside is clear of
   // every line (with the margin), inside the room; top itself where none lies within kReach.
-  long long ClearOfLines(const std::vector<long long>& lines, long long top, long long height, long long inset) const;
+  long long ClearOfLines(const std::vector<long long>& lines, long long top, long long height, long long inset,
+                         std::size_t& hint) const;
   // Where a placed block's text stands as drawn: Left >= Right across the whole line.
   struct THole {
     long long Top, Bottom;

@@ -694,8 +694,7 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     // The crowd: drawn as it is where it fits within the reach, else at the largest scale that
     // fits it within the reach, else at the least; the blocks before it that its least largest
     // distance reaches join it.
-    std::size_t a = from;
-    const std::size_t b = to;
+    std::size_t a = from, b = to;
     int scale = 0;
     long long d = -1;
     const auto at = [&](int hundredths) {
@@ -740,11 +739,29 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
         }
       }
       if (d < 0) break;
-      if (a == 0 || fit.Places[a] - d >= search.After) break;
-      a = start[a - 1];
+      if (a > 0 && fit.Places[a] - d < search.After) {
+        a = start[a - 1];
+        continue;
+      }
+      // The chain after it joins it where the room it leaves the crowd holds the crowd off.
+      if (b < n && d > kReach) {
+        TCrowdSearch open = search;
+        open.Before = FRoomBottom;
+        const long long free = open.Least(most);
+        if (free >= 0 && free < d) {
+          for (++b; b < n && start[b] == start[b - 1]; ++b) {
+          }
+          continue;
+        }
+      }
+      break;
     }
+    to = b;
     if (d < 0) {
-      at(scale);
+      // No order of the crowd meets its latest bottoms inside the room: drawn at the least
+      // scale, fitted as the rest.
+      for (std::size_t k = a; k < b; ++k) scales[k] = std::min(scales[k], least);
+      any = true;
       from = to;
       continue;
     }

@@ -13,20 +13,36 @@
 //     tie; a gap too small for any block counts with the drawings);
 //   - inside a gap the blocks stand end to end at least, at the least total squared distance
 //     from their wanted tops: the tops less the heights before them are fitted non-decreasing
-//     by the means of pooled runs, each run's mean clamped to the gap; a block written above
+//     by the means of pooled runs, each run's mean clamped to its bounds; a block written above
 //     its line (added with its latest bottom) ends there at the latest: that bound, less the
 //     heights before it, is an upper bound of its own value and of every value before it in
-//     the gap, and a run's mean is clamped to its least upper bound, so that the blocks
-//     before it move up with it; so is it kept between the lines it is wanted between (with
-//     the margin) where the run leaves room, else below the line over its first block;
-//   - the blocks are fitted at full size first; a cluster (blocks standing end to end) with a
-//     block more than kReach from its wanted place, or on a line it was wanted clear of, is
-//     fitted again at the largest scale down to kLeastLocalScale that brings every block of
-//     it within kReach and clear of those lines, else at that least scale, past which its
-//     blocks keep their order further away; this repeats until no scale changes;
+//     the gap, so that the blocks before it move up with it; each block is kept between the
+//     lines it is wanted between (with the margin) by its own bounds, which bind a run only
+//     where the block is pooled into it (a block held off its lines does not move the blocks
+//     after it), and where the run leaves no room for them, below the line over its first block;
+//   - each block has one wanted top at every scale: a block drawn smaller keeps the point its
+//     texts are drawn from where it is wanted (its top, its middle, or its foot for a text above
+//     its line), and its distance is measured from there;
+//   - the blocks are fitted at full size first. A crowd is a chain of blocks that, each at its
+//     earliest top no higher than its place less kReach (pushed down past the fixed drawings),
+//     stand end to end from a block that stands free; a crowd with a block that stands past
+//     kReach there, or in the fit, or by its latest bottom, is searched for its least largest
+//     distance D from the places: each block at the earliest top at or below the bottom before
+//     it and no higher than its place less D, past the drawings, the check failing where a top
+//     passes its place plus D, a block ends below its latest bottom or the crowd below the room
+//     (halving D, in 0.01 mm). A crowd whose D at full size is within kReach keeps its size; else
+//     it is drawn at the largest scale down to kLeastLocalScale at which it comes within kReach
+//     and clear of the lines it is wanted clear of (each scale chosen checked), else at the
+//     least scale; the blocks before it that its D reaches join it. Its blocks then keep within D
+//     of their places as hard bounds of the fit, in the gaps of a placement within D nearest
+//     their targets (not passed on by the rule above); where no order meets its latest bottoms
+//     it is drawn at the least scale and fitted as the rest;
+//   - a cluster the fit puts on a line it was wanted clear of is drawn at the largest scale down
+//     to kLeastLocalScale that clears it (tried alone between the blocks about it; each scale
+//     chosen checked), else keeps its size; every such cluster in one round, a few rounds;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
-//     the clusters then shrink from that scale, down to the lower of it and kLeastLocalScale.
+//     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.
 // The band lines are drawn where their depths fall, in pieces around every block whose text
 // they meet as drawn (left out over its text span at its drawn scale and kLineMargin either
 // side): no line of the column crosses a text of it, and nothing is painted over a line.

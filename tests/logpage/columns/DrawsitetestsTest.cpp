@@ -303,7 +303,7 @@ TEST(BlankBlock, HiddenFirstBlockTakesNoRoomAndTheTestTextsGoOnlyInTheFirst) {
         if (call.endsWith(t + u')')) ys.push_back(call.section(u',', 1, 1).toInt());
     ASSERT_EQ(ys.size(), 3u) << texts.join(u'\n').toStdString();
     EXPECT_LT(ys[0], ys[1]);
-    EXPECT_LT(ys[1], ys[2]);
+    EXPECT_LE(ys[1], ys[2]);  // the name's foot at the result's top at the latest
     for (const QString& t : texts) EXPECT_TRUE(t.contains(u",700,"_s)) << t.toStdString();
   }
 }

@@ -221,7 +221,8 @@ void NonDecreasingFit(std::vector<double>& v, TBounds& b) {
   }
   std::size_t i = 0;
   for (const TPool& p : pools)
-    for (std::size_t k = 0; k < p.Count; ++k, ++i) v[i] = std::clamp(value(p), b.HardLow[i], std::max(b.HardLow[i], b.HardHigh[i]));
+    for (std::size_t k = 0; k < p.Count; ++k, ++i)
+      v[i] = std::clamp(value(p), b.HardLow[i], std::max(b.HardLow[i], b.HardHigh[i]));
 }
 
 constexpr std::size_t kFree = std::numeric_limits<std::size_t>::max();
@@ -259,7 +260,8 @@ void TPlacedTexts::Want(TFit& fit, std::size_t k, double scale) const {
   // Clear of the lines there: kept between the nearest above and below it.
   fit.Low[k] = -kFar;
   fit.High[k] = kFar;
-  const auto below = fit.Lines.begin() + static_cast<std::ptrdiff_t>(SearchFrom(fit.Lines, t + inset, fit.LineHint, true));
+  const auto below =
+      fit.Lines.begin() + static_cast<std::ptrdiff_t>(SearchFrom(fit.Lines, t + inset, fit.LineHint, true));
   if (below == fit.Lines.end() || *below >= t + h - inset) {
     if (below != fit.Lines.begin()) fit.Low[k] = std::min(t, *std::prev(below) + kLineMargin - inset);
     if (below != fit.Lines.end()) fit.High[k] = std::max(t, *below - kLineMargin - h + inset);
@@ -627,7 +629,7 @@ void TPlacedTexts::ForceCrowd(TFit& fit, const TCrowdSearch& search, long long d
 // it is wanted clear of, fitted alone between the blocks about it.
 bool TPlacedTexts::CrowdClears(TFit& fit, const TCrowdSearch& search, int hundredths,
                                const std::vector<double>& scales) const {
-  const std::size_t a = search.From, b = search.To, n = fit.Placed.size();
+  const std::size_t a = search.From, b = search.To;
   for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
   if (!search.Earliest(kReach)) return false;
   std::vector<long long> limit(fit.Limit.begin() + a, fit.Limit.begin() + b);
@@ -638,11 +640,12 @@ bool TPlacedTexts::CrowdClears(TFit& fit, const TCrowdSearch& search, int hundre
     std::size_t to = from + 1;
     while (to < b && fit.Forced[to] == fit.Forced[from]) ++to;
     const std::size_t g = fit.Forced[from];
-    const long long top = std::max(fit.Gaps[g].first, from == a ? search.After : fit.Gaps[g].first);
-    const long long bottom = std::min(fit.Gaps[g].second, to == b && b < n ? search.Before + 0 : fit.Gaps[g].second);
+    const long long top = from == a ? std::max(fit.Gaps[g].first, search.After) : fit.Gaps[g].first;
+    const long long bottom = to == b ? std::min(fit.Gaps[g].second, search.Before) : fit.Gaps[g].second;
     FitRun(fit, from, to, top, bottom);
     for (std::size_t k = from; k < to && clear; ++k)
-      clear = fit.Tops[k] >= fit.Low[k] && fit.Tops[k] <= fit.High[k] && std::llabs(fit.Tops[k] - fit.Places[k]) <= kReach;
+      clear =
+          fit.Tops[k] >= fit.Low[k] && fit.Tops[k] <= fit.High[k] && std::llabs(fit.Tops[k] - fit.Places[k]) <= kReach;
     from = to;
   }
   std::copy(limit.begin(), limit.end(), fit.Limit.begin() + a);
@@ -654,6 +657,7 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
   const std::size_t n = fit.Placed.size();
   if (n == 0) return;
   std::vector<long long> latest(n);
+  const std::vector<long long> unbound(n, kFar);
   for (std::size_t k = 0; k < n; ++k) {
     const long long l = FBlocks[fit.Placed[k]].Latest;
     latest[k] = l == kNoLatest ? kFar : l;
@@ -697,12 +701,15 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     std::size_t a = from, b = to;
     int scale = 0;
     long long d = -1;
+    // Where no order of the crowd meets its latest bottoms inside the room, its least largest
+    // distance without them: a text above its line then stands below it, in its order.
+    bool loose = false;
     const auto at = [&](int hundredths) {
       for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
     };
     for (;;) {
-      TCrowdSearch search{fit.Gaps, fit.Heights, fit.Places, latest, a, b, a > 0 ? earlyEnd[a - 1] : FRoomTop,
-                          b < n ? early[b] : FRoomBottom};
+      TCrowdSearch search{fit.Gaps, fit.Heights, fit.Places, loose ? unbound : latest, a, b,
+                          a > 0 ? earlyEnd[a - 1] : FRoomTop, b < n ? early[b] : FRoomBottom};
       scale = 0;
       for (std::size_t k = a; k < b; ++k) scale = std::max(scale, static_cast<int>(std::lround(100.0 * scales[k])));
       at(scale);
@@ -738,6 +745,10 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
           scale = leastH;
         }
       }
+      if (d < 0 && !loose) {
+        loose = true;
+        continue;
+      }
       if (d < 0) break;
       if (a > 0 && fit.Places[a] - d < search.After) {
         a = start[a - 1];
@@ -766,7 +777,8 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
       continue;
     }
     any = true;
-    const TCrowdSearch search{fit.Gaps, fit.Heights, fit.Places, latest, a, b, a > 0 ? earlyEnd[a - 1] : FRoomTop,
+    const TCrowdSearch search{fit.Gaps, fit.Heights, fit.Places, loose ? unbound : latest, a, b,
+                              a > 0 ? earlyEnd[a - 1] : FRoomTop,
                               b < n ? early[b] : FRoomBottom};
     ForceCrowd(fit, search, d);
     for (std::size_t k = a; k < b; ++k) scales[k] = std::min(scales[k], scale / 100.0);
@@ -802,7 +814,8 @@ bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double 
     }
     // Tried alone between the blocks about it, which keep their places.
     const std::size_t g = fit.Gap[from];
-    const long long top = from > 0 && fit.Gap[from - 1] == g ? fit.Tops[from - 1] + fit.Heights[from - 1] : fit.Gaps[g].first;
+    const long long top =
+        from > 0 && fit.Gap[from - 1] == g ? fit.Tops[from - 1] + fit.Heights[from - 1] : fit.Gaps[g].first;
     const long long bottom = to < n && fit.Gap[to] == g ? fit.Tops[to] : fit.Gaps[g].second;
     saved.clear();
     for (std::size_t k = from; k < to; ++k)

@@ -694,6 +694,7 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
   const int leastH = static_cast<int>(std::lround(100.0 * least));
   const long long most = FRoomBottom - FRoomTop;
   bool any = false;
+  std::size_t settled = 0;  // the end of the last crowd placed
   for (std::size_t from = 0; from < n;) {
     std::size_t to = from + 1;
     while (to < n && start[to] == start[from]) ++to;
@@ -758,8 +759,11 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
         continue;
       }
       if (d < 0) break;
-      if (a > 0 && fit.Places[a] - d < search.After) {
-        a = start[a - 1];
+      if (a > settled && fit.Places[a] - d < search.After) {
+        // Back to the first chain that stands free of the one before it at that distance, not
+        // into a crowd placed before it (which it starts from at that one's earliest).
+        do a = std::max(settled, start[a - 1]);
+        while (a > settled && fit.Places[a] - d < earlyEnd[a - 1]);
         continue;
       }
       // The chain after it joins it where the room it leaves the crowd holds the crowd off.
@@ -768,7 +772,18 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
         open.Before = FRoomBottom;
         const long long free = open.Least(most);
         if (free >= 0 && free < d) {
-          for (++b; b < n && start[b] == start[b - 1]; ++b) {
+          // On through every chain the crowd at that distance pushes off its earliest top.
+          fit.Early.resize(n);
+          open.Earliest(free, &fit.Early);
+          long long prev = fit.Early[b - 1] + fit.Heights[b - 1];
+          std::size_t j = GapFrom(fit.Gaps, prev);
+          while (b < n && early[b] < prev) {
+            const std::size_t chain = start[b];
+            for (; b < n && start[b] == chain; ++b) {
+              long long t = std::max(prev, fit.Places[b] - free);
+              if (!SettleDown(fit.Gaps, j, t, fit.Heights[b])) t = prev;
+              prev = t + fit.Heights[b];
+            }
           }
           continue;
         }
@@ -789,7 +804,13 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
                               a > 0 ? earlyEnd[a - 1] : FRoomTop,
                               b < n ? early[b] : FRoomBottom};
     ForceCrowd(fit, search, d);
-    for (std::size_t k = a; k < b; ++k) scales[k] = std::min(scales[k], scale / 100.0);
+    for (std::size_t k = a; k < b; ++k) {
+      scales[k] = std::min(scales[k], scale / 100.0);
+      // What the crowds after it start from: its earliest tops at its distance.
+      early[k] = fit.Early[k];
+      earlyEnd[k] = fit.Early[k] + fit.Heights[k];
+    }
+    settled = b;
     from = to;
   }
   if (any) Fit(fit, scales);

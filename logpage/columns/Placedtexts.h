@@ -33,10 +33,13 @@
 //     (halving D, in 0.01 mm). A crowd whose D at full size is within kReach keeps its size; else
 //     it is drawn at the largest scale down to kLeastLocalScale at which it comes within kReach
 //     and clear of the lines it is wanted clear of (each scale chosen checked), else at the
-//     least scale; the blocks before it that its D reaches join it. Its blocks then keep within D
-//     of their places as hard bounds of the fit, in the gaps of a placement within D nearest
-//     their targets (not passed on by the rule above); where no order meets its latest bottoms
-//     it is drawn at the least scale and fitted as the rest;
+//     least scale; the blocks before it that its D reaches join it (back to the crowd placed
+//     before it, which it starts from at that crowd's earliest tops), and so do the chains after
+//     it that hold it off. Its blocks then keep within D of their places as hard bounds of the
+//     fit, in the gaps of a placement within D nearest their targets (not passed on by the rule
+//     above); where no order meets its latest bottoms, D is searched without them (a text above
+//     its line then stands below it, in its order); where none fits the room at all, it is drawn
+//     at the least scale and fitted as the rest;
 //   - a cluster the fit puts on a line it was wanted clear of is drawn at the largest scale down
 //     to kLeastLocalScale that clears it (tried alone between the blocks about it; each scale
 //     chosen checked), else keeps its size; every such cluster in one round, a few rounds;

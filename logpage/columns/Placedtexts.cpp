@@ -243,6 +243,7 @@ constexpr long long kFar = std::numeric_limits<long long>::max() / 4;
 struct TPlacedTexts::TFit {
   std::vector<std::size_t> Placed;  // indices into FBlocks
   std::vector<long long> Lines;     // every band line's y, ascending
+  std::vector<std::size_t> LineBlocks;  // the band lines (indices into FBlocks), by y
   std::vector<std::pair<long long, long long>> Gaps;
   double ColumnScale = 1.0;
   // Kept between fits: the distance from its place a crowd's block stays within (-1: none)
@@ -816,7 +817,66 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
   if (any) Fit(fit, scales);
 }
 
-bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double least) const {
+void TPlacedTexts::HolesOf(const TBlock& b, long long top, double s, std::vector<THole>& holes) const {
+  const auto across = [](const TSpan& span, double scale) {
+    if (span.IsEmpty()) return std::pair{0, 0};
+    const TSpan drawn = span.At(scale);
+    return std::pair{drawn.Left - kLineMargin, drawn.Right + kLineMargin};
+  };
+  if (!b.Rows.empty()) {
+    for (const TRow& r : b.Rows) {
+      const auto [left, right] = across(r.Span, s);
+      holes.push_back({top + Scaled(r.Top, s), top + Scaled(r.Bottom, s), left, right});
+    }
+    return;
+  }
+  const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, s));
+  const auto [left, right] = across(b.Span, s);
+  holes.push_back({top + inset, top + ScaledHeight(b.Height, s) - inset, left, right});
+}
+
+bool TPlacedTexts::TakesLineWhole(const TFit& fit, std::size_t k, long long top, double s) const {
+  std::vector<THole> holes;
+  HolesOf(FBlocks[fit.Placed[k]], top, s, holes);
+  long long from = holes.front().Top, to = holes.front().Bottom;
+  for (const THole& h : holes) {
+    from = std::min(from, h.Top);
+    to = std::max(to, h.Bottom);
+  }
+  auto it = std::upper_bound(fit.LineBlocks.begin(), fit.LineBlocks.end(), from,
+                             [&](long long y, std::size_t i) { return y < FBlocks[i].Y; });
+  for (; it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it)
+    if (LinePieces(FBlocks[*it], holes, nullptr) == 0) return true;
+  return false;
+}
+
+bool TPlacedTexts::StandsClear(const TFit& fit) const {
+  const std::size_t n = fit.Placed.size();
+  if (n == 0 || fit.Lines.empty()) return true;
+  // The gaps less each line and the margin either side (the text's inset inside its block
+  // taken off it).
+  const long long clear = kLineMargin - Inset(FBlocks[fit.Placed[0]]);
+  TGaps gaps;
+  std::size_t l = 0;
+  for (const auto& [gapTop, gapBottom] : fit.Gaps) {
+    long long at = gapTop;
+    while (l > 0 && fit.Lines[l - 1] + clear > gapTop) --l;
+    for (; l < fit.Lines.size() && fit.Lines[l] - clear < gapBottom; ++l) {
+      if (fit.Lines[l] + clear <= at) continue;
+      if (fit.Lines[l] - clear > at) gaps.emplace_back(at, fit.Lines[l] - clear);
+      at = fit.Lines[l] + clear;
+    }
+    if (at < gapBottom) gaps.emplace_back(at, gapBottom);
+  }
+  if (gaps.empty()) return false;
+  std::vector<long long> latest(n);
+  for (std::size_t k = 0; k < n; ++k)
+    latest[k] = FBlocks[fit.Placed[k]].Latest == kNoLatest ? kFar : FBlocks[fit.Placed[k]].Latest;
+  const TCrowdSearch search{gaps, fit.Heights, fit.Places, latest, 0, n, FRoomTop, FRoomBottom};
+  return search.Earliest(kReach);
+}
+
+bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double least, bool clearAtSize) const {
   const std::size_t n = fit.Placed.size();
   const int leastH = static_cast<int>(std::lround(100.0 * least));
   const auto across = [&](std::size_t k) { return fit.Tops[k] < fit.Low[k] || fit.Tops[k] > fit.High[k]; };
@@ -856,7 +916,18 @@ bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double 
         if (across(k) || !within(k)) return false;
       return true;
     };
-    // The largest scale that clears by halving, each scale chosen checked; none: as it is.
+    // How many lines the cluster's blocks leave no piece of where the fit puts them.
+    const auto wholeLines = [&](int hundredths) {
+      int count = 0;
+      for (std::size_t k = from; k < to; ++k)
+        count += TakesLineWhole(fit, k, fit.Tops[k], std::min(scales[k], hundredths / 100.0));
+      return count;
+    };
+    const int whole = wholeLines(scale);
+    // The largest scale that clears by halving, each scale chosen checked; where none does and
+    // the cluster leaves a line no piece as it is, while the column cannot stand clear of its
+    // lines at its size, the largest scale down to the least at which it leaves the fewest lines
+    // no piece, where that is fewer; else as it is.
     if (clears(leastH)) {
       int lo = leastH, hi = scale;
       while (hi - lo > 1) {
@@ -865,6 +936,23 @@ bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double 
       }
       for (std::size_t k = from; k < to; ++k) scales[k] = std::min(scales[k], lo / 100.0);
       changed = true;
+    } else if (whole > 0 && !clearAtSize) {
+      int chosen = scale, fewest = whole;
+      for (int h = scale - 1; h >= leastH && fewest > 0; --h) {
+        for (std::size_t k = from; k < to; ++k) Want(fit, k, std::min(scales[k], h / 100.0));
+        FitRun(fit, from, to, top, bottom);
+        bool inside = true;
+        for (std::size_t k = from; k < to && inside; ++k) inside = within(k);
+        if (!inside) continue;
+        if (const int c = wholeLines(h); c < fewest) {
+          fewest = c;
+          chosen = h;
+        }
+      }
+      if (chosen < scale) {
+        for (std::size_t k = from; k < to; ++k) scales[k] = std::min(scales[k], chosen / 100.0);
+        changed = true;
+      }
     }
     for (std::size_t k = from; k < to; ++k) {
       const TSaved& s = saved[k - from];
@@ -886,9 +974,14 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   const std::size_t n = fit.Placed.size();
   std::vector<double> scales(n, fit.ColumnScale);
   const double least = std::min(kLeastLocalScale, fit.ColumnScale);
+  for (std::size_t i = 0; i < FBlocks.size(); ++i)
+    if (FBlocks[i].Line && FBlocks[i].Length != 0) fit.LineBlocks.push_back(i);
+  std::stable_sort(fit.LineBlocks.begin(), fit.LineBlocks.end(),
+                   [&](std::size_t a, std::size_t b) { return FBlocks[a].Y < FBlocks[b].Y; });
   Fit(fit, scales);
+  const bool clear = StandsClear(fit);
   PlaceCrowds(fit, scales, least);
-  for (int round = 0; round < 4 && ClearClusters(fit, scales, least); ++round) Fit(fit, scales);
+  for (int round = 0; round < 4 && ClearClusters(fit, scales, least, clear); ++round) Fit(fit, scales);
   TPlacement p{std::vector<long long>(FBlocks.size()), std::vector<double>(FBlocks.size(), 1.0)};
   for (std::size_t i = 0; i < FBlocks.size(); ++i) p.Tops[i] = FBlocks[i].Top;
   for (std::size_t k = 0; k < n; ++k) {
@@ -898,7 +991,7 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   return p;
 }
 
-int TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<THole>& holes) const {
+int TPlacedTexts::LinePieces(const TBlock& line, const std::vector<THole>& holes, TZrDrawIF* f) {
   // The parts of the line outside the text it meets, left to right. A negative length covers
   // the stretch HLine gives it, from x + length to x: every piece is drawn left to right with
   // a positive length.
@@ -920,7 +1013,7 @@ int TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<T
   int x = start, pieces = 0;
   const auto piece = [&](int to) {
     if (to - x < kLeastPiece) return;
-    f.HLine(x, line.Y, to - x);
+    if (f) f->HLine(x, line.Y, to - x);
     ++pieces;
   };
   for (const auto& [left, right] : cut) {
@@ -938,27 +1031,8 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   // other): its height less the inset at its scale, its span at its scale and the margin; a
   // block of rows row by row, each at its scale over its own span.
   std::vector<THole> holes;
-  const auto across = [](const TSpan& span, double s) {
-    if (span.IsEmpty()) return std::pair{0, 0};
-    const TSpan drawn = span.At(s);
-    return std::pair{drawn.Left - kLineMargin, drawn.Right + kLineMargin};
-  };
-  for (std::size_t i = 0; i < FBlocks.size(); ++i) {
-    const TBlock& b = FBlocks[i];
-    if (b.Line || b.Height <= 0) continue;
-    const double s = at.Scales[i];
-    if (!b.Rows.empty()) {
-      for (const TRow& r : b.Rows) {
-        const auto [left, right] = across(r.Span, s);
-        holes.push_back({at.Tops[i] + Scaled(r.Top, s), at.Tops[i] + Scaled(r.Bottom, s), left, right});
-      }
-      continue;
-    }
-    const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, s));
-    const long long top = at.Tops[i] + inset, bottom = at.Tops[i] + ScaledHeight(b.Height, s) - inset;
-    const auto [left, right] = across(b.Span, s);
-    holes.push_back({top, bottom, left, right});
-  }
+  for (std::size_t i = 0; i < FBlocks.size(); ++i)
+    if (!FBlocks[i].Line && FBlocks[i].Height > 0) HolesOf(FBlocks[i], at.Tops[i], at.Scales[i], holes);
   TReport* report = nullptr;
   if (tWatch) {
     report = &tWatch->Reports.emplace_back();
@@ -976,7 +1050,7 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
-      const int pieces = DrawLine(f, b, holes);
+      const int pieces = LinePieces(b, holes, &f);
       if (report && b.Length != 0) report->Lines.push_back({b.X, b.Y, b.Length, pieces});
       continue;
     }

@@ -256,7 +256,10 @@ class TPlacedTexts {
   bool CrowdClears(TFit& fit, const TCrowdSearch& search, int hundredths, const std::vector<double>& scales) const;
   // The clusters standing on a line they were wanted clear of: each drawn at the largest scale
   // that clears it, else as it is; true where a scale changed.
-  bool ClearClusters(TFit& fit, std::vector<double>& scales, double least) const;
+  bool ClearClusters(TFit& fit, std::vector<double>& scales, double least, bool clearAtSize) const;
+  // Whether every block at the scale of the fit can stand within the reach of its place, its
+  // text clear of every line with the margin.
+  bool StandsClear(const TFit& fit) const;
   // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
   long long Inset(const TBlock& b) const;
   // The top nearest top where a block height high with its text inset inside is clear of
@@ -269,7 +272,13 @@ class TPlacedTexts {
     long long Top, Bottom;
     int Left, Right;
   };
-  int DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<THole>& holes) const;
+  // Where a block's text (row by row) stands drawn from top at the scale, in holes.
+  void HolesOf(const TBlock& b, long long top, double s, std::vector<THole>& holes) const;
+  // How many pieces of the line the texts leave (the holes one below the other), each drawn
+  // where f is given.
+  static int LinePieces(const TBlock& line, const std::vector<THole>& holes, TZrDrawIF* f);
+  // Whether placed block k drawn from top at the scale leaves a line it stands on no piece.
+  bool TakesLineWhole(const TFit& fit, std::size_t k, long long top, double s) const;
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;

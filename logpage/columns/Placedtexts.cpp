@@ -807,6 +807,8 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     ForceCrowd(fit, search, d);
     for (std::size_t k = a; k < b; ++k) {
       scales[k] = std::min(scales[k], scale / 100.0);
+      // A crowd brought within the reach may use all of it to stand clear of its lines.
+      fit.Limit[k] = std::max(fit.Limit[k], kReach);
       // What the crowds after it start from: its earliest tops at its distance.
       early[k] = fit.Early[k];
       earlyEnd[k] = fit.Early[k] + fit.Heights[k];

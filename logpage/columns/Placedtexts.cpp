@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
+#include <QtGlobal>
 
 namespace {
 
@@ -930,7 +932,7 @@ bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double 
     // the cluster leaves a line no piece as it is, while the column cannot stand clear of its
     // lines at its size, the largest scale down to the least at which it leaves the fewest lines
     // no piece, where that is fewer; else as it is.
-    if (clears(leastH)) {
+    if (!clearAtSize && clears(leastH)) {
       int lo = leastH, hi = scale;
       while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
@@ -1053,6 +1055,14 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
       const int pieces = LinePieces(b, holes, &f);
+      if (pieces == 0 && qEnvironmentVariableIsSet("ZR_BARE_DEBUG") && FLabel == u"site tests") {
+        std::fprintf(stderr, "bare line y %d len %d:", b.Y, b.Length);
+        for (std::size_t j = 0; j < FBlocks.size(); ++j)
+          if (!FBlocks[j].Line && FBlocks[j].Height > 0 && at.Tops[j] < b.Y && at.Tops[j] + ScaledHeight(FBlocks[j].Height, at.Scales[j]) > b.Y)
+            std::fprintf(stderr, " [blk %zu wanted %lld top %lld s %.2f span %d..%d nat %d a %d]", j, FBlocks[j].Top, at.Tops[j], at.Scales[j],
+                         FBlocks[j].Span.Left, FBlocks[j].Span.Right, FBlocks[j].Span.Natural, FBlocks[j].Span.Anchor);
+        std::fprintf(stderr, "\n");
+      }
       if (report && b.Length != 0) report->Lines.push_back({b.X, b.Y, b.Length, pieces});
       continue;
     }

@@ -266,7 +266,9 @@ void TPlacedTexts::Want(TFit& fit, std::size_t k, double scale) const {
   fit.Heights[k] = h;
   fit.Places[k] = WantedTop(b.Top, b.Height, h, b.Anchor);
   const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, scale));
-  const long long t = ClearOfLines(fit.Lines, fit.Places[k], h, inset, fit.LineHint);
+  long long t = ClearOfLines(fit.Lines, fit.Places[k], h, inset, fit.LineHint);
+  // A text narrow enough to leave the lines it stands on in pieces stays at its place.
+  if (t != fit.Places[k] && !TakesLineWhole(fit, k, fit.Places[k], scale)) t = fit.Places[k];
   fit.Wanted[k] = t;
   // Clear of the lines there: kept between the nearest above and below it.
   fit.Low[k] = -kFar;
@@ -469,12 +471,15 @@ void Prepare(const TBlocks& blocks, const std::vector<std::pair<long long, long 
   long long total = 0, least = std::numeric_limits<long long>::max();
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (blocks[i].Line) fit.Lines.push_back(blocks[i].Y);
+    if (blocks[i].Line && blocks[i].Length != 0) fit.LineBlocks.push_back(i);
     if (blocks[i].Height <= 0) continue;
     fit.Placed.push_back(i);
     total += blocks[i].Height;
     least = std::min(least, blocks[i].Height);
   }
   std::sort(fit.Lines.begin(), fit.Lines.end());
+  std::stable_sort(fit.LineBlocks.begin(), fit.LineBlocks.end(),
+                   [&](std::size_t a, std::size_t b) { return blocks[a].Y < blocks[b].Y; });
   // The room less the fixed drawings; a gap too small for the smallest block at the least local
   // scale counts with the drawings.
   std::vector<std::pair<long long, long long>> covered = obstacles;
@@ -978,10 +983,6 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   const std::size_t n = fit.Placed.size();
   std::vector<double> scales(n, fit.ColumnScale);
   const double least = std::min(kLeastLocalScale, fit.ColumnScale);
-  for (std::size_t i = 0; i < FBlocks.size(); ++i)
-    if (FBlocks[i].Line && FBlocks[i].Length != 0) fit.LineBlocks.push_back(i);
-  std::stable_sort(fit.LineBlocks.begin(), fit.LineBlocks.end(),
-                   [&](std::size_t a, std::size_t b) { return FBlocks[a].Y < FBlocks[b].Y; });
   Fit(fit, scales);
   const bool clear = StandsClear(fit);
   PlaceCrowds(fit, scales, least);

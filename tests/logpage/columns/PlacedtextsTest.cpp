@@ -468,3 +468,48 @@ TEST(PlacedTexts, ACrowdOutOfReachStandsAtItsLeastLargestDistance) {
   }
   EXPECT_GE(checked, 10);
 }
+
+// Texts over a 10 mm line that no size clears of their lines (two blocks of 3 mm wanted between
+// lines 4 mm apart, the log ending 2.5 mm below the lower one): a text condensed to the line's
+// width takes the line out whole at its size; one that its size narrows enough is drawn at the
+// largest size that leaves the line a piece either side of its margin, one that is narrow at
+// its size keeps it, and one that takes the line whole at every size keeps its size. The
+// largest such size is worked out here from the text's width and the line's.
+TEST(PlacedTexts, ATextOnALineNoSizeClearsIsDrawnAtTheSizeThatLeavesItsLineInPieces) {
+  struct TCase {
+    const char* Name;
+    int Natural;  // the texts' width before they were condensed to the line's 10 mm
+  };
+  const TCase cases[] = {{"narrowed by its size", 1200}, {"narrow at its size", 600}, {"wide at every size", 3000}};
+  constexpr int kWidth = 1000;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // The largest hundredth at which the text, drawn at that share of its width and centred,
+    // leaves the margin and the least piece on both sides of it.
+    int expected = 100;
+    while (expected > 70 &&
+           (c.Natural * expected + 99) / 100 > kWidth - 2 * (TPlacedTexts::kLineMargin + TPlacedTexts::kLeastPiece))
+      --expected;
+    if ((c.Natural * expected + 99) / 100 > kWidth - 2 * (TPlacedTexts::kLineMargin + TPlacedTexts::kLeastPiece))
+      expected = 100;
+    TPlacedTexts placed(0, 1650);
+    placed.KeepLine(0, 1000, kWidth);
+    placed.KeepLine(0, 1400, kWidth);
+    const TPlacedTexts::TSpan span{0, kWidth, std::max(kWidth, c.Natural), 0};
+    const TPlacedTexts::TSpan narrow{kWidth / 2 - c.Natural / 2, kWidth / 2 + c.Natural - c.Natural / 2, 0, 0};
+    for (long long top : {1050, 1200}) placed.Add(top, 300, [](int, double) {}, c.Natural > kWidth ? span : narrow);
+    const TPlacedTexts::TPlacement p = placed.Place();
+    ASSERT_EQ(p.Scales.size(), 4u);
+    EXPECT_DOUBLE_EQ(p.Scales[2], expected / 100.0);
+    EXPECT_DOUBLE_EQ(p.Scales[3], expected / 100.0);
+    // Drawn so, the lines keep their pieces where the size allows.
+    TPlacedTexts::TWatch watch;
+    TZrDrawIF f(std::make_unique<TZrDrawRecorder>(), 1);
+    placed.Draw(f, 9);
+    ASSERT_EQ(watch.Reports.size(), 1u);
+    if ((c.Natural * expected + 99) / 100 > kWidth - 2 * (TPlacedTexts::kLineMargin + TPlacedTexts::kLeastPiece)) continue;
+    for (const TPlacedTexts::TReportedLine& l : watch.Reports[0].Lines) {
+      EXPECT_GT(l.Pieces, 0) << "the line at " << l.Y << " left out whole";
+    }
+  }
+}

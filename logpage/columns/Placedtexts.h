@@ -6,7 +6,9 @@
 // fixed drawing (a symbol at its depth), and stand as near their wanted places as that lets:
 //   - a block that a band line of its own would run through (where the line meets the text's
 //     height, not the block's whole pitch) is wanted instead in the nearest gap between the
-//     lines that holds its text kLineMargin clear of both, where one lies within kReach;
+//     lines that holds its text kLineMargin clear of both, where one lies within kReach; a
+//     text narrow enough at its scale to leave every line it meets at its place a piece (see
+//     below) stays at its place;
 //   - the fixed drawings split the room into gaps; each block goes to the gap that holds its
 //     wanted centre, and where a gap is too small for its blocks the first or the last of them
 //     goes on to the neighbouring gap whose edge is nearer its wanted centre (the deeper on a
@@ -37,12 +39,18 @@
 //     before it, which it starts from at that crowd's earliest tops), and so do the chains after
 //     it that hold it off. Its blocks then keep within D of their places as hard bounds of the
 //     fit, in the gaps of a placement within D nearest their targets (not passed on by the rule
-//     above); where no order meets its latest bottoms, D is searched without them (a text above
+//     above), or within kReach where D is less, so that they may stand clear of their lines;
+//     where no order meets its latest bottoms, D is searched without them (a text above
 //     its line then stands below it, in its order); where none fits the room at all, it is drawn
 //     at the least scale and fitted as the rest;
-//   - a cluster the fit puts on a line it was wanted clear of is drawn at the largest scale down
-//     to kLeastLocalScale that clears it (tried alone between the blocks about it; each scale
-//     chosen checked), else keeps its size; every such cluster in one round, a few rounds;
+//   - a cluster the fit puts on a line it was wanted clear of, where the column cannot stand
+//     within kReach of its places clear of its lines at its size (every block at the earliest
+//     top as for D, in the gaps less each line and kLineMargin less the text's inset either
+//     side), is drawn at the largest scale down to kLeastLocalScale that clears it (tried alone
+//     between the blocks about it; each scale chosen checked); where none does, at the largest
+//     scale down to kLeastLocalScale, within kReach, at which its texts leave the fewest lines
+//     no piece, where that is fewer than at its size; else it keeps its size; every such cluster
+//     in one round, a few rounds;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.

@@ -812,6 +812,8 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
                               a > 0 ? earlyEnd[a - 1] : FRoomTop,
                               b < n ? early[b] : FRoomBottom};
     ForceCrowd(fit, search, d);
+    int own = 0;
+    for (std::size_t k = a; k < b; ++k) own = std::max(own, static_cast<int>(std::lround(100.0 * scales[k])));
     for (std::size_t k = a; k < b; ++k) {
       scales[k] = std::min(scales[k], scale / 100.0);
       // A crowd brought within the reach may use all of it to stand clear of its lines.
@@ -820,7 +822,9 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
       early[k] = fit.Early[k];
       earlyEnd[k] = fit.Early[k] + fit.Heights[k];
     }
-    settled = b;
+    // A crowd that keeps its size within the reach holds no crowd after it off: that one may
+    // join it.
+    if (d > kReach || scale < own) settled = b;
     from = to;
   }
   if (any) Fit(fit, scales);

@@ -35,8 +35,9 @@
 //     (halving D, in 0.01 mm). A crowd whose D at full size is within kReach keeps its size; else
 //     it is drawn at the largest scale down to kLeastLocalScale at which it comes within kReach
 //     and clear of the lines it is wanted clear of (each scale chosen checked), else at the
-//     least scale; the blocks before it that its D reaches join it (back to the crowd placed
-//     before it, which it starts from at that crowd's earliest tops), and so do the chains after
+//     least scale; the blocks before it that its D reaches join it (back to a crowd placed
+//     before it that was drawn smaller or stands past kReach, which it starts from at that
+//     crowd's earliest tops; one that keeps its size within kReach it joins), and so do the chains after
 //     it that hold it off. Its blocks then keep within D of their places as hard bounds of the
 //     fit, in the gaps of a placement within D nearest their targets (not passed on by the rule
 //     above), or within kReach where D is less, so that they may stand clear of their lines;

@@ -981,6 +981,63 @@ bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double 
   return changed;
 }
 
+void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scales) const {
+  // The most blocks one move pushes on: a move stays local, the walk down the column linear.
+  constexpr std::size_t kMostPushed = 32;
+  const std::size_t n = fit.Placed.size();
+  if (fit.LineBlocks.empty()) return;
+  std::vector<long long> moved;
+  std::vector<THole> holes;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!TakesLineWhole(fit, k, fit.Tops[k], scales[k])) continue;
+    // Down until the lowest line through its text meets it at its top edge.
+    holes.clear();
+    HolesOf(FBlocks[fit.Placed[k]], fit.Tops[k], scales[k], holes);
+    long long from = holes.front().Top, to = holes.front().Bottom;
+    for (const THole& h : holes) {
+      from = std::min(from, h.Top);
+      to = std::max(to, h.Bottom);
+    }
+    long long by = 0;
+    for (auto it = std::upper_bound(fit.LineBlocks.begin(), fit.LineBlocks.end(), from,
+                                    [&](long long y, std::size_t i) { return y < FBlocks[i].Y; });
+         it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it)
+      by = std::max(by, FBlocks[*it].Y - from);
+    if (by <= 0) continue;
+    // The blocks it pushes on, each kept inside its gap, by its latest bottom and within the
+    // reach of its place (or no farther than it stood).
+    moved.assign(1, fit.Tops[k] + by);
+    bool fits = true;
+    std::size_t j = k;
+    for (;;) {
+      const long long top = moved.back();
+      const long long bound = std::max({kReach, fit.Limit[j], std::llabs(fit.Tops[j] - fit.Places[j])});
+      const long long latest = FBlocks[fit.Placed[j]].Latest;
+      if (std::llabs(top - fit.Places[j]) > bound || top + fit.Heights[j] > fit.Gaps[fit.Gap[j]].second ||
+          top + fit.Heights[j] > FRoomBottom || (latest != kNoLatest && top + fit.Heights[j] > latest)) {
+        fits = false;
+        break;
+      }
+      if (j + 1 >= n || fit.Tops[j + 1] >= top + fit.Heights[j]) break;
+      if (moved.size() >= kMostPushed) {
+        fits = false;
+        break;
+      }
+      moved.push_back(top + fit.Heights[j]);
+      ++j;
+    }
+    if (!fits) continue;
+    // Only where the blocks moved leave fewer lines no piece.
+    int before = 0, after = 0;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+      before += TakesLineWhole(fit, k + i, fit.Tops[k + i], scales[k + i]);
+      after += TakesLineWhole(fit, k + i, moved[i], scales[k + i]);
+    }
+    if (after >= before) continue;
+    for (std::size_t i = 0; i < moved.size(); ++i) fit.Tops[k + i] = moved[i];
+  }
+}
+
 TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   TFit fit;
   Prepare(FBlocks, FObstacles, FRoomTop, FRoomBottom, fit);
@@ -991,6 +1048,7 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   const bool clear = StandsClear(fit);
   PlaceCrowds(fit, scales, least);
   for (int round = 0; round < 4 && ClearClusters(fit, scales, least, clear); ++round) Fit(fit, scales);
+  MoveOffWholeLines(fit, scales);
   TPlacement p{std::vector<long long>(FBlocks.size()), std::vector<double>(FBlocks.size(), 1.0)};
   for (std::size_t i = 0; i < FBlocks.size(); ++i) p.Tops[i] = FBlocks[i].Top;
   for (std::size_t k = 0; k < n; ++k) {

@@ -269,6 +269,10 @@ class TPlacedTexts {
   // Whether every block at the scale of the fit can stand within the reach of its place, its
   // text clear of every line with the margin.
   bool StandsClear(const TFit& fit) const;
+  // Each block that leaves a line it stands on no piece moved down until the line meets its
+  // text's top edge, with the blocks it pushes on, where they stay within their bounds and leave
+  // fewer lines no piece.
+  void MoveOffWholeLines(TFit& fit, const std::vector<double>& scales) const;
   // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
   long long Inset(const TBlock& b) const;
   // The top nearest top where a block height high with its text inset inside is clear of

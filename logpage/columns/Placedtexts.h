@@ -52,6 +52,10 @@
 //     scale down to kLeastLocalScale, within kReach, at which its texts leave the fewest lines
 //     no piece, where that is fewer than at its size; else it keeps its size; every such cluster
 //     in one round, a few rounds;
+//   - last, a block whose text leaves a line it stands on no piece is moved down until that line
+//     meets its text's top edge, pushing on the blocks after it (at most 32), where each stays
+//     inside its gap, by its latest bottom and within kReach (or its crowd's D, or where it
+//     stood) of its place, and the blocks moved leave fewer lines no piece;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.

@@ -1,7 +1,8 @@
 // Speed of composing a log page: a 120 m borehole of 40 layers with the depth scale, depth
 // columns, log column, wall protection and dates, drawn on the metafile back end (goal: 60 ms
 // or less a page on one core); the screen view of a whole page with its legends, composed
-// and replayed (goal: 150 ms or less); and the SPT graph block alone (goal: 30 ms or less).
+// and replayed (goal: 150 ms or less); and the SPT graph block alone (goal: 30 ms or less);
+// composing a stacked log and placing a column's texts alone, each linear in the log's length.
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -10,6 +11,7 @@
 #include "Drawlog.h"
 #include "Hachcorrection.h"
 #include "Logviewersettingdata.h"
+#include "Placedtexts.h"
 #include "ZrDrawIF.h"
 #include "ZrMetafile.h"
 #include "ZrPageRecorder.h"
@@ -271,7 +273,8 @@ void BM_DeepLogReplayedOnAFixedView(benchmark::State& state) {
 BENCHMARK(BM_DeepLogReplayedOnAFixedView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Composing grows with the log: the 52 m log, and that log stacked 10 and 96 times (each copy
-// of its depth lists moved down by the log's depth, to about 500 and 5,000 m), each page
+// of every depth list, its tests, samples, water levels and drilling records with its layers,
+// moved down by the log's depth, to about 500 and 5,000 m), each page
 // composed into the metafile. Goal: the CPU time per metre of the 5,000 m page within 1.2 x of
 // the 500 m page's ("x_per_m_of_500m": the case's time per metre over the 500 m page's, the two
 // composed in turns). The 52 m page's figure is printed beside it: its legends and frame are a
@@ -287,6 +290,13 @@ void StackList(std::vector<T>& list, int copies, int step) {
         if (!item.Depth.IsNoValue()) item.Depth = TDepth(item.Depth.GetValue() + k * step);
       if constexpr (requires { item.UpperDepth.GetValue(); })
         if (!item.UpperDepth.IsNoValue()) item.UpperDepth = TDepth(item.UpperDepth.GetValue() + k * step);
+      if constexpr (requires { item.WaterLevel.GetValue(); })
+        if (!item.WaterLevel.IsNoValue()) item.WaterLevel = TDepth(item.WaterLevel.GetValue() + k * step);
+      if constexpr (requires { item.DrilledDepth.GetValue(); })
+        if (!item.DrilledDepth.IsNoValue()) item.DrilledDepth = TDepth(item.DrilledDepth.GetValue() + k * step);
+      if constexpr (requires { item.CasingBottoms; })
+        for (auto& casing : item.CasingBottoms)
+          if (!casing.Depth.IsNoValue()) casing.Depth = TDepth(casing.Depth.GetValue() + k * step);
       list.push_back(std::move(item));
     }
 }
@@ -313,6 +323,29 @@ TBoringLogData StackedLog(const TBoringLogData& one, int copies) {
                       &l.AlterationClasses, &l.RockClasses})
     StackList(*codes, copies, step);
   StackList(l.CrushingDegrees, copies, step);
+  // Every list with a depth that a column writes texts for: the tests, samples, water levels
+  // and drilling records as well as the layers.
+  StackList(l.SPTs, copies, step);
+  StackList(l.SPTDetails, copies, step);
+  StackList(l.Lugeons, copies, step);
+  StackList(l.PoreLoadings, copies, step);
+  StackList(l.Permeabilities, copies, step);
+  StackList(l.PWaves, copies, step);
+  StackList(l.SWaves, copies, step);
+  StackList(l.SiteTests, copies, step);
+  StackList(l.Samplings, copies, step);
+  StackList(l.GeologicalAges, copies, step);
+  StackList(l.DateWaterInfos, copies, step);
+  StackList(l.DateDrillingInfos, copies, step);
+  StackList(l.PoreSizeProtections, copies, step);
+  StackList(l.DrillingCoreInfos, copies, step);
+  StackList(l.TubeBits, copies, step);
+  StackList(l.PressingConditions, copies, step);
+  StackList(l.RotationSpeeds, copies, step);
+  StackList(l.WaterSupplies, copies, step);
+  StackList(l.ProtectionTubes, copies, step);
+  StackList(l.MeasuringEquipments, copies, step);
+  StackList(l.Remarks, copies, step);
   return doc;
 }
 
@@ -357,6 +390,52 @@ void BM_PageComposedByDepth(benchmark::State& state) {
   ReportGoal(state, "composing the 5,000 m page, CPU per metre / the 500 m page's", perMetre, 1.2);
 }
 BENCHMARK(BM_PageComposedByDepth)->Arg(1)->Arg(10)->Arg(96)->Unit(benchmark::kMillisecond);
+
+// Placing a column's texts alone grows with their number: 1,000, 10,000 and 100,000 blocks of
+// an in-situ column's pattern (a test every 2 m with its depth above its line, ending there at
+// the latest, its name and result, a crowd of five tests within a metre every 20 m, and a sign
+// every 7 m), placed without drawing. Goal: the CPU time per block of each within 1.5 x of the
+// 1,000 blocks' ("x_per_block_of_1000": the case's time per block over the 1,000 blocks', the
+// two placed in turns).
+TPlacedTexts PlacedColumn(int blocks) {
+  constexpr int kPitch = 350;
+  TPlacedTexts placed(0, 1LL * blocks * 1000);
+  long long y = 1000;
+  for (int k = 0; k < blocks; k += 3) {
+    // A test every 2 m; every tenth starts a crowd of five 0.2 m apart.
+    const int inCrowd = (k / 3) % 10;
+    y += inCrowd >= 1 && inCrowd <= 4 ? 200 : 2000;
+    if ((k / 3) % 4 == 3) placed.AddObstacle(y + 500, y + 700);
+    placed.KeepLine(0, static_cast<int>(y), 1200);
+    placed.AddAbove(y - 20 - kPitch, kPitch, [](int, double) {}, {300, 900}, y);
+    placed.Add(y + 20, kPitch, [](int, double) {}, {100, 1100}, TPlacedTexts::TAnchor::Top);
+    placed.Add(y + 20 + kPitch, kPitch, [](int, double) {}, {600, 1200}, TPlacedTexts::TAnchor::Top);
+  }
+  return placed;
+}
+
+void BM_PlacedTextsAlone(benchmark::State& state) {
+  const int blocks = static_cast<int>(state.range(0));
+  const TPlacedTexts placed = PlacedColumn(blocks);
+  std::size_t tops = 0;
+  const double ms = ZrTimedLoopMs(state, [&] {
+    const TPlacedTexts::TPlacement p = placed.Place();
+    tops = p.Tops.size();
+    benchmark::DoNotOptimize(p.Tops.data());
+  });
+  state.counters["blocks"] = blocks;
+  state.counters["cpu_ms"] = ms;
+  if (!ZrBenchDidWork(state, tops >= static_cast<std::size_t>(blocks), "the placement placed nothing")) return;
+  if (blocks == 1000) return;
+  const TPlacedTexts small = PlacedColumn(1000);
+  const TZrRatio perBlock =
+      InterleavedRatio([&] { benchmark::DoNotOptimize(placed.Place().Tops.data()); },
+                       [&] { benchmark::DoNotOptimize(small.Place().Tops.data()); })
+          .Scaled(1000.0 / blocks);
+  ReportRatio(state, "x_per_block_of_1000", perBlock);
+  ReportGoal(state, "placing a column's texts, CPU per block / the 1,000 blocks'", perBlock, 1.5);
+}
+BENCHMARK(BM_PlacedTextsAlone)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_LogOpenedAndFirstPageShown, long_52m, "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml")
     ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -38,7 +38,7 @@ void TDepthLineTexts::AddText(long long line, long long top, int vertical, long 
                        const int y = vertical == kStandCode ? blockHangCode + TPlacedTexts::Scaled(height, s) : blockHangCode;
                        f.DrawStringFit(x, y, fit, align, text);
                      },
-                     span, latest});
+                     span, latest, vertical == kStandCode ? TPlacedTexts::TAnchor::Foot : TPlacedTexts::TAnchor::Top});
 }
 
 void TDepthLineTexts::AddUpper(int y, int lineLength, const QString& text) {

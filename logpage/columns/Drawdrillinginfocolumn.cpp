@@ -55,7 +55,7 @@ void DrawDayTexts(TDrawLog& log, const std::vector<TDateDrillingInfo>& days, int
     // Bottom-aligned 0.2 mm above the line: the block is the line of text above that.
     placed.Add(static_cast<long long>(y) - 20 - g, g, [&f, x, textWidth, g, text](int top, double s) {
       f.DrawStringFit(x + textWidth / 2, top + TPlacedTexts::Scaled(g, s), textWidth, 34, text);
-    }, TPlacedTexts::TextSpan(x + textWidth / 2, textWidth, g, text));
+    }, TPlacedTexts::TextSpan(x + textWidth / 2, textWidth, g, text), TPlacedTexts::TAnchor::Foot);
   }
   placed.Draw(f, log.PickBySize(7, 9));
 }

@@ -155,7 +155,10 @@ void DrawSiteTestEntries(TDrawLog& log, const TSiteTestEntries& entries, int wid
                       [&draw, x, at, align, width, t](int blockTop, double s) {
                         draw.DrawStringFit(x, blockTop + TPlacedTexts::Scaled(at, s), width, align, t);
                       },
-                      span});
+                      span, -1,
+                      v == 32   ? TPlacedTexts::TAnchor::Foot
+                      : v == 16 ? TPlacedTexts::TAnchor::Middle
+                                : TPlacedTexts::TAnchor::Top});
   };
   for (const TSiteTest& entry : entries) {
     if (entry.UpperDepth.IsNoValue() || entry.Depth.IsNoValue() || log.BottomDepth < entry.UpperDepth) continue;

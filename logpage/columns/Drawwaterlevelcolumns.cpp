@@ -142,7 +142,7 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
       } else {
         f.DrawStringFit(c, t, w, 10, depth);
       }
-    }, span);
+    }, span, above ? TPlacedTexts::TAnchor::Foot : TPlacedTexts::TAnchor::Top);
   }
   placed.Draw(f, points);
   f.SetLineColor(kBlack);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
+#include <QtGlobal>
 
 namespace {
 
@@ -52,8 +54,20 @@ int TPlacedTexts::Scaled(int length, double scale) {
   return scale >= 1.0 ? length : static_cast<int>(std::lround(length * scale));
 }
 
-void TPlacedTexts::Add(long long top, long long height, TDrawBlock draw, TSpan span) {
-  FBlocks.push_back({top, height, std::move(draw), span});
+long long TPlacedTexts::WantedTop(long long top, long long height, long long h, TAnchor anchor) {
+  switch (anchor) {
+    case TAnchor::Top:
+      return top;
+    case TAnchor::Foot:
+      return top + height - h;
+    case TAnchor::Middle:
+      break;
+  }
+  return top + (height - h) / 2;
+}
+
+void TPlacedTexts::Add(long long top, long long height, TDrawBlock draw, TSpan span, TAnchor anchor) {
+  FBlocks.push_back({top, height, std::move(draw), span, {}, anchor});
 }
 
 void TPlacedTexts::AddRows(long long top, long long height, TDrawBlock draw, std::vector<TRow> rows) {
@@ -65,7 +79,7 @@ void TPlacedTexts::AddRows(long long top, long long height, TDrawBlock draw, std
 }
 
 void TPlacedTexts::AddAbove(long long top, long long height, TDrawBlock draw, TSpan span, long long latestBottom) {
-  Add(top, height, std::move(draw), span);
+  Add(top, height, std::move(draw), span, TAnchor::Foot);
   FBlocks.back().Latest = latestBottom;
 }
 
@@ -77,7 +91,7 @@ void TPlacedTexts::AddByLines(std::vector<TLineText>& texts, long long height) {
     if (t.Latest >= 0)
       AddAbove(t.Top, height, std::move(t.Draw), t.Span, t.Latest);
     else
-      Add(t.Top, height, std::move(t.Draw), t.Span);
+      Add(t.Top, height, std::move(t.Draw), t.Span, t.Anchor);
   }
   texts.clear();
 }
@@ -108,18 +122,53 @@ long long TPlacedTexts::Inset(const TBlock& b) const {
   return (pitch - pitch * 17 / 20) / 2;
 }
 
+namespace {
+
+// The first of the sorted values above y (upper) or at or above it, searched out from the one
+// found last (hint), where the next search of a walk down the column mostly ends nearby.
+std::size_t SearchFrom(const std::vector<long long>& v, long long y, std::size_t& hint, bool upper) {
+  const auto before = [&](std::size_t j) { return upper ? v[j] <= y : v[j] < y; };
+  const std::size_t n = v.size();
+  std::size_t lo = 0, hi = std::min(hint, n), step = 1;
+  if (hi < n && before(hi)) {
+    lo = hi + 1;
+    hi = lo;
+    while (hi < n && before(hi)) {
+      lo = hi + 1;
+      hi = lo + step;
+      step *= 2;
+    }
+    hi = std::min(hi, n);
+  } else {
+    lo = hi;
+    while (lo > 0 && !before(lo - 1)) {
+      hi = lo - 1;
+      lo = hi > step ? hi - step : 0;
+      step *= 2;
+    }
+  }
+  hint = static_cast<std::size_t>(std::partition_point(v.begin() + static_cast<std::ptrdiff_t>(lo),
+                                                       v.begin() + static_cast<std::ptrdiff_t>(hi),
+                                                       [&](long long x) { return upper ? x <= y : x < y; }) -
+                                  v.begin());
+  return hint;
+}
+
+}  // namespace
+
 long long TPlacedTexts::ClearOfLines(const std::vector<long long>& lines, long long top, long long height,
-                                     long long inset) const {
+                                     long long inset, std::size_t& hint) const {
   // The text from top + inset to top + height - inset; a line at either end does not cross it.
   const auto crossed = [&](long long t) {
-    const auto it = std::upper_bound(lines.begin(), lines.end(), t + inset);
-    return it != lines.end() && *it < t + height - inset;
+    const std::size_t i = SearchFrom(lines, t + inset, hint, true);
+    return i < lines.size() && lines[i] < t + height - inset;
   };
   if (lines.empty() || !crossed(top)) return top;
   long long best = top, distance = kReach + 1;
   // The gaps between neighbouring lines (the room's edges closing the first and the last)
   // that lie within the reach.
-  auto it = std::lower_bound(lines.begin(), lines.end(), top - kReach - height);
+  std::size_t from = hint;
+  auto it = lines.begin() + static_cast<std::ptrdiff_t>(SearchFrom(lines, top - kReach - height, from, false));
   long long above = it == lines.begin() ? FRoomTop : *std::prev(it);
   for (;; ++it) {
     const long long below = it == lines.end() ? FRoomBottom : *it;
@@ -141,42 +190,53 @@ namespace {
 
 // Pool-adjacent-violators with bounds: the non-decreasing sequence nearest v in least squares,
 // each value kept between its soft bounds where they leave room (the lines a text is wanted
-// between; where they do not, above the lower) and inside its hard ones (the gap, a latest bottom); every bound sequence is
-// non-decreasing. Each run of pooled values stands at its mean, clamped to the run's bounds.
+// between; where they do not, above the lower) and inside its hard ones (the gap, a latest
+// bottom, a crowd's distance from the places). Each block keeps its own soft bounds; a run of
+// pooled values stands at its mean, clamped to the tightest bounds of the run. The hard bounds
+// are taken as the least the order implies (a lower bound holds for every value after it, an
+// upper one for every value before it), and every value ends inside them.
 struct TBounds {
-  std::vector<double> SoftLow, SoftHigh, HardHigh;
-  double HardLow;
+  std::vector<double> SoftLow, SoftHigh, HardLow, HardHigh;
 };
 
-void NonDecreasingFit(std::vector<double>& v, const TBounds& b) {
+void NonDecreasingFit(std::vector<double>& v, TBounds& b) {
+  const std::size_t m = v.size();
+  for (std::size_t i = 1; i < m; ++i) b.HardLow[i] = std::max(b.HardLow[i], b.HardLow[i - 1]);
+  for (std::size_t i = m - 1; i-- > 0;) b.HardHigh[i] = std::min(b.HardHigh[i], b.HardHigh[i + 1]);
   struct TPool {
     double Sum;
     std::size_t Count;
-    double SoftLow, SoftHigh, HardHigh;
+    double SoftLow, SoftHigh, HardLow, HardHigh;
   };
-  const auto value = [&b](const TPool& p) {
+  const auto value = [](const TPool& p) {
     double x = p.Sum / static_cast<double>(p.Count);
     // Where the lines leave no room, the run keeps below the line over its first text.
     x = p.SoftLow <= p.SoftHigh ? std::clamp(x, p.SoftLow, p.SoftHigh) : std::max(x, p.SoftLow);
-    return std::max(b.HardLow, std::min(x, p.HardHigh));
+    return std::max(p.HardLow, std::min(x, p.HardHigh));
   };
   std::vector<TPool> pools;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    pools.push_back({v[i], 1, b.SoftLow[i], b.SoftHigh[i], b.HardHigh[i]});
+  pools.reserve(m);
+  for (std::size_t i = 0; i < m; ++i) {
+    pools.push_back({v[i], 1, b.SoftLow[i], b.SoftHigh[i], b.HardLow[i], b.HardHigh[i]});
     while (pools.size() > 1 && value(pools[pools.size() - 2]) > value(pools.back())) {
       TPool& p = pools[pools.size() - 2];
       p.Sum += pools.back().Sum;
       p.Count += pools.back().Count;
       p.SoftLow = std::max(p.SoftLow, pools.back().SoftLow);
       p.SoftHigh = std::min(p.SoftHigh, pools.back().SoftHigh);
+      p.HardLow = std::max(p.HardLow, pools.back().HardLow);
       p.HardHigh = std::min(p.HardHigh, pools.back().HardHigh);
       pools.pop_back();
     }
   }
   std::size_t i = 0;
   for (const TPool& p : pools)
-    for (std::size_t k = 0; k < p.Count; ++k) v[i++] = value(p);
+    for (std::size_t k = 0; k < p.Count; ++k, ++i)
+      v[i] = std::clamp(value(p), b.HardLow[i], std::max(b.HardLow[i], b.HardHigh[i]));
 }
+
+constexpr std::size_t kFree = std::numeric_limits<std::size_t>::max();
+constexpr long long kFar = std::numeric_limits<long long>::max() / 4;
 
 }  // namespace
 
@@ -185,71 +245,135 @@ void NonDecreasingFit(std::vector<double>& v, const TBounds& b) {
 struct TPlacedTexts::TFit {
   std::vector<std::size_t> Placed;  // indices into FBlocks
   std::vector<long long> Lines;     // every band line's y, ascending
+  std::vector<std::size_t> LineBlocks;  // the band lines (indices into FBlocks), by y
   std::vector<std::pair<long long, long long>> Gaps;
   double ColumnScale = 1.0;
+  // Kept between fits: the distance from its place a crowd's block stays within (-1: none)
+  // and the gap the crowd's placement put it in.
+  std::vector<long long> Limit;
+  std::vector<std::size_t> Forced;
   // One fit:
-  std::vector<long long> Heights, Tops;
+  std::vector<long long> Heights, Places, Wanted, Tops;
   std::vector<long long> Low, High;  // the tops between the lines each block is wanted between
-  std::vector<std::size_t> Cluster;
+  std::vector<std::size_t> Gap, Cluster;
+  std::vector<long long> Early, Late;  // a crowd's earliest and latest tops, while it is placed
+  std::size_t LineHint = 0;            // where the last search of the lines ended
 };
+
+void TPlacedTexts::Want(TFit& fit, std::size_t k, double scale) const {
+  const TBlock& b = FBlocks[fit.Placed[k]];
+  const long long h = ScaledHeight(b.Height, scale);
+  fit.Heights[k] = h;
+  fit.Places[k] = WantedTop(b.Top, b.Height, h, b.Anchor);
+  const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, scale));
+  long long t = ClearOfLines(fit.Lines, fit.Places[k], h, inset, fit.LineHint);
+  // A text narrow enough to leave the lines it stands on in pieces stays at its place.
+  if (t != fit.Places[k] && !TakesLineWhole(fit, k, fit.Places[k], scale)) t = fit.Places[k];
+  fit.Wanted[k] = t;
+  // Clear of the lines there: kept between the nearest above and below it.
+  fit.Low[k] = -kFar;
+  fit.High[k] = kFar;
+  const auto below =
+      fit.Lines.begin() + static_cast<std::ptrdiff_t>(SearchFrom(fit.Lines, t + inset, fit.LineHint, true));
+  if (below == fit.Lines.end() || *below >= t + h - inset) {
+    if (below != fit.Lines.begin()) fit.Low[k] = std::min(t, *std::prev(below) + kLineMargin - inset);
+    if (below != fit.Lines.end()) fit.High[k] = std::max(t, *below - kLineMargin - h + inset);
+  }
+}
+
+void TPlacedTexts::FitRun(TFit& fit, std::size_t from, std::size_t to, long long top, long long bottom) const {
+  // The tops less the heights before them fitted non-decreasing, each below the bound its own
+  // latest bottom and those of the blocks after it set, inside top..bottom, and a crowd's block
+  // within its distance of its place.
+  const std::size_t m = to - from;
+  if (m == 0) return;
+  std::vector<long long> before(m, 0);
+  long long total = 0;
+  for (std::size_t k = from; k < to; ++k) {
+    before[k - from] = total;
+    total += fit.Heights[k];
+  }
+  std::vector<double> v(m);
+  TBounds bounds{std::vector<double>(m), std::vector<double>(m), std::vector<double>(m), std::vector<double>(m)};
+  for (std::size_t k = from; k < to; ++k) {
+    const std::size_t i = k - from;
+    const TBlock& b = FBlocks[fit.Placed[k]];
+    long long low = top, high = bottom - total;
+    if (b.Latest != kNoLatest) high = std::min(high, b.Latest - fit.Heights[k] - before[i]);
+    if (fit.Limit[k] >= 0) {
+      low = std::max(low, fit.Places[k] - fit.Limit[k] - before[i]);
+      high = std::min(high, fit.Places[k] + fit.Limit[k] - before[i]);
+    }
+    v[i] = static_cast<double>(fit.Wanted[k] - before[i]);
+    bounds.HardLow[i] = static_cast<double>(low);
+    bounds.HardHigh[i] = static_cast<double>(high);
+    bounds.SoftLow[i] = static_cast<double>(fit.Low[k] - before[i]);
+    bounds.SoftHigh[i] = static_cast<double>(fit.High[k] - before[i]);
+  }
+  NonDecreasingFit(v, bounds);
+  for (std::size_t k = from; k < to; ++k) fit.Tops[k] = std::max(top, std::llround(v[k - from])) + before[k - from];
+}
 
 void TPlacedTexts::Fit(TFit& fit, const std::vector<double>& scales) const {
   const std::size_t n = fit.Placed.size();
-  fit.Heights.assign(n, 0);
-  fit.Tops.assign(n, 0);
-  fit.Low.assign(n, 0);
-  fit.High.assign(n, 0);
+  for (auto* v : {&fit.Heights, &fit.Places, &fit.Wanted, &fit.Tops, &fit.Low, &fit.High}) v->assign(n, 0);
+  fit.Gap.assign(n, 0);
   fit.Cluster.assign(n, 0);
+  if (fit.Limit.size() != n) fit.Limit.assign(n, -1);
+  if (fit.Forced.size() != n) fit.Forced.assign(n, kFree);
   if (n == 0) return;
-  // Each block scaled about its centre, then into a gap between the lines nearby.
-  std::vector<long long> wanted(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    const TBlock& b = FBlocks[fit.Placed[k]];
-    const long long h = ScaledHeight(b.Height, scales[k]);
-    fit.Heights[k] = h;
-    const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, scales[k]));
-    const long long t = ClearOfLines(fit.Lines, b.Top + (b.Height - h) / 2, h, inset);
-    wanted[k] = t;
-    // Clear of the lines there: kept between the nearest above and below it.
-    fit.Low[k] = std::numeric_limits<long long>::min() / 4;
-    fit.High[k] = std::numeric_limits<long long>::max() / 4;
-    const auto below = std::upper_bound(fit.Lines.begin(), fit.Lines.end(), t + inset);
-    if (below == fit.Lines.end() || *below >= t + h - inset) {
-      if (below != fit.Lines.begin()) fit.Low[k] = std::min(t, *std::prev(below) + kLineMargin - inset);
-      if (below != fit.Lines.end()) fit.High[k] = std::max(t, *below - kLineMargin - h + inset);
-    }
-  }
+  // Each block at its scale, then into a gap between the lines nearby.
+  for (std::size_t k = 0; k < n; ++k) Want(fit, k, scales[k]);
+  const std::vector<long long>& wanted = fit.Wanted;
   // The gap of each block: the one holding its wanted centre, or where that falls on a fixed
-  // drawing the nearer of the two beside it; never above the gap of the block before.
+  // drawing the nearer of the two beside it; never above the gap of the block before. A crowd's
+  // block keeps the gap of the crowd's placement, and the blocks about it keep their order
+  // with it.
   const std::size_t gaps = fit.Gaps.size();
   std::vector<std::size_t> first(gaps + 1, n);  // the first block of each gap
   {
-    std::vector<std::size_t> gap(n);
+    std::vector<std::size_t>& gap = fit.Gap;
     for (std::size_t k = 0; k < n; ++k) {
+      if (fit.Forced[k] != kFree) {
+        gap[k] = fit.Forced[k];
+        continue;
+      }
       const long long c = wanted[k] + fit.Heights[k] / 2;
       auto it = std::upper_bound(fit.Gaps.begin(), fit.Gaps.end(), c,
                                  [](long long y, const std::pair<long long, long long>& g) { return y < g.first; });
       std::size_t j = it == fit.Gaps.begin() ? 0 : static_cast<std::size_t>(it - fit.Gaps.begin()) - 1;
       if (c >= fit.Gaps[j].second && j + 1 < gaps && fit.Gaps[j + 1].first - c <= c - fit.Gaps[j].second) ++j;
-      gap[k] = k > 0 ? std::max(j, gap[k - 1]) : j;
+      gap[k] = j;
     }
+    for (std::size_t k = n, cap = gaps - 1; k-- > 0;) {
+      if (fit.Forced[k] != kFree)
+        cap = fit.Forced[k];
+      else
+        gap[k] = std::min(gap[k], cap);
+    }
+    for (std::size_t k = 1; k < n; ++k) gap[k] = std::max(gap[k], gap[k - 1]);
     for (std::size_t k = n; k-- > 0;) first[gap[k]] = k;
     for (std::size_t j = gaps; j-- > 0;) first[j] = std::min(first[j], first[j + 1]);
   }
   // Gaps too small for their blocks pass the first or the last on to the neighbour whose edge
   // is nearer its wanted centre (the deeper on a tie), where the passing on comes to rest; a
-  // neighbour made too full passes on its own first or last further the same way.
+  // neighbour made too full passes on its own first or last further the same way. A crowd's
+  // block is not passed on.
   std::vector<long long> used(gaps, 0);
   for (std::size_t j = 0; j < gaps; ++j)
     for (std::size_t k = first[j]; k < first[j + 1]; ++k) used[j] += fit.Heights[k];
   const auto capacity = [&](std::size_t j) { return fit.Gaps[j].second - fit.Gaps[j].first; };
+  const auto movable = [&](std::size_t k) { return fit.Forced[k] == kFree; };
   // Whether the first block of gap j, passed up, and the first blocks it pushes on from the
   // gaps above come to rest in a gap with room for the block arriving there.
   const auto endsUp = [&](std::size_t j) {
     long long arriving = fit.Heights[first[j]];
     for (std::size_t i = j; i-- > 0;) {
       if (used[i] + arriving <= capacity(i)) return true;
-      if (first[i] < first[i + 1]) arriving = fit.Heights[first[i]];
+      if (first[i] < first[i + 1]) {
+        if (!movable(first[i])) return false;
+        arriving = fit.Heights[first[i]];
+      }
     }
     return false;
   };
@@ -258,13 +382,16 @@ void TPlacedTexts::Fit(TFit& fit, const std::vector<double>& scales) const {
     long long arriving = fit.Heights[first[j + 1] - 1];
     for (std::size_t i = j + 1; i < gaps; ++i) {
       if (used[i] + arriving <= capacity(i)) return true;
-      if (first[i] < first[i + 1]) arriving = fit.Heights[first[i + 1] - 1];
+      if (first[i] < first[i + 1]) {
+        if (!movable(first[i + 1] - 1)) return false;
+        arriving = fit.Heights[first[i + 1] - 1];
+      }
     }
     return false;
   };
   const auto full = [&](std::size_t j) { return used[j] > capacity(j); };
   const auto moveUp = [&](std::size_t j) {  // the first block of gap j to gap j - 1
-    for (; j > 0 && full(j) && first[j] < first[j + 1]; --j) {
+    for (; j > 0 && full(j) && first[j] < first[j + 1] && movable(first[j]); --j) {
       const long long h = fit.Heights[first[j]];
       ++first[j];
       used[j] -= h;
@@ -272,7 +399,7 @@ void TPlacedTexts::Fit(TFit& fit, const std::vector<double>& scales) const {
     }
   };
   const auto moveDown = [&](std::size_t j) {  // the last block of gap j to gap j + 1
-    for (; j + 1 < gaps && full(j) && first[j] < first[j + 1]; ++j) {
+    for (; j + 1 < gaps && full(j) && first[j] < first[j + 1] && movable(first[j + 1] - 1); ++j) {
       const long long h = fit.Heights[first[j + 1] - 1];
       --first[j + 1];
       used[j] -= h;
@@ -282,8 +409,8 @@ void TPlacedTexts::Fit(TFit& fit, const std::vector<double>& scales) const {
   for (std::size_t j = 0; j < gaps; ++j) {
     for (std::size_t moves = 0; full(j) && first[j] < first[j + 1] && moves <= n; ++moves) {
       const std::size_t top = first[j], bottom = first[j + 1] - 1;
-      const bool up = j > 0 && endsUp(j);
-      const bool down = j + 1 < gaps && endsDown(j);
+      const bool up = j > 0 && movable(top) && endsUp(j);
+      const bool down = j + 1 < gaps && movable(bottom) && endsDown(j);
       if (!up && !down) break;
       const long long upBy = up ? wanted[top] + fit.Heights[top] / 2 - fit.Gaps[j - 1].second : 0;
       const long long downBy = down ? fit.Gaps[j + 1].first - (wanted[bottom] + fit.Heights[bottom] / 2) : 0;
@@ -302,45 +429,14 @@ void TPlacedTexts::Fit(TFit& fit, const std::vector<double>& scales) const {
       }
     }
   }
-  // Inside each gap: the tops less the heights before them fitted non-decreasing, each below
-  // the bound its own latest bottom and those of the blocks after it in the gap set, and
-  // clamped to the gap. Blocks of one gap fitted to one value stand end to end: a cluster.
+  // Inside each gap the least squares fit; blocks of one gap standing end to end: a cluster.
   std::size_t cluster = 0;
   for (std::size_t j = 0; j < gaps; ++j) {
     const std::size_t from = first[j], to = first[j + 1];
-    if (from == to) continue;
-    std::vector<long long> before(to - from, 0);
-    long long total = 0;
+    for (std::size_t k = from; k < to; ++k) fit.Gap[k] = j;
+    FitRun(fit, from, to, fit.Gaps[j].first, fit.Gaps[j].second);
     for (std::size_t k = from; k < to; ++k) {
-      before[k - from] = total;
-      total += fit.Heights[k];
-    }
-    const std::size_t m = to - from;
-    std::vector<double> v(m);
-    TBounds bounds{std::vector<double>(m), std::vector<double>(m), std::vector<double>(m),
-                   static_cast<double>(fit.Gaps[j].first)};
-    long long bound = fit.Gaps[j].second - total;
-    double high = std::numeric_limits<double>::max();
-    for (std::size_t k = to; k-- > from;) {
-      const TBlock& b = FBlocks[fit.Placed[k]];
-      if (b.Latest != kNoLatest) bound = std::min(bound, b.Latest - fit.Heights[k] - before[k - from]);
-      v[k - from] = static_cast<double>(wanted[k] - before[k - from]);
-      bounds.HardHigh[k - from] = static_cast<double>(bound);
-      high = std::min(high, static_cast<double>(fit.High[k] - before[k - from]));
-      bounds.SoftHigh[k - from] = high;
-    }
-    double low = std::numeric_limits<double>::lowest();
-    for (std::size_t k = from; k < to; ++k) {
-      low = std::max(low, static_cast<double>(fit.Low[k] - before[k - from]));
-      bounds.SoftLow[k - from] = low;
-    }
-    NonDecreasingFit(v, bounds);
-    long long last = std::numeric_limits<long long>::min();
-    for (std::size_t k = from; k < to; ++k) {
-      const long long u = std::max(fit.Gaps[j].first, std::llround(v[k - from]));
-      if (u != last) ++cluster;
-      last = u;
-      fit.Tops[k] = u + before[k - from];
+      if (k == from || fit.Tops[k] != fit.Tops[k - 1] + fit.Heights[k - 1]) ++cluster;
       fit.Cluster[k] = cluster;
     }
   }
@@ -375,12 +471,15 @@ void Prepare(const TBlocks& blocks, const std::vector<std::pair<long long, long 
   long long total = 0, least = std::numeric_limits<long long>::max();
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     if (blocks[i].Line) fit.Lines.push_back(blocks[i].Y);
+    if (blocks[i].Line && blocks[i].Length != 0) fit.LineBlocks.push_back(i);
     if (blocks[i].Height <= 0) continue;
     fit.Placed.push_back(i);
     total += blocks[i].Height;
     least = std::min(least, blocks[i].Height);
   }
   std::sort(fit.Lines.begin(), fit.Lines.end());
+  std::stable_sort(fit.LineBlocks.begin(), fit.LineBlocks.end(),
+                   [&](std::size_t a, std::size_t b) { return blocks[a].Y < blocks[b].Y; });
   // The room less the fixed drawings; a gap too small for the smallest block at the least local
   // scale counts with the drawings.
   std::vector<std::pair<long long, long long>> covered = obstacles;
@@ -424,55 +523,532 @@ std::vector<long long> TPlacedTexts::Tops(double scale) const {
   return tops;
 }
 
+namespace {
+
+using TGaps = std::vector<std::pair<long long, long long>>;
+
+// The gap holding y, or the first below it (the count of gaps where none is).
+std::size_t GapFrom(const TGaps& gaps, long long y) {
+  auto it = std::upper_bound(gaps.begin(), gaps.end(), y,
+                             [](long long v, const std::pair<long long, long long>& g) { return v < g.first; });
+  std::size_t j = it == gaps.begin() ? 0 : static_cast<std::size_t>(it - gaps.begin()) - 1;
+  if (j < gaps.size() && y >= gaps[j].second) ++j;
+  return j;
+}
+
+// The earliest top from t on, in gap j or a later one, that holds a block h high.
+bool SettleDown(const TGaps& gaps, std::size_t& j, long long& t, long long h) {
+  for (; j < gaps.size(); ++j) {
+    const long long at = std::max(t, gaps[j].first);
+    if (at + h <= gaps[j].second) {
+      t = at;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The latest top from t up, in gap j or an earlier one, that holds a block h high.
+bool SettleUp(const TGaps& gaps, std::size_t& j, long long& t, long long h) {
+  for (;; --j) {
+    const long long at = std::min(t, gaps[j].second - h);
+    if (at >= gaps[j].first) {
+      t = at;
+      return true;
+    }
+    if (j == 0) return false;
+  }
+}
+
+}  // namespace
+
+// A run of blocks in their order (heights, places and latest bottoms) between the bottom of
+// what stands before it and the top of what stands after it, and the search for the least
+// largest distance from the places at which they fit there.
+struct TPlacedTexts::TCrowdSearch {
+  const TGaps& Gaps;
+  const std::vector<long long>& Heights;
+  const std::vector<long long>& Places;
+  const std::vector<long long>& Latest;
+  std::size_t From, To;
+  long long After, Before;  // the bottom above the run, the top below it
+
+  // Each block at the earliest top at or below the previous one's bottom and no higher than
+  // its place less d, pushed down past the fixed drawings: whether each then stands no lower
+  // than its place plus d and ends by its latest bottom, and the last by the run's end.
+  bool Earliest(long long d, std::vector<long long>* tops = nullptr) const {
+    long long prev = After;
+    std::size_t j = GapFrom(Gaps, prev);
+    for (std::size_t k = From; k < To; ++k) {
+      long long t = std::max(prev, Places[k] - d);
+      if (!SettleDown(Gaps, j, t, Heights[k]) || t > Places[k] + d || t + Heights[k] > Latest[k]) return false;
+      if (tops) (*tops)[k] = t;
+      prev = t + Heights[k];
+    }
+    return prev <= Before;
+  }
+  // The same from the run's end up: each block at its latest top.
+  bool Latests(long long d, std::vector<long long>& tops) const {
+    long long next = Before;
+    std::size_t j = GapFrom(Gaps, next - 1);
+    if (j >= Gaps.size()) j = Gaps.size() - 1;
+    for (std::size_t k = To; k-- > From;) {
+      long long t = std::min({next - Heights[k], Places[k] + d, Latest[k] - Heights[k]});
+      if (!SettleUp(Gaps, j, t, Heights[k]) || t < Places[k] - d || t < After) return false;
+      tops[k] = t;
+      next = t;
+    }
+    return true;
+  }
+  // The least d (0.01 mm) at which the run fits, by halving (the check holds for every d above
+  // one at which it holds); -1 where it fits at none.
+  long long Least(long long most) const {
+    // No placement inside the run's room stands further from a place than its far end.
+    long long far = 0;
+    for (std::size_t k = From; k < To; ++k) far = std::max({far, Places[k] - After, Before - Places[k]});
+    most = std::min(most, far + 1);
+    if (!Earliest(most)) return -1;
+    long long lo = -1, hi = most;
+    while (hi - lo > 1) {
+      const long long mid = lo + (hi - lo) / 2;
+      (Earliest(mid) ? hi : lo) = mid;
+    }
+    return hi;
+  }
+};
+
+// The crowd's blocks given the distance d from their places they stay within and the gaps of
+// a placement within it nearest their targets: each block between its earliest and its latest
+// top at d, and no higher than the block before it allows.
+void TPlacedTexts::ForceCrowd(TFit& fit, const TCrowdSearch& search, long long d) const {
+  const std::size_t a = search.From, b = search.To;
+  std::vector<long long>& earliest = fit.Early;
+  std::vector<long long>& latest = fit.Late;
+  earliest.resize(fit.Placed.size());
+  latest.resize(fit.Placed.size());
+  search.Earliest(d, &earliest);
+  if (!search.Latests(d, latest))
+    for (std::size_t k = a; k < b; ++k) latest[k] = earliest[k];
+  long long prev = search.After;
+  std::size_t j = GapFrom(fit.Gaps, prev);
+  for (std::size_t k = a; k < b; ++k) {
+    const long long low = std::max(prev, earliest[k]);
+    long long t = std::clamp(fit.Wanted[k], low, std::max(low, latest[k]));
+    if (!SettleDown(fit.Gaps, j, t, fit.Heights[k])) j = fit.Gaps.size() - 1;
+    fit.Limit[k] = d;
+    fit.Forced[k] = j;
+    prev = t + fit.Heights[k];
+  }
+}
+
+// Whether the crowd at the scale (hundredths) stands within the reach and clear of the lines
+// it is wanted clear of, fitted alone between the blocks about it.
+bool TPlacedTexts::CrowdClears(TFit& fit, const TCrowdSearch& search, int hundredths,
+                               const std::vector<double>& scales) const {
+  const std::size_t a = search.From, b = search.To;
+  for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
+  if (!search.Earliest(kReach)) return false;
+  std::vector<long long> limit(fit.Limit.begin() + a, fit.Limit.begin() + b);
+  std::vector<std::size_t> forced(fit.Forced.begin() + a, fit.Forced.begin() + b);
+  ForceCrowd(fit, search, kReach);
+  bool clear = true;
+  for (std::size_t from = a; from < b && clear;) {
+    std::size_t to = from + 1;
+    while (to < b && fit.Forced[to] == fit.Forced[from]) ++to;
+    const std::size_t g = fit.Forced[from];
+    const long long top = from == a ? std::max(fit.Gaps[g].first, search.After) : fit.Gaps[g].first;
+    const long long bottom = to == b ? std::min(fit.Gaps[g].second, search.Before) : fit.Gaps[g].second;
+    FitRun(fit, from, to, top, bottom);
+    for (std::size_t k = from; k < to && clear; ++k)
+      clear =
+          fit.Tops[k] >= fit.Low[k] && fit.Tops[k] <= fit.High[k] && std::llabs(fit.Tops[k] - fit.Places[k]) <= kReach;
+    from = to;
+  }
+  std::copy(limit.begin(), limit.end(), fit.Limit.begin() + a);
+  std::copy(forced.begin(), forced.end(), fit.Forced.begin() + a);
+  return clear;
+}
+
+void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double least) const {
+  const std::size_t n = fit.Placed.size();
+  if (n == 0) return;
+  std::vector<long long> latest(n);
+  const std::vector<long long> unbound(n, kFar);
+  for (std::size_t k = 0; k < n; ++k) {
+    const long long l = FBlocks[fit.Placed[k]].Latest;
+    latest[k] = l == kNoLatest ? kFar : l;
+  }
+  // Down the column at the reach, each block at its earliest top: the start of the chain of
+  // blocks it stands in end to end (the first that stands no higher than its place less the
+  // reach begins one), and the blocks that stand past the reach there or in the fit.
+  std::vector<long long> early(n), earlyEnd(n);
+  std::vector<std::size_t> start(n);
+  std::vector<char> flagged(n, 0);
+  {
+    long long prev = FRoomTop;
+    std::size_t j = GapFrom(fit.Gaps, prev);
+    for (std::size_t k = 0; k < n; ++k) {
+      const long long h = fit.Heights[k], at = fit.Places[k] - kReach;
+      start[k] = k == 0 || at >= prev ? k : start[k - 1];
+      long long t = std::max(prev, at);
+      bool within = SettleDown(fit.Gaps, j, t, h);
+      within = within && t <= fit.Places[k] + kReach && t + h <= latest[k];
+      early[k] = t;
+      earlyEnd[k] = prev = t + h;
+      flagged[k] = !within || std::llabs(fit.Tops[k] - fit.Places[k]) > kReach;
+    }
+    if (prev > FRoomBottom) flagged[n - 1] = 1;
+  }
+  const int leastH = static_cast<int>(std::lround(100.0 * least));
+  const long long most = FRoomBottom - FRoomTop;
+  bool any = false;
+  std::size_t settled = 0;  // the end of the last crowd placed
+  for (std::size_t from = 0; from < n;) {
+    std::size_t to = from + 1;
+    while (to < n && start[to] == start[from]) ++to;
+    bool crowded = false;
+    for (std::size_t k = from; k < to && !crowded; ++k) crowded = flagged[k] != 0;
+    if (!crowded) {
+      from = to;
+      continue;
+    }
+    // The crowd: drawn as it is where it fits within the reach, else at the largest scale that
+    // fits it within the reach, else at the least; the blocks before it that its least largest
+    // distance reaches join it.
+    std::size_t a = from, b = to;
+    int scale = 0;
+    long long d = -1;
+    // Where no order of the crowd meets its latest bottoms inside the room, its least largest
+    // distance without them: a text above its line then stands below it, in its order.
+    bool loose = false;
+    const auto at = [&](int hundredths) {
+      for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
+    };
+    for (;;) {
+      TCrowdSearch search{fit.Gaps, fit.Heights, fit.Places, loose ? unbound : latest, a, b,
+                          a > 0 ? earlyEnd[a - 1] : FRoomTop, b < n ? early[b] : FRoomBottom};
+      scale = 0;
+      for (std::size_t k = a; k < b; ++k) scale = std::max(scale, static_cast<int>(std::lround(100.0 * scales[k])));
+      at(scale);
+      d = search.Least(most);
+      if (d < 0 || d > kReach) {
+        at(leastH);
+        d = search.Least(most);
+        if (d >= 0 && d <= kReach && scale > leastH) {
+          // The largest scale within the reach, by halving between the least and the crowd's own;
+          // where the crowd then stands on a line it is wanted clear of, the largest that also
+          // clears the lines, each scale chosen checked; else the least.
+          int lo = leastH, hi = scale;
+          while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            at(mid);
+            (search.Earliest(kReach) ? lo : hi) = mid;
+          }
+          if (!CrowdClears(fit, search, lo, scales)) {
+            hi = lo + 1;
+            lo = leastH;
+            if (CrowdClears(fit, search, lo, scales)) {
+              while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                (CrowdClears(fit, search, mid, scales) ? lo : hi) = mid;
+              }
+              if (!CrowdClears(fit, search, lo, scales)) lo = leastH;
+            }
+          }
+          at(lo);
+          d = search.Least(most);
+          scale = lo;
+        } else {
+          scale = leastH;
+        }
+      }
+      if (d < 0 && !loose) {
+        loose = true;
+        continue;
+      }
+      if (d < 0) break;
+      if (a > settled && fit.Places[a] - d < search.After) {
+        // Back to the first chain that stands free of the one before it at that distance, not
+        // into a crowd placed before it (which it starts from at that one's earliest).
+        do a = std::max(settled, start[a - 1]);
+        while (a > settled && fit.Places[a] - d < earlyEnd[a - 1]);
+        continue;
+      }
+      // The chain after it joins it where the room it leaves the crowd holds the crowd off.
+      if (b < n && d > kReach) {
+        TCrowdSearch open = search;
+        open.Before = FRoomBottom;
+        const long long free = open.Least(most);
+        if (free >= 0 && free < d) {
+          // On through every chain the crowd at that distance pushes off its earliest top.
+          fit.Early.resize(n);
+          open.Earliest(free, &fit.Early);
+          long long prev = fit.Early[b - 1] + fit.Heights[b - 1];
+          std::size_t j = GapFrom(fit.Gaps, prev);
+          while (b < n && early[b] < prev) {
+            const std::size_t chain = start[b];
+            for (; b < n && start[b] == chain; ++b) {
+              long long t = std::max(prev, fit.Places[b] - free);
+              if (!SettleDown(fit.Gaps, j, t, fit.Heights[b])) t = prev;
+              prev = t + fit.Heights[b];
+            }
+          }
+          continue;
+        }
+      }
+      break;
+    }
+    to = b;
+    if (d < 0) {
+      // No order of the crowd meets its latest bottoms inside the room: drawn at the least
+      // scale, fitted as the rest.
+      for (std::size_t k = a; k < b; ++k) scales[k] = std::min(scales[k], least);
+      any = true;
+      from = to;
+      continue;
+    }
+    any = true;
+    const TCrowdSearch search{fit.Gaps, fit.Heights, fit.Places, loose ? unbound : latest, a, b,
+                              a > 0 ? earlyEnd[a - 1] : FRoomTop,
+                              b < n ? early[b] : FRoomBottom};
+    ForceCrowd(fit, search, d);
+    int own = 0;
+    for (std::size_t k = a; k < b; ++k) own = std::max(own, static_cast<int>(std::lround(100.0 * scales[k])));
+    for (std::size_t k = a; k < b; ++k) {
+      scales[k] = std::min(scales[k], scale / 100.0);
+      // A crowd brought within the reach may use all of it to stand clear of its lines.
+      fit.Limit[k] = std::max(fit.Limit[k], kReach);
+      // What the crowds after it start from: its earliest tops at its distance.
+      early[k] = fit.Early[k];
+      earlyEnd[k] = fit.Early[k] + fit.Heights[k];
+    }
+    // A crowd that keeps its size within the reach holds no crowd after it off: that one may
+    // join it.
+    if (d > kReach || scale < own) settled = b;
+    from = to;
+  }
+  if (any) Fit(fit, scales);
+}
+
+void TPlacedTexts::HolesOf(const TBlock& b, long long top, double s, std::vector<THole>& holes) const {
+  const auto across = [](const TSpan& span, double scale) {
+    if (span.IsEmpty()) return std::pair{0, 0};
+    const TSpan drawn = span.At(scale);
+    return std::pair{drawn.Left - kLineMargin, drawn.Right + kLineMargin};
+  };
+  if (!b.Rows.empty()) {
+    for (const TRow& r : b.Rows) {
+      const auto [left, right] = across(r.Span, s);
+      holes.push_back({top + Scaled(r.Top, s), top + Scaled(r.Bottom, s), left, right});
+    }
+    return;
+  }
+  const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, s));
+  const auto [left, right] = across(b.Span, s);
+  holes.push_back({top + inset, top + ScaledHeight(b.Height, s) - inset, left, right});
+}
+
+bool TPlacedTexts::TakesLineWhole(const TFit& fit, std::size_t k, long long top, double s) const {
+  std::vector<THole> holes;
+  HolesOf(FBlocks[fit.Placed[k]], top, s, holes);
+  long long from = holes.front().Top, to = holes.front().Bottom;
+  for (const THole& h : holes) {
+    from = std::min(from, h.Top);
+    to = std::max(to, h.Bottom);
+  }
+  auto it = std::upper_bound(fit.LineBlocks.begin(), fit.LineBlocks.end(), from,
+                             [&](long long y, std::size_t i) { return y < FBlocks[i].Y; });
+  for (; it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it)
+    if (LinePieces(FBlocks[*it], holes, nullptr) == 0) return true;
+  return false;
+}
+
+bool TPlacedTexts::StandsClear(const TFit& fit) const {
+  const std::size_t n = fit.Placed.size();
+  if (n == 0 || fit.Lines.empty()) return true;
+  // The gaps less each line and the margin either side (the text's inset inside its block
+  // taken off it).
+  const long long clear = kLineMargin - Inset(FBlocks[fit.Placed[0]]);
+  TGaps gaps;
+  std::size_t l = 0;
+  for (const auto& [gapTop, gapBottom] : fit.Gaps) {
+    long long at = gapTop;
+    while (l > 0 && fit.Lines[l - 1] + clear > gapTop) --l;
+    for (; l < fit.Lines.size() && fit.Lines[l] - clear < gapBottom; ++l) {
+      if (fit.Lines[l] + clear <= at) continue;
+      if (fit.Lines[l] - clear > at) gaps.emplace_back(at, fit.Lines[l] - clear);
+      at = fit.Lines[l] + clear;
+    }
+    if (at < gapBottom) gaps.emplace_back(at, gapBottom);
+  }
+  if (gaps.empty()) return false;
+  std::vector<long long> latest(n);
+  for (std::size_t k = 0; k < n; ++k)
+    latest[k] = FBlocks[fit.Placed[k]].Latest == kNoLatest ? kFar : FBlocks[fit.Placed[k]].Latest;
+  const TCrowdSearch search{gaps, fit.Heights, fit.Places, latest, 0, n, FRoomTop, FRoomBottom};
+  return search.Earliest(kReach);
+}
+
+bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double least, bool clearAtSize) const {
+  const std::size_t n = fit.Placed.size();
+  const int leastH = static_cast<int>(std::lround(100.0 * least));
+  const auto across = [&](std::size_t k) { return fit.Tops[k] < fit.Low[k] || fit.Tops[k] > fit.High[k]; };
+  const auto within = [&](std::size_t k) {
+    return std::llabs(fit.Tops[k] - fit.Places[k]) <= std::max(kReach, fit.Limit[k]);
+  };
+  bool changed = false;
+  struct TSaved {
+    long long Height, Place, Wanted, Low, High, Top;
+  };
+  std::vector<TSaved> saved;
+  for (std::size_t from = 0; from < n;) {
+    std::size_t to = from;
+    int scale = 0;
+    bool crossing = false, inReach = true;
+    for (; to < n && fit.Cluster[to] == fit.Cluster[from]; ++to) {
+      crossing = crossing || across(to);
+      inReach = inReach && within(to);
+      scale = std::max(scale, static_cast<int>(std::lround(100.0 * scales[to])));
+    }
+    if (!crossing || !inReach || scale <= leastH) {
+      from = to;
+      continue;
+    }
+    // Tried alone between the blocks about it, which keep their places.
+    const std::size_t g = fit.Gap[from];
+    const long long top =
+        from > 0 && fit.Gap[from - 1] == g ? fit.Tops[from - 1] + fit.Heights[from - 1] : fit.Gaps[g].first;
+    const long long bottom = to < n && fit.Gap[to] == g ? fit.Tops[to] : fit.Gaps[g].second;
+    saved.clear();
+    for (std::size_t k = from; k < to; ++k)
+      saved.push_back({fit.Heights[k], fit.Places[k], fit.Wanted[k], fit.Low[k], fit.High[k], fit.Tops[k]});
+    const auto clears = [&](int hundredths) {
+      for (std::size_t k = from; k < to; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
+      FitRun(fit, from, to, top, bottom);
+      for (std::size_t k = from; k < to; ++k)
+        if (across(k) || !within(k)) return false;
+      return true;
+    };
+    // How many lines the cluster's blocks leave no piece of where the fit puts them.
+    const auto wholeLines = [&](int hundredths) {
+      int count = 0;
+      for (std::size_t k = from; k < to; ++k)
+        count += TakesLineWhole(fit, k, fit.Tops[k], std::min(scales[k], hundredths / 100.0));
+      return count;
+    };
+    const int whole = wholeLines(scale);
+    // The largest scale that clears by halving, each scale chosen checked; where none does and
+    // the cluster leaves a line no piece as it is, while the column cannot stand clear of its
+    // lines at its size, the largest scale down to the least at which it leaves the fewest lines
+    // no piece, where that is fewer; else as it is.
+    if (!clearAtSize && clears(leastH)) {
+      int lo = leastH, hi = scale;
+      while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        (clears(mid) ? lo : hi) = mid;
+      }
+      for (std::size_t k = from; k < to; ++k) scales[k] = std::min(scales[k], lo / 100.0);
+      changed = true;
+    } else if (whole > 0 && !clearAtSize) {
+      int chosen = scale, fewest = whole;
+      for (int h = scale - 1; h >= leastH && fewest > 0; --h) {
+        for (std::size_t k = from; k < to; ++k) Want(fit, k, std::min(scales[k], h / 100.0));
+        FitRun(fit, from, to, top, bottom);
+        bool inside = true;
+        for (std::size_t k = from; k < to && inside; ++k) inside = within(k);
+        if (!inside) continue;
+        if (const int c = wholeLines(h); c < fewest) {
+          fewest = c;
+          chosen = h;
+        }
+      }
+      if (chosen < scale) {
+        for (std::size_t k = from; k < to; ++k) scales[k] = std::min(scales[k], chosen / 100.0);
+        changed = true;
+      }
+    }
+    for (std::size_t k = from; k < to; ++k) {
+      const TSaved& s = saved[k - from];
+      fit.Heights[k] = s.Height;
+      fit.Places[k] = s.Place;
+      fit.Wanted[k] = s.Wanted;
+      fit.Low[k] = s.Low;
+      fit.High[k] = s.High;
+      fit.Tops[k] = s.Top;
+    }
+    from = to;
+  }
+  return changed;
+}
+
+void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scales) const {
+  // The most blocks one move pushes on: a move stays local, the walk down the column linear.
+  constexpr std::size_t kMostPushed = 32;
+  const std::size_t n = fit.Placed.size();
+  if (fit.LineBlocks.empty()) return;
+  std::vector<long long> moved;
+  std::vector<THole> holes;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!TakesLineWhole(fit, k, fit.Tops[k], scales[k])) continue;
+    // Down until the lowest line through its text meets it at its top edge.
+    holes.clear();
+    HolesOf(FBlocks[fit.Placed[k]], fit.Tops[k], scales[k], holes);
+    long long from = holes.front().Top, to = holes.front().Bottom;
+    for (const THole& h : holes) {
+      from = std::min(from, h.Top);
+      to = std::max(to, h.Bottom);
+    }
+    long long by = 0;
+    for (auto it = std::upper_bound(fit.LineBlocks.begin(), fit.LineBlocks.end(), from,
+                                    [&](long long y, std::size_t i) { return y < FBlocks[i].Y; });
+         it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it)
+      by = std::max(by, FBlocks[*it].Y - from);
+    if (by <= 0) continue;
+    // The blocks it pushes on, each kept inside its gap, by its latest bottom and within the
+    // reach of its place (or no farther than it stood).
+    moved.assign(1, fit.Tops[k] + by);
+    bool fits = true;
+    std::size_t j = k;
+    for (;;) {
+      const long long top = moved.back();
+      const long long bound = std::max({kReach, fit.Limit[j], std::llabs(fit.Tops[j] - fit.Places[j])});
+      const long long latest = FBlocks[fit.Placed[j]].Latest;
+      if (std::llabs(top - fit.Places[j]) > bound || top + fit.Heights[j] > fit.Gaps[fit.Gap[j]].second ||
+          top + fit.Heights[j] > FRoomBottom || (latest != kNoLatest && top + fit.Heights[j] > latest)) {
+        fits = false;
+        break;
+      }
+      if (j + 1 >= n || fit.Tops[j + 1] >= top + fit.Heights[j]) break;
+      if (moved.size() >= kMostPushed) {
+        fits = false;
+        break;
+      }
+      moved.push_back(top + fit.Heights[j]);
+      ++j;
+    }
+    if (!fits) continue;
+    // Only where the blocks moved leave fewer lines no piece.
+    int before = 0, after = 0;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+      before += TakesLineWhole(fit, k + i, fit.Tops[k + i], scales[k + i]);
+      after += TakesLineWhole(fit, k + i, moved[i], scales[k + i]);
+    }
+    if (after >= before) continue;
+    for (std::size_t i = 0; i < moved.size(); ++i) fit.Tops[k + i] = moved[i];
+  }
+}
+
 TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   TFit fit;
   Prepare(FBlocks, FObstacles, FRoomTop, FRoomBottom, fit);
   const std::size_t n = fit.Placed.size();
   std::vector<double> scales(n, fit.ColumnScale);
-  const int least = static_cast<int>(std::lround(100.0 * std::min(kLeastLocalScale, fit.ColumnScale)));
+  const double least = std::min(kLeastLocalScale, fit.ColumnScale);
   Fit(fit, scales);
-  // How far a block stands from its wanted centre in a fit.
-  const auto distance = [&](const TFit& at, std::size_t k) {
-    const TBlock& b = FBlocks[fit.Placed[k]];
-    return std::llabs(2 * at.Tops[k] + at.Heights[k] - 2 * b.Top - b.Height) / 2;
-  };
-  // Whether a block stands on a line it was wanted clear of.
-  const auto across = [](const TFit& at, std::size_t k) { return at.Tops[k] < at.Low[k] || at.Tops[k] > at.High[k]; };
-  TFit trial = fit;
-  for (std::size_t round = 0; round <= 4 * n + 4; ++round) {
-    bool changed = false;
-    for (std::size_t from = 0; from < n && !changed;) {
-      std::size_t to = from;
-      long long farthest = 0;
-      int scale = 0;  // the largest of the cluster
-      bool crossing = false;
-      for (; to < n && fit.Cluster[to] == fit.Cluster[from]; ++to) {
-        farthest = std::max(farthest, distance(fit, to));
-        crossing = crossing || across(fit, to);
-        scale = std::max(scale, static_cast<int>(std::lround(100.0 * scales[to])));
-      }
-      if ((farthest > kReach || crossing) && scale > least) {
-        // The largest scale that brings every block of the cluster within the reach.
-        int chosen = least;
-        std::vector<double> tried = scales;
-        for (int s = scale - 1; s > least; --s) {
-          for (std::size_t k = from; k < to; ++k) tried[k] = std::min(scales[k], s / 100.0);
-          Fit(trial, tried);
-          bool within = true;
-          for (std::size_t k = from; k < to && within; ++k) within = distance(trial, k) <= kReach && !across(trial, k);
-          if (within) {
-            chosen = s;
-            break;
-          }
-        }
-        for (std::size_t k = from; k < to; ++k) scales[k] = std::min(scales[k], chosen / 100.0);
-        Fit(fit, scales);
-        changed = true;
-      }
-      from = to;
-    }
-    if (!changed) break;
-  }
+  const bool clear = StandsClear(fit);
+  PlaceCrowds(fit, scales, least);
+  for (int round = 0; round < 4 && ClearClusters(fit, scales, least, clear); ++round) Fit(fit, scales);
+  MoveOffWholeLines(fit, scales);
   TPlacement p{std::vector<long long>(FBlocks.size()), std::vector<double>(FBlocks.size(), 1.0)};
   for (std::size_t i = 0; i < FBlocks.size(); ++i) p.Tops[i] = FBlocks[i].Top;
   for (std::size_t k = 0; k < n; ++k) {
@@ -482,7 +1058,7 @@ TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   return p;
 }
 
-int TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<THole>& holes) const {
+int TPlacedTexts::LinePieces(const TBlock& line, const std::vector<THole>& holes, TZrDrawIF* f) {
   // The parts of the line outside the text it meets, left to right. A negative length covers
   // the stretch HLine gives it, from x + length to x: every piece is drawn left to right with
   // a positive length.
@@ -504,7 +1080,7 @@ int TPlacedTexts::DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<T
   int x = start, pieces = 0;
   const auto piece = [&](int to) {
     if (to - x < kLeastPiece) return;
-    f.HLine(x, line.Y, to - x);
+    if (f) f->HLine(x, line.Y, to - x);
     ++pieces;
   };
   for (const auto& [left, right] : cut) {
@@ -522,27 +1098,8 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   // other): its height less the inset at its scale, its span at its scale and the margin; a
   // block of rows row by row, each at its scale over its own span.
   std::vector<THole> holes;
-  const auto across = [](const TSpan& span, double s) {
-    if (span.IsEmpty()) return std::pair{0, 0};
-    const TSpan drawn = span.At(s);
-    return std::pair{drawn.Left - kLineMargin, drawn.Right + kLineMargin};
-  };
-  for (std::size_t i = 0; i < FBlocks.size(); ++i) {
-    const TBlock& b = FBlocks[i];
-    if (b.Line || b.Height <= 0) continue;
-    const double s = at.Scales[i];
-    if (!b.Rows.empty()) {
-      for (const TRow& r : b.Rows) {
-        const auto [left, right] = across(r.Span, s);
-        holes.push_back({at.Tops[i] + Scaled(r.Top, s), at.Tops[i] + Scaled(r.Bottom, s), left, right});
-      }
-      continue;
-    }
-    const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, s));
-    const long long top = at.Tops[i] + inset, bottom = at.Tops[i] + ScaledHeight(b.Height, s) - inset;
-    const auto [left, right] = across(b.Span, s);
-    holes.push_back({top, bottom, left, right});
-  }
+  for (std::size_t i = 0; i < FBlocks.size(); ++i)
+    if (!FBlocks[i].Line && FBlocks[i].Height > 0) HolesOf(FBlocks[i], at.Tops[i], at.Scales[i], holes);
   TReport* report = nullptr;
   if (tWatch) {
     report = &tWatch->Reports.emplace_back();
@@ -560,7 +1117,15 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
-      const int pieces = DrawLine(f, b, holes);
+      const int pieces = LinePieces(b, holes, &f);
+      if (pieces == 0 && qEnvironmentVariableIsSet("ZR_BARE_DEBUG") && FLabel == u"site tests") {
+        std::fprintf(stderr, "bare line y %d len %d:", b.Y, b.Length);
+        for (std::size_t j = 0; j < FBlocks.size(); ++j)
+          if (!FBlocks[j].Line && FBlocks[j].Height > 0 && at.Tops[j] < b.Y && at.Tops[j] + ScaledHeight(FBlocks[j].Height, at.Scales[j]) > b.Y)
+            std::fprintf(stderr, " [blk %zu wanted %lld top %lld s %.2f span %d..%d nat %d a %d]", j, FBlocks[j].Top, at.Tops[j], at.Scales[j],
+                         FBlocks[j].Span.Left, FBlocks[j].Span.Right, FBlocks[j].Span.Natural, FBlocks[j].Span.Anchor);
+        std::fprintf(stderr, "\n");
+      }
       if (report && b.Length != 0) report->Lines.push_back({b.X, b.Y, b.Length, pieces});
       continue;
     }

@@ -6,27 +6,59 @@
 // fixed drawing (a symbol at its depth), and stand as near their wanted places as that lets:
 //   - a block that a band line of its own would run through (where the line meets the text's
 //     height, not the block's whole pitch) is wanted instead in the nearest gap between the
-//     lines that holds its text kLineMargin clear of both, where one lies within kReach;
+//     lines that holds its text kLineMargin clear of both, where one lies within kReach; a
+//     text narrow enough at its scale to leave every line it meets at its place a piece (see
+//     below) stays at its place;
 //   - the fixed drawings split the room into gaps; each block goes to the gap that holds its
 //     wanted centre, and where a gap is too small for its blocks the first or the last of them
 //     goes on to the neighbouring gap whose edge is nearer its wanted centre (the deeper on a
 //     tie; a gap too small for any block counts with the drawings);
 //   - inside a gap the blocks stand end to end at least, at the least total squared distance
 //     from their wanted tops: the tops less the heights before them are fitted non-decreasing
-//     by the means of pooled runs, each run's mean clamped to the gap; a block written above
+//     by the means of pooled runs, each run's mean clamped to its bounds; a block written above
 //     its line (added with its latest bottom) ends there at the latest: that bound, less the
 //     heights before it, is an upper bound of its own value and of every value before it in
-//     the gap, and a run's mean is clamped to its least upper bound, so that the blocks
-//     before it move up with it; so is it kept between the lines it is wanted between (with
-//     the margin) where the run leaves room, else below the line over its first block;
-//   - the blocks are fitted at full size first; a cluster (blocks standing end to end) with a
-//     block more than kReach from its wanted place, or on a line it was wanted clear of, is
-//     fitted again at the largest scale down to kLeastLocalScale that brings every block of
-//     it within kReach and clear of those lines, else at that least scale, past which its
-//     blocks keep their order further away; this repeats until no scale changes;
+//     the gap, so that the blocks before it move up with it; each block is kept between the
+//     lines it is wanted between (with the margin) by its own bounds, which bind a run only
+//     where the block is pooled into it (a block held off its lines does not move the blocks
+//     after it), and where the run leaves no room for them, below the line over its first block;
+//   - each block has one wanted top at every scale: a block drawn smaller keeps the point its
+//     texts are drawn from where it is wanted (its top, its middle, or its foot for a text above
+//     its line), and its distance is measured from there;
+//   - the blocks are fitted at full size first. A crowd is a chain of blocks that, each at its
+//     earliest top no higher than its place less kReach (pushed down past the fixed drawings),
+//     stand end to end from a block that stands free; a crowd with a block that stands past
+//     kReach there, or in the fit, or by its latest bottom, is searched for its least largest
+//     distance D from the places: each block at the earliest top at or below the bottom before
+//     it and no higher than its place less D, past the drawings, the check failing where a top
+//     passes its place plus D, a block ends below its latest bottom or the crowd below the room
+//     (halving D, in 0.01 mm). A crowd whose D at full size is within kReach keeps its size; else
+//     it is drawn at the largest scale down to kLeastLocalScale at which it comes within kReach
+//     and clear of the lines it is wanted clear of (each scale chosen checked), else at the
+//     least scale; the blocks before it that its D reaches join it (back to a crowd placed
+//     before it that was drawn smaller or stands past kReach, which it starts from at that
+//     crowd's earliest tops; one that keeps its size within kReach it joins), and so do the chains after
+//     it that hold it off. Its blocks then keep within D of their places as hard bounds of the
+//     fit, in the gaps of a placement within D nearest their targets (not passed on by the rule
+//     above), or within kReach where D is less, so that they may stand clear of their lines;
+//     where no order meets its latest bottoms, D is searched without them (a text above
+//     its line then stands below it, in its order); where none fits the room at all, it is drawn
+//     at the least scale and fitted as the rest;
+//   - a cluster the fit puts on a line it was wanted clear of, where the column cannot stand
+//     within kReach of its places clear of its lines at its size (every block at the earliest
+//     top as for D, in the gaps less each line and kLineMargin less the text's inset either
+//     side), is drawn at the largest scale down to kLeastLocalScale that clears it (tried alone
+//     between the blocks about it; each scale chosen checked); where none does, at the largest
+//     scale down to kLeastLocalScale, within kReach, at which its texts leave the fewest lines
+//     no piece, where that is fewer than at its size; else it keeps its size; every such cluster
+//     in one round, a few rounds;
+//   - last, a block whose text leaves a line it stands on no piece is moved down until that line
+//     meets its text's top edge, pushing on the blocks after it (at most 32), where each stays
+//     inside its gap, by its latest bottom and within kReach (or its crowd's D, or where it
+//     stood) of its place, and the blocks moved leave fewer lines no piece;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
-//     the clusters then shrink from that scale, down to the lower of it and kLeastLocalScale.
+//     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.
 // The band lines are drawn where their depths fall, in pieces around every text row they meet
 // as drawn (left out over that row's span at its drawn scale and kLineMargin either side; a
 // block of one row has its text span over its text height): no line of the column crosses a
@@ -142,10 +174,17 @@ class TPlacedTexts {
   // The room: the log's depth range in column coordinates (the log top 0, the log bottom y).
   TPlacedTexts(long long roomTop, long long roomBottom) : FRoomTop(roomTop), FRoomBottom(roomBottom) {}
 
+  // The point of a block its texts are drawn from, which stays where it is wanted when the block
+  // is drawn smaller: its top (texts hung from it), its middle or its foot (texts standing on it).
+  enum class TAnchor { Top, Middle, Foot };
+  // Where a block wanted from top, height high, is wanted at the height h it is drawn.
+  static long long WantedTop(long long top, long long height, long long h, TAnchor anchor);
+
   // A block wanted from top, height high (height 0 or less: drawn where it is, not placed),
-  // its texts over span.
-  void Add(long long top, long long height, TDrawBlock draw, TSpan span);
-  // A block written above its line, wanted from top and ending at latestBottom at the latest.
+  // its texts over span, drawn from its anchor.
+  void Add(long long top, long long height, TDrawBlock draw, TSpan span, TAnchor anchor = TAnchor::Middle);
+  // A block written above its line (standing on its foot), wanted from top and ending at
+  // latestBottom at the latest.
   void AddAbove(long long top, long long height, TDrawBlock draw, TSpan span, long long latestBottom);
   // The same over the width of every line.
   void Add(long long top, long long height, TDrawBlock draw) { Add(top, height, std::move(draw), TSpan{0, 0}); }
@@ -160,6 +199,7 @@ class TPlacedTexts {
     TDrawBlock Draw;
     TSpan Span;
     long long Latest = -1;
+    TAnchor Anchor = TAnchor::Middle;  // a text above its line stands on its foot
   };
   // Adds the texts, each height high, down the column in the order of their lines (at one line,
   // of their wanted tops), so that the depths read in the order of their lines; empties texts.
@@ -205,6 +245,7 @@ class TPlacedTexts {
     TDrawBlock Draw;
     TSpan Span;
     std::vector<TRow> Rows{};  // empty: one row over the block's text height
+    TAnchor Anchor = TAnchor::Middle;
     bool Line = false;
     int X = 0, Y = 0, Length = 0;
     long long Latest = kNoLatest;  // the lowest bottom allowed
@@ -214,18 +255,47 @@ class TPlacedTexts {
   // The blocks' tops at their scales (one per block added, the others' own tops) and each
   // placed block's cluster.
   void Fit(TFit& fit, const std::vector<double>& scales) const;
+  // Where block k is wanted at the scale: its height, place, target clear of the lines and the
+  // tops between the lines around that target.
+  void Want(TFit& fit, std::size_t k, double scale) const;
+  // The blocks from..to of one gap fitted between top and bottom.
+  void FitRun(TFit& fit, std::size_t from, std::size_t to, long long top, long long bottom) const;
+  // The crowds that cannot all stand within the reach by the rule of the fit: each drawn at the
+  // largest scale that brings it within the reach, else at the least and at its least largest
+  // distance from the places, its gaps and distance kept for the fit.
+  void PlaceCrowds(TFit& fit, std::vector<double>& scales, double least) const;
+  struct TCrowdSearch;
+  void ForceCrowd(TFit& fit, const TCrowdSearch& search, long long d) const;
+  bool CrowdClears(TFit& fit, const TCrowdSearch& search, int hundredths, const std::vector<double>& scales) const;
+  // The clusters standing on a line they were wanted clear of: each drawn at the largest scale
+  // that clears it, else as it is; true where a scale changed.
+  bool ClearClusters(TFit& fit, std::vector<double>& scales, double least, bool clearAtSize) const;
+  // Whether every block at the scale of the fit can stand within the reach of its place, its
+  // text clear of every line with the margin.
+  bool StandsClear(const TFit& fit) const;
+  // Each block that leaves a line it stands on no piece moved down until the line meets its
+  // text's top edge, with the blocks it pushes on, where they stay within their bounds and leave
+  // fewer lines no piece.
+  void MoveOffWholeLines(TFit& fit, const std::vector<double>& scales) const;
   // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
   long long Inset(const TBlock& b) const;
   // The top nearest top where a block height high with its text inset inside is clear of
   // every line (with the margin), inside the room; top itself where none lies within kReach.
-  long long ClearOfLines(const std::vector<long long>& lines, long long top, long long height, long long inset) const;
+  long long ClearOfLines(const std::vector<long long>& lines, long long top, long long height, long long inset,
+                         std::size_t& hint) const;
   // Where a placed block's text (or one row of it) stands as drawn: Left >= Right across the
   // whole line.
   struct THole {
     long long Top, Bottom;
     int Left, Right;
   };
-  int DrawLine(TZrDrawIF& f, const TBlock& line, const std::vector<THole>& holes) const;
+  // Where a block's text (row by row) stands drawn from top at the scale, in holes.
+  void HolesOf(const TBlock& b, long long top, double s, std::vector<THole>& holes) const;
+  // How many pieces of the line the texts leave (the holes one below the other), each drawn
+  // where f is given.
+  static int LinePieces(const TBlock& line, const std::vector<THole>& holes, TZrDrawIF* f);
+  // Whether placed block k drawn from top at the scale leaves a line it stands on no piece.
+  bool TakesLineWhole(const TFit& fit, std::size_t k, long long top, double s) const;
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;

@@ -201,9 +201,10 @@ TEST(TestsColumn, PointAndRangeEntriesWithTheirDepthsAndTheLogBottom) {
       u"MoveTo(2000,10000)"_s, u"LineTo(3200,10000)"_s, u"MoveTo(2000,19000)"_s, u"LineTo(3200,19000)"_s,
       u"MoveTo(2000,20000)"_s, u"LineTo(3200,20000)"_s,
       // Loading test at 6 m: a point test. Its name and result would push the 7 m depth below
-      // its line: they and the depth are drawn smaller (0.94), clear of the 6 m line and
-      // 0.3 mm clear of the 7 m line, so that the depth ends above its own line.
-      u"DrawStringFit(2600,5980,1200,34,\"6.00\")"_s, u"SetFontHeight(250)"_s,
+      // its line: they, the depth and the 6 m depth they meet are drawn smaller (0.94), clear
+      // of the 6 m line and 0.3 mm clear of the 7 m line, so that the depth ends above its own
+      // line; the 6 m depth keeps its foot at its place.
+      u"SetFontHeight(250)"_s, u"DrawStringFit(2600,5980,1200,34,\"6.00\")"_s,
       u"DrawStringFit(2600,6007,1200,10,\"孔内載荷試験\")"_s, u"DrawStringFit(3200,6336,1200,12,\"1.23E+03kN/m2\")"_s,
       // Permeability 7-8 m: a range test.
       u"DrawStringFit(2600,6994,1200,34,\"7.00\")"_s, u"SetFontHeight(266)"_s,
@@ -305,7 +306,7 @@ TEST(BlankBlock, HiddenFirstBlockTakesNoRoomAndTheTestTextsGoOnlyInTheFirst) {
         if (call.endsWith(t + u')')) ys.push_back(call.section(u',', 1, 1).toInt());
     ASSERT_EQ(ys.size(), 3u) << texts.join(u'\n').toStdString();
     EXPECT_LT(ys[0], ys[1]);
-    EXPECT_LT(ys[1], ys[2]);
+    EXPECT_LE(ys[1], ys[2]);  // the name's foot at the result's top at the latest
     // As drawn: the name's ink clear of the depth's in the narrow strip.
     if (ZrFontsAvailable()) {
       std::optional<TTextInk> depth, name;

@@ -636,14 +636,17 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
     for (const auto& [t, rule] : Crossed(page)) ADD_FAILURE() << RuleText(rule) << " crosses " << Where(*t);
     for (const auto& [a, b] : Overprinted(page)) ADD_FAILURE() << "overprints " << Where(*a) << " / " << Where(*b);
     // The upper depth of the SPT from 0.15 m, in the SPT block or (where the type has none) as
-    // an in-situ test: below its line (at 1.5 mm), clear of it.
+    // an in-situ test: below its line (at 1.5 mm), within the reach of its place. Where the
+    // texts after it stand within the reach at full size only with it moved up (the in-situ
+    // column of the types without an SPT block) and no smaller size clears the line, it keeps
+    // its size and the line is cut around it.
     const int line = page.LogTop + page.Log->DepthToY(TDepth(u"0.15"_s), false);
     int found = 0;
     for (const TPageText& t : page.Texts)
       if (t.Ink.Text == u"0.15"_s && !t.InHeader) {
         ++found;
-        EXPECT_FALSE(t.Ink.Ink.top() < line + 10 && t.Ink.Ink.bottom() > line - 10) << Where(t) << " line " << line;
-        EXPECT_GT(t.Ink.Ink.top(), line) << Where(t);
+        EXPECT_GT(t.Ink.Ink.top() + TPlacedTexts::kReach, line + 20) << Where(t) << " line " << line;
+        EXPECT_LT(t.Ink.Ink.top(), line + 20 + TPlacedTexts::kReach) << Where(t) << " line " << line;
       }
     EXPECT_GE(found, 1);
     const QString name = u"crowded-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297);

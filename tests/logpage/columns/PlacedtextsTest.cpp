@@ -155,10 +155,11 @@ TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
   const TCase cases[] = {
       {"clear of its line stays", 0, 4200, 5000, {4200, 4650}, 1.0},
       {"the one before moves up", 0, 4400, 5000, {4300, 4650}, 1.0},
-      // Up by 400 at full size: at 0.79 (2.77 mm each) the first stands 3 mm from its place.
-      {"past the reach both are drawn smaller", 0, 4700, 5000, {4437, 4714}, 0.79},
+      // Up by 400 at full size: at 0.8 (2.8 mm each, the depth on its line) the first stands
+      // 2.95 mm from its place, its middle's.
+      {"past the reach both are drawn smaller", 0, 4700, 5000, {4440, 4720}, 0.8},
       // Not above the line over it: both drawn smaller between the lines.
-      {"the line over it holds it", 4400, 4420, 5000, {4410, 4701}, 0.83},
+      {"the line over it holds it", 4400, 4420, 5000, {4412, 4706}, 0.84},
       // Even at 0.7 they do not fit between the lines: the depth still ends at its line, the one
       // before it stands on the line over it, which is cut around it.
       {"past the least scale across the line over it", 4400, 4420, 4800, {4310, 4555}, 0.7},
@@ -304,3 +305,211 @@ TEST(PlacedTexts, ASequenceTallerThanTheLogShrinksToFitEndToEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blocks of a placement case: wanted top, height, and the latest bottom of a text above its
+// line (-1: none).
+struct TCaseBlock {
+  long long Top, Height, Latest = -1;
+};
+
+TPlacedTexts::TPlacement PlaceBlocks(const std::vector<TCaseBlock>& blocks, long long room,
+                                     const std::vector<std::pair<long long, long long>>& signs = {},
+                                     const std::vector<int>& lines = {}) {
+  TPlacedTexts placed(0, room);
+  for (int y : lines) placed.KeepLine(0, y, 1000);
+  for (const auto& [top, bottom] : signs) placed.AddObstacle(top, bottom);
+  for (const TCaseBlock& b : blocks) {
+    if (b.Latest >= 0)
+      placed.AddAbove(b.Top, b.Height, [](int, double) {}, {}, b.Latest);
+    else
+      placed.Add(b.Top, b.Height, [](int, double) {}, {});
+  }
+  TPlacedTexts::TPlacement p = placed.Place();
+  p.Tops.erase(p.Tops.begin(), p.Tops.begin() + static_cast<std::ptrdiff_t>(lines.size()));
+  p.Scales.erase(p.Scales.begin(), p.Scales.begin() + static_cast<std::ptrdiff_t>(lines.size()));
+  return p;
+}
+
+// Where a block is wanted at its drawn height: a text above its line keeps its foot, any
+// other its middle.
+long long PlaceOf(const TCaseBlock& b, double scale) {
+  const long long h = TPlacedTexts::ScaledHeight(b.Height, scale);
+  return b.Latest >= 0 ? b.Top + b.Height - h : b.Top + (b.Height - h) / 2;
+}
+
+}  // namespace
+
+// A block that cannot stand between the lines it is wanted between (a result wanted below its
+// line, held above it by the depth after it that ends at its own line) does not push the blocks
+// after it down: a block with room above it keeps its place.
+TEST(PlacedTexts, ABlockHeldOffItsLinesDoesNotPushTheNextDown) {
+  const TPlacedTexts::TPlacement p =
+      PlaceBlocks({{1900, 300}, {2000, 300, 2300}, {2350, 300}}, 10000, {}, {2000});
+  ASSERT_EQ(p.Tops.size(), 3u);
+  EXPECT_LE(p.Tops[1] + 300, 2300);
+  EXPECT_EQ(p.Tops[2], 2350) << "pushed down with room above it";
+  for (double s : p.Scales) EXPECT_DOUBLE_EQ(s, 1.0);
+}
+
+// A cluster pushed onto a line it was wanted clear of (two blocks wanted between lines too close
+// for both, within the reach) is drawn smaller only where a smaller size clears the lines, at
+// the largest that does; where none does it keeps its size.
+TEST(PlacedTexts, AClusterOnALineShrinksOnlyWhereThatClearsIt) {
+  struct TCase {
+    const char* Name;
+    int Below;  // the line under the two, the line over them at 10 mm
+    double Scale;
+  };
+  const TCase cases[] = {
+      // 4 mm between the lines: even at 0.7 the two texts and their margins take 4.5 mm.
+      {"no scale clears it", 1400, 1.0},
+      // 5.5 mm: at 0.88 they take 5.5 mm.
+      {"a smaller size clears it", 1550, 0.88},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TPlacedTexts::TPlacement p = PlaceBlocks({{1050, 300}, {1200, 300}}, 10000, {}, {1000, c.Below});
+    EXPECT_DOUBLE_EQ(p.Scales[0], c.Scale);
+    EXPECT_DOUBLE_EQ(p.Scales[1], c.Scale);
+  }
+}
+
+// A crowd that cannot come within the reach even at the least scale stands at the least
+// largest distance from its places that the room, the fixed drawings and the latest bottoms
+// allow, found here over every top of every block (0.01 mm apart).
+TEST(PlacedTexts, ACrowdOutOfReachStandsAtItsLeastLargestDistance) {
+  constexpr long long kRoom = 2400;
+  struct TCase {
+    std::vector<TCaseBlock> Blocks;
+    std::vector<std::pair<long long, long long>> Signs;
+  };
+  std::vector<TCase> cases = {
+      // Six at one place: the least scale, the middle ones on it.
+      {{{1000, 300}, {1000, 300}, {1000, 300}, {1000, 300}, {1000, 300}, {1000, 300}}, {}},
+      // Readings with their signs, the one before them free above: it joins the crowd.
+      {{{300, 300}, {700, 250}, {760, 250}, {820, 250}, {880, 250}, {940, 250}},
+       {{900, 1100}, {1160, 1360}, {1420, 1620}}},
+      // A depth ending at its line behind a crowd: the crowd moves up before it.
+      {{{900, 350}, {950, 350}, {1000, 350}, {1050, 350}, {1100, 350, 1500}}, {{1700, 1900}}},
+  };
+  // And crowds drawn at random (a fixed sequence): five to seven blocks about one place, a
+  // sign or two among them, now and then a depth above its line.
+  unsigned seed = 12345;
+  const auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int i = 0; i < 12; ++i) {
+    TCase c;
+    const unsigned count = 5 + next(3);
+    for (unsigned k = 0; k < count; ++k) {
+      const long long top = 900 + 60 * k + next(80);
+      const long long height = 250 + 50 * next(3);
+      const bool above = next(5) == 0;
+      c.Blocks.push_back({top, height, above ? top + height + next(200) : -1});
+    }
+    for (unsigned s = 1 + next(2); s-- > 0;) {
+      const long long at = 800 + next(900);
+      c.Signs.push_back({at, at + 200});
+    }
+    std::sort(c.Signs.begin(), c.Signs.end());
+    cases.push_back(c);
+  }
+  int checked = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TCase& c = cases[i];
+    const std::size_t n = c.Blocks.size();
+    std::vector<long long> heights(n), places(n), latest(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      heights[k] = TPlacedTexts::ScaledHeight(c.Blocks[k].Height, TPlacedTexts::kLeastLocalScale);
+      places[k] = PlaceOf(c.Blocks[k], TPlacedTexts::kLeastLocalScale);
+      latest[k] = c.Blocks[k].Latest >= 0 ? c.Blocks[k].Latest : kRoom;
+    }
+    const auto clear = [&](std::size_t k, long long y) {
+      if (y < 0 || y + heights[k] > std::min(kRoom, latest[k])) return false;
+      for (const auto& [top, bottom] : c.Signs)
+        if (y < bottom && y + heights[k] > top) return false;
+      return true;
+    };
+    // Whether every block stands within d of its place, in order, over every top.
+    const auto fits = [&](long long d) {
+      long long end = 0;  // the least bottom the blocks so far can end at
+      for (std::size_t k = 0; k < n; ++k) {
+        long long best = -1;
+        for (long long y = std::max(end, places[k] - d); y <= places[k] + d && best < 0; ++y)
+          if (clear(k, y)) best = y;
+        if (best < 0) return false;
+        end = best + heights[k];
+      }
+      return true;
+    };
+    // The least such d by halving (a d that fits leaves every larger one fitting).
+    long long lo = -1, least = kRoom;
+    if (!fits(least)) continue;  // latest bottoms no order of the blocks meets
+    ++checked;
+    while (least - lo > 1) {
+      const long long mid = (lo + least) / 2;
+      (fits(mid) ? least : lo) = mid;
+    }
+    ASSERT_GT(least, TPlacedTexts::kReach) << "a crowd within the reach";
+    const TPlacedTexts::TPlacement p = PlaceBlocks(c.Blocks, kRoom, c.Signs);
+    long long farthest = 0, end = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      EXPECT_DOUBLE_EQ(p.Scales[k], TPlacedTexts::kLeastLocalScale) << k;
+      EXPECT_GE(p.Tops[k], end) << k;
+      EXPECT_TRUE(clear(k, p.Tops[k])) << k << " at " << p.Tops[k];
+      end = p.Tops[k] + heights[k];
+      farthest = std::max(farthest, std::llabs(p.Tops[k] - places[k]));
+    }
+    EXPECT_LE(farthest, least + 1);
+  }
+  EXPECT_GE(checked, 10);
+}
+
+// Texts over a 10 mm line that no size clears of their lines (two blocks of 3 mm wanted between
+// lines 4 mm apart, the log ending 2.5 mm below the lower one): a text condensed to the line's
+// width takes the line out whole at its size; one that its size narrows enough is drawn at the
+// largest size that leaves the line a piece either side of its margin, one that is narrow at
+// its size keeps it, and one that takes the line whole at every size keeps its size. The
+// largest such size is worked out here from the text's width and the line's.
+TEST(PlacedTexts, ATextOnALineNoSizeClearsIsDrawnAtTheSizeThatLeavesItsLineInPieces) {
+  struct TCase {
+    const char* Name;
+    int Natural;  // the texts' width before they were condensed to the line's 10 mm
+  };
+  const TCase cases[] = {{"narrowed by its size", 1200}, {"narrow at its size", 600}, {"wide at every size", 3000}};
+  constexpr int kWidth = 1000;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // The largest hundredth at which the text, drawn at that share of its width and centred,
+    // leaves the margin and the least piece on both sides of it.
+    int expected = 100;
+    while (expected > 70 &&
+           (c.Natural * expected + 99) / 100 > kWidth - 2 * (TPlacedTexts::kLineMargin + TPlacedTexts::kLeastPiece))
+      --expected;
+    if ((c.Natural * expected + 99) / 100 > kWidth - 2 * (TPlacedTexts::kLineMargin + TPlacedTexts::kLeastPiece))
+      expected = 100;
+    TPlacedTexts placed(0, 1650);
+    placed.KeepLine(0, 1000, kWidth);
+    placed.KeepLine(0, 1400, kWidth);
+    const TPlacedTexts::TSpan span{0, kWidth, std::max(kWidth, c.Natural), 0};
+    const TPlacedTexts::TSpan narrow{kWidth / 2 - c.Natural / 2, kWidth / 2 + c.Natural - c.Natural / 2, 0, 0};
+    for (long long top : {1050, 1200}) placed.Add(top, 300, [](int, double) {}, c.Natural > kWidth ? span : narrow);
+    const TPlacedTexts::TPlacement p = placed.Place();
+    ASSERT_EQ(p.Scales.size(), 4u);
+    EXPECT_DOUBLE_EQ(p.Scales[2], expected / 100.0);
+    EXPECT_DOUBLE_EQ(p.Scales[3], expected / 100.0);
+    // Drawn so, the lines keep their pieces where the size allows.
+    TPlacedTexts::TWatch watch;
+    TZrDrawIF f(std::make_unique<TZrDrawRecorder>(), 1);
+    placed.Draw(f, 9);
+    ASSERT_EQ(watch.Reports.size(), 1u);
+    if ((c.Natural * expected + 99) / 100 > kWidth - 2 * (TPlacedTexts::kLineMargin + TPlacedTexts::kLeastPiece)) continue;
+    for (const TPlacedTexts::TReportedLine& l : watch.Reports[0].Lines) {
+      EXPECT_GT(l.Pieces, 0) << "the line at " << l.Y << " left out whole";
+    }
+  }
+}

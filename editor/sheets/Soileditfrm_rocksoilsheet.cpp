@@ -854,14 +854,8 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
     moves.Follow(mark.Depth);
     if (!changed.Holds(mark.Depth)) marks.push_back(mark);
   }
-  // A mark the rules put at a bottom a typed depth moved away from, where no layer ends any
-  // more (an article start the fill wrote as that bottom's text), follows the bottom.
-  const std::vector<std::int32_t> standing = SortedDepths(lists.RockSoils);
-  for (TBasicDepthDataObject mark : lists.ObservationLines) {
-    if (!changed.Holds(mark.Depth)) continue;
-    if (moves.MovedFrom(mark.Depth) && !HasDepth(standing, mark.Depth)) moves.Follow(mark.Depth);
-    marks.push_back(mark);
-  }
+  for (const TBasicDepthDataObject& mark : lists.ObservationLines)
+    if (changed.Holds(mark.Depth)) marks.push_back(mark);
   const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
   std::stable_sort(marks.begin(), marks.end(), byDepth);
   marks.erase(std::unique(marks.begin(), marks.end(),

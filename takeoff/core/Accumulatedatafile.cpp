@@ -11,6 +11,7 @@
 
 #include "Zrconverterror.h"
 #include "ZrDateTime.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 #include "ZrMessage.h"
 
@@ -208,8 +209,8 @@ QString Relinked(const QString& path, const QString& folder) {
   return QFileInfo::exists(beside) ? beside : path;
 }
 
-// What was read otherwise than the file says goes to `notes`, one line per record.
-TAccumulateData ReadData(const TZrJsonObject& object, const QString& path, QStringList& notes) {
+// What was read otherwise than the file says goes to `notes`, one per record.
+TAccumulateData ReadData(const TZrJsonObject& object, const QString& path, std::vector<ErrorRecord>& notes) {
   TAccumulateData data;
   data.org_file = path;
   data.date_time_stump = ReadStamp(object);
@@ -224,8 +225,10 @@ TAccumulateData ReadData(const TZrJsonObject& object, const QString& path, QStri
   std::optional<std::int32_t> negativeShare;
   ReadList(object, u"rock_soils"_s, data.rock_soils,
            [&negativeShare](const TZrJsonObject& item) { return ReadSoil(item, negativeShare); });
-  if (negativeShare)
-    notes << u"区分1比率に負の値("_s + QString::number(*negativeShare) + u")があるため、100として読み込みました: "_s + path;
+  if (negativeShare) {
+    const QString value = QString::number(*negativeShare);
+    notes.push_back({u"区分1比率に負の値("_s + value + u")があるため、100として読み込みました: "_s + path, path, value});
+  }
   if (object.ReadArray(u"borings"_s)) {
     data.borings.clear();
     ReadList(object, u"borings"_s, data.borings, ReadBoring);
@@ -418,7 +421,7 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
   if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
   std::vector<TAccumulateData> read;
   read.reserve(static_cast<std::size_t>(array->Count()));
-  QStringList notes;
+  std::vector<ErrorRecord> notes;
   try {
     for (int i = 0; i < array->Count(); ++i) {
       const TZrJsonObject* object = array->ObjectAt(i);
@@ -437,8 +440,8 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
   }
   SortAccumulateDatas(read);
   datas = std::move(read);
-  // Told once the records are read, so that a file refused further on says only why.
-  for (const QString& note : notes) ShowPlatformMessage(note);
+  // Recorded once the records are read, so that a file refused further on says only why.
+  for (ErrorRecord& note : notes) AddWarning(std::move(note.Message), std::move(note.Place), std::move(note.Value));
   return true;
 }
 

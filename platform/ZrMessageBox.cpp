@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 QMessageBox::StandardButton ToStandard(int r) {
@@ -79,10 +80,11 @@ QSize AvailableBoxSize(const QWidget& box) {
 }
 
 // The list below a message's head: a read-only text area as tall as its lines, which scrolls when
-// the box cannot give it that much.
+// the box cannot give it that much. Lines wider than the room the box has (`room`) scroll
+// sideways, and the bar for that is added to the height, so that it hides no line.
 class TMessageDetails : public QPlainTextEdit {
  public:
-  explicit TMessageDetails(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
+  TMessageDetails(const QString& text, int room, QWidget* parent) : QPlainTextEdit(text, parent) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     const QFontMetrics metrics(font());
@@ -90,8 +92,9 @@ class TMessageDetails : public QPlainTextEdit {
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
     const int chrome = 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 4;
-    FHint = QSize(width + chrome + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                  static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    FHint = QSize(width + chrome + bar, static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome);
+    if (FHint.width() > room) FHint.rheight() += bar;
     setMinimumHeight(std::min(FHint.height(), 4 * metrics.lineSpacing() + chrome));
   }
   QSize sizeHint() const override { return FHint; }
@@ -122,7 +125,8 @@ int ShowScrollingBox(const TZrPlatformMessage& m, const QString& head, const QSt
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   top->addWidget(label, 1);
   layout->addLayout(top);
-  auto* details = new TMessageDetails(rest, &box);
+  const QMargins margins = layout->contentsMargins();
+  auto* details = new TMessageDetails(rest, AvailableBoxSize(box).width() - margins.left() - margins.right(), &box);
   details->setObjectName(QStringLiteral("Details"));
   layout->addWidget(details, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::StandardButtons(ToButtons(m.Buttons).toInt()), &box);
@@ -148,6 +152,28 @@ int ShowScrollingBox(const TZrPlatformMessage& m, const QString& head, const QSt
   return answer;
 }
 
+// The height the plain box takes once shown. The box lays its text out only when it is shown:
+// a text wider than min(half the screen, 500 px) is then wrapped at that box width (wider only
+// for a word longer than it), so the text is measured wrapped as it will be, under the rest
+// the box takes beside and above and below it.
+int ShownBoxHeight(const QMessageBox& box, const QString& text) {
+  const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QSize hint = box.sizeHint();
+  if (!label) return hint.height();
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->availableGeometry().width() : 800;
+  const int boxWidth = std::min(screenWidth / 2, 500);
+  // Before the show the text is laid out unwrapped, one line to a line of the text.
+  const QSize labelHint = label->sizeHint();
+  const int besideText = hint.width() - labelHint.width();
+  const int aroundText = hint.height() - labelHint.height();
+  if (hint.width() <= boxWidth) return hint.height();
+  const QFontMetrics metrics(label->font());
+  const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(boxWidth - besideText, 1), INT_MAX / 2),
+                                             Qt::TextWordWrap, text);
+  return aroundText + wrapped.height();
+}
+
 int ShowBox(const TZrPlatformMessage& m) {
   QMessageBox box;
   box.setWindowTitle(m.Caption.isEmpty() ? QApplication::applicationDisplayName() : m.Caption);
@@ -155,7 +181,7 @@ int ShowBox(const TZrPlatformMessage& m) {
   box.setIcon(ToIcon(m.Icon));
   box.setStandardButtons(ToButtons(m.Buttons));
   box.setDefaultButton(ToStandard(DefaultAnswerOf(m)));
-  if (box.sizeHint().height() > AvailableBoxSize(box).height()) {
+  if (ShownBoxHeight(box, m.Text) > AvailableBoxSize(box).height()) {
     // The first paragraph (up to a blank line, else the first line) stays in view; a long one
     // scrolls after its first line.
     constexpr qsizetype kHeadLines = 10;

@@ -6,10 +6,12 @@
 #include <QTime>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "Zrconverterror.h"
 #include "ZrDateTime.h"
+#include "Zrerror.h"
 #include "Zrjson.h"
 #include "ZrMessage.h"
 
@@ -89,7 +91,17 @@ TRockClassEntry ReadClass(const TZrJsonObject& object) {
   return entry;
 }
 
-TAccumulateSoil ReadSoil(const TZrJsonObject& object) {
+// A share of the first class below 0 has no meaning: it reads as the whole sub-layer, the
+// default, and the first such value of a record is kept in `negativeShare` to be told.
+// Above 99 the sub-layer counts as the first class alone, as a share of 100 does.
+std::int32_t ReadFirstClassShare(const TZrJsonObject& item, std::optional<std::int32_t>& negativeShare) {
+  const std::int32_t share = item.ReadInteger(u"type1_per"_s, 100);
+  if (share >= 0) return share;
+  if (!negativeShare) negativeShare = share;
+  return 100;
+}
+
+TAccumulateSoil ReadSoil(const TZrJsonObject& object, std::optional<std::int32_t>& negativeShare) {
   TAccumulateSoil soil;
   soil.SetRange(ReadDepth(object, u"upper_depth"_s), ReadDepth(object, u"lower_depth"_s));
   soil.Text = object.ReadString(u"rock_soil"_s, QString());
@@ -116,7 +128,7 @@ TAccumulateSoil ReadSoil(const TZrJsonObject& object) {
                                                                    : AccumulateThickness(boundary, sub.Depth);
       sub.type1 = item->ReadString(u"type1"_s, QString());
       sub.type2 = item->ReadString(u"type2"_s, QString());
-      sub.type1_per = item->ReadInteger(u"type1_per"_s, 100);
+      sub.type1_per = ReadFirstClassShare(*item, negativeShare);
       sub.rock_class = item->ReadString(u"rock_class"_s, QString());
       boundary = sub.Depth;
       soil.subs.push_back(std::move(sub));
@@ -197,7 +209,8 @@ QString Relinked(const QString& path, const QString& folder) {
   return QFileInfo::exists(beside) ? beside : path;
 }
 
-TAccumulateData ReadData(const TZrJsonObject& object, const QString& path) {
+// What was read otherwise than the file says goes to `notes`, one per record.
+TAccumulateData ReadData(const TZrJsonObject& object, const QString& path, std::vector<ErrorRecord>& notes) {
   TAccumulateData data;
   data.org_file = path;
   data.date_time_stump = ReadStamp(object);
@@ -209,7 +222,13 @@ TAccumulateData ReadData(const TZrJsonObject& object, const QString& path) {
   data.address = object.ReadString(u"address"_s, QString());
   data.angle = object.ReadInteger(u"angle"_s, 0);
   data.base_type = object.ReadString(u"base_type"_s, QString());
-  ReadList(object, u"rock_soils"_s, data.rock_soils, ReadSoil);
+  std::optional<std::int32_t> negativeShare;
+  ReadList(object, u"rock_soils"_s, data.rock_soils,
+           [&negativeShare](const TZrJsonObject& item) { return ReadSoil(item, negativeShare); });
+  if (negativeShare) {
+    const QString value = QString::number(*negativeShare);
+    notes.push_back({u"区分1比率に負の値("_s + value + u")があるため、100として読み込みました: "_s + path, path, value});
+  }
   if (object.ReadArray(u"borings"_s)) {
     data.borings.clear();
     ReadList(object, u"borings"_s, data.borings, ReadBoring);
@@ -402,6 +421,7 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
   if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
   std::vector<TAccumulateData> read;
   read.reserve(static_cast<std::size_t>(array->Count()));
+  std::vector<ErrorRecord> notes;
   try {
     for (int i = 0; i < array->Count(); ++i) {
       const TZrJsonObject* object = array->ObjectAt(i);
@@ -411,7 +431,7 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
         ShowPlatformMessage(u"ファイル名が指定されていないデータがあります"_s);
         continue;
       }
-      read.push_back(ReadData(*object, Relinked(path, base)));
+      read.push_back(ReadData(*object, Relinked(path, base), notes));
     }
   } catch (const bool&) {
     return false;
@@ -420,6 +440,8 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
   }
   SortAccumulateDatas(read);
   datas = std::move(read);
+  // Recorded once the records are read, so that a file refused further on says only why.
+  for (ErrorRecord& note : notes) AddWarning(std::move(note.Message), std::move(note.Place), std::move(note.Value));
   return true;
 }
 

@@ -20,7 +20,10 @@ QString AccumulateFileNamePart(const QString& path);
 // Replaces datas by the records of the array, each record's lists sorted. Without an array
 // datas stays as it is. A record without "org_file" is shown once
 // ("ファイル名が指定されていないデータがあります") and left out; a source file that exists neither
-// at its path nor beside the take-off file (folder) keeps its path. False, datas unchanged,
+// at its path nor beside the take-off file (folder) keeps its path. A sub-layer's share of its
+// first class ("type1_per") below 0 reads as 100: the warning list gets, once per record, the
+// reason with the first such value and the record's source path ("reason: path"), for the
+// window to tell once the file is read. False, datas unchanged,
 // when a member has a kind the typed reads cannot convert.
 bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray* array,
                          const QString& folder);

@@ -443,6 +443,8 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
     Modified = false;
     ClearData();
     ResetUndo();
+    // What the second read records is told once, after it.
+    ClearErrors();
   }
   if (!readable || !SettingData.ReadJson(path)) {
     ShowPlatformMessage(WithFirstErrorReason(u"ファイルの読み込みに失敗しました"_s), QString(), TZrMsgButtons::Ok,
@@ -460,6 +462,10 @@ bool TBedAccumulateForm::OpenFile(const QString& path) {
   UpdateBaseCombo(*this);
   RebuildBoringTabs();
   SettingData.CollectLaboTests();
+  // Values the reader took otherwise than the file gives them, one line each.
+  QStringList notes;
+  for (int i = 0; i < GetWarningCount(); ++i) notes << GetWarning(i).Message;
+  if (!notes.isEmpty()) ShowPlatformMessage(notes.join(u'\n'), QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
   return true;
 }
 

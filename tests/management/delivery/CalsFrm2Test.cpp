@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QPainter>
@@ -658,7 +659,9 @@ TEST_F(CalsForm, BoringFolderIsRefusedWithoutItsDtdsAndWrittenWithThem) {
 
 TEST_F(CalsForm, IncompleteDeliveryNamesFailuresFirstInABoxThatFitsAndTheCheckListTakesInputOverTheDialog) {
   // 45 borings made from the samples under names of their own, no log and no simplified log
-  // chosen (the usual first delivery); one boring file or all of them gone from the disk.
+  // chosen (the usual first delivery); one boring file or all of them gone from the disk, or 20
+  // gone from a folder whose long name makes each entry wider than the box, which wraps them
+  // only when it is shown.
   const QStringList samples = ZrBoringSampleFiles();
   ASSERT_FALSE(samples.isEmpty());
   const QDir dtd(AppSetting.GetDefaultFolder(u"Dtd"_s));
@@ -667,14 +670,19 @@ TEST_F(CalsForm, IncompleteDeliveryNamesFailuresFirstInABoxThatFitsAndTheCheckLi
   ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"BRG0200.DTD"_s), "<!-- BRG0200 -->\n"));
   const struct {
     const char* label;
-    std::vector<int> removed;  // boring numbers, from 1
-  } cases[] = {{"one boring file gone", {17}}, {"every boring file gone", {}}};
+    std::vector<int> removed;  // boring numbers, from 1; none: every one
+    int firstRemoved;          // or this many from the first
+    QString folder;            // of the boring files, under the label's folder
+  } cases[] = {{"one boring file gone", {17}, 0, QString()},
+               {"every boring file gone", {}, 0, QString()},
+               {"twenty boring files gone from a folder of a long name", {}, 20,
+                u"令和8年度 一級河川○○川流域 地質調査業務委託/ボーリング柱状図/提出用 (最終版)"_s}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     std::vector<int> removed = c.removed;
     if (removed.empty())
-      for (int k = 1; k <= 45; ++k) removed.push_back(k);
-    const QDir borings(Work.filePath(QString::fromLatin1(c.label)));
+      for (int k = 1; k <= (c.firstRemoved > 0 ? c.firstRemoved : 45); ++k) removed.push_back(k);
+    const QDir borings(Work.filePath(QString::fromLatin1(c.label) + (c.folder.isEmpty() ? QString() : u'/' + c.folder)));
     QDir().mkpath(borings.path());
     Data.Borings.resize(45);
     for (int k = 0; k < 45; ++k) {
@@ -701,19 +709,27 @@ TEST_F(CalsForm, IncompleteDeliveryNamesFailuresFirstInABoxThatFitsAndTheCheckLi
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     QString text;
-    int boxHeight = 0;
-    int available = 0;
+    QRect frame;
+    QRect available;
+    QList<QRect> buttons;
     ZrInspectMessageBoxOf([&] { form.MakeBoringFolderButton->click(); },
                           [&](QDialog& box) {
                             text = ZrShownMessageBoxText(box);
-                            boxHeight = box.frameGeometry().height();
-                            available = box.screen()->availableGeometry().height();
-                            KeepScreenshot(box, u"cals-incomplete-box-%1.png"_s.arg(removed.size()));
+                            frame = box.frameGeometry();
+                            available = box.screen()->availableGeometry();
+                            for (const QAbstractButton* button : box.findChildren<QAbstractButton*>())
+                              if (button->isVisible()) buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                            KeepScreenshot(box, u"cals-incomplete-box-%1%2.png"_s.arg(removed.size())
+                                                    .arg(c.folder.isEmpty() ? QString() : u"-long"_s));
                           });
     EXPECT_EQ(QDir(ChosenFolder + u"/BORING/DATA"_s).entryList({u"*.XML"_s}, QDir::Files).size(),
               45 - static_cast<qsizetype>(removed.size()));
-    EXPECT_GT(boxHeight, 0);
-    EXPECT_LE(boxHeight, available);
+    // The box and its OK button on the screen.
+    EXPECT_GT(frame.height(), 0);
+    EXPECT_TRUE(available.contains(frame)) << "box " << frame.y() << "+" << frame.height() << " on a screen of "
+                                           << available.height();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QRect& button : buttons) EXPECT_TRUE(available.contains(button)) << "button at " << button.y();
     EXPECT_EQ(text, u"電子納品データは不完全です。\n\n次のファイルが作成されていません:\n"_s + failures.join(u'\n') +
                         u"\n\n次のファイルが指定されていません (ボーリングごとにチェック結果に表示しています):\n"
                         u"柱状図PDF未指定: 45本\n電子簡略柱状図未指定: 45本"_s);

@@ -7,6 +7,7 @@
 #include "Labotestdefinition.h"
 #include "TakeoffTestHome.h"
 #include "ZrDateTime.h"
+#include "Zrerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -179,6 +181,57 @@ TEST_F(TakeoffRecordFile, AMissingSourceIsRelinkedBesideTheTakeoffFile) {
   EXPECT_EQ(data.datas[0].org_file, beside);
   EXPECT_EQ(data.datas[1].org_file, beside);
   EXPECT_EQ(data.datas[2].org_file, u"/gone/B-2.xml"_s);
+}
+
+// A share of the first class below 0 reads as the whole sub-layer and is recorded as a warning
+// with the value and the record's source, for the window to tell; every other share is taken
+// as the file gives it, without a word.
+TEST_F(TakeoffRecordFile, ANegativeFirstClassShareReadsAsTheWholeSubLayerWithAWarning) {
+  const struct {
+    const char* what;
+    std::vector<std::int64_t> shares;  // of the sub-layers, top down
+    std::vector<std::int32_t> read;
+    QString told;  // the warning; empty: none
+  } cases[] = {
+      {"-1", {-1}, {100}, u"区分1比率に負の値(-1)があるため、100として読み込みました: /a/B-1.xml"_s},
+      {"0", {0}, {0}, QString()},
+      {"49", {49}, {49}, QString()},
+      {"101", {101}, {101}, QString()},
+      {"10^9", {1000000000}, {1000000000}, QString()},
+      {"two negatives of one record told once, with the first", {70, -1, -30}, {70, 100, 100},
+       u"区分1比率に負の値(-1)があるため、100として読み込みました: /a/B-1.xml"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string subs;
+    for (std::size_t i = 0; i < c.shares.size(); ++i)
+      subs += (i ? "," : "") + std::string(R"({"lower_depth":")") + std::to_string(i + 1) +
+              R"(.00","type1":"砂","type2":"礫","type1_per":)" + std::to_string(c.shares[i]) + "}";
+    // The second record has no share of its own: it reads as 100 and says nothing.
+    const std::string datas = R"([{"org_file":"/a/B-1.xml","rock_soils":[{"upper_depth":"0.00","lower_depth":"9.00","subs":[)" +
+                              subs + R"(]}]},{"org_file":"/a/B-2.xml","rock_soils":[{"subs":[{"lower_depth":"1.00"}]}]}])";
+    FMessages.Clear();
+    ClearErrors();
+    TBedAccumulateSettingData data;
+    ASSERT_TRUE(data.ReadJson(WriteTakeoff(datas)));
+    ASSERT_EQ(data.datas.size(), 2u);
+    QStringList warnings;
+    for (int i = 0; i < GetWarningCount(); ++i) warnings << GetWarning(i).Message;
+    EXPECT_EQ(warnings, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+    EXPECT_EQ(GetErrorCount(), 0);
+    EXPECT_EQ(FMessages.Count(), 0);
+    std::vector<std::int32_t> read;
+    for (const TAccumulateSoilSub& sub : data.datas[0].rock_soils[0].subs) read.push_back(sub.type1_per);
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(data.datas[1].rock_soils[0].subs[0].type1_per, 100);
+    // Saved again, the file holds the shares as read.
+    const QString out = FHome.Root() + u"/out.vbalset"_s;
+    ASSERT_TRUE(data.WriteJson(out));
+    QStringList expected;
+    for (const std::int32_t share : c.read) expected << QString::number(share);
+    EXPECT_TRUE(PythonHolds(out, u"[s['type1_per'] for s in r[0]['rock_soils'][0]['subs']]==["_s +
+                                     expected.join(u',') + u"]"_s));
+  }
 }
 
 TEST(AccumulateFileName, TheNameFollowsTheLastSeparator) {

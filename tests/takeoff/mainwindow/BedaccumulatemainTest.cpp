@@ -16,6 +16,7 @@
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
 #include "Zrsavebytempfile.h"
@@ -517,6 +518,34 @@ TEST_F(StratsumMainTest, SavedTakeoffReopensAndSavesToTheSameBytes) {
                                << first.mid(std::max<qsizetype>(0, at - 80), 160).toStdString() << " | "
                                << second.mid(std::max<qsizetype>(0, at - 80), 160).toStdString();
   EXPECT_EQ(Tabs(), (QStringList{u"No.1"_s, u"Br.5"_s, u"Br5"_s, u"BH-1"_s}));
+}
+
+// What the take-off file's reader took otherwise than the file gives it is told once, in one box,
+// when the window opens the file, though the window reads it twice (once before it clears
+// itself); a file without such values opens without a word.
+TEST_F(StratsumMainTest, OpeningAFileTellsItsNegativeShareOnce) {
+  TBedAccumulateSettingData fixture = MakeTakeoffFixture();
+  ASSERT_FALSE(fixture.datas.empty());
+  ASSERT_FALSE(fixture.datas[0].rock_soils.empty());
+  ASSERT_FALSE(fixture.datas[0].rock_soils[0].subs.empty());
+  fixture.datas[0].rock_soils[0].subs[0].type1_per = -1;
+  const QString path = In(u"negative.vbalset"_s);
+  ASSERT_TRUE(fixture.WriteJson(path));
+  TBedAccumulateForm& form = Start();
+  FMessages.Clear();
+  ASSERT_TRUE(form.OpenFile(path));
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"区分1比率に負の値(-1)があるため、100として読み込みました: "_s +
+                                           form.SettingData.datas[0].org_file});
+  EXPECT_EQ(FMessages.Messages().at(0).Icon, TZrMsgIcon::Warning);
+  EXPECT_EQ(form.SettingData.datas[0].rock_soils[0].subs[0].type1_per, 100);
+  FMessages.Clear();
+  ASSERT_TRUE(form.OpenFile(FFixture));
+  EXPECT_EQ(FMessages.Count(), 0);
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    const QString shown = ZrGrabMessageBoxOf(QDir(shots).filePath(u"stratsum-negative-share.png"_s),
+                                             [&] { form.OpenFile(path); });
+    EXPECT_TRUE(shown.startsWith(u"区分1比率に負の値(-1)"_s)) << shown.toStdString();
+  }
 }
 
 TEST_F(StratsumMainTest, MainWindowIsShownOnTheScreen) {

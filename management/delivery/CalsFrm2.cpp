@@ -428,18 +428,26 @@ bool ConfirmDeliveryConversion(const TBedManagerData& data) {
                              QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
 }
 
-void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
+void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer, bool checkData) {
   QString folder = Setting.last_file.isEmpty() ? QString() : QFileInfo(Setting.last_file).absolutePath();
   if (!ZrBrowseForFolder(nullptr, u"空のフォルダーを選択してください"_s, folder)) return;
-  // Before anything is written: a boring newer than the delivery's version loses data.
-  if (!ConfirmDeliveryConversion(Data)) return;
+  // The files chosen in the grid decide what the delivery writes.
+  StoreFiles();
+  IndexEdition.reset();
+  // First what the writer needs (its edition, the installed files), then, before anything is
+  // written, the questions: files of another delivery in the folder, and borings newer than the
+  // delivery's version, which lose data.
+  if (!(checkData ? CheckDataReady(*this) : BoringFolderReady(*this)) ||
+      !ConfirmForeignDeliveryFiles(*this, folder, checkData) || !ConfirmDeliveryConversion(Data)) {
+    IndexEdition.reset();
+    return;
+  }
   bool made = false;
   {
     TWaitCursor wait;
     ClearErrors();
     NotWritten.clear();
     NotChosen.clear();
-    StoreFiles();
     QString escaped;
     try {
       made = writer(*this, folder);
@@ -456,6 +464,7 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
       made = false;
       AddError(escaped, folder, QString());
     }
+    IndexEdition.reset();
   }
   // A delivery with a file missing is never reported as complete: it names first what was given
   // and failed, with the reason, then counts what was never chosen by kind; the borings of
@@ -468,8 +477,8 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
   if (GetErrorCount() > 0 || GetWarningCount() > 0) ShowCheckDialog();
 }
 
-void TCALSForm2::MakeBoringFolderButtonClick() { MakeDeliveryFolder(&MakeBoringFolder); }
-void TCALSForm2::MakeTestFolderButtonClick() { MakeDeliveryFolder(&MakeCheckData); }
+void TCALSForm2::MakeBoringFolderButtonClick() { MakeDeliveryFolder(&MakeBoringFolder, false); }
+void TCALSForm2::MakeTestFolderButtonClick() { MakeDeliveryFolder(&MakeCheckData, true); }
 
 void TCALSForm2::SheetPopupMenuPopup(const QPoint& point) {
   int col = -1, row = -1;

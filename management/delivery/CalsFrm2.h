@@ -127,7 +127,8 @@ class TCALSForm2 : public QDialog, public TCalsDeliveryHost {
   void BuildPopupMenu();
   void ConnectGridEvents();
   using TDeliveryWriter = bool (*)(TCalsDeliveryHost&, const QString&);
-  void MakeDeliveryFolder(TDeliveryWriter writer);
+  // The shared steps of both output commands; `checkData` for the check data's writer.
+  void MakeDeliveryFolder(TDeliveryWriter writer, bool checkData);
   void AddFilesByDialog(TOpenDialog& dialog);
   void StartCellDrag();
   void ClearFileCell(int col, int row);

@@ -13,6 +13,7 @@
 #include "Dirivazavsetting.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
 #include "ZrProjectFixture.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
@@ -31,7 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -187,21 +187,6 @@ TEST_F(BedManagerSyncTest, PushWritesSerialsSurveyAndOwnValuesIntoEveryCopy) {
   }
 }
 
-namespace {
-
-// Every file under the folder with its bytes, by path relative to it.
-std::map<QString, QByteArray> FilesWithBytes(const QString& folder) {
-  std::map<QString, QByteArray> files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    files[QDir(folder).relativeFilePath(path)] = ZrReadFileBytes(path);
-  }
-  return files;
-}
-
-}  // namespace
-
 // A 2.10 project of the samples as a new user adds them (two 4.00 files, two 3.00 files, then
 // the 2.10 ones): the push would rewrite the 4.00 and 3.00 files in 2.10, in place. It asks
 // first, naming them as the push finds them (a bare name in the project's folder too); いいえ
@@ -218,7 +203,7 @@ TEST_F(BedManagerSyncTest, APushAsksBeforeRewritingNewerFilesInTheProjectsOlderV
     project.Borings.clear();
     for (const int i : order) project.Borings.push_back(sample.Borings[std::size_t(i)]);
     project.Borings[0].file_name = QFileInfo(Copies[4]).fileName();  // bare: found in the folder
-    const auto before = FilesWithBytes(Docs);
+    const auto before = ZrFilesWithBytesUnder(Docs);
     Messages.Clear();
     Messages.QueueAnswers({answer});
     EXPECT_TRUE(PushToBoringFiles(nullptr, project, Docs));
@@ -233,7 +218,7 @@ TEST_F(BedManagerSyncTest, APushAsksBeforeRewritingNewerFilesInTheProjectsOlderV
     EXPECT_EQ(asked.Icon, TZrMsgIcon::Question);
     EXPECT_EQ(Messages.Count(), 1) << Messages.Texts().join(u"\n---\n"_s).toStdString();
     if (answer == ZrMsgNo) {
-      EXPECT_TRUE(FilesWithBytes(Docs) == before) << "a file was written after いいえ";
+      EXPECT_TRUE(ZrFilesWithBytesUnder(Docs) == before) << "a file was written after いいえ";
       continue;
     }
     for (std::size_t k = 0; k < order.size(); ++k) {
@@ -243,8 +228,25 @@ TEST_F(BedManagerSyncTest, APushAsksBeforeRewritingNewerFilesInTheProjectsOlderV
       EXPECT_EQ(after.Version.Version, 210);
       EXPECT_EQ(after.Info.BoringSerialNumber, int(k) + 1);
       // The file as it was stays as its backup, as every save keeps it.
-      EXPECT_EQ(ZrReadFileBytes(TSaveByTempFile::BackupNameOf(copy)), before.at(QFileInfo(copy).fileName()));
+      EXPECT_EQ(ZrReadFileBytes(TSaveByTempFile::BackupNameOf(copy)), before.value(QFileInfo(copy).fileName()));
     }
+  }
+  // With ZR_SCREENSHOT_DIR set, keeps a picture of the question as the user sees it (over the
+  // two 4.00 files as they were).
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    const QStringList samples = ZrBoringSampleFiles();
+    TBedManagerData project = Project(210);
+    project.Borings.resize(2);
+    for (int k = 0; k < 2; ++k) {
+      const int i = k == 0 ? 4 : 9;
+      QFile::remove(Copies[i]);
+      ASSERT_TRUE(QFile::copy(samples[i], Copies[i]));
+      QFile::setPermissions(Copies[i], QFile::ReadOwner | QFile::WriteOwner);
+      project.Borings[std::size_t(k)].file_name = Copies[i];
+    }
+    const QString shown = ZrGrabMessageBoxOf(shots + u"/push-newer-files-question.png"_s,
+                                             [&] { PushToBoringFiles(nullptr, project, Docs); });
+    EXPECT_TRUE(shown.contains(u"反映しますか?"_s)) << shown.toStdString();
   }
 }
 

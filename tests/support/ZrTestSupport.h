@@ -2,6 +2,7 @@
 // Helpers shared by the test programs: fixture paths and temporary folders.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,7 +15,6 @@ QString ZrTestBinDir();
 // Whole file as bytes; empty when unreadable.
 QByteArray ZrReadFileBytes(const QString& path);
 bool ZrWriteFileBytes(const QString& path, const QByteArray& bytes);
-#include <QMap>
 // Every file below the folder, hidden ones included, with its bytes, by its path relative to
 // the folder: two equal results mean the folder was left byte for byte.
 QMap<QString, QByteArray> ZrFilesWithBytesUnder(const QString& folder);

@@ -302,6 +302,19 @@ class CalsForm : public testing::Test {
     return dtd;
   }
 
+  // The first `count` borings of the sample project, each with a log PDF and a simplified log
+  // of its own and no core-photo file; `files`, where given, are their boring files.
+  void UseBorings(int count, const QStringList& files = {}) {
+    Data.Borings.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
+      if (k < files.size()) boring.file_name = files[k];
+      boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
+      boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
+      boring.core_photo_file_name.clear();
+    }
+  }
+
   // One output command of the window over the project, into the folder, with the answers
   // given in order; the messages it showed.
   QStringList RunOutput(bool checkData, const QString& folder, std::vector<int> answers = {}) {
@@ -817,15 +830,7 @@ TEST_F(CalsForm, OutputOfNewerBoringsIsAskedBeforeAnythingIsWritten) {
   const QString fukui3 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
   const QString knet = ZrTestDataPath(u"boring-xml/BOREHOLE_K-NET_BED10118000010002.xml"_s);
   Data.ExchangeVersion = 300;
-  Data.Borings.resize(4);
-  const QStringList files = {fukui4, fukui3, shiga4, knet};
-  for (int k = 0; k < 4; ++k) {
-    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
-    boring.file_name = files[k];
-    boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
-    boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
-    boring.core_photo_file_name.clear();
-  }
+  UseBorings(4, {fukui4, fukui3, shiga4, knet});
   InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
   const QString question = u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです:\n"_s +
                            QFileInfo(fukui4).fileName() + u" (4.00)\n"_s + QFileInfo(shiga4).fileName() +
@@ -890,15 +895,7 @@ TEST_F(CalsForm, OutputOfNewerBoringsIsAskedBeforeAnythingIsWritten) {
 TEST_F(CalsForm, WhatTheDeliveryNeedsIsCheckedBeforeItAsks) {
   const QString fukui4 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s);
   const QString fukui3 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
-  Data.Borings.resize(2);
-  const QStringList files = {fukui4, fukui3};
-  for (int k = 0; k < 2; ++k) {
-    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
-    boring.file_name = files[k];
-    boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
-    boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
-    boring.core_photo_file_name.clear();
-  }
+  UseBorings(2, {fukui4, fukui3});
   const auto missing = [](const QDir& dtd, const QString& name) {
     return u"電子納品に必要な次のファイルがインストールされていません。\n"_s + name +
            u"\n\nこれらのファイルを次のフォルダーに置いてから作成し直してください。\n"_s +
@@ -939,13 +936,7 @@ TEST_F(CalsForm, WhatTheDeliveryNeedsIsCheckedBeforeItAsks) {
 // The land ministry's 4.00 check data: the guideline edition is asked first, once, before the
 // question about the folder's other files; its choice is the one written.
 TEST_F(CalsForm, TheCheckDataEditionIsChosenOnceBeforeTheFolderQuestion) {
-  Data.Borings.resize(2);
-  for (int k = 0; k < 2; ++k) {
-    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
-    boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
-    boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
-    boring.core_photo_file_name.clear();
-  }
+  UseBorings(2);
   InstallDeliveryFiles({u"BRG0200.DTD"_s, u"INDE_D04.DTD"_s, u"INDE_D08.DTD"_s}, {u"04"_s, u"08"_s});
   const QString folder = Work.filePath(u"check"_s);
   QDir().mkpath(folder + u"/disk"_s);
@@ -978,16 +969,8 @@ TEST_F(CalsForm, TheCheckDataEditionIsChosenOnceBeforeTheFolderQuestion) {
 TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
   const QStringList samples = ZrBoringSampleFiles();
   // Two 3.00 borings and a 2.10 one in a 3.00 project: nothing is newer.
-  const QStringList files = {samples.value(0), samples.value(1), samples.value(5)};
   Data.ExchangeVersion = 300;
-  Data.Borings.resize(3);
-  for (int k = 0; k < 3; ++k) {
-    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
-    boring.file_name = files[k];
-    boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
-    boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
-    boring.core_photo_file_name.clear();
-  }
+  UseBorings(3, {samples.value(0), samples.value(1), samples.value(5)});
   // The first boring has core photographs: one box that starts a page.
   {
     TCorePhotoFixture f;

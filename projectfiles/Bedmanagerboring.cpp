@@ -1,6 +1,10 @@
 #include "Bedmanagerboring.h"
 
+#include "Bedioreadfile.h"
 #include "Boringlogdata.h"
+#include "Zrerror.h"
+
+#include <QFileInfo>
 
 TBedManagerBoring::TBedManagerBoring() = default;
 TBedManagerBoring::~TBedManagerBoring() = default;
@@ -66,4 +70,24 @@ void SetBoringManagerDataFromBed(TBedManagerBoring& entry, const TBoringLogData&
   entry.tower_type = ListCode(info.ScaffoldTypeCode);
   entry.local_coodinates.clear();
   for (const TLocalCoordinate& local : info.LocalCoordinates) entry.local_coodinates.append(local.Coordinate);
+}
+
+std::vector<TNewerBoringFile> NewerBoringFiles(const QStringList& paths, std::int32_t version) {
+  std::vector<TNewerBoringFile> newer;
+  if (version <= 0) return newer;
+  // Only the version is wanted here: the reader's own messages belong to the real read.
+  SetShowErrorMessage(false);
+  for (const QString& path : paths) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+    TBoringLogData document;
+    if (!ReadBedFile(path, document, true)) continue;
+    if (document.Version.Version > version) newer.push_back({path, document.Version.Version});
+  }
+  SetShowErrorMessage(true);
+  ClearErrors();
+  return newer;
+}
+
+QString ExchangeVersionText(std::int32_t version) {
+  return QString::number(version / 100) + u'.' + QString::number(version % 100).rightJustified(2, u'0');
 }

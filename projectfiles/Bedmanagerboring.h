@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 #include "Basicdataobject.h"
 #include "Varennumutil.h"
@@ -87,3 +88,17 @@ class TBedManagerBoring {
 // five list codes (acquisition method, hammer tool, blow-count recorder, drilling method, tower
 // type) take a code the document leaves without value as -1, not chosen.
 void SetBoringManagerDataFromBed(TBedManagerBoring& entry, const TBoringLogData& data);
+
+// A boring document whose own exchange-data version is newer than a project's.
+struct TNewerBoringFile {
+  QString Path;
+  std::int32_t Version = 0;  // times 100 (400 is 4.00)
+};
+// The files among `paths`, in their order, whose own version is newer than `version` (times
+// 100): writing them in that version loses what it cannot hold. Paths that name no file, or a
+// file that cannot be read, are left out (their reader or writer reports them); nothing for a
+// project without a standard (`version` 0 or less). Shows no message and leaves the error list
+// empty.
+std::vector<TNewerBoringFile> NewerBoringFiles(const QStringList& paths, std::int32_t version);
+// A version times 100 as the user reads it ("2.10").
+QString ExchangeVersionText(std::int32_t version);

@@ -2,6 +2,7 @@
 
 #include "Bedmanagermain.h"
 #include "Bedmanagertableupdate.h"
+#include "Bedmanagerboring.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
 #include "Bmdioboring.h"
@@ -144,6 +145,19 @@ QString SaveFailureReason() {
 void TellFailures(const QString& heading, const QStringList& lines) {
   if (lines.isEmpty()) return;
   Tell(heading + u"\n"_s + lines.join(u'\n'));
+}
+
+// True when none of the files is newer than the version, or the user agrees to have them
+// rewritten in it.
+bool ConfirmPushOfNewerFiles(const QStringList& paths, std::int32_t version) {
+  const std::vector<TNewerBoringFile> newer = NewerBoringFiles(paths, version);
+  if (newer.empty()) return true;
+  QStringList lines;
+  for (const TNewerBoringFile& file : newer) lines << file.Path + u" ("_s + ExchangeVersionText(file.Version) + u')';
+  const QString text = ExchangeVersionText(version);
+  return AskYesNo(u"次のボーリングファイルはプロジェクトの適用規格のバージョン("_s + text + u")より新しいバージョンです:\n"_s +
+                  lines.join(u'\n') + u"\n\nこれらはバージョン"_s + text +
+                  u"で書き直され、古いバージョンで持てないデータは失われます。\n反映しますか?"_s);
 }
 
 }  // namespace
@@ -363,6 +377,12 @@ bool PushToBoringFiles(QWidget* owner, const TBedManagerData& project, const QSt
     for (TTarget& target : targets)
       if (target.Exists && !target.Write && !target.Path.isEmpty()) target.Write = true;
   }
+  // Every boring is written in the project's version: a file of a newer one loses what the
+  // older cannot hold, in place. Asked before anything is written.
+  QStringList rewritten;
+  for (const TTarget& target : targets)
+    if (target.Write && target.Exists) rewritten << target.Path;
+  if (!ConfirmPushOfNewerFiles(rewritten, project.ExchangeVersion)) return true;
   for (int i = 0; i < total; ++i) {
     const TBedManagerBoring& entry = project.Borings[static_cast<std::size_t>(i)];
     const TTarget& target = targets[static_cast<std::size_t>(i)];

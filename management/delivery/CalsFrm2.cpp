@@ -1,7 +1,7 @@
 #include "CalsFrm2.h"
 
 #include "Basicboringlogappsetting.h"
-#include "Bedioreadfile.h"
+#include "Bedmanagerboring.h"
 #include "Bedmanagerdata.h"
 #include "Boringlogdata.h"
 #include "Bedmanagersettingdata.h"
@@ -62,11 +62,6 @@ int DeliveryFileKind(const QString& path) {
 bool IsFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 using varen::TWaitCursor;
-
-// A format version times 100 as its text ("2.10").
-QString VersionText(std::int32_t version) {
-  return QString::number(version / 100) + u'.' + QString::number(version % 100).rightJustified(2, u'0');
-}
 
 }  // namespace
 
@@ -410,29 +405,22 @@ QString IncompleteDeliveryMessage(const QStringList& notWritten, const std::vect
 }
 
 QStringList NewerThanDeliveryBorings(const TBedManagerData& data) {
-  QStringList newer;
-  // A project without a standard has no version to convert to: the writer refuses it.
-  if (data.ExchangeVersion <= 0) return newer;
-  // Only the version is wanted here: a file that cannot be read is reported by the writer.
-  SetShowErrorMessage(false);
+  // The documents the delivery converts; any other file is copied as it is.
+  QStringList converted;
   for (const TBedManagerBoring& boring : data.Borings) {
-    if (boring.file_name.isEmpty() || !QFileInfo(boring.file_name).isFile()) continue;
     const QString suffix = QFileInfo(boring.file_name).suffix().toLower();
-    if (suffix != u"bdf" && suffix != u"xml") continue;
-    TBoringLogData document;
-    if (!ReadBedFile(boring.file_name, document, true)) continue;
-    if (document.Version.Version > data.ExchangeVersion)
-      newer << QFileInfo(boring.file_name).fileName() + u" ("_s + VersionText(document.Version.Version) + u')';
+    if (suffix == u"bdf" || suffix == u"xml") converted << boring.file_name;
   }
-  SetShowErrorMessage(true);
-  ClearErrors();
+  QStringList newer;
+  for (const TNewerBoringFile& file : NewerBoringFiles(converted, data.ExchangeVersion))
+    newer << QFileInfo(file.Path).fileName() + u" ("_s + ExchangeVersionText(file.Version) + u')';
   return newer;
 }
 
 bool ConfirmDeliveryConversion(const TBedManagerData& data) {
   const QStringList newer = NewerThanDeliveryBorings(data);
   if (newer.isEmpty()) return true;
-  const QString version = VersionText(data.ExchangeVersion);
+  const QString version = ExchangeVersionText(data.ExchangeVersion);
   return ShowPlatformMessage(u"次のボーリングファイルはプロジェクトの適用規格のバージョン("_s + version +
                                  u")より新しいバージョンです:\n"_s + newer.join(u'\n') +
                                  u"\n\nこれらはバージョン"_s + version +
@@ -440,18 +428,26 @@ bool ConfirmDeliveryConversion(const TBedManagerData& data) {
                              QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
 }
 
-void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
+void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer, bool checkData) {
   QString folder = Setting.last_file.isEmpty() ? QString() : QFileInfo(Setting.last_file).absolutePath();
   if (!ZrBrowseForFolder(nullptr, u"空のフォルダーを選択してください"_s, folder)) return;
-  // Before anything is written: a boring newer than the delivery's version loses data.
-  if (!ConfirmDeliveryConversion(Data)) return;
+  // The files chosen in the grid decide what the delivery writes.
+  StoreFiles();
+  IndexEdition.reset();
+  // First what the writer needs (its edition, the installed files), then, before anything is
+  // written, the questions: files of another delivery in the folder, and borings newer than the
+  // delivery's version, which lose data.
+  if (!(checkData ? CheckDataReady(*this) : BoringFolderReady(*this)) ||
+      !ConfirmForeignDeliveryFiles(*this, folder, checkData) || !ConfirmDeliveryConversion(Data)) {
+    IndexEdition.reset();
+    return;
+  }
   bool made = false;
   {
     TWaitCursor wait;
     ClearErrors();
     NotWritten.clear();
     NotChosen.clear();
-    StoreFiles();
     QString escaped;
     try {
       made = writer(*this, folder);
@@ -468,6 +464,7 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
       made = false;
       AddError(escaped, folder, QString());
     }
+    IndexEdition.reset();
   }
   // A delivery with a file missing is never reported as complete: it names first what was given
   // and failed, with the reason, then counts what was never chosen by kind; the borings of
@@ -480,8 +477,8 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer) {
   if (GetErrorCount() > 0 || GetWarningCount() > 0) ShowCheckDialog();
 }
 
-void TCALSForm2::MakeBoringFolderButtonClick() { MakeDeliveryFolder(&MakeBoringFolder); }
-void TCALSForm2::MakeTestFolderButtonClick() { MakeDeliveryFolder(&MakeCheckData); }
+void TCALSForm2::MakeBoringFolderButtonClick() { MakeDeliveryFolder(&MakeBoringFolder, false); }
+void TCALSForm2::MakeTestFolderButtonClick() { MakeDeliveryFolder(&MakeCheckData, true); }
 
 void TCALSForm2::SheetPopupMenuPopup(const QPoint& point) {
   int col = -1, row = -1;

@@ -127,7 +127,8 @@ class TCALSForm2 : public QDialog, public TCalsDeliveryHost {
   void BuildPopupMenu();
   void ConnectGridEvents();
   using TDeliveryWriter = bool (*)(TCalsDeliveryHost&, const QString&);
-  void MakeDeliveryFolder(TDeliveryWriter writer);
+  // The shared steps of both output commands; `checkData` for the check data's writer.
+  void MakeDeliveryFolder(TDeliveryWriter writer, bool checkData);
   void AddFilesByDialog(TOpenDialog& dialog);
   void StartCellDrag();
   void ClearFileCell(int col, int row);
@@ -154,9 +155,10 @@ void RunProgramInExeFolder(const QString& fileName);
 // after another the count of each kind never chosen ("柱状図PDF未指定: 45本").
 QString IncompleteDeliveryMessage(const QStringList& notWritten, const std::vector<std::pair<QString, int>>& notChosen);
 
-// The borings whose own document is newer than the project's ExchangeVersion, each as its file
-// name without folder and its version ("B-1.xml (4.00)"), in boring order; files that cannot
-// be read are left to the writer. Leaves the error list empty.
+// The borings whose own document (a container or exchange XML file, which the delivery
+// converts) is newer than the project's ExchangeVersion, each as its file name without folder
+// and its version ("B-1.xml (4.00)"), in boring order; files that cannot be read are left to
+// the writer; nothing without a standard. Leaves the error list empty.
 QStringList NewerThanDeliveryBorings(const TBedManagerData& data);
 // Before an output command writes: when a boring is newer than the delivery's version, a Yes/No
 // question with the question icon names those files and says what they may lose; true for Yes

@@ -16,8 +16,10 @@
 #include "Zrxmldata.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -56,6 +58,14 @@ constexpr TDeliveryDtds kDeliveryDtds[] = {
     {300, u"BRG0150.DTD", u"BED0300.DTD", u"BRG0150.DTD", u"BED0300.DTD"},
     {400, u"BRG0200.DTD", u"BED0400.DTD", u"BRG0200.DTD", u"BED0400.DTD"},
 };
+
+// The DTD pair of the project's edition; none for an edition without DTD files.
+const TDeliveryDtds* DeliveryDtdsOf(const TBedManagerData& data) {
+  for (const TDeliveryDtds& entry : kDeliveryDtds) {
+    if (entry.version == data.ExchangeVersion) return &entry;
+  }
+  return nullptr;
+}
 
 std::unique_ptr<TBedState100> MakeStateBlock(const TCalsDeliveryHost& dialog) {
   auto state = std::make_unique<TBedState100>();
@@ -194,10 +204,7 @@ QString DeliveryDtdSource(const TCalsDeliveryHost& dialog, const QString& name, 
 QStringList DeliveryInstalledFiles(const TCalsDeliveryHost& dialog) {
   const TBedManagerData& data = dialog.DeliveryData();
   const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
-  const TDeliveryDtds* dtds = nullptr;
-  for (const TDeliveryDtds& entry : kDeliveryDtds) {
-    if (entry.version == data.ExchangeVersion) dtds = &entry;
-  }
+  const TDeliveryDtds* dtds = DeliveryDtdsOf(data);
   if (!dtds) return {};
   QStringList files{DeliveryDtdSource(dialog, QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring), moa),
                     DeliveryDtdSource(dialog, QString::fromUtf16(moa ? dtds->dataMoa : dtds->data), moa)};
@@ -375,10 +382,7 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
     return false;
   }
   const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
-  const TDeliveryDtds* dtds = nullptr;
-  for (const TDeliveryDtds& entry : kDeliveryDtds) {
-    if (entry.version == data.ExchangeVersion) dtds = &entry;
-  }
+  const TDeliveryDtds* dtds = DeliveryDtdsOf(data);
   if (!dtds) {
     ShowPlatformMessage(QStringLiteral("未対応のバージョンです"));
     return false;
@@ -415,31 +419,202 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   return complete;
 }
 
-bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
-  const TBedManagerData& data = dialog.DeliveryData();
+namespace {
+
+enum class TIndexFiles {
+  Fixed,        // the edition gives the names
+  Chosen,       // the user chooses the guideline edition (MLIT 4.00)
+  Unsupported,  // an edition without INDEX_D files
+  None,         // an agency kind without check data
+};
+
+// The INDEX_D DTD and template of the check data by agency kind and edition (names set for
+// Fixed only).
+TIndexFiles IndexFilesOf(const TBedManagerData& data, QString& dtdName, QString& templateName) {
   const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
-  if (!moa && data.AgencyKind != kDeliveryAgencyMlit) return false;
-  QString dtdName;
-  QString templateName;
+  if (!moa && data.AgencyKind != kDeliveryAgencyMlit) return TIndexFiles::None;
   if (moa && (data.ExchangeVersion == 300 || data.ExchangeVersion == 400)) {
     dtdName = QStringLiteral("INDE_D04.DTD");
     templateName = QStringLiteral("INDEX_D04N.XML");
-  } else if (!moa && data.ExchangeVersion == 300) {
+    return TIndexFiles::Fixed;
+  }
+  if (!moa && data.ExchangeVersion == 300) {
     dtdName = QStringLiteral("INDE_D04.DTD");
     templateName = QStringLiteral("INDEX_D04.XML");
-  } else if (!moa && data.ExchangeVersion == 400) {
-    if (!SelectIndexVersion(400, dtdName, templateName)) return false;
-  } else {
-    ShowPlatformMessage(QStringLiteral("未対応のバージョンです"));
-    return false;
+    return TIndexFiles::Fixed;
   }
-  const QString dtdSource = DeliveryDtdSource(dialog, dtdName, moa);
+  if (!moa && data.ExchangeVersion == 400) return TIndexFiles::Chosen;
+  return TIndexFiles::Unsupported;
+}
+
+// The check data's INDEX_D files, chosen or asked for, the installed "Dtd" folder made
+// available, and every installed file of the check data and its BORING folder in place. False,
+// nothing written, after a refusal message, for a cancelled edition dialog or another agency
+// kind.
+bool PrepareCheckDataFiles(TCalsDeliveryHost& dialog, QString& dtdName, QString& templateName) {
+  const TBedManagerData& data = dialog.DeliveryData();
+  switch (IndexFilesOf(data, dtdName, templateName)) {
+    case TIndexFiles::Fixed: break;
+    case TIndexFiles::Chosen:
+      if (dialog.IndexEdition) {
+        dtdName = dialog.IndexEdition->DtdName;
+        templateName = dialog.IndexEdition->TemplateName;
+      } else if (!SelectIndexVersion(400, dtdName, templateName)) {
+        return false;
+      }
+      break;
+    case TIndexFiles::Unsupported: ShowPlatformMessage(QStringLiteral("未対応のバージョンです")); return false;
+    case TIndexFiles::None: return false;
+  }
+  const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
   dialog.DeliverySetting().CopySettingFolder(QStringLiteral("Dtd"));
   const QString templatePath =
       QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(templateName);
-  // Every installed file of the check data and of its BORING folder, before anything is written.
-  if (!ConfirmDeliveryFilesInstalled(dialog, QStringList{dtdSource, templatePath} + DeliveryInstalledFiles(dialog)))
+  return ConfirmDeliveryFilesInstalled(
+      dialog, QStringList{DeliveryDtdSource(dialog, dtdName, moa), templatePath} + DeliveryInstalledFiles(dialog));
+}
+
+}  // namespace
+
+bool BoringFolderReady(TCalsDeliveryHost& dialog) {
+  if (!DeliveryDtdsOf(dialog.DeliveryData())) {
+    ShowPlatformMessage(QStringLiteral("未対応のバージョンです"));
     return false;
+  }
+  return ConfirmDeliveryFilesInstalled(dialog, DeliveryInstalledFiles(dialog));
+}
+
+bool CheckDataReady(TCalsDeliveryHost& dialog) {
+  QString dtdName;
+  QString templateName;
+  if (!PrepareCheckDataFiles(dialog, dtdName, templateName)) return false;
+  dialog.IndexEdition = TIndexEditionChoice{dtdName, templateName};
+  return true;
+}
+
+namespace {
+
+// The file names a delivery of the project writes into its BORING folder, as paths relative to
+// the folder that holds it (`base`: "BORING/" or "disk/BORING/"), with the folders it writes
+// into; the core photographs, whose count only their containers know, are left to the caller.
+void BoringFolderFileNames(const TBedManagerData& data, const QString& base, QSet<QString>& names,
+                           QSet<QString>& folders) {
+  const TDeliveryDtds* dtds = DeliveryDtdsOf(data);
+  const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
+  for (const char16_t* sub : {u"", u"DATA/", u"LOG/", u"DRA/", u"PIC/"})
+    folders.insert(base + QString::fromUtf16(sub));
+  names.insert(base + QStringLiteral("BORING.XML"));
+  if (dtds) {
+    names.insert(base + QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring));
+    names.insert(base + QStringLiteral("DATA/") + QString::fromUtf16(moa ? dtds->dataMoa : dtds->data));
+  }
+  std::int32_t number = 0;
+  bool photos = false;
+  for (const TBedManagerBoring& entry : data.Borings) {
+    ++number;
+    names.insert(base + QStringLiteral("DATA/") + FormatDeliveryNumber(QStringLiteral("BED"), 4, number) +
+                 QStringLiteral(".XML"));
+    const QString brg = FormatDeliveryNumber(QStringLiteral("BRG"), 4, number);
+    if (!entry.log_file_name.isEmpty()) names.insert(base + QStringLiteral("LOG/") + brg + QStringLiteral(".PDF"));
+    if (!entry.simple_log_file_name.isEmpty()) {
+      const bool sfc = QFileInfo(entry.simple_log_file_name).suffix().compare(QStringLiteral("sfc"),
+                                                                              Qt::CaseInsensitive) == 0;
+      names.insert(base + QStringLiteral("DRA/") + brg + (sfc ? QStringLiteral(".SFC") : QStringLiteral(".P21")));
+    }
+    photos = photos || !entry.core_photo_file_name.isEmpty();
+  }
+  if (photos) {
+    names.insert(base + QStringLiteral("PIC/COREPIC.XML"));
+    const QString dtd = CorePictureDtdName(data.ExchangeVersion, moa);
+    if (!dtd.isEmpty()) names.insert(base + QStringLiteral("PIC/") + dtd);
+  }
+}
+
+// A photograph or connected page of the PIC folder that the delivery writes: "C" or "R", the
+// number of a boring with a core-photo file, three or more digits, ".JPG".
+bool IsDeliveryPhotoName(const TBedManagerData& data, const QString& name) {
+  if (name.size() < 9 || (name[0] != u'C' && name[0] != u'R') || !name.endsWith(QStringLiteral(".JPG"))) return false;
+  std::int32_t number = 0;
+  for (const TBedManagerBoring& entry : data.Borings) {
+    ++number;
+    if (entry.core_photo_file_name.isEmpty()) continue;
+    const QString prefix = FormatDeliveryNumber(QString(), 4, number);
+    const QString rest = name.mid(1 + prefix.size(), name.size() - 1 - prefix.size() - 4);
+    if (name.mid(1, prefix.size()) == prefix && rest.size() >= 3 &&
+        std::all_of(rest.begin(), rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QStringList ForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData) {
+  const TBedManagerData& data = dialog.DeliveryData();
+  const QString base = checkData ? QStringLiteral("disk/BORING/") : QStringLiteral("BORING/");
+  QSet<QString> names;
+  QSet<QString> folders;
+  BoringFolderFileNames(data, base, names, folders);
+  if (checkData) {
+    folders.insert(QStringLiteral("disk/"));
+    names.insert(QStringLiteral("disk/INDEX_D.XML"));
+    QString dtdName;
+    QString templateName;
+    if (IndexFilesOf(data, dtdName, templateName) == TIndexFiles::Chosen && dialog.IndexEdition)
+      dtdName = dialog.IndexEdition->DtdName;
+    if (!dtdName.isEmpty()) names.insert(QStringLiteral("disk/") + dtdName);
+  }
+  QSet<QString> backups;
+  for (const QString& name : names) backups.insert(TSaveByTempFile::BackupNameOf(name));
+  const QString picture = base + QStringLiteral("PIC/");
+  const auto own = [&](const QString& relative) {
+    if (names.contains(relative) || backups.contains(relative)) return true;
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    const QString in = relative.left(slash + 1);
+    const QString name = relative.mid(slash + 1);
+    if (!folders.contains(in)) return false;
+    // What a save killed on its way left beside the files it writes.
+    if (name.startsWith(QStringLiteral("QZ~")) && name.endsWith(QStringLiteral(".TMP"))) return true;
+    if (in != picture) return false;
+    const QString photo = name.endsWith(QStringLiteral(".bak")) ? name.left(name.size() - 4) + QStringLiteral(".JPG")
+                                                                 : name;
+    return IsDeliveryPhotoName(data, photo);
+  };
+  const QDir root(folder);
+  QStringList foreign;
+  QDirIterator it(root.filePath(checkData ? QStringLiteral("disk") : QStringLiteral("BORING")),
+                  QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString relative = root.relativeFilePath(it.next());
+    if (!own(relative)) foreign << relative;
+  }
+  foreign.sort();
+  return foreign;
+}
+
+bool ConfirmForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData) {
+  const QStringList foreign = ForeignDeliveryFiles(dialog, folder, checkData);
+  if (foreign.isEmpty()) return true;
+  const qsizetype others = foreign.size() - 1;
+  return ShowPlatformMessage(
+             QStringLiteral("選択したフォルダーには、この電子納品では作成しないファイルが") +
+                 QString::number(foreign.size()) + QStringLiteral("個あります:\n") +
+                 QDir::toNativeSeparators(foreign.first()) +
+                 (others > 0 ? QStringLiteral(" ほか") + QString::number(others) + QStringLiteral("個") : QString()) +
+                 QStringLiteral("\n\nこれらのファイルは削除されずに残り、作成する電子納品データと食い違います。\n作成しますか?"),
+             QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
+}
+
+bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
+  const TBedManagerData& data = dialog.DeliveryData();
+  const bool moa = data.AgencyKind == kDeliveryAgencyMoa;
+  QString dtdName;
+  QString templateName;
+  // Every installed file of the check data and of its BORING folder, before anything is written.
+  if (!PrepareCheckDataFiles(dialog, dtdName, templateName)) return false;
+  const QString dtdSource = DeliveryDtdSource(dialog, dtdName, moa);
+  const QString templatePath =
+      QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(templateName);
   const QDir disk(QDir(folder).filePath(QStringLiteral("disk")));
   if (!disk.exists()) QDir().mkpath(disk.path());
   bool complete = CopyListedDeliveryDtd(dialog, dtdSource, disk, dtdName);

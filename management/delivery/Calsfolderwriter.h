@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,13 @@ class QDir;
 class QWidget;
 class TBasicBoringLogAppSetting;
 class TBedManagerData;
+
+// The edition of the civil-design guideline chosen for the check data: its INDEX_D DTD and
+// template names.
+struct TIndexEditionChoice {
+  QString DtdName;
+  QString TemplateName;
+};
 
 // What the writers read from the delivery window: the project, the program's settings, the
 // full-width-bracket box and the owner of the edition dialogs.
@@ -38,7 +46,34 @@ class TCalsDeliveryHost {
   // the order first met; the window empties it with NotWritten.
   std::vector<std::pair<QString, int>> NotChosen;
   void CountNotChosen(const QString& kind);
+  // The edition the window had chosen for the check data before it asked its questions;
+  // MakeCheckData asks for it only while this is empty. The window empties it after the run.
+  std::optional<TIndexEditionChoice> IndexEdition;
 };
+
+// The checks of what a writer needs, made before anything is written, so that the window
+// can run them before it asks its questions (the writers still make their own). For the BORING
+// folder: an edition with DTD files ("未対応のバージョンです") and every installed file it
+// copies (ConfirmDeliveryFilesInstalled). For the check data: an agency kind with check data
+// (false without a message otherwise), the guideline edition (asked for the land ministry's
+// 4.00 and kept in the host's IndexEdition), an edition with INDEX_D files ("未対応の
+// バージョンです"), the installed "Dtd" folder made available and every installed file of the
+// check data and its BORING folder. False after the message or a cancelled edition dialog.
+bool BoringFolderReady(TCalsDeliveryHost& dialog);
+bool CheckDataReady(TCalsDeliveryHost& dialog);
+// The files below the chosen folder that a delivery of the project into it would not write
+// and that would stay beside it (another delivery's borings, logs or editions), as paths
+// relative to the folder, sorted. Looked at: "BORING" and everything below it, or for the
+// check data (`checkData`) "disk" and everything below it. The delivery's own files are
+// BORING.XML and the DTDs of the edition, DATA/BED0001.XML … for every boring, the LOG and DRA
+// files of the borings whose files are chosen, in PIC (when a boring has a core-photo file)
+// COREPIC.XML, its DTD and the photographs and pages of those borings, for the check data
+// INDEX_D.XML and its DTD (the chosen edition's, from the host's IndexEdition); also the ".bak"
+// copies of them all and the "QZ~….TMP" leftovers of a killed save in those folders.
+QStringList ForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData);
+// True when there are no such files; otherwise a Yes/No question with the question icon names
+// the first and counts them, says that they stay, and asks whether to write; true for Yes.
+bool ConfirmForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData);
 
 // "BORING" below the folder. First checks that every installed file it will copy is in the
 // "Dtd" folder; when one is missing it says in one message which are missing and where they
@@ -47,7 +82,8 @@ class TCalsDeliveryHost {
 // or the core-photo part was refused or cancelled; errors of single files go into the error
 // list and do not make it false.
 bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
-// "disk" below the folder. False when nothing could be written (refused edition, another
+// "disk" below the folder. The guideline edition of the host's IndexEdition, asked for when
+// it has none. False when nothing could be written (refused edition, another
 // agency kind, cancelled edition dialog, an installed file missing: the DTDs, the INDEX_D
 // template; said in one message as for the BORING folder), a part of the BORING folder
 // failed (INDEX_D.XML is still written then) or INDEX_D.XML could not be saved (listed in the

@@ -2,6 +2,7 @@
 // Helpers shared by the test programs: fixture paths and temporary folders.
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,6 +15,9 @@ QString ZrTestBinDir();
 // Whole file as bytes; empty when unreadable.
 QByteArray ZrReadFileBytes(const QString& path);
 bool ZrWriteFileBytes(const QString& path, const QByteArray& bytes);
+// Every file below the folder, hidden ones included, with its bytes, by its path relative to
+// the folder: two equal results mean the folder was left byte for byte.
+QMap<QString, QByteArray> ZrFilesWithBytesUnder(const QString& folder);
 // Keeps the event loop running for $ZR_SCREENSHOT_HOLD_MS, so that a screenshot script can grab
 // the windows on screen; returns at once when the variable is unset (as in every test run).
 void ZrHoldForScreenshot();

@@ -13,6 +13,7 @@
 #include "Dirivazavsetting.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
 #include "ZrProjectFixture.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
@@ -146,7 +147,19 @@ TEST_F(BedManagerSyncTest, PushWritesSerialsSurveyAndOwnValuesIntoEveryCopy) {
     first.name = u"B-東1"_s;
     Messages.Clear();
     EXPECT_TRUE(PushToBoringFiles(nullptr, project, Docs));
-    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+    // Into 3.00 the two 4.00 samples are rewritten in the older version: asked once (the
+    // recorder answers はい); nothing is asked at 4.00.
+    QStringList expected;
+    if (version == 300) {
+      QStringList newer;
+      for (const QString& copy : Copies)
+        if (copy.contains(u"_VER4_"_s)) newer << copy + u" (4.00)"_s;
+      ASSERT_EQ(newer.size(), 2);
+      expected << u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです:\n"_s +
+                      newer.join(u'\n') +
+                      u"\n\nこれらはバージョン3.00で書き直され、古いバージョンで持てないデータは失われます。\n反映しますか?"_s;
+    }
+    EXPECT_EQ(Messages.Texts(), expected);
     for (int i = 0; i < Copies.size(); ++i) {
       SCOPED_TRACE(Copies[i].toStdString());
       const TBoringLogData after = Read(Copies[i]);
@@ -171,6 +184,98 @@ TEST_F(BedManagerSyncTest, PushWritesSerialsSurveyAndOwnValuesIntoEveryCopy) {
     EXPECT_EQ(info.LocalCoordinates[0].Coordinate, u"120.5"_s);
     EXPECT_EQ(info.LocalCoordinates[1].Definition, QString());  // fewer definitions than values
     EXPECT_EQ(info.GetLatitude().GetValue(), 1278155000);       // recomputed from the texts
+  }
+}
+
+// A 2.10 project of the samples as a new user adds them (two 4.00 files, two 3.00 files, then
+// the 2.10 ones): the push would rewrite the 4.00 and 3.00 files in 2.10, in place. It asks
+// first, naming them as the push finds them (a bare name in the project's folder too); いいえ
+// leaves every file as it was, はい writes as before.
+TEST_F(BedManagerSyncTest, APushAsksBeforeRewritingNewerFilesInTheProjectsOlderVersion) {
+  // The copies in file-name order: 0-3 FUKUI 3.00, 4 FUKUI 4.00, 5-8 K-NET and KiK-net 2.10,
+  // 9 SHIGA 4.00.
+  const std::vector<int> order = {4, 9, 0, 1, 5, 6, 7, 8};
+  for (const int i : order) ASSERT_LT(i, Copies.size());
+  for (const int answer : {ZrMsgNo, ZrMsgYes}) {
+    SCOPED_TRACE(answer == ZrMsgNo ? "いいえ" : "はい");
+    const TBedManagerData sample = Project(210);
+    TBedManagerData project = sample;
+    project.Borings.clear();
+    for (const int i : order) project.Borings.push_back(sample.Borings[std::size_t(i)]);
+    project.Borings[0].file_name = QFileInfo(Copies[4]).fileName();  // bare: found in the folder
+    const auto before = ZrFilesWithBytesUnder(Docs);
+    Messages.Clear();
+    Messages.QueueAnswers({answer});
+    EXPECT_TRUE(PushToBoringFiles(nullptr, project, Docs));
+    ASSERT_GE(Messages.Count(), 1);
+    const TZrPlatformMessage& asked = Messages.Messages()[0];
+    EXPECT_EQ(asked.Text, u"次のボーリングファイルはプロジェクトの適用規格のバージョン(2.10)より新しいバージョンです:\n"_s +
+                              Copies[4] + u" (4.00)\n"_s + Copies[9] + u" (4.00)\n"_s + Copies[0] + u" (3.00)\n"_s +
+                              Copies[1] +
+                              u" (3.00)\n\nこれらはバージョン2.10で書き直され、古いバージョンで持てないデータは失われます。\n"
+                              u"反映しますか?"_s);
+    EXPECT_EQ(asked.Buttons, TZrMsgButtons::YesNo);
+    EXPECT_EQ(asked.Icon, TZrMsgIcon::Question);
+    EXPECT_EQ(Messages.Count(), 1) << Messages.Texts().join(u"\n---\n"_s).toStdString();
+    if (answer == ZrMsgNo) {
+      EXPECT_TRUE(ZrFilesWithBytesUnder(Docs) == before) << "a file was written after いいえ";
+      continue;
+    }
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const QString& copy = Copies[order[k]];
+      SCOPED_TRACE(copy.toStdString());
+      const TBoringLogData after = Read(copy);
+      EXPECT_EQ(after.Version.Version, 210);
+      EXPECT_EQ(after.Info.BoringSerialNumber, int(k) + 1);
+      // The file as it was stays as its backup, as every save keeps it.
+      EXPECT_EQ(ZrReadFileBytes(TSaveByTempFile::BackupNameOf(copy)), before.value(QFileInfo(copy).fileName()));
+    }
+  }
+  // With ZR_SCREENSHOT_DIR set, keeps a picture of the question as the user sees it (over the
+  // two 4.00 files as they were).
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    const QStringList samples = ZrBoringSampleFiles();
+    TBedManagerData project = Project(210);
+    project.Borings.resize(2);
+    for (int k = 0; k < 2; ++k) {
+      const int i = k == 0 ? 4 : 9;
+      QFile::remove(Copies[i]);
+      ASSERT_TRUE(QFile::copy(samples[i], Copies[i]));
+      QFile::setPermissions(Copies[i], QFile::ReadOwner | QFile::WriteOwner);
+      project.Borings[std::size_t(k)].file_name = Copies[i];
+    }
+    const QString shown = ZrGrabMessageBoxOf(shots + u"/push-newer-files-question.png"_s,
+                                             [&] { PushToBoringFiles(nullptr, project, Docs); });
+    EXPECT_TRUE(shown.contains(u"反映しますか?"_s)) << shown.toStdString();
+  }
+}
+
+// Nothing newer than the project: a project of the files' own version, one whose files are
+// older, and one without a standard push without a question.
+TEST_F(BedManagerSyncTest, APushOfNoNewerFileAsksNothing) {
+  const struct {
+    const char* what;
+    int version;
+    std::vector<int> copies;  // indices into the copies, as in the test above
+  } cases[] = {{"4.00 files in a 4.00 project", 400, {4, 9}},
+               {"3.00 files in a 4.00 project", 400, {0, 1}},
+               {"2.10 files in a 3.00 project", 300, {5, 6}},
+               {"a project without a standard", 0, {4, 0, 5}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TBedManagerData sample = Project(400);
+    TBedManagerData project = sample;
+    project.ExchangeVersion = c.version;
+    project.Borings.clear();
+    for (const int i : c.copies) project.Borings.push_back(sample.Borings[std::size_t(i)]);
+    Messages.Clear();
+    Messages.QueueAnswers({ZrMsgNo});  // a question would stop the push
+    EXPECT_TRUE(PushToBoringFiles(nullptr, project, Docs));
+    EXPECT_EQ(Messages.Texts().filter(u"より新しいバージョンです"_s), QStringList());
+    if (c.version == 0) continue;
+    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n---\n"_s).toStdString();
+    for (std::size_t k = 0; k < c.copies.size(); ++k)
+      EXPECT_EQ(Read(Copies[c.copies[k]]).Info.BoringSerialNumber, int(k) + 1);
   }
 }
 

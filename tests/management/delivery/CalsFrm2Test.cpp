@@ -30,7 +30,9 @@
 #include "CalsFrm2.h"
 #include "CheckDlg.h"
 #include "EditCoreImageInfoFrm.h"
+#include "Bmdiofile.h"
 #include "SelCorePicVerDlg.h"
+#include "SelIndexVerDlg.h"
 #include "Varenadvanceddroputil.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrCorePhotoFixture.h"
@@ -83,6 +85,21 @@ void KeepScreenshot(QWidget& window, const QString& name) {
     window.grab().save(shots + u'/' + name);
     QTest::qWait(qEnvironmentVariableIntValue("ZR_SCREENSHOT_HOLD_MS"));
   }
+}
+
+// The picture of the first box the output command shows, as the user sees it, closed with its
+// default button; the boxes after it are answered without a window (No to a question), so that
+// the command runs to its end. The text of the pictured box.
+QString GrabFirstBoxOf(const QString& pngPath, const std::function<void()>& action) {
+  QString text;
+  ZrInspectMessageBoxOf(action, [&](QDialog& box) {
+    text = ZrShownMessageBoxText(box);
+    box.grab().save(pngPath);
+    SetPlatformMessageHook([](const TZrPlatformMessage& message) {
+      return message.Buttons == TZrMsgButtons::YesNo ? int(ZrMsgNo) : DefaultAnswerOf(message);
+    });
+  });
+  return text;
 }
 
 class TPressMouse : public TZrBasicMouse {
@@ -252,6 +269,7 @@ class CalsForm : public testing::Test {
     TCALSForm2::ModalHook = nullptr;
     TEditCoreImageInfoForm::ModalHook = nullptr;
     TSelectCorePicVersionDialog::ModalHook = nullptr;
+    TSelIndexVerDialog::ModalHook = nullptr;
     if (CheckDialog) delete CheckDialog.data();
     ZrSetProgramFolder(QString());
     ClearErrors();
@@ -262,6 +280,56 @@ class CalsForm : public testing::Test {
     const QString path = Sources.filePath(name);
     EXPECT_TRUE(ZrWriteFileBytes(path, bytes));
     return path;
+  }
+
+  // The "Dtd" folder as a user may have filled it: the published exchange DTDs, stand-ins of
+  // the other files named and INDEX_D templates of those editions ("04", "08").
+  QDir InstallDeliveryFiles(const QStringList& standIns, const QStringList& indexEditions = {}) {
+    const QDir dtd(AppSetting.GetDefaultFolder(u"Dtd"_s));
+    for (const QString& name : QDir(ZrTestDataPath(u"dtd"_s)).entryList(QDir::Files))
+      QFile::copy(ZrTestDataPath(u"dtd/"_s + name), dtd.filePath(name));
+    for (const QString& name : standIns)
+      EXPECT_TRUE(ZrWriteFileBytes(dtd.filePath(name), "<!-- " + name.toLatin1() + " -->\n"));
+    for (const QString& edition : indexEditions)
+      EXPECT_TRUE(ZrWriteFileBytes(
+          dtd.filePath(u"INDEX_D"_s + edition + u".XML"_s),
+          (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE gyomudata SYSTEM \"INDE_D"_s + edition +
+           u".DTD\">\r\n<gyomudata DTD_version=\""_s + edition +
+           u"\"><基礎情報><適用要領基準></適用要領基準></基礎情報>"
+           u"<業務件名等><業務名称></業務名称></業務件名等><場所情報><測地系></測地系></場所情報>"
+           u"<発注者情報><発注者機関コード></発注者機関コード><発注者機関事務所名></発注者機関事務所名>"
+           u"</発注者情報><受注者情報><受注者名></受注者名></受注者情報></gyomudata>\r\n"_s)
+              .toUtf8()));
+    return dtd;
+  }
+
+  // The first `count` borings of the sample project, each with a log PDF and a simplified log
+  // of its own and no core-photo file; `files`, where given, are their boring files.
+  void UseBorings(int count, const QStringList& files = {}) {
+    Data.Borings.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
+      if (k < files.size()) boring.file_name = files[k];
+      boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
+      boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
+      boring.core_photo_file_name.clear();
+    }
+  }
+
+  // One output command of the window over the project, into the folder, with the answers
+  // given in order; the messages it showed.
+  QStringList RunOutput(bool checkData, const QString& folder, std::vector<int> answers = {}) {
+    ChosenFolder = folder;
+    QDir().mkpath(folder);
+    Messages.Clear();
+    Messages.QueueAnswers(std::move(answers));
+    TCALSForm2::ModalHook = [checkData](TCALSForm2& form) {
+      (checkData ? form.MakeTestFolderButton : form.MakeBoringFolderButton)->click();
+      form.CloseButton->click();
+    };
+    EXPECT_TRUE(ShowCALSForm2(AppSetting, Setting, Data));
+    if (CheckDialog) delete CheckDialog.data();
+    return Messages.Texts();
   }
 
   std::unique_ptr<TCALSForm2> OpenForm() {
@@ -778,26 +846,8 @@ TEST_F(CalsForm, OutputOfNewerBoringsIsAskedBeforeAnythingIsWritten) {
   const QString fukui3 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
   const QString knet = ZrTestDataPath(u"boring-xml/BOREHOLE_K-NET_BED10118000010002.xml"_s);
   Data.ExchangeVersion = 300;
-  Data.Borings.resize(4);
-  const QStringList files = {fukui4, fukui3, shiga4, knet};
-  for (int k = 0; k < 4; ++k) {
-    TBedManagerBoring& boring = Data.Borings[static_cast<std::size_t>(k)];
-    boring.file_name = files[k];
-    boring.log_file_name = MakeFile(u"log%1.pdf"_s.arg(k + 1), "%PDF");
-    boring.simple_log_file_name = MakeFile(u"log%1.p21"_s.arg(k + 1));
-    boring.core_photo_file_name.clear();
-  }
-  const QDir dtd(AppSetting.GetDefaultFolder(u"Dtd"_s));
-  for (const QString& name : QDir(ZrTestDataPath(u"dtd"_s)).entryList(QDir::Files))
-    QFile::copy(ZrTestDataPath(u"dtd/"_s + name), dtd.filePath(name));
-  for (const QString& name : {u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s})
-    ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(name), "<!-- " + name.toLatin1() + " -->\n"));
-  ASSERT_TRUE(ZrWriteFileBytes(dtd.filePath(u"INDEX_D04.XML"_s),
-                               u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE gyomudata SYSTEM \"INDE_D04.DTD\">\r\n"
-                               u"<gyomudata DTD_version=\"04\"><基礎情報><適用要領基準></適用要領基準></基礎情報>"
-                               u"<業務件名等><業務名称></業務名称></業務件名等><場所情報><測地系></測地系></場所情報>"
-                               u"<発注者情報><発注者機関コード></発注者機関コード><発注者機関事務所名></発注者機関事務所名>"
-                               u"</発注者情報><受注者情報><受注者名></受注者名></受注者情報></gyomudata>\r\n"_s.toUtf8()));
+  UseBorings(4, {fukui4, fukui3, shiga4, knet});
+  InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
   const QString question = u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです:\n"_s +
                            QFileInfo(fukui4).fileName() + u" (4.00)\n"_s + QFileInfo(shiga4).fileName() +
                            u" (4.00)\n\nこれらはバージョン3.00に変換して出力され、古いバージョンで持てないデータは失われます。\n"
@@ -849,10 +899,166 @@ TEST_F(CalsForm, OutputOfNewerBoringsIsAskedBeforeAnythingIsWritten) {
     auto form = OpenForm();
     ChosenFolder = Work.filePath(u"shot"_s);
     QDir().mkpath(ChosenFolder);
-    Messages.QueueAnswers({ZrMsgNo});  // answers the question the picture leaves to the recorder
-    const QString shown = ZrGrabMessageBoxOf(shots + u"/delivery-newer-borings-question.png"_s,
-                                             [&] { form->MakeBoringFolderButtonClick(); });
+    const QString shown = GrabFirstBoxOf(shots + u"/delivery-newer-borings-question.png"_s,
+                                         [&] { form->MakeBoringFolderButtonClick(); });
     EXPECT_TRUE(shown.contains(QFileInfo(fukui4).fileName())) << shown.toStdString();
+  }
+}
+
+// What the writer needs is checked before anything is asked: with a file of the edition not
+// installed, or an edition without DTD files, the refusal comes alone, before the question about
+// newer borings and the one about the folder's other files, and the folder stays as it was.
+TEST_F(CalsForm, WhatTheDeliveryNeedsIsCheckedBeforeItAsks) {
+  const QString fukui4 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s);
+  const QString fukui3 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  UseBorings(2, {fukui4, fukui3});
+  const auto missing = [](const QDir& dtd, const QString& name) {
+    return u"電子納品に必要な次のファイルがインストールされていません。\n"_s + name +
+           u"\n\nこれらのファイルを次のフォルダーに置いてから作成し直してください。\n"_s +
+           QDir::toNativeSeparators(dtd.path());
+  };
+  const struct {
+    const char* what;
+    bool checkData;
+    int version;
+    QStringList installed;       // stand-ins in the "Dtd" folder
+    QStringList indexEditions;   // INDEX_D templates there
+    const char* refusal;         // the missing file, or the whole message when it starts with "!"
+  } cases[] = {
+      {"BORING folder without the BORING DTD", false, 300, {u"INDE_D04.DTD"_s}, {u"04"_s}, "BRG0150.DTD"},
+      {"check data without the BORING DTD", true, 300, {u"INDE_D04.DTD"_s}, {u"04"_s}, "BRG0150.DTD"},
+      {"check data without the INDEX_D template", true, 300, {u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {},
+       "INDEX_D04.XML"},
+      {"BORING folder of an edition without DTDs", false, 0, {u"BRG0150.DTD"_s}, {}, "!未対応のバージョンです"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(AppSetting.GetDefaultFolder(u"Dtd"_s)).removeRecursively();
+    const QDir dtd = InstallDeliveryFiles(c.installed, c.indexEditions);
+    Data.ExchangeVersion = c.version;
+    // A file of another delivery, which would be asked about.
+    const QString folder = Work.filePath(QString::fromUtf8(c.what));
+    const QString base = folder + (c.checkData ? u"/disk/BORING"_s : u"/BORING"_s);
+    QDir().mkpath(base + u"/DATA"_s);
+    ASSERT_TRUE(ZrWriteFileBytes(base + u"/DATA/BED0009.XML"_s, "<other/>"));
+    const auto before = ZrFilesWithBytesUnder(folder);
+    const QString refusal = QString::fromUtf8(c.refusal);
+    const QStringList shown = RunOutput(c.checkData, folder, {ZrMsgYes, ZrMsgYes});
+    EXPECT_EQ(shown, QStringList{refusal.startsWith(u'!') ? refusal.mid(1) : missing(dtd, refusal)});
+    EXPECT_TRUE(ZrFilesWithBytesUnder(folder) == before) << "the refused delivery wrote into the folder";
+  }
+}
+
+// The land ministry's 4.00 check data: the guideline edition is asked first, once, before the
+// question about the folder's other files; its choice is the one written.
+TEST_F(CalsForm, TheCheckDataEditionIsChosenOnceBeforeTheFolderQuestion) {
+  UseBorings(2);
+  InstallDeliveryFiles({u"BRG0200.DTD"_s, u"INDE_D04.DTD"_s, u"INDE_D08.DTD"_s}, {u"04"_s, u"08"_s});
+  const QString folder = Work.filePath(u"check"_s);
+  QDir().mkpath(folder + u"/disk"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(folder + u"/disk/INDE_D05.DTD"_s, "<!-- an earlier edition -->"));
+  const auto before = ZrFilesWithBytesUnder(folder);
+  QStringList order;
+  TSelIndexVerDialog::ModalHook = [&](TSelIndexVerDialog& dialog) {
+    order << u"edition"_s + QString::number(Messages.Count());
+    dialog.OkButton->click();  // the newest, INDE_D08
+  };
+  const QString question = u"選択したフォルダーには、この電子納品では作成しないファイルが1個あります:\n"_s +
+                           QDir::toNativeSeparators(u"disk/INDE_D05.DTD"_s) +
+                           u"\n\nこれらのファイルは削除されずに残り、作成する電子納品データと食い違います。\n作成しますか?"_s;
+  EXPECT_EQ(RunOutput(true, folder, {ZrMsgNo}), QStringList{question});
+  EXPECT_EQ(order, QStringList{u"edition0"_s});
+  EXPECT_TRUE(ZrFilesWithBytesUnder(folder) == before);
+
+  order.clear();
+  EXPECT_EQ(RunOutput(true, folder, {ZrMsgYes}), (QStringList{question, u"作成完了"_s}));
+  EXPECT_EQ(order, QStringList{u"edition0"_s});
+  EXPECT_TRUE(QFileInfo::exists(folder + u"/disk/INDE_D08.DTD"_s));
+  EXPECT_TRUE(QFileInfo::exists(folder + u"/disk/INDEX_D.XML"_s));
+}
+
+// A delivery of two borings into a folder that holds a delivery of three: the third boring's
+// files would stay beside a BORING.XML of two. The question names the first of them and counts
+// them, before anything is written; いいえ leaves the folder byte for byte. The same delivery
+// again, over its own files with their .bak copies and a killed save's leftover, asks nothing;
+// files beside the delivery's own folder are not its concern.
+TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
+  const QStringList samples = ZrBoringSampleFiles();
+  // Two 3.00 borings and a 2.10 one in a 3.00 project: nothing is newer.
+  Data.ExchangeVersion = 300;
+  UseBorings(3, {samples.value(0), samples.value(1), samples.value(5)});
+  // The first boring has core photographs: one box that starts a page.
+  {
+    TCorePhotoFixture f;
+    f.AddPhoto(u"P001.jpg"_s, CorePhotoJpeg(220, 160));
+    const auto e = [](const QString& name, const QString& text) { return CorePhotoElement(name, text); };
+    f.dataBody = CorePhotoBoxSet({CorePhotoBox(
+        e(u"コア箱_上端深度"_s, u"0.00"_s) + e(u"コア箱_下端深度"_s, u"1.00"_s) + e(u"コア箱_連結トップ"_s, u"1"_s) +
+            e(u"コア箱_見出し高さ"_s, u"20"_s) + e(u"コア箱_コア箱のm数"_s, u"1"_s) + e(u"コア箱_連結画像番号"_s, u"0"_s),
+        {CorePhotoPhoto(u"P001.jpg"_s, u"採用"_s,
+                        e(u"コア写真_コア箱範囲_左端"_s, u"10"_s) + e(u"コア写真_コア箱範囲_上端"_s, u"30"_s) +
+                            e(u"コア写真_コア箱範囲_右端"_s, u"210"_s) + e(u"コア写真_コア箱範囲_下端"_s, u"130"_s) +
+                            e(u"コア写真_コア箱のm数"_s, u"1"_s))})});
+    Data.Borings[0].core_photo_file_name = Sources.filePath(u"core1.cpd"_s);
+    ASSERT_TRUE(f.Write(Data.Borings[0].core_photo_file_name));
+  }
+  const std::vector<TBedManagerBoring> three = Data.Borings;
+  InstallDeliveryFiles({u"BRG0150.DTD"_s, u"CPIC0110.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
+  const struct {
+    const char* what;
+    bool checkData;
+    const char16_t* boring;  // the BORING folder, relative to the chosen one
+  } cases[] = {{"BORING folder", false, u"BORING/"}, {"check data", true, u"disk/BORING/"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Work.filePath(QString::fromUtf8(c.what));
+    const QString boring = QString::fromUtf16(c.boring);
+    QDir().mkpath(folder);
+    ASSERT_TRUE(ZrWriteFileBytes(folder + u"/memo.txt"_s, "the user's own file beside the delivery"));
+    Data.Borings = three;
+    ASSERT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});
+    ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"PIC/COREPIC.XML"_s));
+    ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + boring + u"DATA/QZ~1F2E3D.TMP"_s, "killed"));
+    EXPECT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});
+    ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"DATA/BED0001.bak"_s));
+    ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"BORING.bak"_s));
+    EXPECT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});  // over its .bak copies
+
+    // The third boring's files, counted by their names.
+    const auto before = ZrFilesWithBytesUnder(folder);
+    int third = 0;
+    for (auto it = before.keyBegin(); it != before.keyEnd(); ++it)
+      if (it->contains(u"BED0003."_s) || it->contains(u"BRG0003."_s)) ++third;
+    ASSERT_GE(third, 3);
+    Data.Borings.resize(2);
+    const QString question = u"選択したフォルダーには、この電子納品では作成しないファイルが"_s +
+                             QString::number(third) + u"個あります:\n"_s +
+                             QDir::toNativeSeparators(boring + u"DATA/BED0003.XML"_s) + u" ほか"_s +
+                             QString::number(third - 1) +
+                             u"個\n\nこれらのファイルは削除されずに残り、作成する電子納品データと食い違います。\n作成しますか?"_s;
+    EXPECT_EQ(RunOutput(c.checkData, folder, {ZrMsgNo}), QStringList{question});
+    ASSERT_EQ(Messages.Count(), 1);
+    EXPECT_EQ(Messages.Messages()[0].Buttons, TZrMsgButtons::YesNo);
+    EXPECT_EQ(Messages.Messages()[0].Icon, TZrMsgIcon::Question);
+    EXPECT_TRUE(ZrFilesWithBytesUnder(folder) == before) << "いいえ wrote into the folder";
+
+    // はい delivers the two; the third boring's files stay, as the question said.
+    Data.Borings.resize(2);
+    EXPECT_EQ(RunOutput(c.checkData, folder, {ZrMsgYes}), (QStringList{question, u"作成完了"_s}));
+    TBedManagerData listed;
+    ASSERT_TRUE(ReadBmdFile(folder + u'/' + boring + u"BORING.XML"_s, listed));
+    EXPECT_EQ(listed.Borings.size(), 2u);
+    EXPECT_EQ(ZrReadFileBytes(folder + u'/' + boring + u"DATA/BED0003.XML"_s),
+              before.value(boring + u"DATA/BED0003.XML"_s));
+  }
+  // With ZR_SCREENSHOT_DIR set, keeps a picture of the question as the user sees it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    const QString folder = Work.filePath(u"BORING folder"_s);
+    auto form = OpenForm();
+    ChosenFolder = folder;
+    const QString shown = GrabFirstBoxOf(shots + u"/delivery-foreign-files-question.png"_s,
+                                         [&] { form->MakeBoringFolderButtonClick(); });
+    EXPECT_TRUE(shown.contains(u"BED0003.XML"_s)) << shown.toStdString();
   }
 }
 

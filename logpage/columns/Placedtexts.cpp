@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
-#include <QtGlobal>
 
 namespace {
 
@@ -1118,14 +1116,6 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
       const int pieces = LinePieces(b, holes, &f);
-      if (pieces == 0 && qEnvironmentVariableIsSet("ZR_BARE_DEBUG") && FLabel == u"site tests") {
-        std::fprintf(stderr, "bare line y %d len %d:", b.Y, b.Length);
-        for (std::size_t j = 0; j < FBlocks.size(); ++j)
-          if (!FBlocks[j].Line && FBlocks[j].Height > 0 && at.Tops[j] < b.Y && at.Tops[j] + ScaledHeight(FBlocks[j].Height, at.Scales[j]) > b.Y)
-            std::fprintf(stderr, " [blk %zu wanted %lld top %lld s %.2f span %d..%d nat %d a %d]", j, FBlocks[j].Top, at.Tops[j], at.Scales[j],
-                         FBlocks[j].Span.Left, FBlocks[j].Span.Right, FBlocks[j].Span.Natural, FBlocks[j].Span.Anchor);
-        std::fprintf(stderr, "\n");
-      }
       if (report && b.Length != 0) report->Lines.push_back({b.X, b.Y, b.Length, pieces});
       continue;
     }

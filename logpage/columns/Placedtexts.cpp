@@ -717,7 +717,9 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     int scale = 0;
     long long d = -1;
     // Where no order of the crowd meets its latest bottoms inside the room, its least largest
-    // distance without them: a text above its line then stands below it, in its order.
+    // distance without them: a text above its line then stands below it, in its order. Tried
+    // again with them whenever the crowd grows (its first block only falls and its last only
+    // rises, so the search ends).
     bool loose = false;
     const auto at = [&](int hundredths) {
       for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
@@ -770,6 +772,8 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
         // into a crowd placed before it (which it starts from at that one's earliest).
         do a = std::max(settled, start[a - 1]);
         while (a > settled && fit.Places[a] - d < earlyEnd[a - 1]);
+        // The grown crowd may have an order that meets every latest bottom.
+        loose = false;
         continue;
       }
       // The chain after it joins it where the room it leaves the crowd holds the crowd off.
@@ -791,6 +795,7 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
               prev = t + fit.Heights[b];
             }
           }
+          loose = false;
           continue;
         }
       }

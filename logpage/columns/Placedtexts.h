@@ -42,8 +42,9 @@
 //     fit, in the gaps of a placement within D nearest their targets (not passed on by the rule
 //     above), or within kReach where D is less, so that they may stand clear of their lines;
 //     where no order meets its latest bottoms, D is searched without them (a text above
-//     its line then stands below it, in its order); where none fits the room at all, it is drawn
-//     at the least scale and fitted as the rest;
+//     its line then stands below it, in its order), and with them again whenever the crowd
+//     grows by its first or last block; where none fits the room at all, it is drawn at the
+//     least scale and fitted as the rest;
 //   - a cluster the fit puts on a line it was wanted clear of, where the column cannot stand
 //     within kReach of its places clear of its lines at its size (every block at the earliest
 //     top as for D, in the gaps less each line and kLineMargin less the text's inset either

@@ -834,6 +834,24 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfOneSpt,
                                            TEditPage{"one_spt_1_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltRockOldJacic, pwA3}),
                          EditName);
 
+// Whether the tube and bit sub-column (after the date, speed and hole sub-columns) draws its
+// line at the depth in pieces.
+void ExpectTubeLineInPieces(const TPlacedPage& page, const TLogViewerSettingData& setting, const QString& depth) {
+  const int x = 3 * setting.drilling_info.column_width;
+  const int y = page.Log->DepthToY(TDepth(depth), false);
+  int found = 0;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind != ctDrillingInfo1 && kind != ctDrillingInfo2) continue;
+    for (const TPlacedTexts::TReportedLine& l : r.Lines)
+      if (l.X == x && l.Y == y) {
+        ++found;
+        EXPECT_GT(l.Pieces, 0) << "the " << depth.toStdString() << " m line of the tube and bit sub-column left out whole";
+      }
+  }
+  EXPECT_EQ(found, 1) << depth.toStdString();
+}
+
 // A core tube and bit run of 0.30 m from the log top, before the sample's own runs: its block
 // is taller than its band, and the band's line at 0.30 m is drawn in pieces beside its texts.
 class PlacedTextsOfAShortTubeRun : public ::testing::TestWithParam<TEditPage> {};
@@ -851,26 +869,44 @@ TEST_P(PlacedTextsOfAShortTubeRun, TheRunsLineIsDrawnInPieces) {
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
   ExpectBoundedFigures(page, GetParam().Name);
-  // The tube and bit sub-column follows the date, speed and hole sub-columns.
-  const int x = 3 * setting.drilling_info.column_width;
-  const int y = page.Log->DepthToY(TDepth(u"0.30"_s), false);
-  int found = 0;
-  for (const TPlacedTexts::TReport& r : page.Reports) {
-    const int kind = page.CheckedKind(r);
-    if (kind != ctDrillingInfo1 && kind != ctDrillingInfo2) continue;
-    for (const TPlacedTexts::TReportedLine& l : r.Lines)
-      if (l.X == x && l.Y == y) {
-        ++found;
-        EXPECT_GT(l.Pieces, 0) << "the 0.30 m line of the tube and bit sub-column left out whole";
-      }
-  }
-  EXPECT_EQ(found, 1);
+  ExpectTubeLineInPieces(page, setting, u"0.30"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAShortTubeRun,
                          ::testing::Values(TEditPage{"short_tube_run_16_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA3},
                                            TEditPage{"short_tube_run_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
                                            TEditPage{"short_tube_run_1_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA3}),
+                         EditName);
+
+// A single tube and DC bit run to 119.50 m before the sample's last run, to the log bottom at
+// 120.00 m: the last run's three rows ("D", "／", "MC") are taller than its 0.50 m band and
+// cannot move down past the log bottom; the 120.00 m line of the tube and bit sub-column is
+// drawn in pieces as the neighbouring sub-columns draw it.
+class PlacedTextsOfATubeRunBeforeTheLast : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfATubeRunBeforeTheLast, TheLastRunsLineIsDrawnInPieces) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  std::vector<TTubeBit>& runs = doc.DataLists.TubeBits;
+  ASSERT_FALSE(runs.empty());
+  ASSERT_EQ(runs.back().Depth, TDepth(u"120.00"_s));
+  TTubeBit run = runs.back();
+  run.Depth = TDepth(u"119.50"_s);
+  run.CoreTubeName = u"シングル"_s;
+  run.BitName = u"DC"_s;
+  runs.insert(runs.end() - 1, run);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  ExpectTubeLineInPieces(page, setting, u"120.00"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfATubeRunBeforeTheLast,
+                         ::testing::Values(TEditPage{"tube_run_before_the_last_8_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRock2015, pwA4},
+                                           TEditPage{"tube_run_before_the_last_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
+                                           TEditPage{"tube_run_before_the_last_1_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA4}),
                          EditName);
 
 // Water readings whose signs leave a gap too small for their texts between readings a few

@@ -1070,6 +1070,12 @@ void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scale
   }
 }
 
+double TPlacedTexts::LeastScale() const {
+  TFit fit;
+  Prepare(FBlocks, FObstacles, FRoomTop, FRoomBottom, fit);
+  return std::min(kLeastLocalScale, fit.ColumnScale);
+}
+
 TPlacedTexts::TPlacement TPlacedTexts::Place() const {
   TFit fit;
   Prepare(FBlocks, FObstacles, FRoomTop, FRoomBottom, fit);

@@ -230,6 +230,10 @@ class TPlacedTexts {
   // their total height.
   double Scale() const;
 
+  // The least scale Place may draw the blocks added so far at: kLeastLocalScale, or the
+  // column's scale where that is lower (the blocks together taller than the gaps).
+  double LeastScale() const;
+
   struct TPlacement {
     std::vector<long long> Tops;
     std::vector<double> Scales;

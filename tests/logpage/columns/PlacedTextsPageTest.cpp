@@ -937,6 +937,7 @@ TEST_P(PlacedTextsOfAnAddedSpt, AFarTestStandsWithinTheReach) {
   EXPECT_EQ(texts.size(), 6u);
   for (const TTestText& t : texts)
     EXPECT_LE(t.Distance, TPlacedTexts::kReach) << "column " << t.Kind << " " << t.What;
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAnAddedSpt,
@@ -1055,6 +1056,7 @@ TEST_P(PlacedTextsOfATubeRunBeforeTheLast, TheLastRunsLineIsDrawnInPieces) {
   ExpectPlacedTextsReadable(page);
   ExpectBoundedFigures(page, GetParam().Name);
   ExpectTubeLineInPieces(page, setting, u"120.00"_s);
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfATubeRunBeforeTheLast,

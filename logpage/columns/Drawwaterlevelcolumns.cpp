@@ -97,52 +97,64 @@ void DrawWaterLevelColumn(TDrawLog& log, const TBoringLogData& doc) {
   const double points = log.PickBySize(7, 9);
   const int pitch = log.PickBySize(250, 300);     // from the date's foot to the depth's
   const int dateRise = log.PickBySize(350, 400);  // the date's foot above the line
+  // The readings into a placement, each reading's texts above its line where they fit there
+  // under the log top at the least scale the placement may draw them at: drawn at full size
+  // where they fit so, else smaller above the line where that keeps them within reach, or
+  // passed on below the sign as any texts out of reach.
+  const auto fill = [&](TPlacedTexts& placed, double least) {
+    placed.SetPitch(pitch);
+    for (const auto& entry : drawn) {
+      const int y = entry.first;
+      const TDateWaterInfo& r = *entry.second;
+      const bool coloured = s.coloring;
+      const TColor color = WaterColor(r.WaterLevelTypeCode);
+      placed.Keep([&f, coloured, color, c, y] {
+        if (coloured) f.SetLineColor(color);
+        f.MoveTo(c, y);
+        f.LineTo(c - 100, y - 80);
+        f.LineTo(c + 100, y - 80);
+        f.LineTo(c, y);
+      });
+      placed.KeepLine(0, y, w);
+      // No text on the sign (0.8 mm either side of its line, 0.2 mm to spare).
+      placed.AddObstacle(y - 100, y + 100);
+      // The sign's two strokes under the line.
+      placed.KeepLine(c - 80, y + 40, 160);
+      placed.KeepLine(c - 50, y + 80, 100);
+      const QString depth = r.WaterLevel.FormatDecimals(2);
+      const QString date = s.show_date && !r.Date.isEmpty() ? MonthDayText(r.Date) : QString();
+      const TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(c, w, pitch, depth).United(
+          date.isEmpty() ? TPlacedTexts::TSpan{} : TPlacedTexts::TextSpan(c, w, pitch, date));
+      // Above the line: the date's foot dateRise above it, the depth's 1 mm. Where that rises
+      // above the log top even at the least scale (a reading at or above the ground among
+      // them), below the sign: from 1 mm under the line, the date over the depth as above it.
+      const int rows = date.isEmpty() ? 1 : 2;
+      // Above the line, the texts' height from the top of the date (or the depth) to the depth's foot.
+      const int rise = rows == 2 ? dateRise - 100 + pitch : pitch;
+      const bool above = y - 100 - TPlacedTexts::ScaledHeight(rise, least) >= 0;
+      const long long top = above ? y - 100 - rise : y + 100;
+      const long long height = above ? rise : static_cast<long long>(rows) * pitch;
+      placed.Add(top, height, [&f, coloured, color, c, w, above, rows, pitch, rise, dateRise, depth, date](int t, double sc) {
+        if (coloured) f.SetFontColor(color);
+        if (above) {
+          const int foot = t + TPlacedTexts::Scaled(rise, sc);
+          f.DrawStringFit(c, foot, w, 34, depth);
+          if (rows == 2) f.DrawStringFit(c, foot - TPlacedTexts::Scaled(dateRise - 100, sc), w, 34, date);
+        } else if (rows == 2) {
+          f.DrawStringFit(c, t, w, 10, date);
+          f.DrawStringFit(c, t + TPlacedTexts::Scaled(pitch, sc), w, 10, depth);
+        } else {
+          f.DrawStringFit(c, t, w, 10, depth);
+        }
+      }, span, above ? TPlacedTexts::TAnchor::Foot : TPlacedTexts::TAnchor::Top);
+    }
+  };
   TPlacedTexts placed(0, log.LogBottomY);
-  placed.SetPitch(pitch);
-  for (const auto& entry : drawn) {
-    const int y = entry.first;
-    const TDateWaterInfo& r = *entry.second;
-    const bool coloured = s.coloring;
-    const TColor color = WaterColor(r.WaterLevelTypeCode);
-    placed.Keep([&f, coloured, color, c, y] {
-      if (coloured) f.SetLineColor(color);
-      f.MoveTo(c, y);
-      f.LineTo(c - 100, y - 80);
-      f.LineTo(c + 100, y - 80);
-      f.LineTo(c, y);
-    });
-    placed.KeepLine(0, y, w);
-    // No text on the sign (0.8 mm either side of its line, 0.2 mm to spare).
-    placed.AddObstacle(y - 100, y + 100);
-    // The sign's two strokes under the line.
-    placed.KeepLine(c - 80, y + 40, 160);
-    placed.KeepLine(c - 50, y + 80, 100);
-    const QString depth = r.WaterLevel.FormatDecimals(2);
-    const QString date = s.show_date && !r.Date.isEmpty() ? MonthDayText(r.Date) : QString();
-    const TPlacedTexts::TSpan span = TPlacedTexts::TextSpan(c, w, pitch, depth).United(
-        date.isEmpty() ? TPlacedTexts::TSpan{} : TPlacedTexts::TextSpan(c, w, pitch, date));
-    // Above the line: the date's foot dateRise above it, the depth's 1 mm. Where that rises
-    // above the log top (a reading at or above the ground among them), below the sign: from
-    // 1 mm under the line, the date over the depth as above it.
-    const int rows = date.isEmpty() ? 1 : 2;
-    // Above the line, the texts' height from the top of the date (or the depth) to the depth's foot.
-    const int rise = rows == 2 ? dateRise - 100 + pitch : pitch;
-    const bool above = y - 100 - rise >= 0;
-    const long long top = above ? y - 100 - rise : y + 100;
-    const long long height = above ? rise : static_cast<long long>(rows) * pitch;
-    placed.Add(top, height, [&f, coloured, color, c, w, above, rows, pitch, rise, dateRise, depth, date](int t, double sc) {
-      if (coloured) f.SetFontColor(color);
-      if (above) {
-        const int foot = t + TPlacedTexts::Scaled(rise, sc);
-        f.DrawStringFit(c, foot, w, 34, depth);
-        if (rows == 2) f.DrawStringFit(c, foot - TPlacedTexts::Scaled(dateRise - 100, sc), w, 34, date);
-      } else if (rows == 2) {
-        f.DrawStringFit(c, t, w, 10, date);
-        f.DrawStringFit(c, t + TPlacedTexts::Scaled(pitch, sc), w, 10, depth);
-      } else {
-        f.DrawStringFit(c, t, w, 10, depth);
-      }
-    }, span, above ? TPlacedTexts::TAnchor::Foot : TPlacedTexts::TAnchor::Top);
+  fill(placed, TPlacedTexts::kLeastLocalScale);
+  // Where the texts together are taller than the column's room, they may be drawn smaller still.
+  if (const double least = placed.LeastScale(); least < TPlacedTexts::kLeastLocalScale) {
+    placed = TPlacedTexts(0, log.LogBottomY);
+    fill(placed, least);
   }
   placed.Draw(f, points);
   f.SetLineColor(kBlack);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
-#include <QtGlobal>
 
 namespace {
 
@@ -268,7 +266,7 @@ void TPlacedTexts::Want(TFit& fit, std::size_t k, double scale) const {
   const long long inset = std::llround(static_cast<double>(Inset(b)) * std::min(1.0, scale));
   long long t = ClearOfLines(fit.Lines, fit.Places[k], h, inset, fit.LineHint);
   // A text narrow enough to leave the lines it stands on in pieces stays at its place.
-  if (t != fit.Places[k] && !TakesLineWhole(fit, k, fit.Places[k], scale)) t = fit.Places[k];
+  if (t != fit.Places[k] && LinesTakenWhole(fit, k, fit.Places[k], scale, 1) == 0) t = fit.Places[k];
   fit.Wanted[k] = t;
   // Clear of the lines there: kept between the nearest above and below it.
   fit.Low[k] = -kFar;
@@ -719,7 +717,9 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     int scale = 0;
     long long d = -1;
     // Where no order of the crowd meets its latest bottoms inside the room, its least largest
-    // distance without them: a text above its line then stands below it, in its order.
+    // distance without them: a text above its line then stands below it, in its order. Tried
+    // again with them whenever the crowd grows (its first block only falls and its last only
+    // rises, so the search ends).
     bool loose = false;
     const auto at = [&](int hundredths) {
       for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
@@ -772,6 +772,8 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
         // into a crowd placed before it (which it starts from at that one's earliest).
         do a = std::max(settled, start[a - 1]);
         while (a > settled && fit.Places[a] - d < earlyEnd[a - 1]);
+        // The grown crowd may have an order that meets every latest bottom.
+        loose = false;
         continue;
       }
       // The chain after it joins it where the room it leaves the crowd holds the crowd off.
@@ -793,6 +795,7 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
               prev = t + fit.Heights[b];
             }
           }
+          loose = false;
           continue;
         }
       }
@@ -848,7 +851,7 @@ void TPlacedTexts::HolesOf(const TBlock& b, long long top, double s, std::vector
   holes.push_back({top + inset, top + ScaledHeight(b.Height, s) - inset, left, right});
 }
 
-bool TPlacedTexts::TakesLineWhole(const TFit& fit, std::size_t k, long long top, double s) const {
+int TPlacedTexts::LinesTakenWhole(const TFit& fit, std::size_t k, long long top, double s, int most) const {
   std::vector<THole> holes;
   HolesOf(FBlocks[fit.Placed[k]], top, s, holes);
   long long from = holes.front().Top, to = holes.front().Bottom;
@@ -856,11 +859,12 @@ bool TPlacedTexts::TakesLineWhole(const TFit& fit, std::size_t k, long long top,
     from = std::min(from, h.Top);
     to = std::max(to, h.Bottom);
   }
+  int whole = 0;
   auto it = std::upper_bound(fit.LineBlocks.begin(), fit.LineBlocks.end(), from,
                              [&](long long y, std::size_t i) { return y < FBlocks[i].Y; });
-  for (; it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it)
-    if (LinePieces(FBlocks[*it], holes, nullptr) == 0) return true;
-  return false;
+  for (; it != fit.LineBlocks.end() && FBlocks[*it].Y < to && whole < most; ++it)
+    whole += LinePieces(FBlocks[*it], holes, nullptr) == 0;
+  return whole;
 }
 
 bool TPlacedTexts::StandsClear(const TFit& fit) const {
@@ -933,7 +937,7 @@ bool TPlacedTexts::ClearClusters(TFit& fit, std::vector<double>& scales, double 
     const auto wholeLines = [&](int hundredths) {
       int count = 0;
       for (std::size_t k = from; k < to; ++k)
-        count += TakesLineWhole(fit, k, fit.Tops[k], std::min(scales[k], hundredths / 100.0));
+        count += LinesTakenWhole(fit, k, fit.Tops[k], std::min(scales[k], hundredths / 100.0), 1);
       return count;
     };
     const int whole = wholeLines(scale);
@@ -986,11 +990,63 @@ void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scale
   constexpr std::size_t kMostPushed = 32;
   const std::size_t n = fit.Placed.size();
   if (fit.LineBlocks.empty()) return;
-  std::vector<long long> moved;
+  // Whether block j may stand from top, moved down (or up): by the end of its gap and of the
+  // room, and its latest bottom (or by the top of its gap and of the room), within the reach
+  // of its place (or its crowd's distance, or no farther than it stood).
+  const auto allowed = [&](std::size_t j, long long top, bool down) {
+    const long long bound = std::max({kReach, fit.Limit[j], std::llabs(fit.Tops[j] - fit.Places[j])});
+    if (std::llabs(top - fit.Places[j]) > bound) return false;
+    if (!down) return top >= fit.Gaps[fit.Gap[j]].first && top >= FRoomTop;
+    const long long bottom = top + fit.Heights[j], latest = FBlocks[fit.Placed[j]].Latest;
+    return bottom <= fit.Gaps[fit.Gap[j]].second && bottom <= FRoomBottom && (latest == kNoLatest || bottom <= latest);
+  };
+  // A move of block k by some distance with the blocks it pushes on: the first block moved,
+  // the tops of the blocks moved from it on, and how many fewer lines they leave no piece.
+  struct TMove {
+    std::size_t First = 0;
+    std::vector<long long> Tops;
+    int Gain = 0;
+  };
+  // Block k moved by (down where positive), pushing on the blocks after it (before it) that it
+  // would overlap; false where one of them may not stand there or the move pushes too many.
+  const auto tryMove = [&](std::size_t k, long long by, TMove& m) {
+    m.Tops.clear();
+    m.Gain = 0;
+    const bool down = by > 0;
+    long long top = fit.Tops[k] + by;
+    for (std::size_t j = k;;) {
+      if (!allowed(j, top, down)) return false;
+      m.Tops.push_back(top);
+      m.First = j;
+      const bool last = down ? j + 1 >= n || fit.Tops[j + 1] >= top + fit.Heights[j]
+                             : j == 0 || fit.Tops[j - 1] + fit.Heights[j - 1] <= top;
+      if (last) break;
+      if (m.Tops.size() >= kMostPushed) return false;
+      if (down) {
+        top += fit.Heights[j];
+        ++j;
+      } else {
+        --j;
+        top -= fit.Heights[j];
+      }
+    }
+    if (down)
+      m.First = k;
+    else
+      std::reverse(m.Tops.begin(), m.Tops.end());
+    for (std::size_t i = 0; i < m.Tops.size(); ++i) {
+      const std::size_t j = m.First + i;
+      m.Gain += LinesTakenWhole(fit, j, fit.Tops[j], scales[j]) - LinesTakenWhole(fit, j, m.Tops[i], scales[j]);
+    }
+    return m.Gain > 0;
+  };
   std::vector<THole> holes;
+  TMove downward, upward;
   for (std::size_t k = 0; k < n; ++k) {
-    if (!TakesLineWhole(fit, k, fit.Tops[k], scales[k])) continue;
-    // Down until the lowest line through its text meets it at its top edge.
+    if (LinesTakenWhole(fit, k, fit.Tops[k], scales[k], 1) == 0) continue;
+    // Down until the lowest line through its text meets its top edge, or up until the highest
+    // line it leaves no piece meets its bottom edge (the lines above that may keep their pieces
+    // through it).
     holes.clear();
     HolesOf(FBlocks[fit.Placed[k]], fit.Tops[k], scales[k], holes);
     long long from = holes.front().Top, to = holes.front().Bottom;
@@ -998,44 +1054,26 @@ void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scale
       from = std::min(from, h.Top);
       to = std::max(to, h.Bottom);
     }
-    long long by = 0;
+    long long down = 0, up = 0;
     for (auto it = std::upper_bound(fit.LineBlocks.begin(), fit.LineBlocks.end(), from,
                                     [&](long long y, std::size_t i) { return y < FBlocks[i].Y; });
-         it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it)
-      by = std::max(by, FBlocks[*it].Y - from);
-    if (by <= 0) continue;
-    // The blocks it pushes on, each kept inside its gap, by its latest bottom and within the
-    // reach of its place (or no farther than it stood).
-    moved.assign(1, fit.Tops[k] + by);
-    bool fits = true;
-    std::size_t j = k;
-    for (;;) {
-      const long long top = moved.back();
-      const long long bound = std::max({kReach, fit.Limit[j], std::llabs(fit.Tops[j] - fit.Places[j])});
-      const long long latest = FBlocks[fit.Placed[j]].Latest;
-      if (std::llabs(top - fit.Places[j]) > bound || top + fit.Heights[j] > fit.Gaps[fit.Gap[j]].second ||
-          top + fit.Heights[j] > FRoomBottom || (latest != kNoLatest && top + fit.Heights[j] > latest)) {
-        fits = false;
-        break;
-      }
-      if (j + 1 >= n || fit.Tops[j + 1] >= top + fit.Heights[j]) break;
-      if (moved.size() >= kMostPushed) {
-        fits = false;
-        break;
-      }
-      moved.push_back(top + fit.Heights[j]);
-      ++j;
+         it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it) {
+      down = std::max(down, FBlocks[*it].Y - from);
+      if (up == 0 && LinePieces(FBlocks[*it], holes, nullptr) == 0) up = to - FBlocks[*it].Y;
     }
-    if (!fits) continue;
-    // Only where the blocks moved leave fewer lines no piece.
-    int before = 0, after = 0;
-    for (std::size_t i = 0; i < moved.size(); ++i) {
-      before += TakesLineWhole(fit, k + i, fit.Tops[k + i], scales[k + i]);
-      after += TakesLineWhole(fit, k + i, moved[i], scales[k + i]);
-    }
-    if (after >= before) continue;
-    for (std::size_t i = 0; i < moved.size(); ++i) fit.Tops[k + i] = moved[i];
+    // Both from the same tops; the one that leaves fewer lines no piece, down on a tie.
+    const bool byDown = down > 0 && tryMove(k, down, downward);
+    const bool byUp = up > 0 && tryMove(k, -up, upward);
+    const TMove* chosen = byDown && (!byUp || downward.Gain >= upward.Gain) ? &downward : byUp ? &upward : nullptr;
+    if (!chosen) continue;
+    for (std::size_t i = 0; i < chosen->Tops.size(); ++i) fit.Tops[chosen->First + i] = chosen->Tops[i];
   }
+}
+
+double TPlacedTexts::LeastScale() const {
+  TFit fit;
+  Prepare(FBlocks, FObstacles, FRoomTop, FRoomBottom, fit);
+  return std::min(kLeastLocalScale, fit.ColumnScale);
 }
 
 TPlacedTexts::TPlacement TPlacedTexts::Place() const {
@@ -1118,14 +1156,6 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
     const TBlock& b = FBlocks[i];
     if (b.Line) {
       const int pieces = LinePieces(b, holes, &f);
-      if (pieces == 0 && qEnvironmentVariableIsSet("ZR_BARE_DEBUG") && FLabel == u"site tests") {
-        std::fprintf(stderr, "bare line y %d len %d:", b.Y, b.Length);
-        for (std::size_t j = 0; j < FBlocks.size(); ++j)
-          if (!FBlocks[j].Line && FBlocks[j].Height > 0 && at.Tops[j] < b.Y && at.Tops[j] + ScaledHeight(FBlocks[j].Height, at.Scales[j]) > b.Y)
-            std::fprintf(stderr, " [blk %zu wanted %lld top %lld s %.2f span %d..%d nat %d a %d]", j, FBlocks[j].Top, at.Tops[j], at.Scales[j],
-                         FBlocks[j].Span.Left, FBlocks[j].Span.Right, FBlocks[j].Span.Natural, FBlocks[j].Span.Anchor);
-        std::fprintf(stderr, "\n");
-      }
       if (report && b.Length != 0) report->Lines.push_back({b.X, b.Y, b.Length, pieces});
       continue;
     }

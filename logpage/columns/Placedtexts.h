@@ -42,8 +42,9 @@
 //     fit, in the gaps of a placement within D nearest their targets (not passed on by the rule
 //     above), or within kReach where D is less, so that they may stand clear of their lines;
 //     where no order meets its latest bottoms, D is searched without them (a text above
-//     its line then stands below it, in its order); where none fits the room at all, it is drawn
-//     at the least scale and fitted as the rest;
+//     its line then stands below it, in its order), and with them again whenever the crowd
+//     grows by its first or last block; where none fits the room at all, it is drawn at the
+//     least scale and fitted as the rest;
 //   - a cluster the fit puts on a line it was wanted clear of, where the column cannot stand
 //     within kReach of its places clear of its lines at its size (every block at the earliest
 //     top as for D, in the gaps less each line and kLineMargin less the text's inset either
@@ -52,10 +53,14 @@
 //     scale down to kLeastLocalScale, within kReach, at which its texts leave the fewest lines
 //     no piece, where that is fewer than at its size; else it keeps its size; every such cluster
 //     in one round, a few rounds;
-//   - last, a block whose text leaves a line it stands on no piece is moved down until that line
-//     meets its text's top edge, pushing on the blocks after it (at most 32), where each stays
-//     inside its gap, by its latest bottom and within kReach (or its crowd's D, or where it
-//     stood) of its place, and the blocks moved leave fewer lines no piece;
+//   - last, a block whose text leaves a line it stands on no piece is moved down until the
+//     lowest line through its text meets its top edge, pushing on the blocks after it (at most
+//     32), each inside its gap and the room and by its latest bottom, or up until the highest
+//     line it leaves no piece meets its text's bottom edge, pushing on the blocks before it (at
+//     most 32), each inside its gap and the room; each moved block within kReach (or its crowd's
+//     D, or where it stood) of its place. Both moves are tried from the same tops, and the one
+//     whose blocks leave fewer lines no piece is kept (down on a tie), where they leave fewer
+//     than before;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.
@@ -225,6 +230,10 @@ class TPlacedTexts {
   // their total height.
   double Scale() const;
 
+  // The least scale Place may draw the blocks added so far at: kLeastLocalScale, or the
+  // column's scale where that is lower (the blocks together taller than the gaps).
+  double LeastScale() const;
+
   struct TPlacement {
     std::vector<long long> Tops;
     std::vector<double> Scales;
@@ -273,9 +282,9 @@ class TPlacedTexts {
   // Whether every block at the scale of the fit can stand within the reach of its place, its
   // text clear of every line with the margin.
   bool StandsClear(const TFit& fit) const;
-  // Each block that leaves a line it stands on no piece moved down until the line meets its
-  // text's top edge, with the blocks it pushes on, where they stay within their bounds and leave
-  // fewer lines no piece.
+  // Each block that leaves a line it stands on no piece moved down off its lines or up off the
+  // lines it leaves no piece, with the blocks it pushes on, where they stay within their bounds,
+  // whichever leaves fewer lines no piece (down on a tie), where that is fewer.
   void MoveOffWholeLines(TFit& fit, const std::vector<double>& scales) const;
   // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
   long long Inset(const TBlock& b) const;
@@ -294,8 +303,10 @@ class TPlacedTexts {
   // How many pieces of the line the texts leave (the holes one below the other), each drawn
   // where f is given.
   static int LinePieces(const TBlock& line, const std::vector<THole>& holes, TZrDrawIF* f);
-  // Whether placed block k drawn from top at the scale leaves a line it stands on no piece.
-  bool TakesLineWhole(const TFit& fit, std::size_t k, long long top, double s) const;
+  // How many lines placed block k drawn from top at the scale stands on and leaves no piece,
+  // counted up to most.
+  int LinesTakenWhole(const TFit& fit, std::size_t k, long long top, double s,
+                      int most = std::numeric_limits<int>::max()) const;
   long long FRoomTop, FRoomBottom;
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;

@@ -639,7 +639,9 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
     // an in-situ test: below its line (at 1.5 mm), within the reach of its place. Where the
     // texts after it stand within the reach at full size only with it moved up (the in-situ
     // column of the types without an SPT block) and no smaller size clears the line, it keeps
-    // its size and the line is cut around it.
+    // its size and the line is cut around it. On the types whose texts after it leave it the
+    // room (2, 32 and 128), it stands below its line and clear of it.
+    const bool clearOfItsLine = logType == ltSoilOldJacic || logType == ltSoilSpt2015 || logType == ltSlideSpt2015;
     const int line = page.LogTop + page.Log->DepthToY(TDepth(u"0.15"_s), false);
     int found = 0;
     for (const TPageText& t : page.Texts)
@@ -647,6 +649,9 @@ TEST_P(CrowdedRecordTextInk, EveryTextStaysInsideTheLogAndClearOfTheOthers) {
         ++found;
         EXPECT_GT(t.Ink.Ink.top() + TPlacedTexts::kReach, line + 20) << Where(t) << " line " << line;
         EXPECT_LT(t.Ink.Ink.top(), line + 20 + TPlacedTexts::kReach) << Where(t) << " line " << line;
+        if (!clearOfItsLine) continue;
+        EXPECT_FALSE(t.Ink.Ink.top() < line + 10 && t.Ink.Ink.bottom() > line - 10) << Where(t) << " line " << line;
+        EXPECT_GT(t.Ink.Ink.top(), line) << Where(t);
       }
     EXPECT_GE(found, 1);
     const QString name = u"crowded-%1-%2"_s.arg(logType).arg(width == pwA4 ? 210 : 297);

@@ -3,11 +3,12 @@
 // overlapping, no line of the column through a text's ink, the blocks in depth order, and each
 // text within a bounded distance of where its record's depth puts it, its band lines cut
 // around the texts rather than left out whole. The places come from the record's depths
-// (through the page's DepthToY), not from what the placement says it wanted; a column's bound
-// is its goal, or where the room cannot give that, the least largest distance the room allows,
+// (through the page's DepthToY), not from what the placement says it wanted; each crowd of
+// texts (a run standing end to end as drawn) is bounded by the goal, or where the room cannot
+// give that, by the least largest distance the room between its drawn neighbours allows,
 // worked out here from the same places, the fixed signs and each text's latest bottom; and
-// where that search finds every text of a column within reach at the column's size (clear of
-// its lines as well), none of them is drawn smaller.
+// where that search finds every text of a column within reach at full size (clear of its lines
+// as well), none of them is drawn smaller.
 #include "Bedioreadfile.h"
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -53,8 +55,9 @@ const int kPlacedColumns[] = {ctCoreAquisitionRate1, ctCoreAquisitionRate2, ctWa
 // cannot bring every text within the goal (the water level column's signs take 2 mm about
 // every reading's line; the in-situ texts fill the column end to end on the pages with an
 // SPT every metre or less), the bound is the room's best plus kSlack. The in-situ texts'
-// lines are bounded over all pages as well (kTestsBareShare); the first blank block's 7 mm
-// strip condenses every name, so a line there meets one now and then.
+// lines are bounded over all pages as well (kBareShares); the first blank block's 7 mm strip
+// condenses every name, so a line there meets one now and then: its lines are bounded over
+// all pages as well, and on an edited page crowded about one test over all pages alone.
 struct TBound {
   int Kind;
   int Distance;
@@ -68,8 +71,13 @@ const TBound kBounds[] = {
 };
 // What the bound leaves above the room's best.
 constexpr long long kSlack = 50;
-// The share of the in-situ column's band lines left out whole over every sample page (percent).
-constexpr int kTestsBareShare = 10;
+// The share of the in-situ column's band lines, and of the first blank block's strip's, left
+// out whole over every sample page (percent).
+struct TBareShare {
+  int Kind;
+  int Share;
+};
+const TBareShare kBareShares[] = {{ctTests, 10}, {ctGraphTests, 25}};
 
 const TBound& BoundOf(int kind) {
   for (const TBound& b : kBounds)
@@ -120,8 +128,11 @@ struct TColumnText {
 // What the page's placements did in one column kind.
 struct TColumnFigures {
   long long Distance = 0;  // the farthest block from its place
-  std::string Farthest;    // where that block is
-  long long Best = 0;      // the room's best of the placement that block is in
+  // The block standing farthest past its crowd's bound (its distance less the bound), where it
+  // is, and the room's best of its crowd.
+  long long Over = std::numeric_limits<long long>::min();
+  std::string Farthest;
+  long long Best = 0;
   int Lines = 0, Bare = 0;
   int Blocks = 0;
 };
@@ -332,7 +343,8 @@ long long WantedTopAt(const TPlace& p, long long height, double scale) {
 TPlace AtMiddle(long long middle, long long height) { return {middle - height / 2, THold::Middle}; }
 
 // The places of a water-level reading's texts, in the column's order (by depth): their foot
-// 1 mm above the reading's line, or from 1 mm below it where that would rise above the log top.
+// 1 mm above the reading's line, at the log top as well (where they may have to stand smaller,
+// or below the sign).
 std::vector<TPlace> WaterLevelPlaces(TDrawLog& log, const TBoringLogData& doc, const TPlacedTexts::TReport& r) {
   std::vector<int> lines;
   for (const TDateWaterInfo& w : doc.DataLists.DateWaterInfos) {
@@ -344,7 +356,7 @@ std::vector<TPlace> WaterLevelPlaces(TDrawLog& log, const TBoringLogData& doc, c
   std::vector<TPlace> places;
   for (std::size_t i = 0; i < lines.size() && i < r.Blocks.size(); ++i) {
     const long long h = r.Blocks[i].Height;
-    places.push_back(lines[i] - 100 - h >= 0 ? TPlace{lines[i] - 100 - h, THold::Foot} : TPlace{lines[i] + 100, THold::Top});
+    places.push_back({lines[i] - 100 - h, THold::Foot});
   }
   if (lines.size() != r.Blocks.size()) places.resize(lines.size(), {0, THold::Top});
   return places;
@@ -452,21 +464,30 @@ std::vector<TPlace> BandPlaces(const TPlacedTexts::TReport& r, const std::vector
   return places;
 }
 
-// The least largest distance (0.01 mm) from their places at which the placement's blocks,
-// drawn at the scale and in their order, stand end to end at least inside the room, clear of
-// its signs and each ending by its latest bottom; -1 where none does. For each distance D
-// the earliest placing is tried: each block at the lowest of its place less D and the end of
-// the one before, moved on below any sign it meets; it fails where a block passes its place
-// plus D, its latest bottom or the room's bottom. Latest false: the latest bottoms let go;
-// more: further drawings to keep clear of.
-long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, bool latest = true,
-                    const std::vector<std::pair<long long, long long>>& more = {}) {
+// A run of a placement's blocks (From..To) and the room it has: from After down to Before.
+struct TRun {
+  std::size_t From, To;
+  long long After, Before;
+};
+
+// The whole placement in the whole room.
+TRun WholeRun(const TPlacedTexts::TReport& r) { return {0, r.Blocks.size(), r.RoomTop, r.RoomBottom}; }
+
+// The least largest distance (0.01 mm) from their places at which the run's blocks, drawn at
+// the scale and in their order, stand end to end at least inside its room, clear of the signs
+// and each ending by its latest bottom; -1 where none does. For each distance D the earliest
+// placing is tried: each block at the lowest of its place less D and the end of the one
+// before, moved on below any sign it meets; it fails where a block passes its place plus D,
+// its latest bottom or the room's bottom. Latest false: the latest bottoms let go; more:
+// further drawings to keep clear of.
+long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, const TRun& run,
+                    bool latest = true, const std::vector<std::pair<long long, long long>>& more = {}) {
   std::vector<std::pair<long long, long long>> signs = r.Signs;
   signs.insert(signs.end(), more.begin(), more.end());
   std::sort(signs.begin(), signs.end());
   const auto fits = [&](long long d) {
-    long long end = r.RoomTop;
-    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
+    long long end = run.After;
+    for (std::size_t i = run.From; i < run.To; ++i) {
       const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
       if (b.Height <= 0) continue;
       const long long h = TPlacedTexts::ScaledHeight(b.Height, scale), wanted = WantedTopAt(places[i], b.Height, scale);
@@ -476,7 +497,7 @@ long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& p
       if (top > wanted + d || (latest && b.Latest >= 0 && top + h > b.Latest)) return false;
       end = top + h;
     }
-    return end <= r.RoomBottom;
+    return end <= run.Before;
   };
   long long lo = 0, hi = 2 * (r.RoomBottom - r.RoomTop) + 100000;
   if (!fits(hi)) return -1;
@@ -543,38 +564,50 @@ std::map<int, TColumnFigures> TPlacedPage::Figures() const {
     double scale = 0;
     for (const TPlacedTexts::TReportedBlock& b : r.Blocks) scale = std::max(scale, b.Scale);
     const double least = std::min(TPlacedTexts::kLeastLocalScale, scale);
-    long long best = RoomsBest(r, places, least);
-    // Where the texts before a depth cannot all end above its line, it stands below it.
-    if (best < 0) best = RoomsBest(r, places, least, false);
-    // Where every text can stand within reach of its place at the column's size, clear of the
-    // signs and of the lines (a line passing no nearer a block's edge than the margin less
-    // its text's inset), none is drawn smaller.
+    // Where every text can stand within reach of its place at full size, clear of the signs and
+    // of the lines (a line passing no nearer a block's edge than the margin less its text's
+    // inset), none is drawn smaller.
     std::vector<std::pair<long long, long long>> lines;
     const int g = Log->PickBySize(250, 350);
     const long long clear = TPlacedTexts::kLineMargin - (g - TPlacedTexts::TextHeight(g)) / 2;
     for (const TPlacedTexts::TReportedLine& l : r.Lines) lines.push_back({l.Y - clear, l.Y + clear});
-    const long long full = RoomsBest(r, places, scale, true, lines);
+    const long long full = RoomsBest(r, places, 1.0, WholeRun(r), true, lines);
     if (full >= 0 && full <= TPlacedTexts::kReach) {
       int smaller = 0;
-      for (const TPlacedTexts::TReportedBlock& b : r.Blocks) smaller += b.Height > 0 && b.Scale < scale - 1e-9;
+      for (const TPlacedTexts::TReportedBlock& b : r.Blocks) smaller += b.Scale < 1.0;
       EXPECT_EQ(smaller, 0) << "column " << kind << " placement " << ordinal << ": " << smaller << " of "
-                            << r.Blocks.size() << " texts drawn smaller, where at scale " << scale
-                            << " every text can stand within " << full << " of its place";
+                            << r.Blocks.size() << " texts drawn smaller, where at full size every text can stand within "
+                            << full << " of its place";
     }
-    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
-      const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
-      ++f.Blocks;
-      if (b.Height <= 0) continue;
-      const long long wanted = WantedTopAt(places[i], b.Height, b.Scale);
-      const long long d = std::llabs(b.Top - wanted);
-      if (d > f.Distance) {
-        f.Distance = d;
-        f.Best = best;
-        f.Farthest = "placement " + std::to_string(ordinal) + " place " + std::to_string(wanted) + " drawn " +
-                     std::to_string(b.Top) + " height " + std::to_string(b.Height) + " scale " + std::to_string(b.Scale) +
-                     " room's best " + std::to_string(best);
+    // Crowd by crowd as drawn, each bounded by the goal or its own room's best between its drawn
+    // neighbours, at the least scale.
+    const std::size_t n = r.Blocks.size();
+    const auto bottom = [&](std::size_t i) { return r.Blocks[i].Top + TPlacedTexts::ScaledHeight(r.Blocks[i].Height, r.Blocks[i].Scale); };
+    for (std::size_t from = 0; from < n;) {
+      std::size_t to = from + 1;
+      while (to < n && r.Blocks[to].Top == bottom(to - 1)) ++to;
+      const TRun run{from, to, from > 0 ? bottom(from - 1) : r.RoomTop, to < n ? r.Blocks[to].Top : r.RoomBottom};
+      long long best = RoomsBest(r, places, least, run);
+      // Where the texts before a depth cannot all end above its line, it stands below it.
+      if (best < 0) best = RoomsBest(r, places, least, run, false);
+      const long long bound = std::max<long long>(BoundOf(kind).Distance, best >= 0 ? best + kSlack : 0);
+      for (std::size_t i = from; i < to; ++i) {
+        const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+        const long long wanted = WantedTopAt(places[i], b.Height, b.Scale);
+        const long long d = std::llabs(b.Top - wanted);
+        f.Distance = std::max(f.Distance, d);
+        if (d - bound > f.Over) {
+          f.Over = d - bound;
+          f.Best = best;
+          f.Farthest = "placement " + std::to_string(ordinal) + " place " + std::to_string(wanted) + " drawn " +
+                       std::to_string(b.Top) + " height " + std::to_string(b.Height) + " scale " +
+                       std::to_string(b.Scale) + " its crowd's best " + std::to_string(best) + " bound " +
+                       std::to_string(bound);
+        }
       }
+      from = to;
     }
+    f.Blocks += static_cast<int>(n);
   }
   return figures;
 }
@@ -652,8 +685,9 @@ bool RecordShows(const TPlacedPage& page, int kind) {
 }
 
 // The bounds of the column kinds on the page, each figure printed for the record: each
-// column the type shows and the record fills has its texts and lines.
-void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
+// column the type shows and the record fills has its texts and lines. Strip over all pages:
+// the blank strip's lines left out whole are not bounded on this page (but over all pages).
+void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name, bool stripOverAllPages = false) {
   PrintPlacements(page);
   const std::map<int, TColumnFigures> figures = page.Figures();
   for (const TColumnSetting& c : page.Setting->columns) {
@@ -667,10 +701,10 @@ void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name) {
   }
   for (const auto& [kind, f] : figures) {
     const TBound& bound = BoundOf(kind);
-    const long long distance = std::max<long long>(bound.Distance, f.Best >= 0 ? f.Best + kSlack : 0);
-    std::printf("figures %s column %d blocks %d farthest %lld best %lld bound %lld lines %d bare %d\n", name.c_str(),
-                kind, f.Blocks, f.Distance, f.Best, distance, f.Lines, f.Bare);
-    EXPECT_LE(f.Distance, distance) << "column " << kind << " " << f.Farthest;
+    std::printf("figures %s column %d blocks %d farthest %lld over %lld lines %d bare %d\n", name.c_str(), kind,
+                f.Blocks, f.Distance, f.Blocks > 0 ? f.Over : 0, f.Lines, f.Bare);
+    EXPECT_LE(f.Over, 0) << "column " << kind << " " << f.Farthest;
+    if (kind == ctGraphTests && stripOverAllPages) continue;
     EXPECT_LE(100LL * f.Bare, 1LL * bound.Bare * std::max(1, f.Lines)) << "column " << kind << " lines left out whole";
   }
 }
@@ -738,11 +772,14 @@ TEST_P(PlacedTextsOnSamplePages, TextsStandReadableNearTheirDepths) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, PlacedTextsOnSamplePages, ::testing::ValuesIn(SamplePages()), PrintName);
 
-// Over every sample page, few of the in-situ column's band lines are left out whole (each
-// page draws its placements alone, uninked).
-TEST(PlacedTextsOnEverySamplePage, FewInSituLinesAreLeftOutWhole) {
+// Over every sample page, few of the in-situ column's band lines and of the first blank
+// block's strip's are left out whole (each page draws its placements alone, uninked).
+class PlacedTextsOnEverySamplePage : public ::testing::TestWithParam<TBareShare> {};
+
+TEST_P(PlacedTextsOnEverySamplePage, FewLinesAreLeftOutWhole) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
+  const int kind = GetParam().Kind;
   long long lines = 0, bare = 0;
   std::string worst;
   int worstBare = 0;
@@ -751,16 +788,21 @@ TEST(PlacedTextsOnEverySamplePage, FewInSituLinesAreLeftOutWhole) {
     for (int type : kLogTypes)
       for (int width : {pwA4, pwA3}) {
         TLogViewerSettingData setting = PlacedSetting(type, width);
-        const TColumnSetting* tests = setting.FindColumn(ctTests);
-        if (!tests || !tests->show || tests->width <= 0) continue;
+        const TColumnSetting* column = setting.FindColumn(kind);
+        if (!column || !column->show || column->width <= 0) continue;
+        if (kind == ctGraphTests && !setting.graph_tests.blank1.show) continue;
         TDrawLog log(std::make_unique<TMeasuringRecorder>(), 1);
         log.SetSetting(&setting, nullptr);
         log.CalcPageSize(&doc);
         TPlacedTexts::TWatch watch;
         log.Draw(&doc, 0, false, false);
         int pageBare = 0;
+        const int left = log.LogLeft + column->x0;
         for (const TPlacedTexts::TReport& r : watch.Reports) {
-          if (r.OriginX != log.LogLeft + tests->x0) continue;
+          // The graph-tests column's in-situ texts alone (its SPT depths are placed apart).
+          if (kind == ctGraphTests ? r.Label != u"site tests"_s || r.OriginX < left || r.OriginX >= left + column->width
+                                   : r.OriginX != left)
+            continue;
           for (const TPlacedTexts::TReportedLine& l : r.Lines) {
             ++lines;
             pageBare += l.Pieces == 0;
@@ -773,10 +815,16 @@ TEST(PlacedTextsOnEverySamplePage, FewInSituLinesAreLeftOutWhole) {
         }
       }
   }
-  std::printf("in-situ lines %lld left out whole %lld (most on %s: %d)\n", lines, bare, worst.c_str(), worstBare);
+  std::printf("column %d lines %lld left out whole %lld (most on %s: %d)\n", kind, lines, bare, worst.c_str(),
+              worstBare);
   ASSERT_GT(lines, 0);
-  EXPECT_LT(100 * bare, kTestsBareShare * lines) << bare << " of " << lines << " lines left out whole, most on " << worst;
+  EXPECT_LT(100 * bare, GetParam().Share * lines) << bare << " of " << lines << " lines left out whole, most on " << worst;
 }
+
+INSTANTIATE_TEST_SUITE_P(Columns, PlacedTextsOnEverySamplePage, ::testing::ValuesIn(kBareShares),
+                         [](const ::testing::TestParamInfo<TBareShare>& info) {
+                           return info.param.Kind == ctTests ? std::string("InSitu") : std::string("BlankStrip");
+                         });
 
 // A drilling record out of depth order, as real files have them: the first working day's depth
 // (3.30 m) changed to 29.40 m. Its date stands at its own line, the others at theirs.
@@ -834,6 +882,134 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfOneSpt,
                                            TEditPage{"one_spt_1_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltRockOldJacic, pwA3}),
                          EditName);
 
+// The in-situ texts (in the in-situ column and the first blank block's strip) of the test
+// from upper to lower: its name and result about the range's middle and its lower depth, each
+// with its distance from its place as drawn.
+struct TTestText {
+  int Kind;
+  const char* What;
+  long long Distance;
+};
+
+std::vector<TTestText> RangeTestTexts(const TPlacedPage& page, const QString& upper, const QString& lower) {
+  TDrawLog& log = *page.Log;
+  const int g = log.PickBySize(250, 350);
+  const long long c = log.DepthToY(TDepth(upper), false), d = log.DepthToY(TDepth(lower), true), m = (c + d) / 2;
+  const struct {
+    const char* What;
+    TPlace Place;
+  } texts[] = {{"name", {m - g, THold::Foot}}, {"result", {m, THold::Top}}, {"lower depth", {d + 20, THold::Top}}};
+  const std::vector<TPlace> places = SiteTestPlaces(log, *page.Doc);
+  std::vector<TTestText> found;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if ((kind != ctTests && kind != ctGraphTests) || places.size() != r.Blocks.size()) continue;
+    for (const auto& t : texts)
+      for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i].Top == t.Place.Top && places[i].Hold == t.Place.Hold) {
+          const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+          found.push_back({kind, t.What, std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale))});
+          break;
+        }
+  }
+  return found;
+}
+
+// The first K-NET sample with an SPT of 0.50 m from 2.00 m after its first: the test from 14.15
+// to 14.41 m far below it has the room it needs, and its texts stand within the reach of their
+// places, whatever the crowd about the added test does. The blank strip's lines about the
+// added test, crowded end to end, are bounded as the strip's are over all pages.
+class PlacedTextsOfAnAddedSpt : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfAnAddedSpt, AFarTestStandsWithinTheReach) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  ASSERT_GE(doc.DataLists.SPTs.size(), 2u);
+  TSPT added;
+  added.UpperDepth = TDepth(u"2.00"_s);
+  added.Depth = TDepth(u"2.50"_s);
+  added.TotalBlows = TTaggedInt(10, kTagUser);
+  added.TotalPenetration = TTaggedInt(500, kTagUser);  // 50 cm as written, in millimetres
+  doc.DataLists.SPTs.insert(doc.DataLists.SPTs.begin() + 1, added);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name, true);
+  const std::vector<TTestText> texts = RangeTestTexts(page, u"14.15"_s, u"14.41"_s);
+  EXPECT_EQ(texts.size(), 6u);
+  for (const TTestText& t : texts)
+    EXPECT_LE(t.Distance, TPlacedTexts::kReach) << "column " << t.Kind << " " << t.What;
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAnAddedSpt,
+                         ::testing::Values(TEditPage{"added_spt_64_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltSlideAll2015, pwA3}),
+                         EditName);
+
+// The in-situ depths of a sample whose upper depths every 1 m crowd the 3 mm bands of its 1 m
+// tests: every depth written above its line (in the in-situ column and the blank strip) ends
+// at or above its line's latest bottom, and stands within the room's best that keeps them all
+// there.
+class PlacedTextsOfDepthsAboveTheirLines : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfDepthsAboveTheirLines, EveryDepthEndsByItsLine) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const TBoringLogData doc = Sample(GetParam().Sample);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc);
+  int checked = 0;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind != ctTests && kind != ctGraphTests) continue;
+    ASSERT_EQ(places.size(), r.Blocks.size()) << "column " << kind;
+    double scale = 0;
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks) scale = std::max(scale, b.Scale);
+    const long long best = RoomsBest(r, places, std::min(TPlacedTexts::kLeastLocalScale, scale), WholeRun(r));
+    ASSERT_GE(best, 0) << "column " << kind << ": no order keeps every depth above its line";
+    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
+      const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+      const long long d = std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale));
+      EXPECT_LE(d, std::max<long long>(BoundOf(kind).Distance, best + kSlack))
+          << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top;
+      if (b.Latest < 0) continue;
+      ++checked;
+      EXPECT_LE(b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale), b.Latest)
+          << "column " << kind << " the depth wanted at " << b.Wanted << " drawn at " << b.Top << " below its line";
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PlacedTextsOfDepthsAboveTheirLines,
+                         ::testing::Values(TEditPage{"depths_above_1_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltRockOldJacic, pwA3},
+                                           TEditPage{"depths_above_8_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltRock2015, pwA3},
+                                           TEditPage{"depths_above_16_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltSoilAll2015, pwA3},
+                                           TEditPage{"depths_above_64_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltSlideAll2015, pwA3}),
+                         EditName);
+
+// Whether the tube and bit sub-column (after the date, speed and hole sub-columns) draws its
+// line at the depth in pieces.
+void ExpectTubeLineInPieces(const TPlacedPage& page, const TLogViewerSettingData& setting, const QString& depth) {
+  const int x = 3 * setting.drilling_info.column_width;
+  const int y = page.Log->DepthToY(TDepth(depth), false);
+  int found = 0;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind != ctDrillingInfo1 && kind != ctDrillingInfo2) continue;
+    for (const TPlacedTexts::TReportedLine& l : r.Lines)
+      if (l.X == x && l.Y == y) {
+        ++found;
+        EXPECT_GT(l.Pieces, 0) << "the " << depth.toStdString() << " m line of the tube and bit sub-column left out whole";
+      }
+  }
+  EXPECT_EQ(found, 1) << depth.toStdString();
+}
+
 // A core tube and bit run of 0.30 m from the log top, before the sample's own runs: its block
 // is taller than its band, and the band's line at 0.30 m is drawn in pieces beside its texts.
 class PlacedTextsOfAShortTubeRun : public ::testing::TestWithParam<TEditPage> {};
@@ -851,26 +1027,45 @@ TEST_P(PlacedTextsOfAShortTubeRun, TheRunsLineIsDrawnInPieces) {
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
   ExpectBoundedFigures(page, GetParam().Name);
-  // The tube and bit sub-column follows the date, speed and hole sub-columns.
-  const int x = 3 * setting.drilling_info.column_width;
-  const int y = page.Log->DepthToY(TDepth(u"0.30"_s), false);
-  int found = 0;
-  for (const TPlacedTexts::TReport& r : page.Reports) {
-    const int kind = page.CheckedKind(r);
-    if (kind != ctDrillingInfo1 && kind != ctDrillingInfo2) continue;
-    for (const TPlacedTexts::TReportedLine& l : r.Lines)
-      if (l.X == x && l.Y == y) {
-        ++found;
-        EXPECT_GT(l.Pieces, 0) << "the 0.30 m line of the tube and bit sub-column left out whole";
-      }
-  }
-  EXPECT_EQ(found, 1);
+  ExpectTubeLineInPieces(page, setting, u"0.30"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAShortTubeRun,
                          ::testing::Values(TEditPage{"short_tube_run_16_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA3},
                                            TEditPage{"short_tube_run_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
                                            TEditPage{"short_tube_run_1_297", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA3}),
+                         EditName);
+
+// A single tube and DC bit run to 119.50 m before the sample's last run, to the log bottom at
+// 120.00 m: the last run's three rows ("D", "／", "MC") are taller than its 0.50 m band and
+// cannot move down past the log bottom; the 120.00 m line of the tube and bit sub-column is
+// drawn in pieces as the neighbouring sub-columns draw it.
+class PlacedTextsOfATubeRunBeforeTheLast : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfATubeRunBeforeTheLast, TheLastRunsLineIsDrawnInPieces) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  std::vector<TTubeBit>& runs = doc.DataLists.TubeBits;
+  ASSERT_FALSE(runs.empty());
+  ASSERT_EQ(runs.back().Depth, TDepth(u"120.00"_s));
+  TTubeBit run = runs.back();
+  run.Depth = TDepth(u"119.50"_s);
+  run.CoreTubeName = u"シングル"_s;
+  run.BitName = u"DC"_s;
+  runs.insert(runs.end() - 1, run);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectBoundedFigures(page, GetParam().Name);
+  ExpectTubeLineInPieces(page, setting, u"120.00"_s);
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfATubeRunBeforeTheLast,
+                         ::testing::Values(TEditPage{"tube_run_before_the_last_8_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRock2015, pwA4},
+                                           TEditPage{"tube_run_before_the_last_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
+                                           TEditPage{"tube_run_before_the_last_1_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA4}),
                          EditName);
 
 // Water readings whose signs leave a gap too small for their texts between readings a few

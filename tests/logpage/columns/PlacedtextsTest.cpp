@@ -160,9 +160,11 @@ TEST(PlacedTexts, ATextAboveItsLineEndsAtItsLine) {
       {"past the reach both are drawn smaller", 0, 4700, 5000, {4440, 4720}, 0.8},
       // Not above the line over it: both drawn smaller between the lines.
       {"the line over it holds it", 4400, 4420, 5000, {4412, 4706}, 0.84},
-      // Even at 0.7 they do not fit between the lines: the depth still ends at its line, the one
-      // before it stands on the line over it, which is cut around it.
-      {"past the least scale across the line over it", 4400, 4420, 4800, {4310, 4555}, 0.7},
+      // Even at 0.7 they do not fit between the lines: the depth still ends at its line, and the
+      // one before it, which would take the line over it whole, moves up until its text (2.45 mm
+      // less 0.18 mm either side) ends at that line: 4400 - 227, 2.99 mm from its place (4472,
+      // its middle's), as the depth holds it from moving down.
+      {"past the least scale above the line over it", 4400, 4420, 4800, {4173, 4555}, 0.7},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -2,6 +2,7 @@
 
 #include "Varenprintutil.h"
 #include "ZrPdfTextMap.h"
+#include "ZrTextFace.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -311,7 +312,7 @@ bool TZrDrawPrinter::TextOutsideClip(QPoint p, const QString& text, int boxWidth
   // Before the text is laid out, what cannot reach the bounds at all: every character's ink
   // lies within two cell heights of the one before, whatever the alignment, direction, angle,
   // width ratio (up to 100 %) or wrapping; a wider ratio widens that reach, a box adds its
-  // width. A nearer text is laid out and left out by its ink (TextInkHidden).
+  // width. A nearer text is laid out and its glyphs left out by their ink (KeepShownGlyphs).
   const long long cell = std::abs(CurrentFont().Height) + 1;
   const long long ratio = std::max(100, CurrentFont().WidthRatio);
   const long long reach = (static_cast<long long>(text.size()) + 2) * 2 * cell * ratio / 100 + std::abs(boxWidth);
@@ -322,14 +323,12 @@ bool TZrDrawPrinter::TextOutsideClip(QPoint p, const QString& text, int boxWidth
   return true;
 }
 
-bool TZrDrawPrinter::TextInkHidden(const QRectF& ink) {
-  if (!FSkipOutside || !FClipSelected || !Canvas() || ink.isEmpty()) return false;
+void TZrDrawPrinter::KeepShownGlyphs(TZrTextBlock& block, QPointF topLeft, const QTransform& transform) {
+  if (!FSkipOutside || !FClipSelected || !Canvas() || block.Runs.isEmpty()) return;
   // The clip keeps whole device dots: a glyph's ink reaching into a dot of the bounds shows
   // (and the smoothing of its edge reaches a dot further).
-  const QRectF bounds(FClipBounds.left(), FClipBounds.top(), FClipBounds.width(), FClipBounds.height());
-  if (ink.adjusted(-1, -1, 1, 1).intersects(bounds)) return false;
-  ++FSkipped;
-  return true;
+  const QRectF bounds = QRectF(FClipBounds).adjusted(-1, -1, 1, 1);
+  if (ZrKeepGlyphsWithin(block, topLeft, transform, bounds) > 0 && block.Runs.isEmpty()) ++FSkipped;
 }
 
 void TZrDrawPrinter::BeginDraw() {

@@ -584,66 +584,6 @@ QRectF ZrTextBlockInk(const TZrTextBlock& block, QPointF topLeft) {
       .normalized();
 }
 
-qsizetype ZrKeepGlyphsWithin(TZrTextBlock& block, QPointF topLeft, const QTransform& transform, const QRectF& bounds) {
-  // Where each glyph stands once drawn: its box (for a glyph without ink, such as a space, its
-  // origin) in the block, squeezed as ZrDrawTextBlock squeezes it, then placed and mapped.
-  const auto shown = [&](const QRawFont& raw, quint32 glyph, QPointF position) {
-    QRectF box = raw.boundingRect(glyph);
-    if (box.isEmpty()) {
-      const QPointF origin = transform.map(QPointF(topLeft.x() + position.x(), topLeft.y() + position.y() * block.ScaleY));
-      return bounds.contains(origin);
-    }
-    box.translate(position);
-    if (block.Overstrike > 0) box.setRight(box.right() + block.Overstrike);
-    const QRectF placed(topLeft.x() + box.left(), topLeft.y() + box.top() * block.ScaleY, box.width(),
-                        box.height() * block.ScaleY);
-    return transform.mapRect(placed.normalized()).intersects(bounds);
-  };
-  std::vector<std::vector<bool>> keep(static_cast<size_t>(block.Runs.size()));
-  qsizetype leftOut = 0;
-  for (qsizetype r = 0; r < block.Runs.size(); ++r) {
-    const QGlyphRun& run = block.Runs[r];
-    const QRawFont raw = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    std::vector<bool>& kept = keep[static_cast<size_t>(r)];
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      kept.push_back(i < positions.size() && shown(raw, glyphs[i], positions[i]));
-      leftOut += kept.back() ? 0 : 1;
-    }
-  }
-  if (leftOut == 0) return 0;
-  QList<QGlyphRun> runs;
-  QList<QList<char32_t>> sources;
-  for (qsizetype r = 0; r < block.Runs.size(); ++r) {
-    const QGlyphRun& run = block.Runs[r];
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    const QList<char32_t> chars = r < block.Sources.size() ? block.Sources[r] : QList<char32_t>();
-    const std::vector<bool>& kept = keep[static_cast<size_t>(r)];
-    QList<quint32> keptGlyphs;
-    QList<QPointF> keptPositions;
-    QList<char32_t> keptChars;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      if (!kept[static_cast<size_t>(i)]) continue;
-      keptGlyphs.push_back(glyphs[i]);
-      keptPositions.push_back(positions[i]);
-      keptChars.push_back(i < chars.size() ? chars[i] : 0);
-    }
-    if (keptGlyphs.isEmpty()) continue;
-    QGlyphRun reduced = run;
-    reduced.setGlyphIndexes(keptGlyphs);
-    reduced.setPositions(keptPositions);
-    reduced.setBoundingRect(QRectF());
-    runs.push_back(reduced);
-    sources.push_back(keptChars);
-  }
-  block.Runs = runs;
-  block.Sources = sources;
-  block.Text.clear();
-  return leftOut;
-}
-
 void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLeft) {
   if (!painter || block.Runs.isEmpty()) return;
   painter->save();

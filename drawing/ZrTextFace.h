@@ -14,7 +14,6 @@
 
 class QFont;
 class QPainter;
-class QTransform;
 
 // The faces standing in for "ＭＳ 明朝" and "ＭＳ ゴシック".
 QString ZrMinchoFontFile();
@@ -91,10 +90,3 @@ void ZrDrawTextBlock(QPainter* painter, const TZrTextBlock& block, QPointF topLe
 // The box of the glyphs' ink of a block drawn with its box's top-left corner at topLeft, in the
 // same coordinates (the overstrike of bold text included); empty for a block without glyphs.
 QRectF ZrTextBlockInk(const TZrTextBlock& block, QPointF topLeft);
-// Leaves out of a block drawn with its box's top-left corner at topLeft, under `transform` (the
-// painter's), each glyph whose box (QRawFont::boundingRect, with the block's vertical squeeze and
-// the overstrike of bold text) lies wholly outside `bounds` in the transform's coordinates. The
-// block keeps its size, and the characters of the glyphs kept stay beside them (Sources); a
-// block that lost a glyph no longer stands for its whole line (Text empty). Returns the number
-// of glyphs left out.
-qsizetype ZrKeepGlyphsWithin(TZrTextBlock& block, QPointF topLeft, const QTransform& transform, const QRectF& bounds);

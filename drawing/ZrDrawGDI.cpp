@@ -340,6 +340,11 @@ QSize TZrDrawGDI::MeasureText(const QString& text) const {
   return QSize(cx, cy);
 }
 
+void TZrDrawGDI::DrawBlock(TZrTextBlock& block, QPointF topLeft) {
+  KeepShownGlyphs(block, topLeft, FCanvas->transform());
+  ZrDrawTextBlock(FCanvas, block, topLeft);
+}
+
 void TZrDrawGDI::TextOutDevice(int x, int y, int textAlign, const QString& text) {
   if (!FCanvas || text.isEmpty()) return;
   const TZrTextStyle style = StyleOf(FFont);
@@ -349,23 +354,21 @@ void TZrDrawGDI::TextOutDevice(int x, int y, int textAlign, const QString& text)
   FCanvas->setPen(QPen(ZrColorToQColor(FTextColor)));
   if (IsVerticalFace(FFont.Name) && FFont.Angle == 2700) {
     // The text runs downwards; the cell's top lies to the right of the reference point.
-    const TZrTextBlock block = ZrLayoutVertical(style, text);
+    TZrTextBlock block = ZrLayoutVertical(style, text);
     double top = y;
     if (horizontal == kTaCenter) top -= block.Height / 2;
     else if (horizontal == kTaRight) top -= block.Height;
     const double left = bottom ? x : x - block.Width;
-    if (!TextInkHidden(FCanvas->transform().mapRect(ZrTextBlockInk(block, QPointF(left, top)))))
-      ZrDrawTextBlock(FCanvas, block, QPointF(left, top));
+    DrawBlock(block, QPointF(left, top));
   } else {
-    const TZrTextBlock block = ZrLayoutLine(style, text);
+    TZrTextBlock block = ZrLayoutLine(style, text);
     double fx = 0;
     if (horizontal == kTaCenter) fx = -block.Width / 2;
     else if (horizontal == kTaRight) fx = -block.Width;
     const double fy = bottom ? -block.Height : 0;
     FCanvas->translate(x, y);
     if (FFont.Angle != 0) FCanvas->rotate(-FFont.Angle / 10.0);
-    if (!TextInkHidden(FCanvas->transform().mapRect(ZrTextBlockInk(block, QPointF(fx, fy)))))
-      ZrDrawTextBlock(FCanvas, block, QPointF(fx, fy));
+    DrawBlock(block, QPointF(fx, fy));
   }
   FCanvas->restore();
 }
@@ -453,13 +456,12 @@ void TZrDrawGDI::DrawStringBoxDevice(int x, int y, int width, int align, const Q
     TextOutDevice(x, y, kTaLeft, text);
     return;
   }
-  const TZrTextBlock block = ZrLayoutBox(style, text, width, hAlign);
+  TZrTextBlock block = ZrLayoutBox(style, text, width, hAlign);
   FCanvas->save();
   FCanvas->setPen(QPen(ZrColorToQColor(FTextColor)));
   FCanvas->translate(x, y);
   if (FFont.Angle != 0) FCanvas->rotate(-FFont.Angle / 10.0);
-  if (!TextInkHidden(FCanvas->transform().mapRect(ZrTextBlockInk(block, QPointF(0, 0)))))
-    ZrDrawTextBlock(FCanvas, block, QPointF(0, 0));
+  DrawBlock(block, QPointF(0, 0));
   FCanvas->restore();
 }
 

@@ -12,11 +12,13 @@
 #include <vector>
 
 class QPainter;
+class QTransform;
 
 // The cell height (ascent and descent) the painter back ends give a text of the font height
 // set by SetFontHeight, both in page units.
 int ZrCellHeightOfFontHeight(int height);
 struct TZrTextStyle;
+struct TZrTextBlock;
 
 // A dashed, dotted or dash-dot pen kept for reuse within a drawing.
 class TZrGDIPenStyle {
@@ -126,9 +128,10 @@ class TZrDrawGDI : public TZrDrawBase {
   int TextExtentWidth(const QString& text) const;
   // A width in paper units as logical units (the printer converts to dots).
   virtual int WidthToDevice(int width) const { return width; }
-  // Whether a text whose glyphs' ink would cover the box (logical units) is left out; the
-  // printer leaves out what its clip hides whole.
-  virtual bool TextInkHidden(const QRectF& /*ink*/) { return false; }
+  // Called with each laid-out text just before it is drawn with its box's top-left corner at
+  // topLeft under the canvas's `transform`: a back end may leave glyphs out of the block (the
+  // printer those its clip hides whole). Here every glyph is drawn and nothing is measured.
+  virtual void KeepShownGlyphs(TZrTextBlock& /*block*/, QPointF /*topLeft*/, const QTransform& /*transform*/) {}
   // Sets the line width in logical units and updates the pen in use.
   void ApplyLineWidth(int width);
   // Takes over a changed copy of the font record (only with a canvas).
@@ -139,6 +142,8 @@ class TZrDrawGDI : public TZrDrawBase {
  private:
   void SelectStyledPen();
   void TextOutDevice(int x, int y, int textAlign, const QString& text);
+  // Draws a laid-out text with what KeepShownGlyphs leaves of it.
+  void DrawBlock(TZrTextBlock& block, QPointF topLeft);
 
   TColor FBrushColor = 0;
   int FPageWidth = 0;

@@ -2,15 +2,19 @@
 
 #include "Varenprintutil.h"
 #include "ZrPdfTextMap.h"
+#include "ZrTextFace.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,6 +32,73 @@ int Trunc(long double v) {
 long double Exact(double v) {
   return static_cast<long double>(v);
 }
+
+// Leaves out of a block drawn with its box's top-left corner at topLeft, under `transform` (the
+// painter's), each glyph whose box (QRawFont::boundingRect, with the block's vertical squeeze and
+// the overstrike of bold text) lies wholly outside `bounds` in the transform's coordinates. The
+// block keeps its size, and the characters of the glyphs kept stay beside them (Sources); a
+// block that lost a glyph no longer stands for its whole line (Text empty). Returns the number
+// of glyphs left out.
+qsizetype KeepGlyphsWithin(TZrTextBlock& block, QPointF topLeft, const QTransform& transform, const QRectF& bounds) {
+  // Where each glyph stands once drawn: its box (for a glyph without ink, such as a space, its
+  // origin) in the block, squeezed as ZrDrawTextBlock squeezes it, then placed and mapped.
+  const auto shown = [&](const QRawFont& raw, quint32 glyph, QPointF position) {
+    QRectF box = raw.boundingRect(glyph);
+    if (box.isEmpty()) {
+      const QPointF origin = transform.map(QPointF(topLeft.x() + position.x(), topLeft.y() + position.y() * block.ScaleY));
+      return bounds.contains(origin);
+    }
+    box.translate(position);
+    if (block.Overstrike > 0) box.setRight(box.right() + block.Overstrike);
+    const QRectF placed(topLeft.x() + box.left(), topLeft.y() + box.top() * block.ScaleY, box.width(),
+                        box.height() * block.ScaleY);
+    return transform.mapRect(placed.normalized()).intersects(bounds);
+  };
+  std::vector<std::vector<bool>> keep(static_cast<size_t>(block.Runs.size()));
+  qsizetype leftOut = 0;
+  for (qsizetype r = 0; r < block.Runs.size(); ++r) {
+    const QGlyphRun& run = block.Runs[r];
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    std::vector<bool>& kept = keep[static_cast<size_t>(r)];
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      kept.push_back(i < positions.size() && shown(raw, glyphs[i], positions[i]));
+      leftOut += kept.back() ? 0 : 1;
+    }
+  }
+  if (leftOut == 0) return 0;
+  QList<QGlyphRun> runs;
+  QList<QList<char32_t>> sources;
+  for (qsizetype r = 0; r < block.Runs.size(); ++r) {
+    const QGlyphRun& run = block.Runs[r];
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    const QList<char32_t> chars = r < block.Sources.size() ? block.Sources[r] : QList<char32_t>();
+    const std::vector<bool>& kept = keep[static_cast<size_t>(r)];
+    QList<quint32> keptGlyphs;
+    QList<QPointF> keptPositions;
+    QList<char32_t> keptChars;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      if (!kept[static_cast<size_t>(i)]) continue;
+      keptGlyphs.push_back(glyphs[i]);
+      keptPositions.push_back(positions[i]);
+      keptChars.push_back(i < chars.size() ? chars[i] : 0);
+    }
+    if (keptGlyphs.isEmpty()) continue;
+    QGlyphRun reduced = run;
+    reduced.setGlyphIndexes(keptGlyphs);
+    reduced.setPositions(keptPositions);
+    reduced.setBoundingRect(QRectF());
+    runs.push_back(reduced);
+    sources.push_back(keptChars);
+  }
+  block.Runs = runs;
+  block.Sources = sources;
+  block.Text.clear();
+  return leftOut;
+}
+
 }  // namespace
 
 QPrinter* ZrPrinter() {
@@ -311,7 +382,7 @@ bool TZrDrawPrinter::TextOutsideClip(QPoint p, const QString& text, int boxWidth
   // Before the text is laid out, what cannot reach the bounds at all: every character's ink
   // lies within two cell heights of the one before, whatever the alignment, direction, angle,
   // width ratio (up to 100 %) or wrapping; a wider ratio widens that reach, a box adds its
-  // width. A nearer text is laid out and left out by its ink (TextInkHidden).
+  // width. A nearer text is laid out and its glyphs left out by their ink (KeepShownGlyphs).
   const long long cell = std::abs(CurrentFont().Height) + 1;
   const long long ratio = std::max(100, CurrentFont().WidthRatio);
   const long long reach = (static_cast<long long>(text.size()) + 2) * 2 * cell * ratio / 100 + std::abs(boxWidth);
@@ -322,14 +393,12 @@ bool TZrDrawPrinter::TextOutsideClip(QPoint p, const QString& text, int boxWidth
   return true;
 }
 
-bool TZrDrawPrinter::TextInkHidden(const QRectF& ink) {
-  if (!FSkipOutside || !FClipSelected || !Canvas() || ink.isEmpty()) return false;
+void TZrDrawPrinter::KeepShownGlyphs(TZrTextBlock& block, QPointF topLeft, const QTransform& transform) {
+  if (!FSkipOutside || !FClipSelected || !Canvas() || block.Runs.isEmpty()) return;
   // The clip keeps whole device dots: a glyph's ink reaching into a dot of the bounds shows
   // (and the smoothing of its edge reaches a dot further).
-  const QRectF bounds(FClipBounds.left(), FClipBounds.top(), FClipBounds.width(), FClipBounds.height());
-  if (ink.adjusted(-1, -1, 1, 1).intersects(bounds)) return false;
-  ++FSkipped;
-  return true;
+  const QRectF bounds = QRectF(FClipBounds).adjusted(-1, -1, 1, 1);
+  if (KeepGlyphsWithin(block, topLeft, transform, bounds) > 0 && block.Runs.isEmpty()) ++FSkipped;
 }
 
 void TZrDrawPrinter::BeginDraw() {

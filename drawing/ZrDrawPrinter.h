@@ -109,8 +109,9 @@ class TZrDrawPrinter : public TZrDrawGDI {
   // While a region is selected, shapes, texts and pictures lying wholly outside its bounds are
   // not handed to the printer at all (the clip would hide them): a sheet of a long log then
   // costs what the sheet shows, not the whole log. A text is left out where the ink of its
-  // glyphs lies wholly outside the bounds, so that the sheet's text (a PDF's search and copy)
-  // holds every character the sheet shows and none it hides; one partly inside is kept whole.
+  // glyphs lies wholly outside the bounds, and of a text partly inside, each glyph whose box lies
+  // wholly outside, so that the sheet's text (a PDF's search and copy) holds every character the
+  // sheet shows and none it hides.
   void SelectClipRegion(const QRegion* region);
   void ClearClipRegion();
   // Whether such items are left out (on by default; off hands everything to the printer).
@@ -149,7 +150,7 @@ class TZrDrawPrinter : public TZrDrawGDI {
 
  protected:
   int WidthToDevice(int width) const override;
-  bool TextInkHidden(const QRectF& ink) override;
+  void KeepShownGlyphs(TZrTextBlock& block, QPointF topLeft, const QTransform& transform) override;
 
  private:
   void ReadPrinterResolution();

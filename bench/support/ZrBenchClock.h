@@ -69,13 +69,15 @@ struct TZrRatio {
 };
 
 // The ratio of the CPU time of `ours` to that of `theirs` per call, the two run in turns after
-// one warm-up call each: at least 9 rounds and at least half a second together, each round long
-// enough to time (each side called as often as it takes to fill a few milliseconds), the side
-// that goes first swapped every round (the second finds the caches warm from the first). A
+// one warm-up call each: at least 9 rounds (minRounds) and half a second (minSeconds) together,
+// each round long enough to time (each side called as often as it takes to fill a few
+// milliseconds), the side that goes first swapped every round (the second finds the caches warm
+// from the first). A
 // change in the machine's load weighs on both sides alike. Work that uses threads is timed on
-// TProcessCpuClock.
+// TProcessCpuClock. A ratio held to a few per cent asks for more rounds and seconds (a loaded
+// machine spreads single rounds by tens of per cent).
 template <class Clock = TThreadCpuClock, class A, class B>
-TZrRatio InterleavedRatio(A&& ours, B&& theirs) {
+TZrRatio InterleavedRatio(A&& ours, B&& theirs, int minRounds = 9, double minSeconds = 0.5) {
   constexpr double kSide = 0.004;  // seconds of each side in a round, at least
   const auto seconds = [](auto&& work, int calls) {
     const auto t0 = Clock::now();
@@ -89,7 +91,7 @@ TZrRatio InterleavedRatio(A&& ours, B&& theirs) {
   const int b = callsFor(seconds(theirs, 1));
   std::vector<double> ratios;
   double spent = 0;
-  while (ratios.size() < 9 || spent < 0.5) {
+  while (ratios.size() < static_cast<std::size_t>(minRounds) || spent < minSeconds) {
     const bool oursFirst = ratios.size() % 2 == 0;
     double ta = 0, tb = 0;
     if (oursFirst) ta = seconds(ours, a);

@@ -183,6 +183,59 @@ TEST(DrawPrinter, VerticalTextKeepsItsCharactersInThePdf) {
   EXPECT_TRUE(text.contains(QStringLiteral(u"泥水"))) << text.toStdString();
 }
 
+// A text across an edge of the sheet's clip: the glyphs wholly outside it are left out of the
+// sheet one by one, so that its text holds what it shows, and those kept read back as the
+// characters they were drawn for (the glyph "〜" and "～" share stands for each where it was
+// drawn). A horizontal line across the clip's left edge and a vertical name across its bottom,
+// each placed so that the edge runs through the middle of a character: the one beyond it starts
+// (or ends) half a character outside.
+TEST(DrawPrinter, TextAcrossTheClipKeepsOnlyTheGlyphsItShows) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+  struct TCase {
+    const char* Name;
+    int Font;
+    QString Text;
+    int Before;  // characters before the one the edge runs through
+    QString Shown;
+  } cases[] = {
+      {"horizontal across the left edge", 1, QStringLiteral(u"粘土〜～砂"), 2, QStringLiteral(u"〜～砂")},
+      {"vertical across the bottom", 3, QStringLiteral(u"粘土混り砂礫"), 3, QStringLiteral(u"粘土混り")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryDir dir;
+    TFixedDevice fixed(Quality(300));
+    ZrPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    ZrPrinter()->setOutputFileName(dir.filePath("clip.pdf"));
+    TZrDrawPrinter printer;
+    ASSERT_TRUE(printer.BeginPrint());
+    printer.BeginDraw();
+    const auto region = printer.CreateClipRegion(5000, 5000, 16000, 20000);
+    printer.SelectClipRegion(region.get());
+    printer.SetFontHeight(300);
+    printer.SetStandardFont(c.Font);
+    const bool vertical = c.Font == 3;
+    // Where along the text the edge runs, in page units from the text's start.
+    const auto along = [&](int characters) {
+      const QSize size = printer.MeasureText(c.Text.left(characters));
+      return (vertical ? size.height() : size.width()) / printer.DotsPerUnitX();
+    };
+    const int edge = static_cast<int>((along(c.Before) + along(c.Before + 1)) / 2);
+    if (vertical)
+      printer.DrawString(8000, 20000 - edge, 1 + 8, c.Text);
+    else
+      printer.DrawString(5000 - edge, 10000, 1 + 8, c.Text);
+    printer.ClearClipRegion();
+    printer.EndDraw();
+    ASSERT_TRUE(printer.EndPrint());
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {dir.filePath("clip.pdf"), QStringLiteral("-")});
+    tool.waitForFinished(30000);
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput()).remove(u'\n').remove(u' ').remove(u'\f');
+    EXPECT_EQ(text, c.Shown) << text.toStdString();
+  }
+}
+
 // The printer back end on a sheet of our own instead of a print job.
 struct TSheetPrinter : TZrDrawPrinter {
   using TZrDrawGDI::SetCanvas;

@@ -8,6 +8,7 @@
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrFileDialogs.h"
+#include "ZrPdfGlyphsTestSupport.h"
 #include "ZrPdfJobsAnswer.h"
 #include "ZrRefusedPrint.h"
 
@@ -738,21 +739,59 @@ bool SameWord(const TPdfWord& a, const TPdfWord& b, double dy = 0) {
          std::abs(a.Box.top() + dy - b.Box.top()) < 0.3;
 }
 
-class ViewerSheetText : public ViewerPrint, public ::testing::WithParamInterface<int> {};
+// A log printed on several sheets: the sample, its log type (0 keeps the layout's own) and the
+// page width.
+struct TSheetCase {
+  const char* Name;
+  const QString* Sample;
+  int LogType;
+  int Width;
+};
+
+class ViewerSheetText : public ViewerPrint, public ::testing::WithParamInterface<TSheetCase> {};
+
+// The glyphs of a sheet's text operators that lie in no word the text extraction finds on the
+// sheet: what a PDF holds off the page (the extraction keeps only the page), or found nowhere.
+// Blanks are no words; a glyph the extraction took (its origin, on the baseline at the glyph's
+// start, stands on its word's box) is found.
+std::vector<TZrPdfGlyph> GlyphsNotExtracted(const std::vector<TZrPdfGlyph>& glyphs, const std::vector<TPdfWord>& words) {
+  std::vector<TZrPdfGlyph> missing;
+  for (const TZrPdfGlyph& g : glyphs) {
+    if (!g.Text.isEmpty() && g.Text.trimmed().isEmpty()) continue;
+    const double reach = 0.5;
+    const bool found = std::any_of(words.begin(), words.end(), [&](const TPdfWord& w) {
+      return w.Box.adjusted(-reach, -reach, reach, reach).contains(g.Origin);
+    });
+    if (!found) missing.push_back(g);
+  }
+  return missing;
+}
+
+std::string Describe(const TZrPdfGlyph& g) {
+  return "\"" + g.Text.toStdString() + "\" (code " + std::to_string(g.Code) + ") at " + std::to_string(g.Origin.x()) +
+         ", " + std::to_string(g.Origin.y());
+}
 
 }  // namespace
 
-// The long sample printed on several sheets: each sheet's text (what a PDF viewer searches and
-// copies) holds of the log only the texts the sheet shows between its repeated column header
-// and its bottom margin, and every one of them; over the header stand the header's own texts,
-// as on the first sheet, and the margins hold the hole's label and the page number alone.
+// A log printed on several sheets: each sheet's text (what a PDF viewer searches and copies)
+// holds of the log only the texts the sheet shows between its repeated column header and its
+// bottom margin, and every one of them; over the header stand the header's own texts, as on
+// the first sheet; the top margin holds the hole's label and the bottom margin the sheet's
+// number alone. A text the sheet shows in part gives only the glyphs the sheet shows. And every
+// glyph of the sheet's text operators is one the extraction finds on the sheet: none lies off
+// the page, where the extraction cannot see it (the log handed to the printer whole holds such
+// glyphs, which shows that this check sees them).
 TEST_P(ViewerSheetText, EachSheetsTextHoldsWhatTheSheetShowsOfTheLog) {
-  const int width = GetParam();
-  Start({SamplePath(kLongSample)});
+  const TSheetCase& sheetCase = GetParam();
+  const int width = sheetCase.Width;
+  Start({SamplePath(*sheetCase.Sample)});
+  if (sheetCase.LogType != 0) Form->SetLogTypeClick(sheetCase.LogType);
   Form->ChangePageWidth(width);
   Form->Layout.page_no = true;
   ZrPrinter()->setPageSize(QPageSize(width == pwA3 ? QPageSize::A3 : QPageSize::A4));
   std::vector<std::vector<TPdfWord>> sheets[2];  // the log handed to the printer whole, and as printed
+  std::vector<std::vector<TZrPdfGlyph>> glyphs[2];
   int T = 0, C = 0, E = 0, W = 0, N = 0, headerTop = 0;
   for (int skip : {0, 1}) {
     const QString folder = QDir(Out()).filePath(skip ? u"printed"_s : u"whole"_s);
@@ -762,9 +801,11 @@ TEST_P(ViewerSheetText, EachSheetsTextHoldsWhatTheSheetShowsOfTheLog) {
           headerTop = Form->LogDrawer.GetHeaderTop();
         });
     ASSERT_FALSE(pdf.isEmpty());
-    KeepPrinted(pdf, u"sheets-%1-%2.pdf"_s.arg(width == pwA3 ? 297 : 210).arg(skip ? u"printed"_s : u"whole"_s));
+    KeepPrinted(pdf, u"sheets-%1-%2.pdf"_s.arg(QString::fromLatin1(sheetCase.Name)).arg(skip ? u"printed"_s : u"whole"_s));
     ASSERT_EQ(PdfPages(pdf), N);
     for (int i = 1; i <= N; ++i) sheets[skip].push_back(PdfWords(pdf, i));
+    ASSERT_TRUE(ZrPdfShownGlyphs(pdf, glyphs[skip]));
+    ASSERT_EQ(glyphs[skip].size(), static_cast<size_t>(N));
   }
   ASSERT_GE(N, 2);
   ASSERT_GT(C, 0);
@@ -774,19 +815,20 @@ TEST_P(ViewerSheetText, EachSheetsTextHoldsWhatTheSheetShowsOfTheLog) {
   for (const TPdfWord& w : sheets[1][0])
     if (w.Box.top() > Points(headerTop) - margin && w.Box.bottom() < Points(headerTop + C) + margin) header.push_back(w);
   ASSERT_FALSE(header.empty());
+  size_t offWhole = 0;
   for (int i = 1; i <= N; ++i) {
     SCOPED_TRACE("sheet " + std::to_string(i));
     const double logTop = i == 1 ? 0.0 : Points(T + C), logBottom = Points(E);
     const std::vector<TPdfWord>& printed = sheets[1][static_cast<size_t>(i - 1)];
     int inHeader = 0;
+    std::vector<TPdfWord> bottomMargin;
     for (const TPdfWord& w : printed) {
       EXPECT_TRUE(w.Box.left() >= -margin && w.Box.right() <= pageWidth + margin && w.Box.top() >= -margin)
           << "off the sheet " << Describe(w);
       if (w.Box.bottom() > logTop && w.Box.top() < logBottom) continue;  // shown in the log
       if (w.Box.bottom() <= Points(T) + margin) continue;                // the hole's label
       if (w.Box.top() >= logBottom - margin) {
-        EXPECT_TRUE(w.Text.startsWith(u'(') || w.Text.endsWith(u')') || w.Text == u"/"_s || w.Text.toInt() > 0)
-            << "in the bottom margin " << Describe(w);
+        bottomMargin.push_back(w);
         continue;
       }
       // Over the repeated column header: the header's own texts.
@@ -798,6 +840,16 @@ TEST_P(ViewerSheetText, EachSheetsTextHoldsWhatTheSheetShowsOfTheLog) {
     if (i > 1) {
       EXPECT_GT(inHeader, 0) << "no header text";
     }
+    // The bottom margin: the sheet's number, "(i / N)", and nothing else.
+    std::sort(bottomMargin.begin(), bottomMargin.end(),
+              [](const TPdfWord& a, const TPdfWord& b) { return a.Box.left() < b.Box.left(); });
+    QString number;
+    std::string seen;
+    for (const TPdfWord& w : bottomMargin) {
+      number += w.Text;
+      seen += Describe(w) + "; ";
+    }
+    EXPECT_EQ(number, u"(%1/%2)"_s.arg(i).arg(N)) << "in the bottom margin: " << seen;
     // Every text of the log lying on the sheet's log band.
     for (const TPdfWord& w : sheets[0][static_cast<size_t>(i - 1)]) {
       if (w.Box.top() < logTop + margin || w.Box.bottom() > logBottom - margin || w.Box.left() < 0 ||
@@ -806,10 +858,25 @@ TEST_P(ViewerSheetText, EachSheetsTextHoldsWhatTheSheetShowsOfTheLog) {
       EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const TPdfWord& p) { return SameWord(w, p); }))
           << "shown but not in the text " << Describe(w);
     }
+    // Every glyph of the sheet's text operators is one the extraction finds on the sheet, and
+    // the extraction finds as many characters as those glyphs give.
+    const std::vector<TZrPdfGlyph>& shown = glyphs[1][static_cast<size_t>(i - 1)];
+    const std::vector<TZrPdfGlyph> missing = GlyphsNotExtracted(shown, printed);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " glyphs the extraction does not find, the first "
+                                 << Describe(missing.front());
+    qsizetype glyphChars = 0, wordChars = 0;
+    for (const TZrPdfGlyph& g : shown)
+      if (!g.Text.trimmed().isEmpty() || g.Text.isEmpty())
+        glyphChars += std::max<qsizetype>(1, g.Text.normalized(QString::NormalizationForm_KC).toUcs4().size());
+    for (const TPdfWord& w : printed) wordChars += w.Text.toUcs4().size();
+    EXPECT_EQ(glyphChars, wordChars) << "characters of the text operators' glyphs and of the extracted words";
+    offWhole += GlyphsNotExtracted(glyphs[0][static_cast<size_t>(i - 1)], sheets[0][static_cast<size_t>(i - 1)]).size();
   }
+  EXPECT_GT(offWhole, 0u) << "the log handed whole to the printer holds glyphs off its sheets";
 }
 
-INSTANTIATE_TEST_SUITE_P(PageWidths, ViewerSheetText, ::testing::Values(pwA4, pwA3),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == pwA3 ? "A3" : "A4");
-                         });
+INSTANTIATE_TEST_SUITE_P(Logs, ViewerSheetText,
+                         ::testing::Values(TSheetCase{"VER4_A4", &kLongSample, 0, pwA4},
+                                           TSheetCase{"VER4_A3", &kLongSample, 0, pwA3},
+                                           TSheetCase{"Fukui1502402_Type8_A4", &kSheetBreakSample, 8, pwA4}),
+                         [](const ::testing::TestParamInfo<TSheetCase>& info) { return std::string(info.param.Name); });

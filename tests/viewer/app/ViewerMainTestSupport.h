@@ -20,6 +20,9 @@
 
 inline QString SamplePath(const QString& name) { return ZrTestDataPath(QStringLiteral("boring-xml/") + name); }
 inline const QString kLongSample = QStringLiteral("BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml");
+// A log whose vertical layer name "粘土混り砂礫" stands across the first sheet's bottom on log
+// type 8, A4.
+inline const QString kSheetBreakSample = QStringLiteral("BOREHOLE_FUKUI_18000230751502402-BED0001.xml");
 
 class ViewerMain : public ::testing::Test {
  protected:

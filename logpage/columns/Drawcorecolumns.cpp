@@ -544,13 +544,15 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
     for (const TCoreLabel& label : *labels) boxes.push_back(LabelBox(log, label));
 
   // The grid, its lines in pieces around the labels: nine verticals at the tenths, and every
-  // 5 mm down the log (on a printed sheet only those of the sheet's band).
+  // 5 mm down the log (on a printed sheet only those of the sheet's band). The pieces are
+  // measured within the column's clip (11 inside its sides and top, 17 above the log bottom),
+  // so that none is cut shorter than the line by the clip either.
   f.SetLineColor(s.grid_color);
   log.SetColumnClip(0, w);
   for (int k = 1; k <= 9; ++k) {
     const int x = static_cast<int>(k * w / 10.0);
     DrawAroundBoxes(
-        boxes, 0, bottom, [](const TBox& b) { return std::pair{b.Top, b.Bottom}; },
+        boxes, 11, bottom - 17, [](const TBox& b) { return std::pair{b.Top, b.Bottom}; },
         [x](const TBox& b) { return b.Left < x && x < b.Right; },
         [&f, x](int y, int length) { f.VLine(x, y, length); });
   }
@@ -558,7 +560,7 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   f.VisibleRows(500, from, to);
   for (int y = from; y < to; y += 500)
     DrawAroundBoxes(
-        boxes, 0, w, [](const TBox& b) { return std::pair{b.Left, b.Right}; },
+        boxes, 11, w - 11, [](const TBox& b) { return std::pair{b.Left, b.Right}; },
         [y](const TBox& b) { return b.Top < y && y < b.Bottom; },
         [&f, y](int x, int length) { f.HLine(x, y, length); });
   f.SetClipping(false);

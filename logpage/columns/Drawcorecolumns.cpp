@@ -227,21 +227,16 @@ struct TCoreLabel {
   int PointX = 0;
 };
 
-// The other side of its point for a label beside one, where that lies inside the column;
-// false otherwise.
-bool OtherSide(TDrawLog& log, const TCoreLabel& label, int w, TCoreLabel& moved) {
-  if (!label.Beside) return false;
+// The other side of its point for a label written right of one: right-aligned 1 mm left of
+// it, kept inside the column as LabelSide keeps it; false where that is not left of the point.
+// (A label already left of its point is there because the right side has no room.)
+bool OtherSide(TDrawLog& log, const TCoreLabel& label, TCoreLabel& moved) {
+  if (!label.Beside || (label.Align & 7) != 1) return false;
   const int width = EstimatedWidth(log, label.Text, kRqdWidthRatio);
   moved = label;
-  if ((label.Align & 7) == 1) {
-    moved.X = std::max(label.PointX - 100, width);
-    moved.Align = (label.Align & ~7) | 4;
-    return moved.X - width >= 0 && moved.X < label.PointX;
-  }
-  if (label.PointX + 100 + width > w) return false;
-  moved.X = label.PointX + 100;
-  moved.Align = (label.Align & ~7) | 1;
-  return true;
+  moved.X = std::max(label.PointX - 100, width);
+  moved.Align = (label.Align & ~7) | 4;
+  return moved.X < label.PointX;
 }
 
 // `level`: the middles where a maximum core length is labelled; there the labels' tops go
@@ -393,7 +388,7 @@ void AddMarkerInks(const std::vector<TSeriesPoint>& points, int w, std::vector<Q
 // A label beside its point that meets a marker or another label goes to the point's other side
 // where it meets neither there. The labels are taken in the order they are drawn, each against
 // the others as they then stand.
-void MoveLabelsOffMarkers(TDrawLog& log, int w, const std::vector<QRect>& markers,
+void MoveLabelsOffMarkers(TDrawLog& log, const std::vector<QRect>& markers,
                           std::vector<std::vector<TCoreLabel>*> sets) {
   std::vector<std::pair<TCoreLabel*, QRect>> all;
   for (std::vector<TCoreLabel>* set : sets)
@@ -407,7 +402,7 @@ void MoveLabelsOffMarkers(TDrawLog& log, int w, const std::vector<QRect>& marker
   };
   for (auto& [label, ink] : all) {
     TCoreLabel moved;
-    if (!meets(ink, label) || !OtherSide(log, *label, w, moved)) continue;
+    if (!meets(ink, label) || !OtherSide(log, *label, moved)) continue;
     const QRect movedInk = LabelInk(log, moved);
     if (meets(movedInk, label)) continue;
     *label = moved;
@@ -536,7 +531,7 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   std::vector<QRect> markers;
   AddMarkerInks(maxPoints, w, markers);
   AddMarkerInks(recoveryPoints, w, markers);
-  MoveLabelsOffMarkers(log, w, markers, {&rqdLabels, &maxLabels, &recoveryLabels});
+  MoveLabelsOffMarkers(log, markers, {&rqdLabels, &maxLabels, &recoveryLabels});
   // Every label's box, which the grid, the RQD outline and the point lines go around (an RQD
   // label stands beside its own bar, and the other series' labels anywhere across the lines).
   std::vector<TBox> boxes;

@@ -203,6 +203,32 @@ TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
                        u"DrawString(600,4359,36,\"(70)\")"_s}));
 }
 
+// A maximum core length label written right of its circle where the recovery's cross of the
+// same interval stands goes to the circle's other side, right-aligned 1 mm left of it; where
+// that side has no room inside the column, it stays where it was.
+TEST(CoreGraphColumn, LengthLabelUnderTheRecoveryCrossGoesToItsPointsOtherSide) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    const char* Name;
+    int MaxLength, Recovery;
+    QString Label;
+  };
+  const TCase cases[] = {
+      // Circle at x 300, cross at 330..430 over "30" written from 400.
+      {"cross-over-the-label", 30, 38, u"DrawString(200,500,20,\"30\")"_s},
+      // Circle at x 20, cross at 50..150 over "2" written from 120; left of x 20 no room.
+      {"no-room-left-of-the-point", 2, 10, u"DrawString(120,500,17,\"2\")"_s},
+  };
+  for (const TCase& t : cases) {
+    TColumnRecorderPage p(ctCoreAndRqd, 1000);
+    p.Setting.core_and_rqd.show_rqd = false;
+    DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, {{1, t.MaxLength}}, {{1, t.Recovery}}).DataLists);
+    const QStringList labels = p.Calls({u"DrawString"_s});
+    ASSERT_FALSE(labels.isEmpty()) << t.Name;
+    EXPECT_EQ(labels.first(), t.Label) << t.Name;
+  }
+}
+
 TEST(CoreGraphColumn, PointLineEndsAtTheLogBottom) {
   TColumnRecorderPage p(ctCoreAndRqd, 1000);
   p.Setting.core_and_rqd.show_rqd = p.Setting.core_and_rqd.show_core_aquisition = false;

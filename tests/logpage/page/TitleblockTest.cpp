@@ -10,6 +10,7 @@
 #include "RecordedTextInk.h"
 #include "Titleblock.h"
 #include "Titlegauge.h"
+#include "ZrDrawBase.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
@@ -686,7 +687,7 @@ class TitleGaugeValues : public ::testing::TestWithParam<int> {};
 
 TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
-  SetOutputLanguage(1);
+  SetOutputLanguage(olJapanese);
   struct TCase {
     const char* Name;
     int Angle, Direction, Slope;  // degrees x 100
@@ -711,7 +712,10 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
     ASSERT_GE(labels.size(), 17u);
     for (std::size_t i = 0; i < values.size(); ++i) {
       const TTextInk& v = values[i];
-      const QRect inner = cells[i].adjusted(1, 1, -1, -1);
+      // Clear of the rules' ink: half of 0.13 mm beside the vertical rules and below H7, half of
+      // the frame's 0.25 mm above H4.
+      const int rule = (ZrLineWidthOfCode(1) + 1) / 2, frame = (ZrLineWidthOfCode(3) + 1) / 2;
+      const QRect inner = cells[i].adjusted(rule, rule, -rule, -frame);
       EXPECT_TRUE(inner.contains(v.Ink)) << "outside its cell " << Describe(v);
       for (const TTextInk& l : labels)
         if (v.Ink.intersects(l.Ink)) ADD_FAILURE() << Describe(v) << " over " << Describe(l);

@@ -20,9 +20,10 @@ void DrawGaugeOutlines(TZrDrawIF& facade, int pageSize);
 // size, goes to the first clear place of: its anchor at the tip; moved along its line away
 // from what it meets by the least that keeps its ink 0.2 mm from the labels' ink (and the
 // other values' in `values`); moved across its line (down for a text hanging from the tip, up
-// for one standing on it) likewise; moved along the other way: each inside the gauge's cell
-// (its vertical rules and rows H7 and H4) and touching no line of its arrow but at the tip;
-// else at its anchor. The ink of the text drawn is added to `values`.
+// for one standing on it) likewise: each inside the gauge's cell (its vertical rules and rows
+// H7 and H4) and touching no line of its arrow but at the tip; where neither move alone is
+// clear, the least move along and across together that is; else at its anchor. The ink of the
+// text drawn is added to `values`.
 void DrawAngleGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& angle,
                     std::vector<QRect>* values = nullptr);
 void DrawDirectionGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& direction,

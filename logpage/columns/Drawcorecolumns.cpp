@@ -6,6 +6,8 @@
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
 #include "Placedtexts.h"
+#include "Textink.h"
+#include "ZrDrawBase.h"
 #include "ZrDrawIF.h"
 
 #include <algorithm>
@@ -19,6 +21,12 @@ constexpr int kRqdWidthRatio = 80;
 
 // 1 m of paper: an item whose y lies further below the previous one follows a gap.
 constexpr int kGapHeight = 100000;
+
+// Line width codes: the RQD outline, the point lines and the grid (the width the page keeps
+// for its rules).
+constexpr int kOutlineWidth = 3;
+constexpr int kPointLineWidth = 1;
+constexpr int kGridWidth = 1;
 
 bool HasValue(int value) { return value != kNoValueInt && value != -1; }
 
@@ -40,8 +48,7 @@ struct TValueScale {
   int X(int value) const { return static_cast<int>(Width / 100.0 * value); }
 };
 
-// The box a label is drawn in (its advance as LabelSide measures it, the font's cell height),
-// with the clearance the lines keep around it.
+// The box of a label's ink with the clearance the lines keep around it.
 struct TBox {
   int Left, Top, Right, Bottom;
 };
@@ -51,7 +58,8 @@ struct TBox {
 // one line, as the pen was told.
 class TPenAroundBoxes {
  public:
-  TPenAroundBoxes(TZrDrawIF& f, const std::vector<TBox>& boxes) : FDraw(f), FBoxes(boxes) {
+  // `least`: the shortest piece a cut line keeps (the line's width); shorter ones are left out.
+  TPenAroundBoxes(TZrDrawIF& f, const std::vector<TBox>& boxes, int least) : FDraw(f), FBoxes(boxes), FLeast(least) {
     // Down the column, so that a line looks only at the boxes level with it.
     std::sort(FBoxes.begin(), FBoxes.end(), [](const TBox& a, const TBox& b) { return a.Top < b.Top; });
     for (const TBox& b : FBoxes) FTallest = std::max(FTallest, b.Bottom - b.Top);
@@ -97,7 +105,7 @@ class TPenAroundBoxes {
       if (end <= shown) return;
       const auto [ax, ay] = at(shown);
       const auto [bx, by] = at(end);
-      if (ax == bx && ay == by) return;
+      if (std::hypot(bx - ax, by - ay) < FLeast) return;
       if (ax != FX || ay != FY) MoveTo(ax, ay);
       Draw(bx, by);
     };
@@ -118,6 +126,7 @@ class TPenAroundBoxes {
   TZrDrawIF& FDraw;
   std::vector<TBox> FBoxes;
   int FTallest = 0;
+  int FLeast = 1;
   int FX = 0, FY = 0;
 };
 
@@ -125,7 +134,7 @@ class TPenAroundBoxes {
 // is cut around the same boxes).
 void DrawRQDOutline(TDrawLog& log, const std::vector<TDepthIntObject>& items, const TValueScale& scale,
                     const std::vector<TBox>& boxes) {
-  TPenAroundBoxes f(*log.Facade, boxes);
+  TPenAroundBoxes f(*log.Facade, boxes, ZrLineWidthOfCode(kOutlineWidth));
   const int bottom = log.LogBottomY;
   f.MoveTo(0, 0);
   bool open = false;
@@ -196,20 +205,39 @@ struct TLabelSide {
   int Horizontal;
 };
 
-TLabelSide LabelSide(TDrawLog& log, int x, int w, const QString& text, int ratio) {
+int EstimatedWidth(TDrawLog& log, const QString& text, int ratio) {
   const int em = log.PickBySize(6, 8) * 296 / 10;
   double ems = 0;
   for (QChar c : text) ems += c.unicode() < 0x80 ? 0.52 : 1.0;
-  const int width = static_cast<int>(std::ceil(ems * em * ratio / 100));
+  return static_cast<int>(std::ceil(ems * em * ratio / 100));
+}
+
+TLabelSide LabelSide(TDrawLog& log, int x, int w, const QString& text, int ratio) {
+  const int width = EstimatedWidth(log, text, ratio);
   if (x + 100 + width <= w) return {x + 100, 1};
   return {std::max(x - 100, width), 4};
 }
 
-// A label as drawn: its point, align code and text.
+// A label as drawn: its point, align code and text; a label beside a point (not at an arrow)
+// also keeps the point's x, to be put on its other side.
 struct TCoreLabel {
   int X, Y, Align;
   QString Text;
+  bool Beside = false;
+  int PointX = 0;
 };
+
+// The other side of its point for a label written right of one: right-aligned 1 mm left of
+// it, kept inside the column as LabelSide keeps it; false where that is not left of the point.
+// (A label already left of its point is there because the right side has no room.)
+bool OtherSide(TDrawLog& log, const TCoreLabel& label, TCoreLabel& moved) {
+  if (!label.Beside || (label.Align & 7) != 1) return false;
+  const int width = EstimatedWidth(log, label.Text, kRqdWidthRatio);
+  moved = label;
+  moved.X = std::max(label.PointX - 100, width);
+  moved.Align = (label.Align & ~7) | 4;
+  return moved.X < label.PointX;
+}
 
 // `level`: the middles where a maximum core length is labelled; there the labels' tops go
 // `below` further down (see DrawCoreLengthRQDColumn).
@@ -230,7 +258,7 @@ std::vector<TCoreLabel> RQDLabels(TDrawLog& log, const std::vector<TDepthIntObje
     if (Contains(level, middle)) middle += below;
     const QString text = u'[' + QString::number(item.Value) + u']';
     const TLabelSide side = LabelSide(log, scale.X(item.Value), scale.Width, text, kRqdWidthRatio);
-    labels.push_back({side.X, std::max(middle, 20), 8 + side.Horizontal, text});
+    labels.push_back({side.X, std::max(middle, 20), 8 + side.Horizontal, text, true, scale.X(item.Value)});
     previousY = limited;
     if (limited == bottom) break;
   }
@@ -280,9 +308,9 @@ TCoreLabel PointLabel(TDrawLog& log, const TSeriesPoint& p, int w, bool crosses,
   const TLabelSide side = LabelSide(log, p.X, w, p.Text, kRqdWidthRatio);
   if (crosses) {
     const int foot = std::max(Contains(level, p.Y) ? p.Y - above : p.Y, textHeight + 20);
-    return {side.X, foot, 32 + side.Horizontal, p.Text};
+    return {side.X, foot, 32 + side.Horizontal, p.Text, true, p.X};
   }
-  return {side.X, std::max(p.Y, textHeight / 2 + 20), 16 + side.Horizontal, p.Text};
+  return {side.X, std::max(p.Y, textHeight / 2 + 20), 16 + side.Horizontal, p.Text, true, p.X};
 }
 
 // A point line of one series, clipped to the column and left out where it passes through a
@@ -294,7 +322,7 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TSeriesPoint>& points, con
   TZrDrawIF& f = *log.Facade;
   f.SetLineColor(color);
   f.SetClipping(true);
-  TPenAroundBoxes line(f, boxes);
+  TPenAroundBoxes line(f, boxes, ZrLineWidthOfCode(kPointLineWidth));
   line.MoveTo(0, 0);
   for (const TSeriesPoint& p : points) {
     if (p.Start)
@@ -325,34 +353,85 @@ void DrawPointSeries(TDrawLog& log, const std::vector<TSeriesPoint>& points, con
 
 constexpr int kLineClearance = 30;
 
-TBox LabelBox(TDrawLog& log, const TCoreLabel& label) {
+// The ink of a label as the drawing layer lays it out, in the face the page drawer leaves for
+// the renderers (standard font 1) at the column's size and width ratio. Where the faces cannot
+// be measured, the cell the label's estimated advance takes.
+QRect LabelInk(TDrawLog& log, const TCoreLabel& label) {
+  const QRect ink = TextInkBox({1, double(log.PickBySize(6, 8)), kRqdWidthRatio}, label.X, label.Y, label.Align,
+                               label.Text);
+  if (!ink.isEmpty() || label.Text.isEmpty()) return ink;
   const int height = static_cast<int>(log.PickBySize(6, 8) * 29.6);
-  const int em = log.PickBySize(6, 8) * 296 / 10;
-  double ems = 0;
-  for (QChar c : label.Text) ems += c.unicode() < 0x80 ? 0.52 : 1.0;
-  const int width = static_cast<int>(std::ceil(ems * em * kRqdWidthRatio / 100));
+  const int width = EstimatedWidth(log, label.Text, kRqdWidthRatio);
   const int horizontal = label.Align & 7, vertical = label.Align & 56;
   const int left = horizontal == 4 ? label.X - width : horizontal == 2 ? label.X - width / 2 : label.X;
   const int top = vertical == 32 ? label.Y - height : vertical == 16 ? label.Y - height / 2 : label.Y;
-  return {left - kLineClearance, top - kLineClearance, left + width + kLineClearance, top + height + kLineClearance};
+  return QRect(left, top, width, height);
+}
+
+// The label's ink with the clearance the lines keep around it.
+TBox LabelBox(TDrawLog& log, const TCoreLabel& label) {
+  const QRect ink = LabelInk(log, label);
+  return {ink.left() - kLineClearance, ink.top() - kLineClearance, ink.right() + kLineClearance,
+          ink.bottom() + kLineClearance};
+}
+
+// The ink of the markers of a point line: a circle or a cross 1 mm across on the point, or the
+// arrow at the right edge for a value beyond 100 (the line's half width around them).
+void AddMarkerInks(const std::vector<TSeriesPoint>& points, int w, std::vector<QRect>& inks) {
+  const int half = (ZrLineWidthOfCode(kPointLineWidth) + 1) / 2;
+  for (const TSeriesPoint& p : points) {
+    if (p.X > w) inks.push_back(QRect(QPoint(w - 200 - half, p.Y - 50 - half), QPoint(w + half, p.Y + half)));
+    else inks.push_back(QRect(QPoint(p.X - 50 - half, p.Y - 50 - half), QPoint(p.X + 50 + half, p.Y + 50 + half)));
+  }
+}
+
+// A label beside its point that meets a marker or another label goes to the point's other side
+// where it meets neither there. The labels are taken in the order they are drawn, each against
+// the others as they then stand.
+void MoveLabelsOffMarkers(TDrawLog& log, const std::vector<QRect>& markers,
+                          std::vector<std::vector<TCoreLabel>*> sets) {
+  std::vector<std::pair<TCoreLabel*, QRect>> all;
+  for (std::vector<TCoreLabel>* set : sets)
+    for (TCoreLabel& label : *set) all.emplace_back(&label, LabelInk(log, label));
+  const auto meets = [&](const QRect& ink, const TCoreLabel* self) {
+    for (const QRect& m : markers)
+      if (InkBoxesMeet(ink, m, 1)) return true;
+    for (const auto& [other, otherInk] : all)
+      if (other != self && InkBoxesMeet(ink, otherInk, 1)) return true;
+    return false;
+  };
+  for (auto& [label, ink] : all) {
+    TCoreLabel moved;
+    if (!meets(ink, label) || !OtherSide(log, *label, moved)) continue;
+    const QRect movedInk = LabelInk(log, moved);
+    if (meets(movedInk, label)) continue;
+    *label = moved;
+    ink = movedInk;
+  }
 }
 
 // One grid line from `from` to `to` along its run, left out where it passes through a box:
 // `across` is the line's fixed coordinate; `along` gives a box's extent along the line and
 // `spans` whether the box lies across the line. Each piece is drawn by `piece`(start, length).
+// A piece of a cut line shorter than the line is wide is left out.
 template <class TAlong, class TSpans, class TPiece>
 void DrawAroundBoxes(const std::vector<TBox>& boxes, int from, int to, TAlong along, TSpans spans, TPiece piece) {
   std::vector<std::pair<int, int>> holes;
   for (const TBox& b : boxes)
     if (spans(b)) holes.push_back(along(b));
+  if (holes.empty()) {
+    if (to > from) piece(from, to - from);
+    return;
+  }
   std::sort(holes.begin(), holes.end());
+  const int least = ZrLineWidthOfCode(kGridWidth);
   int at = from;
   for (const auto& [start, end] : holes) {
-    if (std::min(start, to) > at) piece(at, std::min(start, to) - at);
+    if (std::min(start, to) - at >= least) piece(at, std::min(start, to) - at);
     at = std::max(at, end);
     if (at >= to) return;
   }
-  if (to > at) piece(at, to - at);
+  if (to - at >= least) piece(at, to - at);
 }
 
 }  // namespace
@@ -447,6 +526,12 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
     recoveryPoints = SeriesPoints(log, recovery, scale, true);
     for (const TSeriesPoint& p : recoveryPoints) recoveryLabels.push_back(PointLabel(log, p, w, true, level, clear));
   }
+  // A label under a marker of another point (or over another label) goes to its own point's
+  // other side where that is clear.
+  std::vector<QRect> markers;
+  AddMarkerInks(maxPoints, w, markers);
+  AddMarkerInks(recoveryPoints, w, markers);
+  MoveLabelsOffMarkers(log, markers, {&rqdLabels, &maxLabels, &recoveryLabels});
   // Every label's box, which the grid, the RQD outline and the point lines go around (an RQD
   // label stands beside its own bar, and the other series' labels anywhere across the lines).
   std::vector<TBox> boxes;
@@ -454,13 +539,15 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
     for (const TCoreLabel& label : *labels) boxes.push_back(LabelBox(log, label));
 
   // The grid, its lines in pieces around the labels: nine verticals at the tenths, and every
-  // 5 mm down the log (on a printed sheet only those of the sheet's band).
+  // 5 mm down the log (on a printed sheet only those of the sheet's band). The pieces are
+  // measured within the column's clip (11 inside its sides and top, 17 above the log bottom),
+  // so that none is cut shorter than the line by the clip either.
   f.SetLineColor(s.grid_color);
   log.SetColumnClip(0, w);
   for (int k = 1; k <= 9; ++k) {
     const int x = static_cast<int>(k * w / 10.0);
     DrawAroundBoxes(
-        boxes, 0, bottom, [](const TBox& b) { return std::pair{b.Top, b.Bottom}; },
+        boxes, 11, bottom - 17, [](const TBox& b) { return std::pair{b.Top, b.Bottom}; },
         [x](const TBox& b) { return b.Left < x && x < b.Right; },
         [&f, x](int y, int length) { f.VLine(x, y, length); });
   }
@@ -468,7 +555,7 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   f.VisibleRows(500, from, to);
   for (int y = from; y < to; y += 500)
     DrawAroundBoxes(
-        boxes, 0, w, [](const TBox& b) { return std::pair{b.Left, b.Right}; },
+        boxes, 11, w - 11, [](const TBox& b) { return std::pair{b.Left, b.Right}; },
         [y](const TBox& b) { return b.Top < y && y < b.Bottom; },
         [&f, y](int x, int length) { f.HLine(x, y, length); });
   f.SetClipping(false);
@@ -476,12 +563,12 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
 
   if (s.show_rqd) {
     f.SetLineColor(s.rqd_color);
-    f.SetLineWidth(3);
+    f.SetLineWidth(kOutlineWidth);
     DrawRQDOutline(log, rqd, scale, boxes);
     f.SetFontColor(s.rqd_color);
     for (const TCoreLabel& label : rqdLabels) f.DrawString(label.X, label.Y, label.Align, label.Text);
   }
-  f.SetLineWidth(1);
+  f.SetLineWidth(kPointLineWidth);
   f.SetClipRect({0, 0, w, bottom});
   if (s.show_max_core_length) DrawPointSeries(log, maxPoints, maxLabels, w, s.max_core_length_color, false, boxes);
   if (s.show_core_aquisition)

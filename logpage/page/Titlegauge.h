@@ -5,16 +5,31 @@
 
 #include "Basicdataobject.h"
 
+#include <QRect>
+
+#include <vector>
+
 class TZrDrawIF;
 
 // The outlines for page size 1 or 2, with the current line width and colour.
 void DrawGaugeOutlines(TZrDrawIF& facade, int pageSize);
 // An arrow of the given length from the centre and the value's text at its tip; nothing for
 // an unset value or one outside the gauge (angle above 180°, direction above 359.99°, slope
-// of 90° or more).
-void DrawAngleGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& angle);
-void DrawDirectionGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& direction);
-void DrawSlopeGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& slope);
+// of 90° or more). For a gauge at its place in the title block (centre and length of page
+// size 1 or 2) the text, measured as the drawing layer lays it out in the gauges' face and
+// size, goes to the first clear place of: its anchor at the tip; moved along its line away
+// from what it meets by the least that keeps its ink 0.2 mm from the labels' ink (and the
+// other values' in `values`); moved across its line (down for a text hanging from the tip, up
+// for one standing on it) likewise: each inside the gauge's cell (its vertical rules and rows
+// H7 and H4) and touching no line of its arrow but at the tip; where neither move alone is
+// clear, the least move along and across together that is; else at its anchor. The ink of the
+// text drawn is added to `values`.
+void DrawAngleGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& angle,
+                    std::vector<QRect>* values = nullptr);
+void DrawDirectionGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& direction,
+                        std::vector<QRect>* values = nullptr);
+void DrawSlopeGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& slope,
+                    std::vector<QRect>* values = nullptr);
 // The three arrows of a header at their places for page size 1 or 2.
 void DrawGauges(TZrDrawIF& facade, int pageSize, const TFixFloat& angle,
                 const TFixFloat& direction, const TFixFloat& slope);

@@ -12,12 +12,14 @@
 #include "Logviewertextresource.h"
 #include "Placedtexts.h"
 #include "RecordedTextInk.h"
+#include "ZrLogPageFixture.h"
 #include "ZrTestSupport.h"
 #include "ZrTextFace.h"
 
 #include <QLine>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -63,6 +65,21 @@ struct TLinedPage {
       if (c.Name != u"LineTo") continue;
       const QPoint at(c.Args[0], c.Args[1]);
       if (i >= from && at != pen) lines.emplace_back(pen, at);
+      pen = at;
+    }
+    return lines;
+  }
+  // The straight lines drawn in the line colour (page units).
+  std::vector<QLine> LinesInColour(int colour) const {
+    std::vector<QLine> lines;
+    QPoint pen;
+    int current = 0;
+    for (const TZrDrawCall& c : Recorder->Calls()) {
+      if (c.Name == u"SetLineColor") current = c.Args[0];
+      if (c.Name == u"MoveTo") pen = QPoint(c.Args[0], c.Args[1]);
+      if (c.Name != u"LineTo") continue;
+      const QPoint at(c.Args[0], c.Args[1]);
+      if (current == colour && at != pen) lines.emplace_back(pen, at);
       pen = at;
     }
     return lines;
@@ -194,15 +211,128 @@ INSTANTIATE_TEST_SUITE_P(A4, TubeAndBitLines,
                                            TSamplePage{ltSoilAll2015, pwA4}, TSamplePage{ltSlideAll2015, pwA4}),
                          PrintName);
 
-// The core graph of the sample: its grid and its red RQD outline stay off every label of the
-// three series, the outline's own labels included.
+// How far a point lies outside a box: the most it must grow on any side to hold the point.
+int Outside(QPoint p, const QRect& box) {
+  const int dx = std::max({box.left() - p.x(), p.x() - box.right(), 0});
+  const int dy = std::max({box.top() - p.y(), p.y() - box.bottom(), 0});
+  return std::max(dx, dy);
+}
+
+int NearestInk(QPoint p, const std::vector<TTextInk>& inks) {
+  int nearest = std::numeric_limits<int>::max();
+  for (const TTextInk& t : inks) nearest = std::min(nearest, Outside(p, t.Ink));
+  return nearest;
+}
+
+bool OnLine(QPoint p, const QLine& l) {
+  if (l.x1() == l.x2()) return p.x() == l.x1() && p.y() >= std::min(l.y1(), l.y2()) && p.y() <= std::max(l.y1(), l.y2());
+  if (l.y1() == l.y2()) return p.y() == l.y1() && p.x() >= std::min(l.x1(), l.x2()) && p.x() <= std::max(l.x1(), l.x2());
+  return false;
+}
+
+// The RQD outline the graph stands for (page units): one bar per valued item standing on the
+// axis over its interval at the x of its value; the outline is the edge of the bars together,
+// the axis left out: each bar's side, the step at its top from the bar above it (from the axis
+// where none touches it) and its foot back to the axis where no bar follows at once.
+std::vector<QLine> ExpectedOutline(const TDrawLog& log, const TBoringLogData& doc, const TColumnSetting& column) {
+  std::vector<TDepthIntObject> items;
+  doc.DataLists.GetRQDs(items, true);
+  struct TBar {
+    int Top, Bottom, X;
+  };
+  std::vector<TBar> bars;
+  const int bottom = log.LogBottomY;
+  int previous = 0;
+  for (const TDepthIntObject& item : items) {
+    const int y = const_cast<TDrawLog&>(log).DepthToY(item.Depth, false);
+    const int top = y - previous > 100000 ? y - 100000 : std::min(previous, bottom);
+    if (top >= bottom) break;
+    if (item.Value != kNoValueInt && item.Value != -1)
+      bars.push_back({top, std::min(y, bottom), static_cast<int>(column.width / 100.0 * item.Value)});
+    if (y >= bottom) break;
+    previous = y;
+  }
+  const int left = log.LogLeft + column.x0, top = const_cast<TDrawLog&>(log).GetLogTop();
+  std::vector<QLine> lines;
+  const auto add = [&](int x1, int y1, int x2, int y2) {
+    if (x1 != x2 || y1 != y2) lines.emplace_back(left + x1, top + y1, left + x2, top + y2);
+  };
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const TBar& b = bars[i];
+    const bool under = i > 0 && bars[i - 1].Bottom == b.Top;
+    const bool over = i + 1 < bars.size() && bars[i + 1].Top == b.Bottom;
+    add(under ? bars[i - 1].X : 0, b.Top, b.X, b.Top);
+    if (b.X != 0) add(b.X, b.Top, b.X, b.Bottom);
+    if (!over) add(b.X, b.Bottom, 0, b.Bottom);
+  }
+  return lines;
+}
+
+// The lines of one kind drawn in pieces along the expected lines: each piece is a whole
+// expected line or at least `least` long, and each end of a piece that is not an end of its
+// line stands within 0.35 mm of a label's ink. Points of an expected line no piece covers lie
+// within `leftOut` of a label's ink.
+void ExpectCutsBesideLabels(const char* kind, const std::vector<QLine>& expected, const std::vector<QLine>& drawn,
+                            const std::vector<TTextInk>& labels, int least, int leftOut) {
+  for (const QLine& e : expected) {
+    std::vector<QLine> pieces;
+    for (const QLine& d : drawn)
+      if (OnLine(d.p1(), e) && OnLine(d.p2(), e)) pieces.push_back(d);
+    const int length = std::max(std::abs(e.dx()), std::abs(e.dy()));
+    for (const QLine& d : pieces) {
+      const int pieceLength = std::max(std::abs(d.dx()), std::abs(d.dy()));
+      if (pieceLength < least && pieceLength != length)
+        ADD_FAILURE() << kind << " piece " << Text(d) << " of " << Text(e) << " shorter than the line's width";
+      for (QPoint end : {d.p1(), d.p2()})
+        if (end != e.p1() && end != e.p2() && NearestInk(end, labels) > 35)
+          ADD_FAILURE() << kind << " " << Text(e) << " cut at " << end.x() << "," << end.y() << ", "
+                        << NearestInk(end, labels) << " from the nearest label's ink";
+    }
+    // The stretches along the line (from its first point) that no piece covers.
+    const QPoint step((e.dx() > 0) - (e.dx() < 0), (e.dy() > 0) - (e.dy() < 0));
+    const auto along = [&](QPoint p) { return std::abs(p.x() - e.x1()) + std::abs(p.y() - e.y1()); };
+    std::vector<std::pair<int, int>> covered;
+    for (const QLine& d : pieces) covered.emplace_back(std::minmax(along(d.p1()), along(d.p2())));
+    std::sort(covered.begin(), covered.end());
+    int reported = 0, at = 0;
+    const auto checkGap = [&](int from, int to) {
+      for (int k = from; k <= to && reported < 3; ++k) {
+        const QPoint p = e.p1() + step * k;
+        if (NearestInk(p, labels) <= leftOut) continue;
+        ADD_FAILURE() << kind << " " << Text(e) << " left out at " << p.x() << "," << p.y() << ", "
+                      << NearestInk(p, labels) << " from the nearest label's ink";
+        ++reported;
+      }
+    };
+    for (const auto& [from, to] : covered) {
+      if (from > at) checkGap(at, from - 1);
+      at = std::max(at, to + 1);
+    }
+    if (at <= length) checkGap(at, length);
+  }
+}
+
+// The core graph of the sample with a real page's values at 29.00 m (maximum core length 26 cm,
+// recovery 34 %, whose cross stands where the "26" would be written right of its circle): the
+// grid and the RQD outline pass no label of the three series; no marker (circle or cross)
+// lies over a label; the grid and the outline are cut only beside a label's ink, into no piece
+// shorter than their width, and every other stretch of the outline is drawn.
 class CoreGraphLabels : public ::testing::TestWithParam<TSamplePage> {};
 
 TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
-  const TBoringLogData doc = Sample(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+  TBoringLogData doc = Sample(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+  const TDepth at(u"29.00"_s);
+  int changed = 0;
+  for (TCoreLengthInfo& c : doc.DataLists.CoreLengthInfos)
+    if (c.Depth == at) c.MaxCoreLength = 26, ++changed;
+  for (TDrillingCoreInfo& d : doc.DataLists.DrillingCoreInfos)
+    if (d.Depth == at) d.CoreRecovery = 34, ++changed;
+  ASSERT_EQ(changed, 2);
   TLogViewerSettingData setting = TypeSetting(GetParam());
+  constexpr int kGrey = 0x808080;
+  setting.core_and_rqd.grid_color = kGrey;
   const TColumnSetting* column = nullptr;
   for (int kind : {ctCoreAndRqd, ctCoreAndRqd2})
     if (const TColumnSetting* c = setting.FindColumn(kind); c && c->show) column = c;
@@ -217,11 +347,56 @@ TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
   const std::vector<TTextInk> labels = page.Inks(inside);
   ASSERT_GT(labels.size(), 20u);
   ExpectNoLineThroughInk(lines, labels);
+
+  // The markers: circles of the maximum core length, crosses (two diagonals 1 mm across) of the
+  // recovery, each with the line's half width.
+  std::vector<QRect> markers;
+  for (const TZrDrawCall& c : page.Recorder->Calls())
+    if (c.Name == u"Circle" && inside(QPoint(c.Args[0], c.Args[1])))
+      markers.push_back(QRect(QPoint(c.Args[0] - c.Args[2] - 7, c.Args[1] - c.Args[2] - 7),
+                              QPoint(c.Args[0] + c.Args[2] + 7, c.Args[1] + c.Args[2] + 7)));
+  for (const QLine& l : lines)
+    if (std::abs(l.dx()) == 100 && std::abs(l.dy()) == 100)
+      markers.push_back(QRect(l.p1(), l.p2()).normalized().adjusted(-7, -7, 7, 7));
+  ASSERT_GT(markers.size(), 20u);
+  for (const QRect& m : markers)
+    for (const TTextInk& t : labels)
+      if (m.intersects(t.Ink))
+        ADD_FAILURE() << "marker " << m.left() << ".." << m.right() << " x " << m.top() << ".." << m.bottom()
+                      << " over " << Describe(t);
+
+  // The grid: nine verticals over the column's clip and a row every 5 mm above the log bottom.
+  std::vector<QLine> grid, gridDrawn;
+  for (const QLine& l : page.LinesInColour(kGrey))
+    if (inside(l.p1()) && inside(l.p2())) gridDrawn.push_back(l);
+  for (int k = 1; k <= 9; ++k) {
+    const int x = left + static_cast<int>(k * column->width / 10.0);
+    grid.emplace_back(x, top + 11, x, bottom - 17);
+  }
+  for (int y = 500; y < page.Log->LogBottomY - 17; y += 500) grid.emplace_back(left + 11, top + y, right - 11, top + y);
+  ExpectCutsBesideLabels("grid line", grid, gridDrawn, labels, ZrLineWidthOfCode(1), 30 + ZrLineWidthOfCode(1) + 2);
+
+  // The outline, drawn at 0.25 mm where the layout shows it (the soil logs do not).
+  std::vector<QLine> outline;
+  for (const QLine& l : page.LinesInColour(static_cast<int>(setting.core_and_rqd.rqd_color)))
+    if (inside(l.p1()) && inside(l.p2())) outline.push_back(l);
+  if (setting.core_and_rqd.show_rqd) {
+    const std::vector<QLine> expected = ExpectedOutline(*page.Log, doc, *column);
+    ASSERT_GT(expected.size(), 20u);
+    ExpectCutsBesideLabels("outline", expected, outline, labels, ZrLineWidthOfCode(3), 30 + ZrLineWidthOfCode(3) + 2);
+  } else {
+    EXPECT_TRUE(outline.empty());
+  }
+
+  DumpLogPage(setting, doc, u"core-graph-%1.png"_s.arg(QString::fromStdString(NameOf(GetParam()))), 600,
+              QRect(left - 200, top + page.Log->DepthToY(TDepth(u"24.00"_s), false), right - left + 400,
+                    page.Log->DepthToY(TDepth(u"8.00"_s), false)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types1And8, CoreGraphLabels,
+INSTANTIATE_TEST_SUITE_P(Types1And8And16, CoreGraphLabels,
                          ::testing::Values(TSamplePage{ltRockOldJacic, pwA4}, TSamplePage{ltRockOldJacic, pwA3},
-                                           TSamplePage{ltRock2015, pwA4}, TSamplePage{ltRock2015, pwA3}),
+                                           TSamplePage{ltRock2015, pwA4}, TSamplePage{ltRock2015, pwA3},
+                                           TSamplePage{ltSoilAll2015, pwA4}, TSamplePage{ltSoilAll2015, pwA3}),
                          PrintName);
 
 // The Lugeon graphs of the sample (7 to 8.5 m among them): the scale numbers, the axis letters

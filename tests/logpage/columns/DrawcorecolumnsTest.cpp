@@ -5,6 +5,7 @@
 #include "Drawcorecolumns.h"
 #include "Drawlogparts.h"
 #include "ZrDrawIF.h"
+#include "ZrTextFace.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,7 @@ TEST(CoreGraphColumn, RQDBarsAndLabels) {
 }
 
 TEST(CoreGraphColumn, GridClippedToTheColumnThenSeriesInTheirColours) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   TColumnRecorderPage p(ctCoreAndRqd, 1000);
   p.Log->LogBottomY = 1600;
   TViewerCoreRqdSetting& s = p.Setting.core_and_rqd;
@@ -147,25 +149,28 @@ TEST(CoreGraphColumn, GridClippedToTheColumnThenSeriesInTheirColours) {
                                 u"SetLineWidth(3)"_s, u"SetFontColor(255)"_s, u"SetLineWidth(1)"_s,
                                 u"SetLineColor(0)"_s, u"SetFontColor(0)"_s, u"SetLineColor(16711680)"_s,
                                 u"SetFontColor(16711680)"_s, u"SetLineColor(0)"_s, u"SetFontColor(0)"_s}));
+  // "[50]" would hang from 5 mm 1 mm right of its bar side, under the cross of the recovery 90
+  // at 9 mm: it goes to the bar's other side, right-aligned 1 mm left of it.
+  EXPECT_EQ(p.Calls({u"DrawString"_s}), (QStringList{u"DrawString(400,500,12,\"[50]\")"_s, u"DrawString(700,1000,20,\"80\")"_s,
+                                                     u"DrawString(800,500,36,\"(90)\")"_s}));
   // Nine verticals and the 5 mm lines above the bottom, inside x 11..989 and y 11..1583, in
-  // pieces around the three labels' boxes 0.3 mm wide of them: "[50]" hung from 5 mm at
-  // x 600 (393 wide at 8 points and 80 %), "80" right of its circle at 7 mm level with 10 mm,
-  // "(90)" standing on 5 mm right-aligned at 8 mm; their cells 2.36 mm high.
+  // pieces around the three labels' ink and 0.3 mm beside it (8 points at 80 %): "[50]" at
+  // x 151..390, y 533..750, "80" at x 560..689, y 904..1077, "(90)" at x 465..785, y 265..488.
   const QStringList grid = p.CallsBetween(u"SetLineColor(8421504)"_s, u"SetLineColor(0)"_s, kLines);
   EXPECT_EQ(grid.join(u' ').toStdString(),
-            QStringList({u"MoveTo(100,11)"_s,  u"LineTo(100,1583)"_s, u"MoveTo(200,11)"_s,  u"LineTo(200,1583)"_s,
-                         u"MoveTo(300,11)"_s,  u"LineTo(300,1583)"_s, u"MoveTo(400,11)"_s,  u"LineTo(400,234)"_s,
-                         u"MoveTo(400,530)"_s, u"LineTo(400,1583)"_s, u"MoveTo(500,11)"_s,  u"LineTo(500,234)"_s,
-                         u"MoveTo(500,530)"_s, u"LineTo(500,852)"_s,  u"MoveTo(500,1148)"_s, u"LineTo(500,1583)"_s,
-                         u"MoveTo(600,11)"_s,  u"LineTo(600,234)"_s,  u"MoveTo(600,766)"_s, u"LineTo(600,852)"_s,
-                         u"MoveTo(600,1148)"_s, u"LineTo(600,1583)"_s, u"MoveTo(700,11)"_s, u"LineTo(700,234)"_s,
-                         u"MoveTo(700,766)"_s, u"LineTo(700,852)"_s,  u"MoveTo(700,1148)"_s, u"LineTo(700,1583)"_s,
-                         u"MoveTo(800,11)"_s,  u"LineTo(800,234)"_s,  u"MoveTo(800,766)"_s, u"LineTo(800,1583)"_s,
-                         u"MoveTo(900,11)"_s,  u"LineTo(900,470)"_s,  u"MoveTo(900,766)"_s, u"LineTo(900,1583)"_s,
-                         // 5 mm: cut by "(90)" and "[50]" together to the right edge.
-                         u"MoveTo(11,500)"_s, u"LineTo(377,500)"_s,
-                         u"MoveTo(11,1000)"_s, u"LineTo(473,1000)"_s, u"MoveTo(730,1000)"_s, u"LineTo(989,1000)"_s,
-                         u"MoveTo(11,1500)"_s, u"LineTo(989,1500)"_s})
+            QStringList({u"MoveTo(100,11)"_s,   u"LineTo(100,503)"_s,  u"MoveTo(100,780)"_s,  u"LineTo(100,1583)"_s,
+                         u"MoveTo(200,11)"_s,   u"LineTo(200,503)"_s,  u"MoveTo(200,780)"_s,  u"LineTo(200,1583)"_s,
+                         u"MoveTo(300,11)"_s,   u"LineTo(300,503)"_s,  u"MoveTo(300,780)"_s,  u"LineTo(300,1583)"_s,
+                         u"MoveTo(400,11)"_s,   u"LineTo(400,503)"_s,  u"MoveTo(400,780)"_s,  u"LineTo(400,1583)"_s,
+                         u"MoveTo(500,11)"_s,   u"LineTo(500,235)"_s,  u"MoveTo(500,518)"_s,  u"LineTo(500,874)"_s,
+                         u"MoveTo(500,1107)"_s, u"LineTo(500,1583)"_s, u"MoveTo(600,11)"_s,   u"LineTo(600,235)"_s,
+                         u"MoveTo(600,518)"_s,  u"LineTo(600,874)"_s,  u"MoveTo(600,1107)"_s, u"LineTo(600,1583)"_s,
+                         u"MoveTo(700,11)"_s,   u"LineTo(700,235)"_s,  u"MoveTo(700,518)"_s,  u"LineTo(700,874)"_s,
+                         u"MoveTo(700,1107)"_s, u"LineTo(700,1583)"_s, u"MoveTo(800,11)"_s,   u"LineTo(800,235)"_s,
+                         u"MoveTo(800,518)"_s,  u"LineTo(800,1583)"_s, u"MoveTo(900,11)"_s,   u"LineTo(900,1583)"_s,
+                         u"MoveTo(11,500)"_s,   u"LineTo(435,500)"_s,  u"MoveTo(815,500)"_s,  u"LineTo(989,500)"_s,
+                         u"MoveTo(11,1000)"_s,  u"LineTo(461,1000)"_s, u"MoveTo(719,1000)"_s, u"LineTo(989,1000)"_s,
+                         u"MoveTo(11,1500)"_s,  u"LineTo(989,1500)"_s})
                 .join(u' ')
                 .toStdString());
   EXPECT_FALSE(p.Log->Facade->IsClipping());
@@ -196,6 +201,32 @@ TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
                        u"MoveTo(760,2950)"_s, u"LineTo(660,3050)"_s, u"DrawString(610,3000,36,\"(71)\")"_s,
                        u"MoveTo(650,4450)"_s, u"LineTo(750,4550)"_s, u"MoveTo(750,4450)"_s, u"LineTo(650,4550)"_s,
                        u"DrawString(600,4359,36,\"(70)\")"_s}));
+}
+
+// A maximum core length label written right of its circle where the recovery's cross of the
+// same interval stands goes to the circle's other side, right-aligned 1 mm left of it; where
+// that side has no room inside the column, it stays where it was.
+TEST(CoreGraphColumn, LengthLabelUnderTheRecoveryCrossGoesToItsPointsOtherSide) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    const char* Name;
+    int MaxLength, Recovery;
+    QString Label;
+  };
+  const TCase cases[] = {
+      // Circle at x 300, cross at 330..430 over "30" written from 400.
+      {"cross-over-the-label", 30, 38, u"DrawString(200,500,20,\"30\")"_s},
+      // Circle at x 20, cross at 50..150 over "2" written from 120; left of x 20 no room.
+      {"no-room-left-of-the-point", 2, 10, u"DrawString(120,500,17,\"2\")"_s},
+  };
+  for (const TCase& t : cases) {
+    TColumnRecorderPage p(ctCoreAndRqd, 1000);
+    p.Setting.core_and_rqd.show_rqd = false;
+    DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, {{1, t.MaxLength}}, {{1, t.Recovery}}).DataLists);
+    const QStringList labels = p.Calls({u"DrawString"_s});
+    ASSERT_FALSE(labels.isEmpty()) << t.Name;
+    EXPECT_EQ(labels.first(), t.Label) << t.Name;
+  }
 }
 
 TEST(CoreGraphColumn, PointLineEndsAtTheLogBottom) {

@@ -7,12 +7,16 @@
 #include "Drawlogparts.h"
 #include "Logviewersettingdata.h"
 #include "Logviewertextresource.h"
+#include "RecordedTextInk.h"
 #include "Titleblock.h"
 #include "Titlegauge.h"
+#include "ZrDrawBase.h"
 #include "ZrDrawIF.h"
 #include "ZrDrawPrinter.h"
 #include "ZrDrawRecorder.h"
+#include "ZrLogPageFixture.h"
 #include "ZrTestSupport.h"
+#include "ZrTextFace.h"
 
 #include <QDir>
 #include <QFile>
@@ -495,19 +499,24 @@ TEST(TitleBlockValues, ArrowsAreRedWithColourModeAndOutlinesBlack) {
 }
 
 TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   struct TCase {
     const char* Name;
     int Gauge;  // 0 angle, 1 direction, 2 slope
     int Cx, Cy, Length, Raw;
     QStringList Calls;  // empty: no arrow
   };
+  // The texts at the tips of the title block's gauges where they clear the marks: 90.00° hung
+  // 0.2 mm below the ink of "90°" (moving right would leave the cell), 0.00° moved right
+  // 0.2 mm clear of "0°"; on the 297 mm page 90.00° also reaches the cell's right rule, and
+  // goes down and a little left.
   const TCase cases[] = {
       {"angle 90", 0, 4450, 5300, 400, 9000,
        {u"MoveTo(4450,5300)"_s, u"LineTo(4850,5300)"_s, u"MoveTo(4771,5285)"_s, u"LineTo(4850,5300)"_s,
-        u"LineTo(4771,5314)"_s, u"DrawString(4850,5300,9,\"90.00°\")"_s}},
+        u"LineTo(4771,5314)"_s, u"DrawString(4850,5350,9,\"90.00°\")"_s}},
       {"angle 0", 0, 4450, 5300, 400, 0,
        {u"MoveTo(4450,5300)"_s, u"LineTo(4450,5700)"_s, u"MoveTo(4464,5621)"_s, u"LineTo(4450,5700)"_s,
-        u"LineTo(4435,5621)"_s, u"DrawString(4450,5700,9,\"0.00°\")"_s}},
+        u"LineTo(4435,5621)"_s, u"DrawString(4509,5700,9,\"0.00°\")"_s}},
       {"direction 45", 1, 6350, 5300, 400, 4500,
        {u"MoveTo(6350,5300)"_s, u"LineTo(6632,5017)"_s, u"MoveTo(6586,5082)"_s, u"LineTo(6632,5017)"_s,
         u"LineTo(6566,5062)"_s, u"DrawString(6632,5017,33,\"45.00°\")"_s}},
@@ -516,7 +525,7 @@ TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
         u"LineTo(8120,5323)"_s, u"DrawString(8196,5350,9,\"30.00°\")"_s}},
       {"angle 90 on 297 mm", 0, 6500, 7350, 600, 9000,
        {u"MoveTo(6500,7350)"_s, u"LineTo(7100,7350)"_s, u"MoveTo(6981,7328)"_s, u"LineTo(7100,7350)"_s,
-        u"LineTo(6981,7371)"_s, u"DrawString(7100,7350,9,\"90.00°\")"_s}},
+        u"LineTo(6981,7371)"_s, u"DrawString(7097,7414,9,\"90.00°\")"_s}},
       {"angle 90.01", 0, 4450, 5300, 400, 9001, {}},
       {"angle 180.01", 0, 4450, 5300, 400, 18001, {}},
       {"angle negative", 0, 4450, 5300, 400, -100, {}},
@@ -629,3 +638,99 @@ TEST(TitleBlockPrint, RealHeaderOnA297mmSheetAndBlankedNames) {
     QFile::copy(pdf, QDir(folder).filePath(u"title-block.pdf"_s));
   }
 }
+
+namespace {
+
+// The title block of a shared sample drawn on the measuring recorder with the gauges' values
+// set, its texts inked one by one as a reader sees them.
+struct TGaugePage {
+  TGaugePage(int pageWidth, const TFixFloat& angle, const TFixFloat& direction, const TFixFloat& slope) {
+    EXPECT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_K-NET_BED10118000010002.xml"_s), Doc, false));
+    Doc.Info.Angle = angle;
+    Doc.Info.Bearing = direction;
+    Doc.Info.GroundSlope = slope;
+    auto back = std::make_unique<TMeasuringRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Setting.SetPageWidth(pageWidth);
+    Setting.SetLogType(ltRock2015, true);
+    Log->SetSetting(&Setting, nullptr);
+    Log->CalcPageSize(&Doc);
+    Log->Draw(&Doc, 0, false, false);
+    Inks = TextInks(*Recorder);
+    Small = pageWidth == pwA4;
+    OriginX = Small ? 1400 : 900;
+    OriginY = Small ? 1000 : 2000;
+  }
+  // A gauge's cell on the page: between its vertical rules, from row H7 down to H4.
+  QRect Cell(int leftRule, int rightRule) const {
+    const auto x = [&](int v) { return OriginX + (Small ? TitleVLine(v).Pos1.x : TitleVLine(v).Pos2.x); };
+    const auto y = [&](int h) { return OriginY + (Small ? TitleHLine(h).Pos1.y : TitleHLine(h).Pos2.y); };
+    return QRect(QPoint(x(leftRule), y(7)), QPoint(x(rightRule), y(4)));
+  }
+  TLogViewerSettingData Setting;
+  TBoringLogData Doc;
+  TMeasuringRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+  std::vector<TTextInk> Inks;
+  bool Small = true;
+  int OriginX = 0, OriginY = 0;
+};
+
+}  // namespace
+
+// The gauges of a shared sample on both page widths: every value's ink stays off the labels'
+// ink and the other values', inside its gauge's cell (between its vertical rules, below row
+// H7 and above the frame's bottom H4). The values straight down, level and due north meet
+// their "0°" and "90°" marks at the tips the gauges give them.
+class TitleGaugeValues : public ::testing::TestWithParam<int> {};
+
+TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  struct TCase {
+    const char* Name;
+    int Angle, Direction, Slope;  // degrees x 100
+  };
+  const TCase cases[] = {
+      {"straight-down", 0, 0, 0},      {"level", 9000, 9000, 3000}, {"past-level", 9001, 18000, 0},
+      {"oblique", 4500, 27000, 3000},  {"north-north-east", 0, 1600, 0},
+  };
+  const QRegularExpression valueText(u"^\\d+\\.\\d\\d°$"_s);
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.Name);
+    TGaugePage page(GetParam(), TFixFloat(2, t.Angle), TFixFloat(2, t.Direction), TFixFloat(2, t.Slope));
+    // The angle, direction and slope cells; the texts drawn inside them.
+    const QRect cells[] = {page.Cell(4, 5), page.Cell(6, 10), page.Cell(11, 13)};
+    const QRect area = cells[0].united(cells[2]);
+    std::vector<TTextInk> values, labels;
+    for (const TTextInk& ink : page.Inks) {
+      if (!area.contains(ink.At) && !area.contains(ink.Ink.center())) continue;
+      (valueText.match(ink.Text).hasMatch() ? values : labels).push_back(ink);
+    }
+    ASSERT_EQ(values.size(), 3u);
+    ASSERT_GE(labels.size(), 17u);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const TTextInk& v = values[i];
+      // Clear of the rules' ink: half of 0.13 mm beside the vertical rules and below H7, half of
+      // the frame's 0.25 mm above H4.
+      const int rule = (ZrLineWidthOfCode(1) + 1) / 2, frame = (ZrLineWidthOfCode(3) + 1) / 2;
+      const QRect inner = cells[i].adjusted(rule, rule, -rule, -frame);
+      EXPECT_TRUE(inner.contains(v.Ink)) << "outside its cell " << Describe(v);
+      for (const TTextInk& l : labels)
+        if (v.Ink.intersects(l.Ink)) ADD_FAILURE() << Describe(v) << " over " << Describe(l);
+      for (std::size_t j = i + 1; j < values.size(); ++j)
+        if (v.Ink.intersects(values[j].Ink)) ADD_FAILURE() << Describe(v) << " over " << Describe(values[j]);
+    }
+    // A picture of the gauges to look at, under ZR_DRAWING_DUMP.
+    const QRect region = area.adjusted(-300, -200, 300, 200);
+    DumpLogPage(page.Setting, page.Doc,
+                u"title-gauges-%1-%2.png"_s.arg(QString::fromLatin1(t.Name)).arg(GetParam() == pwA4 ? 210 : 297), 1200,
+                region);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWidths, TitleGaugeValues, ::testing::Values(pwA4, pwA3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == pwA4 ? "210" : "297");
+                         });

@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QSet>
 #include <QPainter>
+#include <QPoint>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -2345,6 +2346,34 @@ bool TSoilEditForm::NormalizeRockSoilName(QString& name, const QString& previous
   return true;
 }
 
+namespace {
+
+// An article start the fill wrote as a text equal to its layer's bottom above (the article
+// begins in a layer higher up) stands for that bottom: when the bottom is typed anew, the
+// starts below it that still show the bottom's old depth, where the fill wrote them equal to
+// that layer's filled bottom, take the typed depth, so that the grid shows the start the store
+// reads and a later edit of the article keeps it. Only while the grid's rows are those of the
+// fill (rows added or taken away leave the cells to the store's own pairing). The cells
+// rewritten.
+std::vector<QPoint> FollowFilledArticleStarts(TAdvStringGrid* grid, const TRockSoilCells& filled,
+                                              const std::vector<int>& kinds, int row, const QString& from,
+                                              const QString& to) {
+  std::vector<QPoint> moved;
+  const int startCol = ColumnOfKind(kinds, 16);
+  if (startCol < 0 || from.isEmpty() || to.isEmpty() || from == to) return moved;
+  if (filled.RowCount() != grid->RowCount() || filled.ColCount != grid->ColCount()) return moved;
+  const QString filledBottom = filled.Cells(ColumnOfKind(kinds, 1), row);
+  if (filledBottom.isEmpty()) return moved;
+  for (int r = row + 1; r < grid->RowCount(); ++r) {
+    if (grid->Cells(startCol, r) != from || filled.Cells(startCol, r) != filledBottom) continue;
+    grid->SetCells(startCol, r, to);
+    moved.emplace_back(startCol, r);
+  }
+  return moved;
+}
+
+}  // namespace
+
 void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid) {
   Q_UNUSED(sender);
   TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
@@ -2372,8 +2401,14 @@ void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int 
     }
   }
   if (!valid) return;
+  // A layer bottom typed anew takes along the article starts the fill wrote at it, in the same
+  // undo step.
+  const std::vector<QPoint> filled =
+      kind == 1 ? FollowFilledArticleStarts(RockSoilEditSheet, objects->RockSoilData.FilledCells, RockSoilColumnKinds,
+                                            row, previous, value)
+                : std::vector<QPoint>();
   TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
-  if (recorder && recorder->RecordCellChange(RockSoilEditSheet, col, row, value)) {
+  if (recorder && recorder->RecordFilledCellChange(RockSoilEditSheet, col, row, value, filled)) {
     FGridCommon.TabRestoreText = value;
     objects->RockSoilData.SetModified(true);
   }

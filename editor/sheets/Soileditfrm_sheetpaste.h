@@ -34,7 +34,8 @@ TPastedCellRule PastedDepthRule(std::function<bool(int col)> isDepth);
 // rule (SetPastedCellRule): a refused cell keeps the text it had
 // (a refused cell of a row the paste appended stays empty), also where the block is repeated
 // down the selection. The pasted block is checked before the grid's OnClipboardPasteDone runs,
-// so what a sheet reads there is already checked. The cells' commit checks do not run (some ask
+// so what a sheet reads there is already checked. A pasted line that reaches a cell a merged
+// block covers leaves that cell as it was and counts among the lines left out. The cells' commit checks do not run (some ask
 // questions). A grid that lets a paste grow (Navigation.AllowClipboardRowGrow) gets a row for
 // every line; one that does not says how many lines were left out below its last row. In edit
 // mode the in-place editor takes the paste, as before. Returns the grid, or none when the

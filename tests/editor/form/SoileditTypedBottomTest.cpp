@@ -214,9 +214,16 @@ TEST_P(TypedBottomInvariantTest, TheFileChangesOnlyByTheTypedCellsAndFillsBackAs
   hold(l.DensityConsistencies), hold(l.CrushingDegrees), hold(l.WeatheringClasses), hold(l.HardnessClasses);
   for (const TRangeDepthTextObject& note : l.ObservationNotes) held.insert(note.UpperDepth.GetValue());
   for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.insert(crush.UpperDepth.GetValue());
+  // The article is typed, where a sample has one, below a bottom at which an article starts that
+  // runs on past the next bottom: the fill writes its start as a text on a deeper layer's line.
+  std::size_t runsOn = bottoms.size();
+  for (std::size_t i = 0; i + 1 < bottoms.size() && runsOn == bottoms.size(); ++i)
+    for (const TRangeDepthTextObject& note : l.ObservationNotes)
+      if (note.UpperDepth == bottoms[i] && bottoms[i + 1] < note.Depth) runsOn = i;
   int typed = 0;
   for (std::size_t i = 0; i + 1 < bottoms.size(); ++i) {
     if (c.Step != TStep::ArticleBelow && i % kParts != c.Part) continue;
+    if (c.Step == TStep::ArticleBelow && runsOn < bottoms.size() && i != runsOn) continue;
     const TDepth from = bottoms[i];
     TDepth to;
     if (c.Step == TStep::PastTheNext) {
@@ -235,7 +242,11 @@ TEST_P(TypedBottomInvariantTest, TheFileChangesOnlyByTheTypedCellsAndFillsBackAs
     // The article typed: the first article line of the layer below.
     int articleRow = -1;
     const int textCol = LayerColumn(*form, 15);
-    if (c.Step == TStep::ArticleBelow) {
+    if (c.Step == TStep::ArticleBelow && i == runsOn) {
+      const int startCol = LayerColumn(*form, 16);
+      for (int r = row + 1; r < g->RowCount() && articleRow < 0; ++r)
+        if (g->Cells(startCol, r) == from.GetText() && !g->Cells(textCol, r).isEmpty()) articleRow = r;
+    } else if (c.Step == TStep::ArticleBelow) {
       for (int r = row + 1; r < g->RowCount() && articleRow < 0; ++r) {
         if (r > row + 1 && (!g->Cells(1, r).isEmpty() || !g->Cells(2, r).isEmpty())) break;
         if (textCol >= 0 && !g->Cells(textCol, r).isEmpty()) articleRow = r;

@@ -2431,10 +2431,10 @@ void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int 
   }
   if (!valid) return;
   // A layer bottom typed anew takes along the article starts the fill wrote at it, in the same
-  // undo step.
+  // undo step (the cell still shows the bottom the commit replaces).
   const std::vector<QPoint> filled =
       kind == 1 ? FollowFilledArticleStarts(RockSoilEditSheet, objects->RockSoilData.FilledCells, RockSoilColumnKinds,
-                                            row, previous, value)
+                                            row, RockSoilEditSheet->Cells(col, row), value)
                 : std::vector<QPoint>();
   TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
   if (recorder && recorder->RecordFilledCellChange(RockSoilEditSheet, col, row, value, filled)) {

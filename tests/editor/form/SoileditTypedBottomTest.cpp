@@ -53,8 +53,10 @@ bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QSt
 // What the layer grid shows, a layer a text with its articles a line each: the article's ends as
 // shown (the grey defaults included), its 下線 cell and its text joined over its lines. A line
 // with article text continues the article above when it has no start, no depth and the article
-// above has no end of its own. The layers by depth, as a fill lays them out.
-std::vector<std::string> ShownLayers(TSoilEditForm& form) {
+// above has no end of its own. The layers by depth, as a fill lays them out. The article whose
+// text begins with `typedText` takes its marks from the rules: its 下線 shows as "rules" where it
+// is empty or "有り" (the mark the rules put at its end comes back as an explicit one).
+std::vector<std::string> ShownLayers(TSoilEditForm& form, const QString& typedText = QString()) {
   TAdvStringGrid* g = form.RockSoilEditSheet;
   const int text = LayerColumn(form, 15), top = LayerColumn(form, 16), bottom = LayerColumn(form, 17),
             line = LayerColumn(form, 18), sub = LayerColumn(form, 3);
@@ -63,8 +65,10 @@ std::vector<std::string> ShownLayers(TSoilEditForm& form) {
   QString joined;
   const auto close = [&] {
     if (open < 0) return;
+    QString mark = line >= 0 ? g->Cells(line, open) : QString();
+    if (!typedText.isEmpty() && joined.startsWith(typedText) && (mark.isEmpty() || mark == u"有り"_s)) mark = u"rules"_s;
     shown.push_back(("  " + form.GetArticleDefaultTop(open) + u'-' + form.GetArticleDefaultBottom(open) + u' ' +
-                     (line >= 0 ? g->Cells(line, open) : QString()) + u' ' + joined)
+                     mark + u' ' + joined)
                         .toStdString());
     open = -1;
   };
@@ -163,9 +167,11 @@ class TypedBottomInvariantTest : public TSampleWindowFixture<::testing::TestWith
   // Past the next bottom the save asks about the articles nobody typed that came out inverted (or
   // overlapping), and the grid stands out of depth order, its grey ends taken from the rows above
   // them: there only the file is compared.
+  // `typedText` is the typed article's cell text, if one was typed.
   void SaveAndCompare(TSoilEditForm& form, const TBoringLogData& expected, const QString& name, bool pastTheNext,
-                      const std::function<void(TBoringLogData&, const TBoringLogData&)>& adjust = nullptr) {
-    const std::vector<std::string> edited = ShownLayers(form);
+                      const std::function<void(TBoringLogData&, const TBoringLogData&)>& adjust = nullptr,
+                      const QString& typedText = QString()) {
+    const std::vector<std::string> edited = ShownLayers(form, typedText);
     const QString path = PathOf(name);
     QFile::remove(path);
     Messages.Clear();
@@ -191,7 +197,7 @@ class TypedBottomInvariantTest : public TSampleWindowFixture<::testing::TestWith
     EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
     if (pastTheNext) return;
     auto reopened = ShowFile(path);
-    EXPECT_EQ(ShownLayers(*reopened), edited);
+    EXPECT_EQ(ShownLayers(*reopened, typedText), edited);
   }
 };
 
@@ -334,11 +340,77 @@ TEST_P(TypedBottomInvariantTest, TheFileChangesOnlyByTheTypedCellsAndFillsBackAs
         if (inside(mark)) marks.push_back(mark);
       std::stable_sort(marks.begin(), marks.end());
     };
-    SaveAndCompare(*form, expected, u"saved.xml"_s, false, adjust);
+    SaveAndCompare(*form, expected, u"saved.xml"_s, false, adjust, shownText + u"X"_s);
     return;  // one bottom a sample
   }
   if (typed == 0) GTEST_SKIP() << "no layer to type in this part";
 }
+
+// A layer bottom typed through the window's keys where the article below starts at it on a
+// deeper layer's line (the fill wrote the start as a text), then that article's text typed: the
+// start shows the typed depth at once, and the file holds the article from there, with no 0.01 m
+// left over and no question about an overlap nobody typed; the rules give the typed article its
+// marks at its ends.
+struct TKeyedBottomCase {
+  const char* Name;
+  QString Typed;
+};
+class TypedBottomKeysTest : public TSampleWindowFixture<::testing::TestWithParam<TKeyedBottomCase>> {};
+
+TEST_P(TypedBottomKeysTest, TheArticleBelowStartsAtTheTypedBottomAfterItsTextIsTyped) {
+  const QString typed = GetParam().Typed;
+  const QString source = CopySample(u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"sample.xml"_s);
+  auto form = ShowFile(source);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  ClickSheetTab(*form, TabHolding(*form, g));
+  const int textCol = LayerColumn(*form, 15), startCol = LayerColumn(*form, 16);
+  ASSERT_GE(textCol, 0);
+  const int row = RowOfBottom(*form, u"3.60"_s);
+  ASSERT_GE(row, 0);
+  int articleRow = -1;  // the article line that shows the start 3.60 as a text
+  for (int r = row + 1; r < g->RowCount() && articleRow < 0; ++r)
+    if (g->Cells(startCol, r) == u"3.60"_s && !g->Cells(textCol, r).isEmpty()) articleRow = r;
+  ASSERT_GE(articleRow, 0);
+  const QString firstLine = g->Cells(textCol, articleRow);
+  g->setFocus();
+  g->SetColRow(1, row);
+  QTest::keyClick(g, Qt::Key_F2);
+  auto* depthEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(depthEditor, nullptr);
+  depthEditor->selectAll();
+  QTest::keyClicks(depthEditor, typed);
+  QTest::keyClick(depthEditor, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(g->Cells(1, row), typed);
+  EXPECT_EQ(g->Cells(startCol, articleRow), typed) << "the start the fill wrote follows the bottom";
+  g->setFocus();
+  g->SetColRow(textCol, articleRow);
+  QTest::keyClick(g, Qt::Key_F2);
+  QWidget* textEditor = QApplication::focusWidget();
+  ASSERT_NE(textEditor, nullptr);
+  ASSERT_NE(textEditor, g);
+  QTest::keyClick(textEditor, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(textEditor, u"X"_s);
+  QTest::keyClick(textEditor, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(g->Cells(textCol, articleRow), firstLine + u"X"_s);
+  const QString path = PathOf(u"saved.xml"_s);
+  Messages.Clear();
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Texts(), QStringList()) << "no question about an overlap nobody typed";
+  const TBoringLogData saved = ReadSaved(path);
+  std::vector<std::string> articles, marks;
+  for (const TRangeDepthTextObject& note : saved.DataLists.ObservationNotes)
+    articles.push_back((note.UpperDepth.GetText() + u'-' + note.Depth.GetText()).toStdString());
+  for (const TBasicDepthDataObject& mark : saved.DataLists.ObservationLines) marks.push_back(mark.Depth.GetText().toStdString());
+  const std::string t = typed.toStdString();
+  EXPECT_EQ(articles, (std::vector<std::string>{"0.00-3.20", "3.20-" + t, t + "-11.00", "11.80-14.50"}));
+  EXPECT_EQ(marks, (std::vector<std::string>{"3.20", t, "11.00", "11.80", "14.50"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(KNet, TypedBottomKeysTest,
+                         ::testing::Values(TKeyedBottomCase{"Shallower", u"3.59"_s}, TKeyedBottomCase{"Deeper", u"3.61"_s}),
+                         [](const ::testing::TestParamInfo<TKeyedBottomCase>& info) { return std::string(info.param.Name); });
 
 std::vector<TInvariantCase> InvariantCases() {
   const char16_t* samples[] = {

@@ -10,6 +10,7 @@
 #include "Soileditfrm_sptsheet.h"
 #include "Sptdetaileditfrm.h"
 #include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -667,13 +669,17 @@ TEST_F(SptSheetTest, ATypedSelfSinkingTestIsSavedInDepthOrder) {
   ASSERT_TRUE(Type(*f, g, 5, spare, u"自沈"_s));
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const QString& file : {u"typed.xml"_s, u"typed.bdf"_s}) {
-    SCOPED_TRACE(file.toStdString());
-    const TBoringLogData saved = SavedAndReread(*f, dir.filePath(file));
-    std::vector<QString> starts;
-    for (const TSPT& test : saved.DataLists.SPTs) starts.push_back(test.UpperDepth.GetText());
-    EXPECT_EQ(starts, want);
-  }
+  // The start depths in the order the file holds them (a reader puts them in order again).
+  const QString path = dir.filePath(u"typed.xml"_s);
+  ASSERT_TRUE(f->SaveDocumentAs(path));
+  const QByteArray bytes = ZrReadFileBytes(path);
+  QString text;
+  ASSERT_TRUE(ZrDecodeText(bytes, bytes.contains("encoding=\"utf-8\"") ? TZrTextEncoding::Utf8 : TZrTextEncoding::ShiftJis,
+                           text).Ok);
+  std::vector<QString> starts;
+  const QRegularExpression start(u"<標準貫入試験_開始深度>([^<]*)</標準貫入試験_開始深度>"_s);
+  for (auto it = start.globalMatch(text); it.hasNext();) starts.push_back(TDepth(it.next().captured(1)).GetText());
+  EXPECT_EQ(starts, want);
 }
 
 // The start depth the sheet proposes in the spare pair is an automatic cell and no test; a start

@@ -383,6 +383,12 @@ TEST_P(TypedBottomKeysTest, TheArticleBelowStartsAtTheTypedBottomAfterItsTextIsT
   QApplication::processEvents();
   ASSERT_EQ(g->Cells(1, row), typed);
   EXPECT_EQ(g->Cells(startCol, articleRow), typed) << "the start the fill wrote follows the bottom";
+  // Where asked, the layer sheet with the typed bottom and the start that followed it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    g->SetColRow(startCol, articleRow);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"layer-typed-bottom-%1.png"_s.arg(GetParam().Name))));
+  }
   g->setFocus();
   g->SetColRow(textCol, articleRow);
   QTest::keyClick(g, Qt::Key_F2);

@@ -487,6 +487,11 @@ TEST_F(SheetPasteTest, APasteCountsTheLinesThatMetACoveredCellAndKeepsThePastedD
   const int spare = g->FixedRows() + 2;
   ASSERT_EQ(g->RowCount(), spare + 2);
   Select(g, 1, spare);
+  // Where asked, the sheet with the proposed start depth (an automatic cell) as a picture.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(QDir(shots).filePath(u"spt-proposed-start.png"_s)));
+  }
   QApplication::clipboard()->setText(u"34.50\r\n35.50\r\n36.50\r\n37.50"_s);
   Messages.Clear();
   QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);

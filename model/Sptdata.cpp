@@ -58,7 +58,8 @@ void TSPT::UpdateEndDepth() {
   }
   Depth = UpperDepth;
   if (TotalPenetration.IsNoValue()) return;
-  const std::int64_t end = static_cast<std::int64_t>(UpperDepth.GetValue()) + std::int64_t{TotalPenetration.GetValue()} * 100;
+  const std::int64_t end =
+      static_cast<std::int64_t>(UpperDepth.GetValue()) + std::int64_t{TotalPenetration.GetValue()} * 100;
   if (FitsStore(end)) Depth.SetRawValue(static_cast<std::int32_t>(end));
 }
 

@@ -13,17 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The end depth of a range item: the start depth plus a penetration in millimetres. Without a
-// start depth the end stays unset; without a penetration (or beyond the range) it equals the
-// start.
-TDepth EndDepth(const TDepth& start, const TBasicNumeric& penetration) {
-  if (start.IsNoValue()) return TDepth();
-  if (penetration.IsNoValue()) return start;
-  const std::int64_t end = static_cast<std::int64_t>(start.GetValue()) + std::int64_t{penetration.GetValue()} * 100;
-  if (end > INT32_MAX || end < INT32_MIN || end == kNoValueInt) return start;
-  return TDepth(static_cast<std::int32_t>(end));
-}
-
 // A set value times ten, the tag kept; unset values and products beyond the range stay as read.
 void TimesTen(TTaggedInt& value) {
   if (value.IsNoValue()) return;
@@ -80,7 +69,7 @@ bool ReadSPTForm(TBedSectionContext& context, TBorElementReader& data, bool tenC
       for (TTaggedInt& p : spt.Penetration) TimesTen(p);
       TimesTen(spt.TotalPenetration);
     }
-    spt.Depth = EndDepth(spt.UpperDepth, spt.TotalPenetration);
+    spt.UpdateEndDepth();
     context.Lists.SPTs.push_back(std::move(spt));
   }
   RestartLookup(data, section);

@@ -51,6 +51,18 @@ void TSPT::Clear() {
   CountedPenetration = kNoValueInt;
 }
 
+void TSPT::UpdateEndDepth() {
+  if (UpperDepth.IsNoValue()) {
+    Depth.SetNoValue();
+    return;
+  }
+  Depth = UpperDepth;
+  if (TotalPenetration.IsNoValue()) return;
+  const std::int64_t end =
+      static_cast<std::int64_t>(UpperDepth.GetValue()) + std::int64_t{TotalPenetration.GetValue()} * 100;
+  if (FitsStore(end)) Depth.SetRawValue(static_cast<std::int32_t>(end));
+}
+
 bool TSPT::SetFromDetail(TSPTDetail& detail) {
   const std::vector<TSPTDetailData>& records = detail.Data;
   if (records.empty()) return true;

@@ -60,6 +60,9 @@ class TSPT : public TBasicRangeDepthDataObject {
   // lower depth are updated on the way). False when the intervals do not add up to the totals;
   // the item is then left cleared.
   bool SetFromDetail(TSPTDetail& detail);
+  // The lower depth from the start and the total penetration: unset without a start; the start
+  // itself without a total penetration (a self-sinking test) or where the sum leaves the range.
+  void UpdateEndDepth();
 
   bool Flag = false;
   TTaggedInt Blows[3];        // 0-100, 100-200, 200-300 mm

@@ -104,7 +104,8 @@ void TRockSoilSheetUndoManager::ApplyStep(QObject* target, TZrBasicUndoRedoObjec
   if (RowMemoList) *RowMemoList = layer->RowMemos;
 }
 
-bool TRockSoilSheetUndoManager::RecordCellChange(TAdvStringGrid* grid, int col, int row, const QString& text) {
+bool TRockSoilSheetUndoManager::RecordFilledCellChange(TAdvStringGrid* grid, int col, int row, const QString& text,
+                                                       const std::vector<QPoint>& filled) {
   if (!grid || !RowMemoList) return false;
   const int found = FindState(grid);
   if (found < 0) return false;
@@ -157,6 +158,7 @@ bool TRockSoilSheetUndoManager::RecordCellChange(TAdvStringGrid* grid, int col, 
     // The memos stay as far as they got; the sheet's list is left alone, the cell is recorded.
   }
   layer->ChangeCellText(col, row, text);
+  for (const QPoint& cell : filled) layer->ChangeCellText(cell.x(), cell.y(), grid->Cells(cell.x(), cell.y()));
   return AddStep(copy, step);
 }
 

@@ -61,8 +61,10 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   bool StoreState(QObject* target, TZrUndoStatePtr& state, TZrUndoRedoStep& step) override;
   // Cells into the grid, then the sheet's memo list from the state.
   void ApplyStep(QObject* target, TZrBasicUndoRedoObject* state) override;
-  // One accepted cell; false (no step) for the text the cell already had.
-  bool RecordCellChange(TAdvStringGrid* grid, int col, int row, const QString& text) override;
+  // One accepted cell, with the cells the edit rewrote in itself (their texts as the grid shows
+  // them now) in the same step; false (no step) for the text the cell already had.
+  bool RecordFilledCellChange(TAdvStringGrid* grid, int col, int row, const QString& text,
+                              const std::vector<QPoint>& filled) override;
   // After rows Top..Bottom were inserted or removed.
   bool RowsInserted(TAdvStringGrid* grid, const TGridRect& rows) override;
   bool RowsDeleted(TAdvStringGrid* grid, const TGridRect& rows) override;

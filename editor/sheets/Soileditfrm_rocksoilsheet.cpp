@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QSet>
 #include <QPainter>
+#include <QPoint>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -748,6 +749,34 @@ std::vector<std::size_t> FillOrderOf(const std::vector<TRockSoil>& layers) {
   return order;
 }
 
+// The layer bottoms typed depths moved: the layers as the store held them and as the grid gives
+// them pair up as the fill showed them, while their count stays.
+TBottomMoves TypedBottomMoves(const std::vector<TRockSoil>& oldLayers, const std::vector<TRockSoil>& layers) {
+  std::vector<std::pair<TDepth, TDepth>> found;
+  if (oldLayers.size() == layers.size()) {
+    const std::vector<std::size_t> order = FillOrderOf(oldLayers);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const TRockSoil& was = oldLayers[order[i]];
+      const TRockSoil& is = layers[i];
+      if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth)) found.emplace_back(was.Depth, is.Depth);
+    }
+  }
+  return TBottomMoves(std::move(found));
+}
+
+// The collection starts a layer's first range at the layer's depth. Where a typed depth moved
+// that bottom while the range above still ends at the old one (its line keeps its own depth),
+// the range starts where that one ends: two ranges that met still meet.
+void KeepMeetingRanges(std::vector<TRangeDepthIntObject>& ranges, const TBottomMoves& moves) {
+  for (std::size_t i = 1; i < ranges.size(); ++i) {
+    const TDepth above = ranges[i - 1].Depth;
+    if (!moves.MovedFrom(above)) continue;
+    TDepth moved = above;
+    moves.Follow(moved);
+    if (ranges[i].UpperDepth == moved) ranges[i].UpperDepth = above;
+  }
+}
+
 // Depth ranges, for the question whether a depth lies inside any of them.
 class TDepthRanges {
  public:
@@ -795,31 +824,24 @@ QString ArticleTextAsGiven(const QString& text) {
 // of a changed layer. A layer whose depth was typed (the layers pair up as the fill showed
 // them while their count stays; a layer is its row, whatever else was typed into it) takes the
 // mark of its old bottom along, and gets none where it had none.
+// `shownNotes` are the articles the untouched cells give (the grid as filled): one of those is
+// no change either, though no held article reads as it (the lines of a zero-length article the
+// fill showed below the last layer join the article above them).
 void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
                              const std::vector<TRangeDepthTextObject>& oldNotes,
-                             const std::vector<TBasicDepthDataObject>& oldMarks) {
-  std::vector<std::pair<TDepth, TDepth>> found;
-  if (oldLayers.size() == lists.RockSoils.size()) {
-    const std::vector<std::size_t> order = FillOrderOf(oldLayers);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      const TRockSoil& was = oldLayers[order[i]];
-      const TRockSoil& is = lists.RockSoils[i];
-      if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth))
-        found.emplace_back(was.Depth, is.Depth);
-    }
-  }
-  const TBottomMoves moves(std::move(found));
+                             const std::vector<TBasicDepthDataObject>& oldMarks,
+                             const std::vector<TRangeDepthTextObject>& shownNotes) {
+  const TBottomMoves moves = TypedBottomMoves(oldLayers, lists.RockSoils);
   // An article whose ends only followed a moved bottom, one end or both, is one nobody changed;
   // so is one whose end the store derives stopped at its other end, which followed a bottom
   // moved past it (a layer depth typed beyond the next bottom).
   // The texts compare as the grid gives them back: a line break of the file's text comes back
   // as the document's own "\n".
   QSet<THeldRange> heldRanges;
-  for (const TRangeDepthTextObject& old : oldNotes) {
+  const auto holdNote = [&](const TRangeDepthTextObject& old, const QString& text) {
     TDepth upper = old.UpperDepth, lower = old.Depth;
     moves.Follow(upper);
     moves.Follow(lower);
-    const QString text = ArticleTextAsGiven(old.Text);
     for (const TDepth& u : {old.UpperDepth, upper})
       for (const TDepth& l : {old.Depth, lower}) heldRanges.insert({text, u.GetValue(), l.GetValue()});
     // Collapsed at either end: the end the store derives stops at the one the grid shows as a
@@ -828,7 +850,9 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
       heldRanges.insert({text, upper.GetValue(), upper.GetValue()});
       heldRanges.insert({text, lower.GetValue(), lower.GetValue()});
     }
-  }
+  };
+  for (const TRangeDepthTextObject& old : oldNotes) holdNote(old, ArticleTextAsGiven(old.Text));
+  for (const TRangeDepthTextObject& shown : shownNotes) holdNote(shown, shown.Text);
   const auto heldNote = [&heldRanges](const TRangeDepthTextObject& note) {
     return heldRanges.contains({note.Text, note.UpperDepth.GetValue(), note.Depth.GetValue()});
   };
@@ -1404,7 +1428,8 @@ bool RowLacksDepth(const TRockSoilCells& grid, const std::vector<int>& kinds, in
 // store held them; `memoList` is the memo of the named rows, brought up to the texts. Only a
 // `report` run warns and marks rows without a depth.
 void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRockSoilRowMemos& memoList,
-                          TBoringLogDataLists& lists, bool report) {
+                          TBoringLogDataLists& lists, bool report,
+                          const std::vector<TRangeDepthTextObject>& shownNotes = {}) {
   TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
   TRockSoilData& data = objects->RockSoilData;
   const std::vector<int>& kinds = form.RockSoilColumnKinds;
@@ -1705,7 +1730,10 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   texts(lists.ColorTones, 5);
   codes(lists.WeatheringClasses, 6);
   codes(lists.AlterationClasses, 7);
-  if (HasKind(kinds, 8)) CollectRangeCodeItems(records, lists.CrushingDegrees, 8);
+  if (HasKind(kinds, 8)) {
+    CollectRangeCodeItems(records, lists.CrushingDegrees, 8);
+    KeepMeetingRanges(lists.CrushingDegrees, TypedBottomMoves(oldLayers, lists.RockSoils));
+  }
   codes(lists.HardnessClasses, 9);
   codes(lists.CoreShapeClasses, 10);
   codes(lists.CrackClasses, 11);
@@ -1717,7 +1745,7 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
                           [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
               marks.end());
   form.AdjustArticleUnderlines(lists, remembered);
-  if (underlinesShown && articlesShown) KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks);
+  if (underlinesShown && articlesShown) KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks, shownNotes);
 }
 
 }  // namespace
@@ -1770,8 +1798,10 @@ void TSoilEditForm::StoreRockSoilSheet() {
     RebuildRockSoilLists(*this, moved, movedMemos, asMoved, false);
     movedNotes = std::move(asMoved.ObservationNotes);
   }
+  std::vector<TRangeDepthTextObject> shownNotes = asFilled.ObservationNotes;
+  shownNotes.insert(shownNotes.end(), movedNotes.begin(), movedNotes.end());
   TBoringLogDataLists typed = data.FilledLists;
-  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true);
+  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true, shownNotes);
   data.DocumentLists = data.FilledLists;
   KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes);
   data.GridChanged = false;
@@ -2345,6 +2375,34 @@ bool TSoilEditForm::NormalizeRockSoilName(QString& name, const QString& previous
   return true;
 }
 
+namespace {
+
+// An article start the fill wrote as a text equal to its layer's bottom above (the article
+// begins in a layer higher up) stands for that bottom: when the bottom is typed anew, the
+// starts below it that still show the bottom's old depth, where the fill wrote them equal to
+// that layer's filled bottom, take the typed depth, so that the grid shows the start the store
+// reads and a later edit of the article keeps it. Only while the grid's rows are those of the
+// fill (rows added or taken away leave the cells to the store's own pairing). The cells
+// rewritten.
+std::vector<QPoint> FollowFilledArticleStarts(TAdvStringGrid* grid, const TRockSoilCells& filled,
+                                              const std::vector<int>& kinds, int row, const QString& from,
+                                              const QString& to) {
+  std::vector<QPoint> moved;
+  const int startCol = ColumnOfKind(kinds, 16);
+  if (startCol < 0 || from.isEmpty() || to.isEmpty() || from == to) return moved;
+  if (filled.RowCount() != grid->RowCount() || filled.ColCount != grid->ColCount()) return moved;
+  const QString filledBottom = filled.Cells(ColumnOfKind(kinds, 1), row);
+  if (filledBottom.isEmpty()) return moved;
+  for (int r = row + 1; r < grid->RowCount(); ++r) {
+    if (grid->Cells(startCol, r) != from || filled.Cells(startCol, r) != filledBottom) continue;
+    grid->SetCells(startCol, r, to);
+    moved.emplace_back(startCol, r);
+  }
+  return moved;
+}
+
+}  // namespace
+
 void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid) {
   Q_UNUSED(sender);
   TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
@@ -2372,8 +2430,14 @@ void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int 
     }
   }
   if (!valid) return;
+  // A layer bottom typed anew takes along the article starts the fill wrote at it, in the same
+  // undo step (the cell still shows the bottom the commit replaces).
+  const std::vector<QPoint> filled =
+      kind == 1 ? FollowFilledArticleStarts(RockSoilEditSheet, objects->RockSoilData.FilledCells, RockSoilColumnKinds,
+                                            row, RockSoilEditSheet->Cells(col, row), value)
+                : std::vector<QPoint>();
   TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
-  if (recorder && recorder->RecordCellChange(RockSoilEditSheet, col, row, value)) {
+  if (recorder && recorder->RecordFilledCellChange(RockSoilEditSheet, col, row, value, filled)) {
     FGridCommon.TabRestoreText = value;
     objects->RockSoilData.SetModified(true);
   }

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRegularExpression>
 
+#include <set>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,6 +82,7 @@ TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject
   const TPastedCellRuleHolder* holder = RuleHolder(grid);
   const TPastedCellRule rule = holder ? holder->Rule : TPastedCellRule();
   std::vector<QPoint> refused;
+  std::set<int> coveredLines;  // lines that reached a cell a merged block covers
   int blockHeight = 0;
   const auto sheetHandler = grid->OnClipboardPasteDone;
   grid->OnClipboardPasteDone = [&](QObject* sender, const TGridRect& pasted) {
@@ -88,6 +90,12 @@ TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject
       for (int c = pasted.Left; c <= pasted.Right; ++c) {
         const QString now = grid->Cells(c, r);
         if (now == was(c, r)) continue;
+        // No text enters a cell that a merged block covers (its base cell shows the block).
+        if (grid->IsMergedCell(c, r) && !grid->IsBaseCell(c, r)) {
+          grid->SetCells(c, r, was(c, r));
+          coveredLines.insert(r);
+          continue;
+        }
         QString taken = now;
         if (EditorTakesText(*grid, c, r, now) && (!rule || rule(c, r, taken, was(c, r)))) {
           if (taken != now) grid->SetCells(c, r, taken);
@@ -103,10 +111,16 @@ TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject
   common.PasteSelection(control);
   grid->OnClipboardPasteDone = sheetHandler;
   // A grid that cannot grow leaves the lines below its last row out: the user is told how many.
+  // A line that met a covered cell found no place either: then the count is in lines.
   const int fitted = grid->RowCount() - s.Top;
-  if (blockHeight > 0 && lines > fitted)
+  const int below = blockHeight > 0 && lines > fitted ? lines - fitted : 0;
+  if (!coveredLines.empty())
+    ShowPlatformMessage(u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(
+                            below + static_cast<int>(coveredLines.size())),
+                        QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  else if (below > 0)
     ShowPlatformMessage(leftOut ? leftOut(s.Top, lines, grid->RowCount())
-                                : u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(lines - fitted),
+                                : u"貼り付けた %1 行のうち %2 行は入りませんでした"_s.arg(lines).arg(below),
                         QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
   // Where the block was repeated down the selection, its refused cells keep their own texts.
   for (const QPoint& cell : refused)

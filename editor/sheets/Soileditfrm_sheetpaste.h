@@ -34,12 +34,14 @@ TPastedCellRule PastedDepthRule(std::function<bool(int col)> isDepth);
 // rule (SetPastedCellRule): a refused cell keeps the text it had
 // (a refused cell of a row the paste appended stays empty), also where the block is repeated
 // down the selection. The pasted block is checked before the grid's OnClipboardPasteDone runs,
-// so what a sheet reads there is already checked. The cells' commit checks do not run (some ask
-// questions). A grid that lets a paste grow (Navigation.AllowClipboardRowGrow) gets a row for
-// every line; one that does not says how many lines were left out below its last row. In edit
-// mode the in-place editor takes the paste, as before. Returns the grid, or none when the
+// so what a sheet reads there is already checked. The cells' commit checks do not run (some
+// ask questions). A grid that lets a paste grow (Navigation.AllowClipboardRowGrow) gets a row
+// for every line; one that does not says how many lines were left out below its last row. In
+// edit mode the in-place editor takes the paste, as before. Returns the grid, or none when the
 // control has no grid. A sheet whose record spans several rows says it in its own count
 // (`leftOut`: the message for `lines` pasted from row `top` into a grid of `rowCount` rows).
+// A pasted line that reaches a cell a merged block covers leaves that cell as it was; then the
+// message counts in lines, those that met a covered cell among the lines left out.
 using TPasteLeftOutText = std::function<QString(int top, int lines, int rowCount)>;
 TAdvStringGrid* PasteSelectionChecked(TVarenAdvStringGridCommon& common, QObject* control,
                                       const TPasteLeftOutText& leftOut = {});

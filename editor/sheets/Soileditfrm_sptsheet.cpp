@@ -476,9 +476,11 @@ void TSoilEditForm::StoreSPTSheet() {
     if (test.TotalBlows.IsNoValue() && test.TotalPenetration.IsNoValue()) {
       const QString n = g->Cells(kNCol, r).trimmed();
       if (n.isEmpty()) {
-        // A test with its start depth and a remark but no count (a typed self-sinking test) is
-        // kept with empty totals; a start depth alone (the proposal for the next test) is none.
-        if (!anyBlows && (test.UpperDepth.IsNoValue() || test.Remark.isEmpty())) continue;
+        // A test with its start depth and a remark but no count (a typed self-sinking test), or
+        // with a start depth typed or pasted alone, is kept with empty totals; the start depth
+        // the sheet proposes for the next test (an automatic cell) is none.
+        const bool proposed = GetCellInputMode(g, kDepthCol, r, false) == 0;
+        if (!anyBlows && (test.UpperDepth.IsNoValue() || (test.Remark.isEmpty() && proposed))) continue;
       } else {
         const QStringList parts = n.split(u'/');
         if (parts.size() > 2) continue;
@@ -498,8 +500,9 @@ void TSoilEditForm::StoreSPTSheet() {
         test.TotalPenetration = totalPen;
       }
     }
-    if (test.Depth.IsNoValue() && !test.UpperDepth.IsNoValue() && !test.TotalPenetration.IsNoValue())
-      test.Depth.SetRawValue(test.UpperDepth.GetValue() + test.TotalPenetration.GetValue() * 100);
+    // The end as the reader gives it, so that the file holds the tests in depth order (one
+    // without a total penetration ends at its start).
+    if (test.Depth.IsNoValue()) test.UpdateEndDepth();
     if (from >= 0)
       test = KeepSPTCells(sheet.Store.LoadedItems[static_cast<std::size_t>(from)], test,
                           loadedRows[static_cast<std::size_t>(from)], pairTexts[p]);
@@ -770,7 +773,8 @@ void TSoilEditForm::SPTSheetSelectCell(QObject* sender, int col, int row, bool& 
   const int w = d - f;
   TDepth proposal(0);
   proposal.SetRawValue((w + (f <= 499 ? 1150 : 1650)) * 100);
-  g->SetCells(kDepthCol, row, proposal.GetText());
+  // An automatic cell: the proposal alone makes no test; typed or pasted over, it is the user's.
+  SetAutoCellText(g, kDepthCol, row, proposal.GetText());
   if (col == kDepthCol) FGridCommon.CellText = g->Cells(col, row);
 }
 
@@ -838,6 +842,7 @@ void TSoilEditForm::SPTSheetCellValidate(QObject* sender, int col, int row, QStr
   std::vector<QPoint> filled;  // the penetrations the blow count filled in
   if (col == kDepthCol) {
     valid = ValidateDepthText(value, FGridCommon.CellText, false);
+    if (valid) SetCellText(g, col, row, value);  // a typed start depth is no proposal any more
   } else if (col >= 2 && col <= 4 && IsPenetrationRow(row)) {
     valid = true;
     g->SetCells(col, row, value);
@@ -924,6 +929,17 @@ void TSoilEditForm::SPTSheetEditPasteExecute() {
   if (!PairSafe(s)) {
     ShowPlatformMessage(u"結合セルをまたぐ範囲の貼り付けはできません"_s);
     return;
+  }
+  // A start depth pasted where the sheet proposed one is the user's: the proposals the paste
+  // reaches go first, so that what the paste writes there is a plain cell (and a refused text
+  // leaves the cell empty, not proposed).
+  if (s.Left == kDepthCol) {
+    const int reach = std::min(g->RowCount() - 1, std::max(s.Bottom, s.Top + ClipboardLineCount() - 1));
+    for (int r = s.Top; r <= reach; ++r)
+      if (GetCellInputMode(g, kDepthCol, r, false) == 0) {
+        g->RemoveComment(kDepthCol, r);
+        g->SetCells(kDepthCol, r, QString());
+      }
   }
   // A pasted text goes through the cell's own input check: one its editor would not take does
   // not enter the cell, which keeps what it held. What does not fit below the last pair is

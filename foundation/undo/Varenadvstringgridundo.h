@@ -57,7 +57,7 @@ class TVarenAdvStringGridUndoManager : public TZrBasicUndoRedoObjectManager {
   virtual bool RecordCellChange(TAdvStringGrid* grid, int col, int row, const QString& text);
   // Records the accepted edit of one cell together with the cells the edit filled in itself
   // (their texts and marks as the grid shows them now): one step gives back and restores all.
-  bool RecordFilledCellChange(TAdvStringGrid* grid, int col, int row, const QString& text,
+  virtual bool RecordFilledCellChange(TAdvStringGrid* grid, int col, int row, const QString& text,
                               const std::vector<QPoint>& filled);
   virtual bool RowsInserted(TAdvStringGrid* grid, const TGridRect& rows);
   virtual bool RowsDeleted(TAdvStringGrid* grid, const TGridRect& rows);

@@ -6,6 +6,7 @@
 #include "Basicboringlogappsetting.h"
 #include "Bedioreadfile.h"
 #include "Bediowritefile.h"
+#include "RockSoilSheetSetupDlg.h"
 #include "SelVerAgencyDlg.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
@@ -18,7 +19,9 @@
 #include "Zrerror.h"
 #include "ZrModalAnswer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
@@ -1419,6 +1422,81 @@ TEST_F(SoilEditRoundTripTest, TheGreyArticleEndShowsTheTypedLayerDepthTheFileGet
                                       [](const TRangeDepthTextObject& n) { return n.UpperDepth == TDepth(u"3.20"_s); });
     ASSERT_NE(article, notes.end());
     EXPECT_EQ(article->Depth.GetText().toStdString(), typed.toStdString());
+  }
+}
+
+// A layer ending in a zero-length article below the last layer's article: a depth typed past
+// the next bottom (the overlapping article saved, いいえ) moves that bottom's mark and leaves every
+// other mark where it was, with none at the article boundary inside the last layer.
+TEST_F(SoilEditRoundTripTest, AZeroLengthArticleAddsNoMarkWhenADepthIsTypedPastTheNextBottom) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s), doc, false));
+  TBoringLogDataLists& l = doc.DataLists;
+  OnlyLayers(l, {Layer(115, u"粘土"_s), Layer(190, u"砂"_s), Layer(300, u"礫"_s), Layer(860, u"シルト"_s)});
+  l.ObservationNotes = {Article(0, 115, u"粘土。"_s), Article(115, 190, u"砂。"_s), Article(300, 800, u"礫。"_s),
+                        Article(800, 860, u"シルト。"_s), Article(860, 860, u"孔底。"_s)};
+  for (const int bottom : {115, 190, 300, 860}) {
+    TBasicDepthDataObject mark;
+    mark.Depth = Metres(bottom);
+    l.ObservationLines.push_back(mark);
+  }
+  const QString fixture = FDir.filePath(u"case.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  auto form = Open(fixture);
+  TypeLayerCell(*form, 1, u"1.90"_s, u"3.01"_s);
+  const QString path = FDir.filePath(u"saved.xml"_s);
+  Messages.Clear();
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Texts(), QStringList{u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s});
+  TBoringLogData reread;
+  ASSERT_TRUE(ReadBedFile(path, reread, false));
+  EXPECT_EQ(MarksOf(reread), (std::vector<std::string>{"1.15", "3.00", "3.01", "8.60"}));
+}
+
+// Two crushing-degree ranges that meet at a layer bottom, with the sheet's 破砕度 column shown:
+// the bottom typed 0.01 m deeper or shallower leaves both ends at the bottom as loaded (the
+// sub-lines keep their own depths), so the ranges still meet.
+TEST_F(SoilEditRoundTripTest, CrushingRangesThatMeetAtATypedBottomStillMeet) {
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc, false));
+  TExtraTable table;
+  table.ItemNames = {u"説明"_s};
+  TExtraTableRow graded;
+  graded.Code = 950;
+  graded.Symbol = u"C"_s;
+  graded.Descriptions = {u"破砕"_s};
+  table.Rows = {graded};
+  doc.DataLists.CrushingDegreeTables = {table};
+  const auto range = [](int upper, int lower) {
+    TRangeDepthIntObject item;
+    item.UpperDepth = Metres(upper);
+    item.Depth = Metres(lower);
+    item.Value = 950;
+    return item;
+  };
+  doc.DataLists.CrushingDegrees = {range(1915, 2245), range(2245, 2335)};
+  const QString fixture = FDir.filePath(u"case.xml"_s);
+  ASSERT_TRUE(WriteBedFile(fixture, doc, doc.Version, nullptr));
+  for (const QString& typed : {u"22.46"_s, u"22.44"_s}) {
+    SCOPED_TRACE(typed.toStdString());
+    auto form = Open(fixture);
+    TModalAnswer<TRockFormSheetSeetupDialog> columns([](TRockFormSheetSeetupDialog& d) {
+      d.CrushCheck->setChecked(true);
+      d.OkButton->click();
+    });
+    form->SetupRockSoilColumnButtonClick();
+    ASSERT_GE(LayerColumn(*form, 8), 0) << "the 破砕度 column shown";
+    TypeLayerCell(*form, 1, u"22.45"_s, typed);
+    const QString path = FDir.filePath(u"saved.xml"_s);
+    QFile::remove(path);
+    Messages.Clear();
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    TBoringLogData reread;
+    ASSERT_TRUE(ReadBedFile(path, reread, false));
+    std::vector<std::string> ranges;
+    for (const TRangeDepthIntObject& item : reread.DataLists.CrushingDegrees)
+      ranges.push_back((item.UpperDepth.GetText() + u'-' + item.Depth.GetText() + u' ' + QString::number(item.Value)).toStdString());
+    EXPECT_EQ(ranges, (std::vector<std::string>{"19.15-22.45 950", "22.45-23.35 950"}));
   }
 }
 

@@ -471,4 +471,39 @@ TEST_F(SheetPasteTest, AGridThatCannotGrowSaysHowManyTestsDidNotFit) {
   }
 }
 
+// Start depths pasted down the spare test's 開始深度: the line that lands in the covered row of
+// the merged cell finds no place either, and the message counts it with the lines below the
+// last row; the depth that did enter is the user's, a test of its own in the file.
+TEST_F(SheetPasteTest, APasteCountsTheLinesThatMetACoveredCellAndKeepsThePastedDepth) {
+  TBoringLogData doc;
+  TSPT spt;
+  spt.UpperDepth = TDepth(u"1.15"_s);
+  spt.Blows[0] = Tagged(5);
+  spt.Penetration[0] = Tagged(100);
+  doc.DataLists.SPTs = {spt};
+  auto f = Shown(doc);
+  TAdvStringGrid* g = f->SPTSheet;
+  ShowPageOf(g);
+  const int spare = g->FixedRows() + 2;
+  ASSERT_EQ(g->RowCount(), spare + 2);
+  Select(g, 1, spare);
+  // Where asked, the sheet with the proposed start depth (an automatic cell) as a picture.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    QApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(QDir(shots).filePath(u"spt-proposed-start.png"_s)));
+  }
+  QApplication::clipboard()->setText(u"34.50\r\n35.50\r\n36.50\r\n37.50"_s);
+  Messages.Clear();
+  QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Messages.Texts(), QStringList{u"貼り付けた 4 行のうち 3 行は入りませんでした"_s});
+  EXPECT_EQ(g->Cells(1, spare), u"34.50"_s);
+  EXPECT_EQ(g->Cells(1, spare + 1), QString()) << "the covered cell";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const TBoringLogData saved = SavedAndReread(*f, dir.filePath(u"pasted.bdf"_s));
+  std::vector<QString> starts;
+  for (const TSPT& test : saved.DataLists.SPTs) starts.push_back(test.UpperDepth.GetText());
+  EXPECT_EQ(starts, (std::vector<QString>{u"1.15"_s, u"34.50"_s}));
+}
+
 }  // namespace

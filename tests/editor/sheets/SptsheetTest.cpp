@@ -6,9 +6,11 @@
 
 #include "Bediowritefile.h"
 #include "Sheeteditactions.h"
+#include "Soileditfrm_common.h"
 #include "Soileditfrm_sptsheet.h"
 #include "Sptdetaileditfrm.h"
 #include "ZrTestSupport.h"
+#include "ZrTextCodec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -641,6 +644,72 @@ TEST_F(SptSheetTest, TheRowHeaderClickAfterCopyRowsSelectsItsRow) {
   EXPECT_EQ(g->Cells(1, 2), u"1.15"_s);
   EXPECT_EQ(g->Cells(1, 4), u"1.15"_s) << "the copy goes above the test clicked";
   EXPECT_EQ(g->Cells(1, 6), u"2.15"_s);
+}
+
+// A self-sinking test typed into the spare pair of a delivered file's tests, at a depth between
+// two of them (its start depth and 自沈 in 備考, no counts), ends at its start as the reader gives
+// such a test its end: the file holds the tests in depth order, the typed one among them.
+TEST_F(SptSheetTest, ATypedSelfSinkingTestIsSavedInDepthOrder) {
+  TBoringLogData sample;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + QString::fromUtf16(kBig)), sample, false));
+  const std::vector<TSPT>& loaded = sample.DataLists.SPTs;
+  ASSERT_GE(loaded.size(), 3u);
+  // Halfway between the first two tests' starts.
+  const TDepth typed((loaded[0].UpperDepth.GetValue() + loaded[1].UpperDepth.GetValue()) / 2 / 1000 * 1000);
+  ASSERT_TRUE(loaded[0].UpperDepth < typed && typed < loaded[1].UpperDepth);
+  std::vector<QString> want;
+  for (const TSPT& test : loaded) want.push_back(test.UpperDepth.GetText());
+  want.insert(want.begin() + 1, typed.GetText());
+  auto f = Loaded(sample, sample.Version.Version);
+  f->FCurrentData = sample;
+  TAdvStringGrid* g = f->SPTSheet;
+  const int spare = g->RowCount() - 2;
+  ASSERT_TRUE(g->Cells(1, spare).isEmpty());
+  ASSERT_TRUE(Type(*f, g, 1, spare, typed.GetText()));
+  ASSERT_TRUE(Type(*f, g, 5, spare, u"自沈"_s));
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // The start depths in the order the file holds them (a reader puts them in order again).
+  const QString path = dir.filePath(u"typed.xml"_s);
+  ASSERT_TRUE(f->SaveDocumentAs(path));
+  const QByteArray bytes = ZrReadFileBytes(path);
+  QString text;
+  ASSERT_TRUE(ZrDecodeText(bytes, bytes.contains("encoding=\"utf-8\"") ? TZrTextEncoding::Utf8 : TZrTextEncoding::ShiftJis,
+                           text).Ok);
+  std::vector<QString> starts;
+  const QRegularExpression start(u"<標準貫入試験_開始深度>([^<]*)</標準貫入試験_開始深度>"_s);
+  for (auto it = start.globalMatch(text); it.hasNext();) starts.push_back(TDepth(it.next().captured(1)).GetText());
+  EXPECT_EQ(starts, want);
+}
+
+// The start depth the sheet proposes in the spare pair is an automatic cell and no test; a start
+// depth typed there alone is the user's and a test of its own, also over a proposal.
+TEST_F(SptSheetTest, AProposedStartDepthIsNoTestAndATypedOneAloneIs) {
+  struct TCase {
+    const char* Name;
+    QString Typed;  // empty: the proposal left as it is
+    std::vector<QString> Starts;
+  };
+  const TCase cases[] = {
+      {"proposal left", QString(), {u"1.15"_s}},
+      {"typed over the proposal", u"2.50"_s, {u"1.15"_s, u"2.50"_s}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto f = WithTests({Spt(u"1.15"_s, {2, 3, 3}, {100, 100, 100}, 1)});
+    TAdvStringGrid* g = f->SPTSheet;
+    g->SetColRow(1, 4);
+    ASSERT_EQ(g->Cells(1, 4), u"2.15"_s) << "the proposal";
+    EXPECT_EQ(GetCellInputMode(g, 1, 4, false), 0) << "an automatic cell";
+    if (!c.Typed.isEmpty()) {
+      ASSERT_TRUE(Type(*f, g, 1, 4, c.Typed));
+      EXPECT_EQ(GetCellInputMode(g, 1, 4, false), 1);
+    }
+    ForceCommit(*f);
+    std::vector<QString> starts;
+    for (const TSPT& test : Collected(*f).SPTs) starts.push_back(test.UpperDepth.GetText());
+    EXPECT_EQ(starts, c.Starts);
+  }
 }
 
 }  // namespace

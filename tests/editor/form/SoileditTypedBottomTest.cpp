@@ -1,0 +1,439 @@
+// A layer bottom typed anew on the layer sheet of a delivered sample, 0.01 m deeper, 0.01 m
+// shallower or past the next bottom, and an article's text typed below it: the file changes only
+// in what derives from the typed cells, and a second window filled from the file shows what the
+// edited grid showed. The cases run on the real window, the undo and redo with its keys.
+
+#include "SoileditsampleFixture.h"
+
+#include "Soileditfrm_rocksoil_class.h"
+#include "ZrAdvStringGrid.h"
+#include "Zrconverterror.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kInverted = u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s;
+const QString kOverlap = u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s;
+
+int LayerColumn(const TSoilEditForm& form, int kind) {
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
+}
+
+// The grid row whose 下端深度 shows the depth, -1 for none.
+int RowOfBottom(TSoilEditForm& form, const QString& depth) {
+  TAdvStringGrid* grid = form.RockSoilEditSheet;
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+    if (grid->Cells(1, r) == depth) return r;
+  return -1;
+}
+
+// Types a text into a cell as the grid's editor hands it over.
+bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
+  form.FGridCommon.CellText = grid->Cells(col, row);
+  QString value = typed;
+  bool valid = true;
+  grid->OnCellValidate(grid, col, row, value, valid);
+  if (valid) grid->SetCells(col, row, value);
+  return valid;
+}
+
+// What the layer grid shows, a layer a text with its articles a line each: the article's ends as
+// shown (the grey defaults included), its 下線 cell and its text joined over its lines. A line
+// with article text continues the article above when it has no start, no depth and the article
+// above has no end of its own. The layers by depth, as a fill lays them out. The article whose
+// text begins with `typedText` takes its marks from the rules: its 下線 shows as "rules" where it
+// is empty or "有り" (the mark the rules put at its end comes back as an explicit one).
+std::vector<std::string> ShownLayers(TSoilEditForm& form, const QString& typedText = QString()) {
+  TAdvStringGrid* g = form.RockSoilEditSheet;
+  const int text = LayerColumn(form, 15), top = LayerColumn(form, 16), bottom = LayerColumn(form, 17),
+            line = LayerColumn(form, 18), sub = LayerColumn(form, 3);
+  std::vector<std::string> shown;
+  int open = -1;  // the first line of the article that may go on
+  QString joined;
+  const auto close = [&] {
+    if (open < 0) return;
+    QString mark = line >= 0 ? g->Cells(line, open) : QString();
+    if (!typedText.isEmpty() && joined.startsWith(typedText) && (mark.isEmpty() || mark == u"有り"_s)) mark = u"rules"_s;
+    shown.push_back(("  " + form.GetArticleDefaultTop(open) + u'-' + form.GetArticleDefaultBottom(open) + u' ' +
+                     mark + u' ' + joined)
+                        .toStdString());
+    open = -1;
+  };
+  for (int r = g->FixedRows(); r < g->RowCount(); ++r) {
+    const bool begins = !g->Cells(1, r).isEmpty() || !g->Cells(2, r).isEmpty();
+    if (begins) {
+      close();
+      shown.push_back((g->Cells(1, r) + u' ' + g->Cells(2, r)).toStdString());
+    }
+    if (text < 0 || g->Cells(text, r).isEmpty()) continue;
+    const bool continues = open >= 0 && !begins && g->Cells(top, r).isEmpty() && (sub < 0 || g->Cells(sub, r).isEmpty());
+    if (continues) {
+      joined += u'\n' + g->Cells(text, r);
+    } else {
+      close();
+      open = r;
+      joined = g->Cells(text, r);
+    }
+    if (!g->Cells(bottom, r).isEmpty()) close();
+  }
+  close();
+  // One text a layer, in depth order.
+  std::vector<std::pair<TDepth, std::string>> layers;
+  for (const std::string& line : shown) {
+    if (line.rfind("  ", 0) == 0 && !layers.empty()) {
+      layers.back().second += "\n" + line;
+      continue;
+    }
+    const QString text = QString::fromStdString(line);
+    TDepth depth;
+    try {
+      if (!text.startsWith(u' ')) depth = TDepth(text.section(u' ', 0, 0));
+    } catch (const EZrConvertError&) {
+      depth = TDepth();
+    }
+    layers.emplace_back(depth, line);
+  }
+  std::stable_sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> ordered;
+  for (auto& layer : layers) ordered.push_back(std::move(layer.second));
+  return ordered;
+}
+
+// The file as its lines, the layers in depth order and the articles by text, so that a list the
+// sheet writes in another order compares by what it holds.
+QStringList Ordered(TBoringLogData data) {
+  TBoringLogDataLists& lists = data.DataLists;
+  std::stable_sort(lists.RockSoils.begin(), lists.RockSoils.end(),
+                   [](const TRockSoil& a, const TRockSoil& b) { return a.Depth < b.Depth; });
+  std::stable_sort(lists.ObservationNotes.begin(), lists.ObservationNotes.end(),
+                   [](const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) {
+                     return a.Text != b.Text ? a.Text < b.Text : a.UpperDepth < b.UpperDepth;
+                   });
+  return SampleBedLines(std::move(data));
+}
+
+// The plain read with a layer bottom moved: the layer, every article end and mark at the old
+// bottom follow it; every other record (the sub-lines keep their own depths) stays.
+TBoringLogData Moved(TBoringLogData data, const TDepth& from, const TDepth& to) {
+  TBoringLogDataLists& l = data.DataLists;
+  const auto follow = [&](TDepth& depth) {
+    if (depth == from) depth = to;
+  };
+  for (TRockSoil& layer : l.RockSoils) follow(layer.Depth);
+  for (TRangeDepthTextObject& note : l.ObservationNotes) follow(note.UpperDepth), follow(note.Depth);
+  for (TBasicDepthDataObject& mark : l.ObservationLines) follow(mark.Depth);
+  return data;
+}
+
+enum class TStep { Deeper, Shallower, PastTheNext, ArticleBelow };
+
+// The bottoms of a sample go in turn, one case every third of them (`Part`), so that a case stays
+// short; the article is typed at one bottom a sample.
+constexpr std::size_t kParts = 3;
+struct TInvariantCase {
+  QString Sample;
+  TStep Step;
+  std::size_t Part = 0;
+};
+
+std::string CaseName(const TInvariantCase& c) {
+  std::string name = c.Sample.chopped(4).toStdString();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  const char* steps[] = {"Deeper", "Shallower", "PastTheNext", "ArticleBelow"};
+  name += std::string("_") + steps[static_cast<int>(c.Step)];
+  return c.Step == TStep::ArticleBelow ? name : name + "_" + std::to_string(c.Part + 1) + "of" + std::to_string(kParts);
+}
+void PrintTo(const TInvariantCase& c, std::ostream* os) { *os << CaseName(c); }
+
+class TypedBottomInvariantTest : public TSampleWindowFixture<::testing::TestWithParam<TInvariantCase>> {
+ protected:
+  // The edited window saved (every question answered いいえ after a first はい, which stops the
+  // save and writes nothing), then the file checked against the plain read moved as `expected`
+  // and a second window on it against the edited grid.
+  // Past the next bottom the save asks about the articles nobody typed that came out inverted (or
+  // overlapping), and the grid stands out of depth order, its grey ends taken from the rows above
+  // them: there only the file is compared.
+  // `typedText` is the typed article's cell text, if one was typed.
+  void SaveAndCompare(TSoilEditForm& form, const TBoringLogData& expected, const QString& name, bool pastTheNext,
+                      const std::function<void(TBoringLogData&, const TBoringLogData&)>& adjust = nullptr,
+                      const QString& typedText = QString()) {
+    const std::vector<std::string> edited = ShownLayers(form, typedText);
+    const QString path = PathOf(name);
+    QFile::remove(path);
+    Messages.Clear();
+    Messages.QueueAnswers({ZrMsgYes});
+    const bool first = form.SaveDocumentAs(path);
+    if (!Messages.Texts().isEmpty()) {
+      EXPECT_TRUE(pastTheNext) << "asked: " << Messages.Texts().join(u'\n').toStdString();
+      EXPECT_FALSE(first) << "はい stops the save";
+      EXPECT_FALSE(QFile::exists(path));
+      const QStringList asked = Messages.Texts();
+      Messages.Clear();
+      ASSERT_TRUE(form.SaveDocumentAs(path));
+      EXPECT_EQ(Messages.Texts(), asked) << "the same question again";
+      for (const QString& question : asked)
+        EXPECT_TRUE(question == kInverted || question == kOverlap) << question.toStdString();
+    } else {
+      ASSERT_TRUE(first);
+    }
+    TBoringLogData saved = ReadSaved(path);
+    TBoringLogData want = expected;
+    if (adjust) adjust(want, saved);
+    const QStringList a = Ordered(want), b = Ordered(saved);
+    EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
+    if (pastTheNext) return;
+    auto reopened = ShowFile(path);
+    EXPECT_EQ(ShownLayers(*reopened, typedText), edited);
+  }
+};
+
+TEST_P(TypedBottomInvariantTest, TheFileChangesOnlyByTheTypedCellsAndFillsBackAsTheGridShowed) {
+  const TInvariantCase& c = GetParam();
+  const QString source = CopySample(c.Sample, u"sample.xml"_s);
+  const TBoringLogData plain = ReadSaved(source);
+  std::vector<TDepth> bottoms;
+  for (const TRockSoil& layer : plain.DataLists.RockSoils) bottoms.push_back(layer.Depth);
+  if (bottoms.size() < 2 || !std::is_sorted(bottoms.begin(), bottoms.end()) ||
+      std::any_of(bottoms.begin(), bottoms.end(), [](const TDepth& d) { return d.IsNoValue(); }))
+    GTEST_SKIP() << "no layers in depth order";
+  // Depths no record holds yet, so that a moved one tells where it came from.
+  std::set<std::int32_t> held;
+  const auto hold = [&held](const auto& list) {
+    for (const auto& item : list) held.insert(item.Depth.GetValue());
+  };
+  const TBoringLogDataLists& l = plain.DataLists;
+  hold(l.RockSoils), hold(l.ColorTones), hold(l.GroundClassifications), hold(l.ObservationLines), hold(l.ObservationNotes);
+  hold(l.DensityConsistencies), hold(l.CrushingDegrees), hold(l.WeatheringClasses), hold(l.HardnessClasses);
+  for (const TRangeDepthTextObject& note : l.ObservationNotes) held.insert(note.UpperDepth.GetValue());
+  for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.insert(crush.UpperDepth.GetValue());
+  // The article is typed, where a sample has one, below a bottom at which an article starts that
+  // runs on past the next bottom: the fill writes its start as a text on a deeper layer's line.
+  std::size_t runsOn = bottoms.size();
+  for (std::size_t i = 0; i + 1 < bottoms.size() && runsOn == bottoms.size(); ++i)
+    for (const TRangeDepthTextObject& note : l.ObservationNotes)
+      if (note.UpperDepth == bottoms[i] && bottoms[i + 1] < note.Depth) runsOn = i;
+  int typed = 0;
+  for (std::size_t i = 0; i + 1 < bottoms.size(); ++i) {
+    if (c.Step != TStep::ArticleBelow && i % kParts != c.Part) continue;
+    if (c.Step == TStep::ArticleBelow && runsOn < bottoms.size() && i != runsOn) continue;
+    const TDepth from = bottoms[i];
+    TDepth to;
+    if (c.Step == TStep::PastTheNext) {
+      to = TDepth(bottoms[i + 1].GetValue() + 1000);
+      if (i + 2 < bottoms.size() && !(to < bottoms[i + 2])) continue;
+    } else {
+      to = TDepth(from.GetValue() + (c.Step == TStep::Shallower ? -1000 : 1000));
+      if (!(to < bottoms[i + 1]) || (i > 0 && !(bottoms[i - 1] < to)) || to < TDepth(0)) continue;
+    }
+    if (held.count(to.GetValue()) > 0) continue;
+    auto form = ShowFile(source);
+    TAdvStringGrid* g = form->RockSoilEditSheet;
+    ClickSheetTab(*form, TabHolding(*form, g));
+    const int row = RowOfBottom(*form, from.GetText());
+    ASSERT_GE(row, 0) << from.GetText().toStdString();
+    // The article typed: the first article line of the layer below.
+    int articleRow = -1;
+    const int textCol = LayerColumn(*form, 15);
+    if (c.Step == TStep::ArticleBelow && i == runsOn) {
+      const int startCol = LayerColumn(*form, 16);
+      for (int r = row + 1; r < g->RowCount() && articleRow < 0; ++r)
+        if (g->Cells(startCol, r) == from.GetText() && !g->Cells(textCol, r).isEmpty()) articleRow = r;
+    } else if (c.Step == TStep::ArticleBelow) {
+      for (int r = row + 1; r < g->RowCount() && articleRow < 0; ++r) {
+        if (r > row + 1 && (!g->Cells(1, r).isEmpty() || !g->Cells(2, r).isEmpty())) break;
+        if (textCol >= 0 && !g->Cells(textCol, r).isEmpty()) articleRow = r;
+      }
+      if (articleRow < 0) continue;
+    }
+    SCOPED_TRACE(from.GetText().toStdString() + " typed as " + to.GetText().toStdString());
+    ++typed;
+    const std::vector<std::vector<QString>> loadedCells = [g] {
+      std::vector<std::vector<QString>> cells;
+      for (int r = 0; r < g->RowCount(); ++r) {
+        cells.emplace_back();
+        for (int col = 0; col < g->ColCount(); ++col) cells.back().push_back(g->Cells(col, r));
+      }
+      return cells;
+    }();
+    ASSERT_TRUE(Type(*form, g, 1, row, to.GetText()));
+    TBoringLogData expected = Moved(plain, from, to);
+    if (c.Step != TStep::ArticleBelow) {
+      // Past the next bottom an article end that followed alone stops at the article's other end
+      // where following would invert the article.
+      const auto collapsed = [&](TBoringLogData& want, const TBoringLogData& saved) {
+        const std::vector<TRangeDepthTextObject>& got = saved.DataLists.ObservationNotes;
+        for (TRangeDepthTextObject& note : want.DataLists.ObservationNotes) {
+          if (!(note.Depth < note.UpperDepth) || (note.UpperDepth == to) == (note.Depth == to)) continue;
+          TRangeDepthTextObject stopped = note;
+          (note.UpperDepth == to ? stopped.UpperDepth : stopped.Depth) = note.UpperDepth == to ? note.Depth : note.UpperDepth;
+          const bool inFile = std::any_of(got.begin(), got.end(), [&](const TRangeDepthTextObject& n) {
+            return n.Text == stopped.Text && n.UpperDepth == stopped.UpperDepth && n.Depth == stopped.Depth;
+          });
+          if (inFile) note = stopped;
+        }
+      };
+      SaveAndCompare(*form, expected, u"saved.xml"_s, c.Step == TStep::PastTheNext,
+                     c.Step == TStep::PastTheNext ? std::function<void(TBoringLogData&, const TBoringLogData&)>(collapsed)
+                                                  : nullptr);
+      if (HasFailure()) return;
+      continue;
+    }
+    // The article's text typed, each step undone and redone across a tab change.
+    const QString shownText = g->Cells(textCol, articleRow);
+    const QString shownTop = form->GetArticleDefaultTop(articleRow);
+    const QString shownBottom = form->GetArticleDefaultBottom(articleRow);
+    ASSERT_TRUE(Type(*form, g, textCol, articleRow, shownText + u"X"_s));
+    const auto leaveAndComeBack = [&] {
+      ClickSheetTab(*form, 0);  // the first tab, always in view
+      ClickSheetTab(*form, TabHolding(*form, g));
+      g->setFocus();
+      QApplication::processEvents();
+    };
+    const std::vector<std::string> typedGrid = ShownLayers(*form);
+    for (int step = 0; step < 2; ++step) {
+      leaveAndComeBack();
+      PressKeys(Qt::CTRL | Qt::Key_Z);
+    }
+    for (int r = 0; r < g->RowCount(); ++r)
+      for (int col = 0; col < g->ColCount(); ++col)
+        ASSERT_EQ(g->Cells(col, r), loadedCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)])
+            << "undone: " << col << ',' << r;
+    for (int step = 0; step < 2; ++step) {
+      leaveAndComeBack();
+      PressKeys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
+    }
+    EXPECT_EQ(ShownLayers(*form), typedGrid);
+    // The typed article takes the ends the grid shows and the marks the rules give inside it;
+    // every other record is the moved plain read.
+    const TDepth top(shownTop), bottom(shownBottom);
+    const auto adjust = [&](TBoringLogData& want, const TBoringLogData& saved) {
+      std::vector<TRangeDepthTextObject>& notes = want.DataLists.ObservationNotes;
+      const auto it = std::find_if(notes.begin(), notes.end(), [&](const TRangeDepthTextObject& n) {
+        TTempObservedData given;
+        given.SetDocumentText(n.Text);
+        return given.Text == shownText;
+      });
+      ASSERT_NE(it, notes.end()) << shownText.toStdString();
+      TTempObservedData typedText;
+      typedText.AppendLine(shownText + u"X"_s);
+      it->UpperDepth = top;
+      it->Depth = bottom;
+      it->Text = typedText.GetDocumentText();
+      const auto inside = [&](const TBasicDepthDataObject& m) { return !(m.Depth < top) && !(bottom < m.Depth); };
+      std::vector<TBasicDepthDataObject>& marks = want.DataLists.ObservationLines;
+      marks.erase(std::remove_if(marks.begin(), marks.end(), inside), marks.end());
+      for (const TBasicDepthDataObject& mark : saved.DataLists.ObservationLines)
+        if (inside(mark)) marks.push_back(mark);
+      std::stable_sort(marks.begin(), marks.end());
+    };
+    SaveAndCompare(*form, expected, u"saved.xml"_s, false, adjust, shownText + u"X"_s);
+    return;  // one bottom a sample
+  }
+  if (typed == 0) GTEST_SKIP() << "no layer to type in this part";
+}
+
+// A layer bottom typed through the window's keys where the article below starts at it on a
+// deeper layer's line (the fill wrote the start as a text), then that article's text typed: the
+// start shows the typed depth at once, and the file holds the article from there, with no 0.01 m
+// left over and no question about an overlap nobody typed; the rules give the typed article its
+// marks at its ends.
+struct TKeyedBottomCase {
+  const char* Name;
+  QString Typed;
+};
+class TypedBottomKeysTest : public TSampleWindowFixture<::testing::TestWithParam<TKeyedBottomCase>> {};
+
+TEST_P(TypedBottomKeysTest, TheArticleBelowStartsAtTheTypedBottomAfterItsTextIsTyped) {
+  const QString typed = GetParam().Typed;
+  const QString source = CopySample(u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"sample.xml"_s);
+  auto form = ShowFile(source);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  ClickSheetTab(*form, TabHolding(*form, g));
+  const int textCol = LayerColumn(*form, 15), startCol = LayerColumn(*form, 16);
+  ASSERT_GE(textCol, 0);
+  const int row = RowOfBottom(*form, u"3.60"_s);
+  ASSERT_GE(row, 0);
+  int articleRow = -1;  // the article line that shows the start 3.60 as a text
+  for (int r = row + 1; r < g->RowCount() && articleRow < 0; ++r)
+    if (g->Cells(startCol, r) == u"3.60"_s && !g->Cells(textCol, r).isEmpty()) articleRow = r;
+  ASSERT_GE(articleRow, 0);
+  const QString firstLine = g->Cells(textCol, articleRow);
+  g->setFocus();
+  g->SetColRow(1, row);
+  QTest::keyClick(g, Qt::Key_F2);
+  auto* depthEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(depthEditor, nullptr);
+  depthEditor->selectAll();
+  QTest::keyClicks(depthEditor, typed);
+  QTest::keyClick(depthEditor, Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_EQ(g->Cells(1, row), typed);
+  EXPECT_EQ(g->Cells(startCol, articleRow), typed) << "the start the fill wrote follows the bottom";
+  // Where asked, the layer sheet with the typed bottom and the start that followed it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    g->SetColRow(startCol, articleRow);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"layer-typed-bottom-%1.png"_s.arg(GetParam().Name))));
+  }
+  g->setFocus();
+  g->SetColRow(textCol, articleRow);
+  QTest::keyClick(g, Qt::Key_F2);
+  QWidget* textEditor = QApplication::focusWidget();
+  ASSERT_NE(textEditor, nullptr);
+  ASSERT_NE(textEditor, g);
+  QTest::keyClick(textEditor, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(textEditor, u"X"_s);
+  QTest::keyClick(textEditor, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(g->Cells(textCol, articleRow), firstLine + u"X"_s);
+  const QString path = PathOf(u"saved.xml"_s);
+  Messages.Clear();
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Texts(), QStringList()) << "no question about an overlap nobody typed";
+  const TBoringLogData saved = ReadSaved(path);
+  std::vector<std::string> articles, marks;
+  for (const TRangeDepthTextObject& note : saved.DataLists.ObservationNotes)
+    articles.push_back((note.UpperDepth.GetText() + u'-' + note.Depth.GetText()).toStdString());
+  for (const TBasicDepthDataObject& mark : saved.DataLists.ObservationLines) marks.push_back(mark.Depth.GetText().toStdString());
+  const std::string t = typed.toStdString();
+  EXPECT_EQ(articles, (std::vector<std::string>{"0.00-3.20", "3.20-" + t, t + "-11.00", "11.80-14.50"}));
+  EXPECT_EQ(marks, (std::vector<std::string>{"3.20", t, "11.00", "11.80", "14.50"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(KNet, TypedBottomKeysTest,
+                         ::testing::Values(TKeyedBottomCase{"Shallower", u"3.59"_s}, TKeyedBottomCase{"Deeper", u"3.61"_s}),
+                         [](const ::testing::TestParamInfo<TKeyedBottomCase>& info) { return std::string(info.param.Name); });
+
+std::vector<TInvariantCase> InvariantCases() {
+  const char16_t* samples[] = {
+      u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml",      u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
+      u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml",      u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
+      u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
+      u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
+      u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
+  std::vector<TInvariantCase> cases;
+  for (const char16_t* sample : samples)
+    for (const TStep step : {TStep::Deeper, TStep::Shallower, TStep::PastTheNext, TStep::ArticleBelow})
+      for (std::size_t part = 0; part < (step == TStep::ArticleBelow ? 1 : kParts); ++part)
+        cases.push_back({QString::fromUtf16(sample), step, part});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, TypedBottomInvariantTest, ::testing::ValuesIn(InvariantCases()),
+                         [](const ::testing::TestParamInfo<TInvariantCase>& info) { return CaseName(info.param); });
+
+}  // namespace

@@ -69,7 +69,7 @@ passed=$(awk '
   /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); next }
   /^Test Passed\.$/ && name != "" { print name; name = "" }
 ' "$last_log")
-# A disabled test is recorded as passed, with no command.
+# A disabled test is not asked for, should the log hold it as passed.
 if [ -f "$temporary/LastTestsDisabled.log" ]; then
   passed=$(awk -v list="$temporary/LastTestsDisabled.log" '
     BEGIN { while ((getline line < list) > 0) { sub(/^[0-9]+:/, "", line); disabled[line] = 1 } }

@@ -6,7 +6,7 @@
 // declare 2304 x 64206 pixels cost about a second and over half a gigabyte). The target hands
 // the loader no picture whose header declares more than 512 x 512 pixels, which decode in a
 // few milliseconds: the decoder's paths lie in the headers and the first rows, and the
-// loader's refusals and decoding of large pictures are the photo tests' part. Cut-off and
+// loader's refusals and decoding of large pictures are left to the photo tests. Cut-off and
 // damaged data stop the decoding at the decoder's first report of it.
 #include "Varengdipvcl.h"
 

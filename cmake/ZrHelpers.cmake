@@ -33,8 +33,13 @@ function(zr_add_gtest name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests ZR_TEST_TARGET ON)
+  # A case of a parameterised or typed test keeps GoogleTest's own name (its index, or the name
+  # its name generator gave): CTest's name for it holds no parameter's value or type's name, so
+  # no space ("(anonymous namespace)::…"), which CTest's record of each test's cost cannot hold.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_TYPES
+    NO_PRETTY_VALUES
     TEST_PREFIX "${ARG_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ${cost} ENVIRONMENT

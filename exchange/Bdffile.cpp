@@ -33,6 +33,7 @@ constexpr int kNameWidth = 100;
 
 int gMaxEntries = TBdfFile::kMaxEntries;
 std::int64_t gMaxFileSize = TBdfFile::kMaxFileSize;
+std::int64_t gMaxGenerationBytes = TBdfFile::kMaxGenerationBytes;
 
 bool ParseNumber(QStringView text, int& value) {
   if (text.isEmpty() || text.size() > 9) return false;
@@ -232,6 +233,8 @@ void TBdfFile::SetLimitsForTest(int maxEntries, std::int64_t maxFileSize) {
   gMaxFileSize = maxFileSize;
 }
 
+void TBdfFile::SetGenerationLimitForTest(std::int64_t maxGenerationBytes) { gMaxGenerationBytes = maxGenerationBytes; }
+
 void TBdfFile::Clear() {
   Entries.clear();
   StoredCount = 0;
@@ -338,7 +341,7 @@ bool TBdfFile::ReadEntry(int position, QByteArray& output) {
   if (DecimalOrMinusOne(Utf16Text(tag)) != entry.Id) return false;
   // A zlib stream longer than the bound of its deflated form cannot inflate to less than the
   // largest generation read: it is refused on its stored size.
-  if (entry.Size > static_cast<std::int64_t>(compressBound(static_cast<uLong>(kMaxGenerationBytes)))) {
+  if (entry.Size > static_cast<std::int64_t>(compressBound(static_cast<uLong>(gMaxGenerationBytes)))) {
     FReadError = TReadError::TooLarge;
     return false;
   }
@@ -347,7 +350,7 @@ bool TBdfFile::ReadEntry(int position, QByteArray& output) {
   FReadError = TReadError::Inflate;
   try {
     bool tooLarge = false;
-    const bool inflated = Inflate(compressed, output, static_cast<qsizetype>(kMaxGenerationBytes), tooLarge);
+    const bool inflated = Inflate(compressed, output, static_cast<qsizetype>(gMaxGenerationBytes), tooLarge);
     if (tooLarge) FReadError = TReadError::TooLarge;
     if (inflated) FReadError = TReadError::None;
     return inflated;

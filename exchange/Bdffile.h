@@ -68,8 +68,8 @@ class TBdfFile {
   // Inflates the generation at the position and appends it to the output. False without an open
   // file, for a position outside the list, a record outside the file, a tag that differs from
   // the id, data that does not inflate, or a generation that would inflate to more than
-  // kMaxGenerationBytes (inflating stops there; a stored size that cannot inflate to less is
-  // refused before anything is read). ReadError() then tells which.
+  // kMaxGenerationBytes, or the bound a test set (inflating stops there; a stored size that
+  // cannot inflate to less is refused before anything is read). ReadError() then tells which.
   bool ReadEntry(int position, QByteArray& output);
   enum class TReadError { None, NoFile, Position, Record, Inflate, TooLarge };
   TReadError ReadError() const { return FReadError; }
@@ -102,6 +102,9 @@ class TBdfFile {
   static constexpr std::int64_t kMaxFileSize = 0xFFFFFFFFLL;
   // Tests lower the limits to reach them with small files; defaults: the two above.
   static void SetLimitsForTest(int maxEntries, std::int64_t maxFileSize);
+  // The same for the bound of an inflated generation (default kMaxGenerationBytes): the fuzz
+  // target lowers it, so that an input inflating past it costs milliseconds, not a second.
+  static void SetGenerationLimitForTest(std::int64_t maxGenerationBytes);
 
   std::int32_t Version = 100;
   QString Path;

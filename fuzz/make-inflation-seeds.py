@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seeds that inflate past the readers' bounds, from the small seeds beside them:
-  seeds/inflates-past-bound.bdf   a container whose generation inflates to 64 MiB + 1 bytes
+  seeds/inflates-past-bound.bdf   a container whose generation inflates to 1 MiB + 1 bytes, one
+                                  past the container target's own bound (the readers' 64 MiB
+                                  would cost a second an input)
   seeds/inflates-past-bound.cpd   a core-photo container whose data and one photograph entry
                                   inflate to 65 MiB each
   seeds/range-past-photo.cpd      a core-photo container whose records ask for 40000 x 40000
@@ -49,7 +51,7 @@ def data_document(photos, padding=0):
 
 jpeg = zipfile.ZipFile('seeds/corephoto.cpd').read('org/a.jpg')
 with open('seeds/inflates-past-bound.bdf', 'wb') as f:
-    f.write(container(bytes(64 * MIB + 1)))
+    f.write(container(bytes(MIB + 1)))
 core_photo('seeds/inflates-past-bound.cpd', data_document([('a.jpg', 0, 0)], padding=33 * MIB),
            [('org/a.jpg', jpeg), ('org/z.jpg', bytes(65 * MIB))], ['org/a.jpg', 'org/z.jpg'], [])
 core_photo('seeds/range-past-photo.cpd', data_document([('a.jpg', -100, -100), ('c.jpg', 0, 0)]),

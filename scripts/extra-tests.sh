@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The second half of ./test: the whole test suite once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang), the check that its test names hold no parameter's bytes,
-# then every fuzz target for a short smoke time.
+# UndefinedBehaviorSanitizer (clang), the check that its test names stay the same and keep
+# their cost, then every fuzz target for a short smoke time, which fails a target below its
+# floor of inputs a second (fuzz/rate-floors).
 set -uo pipefail
 ZR_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ZR_ROOT"

@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -389,6 +390,41 @@ TEST_F(TBdfFileTest, GenerationThatInflatesPastTheXmlBoundIsRefusedWithItsOwnRea
     EXPECT_EQ(container.ReadError(), c.Reads ? TBdfFile::TReadError::None : TBdfFile::TReadError::TooLarge);
   }
   EXPECT_EQ(TBdfFile::ReadErrorMessage(TBdfFile::TReadError::TooLarge), u"ボーリングデータファイルの世代が大きすぎます(上限64MB)"_s);
+}
+
+TEST_F(TBdfFileTest, LoweredGenerationBoundRefusesWhatInflatesPastIt) {
+  struct TLimit {
+    ~TLimit() { TBdfFile::SetGenerationLimitForTest(TBdfFile::kMaxGenerationBytes); }
+  } restore;
+  constexpr qsizetype bound = 4096;
+  TBdfFile::SetGenerationLimitForTest(bound);
+  QByteArray noise;  // does not deflate: its stored size alone is past what the bound allows
+  std::uint32_t state = 1;
+  for (int i = 0; i < 2 * bound; ++i) {
+    state = state * 1103515245u + 12345u;
+    noise.append(static_cast<char>(state >> 24));
+  }
+  const struct {
+    const char* Name;
+    QByteArray Content;
+    bool Reads;
+  } cases[] = {
+      {"at the bound", QByteArray(bound, 'a'), true},
+      {"one byte past the bound", QByteArray(bound + 1, 'a'), false},
+      {"stored size past the bound's deflated bound", noise, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = PathOf(u"lowered.bdf"_s);
+    ASSERT_TRUE(ZrWriteFileBytes(path, BuildContainer({THandEntry{c.Content}})));
+    TBdfFile container;
+    ASSERT_TRUE(container.Open(path));
+    QByteArray out;
+    EXPECT_EQ(container.ReadEntry(0, out), c.Reads);
+    EXPECT_EQ(out.size(), c.Reads ? c.Content.size() : 0);  // nothing of a refused generation is kept
+    EXPECT_TRUE(!c.Reads || out == c.Content);
+    EXPECT_EQ(container.ReadError(), c.Reads ? TBdfFile::TReadError::None : TBdfFile::TReadError::TooLarge);
+  }
 }
 
 TEST_F(TBdfFileTest, StoredSizeThatCannotInflateWithinTheBoundIsRefusedBeforeReading) {

@@ -419,14 +419,8 @@ INSTANTIATE_TEST_SUITE_P(KNet, TypedBottomKeysTest,
                          [](const ::testing::TestParamInfo<TKeyedBottomCase>& info) { return std::string(info.param.Name); });
 
 std::vector<TInvariantCase> InvariantCases() {
-  const char16_t* samples[] = {
-      u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml",      u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
-      u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml",      u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
-      u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
-      u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
-      u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
   std::vector<TInvariantCase> cases;
-  for (const char16_t* sample : samples)
+  for (const char16_t* sample : kEditorSamples)
     for (const TStep step : {TStep::Deeper, TStep::Shallower, TStep::PastTheNext, TStep::ArticleBelow})
       for (std::size_t part = 0; part < (step == TStep::ArticleBelow ? 1 : kParts); ++part)
         cases.push_back({QString::fromUtf16(sample), step, part});

@@ -1377,14 +1377,8 @@ TEST_P(SoilEditEveryBottomTest, EveryMarkStaysAndTheMovedOneFollowsTheTypedBotto
 }
 
 std::vector<TEveryBottomCase> EveryBottomCases() {
-  const char16_t* samples[] = {
-      u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml",      u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
-      u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml",      u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
-      u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
-      u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
-      u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
   std::vector<TEveryBottomCase> cases;
-  for (const char16_t* sample : samples)
+  for (const char16_t* sample : kEditorSamples)
     for (const TBottomStep step : {TBottomStep::PastTheNext, TBottomStep::Deeper, TBottomStep::Shallower})
       cases.push_back({QString::fromUtf16(sample), step});
   return cases;

@@ -31,6 +31,14 @@
 #include <utility>
 #include <vector>
 
+// The delivered samples under tests/data/boring-xml, 3.00 and 4.00, soil and rock.
+inline constexpr const char16_t* kEditorSamples[] = {
+    u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml",      u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml",
+    u"BOREHOLE_FUKUI_18000231551801418-BED0002.xml",      u"BOREHOLE_FUKUI_18000234650901407-BED0001.xml",
+    u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
+    u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
+    u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
+
 // One element text of the sample and what takes its place; it must stand there exactly once.
 struct TSampleEdit {
   QString From;

@@ -421,17 +421,6 @@ TEST_F(DeliveryFolder, PicturesTheSystemRefusesKeepTheOldPictureAndAreListedWith
   }
 }
 
-// Every file below the folder (hidden ones included) with its bytes, by path relative to it.
-QMap<QString, QByteArray> FilesWithBytes(const QString& root) {
-  QMap<QString, QByteArray> files;
-  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    files.insert(QDir(root).relativeFilePath(path), ZrReadFileBytes(path));
-  }
-  return files;
-}
-
 // A delivery over an earlier one, into a file system with room for none, some or most of it, or
 // a read-only one: afterwards every file of the earlier delivery is there, byte for byte as it
 // was or whole as the new delivery makes it, and no temporary file is left. Each file still old
@@ -469,7 +458,7 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
   prepareRun(true);
   const QString alone = Work.filePath(u"alone"_s);
   ASSERT_TRUE(MakeBoringFolder(Host, alone));
-  const QMap<QString, QByteArray> fresh = FilesWithBytes(alone);
+  const QMap<QString, QByteArray> fresh = ZrFilesWithBytesUnder(alone);
 
   const struct {
     const char* name;
@@ -490,7 +479,7 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
       prepareRun(false);
       ClearErrors();
       EXPECT_TRUE(MakeBoringFolder(Host, at));
-      earlier = FilesWithBytes(at);
+      earlier = ZrFilesWithBytesUnder(at);
       if (c.freeKb > 0) ZrWriteFileBytes(spare, QByteArray(c.freeKb * 1024, 's'));
     }, 2048);
     if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
@@ -506,7 +495,7 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
     // Files the system refused do not make the run fail; the closing list names them.
     MakeBoringFolder(Host, folder);
 
-    const QMap<QString, QByteArray> now = FilesWithBytes(folder);
+    const QMap<QString, QByteArray> now = ZrFilesWithBytesUnder(folder);
     for (const QString& path : now.keys()) {
       EXPECT_FALSE(QFileInfo(path).fileName().startsWith(u"QZ~"_s)) << path.toStdString();
     }

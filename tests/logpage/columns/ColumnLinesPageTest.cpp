@@ -294,11 +294,38 @@ void ExpectCutsBesideLabels(const char* kind, const std::vector<QLine>& expected
     std::vector<std::pair<int, int>> covered;
     for (const QLine& d : pieces) covered.emplace_back(std::minmax(along(d.p1()), along(d.p2())));
     std::sort(covered.begin(), covered.end());
+    // The steps along a level or upright line that lie within `leftOut` of a label's ink, as
+    // sorted runs [first, last] (a point is that near a box when it lies in the box grown by it).
+    std::vector<std::pair<int, int>> nearInk;
+    const bool straight = (step.x() == 0) != (step.y() == 0);
+    if (straight) {
+      for (const TTextInk& t : labels) {
+        const QRect near = t.Ink.adjusted(-leftOut, -leftOut, leftOut, leftOut);
+        const int across = step.x() == 0 ? e.x1() : e.y1();
+        if (across < (step.x() == 0 ? near.left() : near.top()) || across > (step.x() == 0 ? near.right() : near.bottom()))
+          continue;
+        const int start = step.x() == 0 ? e.y1() : e.x1(), sign = step.x() == 0 ? step.y() : step.x();
+        const int low = step.x() == 0 ? near.top() : near.left(), high = step.x() == 0 ? near.bottom() : near.right();
+        const int a = (low - start) * sign, b = (high - start) * sign;
+        nearInk.emplace_back(std::min(a, b), std::max(a, b));
+      }
+      std::sort(nearInk.begin(), nearInk.end());
+    }
+    // The first step from `k` to `to` that is not within `leftOut` of a label's ink (past `to`
+    // where none is).
+    const auto nextFar = [&](int k, int to) {
+      if (!straight) {
+        while (k <= to && NearestInk(e.p1() + step * k, labels) <= leftOut) ++k;
+        return k;
+      }
+      for (const auto& [first, last] : nearInk)
+        if (first <= k && k <= last) k = last + 1;
+      return k;
+    };
     int reported = 0, at = 0;
     const auto checkGap = [&](int from, int to) {
-      for (int k = from; k <= to && reported < 3; ++k) {
+      for (int k = nextFar(from, to); k <= to && reported < 3; k = nextFar(k + 1, to)) {
         const QPoint p = e.p1() + step * k;
-        if (NearestInk(p, labels) <= leftOut) continue;
         ADD_FAILURE() << kind << " " << Text(e) << " left out at " << p.x() << "," << p.y() << ", "
                       << NearestInk(p, labels) << " from the nearest label's ink";
         ++reported;

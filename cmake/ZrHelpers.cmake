@@ -9,8 +9,10 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # The executables holding the suite's longest tests (a minute or more under the sanitizers):
-# CTest starts their tests first, so that on a build without CTest's record of earlier runs
-# they do not begin last and keep the run waiting for them alone.
+# on a build without CTest's record of earlier runs their tests are given a high cost, so that
+# CTest starts them first and they do not begin last and keep the run waiting for them alone.
+# Once the record exists it orders them by what they took: a cost set on a test would stand in
+# for the record's and be averaged into it, which then no longer tells a test's time.
 set(ZR_TESTS_LONG test_drawing_hatchdraw test_quicklogdraw test_viewer_columns test_viewer_log
   test_coreshelf_document test_coreshelf_window test_platform)
 
@@ -18,10 +20,6 @@ function(zr_add_gtest name)
   cmake_parse_arguments(ARG "GUI;APP" "PREFIX;PLATFORM" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_PLATFORM)
     set(ARG_PLATFORM offscreen)
-  endif()
-  set(cost)
-  if(name IN_LIST ZR_TESTS_LONG)
-    set(cost COST 1000)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_APP)
@@ -42,9 +40,18 @@ function(zr_add_gtest name)
     NO_PRETTY_VALUES
     TEST_PREFIX "${ARG_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ${cost} ENVIRONMENT
+    PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=${ARG_PLATFORM};ZR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;ZR_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZR_SXF_CHECKER=${CMAKE_SOURCE_DIR}/../shared/tools/sxfcheck.py"
   )
+  if(name IN_LIST ZR_TESTS_LONG)
+    # Read by CTest after the list of the executable's tests (`<name>_TESTS`) is made.
+    set(first_run ${CMAKE_CURRENT_BINARY_DIR}/${name}_first_run_cost.cmake)
+    file(WRITE ${first_run}
+      "if(NOT EXISTS \"${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt\" AND ${name}_TESTS)\n"
+      "  set_tests_properties(\${${name}_TESTS} PROPERTIES COST 1000)\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${first_run})
+  endif()
 endfunction()
 
 # zr_compile_faster_all(): for a build from nothing, called once at the end of the top CMakeLists.

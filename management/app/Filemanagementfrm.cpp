@@ -226,10 +226,6 @@ void TFileManagementForm::AddButtonClick() {
   TellOtherVersions(batch, versionBefore);
 }
 
-QString BoringVersionText(std::int32_t version) {
-  return QString::number(version / 100) + u'.' + QString::number(version % 100).rightJustified(2, u'0');
-}
-
 void TFileManagementForm::TellOtherVersions(const std::vector<TBedManagerBoring>& batch,
                                             std::int32_t versionBefore) const {
   // The delivery writes every boring in the project's version: a file of another one is
@@ -241,14 +237,14 @@ void TFileManagementForm::TellOtherVersions(const std::vector<TBedManagerBoring>
   for (const TBedManagerBoring& entry : entries) {
     const auto own = FDocumentVersions.constFind(entry.file_name);
     if (own == FDocumentVersions.constEnd() || own.value() == version) continue;
-    others << QFileInfo(entry.file_name).fileName() + u" ("_s + BoringVersionText(own.value()) + u')';
+    others << QFileInfo(entry.file_name).fileName() + u" ("_s + ExchangeVersionText(own.value()) + u')';
     batchDiffers = batchDiffers || std::any_of(batch.begin(), batch.end(), [&entry](const TBedManagerBoring& added) {
                      return added.file_name == entry.file_name;
                    });
   }
   if (others.isEmpty() || (!batchDiffers && version == versionBefore)) return;
   QString standard = StandardItemText(StandardItemOf(project.AgencyKind, version));
-  standard = (standard.isEmpty() ? QString() : standard + u' ') + u"(バージョン"_s + BoringVersionText(version) + u')';
+  standard = (standard.isEmpty() ? QString() : standard + u' ') + u"(バージョン"_s + ExchangeVersionText(version) + u')';
   ShowPlatformMessage(u"プロジェクトの適用規格は次のとおりです:\n"_s + standard +
                       u"\n\n次のファイルはバージョンが異なります。電子納品ではこの適用規格のバージョンに"
                       u"変換して出力されます:\n"_s +

@@ -97,8 +97,6 @@ bool EditBoringFileList(TBedManagerData& project);
 // header takes the project's values, and a standard chosen here comes back into the project with
 // them. False when the choice is cancelled or the write fails; nothing is written or changed then.
 bool CreateBoringFile(TBedManagerData& project, const QString& name, const QString& path, TBedManagerBoring& entry);
-// A format version times 100 as the version text ("2.10" for 210).
-QString BoringVersionText(std::int32_t version);
 // The project-wide values from a document's header (standard, survey, agency, publication,
 // geodetic system, reference elevation, company). True.
 bool SetProjectValuesFromBed(TBedManagerData& project, const TBoringLogData& document);

@@ -40,16 +40,6 @@ int RowOfBottom(TSoilEditForm& form, const QString& depth) {
   return -1;
 }
 
-// Types a text into a cell as the grid's editor hands it over.
-bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-  form.FGridCommon.CellText = grid->Cells(col, row);
-  QString value = typed;
-  bool valid = true;
-  grid->OnCellValidate(grid, col, row, value, valid);
-  if (valid) grid->SetCells(col, row, value);
-  return valid;
-}
-
 // What the layer grid shows, a layer a text with its articles a line each: the article's ends as
 // shown (the grey defaults included), its 下線 cell and its text joined over its lines. A line
 // with article text continues the article above when it has no start, no depth and the article

@@ -109,16 +109,6 @@ TRockSoil Layer(int centimetres, const QString& name) {
   return layer;
 }
 
-// Types a text into a cell as the grid's editor hands it over.
-bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
-  form.FGridCommon.CellText = grid->Cells(col, row);
-  QString value = typed;
-  bool valid = true;
-  grid->OnCellValidate(grid, col, row, value, valid);
-  if (valid) grid->SetCells(col, row, value);
-  return valid;
-}
-
 // One cell typed, and what it changes in the plain read.
 struct TTypedCell {
   const char* Name;

@@ -8,6 +8,7 @@
 #include "Bediowritefile.h"
 #include "Shelldialogs.h"
 #include "Soileditfrm.h"
+#include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
 #include "ZrModalAnswer.h"
@@ -38,6 +39,16 @@ inline constexpr const char16_t* kEditorSamples[] = {
     u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
     u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
     u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
+
+// Types a text into a cell as the grid's editor hands it over.
+inline bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {
+  form.FGridCommon.CellText = grid->Cells(col, row);
+  QString value = typed;
+  bool valid = true;
+  grid->OnCellValidate(grid, col, row, value, valid);
+  if (valid) grid->SetCells(col, row, value);
+  return valid;
+}
 
 // One element text of the sample and what takes its place; it must stand there exactly once.
 struct TSampleEdit {

@@ -511,13 +511,13 @@ TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
     QStringList Calls;  // empty: no arrow
   };
   // The texts at the tips of the title block's gauges where they clear the marks: 90.00° hung
-  // 0.2 mm below the ink of "90°" (moving right would leave the cell), 0.00° moved right
-  // 0.2 mm clear of "0°"; on the 297 mm page 90.00° also reaches the cell's right rule, and
-  // goes down and a little left.
+  // 0.2 mm below the ink of "90°" and drawn a little left to keep 0.2 mm from the cell's right
+  // rule, 0.00° moved right 0.2 mm clear of "0°"; on the 297 mm page 90.00° goes down and
+  // further left for the same rule.
   const TCase cases[] = {
       {"angle 90", 0, 4450, 5300, 400, 9000,
        {u"MoveTo(4450,5300)"_s, u"LineTo(4850,5300)"_s, u"MoveTo(4771,5285)"_s, u"LineTo(4850,5300)"_s,
-        u"LineTo(4771,5314)"_s, u"DrawString(4850,5350,9,\"90.00°\")"_s}},
+        u"LineTo(4771,5314)"_s, u"DrawString(4843,5350,9,\"90.00°\")"_s}},
       {"angle 0", 0, 4450, 5300, 400, 0,
        {u"MoveTo(4450,5300)"_s, u"LineTo(4450,5700)"_s, u"MoveTo(4464,5621)"_s, u"LineTo(4450,5700)"_s,
         u"LineTo(4435,5621)"_s, u"DrawString(4509,5700,9,\"0.00°\")"_s}},
@@ -529,7 +529,7 @@ TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
         u"LineTo(8120,5323)"_s, u"DrawString(8196,5350,9,\"30.00°\")"_s}},
       {"angle 90 on 297 mm", 0, 6500, 7350, 600, 9000,
        {u"MoveTo(6500,7350)"_s, u"LineTo(7100,7350)"_s, u"MoveTo(6981,7328)"_s, u"LineTo(7100,7350)"_s,
-        u"LineTo(6981,7371)"_s, u"DrawString(7097,7414,9,\"90.00°\")"_s}},
+        u"LineTo(6981,7371)"_s, u"DrawString(7077,7414,9,\"90.00°\")"_s}},
       {"angle 90.01", 0, 4450, 5300, 400, 9001, {}},
       {"angle 180.01", 0, 4450, 5300, 400, 18001, {}},
       {"angle negative", 0, 4450, 5300, 400, -100, {}},
@@ -927,12 +927,14 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
         });
         if (!met) continue;
         offOutline = false;
-        if (room)
+        if (room) {
           ADD_FAILURE() << Describe(v) << (outline ? " on its gauge's outline at " : " within 0.2 mm of a rule at ")
                         << where.x() << "," << where.y() << " though it has room off them near its tip";
+        }
       }
-      if (room)
+      if (room) {
         EXPECT_LE(QPoint::dotProduct(move, move), kReach * kReach) << Describe(v) << " moved more than 2.5 mm";
+      }
       const char* place = offOutline ? "off-outline" : move.isNull() ? "anchor" : "moved";
       RecordProperty(std::string(t.Name) + "-" + gauges[i],
                      QStringLiteral("%1 %2,%3%4").arg(QString::fromLatin1(place)).arg(move.x()).arg(move.y())

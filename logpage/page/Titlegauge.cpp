@@ -1,6 +1,7 @@
 // The orientation gauges: outlines, then arrows whose points are truncated toward zero, the
-// tip first and the barbs from the truncated tip, and each value's text at the first clear
-// place near the tip.
+// tip first and the barbs from the truncated tip, and each value's text at the nearest place
+// near the tip that is clear of the gauge's outline, else at the first place clear of the
+// labels and the arrow.
 #include "Titlegauge.h"
 
 #include "Logviewertextresource.h"
@@ -37,17 +38,53 @@ constexpr int kHalfLine = 7;
 constexpr int kHalfFrameLine = 13;
 // The stretch of the arrow at its tip that a value anchored there may touch.
 constexpr double kTipReach = 20;
+// A value moved clear of its gauge's outline keeps its ink this far from the ink of the cell's
+// rules, and moves no farther than kOutlineReach from its anchor (the length of the move), in
+// steps of kMoveStep before it is drawn back toward the anchor one unit at a time.
+constexpr int kRuleClearance = 20;
+constexpr int kOutlineReach = 250;
+constexpr int kMoveStep = 5;
+// The circle and arcs of the outlines, as the placer sees them: a full circle is this many
+// chords, each inside the drawn curve by less than 0.3 units; a value keeps one unit more than
+// half a line width from them for that and for the painter's rounding of the curve.
+constexpr int kCircleChords = 96;
+constexpr int kOutlineClearance = kHalfLine + 1;
 
 int Trunc(double v) { return static_cast<int>(v); }  // toward zero
 
 std::uint32_t Raw(const TFixFloat& value) { return static_cast<std::uint32_t>(value.GetValue()); }
+
+// One drawn piece of a gauge's outline: its straight lines, or a curve as chords with the
+// circle it lies on.
+struct TOutlinePiece {
+  std::vector<QLineF> Lines;
+  QPointF Centre;
+  double Radius = 0;  // 0 for straight lines
+};
 
 // What a value of one gauge must keep clear of, as the title block draws it.
 struct TGaugeSurround {
   int PageSize = 0;
   QRect Cell;                 // inside the cell's rules
   std::vector<QRect> Labels;  // the ink of its labels
+  std::vector<TOutlinePiece> Outline;  // the gauge's outline as DrawGaugeOutlines draws it
 };
+
+// The chords of the arc of radius r about (cx, cy) from the angle `from` (degrees,
+// anticlockwise on the page from the right) through `span`.
+TOutlinePiece ArcChords(int cx, int cy, int r, double from, double span) {
+  TOutlinePiece piece{{}, QPointF(cx, cy), static_cast<double>(r)};
+  const int n = std::max(1, static_cast<int>(std::ceil(kCircleChords * span / 360)));
+  const auto at = [&](int k) {
+    const double t = (from + span * k / n) * kPi / 180;
+    return QPointF(cx + r * std::cos(t), cy - r * std::sin(t));
+  };
+  for (int k = 0; k < n; ++k) piece.Lines.emplace_back(at(k), at(k + 1));
+  return piece;
+}
+
+// The outline of the gauge on the page size, as DrawGaugeOutlines draws it.
+std::vector<TOutlinePiece> OutlineOf(const TGauge& g, int pageSize);
 
 // The gauges' texts: the title block sets 4 or 6 points and keeps the width ratio at 100.
 TTextInkStyle GaugeTextStyle(int pageSize, int standardFont = 1) {
@@ -65,6 +102,7 @@ std::optional<TGaugeSurround> SurroundOf(const TGauge& g, int cx, int cy, int le
   const auto y = [&](int h) { return small ? TitleHLine(h).Pos1.y : TitleHLine(h).Pos2.y; };
   s.Cell = QRect(QPoint(x(g.LeftRule) + kHalfLine, y(7) + kHalfLine),
                  QPoint(x(g.RightRule) - kHalfLine, y(4) - kHalfFrameLine));
+  s.Outline = OutlineOf(g, s.PageSize);
   for (int i = g.FirstLabel; i <= g.LastLabel; ++i) {
     const TZrLabelData& label = TitleLabel(i);
     const TZrPoint at = small ? label.Pos1 : label.Pos2;
@@ -97,9 +135,11 @@ bool ClipSegment(QLineF& l, const QRectF& r) {
   return true;
 }
 
-// Finds the first clear place of a value's text: where its ink keeps kLabelClearance from
-// every label and other value, touches no line of its arrow but the tip and stays inside the
-// cell.
+// Finds the place of a value's text. Clear means: its ink keeps kLabelClearance from every
+// label and other value, touches no line of its arrow but the tip and stays inside the cell.
+// First the nearest place within kOutlineReach of the anchor that is clear and also touches no
+// line of the gauge's outline and keeps kRuleClearance from the cell's rules; else the first
+// clear place of the moves along and across the text's line; else the anchor.
 class TValuePlacer {
  public:
   TValuePlacer(const TGaugeSurround& s, const std::vector<QRect>& others, std::vector<QLineF> arrow)
@@ -110,6 +150,76 @@ class TValuePlacer {
 
   // The shift of the text (from its anchor, whose ink is `ink`) to draw it at.
   QPoint Place(const QRect& ink, int align) const {
+    if (auto d = NearestOffOutline(ink)) return *d;
+    return PlaceOffLabels(ink, align);
+  }
+
+ private:
+  // The moves tried off the outline: the lattice of kMoveStep within kOutlineReach, shortest
+  // first.
+  static const std::vector<QPoint>& OutlineMoves() {
+    static const std::vector<QPoint> moves = [] {
+      std::vector<QPoint> m;
+      for (int dy = -kOutlineReach; dy <= kOutlineReach; dy += kMoveStep)
+        for (int dx = -kOutlineReach; dx <= kOutlineReach; dx += kMoveStep)
+          if (dx * dx + dy * dy <= kOutlineReach * kOutlineReach) m.emplace_back(dx, dy);
+      std::stable_sort(m.begin(), m.end(), [](const QPoint& a, const QPoint& b) {
+        return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b);
+      });
+      return m;
+    }();
+    return moves;
+  }
+  bool MeetsOutline(const QRect& box) const {
+    const QRectF grown = QRectF(box).adjusted(-kOutlineClearance, -kOutlineClearance, kOutlineClearance,
+                                              kOutlineClearance);
+    for (const TOutlinePiece& piece : FSurround.Outline) {
+      if (piece.Radius > 0) {
+        // Off the circle's ring altogether: none of its chords can meet the box.
+        const double nx = std::clamp(piece.Centre.x(), grown.left(), grown.right()) - piece.Centre.x();
+        const double ny = std::clamp(piece.Centre.y(), grown.top(), grown.bottom()) - piece.Centre.y();
+        const double fx = std::max(std::abs(grown.left() - piece.Centre.x()), std::abs(grown.right() - piece.Centre.x()));
+        const double fy = std::max(std::abs(grown.top() - piece.Centre.y()), std::abs(grown.bottom() - piece.Centre.y()));
+        if (std::hypot(nx, ny) > piece.Radius + 1 || std::hypot(fx, fy) < piece.Radius - 1) continue;
+      }
+      for (QLineF l : piece.Lines) {
+        if (std::max(l.x1(), l.x2()) < grown.left() || std::min(l.x1(), l.x2()) > grown.right() ||
+            std::max(l.y1(), l.y2()) < grown.top() || std::min(l.y1(), l.y2()) > grown.bottom())
+          continue;
+        if (ClipSegment(l, grown)) return true;
+      }
+    }
+    return false;
+  }
+  // The nearest place within kOutlineReach that is clear, off the outline and kRuleClearance
+  // inside the rules: the first of the moves that is, then drawn back toward the anchor one
+  // unit at a time along x or y while it stays so.
+  std::optional<QPoint> NearestOffOutline(const QRect& ink) const {
+    const QRect room = FSurround.Cell.adjusted(kRuleClearance, kRuleClearance, -kRuleClearance, -kRuleClearance);
+    if (room.width() < ink.width() || room.height() < ink.height()) return std::nullopt;
+    const auto clear = [&](const QPoint& d) {
+      const QRect box = ink.translated(d);
+      return room.contains(box) && Clear(box) && !MeetsOutline(box);
+    };
+    const auto back = [](int v) { return v > 0 ? -1 : v < 0 ? 1 : 0; };
+    for (const QPoint& move : OutlineMoves()) {
+      if (!clear(move)) continue;
+      QPoint d = move;
+      for (bool moved = true; moved;) {
+        moved = false;
+        for (const QPoint step : {QPoint(back(d.x()), 0), QPoint(0, back(d.y()))})
+          if (!step.isNull() && clear(d + step)) {
+            d += step;
+            moved = true;
+          }
+      }
+      return d;
+    }
+    return std::nullopt;
+  }
+  // The first clear place of the moves along and across the text's line; the anchor when
+  // none is.
+  QPoint PlaceOffLabels(const QRect& ink, int align) const {
     if (Clear(ink)) return {};
     // Along the line away from what it meets first, then across it (down for a text hanging
     // from its anchor, up for one standing on it).
@@ -122,7 +232,6 @@ class TValuePlacer {
     return LeastMove(ink).value_or(QPoint());
   }
 
- private:
   bool MeetsArrow(const QRect& box) const {
     const QRectF grown = QRectF(box).adjusted(-kHalfLine, -kHalfLine, kHalfLine, kHalfLine);
     for (QLineF l : FArrow)
@@ -250,6 +359,20 @@ void DrawArrow(TZrDrawIF& facade, const std::optional<TGaugeSurround>& surround,
     }
   }
   facade.DrawString(x, y, align, text);
+}
+
+std::vector<TOutlinePiece> OutlineOf(const TGauge& g, int pageSize) {
+  const bool small = pageSize == 1;
+  const int len = small ? 400 : 600;
+  const int r = small ? 350 : 550;
+  const int cx = small ? g.X1 : g.X2;
+  const int cy = small ? g.Y1 : g.Y2;
+  const auto lines = [](std::vector<QLineF> l) { return TOutlinePiece{std::move(l), {}, 0}; };
+  if (&g == &kAngle)
+    return {lines({QLineF(cx, cy - len, cx, cy + len), QLineF(cx, cy, cx + len, cy)}), ArcChords(cx, cy, r, -90, 180)};
+  if (&g == &kDirection)
+    return {ArcChords(cx, cy, r, 0, 360), lines({QLineF(cx, cy - len, cx, cy + len), QLineF(cx - len, cy, cx + len, cy)})};
+  return {lines({QLineF(cx + len, cy, cx, cy), QLineF(cx, cy, cx, cy + len)}), ArcChords(cx, cy, r, -90, 90)};
 }
 
 }  // namespace

@@ -17,13 +17,15 @@ void DrawGaugeOutlines(TZrDrawIF& facade, int pageSize);
 // an unset value or one outside the gauge (angle above 180°, direction above 359.99°, slope
 // of 90° or more). For a gauge at its place in the title block (centre and length of page
 // size 1 or 2) the text, measured as the drawing layer lays it out in the gauges' face and
-// size, goes to the first clear place of: its anchor at the tip; moved along its line away
-// from what it meets by the least that keeps its ink 0.2 mm from the labels' ink (and the
-// other values' in `values`); moved across its line (down for a text hanging from the tip, up
-// for one standing on it) likewise: each inside the gauge's cell (its vertical rules and rows
-// H7 and H4) and touching no line of its arrow but at the tip; where neither move alone is
-// clear, the least move along and across together that is; else at its anchor. The ink of the
-// text drawn is added to `values`.
+// size, keeps its ink 0.2 mm from the labels' ink (and the other values' in `values`), inside
+// the gauge's cell (its vertical rules and rows H7 and H4) and off every line of its arrow but
+// at the tip. It goes to the nearest such place, no more than 2.5 mm from its anchor at the tip
+// (the length of the move), that also stays off the gauge's outline (its lines, circle and
+// arcs as drawn for that page size) and 0.2 mm from the cell's rules; where there is none, to
+// the first such place of: its anchor; moved along its line away from what it meets by the
+// least that clears it; moved across its line (down for a text hanging from the tip, up for
+// one standing on it) likewise; the least move along and across together; else its anchor.
+// The ink of the text drawn is added to `values`.
 void DrawAngleGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& angle,
                     std::vector<QRect>* values = nullptr);
 void DrawDirectionGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& direction,

@@ -27,7 +27,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -507,13 +511,13 @@ TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
     QStringList Calls;  // empty: no arrow
   };
   // The texts at the tips of the title block's gauges where they clear the marks: 90.00° hung
-  // 0.2 mm below the ink of "90°" (moving right would leave the cell), 0.00° moved right
-  // 0.2 mm clear of "0°"; on the 297 mm page 90.00° also reaches the cell's right rule, and
-  // goes down and a little left.
+  // 0.2 mm below the ink of "90°" and drawn a little left to keep 0.2 mm from the cell's right
+  // rule, 0.00° moved right 0.2 mm clear of "0°"; on the 297 mm page 90.00° goes down and
+  // further left for the same rule.
   const TCase cases[] = {
       {"angle 90", 0, 4450, 5300, 400, 9000,
        {u"MoveTo(4450,5300)"_s, u"LineTo(4850,5300)"_s, u"MoveTo(4771,5285)"_s, u"LineTo(4850,5300)"_s,
-        u"LineTo(4771,5314)"_s, u"DrawString(4850,5350,9,\"90.00°\")"_s}},
+        u"LineTo(4771,5314)"_s, u"DrawString(4843,5350,9,\"90.00°\")"_s}},
       {"angle 0", 0, 4450, 5300, 400, 0,
        {u"MoveTo(4450,5300)"_s, u"LineTo(4450,5700)"_s, u"MoveTo(4464,5621)"_s, u"LineTo(4450,5700)"_s,
         u"LineTo(4435,5621)"_s, u"DrawString(4509,5700,9,\"0.00°\")"_s}},
@@ -525,7 +529,7 @@ TEST(TitleGauge, ArrowsTruncateTheTipThenTheBarbs) {
         u"LineTo(8120,5323)"_s, u"DrawString(8196,5350,9,\"30.00°\")"_s}},
       {"angle 90 on 297 mm", 0, 6500, 7350, 600, 9000,
        {u"MoveTo(6500,7350)"_s, u"LineTo(7100,7350)"_s, u"MoveTo(6981,7328)"_s, u"LineTo(7100,7350)"_s,
-        u"LineTo(6981,7371)"_s, u"DrawString(7097,7414,9,\"90.00°\")"_s}},
+        u"LineTo(6981,7371)"_s, u"DrawString(7077,7414,9,\"90.00°\")"_s}},
       {"angle 90.01", 0, 4450, 5300, 400, 9001, {}},
       {"angle 180.01", 0, 4450, 5300, 400, 18001, {}},
       {"angle negative", 0, 4450, 5300, 400, -100, {}},
@@ -677,12 +681,121 @@ struct TGaugePage {
   int OriginX = 0, OriginY = 0;
 };
 
+// A line or curve the recorder holds, as the points it runs through (a curve every half unit),
+// with the half width of the line it was drawn with.
+struct TDrawnPiece {
+  qsizetype Call = 0;  // the recorded call that drew it
+  std::vector<QPointF> Points;
+  double HalfWidth = 0;
+};
+
+std::vector<TDrawnPiece> DrawnPieces(const TZrDrawRecorder& recorder) {
+  std::vector<TDrawnPiece> pieces;
+  int code = 1;
+  QPointF at;
+  const QList<TZrDrawCall>& calls = recorder.Calls();
+  const auto curve = [](QPointF centre, double rx, double ry, double from, double span) {
+    std::vector<QPointF> points;
+    const int n = std::max(2, static_cast<int>(std::ceil(span * std::max(rx, ry) / 0.5)));
+    for (int k = 0; k <= n; ++k) {
+      const double t = from + span * k / n;
+      points.emplace_back(centre.x() + rx * std::cos(t), centre.y() - ry * std::sin(t));
+    }
+    return points;
+  };
+  for (qsizetype i = 0; i < calls.size(); ++i) {
+    const TZrDrawCall& c = calls[i];
+    const double half = ZrLineWidthOfCode(code) / 2.0;
+    if (c.Name == u"SetLineWidth") code = c.Args[0];
+    else if (c.Name == u"MoveTo") at = QPointF(c.Args[0], c.Args[1]);
+    else if (c.Name == u"LineTo") {
+      const QPointF to(c.Args[0], c.Args[1]);
+      pieces.push_back({i, {at, to}, half});
+      at = to;
+    } else if (c.Name == u"Circle") {
+      pieces.push_back({i, curve(QPointF(c.Args[0], c.Args[1]), c.Args[2], c.Args[2], 0, 2 * std::numbers::pi), half});
+    } else if (c.Name == u"Arc") {
+      // Anticlockwise on the page from the ray through the start point to the one through the end.
+      const QPointF centre((c.Args[0] + c.Args[2]) / 2.0, (c.Args[1] + c.Args[3]) / 2.0);
+      const double rx = (c.Args[2] - c.Args[0]) / 2.0, ry = (c.Args[3] - c.Args[1]) / 2.0;
+      const auto angle = [&](int x, int y) { return std::atan2(-(y - centre.y()) / ry, (x - centre.x()) / rx); };
+      const double from = angle(c.Args[4], c.Args[5]);
+      double span = angle(c.Args[6], c.Args[7]) - from;
+      while (span <= 1e-9) span += 2 * std::numbers::pi;
+      pieces.push_back({i, curve(centre, rx, ry, from, span), half});
+    }
+  }
+  return pieces;
+}
+
+// The points of a piece half a unit apart along its polyline.
+template <typename F>
+void ForEachPoint(const TDrawnPiece& piece, F&& f) {
+  for (std::size_t k = 0; k + 1 < piece.Points.size(); ++k) {
+    const QLineF l(piece.Points[k], piece.Points[k + 1]);
+    const int n = std::max(1, static_cast<int>(std::ceil(l.length() / 0.5)));
+    for (int j = k == 0 ? 0 : 1; j <= n; ++j) f(l.pointAt(static_cast<double>(j) / n));
+  }
+}
+
+// How far the point lies outside the ink box (each inked pixel a unit square), along x or y
+// whichever is farther; 0 inside.
+double OffBox(const QRect& box, QPointF p) {
+  const double dx = std::max({box.left() - p.x(), p.x() - (box.right() + 1), 0.0});
+  const double dy = std::max({box.top() - p.y(), p.y() - (box.bottom() + 1), 0.0});
+  return std::max(dx, dy);
+}
+
+// The places a box may take inside a region, as a sum table of the units it must not cover.
+class TForbidden {
+ public:
+  explicit TForbidden(const QRect& region)
+      : FRegion(region), FWidth(region.width()), FMarks(static_cast<std::size_t>(region.width()) * region.height()) {}
+  // The units (each a unit square) nearer than `clearance` to the point along x and y.
+  void AddPoint(QPointF p, double clearance) {
+    Mark(QRect(QPoint(static_cast<int>(std::floor(p.x() - clearance)) - 1, static_cast<int>(std::floor(p.y() - clearance)) - 1),
+               QPoint(static_cast<int>(std::ceil(p.x() + clearance)), static_cast<int>(std::ceil(p.y() + clearance)))));
+  }
+  void Mark(const QRect& r) {
+    const QRect in = r.intersected(FRegion);
+    for (int y = in.top(); y <= in.bottom(); ++y)
+      for (int x = in.left(); x <= in.right(); ++x) FMarks[Index(x, y)] = 1;
+  }
+  void Sum() {
+    FSums.assign(static_cast<std::size_t>(FWidth + 1) * (FRegion.height() + 1), 0);
+    for (int y = 0; y < FRegion.height(); ++y)
+      for (int x = 0; x < FWidth; ++x)
+        FSums[(y + 1) * (FWidth + 1) + x + 1] = FMarks[y * FWidth + x] + FSums[y * (FWidth + 1) + x + 1] +
+                                                FSums[(y + 1) * (FWidth + 1) + x] - FSums[y * (FWidth + 1) + x];
+  }
+  // Whether the box lies inside the region and covers no marked unit.
+  bool Free(const QRect& box) const {
+    if (!FRegion.contains(box)) return false;
+    const int l = box.left() - FRegion.left(), t = box.top() - FRegion.top();
+    const int r = box.right() - FRegion.left() + 1, b = box.bottom() - FRegion.top() + 1;
+    const auto at = [&](int x, int y) { return FSums[static_cast<std::size_t>(y) * (FWidth + 1) + x]; };
+    return at(r, b) - at(l, b) - at(r, t) + at(l, t) == 0;
+  }
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y - FRegion.top()) * FWidth + (x - FRegion.left());
+  }
+  QRect FRegion;
+  int FWidth;
+  std::vector<int> FMarks, FSums;
+};
+
 }  // namespace
 
 // The gauges of a shared sample on both page widths: every value's ink stays off the labels'
 // ink and the other values', inside its gauge's cell (between its vertical rules, below row
 // H7 and above the frame's bottom H4). The values straight down, level and due north meet
-// their "0°" and "90°" marks at the tips the gauges give them.
+// their "0°" and "90°" marks at the tips the gauges give them. Where some place no farther than
+// 2.5 mm from the tip (the length of the text's move) keeps the value's ink 0.2 mm from the
+// labels, the other values and the rules' ink, off its arrow but at the tip and off its gauge's
+// outline, the value is drawn at such a place: off the outline's drawn lines and curves and
+// 0.2 mm from the rules as the recorder holds them.
 class TitleGaugeValues : public ::testing::TestWithParam<int> {};
 
 TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
@@ -692,24 +805,59 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
     const char* Name;
     int Angle, Direction, Slope;  // degrees x 100
   };
+  // Directions whose values met the compass circle or the cell's left rule on real logs, and
+  // the angles level and past level whose values reach the arc.
   const TCase cases[] = {
-      {"straight-down", 0, 0, 0},      {"level", 9000, 9000, 3000}, {"past-level", 9001, 18000, 0},
-      {"oblique", 4500, 27000, 3000},  {"north-north-east", 0, 1600, 0},
+      {"straight-down", 0, 0, 0},        {"level", 9000, 9000, 3000},      {"past-level", 9001, 18000, 0},
+      {"oblique", 4500, 27000, 3000},    {"north-north-east", 0, 1600, 0}, {"east-north-east", 10000, 7000, 0},
+      {"south-by-east", 0, 17800, 3000}, {"south-west", 10000, 23300, 0},  {"west-by-north", 9000, 27500, 0},
+      {"north-west", 0, 30700, 3000},
   };
   const QRegularExpression valueText(u"^\\d+\\.\\d\\d°$"_s);
+  // What the test's own search keeps beyond the clearances the values must keep (0.01 mm),
+  // so that a place it finds is clear however the ink boxes round.
+  constexpr int kMargin = 2;
+  constexpr int kReach = 250, kStep = 10;
+  constexpr int kClearance = 20;  // from labels, values and the rules' ink
+  constexpr double kTip = 20;     // the stretch of the arrow at its tip a value may touch
+  const char* const gauges[] = {"angle", "direction", "slope"};
   for (const TCase& t : cases) {
     SCOPED_TRACE(t.Name);
     TGaugePage page(GetParam(), TFixFloat(2, t.Angle), TFixFloat(2, t.Direction), TFixFloat(2, t.Slope));
     // The angle, direction and slope cells; the texts drawn inside them.
     const QRect cells[] = {page.Cell(4, 5), page.Cell(6, 10), page.Cell(11, 13)};
     const QRect area = cells[0].united(cells[2]);
+    const QList<TZrDrawCall>& calls = page.Recorder->Calls();
+    std::vector<qsizetype> textCalls;
+    for (qsizetype i = 0; i < calls.size(); ++i)
+      if (IsTextCall(calls[i])) textCalls.push_back(i);
+    ASSERT_EQ(textCalls.size(), page.Inks.size());
     std::vector<TTextInk> values, labels;
-    for (const TTextInk& ink : page.Inks) {
+    std::vector<qsizetype> valueCalls;
+    for (std::size_t k = 0; k < page.Inks.size(); ++k) {
+      const TTextInk& ink = page.Inks[k];
       if (!area.contains(ink.At) && !area.contains(ink.Ink.center())) continue;
-      (valueText.match(ink.Text).hasMatch() ? values : labels).push_back(ink);
+      if (valueText.match(ink.Text).hasMatch()) {
+        values.push_back(ink);
+        valueCalls.push_back(textCalls[k]);
+      } else {
+        labels.push_back(ink);
+      }
     }
     ASSERT_EQ(values.size(), 3u);
     ASSERT_GE(labels.size(), 17u);
+    // The outlines: the circle of the direction gauge with the lines and arcs drawn about it.
+    const QPoint compass(page.OriginX + (page.Small ? 6350 : 9300), page.OriginY + (page.Small ? 5300 : 7350));
+    qsizetype circle = -1;
+    for (qsizetype i = 0; i < calls.size() && circle < 0; ++i)
+      if (calls[i].Name == u"Circle" && calls[i].Args[0] == compass.x() && calls[i].Args[1] == compass.y()) circle = i;
+    ASSERT_GE(circle, 5);
+    const qsizetype outlineFirst = circle - 5, outlineLast = circle + 8;
+    QStringList outlineCalls;
+    for (qsizetype i = outlineFirst; i <= outlineLast; ++i) outlineCalls << calls[i].Name;
+    ASSERT_EQ(outlineCalls.join(u' '), u"MoveTo LineTo MoveTo LineTo Arc Circle MoveTo LineTo MoveTo LineTo MoveTo "
+                                       u"LineTo LineTo Arc"_s);
+    const std::vector<TDrawnPiece> pieces = DrawnPieces(*page.Recorder);
     for (std::size_t i = 0; i < values.size(); ++i) {
       const TTextInk& v = values[i];
       // Clear of the rules' ink: half of 0.13 mm beside the vertical rules and below H7, half of
@@ -721,6 +869,76 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
         if (v.Ink.intersects(l.Ink)) ADD_FAILURE() << Describe(v) << " over " << Describe(l);
       for (std::size_t j = i + 1; j < values.size(); ++j)
         if (v.Ink.intersects(values[j].Ink)) ADD_FAILURE() << Describe(v) << " over " << Describe(values[j]);
+
+      // The arrow drawn just before the value: shaft to the tip, then the head through it.
+      const qsizetype at = valueCalls[i];
+      ASSERT_GE(at, 5);
+      ASSERT_EQ(calls[at - 5].Name + calls[at - 4].Name + calls[at - 3].Name + calls[at - 2].Name + calls[at - 1].Name,
+                u"MoveToLineToMoveToLineToLineTo"_s);
+      const QPointF tip(calls[at - 4].Args[0], calls[at - 4].Args[1]);
+      const QPoint move = v.At - tip.toPoint();
+      const QRect anchored = v.Ink.translated(-move);
+      const auto isArrow = [&](qsizetype c) { return c == at - 4 || c == at - 2 || c == at - 1; };
+      const auto isOutline = [&](qsizetype c) { return c >= outlineFirst && c <= outlineLast; };
+      const auto isRule = [&](const TDrawnPiece& p) {
+        if (p.Call >= outlineFirst) return false;
+        QRectF bounds(p.Points.front(), p.Points.back());
+        return bounds.normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(QRectF(cells[i]));
+      };
+
+      // The test's own search: moves of 0.1 mm no longer than 2.5 mm.
+      const QRect region = cells[i].intersected(anchored.adjusted(-kReach, -kReach, kReach, kReach));
+      TForbidden forbidden(region);
+      const QRectF reach = QRectF(region).adjusted(-60, -60, 60, 60);
+      for (const TDrawnPiece& p : pieces) {
+        double clearance = -1;
+        bool arrow = false;
+        if (isOutline(p.Call)) clearance = p.HalfWidth + kMargin;
+        else if (isArrow(p.Call)) clearance = p.HalfWidth + kMargin, arrow = true;
+        else if (isRule(p)) clearance = p.HalfWidth + kClearance + kMargin;
+        if (clearance < 0) continue;
+        ForEachPoint(p, [&](QPointF q) {
+          if (!reach.contains(q)) return;
+          if (arrow && QLineF(q, tip).length() < kTip - kMargin) return;
+          forbidden.AddPoint(q, clearance);
+        });
+      }
+      const int gap = kClearance + kMargin;
+      for (const TTextInk& l : labels) forbidden.Mark(l.Ink.adjusted(-gap, -gap, gap, gap));
+      for (std::size_t j = 0; j < values.size(); ++j)
+        if (j != i) forbidden.Mark(values[j].Ink.adjusted(-gap, -gap, gap, gap));
+      forbidden.Sum();
+      bool room = false;
+      for (int dy = -kReach; dy <= kReach && !room; dy += kStep)
+        for (int dx = -kReach; dx <= kReach && !room; dx += kStep)
+          room = dx * dx + dy * dy <= kReach * kReach && forbidden.Free(anchored.translated(dx, dy));
+
+      // Where the value went: off the outline and the rules within the reach, at its anchor, or
+      // moved elsewhere (clear of the labels, values and arrow only).
+      bool offOutline = QPoint::dotProduct(move, move) <= kReach * kReach;
+      for (const TDrawnPiece& p : pieces) {
+        const bool outline = isOutline(p.Call), ruleLine = !outline && isRule(p);
+        if (!outline && !ruleLine) continue;
+        const double clearance = outline ? p.HalfWidth : p.HalfWidth + kClearance;
+        bool met = false;
+        QPointF where;
+        ForEachPoint(p, [&](QPointF q) {
+          if (!met && OffBox(v.Ink, q) < clearance) met = true, where = q;
+        });
+        if (!met) continue;
+        offOutline = false;
+        if (room) {
+          ADD_FAILURE() << Describe(v) << (outline ? " on its gauge's outline at " : " within 0.2 mm of a rule at ")
+                        << where.x() << "," << where.y() << " though it has room off them near its tip";
+        }
+      }
+      if (room) {
+        EXPECT_LE(QPoint::dotProduct(move, move), kReach * kReach) << Describe(v) << " moved more than 2.5 mm";
+      }
+      const char* place = offOutline ? "off-outline" : move.isNull() ? "anchor" : "moved";
+      RecordProperty(std::string(t.Name) + "-" + gauges[i],
+                     QStringLiteral("%1 %2,%3%4").arg(QString::fromLatin1(place)).arg(move.x()).arg(move.y())
+                         .arg(room ? QString() : u" (no room)"_s).toStdString());
     }
     // A picture of the gauges to look at, under ZR_DRAWING_DUMP.
     const QRect region = area.adjusted(-300, -200, 300, 200);

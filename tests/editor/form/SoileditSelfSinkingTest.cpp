@@ -281,6 +281,13 @@ TEST_F(SelfSinkingTest, AProposedStartDepthAcceptedWithEnterIsSavedAndEntered) {
     ASSERT_FALSE(g->EditMode());
     EXPECT_EQ(g->Cells(1, spare), u"15.15"_s);
     EXPECT_EQ(GetCellInputMode(g, 1, spare, false), c.Accepted ? 1 : 0);
+    // Where asked, the sheet with the accepted proposal and the next one below it, as a picture.
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); c.Accepted && !shots.isEmpty()) {
+      QDir().mkpath(shots);
+      g->scrollToBottom();
+      QApplication::processEvents();
+      EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"spt-accepted-proposal.png"_s)));
+    }
     const QString saved = PathOf(u"accepted"_s + QString::number(&c - cases) + u".xml"_s);
     ASSERT_TRUE(form->SaveDocumentAs(saved));
     form.reset();

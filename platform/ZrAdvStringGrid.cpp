@@ -1046,8 +1046,10 @@ bool TAdvStringGrid::CommitInplaceEdit() {
 bool TAdvStringGrid::CommitBeforeLeaving(int key, Qt::KeyboardModifiers shift) {
   const bool leaves = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down ||
                       (IsEnterKey(key) && !((shift & Qt::ControlModifier) && Navigation.AllowCtrlEnter));
+  FKeyClosedEditor = false;
   if (!leaves || !FEditor) return true;
   const bool committed = CommitInplaceEdit();
+  FKeyClosedEditor = committed;
   setFocus();
   // Refused: the cell stays current, and an always-edit grid opens it again for the correction.
   if (!committed && Navigation.AlwaysEdit) SetEditMode(true);
@@ -1328,6 +1330,7 @@ bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
       if (!CommitBeforeLeaving(key, shift)) return true;
       if (OnKeyDown) OnKeyDown(this, key, shift);
+      FKeyClosedEditor = false;
       if (key == 0 && event->key() != 0) return true;  // the handler consumed the key
       MoveTab(IsBackTab(event->key(), shift));
       setFocus();
@@ -1342,6 +1345,7 @@ bool TAdvStringGrid::EditorKey(QWidget* editor, QKeyEvent* event) {
   // in the last cell, say); a text the cell's check refused neither appends nor moves.
   if (!CommitBeforeLeaving(key, shift)) return true;
   if (OnKeyDown) OnKeyDown(this, key, shift);
+  FKeyClosedEditor = false;
   if (key == 0 && event->key() != 0) return true;  // the handler consumed the key
   key = event->key();  // the handlers leave the key as it was; the grid's own handling follows
   if (IsEnterKey(key)) {
@@ -1391,6 +1395,7 @@ void TAdvStringGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (OnKeyDown) OnKeyDown(this, key, shift);
+  FKeyClosedEditor = false;
   if (key == 0 && event->key() != 0) {  // the handler consumed the key
     event->accept();
     return;

@@ -280,6 +280,10 @@ class TAdvStringGrid : public QTableWidget {
   // when the check refused the text (the cell keeps its earlier value). True without an editor.
   bool CommitInplaceEdit();
   void CancelInplaceEdit();  // closes the editor and drops what was typed
+  // True while OnKeyDown runs for the key that has just committed and closed the in-place editor
+  // (Enter, Tab, Up or Down): a sheet can so tell a cell left with its text unchanged, which the
+  // cell's check never sees, from a cell the key only passes.
+  bool KeyClosedEditor() const { return FKeyClosedEditor; }
   QWidget* InplaceEditor() const { return FEditor.data(); }
   // The shared drop-down editor's items (the form fills them before the list shows).
   // The colour-picker drop-down's colours and selection style.
@@ -507,6 +511,7 @@ class TAdvStringGrid : public QTableWidget {
   bool FMouseEditTrigger = false;
   bool FInGridKey = false;
   bool FCommitRefused = false;  // the last commit of the editor was refused by the cell's check
+  bool FKeyClosedEditor = false;  // see KeyClosedEditor
   // Tab, Enter and the arrows leave the cell: the typed text is committed before the key is
   // handed to OnKeyDown or moves; false (the key is done) when the check refused it.
   bool CommitBeforeLeaving(int key, Qt::KeyboardModifiers shift);

@@ -612,6 +612,18 @@ void TSoilEditForm::SPTSheetKeyDown(QObject* sender, int& key, Qt::KeyboardModif
     g->SetColRow(col, std::clamp(row, kFR, g->RowCount() - 1));
   };
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Enter on the editor of a proposed start depth takes the proposal as it stands: the grid
+    // hands no unchanged text to the cell's check, so it is committed here as if typed, and the
+    // cell becomes the user's (an automatic cell is no test and the save leaves it out).
+    if (g->KeyClosedEditor() && c == kDepthCol) {
+      const int base = PairRow(r);
+      QString value = g->Cells(kDepthCol, base);
+      if (GetCellInputMode(g, kDepthCol, base, false) == 0 && !value.trimmed().isEmpty()) {
+        bool valid = true;
+        SPTSheetCellValidate(g, kDepthCol, base, value, valid);
+        if (valid) g->SetCells(kDepthCol, base, value);
+      }
+    }
     if (shift & Qt::ShiftModifier) {
       if (mode == gemDown || mode == gemFirstTabDown) {
         if (r > kFR) go(c, r - 1);

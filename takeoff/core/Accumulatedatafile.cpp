@@ -209,8 +209,10 @@ QString Relinked(const QString& path, const QString& folder) {
   return QFileInfo::exists(beside) ? beside : path;
 }
 
-// What was read otherwise than the file says goes to `notes`, one per record.
-TAccumulateData ReadData(const TZrJsonObject& object, const QString& path, std::vector<ErrorRecord>& notes) {
+// What was read otherwise than the file says goes to `notes`, one per record, naming the file
+// read (`source`) and the record's boring.
+TAccumulateData ReadData(const TZrJsonObject& object, const QString& path, const QString& source,
+                         std::vector<ErrorRecord>& notes) {
   TAccumulateData data;
   data.org_file = path;
   data.date_time_stump = ReadStamp(object);
@@ -227,7 +229,10 @@ TAccumulateData ReadData(const TZrJsonObject& object, const QString& path, std::
            [&negativeShare](const TZrJsonObject& item) { return ReadSoil(item, negativeShare); });
   if (negativeShare) {
     const QString value = QString::number(*negativeShare);
-    notes.push_back({u"区分1比率に負の値("_s + value + u")があるため、100として読み込みました: "_s + path, path, value});
+    notes.push_back({.Message = u"区分1比率に負の値("_s + value + u")があるため、100として読み込みました: "_s +
+                                source + u" (ボーリング "_s + data.boring + u")"_s,
+                     .Value = value,
+                     .Place = source});
   }
   if (object.ReadArray(u"borings"_s)) {
     data.borings.clear();
@@ -415,7 +420,7 @@ QString AccumulateFileNamePart(const QString& path) {
 }
 
 bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray* array,
-                         const QString& folder) {
+                         const QString& folder, const QString& source) {
   if (!array) return true;
   QString base = folder;
   if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
@@ -431,7 +436,7 @@ bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray
         ShowPlatformMessage(u"ファイル名が指定されていないデータがあります"_s);
         continue;
       }
-      read.push_back(ReadData(*object, Relinked(path, base), notes));
+      read.push_back(ReadData(*object, Relinked(path, base), source, notes));
     }
   } catch (const bool&) {
     return false;

@@ -22,10 +22,10 @@ QString AccumulateFileNamePart(const QString& path);
 // ("ファイル名が指定されていないデータがあります") and left out; a source file that exists neither
 // at its path nor beside the take-off file (folder) keeps its path. A sub-layer's share of its
 // first class ("type1_per") below 0 reads as 100: the warning list gets, once per record, the
-// reason with the first such value and the record's source path ("reason: path"), for the
-// window to tell once the file is read. False, datas unchanged,
-// when a member has a kind the typed reads cannot convert.
+// reason with the first such value, the file read (source) and the record's boring
+// ("reason: source (ボーリング boring)"), for the window to tell once the file is read. False,
+// datas unchanged, when a member has a kind the typed reads cannot convert.
 bool ReadAccumulateDatas(std::vector<TAccumulateData>& datas, const TZrJsonArray* array,
-                         const QString& folder);
+                         const QString& folder, const QString& source);
 // Sorts every record in place, then appends one object per record to the array.
 bool WriteAccumulateDatas(std::vector<TAccumulateData>& datas, TZrJsonArray& array);

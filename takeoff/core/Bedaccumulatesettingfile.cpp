@@ -202,7 +202,7 @@ bool TBedAccumulateSettingData::ReadJson(const QString& path, qint64 maxBytes) {
     read.Clear(true);
     read.ReadFileName(root);
     if (!ReadSettingSections(read, root) ||
-        !ReadAccumulateDatas(read.datas, root.ReadArray(u"datas"_s), FolderOf(path)))
+        !ReadAccumulateDatas(read.datas, root.ReadArray(u"datas"_s), FolderOf(path), path))
       return RecordFileRefusal(from, path, kContentError);
   } catch (const bool&) {
     return RecordFileRefusal(from, path, JsonNotValueText());

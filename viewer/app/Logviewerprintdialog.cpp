@@ -126,6 +126,10 @@ TLogViewerPrintDialog::TLogViewerPrintDialog(QWidget* owner, TLogViewerPrint* jo
   StumpGroup = new QGroupBox(u"スタンプ"_s, this);
   UseStumpCheck = new QCheckBox(u"スタンプを使う"_s, StumpGroup);
   TextCombo = new QComboBox(StumpGroup);
+  // A stamp of a long line would widen the dialog past a small screen: the combo takes a width
+  // of about 20 characters, whatever its stamps.
+  TextCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  TextCombo->setMinimumContentsLength(20);
   PreviewImage = new QLabel(StumpGroup);
   PreviewImage->setFixedSize(300, 46);
   CorrectButton = new QPushButton(u"スタンプの整理"_s, StumpGroup);

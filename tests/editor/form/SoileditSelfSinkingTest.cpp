@@ -3,9 +3,11 @@
 // paste, a delete, a unit switch) keeps the test and its total; the file saved after such an
 // edit elsewhere on the sheet re-reads as the save of the same edit typed, or as the untouched
 // save when the edit was taken back. A test typed with a start depth and a remark and no count
-// is kept; the start depth proposed for the next test alone is no test.
+// is kept; the start depth proposed for the next test alone is no test, unless the user accepts
+// it with Enter on its editor.
 
 #include "SoileditsampleFixture.h"
+#include "Soileditfrm_common.h"
 
 #include "ZrAdvStringGrid.h"
 
@@ -240,6 +242,68 @@ TEST_F(SelfSinkingTest, ATotalWhoseBlowsAreDeletedIsSavedEmpty) {
   EXPECT_TRUE(counted.TotalBlows.IsNoValue());
   EXPECT_EQ(counted.TotalPenetration.GetValue(), 380);
   EXPECT_EQ(tests[0].TotalBlows.GetValue(), 0) << "the self-sinking test keeps its total";
+}
+
+// The start depth the sheet proposes in the spare pair below the sample's last test (14.15)
+// is 15.15; F2 and Enter on it, the text unchanged, make it the user's: the save holds it as a
+// test and the reopened window shows it as an entered cell. Left with Tab, or passed by Enter
+// without its editor, it stays a proposal and the save leaves it out.
+TEST_F(SelfSinkingTest, AProposedStartDepthAcceptedWithEnterIsSavedAndEntered) {
+  struct TCase {
+    const char* Name;
+    std::vector<QKeyCombination> Keys;
+    bool Accepted;
+  };
+  const TCase cases[] = {
+      {"F2 and Enter", {Qt::Key_F2, Qt::Key_Return}, true},
+      {"F2 and Tab", {Qt::Key_F2, Qt::Key_Tab}, false},
+      {"Enter without the editor", {Qt::Key_Return}, false},
+  };
+  const QString path = CopySample(u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"knet.xml"_s);
+  const std::vector<TSPT> loaded = ReadSaved(path).DataLists.SPTs;
+  ASSERT_FALSE(loaded.empty());
+  ASSERT_EQ(loaded.back().UpperDepth.GetText(), u"14.15"_s);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto form = ShowFile(path);
+    TAdvStringGrid* g = form->SPTSheet;
+    const int spare = g->RowCount() - 2;
+    ASSERT_EQ(g->Cells(1, spare - 2), u"14.15"_s) << "the last test";
+    SelectSptCells(*form, 1, spare, 1, spare);
+    ASSERT_EQ(g->Cells(1, spare), u"15.15"_s) << "the proposal";
+    ASSERT_EQ(GetCellInputMode(g, 1, spare, false), 0) << "an automatic cell";
+    for (const QKeyCombination key : c.Keys) {
+      PressKeys(key);
+      if (key.key() == Qt::Key_F2) {
+        ASSERT_TRUE(g->EditMode()) << "the editor opened";
+      }
+    }
+    ASSERT_FALSE(g->EditMode());
+    EXPECT_EQ(g->Cells(1, spare), u"15.15"_s);
+    EXPECT_EQ(GetCellInputMode(g, 1, spare, false), c.Accepted ? 1 : 0);
+    // Where asked, the sheet with the accepted proposal and the next one below it, as a picture.
+    if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); c.Accepted && !shots.isEmpty()) {
+      QDir().mkpath(shots);
+      g->scrollToBottom();
+      QApplication::processEvents();
+      EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"spt-accepted-proposal.png"_s)));
+    }
+    const QString saved = PathOf(u"accepted"_s + QString::number(&c - cases) + u".xml"_s);
+    ASSERT_TRUE(form->SaveDocumentAs(saved));
+    form.reset();
+    const std::vector<TSPT> tests = ReadSaved(saved).DataLists.SPTs;
+    ASSERT_EQ(tests.size(), loaded.size() + (c.Accepted ? 1 : 0));
+    EXPECT_EQ(tests.back().UpperDepth.GetText(), c.Accepted ? u"15.15"_s : u"14.15"_s);
+    auto reopened = ShowFile(saved);
+    TAdvStringGrid* r = reopened->SPTSheet;
+    ASSERT_EQ(r->Cells(1, spare - 2), u"14.15"_s);
+    if (c.Accepted) {
+      EXPECT_EQ(r->Cells(1, spare), u"15.15"_s);
+      EXPECT_EQ(GetCellInputMode(r, 1, spare, false), 1) << "an entered cell";
+    } else {
+      EXPECT_EQ(r->RowCount(), spare + 2) << "no test below the last one";
+    }
+  }
 }
 
 }  // namespace

@@ -184,22 +184,21 @@ TEST_F(TakeoffRecordFile, AMissingSourceIsRelinkedBesideTheTakeoffFile) {
 }
 
 // A share of the first class below 0 reads as the whole sub-layer and is recorded as a warning
-// with the value and the record's source, for the window to tell; every other share is taken
-// as the file gives it, without a word.
+// with the value, the take-off file that holds it and the record's boring, for the window to
+// tell; every other share is taken as the file gives it, without a word.
 TEST_F(TakeoffRecordFile, ANegativeFirstClassShareReadsAsTheWholeSubLayerWithAWarning) {
   const struct {
     const char* what;
     std::vector<std::int64_t> shares;  // of the sub-layers, top down
     std::vector<std::int32_t> read;
-    QString told;  // the warning; empty: none
+    QString told;  // the value the warning names; empty: none
   } cases[] = {
-      {"-1", {-1}, {100}, u"区分1比率に負の値(-1)があるため、100として読み込みました: /a/B-1.xml"_s},
+      {"-1", {-1}, {100}, u"-1"_s},
       {"0", {0}, {0}, QString()},
       {"49", {49}, {49}, QString()},
       {"101", {101}, {101}, QString()},
       {"10^9", {1000000000}, {1000000000}, QString()},
-      {"two negatives of one record told once, with the first", {70, -1, -30}, {70, 100, 100},
-       u"区分1比率に負の値(-1)があるため、100として読み込みました: /a/B-1.xml"_s},
+      {"two negatives of one record told once, with the first", {-7, -1, 30}, {100, 100, 30}, u"-7"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,16 +207,20 @@ TEST_F(TakeoffRecordFile, ANegativeFirstClassShareReadsAsTheWholeSubLayerWithAWa
       subs += (i ? "," : "") + std::string(R"({"lower_depth":")") + std::to_string(i + 1) +
               R"(.00","type1":"砂","type2":"礫","type1_per":)" + std::to_string(c.shares[i]) + "}";
     // The second record has no share of its own: it reads as 100 and says nothing.
-    const std::string datas = R"([{"org_file":"/a/B-1.xml","rock_soils":[{"upper_depth":"0.00","lower_depth":"9.00","subs":[)" +
-                              subs + R"(]}]},{"org_file":"/a/B-2.xml","rock_soils":[{"subs":[{"lower_depth":"1.00"}]}]}])";
+    const std::string datas = R"([{"org_file":"/a/B-1.xml","boring":"No.1","rock_soils":[{"upper_depth":"0.00","lower_depth":"9.00","subs":[)" +
+                              subs + R"(]}]},{"org_file":"/a/B-2.xml","boring":"No.2","rock_soils":[{"subs":[{"lower_depth":"1.00"}]}]}])";
     FMessages.Clear();
     ClearErrors();
     TBedAccumulateSettingData data;
     ASSERT_TRUE(data.ReadJson(WriteTakeoff(datas)));
     ASSERT_EQ(data.datas.size(), 2u);
     QStringList warnings;
-    for (int i = 0; i < GetWarningCount(); ++i) warnings << GetWarning(i).Message;
-    EXPECT_EQ(warnings, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+    for (int i = 0; i < GetWarningCount(); ++i)
+      warnings << GetWarning(i).Message + u" | "_s + GetWarning(i).Place + u" | "_s + GetWarning(i).Value;
+    // The file the user opens to find the value, and the record it belongs to.
+    const QString told = u"区分1比率に負の値("_s + c.told + u")があるため、100として読み込みました: "_s + TakeoffPath() +
+                         u" (ボーリング No.1) | "_s + TakeoffPath() + u" | "_s + c.told;
+    EXPECT_EQ(warnings, c.told.isEmpty() ? QStringList() : QStringList{told});
     EXPECT_EQ(GetErrorCount(), 0);
     EXPECT_EQ(FMessages.Count(), 0);
     std::vector<std::int32_t> read;

@@ -474,7 +474,7 @@ TEST(BuildAccumulateData, SamplingItemsReadBackFromTheTakeoffFileAsLoaded) {
     TZrJsonArray array(u"datas"_s);
     ASSERT_TRUE(WriteAccumulateDatas(loaded, array));
     std::vector<TAccumulateData> read;
-    ASSERT_TRUE(ReadAccumulateDatas(read, &array, u"/nowhere"_s));
+    ASSERT_TRUE(ReadAccumulateDatas(read, &array, u"/nowhere"_s, u"/nowhere/take.vbalset"_s));
     ASSERT_EQ(read.size(), 1u);
     ASSERT_EQ(read.front().samplings.size(), loaded.front().samplings.size());
     for (std::size_t k = 0; k < read.front().samplings.size(); ++k) {

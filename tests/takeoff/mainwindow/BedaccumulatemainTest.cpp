@@ -520,9 +520,9 @@ TEST_F(StratsumMainTest, SavedTakeoffReopensAndSavesToTheSameBytes) {
   EXPECT_EQ(Tabs(), (QStringList{u"No.1"_s, u"Br.5"_s, u"Br5"_s, u"BH-1"_s}));
 }
 
-// What the take-off file's reader took otherwise than the file gives it is told once, in one box,
-// when the window opens the file, though the window reads it twice (once before it clears
-// itself); a file without such values opens without a word.
+// What the take-off file's reader took otherwise than the file gives it is told once, in one box
+// that names the take-off file and the boring, when the window opens the file, though the window
+// reads it twice (once before it clears itself); a file without such values opens without a word.
 TEST_F(StratsumMainTest, OpeningAFileTellsItsNegativeShareOnce) {
   TBedAccumulateSettingData fixture = MakeTakeoffFixture();
   ASSERT_FALSE(fixture.datas.empty());
@@ -534,8 +534,10 @@ TEST_F(StratsumMainTest, OpeningAFileTellsItsNegativeShareOnce) {
   TBedAccumulateForm& form = Start();
   FMessages.Clear();
   ASSERT_TRUE(form.OpenFile(path));
-  EXPECT_EQ(FMessages.Texts(), QStringList{u"区分1比率に負の値(-1)があるため、100として読み込みました: "_s +
-                                           form.SettingData.datas[0].org_file});
+  // The take-off file that holds the value, and the record's boring as the file names it.
+  ASSERT_FALSE(fixture.datas[0].boring.isEmpty());
+  EXPECT_EQ(FMessages.Texts(), QStringList{u"区分1比率に負の値(-1)があるため、100として読み込みました: "_s + path +
+                                           u" (ボーリング "_s + fixture.datas[0].boring + u")"_s});
   EXPECT_EQ(FMessages.Messages().at(0).Icon, TZrMsgIcon::Warning);
   EXPECT_EQ(form.SettingData.datas[0].rock_soils[0].subs[0].type1_per, 100);
   FMessages.Clear();

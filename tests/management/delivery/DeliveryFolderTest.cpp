@@ -468,7 +468,8 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
     int error;
   } cases[] = {{"a full disk", TZrTestMount::Full, 0, ENOSPC},
                {"room for the small files", TZrTestMount::Full, 40, ENOSPC},
-               {"room for all but the logs", TZrTestMount::Full, 64, ENOSPC},
+               // With no backups taking room, only the 80 kB log finds none.
+               {"room for all but the larger log", TZrTestMount::Full, 64, ENOSPC},
                {"a read-only file system", TZrTestMount::ReadOnly, 0, EROFS}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "Bediowritefile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "Additionaldatamanager.h"
@@ -115,7 +116,7 @@ QString ContainerOpenRefusal(const TBdfFile& container, const QString& path) {
 
 }  // namespace
 
-bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool intoContainer) {
+bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool intoContainer, bool keepBackup) {
   try {
     if (intoContainer) {
       QByteArray stream;
@@ -138,7 +139,15 @@ bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool
     QByteArray bytes;
     if (!EncodeBorXmlFile(bytes, document, shortEmpty)) return false;
     TGevSaveByTempFile save;
-    if (save.Prepare(path) && save.WriteTempFile(bytes) && save.Commit()) return true;
+    save.MakeBackup = keepBackup;
+    if (save.Prepare(path) && save.WriteTempFile(bytes) && save.Commit()) {
+      if (!keepBackup) {
+        // The copy an earlier save kept is no longer wanted once the new file stands.
+        const QString backup = TSaveByTempFile::BackupNameOf(path);
+        if (backup != path) QFile::remove(backup);
+      }
+      return true;
+    }
     AddError(save.LastError() + u": "_s + path, path, save.LastError());
     save.DeleteTempFile();
     return false;
@@ -148,13 +157,13 @@ bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool
 }
 
 bool WriteBedFile(const QString& path, TBoringLogData& data, const TBoringVersion& target,
-                  const TBasicBedState* state) {
+                  const TBasicBedState* state, bool keepBackup) {
   try {
     TZrXmlNode document;
     ClearErrors();
     const bool extended = !HasXmlExtension(path);
     BuildBedDocument(document, data, target, extended, BedStateLeadingZeros(state));
-    return SaveBedXml(path, document, target.Version >= 400, extended);
+    return SaveBedXml(path, document, target.Version >= 400, extended, keepBackup);
   } catch (bool) {
     return false;
   } catch (const EZrConvertError&) {

@@ -44,12 +44,16 @@ bool BuildBedDocument(TZrXmlNode& document, TBoringLogData& data, const TBoringV
                       bool leadingZeros);
 // Saves the borehole: public XML at exactly the path given when its extension is ".xml" in any
 // letter case, otherwise a new generation of the container at the path. True when committed.
+// `keepBackup` as for SaveBedXml.
 bool WriteBedFile(const QString& path, TBoringLogData& data, const TBoringVersion& target,
-                  const TBasicBedState* state);
+                  const TBasicBedState* state, bool keepBackup = true);
 // Stores a built tree: into the container, or as a plain file in the tree's encoding, through
 // the safe save (the previous file becomes its ".bak"). A container that cannot take the
-// generation adds its reason to the error list.
-bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool intoContainer);
+// generation adds its reason to the error list. With `keepBackup` off the plain file is saved
+// without a ".bak", and a ".bak" an earlier save left beside it is removed once the new file is
+// committed (files that hold nothing but what they were made from, such as a delivery folder's).
+bool SaveBedXml(const QString& path, TZrXmlNode& document, bool shortEmpty, bool intoContainer,
+                bool keepBackup = true);
 // The extended form as text, empty elements self-closing. Always true.
 bool WriteBedText(QString& text, TBoringLogData& data, const TBoringVersion& target);
 

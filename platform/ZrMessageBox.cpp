@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,21 +82,40 @@ QSize AvailableBoxSize(const QWidget& box) {
 }
 
 // The list below a message's head: a read-only text area as tall as its lines, which scrolls when
-// the box cannot give it that much. Lines wider than the room the box has (`room`) scroll
-// sideways, and the bar for that is added to the height, so that it hides no line.
+// the box cannot give it that much. A line wider than the room the box has (`room`) wraps, at a
+// space where it has one, else anywhere (a path), and its height counts the lines it wraps to.
 class TMessageDetails : public QPlainTextEdit {
  public:
   TMessageDetails(const QString& text, int room, QWidget* parent) : QPlainTextEdit(text, parent) {
     setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     const QFontMetrics metrics(font());
     const QStringList lines = text.split(u'\n');
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
     const int chrome = 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 4;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    FHint = QSize(width + chrome + bar, static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome);
-    if (FHint.width() > room) FHint.rheight() += bar;
+    const int hintWidth = std::min(width + chrome + bar, std::max(room, chrome + bar + 1));
+    // Laid out as the text area lays out its blocks: each line of the text at the width left
+    // beside the frame, the margins and the vertical bar.
+    const qreal textWidth = hintWidth - chrome - bar;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qsizetype shown = 0;
+    for (const QString& line : lines) {
+      QTextLayout layout(line, font());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      qsizetype count = 0;
+      for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(textWidth);
+        ++count;
+      }
+      layout.endLayout();
+      shown += std::max<qsizetype>(count, 1);
+    }
+    FHint = QSize(hintWidth, static_cast<int>(shown) * metrics.lineSpacing() + chrome);
     setMinimumHeight(std::min(FHint.height(), 4 * metrics.lineSpacing() + chrome));
   }
   QSize sizeHint() const override { return FHint; }
@@ -111,6 +132,7 @@ int ShowScrollingBox(const TZrPlatformMessage& m, const QString& head, const QSt
   box.setWindowTitle(m.Caption.isEmpty() ? QApplication::applicationDisplayName() : m.Caption);
   auto* layout = new QVBoxLayout(&box);
   auto* top = new QHBoxLayout;
+  int besideHead = 0;  // what the icon takes beside the head
   const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_CustomBase, QStyle::SP_MessageBoxInformation,
                                             QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
                                             QStyle::SP_MessageBoxQuestion};
@@ -120,12 +142,22 @@ int ShowScrollingBox(const TZrPlatformMessage& m, const QString& head, const QSt
     picture->setPixmap(box.style()->standardIcon(icon, nullptr, &box).pixmap(size, size));
     picture->setAlignment(Qt::AlignTop);
     top->addWidget(picture);
+    besideHead = size + 2 * box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box) + 8;
   }
   auto* label = new QLabel(head, &box);
+  label->setObjectName(QStringLiteral("Head"));
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setWordWrap(true);
   top->addWidget(label, 1);
   layout->addLayout(top);
   const QMargins margins = layout->contentsMargins();
+  // The head as wide as its longest line where the box has room for it, so that it wraps only
+  // a line the box cannot give its width.
+  const QFontMetrics headMetrics(label->font());
+  int headWidth = 0;
+  for (const QString& line : head.split(u'\n')) headWidth = std::max(headWidth, headMetrics.horizontalAdvance(line));
+  const int headRoom = AvailableBoxSize(box).width() - margins.left() - margins.right() - besideHead;
+  label->setMinimumWidth(std::max(0, std::min(headWidth + 2, headRoom)));
   auto* details = new TMessageDetails(rest, AvailableBoxSize(box).width() - margins.left() - margins.right(), &box);
   details->setObjectName(QStringLiteral("Details"));
   layout->addWidget(details, 1);

@@ -123,3 +123,19 @@ bool ZrGetWindowPlacement(const QWidget* window, TZrWindowPlacement& placement) 
   placement = p;
   return true;
 }
+
+void ZrBoundWindowToScreen(QWidget* window) {
+  if (!window) return;
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // The title bar and the border beside the client area (none before the window system drew them).
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const QSize room(std::max(area.width() - frame.width(), 1), std::max(area.height() - frame.height(), 1));
+  if (window->width() > room.width() || window->height() > room.height())
+    window->resize(window->size().boundedTo(room));
+  const QRect placed = window->frameGeometry();
+  const int left = std::clamp(placed.left(), area.left(), std::max(area.left(), area.left() + area.width() - placed.width()));
+  const int top = std::clamp(placed.top(), area.top(), std::max(area.top(), area.top() + area.height() - placed.height()));
+  if (left != placed.left() || top != placed.top()) window->move(left, top);
+}

@@ -47,3 +47,7 @@ QRect ZrKeepRectOnScreens(const QRect& rect, const QList<QRect>& availableAreas)
 // its normal rectangle kept on the screens' available areas by ZrKeepRectOnScreens.
 // Nothing happens without a window or a screen.
 void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit);
+// A window's first place on a screen smaller than the window: its frame is cut to the available
+// area of the window's screen (the primary one where it has none yet) and moved into it; a
+// window that fits keeps its size and place. Nothing happens without a window or a screen.
+void ZrBoundWindowToScreen(QWidget* window);

@@ -165,7 +165,7 @@ bool ReadBmdFile(const QString& path, TBedManagerData& record) {
   return true;
 }
 
-bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBasicBedState* state) {
+bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBasicBedState* state, bool keepBackup) {
   TZrXmlNode document;
   ClearErrors();
   const bool zeroPadding = BedStateLeadingZeros(state);
@@ -215,7 +215,7 @@ bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBas
   for (const TBedManagerBoring& boring : record.Borings) WriteBmdBoring(context, root, boring, ++n);
   if (projectForm) WriteBmdTables(context, root->AddChild(u"コア情報"_s));
   WriteBmdComments(context, root);
-  return SaveBedXml(path, document, brgVersion >= 200, projectForm);
+  return SaveBedXml(path, document, brgVersion >= 200, projectForm, keepBackup);
 }
 
 bool GetFileListFromBmf(const QString& path, QStringList& list, QStringList* names) {

@@ -58,7 +58,9 @@ bool ReadBmdFile(const QString& path, TBedManagerData& record);
 bool GetFileListFromBmf(const QString& path, QStringList& list, QStringList* names = nullptr);
 // Writes the record in the form the extension asks for; true when saved. The delivery form of
 // an exchange version outside the six editions is refused (false, nothing written).
-bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBasicBedState* state);
+// `keepBackup` as for SaveBedXml (off for a delivery folder's BORING.XML).
+bool WriteBmdFile(const QString& path, const TBedManagerData& record, const TBasicBedState* state,
+                  bool keepBackup = true);
 
 // The process-wide full-width-bracket switch of the log kind texts of edition 400 (off at
 // start); the delivery writer sets it before each write and it keeps its value afterwards.

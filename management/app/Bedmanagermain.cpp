@@ -11,6 +11,7 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrControlTag.h"
 #include "ZrMessage.h"
+#include "ZrWindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -579,6 +580,9 @@ void TBedManagerMainForm::showEvent(QShowEvent* event) {
 }
 
 void TBedManagerMainForm::FormShow() {
+  // At first start the window's own size, on the screen it has; a place saved before is then
+  // restored as it was.
+  ZrBoundWindowToScreen(this);
   BedManagerSetting.LoadWindowPlacement(this);
   FAgencys.LoadFromFile(false);
   FCompanys.LoadFromFile(false);

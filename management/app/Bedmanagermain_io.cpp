@@ -28,10 +28,15 @@ namespace {
 
 using varen::TWaitCursor;
 
-bool AskYesNo(const QString& text) {
+// `defaultButton`: 0 はい, 1 いいえ (for a question whose はい loses data).
+bool AskYesNo(const QString& text, int defaultButton = 0) {
   QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-  const bool yes =
-      ShowPlatformMessage(text, QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
+  TZrPlatformMessage message;
+  message.Text = text;
+  message.Buttons = TZrMsgButtons::YesNo;
+  message.Icon = TZrMsgIcon::Question;
+  message.DefaultButton = defaultButton;
+  const bool yes = ShowPlatformMessage(message) == ZrMsgYes;
   QApplication::restoreOverrideCursor();
   return yes;
 }
@@ -155,9 +160,13 @@ bool ConfirmPushOfNewerFiles(const QStringList& paths, std::int32_t version) {
   QStringList lines;
   for (const TNewerBoringFile& file : newer) lines << file.Path + u" ("_s + ExchangeVersionText(file.Version) + u')';
   const QString text = ExchangeVersionText(version);
-  return AskYesNo(u"次のボーリングファイルはプロジェクトの適用規格のバージョン("_s + text + u")より新しいバージョンです:\n"_s +
-                  lines.join(u'\n') + u"\n\nこれらはバージョン"_s + text +
-                  u"で書き直され、古いバージョンで持てないデータは失われます。\n反映しますか?"_s);
+  // The warning and the question come first, so that a box too tall for its screen keeps them in
+  // view above the scrolled list; はい loses data, so いいえ is the default.
+  return AskYesNo(u"次のボーリングファイルはプロジェクトの適用規格のバージョン("_s + text +
+                      u")より新しいバージョンです。\nこれらはバージョン"_s + text +
+                      u"で書き直され、古いバージョンで持てないデータは失われます。\n反映しますか?\n\n"_s +
+                      lines.join(u'\n'),
+                  1);
 }
 
 }  // namespace

@@ -421,11 +421,17 @@ bool ConfirmDeliveryConversion(const TBedManagerData& data) {
   const QStringList newer = NewerThanDeliveryBorings(data);
   if (newer.isEmpty()) return true;
   const QString version = ExchangeVersionText(data.ExchangeVersion);
-  return ShowPlatformMessage(u"次のボーリングファイルはプロジェクトの適用規格のバージョン("_s + version +
-                                 u")より新しいバージョンです:\n"_s + newer.join(u'\n') +
-                                 u"\n\nこれらはバージョン"_s + version +
-                                 u"に変換して出力され、古いバージョンで持てないデータは失われます。\n作成しますか?"_s,
-                             QString(), TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes;
+  // The warning and the question first, the list after them (a box too tall for its screen
+  // scrolls the list and keeps the rest in view); はい loses data, so いいえ is the default.
+  TZrPlatformMessage message;
+  message.Text = u"次のボーリングファイルはプロジェクトの適用規格のバージョン("_s + version +
+                 u")より新しいバージョンです。\nこれらはバージョン"_s + version +
+                 u"に変換して出力され、古いバージョンで持てないデータは失われます。\n作成しますか?\n\n"_s +
+                 newer.join(u'\n');
+  message.Buttons = TZrMsgButtons::YesNo;
+  message.Icon = TZrMsgIcon::Question;
+  message.DefaultButton = 1;
+  return ShowPlatformMessage(message) == ZrMsgYes;
 }
 
 void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer, bool checkData) {

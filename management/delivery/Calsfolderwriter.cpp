@@ -128,7 +128,8 @@ bool ConvertBoring(const QString& source, const QString& destination, std::int32
     if (read) {
       TBoringVersion target(exchangeVersion);
       target.Agency = document->Version.Agency;
-      written = WriteBedFile(destination, *document, target, &state);
+      // A delivery folder keeps no backups (nor an earlier save's).
+      written = WriteBedFile(destination, *document, target, &state, false);
       if (!written) failure.Reason = LastSaveReason();
     }
   }
@@ -373,8 +374,9 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   QString refusal;
   {
     // The BORING XML writer starts with an empty error list: what the run recorded before stays.
+    // Written without a backup, as every file of the delivery.
     TKeepRunEntries keep;
-    if (!WriteBmdFile(boring.filePath(QStringLiteral("BORING.XML")), data, state.get()))
+    if (!WriteBmdFile(boring.filePath(QStringLiteral("BORING.XML")), data, state.get(), false))
       refusal = WithFirstErrorReason(QStringLiteral("BORING.XMLの保存に失敗しました"));
   }
   if (!refusal.isEmpty()) {

@@ -24,6 +24,7 @@
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
 #include "Zrerror.h"
+#include "Zrsavebytempfile.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
@@ -422,6 +423,48 @@ TEST_F(BedDocumentFiles, PlainXmlIsSavedAtThePathTheUserGave) {
   // No file other than the three and their backups came into being.
   QStringList files = QDir(Dir.path()).entryList(QDir::Files, QDir::Name);
   EXPECT_EQ(files, (QStringList{u"Boring.Xml"_s, u"Boring.bak"_s, u"boring.XML"_s, u"boring.bak"_s, u"boring.xml"_s}));
+}
+
+// A plain file saved without a backup (a delivery folder's): the previous file leaves no ".bak",
+// and one an earlier save left goes once the new file stands; a save that fails leaves both the
+// file and that ".bak" as they were. With the backup, as every other save, the previous file
+// becomes the ".bak".
+TEST_F(BedDocumentFiles, APlainFileSavedWithoutABackupLeavesNone) {
+  const TBoringVersion target = MakeVersion(300, kAgencyMlit);
+  const struct {
+    const char* what;
+    bool keepBackup;
+    bool earlierBackup;
+    bool fails;
+    const char* backupAfter;  // null: none
+  } cases[] = {{"with its backup", true, false, false, "old"},
+               {"with its backup over an earlier one", true, true, false, "old"},
+               {"without a backup", false, false, false, nullptr},
+               {"without a backup, over an earlier one", false, true, false, nullptr},
+               {"without a backup, failing", false, true, true, "earlier"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = PathOf(u"BED0001.XML"_s);
+    const QString backup = PathOf(u"BED0001.bak"_s);
+    QFile::remove(backup);
+    ASSERT_TRUE(ZrWriteFileBytes(path, "old"));
+    if (c.earlierBackup) {
+      ASSERT_TRUE(ZrWriteFileBytes(backup, "earlier"));
+    }
+    if (c.fails) {
+      SetSaveStepHook([](TZrSaveStep step) { return step != TZrSaveStep::RenameTempToTarget; });
+    }
+    TBoringLogData data = BuiltDocument(target);
+    EXPECT_EQ(WriteBedFile(path, data, target, nullptr, c.keepBackup), !c.fails);
+    SetSaveStepHook({});
+    EXPECT_EQ(ZrReadFileBytes(path) == "old", c.fails);
+    EXPECT_EQ(QFileInfo::exists(backup), c.backupAfter != nullptr);
+    if (c.backupAfter) {
+      EXPECT_EQ(ZrReadFileBytes(backup), QByteArray(c.backupAfter));
+    }
+    for (const QString& name : QDir(Dir.path()).entryList(QDir::Files))
+      EXPECT_FALSE(name.startsWith(u"QZ~"_s)) << name.toStdString();
+  }
 }
 
 TEST_F(BedDocumentFiles, ContainerGetsANewGenerationAndPlainFileFailuresAreReported) {

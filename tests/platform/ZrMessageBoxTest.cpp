@@ -1,13 +1,15 @@
 // The widget message box on the screen it opens on: a long list, whose lines the box wraps only
 // when it is shown, scrolls inside a box that keeps itself and its buttons on the screen; a
-// message that fits stays a plain box. Built twice: on the offscreen platform's own screen and
-// on a 1,600 x 1,200 one; each run takes the cases of its screen.
+// message that fits stays a plain box. Built three times: on the offscreen platform's own screen,
+// on a 1,600 x 1,200 one and on an 800 x 600 one; each run takes the cases of its screen.
 #include "ZrMessage.h"
 #include "ZrMessageBoxShot.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStringList>
 
@@ -34,18 +36,21 @@ QString IncompleteDeliveryText(int entries, bool longEntries) {
 
 struct TBoxCase {
   const char* what;
-  bool large;  // for the 1,600 x 1,200 screen, else for the platform's own (800 x 800)
+  QSize screen;  // the screen the case is for (the platform's own is 800 x 800)
   int entries;
   bool longEntries;
   bool scrolls;
 };
 
+const QSize kOwnScreen(800, 800), kLargeScreen(1600, 1200), kSmallScreen(800, 600);
 const TBoxCase kCases[] = {
-    {"25 long entries on the default screen", false, 25, true, true},
-    {"100 short names on the default screen", false, 100, false, true},
-    {"3 long entries on the default screen", false, 3, true, false},
-    {"61 long entries on a large screen", true, 61, true, true},
-    {"3 long entries on a large screen", true, 3, true, false},
+    {"25 long entries on the default screen", kOwnScreen, 25, true, true},
+    {"100 short names on the default screen", kOwnScreen, 100, false, true},
+    {"3 long entries on the default screen", kOwnScreen, 3, true, false},
+    {"61 long entries on a large screen", kLargeScreen, 61, true, true},
+    {"3 long entries on a large screen", kLargeScreen, 3, true, false},
+    {"61 long entries on an 800 x 600 screen", kSmallScreen, 61, true, true},
+    {"12 long entries on an 800 x 600 screen", kSmallScreen, 12, true, true},
 };
 
 TEST(WidgetMessageBox, ALongListScrollsInABoxThatKeepsItsButtonsOnTheScreen) {
@@ -54,7 +59,7 @@ TEST(WidgetMessageBox, ALongListScrollsInABoxThatKeepsItsButtonsOnTheScreen) {
   const QRect available = screen->availableGeometry();
   int run = 0;
   for (const TBoxCase& c : kCases) {
-    if (c.large != (screen->size() == QSize(1600, 1200))) continue;
+    if (c.screen != screen->size()) continue;
     SCOPED_TRACE(c.what);
     ++run;
     const QString text = IncompleteDeliveryText(c.entries, c.longEntries);
@@ -62,11 +67,19 @@ TEST(WidgetMessageBox, ALongListScrollsInABoxThatKeepsItsButtonsOnTheScreen) {
     bool plain = false;
     QRect frame;
     QList<QRect> buttons;
+    bool sideways = false;     // the list hides the end of a line behind a sideways bar
+    bool hidesLines = false;   // the list scrolls up and down
+    bool tallest = false;      // the box as tall as it may be on the screen
     ZrInspectMessageBoxOf([&] { ShowPlatformMessage(text, QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning); },
                           [&](QDialog& box) {
                             shown = ZrShownMessageBoxText(box);
                             plain = qobject_cast<QMessageBox*>(&box) != nullptr;
                             frame = box.frameGeometry();
+                            if (const auto* list = box.findChild<QPlainTextEdit*>()) {
+                              sideways = list->horizontalScrollBar()->maximum() > 0;
+                              hidesLines = list->verticalScrollBar()->maximum() > 0;
+                            }
+                            tallest = box.height() >= box.maximumHeight();
                             for (const QAbstractButton* button : box.findChildren<QAbstractButton*>())
                               if (button->isVisible())
                                 buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
@@ -81,6 +94,11 @@ TEST(WidgetMessageBox, ALongListScrollsInABoxThatKeepsItsButtonsOnTheScreen) {
     EXPECT_TRUE(available.contains(frame)) << "box " << frame.x() << "," << frame.y() << " " << frame.width()
                                            << "x" << frame.height() << " on a screen of " << available.width()
                                            << "x" << available.height();
+    // A long line wraps; a list that scrolls has taken all the height the screen gives.
+    EXPECT_FALSE(sideways) << "a line is wider than the list";
+    if (hidesLines) {
+      EXPECT_TRUE(tallest) << "the list scrolls in a box that may grow";
+    }
     ASSERT_FALSE(buttons.isEmpty());
     for (const QRect& button : buttons)
       EXPECT_TRUE(available.contains(button)) << "button at " << button.x() << "," << button.y();

@@ -155,9 +155,9 @@ TEST_F(BedManagerSyncTest, PushWritesSerialsSurveyAndOwnValuesIntoEveryCopy) {
       for (const QString& copy : Copies)
         if (copy.contains(u"_VER4_"_s)) newer << copy + u" (4.00)"_s;
       ASSERT_EQ(newer.size(), 2);
-      expected << u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです:\n"_s +
-                      newer.join(u'\n') +
-                      u"\n\nこれらはバージョン3.00で書き直され、古いバージョンで持てないデータは失われます。\n反映しますか?"_s;
+      expected << u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです。\n"
+                      u"これらはバージョン3.00で書き直され、古いバージョンで持てないデータは失われます。\n反映しますか?\n\n"_s +
+                      newer.join(u'\n');
     }
     EXPECT_EQ(Messages.Texts(), expected);
     for (int i = 0; i < Copies.size(); ++i) {
@@ -209,12 +209,14 @@ TEST_F(BedManagerSyncTest, APushAsksBeforeRewritingNewerFilesInTheProjectsOlderV
     EXPECT_TRUE(PushToBoringFiles(nullptr, project, Docs));
     ASSERT_GE(Messages.Count(), 1);
     const TZrPlatformMessage& asked = Messages.Messages()[0];
-    EXPECT_EQ(asked.Text, u"次のボーリングファイルはプロジェクトの適用規格のバージョン(2.10)より新しいバージョンです:\n"_s +
+    // The warning and the question before the list, which a box too tall for its screen scrolls.
+    EXPECT_EQ(asked.Text, u"次のボーリングファイルはプロジェクトの適用規格のバージョン(2.10)より新しいバージョンです。\n"
+                          u"これらはバージョン2.10で書き直され、古いバージョンで持てないデータは失われます。\n"
+                          u"反映しますか?\n\n"_s +
                               Copies[4] + u" (4.00)\n"_s + Copies[9] + u" (4.00)\n"_s + Copies[0] + u" (3.00)\n"_s +
-                              Copies[1] +
-                              u" (3.00)\n\nこれらはバージョン2.10で書き直され、古いバージョンで持てないデータは失われます。\n"
-                              u"反映しますか?"_s);
+                              Copies[1] + u" (3.00)"_s);
     EXPECT_EQ(asked.Buttons, TZrMsgButtons::YesNo);
+    EXPECT_EQ(DefaultAnswerOf(asked), ZrMsgNo) << "はい loses data: it is not the default";
     EXPECT_EQ(asked.Icon, TZrMsgIcon::Question);
     EXPECT_EQ(Messages.Count(), 1) << Messages.Texts().join(u"\n---\n"_s).toStdString();
     if (answer == ZrMsgNo) {

@@ -848,10 +848,11 @@ TEST_F(CalsForm, OutputOfNewerBoringsIsAskedBeforeAnythingIsWritten) {
   Data.ExchangeVersion = 300;
   UseBorings(4, {fukui4, fukui3, shiga4, knet});
   InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
-  const QString question = u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです:\n"_s +
-                           QFileInfo(fukui4).fileName() + u" (4.00)\n"_s + QFileInfo(shiga4).fileName() +
-                           u" (4.00)\n\nこれらはバージョン3.00に変換して出力され、古いバージョンで持てないデータは失われます。\n"
-                           u"作成しますか?"_s;
+  // The warning and the question before the list, which a box too tall for its screen scrolls.
+  const QString question = u"次のボーリングファイルはプロジェクトの適用規格のバージョン(3.00)より新しいバージョンです。\n"
+                           u"これらはバージョン3.00に変換して出力され、古いバージョンで持てないデータは失われます。\n"
+                           u"作成しますか?\n\n"_s +
+                           QFileInfo(fukui4).fileName() + u" (4.00)\n"_s + QFileInfo(shiga4).fileName() + u" (4.00)"_s;
   const struct {
     const char* what;
     bool checkData;
@@ -879,6 +880,7 @@ TEST_F(CalsForm, OutputOfNewerBoringsIsAskedBeforeAnythingIsWritten) {
     EXPECT_EQ(asked.Text, question);
     EXPECT_EQ(asked.Buttons, TZrMsgButtons::YesNo);
     EXPECT_EQ(asked.Icon, TZrMsgIcon::Question);
+    EXPECT_EQ(DefaultAnswerOf(asked), ZrMsgNo) << "はい loses data: it is not the default";
     if (c.answer == ZrMsgNo) {
       EXPECT_EQ(Messages.Count(), 1) << Messages.Texts().join(u"\n---\n"_s).toStdString();
       EXPECT_EQ(written, QStringList());
@@ -1020,9 +1022,17 @@ TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
     ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"PIC/COREPIC.XML"_s));
     ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + boring + u"DATA/QZ~1F2E3D.TMP"_s, "killed"));
     EXPECT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});
-    ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"DATA/BED0001.bak"_s));
-    ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"BORING.bak"_s));
+    // A delivery keeps no backups; the copies an earlier save kept there are its own, and the
+    // next delivery removes them.
+    const QStringList backups = {boring + u"DATA/BED0001.bak"_s, boring + u"BORING.bak"_s};
+    for (const QString& backup : backups) {
+      EXPECT_FALSE(QFileInfo::exists(folder + u'/' + backup)) << backup.toStdString();
+      ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + backup, "an earlier save's copy"));
+    }
     EXPECT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});  // over its .bak copies
+    for (const QString& backup : backups) {
+      EXPECT_FALSE(QFileInfo::exists(folder + u'/' + backup)) << backup.toStdString();
+    }
 
     // The third boring's files, counted by their names.
     const auto before = ZrFilesWithBytesUnder(folder);

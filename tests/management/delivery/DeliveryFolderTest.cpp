@@ -468,7 +468,8 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
     int error;
   } cases[] = {{"a full disk", TZrTestMount::Full, 0, ENOSPC},
                {"room for the small files", TZrTestMount::Full, 40, ENOSPC},
-               {"room for all but the logs", TZrTestMount::Full, 64, ENOSPC},
+               // With no backups taking room, only the 80 kB log finds none.
+               {"room for all but the larger log", TZrTestMount::Full, 64, ENOSPC},
                {"a read-only file system", TZrTestMount::ReadOnly, 0, EROFS}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -498,6 +499,7 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
     const QMap<QString, QByteArray> now = ZrFilesWithBytesUnder(folder);
     for (const QString& path : now.keys()) {
       EXPECT_FALSE(QFileInfo(path).fileName().startsWith(u"QZ~"_s)) << path.toStdString();
+      EXPECT_FALSE(path.endsWith(u".bak"_s)) << path.toStdString() << ": a delivery keeps no backups";
     }
     QStringList stillOld;
     qsizetype changed = 0;  // files the new delivery writes otherwise
@@ -542,6 +544,75 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
       EXPECT_TRUE(lines[0].endsWith(u": "_s + file + u')')) << lines[0].toStdString();
     }
   }
+}
+
+// A delivery over an earlier one keeps no backup copies: on a disk with room for the new
+// delivery as it replaces the earlier one file by file, but not for the earlier exchange files
+// and BORING.XML beside it as well, the delivery is written whole and no ".bak" is left. The
+// borings are the two largest samples, swapped between the two runs; the logs keep their size.
+TEST_F(DeliveryFolder, ADeliveryOverAnEarlierOneNeedsNoRoomForBackupCopies) {
+  const QString first = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+  const QString second = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  const auto prepareRun = [&](bool again) {
+    MakeProject(2, 300, 2);
+    Host.Data.Borings[0].file_name = again ? second : first;
+    Host.Data.Borings[1].file_name = again ? first : second;
+    for (int k = 0; k < 2; ++k) {
+      TBedManagerBoring& boring = Host.Data.Borings[static_cast<std::size_t>(k)];
+      boring.name = (again ? u"新No.%1"_s : u"旧No.%1"_s).arg(k + 1);
+      const char fill = again ? 'n' : 'o';
+      ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n" + QByteArray(8 * 1024, fill)));
+      ASSERT_TRUE(ZrWriteFileBytes(boring.simple_log_file_name, "ISO-10303-21;\n" + QByteArray(12000, fill)));
+    }
+  };
+  // Each delivery alone, for its files and their sizes.
+  const auto deliveredAlone = [&](bool again, const QString& at) {
+    prepareRun(again);
+    ClearErrors();
+    EXPECT_TRUE(MakeBoringFolder(Host, at));
+    return ZrFilesWithBytesUnder(at);
+  };
+  const QMap<QString, QByteArray> earlierAlone = deliveredAlone(false, Work.filePath(u"earlier"_s));
+  const QMap<QString, QByteArray> fresh = deliveredAlone(true, Work.filePath(u"alone"_s));
+  ASSERT_EQ(earlierAlone.keys().join(u'\n'), fresh.keys().join(u'\n'));
+  // The file system counts whole pages. Replacing the files one by one needs at most the growth
+  // of all of them and the largest new file beside its old one; backups of the earlier exchange
+  // files and BORING.XML need at least the growth and their old pages.
+  const auto pages = [](qsizetype bytes) { return (bytes + 4095) / 4096; };
+  qsizetype growth = 0;
+  qsizetype largest = 0;
+  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+    growth += std::max<qsizetype>(0, pages(it.value().size()) - pages(earlierAlone[it.key()].size()));
+    largest = std::max(largest, pages(it.value().size()));
+  }
+  qsizetype backups = 0;
+  for (const QString& kept : {u"BORING/BORING.XML"_s, u"BORING/DATA/BED0001.XML"_s, u"BORING/DATA/BED0002.XML"_s})
+    backups += pages(earlierAlone[kept].size());
+  const qsizetype roomPages = growth + largest + 4;  // and a little for the folders' own pages
+  ASSERT_LT(roomPages, growth + backups) << "the case needs backups larger than the room";
+
+  const QString folder = Work.filePath(u"over"_s);
+  const QString spare = folder + u"/spare"_s;
+  TZrTestMount mount(folder, TZrTestMount::Full, [&](const QString& at) {
+    prepareRun(false);
+    ClearErrors();
+    EXPECT_TRUE(MakeBoringFolder(Host, at));
+    ZrWriteFileBytes(spare, QByteArray(static_cast<int>(roomPages * 4096), 's'));
+  }, 2048);
+  if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  ASSERT_TRUE(QFile::remove(spare));
+  prepareRun(true);
+  ClearErrors();
+  Messages.Clear();
+  Host.NotWritten.clear();
+  EXPECT_TRUE(MakeBoringFolder(Host, folder));
+  EXPECT_TRUE(Host.NotWritten.isEmpty()) << Host.NotWritten.join(u'\n').toStdString();
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+  QMap<QString, QByteArray> now = ZrFilesWithBytesUnder(folder);
+  now.remove(u".filler"_s);
+  EXPECT_EQ(now.keys().join(u'\n'), fresh.keys().join(u'\n'));
+  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+    EXPECT_TRUE(now.value(it.key()) == it.value()) << it.key().toStdString() << " is not the new delivery's";
 }
 
 TEST_F(DeliveryFolder, ContainerWithoutPageStartGivesPhotographsButNoPage) {

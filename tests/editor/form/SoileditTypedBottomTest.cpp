@@ -686,6 +686,7 @@ struct TKeyedRowsCase {
   TPrefix Prefix;
   TSetBy By;
 };
+void PrintTo(const TKeyedRowsCase& c, std::ostream* os) { *os << c.Name; }
 class TypedBottomKeysAfterRowsTest : public TSampleWindowFixture<::testing::TestWithParam<TKeyedRowsCase>> {};
 
 TEST_P(TypedBottomKeysAfterRowsTest, TheArticleBelowStartsAtTheNewBottom) {
@@ -708,6 +709,11 @@ TEST_P(TypedBottomKeysAfterRowsTest, TheArticleBelowStartsAtTheNewBottom) {
   SetBottom(*form, row, u"3.59"_s, c.By);
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(g->Cells(startCol, articleRow), u"3.59"_s) << "the start the fill wrote follows the bottom";
+  // Where asked, the layer sheet with the bottom set and the start that followed it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    FocusCell(*form, startCol, articleRow);
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"layer-rows-bottom-%1.png"_s.arg(QString::fromUtf8(c.Name)))));
+  }
   if (c.By == TSetBy::Paste) {
     // The paste and the start are one step.
     UndoOnGrid(*form, 1);
@@ -746,6 +752,7 @@ struct TDeletedLayerCase {
   std::vector<std::string> Layers;
   std::vector<std::string> Marks;
 };
+void PrintTo(const TDeletedLayerCase& c, std::ostream* os) { *os << c.Name; }
 class DeletedLoadedLayerTest : public TSampleWindowFixture<::testing::TestWithParam<TDeletedLayerCase>> {};
 
 TEST_P(DeletedLoadedLayerTest, LeavesNoMarkAndNoEmptyDensityRecordAtItsBottom) {

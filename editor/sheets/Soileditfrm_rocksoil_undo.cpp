@@ -45,7 +45,17 @@ void SortRowMemos(TRockSoilRowMemos& memos) {
   std::sort(memos.begin(), memos.end(), [](const TRockSoilRowMemo& a, const TRockSoilRowMemo& b) { return a.Row < b.Row; });
 }
 
+void FitFilledRows(TRockSoilFilledRows& rows, int rowCount) {
+  rows.resize(static_cast<std::size_t>(std::max(rowCount, 0)), -1);
+}
+
 // --- TRockSoilSheetUndoManager ---
+
+void TRockSoilSheetUndoManager::KeepFilledRows(const TAdvStringGrid* grid, TRockSoilSheetUndoObject& state) const {
+  if (!FilledRowList) return;
+  FitFilledRows(*FilledRowList, grid->RowCount());
+  state.FilledRows = *FilledRowList;
+}
 
 TZrUndoStatePtr TRockSoilSheetUndoManager::MakeStep(const TZrUndoStatePtr& source) {
   const auto* layer = dynamic_cast<const TRockSoilSheetUndoObject*>(source.get());
@@ -84,6 +94,7 @@ bool TRockSoilSheetUndoManager::StoreState(QObject* target, TZrUndoStatePtr& sta
   auto* grid = qobject_cast<TAdvStringGrid*>(target);
   if (!layer || !grid || !RowMemoList) return false;
   layer->ReadGrid(grid);
+  KeepFilledRows(grid, *layer);
   const TGridRect selection = grid->Selection();
   if (selection.Left > 2) return true;
   if (selection.Right > 1) {
@@ -102,6 +113,10 @@ void TRockSoilSheetUndoManager::ApplyStep(QObject* target, TZrBasicUndoRedoObjec
   if (!layer || !grid) return;
   layer->WriteGrid(grid);
   if (RowMemoList) *RowMemoList = layer->RowMemos;
+  if (FilledRowList) {
+    *FilledRowList = layer->FilledRows;
+    FitFilledRows(*FilledRowList, grid->RowCount());
+  }
 }
 
 bool TRockSoilSheetUndoManager::RecordFilledCellChange(TAdvStringGrid* grid, int col, int row, const QString& text,
@@ -159,6 +174,7 @@ bool TRockSoilSheetUndoManager::RecordFilledCellChange(TAdvStringGrid* grid, int
   }
   layer->ChangeCellText(col, row, text);
   for (const QPoint& cell : filled) layer->ChangeCellText(cell.x(), cell.y(), grid->Cells(cell.x(), cell.y()));
+  KeepFilledRows(grid, *layer);
   return AddStep(copy, step);
 }
 
@@ -177,6 +193,12 @@ bool TRockSoilSheetUndoManager::RowsInserted(TAdvStringGrid* grid, const TGridRe
   for (TRockSoilRowMemo& memo : *RowMemoList)
     if (memo.Row >= rows.Top) memo.Row += count;
   layer->RowMemos = *RowMemoList;
+  if (FilledRowList && count > 0 && rows.Top >= 0) {
+    FitFilledRows(*FilledRowList, grid->RowCount() - count);
+    const auto at = static_cast<std::size_t>(std::min<int>(rows.Top, static_cast<int>(FilledRowList->size())));
+    FilledRowList->insert(FilledRowList->begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::size_t>(count), -1);
+  }
+  KeepFilledRows(grid, *layer);
   return AddStep(copy, step);
 }
 
@@ -199,15 +221,25 @@ bool TRockSoilSheetUndoManager::RowsDeleted(TAdvStringGrid* grid, const TGridRec
     if (memo.Row > rows.Bottom) kept.Row -= count;
   }
   *RowMemoList = layer->RowMemos;
+  // Deleting every row leaves one cleared row: a row added since the fill, as the padding gives.
+  if (FilledRowList && count > 0 && rows.Top >= 0) {
+    const int size = static_cast<int>(FilledRowList->size());
+    const int top = std::min(rows.Top, size), bottom = std::min(rows.Bottom + 1, size);
+    FilledRowList->erase(FilledRowList->begin() + top, FilledRowList->begin() + bottom);
+  }
+  KeepFilledRows(grid, *layer);
   return AddStep(copy, step);
 }
 
 void TRockSoilSheetUndoManager::StartRecording(TAdvStringGrid* grid, TRockSoilRowMemos* memos,
-                                               std::int32_t targetVersion, std::int32_t logType) {
+                                               std::int32_t targetVersion, std::int32_t logType,
+                                               TRockSoilFilledRows* filledRows) {
   auto state = std::make_unique<TRockSoilSheetUndoObject>();
   state->ReadGrid(grid);
   if (memos) state->RowMemos = *memos;
   RowMemoList = memos;
+  FilledRowList = filledRows;
+  KeepFilledRows(grid, *state);
   TargetVersion = targetVersion;
   LogType = logType;
   Reset(std::move(state), grid);
@@ -249,8 +281,8 @@ std::unique_ptr<TVarenAdvStringGridUndoManager> TRockSoilSheetUndoSet::MakeRecor
 }
 
 void TRockSoilSheetUndoSet::RecordSheet(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
-                                        std::int32_t logType) {
+                                        std::int32_t logType, TRockSoilFilledRows* filledRows) {
   if (!FRecorder) FRecorder = MakeRecorder();
   FHistory->Clear();
-  RockSoilRecorder()->StartRecording(grid, memos, targetVersion, logType);
+  RockSoilRecorder()->StartRecording(grid, memos, targetVersion, logType, filledRows);
 }

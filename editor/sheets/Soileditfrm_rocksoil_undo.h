@@ -35,6 +35,13 @@ TRockSoil AnalyseRockSoilRowName(const QString& name, std::int32_t targetVersion
 // Sorts memos by row (not stable).
 void SortRowMemos(TRockSoilRowMemos& memos);
 
+// For every grid row (the fixed ones included) the row of the last fill that it shows, or -1
+// for a row added since: the store pairs the grid with the fill through it.
+using TRockSoilFilledRows = std::vector<int>;
+
+// The map cut or padded with -1 (rows added at the end) to the grid's row count.
+void FitFilledRows(TRockSoilFilledRows& rows, int rowCount);
+
 // One saved state of the layer grid: the cells and the row memos of that moment.
 class TRockSoilSheetUndoObject : public TVarenAdvStringGridUndoObject {
  public:
@@ -44,6 +51,7 @@ class TRockSoilSheetUndoObject : public TVarenAdvStringGridUndoObject {
   ~TRockSoilSheetUndoObject() override = default;
 
   TRockSoilRowMemos RowMemos;
+  TRockSoilFilledRows FilledRows;
 };
 
 // The recorder of the layer grid. Until StartRecording has given it the sheet's row memo list,
@@ -69,8 +77,10 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   bool RowsInserted(TAdvStringGrid* grid, const TGridRect& rows) override;
   bool RowsDeleted(TAdvStringGrid* grid, const TGridRect& rows) override;
   // Starts afresh from the grid's cells and the list's memos.
+  // `filledRows` (may be null) is the sheet's map of grid rows to filled rows, kept in step with
+  // the rows added, removed and restored.
   virtual void StartRecording(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
-                              std::int32_t logType);
+                              std::int32_t logType, TRockSoilFilledRows* filledRows = nullptr);
   // Before a paste records its step: the memos of the state at the cursor from the pasted rows.
   virtual bool UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted);
   // After the rock-form entry changed memos of the list: a step carrying the list.
@@ -79,6 +89,7 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   std::int32_t TargetVersion = 0;
   std::int32_t LogType = 0;
   TRockSoilRowMemos* RowMemoList = nullptr;  // the sheet's; not owned
+  TRockSoilFilledRows* FilledRowList = nullptr;  // the sheet's; not owned
 
  private:
   TRockSoil Analyse(const QString& name) const { return AnalyseRockSoilRowName(name, TargetVersion, LogType); }
@@ -86,6 +97,8 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   void RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos) const;
   // Adds the state and its step; the result of adding the state.
   bool AddStep(const TZrUndoStatePtr& state, TZrUndoRedoStep& step);
+  // The sheet's map fitted to the grid, copied into the state.
+  void KeepFilledRows(const TAdvStringGrid* grid, TRockSoilSheetUndoObject& state) const;
 };
 
 // The layer grid's undo entry point, with a history of its own (10 steps).
@@ -97,7 +110,7 @@ class TRockSoilSheetUndoSet : public TVarenAdvStringGridUndoSet {
   // (Re)starts the layer undo: the manager made on first use, the history cleared, recording
   // started from the grid and the memo list.
   virtual void RecordSheet(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
-                           std::int32_t logType);
+                           std::int32_t logType, TRockSoilFilledRows* filledRows = nullptr);
   // The manager; null before the first RecordSheet (or Record).
   TRockSoilSheetUndoManager* RockSoilRecorder() const {
     return static_cast<TRockSoilSheetUndoManager*>(FRecorder.get());

@@ -93,6 +93,7 @@ void TRockSoilData::Clear() {
   FilledCells = TRockSoilCells();
   FilledLists = TBoringLogDataLists();
   FilledMemos.clear();
+  FilledRows.clear();
 }
 
 TRockSoilCells TRockSoilCells::Of(const TAdvStringGrid* grid) {
@@ -673,8 +674,10 @@ void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, co
 
 // An empty density and consistency record shows nothing in the grid, yet it ends the record
 // above it: the empty records the store held come back at their depths, unless a record
-// stands there now.
-void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const std::vector<TDensityConsistency>& held) {
+// stands there now, or the depth is one of `gone` (sorted: the bottoms of deleted loaded rows
+// where no remaining bottom or sub-line ends).
+void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const std::vector<TDensityConsistency>& held,
+                             const std::vector<std::int32_t>& gone) {
   const auto isEmpty = [](const TDensityConsistency& item) {
     return item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
            item.ConsistencyState.isEmpty();
@@ -682,7 +685,7 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
   const std::vector<std::int32_t> standing = SortedDepths(rebuilt);
   bool added = false;
   for (const TDensityConsistency& item : held) {
-    if (!isEmpty(item) || item.Depth.IsNoValue() || HasDepth(standing, item.Depth)) continue;
+    if (!isEmpty(item) || item.Depth.IsNoValue() || HasDepth(standing, item.Depth) || HasDepth(gone, item.Depth)) continue;
     rebuilt.push_back(item);
     added = true;
   }
@@ -749,17 +752,35 @@ std::vector<std::size_t> FillOrderOf(const std::vector<TRockSoil>& layers) {
   return order;
 }
 
-// The layer bottoms typed depths moved: the layers as the store held them and as the grid gives
-// them pair up as the fill showed them, while their count stays.
-TBottomMoves TypedBottomMoves(const std::vector<TRockSoil>& oldLayers, const std::vector<TRockSoil>& layers) {
-  std::vector<std::pair<TDepth, TDepth>> found;
-  if (oldLayers.size() == layers.size()) {
+// For each layer the grid gives, the index of the layer the store held that its first row
+// shows, -1 for none. Without a row map (`heldOfRow` empty: the grid is the fill's own) the
+// layers pair up as the fill showed them, while their count stays.
+std::vector<int> HeldLayersOf(const std::vector<TRockSoil>& oldLayers, std::size_t count,
+                              const std::vector<int>& startRows, const std::vector<int>& heldOfRow) {
+  std::vector<int> heldOf(count, -1);
+  if (heldOfRow.empty()) {
+    if (oldLayers.size() != count) return heldOf;
     const std::vector<std::size_t> order = FillOrderOf(oldLayers);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      const TRockSoil& was = oldLayers[order[i]];
-      const TRockSoil& is = layers[i];
-      if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth)) found.emplace_back(was.Depth, is.Depth);
-    }
+    for (std::size_t i = 0; i < count; ++i) heldOf[i] = static_cast<int>(order[i]);
+    return heldOf;
+  }
+  for (std::size_t i = 0; i < count && i < startRows.size(); ++i) {
+    const int row = startRows[i];
+    if (row >= 0 && row < static_cast<int>(heldOfRow.size())) heldOf[i] = heldOfRow[static_cast<std::size_t>(row)];
+  }
+  return heldOf;
+}
+
+// The layer bottoms typed depths moved: each layer as the grid gives it against the layer the
+// store held that its row shows (`heldOf`, HeldLayersOf).
+TBottomMoves TypedBottomMoves(const std::vector<TRockSoil>& oldLayers, const std::vector<TRockSoil>& layers,
+                              const std::vector<int>& heldOf) {
+  std::vector<std::pair<TDepth, TDepth>> found;
+  for (std::size_t i = 0; i < layers.size() && i < heldOf.size(); ++i) {
+    if (heldOf[i] < 0 || heldOf[i] >= static_cast<int>(oldLayers.size())) continue;
+    const TRockSoil& was = oldLayers[static_cast<std::size_t>(heldOf[i])];
+    const TRockSoil& is = layers[i];
+    if (!was.Depth.IsNoValue() && !is.Depth.IsNoValue() && !(was.Depth == is.Depth)) found.emplace_back(was.Depth, is.Depth);
   }
   return TBottomMoves(std::move(found));
 }
@@ -827,11 +848,14 @@ QString ArticleTextAsGiven(const QString& text) {
 // `shownNotes` are the articles the untouched cells give (the grid as filled): one of those is
 // no change either, though no held article reads as it (the lines of a zero-length article the
 // fill showed below the last layer join the article above them).
+// The bottom of a deleted loaded row (`gone`) is a changed place as well: its mark stays only
+// where the rules still put one. A rules' mark at a layer bottom strictly inside a changed
+// article goes, whatever order the grid gives the layers in.
 void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
                              const std::vector<TRangeDepthTextObject>& oldNotes,
                              const std::vector<TBasicDepthDataObject>& oldMarks,
-                             const std::vector<TRangeDepthTextObject>& shownNotes) {
-  const TBottomMoves moves = TypedBottomMoves(oldLayers, lists.RockSoils);
+                             const std::vector<TRangeDepthTextObject>& shownNotes, const TBottomMoves& moves,
+                             const std::vector<std::int32_t>& gone) {
   // An article whose ends only followed a moved bottom, one end or both, is one nobody changed;
   // so is one whose end the store derives stopped at its other end, which followed a bottom
   // moved past it (a layer depth typed beyond the next bottom).
@@ -868,18 +892,26 @@ void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRock
     return false;
   };
   TDepthRanges changed;  // upper and lower ends where the rules hold
-  for (const TRangeDepthTextObject& note : lists.ObservationNotes)
-    if (!heldNote(note)) changed.Add(note.UpperDepth, note.Depth);
+  TDepthRanges inside;   // the changed articles with text, for the bottoms strictly inside them
+  for (const TRangeDepthTextObject& note : lists.ObservationNotes) {
+    if (heldNote(note)) continue;
+    changed.Add(note.UpperDepth, note.Depth);
+    if (!note.Text.isEmpty() && !note.UpperDepth.IsNoValue() && !note.Depth.IsNoValue() && note.UpperDepth < note.Depth)
+      inside.Add(TDepth(note.UpperDepth.GetValue() + 1), TDepth(note.Depth.GetValue() - 1));
+  }
   for (const TRockSoil& layer : lists.RockSoils)
     if (!layer.Depth.IsNoValue() && !heldLayer(layer) && !moves.MovedTo(layer.Depth)) changed.Add(layer.Depth, layer.Depth);
+  for (const std::int32_t depth : gone) changed.Add(TDepth(depth), TDepth(depth));
   changed.Seal();
+  inside.Seal();
+  const std::vector<std::int32_t> bottoms = SortedDepths(lists.RockSoils);
   std::vector<TBasicDepthDataObject> marks;
   for (TBasicDepthDataObject mark : oldMarks) {
     moves.Follow(mark.Depth);
     if (!changed.Holds(mark.Depth)) marks.push_back(mark);
   }
   for (const TBasicDepthDataObject& mark : lists.ObservationLines)
-    if (changed.Holds(mark.Depth)) marks.push_back(mark);
+    if (changed.Holds(mark.Depth) && !(HasDepth(bottoms, mark.Depth) && inside.Holds(mark.Depth))) marks.push_back(mark);
   const auto byDepth = [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth < b.Depth; };
   std::stable_sort(marks.begin(), marks.end(), byDepth);
   marks.erase(std::unique(marks.begin(), marks.end(),
@@ -1007,6 +1039,8 @@ bool TSoilEditForm::FillRockSoilSheet() {
   data.FilledCells = TRockSoilCells::Of(grid);
   data.FilledLists = lists;
   data.FilledMemos = memos;
+  data.FilledRows.resize(static_cast<std::size_t>(grid->RowCount()));
+  for (std::size_t r = 0; r < data.FilledRows.size(); ++r) data.FilledRows[r] = static_cast<int>(r);
   return true;
 }
 
@@ -1279,17 +1313,21 @@ void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, con
   for (auto& entry : result) loaded.push_back(std::move(entry.second));
 }
 
-// The layer bottoms a typed depth moved, from the loaded depth to the typed one: the layers of
-// the grid as filled and as it stands pair up in order with the loaded layers as the fill
-// showed them (FillOrderOf) while their count is that of the loaded layers.
+// The layer bottoms a typed depth moved, from the loaded depth to the typed one: each layer of
+// the grid as it stands against the layer of the grid as filled that its first row shows
+// (`filledOf`, -1 for none), and that one against the loaded layer the fill showed in it
+// (FillOrderOf), while the fill showed one layer a loaded layer.
 TBottomMoves MovedBottoms(const std::vector<TRockSoil>& loaded, const std::vector<TRockSoil>& filled,
-                          const std::vector<TRockSoil>& typed) {
+                          const std::vector<TRockSoil>& typed, const std::vector<int>& filledOf) {
   std::vector<std::pair<TDepth, TDepth>> moves;
-  if (loaded.size() != filled.size() || filled.size() != typed.size()) return TBottomMoves();
+  if (loaded.size() != filled.size()) return TBottomMoves();
   const std::vector<std::size_t> order = FillOrderOf(loaded);
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const TRockSoil& was = loaded[order[i]];
-    if (was.Depth == filled[i].Depth && !(filled[i].Depth == typed[i].Depth) && !was.Depth.IsNoValue())
+  for (std::size_t i = 0; i < typed.size() && i < filledOf.size(); ++i) {
+    const int f = filledOf[i];
+    if (f < 0 || f >= static_cast<int>(filled.size())) continue;
+    const TRockSoil& was = loaded[order[static_cast<std::size_t>(f)]];
+    const TRockSoil& shown = filled[static_cast<std::size_t>(f)];
+    if (was.Depth == shown.Depth && !(shown.Depth == typed[i].Depth) && !was.Depth.IsNoValue())
       moves.emplace_back(was.Depth, typed[i].Depth);
   }
   return TBottomMoves(std::move(moves));
@@ -1297,13 +1335,16 @@ TBottomMoves MovedBottoms(const std::vector<TRockSoil>& loaded, const std::vecto
 
 // A layer whose depth alone was typed keeps its loaded name and classification.
 void KeepLayersOfTypedDepths(const std::vector<TRockSoil>& loaded, const std::vector<TRockSoil>& filled,
-                             std::vector<TRockSoil>& typed) {
-  if (loaded.size() != filled.size() || filled.size() != typed.size()) return;
+                             std::vector<TRockSoil>& typed, const std::vector<int>& filledOf) {
+  if (loaded.size() != filled.size()) return;
   const std::vector<std::size_t> order = FillOrderOf(loaded);
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const TRockSoil& was = loaded[order[i]];
-    if (!(was.Depth == filled[i].Depth) || filled[i].Depth == typed[i].Depth) continue;
-    TRockSoil moved = filled[i];
+  for (std::size_t i = 0; i < typed.size() && i < filledOf.size(); ++i) {
+    const int f = filledOf[i];
+    if (f < 0 || f >= static_cast<int>(filled.size())) continue;
+    const TRockSoil& was = loaded[order[static_cast<std::size_t>(f)]];
+    const TRockSoil& shown = filled[static_cast<std::size_t>(f)];
+    if (!(was.Depth == shown.Depth) || shown.Depth == typed[i].Depth) continue;
+    TRockSoil moved = shown;
     moved.Depth = typed[i].Depth;
     if (!SameItem(moved, typed[i])) continue;
     typed[i] = was;
@@ -1376,10 +1417,11 @@ void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::ve
 
 // Every list of the layer sheet by `KeepUntyped`; `movedNotes` are the articles the rules
 // build from the grid as filled with the typed layer depths.
+// `filledOf` pairs the typed layers with those of the grid as filled (MovedBottoms).
 void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, TBoringLogDataLists typed,
-                      const std::vector<TRangeDepthTextObject>& movedNotes) {
-  const auto moves = MovedBottoms(loaded.RockSoils, filled.RockSoils, typed.RockSoils);
-  KeepLayersOfTypedDepths(loaded.RockSoils, filled.RockSoils, typed.RockSoils);
+                      const std::vector<TRangeDepthTextObject>& movedNotes, const std::vector<int>& filledOf) {
+  const auto moves = MovedBottoms(loaded.RockSoils, filled.RockSoils, typed.RockSoils, filledOf);
+  KeepLayersOfTypedDepths(loaded.RockSoils, filled.RockSoils, typed.RockSoils, filledOf);
   // An article whose cells nobody typed reads back with the ends the rules derive from the
   // layer bottoms it lies among: the typed articles are compared with those the untouched cells
   // give under the typed bottoms, so that such an article is no change. Without the articles of
@@ -1424,12 +1466,28 @@ bool RowLacksDepth(const TRockSoilCells& grid, const std::vector<int>& kinds, in
   return false;
 }
 
+// How a run of the store rules pairs its grid with the layers the store held.
+struct TLayerPairing {
+  // In: for each grid row, the index of the held layer whose first row it shows (-1 none);
+  // empty for the grid as filled, whose layers pair up in the fill's order.
+  std::vector<int> HeldOfRow;
+  // In: the bottoms of deleted loaded rows, sorted.
+  std::vector<std::int32_t> Gone;
+  // Out: the first grid row of each layer.
+  std::vector<int> StartRows;
+};
+
 // The lists of the layer sheet built from grid texts by the store rules, over `lists` as the
 // store held them; `memoList` is the memo of the named rows, brought up to the texts. Only a
 // `report` run warns and marks rows without a depth.
 void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRockSoilRowMemos& memoList,
                           TBoringLogDataLists& lists, bool report,
-                          const std::vector<TRangeDepthTextObject>& shownNotes = {}) {
+                          const std::vector<TRangeDepthTextObject>& shownNotes = {},
+                          TLayerPairing* pairing = nullptr) {
+  TLayerPairing ownPairing;
+  if (!pairing) pairing = &ownPairing;
+  pairing->StartRows.clear();
+  int layerRow = -1;  // the first row of the layer being read
   TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
   TRockSoilData& data = objects->RockSoilData;
   const std::vector<int>& kinds = form.RockSoilColumnKinds;
@@ -1522,6 +1580,8 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
       running = article->UpperDepth;
     }
     records.push_back(std::move(layer));
+    pairing->StartRows.push_back(layerRow);
+    layerRow = -1;
     layerTop = records.back().Depth;
     articleCursor = records.back().Depth;
     layer.Clear();
@@ -1543,9 +1603,11 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     const bool begins = !name.isEmpty() || (subDepthCol >= 0 && !cell(depthCol, row).trimmed().isEmpty());
     if (begins) {
       completeLayer();
+      layerRow = row;
       while (m < rowMemos.size() && rowMemos[m].Row < row) ++m;
       layer.SetRockSoil(!name.isEmpty() && m < rowMemos.size() && rowMemos[m].Row == row ? rowMemos[m].RockSoil : TRockSoil());
     }
+    if (layerRow < 0) layerRow = row;
     QString depthText = cell(depthCol, row);
     if (!depthText.isEmpty() && begins) layer.Depth = DepthOfText(depthText);
     TTempRockSoilSub sub;
@@ -1706,7 +1768,21 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     if (bottomMark && !record.Depth.IsNoValue()) addMark(record.Depth);
   }
   if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
-  if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities);
+  // A deleted loaded row's bottom where nothing remaining ends any more.
+  std::vector<std::int32_t> goneEnds;
+  if (!pairing->Gone.empty()) {
+    std::vector<TDepth> ends;
+    for (const TTempRockSoilEdit& record : records) {
+      ends.push_back(record.Depth);
+      for (const TTempRockSoilSub& sub : record.Subs) ends.push_back(sub.Depth);
+    }
+    const std::vector<std::int32_t> remaining = SortedDepths(ends);
+    for (const std::int32_t depth : pairing->Gone)
+      if (!std::binary_search(remaining.begin(), remaining.end(), depth)) goneEnds.push_back(depth);
+  }
+  if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities, goneEnds);
+  const TBottomMoves moves = TypedBottomMoves(
+      oldLayers, lists.RockSoils, HeldLayersOf(oldLayers, lists.RockSoils.size(), pairing->StartRows, pairing->HeldOfRow));
   // A piece ends at a layer bottom of the fill or of the grid as it stands: a typed layer depth
   // leaves the pieces at the bottom it moved from one item still.
   std::vector<TDepth> pieceEnds;
@@ -1732,7 +1808,7 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   codes(lists.AlterationClasses, 7);
   if (HasKind(kinds, 8)) {
     CollectRangeCodeItems(records, lists.CrushingDegrees, 8);
-    KeepMeetingRanges(lists.CrushingDegrees, TypedBottomMoves(oldLayers, lists.RockSoils));
+    KeepMeetingRanges(lists.CrushingDegrees, moves);
   }
   codes(lists.HardnessClasses, 9);
   codes(lists.CoreShapeClasses, 10);
@@ -1745,7 +1821,8 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
                           [](const TBasicDepthDataObject& a, const TBasicDepthDataObject& b) { return a.Depth == b.Depth; }),
               marks.end());
   form.AdjustArticleUnderlines(lists, remembered);
-  if (underlinesShown && articlesShown) KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks, shownNotes);
+  if (underlinesShown && articlesShown)
+    KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks, shownNotes, moves, pairing->Gone);
 }
 
 }  // namespace
@@ -1772,27 +1849,69 @@ void TSoilEditForm::StoreRockSoilSheet() {
   // change what the lists hold.
   TBoringLogDataLists asFilled = data.FilledLists;
   TRockSoilRowMemos filledMemos = data.FilledMemos;
-  RebuildRockSoilLists(*this, data.FilledCells, filledMemos, asFilled, false);
+  TLayerPairing filledPairing;
+  RebuildRockSoilLists(*this, data.FilledCells, filledMemos, asFilled, false, {}, &filledPairing);
   const TRockSoilCells cells = TRockSoilCells::Of(grid);
+  const TRockSoilCells& filledCells = data.FilledCells;
+  // Each grid row pairs with the filled row it shows (rows added since show none).
+  TRockSoilFilledRows rowMap = data.FilledRows;
+  FitFilledRows(rowMap, cells.RowCount());
+  const bool sameColumns = filledCells.ColCount == cells.ColCount;
+  for (int& f : rowMap)
+    if (!sameColumns || f < filledCells.FixedRows || f >= filledCells.RowCount()) f = -1;
+  // The layers of the grid as filled by their first rows, and the loaded layer each shows.
+  const std::vector<TRockSoil>& loadedLayers = data.FilledLists.RockSoils;
+  const std::size_t filledLayers = filledPairing.StartRows.size();
+  std::vector<int> filledLayerOfRow(static_cast<std::size_t>(filledCells.RowCount()), -1);
+  for (std::size_t j = 0; j < filledLayers; ++j) {
+    const int row = filledPairing.StartRows[j];
+    if (row >= 0 && row < filledCells.RowCount()) filledLayerOfRow[static_cast<std::size_t>(row)] = static_cast<int>(j);
+  }
+  const std::vector<std::size_t> fillOrder = FillOrderOf(loadedLayers);
+  const bool layerEach = loadedLayers.size() == filledLayers;
+  TLayerPairing typedPairing;
+  typedPairing.HeldOfRow.assign(rowMap.size(), -1);
+  std::vector<bool> shown(static_cast<std::size_t>(filledCells.RowCount()), false);
+  for (std::size_t r = 0; r < rowMap.size(); ++r) {
+    const int f = rowMap[r];
+    if (f < 0) continue;
+    shown[static_cast<std::size_t>(f)] = true;
+    const int j = filledLayerOfRow[static_cast<std::size_t>(f)];
+    if (j >= 0 && layerEach) typedPairing.HeldOfRow[r] = static_cast<int>(fillOrder[static_cast<std::size_t>(j)]);
+  }
+  // A deleted loaded row: its bottom (the sub-line's own depth, else the layer's).
+  const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
+  const int subDepthCol = ColumnOfKind(RockSoilColumnKinds, 3);
+  {
+    std::vector<TDepth> gone;
+    for (int f = filledCells.FixedRows; f < filledCells.RowCount(); ++f) {
+      if (shown[static_cast<std::size_t>(f)] || !filledCells.RowHasText(f)) continue;
+      TDepth bottom = subDepthCol < 0 ? TDepth() : DepthOfText(filledCells.Cells(subDepthCol, f));
+      if (bottom.IsNoValue() && depthCol >= 0) bottom = DepthOfText(filledCells.Cells(depthCol, f));
+      if (!bottom.IsNoValue()) gone.push_back(bottom);
+    }
+    typedPairing.Gone = SortedDepths(gone);
+  }
   // The grid as filled with the layer depths as typed: what the untouched cells give under
   // the typed bottoms.
   // (Made only where a layer depth was typed: the copies are as large as the grid.)
-  const TRockSoilCells& filledCells = data.FilledCells;
-  const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
   const auto typedDepthAt = [&](int row) {
-    const QStringList& texts = filledCells.Rows[static_cast<std::size_t>(row)];
+    const int f = rowMap[static_cast<std::size_t>(row)];
+    if (f < 0) return false;
+    const QStringList& texts = filledCells.Rows[static_cast<std::size_t>(f)];
     const QString typedDepth = cells.Cells(depthCol, row);
     return !(depthCol >= texts.size() || texts[depthCol].isEmpty() || typedDepth.isEmpty() ||
              texts[depthCol] == typedDepth);
   };
   bool depthTyped = false;
-  if (depthCol >= 0 && filledCells.RowCount() == cells.RowCount() && filledCells.ColCount == cells.ColCount)
-    for (int row = filledCells.FixedRows; row < filledCells.RowCount() && !depthTyped; ++row) depthTyped = typedDepthAt(row);
+  if (depthCol >= 0 && sameColumns)
+    for (int row = cells.FixedRows; row < cells.RowCount() && !depthTyped; ++row) depthTyped = typedDepthAt(row);
   std::vector<TRangeDepthTextObject> movedNotes;
   if (depthTyped) {
     TRockSoilCells moved = filledCells;
-    for (int row = moved.FixedRows; row < moved.RowCount(); ++row)
-      if (typedDepthAt(row)) moved.Rows[static_cast<std::size_t>(row)][depthCol] = cells.Cells(depthCol, row);
+    for (int row = cells.FixedRows; row < cells.RowCount(); ++row)
+      if (typedDepthAt(row))
+        moved.Rows[static_cast<std::size_t>(rowMap[static_cast<std::size_t>(row)])][depthCol] = cells.Cells(depthCol, row);
     TBoringLogDataLists asMoved = data.FilledLists;
     TRockSoilRowMemos movedMemos = data.FilledMemos;
     RebuildRockSoilLists(*this, moved, movedMemos, asMoved, false);
@@ -1801,9 +1920,17 @@ void TSoilEditForm::StoreRockSoilSheet() {
   std::vector<TRangeDepthTextObject> shownNotes = asFilled.ObservationNotes;
   shownNotes.insert(shownNotes.end(), movedNotes.begin(), movedNotes.end());
   TBoringLogDataLists typed = data.FilledLists;
-  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true, shownNotes);
+  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true, shownNotes, &typedPairing);
+  // The typed layers against those of the grid as filled, by the rows they begin at.
+  std::vector<int> filledOf(typedPairing.StartRows.size(), -1);
+  for (std::size_t i = 0; i < filledOf.size(); ++i) {
+    const int row = typedPairing.StartRows[i];
+    if (row < 0 || row >= static_cast<int>(rowMap.size())) continue;
+    const int f = rowMap[static_cast<std::size_t>(row)];
+    if (f >= 0) filledOf[i] = filledLayerOfRow[static_cast<std::size_t>(f)];
+  }
   data.DocumentLists = data.FilledLists;
-  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes);
+  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes, filledOf);
   data.GridChanged = false;
 }
 
@@ -1956,7 +2083,7 @@ void TSoilEditForm::SetRockSoilModified(bool value) {
 void TSoilEditForm::RecordRockSoilUndo() {
   if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current())
     objects->RockSoilUndoSet.RecordSheet(RockSoilEditSheet, &objects->RowMemoList, FSetting.target_version,
-                                         FSetting.log_type);
+                                         FSetting.log_type, &objects->RockSoilData.FilledRows);
 }
 
 bool TSoilEditForm::RockSoilRowsLeftOut() const { return RockSoilRowsWithoutDepth; }
@@ -2381,20 +2508,26 @@ namespace {
 // begins in a layer higher up) stands for that bottom: when the bottom is typed anew, the
 // starts below it that still show the bottom's old depth, where the fill wrote them equal to
 // that layer's filled bottom, take the typed depth, so that the grid shows the start the store
-// reads and a later edit of the article keeps it. Only while the grid's rows are those of the
-// fill (rows added or taken away leave the cells to the store's own pairing). The cells
-// rewritten.
+// reads and a later edit of the article keeps it. The grid's rows pair with the filled ones
+// through the sheet's row map (a row added since the fill shows none). The cells rewritten.
 std::vector<QPoint> FollowFilledArticleStarts(TAdvStringGrid* grid, const TRockSoilCells& filled,
-                                              const std::vector<int>& kinds, int row, const QString& from,
-                                              const QString& to) {
+                                              const TRockSoilFilledRows& filledRows, const std::vector<int>& kinds,
+                                              int row, const QString& from, const QString& to) {
   std::vector<QPoint> moved;
   const int startCol = ColumnOfKind(kinds, 16);
   if (startCol < 0 || from.isEmpty() || to.isEmpty() || from == to) return moved;
-  if (filled.RowCount() != grid->RowCount() || filled.ColCount != grid->ColCount()) return moved;
-  const QString filledBottom = filled.Cells(ColumnOfKind(kinds, 1), row);
+  if (filled.ColCount != grid->ColCount()) return moved;
+  const auto filledRowOf = [&](int r) {
+    const int f = r >= 0 && r < static_cast<int>(filledRows.size()) ? filledRows[static_cast<std::size_t>(r)] : -1;
+    return f >= filled.FixedRows && f < filled.RowCount() ? f : -1;
+  };
+  const int filledRow = filledRowOf(row);
+  if (filledRow < 0) return moved;
+  const QString filledBottom = filled.Cells(ColumnOfKind(kinds, 1), filledRow);
   if (filledBottom.isEmpty()) return moved;
   for (int r = row + 1; r < grid->RowCount(); ++r) {
-    if (grid->Cells(startCol, r) != from || filled.Cells(startCol, r) != filledBottom) continue;
+    const int f = filledRowOf(r);
+    if (f < 0 || grid->Cells(startCol, r) != from || filled.Cells(startCol, f) != filledBottom) continue;
     grid->SetCells(startCol, r, to);
     moved.emplace_back(startCol, r);
   }
@@ -2433,8 +2566,9 @@ void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int 
   // A layer bottom typed anew takes along the article starts the fill wrote at it, in the same
   // undo step (the cell still shows the bottom the commit replaces).
   const std::vector<QPoint> filled =
-      kind == 1 ? FollowFilledArticleStarts(RockSoilEditSheet, objects->RockSoilData.FilledCells, RockSoilColumnKinds,
-                                            row, RockSoilEditSheet->Cells(col, row), value)
+      kind == 1 ? FollowFilledArticleStarts(RockSoilEditSheet, objects->RockSoilData.FilledCells,
+                                            objects->RockSoilData.FilledRows, RockSoilColumnKinds, row,
+                                            RockSoilEditSheet->Cells(col, row), value)
                 : std::vector<QPoint>();
   TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
   if (recorder && recorder->RecordFilledCellChange(RockSoilEditSheet, col, row, value, filled)) {
@@ -2455,8 +2589,23 @@ void TSoilEditForm::RockSoilEditSheetClipboardPasteDone(QObject* sender, const T
   const int selected = selection.Bottom - selection.Top + 1;
   if (height > 0 && selected % height == 0 && selected / height >= 2)
     filled.Bottom = std::min(pasted.Top + selected - 1, RockSoilEditSheet->RowCount() - 1);
-  if (TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder())
-    recorder->UpdateRowsAfterPaste(RockSoilEditSheet, filled);
+  TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
+  // A pasted layer bottom takes along the article starts the fill wrote at it, as a typed one
+  // does: the old bottoms are those of the state at the cursor, and the starts are rewritten
+  // before the paste records its step, so that both come back together.
+  const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
+  const auto* before = recorder ? dynamic_cast<const TRockSoilSheetUndoObject*>(recorder->GetCurrent()) : nullptr;
+  if (before && depthCol >= 0 && depthCol < before->ColCount() && depthCol >= filled.Left && depthCol <= filled.Right) {
+    TRockSoilData& data = objects->RockSoilData;
+    FitFilledRows(data.FilledRows, RockSoilEditSheet->RowCount());
+    for (int row = std::max(filled.Top, RockSoilEditSheet->FixedRows());
+         row <= filled.Bottom && row < RockSoilEditSheet->RowCount() && row < before->RowCount(); ++row) {
+      const QString from = before->Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(depthCol)].Text;
+      FollowFilledArticleStarts(RockSoilEditSheet, data.FilledCells, data.FilledRows, RockSoilColumnKinds, row, from,
+                                RockSoilEditSheet->Cells(depthCol, row));
+    }
+  }
+  if (recorder) recorder->UpdateRowsAfterPaste(RockSoilEditSheet, filled);
 }
 
 // --- the side list and the fold button ---

@@ -70,6 +70,9 @@ class TRockSoilData : public TBasicTabStoreData {
   TRockSoilCells FilledCells;
   TBoringLogDataLists FilledLists;
   TRockSoilRowMemos FilledMemos;
+  // For every grid row the filled row it shows, -1 for a row added since the fill; the layer
+  // undo keeps it in step with the rows and restores it with the cells.
+  TRockSoilFilledRows FilledRows;
 };
 
 }  // namespace soil_edit_form_rock_soil_sheet

@@ -9,6 +9,7 @@
 #include "ZrAdvStringGrid.h"
 #include "Zrconverterror.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -419,5 +420,394 @@ std::vector<TInvariantCase> InvariantCases() {
 
 INSTANTIATE_TEST_SUITE_P(Samples, TypedBottomInvariantTest, ::testing::ValuesIn(InvariantCases()),
                          [](const ::testing::TestParamInfo<TInvariantCase>& info) { return CaseName(info.param); });
+
+
+// --- rows added and taken away before a bottom is set ---
+
+// The row commands and keys of the layer grid, on the grid with the focus.
+void FocusCell(TSoilEditForm& form, int col, int row) {
+  TAdvStringGrid* g = form.RockSoilEditSheet;
+  g->setFocus();
+  g->SetColRow(col, row);
+  g->SetSelection({col, row, col, row});
+  g->HideInplaceEdit();
+  QApplication::processEvents();
+}
+void InsertRowAbove(TSoilEditForm& form, int row) {
+  FocusCell(form, 1, row);
+  form.SheetEditInsertRowExecute();
+  QApplication::processEvents();
+}
+void DeleteRowAt(TSoilEditForm& form, int row) {
+  FocusCell(form, 1, row);
+  form.SheetEditDeleteRowExecute();
+  QApplication::processEvents();
+}
+void UndoOnGrid(TSoilEditForm& form, int steps) {
+  form.RockSoilEditSheet->setFocus();
+  for (int i = 0; i < steps; ++i) PressKeys(Qt::CTRL | Qt::Key_Z);
+  QApplication::processEvents();
+}
+// A new layer typed in the spare last row and entered with Down, which adds the next spare row.
+// Three steps of the undo: the depth, the name, the row.
+void EnterNewLayer(TSoilEditForm& form, const QString& depth, const QString& name) {
+  TAdvStringGrid* g = form.RockSoilEditSheet;
+  const int last = g->RowCount() - 1;
+  ASSERT_TRUE(Type(form, g, 1, last, depth));
+  ASSERT_TRUE(Type(form, g, 2, last, name));
+  FocusCell(form, 2, last);
+  PressKeys(Qt::Key_Down);
+  QApplication::processEvents();
+  ASSERT_EQ(g->RowCount(), last + 2) << "Down on the last row adds a row";
+}
+// A layer bottom given by typing or by a paste of the text into its cell alone.
+enum class TSetBy { Typing, Paste };
+void SetBottom(TSoilEditForm& form, int row, const QString& text, TSetBy by) {
+  TAdvStringGrid* g = form.RockSoilEditSheet;
+  if (by == TSetBy::Typing) {
+    ASSERT_TRUE(Type(form, g, 1, row, text));
+    return;
+  }
+  QApplication::clipboard()->setText(text);
+  FocusCell(form, 1, row);
+  PressKeys(Qt::CTRL | Qt::Key_V);
+  QApplication::processEvents();
+  ASSERT_EQ(g->Cells(1, row), text);
+}
+
+// The depths of a saved file's articles and marks as texts.
+std::vector<std::string> ArticleRanges(const TBoringLogData& data) {
+  std::vector<std::string> ranges;
+  for (const TRangeDepthTextObject& note : data.DataLists.ObservationNotes)
+    ranges.push_back((note.UpperDepth.GetText() + u'-' + note.Depth.GetText()).toStdString());
+  return ranges;
+}
+std::vector<std::string> MarkDepths(const TBoringLogData& data) {
+  std::vector<std::string> marks;
+  for (const TBasicDepthDataObject& mark : data.DataLists.ObservationLines) marks.push_back(mark.Depth.GetText().toStdString());
+  return marks;
+}
+std::vector<std::string> LayerDepths(const TBoringLogData& data) {
+  std::vector<std::string> layers;
+  for (const TRockSoil& layer : data.DataLists.RockSoils) layers.push_back(layer.Depth.GetText().toStdString());
+  return layers;
+}
+
+enum class TPrefix { None, Inserted, NewLayer, Deleted, InsertedUndone, NewLayerUndone, DeletedUndone };
+const char* PrefixName(TPrefix p) {
+  const char* names[] = {"None", "Inserted", "NewLayer", "Deleted", "InsertedUndone", "NewLayerUndone", "DeletedUndone"};
+  return names[static_cast<int>(p)];
+}
+bool IsUndone(TPrefix p) { return p == TPrefix::InsertedUndone || p == TPrefix::NewLayerUndone || p == TPrefix::DeletedUndone; }
+TPrefix Base(TPrefix p) {
+  switch (p) {
+    case TPrefix::InsertedUndone: return TPrefix::Inserted;
+    case TPrefix::NewLayerUndone: return TPrefix::NewLayer;
+    case TPrefix::DeletedUndone: return TPrefix::Deleted;
+    default: return p;
+  }
+}
+
+struct TPrefixCase {
+  QString Sample;
+  TPrefix Prefix;
+};
+std::string PrefixCaseName(const TPrefixCase& c) {
+  std::string name = c.Sample.chopped(4).toStdString();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name + "_" + PrefixName(c.Prefix);
+}
+void PrintTo(const TPrefixCase& c, std::ostream* os) { *os << PrefixCaseName(c); }
+
+// Every list item at a depth, in the lists of the kinds the grid shows.
+void RemoveShownAt(TBoringLogData& data, const TSoilEditForm& form, const TDepth& depth) {
+  const auto shown = [&form](int kind) { return LayerColumn(form, kind) >= 0; };
+  TBoringLogDataLists& l = data.DataLists;
+  const auto drop = [&depth](auto& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&depth](const auto& item) { return item.Depth == depth; }), list.end());
+  };
+  drop(l.RockSoils);
+  if (shown(4)) drop(l.GroundClassifications);
+  if (shown(5)) drop(l.ColorTones);
+  if (shown(6)) drop(l.WeatheringClasses);
+  if (shown(7)) drop(l.AlterationClasses);
+  if (shown(8)) drop(l.CrushingDegrees);
+  if (shown(9)) drop(l.HardnessClasses);
+  if (shown(10)) drop(l.CoreShapeClasses);
+  if (shown(11)) drop(l.CrackClasses);
+  if (shown(12) || shown(13)) drop(l.DensityConsistencies);
+  if (shown(14)) drop(l.RockClasses);
+  if (shown(18)) drop(l.ObservationLines);
+}
+
+// One bottom a sample typed 0.01 m shallower after a structural edit of the grid (a row inserted
+// above it, a new layer entered in the spare last row, a loaded one-line layer away from it
+// deleted, or one of these undone), by typing and by a paste: the file is the plain read with the
+// bottom moved and what the structural edit itself changed (the deleted layer with its records,
+// its bottom's mark and the empty density record there; the new layer and its mark), and a
+// second window on the file shows what the edited grid showed.
+class TypedBottomAfterRowsTest : public TSampleWindowFixture<::testing::TestWithParam<TPrefixCase>> {};
+
+TEST_P(TypedBottomAfterRowsTest, TheFileChangesOnlyByTheRowsAndTheTypedBottom) {
+  const TPrefixCase& c = GetParam();
+  const QString source = CopySample(c.Sample, u"sample.xml"_s);
+  const TBoringLogData plain = ReadSaved(source);
+  const TBoringLogDataLists& l = plain.DataLists;
+  std::vector<TDepth> bottoms;
+  for (const TRockSoil& layer : l.RockSoils) bottoms.push_back(layer.Depth);
+  if (bottoms.size() < 2 || !std::is_sorted(bottoms.begin(), bottoms.end()) ||
+      std::any_of(bottoms.begin(), bottoms.end(), [](const TDepth& d) { return d.IsNoValue(); }))
+    GTEST_SKIP() << "no layers in depth order";
+  std::set<std::int32_t> held;
+  const auto hold = [&held](const auto& list) {
+    for (const auto& item : list) held.insert(item.Depth.GetValue());
+  };
+  hold(l.RockSoils), hold(l.ColorTones), hold(l.GroundClassifications), hold(l.ObservationLines), hold(l.ObservationNotes);
+  hold(l.DensityConsistencies), hold(l.CrushingDegrees), hold(l.WeatheringClasses), hold(l.HardnessClasses);
+  for (const TRangeDepthTextObject& note : l.ObservationNotes) held.insert(note.UpperDepth.GetValue());
+  for (const TRangeDepthIntObject& crush : l.CrushingDegrees) held.insert(crush.UpperDepth.GetValue());
+  // The bottom: where an article starts at it and runs on past the next one, else the first that
+  // can go 0.01 m up to a depth no record holds.
+  const auto fits = [&](std::size_t i) {
+    const TDepth to(bottoms[i].GetValue() - 1000);
+    return i + 1 < bottoms.size() && !(to < TDepth(0)) && (i == 0 || bottoms[i - 1] < to) && held.count(to.GetValue()) == 0;
+  };
+  // The layer deleted: one of one line, whose bottom no article or range meets and no other
+  // layer shares; the bottom typed is neither it nor its neighbour.
+  std::size_t deletedAt = bottoms.size();
+  if (Base(c.Prefix) == TPrefix::Deleted) {
+    auto probe = ShowFile(source);
+    TAdvStringGrid* g = probe->RockSoilEditSheet;
+    const int textCol = LayerColumn(*probe, 15), topCol = LayerColumn(*probe, 16), endCol = LayerColumn(*probe, 17);
+    for (std::size_t k = 0; k < bottoms.size() && deletedAt == bottoms.size(); ++k) {
+      const TDepth d = bottoms[k];
+      if (std::count_if(bottoms.begin(), bottoms.end(), [&d](const TDepth& b) { return b == d; }) != 1) continue;
+      if (std::any_of(l.ObservationNotes.begin(), l.ObservationNotes.end(),
+                      [&d](const TRangeDepthTextObject& n) { return n.UpperDepth == d || n.Depth == d; }) ||
+          std::any_of(l.CrushingDegrees.begin(), l.CrushingDegrees.end(),
+                      [&d](const TRangeDepthIntObject& r) { return r.UpperDepth == d || r.Depth == d; }))
+        continue;
+      const int r = RowOfBottom(*probe, d.GetText());
+      if (r < 0) continue;
+      bool oneLine = r + 1 >= g->RowCount() || !g->Cells(1, r + 1).isEmpty() || !g->Cells(2, r + 1).isEmpty();
+      if (!oneLine) {
+        oneLine = true;
+        for (int col = 1; col < g->ColCount(); ++col) oneLine = oneLine && g->Cells(col, r + 1).isEmpty();
+      }
+      const auto empty = [&](int col) { return col < 0 || g->Cells(col, r).isEmpty(); };
+      if (oneLine && empty(textCol) && empty(topCol) && empty(endCol)) deletedAt = k;
+    }
+    if (deletedAt == bottoms.size()) GTEST_SKIP() << "no one-line layer to delete";
+  }
+  const auto away = [&](std::size_t i) { return deletedAt == bottoms.size() || i + 1 < deletedAt || i > deletedAt + 1; };
+  std::size_t typedAt = bottoms.size();
+  for (std::size_t i = 0; i + 1 < bottoms.size() && typedAt == bottoms.size(); ++i)
+    for (const TRangeDepthTextObject& note : l.ObservationNotes)
+      if (fits(i) && away(i) && note.UpperDepth == bottoms[i] && bottoms[i + 1] < note.Depth) typedAt = i;
+  for (std::size_t i = 0; i + 1 < bottoms.size() && typedAt == bottoms.size(); ++i)
+    if (fits(i) && away(i)) typedAt = i;
+  if (typedAt == bottoms.size()) GTEST_SKIP() << "no bottom to type";
+  const TDepth from = bottoms[typedAt];
+  const TDepth to(from.GetValue() - 1000);
+  const TDepth newDepth(bottoms.back().GetValue() + 100000);  // 1.00 m below the last layer
+  const QString newName = u"泥岩"_s;
+  const TDepth deleted = deletedAt < bottoms.size() ? bottoms[deletedAt] : TDepth();
+
+  for (const TSetBy by : {TSetBy::Typing, TSetBy::Paste}) {
+    SCOPED_TRACE(std::string(by == TSetBy::Typing ? "typed " : "pasted ") + from.GetText().toStdString() + " as " +
+                 to.GetText().toStdString());
+    auto form = ShowFile(source);
+    TAdvStringGrid* g = form->RockSoilEditSheet;
+    ClickSheetTab(*form, TabHolding(*form, g));
+    switch (Base(c.Prefix)) {
+      case TPrefix::Inserted: InsertRowAbove(*form, RowOfBottom(*form, from.GetText())); break;
+      case TPrefix::NewLayer: EnterNewLayer(*form, newDepth.GetText(), newName); break;
+      case TPrefix::Deleted: {
+        const int row = RowOfBottom(*form, deleted.GetText());
+        ASSERT_GE(row, 0);
+        DeleteRowAt(*form, row);
+        break;
+      }
+      default: break;
+    }
+    if (IsUndone(c.Prefix)) UndoOnGrid(*form, Base(c.Prefix) == TPrefix::NewLayer ? 3 : 1);
+    const int row = RowOfBottom(*form, from.GetText());
+    ASSERT_GE(row, 0);
+    SetBottom(*form, row, to.GetText(), by);
+    if (HasFailure()) return;
+    const std::vector<std::string> edited = ShownLayers(*form);
+    const QString path = PathOf(u"saved.xml"_s);
+    QFile::remove(path);
+    Messages.Clear();
+    ASSERT_TRUE(form->SaveDocumentAs(path));
+    EXPECT_EQ(Messages.Texts(), QStringList()) << "no question about what nobody typed";
+    const TBoringLogData saved = ReadSaved(path);
+    TBoringLogData want = Moved(plain, from, to);
+    if (!IsUndone(c.Prefix) && Base(c.Prefix) == TPrefix::Deleted) RemoveShownAt(want, *form, deleted);
+    if (!IsUndone(c.Prefix) && Base(c.Prefix) == TPrefix::NewLayer) {
+      // The new layer as the store makes it from its name, and the mark the rules give its bottom.
+      const auto& layers = saved.DataLists.RockSoils;
+      const auto added = std::find_if(layers.begin(), layers.end(), [&](const TRockSoil& r) { return r.Depth == newDepth; });
+      ASSERT_NE(added, layers.end());
+      EXPECT_EQ(added->Name, newName);
+      want.DataLists.RockSoils.push_back(*added);
+      if (form->AutoLineEdgeCheck->isChecked()) {
+        TBasicDepthDataObject mark;
+        mark.Depth = newDepth;
+        want.DataLists.ObservationLines.push_back(mark);
+      }
+    }
+    const QStringList a = Ordered(want), b = Ordered(saved);
+    EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
+    auto reopened = ShowFile(path);
+    EXPECT_EQ(ShownLayers(*reopened), edited);
+    if (HasFailure()) return;
+  }
+}
+
+std::vector<TPrefixCase> PrefixCases() {
+  std::vector<TPrefixCase> cases;
+  for (const char16_t* sample : kEditorSamples)
+    for (const TPrefix prefix : {TPrefix::None, TPrefix::Inserted, TPrefix::NewLayer, TPrefix::Deleted,
+                                 TPrefix::InsertedUndone, TPrefix::NewLayerUndone, TPrefix::DeletedUndone})
+      cases.push_back({QString::fromUtf16(sample), prefix});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, TypedBottomAfterRowsTest, ::testing::ValuesIn(PrefixCases()),
+                         [](const ::testing::TestParamInfo<TPrefixCase>& info) { return PrefixCaseName(info.param); });
+
+// The K-NET sample's 3.60 set as 3.59 after a row inserted above 14.50, after a new layer entered
+// below the last, or pasted: the article below starts at 3.59 at once, and with a character
+// typed into it the file holds it from there, with the marks the rules give the typed article.
+struct TKeyedRowsCase {
+  const char* Name;
+  TPrefix Prefix;
+  TSetBy By;
+};
+void PrintTo(const TKeyedRowsCase& c, std::ostream* os) { *os << c.Name; }
+class TypedBottomKeysAfterRowsTest : public TSampleWindowFixture<::testing::TestWithParam<TKeyedRowsCase>> {};
+
+TEST_P(TypedBottomKeysAfterRowsTest, TheArticleBelowStartsAtTheNewBottom) {
+  const TKeyedRowsCase& c = GetParam();
+  const QString source = CopySample(u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"sample.xml"_s);
+  auto form = ShowFile(source);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  ClickSheetTab(*form, TabHolding(*form, g));
+  const int textCol = LayerColumn(*form, 15), startCol = LayerColumn(*form, 16);
+  ASSERT_GE(textCol, 0);
+  if (c.Prefix == TPrefix::Inserted) InsertRowAbove(*form, RowOfBottom(*form, u"14.50"_s));
+  if (c.Prefix == TPrefix::NewLayer) EnterNewLayer(*form, u"16.00"_s, u"泥岩"_s);
+  ASSERT_FALSE(HasFailure());
+  const int row = RowOfBottom(*form, u"3.60"_s);
+  ASSERT_GE(row, 0);
+  int articleRow = -1;
+  for (int r = row + 1; r < g->RowCount() && articleRow < 0; ++r)
+    if (g->Cells(startCol, r) == u"3.60"_s && !g->Cells(textCol, r).isEmpty()) articleRow = r;
+  ASSERT_GE(articleRow, 0);
+  SetBottom(*form, row, u"3.59"_s, c.By);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(g->Cells(startCol, articleRow), u"3.59"_s) << "the start the fill wrote follows the bottom";
+  // Where asked, the layer sheet with the bottom set and the start that followed it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    FocusCell(*form, startCol, articleRow);
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"layer-rows-bottom-%1.png"_s.arg(QString::fromUtf8(c.Name)))));
+  }
+  if (c.By == TSetBy::Paste) {
+    // The paste and the start are one step.
+    UndoOnGrid(*form, 1);
+    EXPECT_EQ(g->Cells(1, row), u"3.60"_s);
+    EXPECT_EQ(g->Cells(startCol, articleRow), u"3.60"_s);
+    g->setFocus();
+    PressKeys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(g->Cells(1, row), u"3.59"_s);
+    EXPECT_EQ(g->Cells(startCol, articleRow), u"3.59"_s);
+  }
+  const QString firstLine = g->Cells(textCol, articleRow);
+  ASSERT_TRUE(Type(*form, g, textCol, articleRow, firstLine + u"X"_s));
+  const QString path = PathOf(u"saved.xml"_s);
+  Messages.Clear();
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Texts(), QStringList()) << "no question about an overlap nobody typed";
+  const TBoringLogData saved = ReadSaved(path);
+  EXPECT_EQ(ArticleRanges(saved), (std::vector<std::string>{"0.00-3.20", "3.20-3.59", "3.59-11.00", "11.80-14.50"}));
+  std::vector<std::string> marks{"3.20", "3.59", "11.00", "11.80", "14.50"};
+  if (c.Prefix == TPrefix::NewLayer && form->AutoLineEdgeCheck->isChecked()) marks.push_back("16.00");
+  EXPECT_EQ(MarkDepths(saved), marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(KNet, TypedBottomKeysAfterRowsTest,
+                         ::testing::Values(TKeyedRowsCase{"AfterAnInsert", TPrefix::Inserted, TSetBy::Typing},
+                                           TKeyedRowsCase{"AfterANewLayer", TPrefix::NewLayer, TSetBy::Typing},
+                                           TKeyedRowsCase{"Pasted", TPrefix::None, TSetBy::Paste},
+                                           TKeyedRowsCase{"PastedAfterAnInsert", TPrefix::Inserted, TSetBy::Paste}),
+                         [](const ::testing::TestParamInfo<TKeyedRowsCase>& info) { return std::string(info.param.Name); });
+
+// A loaded layer deleted with nothing typed leaves no boundary: neither its bottom's mark nor the
+// empty density record that ended there.
+struct TDeletedLayerCase {
+  const char* Name;
+  QString Bottom;
+  std::vector<std::string> Layers;
+  std::vector<std::string> Marks;
+};
+void PrintTo(const TDeletedLayerCase& c, std::ostream* os) { *os << c.Name; }
+class DeletedLoadedLayerTest : public TSampleWindowFixture<::testing::TestWithParam<TDeletedLayerCase>> {};
+
+TEST_P(DeletedLoadedLayerTest, LeavesNoMarkAndNoEmptyDensityRecordAtItsBottom) {
+  const TDeletedLayerCase& c = GetParam();
+  const QString source = CopySample(u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"sample.xml"_s);
+  auto form = ShowFile(source);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  ClickSheetTab(*form, TabHolding(*form, g));
+  const int row = RowOfBottom(*form, c.Bottom);
+  ASSERT_GE(row, 0);
+  DeleteRowAt(*form, row);
+  ASSERT_EQ(RowOfBottom(*form, c.Bottom), -1);
+  const QString path = PathOf(u"saved.xml"_s);
+  Messages.Clear();
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Texts(), QStringList());
+  const TBoringLogData saved = ReadSaved(path);
+  EXPECT_EQ(LayerDepths(saved), c.Layers);
+  EXPECT_EQ(MarkDepths(saved), c.Marks);
+  const TDepth bottom(c.Bottom);
+  for (const TDensityConsistency& item : saved.DataLists.DensityConsistencies)
+    EXPECT_FALSE(item.Depth == bottom) << "a density record at " << c.Bottom.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KNet, DeletedLoadedLayerTest,
+    ::testing::Values(TDeletedLayerCase{"Middle", u"7.10"_s, {"3.20", "3.60", "11.80", "14.50"}, {"3.20", "3.60", "11.80", "14.50"}},
+                      TDeletedLayerCase{"Last", u"14.50"_s, {"3.20", "3.60", "7.10", "11.80"}, {"3.20", "3.60", "7.10", "11.80"}}),
+    [](const ::testing::TestParamInfo<TDeletedLayerCase>& info) { return std::string(info.param.Name); });
+
+// A bottom typed past the next one, then the article above it typed: the article runs over the
+// bottom it passed, and no mark stands there (the sample without its own mark at 7.10).
+class TypedPastBottomTest : public TSampleWindowTest {};
+
+TEST_F(TypedPastBottomTest, NoMarkAtTheBottomPassedOverInsideTheTypedArticle) {
+  const QString source = PathOf(u"sample.xml"_s);
+  ASSERT_TRUE(WriteDerivedSample(u"BOREHOLE_K-NET_BED10118000010002.xml"_s, source,
+                                 {{u"\t\t<観察記事枠線>\r\n\t\t\t<観察記事枠線_下端深度>7.1</観察記事枠線_下端深度>\r\n\t\t</観察記事枠線>\r\n"_s,
+                                   QString()}}));
+  auto form = ShowFile(source);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  ClickSheetTab(*form, TabHolding(*form, g));
+  const int textCol = LayerColumn(*form, 15);
+  const int row = RowOfBottom(*form, u"3.60"_s);
+  ASSERT_GE(row, 0);
+  ASSERT_GE(textCol, 0);
+  ASSERT_FALSE(g->Cells(textCol, row).isEmpty());
+  ASSERT_TRUE(Type(*form, g, 1, row, u"7.11"_s));
+  ASSERT_TRUE(Type(*form, g, textCol, row, g->Cells(textCol, row) + u"X"_s));
+  const QString path = PathOf(u"saved.xml"_s);
+  Messages.Clear();  // every question answered いいえ: the save goes on
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  const std::vector<std::string> marks = MarkDepths(ReadSaved(path));
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), "7.10"), 0) << ::testing::PrintToString(marks);
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), "7.11"), 1) << ::testing::PrintToString(marks);
+}
 
 }  // namespace

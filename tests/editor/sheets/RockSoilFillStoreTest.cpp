@@ -154,6 +154,36 @@ TEST_F(RockSoilUndoTest, InsertedAndDeletedRowsMoveTheMemos) {
   EXPECT_EQ(Memos[0].NameText, u"礫"_s);
 }
 
+// The map of grid rows to filled rows: inserted rows show none, deleted rows take their
+// entries along, the one row left by deleting every row shows none, rows added at the end by a
+// whole-grid change show none, and undo and redo bring the map back with the cells.
+TEST_F(RockSoilUndoTest, TheFilledRowMapFollowsRowsAndComesBackWithUndo) {
+  TRockSoilFilledRows filled{0, 1, 2, 3, 4, 5, 6, 7};
+  Set.RecordSheet(&Grid, &Memos, 400, 8, &filled);
+  Grid.insertRow(2);
+  ASSERT_TRUE(Rec().RowsInserted(&Grid, TGridRect{0, 2, 4, 2}));
+  EXPECT_EQ(filled, (TRockSoilFilledRows{0, 1, -1, 2, 3, 4, 5, 6, 7}));
+  Grid.removeRow(4);
+  Grid.removeRow(4);
+  ASSERT_TRUE(Rec().RowsDeleted(&Grid, TGridRect{0, 4, 4, 5}));
+  EXPECT_EQ(filled, (TRockSoilFilledRows{0, 1, -1, 2, 5, 6, 7}));
+  Grid.SetRowCount(9);  // a paste that grew the grid
+  Grid.SetSelection({3, 7, 3, 8});
+  ASSERT_TRUE(Rec().RecordChange(&Grid));
+  EXPECT_EQ(filled, (TRockSoilFilledRows{0, 1, -1, 2, 5, 6, 7, -1, -1}));
+  ASSERT_TRUE(Set.History()->Undo());
+  EXPECT_EQ(filled, (TRockSoilFilledRows{0, 1, -1, 2, 5, 6, 7}));
+  ASSERT_TRUE(Set.History()->Undo());
+  ASSERT_TRUE(Set.History()->Undo());
+  EXPECT_EQ(filled, (TRockSoilFilledRows{0, 1, 2, 3, 4, 5, 6, 7}));
+  ASSERT_TRUE(Set.History()->Redo());
+  EXPECT_EQ(filled, (TRockSoilFilledRows{0, 1, -1, 2, 3, 4, 5, 6, 7}));
+  // Every data row deleted: the grid keeps one cleared row, added since the fill.
+  Grid.SetRowCount(2);
+  ASSERT_TRUE(Rec().RowsDeleted(&Grid, TGridRect{0, 1, 4, 8}));
+  EXPECT_EQ(filled, (TRockSoilFilledRows{0, -1}));
+}
+
 TEST_F(RockSoilUndoTest, SelectionsDecideWhatAWholeGridChangeDoesToTheMemos) {
   Grid.SetCells(1, 1, u"2.00"_s);
   Grid.SetCells(2, 1, u"砂"_s);

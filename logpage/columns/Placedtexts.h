@@ -43,8 +43,11 @@
 //     above), or within kReach where D is less, so that they may stand clear of their lines;
 //     where no order meets its latest bottoms, D is searched without them (a text above
 //     its line then stands below it, in its order), and with them again whenever the crowd
-//     grows by its first or last block; where none fits the room at all, it is drawn at the
-//     least scale and fitted as the rest;
+//     grows by its first or last block; where none fits the room at all, even without them,
+//     the chains before it join it one by one (back to the crowd placed before it, not into
+//     it), each growth searched as above; where the crowd reaches that one with none fitting,
+//     it keeps its own blocks, drawn at the least scale and fitted as the rest (the blocks
+//     taken in for the growth keep their sizes);
 //   - a cluster the fit puts on a line it was wanted clear of, where the column cannot stand
 //     within kReach of its places clear of its lines at its size (every block at the earliest
 //     top as for D, in the gaps less each line and kLineMargin less the text's inset either
@@ -175,6 +178,11 @@ class TPlacedTexts {
     const int em = TextHeight(pitch);
     return {centre - em / 2, centre + em - em / 2};
   }
+  // The span of a separator slash between two short codes, written upright at the size in
+  // points: its slash inks about 0.7 of the size (0.3528 mm a point), taken a little wider;
+  // narrower than a character's em, so that a band line through it keeps its ends in a narrow
+  // sub-column.
+  static TSpan SeparatorSpan(int centre, double points);
 
   // The room: the log's depth range in column coordinates (the log top 0, the log bottom y).
   TPlacedTexts(long long roomTop, long long roomBottom) : FRoomTop(roomTop), FRoomBottom(roomBottom) {}

@@ -63,7 +63,9 @@
 //     most 32), each inside its gap and the room; each moved block within kReach (or its crowd's
 //     D, or where it stood) of its place. Both moves are tried from the same tops, and the one
 //     whose blocks leave fewer lines no piece is kept (down on a tie), where they leave fewer
-//     than before;
+//     than before; a block of rows is also moved, the same way, to where a line it leaves no
+//     piece passes at the middle of the gap between two of its rows (the nearest such move),
+//     where that leaves fewer lines no piece than either;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.
@@ -291,8 +293,10 @@ class TPlacedTexts {
   // text clear of every line with the margin.
   bool StandsClear(const TFit& fit) const;
   // Each block that leaves a line it stands on no piece moved down off its lines or up off the
-  // lines it leaves no piece, with the blocks it pushes on, where they stay within their bounds,
-  // whichever leaves fewer lines no piece (down on a tie), where that is fewer.
+  // lines it leaves no piece, or a block of rows to where such a line passes between two of its
+  // rows, with the blocks it pushes on, where they stay within their bounds, whichever leaves
+  // fewer lines no piece (down on a tie, a move between rows only where it leaves fewer), where
+  // that is fewer.
   void MoveOffWholeLines(TFit& fit, const std::vector<double>& scales) const;
   // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
   long long Inset(const TBlock& b) const;

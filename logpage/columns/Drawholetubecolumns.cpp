@@ -7,7 +7,6 @@
 #include "Placedtexts.h"
 #include "Varennumutil.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -37,15 +36,6 @@ QString ProtectionText(const TPoreSizeProtection& r, bool oldStyle) {
   const bool known = code >= 1 && code <= 3;
   if (oldStyle) return known ? GetBoreProtectionText(code - 1) : r.WallProtectionMethod;
   return known ? u"B"_s + QString::number(code) : u"B4"_s;
-}
-
-// The x range of the separator between a tube's and a bit's short codes, written upright at
-// the size in points: its slash inks about 0.7 of the size (0.3528 mm a point), taken a little
-// wider; narrower than a character's em, so that a band line through it keeps its ends in a
-// narrow sub-column.
-TPlacedTexts::TSpan SeparatorSpan(int centre, double points) {
-  const int w = static_cast<int>(std::ceil(points * 35.28 * 0.72));
-  return {centre - w / 2, centre + w - w / 2};
 }
 
 }  // namespace
@@ -169,7 +159,7 @@ void DrawTubeBitSubColumn(TDrawLog& log, const std::vector<TTubeBit>& records, i
                  },
                  std::vector<TPlacedTexts::TRow>{
                      TPlacedTexts::TextRow(g / 2, g, TPlacedTexts::TextSpan(xc, w, g, tube)),
-                     TPlacedTexts::TextRow(g / 2 + g, g, SeparatorSpan(xc, points)),
+                     TPlacedTexts::TextRow(g / 2 + g, g, TPlacedTexts::SeparatorSpan(xc, points)),
                      TPlacedTexts::TextRow(g / 2 + 2 * g, g, TPlacedTexts::TextSpan(xc, w, g, bit))});
     }
     return true;

@@ -83,6 +83,7 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
   // inside the log's depth range.
   TPlacedTexts placed(0, log.LogBottomY);
   placed.SetPitch(g);
+  placed.SetLabel(u"water supply"_s);
   // One horizontal line of text centred on mid.
   const auto line = [&](int mid, const QString& text) {
     if (text.isEmpty()) return;
@@ -123,27 +124,36 @@ void DrawWaterSourceVolume(TDrawLog& log, std::vector<TWaterSupply>& supplies, i
         line(mid, type);
       }
     } else if (oldStyle) {
-      // The vertical type with its slash and the volume below it: n + 1 lines about mid.
+      // The vertical type with its slash and the volume below it: n + 1 lines about mid, two
+      // rows (the vertical text over its n lines, the volume on the last), so that a band line
+      // between them is drawn whole.
       const QString slashed = type + u"／"_s;
       const int n = static_cast<int>(slashed.size());
       const QString volume = QString::number(s.SupplyVolume);
-      placed.Add(static_cast<int>(mid - (n + 1) * g / 2.0), static_cast<long long>(n + 1) * g,
-                 [&f, xc, fit, g, n, slashed, volume](int top, double scale) {
-                   DrawVertical(f, xc, top, 10, slashed);
-                   f.DrawStringFit(xc, top + n * TPlacedTexts::Scaled(g, scale), fit, 10, volume);
-                 }, TPlacedTexts::VerticalSpan(xc, g).United(TPlacedTexts::TextSpan(xc, fit, g, volume)));
+      const int inset = (g - TPlacedTexts::TextHeight(g)) / 2;
+      placed.AddRows(static_cast<int>(mid - (n + 1) * g / 2.0), static_cast<long long>(n + 1) * g,
+                     [&f, xc, fit, g, n, slashed, volume](int top, double scale) {
+                       DrawVertical(f, xc, top, 10, slashed);
+                       f.DrawStringFit(xc, top + n * TPlacedTexts::Scaled(g, scale), fit, 10, volume);
+                     },
+                     std::vector<TPlacedTexts::TRow>{
+                         {0, n * g - inset, TPlacedTexts::VerticalSpan(xc, g)},
+                         TPlacedTexts::TextRow(n * g + g / 2, g, TPlacedTexts::TextSpan(xc, fit, g, volume))});
     } else {
-      // The type, a vertical slash at mid and the volume, a pitch apart.
+      // The type, a vertical slash at mid and the volume, a pitch apart: three rows, each
+      // cutting a band line over its own span.
       const QString volume = QString::number(s.SupplyVolume);
       const QString separator = Separator();
-      placed.Add(mid - (3 * g) / 2, 3LL * g, [&f, xc, fit, g, type, volume, separator](int top, double scale) {
+      placed.AddRows(mid - (3 * g) / 2, 3LL * g, [&f, xc, fit, g, type, volume, separator](int top, double scale) {
         const int p = TPlacedTexts::Scaled(g, scale);
         f.SetStandardFont(1);
         f.DrawStringFit(xc, top, fit, 10, type);
         DrawVertical(f, xc, top + (3 * p) / 2, 18, separator);
         f.DrawStringFit(xc, top + 2 * p, fit, 10, volume);
-      }, TPlacedTexts::TextSpan(xc, fit, g, type).United(TPlacedTexts::TextSpan(xc, fit, g, volume))
-             .United(TPlacedTexts::VerticalSpan(xc, g)));
+      }, std::vector<TPlacedTexts::TRow>{
+             TPlacedTexts::TextRow(g / 2, g, TPlacedTexts::TextSpan(xc, fit, g, type)),
+             TPlacedTexts::TextRow((3 * g) / 2, g, TPlacedTexts::SeparatorSpan(xc, log.PickBySize(7, 9))),
+             TPlacedTexts::TextRow(2 * g + g / 2, g, TPlacedTexts::TextSpan(xc, fit, g, volume))});
     }
     return true;
   }, &placed);

@@ -48,6 +48,11 @@ TPlacedTexts::TSpan TPlacedTexts::TextSpan(int centre, int fit, int pitch, const
   return {centre - w / 2, centre + w - w / 2, natural, 0};
 }
 
+TPlacedTexts::TSpan TPlacedTexts::SeparatorSpan(int centre, double points) {
+  const int w = static_cast<int>(std::ceil(points * 35.28 * 0.72));
+  return {centre - w / 2, centre + w - w / 2};
+}
+
 int TPlacedTexts::Scaled(int length, double scale) {
   return scale >= 1.0 ? length : static_cast<int>(std::lround(length * scale));
 }
@@ -721,6 +726,12 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     // again with them whenever the crowd grows (its first block only falls and its last only
     // rises, so the search ends).
     bool loose = false;
+    // Where a crowd has no fit even without its latest bottoms, the chains before it join it
+    // one by one down to the last crowd placed (an order of the grown crowd may have room the
+    // crowd alone has not); where none fits, the crowd keeps its own first block, so that a
+    // growth that fails shrinks none of the blocks before it.
+    std::size_t ownFirst = a;
+    bool failing = false;
     const auto at = [&](int hundredths) {
       for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
     };
@@ -766,7 +777,22 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
         loose = true;
         continue;
       }
-      if (d < 0) break;
+      if (d < 0 && a > settled) {
+        if (!failing) ownFirst = a;
+        failing = true;
+        a = std::max(settled, start[a - 1]);
+        loose = false;
+        continue;
+      }
+      if (d < 0) {
+        if (failing) {
+          // The blocks taken in for the growth stand at their own scales again.
+          for (std::size_t k = a; k < ownFirst; ++k) Want(fit, k, scales[k]);
+          a = ownFirst;
+        }
+        break;
+      }
+      failing = false;
       if (a > settled && fit.Places[a] - d < search.After) {
         // Back to the first chain that stands free of the one before it at that distance, not
         // into a crowd placed before it (which it starts from at that one's earliest).
@@ -1041,7 +1067,8 @@ void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scale
     return m.Gain > 0;
   };
   std::vector<THole> holes;
-  TMove downward, upward;
+  std::vector<long long> bare;
+  TMove downward, upward, between, nearest;
   for (std::size_t k = 0; k < n; ++k) {
     if (LinesTakenWhole(fit, k, fit.Tops[k], scales[k], 1) == 0) continue;
     // Down until the lowest line through its text meets its top edge, or up until the highest
@@ -1055,16 +1082,36 @@ void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scale
       to = std::max(to, h.Bottom);
     }
     long long down = 0, up = 0;
+    bare.clear();
     for (auto it = std::upper_bound(fit.LineBlocks.begin(), fit.LineBlocks.end(), from,
                                     [&](long long y, std::size_t i) { return y < FBlocks[i].Y; });
          it != fit.LineBlocks.end() && FBlocks[*it].Y < to; ++it) {
       down = std::max(down, FBlocks[*it].Y - from);
-      if (up == 0 && LinePieces(FBlocks[*it], holes, nullptr) == 0) up = to - FBlocks[*it].Y;
+      if (LinePieces(FBlocks[*it], holes, nullptr) != 0) continue;
+      if (up == 0) up = to - FBlocks[*it].Y;
+      bare.push_back(FBlocks[*it].Y);
     }
     // Both from the same tops; the one that leaves fewer lines no piece, down on a tie.
     const bool byDown = down > 0 && tryMove(k, down, downward);
     const bool byUp = up > 0 && tryMove(k, -up, upward);
     const TMove* chosen = byDown && (!byUp || downward.Gain >= upward.Gain) ? &downward : byUp ? &upward : nullptr;
+    // A block of rows may also stand where a line it leaves no piece passes between two of its
+    // rows, at the middle of their gap: the nearest such move, where it leaves fewer lines no
+    // piece than the moves above.
+    long long nearestBy = 0;
+    for (long long y : bare)
+      for (std::size_t i = 0; i + 1 < holes.size(); ++i) {
+        const long long gapTop = holes[i].Bottom, gapBottom = holes[i + 1].Top;
+        if (gapTop >= gapBottom) continue;
+        const long long by = y - (gapTop + gapBottom) / 2;
+        if (by == 0 || !tryMove(k, by, between)) continue;
+        const bool better = !chosen || between.Gain > chosen->Gain ||
+                            (chosen == &nearest && between.Gain == chosen->Gain && std::llabs(by) < nearestBy);
+        if (!better) continue;
+        std::swap(nearest, between);
+        nearestBy = std::llabs(by);
+        chosen = &nearest;
+      }
     if (!chosen) continue;
     for (std::size_t i = 0; i < chosen->Tops.size(); ++i) fit.Tops[chosen->First + i] = chosen->Tops[i];
   }

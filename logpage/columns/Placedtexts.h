@@ -43,8 +43,11 @@
 //     above), or within kReach where D is less, so that they may stand clear of their lines;
 //     where no order meets its latest bottoms, D is searched without them (a text above
 //     its line then stands below it, in its order), and with them again whenever the crowd
-//     grows by its first or last block; where none fits the room at all, it is drawn at the
-//     least scale and fitted as the rest;
+//     grows by its first or last block; where none fits the room at all, even without them,
+//     the chains before it join it one by one (back to the crowd placed before it, not into
+//     it), each growth searched as above; where the crowd reaches that one with none fitting,
+//     it keeps its own blocks, drawn at the least scale and fitted as the rest (the blocks
+//     taken in for the growth keep their sizes);
 //   - a cluster the fit puts on a line it was wanted clear of, where the column cannot stand
 //     within kReach of its places clear of its lines at its size (every block at the earliest
 //     top as for D, in the gaps less each line and kLineMargin less the text's inset either
@@ -60,7 +63,9 @@
 //     most 32), each inside its gap and the room; each moved block within kReach (or its crowd's
 //     D, or where it stood) of its place. Both moves are tried from the same tops, and the one
 //     whose blocks leave fewer lines no piece is kept (down on a tie), where they leave fewer
-//     than before;
+//     than before; a block of rows is also moved, the same way, to where a line it leaves no
+//     piece passes at the middle of the gap between two of its rows (the nearest such move),
+//     where that leaves fewer lines no piece than either;
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.
@@ -175,6 +180,11 @@ class TPlacedTexts {
     const int em = TextHeight(pitch);
     return {centre - em / 2, centre + em - em / 2};
   }
+  // The span of a separator slash between two short codes, written upright at the size in
+  // points: its slash inks about 0.7 of the size (0.3528 mm a point), taken a little wider;
+  // narrower than a character's em, so that a band line through it keeps its ends in a narrow
+  // sub-column.
+  static TSpan SeparatorSpan(int centre, double points);
 
   // The room: the log's depth range in column coordinates (the log top 0, the log bottom y).
   TPlacedTexts(long long roomTop, long long roomBottom) : FRoomTop(roomTop), FRoomBottom(roomBottom) {}
@@ -283,8 +293,10 @@ class TPlacedTexts {
   // text clear of every line with the margin.
   bool StandsClear(const TFit& fit) const;
   // Each block that leaves a line it stands on no piece moved down off its lines or up off the
-  // lines it leaves no piece, with the blocks it pushes on, where they stay within their bounds,
-  // whichever leaves fewer lines no piece (down on a tie), where that is fewer.
+  // lines it leaves no piece, or a block of rows to where such a line passes between two of its
+  // rows, with the blocks it pushes on, where they stay within their bounds, whichever leaves
+  // fewer lines no piece (down on a tie, a move between rows only where it leaves fewer), where
+  // that is fewer.
   void MoveOffWholeLines(TFit& fit, const std::vector<double>& scales) const;
   // How far (0.01 mm) the text of a block stands inside its top and bottom at full size.
   long long Inset(const TBlock& b) const;

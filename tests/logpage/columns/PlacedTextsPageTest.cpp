@@ -263,10 +263,12 @@ struct TPlacedPage {
           std::find(std::begin(kPlacedColumns), std::end(kPlacedColumns), c.column_type) != std::end(kPlacedColumns))
         ranges.emplace_back(Log->LogLeft + c.x0, Log->LogLeft + c.x0 + c.width);
     // A text drawn from inside a column, or right-aligned at its right edge (where the next
-    // column's left-aligned texts start).
+    // column's left-aligned texts start): a fitted text (x, y, width, align) or one drawn as it
+    // is (x, y, align), as the vertical and separator texts of the drilling sub-columns are.
     const auto checked = [&](const TZrDrawCall& c) {
-      if (c.Args.size() < 4 || c.Args[1] < LogTop - 500 || c.Args[1] > LogBottom + 500) return false;
-      const int align = c.Args[c.Name == u"DrawString" ? 2 : 3];
+      const bool asItIs = c.Name == u"DrawString";
+      if (c.Args.size() < (asItIs ? 3 : 4) || c.Args[1] < LogTop - 500 || c.Args[1] > LogBottom + 500) return false;
+      const int align = c.Args[asItIs ? 2 : 3];
       for (const auto& [left, right] : ranges)
         if ((c.Args[0] >= left && c.Args[0] < right) || (c.Args[0] == right && (align & 6) == 4)) return true;
       return false;
@@ -410,8 +412,9 @@ std::vector<TPlace> DatesWaterPlaces(TDrawLog& log, const TBoringLogData& doc, i
 // The places of the in-situ texts: a depth 0.2 mm above its line (below it at the log top),
 // a point test's name and result below its line, a range's name above and its result below
 // the range's middle, its lower depth below its lower line; in the order of their lines and,
-// at one line, of their tops.
-std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc) {
+// at one line, of their tops. Latest, where given, gets each text's latest bottom by the
+// record: its line for a depth written above it, -1 for any other text.
+std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std::vector<long long>* latest = nullptr) {
   TSiteTestEntries entries;
   CollectSiteTestEntries(log, entries, doc);
   const int g = log.PickBySize(250, 350);
@@ -419,6 +422,7 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc) {
   struct TAt {
     long long Line;
     TPlace Place;
+    long long Latest = -1;
   };
   std::vector<TAt> texts;
   for (const TSiteTest& e : entries) {
@@ -426,23 +430,28 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc) {
     const int c = log.DepthToY(e.UpperDepth, false);
     const TLineTextAnchor upper = AboveLineAnchor(c, points);
     const int below = upper.Below() ? g : 0;
-    texts.push_back({c, upper.Below() ? TPlace{upper.Y, THold::Top} : TPlace{upper.Y - g, THold::Foot}});
+    texts.push_back({c, upper.Below() ? TPlace{upper.Y, THold::Top} : TPlace{upper.Y - g, THold::Foot},
+                     upper.Below() ? -1LL : c});
     if (e.UpperDepth.GetValue() == e.Depth.GetValue()) {
-      if (!e.TestName.isEmpty()) texts.push_back({c, {c + 20LL + below, THold::Top}});
-      if (!e.TestResult.isEmpty()) texts.push_back({c, {c + g + 20LL + below, THold::Top}});
+      if (!e.TestName.isEmpty()) texts.push_back({c, {c + 20LL + below, THold::Top}, -1});
+      if (!e.TestResult.isEmpty()) texts.push_back({c, {c + g + 20LL + below, THold::Top}, -1});
       continue;
     }
     const int d = log.DepthToY(e.Depth, true);
     const int m = (c + d) / 2;
-    if (!e.TestName.isEmpty()) texts.push_back({m, {m - g, THold::Foot}});
-    if (!e.TestResult.isEmpty()) texts.push_back({m, {m, THold::Top}});
-    texts.push_back({d, {d + 20LL, THold::Top}});
+    if (!e.TestName.isEmpty()) texts.push_back({m, {m - g, THold::Foot}, -1});
+    if (!e.TestResult.isEmpty()) texts.push_back({m, {m, THold::Top}, -1});
+    texts.push_back({d, {d + 20LL, THold::Top}, -1});
   }
   std::stable_sort(texts.begin(), texts.end(), [](const TAt& a, const TAt& b) {
     return a.Line != b.Line ? a.Line < b.Line : a.Place.Top < b.Place.Top;
   });
   std::vector<TPlace> places;
   for (const TAt& t : texts) places.push_back(t.Place);
+  if (latest) {
+    latest->clear();
+    for (const TAt& t : texts) latest->push_back(t.Latest);
+  }
   return places;
 }
 
@@ -479,9 +488,11 @@ TRun WholeRun(const TPlacedTexts::TReport& r) { return {0, r.Blocks.size(), r.Ro
 // placing is tried: each block at the lowest of its place less D and the end of the one
 // before, moved on below any sign it meets; it fails where a block passes its place plus D,
 // its latest bottom or the room's bottom. Latest false: the latest bottoms let go; more:
-// further drawings to keep clear of.
+// further drawings to keep clear of; bottoms: the latest bottoms by the record (-1: none) in
+// place of those the placement reports.
 long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& places, double scale, const TRun& run,
-                    bool latest = true, const std::vector<std::pair<long long, long long>>& more = {}) {
+                    bool latest = true, const std::vector<std::pair<long long, long long>>& more = {},
+                    const std::vector<long long>* bottoms = nullptr) {
   std::vector<std::pair<long long, long long>> signs = r.Signs;
   signs.insert(signs.end(), more.begin(), more.end());
   std::sort(signs.begin(), signs.end());
@@ -494,7 +505,8 @@ long long RoomsBest(const TPlacedTexts::TReport& r, const std::vector<TPlace>& p
       long long top = std::max(end, wanted - d);
       for (const auto& [signTop, signBottom] : signs)
         if (top < signBottom && top + h > signTop) top = signBottom;
-      if (top > wanted + d || (latest && b.Latest >= 0 && top + h > b.Latest)) return false;
+      const long long by = bottoms ? (*bottoms)[i] : b.Latest;
+      if (top > wanted + d || (latest && by >= 0 && top + h > by)) return false;
       end = top + h;
     }
     return end <= run.Before;
@@ -685,9 +697,10 @@ bool RecordShows(const TPlacedPage& page, int kind) {
 }
 
 // The bounds of the column kinds on the page, each figure printed for the record: each
-// column the type shows and the record fills has its texts and lines. Strip over all pages:
-// the blank strip's lines left out whole are not bounded on this page (but over all pages).
-void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name, bool stripOverAllPages = false) {
+// column the type shows and the record fills has its texts and lines. Unbounded lines: the
+// column kind whose lines left out whole are not bounded on this page (the blank strip's,
+// bounded over all pages; one the edit leaves a line no room to stand clear of).
+void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name, int unboundedLines = -1) {
   PrintPlacements(page);
   const std::map<int, TColumnFigures> figures = page.Figures();
   for (const TColumnSetting& c : page.Setting->columns) {
@@ -704,7 +717,7 @@ void ExpectBoundedFigures(const TPlacedPage& page, const std::string& name, bool
     std::printf("figures %s column %d blocks %d farthest %lld over %lld lines %d bare %d\n", name.c_str(), kind,
                 f.Blocks, f.Distance, f.Blocks > 0 ? f.Over : 0, f.Lines, f.Bare);
     EXPECT_LE(f.Over, 0) << "column " << kind << " " << f.Farthest;
-    if (kind == ctGraphTests && stripOverAllPages) continue;
+    if (kind == unboundedLines) continue;
     EXPECT_LE(100LL * f.Bare, 1LL * bound.Bare * std::max(1, f.Lines)) << "column " << kind << " lines left out whole";
   }
 }
@@ -935,7 +948,7 @@ TEST_P(PlacedTextsOfAnAddedSpt, AFarTestStandsWithinTheReach) {
   TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
-  ExpectBoundedFigures(page, GetParam().Name, true);
+  ExpectBoundedFigures(page, GetParam().Name, ctGraphTests);
   const std::vector<TTestText> texts = RangeTestTexts(page, u"14.15"_s, u"14.41"_s);
   EXPECT_EQ(texts.size(), 6u);
   for (const TTestText& t : texts)
@@ -947,10 +960,39 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAnAddedSpt,
                          ::testing::Values(TEditPage{"added_spt_64_297", "BOREHOLE_K-NET_BED10118000010002.xml", ltSlideAll2015, pwA3}),
                          EditName);
 
+// Every depth written above its line (in the in-situ column and the blank strip) ends at or
+// above its line, as the record's depths put it, and stands within the room's best that keeps
+// them all there.
+void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& doc) {
+  std::vector<long long> latest;
+  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc, &latest);
+  int checked = 0;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    const int kind = page.CheckedKind(r);
+    if (kind != ctTests && kind != ctGraphTests) continue;
+    ASSERT_EQ(places.size(), r.Blocks.size()) << "column " << kind;
+    double scale = 0;
+    for (const TPlacedTexts::TReportedBlock& b : r.Blocks) scale = std::max(scale, b.Scale);
+    const long long best =
+        RoomsBest(r, places, std::min(TPlacedTexts::kLeastLocalScale, scale), WholeRun(r), true, {}, &latest);
+    ASSERT_GE(best, 0) << "column " << kind << ": no order keeps every depth above its line";
+    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
+      const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+      const long long d = std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale));
+      EXPECT_LE(d, std::max<long long>(BoundOf(kind).Distance, best + kSlack))
+          << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top;
+      if (latest[i] < 0) continue;
+      ++checked;
+      EXPECT_LE(b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale), latest[i])
+          << "column " << kind << " the depth wanted at " << b.Wanted << " drawn at " << b.Top << " below its line at "
+          << latest[i] << " (the room's best " << best << ")";
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 // The in-situ depths of a sample whose upper depths every 1 m crowd the 3 mm bands of its 1 m
-// tests: every depth written above its line (in the in-situ column and the blank strip) ends
-// at or above its line's latest bottom, and stands within the room's best that keeps them all
-// there.
+// tests: each ends by its line.
 class PlacedTextsOfDepthsAboveTheirLines : public ::testing::TestWithParam<TEditPage> {};
 
 TEST_P(PlacedTextsOfDepthsAboveTheirLines, EveryDepthEndsByItsLine) {
@@ -961,28 +1003,7 @@ TEST_P(PlacedTextsOfDepthsAboveTheirLines, EveryDepthEndsByItsLine) {
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
   ExpectBoundedFigures(page, GetParam().Name);
-  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc);
-  int checked = 0;
-  for (const TPlacedTexts::TReport& r : page.Reports) {
-    const int kind = page.CheckedKind(r);
-    if (kind != ctTests && kind != ctGraphTests) continue;
-    ASSERT_EQ(places.size(), r.Blocks.size()) << "column " << kind;
-    double scale = 0;
-    for (const TPlacedTexts::TReportedBlock& b : r.Blocks) scale = std::max(scale, b.Scale);
-    const long long best = RoomsBest(r, places, std::min(TPlacedTexts::kLeastLocalScale, scale), WholeRun(r));
-    ASSERT_GE(best, 0) << "column " << kind << ": no order keeps every depth above its line";
-    for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
-      const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
-      const long long d = std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale));
-      EXPECT_LE(d, std::max<long long>(BoundOf(kind).Distance, best + kSlack))
-          << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top;
-      if (b.Latest < 0) continue;
-      ++checked;
-      EXPECT_LE(b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale), b.Latest)
-          << "column " << kind << " the depth wanted at " << b.Wanted << " drawn at " << b.Top << " below its line";
-    }
-  }
-  EXPECT_GT(checked, 0);
+  ExpectDepthsEndByTheirLines(page, doc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, PlacedTextsOfDepthsAboveTheirLines,
@@ -990,6 +1011,39 @@ INSTANTIATE_TEST_SUITE_P(Samples, PlacedTextsOfDepthsAboveTheirLines,
                                            TEditPage{"depths_above_8_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltRock2015, pwA3},
                                            TEditPage{"depths_above_16_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltSoilAll2015, pwA3},
                                            TEditPage{"depths_above_64_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltSlideAll2015, pwA3}),
+                         EditName);
+
+// The same sample with two loading tests at 20.60 and 20.90 m, below the last SPT (20.15 m)
+// near the log bottom, their deformation moduli empty: the texts about them crowd end to end
+// with the SPT's, and no order of the tests' own texts keeps both depths above their lines,
+// while an order taking in the texts before them does. Each depth still ends by its line, and
+// every text stands within the room's best that keeps them so. The in-situ texts then fill the
+// column end to end from the log top (88 texts, taller together at full size than the log):
+// their lines mostly meet a text, and a text moved up off a line may stand a little past the
+// best of the run it ends up in as drawn (within the distance the whole column needs), so the
+// sample pages' figures are not asked of this page.
+class PlacedTextsOfLoadingTestsNearTheBottom : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfLoadingTestsNearTheBottom, EveryDepthEndsByItsLine) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  ASSERT_TRUE(doc.DataLists.PoreLoadings.empty());
+  for (const char16_t* depth : {u"20.60", u"20.90"}) {
+    TPoreLoading test;
+    test.Depth = TDepth(QString::fromUtf16(depth));
+    doc.DataLists.PoreLoadings.push_back(test);
+  }
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectDepthsEndByTheirLines(page, doc);
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfLoadingTestsNearTheBottom,
+                         ::testing::Values(TEditPage{"loading_tests_1_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltRockOldJacic, pwA3},
+                                           TEditPage{"loading_tests_8_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltRock2015, pwA3}),
                          EditName);
 
 // Whether the tube and bit sub-column (after the date, speed and hole sub-columns) draws its
@@ -1066,6 +1120,63 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfATubeRunBeforeTheLast,
                          ::testing::Values(TEditPage{"tube_run_before_the_last_8_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRock2015, pwA4},
                                            TEditPage{"tube_run_before_the_last_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
                                            TEditPage{"tube_run_before_the_last_1_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA4}),
+                         EditName);
+
+// The sample with two water-supply bands copied from its 79.90 m one, to 60.00 m (volume 7)
+// and to 60.65 m (volume 9): the short band's block ("W3", "／" and "9" in the 2015 styles, the
+// vertical "泥水／" with "9" below it in the old ones) is taller than its band. The lines of
+// the water-supply texts in the drilling column (and the stand-alone column where the type
+// shows it) are drawn, in pieces where a text row stands on them: in the 2015 styles both, the
+// 60.65 m line between "／" and "9" and the 60.00 m one above "W3". In the old styles the
+// 60.65 m line, through the volume; the vertical text over 3 of the block's 4 lines (7.3 mm,
+// its 2.1 mm em leaving the 2.8 mm sub-column no piece of a line beside it) is taller than the
+// 6.5 mm between the lines, so the 60.00 m line has no place within the reach at full size
+// where it passes clear of it.
+class PlacedTextsOfAShortSupplyBand : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfAShortSupplyBand, BothLinesAreDrawn) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  std::vector<TWaterSupply>& supplies = doc.DataLists.WaterSupplies;
+  const auto at = std::find_if(supplies.begin(), supplies.end(),
+                               [](const TWaterSupply& s) { return s.Depth == TDepth(u"79.90"_s); });
+  ASSERT_NE(at, supplies.end());
+  ASSERT_TRUE(at != supplies.begin() && (at - 1)->Depth < TDepth(u"60.00"_s));
+  TWaterSupply upper = *at, lower = *at;
+  upper.Depth = TDepth(u"60.00"_s);
+  upper.SupplyVolume = 7;
+  lower.Depth = TDepth(u"60.65"_s);
+  lower.SupplyVolume = 9;
+  supplies.insert(supplies.insert(at, lower), upper);
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  const bool old = GetParam().LogType == ltRockOldJacic || GetParam().LogType == ltSoilOldJacic ||
+                   GetParam().LogType == ltSlideOld;
+  ExpectBoundedFigures(page, GetParam().Name, old ? ctDrillingInfo1 : -1);
+  const std::vector<QString> depths = old ? std::vector{u"60.65"_s} : std::vector{u"60.00"_s, u"60.65"_s};
+  for (const QString& depth : depths) {
+    const int y = page.Log->DepthToY(TDepth(depth), false);
+    int inDrilling = 0;
+    for (const TPlacedTexts::TReport& r : page.Reports) {
+      const int kind = page.CheckedKind(r);
+      if (kind < 0 || r.Label != u"water supply"_s) continue;
+      for (const TPlacedTexts::TReportedLine& l : r.Lines)
+        if (l.Y == y) {
+          inDrilling += kind == (old ? ctDrillingInfo1 : ctDrillingInfo2);
+          EXPECT_GT(l.Pieces, 0) << "column " << kind << ": the " << depth.toStdString() << " m line left out whole";
+        }
+    }
+    EXPECT_EQ(inDrilling, 1) << depth.toStdString();
+  }
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAShortSupplyBand,
+                         ::testing::Values(TEditPage{"short_supply_band_8_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRock2015, pwA4},
+                                           TEditPage{"short_supply_band_16_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltSoilAll2015, pwA4},
+                                           TEditPage{"short_supply_band_1_210", "BOREHOLE_FUKUI_18000231551203996-BED0003.xml", ltRockOldJacic, pwA4}),
                          EditName);
 
 // Water readings whose signs leave a gap too small for their texts between readings a few

@@ -273,6 +273,32 @@ TEST(PlacedTexts, ALineIsDrawnInPiecesLeftToRightAroundTheTextItMeets) {
   }
 }
 
+// A block of three rows at a pitch of 2.5 mm, its first and last rows as wide as the column,
+// wanted over a 6.5 mm band between lines it is taller than: no place within the reach keeps
+// it clear of both lines, nor moves it off them whole, but 2 mm up the upper line passes
+// between its first two rows and the lower one below it (2 mm down, the lower line between its
+// last two rows and the upper one above it). Both lines are drawn whole.
+TEST(PlacedTexts, ABlockOfRowsLetsALinePassBetweenItsRows) {
+  TZrDrawIF f(std::make_unique<TZrDrawRecorder>(), 1);
+  TPlacedTexts::TWatch watch;
+  TPlacedTexts placed(0, 10000);
+  placed.SetPitch(250);
+  placed.KeepLine(0, 1000, 280);
+  placed.AddRows(950, 750, [](int, double) {},
+                 std::vector<TPlacedTexts::TRow>{TPlacedTexts::TextRow(125, 250, {0, 280}),
+                                                 TPlacedTexts::TextRow(375, 250, {105, 175}),
+                                                 TPlacedTexts::TextRow(625, 250, {0, 280})});
+  placed.KeepLine(0, 1650, 280);
+  placed.Draw(f, 7);
+  ASSERT_EQ(watch.Reports.size(), 1u);
+  const TPlacedTexts::TReport& r = watch.Reports.front();
+  ASSERT_EQ(r.Blocks.size(), 1u);
+  EXPECT_LE(std::llabs(r.Blocks[0].Top - 950), TPlacedTexts::kReach);
+  EXPECT_EQ(r.Blocks[0].Scale, 1.0);
+  ASSERT_EQ(r.Lines.size(), 2u);
+  for (const TPlacedTexts::TReportedLine& l : r.Lines) EXPECT_EQ(l.Pieces, 1) << "the line at " << l.Y;
+}
+
 // 20 blocks of 10.5 mm in a 200 mm log: all drawn at 0.95 (200 / 210, to the hundredth below),
 // 9.975 mm each, end to end from the top and ending inside the bottom; the text size is set to
 // 0.95 of the column's for their drawing and back after.

@@ -7,6 +7,7 @@
 
 #include "SelVerAgencyDlg.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrMessageBoxShot.h"
 
 #include <algorithm>
 #include <string>
@@ -155,6 +156,11 @@ TEST_F(SoilEditSaveQuestionsTest, ALayerTheFileDoesNotHoldOrANamedOneIsNotAskedA
     if (!below.isEmpty()) {
       row = SpareRow(*form);
       ASSERT_TRUE(Type(*form, grid, 1, row, below));
+      // The store keeps the row as a layer of its own; the writer leaves it out.
+      TBoringLogData collected;
+      form->CollectDocument(collected, false);
+      ASSERT_EQ(collected.DataLists.RockSoils.size(), 2u);
+      EXPECT_EQ(collected.DataLists.RockSoils[1].GetRockClassListCount(), 0);
     }
     bool saved = false;
     EXPECT_EQ(Save(*form, PathOf(u"saved.xml"_s), ZrMsgNo, saved), std::string());
@@ -274,6 +280,27 @@ TEST_F(SoilEditSaveQuestionsTest, BottomsInDepthOrderAskNothingAboutTheirOrder) 
   EXPECT_EQ(Save(*form, PathOf(u"saved.xml"_s), ZrMsgNo, saved), std::string());
   EXPECT_TRUE(saved);
   EXPECT_EQ(NamedLayersOf(ReadSaved(PathOf(u"saved.xml"_s))).back(), "16.00 礫岩");
+}
+
+// The two boxes as the save shows them, for a look at their wording and buttons.
+TEST_F(SoilEditSaveQuestionsTest, ScreenshotsOfTheQuestions) {
+  const QString dir = qEnvironmentVariable("ZR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "ZR_SCREENSHOT_DIR not set";
+  auto form = NewBoring(400);
+  TAdvStringGrid* grid = form->RockSoilEditSheet;
+  ASSERT_TRUE(Type(*form, grid, 1, SpareRow(*form), u"16.00"_s));
+  EXPECT_EQ(ZrGrabMessageBoxOf(QDir(dir).filePath(u"stratedit-nameless-layer.png"_s),
+                               [&] { form->SaveDocumentAs(PathOf(u"nameless.xml"_s)); }),
+            kNameless);
+  auto sample = ShowFile(CopySample(kKNet, u"sample.xml"_s));
+  grid = sample->RockSoilEditSheet;
+  ClickSheetTab(*sample, TabHolding(*sample, grid));
+  const int row = SpareRow(*sample);
+  ASSERT_TRUE(Type(*sample, grid, 1, row, u"12.00"_s));
+  ASSERT_TRUE(Type(*sample, grid, LayerColumn(*sample, 2), row, u"礫岩"_s));
+  EXPECT_EQ(ZrGrabMessageBoxOf(QDir(dir).filePath(u"stratedit-layers-out-of-order.png"_s),
+                               [&] { sample->SaveDocumentAs(PathOf(u"unordered.xml"_s)); }),
+            kOutOfOrder);
 }
 
 }  // namespace

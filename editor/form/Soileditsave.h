@@ -3,10 +3,11 @@
 // collects every sheet into a fresh document, runs the checks that would stop a save losing
 // data silently or write what the grid does not show (kinds that had entries and have none now,
 // layer bottoms out of depth order or else overlapping observation notes, values without a
-// judgement table, layer rows without a lower depth, a public file its DTD refuses) and writes the container or the
-// public XML of the target version; the saved document never replaces the current one, which
-// stays the baseline of the next data-loss check. The members of TSoilEditForm named here
-// (SaveDocumentAs, mfSaveClick, mfSaveAsClick, msSelFormatClick) are defined in this unit.
+// judgement table, layer rows without a lower depth, a public file its DTD refuses) and writes
+// the container or the public XML of the target version; the saved document never replaces the
+// current one, which stays the baseline of the next data-loss check. The members of
+// TSoilEditForm named here (SaveDocumentAs, mfSaveClick, mfSaveAsClick, msSelFormatClick) are
+// defined in this unit.
 
 #include "Boringlogdata.h"
 

@@ -95,8 +95,7 @@ void WriteRockCodeElement(TBedSectionContext& context, TZrXmlNode* parent, const
 
 // ---- the layer section ----------------------------------------------------------------------
 
-bool WriteLayerSection(TBedSectionContext& context, TZrXmlNode* data) {
-  std::vector<TRockSoil>& layers = context.Lists.RockSoils;
+void PrepareLayerList(std::vector<TRockSoil>& layers) {
   std::stable_sort(layers.begin(), layers.end());
 
   // A layer with an empty name at the depth of the layer before repeats it; the remembered
@@ -113,6 +112,11 @@ bool WriteLayerSection(TBedSectionContext& context, TZrXmlNode* data) {
   for (size_t i = layers.size(); i-- > 0;) {
     if (repeated[i]) layers.erase(layers.begin() + static_cast<std::ptrdiff_t>(i));
   }
+}
+
+bool WriteLayerSection(TBedSectionContext& context, TZrXmlNode* data) {
+  std::vector<TRockSoil>& layers = context.Lists.RockSoils;
+  PrepareLayerList(layers);
 
   switch (context.Version.Version) {
     case 110:

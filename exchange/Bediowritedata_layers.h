@@ -16,7 +16,12 @@ class TRockClassList;
 class TRockClassEntry;
 class TRockSoil;
 
-// Sorts and cleans the layer list and writes it in the form of the target version; false for
+// The layers a layer section holds: the list sorted by depth (unset depths first, equal depths
+// in their order), without the layers with an empty name that repeat the depth of the layer
+// before (an unnamed layer without a depth at the head goes too).
+void PrepareLayerList(std::vector<TRockSoil>& layers);
+
+// Sorts and cleans the layer list (PrepareLayerList) and writes it in the form of the target version; false for
 // a version without a layer form (nothing is written then, but the list has been prepared).
 bool WriteLayerSection(TBedSectionContext& context, TZrXmlNode* data);
 

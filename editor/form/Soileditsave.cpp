@@ -2,6 +2,7 @@
 
 #include "Soileditsave.h"
 
+#include "Bediowritedata_layers.h"
 #include "Bediowritefile.h"
 #include "Dirivazavadditionalmanager.h"
 #include "SelVerAgencyDlg.h"
@@ -9,6 +10,9 @@
 #include "Soileditfrm.h"
 #include "ZrMessage.h"
 #include "Zrerror.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,6 +109,23 @@ bool CheckObservationOverlap(TSoilEditForm& /*form*/, const TBoringLogData& docu
   return true;
 }
 
+bool LayerBottomsOutOfOrder(const TBoringLogData& document) {
+  const TDepth* deepest = nullptr;
+  for (const TRockSoil& layer : document.DataLists.RockSoils) {
+    if (layer.Depth.IsNoValue()) continue;
+    if (deepest != nullptr && layer.Depth < *deepest) return true;
+    if (deepest == nullptr || *deepest < layer.Depth) deepest = &layer.Depth;
+  }
+  return false;
+}
+
+bool HasLayerWithoutRockGroup(const TBoringLogData& document) {
+  std::vector<TRockSoil> layers = document.DataLists.RockSoils;
+  PrepareLayerList(layers);
+  return std::any_of(layers.begin(), layers.end(),
+                     [](const TRockSoil& layer) { return layer.GetRockClassListCount() == 0; });
+}
+
 void ConvertHeaderToTarget(TBoringLogInfo& info, int currentVersion, int currentAgency, int chosenVersion,
                            int chosenAgency) {
   if (chosenAgency != currentAgency) {
@@ -167,7 +188,15 @@ bool TSoilEditForm::SaveDocumentAs(const QString& path) {
   TBoringVersion target(0);
   ClearErrors();
   if (!CheckDataDisappearance(*this, document, target)) return false;
-  if (!CheckObservationOverlap(*this, document)) return false;
+  if (LayerBottomsOutOfOrder(document)) {
+    // The file holds the layers in depth order, not in the grid's, and the articles whose ends
+    // took the typed bottoms come out inverted or overlapping: the one question is for the cause.
+    if (ShowPlatformMessage(u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s, QString(),
+                            TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes)
+      return false;
+  } else if (!CheckObservationOverlap(*this, document)) {
+    return false;
+  }
   if (GetWarningCount() > 0) {
     QString text = u"判定表が設定さていないデータは保存されませんが宜しいですか?"_s;
     for (int i = 0; i < GetWarningCount(); ++i) text += u"\n ・"_s + GetWarning(i).Message;
@@ -178,9 +207,16 @@ bool TSoilEditForm::SaveDocumentAs(const QString& path) {
     return false;
   // Every public document type requires the layer record: a file without a layer is refused by
   // the tools that check it against its DTD. The user may still save the work in progress.
-  if (document.DataLists.RockSoils.empty() && path.endsWith(u".xml"_s, Qt::CaseInsensitive) &&
-      !AskWarningYes(u"層情報が1層も入力されていないため、電子納品のDTDに適合しないファイルになりますが宜しいですか?"_s))
+  // Versions 3.00 and 4.00 also require a rock group of every layer, which a layer without a name
+  // (or whose name gave no classification) does not have.
+  const bool publicXml = path.endsWith(u".xml"_s, Qt::CaseInsensitive);
+  if (publicXml && document.DataLists.RockSoils.empty()) {
+    if (!AskWarningYes(u"層情報が1層も入力されていないため、電子納品のDTDに適合しないファイルになりますが宜しいですか?"_s))
+      return false;
+  } else if (publicXml && (target.Version == 300 || target.Version == 400) && HasLayerWithoutRockGroup(document) &&
+             !AskWarningYes(u"地質名が入力されていない層があるため、電子納品のDTDに適合しないファイルになりますが宜しいですか?"_s)) {
     return false;
+  }
   TBedState100 state;
   state.LeadingZeros = FSetting.cood_add_zero;
   if (!WriteBedFile(path, document, target, &state)) {

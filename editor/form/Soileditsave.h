@@ -1,11 +1,13 @@
 #pragma once
 // Saving the editor's borehole and converting it to another standard or log style. A save
 // collects every sheet into a fresh document, runs the checks that would stop a save losing
-// data silently (kinds that had entries and have none now, overlapping observation notes, values
-// without a judgement table, layer rows without a lower depth) and writes the container or the
-// public XML of the target version; the saved document never replaces the current one, which
-// stays the baseline of the next data-loss check. The members of TSoilEditForm named here
-// (SaveDocumentAs, mfSaveClick, mfSaveAsClick, msSelFormatClick) are defined in this unit.
+// data silently or write what the grid does not show (kinds that had entries and have none now,
+// layer bottoms out of depth order or else overlapping observation notes, values without a
+// judgement table, layer rows without a lower depth, a public file its DTD refuses) and writes
+// the container or the public XML of the target version; the saved document never replaces the
+// current one, which stays the baseline of the next data-loss check. The members of
+// TSoilEditForm named here (SaveDocumentAs, mfSaveClick, mfSaveAsClick, msSelFormatClick) are
+// defined in this unit.
 
 #include "Boringlogdata.h"
 
@@ -38,6 +40,15 @@ bool CheckDataDisappearance(TSoilEditForm& form, TBoringLogData& document, TBori
 // False when two observation notes overlap (ranges that only touch do not) and the user chose to
 // stop the save; true otherwise. Only the first overlapping pair is asked about.
 bool CheckObservationOverlap(TSoilEditForm& form, const TBoringLogData& document);
+
+// True when a layer of the collected document ends above a layer listed before it (layers
+// without a depth left aside). The file holds the layers in depth order, so the save asks
+// instead of the questions about the articles, which such a grid turns upside down.
+bool LayerBottomsOutOfOrder(const TBoringLogData& document);
+
+// True when a layer the layer section would hold (PrepareLayerList) has no rock-class list: the
+// public 3.00 and 4.00 forms then write it without the rock group their DTDs require.
+bool HasLayerWithoutRockGroup(const TBoringLogData& document);
 
 // The header fields a change of target clears: the agency's four fields when the agency changes;
 // codes the older versions do not know when going from 400 or higher to 300 or lower; the TECRIS

@@ -26,6 +26,7 @@ namespace {
 
 const QString kInverted = u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s;
 const QString kOverlap = u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s;
+const QString kOutOfOrder = u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s;
 
 int LayerColumn(const TSoilEditForm& form, int kind) {
   const std::vector<int>& kinds = form.RockSoilColumnKinds;
@@ -155,9 +156,9 @@ class TypedBottomInvariantTest : public TSampleWindowFixture<::testing::TestWith
   // The edited window saved (every question answered いいえ after a first はい, which stops the
   // save and writes nothing), then the file checked against the plain read moved as `expected`
   // and a second window on it against the edited grid.
-  // Past the next bottom the save asks about the articles nobody typed that came out inverted (or
-  // overlapping), and the grid stands out of depth order, its grey ends taken from the rows above
-  // them: there only the file is compared.
+  // Past the next bottom the save asks once about the bottoms out of depth order (the articles
+  // nobody typed come out inverted or overlapping), and the grid stands out of depth order, its
+  // grey ends taken from the rows above them: there only the file is compared.
   // `typedText` is the typed article's cell text, if one was typed.
   void SaveAndCompare(TSoilEditForm& form, const TBoringLogData& expected, const QString& name, bool pastTheNext,
                       const std::function<void(TBoringLogData&, const TBoringLogData&)>& adjust = nullptr,
@@ -176,8 +177,7 @@ class TypedBottomInvariantTest : public TSampleWindowFixture<::testing::TestWith
       Messages.Clear();
       ASSERT_TRUE(form.SaveDocumentAs(path));
       EXPECT_EQ(Messages.Texts(), asked) << "the same question again";
-      for (const QString& question : asked)
-        EXPECT_TRUE(question == kInverted || question == kOverlap) << question.toStdString();
+      EXPECT_EQ(asked, QStringList{kOutOfOrder}) << asked.join(u'\n').toStdString();
     } else {
       ASSERT_TRUE(first);
     }

@@ -130,6 +130,8 @@ struct TStoreCase {
   QString Base = QString();
   // More typed cells of the case (a layer depth typed deeper and shallower, ...).
   std::vector<TTypedCell> Typed = {};
+  // What the save of the public file asks (answered はい), where the case makes it ask.
+  QStringList Asked = {};
 };
 
 // Retypes a cell of the layer sheet with another text and back: the sheet is edited, every
@@ -338,11 +340,13 @@ std::vector<TStoreCase> StoreCases() {
          doc.DataLists.HardnessClasses = {CodeAt(100, 0), CodeAt(500, 0)};
        },
        RetypeTopLine, nullptr},
+      // Without a name the layer has no rock group, which the 4.00 file requires of it.
       {"a 0.30 m layer without a name",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(200, u"砂"_s), Layer(230, QString()), Layer(500, u"粘土"_s)});
        },
-       RetypeTopLine, nullptr},
+       RetypeTopLine, nullptr, nullptr, nullptr, QString(), {},
+       {u"地質名が入力されていない層があるため、電子納品のDTDに適合しないファイルになりますが宜しいですか?"_s}},
       {"a density record 7.10-11.80 m under empty ones",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(500, u"砂"_s), Layer(1200, u"砂"_s)});
@@ -810,10 +814,16 @@ TEST_F(SoilEditRoundTripTest, EveryRuleKeepsTheFileUntouchedAndBesideAnEditedCel
         SCOPED_TRACE(name.toStdString());
         const QString path = FDir.filePath(name);
         QFile::remove(path);
+        const QStringList asked = name.endsWith(u".xml"_s) ? c.Asked : QStringList();
+        Messages.Clear();
+        Messages.QueueAnswers(std::vector<int>(static_cast<std::size_t>(asked.size()), ZrMsgYes));
         // A save that stops (it would lose a whole kind) fails the case and leaves the others to run.
         if (!form->SaveDocumentAs(path)) {
           ADD_FAILURE() << "the save stopped";
           continue;
+        }
+        if (!asked.isEmpty()) {
+          EXPECT_EQ(Messages.Texts(), asked);
         }
         TBoringLogData reread;
         ASSERT_TRUE(ReadBedFile(path, reread, false));
@@ -1019,7 +1029,7 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
                      [](const TRangeDepthTextObject& a, const TRangeDepthTextObject& b) { return a.Text < b.Text; });
     return SampleBedLines(std::move(data));
   };
-  const QString inverted = u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s;
+  const QString outOfOrder = u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s;
   for (const int to : {500, 1200}) {
     SCOPED_TRACE(to);
     auto form = Open(fixture);
@@ -1029,11 +1039,11 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
     Messages.Clear();
     Messages.QueueAnswers({ZrMsgYes});
     EXPECT_FALSE(form->SaveDocumentAs(path));
-    EXPECT_EQ(Messages.Texts(), QStringList{inverted});
+    EXPECT_EQ(Messages.Texts(), QStringList{outOfOrder});
     EXPECT_FALSE(QFile::exists(path));
     Messages.Clear();
     ASSERT_TRUE(form->SaveDocumentAs(path));
-    EXPECT_EQ(Messages.Texts(), QStringList{inverted});
+    EXPECT_EQ(Messages.Texts(), QStringList{outOfOrder});
     TBoringLogData reread;
     ASSERT_TRUE(ReadBedFile(path, reread, false));
     TBoringLogData expected = plain;
@@ -1090,7 +1100,7 @@ TEST_F(SoilEditRoundTripTest, ADepthTypedOverLayersHeldOutOfOrderMovesThatLayer)
 // with the typed bottom moved and what derives from it (the article ends at the old bottom, the
 // underline mark there), every record kept. On the first sample the article below the moved
 // bottom starts in another layer's row, so its start is a text the fill wrote; on the second the
-// depth is typed past the next layer's bottom and the inverted article is saved (いいえ).
+// depth is typed past the next layer's bottom and the bottoms out of depth order are saved (いいえ).
 struct TMovedBottomCase {
   const char* Name;
   QString Sample;
@@ -1193,11 +1203,11 @@ INSTANTIATE_TEST_SUITE_P(
         TMovedBottomCase{"FillWrittenStartFollowsShallower", u"BOREHOLE_K-NET_BED10118000010002.xml"_s, u"3.60"_s,
                          u"3.59"_s, {}},
         TMovedBottomCase{"PastTheNextBottomKeepsEveryMark", u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s,
-                         u"8.50"_s, u"12.00"_s, {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}},
+                         u"8.50"_s, u"12.00"_s, {u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s}},
         TMovedBottomCase{"JustPastTheNextBottomOfFourRockLayers", kBase, u"3.50"_s, u"8.61"_s,
-                         {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s}, FourRockLayers({180, 350, 860, 900})},
+                         {u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s}, FourRockLayers({180, 350, 860, 900})},
         TMovedBottomCase{"JustPastTheNextBottomOfFourDeeperRockLayers", kBase, u"4.90"_s, u"15.76"_s,
-                         {u"観察記事の範囲が逆転しています。保存を取りやめしますか?"_s},
+                         {u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s},
                          FourRockLayers({245, 490, 1575, 1900})},
         TMovedBottomCase{"ArticleOverTwoLayersFollowsShallower", kBase, u"1.80"_s, u"1.79"_s, {}, AnArticleOverTwoLayers()},
         TMovedBottomCase{"ArticleOverTwoLayersFollowsDeeper", kBase, u"1.80"_s, u"1.81"_s, {}, AnArticleOverTwoLayers()}),
@@ -1410,7 +1420,7 @@ TEST_F(SoilEditRoundTripTest, TheGreyArticleEndShowsTheTypedLayerDepthTheFileGet
 }
 
 // A layer ending in a zero-length article below the last layer's article: a depth typed past
-// the next bottom (the overlapping article saved, いいえ) moves that bottom's mark and leaves every
+// the next bottom (the bottoms out of depth order saved, いいえ) moves that bottom's mark and leaves every
 // other mark where it was, with none at the article boundary inside the last layer.
 TEST_F(SoilEditRoundTripTest, AZeroLengthArticleAddsNoMarkWhenADepthIsTypedPastTheNextBottom) {
   TBoringLogData doc;
@@ -1431,7 +1441,7 @@ TEST_F(SoilEditRoundTripTest, AZeroLengthArticleAddsNoMarkWhenADepthIsTypedPastT
   const QString path = FDir.filePath(u"saved.xml"_s);
   Messages.Clear();
   ASSERT_TRUE(form->SaveDocumentAs(path));
-  EXPECT_EQ(Messages.Texts(), QStringList{u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s});
+  EXPECT_EQ(Messages.Texts(), QStringList{u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s});
   TBoringLogData reread;
   ASSERT_TRUE(ReadBedFile(path, reread, false));
   EXPECT_EQ(MarksOf(reread), (std::vector<std::string>{"1.15", "3.00", "3.01", "8.60"}));

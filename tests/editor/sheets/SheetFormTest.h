@@ -12,6 +12,7 @@
 #include "ZrAdvStringGrid.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "Rocksoilnameanalysis.h"
 #include "ZrTempHome.h"
 
 #include <QString>
@@ -45,11 +46,14 @@ class TSheetFormTest : public ::testing::Test {
     form->ClearModified();
     return form;
   }
-  // A layer with its lower depth and name, nothing else set.
+  // A layer with its lower depth and name and the rock-class list its name gives, as a file
+  // read holds it; nothing else set.
   static TRockSoil Layer(double depth, const QString& name) {
     TRockSoil layer;
     layer.Depth = TDepth(depth);
     layer.Name = name;
+    TRockClassList list;
+    if (AnalyzeRockSoilClassList(name, list)) layer.AddRockClassList(list);
     return layer;
   }
   static std::unique_ptr<TSoilEditForm> Loaded(const TBoringLogData& doc, int version = 400) {

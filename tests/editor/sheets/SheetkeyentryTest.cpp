@@ -153,9 +153,14 @@ TEST_F(SheetKeyEntryTest, ANamePickedIntoTheLastRowIsSavedMarkedAndUndone) {
     Press(Qt::Key_Tab);
     ASSERT_EQ(g->Col(), name);
     ASSERT_EQ(g->Row(), last);
-    // Saved with the depth alone: the pick is then the only change.
+    // Saved with the depth alone, after the question a nameless layer asks: the pick is then
+    // the only change.
+    Messages.QueueAnswers({ZrMsgYes});
     ASSERT_EQ(LayerDepths(SavedAndReread(*f, PathOf(u"depth.xml"_s)).DataLists),
               (QStringList{u"1.00 表土"_s, u"2.50 "_s}));
+    ASSERT_EQ(Messages.Texts(),
+              QStringList{u"地質名が入力されていない層があるため、電子納品のDTDに適合しないファイルになりますが宜しいですか?"_s});
+    Messages.Clear();
     ASSERT_FALSE(f->IsDocumentModified());
     TAdvStringGrid* refer = f->SoilReferSheet;
     const int pickRow = 4;  // a plain soil name

@@ -4,8 +4,8 @@
 #include "ColumnRecorderPage.h"
 #include "Drawcorecolumns.h"
 #include "Drawlogparts.h"
-#include "ZrDrawIF.h"
 #include "Textink.h"
+#include "ZrDrawIF.h"
 #include "ZrTextFace.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +216,7 @@ TEST(CoreGraphColumn, LabelUnderTheRecoveryCrossGoesToItsPointsOtherSideInsideTh
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   struct TCase {
     const char* Name;
-    int Rqd, MaxLength, Recovery;
+    int Rqd, MaxLength, Recovery;  // -1: the series is not shown
     bool Moved;
     QString Text;
   };
@@ -234,9 +234,12 @@ TEST(CoreGraphColumn, LabelUnderTheRecoveryCrossGoesToItsPointsOtherSideInsideTh
     TViewerCoreRqdSetting& s = p.Setting.core_and_rqd;
     s.show_rqd = t.Rqd >= 0;
     s.show_max_core_length = t.MaxLength >= 0;
-    const TBoringLogData doc = CoreDocument(t.Rqd >= 0 ? std::initializer_list<TItem>{{1, t.Rqd}} : std::initializer_list<TItem>{},
-                                            t.MaxLength >= 0 ? std::initializer_list<TItem>{{1, t.MaxLength}} : std::initializer_list<TItem>{},
-                                            {{1, t.Recovery}});
+    TBoringLogData doc = CoreDocument({}, {}, {{1, t.Recovery}});
+    TCoreLengthInfo c;
+    c.Depth = Metres(1);
+    if (t.Rqd >= 0) c.RQD = t.Rqd;
+    if (t.MaxLength >= 0) c.MaxCoreLength = t.MaxLength;
+    doc.DataLists.CoreLengthInfos.push_back(c);
     DrawCoreLengthRQDColumn(*p.Log, p.Column, doc.DataLists);
     const QList<TZrDrawCall> calls = p.Recorder->Calls();
     const auto label = std::find_if(calls.begin(), calls.end(), [&](const TZrDrawCall& c) {
@@ -271,7 +274,7 @@ TEST(CoreGraphColumn, ArrowLabelsStandClearOfTheirArrows) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   struct TCase {
     const char* Name;
-    int MaxLength, Recovery;
+    int MaxLength, Recovery;  // at 2 m, after 80 at 1 m; -1: the series is not shown
     QStringList Labels;
   };
   const TCase cases[] = {
@@ -291,10 +294,8 @@ TEST(CoreGraphColumn, ArrowLabelsStandClearOfTheirArrows) {
     s.show_rqd = false;
     s.show_max_core_length = t.MaxLength >= 0;
     s.show_core_aquisition = t.Recovery >= 0;
-    const TBoringLogData doc =
-        CoreDocument({}, t.MaxLength >= 0 ? std::initializer_list<TItem>{{1, 80}, {2, t.MaxLength}} : std::initializer_list<TItem>{},
-                     t.Recovery >= 0 ? std::initializer_list<TItem>{{1, 80}, {2, t.Recovery}} : std::initializer_list<TItem>{});
-    DrawCoreLengthRQDColumn(*p.Log, p.Column, doc.DataLists);
+    DrawCoreLengthRQDColumn(*p.Log, p.Column,
+                            CoreDocument({}, {{1, 80}, {2, t.MaxLength}}, {{1, 80}, {2, t.Recovery}}).DataLists);
     QStringList labels;
     for (const QString& call : p.Calls({u"DrawString"_s}))
       if (call.contains(u",1500,"_s) || call.contains(u",1508,"_s) || call.contains(u",1359,"_s)) labels << call;

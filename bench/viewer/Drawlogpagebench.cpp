@@ -2,7 +2,8 @@
 // columns, log column, wall protection and dates, drawn on the metafile back end (goal: 60 ms
 // or less a page on one core); the screen view of a whole page with its legends, composed
 // and replayed (goal: 150 ms or less); and the SPT graph block alone (goal: 30 ms or less);
-// composing a stacked log and placing a column's texts alone, each linear in the log's length.
+// composing a stacked log (with and without core data) and placing a column's texts alone, each
+// linear in the log's length.
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -339,6 +340,7 @@ TBoringLogData StackedLog(const TBoringLogData& one, int copies) {
   StackList(l.DateDrillingInfos, copies, step);
   StackList(l.PoreSizeProtections, copies, step);
   StackList(l.DrillingCoreInfos, copies, step);
+  StackList(l.CoreLengthInfos, copies, step);
   StackList(l.TubeBits, copies, step);
   StackList(l.PressingConditions, copies, step);
   StackList(l.RotationSpeeds, copies, step);
@@ -390,6 +392,50 @@ void BM_PageComposedByDepth(benchmark::State& state) {
   ReportGoal(state, "composing the 5,000 m page, CPU per metre / the 500 m page's", perMetre, 1.2);
 }
 BENCHMARK(BM_PageComposedByDepth)->Arg(1)->Arg(10)->Arg(96)->Unit(benchmark::kMillisecond);
+
+// The same with core data every metre: the 120 m rock log (core recovery, maximum core length
+// and RQD each metre) in the rock layout (type 8) on A3, stacked 4 and 42 times (480 and
+// 5,040 m), each page composed into the metafile. Goal: the CPU time per metre of the 5,040 m
+// page within 1.2 x of the 480 m page's ("x_per_m_of_480m", the two composed in turns).
+void BM_CoreLogComposedByDepth(benchmark::State& state) {
+  static const TBoringLogData one = [] {
+    TBoringLogData doc;
+    ReadBedFile(SamplePath("BOREHOLE_FUKUI_18000231551203996-BED0003.xml"), doc, false);
+    return doc;
+  }();
+  if (one.DataLists.RockSoils.empty() || one.DataLists.CoreLengthInfos.empty()) {
+    state.SkipWithError("sample not readable");
+    return;
+  }
+  constexpr int kMiddleCopies = 4;
+  const int copies = static_cast<int>(state.range(0));
+  const TBoringLogData doc = StackedLog(one, copies);
+  const TBoringLogData middle = StackedLog(one, kMiddleCopies);
+  const double metres = LogDepth(doc) / 100000.0;
+  const double middleMetres = LogDepth(middle) / 100000.0;
+  TScreenPage page;
+  page.Setting.SetLogType(ltRock2015, true);
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    page.Compose(doc);
+    total += TThreadCpuClock::now() - t0;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  state.counters["metres"] = metres;
+  state.counters["cpu_ms"] = ms;
+  const int records = Recorded(page.Log);
+  state.counters["records"] = records;
+  if (!ZrBenchDidWork(state, records > 100 * copies, "the page recorded less than its layers")) return;
+  if (copies == kMiddleCopies) return;
+  TScreenPage other;
+  other.Setting.SetLogType(ltRock2015, true);
+  const TZrRatio perMetre = InterleavedRatio([&] { page.Compose(doc); }, [&] { other.Compose(middle); })
+                                .Scaled(middleMetres / metres);
+  ReportRatio(state, "x_per_m_of_480m", perMetre);
+  ReportGoal(state, "composing the 5,040 m rock log with core data, CPU per metre / the 480 m log's", perMetre, 1.2);
+}
+BENCHMARK(BM_CoreLogComposedByDepth)->Arg(4)->Arg(42)->Unit(benchmark::kMillisecond);
 
 // Placing a column's texts alone grows with their number: 1,000, 10,000 and 100,000 blocks of
 // an in-situ column's pattern (a test every 2 m with its depth above its line, ending there at

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ranges>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -219,25 +222,16 @@ TLabelSide LabelSide(TDrawLog& log, int x, int w, const QString& text, int ratio
 }
 
 // A label as drawn: its point, align code and text; a label beside a point (not at an arrow)
-// also keeps the point's x, to be put on its other side.
+// also keeps the point's x, to be put on its other side; a label at an arrow keeps the
+// arrow's y.
 struct TCoreLabel {
   int X, Y, Align;
   QString Text;
   bool Beside = false;
   int PointX = 0;
+  bool AtArrow = false;
+  int ArrowY = 0;
 };
-
-// The other side of its point for a label written right of one: right-aligned 1 mm left of
-// it, kept inside the column as LabelSide keeps it; false where that is not left of the point.
-// (A label already left of its point is there because the right side has no room.)
-bool OtherSide(TDrawLog& log, const TCoreLabel& label, TCoreLabel& moved) {
-  if (!label.Beside || (label.Align & 7) != 1) return false;
-  const int width = EstimatedWidth(log, label.Text, kRqdWidthRatio);
-  moved = label;
-  moved.X = std::max(label.PointX - 100, width);
-  moved.Align = (label.Align & ~7) | 4;
-  return moved.X < label.PointX;
-}
 
 // `level`: the middles where a maximum core length is labelled; there the labels' tops go
 // `below` further down (see DrawCoreLengthRQDColumn).
@@ -303,7 +297,7 @@ std::vector<TSeriesPoint> SeriesPoints(TDrawLog& log, const std::vector<TDepthIn
 // of crosses end that much higher (see DrawCoreLengthRQDColumn).
 TCoreLabel PointLabel(TDrawLog& log, const TSeriesPoint& p, int w, bool crosses, const std::vector<int>& level,
                       int above) {
-  if (p.X > w) return {w - 20, p.Y, 20, p.Text};
+  if (p.X > w) return {w - 20, p.Y, 20, p.Text, false, 0, true, p.Y};
   const int textHeight = DigitHeight(log.PickBySize(6, 8));
   const TLabelSide side = LabelSide(log, p.X, w, p.Text, kRqdWidthRatio);
   if (crosses) {
@@ -375,38 +369,128 @@ TBox LabelBox(TDrawLog& log, const TCoreLabel& label) {
           ink.bottom() + kLineClearance};
 }
 
+// The ink of the arrow at the right edge for a value beyond 100 at y, with the line's half
+// width around it.
+QRect ArrowInk(int w, int y) {
+  const int half = (ZrLineWidthOfCode(kPointLineWidth) + 1) / 2;
+  return QRect(QPoint(w - 200 - half, y - 50 - half), QPoint(w + half, y + half));
+}
+
 // The ink of the markers of a point line: a circle or a cross 1 mm across on the point, or the
 // arrow at the right edge for a value beyond 100 (the line's half width around them).
 void AddMarkerInks(const std::vector<TSeriesPoint>& points, int w, std::vector<QRect>& inks) {
   const int half = (ZrLineWidthOfCode(kPointLineWidth) + 1) / 2;
   for (const TSeriesPoint& p : points) {
-    if (p.X > w) inks.push_back(QRect(QPoint(w - 200 - half, p.Y - 50 - half), QPoint(w + half, p.Y + half)));
+    if (p.X > w) inks.push_back(ArrowInk(w, p.Y));
     else inks.push_back(QRect(QPoint(p.X - 50 - half, p.Y - 50 - half), QPoint(p.X + 50 + half, p.Y + 50 + half)));
   }
 }
 
-// A label beside its point that meets a marker or another label goes to the point's other side
-// where it meets neither there. The labels are taken in the order they are drawn, each against
-// the others as they then stand.
-void MoveLabelsOffMarkers(TDrawLog& log, const std::vector<QRect>& markers,
-                          std::vector<std::vector<TCoreLabel>*> sets) {
-  std::vector<std::pair<TCoreLabel*, QRect>> all;
-  for (std::vector<TCoreLabel>* set : sets)
-    for (TCoreLabel& label : *set) all.emplace_back(&label, LabelInk(log, label));
-  const auto meets = [&](const QRect& ink, const TCoreLabel* self) {
-    for (const QRect& m : markers)
-      if (InkBoxesMeet(ink, m, 1)) return true;
-    for (const auto& [other, otherInk] : all)
-      if (other != self && InkBoxesMeet(ink, otherInk, 1)) return true;
+// A label's place with its ink.
+struct TPlacedLabel {
+  TCoreLabel Label;
+  QRect Ink;
+};
+
+// The places a label that meets a marker or another label may take instead, in the order they
+// are tried, each with its ink at least the clearance the lines keep beside a label inside the
+// column's clip (x 11 to w - 11, y to the log bottom - 17):
+// - a label written right of its point: the point's other side, right-aligned 1 mm left of it
+//   and moved right as far as its ink needs, while it stays left of the point (a label
+//   already left of its point is there because the right side has no room);
+// - a label at an arrow: right-aligned 1 mm left of the arrow's shaft, else below the shaft,
+//   its top just below the arrow's ink, right-aligned 20 inside the edge as it was (so there
+//   only its left side and its foot are held to the clip).
+std::vector<TPlacedLabel> OtherPlaces(TDrawLog& log, const TCoreLabel& label, int w) {
+  std::vector<TPlacedLabel> places;
+  const int least = 11 + kLineClearance, most = w - 11 - kLineClearance;
+  const auto inside = [&](const QRect& ink) { return ink.left() >= least && ink.right() <= most; };
+  if (label.Beside && (label.Align & 7) == 1) {
+    TCoreLabel moved = label;
+    moved.X = label.PointX - 100;
+    moved.Align = (label.Align & ~7) | 4;
+    QRect ink = LabelInk(log, moved);
+    if (!ink.isEmpty() && ink.left() < least) {
+      const int shift = least - ink.left();
+      moved.X += shift;
+      ink.translate(shift, 0);
+    }
+    if (moved.X < label.PointX && inside(ink)) places.push_back({moved, ink});
+  } else if (label.AtArrow) {
+    TCoreLabel left = label;
+    left.X = w - 300;
+    left.Align = (label.Align & ~7) | 4;
+    const QRect leftInk = LabelInk(log, left);
+    if (inside(leftInk)) places.push_back({left, leftInk});
+    TCoreLabel below = label;
+    below.X = w - 20;
+    below.Y = ArrowInk(w, label.ArrowY).bottom() + 1;
+    below.Align = 12;
+    const QRect belowInk = LabelInk(log, below);
+    if (belowInk.left() >= least && belowInk.bottom() <= log.LogBottomY - 17 - kLineClearance)
+      places.push_back({below, belowInk});
+  }
+  return places;
+}
+
+// Ink boxes by their tops, so that those a box may meet are found in a window: a box meets
+// another only where its top lies at most the tallest box's height above the other's top and
+// not below its bottom.
+class TInksByTop {
+ public:
+  explicit TInksByTop(std::vector<QRect> inks) : FInks(std::move(inks)) {
+    for (std::size_t i = 0; i < FInks.size(); ++i) Insert(i);
+  }
+  // Whether the ink meets (comes closer than 1 to) any box but the one numbered `self`.
+  bool Meets(const QRect& ink, std::size_t self = kNone) const {
+    if (ink.isEmpty()) return false;
+    for (auto it = FByTop.lower_bound({ink.top() - FTallest, 0}); it != FByTop.end() && it->first <= ink.bottom(); ++it)
+      if (it->second != self && InkBoxesMeet(ink, FInks[it->second], 1)) return true;
     return false;
+  }
+  const QRect& operator[](std::size_t i) const { return FInks[i]; }
+  void Replace(std::size_t i, const QRect& ink) {
+    FByTop.erase({FInks[i].top(), i});
+    FInks[i] = ink;
+    Insert(i);
+  }
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+ private:
+  void Insert(std::size_t i) {
+    FByTop.emplace(FInks[i].top(), i);
+    FTallest = std::max(FTallest, FInks[i].bottom() - FInks[i].top());
+  }
+  std::vector<QRect> FInks;
+  std::set<std::pair<int, std::size_t>> FByTop;
+  int FTallest = 0;
+};
+
+// A label beside its point or at an arrow that meets a marker or another label goes to the
+// first of its other places (OtherPlaces) where it meets neither. The labels are taken in the
+// order they are drawn, each against the others as they then stand.
+void MoveLabelsOffMarkers(TDrawLog& log, int w, const std::vector<QRect>& markerInks,
+                          std::vector<std::vector<TCoreLabel>*> sets) {
+  std::vector<TCoreLabel*> all;
+  std::vector<QRect> inks;
+  for (std::vector<TCoreLabel>* set : sets)
+    for (TCoreLabel& label : *set) {
+      all.push_back(&label);
+      inks.push_back(LabelInk(log, label));
+    }
+  const TInksByTop markers(markerInks);
+  TInksByTop labels(std::move(inks));
+  const auto meets = [&](const QRect& ink, std::size_t self) {
+    return markers.Meets(ink) || labels.Meets(ink, self);
   };
-  for (auto& [label, ink] : all) {
-    TCoreLabel moved;
-    if (!meets(ink, label) || !OtherSide(log, *label, moved)) continue;
-    const QRect movedInk = LabelInk(log, moved);
-    if (meets(movedInk, label)) continue;
-    *label = moved;
-    ink = movedInk;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!meets(labels[i], i)) continue;
+    for (const TPlacedLabel& other : OtherPlaces(log, *all[i], w)) {
+      if (meets(other.Ink, i)) continue;
+      *all[i] = other.Label;
+      labels.Replace(i, other.Ink);
+      break;
+    }
   }
 }
 
@@ -414,8 +498,8 @@ void MoveLabelsOffMarkers(TDrawLog& log, const std::vector<QRect>& markers,
 // `across` is the line's fixed coordinate; `along` gives a box's extent along the line and
 // `spans` whether the box lies across the line. Each piece is drawn by `piece`(start, length).
 // A piece of a cut line shorter than the line is wide is left out.
-template <class TAlong, class TSpans, class TPiece>
-void DrawAroundBoxes(const std::vector<TBox>& boxes, int from, int to, TAlong along, TSpans spans, TPiece piece) {
+template <class TBoxes, class TAlong, class TSpans, class TPiece>
+void DrawAroundBoxes(const TBoxes& boxes, int from, int to, TAlong along, TSpans spans, TPiece piece) {
   std::vector<std::pair<int, int>> holes;
   for (const TBox& b : boxes)
     if (spans(b)) holes.push_back(along(b));
@@ -526,17 +610,29 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
     recoveryPoints = SeriesPoints(log, recovery, scale, true);
     for (const TSeriesPoint& p : recoveryPoints) recoveryLabels.push_back(PointLabel(log, p, w, true, level, clear));
   }
-  // A label under a marker of another point (or over another label) goes to its own point's
-  // other side where that is clear.
+  // A label under a marker or an arrow (or over another label) goes to its own point's other
+  // side, or clear of its arrow, where that is clear.
   std::vector<QRect> markers;
   AddMarkerInks(maxPoints, w, markers);
   AddMarkerInks(recoveryPoints, w, markers);
-  MoveLabelsOffMarkers(log, markers, {&rqdLabels, &maxLabels, &recoveryLabels});
+  MoveLabelsOffMarkers(log, w, markers, {&rqdLabels, &maxLabels, &recoveryLabels});
   // Every label's box, which the grid, the RQD outline and the point lines go around (an RQD
   // label stands beside its own bar, and the other series' labels anywhere across the lines).
   std::vector<TBox> boxes;
   for (const auto* labels : {&rqdLabels, &maxLabels, &recoveryLabels})
     for (const TCoreLabel& label : *labels) boxes.push_back(LabelBox(log, label));
+  // The same down the column, for the level lines: a box spans a line's y only where its top
+  // lies less than the tallest box's height above it.
+  std::vector<TBox> byTop = boxes;
+  std::sort(byTop.begin(), byTop.end(), [](const TBox& a, const TBox& b) { return a.Top < b.Top; });
+  int tallest = 0;
+  for (const TBox& b : byTop) tallest = std::max(tallest, b.Bottom - b.Top);
+  const auto levelWith = [&](int y) {
+    const auto first = std::lower_bound(byTop.begin(), byTop.end(), y - tallest,
+                                        [](const TBox& b, int t) { return b.Top < t; });
+    const auto end = std::lower_bound(first, byTop.end(), y, [](const TBox& b, int t) { return b.Top < t; });
+    return std::ranges::subrange(first, end);
+  };
 
   // The grid, its lines in pieces around the labels: nine verticals at the tenths, and every
   // 5 mm down the log (on a printed sheet only those of the sheet's band). The pieces are
@@ -555,7 +651,7 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
   f.VisibleRows(500, from, to);
   for (int y = from; y < to; y += 500)
     DrawAroundBoxes(
-        boxes, 11, w - 11, [](const TBox& b) { return std::pair{b.Left, b.Right}; },
+        levelWith(y), 11, w - 11, [](const TBox& b) { return std::pair{b.Left, b.Right}; },
         [y](const TBox& b) { return b.Top < y && y < b.Bottom; },
         [&f, y](int x, int length) { f.HLine(x, y, length); });
   f.SetClipping(false);

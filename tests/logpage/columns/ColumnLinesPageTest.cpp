@@ -340,23 +340,29 @@ void ExpectCutsBesideLabels(const char* kind, const std::vector<QLine>& expected
 }
 
 // The core graph of the sample with a real page's values at 29.00 m (maximum core length 26 cm,
-// recovery 34 %, whose cross stands where the "26" would be written right of its circle): the
-// grid and the RQD outline pass no label of the three series; no marker (circle or cross)
-// lies over a label; the grid and the outline are cut only beside a label's ink, into no piece
-// shorter than their width, and every other stretch of the outline is drawn.
+// recovery 34 %, whose cross stands where the "26" would be written right of its circle), a
+// maximum core length of 580 cm at 9.00 m (its arrow where the recovery's 100 % cross stands at
+// the edge) and a recovery of 120 % at 12.00 m: the grid and the RQD outline pass no label of
+// the three series; no marker (circle or cross) and no arrow lies over a label; the grid and
+// the outline are cut only beside a label's ink, into no piece shorter than their width, and
+// every other stretch of the outline is drawn.
 class CoreGraphLabels : public ::testing::TestWithParam<TSamplePage> {};
 
 TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
   TBoringLogData doc = Sample(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
-  const TDepth at(u"29.00"_s);
+  const TDepth at(u"29.00"_s), longCore(u"9.00"_s), overFull(u"12.00"_s);
   int changed = 0;
-  for (TCoreLengthInfo& c : doc.DataLists.CoreLengthInfos)
+  for (TCoreLengthInfo& c : doc.DataLists.CoreLengthInfos) {
     if (c.Depth == at) c.MaxCoreLength = 26, ++changed;
-  for (TDrillingCoreInfo& d : doc.DataLists.DrillingCoreInfos)
+    if (c.Depth == longCore) c.MaxCoreLength = 580, ++changed;
+  }
+  for (TDrillingCoreInfo& d : doc.DataLists.DrillingCoreInfos) {
     if (d.Depth == at) d.CoreRecovery = 34, ++changed;
-  ASSERT_EQ(changed, 2);
+    if (d.Depth == overFull) d.CoreRecovery = 120, ++changed;
+  }
+  ASSERT_EQ(changed, 4);
   TLogViewerSettingData setting = TypeSetting(GetParam());
   constexpr int kGrey = 0x808080;
   setting.core_and_rqd.grid_color = kGrey;
@@ -386,6 +392,14 @@ TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
     if (std::abs(l.dx()) == 100 && std::abs(l.dy()) == 100)
       markers.push_back(QRect(l.p1(), l.p2()).normalized().adjusted(-7, -7, 7, 7));
   ASSERT_GT(markers.size(), 20u);
+  // The arrows at the right edge (a shaft 2 mm long and a head 0.5 mm back), found by the head.
+  int arrows = 0;
+  for (const QLine& l : lines)
+    if (l.x1() == right && l.dx() == -50 && l.dy() == -50) {
+      markers.push_back(QRect(QPoint(right - 200 - 7, l.y1() - 50 - 7), QPoint(right + 7, l.y1() + 7)));
+      ++arrows;
+    }
+  ASSERT_EQ(arrows, 2);
   for (const QRect& m : markers)
     for (const TTextInk& t : labels)
       if (m.intersects(t.Ink))
@@ -417,6 +431,9 @@ TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
 
   DumpLogPage(setting, doc, u"core-graph-%1.png"_s.arg(QString::fromStdString(NameOf(GetParam()))), 600,
               QRect(left - 200, top + page.Log->DepthToY(TDepth(u"24.00"_s), false), right - left + 400,
+                    page.Log->DepthToY(TDepth(u"8.00"_s), false)));
+  DumpLogPage(setting, doc, u"core-graph-arrows-%1.png"_s.arg(QString::fromStdString(NameOf(GetParam()))), 600,
+              QRect(left - 200, top + page.Log->DepthToY(TDepth(u"6.00"_s), false), right - left + 400,
                     page.Log->DepthToY(TDepth(u"8.00"_s), false)));
 }
 

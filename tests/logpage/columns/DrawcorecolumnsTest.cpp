@@ -4,10 +4,13 @@
 #include "ColumnRecorderPage.h"
 #include "Drawcorecolumns.h"
 #include "Drawlogparts.h"
+#include "Textink.h"
 #include "ZrDrawIF.h"
 #include "ZrTextFace.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -182,7 +185,9 @@ TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
   p.Setting.core_and_rqd.show_rqd = false;
   DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, values, values).DataLists);
   const QStringList only{u"MoveTo"_s, u"LineTo"_s, u"Circle"_s, u"DrawString"_s};
-  // The line from 80 to 120 is cut at the right edge; the unset item breaks the line.
+  // The line from 80 to 120 is cut at the right edge; the unset item breaks the line. The two
+  // arrows at 1.5 m share their depth: neither label has a place clear of the other's (see
+  // ArrowLabelsStandClearOfTheirArrows), and both stay at the edge.
   EXPECT_EQ(CallLines(p.CallsBetween(u"SetLineWidth(1)"_s, u"SetLineColor(16711680)"_s, only)),
             CallLines(QStringList{u"MoveTo(800,500)"_s, u"LineTo(1000,1000)"_s, u"MoveTo(710,3500)"_s, u"LineTo(700,4500)"_s,
                          u"Circle(800,500,50,1)"_s, u"DrawString(700,500,20,\"80\")"_s, u"MoveTo(800,1500)"_s,
@@ -203,29 +208,98 @@ TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
                        u"DrawString(600,4359,36,\"(70)\")"_s}));
 }
 
-// A maximum core length label written right of its circle where the recovery's cross of the
-// same interval stands goes to the circle's other side, right-aligned 1 mm left of it; where
-// that side has no room inside the column, it stays where it was.
-TEST(CoreGraphColumn, LengthLabelUnderTheRecoveryCrossGoesToItsPointsOtherSide) {
+// A label written right of its point where a recovery's cross of the same interval stands goes
+// to the point's other side, right-aligned left of it, its ink (8 points at 80 %) kept inside
+// the column's clip (x 11 to 989) by the 0.3 mm the lines keep beside a label, as near its
+// point as that allows; where that is not left of the point, it stays where it was.
+TEST(CoreGraphColumn, LabelUnderTheRecoveryCrossGoesToItsPointsOtherSideInsideTheColumn) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   struct TCase {
     const char* Name;
-    int MaxLength, Recovery;
-    QString Label;
+    int Rqd, MaxLength, Recovery;  // -1: the series is not shown
+    bool Moved;
+    QString Text;
   };
   const TCase cases[] = {
-      // Circle at x 300, cross at 330..430 over "30" written from 400.
-      {"cross-over-the-label", 30, 38, u"DrawString(200,500,20,\"30\")"_s},
+      // Circle at x 300, cross at 330..430 over "30" written from 400; 1 mm left of the circle
+      // the text would start left of the column.
+      {"length-label-near-the-left-edge", -1, 30, 38, true, u"30"_s},
+      // Bar side at x 450, cross at 550..650 over "[45]" written from 550.
+      {"rqd-label-near-the-left-edge", 45, -1, 60, true, u"[45]"_s},
       // Circle at x 20, cross at 50..150 over "2" written from 120; left of x 20 no room.
-      {"no-room-left-of-the-point", 2, 10, u"DrawString(120,500,17,\"2\")"_s},
+      {"no-room-left-of-the-point", -1, 2, 10, false, u"2"_s},
   };
   for (const TCase& t : cases) {
     TColumnRecorderPage p(ctCoreAndRqd, 1000);
-    p.Setting.core_and_rqd.show_rqd = false;
-    DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, {{1, t.MaxLength}}, {{1, t.Recovery}}).DataLists);
-    const QStringList labels = p.Calls({u"DrawString"_s});
-    ASSERT_FALSE(labels.isEmpty()) << t.Name;
-    EXPECT_EQ(labels.first(), t.Label) << t.Name;
+    TViewerCoreRqdSetting& s = p.Setting.core_and_rqd;
+    s.show_rqd = t.Rqd >= 0;
+    s.show_max_core_length = t.MaxLength >= 0;
+    TBoringLogData doc = CoreDocument({}, {}, {{1, t.Recovery}});
+    TCoreLengthInfo c;
+    c.Depth = Metres(1);
+    if (t.Rqd >= 0) c.RQD = t.Rqd;
+    if (t.MaxLength >= 0) c.MaxCoreLength = t.MaxLength;
+    doc.DataLists.CoreLengthInfos.push_back(c);
+    DrawCoreLengthRQDColumn(*p.Log, p.Column, doc.DataLists);
+    const QList<TZrDrawCall> calls = p.Recorder->Calls();
+    const auto label = std::find_if(calls.begin(), calls.end(), [&](const TZrDrawCall& c) {
+      return c.Name == u"DrawString" && c.Text == t.Text;
+    });
+    ASSERT_NE(label, calls.end()) << t.Name;
+    const int pointX = t.Rqd >= 0 ? t.Rqd * 10 : t.MaxLength * 10;
+    const int align = label->Args[2];
+    const QRect ink = TextInkBox({1, 8, 80}, label->Args[0], label->Args[1], align, label->Text);
+    if (!t.Moved) {
+      EXPECT_EQ(align & 7, 1) << t.Name;
+      EXPECT_EQ(label->Args[0], pointX + 100) << t.Name;
+      continue;
+    }
+    EXPECT_EQ(align & 7, 4) << t.Name;
+    EXPECT_LT(label->Args[0], pointX) << t.Name;
+    EXPECT_GE(ink.left(), 41) << t.Name;
+    EXPECT_LE(ink.right(), 1000 - 41) << t.Name;
+    // Clear of the cross (0.5 mm each side of the recovery's x at 5 mm, the line's half width
+    // more) and no further right than the clip needs: 1 mm left of the point, or its ink at 41.
+    const QRect cross(QPoint(t.Recovery * 10 - 57, 500 - 57), QPoint(t.Recovery * 10 + 57, 500 + 57));
+    EXPECT_FALSE(ink.intersects(cross)) << t.Name;
+    EXPECT_TRUE(label->Args[0] == pointX - 100 || ink.left() == 41) << t.Name << " at " << label->Args[0];
+  }
+}
+
+// The label of a value beyond 100 at the arrow on the right edge: right-aligned 1 mm left of the
+// shaft's start (x 700 in a column 1000 wide), else below the shaft, right-aligned 20 inside the
+// edge, its top just below the arrow's ink (y 1500 + 7 + 1), whichever is clear of the markers
+// and the other labels; else where it was, over the shaft.
+TEST(CoreGraphColumn, ArrowLabelsStandClearOfTheirArrows) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  struct TCase {
+    const char* Name;
+    int MaxLength, Recovery;  // at 2 m, after 80 at 1 m; -1: the series is not shown
+    QStringList Labels;
+  };
+  const TCase cases[] = {
+      {"length-120", 120, -1, {u"DrawString(700,1500,20,\"120\")"_s}},
+      {"recovery-120", -1, 120, {u"DrawString(700,1500,20,\"(120)\")"_s}},
+      // The recovery's 100 % cross at the edge, its label left of it and above the middle.
+      {"length-580-recovery-100", 580, 100, {u"DrawString(700,1500,20,\"580\")"_s, u"DrawString(900,1359,36,\"(100)\")"_s}},
+      // The circle at 350..450 where the label would stand left of the shaft: below it (and the
+      // "40" that "(120)" stood over at first goes to its circle's other side).
+      {"length-40-recovery-120", 40, 120, {u"DrawString(300,1500,20,\"40\")"_s, u"DrawString(980,1508,12,\"(120)\")"_s}},
+      // Two arrows of one depth: neither place of either label is clear of the other's.
+      {"both-120", 120, 120, {u"DrawString(980,1500,20,\"120\")"_s, u"DrawString(980,1500,20,\"(120)\")"_s}},
+  };
+  for (const TCase& t : cases) {
+    TColumnRecorderPage p(ctCoreAndRqd, 1000);
+    TViewerCoreRqdSetting& s = p.Setting.core_and_rqd;
+    s.show_rqd = false;
+    s.show_max_core_length = t.MaxLength >= 0;
+    s.show_core_aquisition = t.Recovery >= 0;
+    DrawCoreLengthRQDColumn(*p.Log, p.Column,
+                            CoreDocument({}, {{1, 80}, {2, t.MaxLength}}, {{1, 80}, {2, t.Recovery}}).DataLists);
+    QStringList labels;
+    for (const QString& call : p.Calls({u"DrawString"_s}))
+      if (call.contains(u",1500,"_s) || call.contains(u",1508,"_s) || call.contains(u",1359,"_s)) labels << call;
+    EXPECT_EQ(labels, t.Labels) << t.Name;
   }
 }
 

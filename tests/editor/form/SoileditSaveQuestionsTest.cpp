@@ -21,20 +21,6 @@ const QString kNameless = u"地質名が入力されていない層があるた�
 const QString kOutOfOrder = u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s;
 const QString kKNet = u"BOREHOLE_K-NET_BED10118000010002.xml"_s;
 
-int LayerColumn(const TSoilEditForm& form, int kind) {
-  const std::vector<int>& kinds = form.RockSoilColumnKinds;
-  const auto found = std::find(kinds.begin(), kinds.end(), kind);
-  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
-}
-
-// The grid row whose 下端深度 shows the depth, -1 for none.
-int RowOfBottom(TSoilEditForm& form, const QString& depth) {
-  TAdvStringGrid* grid = form.RockSoilEditSheet;
-  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
-    if (grid->Cells(1, r) == depth) return r;
-  return -1;
-}
-
 // The first grid row below every text: the spare row a new layer is typed in.
 int SpareRow(TSoilEditForm& form) {
   TAdvStringGrid* grid = form.RockSoilEditSheet;

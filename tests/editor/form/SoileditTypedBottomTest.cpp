@@ -28,20 +28,6 @@ const QString kInverted = u"観察記事の範囲が逆転しています。保�
 const QString kOverlap = u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s;
 const QString kOutOfOrder = u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s;
 
-int LayerColumn(const TSoilEditForm& form, int kind) {
-  const std::vector<int>& kinds = form.RockSoilColumnKinds;
-  const auto found = std::find(kinds.begin(), kinds.end(), kind);
-  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
-}
-
-// The grid row whose 下端深度 shows the depth, -1 for none.
-int RowOfBottom(TSoilEditForm& form, const QString& depth) {
-  TAdvStringGrid* grid = form.RockSoilEditSheet;
-  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
-    if (grid->Cells(1, r) == depth) return r;
-  return -1;
-}
-
 // What the layer grid shows, a layer a text with its articles a line each: the article's ends as
 // shown (the grey defaults included), its 下線 cell and its text joined over its lines. A line
 // with article text continues the article above when it has no start, no depth and the article
@@ -142,9 +128,7 @@ struct TInvariantCase {
 };
 
 std::string CaseName(const TInvariantCase& c) {
-  std::string name = c.Sample.chopped(4).toStdString();
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  std::string name = SampleCaseName(c.Sample);
   const char* steps[] = {"Deeper", "Shallower", "PastTheNext", "ArticleBelow"};
   name += std::string("_") + steps[static_cast<int>(c.Step)];
   return c.Step == TStep::ArticleBelow ? name : name + "_" + std::to_string(c.Part + 1) + "of" + std::to_string(kParts);
@@ -513,9 +497,7 @@ struct TPrefixCase {
   TPrefix Prefix;
 };
 std::string PrefixCaseName(const TPrefixCase& c) {
-  std::string name = c.Sample.chopped(4).toStdString();
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  std::string name = SampleCaseName(c.Sample);
   return name + "_" + PrefixName(c.Prefix);
 }
 void PrintTo(const TPrefixCase& c, std::ostream* os) { *os << PrefixCaseName(c); }

@@ -40,13 +40,6 @@ namespace {
 
 const QString kSample = u"BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s;
 
-// The column of a layer grid kind.
-int LayerColumn(TSoilEditForm& form, int kind) {
-  const std::vector<int>& kinds = form.RockSoilColumnKinds;
-  const auto found = std::find(kinds.begin(), kinds.end(), kind);
-  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
-}
-
 // One cell or box edited: where it is and the text typed over what it shows.
 struct TUndoTarget {
   const char* Name;

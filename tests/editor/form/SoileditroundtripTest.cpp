@@ -1214,13 +1214,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TMovedBottomCase>& info) { return std::string(info.param.Name); });
 
 
-// The grid column of a layer-sheet kind.
-int LayerColumn(const TSoilEditForm& form, int kind) {
-  const std::vector<int>& kinds = form.RockSoilColumnKinds;
-  const auto found = std::find(kinds.begin(), kinds.end(), kind);
-  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
-}
-
 // The layers of a file by depth and name.
 std::vector<std::string> LayersOf(const TBoringLogData& data) {
   std::vector<std::string> layers;
@@ -1316,9 +1309,7 @@ struct TEveryBottomCase {
   TBottomStep Step;
 };
 std::string EveryBottomCaseName(const TEveryBottomCase& c) {
-  std::string name = c.Sample.chopped(4).toStdString();
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  std::string name = SampleCaseName(c.Sample);
   const char* step = c.Step == TBottomStep::PastTheNext ? "PastTheNext" : c.Step == TBottomStep::Deeper ? "Deeper" : "Shallower";
   return name + "_" + step;
 }

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <utility>
@@ -123,6 +125,30 @@ inline void ClickSheetTab(TSoilEditForm& form, int index) {
   ASSERT_TRUE(bar->isTabVisible(index));
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   ASSERT_EQ(form.SheetPageControls->currentIndex(), index);
+}
+
+// The layer grid's column showing the kind of value, -1 for none.
+inline int LayerColumn(const TSoilEditForm& form, int kind) {
+  const std::vector<int>& kinds = form.RockSoilColumnKinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
+}
+
+// The layer grid's row whose 下端深度 shows the depth, -1 for none.
+inline int RowOfBottom(TSoilEditForm& form, const QString& depth) {
+  TAdvStringGrid* grid = form.RockSoilEditSheet;
+  for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+    if (grid->Cells(1, r) == depth) return r;
+  return -1;
+}
+
+// A sample's file name without its ending, as a test name may hold it: letters and digits, the
+// rest '_'.
+inline std::string SampleCaseName(const QString& sample) {
+  std::string name = sample.chopped(4).toStdString();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
 }
 
 // A key to the focused control, as the keyboard gives it.

@@ -351,6 +351,24 @@ TBoringLogData StackedLog(const TBoringLogData& one, int copies) {
   return doc;
 }
 
+// The page composing the document once an iteration, timed on the thread's CPU clock, with its
+// depth, time a compose and records as counters; false (the bench marked) where the page
+// recorded less than the document's layers.
+bool ComposedAndCounted(benchmark::State& state, TScreenPage& page, const TBoringLogData& doc, int copies) {
+  TThreadCpuClock::duration total{};
+  for (auto _ : state) {
+    const auto t0 = TThreadCpuClock::now();
+    page.Compose(doc);
+    total += TThreadCpuClock::now() - t0;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  state.counters["metres"] = LogDepth(doc) / 100000.0;
+  state.counters["cpu_ms"] = ms;
+  const int records = Recorded(page.Log);
+  state.counters["records"] = records;
+  return ZrBenchDidWork(state, records > 100 * copies, "the page recorded less than its layers");
+}
+
 void BM_PageComposedByDepth(benchmark::State& state) {
   static const TBoringLogData one = [] {
     TBoringLogData doc;
@@ -367,18 +385,7 @@ void BM_PageComposedByDepth(benchmark::State& state) {
   const double metres = LogDepth(doc) / 100000.0;
   const double middleMetres = LogDepth(middle) / 100000.0;
   TScreenPage page;
-  TThreadCpuClock::duration total{};
-  for (auto _ : state) {
-    const auto t0 = TThreadCpuClock::now();
-    page.Compose(doc);
-    total += TThreadCpuClock::now() - t0;
-  }
-  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
-  state.counters["metres"] = metres;
-  state.counters["cpu_ms"] = ms;
-  const int records = Recorded(page.Log);
-  state.counters["records"] = records;
-  if (!ZrBenchDidWork(state, records > 100 * copies, "the page recorded less than its layers")) return;
+  if (!ComposedAndCounted(state, page, doc, copies)) return;
   if (copies == 10) return;
   TScreenPage other;
   const TZrRatio perMetre = InterleavedRatio([&] { page.Compose(doc); }, [&] { other.Compose(middle); })
@@ -415,18 +422,7 @@ void BM_CoreLogComposedByDepth(benchmark::State& state) {
   const double middleMetres = LogDepth(middle) / 100000.0;
   TScreenPage page;
   page.Setting.SetLogType(ltRock2015, true);
-  TThreadCpuClock::duration total{};
-  for (auto _ : state) {
-    const auto t0 = TThreadCpuClock::now();
-    page.Compose(doc);
-    total += TThreadCpuClock::now() - t0;
-  }
-  const double ms = std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
-  state.counters["metres"] = metres;
-  state.counters["cpu_ms"] = ms;
-  const int records = Recorded(page.Log);
-  state.counters["records"] = records;
-  if (!ZrBenchDidWork(state, records > 100 * copies, "the page recorded less than its layers")) return;
+  if (!ComposedAndCounted(state, page, doc, copies)) return;
   if (copies == kMiddleCopies) return;
   TScreenPage other;
   other.Setting.SetLogType(ltRock2015, true);

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ranges>
 #include <set>
 #include <utility>
 
@@ -631,7 +630,14 @@ void DrawCoreLengthRQDColumn(TDrawLog& log, const TColumnSetting* column, const 
     const auto first = std::lower_bound(byTop.begin(), byTop.end(), y - tallest,
                                         [](const TBox& b, int t) { return b.Top < t; });
     const auto end = std::lower_bound(first, byTop.end(), y, [](const TBox& b, int t) { return b.Top < t; });
-    return std::ranges::subrange(first, end);
+    // A plain pair of iterators: the compilers the suite is built with do not all take the
+    // standard library's ranges over these.
+    struct TWindow {
+      std::vector<TBox>::const_iterator First, End;
+      auto begin() const { return First; }
+      auto end() const { return End; }
+    };
+    return TWindow{first, end};
   };
 
   // The grid, its lines in pieces around the labels: nine verticals at the tenths, and every

@@ -57,13 +57,15 @@ endfunction()
 # zr_compile_faster_all(): for a build from nothing, called once at the end of the top CMakeLists.
 # With ZR_UNITY, every target of the programs and libraries (not those under tests/, fuzz/, bench/)
 # compiles its sources in batches of eight (a unity build): most of a source's time goes into
-# the Qt and project headers it reads, which a batch reads once. The sources of
+# the Qt and project headers it reads, which a batch reads once. ZR_TESTS_UNITY does the same
+# for the targets under tests/ (a test source added beside another that defines a helper of the
+# same name in its anonymous namespace goes into the list below). The sources of
 # ZR_UNITY_ALONE define helpers under the same names as a neighbour's, need flags of their own
 # (drawing/ZrPdfTextMap.cpp) or give a class a member of an anonymous-namespace type, which gcc
 # warns of in an included file (platform/Varendelayevaluation.cpp); they compile on their own.
 # With ZR_PCH, every target but the tests precompiles cmake/ZrPrecompiled.h where it has enough
-# units to compile (sources, or batches and the sources on their own): three with clang, eight
-# with gcc, whose precompiled header costs as much as eight sources save. The test executables
+# units to compile (sources, or batches and the sources on their own): three with clang, six
+# with gcc, whose precompiled header costs about as much as four units save. The test executables
 # share a header of their own instead (ZR_TESTS_PCH, below).
 set(ZR_UNITY_ALONE
   drawing/ZrPdfTextMap.cpp
@@ -143,6 +145,122 @@ set(ZR_UNITY_ALONE
   hatchsmith/Hacheditwin.cpp
   hatchsmith/Hacheditormain.cpp
   photowarp/Imagetransdata.cpp
+  # Test sources that define a helper (in an anonymous namespace) under a name another source of
+  # the same executable defines or uses: in one batch the definitions would clash or, worse, an
+  # overload of one source's would quietly be chosen by the other's calls.
+  tests/corephoto/CoreimagereaderDataTest.cpp
+  tests/coreshelf/document/CoreimagefileTest.cpp
+  tests/coreshelf/window/CoreboxdialogsTest.cpp
+  tests/coreshelf/window/CoreimagemanagerconnectTest.cpp
+  tests/coreshelf/window/CoreimagemanagerfileTest.cpp
+  tests/coreshelf/window/CoreimagemanagerinfoTest.cpp
+  tests/coreshelf/window/CoreimagemanagerorganizeTest.cpp
+  tests/coreshelf/window/CoreimagemanagersortingTest.cpp
+  tests/coreshelf/window/CoreimagemanconnectimagebuilderTest.cpp
+  tests/drawing/HachColumnTest.cpp
+  tests/drawing/HachNameAnalysisTest.cpp
+  tests/drawing/HachRealColumnTest.cpp
+  tests/drawing/ZrDrawDxfFileTest.cpp
+  tests/drawing/ZrDrawDxfTest.cpp
+  tests/drawing/ZrDrawGDITest.cpp
+  tests/drawing/ZrDrawOutputTest.cpp
+  tests/drawing/ZrDrawPrinterTest.cpp
+  tests/drawing/ZrDxfTestSupport.cpp
+  tests/drawing/ZrPdfGlyphsTestSupport.cpp
+  tests/drawing/ZrTextLineTest.cpp
+  tests/drawing/ZrTextPlacementTest.cpp
+  tests/editor/form/SoileditForcedCollectTest.cpp
+  tests/editor/form/SoileditTypedBottomTest.cpp
+  tests/editor/form/SoileditroundtripTest.cpp
+  tests/editor/form/SoileditsaveTest.cpp
+  tests/editor/sheets/BasicinfoentryTest.cpp
+  tests/editor/sheets/DrillingdatasheetTest.cpp
+  tests/editor/sheets/RecordrangesheetsTest.cpp
+  tests/editor/sheets/SitetestsheetsTest.cpp
+  tests/editor/sheets/SoileditbasicinfoTest.cpp
+  tests/editor/spt_tools/SptstrikingchartTest.cpp
+  tests/exchange/BedCoreFilesTest.cpp
+  tests/exchange/BedCoreTestHelpers.cpp
+  tests/exchange/BedNewPositionTest.cpp
+  tests/exchange/BedRoundTripFixturesTest.cpp
+  tests/exchange/BedSectionTestSupport.cpp
+  tests/exchange/BedTestHelpers.cpp
+  tests/exchange/BedioframeTest.cpp
+  tests/hatchsmith/HachEditWinTest.cpp
+  tests/hatchsmith/HachEditorMainTest.cpp
+  tests/logpage/columns/ColumnLinesPageTest.cpp
+  tests/logpage/columns/ColumnTextInkTest.cpp
+  tests/logpage/columns/DrawcorecolumnsTest.cpp
+  tests/logpage/columns/DrawdrillinginfocolumnTest.cpp
+  tests/logpage/columns/DrawdrillingwaterpageTest.cpp
+  tests/logpage/columns/DrawgraphblocksTest.cpp
+  tests/logpage/columns/DrawgraphtestspageTest.cpp
+  tests/logpage/columns/DrawintervalcolumnsTest.cpp
+  tests/logpage/columns/DrawjointtextcolumnsTest.cpp
+  tests/logpage/columns/DrawlabotestcolumnTest.cpp
+  tests/logpage/columns/DrawlogcolumnTest.cpp
+  tests/logpage/columns/DrawlogpageTest.cpp
+  tests/logpage/columns/DrawsamplingcolumnTest.cpp
+  tests/logpage/columns/DrawsitetestsTest.cpp
+  tests/logpage/columns/DrawsptTest.cpp
+  tests/logpage/columns/DrawwaterlevelcolumnsTest.cpp
+  tests/logpage/columns/NeighbourTextsPageTest.cpp
+  tests/logpage/columns/PageTextInkTest.cpp
+  tests/logpage/columns/PlacedTextsPageTest.cpp
+  tests/logpage/columns/PlacedtextsTest.cpp
+  tests/logpage/dialogs/ReplaceAndPriorityDialogTest.cpp
+  tests/logpage/dialogs/WaterLevelColorDialogsTest.cpp
+  tests/logpage/layout/AddoncolumnsTest.cpp
+  tests/logpage/layout/ColumnsettingTest.cpp
+  tests/logpage/layout/LogviewersettingdataTest.cpp
+  tests/logpage/layout/SamplingLaboTestSettingTest.cpp
+  tests/logpage/page/Draw2015columnheaderTest.cpp
+  tests/logpage/page/DrawoldcolumnheaderTest.cpp
+  tests/logpage/page/DrawremaininglegendsTest.cpp
+  tests/logpage/page/DrawslidecolumnheaderTest.cpp
+  tests/logpage/page/TitleblockTest.cpp
+  tests/management/app/BedmanagertableupdateTest.cpp
+  tests/management/delivery/CalsFrm2Test.cpp
+  tests/management/delivery/EditCoreImageInfoFrmTest.cpp
+  tests/management/map/MapViewFrmTest.cpp
+  tests/model/MasterlistRefusalTest.cpp
+  tests/model/RockformnameTest.cpp
+  tests/projectfiles/BmdTestHelpers.cpp
+  tests/quicklog/app/SborlogeditormainPanelsTest.cpp
+  tests/quicklog/app/SetwidthandtextsizedlgTest.cpp
+  tests/quicklog/app/SlogsettingdialogsTest.cpp
+  tests/quicklog/draw/Drawslog2AddonsTest.cpp
+  tests/quicklog/draw/Drawslog2ClassificationTest.cpp
+  tests/quicklog/draw/Drawslog2GaugeTest.cpp
+  tests/quicklog/draw/Drawslog2ResultsTest.cpp
+  tests/quicklog/draw/Drawslog2TestsTest.cpp
+  tests/reportbridge/ReportbridgeLibraryTest.cpp
+  tests/reportbridge/SitereportimportTest.cpp
+  tests/reportbridge/SitereportreadbodyTest.cpp
+  tests/reportbridge/SitereportreadfileTest.cpp
+  tests/reportbridge/SitereportreadsectionsTest.cpp
+  tests/reportbridge/SitesubboringTest.cpp
+  tests/suite/master/TableEditFrmTest.cpp
+  tests/suite/settings/SoileditsheetsettingdlgTest.cpp
+  tests/sxf/ZrDrawSxfSaveTest.cpp
+  tests/takeoff/core/AccumulateboringtreeTest.cpp
+  tests/takeoff/core/AccumulatetestsamplingtreeTest.cpp
+  tests/takeoff/core/LoadaccumulatedataTest.cpp
+  tests/takeoff/core/SrdtoaccifTest.cpp
+  tests/takeoff/core/TakeoffSamplesTest.cpp
+  tests/takeoff/core/TakeoffTreesTest.cpp
+  tests/takeoff/dialogs/ParticlesizetestsplitdlgTest.cpp
+  tests/takeoff/drawing/AccumulatepreviewTest.cpp
+  tests/takeoff/reports/AccumulateboringsumsheetTest.cpp
+  tests/takeoff/reports/AccumulatelabotestsumsheetTest.cpp
+  tests/takeoff/reports/AccumulatesheetcommandTest.cpp
+  tests/takeoff/reports/AccumulatesumsheetTest.cpp
+  tests/viewer/app/LogviewercoreimageTest.cpp
+  tests/viewer/app/PreviewProgramTest.cpp
+  tests/viewer/app/ViewerSettingWinTest.cpp
+  tests/warpcore/WarpcoreExportTest.cpp
+  tests/warpcore/WarpcoreKernelTest.cpp
+  tests/wellgauge/chart/DrawgwsimplelogSampleTest.cpp
 )
 
 function(zr_collect_targets dir out)
@@ -161,7 +279,7 @@ function(zr_compile_faster_all)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(pch_units 3)
   else()
-    set(pch_units 8)
+    set(pch_units 6)
   endif()
   set(batched)
   foreach(target IN LISTS targets)
@@ -175,12 +293,16 @@ function(zr_compile_faster_all)
       continue()
     endif()
     get_target_property(is_test ${target} ZR_TEST_TARGET)
-    if(is_test)
-      continue()
-    endif()
     get_target_property(dir ${target} SOURCE_DIR)
     list(LENGTH sources units)
-    if(ZR_UNITY AND NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/(tests|fuzz|bench)(/|$)")
+    if(is_test OR dir MATCHES "^${CMAKE_SOURCE_DIR}/tests(/|$)")
+      set(unity ${ZR_TESTS_UNITY})
+    elseif(dir MATCHES "^${CMAKE_SOURCE_DIR}/(fuzz|bench)(/|$)")
+      set(unity OFF)
+    else()
+      set(unity ${ZR_UNITY})
+    endif()
+    if(unity)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
       list(APPEND batched ${target})
       set(single 0)
@@ -191,6 +313,9 @@ function(zr_compile_faster_all)
         endif()
       endforeach()
       math(EXPR units "${single} + (${units} - ${single} + 7) / 8")
+    endif()
+    if(is_test)
+      continue()
     endif()
     if(ZR_PCH AND units GREATER_EQUAL pch_units)
       target_precompile_headers(${target} PRIVATE

@@ -361,49 +361,67 @@ void DrawArrow(TZrDrawIF& facade, const std::optional<TGaugeSurround>& surround,
   facade.DrawString(x, y, align, text);
 }
 
-std::vector<TOutlinePiece> OutlineOf(const TGauge& g, int pageSize) {
+// One stroke of a gauge's outline as the title block draws it: a polyline (its first point
+// moved to, the others drawn to), or the arc of `Radius` about `Centre` from `From` through
+// `Span` degrees (anticlockwise on the page from the right; 360 a whole circle).
+struct TOutlineStroke {
+  std::vector<QPoint> Points;
+  QPoint Centre;
+  int Radius = 0;
+  int From = 0, Span = 0;
+  QPoint ArcPoint(int degrees) const {
+    const double t = degrees * kPi / 180;
+    return Centre + QPoint(static_cast<int>(std::lround(Radius * std::cos(t))),
+                           -static_cast<int>(std::lround(Radius * std::sin(t))));
+  }
+};
+
+// The strokes of the gauge's outline on the page size (1 the small one), in drawing order.
+std::vector<TOutlineStroke> GaugeOutline(const TGauge& g, int pageSize) {
   const bool small = pageSize == 1;
   const int len = small ? 400 : 600;
   const int r = small ? 350 : 550;
-  const int cx = small ? g.X1 : g.X2;
-  const int cy = small ? g.Y1 : g.Y2;
-  const auto lines = [](std::vector<QLineF> l) { return TOutlinePiece{std::move(l), {}, 0}; };
+  const QPoint c(small ? g.X1 : g.X2, small ? g.Y1 : g.Y2);
+  const auto line = [](std::vector<QPoint> points) { return TOutlineStroke{std::move(points), {}, 0, 0, 0}; };
+  const auto arc = [&](int from, int span) { return TOutlineStroke{{}, c, r, from, span}; };
   if (&g == &kAngle)
-    return {lines({QLineF(cx, cy - len, cx, cy + len), QLineF(cx, cy, cx + len, cy)}), ArcChords(cx, cy, r, -90, 180)};
+    return {line({c + QPoint(0, -len), c + QPoint(0, len)}), line({c, c + QPoint(len, 0)}), arc(-90, 180)};
   if (&g == &kDirection)
-    return {ArcChords(cx, cy, r, 0, 360), lines({QLineF(cx, cy - len, cx, cy + len), QLineF(cx - len, cy, cx + len, cy)})};
-  return {lines({QLineF(cx + len, cy, cx, cy), QLineF(cx, cy, cx, cy + len)}), ArcChords(cx, cy, r, -90, 90)};
+    return {arc(0, 360), line({c + QPoint(0, -len), c + QPoint(0, len)}), line({c + QPoint(-len, 0), c + QPoint(len, 0)})};
+  return {line({c + QPoint(len, 0), c, c + QPoint(0, len)}), arc(-90, 90)};
+}
+
+std::vector<TOutlinePiece> OutlineOf(const TGauge& g, int pageSize) {
+  std::vector<TOutlinePiece> pieces;
+  for (const TOutlineStroke& stroke : GaugeOutline(g, pageSize)) {
+    if (stroke.Radius > 0) {
+      pieces.push_back(ArcChords(stroke.Centre.x(), stroke.Centre.y(), stroke.Radius, stroke.From, stroke.Span));
+      continue;
+    }
+    TOutlinePiece piece;
+    for (std::size_t i = 1; i < stroke.Points.size(); ++i) piece.Lines.emplace_back(stroke.Points[i - 1], stroke.Points[i]);
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
 }
 
 }  // namespace
 
 void DrawGaugeOutlines(TZrDrawIF& facade, int pageSize) {
   if (pageSize != 1 && pageSize != 2) return;
-  const bool small = pageSize == 1;
-  const int len = small ? 400 : 600;
-  const int r = small ? 350 : 550;
-  int cx = small ? kAngle.X1 : kAngle.X2;
-  int cy = small ? kAngle.Y1 : kAngle.Y2;
-  facade.MoveTo(cx, cy - len);
-  facade.LineTo(cx, cy + len);
-  facade.MoveTo(cx, cy);
-  facade.LineTo(cx + len, cy);
-  facade.Arc(cx - r, cy - r, cx + r, cy + r, cx, cy + r, cx, cy - r);
-
-  cx = small ? kDirection.X1 : kDirection.X2;
-  cy = small ? kDirection.Y1 : kDirection.Y2;
-  facade.Circle(cx, cy, r, false);
-  facade.MoveTo(cx, cy - len);
-  facade.LineTo(cx, cy + len);
-  facade.MoveTo(cx - len, cy);
-  facade.LineTo(cx + len, cy);
-
-  cx = small ? kSlope.X1 : kSlope.X2;
-  cy = small ? kSlope.Y1 : kSlope.Y2;
-  facade.MoveTo(cx + len, cy);
-  facade.LineTo(cx, cy);
-  facade.LineTo(cx, cy + len);
-  facade.Arc(cx - r, cy - r, cx + r, cy + r, cx, cy + r, cx + r, cy);
+  for (const TGauge* g : {&kAngle, &kDirection, &kSlope})
+    for (const TOutlineStroke& stroke : GaugeOutline(*g, pageSize)) {
+      if (stroke.Radius == 0) {
+        facade.MoveTo(stroke.Points.front().x(), stroke.Points.front().y());
+        for (std::size_t i = 1; i < stroke.Points.size(); ++i) facade.LineTo(stroke.Points[i].x(), stroke.Points[i].y());
+      } else if (stroke.Span >= 360) {
+        facade.Circle(stroke.Centre.x(), stroke.Centre.y(), stroke.Radius, false);
+      } else {
+        const QPoint c = stroke.Centre, from = stroke.ArcPoint(stroke.From), to = stroke.ArcPoint(stroke.From + stroke.Span);
+        facade.Arc(c.x() - stroke.Radius, c.y() - stroke.Radius, c.x() + stroke.Radius, c.y() + stroke.Radius, from.x(),
+                   from.y(), to.x(), to.y());
+      }
+    }
 }
 
 void DrawAngleGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& angle,

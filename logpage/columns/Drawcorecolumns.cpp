@@ -221,15 +221,14 @@ TLabelSide LabelSide(TDrawLog& log, int x, int w, const QString& text, int ratio
 }
 
 // A label as drawn: its point, align code and text; a label beside a point (not at an arrow)
-// also keeps the point's x, to be put on its other side; a label at an arrow keeps the
-// arrow's y.
+// also keeps the point's x, to be put on its other side; a label at an arrow stands at the
+// arrow's y until it is moved.
 struct TCoreLabel {
   int X, Y, Align;
   QString Text;
   bool Beside = false;
   int PointX = 0;
   bool AtArrow = false;
-  int ArrowY = 0;
 };
 
 // `level`: the middles where a maximum core length is labelled; there the labels' tops go
@@ -296,7 +295,7 @@ std::vector<TSeriesPoint> SeriesPoints(TDrawLog& log, const std::vector<TDepthIn
 // of crosses end that much higher (see DrawCoreLengthRQDColumn).
 TCoreLabel PointLabel(TDrawLog& log, const TSeriesPoint& p, int w, bool crosses, const std::vector<int>& level,
                       int above) {
-  if (p.X > w) return {w - 20, p.Y, 20, p.Text, false, 0, true, p.Y};
+  if (p.X > w) return {w - 20, p.Y, 20, p.Text, false, 0, true};
   const int textHeight = DigitHeight(log.PickBySize(6, 8));
   const TLabelSide side = LabelSide(log, p.X, w, p.Text, kRqdWidthRatio);
   if (crosses) {
@@ -423,7 +422,7 @@ std::vector<TPlacedLabel> OtherPlaces(TDrawLog& log, const TCoreLabel& label, in
     if (inside(leftInk)) places.push_back({left, leftInk});
     TCoreLabel below = label;
     below.X = w - 20;
-    below.Y = ArrowInk(w, label.ArrowY).bottom() + 1;
+    below.Y = ArrowInk(w, label.Y).bottom() + 1;
     below.Align = 12;
     const QRect belowInk = LabelInk(log, below);
     if (belowInk.left() >= least && belowInk.bottom() <= log.LogBottomY - 17 - kLineClearance)

@@ -821,6 +821,9 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
   constexpr int kClearance = 20;  // from labels, values and the rules' ink
   constexpr double kTip = 20;     // the stretch of the arrow at its tip a value may touch
   const char* const gauges[] = {"angle", "direction", "slope"};
+  // Per gauge, the values the test's own search found room for, which the outline and rule
+  // checks then held: the search must find some for every gauge, else they held nothing.
+  int withRoom[3] = {0, 0, 0};
   for (const TCase& t : cases) {
     SCOPED_TRACE(t.Name);
     TGaugePage page(GetParam(), TFixFloat(2, t.Angle), TFixFloat(2, t.Direction), TFixFloat(2, t.Slope));
@@ -933,6 +936,7 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
         }
       }
       if (room) {
+        ++withRoom[i];
         EXPECT_LE(QPoint::dotProduct(move, move), kReach * kReach) << Describe(v) << " moved more than 2.5 mm";
       }
       const char* place = offOutline ? "off-outline" : move.isNull() ? "anchor" : "moved";
@@ -946,6 +950,7 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
                 u"title-gauges-%1-%2.png"_s.arg(QString::fromLatin1(t.Name)).arg(GetParam() == pwA4 ? 210 : 297), 1200,
                 region);
   }
+  for (int g = 0; g < 3; ++g) EXPECT_GT(withRoom[g], 0) << gauges[g] << ": no value had room off its outline";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWidths, TitleGaugeValues, ::testing::Values(pwA4, pwA3),

@@ -541,3 +541,21 @@ TEST(PlacedTexts, ATextOnALineNoSizeClearsIsDrawnAtTheSizeThatLeavesItsLineInPie
     }
   }
 }
+
+// A crowd with no order that fits the room even at the least scale and without its latest
+// bottoms takes in the chains before it; where the grown crowd has none either, the blocks
+// before it are not drawn smaller for the growth: two free blocks over six texts, most of them
+// above their lines, among signs that leave the column less room than its blocks (drawn at
+// 0.74 of their size) — the two stand at the column's size, the crowd at the least.
+TEST(PlacedTexts, AFailedGrowthLeavesTheBlocksBeforeTheCrowdTheirSize) {
+  const TPlacedTexts::TPlacement p =
+      PlaceBlocks({{235, 250}, {482, 250}, {653, 250, 925}, {697, 300, 1076}, {845, 250, 1158}, {1068, 250, 1361},
+                   {1238, 350, 1678}, {1336, 300}},
+                  2385, {{1191, 1452}, {1662, 2019}, {1810, 2153}});
+  ASSERT_EQ(p.Scales.size(), 8u);
+  const double largest = *std::max_element(p.Scales.begin(), p.Scales.end());
+  EXPECT_GT(largest, TPlacedTexts::kLeastLocalScale);
+  EXPECT_DOUBLE_EQ(p.Scales[0], largest);
+  EXPECT_DOUBLE_EQ(p.Scales[1], largest);
+  for (std::size_t k = 2; k < p.Scales.size(); ++k) EXPECT_DOUBLE_EQ(p.Scales[k], TPlacedTexts::kLeastLocalScale) << k;
+}

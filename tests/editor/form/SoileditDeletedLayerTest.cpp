@@ -131,6 +131,11 @@ TEST_P(DeletedLayerRecordsTest, TheFileChangesOnlyByTheDeletedLayerAndFillsBackA
         << "an article " << note.UpperDepth.GetText().toStdString() << "-" << note.Depth.GetText().toStdString();
 
   auto reopened = ShowFile(path);
+  // Where asked, the layer sheet of the second window.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    ClickSheetTab(*reopened, TabHolding(*reopened, reopened->RockSoilEditSheet));
+    EXPECT_TRUE(reopened->grab().save(QDir(shots).filePath(u"deleted-layer-%1.png"_s.arg(QString::fromUtf8(c.Name)))));
+  }
   const QStringList shown = GridLines(*reopened, c.MovedTo);
   EXPECT_TRUE(shown == edited) << SampleLineDifference(edited, shown);
   if (!c.MovedTo.isEmpty()) {

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -694,6 +695,45 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
                      [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; });
 }
 
+// A density and consistency record describes the stretch from the record above it down to its
+// depth, and the grid shows it at that depth alone. Where a deleted loaded row took the bottom a
+// held record ended at (`gone`, sorted: no remaining bottom or sub-line ends there), and a
+// remaining layer bottom lies inside the record's stretch, the record ends at the nearest such
+// bottom above its old depth instead, with its values, valued or empty: the layers above the
+// deleted one keep what the file gave them. A record whose stretch holds no remaining bottom
+// goes with the deleted row, as does one whose new depth a record of the grid already takes.
+// `layerBottoms` are the remaining layers' depths, sorted.
+void EndDensityRecordsAboveDeletedBottoms(std::vector<TDensityConsistency>& rebuilt,
+                                          const std::vector<TDensityConsistency>& held,
+                                          const std::vector<std::int32_t>& gone,
+                                          const std::vector<std::int32_t>& layerBottoms) {
+  if (gone.empty()) return;
+  std::vector<const TDensityConsistency*> byDepth;
+  byDepth.reserve(held.size());
+  for (const TDensityConsistency& item : held)
+    if (!item.Depth.IsNoValue()) byDepth.push_back(&item);
+  std::stable_sort(byDepth.begin(), byDepth.end(),
+                   [](const TDensityConsistency* a, const TDensityConsistency* b) { return a->Depth < b->Depth; });
+  const std::vector<std::int32_t> standing = SortedDepths(rebuilt);
+  std::vector<TDensityConsistency> moved;
+  std::int32_t above = 0;  // the depth of the record above, the log's top for the first
+  for (const TDensityConsistency* item : byDepth) {
+    const std::int32_t depth = item->Depth.GetValue();
+    const std::int32_t top = std::exchange(above, depth);
+    if (!std::binary_search(gone.begin(), gone.end(), depth) || HasDepth(standing, item->Depth)) continue;
+    const auto next = std::lower_bound(layerBottoms.begin(), layerBottoms.end(), depth);
+    if (next == layerBottoms.begin() || !(*std::prev(next) > top)) continue;
+    TDensityConsistency ended = *item;
+    ended.Depth = TDepth(*std::prev(next));
+    if (HasDepth(standing, ended.Depth)) continue;
+    moved.push_back(std::move(ended));
+  }
+  if (moved.empty()) return;
+  rebuilt.insert(rebuilt.end(), moved.begin(), moved.end());
+  std::stable_sort(rebuilt.begin(), rebuilt.end(),
+                   [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; });
+}
+
 // A record the store held with an empty code shows as "-" like the explicit no-value code -1;
 // a "-" still standing at its depth gives the empty code back. A "-" elsewhere, and a -1 the
 // store held, stay -1. (The first held record at a depth decides.)
@@ -1258,11 +1298,13 @@ TDensityConsistency Blend(const TDensityConsistency& loaded, const TDensityConsi
   return item;
 }
 
-// The items of one list by the cells behind them (see the pairing above).
+// The items of one list by the cells behind them (see the pairing above). A loaded item the grid
+// cannot show stays, unless `taken` tells that the line standing for it was deleted.
 template <class Item>
-void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, const std::vector<Item>& typed) {
-  if (filled.size() == typed.size() && std::equal(filled.begin(), filled.end(), typed.begin(),
-                                                  [](const Item& a, const Item& b) { return SameItem(a, b); }))
+void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, const std::vector<Item>& typed,
+                 const std::function<bool(const Item&)>& taken = nullptr) {
+  if (!taken && filled.size() == typed.size() &&
+      std::equal(filled.begin(), filled.end(), typed.begin(), [](const Item& a, const Item& b) { return SameItem(a, b); }))
     return;
   std::vector<bool> shownAsLoaded, untouched;
   const std::vector<int> loadedOf = PairItems(loaded, filled, shownAsLoaded);
@@ -1282,7 +1324,7 @@ void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, con
   for (std::size_t l = 0; l < loaded.size(); ++l) {
     const int f = filledOfLoaded[l];
     if (f < 0) {
-      result.emplace_back(-1, loaded[l]);
+      if (!taken || !taken(loaded[l])) result.emplace_back(-1, loaded[l]);
       continue;
     }
     const int t = typedOfFilled[static_cast<std::size_t>(f)];
@@ -1418,8 +1460,12 @@ void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::ve
 // Every list of the layer sheet by `KeepUntyped`; `movedNotes` are the articles the rules
 // build from the grid as filled with the typed layer depths.
 // `filledOf` pairs the typed layers with those of the grid as filled (MovedBottoms).
+// `deletedArticleEnds` (sorted) are the 記事下端 of deleted loaded lines without article text
+// where no line of the grid without article text ends now: a text-less article the grid cannot
+// show that ends there goes with its line.
 void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, TBoringLogDataLists typed,
-                      const std::vector<TRangeDepthTextObject>& movedNotes, const std::vector<int>& filledOf) {
+                      const std::vector<TRangeDepthTextObject>& movedNotes, const std::vector<int>& filledOf,
+                      const std::vector<std::int32_t>& deletedArticleEnds) {
   const auto moves = MovedBottoms(loaded.RockSoils, filled.RockSoils, typed.RockSoils, filledOf);
   KeepLayersOfTypedDepths(loaded.RockSoils, filled.RockSoils, typed.RockSoils, filledOf);
   // An article whose cells nobody typed reads back with the ends the rules derive from the
@@ -1436,7 +1482,12 @@ void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& fi
       moves.Follow(note.Depth);
     }
   }
-  KeepUntyped(loaded.ObservationNotes, filledNotes, typed.ObservationNotes);
+  std::function<bool(const TRangeDepthTextObject&)> lineDeleted;
+  if (!deletedArticleEnds.empty())
+    lineDeleted = [&deletedArticleEnds](const TRangeDepthTextObject& note) {
+      return note.Text.isEmpty() && !note.Depth.IsNoValue() && HasDepth(deletedArticleEnds, note.Depth);
+    };
+  KeepUntyped(loaded.ObservationNotes, filledNotes, typed.ObservationNotes, lineDeleted);
   const auto keep = [&](auto member) { KeepUntyped(loaded.*member, filled.*member, typed.*member); };
   using L = TBoringLogDataLists;
   keep(&L::RockSoils);
@@ -1780,7 +1831,12 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     for (const std::int32_t depth : pairing->Gone)
       if (!std::binary_search(remaining.begin(), remaining.end(), depth)) goneEnds.push_back(depth);
   }
-  if (densityShown || consistencyShown) KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities, goneEnds);
+  if (densityShown || consistencyShown) {
+    std::vector<TDepth> layerBottoms;
+    for (const TTempRockSoilEdit& record : records) layerBottoms.push_back(record.Depth);
+    EndDensityRecordsAboveDeletedBottoms(lists.DensityConsistencies, oldDensities, goneEnds, SortedDepths(layerBottoms));
+    KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities, goneEnds);
+  }
   const TBottomMoves moves = TypedBottomMoves(
       oldLayers, lists.RockSoils, HeldLayersOf(oldLayers, lists.RockSoils.size(), pairing->StartRows, pairing->HeldOfRow));
   // A piece ends at a layer bottom of the fill or of the grid as it stands: a typed layer depth
@@ -1882,15 +1938,35 @@ void TSoilEditForm::StoreRockSoilSheet() {
   // A deleted loaded row: its bottom (the sub-line's own depth, else the layer's).
   const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
   const int subDepthCol = ColumnOfKind(RockSoilColumnKinds, 3);
+  // A deleted loaded line without article text: the 記事下端 it showed, where no such line of the
+  // grid shows it now.
+  const int articleCol = ColumnOfKind(RockSoilColumnKinds, 15);
+  const int articleEndCol = ColumnOfKind(RockSoilColumnKinds, 17);
+  std::vector<std::int32_t> deletedArticleEnds;
   {
     std::vector<TDepth> gone;
+    std::vector<TDepth> articleEnds;
+    const auto textlessEnd = [articleCol, articleEndCol](const TRockSoilCells& grid, int row) {
+      return articleCol < 0 || articleEndCol < 0 || !grid.Cells(articleCol, row).isEmpty()
+                 ? TDepth()
+                 : DepthOfText(grid.Cells(articleEndCol, row));
+    };
     for (int f = filledCells.FixedRows; f < filledCells.RowCount(); ++f) {
       if (shown[static_cast<std::size_t>(f)] || !filledCells.RowHasText(f)) continue;
       TDepth bottom = subDepthCol < 0 ? TDepth() : DepthOfText(filledCells.Cells(subDepthCol, f));
       if (bottom.IsNoValue() && depthCol >= 0) bottom = DepthOfText(filledCells.Cells(depthCol, f));
       if (!bottom.IsNoValue()) gone.push_back(bottom);
+      if (const TDepth end = textlessEnd(filledCells, f); !end.IsNoValue()) articleEnds.push_back(end);
     }
     typedPairing.Gone = SortedDepths(gone);
+    if (!articleEnds.empty() && sameColumns) {
+      std::vector<TDepth> standing;
+      for (int row = cells.FixedRows; row < cells.RowCount(); ++row)
+        if (const TDepth end = textlessEnd(cells, row); !end.IsNoValue()) standing.push_back(end);
+      const std::vector<std::int32_t> stillShown = SortedDepths(standing);
+      for (const std::int32_t end : SortedDepths(articleEnds))
+        if (!std::binary_search(stillShown.begin(), stillShown.end(), end)) deletedArticleEnds.push_back(end);
+    }
   }
   // The grid as filled with the layer depths as typed: what the untouched cells give under
   // the typed bottoms.
@@ -1930,7 +2006,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
     if (f >= 0) filledOf[i] = filledLayerOfRow[static_cast<std::size_t>(f)];
   }
   data.DocumentLists = data.FilledLists;
-  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes, filledOf);
+  KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes, filledOf, deletedArticleEnds);
   data.GridChanged = false;
 }
 

@@ -1164,7 +1164,7 @@ double TPlacedTexts::LeastScale() const {
 }
 
 TPlacedTexts::TPlacement TPlacedTexts::Place() const {
-  TPlacement with = PlaceWith(FGrowth && tWithoutGrowth == 0);
+  TPlacement with = PlaceWith(tWithoutGrowth == 0);
   if (!with.Grown) return with;
   // The growth kept only where the column gains by it: more texts above their lines, no more
   // lines left out whole.

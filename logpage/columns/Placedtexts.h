@@ -145,8 +145,6 @@ class TPlacedTexts {
   };
   // A name the reports carry, to tell apart placements that share a column.
   void SetLabel(const QString& label) { FLabel = label; }
-  // Whether a crowd may take in the chains before it (on by default).
-  void SetGrowth(bool on) { FGrowth = on; }
   // Blocks drawn at their own size only, never smaller: only moved apart.
   void SetFullSize() { FFullSize = true; }
   // A height at the scale, rounded to the nearest 0.01 mm.
@@ -356,7 +354,7 @@ class TPlacedTexts {
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;
   int FPitch = 0;
-  bool FGrowth = true, FFullSize = false;
+  bool FFullSize = false;
   QString FLabel;
 };
 

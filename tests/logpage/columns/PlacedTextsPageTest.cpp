@@ -698,7 +698,11 @@ int TextsByTheirLines(const TPlacedTexts::TReport& r) {
 // page drawn with no growth, and keeps more texts above their lines.
 void ExpectGrowthGains(const TPlacedPage& page) {
   bool grown = false;
-  for (const TPlacedTexts::TReport& r : page.Reports) grown = grown || r.Grown;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    grown = grown || r.Grown;
+    if (r.GrowthGivenUp)
+      std::printf("growth given up: %s of column %d\n", r.Label.toStdString().c_str(), page.KindAt(r.OriginX));
+  }
   if (!grown) return;
   TLogViewerSettingData setting = *page.Setting;
   std::vector<TPlacedTexts::TReport> without;

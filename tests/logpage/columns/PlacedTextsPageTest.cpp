@@ -1195,6 +1195,7 @@ TEST_P(PlacedTextsOfLoadingTestsAfterAnSpt, TheGrowthIsKeptOnlyWhereItGains) {
   TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
+  PrintPlacements(page);
   const TPlacedTexts::TReport* r = InSituReport(page);
   ASSERT_NE(r, nullptr);
   if (GetParam().Width == pwA3) {

@@ -11,6 +11,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -82,16 +85,53 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
     if (b < log.LogBottomY || !(log.BottomDepth < sample.Depth)) depths.AddLower(b, w0, sample.Depth.FormatDecimals(2));
   }
   depths.Draw();
-  f.SetFontSizePt(log.PickBySize(7, 9));
+  const double points = log.PickBySize(7, 9);
+  f.SetFontSizePt(points);
+  // Each sample's number and circled symbol, one block across their two sub-columns (the
+  // symbol on its number's row), wanted at the middle of the drawn range, and the samples
+  // moved apart where their ranges' middles lie too near for both: by the middle, then in the
+  // stored order, always at full size. A sample that meets no other stands at its middle.
   const int radius = log.PickBySize(150, 200);
+  const int pitch = log.PickBySize(250, 350);
   const int symbolX = w0 + w1 + w2 / 2;
-  for (const TSampling& sample : samples) {
+  struct TMark {
+    int Middle;
+    std::size_t Order;
+    const TSampling* Sample;
+    QString Symbol;
+  };
+  std::vector<TMark> marks;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const TSampling& sample = samples[i];
     if (!IsDrawn(log, sample)) continue;
     const int t = (log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2;
-    f.DrawStringFit(w0 + w1 / 2, t, w1, 18, sample.SampleNo);
-    const QString symbol = SamplingMethodSymbol(sample.MethodCode, sample.Method, s);
-    if (symbol.isEmpty()) continue;
-    f.Circle(symbolX, t, radius, false);
-    f.DrawStringFit(symbolX, t, w2, 18, symbol);
+    marks.push_back({t, i, &sample, SamplingMethodSymbol(sample.MethodCode, sample.Method, s)});
   }
+  std::stable_sort(marks.begin(), marks.end(), [](const TMark& a, const TMark& b) { return a.Middle < b.Middle; });
+  // The room: the log, and as far past it as a mark at its middle reaches.
+  long long roomTop = 0, roomBottom = log.LogBottomY;
+  const auto heightOf = [&](const TMark& m) { return m.Symbol.isEmpty() ? pitch : std::max(pitch, 2 * radius); };
+  for (const TMark& m : marks) {
+    roomTop = std::min<long long>(roomTop, m.Middle - heightOf(m) / 2);
+    roomBottom = std::max<long long>(roomBottom, m.Middle - heightOf(m) / 2 + heightOf(m));
+  }
+  TPlacedTexts placed(roomTop, roomBottom);
+  placed.SetLabel(u"sampling"_s);
+  placed.SetFullSize();
+  placed.SetPitch(pitch);
+  for (const TMark& m : marks) {
+    const int h = heightOf(m);
+    const TSampling* sample = m.Sample;
+    const QString symbol = m.Symbol;
+    placed.Add(m.Middle - h / 2, h,
+               [&f, sample, symbol, h, w0, w1, w2, symbolX, radius](int top, double) {
+                 const int t = top + h / 2;
+                 f.DrawStringFit(w0 + w1 / 2, t, w1, 18, sample->SampleNo);
+                 if (symbol.isEmpty()) return;
+                 f.Circle(symbolX, t, radius, false);
+                 f.DrawStringFit(symbolX, t, w2, 18, symbol);
+               },
+               TPlacedTexts::TSpan{w0, w0 + w1 + w2});
+  }
+  placed.Draw(f, points);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sampling column (kind 34): the depths of every sample at its top and bottom lines, its
-// number, and its method's symbol in a circle. The drawing entry is declared with the other
+// number, and its method's symbol in a circle beside it, the numbers of samples whose ranges'
+// middles lie too near moved apart. The drawing entry is declared with the other
 // renderers in Drawlogparts.h.
 
 #include <QString>

@@ -11,12 +11,17 @@ namespace {
 constexpr double kLeastScale = 0.3;
 
 thread_local TPlacedTexts::TWatch* tWatch = nullptr;
+thread_local int tWithoutGrowth = 0;
 
 }  // namespace
 
 TPlacedTexts::TWatch::TWatch() { tWatch = this; }
 
 TPlacedTexts::TWatch::~TWatch() { tWatch = nullptr; }
+
+TPlacedTexts::TWithoutGrowth::TWithoutGrowth() { ++tWithoutGrowth; }
+
+TPlacedTexts::TWithoutGrowth::~TWithoutGrowth() { --tWithoutGrowth; }
 
 long long TPlacedTexts::ScaledHeight(long long height, double scale) {
   return scale >= 1.0 ? height : std::llround(static_cast<double>(height) * scale);
@@ -672,9 +677,10 @@ bool TPlacedTexts::CrowdClears(TFit& fit, const TCrowdSearch& search, int hundre
   return clear;
 }
 
-void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double least) const {
+bool TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double least, bool growth) const {
   const std::size_t n = fit.Placed.size();
-  if (n == 0) return;
+  if (n == 0) return false;
+  bool grown = false;
   std::vector<long long> latest(n);
   const std::vector<long long> unbound(n, kFar);
   for (std::size_t k = 0; k < n; ++k) {
@@ -732,6 +738,13 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     // growth that fails shrinks none of the blocks before it.
     std::size_t ownFirst = a;
     bool failing = false;
+    // Whether a growth found the fit the crowd keeps.
+    bool tookIn = false;
+    // Where the crowd fits only loose, the chains before it join it one by one as well, each
+    // growth searched with its latest bottoms alone; where none meets them, the crowd as it was
+    // (its first and last block) is searched again loose, once.
+    bool looseGrowth = false, restored = false;
+    std::size_t looseFirst = a, looseEnd = b;
     const auto at = [&](int hundredths) {
       for (std::size_t k = a; k < b; ++k) Want(fit, k, std::min(scales[k], hundredths / 100.0));
     };
@@ -773,11 +786,26 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
           scale = leastH;
         }
       }
+      if (d < 0 && !loose && looseGrowth) {
+        if (a > settled) {
+          a = std::max(settled, start[a - 1]);
+          continue;
+        }
+        // No growth meets the latest bottoms: the crowd's own blocks at their own sizes again.
+        for (std::size_t k = a; k < b; ++k)
+          if (k < looseFirst || k >= looseEnd) Want(fit, k, scales[k]);
+        a = looseFirst;
+        b = looseEnd;
+        looseGrowth = false;
+        restored = true;
+        loose = true;
+        continue;
+      }
       if (d < 0 && !loose) {
         loose = true;
         continue;
       }
-      if (d < 0 && a > settled) {
+      if (d < 0 && growth && a > settled) {
         if (!failing) ownFirst = a;
         failing = true;
         a = std::max(settled, start[a - 1]);
@@ -792,6 +820,7 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
         }
         break;
       }
+      if (failing || (looseGrowth && !loose)) tookIn = true;
       failing = false;
       if (a > settled && fit.Places[a] - d < search.After) {
         // Back to the first chain that stands free of the one before it at that distance, not
@@ -825,9 +854,18 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
           continue;
         }
       }
+      if (loose && growth && !tookIn && !looseGrowth && !restored && a > settled) {
+        looseFirst = a;
+        looseEnd = b;
+        looseGrowth = true;
+        loose = false;
+        a = std::max(settled, start[a - 1]);
+        continue;
+      }
       break;
     }
     to = b;
+    grown = grown || (tookIn && d >= 0);
     if (d < 0) {
       // No order of the crowd meets its latest bottoms inside the room: drawn at the least
       // scale, fitted as the rest.
@@ -857,6 +895,7 @@ void TPlacedTexts::PlaceCrowds(TFit& fit, std::vector<double>& scales, double le
     from = to;
   }
   if (any) Fit(fit, scales);
+  return grown;
 }
 
 void TPlacedTexts::HolesOf(const TBlock& b, long long top, double s, std::vector<THole>& holes) const {
@@ -1118,23 +1157,53 @@ void TPlacedTexts::MoveOffWholeLines(TFit& fit, const std::vector<double>& scale
 }
 
 double TPlacedTexts::LeastScale() const {
+  if (FFullSize) return 1.0;
   TFit fit;
   Prepare(FBlocks, FObstacles, FRoomTop, FRoomBottom, fit);
   return std::min(kLeastLocalScale, fit.ColumnScale);
 }
 
 TPlacedTexts::TPlacement TPlacedTexts::Place() const {
+  TPlacement with = PlaceWith(tWithoutGrowth == 0);
+  if (!with.Grown) return with;
+  // The growth kept only where the column gains by it: more texts above their lines, no more
+  // lines left out whole.
+  TPlacement without = PlaceWith(false);
+  const auto [aboveWith, outWith] = Outcome(with);
+  const auto [aboveWithout, outWithout] = Outcome(without);
+  if (aboveWith > aboveWithout && outWith <= outWithout) return with;
+  without.GrowthGivenUp = true;
+  return without;
+}
+
+std::pair<int, int> TPlacedTexts::Outcome(const TPlacement& p) const {
+  std::vector<THole> holes;
+  int above = 0;
+  for (std::size_t i = 0; i < FBlocks.size(); ++i) {
+    const TBlock& b = FBlocks[i];
+    if (b.Line || b.Height <= 0) continue;
+    HolesOf(b, p.Tops[i], p.Scales[i], holes);
+    above += b.Latest != kNoLatest && p.Tops[i] + ScaledHeight(b.Height, p.Scales[i]) <= b.Latest;
+  }
+  int out = 0;
+  for (const TBlock& b : FBlocks)
+    if (b.Line && b.Length != 0) out += LinePieces(b, holes, nullptr) == 0;
+  return {above, out};
+}
+
+TPlacedTexts::TPlacement TPlacedTexts::PlaceWith(bool growth) const {
   TFit fit;
   Prepare(FBlocks, FObstacles, FRoomTop, FRoomBottom, fit);
+  if (FFullSize) fit.ColumnScale = 1.0;
   const std::size_t n = fit.Placed.size();
   std::vector<double> scales(n, fit.ColumnScale);
-  const double least = std::min(kLeastLocalScale, fit.ColumnScale);
+  const double least = FFullSize ? 1.0 : std::min(kLeastLocalScale, fit.ColumnScale);
   Fit(fit, scales);
   const bool clear = StandsClear(fit);
-  PlaceCrowds(fit, scales, least);
+  const bool grown = PlaceCrowds(fit, scales, least, growth);
   for (int round = 0; round < 4 && ClearClusters(fit, scales, least, clear); ++round) Fit(fit, scales);
   MoveOffWholeLines(fit, scales);
-  TPlacement p{std::vector<long long>(FBlocks.size()), std::vector<double>(FBlocks.size(), 1.0)};
+  TPlacement p{std::vector<long long>(FBlocks.size()), std::vector<double>(FBlocks.size(), 1.0), grown};
   for (std::size_t i = 0; i < FBlocks.size(); ++i) p.Tops[i] = FBlocks[i].Top;
   for (std::size_t k = 0; k < n; ++k) {
     p.Tops[fit.Placed[k]] = fit.Tops[k];
@@ -1197,6 +1266,8 @@ void TPlacedTexts::Draw(TZrDrawIF& f, double points) {
         report->Blocks.push_back({FBlocks[i].Top, FBlocks[i].Height, at.Tops[i], at.Scales[i],
                                   FBlocks[i].Latest == kNoLatest ? -1 : FBlocks[i].Latest});
     report->Signs = FObstacles;
+    report->Grown = at.Grown;
+    report->GrowthGivenUp = at.GrowthGivenUp;
   }
   double drawnScale = 1.0;
   for (std::size_t i = 0; i < FBlocks.size(); ++i) {

@@ -66,6 +66,15 @@
 //     than before; a block of rows is also moved, the same way, to where a line it leaves no
 //     piece passes at the middle of the gap between two of its rows (the nearest such move),
 //     where that leaves fewer lines no piece than either;
+//   - a crowd that fits only with its latest bottoms let go, where the chains before it are not
+//     settled by a crowd placed before it, takes them in one by one as well, each growth
+//     searched with its latest bottoms alone; the first that meets them is kept, else the crowd
+//     keeps its own blocks and its fit without them (a grown crowd that meets its latest
+//     bottoms no better is never kept);
+//   - a growth is kept only where the column placed with it keeps more texts above their lines
+//     (ending by their latest bottoms) than the column placed with no crowd taking in the chains
+//     before it, and leaves no more of its band lines out whole; else the column is placed
+//     without (each crowd that finds no fit keeping its own blocks, as above);
 //   - only where the blocks together are taller than the gaps is every block scaled by their
 //     room over the blocks' total height (text size and line pitch alike, at least 0.3), and
 //     the crowds then shrink from that scale, down to the lower of it and kLeastLocalScale.
@@ -112,6 +121,9 @@ class TPlacedTexts {
     std::vector<TReportedBlock> Blocks;
     std::vector<TReportedLine> Lines;
     std::vector<std::pair<long long, long long>> Signs;
+    // Whether a crowd's growth was kept in what was drawn, or tried and given up for the column
+    // placed without it.
+    bool Grown = false, GrowthGivenUp = false;
   };
   // Collects the reports of every Draw on this thread while it lives (one at a time).
   class TWatch {
@@ -122,8 +134,19 @@ class TPlacedTexts {
     TWatch& operator=(const TWatch&) = delete;
     std::vector<TReport> Reports;
   };
+  // While one lives, every placement on this thread is made with no crowd taking in the chains
+  // before it (the column as it stands without the growth, to compare with).
+  class TWithoutGrowth {
+   public:
+    TWithoutGrowth();
+    ~TWithoutGrowth();
+    TWithoutGrowth(const TWithoutGrowth&) = delete;
+    TWithoutGrowth& operator=(const TWithoutGrowth&) = delete;
+  };
   // A name the reports carry, to tell apart placements that share a column.
   void SetLabel(const QString& label) { FLabel = label; }
+  // Blocks drawn at their own size only, never smaller: only moved apart.
+  void SetFullSize() { FFullSize = true; }
   // A height at the scale, rounded to the nearest 0.01 mm.
   static long long ScaledHeight(long long height, double scale);
 
@@ -247,6 +270,8 @@ class TPlacedTexts {
   struct TPlacement {
     std::vector<long long> Tops;
     std::vector<double> Scales;
+    bool Grown = false;          // a crowd's growth kept
+    bool GrowthGivenUp = false;  // a growth found, given up for the column without it
   };
   // Where the blocks go and at which scale, each rule above applied.
   TPlacement Place() const;
@@ -282,7 +307,13 @@ class TPlacedTexts {
   // The crowds that cannot all stand within the reach by the rule of the fit: each drawn at the
   // largest scale that brings it within the reach, else at the least and at its least largest
   // distance from the places, its gaps and distance kept for the fit.
-  void PlaceCrowds(TFit& fit, std::vector<double>& scales, double least) const;
+  // Growth: whether a crowd may take in the chains before it; true where one did and was kept.
+  bool PlaceCrowds(TFit& fit, std::vector<double>& scales, double least, bool growth) const;
+  // The placement by every rule but the choice between the column with and without growth.
+  TPlacement PlaceWith(bool growth) const;
+  // How many texts of a placement end by their latest bottoms, and how many band lines it
+  // leaves out whole.
+  std::pair<int, int> Outcome(const TPlacement& p) const;
   struct TCrowdSearch;
   void ForceCrowd(TFit& fit, const TCrowdSearch& search, long long d) const;
   bool CrowdClears(TFit& fit, const TCrowdSearch& search, int hundredths, const std::vector<double>& scales) const;
@@ -323,6 +354,7 @@ class TPlacedTexts {
   std::vector<TBlock> FBlocks;
   std::vector<std::pair<long long, long long>> FObstacles;
   int FPitch = 0;
+  bool FFullSize = false;
   QString FLabel;
 };
 

@@ -628,6 +628,8 @@ std::string Where(const TColumnText& t) {
   return "column " + std::to_string(t.Kind) + ": " + Describe(t.Ink);
 }
 
+void ExpectGrowthGains(const TPlacedPage& page);
+
 // The hard rules of a page: every text of a checked column inside its cell, none overlapping
 // another of its column, no line of the log band through its ink; every placement's blocks
 // apart, in the order added and inside the log.
@@ -658,6 +660,69 @@ void ExpectPlacedTextsReadable(const TPlacedPage& page) {
       end = b.Top + height;
     }
     EXPECT_LE(end, r.RoomBottom) << "column " << kind << " past the log bottom";
+  }
+  ExpectGrowthGains(page);
+}
+
+// The placements of a page drawn again with no crowd taking in the chains before it, each
+// paired with its own: the same label and column, the same turn among those.
+std::vector<std::pair<const TPlacedTexts::TReport*, const TPlacedTexts::TReport*>> PairedReports(
+    const std::vector<TPlacedTexts::TReport>& with, const std::vector<TPlacedTexts::TReport>& without) {
+  std::vector<std::pair<const TPlacedTexts::TReport*, const TPlacedTexts::TReport*>> pairs;
+  std::map<std::pair<QString, int>, std::vector<const TPlacedTexts::TReport*>> others;
+  for (const TPlacedTexts::TReport& r : without) others[{r.Label, r.OriginX}].push_back(&r);
+  std::map<std::pair<QString, int>, std::size_t> turns;
+  for (const TPlacedTexts::TReport& r : with) {
+    const auto key = std::pair{r.Label, r.OriginX};
+    const std::size_t turn = turns[key]++;
+    const auto it = others.find(key);
+    pairs.emplace_back(&r, it != others.end() && turn < it->second.size() ? it->second[turn] : nullptr);
+  }
+  return pairs;
+}
+
+int LinesLeftOut(const TPlacedTexts::TReport& r) {
+  int bare = 0;
+  for (const TPlacedTexts::TReportedLine& l : r.Lines) bare += l.Pieces == 0;
+  return bare;
+}
+
+int TextsByTheirLines(const TPlacedTexts::TReport& r) {
+  int above = 0;
+  for (const TPlacedTexts::TReportedBlock& b : r.Blocks)
+    above += b.Latest >= 0 && b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale) <= b.Latest;
+  return above;
+}
+
+// Wherever a crowd's growth is kept, its placement leaves out no more lines whole than the same
+// page drawn with no growth, and keeps more texts above their lines.
+void ExpectGrowthGains(const TPlacedPage& page) {
+  bool grown = false;
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    grown = grown || r.Grown;
+    if (r.GrowthGivenUp)
+      std::printf("growth given up: %s of column %d\n", r.Label.toStdString().c_str(), page.KindAt(r.OriginX));
+  }
+  if (!grown) return;
+  TLogViewerSettingData setting = *page.Setting;
+  std::vector<TPlacedTexts::TReport> without;
+  {
+    TDrawLog log(std::make_unique<TMeasuringRecorder>(), 1);
+    log.SetSetting(&setting, nullptr);
+    log.CalcPageSize(page.Doc);
+    const TPlacedTexts::TWithoutGrowth off;
+    TPlacedTexts::TWatch watch;
+    log.Draw(page.Doc, 0, false, false);
+    without = std::move(watch.Reports);
+  }
+  for (const auto& [r, w] : PairedReports(page.Reports, without)) {
+    if (!r->Grown) continue;
+    ASSERT_NE(w, nullptr) << r->Label.toStdString() << " at " << r->OriginX << " not drawn without growth";
+    std::printf("growth kept: %s of column %d lines left out %d (without %d), texts above their lines %d (without %d)\n",
+                r->Label.toStdString().c_str(), page.KindAt(r->OriginX), LinesLeftOut(*r), LinesLeftOut(*w), TextsByTheirLines(*r),
+                TextsByTheirLines(*w));
+    EXPECT_LE(LinesLeftOut(*r), LinesLeftOut(*w)) << r->Label.toStdString() << " at " << r->OriginX;
+    EXPECT_GT(TextsByTheirLines(*r), TextsByTheirLines(*w)) << r->Label.toStdString() << " at " << r->OriginX;
   }
 }
 
@@ -744,6 +809,10 @@ void CheckPage(const TBoringLogData& doc, int logType, int width, const std::str
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
   ExpectBoundedFigures(page, name);
+  for (const TPlacedTexts::TReport& r : page.Reports) {
+    if (r.Grown) std::printf("growth kept on %s\n", name.c_str());
+    if (r.GrowthGivenUp) std::printf("growth given up on %s\n", name.c_str());
+  }
   DumpLogPage(setting, doc, QString::fromStdString("placed-" + name + ".png"));
 }
 
@@ -962,10 +1031,22 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAnAddedSpt,
 
 // Every depth written above its line (in the in-situ column and the blank strip) ends at or
 // above its line, as the record's depths put it, and stands within the room's best that keeps
-// them all there.
-void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& doc) {
+// them all there. Below: the depths of the lines that may stand below them (the distances
+// then bounded by the caller).
+void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& doc,
+                                 const std::vector<QString>& below = {}) {
   std::vector<long long> latest;
   const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc, &latest);
+  int excepted = 0;
+  for (const QString& depth : below) {
+    const long long y = page.Log->DepthToY(TDepth(depth), false);
+    for (long long& l : latest)
+      if (l == y) {
+        l = -1;
+        ++excepted;
+      }
+  }
+  EXPECT_GE(excepted, static_cast<int>(below.size())) << "a depth taken as standing below its line has none";
   int checked = 0;
   for (const TPlacedTexts::TReport& r : page.Reports) {
     const int kind = page.CheckedKind(r);
@@ -979,8 +1060,11 @@ void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& 
     for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
       const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
       const long long d = std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale));
-      EXPECT_LE(d, std::max<long long>(BoundOf(kind).Distance, best + kSlack))
-          << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top;
+      // Where depths stand below their lines, the caller bounds the distances.
+      if (below.empty()) {
+        EXPECT_LE(d, std::max<long long>(BoundOf(kind).Distance, best + kSlack))
+            << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top;
+      }
       if (latest[i] < 0) continue;
       ++checked;
       EXPECT_LE(b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale), latest[i])
@@ -1044,6 +1128,198 @@ TEST_P(PlacedTextsOfLoadingTestsNearTheBottom, EveryDepthEndsByItsLine) {
 INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfLoadingTestsNearTheBottom,
                          ::testing::Values(TEditPage{"loading_tests_1_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltRockOldJacic, pwA3},
                                            TEditPage{"loading_tests_8_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltRock2015, pwA3}),
+                         EditName);
+
+// The placement of the in-situ column (not the blank strip's) of a page.
+const TPlacedTexts::TReport* InSituReport(const TPlacedPage& page) {
+  for (const TPlacedTexts::TReport& r : page.Reports)
+    if (page.CheckedKind(r) == ctTests) return &r;
+  return nullptr;
+}
+
+// The in-situ column's placement of the page drawn with no crowd taking in the chains before it.
+TPlacedTexts::TReport InSituWithoutGrowth(const TPlacedPage& page) {
+  TLogViewerSettingData setting = *page.Setting;
+  const TPlacedTexts::TWithoutGrowth off;
+  const TPlacedPage without(setting, *page.Doc);
+  const TPlacedTexts::TReport* r = InSituReport(without);
+  return r ? *r : TPlacedTexts::TReport{};
+}
+
+// A slide log of 74 in-situ lines (a test every metre or less from 17 m down) on A3: the six
+// depths 31.15 to 36.15 m can end above their lines only where the chain before them stands
+// end to end, which leaves 17 lines out whole. The column is drawn without that growth: every
+// line drawn, no text farther from its place than without it, and those six depths stand
+// below their lines.
+TEST(PlacedTextsOfACrowdedSlideLog, KeepsEveryLineOverSixDepthsAbove) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc;
+  ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"crowded-site-tests/BOREHOLE_FUKUI_18000231451703670-BED0001.xml"_s), doc, false));
+  TLogViewerSettingData setting = PlacedSetting(ltSlideAll2015, pwA3);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  ExpectDepthsEndByTheirLines(page, doc, {u"31.15"_s, u"32.15"_s, u"33.15"_s, u"34.15"_s, u"35.15"_s, u"36.15"_s});
+  const TPlacedTexts::TReport* r = InSituReport(page);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(LinesLeftOut(*r), 0) << "of " << r->Lines.size() << " lines";
+  const TPlacedTexts::TReport without = InSituWithoutGrowth(page);
+  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc);
+  ASSERT_EQ(places.size(), r->Blocks.size());
+  ASSERT_EQ(without.Blocks.size(), r->Blocks.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const TPlacedTexts::TReportedBlock &b = r->Blocks[i], &w = without.Blocks[i];
+    EXPECT_LE(std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale)),
+              std::llabs(w.Top - WantedTopAt(places[i], w.Height, w.Scale)))
+        << "the text wanted at " << b.Wanted << " drawn at " << b.Top << ", without growth at " << w.Top;
+  }
+  DumpLogPage(setting, doc, u"placed-crowded_slide_log_64_297.png"_s);
+}
+
+// A sample with two loading tests at 19.60 and 19.90 m, their moduli empty, after its SPT at
+// 19.15 m. On A3 the growth keeps no more depths above their lines than the column without it,
+// which is drawn; on A4 a crowd that fits only with its latest bottoms let go takes in the
+// chains before it, and an order of the grown crowd keeps every depth above its line.
+class PlacedTextsOfLoadingTestsAfterAnSpt : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(PlacedTextsOfLoadingTestsAfterAnSpt, TheGrowthIsKeptOnlyWhereItGains) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  ASSERT_TRUE(doc.DataLists.PoreLoadings.empty());
+  for (const char16_t* depth : {u"19.60", u"19.90"}) {
+    TPoreLoading test;
+    test.Depth = TDepth(QString::fromUtf16(depth));
+    doc.DataLists.PoreLoadings.push_back(test);
+  }
+  TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
+  const TPlacedPage page(setting, doc);
+  ExpectPlacedTextsReadable(page);
+  PrintPlacements(page);
+  const TPlacedTexts::TReport* r = InSituReport(page);
+  ASSERT_NE(r, nullptr);
+  if (GetParam().Width == pwA3) {
+    const TPlacedTexts::TReport without = InSituWithoutGrowth(page);
+    ASSERT_EQ(without.Blocks.size(), r->Blocks.size());
+    for (std::size_t i = 0; i < r->Blocks.size(); ++i) {
+      EXPECT_EQ(r->Blocks[i].Top, without.Blocks[i].Top) << "the text wanted at " << r->Blocks[i].Wanted;
+      EXPECT_EQ(r->Blocks[i].Scale, without.Blocks[i].Scale) << "the text wanted at " << r->Blocks[i].Wanted;
+    }
+  } else {
+    ExpectDepthsEndByTheirLines(page, doc);
+  }
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfLoadingTestsAfterAnSpt,
+                         ::testing::Values(TEditPage{"loading_after_spt_1_297", "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", ltRockOldJacic, pwA3},
+                                           TEditPage{"loading_after_spt_8_297", "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", ltRock2015, pwA3},
+                                           TEditPage{"loading_after_spt_1_210", "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", ltRockOldJacic, pwA4},
+                                           TEditPage{"loading_after_spt_8_210", "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", ltRock2015, pwA4}),
+                         EditName);
+
+// The sample with a thin-walled sample from 5.00 to 5.80 m (No. T2-1) after its 5.00-5.45 m
+// one, their middles 1.75 mm apart, in the type's own layout (the sampling column shown): no
+// sample's number or circled symbol over another's, each crowd of them at the least largest
+// distance from their middles the room allows, every other sample at its middle.
+class SampleNumbersOfOverlappingRanges : public ::testing::TestWithParam<TEditPage> {};
+
+TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  TBoringLogData doc = Sample(GetParam().Sample);
+  std::vector<TSampling>& samples = doc.DataLists.Samplings;
+  const auto at = std::find_if(samples.begin(), samples.end(), [](const TSampling& s) {
+    return s.UpperDepth == TDepth(u"5.00"_s) && s.Depth == TDepth(u"5.45"_s);
+  });
+  ASSERT_NE(at, samples.end());
+  TSampling added;
+  added.UpperDepth = TDepth(u"5.00"_s);
+  added.Depth = TDepth(u"5.80"_s);
+  added.SampleNo = u"T2-1"_s;
+  added.MethodCode = 200;
+  samples.insert(at + 1, added);
+  TLogViewerSettingData setting;
+  setting.page_width = GetParam().Width;
+  setting.SetLogType(GetParam().LogType, true);
+  setting.LayoutColumns();
+  const TColumnSetting* column = setting.FindColumn(ctSampling);
+  ASSERT_TRUE(column && column->show);
+  auto back = std::make_unique<TMeasuringRecorder>();
+  TMeasuringRecorder* recorder = back.get();
+  TDrawLog log(std::move(back), 1);
+  log.SetSetting(&setting, nullptr);
+  log.CalcPageSize(&doc);
+  std::vector<TPlacedTexts::TReport> reports;
+  {
+    TPlacedTexts::TWatch watch;
+    log.Draw(&doc, 0, false, false);
+    reports = std::move(watch.Reports);
+  }
+  const TSamplingColumnSetting& s = setting.sampling;
+  const int left = log.LogLeft + column->x0 + s.depth_width;
+  const int right = left + s.sample_no_width + s.sampleing_method_width;
+  const int logTop = log.GetLogTop(), logBottom = logTop + log.LogBottomY;
+  // Each mark's ink (its number's, its symbol's and its circle) by the y it is drawn at.
+  std::map<int, std::vector<QRect>> marks;
+  const auto inColumn = [&](const TZrDrawCall& c) {
+    return c.Name == u"DrawStringFit"_s && c.Args.size() >= 4 && c.Args[0] >= left && c.Args[0] < right &&
+           c.Args[1] >= logTop - 500 && c.Args[1] <= logBottom + 500;
+  };
+  for (const TTextInk& ink : InksOf(*recorder, inColumn))
+    if (!ink.Ink.isEmpty()) marks[ink.At.y()].push_back(ink.Ink);
+  for (const TZrDrawCall& c : recorder->Calls())
+    if (c.Name == u"Circle"_s && c.Args.size() >= 3 && c.Args[0] >= left && c.Args[0] < right)
+      marks[c.Args[1]].push_back(QRect(c.Args[0] - c.Args[2], c.Args[1] - c.Args[2], 2 * c.Args[2], 2 * c.Args[2]));
+  for (auto a = marks.begin(); a != marks.end(); ++a)
+    for (auto b = std::next(a); b != marks.end(); ++b)
+      for (const QRect& x : a->second)
+        for (const QRect& y : b->second)
+          if (x.adjusted(5, 5, -5, -5).intersects(y.adjusted(5, 5, -5, -5)))
+            ADD_FAILURE() << "the mark drawn at " << a->first << " over the one at " << b->first;
+  // The places from the record: each drawn sample's middle, by the middle and then stored order.
+  const TPlacedTexts::TReport* r = nullptr;
+  for (const TPlacedTexts::TReport& p : reports)
+    if (p.Label == u"sampling"_s) r = &p;
+  ASSERT_NE(r, nullptr);
+  std::vector<long long> middles;
+  for (const TSampling& sample : samples)
+    if (!sample.UpperDepth.IsNoValue() && !sample.Depth.IsNoValue() && !(log.BottomDepth < sample.UpperDepth))
+      middles.push_back((log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2);
+  std::stable_sort(middles.begin(), middles.end());
+  ASSERT_EQ(middles.size(), r->Blocks.size());
+  std::vector<TPlace> places;
+  for (std::size_t i = 0; i < middles.size(); ++i) places.push_back(AtMiddle(middles[i], r->Blocks[i].Height));
+  const std::size_t n = r->Blocks.size();
+  const auto bottom = [&](std::size_t i) { return r->Blocks[i].Top + r->Blocks[i].Height; };
+  int moved = 0;
+  for (std::size_t from = 0; from < n;) {
+    std::size_t to = from + 1;
+    while (to < n && r->Blocks[to].Top == bottom(to - 1)) ++to;
+    const TRun run{from, to, from > 0 ? bottom(from - 1) : r->RoomTop, to < n ? r->Blocks[to].Top : r->RoomBottom};
+    const long long best = RoomsBest(*r, places, 1.0, run);
+    ASSERT_GE(best, 0);
+    for (std::size_t i = from; i < to; ++i) {
+      const long long d = std::llabs(r->Blocks[i].Top - places[i].Top);
+      EXPECT_EQ(r->Blocks[i].Scale, 1.0);
+      // Halves of 0.01 mm rounded.
+      EXPECT_LE(d, best + 1) << "the sample wanted at its middle " << middles[i];
+      if (to - from == 1) {
+        EXPECT_EQ(d, 0) << "the sample at " << middles[i] << " meets no other";
+      }
+      moved += d > 0;
+    }
+    from = to;
+  }
+  EXPECT_GE(moved, 2);
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, SampleNumbersOfOverlappingRanges,
+                         ::testing::Values(TEditPage{"overlapping_samples_2_210", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilOldJacic, pwA4},
+                                           TEditPage{"overlapping_samples_2_297", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilOldJacic, pwA3},
+                                           TEditPage{"overlapping_samples_32_210", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilSpt2015, pwA4},
+                                           TEditPage{"overlapping_samples_32_297", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilSpt2015, pwA3}),
                          EditName);
 
 // Whether the tube and bit sub-column (after the date, speed and hole sub-columns) draws its

@@ -982,7 +982,7 @@ TEST_F(CalsForm, TheCheckDataEditionIsChosenOnceBeforeTheFolderQuestion) {
 // A delivery of two borings into a folder that holds a delivery of three: the third boring's
 // files would stay beside a BORING.XML of two. The question names the first of them and counts
 // them, before anything is written; いいえ leaves the folder byte for byte. The same delivery
-// again, over its own files with their .bak copies and a killed save's leftover, asks nothing;
+// again, over its own files with their .bak copies and killed saves' leftovers, asks nothing;
 // files beside the delivery's own folder are not its concern.
 TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
   const QStringList samples = ZrBoringSampleFiles();
@@ -1020,8 +1020,11 @@ TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
     Data.Borings = three;
     ASSERT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});
     ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"PIC/COREPIC.XML"_s));
-    ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + boring + u"DATA/QZ~1F2E3D.TMP"_s, "killed"));
+    // What killed saves leave, the zip library's name too: the delivery's own, and removed.
+    const QStringList killed = {boring + u"DATA/QZ~1F2E.TMP"_s, boring + u"DATA/QZ~1F2F.TMP.a1B2c3"_s};
+    for (const QString& temp : killed) ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + temp, "killed"));
     EXPECT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});
+    for (const QString& temp : killed) EXPECT_FALSE(QFileInfo::exists(folder + u'/' + temp)) << temp.toStdString();
     // A delivery keeps no backups; the copies an earlier save kept there are its own, and the
     // next delivery removes them.
     const QStringList backups = {boring + u"DATA/BED0001.bak"_s, boring + u"BORING.bak"_s};

@@ -596,7 +596,14 @@ class TDeliveryFileNames {
         dtdName = dialog.IndexEdition->DtdName;
       if (!dtdName.isEmpty()) FNames.insert(QStringLiteral("disk/") + dtdName);
     }
-    for (const QString& name : FNames) FBackups.insert(TSaveByTempFile::BackupNameOf(name));
+    for (const QString& name : FNames) {
+      const QString backup = TSaveByTempFile::BackupNameOf(name);
+      FBackups.insert(backup);
+      // The copies earlier saves kept of the files it writes outside PIC and "disk" itself go
+      // once those files stand.
+      const QString in = name.left(name.lastIndexOf(u'/') + 1);
+      if (in.startsWith(base) && in != FPicture) FRemovedBackups.insert(backup);
+    }
   }
 
   const QSet<QString>& Folders() const { return FFolders; }
@@ -604,6 +611,13 @@ class TDeliveryFileNames {
     if (FNames.contains(relative)) return true;
     const qsizetype slash = relative.lastIndexOf(u'/');
     return relative.left(slash + 1) == FPicture && IsDeliveryPhotoName(FData, relative.mid(slash + 1));
+  }
+  // A file the delivery writes or removes: one of its files, a killed save's temporary file in
+  // one of its folders, the ".bak" of a file it writes outside PIC.
+  bool IsWrittenOrRemoved(const QString& relative) const {
+    if (IsWritten(relative) || FRemovedBackups.contains(relative)) return true;
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    return FFolders.contains(relative.left(slash + 1)) && IsTempNameOf(relative.mid(slash + 1), kDeliveryTempPrefix);
   }
   bool IsOwn(const QString& relative) const {
     if (IsWritten(relative) || FBackups.contains(relative)) return true;
@@ -622,6 +636,7 @@ class TDeliveryFileNames {
   const QString FPicture;
   QSet<QString> FNames;
   QSet<QString> FBackups;
+  QSet<QString> FRemovedBackups;
   QSet<QString> FFolders;
 };
 
@@ -661,7 +676,7 @@ std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliver
     folders[real].append(in);
     const QDir dir(real);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-      if (!entry.isSymLink() || !names.IsOwn(in + entry.fileName())) continue;
+      if (!entry.isSymLink() || !names.IsWritten(in + entry.fileName())) continue;
       const QString named = entry.canonicalFilePath();
       if (!named.isEmpty() && !throughLinks.contains(named)) throughLinks.insert(named, in + entry.fileName());
     }
@@ -680,7 +695,7 @@ std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliver
       QString clash = throughLinks.value(real);
       const qsizetype slash = real.lastIndexOf(u'/');
       for (const QString& in : folders.value(real.left(slash))) {
-        if (clash.isEmpty() && names.IsOwn(in + real.mid(slash + 1))) clash = in + real.mid(slash + 1);
+        if (clash.isEmpty() && names.IsWrittenOrRemoved(in + real.mid(slash + 1))) clash = in + real.mid(slash + 1);
       }
       if (!clash.isEmpty()) return TDeliverySourceClash{number, kind, sources[kind], clash};
     }

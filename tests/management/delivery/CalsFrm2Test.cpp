@@ -1077,7 +1077,8 @@ TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
 
 // A project whose borings' files lie in the folder the delivery writes: read one by one, a later
 // boring's source would already hold an earlier boring's delivery file. Whether in list order,
-// swapped, named through a link or below a delivery folder that is itself a link, the delivery
+// swapped, named through a link, below a delivery folder that is itself a link, or where a
+// delivery file is a link to a boring's file elsewhere, the delivery
 // is refused before anything is asked or written, naming the first such file; the same borings
 // delivered from elsewhere into that folder replace its files as before.
 TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
@@ -1087,6 +1088,8 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
   UseBorings(2, {no1, br5});
   Data.Borings[0].name = u"No.1"_s;
   Data.Borings[1].name = u"Br.5"_s;
+  for (const TBedManagerBoring& boring : Data.Borings)
+    ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n% the log of " + boring.name.toLatin1() + " from elsewhere\n"));
   const std::vector<TBedManagerBoring> elsewhere = Data.Borings;
   InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
   const auto refusal = [](const QString& source, const QString& boring, const QString& kind, const QString& place) {
@@ -1095,7 +1098,7 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
            QDir::toNativeSeparators(source) + u"\n(ボーリング「"_s + boring + u"」の"_s + kind + u"、電子納品の"_s +
            QDir::toNativeSeparators(place) + u")\n\n何も作成していません。別のフォルダーを選択してください。"_s;
   };
-  enum class TPlace { FilesInOrder, FilesSwapped, LogsSwapped, FilesThroughLinks, FolderIsALink };
+  enum class TPlace { FilesInOrder, FilesSwapped, LogsSwapped, FilesThroughLinks, FolderIsALink, DeliveryFileIsALink };
   const struct {
     const char* what;
     bool checkData;
@@ -1105,11 +1108,13 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
                {"BORING folder, logs swapped", false, TPlace::LogsSwapped},
                {"BORING folder, files through links", false, TPlace::FilesThroughLinks},
                {"BORING folder, a link", false, TPlace::FolderIsALink},
+               {"BORING folder, a delivery file a link", false, TPlace::DeliveryFileIsALink},
                {"check data, files in list order", true, TPlace::FilesInOrder},
                {"check data, files swapped", true, TPlace::FilesSwapped},
                {"check data, logs swapped", true, TPlace::LogsSwapped},
                {"check data, files through links", true, TPlace::FilesThroughLinks},
-               {"check data, a link", true, TPlace::FolderIsALink}};
+               {"check data, a link", true, TPlace::FolderIsALink},
+               {"check data, a delivery file a link", true, TPlace::DeliveryFileIsALink}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString folder = Work.filePath(QString::fromUtf8(c.what));
@@ -1134,6 +1139,7 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
     QString source;  // the first file the delivery would overwrite, as the project names it
     QString place;   // and the delivery's file it is
     QString kind = u"ボーリングファイル"_s;
+    QString boringName = u"No.1"_s;
     const QString relative = QDir(folder).relativeFilePath(folder + u'/' + boring);
     switch (c.place) {
       case TPlace::FilesInOrder:
@@ -1166,11 +1172,23 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
         Data.Borings[1].file_name = Sources.filePath(QString::fromUtf8(c.what) + u" b.xml"_s);
         place = relative + u"/DATA/BED0002.XML"_s;
         break;
+      case TPlace::DeliveryFileIsALink:
+        // The borings lie elsewhere, but the delivery would write the second one through a link
+        // onto its own source.
+        source = Sources.filePath(QString::fromUtf8(c.what) + u" Br.5.xml"_s);
+        ASSERT_TRUE(QFile::copy(br5, source));
+        ASSERT_TRUE(QFile::remove(data[1]));
+        ASSERT_TRUE(QFile::link(source, data[1]));
+        Data.Borings[1].file_name = source;
+        boringName = u"Br.5"_s;
+        place = relative + u"/DATA/BED0002.XML"_s;
+        break;
     }
+    const auto beforeSources = ZrFilesWithBytesUnder(Sources.path());
     const auto before = ZrFilesWithBytesUnder(folder);
     const auto beforeReal = ZrFilesWithBytesUnder(base);
     const QStringList shown = RunOutput(c.checkData, folder, {ZrMsgYes, ZrMsgYes});
-    EXPECT_EQ(shown, QStringList{refusal(source, u"No.1"_s, kind, place)});
+    EXPECT_EQ(shown, QStringList{refusal(source, boringName, kind, place)});
     if (Messages.Count() == 1) {
       EXPECT_EQ(Messages.Messages()[0].Buttons, TZrMsgButtons::Ok);
       EXPECT_EQ(Messages.Messages()[0].Icon, TZrMsgIcon::Warning);
@@ -1178,6 +1196,7 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
     EXPECT_TRUE(ZrFilesWithBytesUnder(folder) == before) << "the refused delivery wrote into the folder";
     const auto afterReal = ZrFilesWithBytesUnder(base);
     EXPECT_TRUE(afterReal == beforeReal) << "the refused delivery changed the project's files";
+    EXPECT_TRUE(ZrFilesWithBytesUnder(Sources.path()) == beforeSources) << "the refused delivery changed a source";
     EXPECT_NE(afterReal.value(u"DATA/BED0001.XML"_s), afterReal.value(u"DATA/BED0002.XML"_s))
         << "two files hold one boring's data";
     EXPECT_NE(afterReal.value(u"LOG/BRG0001.PDF"_s), afterReal.value(u"LOG/BRG0002.PDF"_s))

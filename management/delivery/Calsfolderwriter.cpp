@@ -28,6 +28,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -649,6 +650,14 @@ void RemoveDeliveryTempFiles(const TCalsDeliveryHost& dialog, const QString& fol
     RemoveTempFilesOf(root.filePath(in), kDeliveryTempPrefix, 0);
 }
 
+// Whether the two paths name one file (links followed).
+bool IsSameFile(const QString& first, const QString& second) {
+  struct stat a;
+  struct stat b;
+  return ::stat(QFile::encodeName(first).constData(), &a) == 0 && ::stat(QFile::encodeName(second).constData(), &b) == 0 &&
+         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The kind of a boring's file as the grid heads its column.
 QString SourceKindText(int kind) {
   switch (kind) {
@@ -694,8 +703,23 @@ std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliver
       if (real.isEmpty()) continue;  // a file that is not there is reported by the delivery
       QString clash = throughLinks.value(real);
       const qsizetype slash = real.lastIndexOf(u'/');
+      const QString name = real.mid(slash + 1);
       for (const QString& in : folders.value(real.left(slash))) {
-        if (clash.isEmpty() && names.IsWrittenOrRemoved(in + real.mid(slash + 1))) clash = in + real.mid(slash + 1);
+        if (!clash.isEmpty()) break;
+        if (names.IsWrittenOrRemoved(in + name)) {
+          clash = in + name;
+          continue;
+        }
+        // On a file system that ignores letter case (a memory stick) "bed0001.xml" is the file
+        // the delivery writes as "BED0001.XML": the delivery's names are upper case but for
+        // ".bak".
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const QString suffix = dot < 0 ? QString() : name.mid(dot);
+        const QString upper = suffix.compare(QStringLiteral(".bak"), Qt::CaseInsensitive) == 0
+                                  ? name.left(dot).toUpper() + QStringLiteral(".bak")
+                                  : name.toUpper();
+        if (upper != name && names.IsWrittenOrRemoved(in + upper) && IsSameFile(real, real.left(slash + 1) + upper))
+          clash = in + upper;
       }
       if (!clash.isEmpty()) return TDeliverySourceClash{number, kind, sources[kind], clash};
     }

@@ -90,8 +90,9 @@ struct TDeliverySourceClash {
 // The first such file, in boring order and within a boring in the order above; none when no
 // file of the project is one of the delivery's. A source is that file when it is (links
 // resolved) the delivery folder's file of that name, as the folder really is, or the file a
-// link of that name in the delivery folder leads to; a file the delivery removes (a ".bak"
-// copy, a killed save's temporary file) counts too. For the check data (`checkData`) the
+// link of that name in the delivery folder leads to, or on a file system that ignores letter
+// case the same file under a name in other letters; a file the delivery removes (the ".bak" of
+// a file it writes outside PIC, a killed save's temporary file) counts too. For the check data (`checkData`) the
 // files of "disk" and its BORING folder.
 std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliveryHost& dialog, const QString& folder,
                                                               bool checkData);

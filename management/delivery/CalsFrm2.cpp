@@ -445,8 +445,8 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer, bool checkData) {
   // another delivery in the folder, and borings newer than the delivery's version, which lose
   // data.
   if (!(checkData ? CheckDataReady(*this) : BoringFolderReady(*this)) ||
-      !ConfirmDeliveryKeepsSources(*this, folder, checkData) || !ConfirmForeignDeliveryFiles(*this, folder, checkData) ||
-      !ConfirmDeliveryConversion(Data)) {
+      !ConfirmDeliveryKeepsSources(*this, folder, checkData) ||
+      !ConfirmForeignDeliveryFiles(*this, folder, checkData) || !ConfirmDeliveryConversion(Data)) {
     IndexEdition.reset();
     return;
   }

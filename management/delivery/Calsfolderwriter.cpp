@@ -642,20 +642,19 @@ class TDeliveryFileNames {
 };
 
 // Removes what killed saves of the suite left in the folders the delivery writes into, of any
-// age: such a file is no part of the delivery and takes room the delivery may need.
+// age: such a file does not belong to the delivery and takes room the delivery may need.
 void RemoveDeliveryTempFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData) {
   const QDir root(folder);
   const TDeliveryFileNames names(dialog, checkData);
-  for (const QString& in : names.Folders())
-    RemoveTempFilesOf(root.filePath(in), kDeliveryTempPrefix, 0);
+  for (const QString& in : names.Folders()) RemoveTempFilesOf(root.filePath(in), kDeliveryTempPrefix, 0);
 }
 
 // Whether the two paths name one file (links followed).
 bool IsSameFile(const QString& first, const QString& second) {
   struct stat a;
   struct stat b;
-  return ::stat(QFile::encodeName(first).constData(), &a) == 0 && ::stat(QFile::encodeName(second).constData(), &b) == 0 &&
-         a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+         ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // The kind of a boring's file as the grid heads its column.

@@ -693,8 +693,8 @@ TEST(SaveByTempFile, TemporaryNamesAreCountedAndRemovedByOneRuleAtAnyAge) {
   const struct {
     const char16_t* name;
     bool temporary;
-  } names[] = {{u"QZ~0F0F.TMP", true},        {u"QZ~1A2B.TMP.aB3x9Z", true}, {u"QZ~12345.TMP", false},
-               {u"QZ~abcd.TMP", false},       {u"QZ~ABCD.TMP.keep", false},  {u"XY~ABCD.TMP", false},
+  } names[] = {{u"QZ~0F0F.TMP", true},        {u"QZ~1A2B.TMP.aB3x9Z", true},  {u"QZ~12345.TMP", false},
+               {u"QZ~abcd.TMP", false},       {u"QZ~ABCD.TMP.keep", false},   {u"XY~ABCD.TMP", false},
                {u"QZ~ABCD.TMP.aB3x9", false}, {u"QZ~ABCD.TMP.aB-x9Z", false}, {u"QZ~ABCD.TMPxaB3x9Z", false},
                {u"QZ~1F2E3D.TMP", false},     {u"BRG0001.PDF", false}};
   for (const auto& n : names) {
@@ -707,7 +707,9 @@ TEST(SaveByTempFile, TemporaryNamesAreCountedAndRemovedByOneRuleAtAnyAge) {
   QTemporaryDir elsewhere;
   const QString named = elsewhere.filePath(u"kept.pdf"_s);
   ASSERT_TRUE(ZrWriteFileBytes(named, "the user's"));
-  ASSERT_EQ(::symlink(QFile::encodeName(named).constData(), QFile::encodeName(dir.filePath(u"QZ~1111.TMP"_s)).constData()), 0);
+  ASSERT_EQ(
+      ::symlink(QFile::encodeName(named).constData(), QFile::encodeName(dir.filePath(u"QZ~1111.TMP"_s)).constData()),
+      0);
   ASSERT_TRUE(QDir(dir.path()).mkdir(u"QZ~2222.TMP"_s));
 
   EXPECT_EQ(RemoveTempFilesOf(dir.path(), u"QZ~"_s, 0), 2);

@@ -1089,7 +1089,8 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
   Data.Borings[0].name = u"No.1"_s;
   Data.Borings[1].name = u"Br.5"_s;
   for (const TBedManagerBoring& boring : Data.Borings)
-    ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n% the log of " + boring.name.toLatin1() + " from elsewhere\n"));
+    ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name,
+                                 "%PDF-1.4\n% the log of " + boring.name.toLatin1() + " from elsewhere\n"));
   const std::vector<TBedManagerBoring> elsewhere = Data.Borings;
   InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
   const auto refusal = [](const QString& source, const QString& boring, const QString& kind, const QString& place) {
@@ -1215,7 +1216,8 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
     ASSERT_EQ(RunOutput(checkData, empty), QStringList{u"作成完了"_s});
     const QString over = Work.filePath(checkData ? u"check data, files swapped"_s : u"BORING folder, files swapped"_s);
     EXPECT_EQ(RunOutput(checkData, over), QStringList{u"作成完了"_s});
-    for (const QString& file : {u"DATA/BED0001.XML"_s, u"DATA/BED0002.XML"_s, u"LOG/BRG0001.PDF"_s, u"LOG/BRG0002.PDF"_s})
+    for (const QString& file :
+         {u"DATA/BED0001.XML"_s, u"DATA/BED0002.XML"_s, u"LOG/BRG0001.PDF"_s, u"LOG/BRG0002.PDF"_s})
       EXPECT_EQ(ZrReadFileBytes(over + u'/' + boring + file), ZrReadFileBytes(empty + u'/' + boring + file))
           << file.toStdString();
     EXPECT_NE(ZrReadFileBytes(over + u'/' + boring + u"DATA/BED0001.XML"_s),
@@ -1229,8 +1231,8 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
     Data.Borings[1].file_name = folder + u"/BORING/DATA/BED0001.XML"_s;
     auto form = OpenForm();
     ChosenFolder = folder;
-    const QString shown = GrabFirstBoxOf(shots + u"/delivery-over-own-files-refusal.png"_s,
-                                         [&] { form->MakeBoringFolderButtonClick(); });
+    const QString shown =
+        GrabFirstBoxOf(shots + u"/delivery-over-own-files-refusal.png"_s, [&] { form->MakeBoringFolderButtonClick(); });
     EXPECT_TRUE(shown.contains(u"BED0002.XML"_s)) << shown.toStdString();
   }
 }

@@ -704,8 +704,7 @@ TEST_F(DeliveryFolder, ADeliveryRemovesTheBackupsOfTheFilesItCopies) {
   for (const QString& backup : removed + kept) ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + backup, "a copy"));
   ClearErrors();
   EXPECT_TRUE(MakeBoringFolder(Host, folder));
-  for (const QString& backup : removed)
-    EXPECT_FALSE(QFileInfo::exists(folder + u'/' + backup)) << backup.toStdString();
+  for (const QString& backup : removed) EXPECT_FALSE(QFileInfo::exists(folder + u'/' + backup)) << backup.toStdString();
   for (const QString& backup : kept)
     EXPECT_EQ(ZrReadFileBytes(folder + u'/' + backup), "a copy") << backup.toStdString();
 }

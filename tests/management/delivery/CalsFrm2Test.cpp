@@ -1198,9 +1198,9 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
     const auto afterReal = ZrFilesWithBytesUnder(base);
     EXPECT_TRUE(afterReal == beforeReal) << "the refused delivery changed the project's files";
     EXPECT_TRUE(ZrFilesWithBytesUnder(Sources.path()) == beforeSources) << "the refused delivery changed a source";
-    EXPECT_NE(afterReal.value(u"DATA/BED0001.XML"_s), afterReal.value(u"DATA/BED0002.XML"_s))
+    EXPECT_TRUE(afterReal.value(u"DATA/BED0001.XML"_s) != afterReal.value(u"DATA/BED0002.XML"_s))
         << "two files hold one boring's data";
-    EXPECT_NE(afterReal.value(u"LOG/BRG0001.PDF"_s), afterReal.value(u"LOG/BRG0002.PDF"_s))
+    EXPECT_TRUE(afterReal.value(u"LOG/BRG0001.PDF"_s) != afterReal.value(u"LOG/BRG0002.PDF"_s))
         << "two logs hold one boring's log";
     EXPECT_FALSE(CheckDialog);
   }
@@ -1218,10 +1218,10 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
     EXPECT_EQ(RunOutput(checkData, over), QStringList{u"作成完了"_s});
     for (const QString& file :
          {u"DATA/BED0001.XML"_s, u"DATA/BED0002.XML"_s, u"LOG/BRG0001.PDF"_s, u"LOG/BRG0002.PDF"_s})
-      EXPECT_EQ(ZrReadFileBytes(over + u'/' + boring + file), ZrReadFileBytes(empty + u'/' + boring + file))
+      EXPECT_TRUE(ZrReadFileBytes(over + u'/' + boring + file) == ZrReadFileBytes(empty + u'/' + boring + file))
           << file.toStdString();
-    EXPECT_NE(ZrReadFileBytes(over + u'/' + boring + u"DATA/BED0001.XML"_s),
-              ZrReadFileBytes(over + u'/' + boring + u"DATA/BED0002.XML"_s));
+    EXPECT_TRUE(ZrReadFileBytes(over + u'/' + boring + u"DATA/BED0001.XML"_s) !=
+                ZrReadFileBytes(over + u'/' + boring + u"DATA/BED0002.XML"_s));
   }
   // With ZR_SCREENSHOT_DIR set, keeps a picture of the refusal as the user sees it.
   if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {

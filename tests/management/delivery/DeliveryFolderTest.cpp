@@ -618,7 +618,8 @@ TEST_F(DeliveryFolder, ADeliveryOverAnEarlierOneNeedsNoRoomForBackupCopies) {
 
 // Temporary files killed saves left in an earlier delivery, of both namings and written just
 // now, take room the next delivery needs: on a disk with room for the delivery alone once they
-// are gone (and one page besides them), the delivery removes them first and is written whole.
+// are gone (and at most six pages besides them), the delivery removes them first and is written
+// whole.
 TEST_F(DeliveryFolder, KilledSavesTemporaryFilesMakeRoomForTheNextDelivery) {
   const QString first = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
   const QString second = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
@@ -651,7 +652,8 @@ TEST_F(DeliveryFolder, KilledSavesTemporaryFilesMakeRoomForTheNextDelivery) {
     largest = std::max(largest, pages(it.value().size()));
   }
   const qsizetype roomPages = growth + largest + 4;
-  // All of it but one page taken by the leftovers, two in each of DATA, LOG and DRA.
+  // All of it but less than a page a file taken by the leftovers, two in each of DATA, LOG and
+  // DRA.
   const QStringList leftovers = {u"BORING/DATA/QZ~1A2B.TMP"_s, u"BORING/DATA/QZ~1A2C.TMP.aB3x9Z"_s,
                                  u"BORING/LOG/QZ~0F0F.TMP"_s,  u"BORING/LOG/QZ~0F10.TMP.Zz09aa"_s,
                                  u"BORING/DRA/QZ~BEEF.TMP"_s,  u"BORING/DRA/QZ~BEF0.TMP.q1w2e3"_s};

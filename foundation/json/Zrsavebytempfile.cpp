@@ -37,8 +37,9 @@ bool StepAllowed(TZrSaveStep step) {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-// How long a temporary file lies untouched before a later save takes it for a leftover.
-constexpr time_t kLeftoverAgeSeconds = 24 * 60 * 60;
+// How long a temporary file lies untouched before a later save takes it for a leftover (a save
+// writes its file within moments).
+constexpr long long kLeftoverAgeSeconds = 24 * 60 * 60;
 
 // Whether a directory entry exists at the path (a dangling link counts).
 bool EntryExists(const QString& path) {
@@ -89,13 +90,15 @@ bool MakeUniqueName(const QString& folder, const QString& prefix, const std::fun
   return false;
 }
 
-// A name MakeUniqueName makes with that prefix: its first three characters, four upper-case
-// hexadecimal digits, ".TMP"; or such a name followed by "." and six letters or digits, the
-// file the zip library writes beside a temporary file before it takes that file's name.
-bool IsTempNameOf(const char* name, const QByteArray& stem) {
+// A name MakeUniqueName makes with that stem (the prefix's first three characters): the stem,
+// four upper-case hexadecimal digits, ".TMP"; or such a name followed by "." and six letters or
+// digits, the file the zip library writes beside a temporary file before it takes that file's
+// name.
+bool IsTempBytesOf(const char* name, const QByteArray& stem) {
   const std::size_t length = std::strlen(name);
   const auto base = static_cast<std::size_t>(stem.size()) + 8;
-  if ((length != base && length != base + 7) || std::strncmp(name, stem.constData(), stem.size()) != 0)
+  if (stem.isEmpty() || (length != base && length != base + 7) ||
+      std::strncmp(name, stem.constData(), static_cast<std::size_t>(stem.size())) != 0)
     return false;
   const char* digits = name + stem.size();
   for (int i = 0; i < 4; ++i) {
@@ -113,25 +116,7 @@ bool IsTempNameOf(const char* name, const QByteArray& stem) {
   return true;
 }
 
-// Removes the temporary files that saves killed on the way left in the folder: files of this
-// user with this saver's naming that nobody has written for more than a day (a save writes its
-// file within moments). Anything else in the folder is kept.
-void RemoveLeftoverTempFiles(const QString& folder, const QString& prefix) {
-  const QByteArray stem = Native(prefix.left(3));
-  if (stem.isEmpty()) return;
-  DIR* dir = ::opendir(Native(folder.isEmpty() ? u"."_s : folder).constData());
-  if (dir == nullptr) return;
-  const time_t now = ::time(nullptr);
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTempNameOf(entry->d_name, stem)) continue;
-    struct stat info;
-    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    if (now - info.st_mtime <= kLeftoverAgeSeconds) continue;
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
-}
+QByteArray StemOf(const QString& prefix) { return Native(prefix.left(3)); }
 
 bool SyncPath(const QString& path, bool folder) {
   const QByteArray name = Native(path.isEmpty() ? u"."_s : path);
@@ -170,6 +155,30 @@ TZrSaveStepHook SetSaveStepHook(TZrSaveStepHook hook) {
   return previous;
 }
 
+bool IsTempNameOf(const QString& name, const QString& prefix) {
+  return !name.contains(u'/') && IsTempBytesOf(Native(name).constData(), StemOf(prefix));
+}
+
+int RemoveTempFilesOf(const QString& folder, const QString& prefix, long long minimumAgeSeconds) {
+  const QByteArray stem = StemOf(prefix);
+  if (stem.isEmpty()) return 0;
+  DIR* dir = ::opendir(Native(folder.isEmpty() ? u"."_s : folder).constData());
+  if (dir == nullptr) return 0;
+  const time_t now = ::time(nullptr);
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTempBytesOf(entry->d_name, stem)) continue;
+    // The entry itself: a link is never followed, and only a regular file of this user goes.
+    struct stat info;
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (minimumAgeSeconds > 0 && now - info.st_mtime <= minimumAgeSeconds) continue;
+    if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
+
 TSaveByTempFile::TSaveByTempFile() : Prefix(u"QZ~"_s) {}
 
 TSaveByTempFile::~TSaveByTempFile() {
@@ -194,7 +203,7 @@ bool TSaveByTempFile::Prepare(const QString& target) {
   FWritten = WrittenFileOf(target);
   const QString folder = FolderOf(FWritten);
   if (!StepAllowed(TZrSaveStep::CreateTemp)) return Fail(u"一時ファイルを作成できません"_s, errno);
-  RemoveLeftoverTempFiles(folder, Prefix);
+  RemoveTempFilesOf(folder, Prefix, kLeftoverAgeSeconds);
   // A file that is there already gives its permission bits (the umask can only narrow them
   // here; Commit sets them exactly), so its content is never readable by more people while it
   // is being written; the owner may always write it (a read-only file is saved too). A new

@@ -87,6 +87,17 @@ class TSaveByTempFile {
   void KeepAccessOf(const QString& current) const;
 };
 
+// Whether the file name (without folder) is one of the temporary names a save with this prefix
+// makes: the prefix's first three characters, four upper-case hexadecimal digits and ".TMP"
+// ("QZ~1F2E.TMP"), or such a name followed by "." and six letters or digits, which the zip
+// library writes beside its temporary file ("QZ~1F2E.TMP.a1B2c3").
+bool IsTempNameOf(const QString& name, const QString& prefix);
+// Removes from the folder the temporary files of saves with this prefix (IsTempNameOf) that this
+// user owns and that nobody has written for more than `minimumAgeSeconds` (0: of any age). Only
+// regular files go: a link is never followed nor removed, and nothing else in the folder is
+// touched. Gives the number of files removed.
+int RemoveTempFilesOf(const QString& folder, const QString& prefix, long long minimumAgeSeconds);
+
 // The file-system steps of a save, in the order they run.
 enum class TZrSaveStep {
   CreateTemp,            // create the temporary file

@@ -440,10 +440,12 @@ void TCALSForm2::MakeDeliveryFolder(TDeliveryWriter writer, bool checkData) {
   // The files chosen in the grid decide what the delivery writes.
   StoreFiles();
   IndexEdition.reset();
-  // First what the writer needs (its edition, the installed files), then, before anything is
-  // written, the questions: files of another delivery in the folder, and borings newer than the
-  // delivery's version, which lose data.
+  // First what the writer needs (its edition, the installed files) and a folder where it would
+  // overwrite no file of the project, then, before anything is written, the questions: files of
+  // another delivery in the folder, and borings newer than the delivery's version, which lose
+  // data.
   if (!(checkData ? CheckDataReady(*this) : BoringFolderReady(*this)) ||
+      !ConfirmDeliveryKeepsSources(*this, folder, checkData) ||
       !ConfirmForeignDeliveryFiles(*this, folder, checkData) || !ConfirmDeliveryConversion(Data)) {
     IndexEdition.reset();
     return;

@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -297,6 +299,19 @@ bool CopyListedDeliveryDtd(TCalsDeliveryHost& dialog, const QString& source, con
 
 namespace {
 
+// The temporary names of the suite's saves ("QZ~…"), those of the zip library included.
+const QString kDeliveryTempPrefix = QStringLiteral("QZ~");
+
+void RemoveDeliveryTempFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData);
+
+// Once a copied file of the delivery stands, the copy an earlier save kept of it beside it is
+// no longer wanted: a delivery keeps no backups. Only a regular file of that name goes.
+void RemoveEarlierBackupOf(const QString& destination) {
+  const QString backup = TSaveByTempFile::BackupNameOf(destination);
+  const QFileInfo info(backup);
+  if (backup != destination && info.isFile() && !info.isSymLink()) QFile::remove(backup);
+}
+
 // The kind of file a delivery folder holds, as the closing message counts those never chosen.
 QString NotChosenKind(const QString& folderName) {
   if (folderName == QStringLiteral("LOG")) return QStringLiteral("柱状図PDF未指定");
@@ -326,7 +341,10 @@ bool PlaceDeliveryFile(TCalsDeliveryHost& dialog, const QString& source, const Q
   const QString destination = QDir(destinationFolder).filePath(name);
   const QString suffix = info.suffix().toLower();
   if (suffix != QStringLiteral("bdf") && suffix != QStringLiteral("xml")) {
-    if (CopyWholeFile(source, destination, &failure.Reason)) return true;
+    if (CopyWholeFile(source, destination, &failure.Reason)) {
+      RemoveEarlierBackupOf(destination);
+      return true;
+    }
     failure.Target = destination;
     return FailDelivery(source + QStringLiteral("のコピーに失敗しました"), fileName, QStringLiteral("ファイルコピー"),
                         failure);
@@ -367,6 +385,9 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const TBedManagerData& data = dialog.DeliveryData();
   // Nothing is written unless every file to copy is installed: a half-made delivery helps nobody.
   if (!ConfirmDeliveryFilesInstalled(dialog, DeliveryInstalledFiles(dialog))) return false;
+  // Nor over a file of the project itself.
+  if (!ConfirmDeliveryKeepsSources(dialog, folder, false)) return false;
+  RemoveDeliveryTempFiles(dialog, folder, false);
   const QDir boring(QDir(folder).filePath(QStringLiteral("BORING")));
   if (!boring.exists()) QDir().mkpath(boring.path());
   const auto state = MakeStateBlock(dialog);
@@ -392,7 +413,9 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const QString boringDtd = QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring);
   const QString dataDtd = QString::fromUtf16(moa ? dtds->dataMoa : dtds->data);
   const auto copyDtd = [&dialog, moa](const QDir& into, const QString& name) {
-    return CopyListedDeliveryDtd(dialog, DeliveryDtdSource(dialog, name, moa), into, name);
+    if (!CopyListedDeliveryDtd(dialog, DeliveryDtdSource(dialog, name, moa), into, name)) return false;
+    RemoveEarlierBackupOf(into.filePath(name));
+    return true;
   };
   bool complete = copyDtd(boring, boringDtd);
   for (const QString& sub : {QStringLiteral("DATA"), QStringLiteral("LOG"), QStringLiteral("DRA")}) {
@@ -551,44 +574,184 @@ bool IsDeliveryPhotoName(const TBedManagerData& data, const QString& name) {
 
 }  // namespace
 
-QStringList ForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData) {
-  const TBedManagerData& data = dialog.DeliveryData();
-  const QString base = checkData ? QStringLiteral("disk/BORING/") : QStringLiteral("BORING/");
-  QSet<QString> names;
-  QSet<QString> folders;
-  BoringFolderFileNames(data, base, names, folders);
-  if (checkData) {
-    folders.insert(QStringLiteral("disk/"));
-    names.insert(QStringLiteral("disk/INDEX_D.XML"));
-    QString dtdName;
-    QString templateName;
-    if (IndexFilesOf(data, dtdName, templateName) == TIndexFiles::Chosen && dialog.IndexEdition)
-      dtdName = dialog.IndexEdition->DtdName;
-    if (!dtdName.isEmpty()) names.insert(QStringLiteral("disk/") + dtdName);
+namespace {
+
+// Every file a delivery of the project into a folder writes, as paths relative to that folder
+// ("BORING/DATA/BED0001.XML", for the check data "disk/…"), with the folders it writes into
+// ("BORING/DATA/"); and whether a path there is one of the delivery's own: a file it writes,
+// the ".bak" copy an earlier save kept of one, a killed save's temporary file in one of those
+// folders, or a photograph or page of PIC (and its ".bak").
+class TDeliveryFileNames {
+ public:
+  TDeliveryFileNames(const TCalsDeliveryHost& dialog, bool checkData)
+      : FData(dialog.DeliveryData()),
+        FPicture((checkData ? QStringLiteral("disk/BORING/") : QStringLiteral("BORING/")) + QStringLiteral("PIC/")) {
+    const QString base = checkData ? QStringLiteral("disk/BORING/") : QStringLiteral("BORING/");
+    BoringFolderFileNames(FData, base, FNames, FFolders);
+    if (checkData) {
+      FFolders.insert(QStringLiteral("disk/"));
+      FNames.insert(QStringLiteral("disk/INDEX_D.XML"));
+      QString dtdName;
+      QString templateName;
+      if (IndexFilesOf(FData, dtdName, templateName) == TIndexFiles::Chosen && dialog.IndexEdition)
+        dtdName = dialog.IndexEdition->DtdName;
+      if (!dtdName.isEmpty()) FNames.insert(QStringLiteral("disk/") + dtdName);
+    }
+    for (const QString& name : FNames) {
+      const QString backup = TSaveByTempFile::BackupNameOf(name);
+      FBackups.insert(backup);
+      // The copies earlier saves kept of the files it writes outside PIC and "disk" itself go
+      // once those files stand.
+      const QString in = name.left(name.lastIndexOf(u'/') + 1);
+      if (in.startsWith(base) && in != FPicture) FRemovedBackups.insert(backup);
+    }
   }
-  QSet<QString> backups;
-  for (const QString& name : names) backups.insert(TSaveByTempFile::BackupNameOf(name));
-  const QString picture = base + QStringLiteral("PIC/");
-  const auto own = [&](const QString& relative) {
-    if (names.contains(relative) || backups.contains(relative)) return true;
+
+  const QSet<QString>& Folders() const { return FFolders; }
+  bool IsWritten(const QString& relative) const {
+    if (FNames.contains(relative)) return true;
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    return relative.left(slash + 1) == FPicture && IsDeliveryPhotoName(FData, relative.mid(slash + 1));
+  }
+  // A file the delivery writes or removes: one of its files, a killed save's temporary file in
+  // one of its folders, the ".bak" of a file it writes outside PIC.
+  bool IsWrittenOrRemoved(const QString& relative) const {
+    if (IsWritten(relative) || FRemovedBackups.contains(relative)) return true;
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    return FFolders.contains(relative.left(slash + 1)) && IsTempNameOf(relative.mid(slash + 1), kDeliveryTempPrefix);
+  }
+  bool IsOwn(const QString& relative) const {
+    if (IsWritten(relative) || FBackups.contains(relative)) return true;
     const qsizetype slash = relative.lastIndexOf(u'/');
     const QString in = relative.left(slash + 1);
     const QString name = relative.mid(slash + 1);
-    if (!folders.contains(in)) return false;
+    if (!FFolders.contains(in)) return false;
     // What a save killed on its way left beside the files it writes.
-    if (name.startsWith(QStringLiteral("QZ~")) && name.endsWith(QStringLiteral(".TMP"))) return true;
-    if (in != picture) return false;
-    const QString photo = name.endsWith(QStringLiteral(".bak")) ? name.left(name.size() - 4) + QStringLiteral(".JPG")
-                                                                 : name;
-    return IsDeliveryPhotoName(data, photo);
-  };
+    if (IsTempNameOf(name, kDeliveryTempPrefix)) return true;
+    if (in != FPicture || !name.endsWith(QStringLiteral(".bak"))) return false;
+    return IsDeliveryPhotoName(FData, name.left(name.size() - 4) + QStringLiteral(".JPG"));
+  }
+
+ private:
+  const TBedManagerData& FData;
+  const QString FPicture;
+  QSet<QString> FNames;
+  QSet<QString> FBackups;
+  QSet<QString> FRemovedBackups;
+  QSet<QString> FFolders;
+};
+
+// Removes what killed saves of the suite left in the folders the delivery writes into, of any
+// age: such a file does not belong to the delivery and takes room the delivery may need.
+void RemoveDeliveryTempFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData) {
+  const QDir root(folder);
+  const TDeliveryFileNames names(dialog, checkData);
+  for (const QString& in : names.Folders()) RemoveTempFilesOf(root.filePath(in), kDeliveryTempPrefix, 0);
+}
+
+// Whether the two paths name one file (links followed).
+bool IsSameFile(const QString& first, const QString& second) {
+  struct stat a;
+  struct stat b;
+  return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
+         ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The kind of a boring's file as the grid heads its column.
+QString SourceKindText(int kind) {
+  switch (kind) {
+    case 0: return QStringLiteral("ボーリングファイル");
+    case 1: return QStringLiteral("柱状図PDF");
+    case 2: return QStringLiteral("電子簡略柱状図");
+    default: return QStringLiteral("コア写真整理ファイル");
+  }
+}
+
+}  // namespace
+
+std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliveryHost& dialog, const QString& folder,
+                                                              bool checkData) {
+  const QString root = QFileInfo(folder).canonicalFilePath();
+  if (root.isEmpty()) return std::nullopt;  // nothing stands below a folder that does not exist
+  const TDeliveryFileNames names(dialog, checkData);
+  // The folders the delivery writes into as they really are (links resolved) with the relative
+  // folders they stand for, and the files a link among the delivery's names would have written.
+  QHash<QString, QStringList> folders;
+  QHash<QString, QString> throughLinks;
+  for (const QString& in : names.Folders()) {
+    const QString real = QFileInfo(QDir(root).filePath(in)).canonicalFilePath();
+    if (real.isEmpty()) continue;
+    folders[real].append(in);
+    const QDir dir(real);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+      if (!entry.isSymLink() || !names.IsWritten(in + entry.fileName())) continue;
+      const QString named = entry.canonicalFilePath();
+      if (!named.isEmpty() && !throughLinks.contains(named)) throughLinks.insert(named, in + entry.fileName());
+    }
+  }
+  const TBedManagerData& data = dialog.DeliveryData();
+  std::int32_t number = 0;
+  for (const TBedManagerBoring& boring : data.Borings) {
+    ++number;
+    const QString sources[] = {boring.file_name, boring.log_file_name, boring.simple_log_file_name,
+                               boring.core_photo_file_name};
+    for (int kind = 0; kind < 4; ++kind) {
+      if (sources[kind].isEmpty()) continue;
+      const QFileInfo source(sources[kind]);
+      const QString real = source.canonicalFilePath();
+      if (real.isEmpty()) continue;  // a file that is not there is reported by the delivery
+      QString clash = throughLinks.value(real);
+      const qsizetype slash = real.lastIndexOf(u'/');
+      const QString name = real.mid(slash + 1);
+      for (const QString& in : folders.value(real.left(slash))) {
+        if (!clash.isEmpty()) break;
+        if (names.IsWrittenOrRemoved(in + name)) {
+          clash = in + name;
+          continue;
+        }
+        // On a file system that ignores letter case (a memory stick) "bed0001.xml" is the file
+        // the delivery writes as "BED0001.XML": the delivery's names are upper case but for
+        // ".bak".
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const QString suffix = dot < 0 ? QString() : name.mid(dot);
+        const QString upper = suffix.compare(QStringLiteral(".bak"), Qt::CaseInsensitive) == 0
+                                  ? name.left(dot).toUpper() + QStringLiteral(".bak")
+                                  : name.toUpper();
+        if (upper != name && names.IsWrittenOrRemoved(in + upper) && IsSameFile(real, real.left(slash + 1) + upper))
+          clash = in + upper;
+      }
+      if (!clash.isEmpty()) return TDeliverySourceClash{number, kind, sources[kind], clash};
+    }
+  }
+  return std::nullopt;
+}
+
+bool ConfirmDeliveryKeepsSources(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData) {
+  const std::optional<TDeliverySourceClash> clash = DeliveryOverwrittenSource(dialog, folder, checkData);
+  if (!clash) return true;
+  const auto& borings = dialog.DeliveryData().Borings;
+  const QString name = borings[static_cast<std::size_t>(clash->Number - 1)].name;
+  const QString boring = name.isEmpty() ? QString::number(clash->Number) + QStringLiteral("本目のボーリング")
+                                        : QStringLiteral("ボーリング「") + name + QStringLiteral("」");
+  ShowPlatformMessage(
+      QStringLiteral("選択したフォルダーには、このプロジェクトのボーリングのファイルがあります。電子納品を作成すると、"
+                     "このファイルは電子納品のファイルで上書きされて失われます:\n") +
+          QDir::toNativeSeparators(clash->Source) + QStringLiteral("\n(") + boring + QStringLiteral("の") +
+          SourceKindText(clash->Kind) + QStringLiteral("、電子納品の") + QDir::toNativeSeparators(clash->Place) +
+          QStringLiteral(")\n\n何も作成していません。別のフォルダーを選択してください。"),
+      QString(), TZrMsgButtons::Ok, TZrMsgIcon::Warning);
+  return false;
+}
+
+QStringList ForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData) {
+  const TDeliveryFileNames names(dialog, checkData);
   const QDir root(folder);
   QStringList foreign;
   QDirIterator it(root.filePath(checkData ? QStringLiteral("disk") : QStringLiteral("BORING")),
                   QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString relative = root.relativeFilePath(it.next());
-    if (!own(relative)) foreign << relative;
+    if (!names.IsOwn(relative)) foreign << relative;
   }
   foreign.sort();
   return foreign;
@@ -614,6 +777,8 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
   QString templateName;
   // Every installed file of the check data and of its BORING folder, before anything is written.
   if (!PrepareCheckDataFiles(dialog, dtdName, templateName)) return false;
+  if (!ConfirmDeliveryKeepsSources(dialog, folder, true)) return false;
+  RemoveDeliveryTempFiles(dialog, folder, true);
   const QString dtdSource = DeliveryDtdSource(dialog, dtdName, moa);
   const QString templatePath =
       QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(templateName);

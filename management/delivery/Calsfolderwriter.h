@@ -69,25 +69,56 @@ bool CheckDataReady(TCalsDeliveryHost& dialog);
 // files of the borings whose files are chosen, in PIC (when a boring has a core-photo file)
 // COREPIC.XML, its DTD and the photographs and pages of those borings, for the check data
 // INDEX_D.XML and its DTD (the chosen edition's, from the host's IndexEdition); also the ".bak"
-// copies of them all and the "QZ~….TMP" leftovers of a killed save in those folders.
+// copies of them all and the temporary files a killed save left in those folders (the names
+// IsTempNameOf gives for "QZ~", the zip library's included; the delivery removes them before
+// it writes).
 QStringList ForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData);
 // True when there are no such files; otherwise a Yes/No question with the question icon names
 // the first and counts them, says that they stay, and asks whether to write; true for Yes.
 bool ConfirmForeignDeliveryFiles(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData);
+
+// A file of the project that a delivery into the folder would overwrite: boring `Number`'s
+// (counted from 1) file of `Kind` (0 its boring file, 1 its log PDF, 2 its simplified log, 3 its
+// core-photo file) as the project names it, and the file of the delivery it is (`Place`,
+// relative to the folder: "BORING/DATA/BED0002.XML").
+struct TDeliverySourceClash {
+  std::int32_t Number = 0;
+  int Kind = 0;
+  QString Source;
+  QString Place;
+};
+// The first such file, in boring order and within a boring in the order above; none when no
+// file of the project is one of the delivery's. A source is that file when it is (links
+// resolved) the delivery folder's file of that name, as the folder really is, or the file a
+// link of that name in the delivery folder leads to, or on a file system that ignores letter
+// case the same file under a name in other letters; a file the delivery removes (the ".bak" of
+// a file it writes outside PIC, a killed save's temporary file) counts too. For the check data (`checkData`) the
+// files of "disk" and its BORING folder.
+std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliveryHost& dialog, const QString& folder,
+                                                              bool checkData);
+// True when no file of the project is one of the delivery's; otherwise a warning names the
+// first and asks for another folder, and false: the delivery is not to be written there (a
+// source read after an earlier boring's file has replaced it would deliver that boring twice).
+bool ConfirmDeliveryKeepsSources(const TCalsDeliveryHost& dialog, const QString& folder, bool checkData);
 
 // "BORING" below the folder. First checks that every installed file it will copy is in the
 // "Dtd" folder; when one is missing it says in one message which are missing and where they
 // belong, writes nothing and gives false. False also after a refusal message
 // ("BORING.XMLの保存に失敗しました", "未対応のバージョンです"), when a DTD could not be copied
 // or the core-photo part was refused or cancelled; errors of single files go into the error
-// list and do not make it false.
+// list and do not make it false. Nothing is written either where a file of the project is one
+// it would write (ConfirmDeliveryKeepsSources). Before it writes, it removes the temporary files
+// killed saves left in the folders it writes into, of any age; once a copied file (a DTD, a log,
+// a simplified log, a boring file copied as it is) stands, the ".bak" an earlier save kept of it
+// goes, as for the files it converts (the PIC folder's stay: a photograph's may be the user's).
 bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
 // "disk" below the folder. The guideline edition of the host's IndexEdition, asked for when
 // it has none. False when nothing could be written (refused edition, another
 // agency kind, cancelled edition dialog, an installed file missing: the DTDs, the INDEX_D
 // template; said in one message as for the BORING folder), a part of the BORING folder
 // failed (INDEX_D.XML is still written then) or INDEX_D.XML could not be saved (listed in the
-// host's NotWritten with the reason and the file).
+// host's NotWritten with the reason and the file). Refuses and cleans up as MakeBoringFolder
+// does, for "disk" and everything below it.
 bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder);
 // Puts one boring file into a delivery folder under its numbered name: copied byte for byte,
 // or, for a container or exchange XML, converted to the project's edition. True when in place;

@@ -684,3 +684,44 @@ TEST(SaveByTempFile, NextSaveRemovesAKilledSavesTemporaryFileAndKeepsOtherNames)
   const QStringList kept = QStringList(others) << recent << zipRecent;
   for (const QString& path : kept) EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
 }
+
+// The names a delivery counts as a killed save's and the ones it removes are one rule; removed
+// at any age, they are regular files only: a link of that name stays and so does the file it
+// names, a folder of that name stays.
+TEST(SaveByTempFile, TemporaryNamesAreCountedAndRemovedByOneRuleAtAnyAge) {
+  QTemporaryDir dir;
+  const struct {
+    const char16_t* name;
+    bool temporary;
+  } names[] = {{u"QZ~0F0F.TMP", true},        {u"QZ~1A2B.TMP.aB3x9Z", true},  {u"QZ~12345.TMP", false},
+               {u"QZ~abcd.TMP", false},       {u"QZ~ABCD.TMP.keep", false},   {u"XY~ABCD.TMP", false},
+               {u"QZ~ABCD.TMP.aB3x9", false}, {u"QZ~ABCD.TMP.aB-x9Z", false}, {u"QZ~ABCD.TMPxaB3x9Z", false},
+               {u"QZ~1F2E3D.TMP", false},     {u"BRG0001.PDF", false}};
+  for (const auto& n : names) {
+    const QString name = QString::fromUtf16(n.name);
+    EXPECT_EQ(IsTempNameOf(name, u"QZ~"_s), n.temporary) << name.toStdString();
+    ASSERT_TRUE(ZrWriteFileBytes(dir.filePath(name), "written just now"));
+  }
+  EXPECT_FALSE(IsTempNameOf(u"QZ~0F0F.TMP"_s, u"XY~"_s));
+  EXPECT_FALSE(IsTempNameOf(u"sub/QZ~0F0F.TMP"_s, u"QZ~"_s));
+  QTemporaryDir elsewhere;
+  const QString named = elsewhere.filePath(u"kept.pdf"_s);
+  ASSERT_TRUE(ZrWriteFileBytes(named, "the user's"));
+  ASSERT_EQ(
+      ::symlink(QFile::encodeName(named).constData(), QFile::encodeName(dir.filePath(u"QZ~1111.TMP"_s)).constData()),
+      0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(u"QZ~2222.TMP"_s));
+
+  EXPECT_EQ(RemoveTempFilesOf(dir.path(), u"QZ~"_s, 0), 2);
+  for (const auto& n : names) {
+    const QString name = QString::fromUtf16(n.name);
+    EXPECT_EQ(QFileInfo::exists(dir.filePath(name)), !n.temporary) << name.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(dir.filePath(u"QZ~1111.TMP"_s)).isSymLink());
+  EXPECT_EQ(ZrReadFileBytes(named), "the user's");
+  EXPECT_TRUE(QFileInfo(dir.filePath(u"QZ~2222.TMP"_s)).isDir());
+  // With an age, files written just now are a save under way and stay.
+  ASSERT_TRUE(ZrWriteFileBytes(dir.filePath(u"QZ~0F0F.TMP"_s), "under way"));
+  EXPECT_EQ(RemoveTempFilesOf(dir.path(), u"QZ~"_s, 24 * 60 * 60), 0);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"QZ~0F0F.TMP"_s)));
+}

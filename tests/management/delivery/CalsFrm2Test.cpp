@@ -982,7 +982,7 @@ TEST_F(CalsForm, TheCheckDataEditionIsChosenOnceBeforeTheFolderQuestion) {
 // A delivery of two borings into a folder that holds a delivery of three: the third boring's
 // files would stay beside a BORING.XML of two. The question names the first of them and counts
 // them, before anything is written; いいえ leaves the folder byte for byte. The same delivery
-// again, over its own files with their .bak copies and a killed save's leftover, asks nothing;
+// again, over its own files with their .bak copies and killed saves' leftovers, asks nothing;
 // files beside the delivery's own folder are not its concern.
 TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
   const QStringList samples = ZrBoringSampleFiles();
@@ -1020,8 +1020,11 @@ TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
     Data.Borings = three;
     ASSERT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});
     ASSERT_TRUE(QFileInfo::exists(folder + u'/' + boring + u"PIC/COREPIC.XML"_s));
-    ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + boring + u"DATA/QZ~1F2E3D.TMP"_s, "killed"));
+    // What killed saves leave, the zip library's name too: the delivery's own, and removed.
+    const QStringList killed = {boring + u"DATA/QZ~1F2E.TMP"_s, boring + u"DATA/QZ~1F2F.TMP.a1B2c3"_s};
+    for (const QString& temp : killed) ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + temp, "killed"));
     EXPECT_EQ(RunOutput(c.checkData, folder), QStringList{u"作成完了"_s});
+    for (const QString& temp : killed) EXPECT_FALSE(QFileInfo::exists(folder + u'/' + temp)) << temp.toStdString();
     // A delivery keeps no backups; the copies an earlier save kept there are its own, and the
     // next delivery removes them.
     const QStringList backups = {boring + u"DATA/BED0001.bak"_s, boring + u"BORING.bak"_s};
@@ -1069,6 +1072,168 @@ TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
     const QString shown = GrabFirstBoxOf(shots + u"/delivery-foreign-files-question.png"_s,
                                          [&] { form->MakeBoringFolderButtonClick(); });
     EXPECT_TRUE(shown.contains(u"BED0003.XML"_s)) << shown.toStdString();
+  }
+}
+
+// A project whose borings' files lie in the folder the delivery writes: read one by one, a later
+// boring's source would already hold an earlier boring's delivery file. Whether in list order,
+// swapped, named through a link, below a delivery folder that is itself a link, or where a
+// delivery file is a link to a boring's file elsewhere, the delivery
+// is refused before anything is asked or written, naming the first such file; the same borings
+// delivered from elsewhere into that folder replace its files as before.
+TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
+  const QString no1 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s);
+  const QString br5 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s);
+  Data.ExchangeVersion = 300;
+  UseBorings(2, {no1, br5});
+  Data.Borings[0].name = u"No.1"_s;
+  Data.Borings[1].name = u"Br.5"_s;
+  for (const TBedManagerBoring& boring : Data.Borings)
+    ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name,
+                                 "%PDF-1.4\n% the log of " + boring.name.toLatin1() + " from elsewhere\n"));
+  const std::vector<TBedManagerBoring> elsewhere = Data.Borings;
+  InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
+  const auto refusal = [](const QString& source, const QString& boring, const QString& kind, const QString& place) {
+    return u"選択したフォルダーには、このプロジェクトのボーリングのファイルがあります。電子納品を作成すると、"
+           u"このファイルは電子納品のファイルで上書きされて失われます:\n"_s +
+           QDir::toNativeSeparators(source) + u"\n(ボーリング「"_s + boring + u"」の"_s + kind + u"、電子納品の"_s +
+           QDir::toNativeSeparators(place) + u")\n\n何も作成していません。別のフォルダーを選択してください。"_s;
+  };
+  enum class TPlace { FilesInOrder, FilesSwapped, LogsSwapped, FilesThroughLinks, FolderIsALink, DeliveryFileIsALink };
+  const struct {
+    const char* what;
+    bool checkData;
+    TPlace place;
+  } cases[] = {{"BORING folder, files in list order", false, TPlace::FilesInOrder},
+               {"BORING folder, files swapped", false, TPlace::FilesSwapped},
+               {"BORING folder, logs swapped", false, TPlace::LogsSwapped},
+               {"BORING folder, files through links", false, TPlace::FilesThroughLinks},
+               {"BORING folder, a link", false, TPlace::FolderIsALink},
+               {"BORING folder, a delivery file a link", false, TPlace::DeliveryFileIsALink},
+               {"check data, files in list order", true, TPlace::FilesInOrder},
+               {"check data, files swapped", true, TPlace::FilesSwapped},
+               {"check data, logs swapped", true, TPlace::LogsSwapped},
+               {"check data, files through links", true, TPlace::FilesThroughLinks},
+               {"check data, a link", true, TPlace::FolderIsALink},
+               {"check data, a delivery file a link", true, TPlace::DeliveryFileIsALink}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Work.filePath(QString::fromUtf8(c.what));
+    const QString boring = c.checkData ? u"disk/BORING"_s : u"BORING"_s;
+    // Where the files lie: the delivery's BORING folder, or the folder its link names.
+    QString base = folder + u'/' + boring;
+    const QString real = Work.filePath(QString::fromUtf8(c.what) + u" (real)"_s);
+    if (c.place == TPlace::FolderIsALink) {
+      QDir().mkpath(QFileInfo(base).path());
+      ASSERT_TRUE(QFile::link(real, base));
+      base = real;
+    }
+    QDir().mkpath(base + u"/DATA"_s);
+    QDir().mkpath(base + u"/LOG"_s);
+    const QString data[] = {base + u"/DATA/BED0001.XML"_s, base + u"/DATA/BED0002.XML"_s};
+    const QString logs[] = {base + u"/LOG/BRG0001.PDF"_s, base + u"/LOG/BRG0002.PDF"_s};
+    ASSERT_TRUE(QFile::copy(no1, data[0]));
+    ASSERT_TRUE(QFile::copy(br5, data[1]));
+    ASSERT_TRUE(ZrWriteFileBytes(logs[0], "%PDF-1.4\n% the log of No.1\n"));
+    ASSERT_TRUE(ZrWriteFileBytes(logs[1], "%PDF-1.4\n% the log of Br.5\n"));
+    Data.Borings = elsewhere;
+    QString source;  // the first file the delivery would overwrite, as the project names it
+    QString place;   // and the delivery's file it is
+    QString kind = u"ボーリングファイル"_s;
+    QString boringName = u"No.1"_s;
+    const QString relative = QDir(folder).relativeFilePath(folder + u'/' + boring);
+    switch (c.place) {
+      case TPlace::FilesInOrder:
+        Data.Borings[0].file_name = data[0];
+        Data.Borings[1].file_name = data[1];
+        source = data[0];
+        place = relative + u"/DATA/BED0001.XML"_s;
+        break;
+      case TPlace::FilesSwapped:
+      case TPlace::FolderIsALink:
+        // The serial sort of the list reorders the borings so.
+        Data.Borings[0].file_name = data[1];
+        Data.Borings[1].file_name = data[0];
+        source = data[1];
+        place = relative + u"/DATA/BED0002.XML"_s;
+        break;
+      case TPlace::LogsSwapped:
+        // As 上に移動 leaves them: the boring files lie elsewhere.
+        Data.Borings[0].log_file_name = logs[1];
+        Data.Borings[1].log_file_name = logs[0];
+        source = logs[1];
+        place = relative + u"/LOG/BRG0002.PDF"_s;
+        kind = u"柱状図PDF"_s;
+        break;
+      case TPlace::FilesThroughLinks:
+        source = Sources.filePath(QString::fromUtf8(c.what) + u" a.xml"_s);
+        ASSERT_TRUE(QFile::link(data[1], source));
+        ASSERT_TRUE(QFile::link(data[0], Sources.filePath(QString::fromUtf8(c.what) + u" b.xml"_s)));
+        Data.Borings[0].file_name = source;
+        Data.Borings[1].file_name = Sources.filePath(QString::fromUtf8(c.what) + u" b.xml"_s);
+        place = relative + u"/DATA/BED0002.XML"_s;
+        break;
+      case TPlace::DeliveryFileIsALink:
+        // The borings lie elsewhere, but the delivery would write the second one through a link
+        // onto its own source.
+        source = Sources.filePath(QString::fromUtf8(c.what) + u" Br.5.xml"_s);
+        ASSERT_TRUE(QFile::copy(br5, source));
+        ASSERT_TRUE(QFile::remove(data[1]));
+        ASSERT_TRUE(QFile::link(source, data[1]));
+        Data.Borings[1].file_name = source;
+        boringName = u"Br.5"_s;
+        place = relative + u"/DATA/BED0002.XML"_s;
+        break;
+    }
+    const auto beforeSources = ZrFilesWithBytesUnder(Sources.path());
+    const auto before = ZrFilesWithBytesUnder(folder);
+    const auto beforeReal = ZrFilesWithBytesUnder(base);
+    const QStringList shown = RunOutput(c.checkData, folder, {ZrMsgYes, ZrMsgYes});
+    EXPECT_EQ(shown, QStringList{refusal(source, boringName, kind, place)});
+    if (Messages.Count() == 1) {
+      EXPECT_EQ(Messages.Messages()[0].Buttons, TZrMsgButtons::Ok);
+      EXPECT_EQ(Messages.Messages()[0].Icon, TZrMsgIcon::Warning);
+    }
+    EXPECT_TRUE(ZrFilesWithBytesUnder(folder) == before) << "the refused delivery wrote into the folder";
+    const auto afterReal = ZrFilesWithBytesUnder(base);
+    EXPECT_TRUE(afterReal == beforeReal) << "the refused delivery changed the project's files";
+    EXPECT_TRUE(ZrFilesWithBytesUnder(Sources.path()) == beforeSources) << "the refused delivery changed a source";
+    EXPECT_TRUE(afterReal.value(u"DATA/BED0001.XML"_s) != afterReal.value(u"DATA/BED0002.XML"_s))
+        << "two files hold one boring's data";
+    EXPECT_TRUE(afterReal.value(u"LOG/BRG0001.PDF"_s) != afterReal.value(u"LOG/BRG0002.PDF"_s))
+        << "two logs hold one boring's log";
+    EXPECT_FALSE(CheckDialog);
+  }
+
+  // The same borings from elsewhere, into a folder that holds copies of their files: the
+  // delivery replaces them as one made into an empty folder.
+  for (const bool checkData : {false, true}) {
+    SCOPED_TRACE(checkData ? "check data from elsewhere" : "BORING folder from elsewhere");
+    const QString boring = checkData ? u"disk/BORING/"_s : u"BORING/"_s;
+    Data.Borings = elsewhere;
+    std::swap(Data.Borings[0].file_name, Data.Borings[1].file_name);
+    const QString empty = Work.filePath(checkData ? u"empty check data"_s : u"empty BORING folder"_s);
+    ASSERT_EQ(RunOutput(checkData, empty), QStringList{u"作成完了"_s});
+    const QString over = Work.filePath(checkData ? u"check data, files swapped"_s : u"BORING folder, files swapped"_s);
+    EXPECT_EQ(RunOutput(checkData, over), QStringList{u"作成完了"_s});
+    for (const QString& file :
+         {u"DATA/BED0001.XML"_s, u"DATA/BED0002.XML"_s, u"LOG/BRG0001.PDF"_s, u"LOG/BRG0002.PDF"_s})
+      EXPECT_TRUE(ZrReadFileBytes(over + u'/' + boring + file) == ZrReadFileBytes(empty + u'/' + boring + file))
+          << file.toStdString();
+    EXPECT_TRUE(ZrReadFileBytes(over + u'/' + boring + u"DATA/BED0001.XML"_s) !=
+                ZrReadFileBytes(over + u'/' + boring + u"DATA/BED0002.XML"_s));
+  }
+  // With ZR_SCREENSHOT_DIR set, keeps a picture of the refusal as the user sees it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    const QString folder = Work.filePath(u"BORING folder, files swapped"_s);
+    Data.Borings = elsewhere;
+    Data.Borings[0].file_name = folder + u"/BORING/DATA/BED0002.XML"_s;
+    Data.Borings[1].file_name = folder + u"/BORING/DATA/BED0001.XML"_s;
+    auto form = OpenForm();
+    ChosenFolder = folder;
+    const QString shown =
+        GrabFirstBoxOf(shots + u"/delivery-over-own-files-refusal.png"_s, [&] { form->MakeBoringFolderButtonClick(); });
+    EXPECT_TRUE(shown.contains(u"BED0002.XML"_s)) << shown.toStdString();
   }
 }
 

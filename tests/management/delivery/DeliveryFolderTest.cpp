@@ -33,6 +33,7 @@
 #include "ZrTestSupport.h"
 #include "ZrTextCodec.h"
 #include "Zrerror.h"
+#include "Zrsavebytempfile.h"
 #include "Zrxmldata.h"
 
 using namespace Qt::StringLiterals;
@@ -613,6 +614,101 @@ TEST_F(DeliveryFolder, ADeliveryOverAnEarlierOneNeedsNoRoomForBackupCopies) {
   EXPECT_EQ(now.keys().join(u'\n'), fresh.keys().join(u'\n'));
   for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
     EXPECT_TRUE(now.value(it.key()) == it.value()) << it.key().toStdString() << " is not the new delivery's";
+}
+
+// Temporary files killed saves left in an earlier delivery, of both namings and written just
+// now, take room the next delivery needs: on a disk with room for the delivery alone once they
+// are gone (and at most six pages besides them), the delivery removes them first and is written
+// whole.
+TEST_F(DeliveryFolder, KilledSavesTemporaryFilesMakeRoomForTheNextDelivery) {
+  const QString first = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+  const QString second = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+  const auto prepareRun = [&](bool again) {
+    MakeProject(2, 300, 2);
+    Host.Data.Borings[0].file_name = again ? second : first;
+    Host.Data.Borings[1].file_name = again ? first : second;
+    for (int k = 0; k < 2; ++k) {
+      TBedManagerBoring& boring = Host.Data.Borings[static_cast<std::size_t>(k)];
+      const char fill = again ? 'n' : 'o';
+      ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n" + QByteArray(8 * 1024, fill)));
+      ASSERT_TRUE(ZrWriteFileBytes(boring.simple_log_file_name, "ISO-10303-21;\n" + QByteArray(12000, fill)));
+    }
+  };
+  const auto deliveredAlone = [&](bool again, const QString& at) {
+    prepareRun(again);
+    ClearErrors();
+    EXPECT_TRUE(MakeBoringFolder(Host, at));
+    return ZrFilesWithBytesUnder(at);
+  };
+  const QMap<QString, QByteArray> earlierAlone = deliveredAlone(false, Work.filePath(u"earlier"_s));
+  const QMap<QString, QByteArray> fresh = deliveredAlone(true, Work.filePath(u"alone"_s));
+  ASSERT_EQ(earlierAlone.keys().join(u'\n'), fresh.keys().join(u'\n'));
+  // The room the delivery needs over the earlier one, counted as beside the backups above.
+  const auto pages = [](qsizetype bytes) { return (bytes + 4095) / 4096; };
+  qsizetype growth = 0;
+  qsizetype largest = 0;
+  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+    growth += std::max<qsizetype>(0, pages(it.value().size()) - pages(earlierAlone[it.key()].size()));
+    largest = std::max(largest, pages(it.value().size()));
+  }
+  const qsizetype roomPages = growth + largest + 4;
+  // All of it but less than a page a file taken by the leftovers, two in each of DATA, LOG and
+  // DRA.
+  const QStringList leftovers = {u"BORING/DATA/QZ~1A2B.TMP"_s, u"BORING/DATA/QZ~1A2C.TMP.aB3x9Z"_s,
+                                 u"BORING/LOG/QZ~0F0F.TMP"_s,  u"BORING/LOG/QZ~0F10.TMP.Zz09aa"_s,
+                                 u"BORING/DRA/QZ~BEEF.TMP"_s,  u"BORING/DRA/QZ~BEF0.TMP.q1w2e3"_s};
+  const qsizetype leftoverPages = (roomPages - 1) / leftovers.size();
+  ASSERT_GT(leftoverPages, 0);
+
+  const QString folder = Work.filePath(u"over"_s);
+  const QString spare = folder + u"/spare"_s;
+  TZrTestMount mount(folder, TZrTestMount::Full, [&](const QString& at) {
+    prepareRun(false);
+    ClearErrors();
+    EXPECT_TRUE(MakeBoringFolder(Host, at));
+    for (const QString& leftover : leftovers)
+      EXPECT_TRUE(ZrWriteFileBytes(at + u'/' + leftover, QByteArray(static_cast<int>(leftoverPages * 4096), 'k')));
+    const qsizetype sparePages = roomPages - leftoverPages * leftovers.size();
+    ZrWriteFileBytes(spare, QByteArray(static_cast<int>(sparePages * 4096), 's'));
+  }, 2048);
+  if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+  ASSERT_TRUE(QFile::remove(spare));
+  for (const QString& leftover : leftovers) ASSERT_TRUE(QFileInfo::exists(folder + u'/' + leftover));
+  prepareRun(true);
+  ClearErrors();
+  Messages.Clear();
+  Host.NotWritten.clear();
+  EXPECT_TRUE(MakeBoringFolder(Host, folder));
+  EXPECT_TRUE(Host.NotWritten.isEmpty()) << Host.NotWritten.join(u'\n').toStdString();
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+  QMap<QString, QByteArray> now = ZrFilesWithBytesUnder(folder);
+  now.remove(u".filler"_s);
+  EXPECT_EQ(now.keys().join(u'\n'), fresh.keys().join(u'\n'));
+  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+    EXPECT_TRUE(now.value(it.key()) == it.value()) << it.key().toStdString() << " is not the new delivery's";
+}
+
+// The ".bak" an earlier save kept of a file the delivery copies goes once the new file stands,
+// in BORING (its DTD), DATA (the exchange DTD), LOG and DRA; in PIC a ".bak" may be a
+// photograph of the user's and stays, as does any other ".bak".
+TEST_F(DeliveryFolder, ADeliveryRemovesTheBackupsOfTheFilesItCopies) {
+  MakeProject(2, 300, 2);
+  Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"one.cpd"_s, true);
+  const QString folder = Work.filePath(u"over"_s);
+  ASSERT_TRUE(MakeBoringFolder(Host, folder));
+  ASSERT_TRUE(QFileInfo::exists(folder + u"/BORING/PIC/C0001001.JPG"_s));
+  const QString pictureDtd = CorePictureDtdName(300, false);
+  ASSERT_TRUE(QFileInfo::exists(folder + u"/BORING/PIC/"_s + pictureDtd));
+  const QStringList removed = {u"BORING/BRG0150.bak"_s, u"BORING/DATA/BED0300.bak"_s, u"BORING/LOG/BRG0001.bak"_s,
+                               u"BORING/LOG/BRG0002.bak"_s, u"BORING/DRA/BRG0001.bak"_s};
+  const QStringList kept = {u"BORING/PIC/C0001001.bak"_s, u"BORING/PIC/"_s + TSaveByTempFile::BackupNameOf(pictureDtd),
+                            u"BORING/LOG/notes.bak"_s, u"BORING/DRA/BRG0003.bak"_s, u"BORING/other.bak"_s};
+  for (const QString& backup : removed + kept) ASSERT_TRUE(ZrWriteFileBytes(folder + u'/' + backup, "a copy"));
+  ClearErrors();
+  EXPECT_TRUE(MakeBoringFolder(Host, folder));
+  for (const QString& backup : removed) EXPECT_FALSE(QFileInfo::exists(folder + u'/' + backup)) << backup.toStdString();
+  for (const QString& backup : kept)
+    EXPECT_EQ(ZrReadFileBytes(folder + u'/' + backup), "a copy") << backup.toStdString();
 }
 
 TEST_F(DeliveryFolder, ContainerWithoutPageStartGivesPhotographsButNoPage) {

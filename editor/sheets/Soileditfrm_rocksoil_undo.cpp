@@ -72,11 +72,19 @@ void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top
   for (int row = top; row <= bottom; ++row) {
     const QString name = grid->Cells(kNameCol, row);
     if (name.isEmpty()) continue;
+    // A row whose name is the one its memo was made for keeps that memo's layer (symbols,
+    // codes, rock classes set by hand); only a changed name is analysed anew.
+    const TRockSoilRowMemo* kept = nullptr;
+    if (RowMemoList) {
+      const auto found = std::find_if(RowMemoList->begin(), RowMemoList->end(),
+                                      [row](const TRockSoilRowMemo& m) { return m.Row == row; });
+      if (found != RowMemoList->end() && found->NameText == name) kept = &*found;
+    }
     TRockSoilRowMemo& memo = rebuilt.emplace_back();
     memo.Row = row;
     memo.DepthText = grid->Cells(kDepthCol, row);
     memo.NameText = name;
-    memo.RockSoil = Analyse(name);
+    memo.RockSoil = kept ? kept->RockSoil : Analyse(name);
   }
   SortRowMemos(rebuilt);
   memos = std::move(rebuilt);

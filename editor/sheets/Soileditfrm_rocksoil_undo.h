@@ -93,7 +93,8 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
 
  private:
   TRockSoil Analyse(const QString& name) const { return AnalyseRockSoilRowName(name, TargetVersion, LogType); }
-  // The memos of `memos` outside Top..Bottom, then those of the grid's named rows inside it.
+  // The memos of `memos` outside Top..Bottom, then those of the grid's named rows inside it: a
+  // row whose memo in the sheet's list has its name keeps that layer, the others analysed anew.
   void RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos) const;
   // Adds the state and its step; the result of adding the state.
   bool AddStep(const TZrUndoStatePtr& state, TZrUndoRedoStep& step);

@@ -1631,6 +1631,17 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
       SelectRowsFromAnchor(r);
       FRowHeaderDrag = true;
     }
+    // A right press selects the row pressed as a left one does (without a drag), unless it lies
+    // in the selected whole rows: the popup's row commands then act on the rows pressed.
+    if (MouseActions.RowSelect && c < FFixedCols && r >= FFixedRows && event->button() == Qt::RightButton) {
+      setFocus(Qt::MouseFocusReason);
+      const TGridRect s = Selection();
+      const bool inWholeRows = s.Left == FFixedCols && s.Right == ColCount() - 1 && r >= s.Top && r <= s.Bottom;
+      if (!inWholeRows) {
+        FRowSelectAnchor = r;
+        SelectRowsFromAnchor(r);
+      }
+    }
     if (MouseActions.AllSelect && c < FFixedCols && r < FFixedRows && event->button() == Qt::LeftButton &&
         HasDataRows()) {
       setFocus(Qt::MouseFocusReason);

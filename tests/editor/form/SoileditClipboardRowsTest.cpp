@@ -325,6 +325,33 @@ INSTANTIATE_TEST_SUITE_P(
                        u"3.80"_s, 1, 1}),
     [](const ::testing::TestParamInfo<TSelfPasteCase>& info) { return std::string(info.param.Name); });
 
+// On every delivered sample: its first two layers with their article rows, copied whole and
+// pasted back onto themselves (multi-line cells where they have them): the file saves byte for
+// byte as untouched.
+class SelfPasteSampleTest : public ClipboardRowsTest, public ::testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(SelfPasteSampleTest, TwoLayersPastedOntoThemselvesSaveTheFileUnchanged) {
+  auto form = Open(QString::fromUtf16(GetParam()));
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  std::vector<int> named;
+  for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+    if (!g->Cells(2, r).isEmpty()) named.push_back(r);
+  if (named.size() < 3) GTEST_SKIP() << "fewer than three layers";
+  SelectRowsByHeader(*form, named[0], named[2] - 1);
+  PressKeys(Qt::CTRL | Qt::Key_C);
+  PressKeys(Qt::CTRL | Qt::Key_V);
+  QApplication::processEvents();
+  EXPECT_EQ(Messages.Texts(), QStringList());
+  const QByteArray pasted = SavedBytes(*form, u"pasted.xml"_s);
+  EXPECT_TRUE(pasted == FUntouchedBytes)
+      << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SelfPasteSampleTest, ::testing::ValuesIn(kEditorSamples),
+                         [](const ::testing::TestParamInfo<const char16_t*>& info) {
+                           return SampleCaseName(QString::fromUtf16(info.param));
+                         });
+
 // --- a right press on a row header ---
 
 // The current cell in the 3.20 row; a right press on the 14.50 row's header, then 行の削除: the

@@ -187,6 +187,8 @@ struct TCopyCase {
   int PasteOffset;      // rows below the copied ones that the paste starts at
 };
 
+void PrintTo(const TCopyCase& c, std::ostream* os) { *os << c.Name; }
+
 class CopiedRowsCaseTest : public ClipboardRowsTest, public ::testing::WithParamInterface<TCopyCase> {};
 
 TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
@@ -277,6 +279,8 @@ struct TSelfPasteCase {
   QString First, Last;
   int Left, Right;  // the columns copied and pasted; -1 for the last
 };
+
+void PrintTo(const TSelfPasteCase& c, std::ostream* os) { *os << c.Name; }
 
 class SelfPasteTest : public ClipboardRowsTest, public ::testing::WithParamInterface<TSelfPasteCase> {};
 

@@ -373,6 +373,10 @@ TEST_F(ClipboardRowsTest, ARightPressOnARowHeaderGivesTheRowCommandsThatRow) {
   ASSERT_EQ(g->Row(), top);
   PressRowHeader(*form, deep, Qt::RightButton);
   EXPECT_EQ(g->Selection(), (TGridRect{1, deep, g->ColCount() - 1, deep}));
+  // Where asked, the sheet with the row the right press selected.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"layer-right-press-row-header.png"_s)));
+  }
   QAction* deleteRow = PopupItem(*form, "spmDeleteRow");
   ASSERT_NE(deleteRow, nullptr);
   deleteRow->trigger();

@@ -3,6 +3,7 @@
 #include "ZrColor.h"
 #include "ZrColorDialog.h"
 #include "ZrImeMode.h"
+#include "ZrTabText.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -41,17 +42,6 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 // The editor's own shift state for Tab: Backtab is Shift+Tab.
 bool IsBackTab(int key, Qt::KeyboardModifiers shift) {
   return key == Qt::Key_Backtab || (key == Qt::Key_Tab && (shift & Qt::ShiftModifier));
-}
-
-// Text pieces of one clipboard text: lines cut at line feeds (a carriage return before the
-// feed belongs to the break), a final break adds no line.
-QStringList ClipboardLines(const QString& text) {
-  if (text.isEmpty()) return {};
-  QStringList lines = text.split(u'\n');
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
-  for (QString& line : lines)
-    if (line.endsWith(u'\r')) line.chop(1);
-  return lines;
 }
 
 // A view over the grid's model that shows fixed cells where they stay. It takes no input
@@ -1083,13 +1073,12 @@ int TAdvStringGrid::ComboIndex(int col, int row) const {
 QString TAdvStringGrid::SelectionAsText() const {
   if (!HasDataRows()) return QString();
   const TGridRect s = Selection();
-  QStringList rows;
+  QList<QStringList> rows;
   for (int r = s.Top; r <= s.Bottom; ++r) {
-    QStringList cells;
+    QStringList& cells = rows.emplace_back();
     for (int c = s.Left; c <= s.Right; ++c) cells << Cells(c, r);
-    rows << cells.join(u'\t');
   }
-  return rows.join(QStringLiteral("\r\n"));
+  return TabTextOfRows(rows);
 }
 
 void TAdvStringGrid::CopySelectionToClipboard() {
@@ -1105,15 +1094,31 @@ void TAdvStringGrid::CutSelectionToClipboard() {
       if (!IsFixedArea(c, r)) SetCells(c, r, QString());
 }
 
+QString TAdvStringGrid::PastedCellText(int col, int row, const QString& text) const {
+  // Only a quoted field holds a line feed: a plain line pastes as it is.
+  if (!text.contains(u'\n')) return text;
+  const bool takes = OnCellTakesLineBreaks ? OnCellTakesLineBreaks(col, row) : Navigation.AllowCtrlEnter;
+  QString result = text;
+  result.replace(u"\r\n"_s, u"\n"_s);
+  if (!takes) {
+    result.remove(u'\r');
+    result.remove(u'\n');
+    return result;
+  }
+  result.replace(u'\r', u'\n');
+  result.replace(u'\n', u"\r\n"_s);
+  return result;
+}
+
 bool TAdvStringGrid::PasteText(const QString& text, int col, int row, TGridRect& pasted) {
-  const QStringList lines = ClipboardLines(text);
+  const QList<QStringList> lines = RowsOfTabText(text);
   if (lines.isEmpty() || col < 0 || row < 0) return false;
   int lastCol = ColCount() - 1 - FFixedRightCols;
   if (col > lastCol || row > RowCount() - 1) return false;
   if (Navigation.AllowClipboardRowGrow && row + lines.size() > RowCount()) SetRowCount(static_cast<int>(row + lines.size()));
   if (Navigation.AllowClipboardColGrow && FFixedRightCols == 0) {
     qsizetype widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, line.count(u'\t') + 1);
+    for (const QStringList& line : lines) widest = std::max(widest, line.size());
     if (col + widest > ColCount()) SetColCount(static_cast<int>(col + widest));
     lastCol = ColCount() - 1;
   }
@@ -1121,9 +1126,9 @@ bool TAdvStringGrid::PasteText(const QString& text, int col, int row, TGridRect&
   int right = col;
   int bottom = row;
   for (int i = 0; i < lines.size() && row + i <= lastRow; ++i) {
-    const QStringList cells = lines[i].split(u'\t');
+    const QStringList& cells = lines[i];
     for (int j = 0; j < cells.size() && col + j <= lastCol; ++j) {
-      SetCells(col + j, row + i, cells[j]);
+      SetCells(col + j, row + i, PastedCellText(col + j, row + i, cells[j]));
       right = std::max(right, col + j);
     }
     bottom = row + i;
@@ -1625,6 +1630,17 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
         FRowSelectAnchor = (event->modifiers() & Qt::ShiftModifier) && Row() >= FFixedRows ? Row() : r;
       SelectRowsFromAnchor(r);
       FRowHeaderDrag = true;
+    }
+    // A right press selects the row pressed as a left one does (without a drag), unless it lies
+    // in the selected whole rows: the popup's row commands then act on the rows pressed.
+    if (MouseActions.RowSelect && c < FFixedCols && r >= FFixedRows && event->button() == Qt::RightButton) {
+      setFocus(Qt::MouseFocusReason);
+      const TGridRect s = Selection();
+      const bool inWholeRows = s.Left == FFixedCols && s.Right == ColCount() - 1 && r >= s.Top && r <= s.Bottom;
+      if (!inWholeRows) {
+        FRowSelectAnchor = r;
+        SelectRowsFromAnchor(r);
+      }
     }
     if (MouseActions.AllSelect && c < FFixedCols && r < FFixedRows && event->button() == Qt::LeftButton &&
         HasDataRows()) {

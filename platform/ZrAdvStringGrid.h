@@ -318,14 +318,17 @@ class TAdvStringGrid : public QTableWidget {
   // Sets the state of an existing check box; false when the cell has none.
   bool SetCheckBoxState(int col, int row, bool state);
 
-  // --- clipboard (tab-separated columns, CR LF between rows) ---
+  // --- clipboard (tab-separated columns, CR LF between rows, a cell with a tab, quote or line
+  // break in double quotes: ZrTabText) ---
   void CopySelectionToClipboard();
   void CutSelectionToClipboard();
   // Pastes at the selection's top-left cell; what does not fit is left out.
   void PasteSelectionFromClipboard();
   QString SelectionAsText() const;
   // Pastes text at (col, row), clipped to the grid; the rectangle pasted, or none when
-  // nothing was written.
+  // nothing was written. Each row of the text is a row of cells; a pasted cell text with line
+  // breaks keeps them as CR LF where the cell takes them (OnCellTakesLineBreaks) and loses them
+  // elsewhere, as typing does.
   bool PasteText(const QString& text, int col, int row, TGridRect& pasted);
 
   // --- find and replace over the non-fixed cells, column by column, each top to bottom ---
@@ -413,6 +416,9 @@ class TAdvStringGrid : public QTableWidget {
                      int y)>
       OnMouseUp;
   std::function<void(QObject* sender, const TGridRect& pasted)> OnClipboardPasteDone;
+  // Whether the cell keeps the line breaks of a pasted cell text (a quoted field of the
+  // clipboard); without a handler the cells of a grid with Navigation.AllowCtrlEnter do.
+  std::function<bool(int col, int row)> OnCellTakesLineBreaks;
   // After the selection was copied (also by a cut), with the copied cells.
   std::function<void(QObject* sender, const TGridRect& copied)> OnClipboardCopyDone;
   // A choice of the in-place combo's list (item index and text), before the cell takes it.
@@ -469,6 +475,7 @@ class TAdvStringGrid : public QTableWidget {
 
  private:
   friend class TAdvGridDelegate;
+  QString PastedCellText(int col, int row, const QString& text) const;
   struct TMerge {
     int Col, Row, SpanCols, SpanRows;
   };

@@ -554,6 +554,9 @@ void TSoilEditForm::BuildRockSoilTab() {
   // A pasted depth (下端深度, 下端深度2, 記事上端, 記事下端) keeps to the rule of a typed one.
   SetPastedCellRule(RockSoilEditSheet,
                     PastedDepthRule([this](int col) { return IsRockSoilDepthKind(RockSoilKindOf(col)); }));
+  // A pasted article (観察記事) keeps its line breaks, as CR LF like a typed one; every other cell
+  // takes none typed and loses them.
+  RockSoilEditSheet->OnCellTakesLineBreaks = [this](int col, int) { return RockSoilKindOf(col) == 15; };
   QFont face(u"IPAexGothic"_s);  // the sheet's "ＭＳ Ｐゴシック"
   face.setPixelSize(13);
   RockSoilEditSheet->setFont(face);

@@ -910,6 +910,8 @@ class TSoilEditForm : public QMainWindow {
   TVarenAdvStringGridUndoSet FLocalCoodinateUndoSet{&FUndoHistory};
   bool FLoading = false;
   bool FModified = false;
+  // While コピーした行の挿入 pastes into the rows it inserted: the rows' memos follow the insert.
+  bool FPastingIntoInsertedRows = false;
   TSoilEditModifyMessenger FModifyMessenger{this};
   TBedEditSettingData FSetting;
   TVarenAdvStringGridCommon FGridCommon;

@@ -452,7 +452,9 @@ void TSoilEditForm::SheetEditCopyRowExecute() {
 void TSoilEditForm::SheetEditInsertPasteRowExecute() {
   if (ClipboardLineCount() <= 0) return;  // no lines: no rows, no mark, no step
   TGridRect rows;
+  FPastingIntoInsertedRows = true;
   TAdvStringGrid* grid = FGridCommon.InsertPasteRows(focusWidget(), rows);
+  FPastingIntoInsertedRows = false;
   if (!grid) return;
   SetSheetModified(grid);
   if (TVarenAdvStringGridUndoSet* set = GridUndoSet(grid); set && set->Recorder()) set->Recorder()->RowsInserted(grid, rows);

@@ -72,11 +72,19 @@ void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top
   for (int row = top; row <= bottom; ++row) {
     const QString name = grid->Cells(kNameCol, row);
     if (name.isEmpty()) continue;
+    // A row whose name is the one its memo was made for keeps that memo's layer (symbols,
+    // codes, rock classes set by hand); only a changed name is analysed anew.
+    const TRockSoilRowMemo* kept = nullptr;
+    if (RowMemoList) {
+      const auto found = std::find_if(RowMemoList->begin(), RowMemoList->end(),
+                                      [row](const TRockSoilRowMemo& m) { return m.Row == row; });
+      if (found != RowMemoList->end() && found->NameText == name) kept = &*found;
+    }
     TRockSoilRowMemo& memo = rebuilt.emplace_back();
     memo.Row = row;
     memo.DepthText = grid->Cells(kDepthCol, row);
     memo.NameText = name;
-    memo.RockSoil = Analyse(name);
+    memo.RockSoil = kept ? kept->RockSoil : Analyse(name);
   }
   SortRowMemos(rebuilt);
   memos = std::move(rebuilt);
@@ -192,6 +200,17 @@ bool TRockSoilSheetUndoManager::RowsInserted(TAdvStringGrid* grid, const TGridRe
   const int count = rows.Bottom - rows.Top + 1;
   for (TRockSoilRowMemo& memo : *RowMemoList)
     if (memo.Row >= rows.Top) memo.Row += count;
+  // Rows inserted with copied rows pasted into them begin their layers: a memo from each name.
+  for (int row = std::max(rows.Top, 0); row <= rows.Bottom && row < grid->RowCount(); ++row) {
+    const QString name = grid->Cells(kNameCol, row);
+    if (name.isEmpty()) continue;
+    TRockSoilRowMemo& memo = RowMemoList->emplace_back();
+    memo.Row = row;
+    memo.DepthText = grid->Cells(kDepthCol, row);
+    memo.NameText = name;
+    memo.RockSoil = Analyse(name);
+  }
+  SortRowMemos(*RowMemoList);
   layer->RowMemos = *RowMemoList;
   if (FilledRowList && count > 0 && rows.Top >= 0) {
     FitFilledRows(*FilledRowList, grid->RowCount() - count);
@@ -248,14 +267,15 @@ void TRockSoilSheetUndoManager::StartRecording(TAdvStringGrid* grid, TRockSoilRo
 bool TRockSoilSheetUndoManager::UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted) {
   if (!grid || !RowMemoList) return false;
   if (pasted.Left > 2) return true;
-  TRockSoilSheetUndoObject* layer = LayerState(GetCurrent());
-  if (!layer) return false;
+  if (!LayerState(GetCurrent())) return false;
+  // The state at the cursor stands for the grid before the paste: it keeps its memos, so that
+  // the undo of the paste gives them back with the cells.
   if (pasted.Right > 1) {
-    RebuildBlock(grid, pasted.Top, pasted.Bottom, layer->RowMemos);
-    *RowMemoList = layer->RowMemos;
+    TRockSoilRowMemos rebuilt;
+    RebuildBlock(grid, pasted.Top, pasted.Bottom, rebuilt);
+    *RowMemoList = std::move(rebuilt);
   } else {
     for (TRockSoilRowMemo& memo : *RowMemoList) memo.DepthText = grid->Cells(kDepthCol, memo.Row);
-    layer->RowMemos = *RowMemoList;
   }
   return true;
 }

@@ -73,7 +73,8 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   // them now) in the same step; false (no step) for the text the cell already had.
   bool RecordFilledCellChange(TAdvStringGrid* grid, int col, int row, const QString& text,
                               const std::vector<QPoint>& filled) override;
-  // After rows Top..Bottom were inserted or removed.
+  // After rows Top..Bottom were inserted or removed; an inserted row that holds a name (copied
+  // rows inserted) gets a memo from it.
   bool RowsInserted(TAdvStringGrid* grid, const TGridRect& rows) override;
   bool RowsDeleted(TAdvStringGrid* grid, const TGridRect& rows) override;
   // Starts afresh from the grid's cells and the list's memos.
@@ -81,7 +82,8 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   // the rows added, removed and restored.
   virtual void StartRecording(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
                               std::int32_t logType, TRockSoilFilledRows* filledRows = nullptr);
-  // Before a paste records its step: the memos of the state at the cursor from the pasted rows.
+  // Before a paste records its step: the sheet's memos from the pasted rows (the state at the
+  // cursor, the grid before the paste, keeps its own).
   virtual bool UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted);
   // After the rock-form entry changed memos of the list: a step carrying the list.
   bool RecordRowMemoChange(TAdvStringGrid* grid);
@@ -93,7 +95,8 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
 
  private:
   TRockSoil Analyse(const QString& name) const { return AnalyseRockSoilRowName(name, TargetVersion, LogType); }
-  // The memos of `memos` outside Top..Bottom, then those of the grid's named rows inside it.
+  // The memos of `memos` outside Top..Bottom, then those of the grid's named rows inside it: a
+  // row whose memo in the sheet's list has its name keeps that layer, the others analysed anew.
   void RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos) const;
   // Adds the state and its step; the result of adding the state.
   bool AddStep(const TZrUndoStatePtr& state, TZrUndoRedoStep& step);

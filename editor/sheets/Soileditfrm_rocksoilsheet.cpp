@@ -2656,7 +2656,8 @@ void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int 
 void TSoilEditForm::RockSoilEditSheetClipboardPasteDone(QObject* sender, const TGridRect& pasted) {
   FGridCommon.ClipboardPasteDone(sender, pasted);
   TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
-  if (!objects) return;
+  // Rows inserted for the paste had no bottoms and no memos: the insert's step gives them theirs.
+  if (!objects || FPastingIntoInsertedRows) return;
   // Where the paste was repeated down the selection, those rows are pasted rows too: their
   // layers need their memos as much as the first block's.
   TGridRect filled = pasted;

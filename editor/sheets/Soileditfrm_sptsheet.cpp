@@ -267,8 +267,19 @@ void TSoilEditForm::BuildSPTPanel() {
     SPTSheetCellValidate(s, col, r, value, valid);
   };
   g->OnMouseMove = [this](QObject* s, Qt::KeyboardModifiers m, int x, int y) { SPTSheetMouseMove(s, m, x, y); };
-  g->OnMouseDown = [this](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+  g->OnMouseDown = [this, g](QObject* s, Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
     FGridCommon.MouseDown(s, b, m, x, y);
+    // A right press on a row header stands for its test: the popup's row commands take the pair
+    // pressed, or the selected whole pairs it lies in.
+    int col = -1;
+    int row = -1;
+    g->MouseToCell(x, y, col, row);
+    if (b != Qt::RightButton || !g->MouseActions.RowSelect || col < 0 || col >= g->FixedCols() || row < kFR) return;
+    const TGridRect sel = g->Selection();
+    const bool wholePairs = sel.Left == g->FixedCols() && sel.Right == g->ColCount() - 1 &&
+                            !IsPenetrationRow(sel.Top) && IsPenetrationRow(sel.Bottom);
+    if (!(wholePairs && row >= sel.Top && row <= sel.Bottom) && PairRow(row) + 1 < g->RowCount())
+      g->SelectRows(PairRow(row), 2);
   };
   g->FloatFormatter = [](const QString& pattern, double value) { return FormatFloatPattern(pattern, value); };
   // Every cell centred by default; the shared handler then places the header cells.

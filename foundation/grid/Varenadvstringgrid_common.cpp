@@ -1,5 +1,7 @@
 #include "Varenadvstringgrid_common.h"
 
+#include "ZrTabText.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -29,11 +31,7 @@ QPlainTextEdit* EditorMemo(TAdvStringGrid* grid) { return qobject_cast<QPlainTex
 
 // --- free functions ---
 
-int TextLineCount(const QString& text) {
-  if (text.isEmpty()) return 0;
-  const int pieces = static_cast<int>(text.count(u'\n')) + 1;
-  return text.endsWith(u'\n') ? pieces - 1 : pieces;
-}
+int TextLineCount(const QString& text) { return TabTextRowCount(text); }
 
 int ClipboardLineCount() { return TextLineCount(QGuiApplication::clipboard()->text()); }
 

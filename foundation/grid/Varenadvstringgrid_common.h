@@ -63,9 +63,10 @@ class TVarenAdvStringGridCommon {
   void TakeRows(TAdvStringGrid* grid, TGridRect& rows) const;
 };
 
-// Lines of the clipboard's text; a final line break adds no line.
+// Rows of the clipboard's text as a paste reads them (RowsOfTabText: a quoted cell's line
+// breaks stay in its row); a final line break adds no row.
 int ClipboardLineCount();
-// The number of lines of a text by the same rule.
+// The number of rows of a text by the same rule.
 int TextLineCount(const QString& text);
 // The control itself when it is a grid; the grid of an in-place editor; otherwise none.
 TAdvStringGrid* GetGridOfControl(QObject* control);

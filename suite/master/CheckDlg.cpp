@@ -3,6 +3,7 @@
 #include "Modaldlgutil.h"
 #include "Varenadvstringgridhelper.h"
 #include "ZrMessage.h"
+#include "ZrTabText.h"
 #include "Zrerror.h"
 #include "Zrwritewholefile.h"
 
@@ -23,21 +24,6 @@ namespace {
 // The banding of the rows (0x00BBGGRR): white and a pale blue.
 constexpr std::uint32_t kStripeFirst = 0xFFFFFF;
 constexpr std::uint32_t kStripeSecond = 0xF7EFE8;
-
-// The cell as one field: enclosed in double quotes, its own doubled, when it holds one of
-// `marks`.
-QString QuotedCell(const QString& cell, const QString& marks) {
-  bool quote = false;
-  for (const QChar ch : cell)
-    if (marks.contains(ch)) {
-      quote = true;
-      break;
-    }
-  if (!quote) return cell;
-  QString doubled = cell;
-  doubled.replace(u'"', u"\"\""_s);
-  return u'"' + doubled + u'"';
-}
 
 // Every row of the grid, header row first, its cells quoted against `marks` and joined.
 QStringList SheetLines(const TAdvStringGrid& grid, QChar separator, const QString& marks) {
@@ -60,7 +46,12 @@ QWidget* MainFormOfApplication() {
 }  // namespace
 
 QString CheckSheetClipboardText(const TAdvStringGrid& grid) {
-  return SheetLines(grid, u'\t', u"\t\"\r\n"_s).join(u"\r\n"_s);
+  QList<QStringList> rows;
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    QStringList& cells = rows.emplace_back();
+    for (int col = 0; col < grid.ColCount(); ++col) cells << grid.Cells(col, row);
+  }
+  return TabTextOfRows(rows);
 }
 
 QByteArray CheckSheetCsvBytes(const TAdvStringGrid& grid) {

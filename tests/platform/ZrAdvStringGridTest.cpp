@@ -103,6 +103,42 @@ TEST(GridStandIn, PasteLargerThanTheGridIsClipped) {
   }
 }
 
+// A selection copied and pasted elsewhere gives every cell back whole, line breaks, tabs and
+// quotes included; a pasted cell's line breaks stay (as CR LF) only where the cell takes them.
+TEST(GridStandIn, CopiedCellsPasteBackWholeAndLineBreaksFollowTheCell) {
+  const QString cells[2][2] = {{u"one\r\ntwo\r\nthree"_s, u"say \"hi\""_s}, {u"tab\there"_s, u"\"A\"層"_s}};
+  for (const bool takes : {true, false}) {
+    SCOPED_TRACE(takes);
+    TAdvStringGrid grid;
+    grid.SetColCount(5);
+    grid.SetRowCount(6);
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) grid.SetCells(1 + c, 1 + r, cells[r][c]);
+    grid.OnCellTakesLineBreaks = [takes](int col, int) { return takes && col == 3; };
+    grid.SetSelection({1, 1, 2, 2});
+    grid.CopySelectionToClipboard();
+    TGridRect done{-1, -1, -1, -1};
+    grid.OnClipboardPasteDone = [&](QObject*, const TGridRect& r) { done = r; };
+    grid.SetSelection({3, 3, 3, 3});
+    grid.PasteSelectionFromClipboard();
+    EXPECT_EQ(done, (TGridRect{3, 3, 4, 4})) << "two rows of two cells";
+    EXPECT_EQ(grid.Cells(3, 3), takes ? cells[0][0] : u"onetwothree"_s);
+    EXPECT_EQ(grid.Cells(4, 3), cells[0][1]);
+    EXPECT_EQ(grid.Cells(3, 4), cells[1][0]);
+    EXPECT_EQ(grid.Cells(4, 4), cells[1][1]);
+    EXPECT_EQ(grid.Cells(3, 5), QString()) << "no row from a line break";
+  }
+  // A spreadsheet's bare line feeds inside a quoted cell become the cell's CR LF.
+  TAdvStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(4);
+  grid.OnCellTakesLineBreaks = [](int, int) { return true; };
+  TGridRect pasted;
+  ASSERT_TRUE(grid.PasteText(u"\"a\nb\"\tc\n"_s, 1, 1, pasted));
+  EXPECT_EQ(pasted, (TGridRect{1, 1, 2, 1}));
+  EXPECT_EQ(grid.Cells(1, 1), u"a\r\nb"_s);
+}
+
 TEST(GridStandIn, RowsCarryTheirTextsCommentsAndMerges) {
   TAdvStringGrid grid;
   grid.SetColCount(4);

@@ -713,3 +713,86 @@ TEST_F(SptSheetTest, AProposedStartDepthIsNoTestAndATypedOneAloneIs) {
 }
 
 }  // namespace
+
+// A right press on a row header, through the grid's own mouse events, selects the pair pressed
+// (either of its rows) unless it lies in the selected whole pairs; the popup's 行の削除 and
+// 行の挿入 then act on those tests, not on the current one.
+TEST_F(SptSheetTest, ARightPressOnARowHeaderGivesTheRowCommandsItsPair) {
+  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
+                      Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
+  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
+  f->CloseHook = [] {};
+  f->resize(1000, 700);
+  f->show();
+  TFirstSelectDialog::ModalHook = nullptr;
+  TAdvStringGrid* g = f->SPTSheet;
+  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);
+  f->SheetPageControls->setCurrentWidget(f->SPTTab);
+  QApplication::processEvents();
+  const auto action = [&f](const char* name) {
+    for (QAction* a : f->SPTSheetPopupMenu->actions())
+      if (a->objectName() == QString::fromLatin1(name)) return a;
+    ADD_FAILURE() << "no popup item " << name;
+    return static_cast<QAction*>(nullptr);
+  };
+  const auto press = [&](int row, Qt::MouseButton button, Qt::KeyboardModifiers keys = {}) {
+    const QPoint header = g->CellRect(0, row).center();
+    QTest::mouseMove(g->viewport(), header);
+    QTest::mouseClick(g->viewport(), button, keys, header);
+    QApplication::processEvents();
+    if (f->SPTSheetPopupMenu->isVisible()) f->SPTSheetPopupMenu->hide();
+  };
+  const int last = g->ColCount() - 1;
+  struct Case {
+    const char* Name;
+    int Pressed;  // the row pressed with the right button
+    int Deleted;  // the test 行の削除 then takes away (its start depth row before)
+  } cases[] = {{"blow-count row", 6, 6}, {"penetration row", 7, 6}, {"penetration row of the first", 3, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // The current cell in the second test; the press elsewhere.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(2, 4).center());
+    ASSERT_EQ(g->Row(), 4);
+    press(c.Pressed, Qt::RightButton);
+    EXPECT_EQ(g->Selection(), (TGridRect{1, c.Deleted, last, c.Deleted + 1}));
+    const QString gone = g->Cells(1, c.Deleted);
+    const int rows = g->RowCount();
+    Messages.Clear();
+    action("ppmDeleteRow")->trigger();
+    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+    EXPECT_EQ(g->RowCount(), rows - 2);
+    EXPECT_EQ(RowOf(*f, gone), -1) << "the test pressed is deleted";
+    EXPECT_NE(RowOf(*f, u"2.15"_s), -1) << "the current test stays";
+    f->SheetEditUndoExecute();
+    QApplication::processEvents();
+    ASSERT_EQ(g->RowCount(), rows);
+  }
+  // Two tests selected whole by their headers; a right press on the penetration row of the
+  // second keeps them, and 行の挿入 inserts two tests above them.
+  press(2, Qt::LeftButton);
+  press(5, Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(g->Selection(), (TGridRect{1, 2, last, 5}));
+  press(5, Qt::RightButton);
+  EXPECT_EQ(g->Selection(), (TGridRect{1, 2, last, 5})) << "inside the selected tests";
+  const int rows = g->RowCount();
+  action("ppmInsertRow")->trigger();
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  EXPECT_EQ(g->RowCount(), rows + 4);
+  EXPECT_EQ(RowOf(*f, u"1.15"_s), 6);
+}
+
+// The pair checks count the clipboard's rows as a paste reads them: a quoted cell with a line
+// break is one row, so two rows are one test and コピーした行の挿入 takes them.
+TEST_F(SptSheetTest, ThePairCheckCountsRowsNotLineBreaks) {
+  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100})});
+  TAdvStringGrid* g = f->SPTSheet;
+  g->setFocus();
+  QApplication::clipboard()->setText(u"3.15\t7\t8\t9\t\"締まる\n硬い\"\r\n\t10\t10\t10\r\n"_s);
+  g->SetSelection({2, 2, 2, 2});
+  const int rows = g->RowCount();
+  f->SPTSheetEditInsertPasteRowExecute();
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+  EXPECT_EQ(g->RowCount(), rows + 2);
+  EXPECT_EQ(g->Cells(1, 2), u"3.15"_s);
+  EXPECT_EQ(g->Cells(5, 2), u"締まる硬い"_s) << "the remark takes no line break, as typed";
+}

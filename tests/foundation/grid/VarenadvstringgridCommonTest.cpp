@@ -435,12 +435,37 @@ TEST(GridClipboard, LineCountIgnoresAFinalBreak) {
     const char16_t* Text;
     int Lines;
   } cases[] = {{u"", 0},          {u"a", 1},         {u"a\r\n", 1}, {u"a\r\nb\r\n", 2},
-               {u"a\nb", 2},      {u"a\tb\nc\td", 2}, {u"\n", 1},   {u"a\n\nb\n", 3}};
+               {u"a\nb", 2},      {u"a\tb\nc\td", 2}, {u"\n", 1},   {u"a\n\nb\n", 3},
+               // a quoted cell's line breaks belong to its row
+               {u"\"a\nb\"\tc\r\n", 1}, {u"\"a\r\nb\"\r\n\"c\nd\"", 2}, {u"\"open\nb", 2}};
   for (const auto& c : cases) {
     const QString text = QString::fromUtf16(c.Text);
     TZrGridTestForm::SetClipboard(text);
     EXPECT_EQ(ClipboardLineCount(), c.Lines) << text.toStdString();
   }
+}
+
+// Rows copied with a multi-line cell come back as as many rows, the cell whole, also where the
+// paste is repeated down the selection.
+TEST(GridRows, CopiedRowsWithMultiLineCellsInsertAndRepeatAsRows) {
+  TZrGridTestForm form(4, 6);
+  form.Fill();
+  form.Grid->Navigation.AllowCtrlEnter = true;  // its cells take line breaks
+  const QString lines = QStringLiteral("x\r\ny");
+  form.Grid->SetCells(2, 1, lines);
+  form.Grid->SelectRows(1, 1);
+  form.Grid->CopySelectionToClipboard();
+  form.Grid->SetColRow(1, 3);
+  TGridRect rows;
+  ASSERT_EQ(form.Common.InsertPasteRows(form.Grid, rows), form.Grid);
+  EXPECT_EQ(rows, (TGridRect{1, 3, 3, 3}));
+  EXPECT_EQ(form.Grid->RowCount(), 7);
+  EXPECT_EQ(form.Grid->Cells(2, 3), lines);
+  EXPECT_EQ(form.Grid->Cells(1, 4), QStringLiteral("a3"));
+  // The one-row block into a three-row selection: three copies.
+  form.Grid->SetSelection({1, 4, 3, 6});
+  form.Grid->PasteSelectionFromClipboard();
+  for (int r = 4; r <= 6; ++r) EXPECT_EQ(form.Grid->Cells(2, r), lines) << r;
 }
 
 TEST(GridRows, InsertPasteRowsInsertsOneRowPerClipboardLine) {

@@ -410,4 +410,35 @@ TEST_F(BedManagerMainFormTest, RecentFilesShowNineteenRowActionsNothingAndImeSta
   EXPECT_EQ(form->LastImeMode, 2);
 }
 
+// A right press on a row header, through the grid's own mouse events, selects the row pressed
+// outside the selected whole rows and keeps the selected rows it falls in, before the popup opens
+// (the rows a row command takes).
+TEST_F(BedManagerMainFormTest, ARightPressOnARowHeaderSelectsTheRowPressed) {
+  auto form = Show();
+  form->ShowProject(ProjectOf(4));
+  form->InfoPageControl->setCurrentWidget(form->DrillingInfoTab);
+  QApplication::processEvents();
+  TAdvStringGrid* grid = form->DrillingSheet;
+  ASSERT_GE(grid->RowCount(), 5);
+  const int last = grid->ColCount() - 1;
+  const auto press = [grid](int row, Qt::MouseButton button, Qt::KeyboardModifiers keys = {}) {
+    const QPoint header = grid->CellRect(0, row).center();
+    QTest::mouseMove(grid->viewport(), header);
+    QTest::mouseClick(grid->viewport(), button, keys, header);
+    QApplication::processEvents();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+  };
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(2, 1).center());
+  ASSERT_EQ(grid->Row(), 1);
+  press(3, Qt::RightButton);
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 3, last, 3})) << "outside the selection: the row pressed";
+  press(1, Qt::LeftButton);
+  press(2, Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(grid->Selection(), (TGridRect{1, 1, last, 2}));
+  press(2, Qt::RightButton);
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, last, 2})) << "inside the selected rows: kept";
+  press(4, Qt::RightButton);
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 4, last, 4}));
+}
+
 }  // namespace

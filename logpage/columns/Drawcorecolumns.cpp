@@ -483,8 +483,8 @@ class TInksByTop {
 
 // A label beside its point or at an arrow that meets a marker or another label goes to the
 // first of its other places (OtherPlaces) where it meets neither. The labels are taken in the
-// order they are drawn, each against the others as they then stand; then once more, those that
-// still meet one. Where no place is clear a label stays where it was.
+// order they are drawn, each against the others as they then stand; then, where one has moved,
+// once more those still meeting one. Where no place is clear a label stays where it was.
 void MoveLabelsOffMarkers(TDrawLog& log, int w, const std::vector<QRect>& markerInks,
                           std::vector<std::vector<TCoreLabel>*> sets) {
   std::vector<TCoreLabel*> all;
@@ -499,22 +499,28 @@ void MoveLabelsOffMarkers(TDrawLog& log, int w, const std::vector<QRect>& marker
   const auto meets = [&](const QRect& ink, std::size_t self) {
     return markers.Meets(ink) || labels.Meets(ink, self);
   };
-  // The places follow from each label as first drawn (an arrow's from the arrow's y).
-  std::vector<TCoreLabel> first;
-  first.reserve(all.size());
-  for (const TCoreLabel* label : all) first.push_back(*label);
-  // A label whose places all met a label that has moved since may find one clear in a
-  // second pass over those still meeting another.
-  for (int pass = 0; pass < 2; ++pass)
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (!meets(labels[i], i)) continue;
-      for (const TPlacedLabel& other : OtherPlaces(log, first[i], w)) {
-        if (meets(other.Ink, i)) continue;
-        *all[i] = other.Label;
-        labels.Replace(i, other.Ink);
-        break;
-      }
+  // A label left where it was keeps its places (found from it as first drawn: an arrow's from
+  // the arrow's y) for a second pass, which tries them again once some label has moved.
+  std::vector<std::pair<std::size_t, std::vector<TPlacedLabel>>> stayed;
+  bool moved = false;
+  const auto place = [&](std::size_t i, const std::vector<TPlacedLabel>& places) {
+    for (const TPlacedLabel& other : places) {
+      if (meets(other.Ink, i)) continue;
+      *all[i] = other.Label;
+      labels.Replace(i, other.Ink);
+      return true;
     }
+    return false;
+  };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!meets(labels[i], i)) continue;
+    std::vector<TPlacedLabel> places = OtherPlaces(log, *all[i], w);
+    if (place(i, places)) moved = true;
+    else if (!places.empty()) stayed.emplace_back(i, std::move(places));
+  }
+  if (!moved) return;
+  for (const auto& [i, places] : stayed)
+    if (meets(labels[i], i)) place(i, places);
 }
 
 // One grid line from `from` to `to` along its run, left out where it passes through a box:

@@ -340,6 +340,14 @@ TEST(CoreGraphColumn, ArrowLabelsStandClearOfTheirArrows) {
       if (call.contains(u",1500,"_s) || call.contains(u",1508,"_s) || call.contains(u",1359,"_s)) labels << call;
     EXPECT_EQ(labels, t.Labels) << t.Name;
   }
+  // The "60" beside its circle above the arrows blocks the place above them, and the "(120)" as
+  // first drawn the other places of the "120", which stays; the "(120)" goes left of its shaft
+  // below its line, and the second pass takes the "120" left of its shaft.
+  TColumnRecorderPage p(ctCoreAndRqd, 1000);
+  p.Setting.core_and_rqd.show_rqd = false;
+  DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, {{1.1, 80}, {1.3, 60}, {1.7, 120}}, {{1, 80}, {2, 120}}).DataLists);
+  QStringList calls = p.Calls({u"DrawString"_s});
+  ExpectArrowLabelsApart(calls, p.Recorder->Calls(), 1000, 1500, {u"120"_s, u"(120)"_s});
 }
 
 TEST(CoreGraphColumn, PointLineEndsAtTheLogBottom) {

@@ -396,13 +396,17 @@ struct TPlacedLabel {
 // - a label written right of its point: the point's other side, right-aligned 1 mm left of it
 //   and moved right as far as its ink needs, while it stays left of the point (a label
 //   already left of its point is there because the right side has no room);
-// - a label at an arrow: right-aligned 1 mm left of the arrow's shaft, else below the shaft,
-//   its top just below the arrow's ink, right-aligned 20 inside the edge as it was (so there
-//   only its left side and its foot are held to the clip).
+// - a label at an arrow: right-aligned 1 mm left of the arrow's shaft; below the shaft, its top
+//   just below the arrow's ink, right-aligned 20 inside the edge as it was; above the arrow,
+//   right-aligned there too, its foot just above the arrow's ink; then left of the shaft as
+//   the first, one label height above the arrow's line and one below it. Each is held to the
+//   clip where it may leave it (beside the edge it keeps the place of the arrow's own label).
 std::vector<TPlacedLabel> OtherPlaces(TDrawLog& log, const TCoreLabel& label, int w) {
   std::vector<TPlacedLabel> places;
   const int least = 11 + kLineClearance, most = w - 11 - kLineClearance;
+  const int lowest = log.LogBottomY - 17 - kLineClearance;
   const auto inside = [&](const QRect& ink) { return ink.left() >= least && ink.right() <= most; };
+  const auto upright = [&](const QRect& ink) { return ink.top() >= least && ink.bottom() <= lowest; };
   if (label.Beside && (label.Align & 7) == 1) {
     TCoreLabel moved = label;
     moved.X = label.PointX - 100;
@@ -420,13 +424,26 @@ std::vector<TPlacedLabel> OtherPlaces(TDrawLog& log, const TCoreLabel& label, in
     left.Align = (label.Align & ~7) | 4;
     const QRect leftInk = LabelInk(log, left);
     if (inside(leftInk)) places.push_back({left, leftInk});
+    const QRect arrow = ArrowInk(w, label.Y);
     TCoreLabel below = label;
     below.X = w - 20;
-    below.Y = ArrowInk(w, label.Y).bottom() + 1;
+    below.Y = arrow.bottom() + 1;
     below.Align = 12;
     const QRect belowInk = LabelInk(log, below);
-    if (belowInk.left() >= least && belowInk.bottom() <= log.LogBottomY - 17 - kLineClearance)
-      places.push_back({below, belowInk});
+    if (belowInk.left() >= least && belowInk.bottom() <= lowest) places.push_back({below, belowInk});
+    TCoreLabel above = below;
+    above.Y = arrow.top() - 1;
+    above.Align = 36;
+    const QRect aboveInk = LabelInk(log, above);
+    if (aboveInk.left() >= least && aboveInk.top() >= least) places.push_back({above, aboveInk});
+    const int height = leftInk.isEmpty() ? 0 : leftInk.height();
+    for (const int sign : {-1, 1}) {
+      if (height == 0) break;
+      TCoreLabel beside = left;
+      beside.Y = label.Y + sign * height;
+      const QRect ink = leftInk.translated(0, sign * height);
+      if (inside(ink) && upright(ink)) places.push_back({beside, ink});
+    }
   }
   return places;
 }
@@ -466,7 +483,8 @@ class TInksByTop {
 
 // A label beside its point or at an arrow that meets a marker or another label goes to the
 // first of its other places (OtherPlaces) where it meets neither. The labels are taken in the
-// order they are drawn, each against the others as they then stand.
+// order they are drawn, each against the others as they then stand; then, where one has moved,
+// once more those still meeting one. Where no place is clear a label stays where it was.
 void MoveLabelsOffMarkers(TDrawLog& log, int w, const std::vector<QRect>& markerInks,
                           std::vector<std::vector<TCoreLabel>*> sets) {
   std::vector<TCoreLabel*> all;
@@ -481,15 +499,28 @@ void MoveLabelsOffMarkers(TDrawLog& log, int w, const std::vector<QRect>& marker
   const auto meets = [&](const QRect& ink, std::size_t self) {
     return markers.Meets(ink) || labels.Meets(ink, self);
   };
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (!meets(labels[i], i)) continue;
-    for (const TPlacedLabel& other : OtherPlaces(log, *all[i], w)) {
+  // A label left where it was keeps its places (found from it as first drawn: an arrow's from
+  // the arrow's y) for a second pass, which tries them again once some label has moved.
+  std::vector<std::pair<std::size_t, std::vector<TPlacedLabel>>> stayed;
+  bool moved = false;
+  const auto place = [&](std::size_t i, const std::vector<TPlacedLabel>& places) {
+    for (const TPlacedLabel& other : places) {
       if (meets(other.Ink, i)) continue;
       *all[i] = other.Label;
       labels.Replace(i, other.Ink);
-      break;
+      return true;
     }
+    return false;
+  };
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!meets(labels[i], i)) continue;
+    std::vector<TPlacedLabel> places = OtherPlaces(log, *all[i], w);
+    if (place(i, places)) moved = true;
+    else if (!places.empty()) stayed.emplace_back(i, std::move(places));
   }
+  if (!moved) return;
+  for (const auto& [i, places] : stayed)
+    if (meets(labels[i], i)) place(i, places);
 }
 
 // One grid line from `from` to `to` along its run, left out where it passes through a box:

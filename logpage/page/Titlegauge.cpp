@@ -1,7 +1,7 @@
 // The orientation gauges: outlines, then arrows whose points are truncated toward zero, the
 // tip first and the barbs from the truncated tip, and each value's text at the nearest place
-// near the tip that is clear of the gauge's outline, else at the first place clear of the
-// labels and the arrow.
+// near the tip that is clear of the gauge's outline (0.2 mm inside the cell's rules where it
+// can), else at the first place clear of the labels and the arrow.
 #include "Titlegauge.h"
 
 #include "Logviewertextresource.h"
@@ -39,11 +39,15 @@ constexpr int kHalfFrameLine = 13;
 // The stretch of the arrow at its tip that a value anchored there may touch.
 constexpr double kTipReach = 20;
 // A value moved clear of its gauge's outline keeps its ink this far from the ink of the cell's
-// rules, and moves no farther than kOutlineReach from its anchor (the length of the move), in
-// steps of kMoveStep before it is drawn back toward the anchor one unit at a time.
+// rules where it can, else just inside them; it moves no farther than kOutlineReach from its
+// anchor (the length of the move), else no farther than kWideReach, in steps of kMoveStep
+// before it is drawn back toward the anchor one unit at a time.
 constexpr int kRuleClearance = 20;
 constexpr int kOutlineReach = 250;
+constexpr int kWideReach = 350;
 constexpr int kMoveStep = 5;
+// The moves are looked up in squares of this side, each listing what a move in it may meet.
+constexpr int kBucket = 50;
 // The circle and arcs of the outlines, as the placer sees them: a full circle is this many
 // chords, each inside the drawn curve by less than 0.3 units; a value keeps one unit more than
 // half a line width from them for that and for the painter's rounding of the curve.
@@ -137,9 +141,11 @@ bool ClipSegment(QLineF& l, const QRectF& r) {
 
 // Finds the place of a value's text. Clear means: its ink keeps kLabelClearance from every
 // label and other value, touches no line of its arrow but the tip and stays inside the cell.
-// First the nearest place within kOutlineReach of the anchor that is clear and also touches no
-// line of the gauge's outline and keeps kRuleClearance from the cell's rules; else the first
-// clear place of the moves along and across the text's line; else the anchor.
+// The place is the nearest that is clear and also touches no line of the gauge's outline, of
+// the first tier that has one: (1) within kOutlineReach of the anchor and kRuleClearance inside
+// the cell's rules; (2) within kOutlineReach; (3) within kWideReach and kRuleClearance inside
+// the rules; (4) within kWideReach. Else the first clear place of the moves along and across
+// the text's line; else the anchor.
 class TValuePlacer {
  public:
   TValuePlacer(const TGaugeSurround& s, const std::vector<QRect>& others, std::vector<QLineF> arrow)
@@ -149,20 +155,26 @@ class TValuePlacer {
   }
 
   // The shift of the text (from its anchor, whose ink is `ink`) to draw it at.
-  QPoint Place(const QRect& ink, int align) const {
-    if (auto d = NearestOffOutline(ink)) return *d;
-    return PlaceOffLabels(ink, align);
+  QPoint Place(const QRect& ink, int align, TGaugeValueSearch* search) const {
+    TGaugeValueSearch found;
+    std::optional<QPoint> d = NearestOffOutline(ink, found);
+    if (!d) {
+      found.Tier = 5;
+      d = PlaceOffLabels(ink, align);
+    }
+    if (search) *search = found;
+    return *d;
   }
 
  private:
-  // The moves tried off the outline: the lattice of kMoveStep within kOutlineReach, shortest
-  // first.
+  // The moves tried off the outline: the lattice of kMoveStep within kWideReach, shortest first
+  // (those of one length in rows from the top, each from the left).
   static const std::vector<QPoint>& OutlineMoves() {
     static const std::vector<QPoint> moves = [] {
       std::vector<QPoint> m;
-      for (int dy = -kOutlineReach; dy <= kOutlineReach; dy += kMoveStep)
-        for (int dx = -kOutlineReach; dx <= kOutlineReach; dx += kMoveStep)
-          if (dx * dx + dy * dy <= kOutlineReach * kOutlineReach) m.emplace_back(dx, dy);
+      for (int dy = -kWideReach; dy <= kWideReach; dy += kMoveStep)
+        for (int dx = -kWideReach; dx <= kWideReach; dx += kMoveStep)
+          if (dx * dx + dy * dy <= kWideReach * kWideReach) m.emplace_back(dx, dy);
       std::stable_sort(m.begin(), m.end(), [](const QPoint& a, const QPoint& b) {
         return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b);
       });
@@ -170,52 +182,153 @@ class TValuePlacer {
     }();
     return moves;
   }
-  bool MeetsOutline(const QRect& box) const {
-    const QRectF grown = QRectF(box).adjusted(-kOutlineClearance, -kOutlineClearance, kOutlineClearance,
-                                              kOutlineClearance);
-    for (const TOutlinePiece& piece : FSurround.Outline) {
-      if (piece.Radius > 0) {
-        // Off the circle's ring altogether: none of its chords can meet the box.
-        const double nx = std::clamp(piece.Centre.x(), grown.left(), grown.right()) - piece.Centre.x();
-        const double ny = std::clamp(piece.Centre.y(), grown.top(), grown.bottom()) - piece.Centre.y();
-        const double fx = std::max(std::abs(grown.left() - piece.Centre.x()), std::abs(grown.right() - piece.Centre.x()));
-        const double fy = std::max(std::abs(grown.top() - piece.Centre.y()), std::abs(grown.bottom() - piece.Centre.y()));
-        if (std::hypot(nx, ny) > piece.Radius + 1 || std::hypot(fx, fy) < piece.Radius - 1) continue;
-      }
-      for (QLineF l : piece.Lines) {
-        if (std::max(l.x1(), l.x2()) < grown.left() || std::min(l.x1(), l.x2()) > grown.right() ||
-            std::max(l.y1(), l.y2()) < grown.top() || std::min(l.y1(), l.y2()) > grown.bottom())
-          continue;
-        if (ClipSegment(l, grown)) return true;
-      }
+
+  // What a moved ink is tested against: a label's or value's ink, a line of the arrow or of the
+  // outline (a chord of its curves), with the moves for which its box meets the moved ink's.
+  struct TThing {
+    QRect Moves;
+    const QRect* Box = nullptr;  // an ink, else the line
+    QLineF Line;
+    int Grow = 0;  // for a line: the half width the ink keeps from it
+  };
+  // The things the ink may meet within kWideReach, listed per square of moves.
+  class TThings {
+   public:
+    TThings(const TValuePlacer& placer, const QRect& ink) {
+      const int n = Side();
+      FSquares.resize(static_cast<std::size_t>(n) * n);
+      FBlocked.assign(FSquares.size(), -1);
+      for (const QRect& o : placer.FObstacles)
+        // InkBoxesMeet(ink + d, o, kLabelClearance) only where d lies in this box.
+        Add(TThing{QRect(QPoint(o.left() - ink.right() - kLabelClearance + 1, o.top() - ink.bottom() - kLabelClearance + 1),
+                         QPoint(o.right() - ink.left() + kLabelClearance - 1, o.bottom() - ink.top() + kLabelClearance - 1)),
+                   &o, {}, 0});
+      const auto addLine = [&](const QLineF& l, int grow) {
+        // The grown ink runs from ink.left() + d - grow to ink.left() + width + d + grow.
+        const QRectF b = QRectF(l.p1(), l.p2()).normalized();
+        const int x0 = static_cast<int>(std::floor(b.left() - ink.left() - ink.width() - grow)) - 1;
+        const int x1 = static_cast<int>(std::ceil(b.right() - ink.left() + grow)) + 1;
+        const int y0 = static_cast<int>(std::floor(b.top() - ink.top() - ink.height() - grow)) - 1;
+        const int y1 = static_cast<int>(std::ceil(b.bottom() - ink.top() + grow)) + 1;
+        Add(TThing{QRect(QPoint(x0, y0), QPoint(x1, y1)), nullptr, l, grow});
+      };
+      for (const QLineF& l : placer.FArrow) addLine(l, kHalfLine);
+      for (const TOutlinePiece& piece : placer.FSurround.Outline)
+        for (const QLineF& l : piece.Lines) addLine(l, kOutlineClearance);
     }
-    return false;
-  }
-  // The nearest place within kOutlineReach that is clear, off the outline and kRuleClearance
-  // inside the rules: the first of the moves that is, then drawn back toward the anchor one
-  // unit at a time along x or y while it stays so.
-  std::optional<QPoint> NearestOffOutline(const QRect& ink) const {
-    const QRect room = FSurround.Cell.adjusted(kRuleClearance, kRuleClearance, -kRuleClearance, -kRuleClearance);
-    if (room.width() < ink.width() || room.height() < ink.height()) return std::nullopt;
-    const auto clear = [&](const QPoint& d) {
+    // Whether the ink moved by d is clear of every thing, each tested only where its box meets
+    // the moved ink; `tests` counts those tests.
+    bool Clear(const QRect& ink, const QPoint& d, int& tests) const {
+      const std::size_t square = Square(d);
+      if (Blocked(ink, square, tests)) return false;
       const QRect box = ink.translated(d);
-      return room.contains(box) && Clear(box) && !MeetsOutline(box);
+      for (const std::size_t k : FSquares[square]) {
+        const TThing& t = FThings[k];
+        if (!t.Moves.contains(d)) continue;
+        ++tests;
+        if (t.Box) {
+          if (InkBoxesMeet(box, *t.Box, kLabelClearance)) return false;
+          continue;
+        }
+        QLineF l = t.Line;
+        if (ClipSegment(l, QRectF(box).adjusted(-t.Grow, -t.Grow, t.Grow, t.Grow))) return false;
+      }
+      return true;
+    }
+
+   private:
+    // Whether some thing meets the ink wherever in the square it is moved (then none of the
+    // square's moves is tested one by one): a label or value whose moves take in the square's,
+    // or a line meeting the part of the ink every such move covers. Found once per square.
+    bool Blocked(const QRect& ink, std::size_t square, int& tests) const {
+      signed char& known = FBlocked[square];
+      if (known >= 0) return known > 0;
+      known = 0;
+      const int side = Side();
+      const int x0 = -kWideReach + static_cast<int>(square % side) * kBucket;
+      const int y0 = -kWideReach + static_cast<int>(square / side) * kBucket;
+      // Every move in the square, those of the drawing back included.
+      const QRect moves(QPoint(x0, y0), QPoint(std::min(x0 + kBucket - 1, kWideReach), std::min(y0 + kBucket - 1, kWideReach)));
+      // The ink's part common to every move of the square (none where the square is wider).
+      const QRect core(QPoint(ink.left() + moves.right(), ink.top() + moves.bottom()),
+                       QPoint(ink.right() + moves.left(), ink.bottom() + moves.top()));
+      for (const std::size_t k : FSquares[square]) {
+        const TThing& t = FThings[k];
+        if (t.Box) {
+          ++tests;
+          if (t.Moves.contains(moves)) return (known = 1) > 0;
+          continue;
+        }
+        if (core.isEmpty()) continue;
+        QLineF l = t.Line;
+        if (!QRectF(l.p1(), l.p2()).normalized().intersects(QRectF(core).adjusted(-t.Grow, -t.Grow, t.Grow, t.Grow)))
+          continue;
+        ++tests;
+        if (ClipSegment(l, QRectF(core).adjusted(-t.Grow, -t.Grow, t.Grow, t.Grow))) return (known = 1) > 0;
+      }
+      return false;
+    }
+    static int Side() { return 2 * kWideReach / kBucket + 1; }
+    static int Index(int v) { return std::clamp((v + kWideReach) / kBucket, 0, Side() - 1); }
+    static std::size_t Square(const QPoint& d) {
+      return static_cast<std::size_t>(Index(d.y())) * Side() + Index(d.x());
+    }
+    void Add(const TThing& t) {
+      const QRect reach(QPoint(-kWideReach, -kWideReach), QPoint(kWideReach, kWideReach));
+      const QRect moves = t.Moves.intersected(reach);
+      if (moves.isEmpty()) return;
+      const std::size_t k = FThings.size();
+      FThings.push_back(t);
+      for (int y = Index(moves.top()); y <= Index(moves.bottom()); ++y)
+        for (int x = Index(moves.left()); x <= Index(moves.right()); ++x)
+          FSquares[static_cast<std::size_t>(y) * Side() + x].push_back(k);
+    }
+    std::vector<TThing> FThings;
+    std::vector<std::vector<std::size_t>> FSquares;
+    mutable std::vector<signed char> FBlocked;  // per square: -1 not yet known
+  };
+
+  // The nearest place of the first tier that has one (see the class): one walk of the moves,
+  // shortest first, each tried for the tier its length and its room from the rules give it; it
+  // ends at a place of tier 1, or past kOutlineReach with one of tier 2, or at one of tier 3.
+  // The place found is drawn back toward the anchor one unit at a time along x or y while it
+  // stays clear with the room of its tier.
+  std::optional<QPoint> NearestOffOutline(const QRect& ink, TGaugeValueSearch& search) const {
+    const QRect& cell = FSurround.Cell;
+    if (cell.width() < ink.width() || cell.height() < ink.height()) return std::nullopt;
+    const QRect room = cell.adjusted(kRuleClearance, kRuleClearance, -kRuleClearance, -kRuleClearance);
+    const TThings things(*this, ink);
+    std::optional<QPoint> first[5];
+    int tier = 0;
+    for (const QPoint& move : OutlineMoves()) {
+      const bool near = QPoint::dotProduct(move, move) <= kOutlineReach * kOutlineReach;
+      if (!near && first[2]) break;
+      const QRect box = ink.translated(move);
+      if (!cell.contains(box)) continue;
+      const int t = (near ? 1 : 3) + (room.contains(box) ? 0 : 1);
+      if (first[t] || !things.Clear(ink, move, search.InkTests)) continue;
+      first[t] = move;
+      if (t == 1 || t == 3) break;
+    }
+    for (int t = 1; t <= 4 && tier == 0; ++t)
+      if (first[t]) tier = t;
+    if (tier == 0) return std::nullopt;
+    const QRect& kept = tier % 2 ? room : cell;
+    const auto clear = [&](const QPoint& d) {
+      return kept.contains(ink.translated(d)) && things.Clear(ink, d, search.InkTests);
     };
     const auto back = [](int v) { return v > 0 ? -1 : v < 0 ? 1 : 0; };
-    for (const QPoint& move : OutlineMoves()) {
-      if (!clear(move)) continue;
-      QPoint d = move;
-      for (bool moved = true; moved;) {
-        moved = false;
-        for (const QPoint step : {QPoint(back(d.x()), 0), QPoint(0, back(d.y()))})
-          if (!step.isNull() && clear(d + step)) {
-            d += step;
-            moved = true;
-          }
-      }
-      return d;
+    QPoint d = *first[tier];
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const QPoint step : {QPoint(back(d.x()), 0), QPoint(0, back(d.y()))})
+        if (!step.isNull() && clear(d + step)) {
+          d += step;
+          moved = true;
+        }
     }
-    return std::nullopt;
+    search.Tier = tier;
+    return d;
   }
   // The first clear place of the moves along and across the text's line; the anchor when
   // none is.
@@ -327,8 +440,9 @@ class TValuePlacer {
 // Shaft from the centre to (ex, ey), head through the two barbs, then the text at the tip,
 // moved to the first clear place when the gauge is one of the title block's.
 // ySign is +1 when the barbs go back by - cos (angle and slope), -1 for the direction gauge.
-void DrawArrow(TZrDrawIF& facade, const std::optional<TGaugeSurround>& surround, std::vector<QRect>* values, int cx,
-               int cy, int length, double a, int ex, int ey, int ySign, int align, const TFixFloat& value) {
+void DrawArrow(TZrDrawIF& facade, const std::optional<TGaugeSurround>& surround, std::vector<QRect>* values,
+               TGaugeValueSearch* search, int cx, int cy, int length, double a, int ex, int ey, int ySign, int align,
+               const TFixFloat& value) {
   facade.MoveTo(cx, cy);
   facade.LineTo(ex, ey);
   const double h = length * 0.2;
@@ -352,7 +466,7 @@ void DrawArrow(TZrDrawIF& facade, const std::optional<TGaugeSurround>& surround,
     const TTextInkStyle style = GaugeTextStyle(surround->PageSize);
     const QRect ink = TextInkBox(style, ex, ey, align, text);
     if (!ink.isEmpty()) {
-      const QPoint shift = TValuePlacer(*surround, values ? *values : std::vector<QRect>{}, arrow).Place(ink, align);
+      const QPoint shift = TValuePlacer(*surround, values ? *values : std::vector<QRect>{}, arrow).Place(ink, align, search);
       x += shift.x();
       y += shift.y();
       if (values) values->push_back(ink.translated(shift));
@@ -425,34 +539,34 @@ void DrawGaugeOutlines(TZrDrawIF& facade, int pageSize) {
 }
 
 void DrawAngleGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& angle,
-                    std::vector<QRect>* values) {
+                    std::vector<QRect>* values, TGaugeValueSearch* search) {
   if (Raw(angle) > 18000) return;
   const double a = angle.GetDouble() * kPi / 180;
   const int ex = Trunc(cx + std::sin(a) * length);
   const int ey = Trunc(cy + std::cos(a) * length);
-  DrawArrow(facade, SurroundOf(kAngle, cx, cy, length), values, cx, cy, length, a, ex, ey, 1,
+  DrawArrow(facade, SurroundOf(kAngle, cx, cy, length), values, search, cx, cy, length, a, ex, ey, 1,
             Raw(angle) > 9000 ? 33 : 9, angle);
 }
 
 void DrawDirectionGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& direction,
-                        std::vector<QRect>* values) {
+                        std::vector<QRect>* values, TGaugeValueSearch* search) {
   const std::uint32_t raw = Raw(direction);
   if (raw > 35999) return;
   const double a = direction.GetDouble() * kPi / 180;
   const int ex = Trunc(cx + std::sin(a) * length);
   const int ey = Trunc(cy - std::cos(a) * length);
   const int align = raw > 27000 ? 36 : raw > 18000 ? 12 : raw > 9000 ? 9 : 33;
-  DrawArrow(facade, SurroundOf(kDirection, cx, cy, length), values, cx, cy, length, a, ex, ey, -1, align,
+  DrawArrow(facade, SurroundOf(kDirection, cx, cy, length), values, search, cx, cy, length, a, ex, ey, -1, align,
             direction);
 }
 
 void DrawSlopeGauge(TZrDrawIF& facade, int cx, int cy, int length, const TFixFloat& slope,
-                    std::vector<QRect>* values) {
+                    std::vector<QRect>* values, TGaugeValueSearch* search) {
   if (Raw(slope) > 8999) return;
   const double a = (90 - slope.GetDouble()) * kPi / 180;
   const int ex = Trunc(cx + std::sin(a) * length);
   const int ey = Trunc(cy + std::cos(a) * length);
-  DrawArrow(facade, SurroundOf(kSlope, cx, cy, length), values, cx, cy, length, a, ex, ey, 1, 9, slope);
+  DrawArrow(facade, SurroundOf(kSlope, cx, cy, length), values, search, cx, cy, length, a, ex, ey, 1, 9, slope);
 }
 
 void DrawGauges(TZrDrawIF& facade, int pageSize, const TFixFloat& angle,

@@ -342,17 +342,20 @@ void ExpectCutsBesideLabels(const char* kind, const std::vector<QLine>& expected
 // The core graph of the sample with a real page's values at 29.00 m (maximum core length 26 cm,
 // recovery 34 %, whose cross stands where the "26" would be written right of its circle), a
 // maximum core length of 580 cm at 9.00 m (its arrow where the recovery's 100 % cross stands at
-// the edge) and a recovery of 120 % at 12.00 m: the grid and the RQD outline pass no label of
+// the edge), a recovery of 120 % at 12.00 m and one of 140 % at 74.00 m (where the place left
+// of its arrow meets the maximum core length's label and the place below it the RQD's): the
+// grid and the RQD outline pass no label of
 // the three series; no marker (circle or cross) and no arrow lies over a label; the grid and
 // the outline are cut only beside a label's ink, into no piece shorter than their width, and
-// every other stretch of the outline is drawn.
+// every other stretch of the outline is drawn; the labels at the arrows stand clear of the
+// other labels.
 class CoreGraphLabels : public ::testing::TestWithParam<TSamplePage> {};
 
 TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
   TBoringLogData doc = Sample(u"BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
-  const TDepth at(u"29.00"_s), longCore(u"9.00"_s), overFull(u"12.00"_s);
+  const TDepth at(u"29.00"_s), longCore(u"9.00"_s), overFull(u"12.00"_s), deepOverFull(u"74.00"_s);
   int changed = 0;
   for (TCoreLengthInfo& c : doc.DataLists.CoreLengthInfos) {
     if (c.Depth == at) c.MaxCoreLength = 26, ++changed;
@@ -361,8 +364,9 @@ TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
   for (TDrillingCoreInfo& d : doc.DataLists.DrillingCoreInfos) {
     if (d.Depth == at) d.CoreRecovery = 34, ++changed;
     if (d.Depth == overFull) d.CoreRecovery = 120, ++changed;
+    if (d.Depth == deepOverFull) d.CoreRecovery = 140, ++changed;
   }
-  ASSERT_EQ(changed, 4);
+  ASSERT_EQ(changed, 5);
   TLogViewerSettingData setting = TypeSetting(GetParam());
   constexpr int kGrey = 0x808080;
   setting.core_and_rqd.grid_color = kGrey;
@@ -399,12 +403,19 @@ TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
       markers.push_back(QRect(QPoint(right - 200 - 7, l.y1() - 50 - 7), QPoint(right + 7, l.y1() + 7)));
       ++arrows;
     }
-  ASSERT_EQ(arrows, 2);
+  ASSERT_EQ(arrows, 3);
   for (const QRect& m : markers)
     for (const TTextInk& t : labels)
       if (m.intersects(t.Ink))
         ADD_FAILURE() << "marker " << m.left() << ".." << m.right() << " x " << m.top() << ".." << m.bottom()
                       << " over " << Describe(t);
+  for (const QString& text : {u"580"_s, u"(120)"_s, u"(140)"_s}) {
+    const auto arrowLabel = std::find_if(labels.begin(), labels.end(), [&](const TTextInk& t) { return t.Text == text; });
+    ASSERT_NE(arrowLabel, labels.end()) << text.toStdString();
+    for (const TTextInk& t : labels)
+      if (&t != &*arrowLabel && t.Ink.intersects(arrowLabel->Ink))
+        ADD_FAILURE() << Describe(*arrowLabel) << " over " << Describe(t);
+  }
 
   // The grid: nine verticals over the column's clip and a row every 5 mm above the log bottom.
   std::vector<QLine> grid, gridDrawn;
@@ -432,6 +443,9 @@ TEST_P(CoreGraphLabels, NoLineOfTheColumnPassesALabel) {
   DumpLogPage(setting, doc, u"core-graph-%1.png"_s.arg(QString::fromStdString(NameOf(GetParam()))), 600,
               QRect(left - 200, top + page.Log->DepthToY(TDepth(u"24.00"_s), false), right - left + 400,
                     page.Log->DepthToY(TDepth(u"8.00"_s), false)));
+  DumpLogPage(setting, doc, u"core-graph-74m-%1.png"_s.arg(QString::fromStdString(NameOf(GetParam()))), 600,
+              QRect(left - 200, top + page.Log->DepthToY(TDepth(u"71.00"_s), false), right - left + 400,
+                    page.Log->DepthToY(TDepth(u"6.00"_s), false)));
   DumpLogPage(setting, doc, u"core-graph-arrows-%1.png"_s.arg(QString::fromStdString(NameOf(GetParam()))), 600,
               QRect(left - 200, top + page.Log->DepthToY(TDepth(u"6.00"_s), false), right - left + 400,
                     page.Log->DepthToY(TDepth(u"8.00"_s), false)));

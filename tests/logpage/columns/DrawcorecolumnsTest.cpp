@@ -47,6 +47,34 @@ TBoringLogData CoreDocument(std::initializer_list<TItem> rqd, std::initializer_l
 
 const QStringList kLines{u"MoveTo"_s, u"LineTo"_s};
 
+// The two labels of values beyond 100 at one depth y of a column w wide (8 points at 80 %):
+// apart, clear of both arrows at the right edge (the shaft 2 mm long, the head 0.5 mm back,
+// the line's half width round them), inside the column's clip (x 11 to w - 11) and on the left
+// and at the top by the 0.3 mm more the lines keep beside a label (right-aligned 20 inside the
+// edge a label keeps its arrow's place). The calls with those labels' texts become "DrawString(<text>)", so that the
+// other calls can be compared as they are.
+void ExpectArrowLabelsApart(QStringList& calls, const QList<TZrDrawCall>& recorded, int w, int y,
+                            const QStringList& texts) {
+  std::vector<QRect> inks;
+  for (const TZrDrawCall& c : recorded)
+    if (c.Name == u"DrawString" && texts.contains(c.Text)) {
+      const QRect ink = TextInkBox({1, 8, 80}, c.Args[0], c.Args[1], c.Args[2], c.Text);
+      const QRect arrow(QPoint(w - 207, y - 57), QPoint(w + 7, y + 7));
+      EXPECT_FALSE(ink.intersects(arrow)) << c.Text.toStdString() << " over the arrows at " << c.Args[0] << ","
+                                          << c.Args[1];
+      EXPECT_GE(ink.left(), 41) << c.Text.toStdString();
+      EXPECT_GE(ink.top(), 41) << c.Text.toStdString();
+      EXPECT_LE(ink.right(), w - 11) << c.Text.toStdString();
+      inks.push_back(ink);
+    }
+  ASSERT_EQ(inks.size(), 2u);
+  EXPECT_FALSE(inks[0].intersects(inks[1])) << "the two labels over each other";
+  for (QString& call : calls)
+    for (const QString& text : texts)
+      if (call.startsWith(u"DrawString("_s) && call.endsWith(u",\""_s + text + u"\")"_s))
+        call = u"DrawString("_s + text + u")"_s;
+}
+
 TEST(CoreRecoveryColumn, RatesBetweenRunBoundariesAndTheFirstRunBelowTheLogEndsIt) {
   TColumnRecorderPage p(ctCoreAquisitionRate1, 600);
   const TBoringLogData doc = CoreDocument({}, {}, {{2, 90}, {4, kNoValueInt}, {6, 85}, {25, 70}, {30, 60}});
@@ -186,23 +214,27 @@ TEST(CoreGraphColumn, PointLinesClippedWithCirclesCrossesAndArrowsBeyond100) {
   DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, values, values).DataLists);
   const QStringList only{u"MoveTo"_s, u"LineTo"_s, u"Circle"_s, u"DrawString"_s};
   // The line from 80 to 120 is cut at the right edge; the unset item breaks the line. The two
-  // arrows at 1.5 m share their depth: neither label has a place clear of the other's (see
-  // ArrowLabelsStandClearOfTheirArrows), and both stay at the edge.
-  EXPECT_EQ(CallLines(p.CallsBetween(u"SetLineWidth(1)"_s, u"SetLineColor(16711680)"_s, only)),
+  // arrows at 1.5 m share their depth: their labels stand apart, clear of both arrows (see
+  // ArrowLabelsStandClearOfTheirArrows).
+  QStringList length = p.CallsBetween(u"SetLineWidth(1)"_s, u"SetLineColor(16711680)"_s, only);
+  QStringList recovery = p.CallsBetween(u"SetLineColor(16711680)"_s, u"SetLineColor(0)"_s, only);
+  ExpectArrowLabelsApart(length, p.Recorder->Calls(), 1000, 1500, {u"120"_s, u"(120)"_s});
+  ExpectArrowLabelsApart(recovery, p.Recorder->Calls(), 1000, 1500, {u"120"_s, u"(120)"_s});
+  EXPECT_EQ(CallLines(length),
             CallLines(QStringList{u"MoveTo(800,500)"_s, u"LineTo(1000,1000)"_s, u"MoveTo(710,3500)"_s, u"LineTo(700,4500)"_s,
                          u"Circle(800,500,50,1)"_s, u"DrawString(700,500,20,\"80\")"_s, u"MoveTo(800,1500)"_s,
-                         u"LineTo(1000,1500)"_s, u"LineTo(950,1450)"_s, u"DrawString(980,1500,20,\"120\")"_s,
+                         u"LineTo(1000,1500)"_s, u"LineTo(950,1450)"_s, u"DrawString(120)"_s,
                          u"Circle(710,3500,50,1)"_s, u"DrawString(610,3500,20,\"71\")"_s, u"Circle(700,4500,50,1)"_s,
                          u"DrawString(800,4500,17,\"70\")"_s}));
   // The recovery list leaves the record without a rate out: 120 joins 71 directly. Its labels
   // above the middle of an interval whose maximum core length is labelled level with it end
   // half the 8 point text height (1.41 mm) higher, clear of that label.
-  EXPECT_EQ(CallLines(p.CallsBetween(u"SetLineColor(16711680)"_s, u"SetLineColor(0)"_s, only)),
+  EXPECT_EQ(CallLines(recovery),
             CallLines(QStringList{u"MoveTo(800,500)"_s, u"LineTo(1000,1000)"_s, u"MoveTo(1000,2112)"_s, u"LineTo(710,3000)"_s,
                        u"MoveTo(710,3000)"_s, u"LineTo(700,4500)"_s, u"MoveTo(750,450)"_s, u"LineTo(850,550)"_s,
                        u"MoveTo(850,450)"_s, u"LineTo(750,550)"_s, u"DrawString(700,359,36,\"(80)\")"_s,
                        u"MoveTo(800,1500)"_s, u"LineTo(1000,1500)"_s, u"LineTo(950,1450)"_s,
-                       u"DrawString(980,1500,20,\"(120)\")"_s, u"MoveTo(660,2950)"_s, u"LineTo(760,3050)"_s,
+                       u"DrawString((120))"_s, u"MoveTo(660,2950)"_s, u"LineTo(760,3050)"_s,
                        u"MoveTo(760,2950)"_s, u"LineTo(660,3050)"_s, u"DrawString(610,3000,36,\"(71)\")"_s,
                        u"MoveTo(650,4450)"_s, u"LineTo(750,4550)"_s, u"MoveTo(750,4450)"_s, u"LineTo(650,4550)"_s,
                        u"DrawString(600,4359,36,\"(70)\")"_s}));
@@ -268,8 +300,10 @@ TEST(CoreGraphColumn, LabelUnderTheRecoveryCrossGoesToItsPointsOtherSideInsideTh
 
 // The label of a value beyond 100 at the arrow on the right edge: right-aligned 1 mm left of the
 // shaft's start (x 700 in a column 1000 wide), else below the shaft, right-aligned 20 inside the
-// edge, its top just below the arrow's ink (y 1500 + 7 + 1), whichever is clear of the markers
-// and the other labels; else where it was, over the shaft.
+// edge, its top just below the arrow's ink (y 1500 + 7 + 1), else above the arrow, its foot just
+// above the ink, else left of the shaft a label's height above or below its line, whichever is
+// first clear of the markers and the other labels; else where it was, over the shaft. Two
+// arrows of one depth: the labels stand apart, clear of both arrows.
 TEST(CoreGraphColumn, ArrowLabelsStandClearOfTheirArrows) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   struct TCase {
@@ -285,8 +319,8 @@ TEST(CoreGraphColumn, ArrowLabelsStandClearOfTheirArrows) {
       // The circle at 350..450 where the label would stand left of the shaft: below it (and the
       // "40" that "(120)" stood over at first goes to its circle's other side).
       {"length-40-recovery-120", 40, 120, {u"DrawString(300,1500,20,\"40\")"_s, u"DrawString(980,1508,12,\"(120)\")"_s}},
-      // Two arrows of one depth: neither place of either label is clear of the other's.
-      {"both-120", 120, 120, {u"DrawString(980,1500,20,\"120\")"_s, u"DrawString(980,1500,20,\"(120)\")"_s}},
+      // Two arrows of one depth: apart, wherever that puts them.
+      {"both-120", 120, 120, {}},
   };
   for (const TCase& t : cases) {
     TColumnRecorderPage p(ctCoreAndRqd, 1000);
@@ -296,11 +330,24 @@ TEST(CoreGraphColumn, ArrowLabelsStandClearOfTheirArrows) {
     s.show_core_aquisition = t.Recovery >= 0;
     DrawCoreLengthRQDColumn(*p.Log, p.Column,
                             CoreDocument({}, {{1, 80}, {2, t.MaxLength}}, {{1, 80}, {2, t.Recovery}}).DataLists);
+    if (t.Labels.isEmpty()) {
+      QStringList calls = p.Calls({u"DrawString"_s});
+      ExpectArrowLabelsApart(calls, p.Recorder->Calls(), 1000, 1500, {u"120"_s, u"(120)"_s});
+      continue;
+    }
     QStringList labels;
     for (const QString& call : p.Calls({u"DrawString"_s}))
       if (call.contains(u",1500,"_s) || call.contains(u",1508,"_s) || call.contains(u",1359,"_s)) labels << call;
     EXPECT_EQ(labels, t.Labels) << t.Name;
   }
+  // The "60" beside its circle above the arrows blocks the place above them, and the "(120)" as
+  // first drawn the other places of the "120", which stays; the "(120)" goes left of its shaft
+  // below its line, and the second pass takes the "120" left of its shaft.
+  TColumnRecorderPage p(ctCoreAndRqd, 1000);
+  p.Setting.core_and_rqd.show_rqd = false;
+  DrawCoreLengthRQDColumn(*p.Log, p.Column, CoreDocument({}, {{1.1, 80}, {1.3, 60}, {1.7, 120}}, {{1, 80}, {2, 120}}).DataLists);
+  QStringList calls = p.Calls({u"DrawString"_s});
+  ExpectArrowLabelsApart(calls, p.Recorder->Calls(), 1000, 1500, {u"120"_s, u"(120)"_s});
 }
 
 TEST(CoreGraphColumn, PointLineEndsAtTheLogBottom) {

@@ -9,6 +9,7 @@
 #include "Logviewertextresource.h"
 #include "RecordedTextInk.h"
 #include "Titleblock.h"
+#include "Textink.h"
 #include "Titlegauge.h"
 #include "ZrDrawBase.h"
 #include "ZrDrawIF.h"
@@ -34,6 +35,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -791,11 +794,13 @@ class TForbidden {
 // The gauges of a shared sample on both page widths: every value's ink stays off the labels'
 // ink and the other values', inside its gauge's cell (between its vertical rules, below row
 // H7 and above the frame's bottom H4). The values straight down, level and due north meet
-// their "0°" and "90°" marks at the tips the gauges give them. Where some place no farther than
-// 2.5 mm from the tip (the length of the text's move) keeps the value's ink 0.2 mm from the
-// labels, the other values and the rules' ink, off its arrow but at the tip and off its gauge's
-// outline, the value is drawn at such a place: off the outline's drawn lines and curves and
-// 0.2 mm from the rules as the recorder holds them.
+// their "0°" and "90°" marks at the tips the gauges give them. A place is taken from the first
+// of four tiers in which the test's own search finds one that keeps the value's ink 0.2 mm from
+// the labels and the other values, off its arrow but at the tip and off its gauge's outline:
+// (1) no farther than 2.5 mm from the tip (the length of the text's move) with the ink 0.2 mm
+// from the rules' ink; (2) as near with the ink inside the cell; (3) and (4) the same within
+// 3.5 mm. The value is drawn off the outline's drawn lines and curves, in that tier or a better
+// one, and in that tier no farther than the search's nearest place (to its step).
 class TitleGaugeValues : public ::testing::TestWithParam<int> {};
 
 TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
@@ -805,19 +810,24 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
     const char* Name;
     int Angle, Direction, Slope;  // degrees x 100
   };
-  // Directions whose values met the compass circle or the cell's left rule on real logs, and
-  // the angles level and past level whose values reach the arc.
+  // Directions whose values met the compass circle or the cell's rules on real logs, and the
+  // angles level and past level whose values reach the arc.
   const TCase cases[] = {
       {"straight-down", 0, 0, 0},        {"level", 9000, 9000, 3000},      {"past-level", 9001, 18000, 0},
       {"oblique", 4500, 27000, 3000},    {"north-north-east", 0, 1600, 0}, {"east-north-east", 10000, 7000, 0},
       {"south-by-east", 0, 17800, 3000}, {"south-west", 10000, 23300, 0},  {"west-by-north", 9000, 27500, 0},
-      {"north-west", 0, 30700, 3000},
+      {"north-west", 0, 30700, 3000},    {"east-by-south", 0, 9100, 0},    {"west-south-west", 0, 25000, 0},
+      {"west-by-south", 0, 25646, 0},    {"west-by-north-2", 0, 28000, 0},
   };
+  // The values for which no tier has a place, by the test's own search ("case-gauge"): on the
+  // 297 mm page 270° and 275°, left of the circle under the cell's "西" against its left rule.
+  const std::set<std::string> noRoom =
+      GetParam() == pwA4 ? std::set<std::string>{} : std::set<std::string>{"oblique-direction", "west-by-north-direction"};
   const QRegularExpression valueText(u"^\\d+\\.\\d\\d°$"_s);
   // What the test's own search keeps beyond the clearances the values must keep (0.01 mm),
   // so that a place it finds is clear however the ink boxes round.
   constexpr int kMargin = 2;
-  constexpr int kReach = 250, kStep = 10;
+  constexpr int kReach = 250, kWideReach = 350, kStep = 10;
   constexpr int kClearance = 20;  // from labels, values and the rules' ink
   constexpr double kTip = 20;     // the stretch of the arrow at its tip a value may touch
   const char* const gauges[] = {"angle", "direction", "slope"};
@@ -889,36 +899,51 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
         return bounds.normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(QRectF(cells[i]));
       };
 
-      // The test's own search: moves of 0.1 mm no longer than 2.5 mm.
-      const QRect region = cells[i].intersected(anchored.adjusted(-kReach, -kReach, kReach, kReach));
-      TForbidden forbidden(region);
+      // The test's own search: moves of 0.1 mm no longer than 3.5 mm, with the ink 0.2 mm from
+      // the rules' ink (`far`) or just off it; the nearest free move of each tier (-1: none).
+      const QRect region = cells[i].intersected(anchored.adjusted(-kWideReach, -kWideReach, kWideReach, kWideReach));
       const QRectF reach = QRectF(region).adjusted(-60, -60, 60, 60);
-      for (const TDrawnPiece& p : pieces) {
-        double clearance = -1;
-        bool arrow = false;
-        if (isOutline(p.Call)) clearance = p.HalfWidth + kMargin;
-        else if (isArrow(p.Call)) clearance = p.HalfWidth + kMargin, arrow = true;
-        else if (isRule(p)) clearance = p.HalfWidth + kClearance + kMargin;
-        if (clearance < 0) continue;
-        ForEachPoint(p, [&](QPointF q) {
-          if (!reach.contains(q)) return;
-          if (arrow && QLineF(q, tip).length() < kTip - kMargin) return;
-          forbidden.AddPoint(q, clearance);
-        });
+      double nearest[5] = {-1, -1, -1, -1, -1};
+      for (const bool far : {true, false}) {
+        TForbidden forbidden(region);
+        for (const TDrawnPiece& p : pieces) {
+          double clearance = -1;
+          bool arrow = false;
+          if (isOutline(p.Call)) clearance = p.HalfWidth + kMargin;
+          else if (isArrow(p.Call)) clearance = p.HalfWidth + kMargin, arrow = true;
+          else if (isRule(p)) clearance = p.HalfWidth + (far ? kClearance : 0) + kMargin;
+          if (clearance < 0) continue;
+          ForEachPoint(p, [&](QPointF q) {
+            if (!reach.contains(q)) return;
+            if (arrow && QLineF(q, tip).length() < kTip - kMargin) return;
+            forbidden.AddPoint(q, clearance);
+          });
+        }
+        const int gap = kClearance + kMargin;
+        for (const TTextInk& l : labels) forbidden.Mark(l.Ink.adjusted(-gap, -gap, gap, gap));
+        for (std::size_t j = 0; j < values.size(); ++j)
+          if (j != i) forbidden.Mark(values[j].Ink.adjusted(-gap, -gap, gap, gap));
+        forbidden.Sum();
+        for (int dy = -kWideReach; dy <= kWideReach; dy += kStep)
+          for (int dx = -kWideReach; dx <= kWideReach; dx += kStep) {
+            const int d2 = dx * dx + dy * dy;
+            if (d2 > kWideReach * kWideReach || !forbidden.Free(anchored.translated(dx, dy))) continue;
+            // A place within 2.5 mm serves the tier within 3.5 mm too.
+            const double length = std::sqrt(d2);
+            for (int t = (d2 <= kReach * kReach ? 1 : 3) + (far ? 0 : 1); t <= 4; t += 2)
+              if (nearest[t] < 0 || length < nearest[t]) nearest[t] = length;
+          }
       }
-      const int gap = kClearance + kMargin;
-      for (const TTextInk& l : labels) forbidden.Mark(l.Ink.adjusted(-gap, -gap, gap, gap));
-      for (std::size_t j = 0; j < values.size(); ++j)
-        if (j != i) forbidden.Mark(values[j].Ink.adjusted(-gap, -gap, gap, gap));
-      forbidden.Sum();
-      bool room = false;
-      for (int dy = -kReach; dy <= kReach && !room; dy += kStep)
-        for (int dx = -kReach; dx <= kReach && !room; dx += kStep)
-          room = dx * dx + dy * dy <= kReach * kReach && forbidden.Free(anchored.translated(dx, dy));
+      int roomTier = 0;
+      for (int t = 1; t <= 4 && roomTier == 0; ++t)
+        if (nearest[t] >= 0) roomTier = t;
+      const bool room = roomTier > 0;
+      const std::string key = std::string(t.Name) + "-" + gauges[i];
+      EXPECT_EQ(!room, noRoom.count(key) > 0) << key << (room ? " has room by the test's search" : " has no room");
 
-      // Where the value went: off the outline and the rules within the reach, at its anchor, or
-      // moved elsewhere (clear of the labels, values and arrow only).
-      bool offOutline = QPoint::dotProduct(move, move) <= kReach * kReach;
+      // Where the value went: off the outline at least 0.2 mm from the rules, off it inside the
+      // cell, or on it (the moves clear of the labels, values and arrow only).
+      bool onOutline = false, nearRule = false;
       for (const TDrawnPiece& p : pieces) {
         const bool outline = isOutline(p.Call), ruleLine = !outline && isRule(p);
         if (!outline && !ruleLine) continue;
@@ -929,20 +954,26 @@ TEST_P(TitleGaugeValues, ValuesClearTheLabelsInsideTheirCells) {
           if (!met && OffBox(v.Ink, q) < clearance) met = true, where = q;
         });
         if (!met) continue;
-        offOutline = false;
-        if (room) {
-          ADD_FAILURE() << Describe(v) << (outline ? " on its gauge's outline at " : " within 0.2 mm of a rule at ")
-                        << where.x() << "," << where.y() << " though it has room off them near its tip";
-        }
+        (outline ? onOutline : nearRule) = true;
+        if (outline && room)
+          ADD_FAILURE() << Describe(v) << " on its gauge's outline at " << where.x() << "," << where.y()
+                        << " though it has room off it near its tip";
       }
+      const double length = std::sqrt(QPoint::dotProduct(move, move));
+      const int tier = onOutline ? 5 : (length <= kReach ? 1 : length <= kWideReach ? 3 : 5) + (nearRule ? 1 : 0);
+      const bool offOutline = tier <= 4;
       if (room) {
         ++withRoom[i];
-        EXPECT_LE(QPoint::dotProduct(move, move), kReach * kReach) << Describe(v) << " moved more than 2.5 mm";
+        EXPECT_LE(tier, roomTier) << Describe(v) << " in tier " << tier << ", moved " << length << ", though tier "
+                                  << roomTier << " has a place " << nearest[roomTier] << " from its tip";
+        if (tier == roomTier) {
+          EXPECT_LE(length, nearest[roomTier] + kStep) << Describe(v) << " farther than the nearest place of tier "
+                                                        << tier;
+        }
       }
       const char* place = offOutline ? "off-outline" : move.isNull() ? "anchor" : "moved";
-      RecordProperty(std::string(t.Name) + "-" + gauges[i],
-                     QStringLiteral("%1 %2,%3%4").arg(QString::fromLatin1(place)).arg(move.x()).arg(move.y())
-                         .arg(room ? QString() : u" (no room)"_s).toStdString());
+      RecordProperty(key, QStringLiteral("%1 %2,%3 tier %4%5").arg(QString::fromLatin1(place)).arg(move.x()).arg(move.y())
+                              .arg(tier).arg(room ? QString() : u" (no room)"_s).toStdString());
     }
     // A picture of the gauges to look at, under ZR_DRAWING_DUMP.
     const QRect region = area.adjusted(-300, -200, 300, 200);
@@ -957,3 +988,115 @@ INSTANTIATE_TEST_SUITE_P(BothWidths, TitleGaugeValues, ::testing::Values(pwA4, p
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(info.param == pwA4 ? "210" : "297");
                          });
+
+namespace {
+
+// Whether some part of the segment lies in the rectangle (Liang-Barsky).
+bool SegmentMeets(const QLineF& l, const QRectF& r) {
+  double t0 = 0, t1 = 1;
+  const double p[] = {-l.dx(), l.dx(), -l.dy(), l.dy()};
+  const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  return t0 <= t1;
+}
+
+}  // namespace
+
+// A value with no place in any tier (270° and 275° on the 297 mm page, see TitleGaugeValues)
+// searches all four tiers with no more ink tests than the search of the first tier alone made,
+// counted here by that search's rule: each move of 0.05 mm within 2.5 mm whose ink lies 0.2 mm
+// inside the cell tested against the labels and the other value in turn up to the first it
+// meets, then against the three lines of the arrow (each up to 0.2 mm short of the tip) up to
+// the first it meets, then, where the ink lies on the ring of the circle (drawn as 96 chords),
+// against each chord and line of the outline whose box meets the ink up to the first it meets.
+TEST(TitleGauge, AValueWithNoPlaceMakesNoMoreInkTestsThanTheFirstTierAlone) {
+  if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
+  SetOutputLanguage(olJapanese);
+  const QPointF centre(9300, 7350);
+  constexpr double r = 550;
+  std::vector<QLineF> chords;
+  for (int k = 0; k < 96; ++k) {
+    const auto at = [&](int j) {
+      const double t = 2 * std::numbers::pi * j / 96;
+      return QPointF(centre.x() + r * std::cos(t), centre.y() - r * std::sin(t));
+    };
+    chords.emplace_back(at(k), at(k + 1));
+  }
+  const std::vector<QLineF> lines{QLineF(9300, 6750, 9300, 7950), QLineF(8700, 7350, 9900, 7350)};
+  for (const auto& [angle, direction] : {std::pair{4500, 27000}, std::pair{9000, 27500}}) {
+    SCOPED_TRACE(direction);
+    auto back = std::make_unique<TZrDrawRecorder>();
+    TZrDrawRecorder* recorder = back.get();
+    TZrDrawIF facade(std::move(back), 1);
+    std::vector<QRect> values;
+    DrawAngleGauge(facade, 6500, 7350, 600, TFixFloat(2, angle), &values);
+    ASSERT_EQ(values.size(), 1u);
+    std::vector<QRect> obstacles;
+    for (int i = 43; i <= 50; ++i) {  // the direction gauge's labels, as the title block draws them
+      const TZrLabelData& label = TitleLabel(i);
+      const QString text = label.Text.isEmpty() ? GetTitleBlockText(label.TextId) : label.Text;
+      const QRect ink = TextInkBox({1, 6.0, 100}, label.Pos2.x, label.Pos2.y, label.Align, text, label.Width2);
+      if (!ink.isEmpty()) obstacles.push_back(ink);
+    }
+    obstacles.push_back(values.front());
+    const qsizetype first = recorder->Calls().size();
+    TGaugeValueSearch search;
+    DrawDirectionGauge(facade, 9300, 7350, 600, TFixFloat(2, direction), &values, &search);
+    const QList<TZrDrawCall>& calls = recorder->Calls();
+    ASSERT_EQ(calls.size(), first + 6);
+    const QPointF tip(calls[first + 1].Args[0], calls[first + 1].Args[1]);
+    std::vector<QLineF> arrow;
+    for (const QPointF from : {centre, QPointF(calls[first + 2].Args[0], calls[first + 2].Args[1]),
+                               QPointF(calls[first + 4].Args[0], calls[first + 4].Args[1])}) {
+      const QLineF l(from, tip);
+      arrow.emplace_back(from, l.pointAt(1 - 20 / l.length()));
+    }
+    const TZrDrawCall& text = calls.last();
+    ASSERT_EQ(text.Name, u"DrawString"_s);
+    const QRect ink = TextInkBox({1, 6.0, 100}, tip.x(), tip.y(), text.Args[2], text.Text);
+    const QRect cell(QPoint(TitleVLine(6).Pos2.x + 7, TitleHLine(7).Pos2.y + 7),
+                     QPoint(TitleVLine(10).Pos2.x - 7, TitleHLine(4).Pos2.y - 13));
+    const QRect room = cell.adjusted(20, 20, -20, -20);
+    int firstTier = 0;
+    const auto meets = [&](const std::vector<QLineF>& all, const QRectF& grown, bool boxFirst) {
+      for (const QLineF& l : all) {
+        if (boxFirst && !QRectF(l.p1(), l.p2()).normalized().adjusted(-0.01, -0.01, 0.01, 0.01).intersects(grown))
+          continue;
+        ++firstTier;
+        if (SegmentMeets(l, grown)) return true;
+      }
+      return false;
+    };
+    for (int dy = -250; dy <= 250; dy += 5)
+      for (int dx = -250; dx <= 250; dx += 5) {
+        const QRect box = ink.translated(dx, dy);
+        if (dx * dx + dy * dy > 250 * 250 || !room.contains(box)) continue;
+        bool met = false;
+        for (const QRect& o : obstacles) {
+          ++firstTier;
+          if ((met = InkBoxesMeet(box, o, 20))) break;
+        }
+        if (met || meets(arrow, QRectF(box).adjusted(-7, -7, 7, 7), false)) continue;
+        const QRectF grown = QRectF(box).adjusted(-8, -8, 8, 8);
+        const double nx = std::clamp(centre.x(), grown.left(), grown.right()) - centre.x();
+        const double ny = std::clamp(centre.y(), grown.top(), grown.bottom()) - centre.y();
+        const double fx = std::max(std::abs(grown.left() - centre.x()), std::abs(grown.right() - centre.x()));
+        const double fy = std::max(std::abs(grown.top() - centre.y()), std::abs(grown.bottom() - centre.y()));
+        if (!(std::hypot(nx, ny) > r + 1 || std::hypot(fx, fy) < r - 1) && meets(chords, grown, true)) continue;
+        meets(lines, grown, true);
+      }
+    EXPECT_EQ(search.Tier, 5);
+    EXPECT_GT(search.InkTests, 0);
+    EXPECT_LE(search.InkTests, firstTier);
+    RecordProperty("ink-tests-" + std::to_string(direction),
+                   std::to_string(search.InkTests) + " of " + std::to_string(firstTier));
+  }
+}

@@ -60,6 +60,19 @@ class SptSheetTest : public TSheetFormTest {
     doc.DataLists.SPTs = tests;
     return Loaded(doc);
   }
+  // The window on the SPT page with these tests, shown without its start dialog and every page
+  // editable.
+  static std::unique_ptr<TSoilEditForm> ShownWithTests(const std::vector<TSPT>& tests) {
+    auto f = WithTests(tests);
+    TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
+    f->CloseHook = [] {};
+    f->resize(1000, 700);
+    f->show();
+    TFirstSelectDialog::ModalHook = nullptr;
+    f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);
+    f->SheetPageControls->setCurrentWidget(f->SPTTab);
+    return f;
+  }
   static int RowOf(TSoilEditForm& f, const QString& depth) {
     for (int r = 2; r < f.SPTSheet->RowCount(); r += 2)
       if (f.SPTSheet->Cells(1, r) == depth) return r;
@@ -409,16 +422,8 @@ TEST_F(SptSheetTest, ClipboardAndRowCommandsKeepPairs) {
 // would not take stays out of it (and out of the saved test); 行のコピー of a cell range over
 // both rows of a test copies whole tests, which コピーした行の挿入 puts back as tests.
 TEST_F(SptSheetTest, PastesMeetTheCellCheckAndARangeCopiesWholeTests) {
-  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100})});
-  // Shown without its start dialog.
-  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
-  f->CloseHook = [] {};
-  f->resize(1000, 700);
-  f->show();
-  TFirstSelectDialog::ModalHook = nullptr;
+  auto f = ShownWithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100})});
   TAdvStringGrid* g = f->SPTSheet;
-  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);  // every page editable
-  f->SheetPageControls->setCurrentWidget(f->SPTTab);
   QApplication::processEvents();
   const auto click = [g](int col, int row, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers, g->CellRect(col, row).center());
@@ -608,16 +613,9 @@ TEST_F(SptSheetTest, TheBigSampleSavesOnlyItsTwoEditedTests) {
 // 行のコピー turns the copied range into whole rows; the row-header click right after selects
 // its row as any header click does, so コピーした行の挿入 goes above the test clicked.
 TEST_F(SptSheetTest, TheRowHeaderClickAfterCopyRowsSelectsItsRow) {
-  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
-                      Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
-  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
-  f->CloseHook = [] {};
-  f->resize(1000, 700);
-  f->show();
-  TFirstSelectDialog::ModalHook = nullptr;
+  auto f = ShownWithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
+                           Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
   TAdvStringGrid* g = f->SPTSheet;
-  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);  // every page editable
-  f->SheetPageControls->setCurrentWidget(f->SPTTab);
   QApplication::processEvents();
   const auto action = [&f](const char* name) {
     for (QAction* a : f->SPTSheetPopupMenu->actions())
@@ -718,16 +716,9 @@ TEST_F(SptSheetTest, AProposedStartDepthIsNoTestAndATypedOneAloneIs) {
 // (either of its rows) unless it lies in the selected whole pairs; the popup's 行の削除 and
 // 行の挿入 then act on those tests, not on the current one.
 TEST_F(SptSheetTest, ARightPressOnARowHeaderGivesTheRowCommandsItsPair) {
-  auto f = WithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
-                      Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
-  TFirstSelectDialog::ModalHook = [](TFirstSelectDialog& d) { d.reject(); };
-  f->CloseHook = [] {};
-  f->resize(1000, 700);
-  f->show();
-  TFirstSelectDialog::ModalHook = nullptr;
+  auto f = ShownWithTests({Spt(u"1.15"_s, {1, 2, 3}, {100, 100, 100}), Spt(u"2.15"_s, {4, 5, 6}, {100, 100, 100}),
+                           Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
   TAdvStringGrid* g = f->SPTSheet;
-  f->FTabStates.assign(static_cast<std::size_t>(f->SheetPageControls->count()), true);
-  f->SheetPageControls->setCurrentWidget(f->SPTTab);
   QApplication::processEvents();
   const auto action = [&f](const char* name) {
     for (QAction* a : f->SPTSheetPopupMenu->actions())

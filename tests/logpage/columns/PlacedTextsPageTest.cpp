@@ -1097,6 +1097,16 @@ INSTANTIATE_TEST_SUITE_P(Samples, PlacedTextsOfDepthsAboveTheirLines,
                                            TEditPage{"depths_above_64_297", "BOREHOLE_FUKUI_18000230751502402-BED0001.xml", ltSlideAll2015, pwA3}),
                          EditName);
 
+// Depth-only loading tests (their moduli empty) added to a sample that has none.
+void AddLoadingTests(TBoringLogData& doc, std::initializer_list<const char16_t*> depths) {
+  ASSERT_TRUE(doc.DataLists.PoreLoadings.empty());
+  for (const char16_t* depth : depths) {
+    TPoreLoading test;
+    test.Depth = TDepth(QString::fromUtf16(depth));
+    doc.DataLists.PoreLoadings.push_back(test);
+  }
+}
+
 // The same sample with two loading tests at 20.60 and 20.90 m, below the last SPT (20.15 m)
 // near the log bottom, their deformation moduli empty: the texts about them crowd end to end
 // with the SPT's, and no order of the tests' own texts keeps both depths above their lines,
@@ -1112,12 +1122,7 @@ TEST_P(PlacedTextsOfLoadingTestsNearTheBottom, EveryDepthEndsByItsLine) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
   TBoringLogData doc = Sample(GetParam().Sample);
-  ASSERT_TRUE(doc.DataLists.PoreLoadings.empty());
-  for (const char16_t* depth : {u"20.60", u"20.90"}) {
-    TPoreLoading test;
-    test.Depth = TDepth(QString::fromUtf16(depth));
-    doc.DataLists.PoreLoadings.push_back(test);
-  }
+  AddLoadingTests(doc, {u"20.60", u"20.90"});
   TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
@@ -1186,12 +1191,7 @@ TEST_P(PlacedTextsOfLoadingTestsAfterAnSpt, TheGrowthIsKeptOnlyWhereItGains) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
   TBoringLogData doc = Sample(GetParam().Sample);
-  ASSERT_TRUE(doc.DataLists.PoreLoadings.empty());
-  for (const char16_t* depth : {u"19.60", u"19.90"}) {
-    TPoreLoading test;
-    test.Depth = TDepth(QString::fromUtf16(depth));
-    doc.DataLists.PoreLoadings.push_back(test);
-  }
+  AddLoadingTests(doc, {u"19.60", u"19.90"});
   TLogViewerSettingData setting = PlacedSetting(GetParam().LogType, GetParam().Width);
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);

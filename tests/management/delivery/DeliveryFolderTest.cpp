@@ -181,6 +181,69 @@ class DeliveryFolder : public testing::Test {
     return path;
   }
 
+  // The two largest samples as the two borings, swapped between an earlier run and the next
+  // (`again`), their logs of one size with other bytes and other names.
+  void PrepareSwappedRun(bool again) {
+    const QString first = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
+    const QString second = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
+    MakeProject(2, 300, 2);
+    Host.Data.Borings[0].file_name = again ? second : first;
+    Host.Data.Borings[1].file_name = again ? first : second;
+    for (int k = 0; k < 2; ++k) {
+      TBedManagerBoring& boring = Host.Data.Borings[static_cast<std::size_t>(k)];
+      boring.name = (again ? u"新No.%1"_s : u"旧No.%1"_s).arg(k + 1);
+      const char fill = again ? 'n' : 'o';
+      ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n" + QByteArray(8 * 1024, fill)));
+      ASSERT_TRUE(ZrWriteFileBytes(boring.simple_log_file_name, "ISO-10303-21;\n" + QByteArray(12000, fill)));
+    }
+  }
+
+  // The files of that run delivered alone into `at`, with their bytes.
+  QMap<QString, QByteArray> DeliveredAlone(bool again, const QString& at) {
+    PrepareSwappedRun(again);
+    ClearErrors();
+    EXPECT_TRUE(MakeBoringFolder(Host, at));
+    return ZrFilesWithBytesUnder(at);
+  }
+
+  static qsizetype Pages(qsizetype bytes) { return (bytes + 4095) / 4096; }
+
+  // The file system counts whole pages. Replacing the files of `earlier` by those of `fresh` one
+  // by one needs at most the growth of all of them and the largest new file beside its old one,
+  // and a little for the folders' own pages.
+  struct TReplacingRoom {
+    qsizetype Growth = 0;
+    qsizetype Pages = 0;
+  };
+  static TReplacingRoom ReplacingRoom(const QMap<QString, QByteArray>& earlier,
+                                      const QMap<QString, QByteArray>& fresh) {
+    TReplacingRoom room;
+    qsizetype largest = 0;
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+      room.Growth += std::max<qsizetype>(0, Pages(it.value().size()) - Pages(earlier[it.key()].size()));
+      largest = std::max(largest, Pages(it.value().size()));
+    }
+    room.Pages = room.Growth + largest + 4;
+    return room;
+  }
+
+  // The next run delivered into `folder` over the earlier one: written whole, nothing said, and
+  // the folder holding just what `fresh` holds.
+  void DeliverAgainAndExpectWhole(const QString& folder, const QMap<QString, QByteArray>& fresh) {
+    PrepareSwappedRun(true);
+    ClearErrors();
+    Messages.Clear();
+    Host.NotWritten.clear();
+    EXPECT_TRUE(MakeBoringFolder(Host, folder));
+    EXPECT_TRUE(Host.NotWritten.isEmpty()) << Host.NotWritten.join(u'\n').toStdString();
+    EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
+    QMap<QString, QByteArray> now = ZrFilesWithBytesUnder(folder);
+    now.remove(u".filler"_s);
+    EXPECT_EQ(now.keys().join(u'\n'), fresh.keys().join(u'\n'));
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+      EXPECT_TRUE(now.value(it.key()) == it.value()) << it.key().toStdString() << " is not the new delivery's";
+  }
+
   QStringList ErrorMessages() const {
     QStringList messages;
     for (int i = 0; i < GetErrorCount(); ++i) messages << GetError(i).Message;
@@ -552,68 +615,30 @@ TEST_F(DeliveryFolder, DeliveryOverAnEarlierOneKeepsEachOldFileUntilTheNewIsWhol
 // and BORING.XML beside it as well, the delivery is written whole and no ".bak" is left. The
 // borings are the two largest samples, swapped between the two runs; the logs keep their size.
 TEST_F(DeliveryFolder, ADeliveryOverAnEarlierOneNeedsNoRoomForBackupCopies) {
-  const QString first = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
-  const QString second = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
-  const auto prepareRun = [&](bool again) {
-    MakeProject(2, 300, 2);
-    Host.Data.Borings[0].file_name = again ? second : first;
-    Host.Data.Borings[1].file_name = again ? first : second;
-    for (int k = 0; k < 2; ++k) {
-      TBedManagerBoring& boring = Host.Data.Borings[static_cast<std::size_t>(k)];
-      boring.name = (again ? u"新No.%1"_s : u"旧No.%1"_s).arg(k + 1);
-      const char fill = again ? 'n' : 'o';
-      ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n" + QByteArray(8 * 1024, fill)));
-      ASSERT_TRUE(ZrWriteFileBytes(boring.simple_log_file_name, "ISO-10303-21;\n" + QByteArray(12000, fill)));
-    }
-  };
-  // Each delivery alone, for its files and their sizes.
-  const auto deliveredAlone = [&](bool again, const QString& at) {
-    prepareRun(again);
-    ClearErrors();
-    EXPECT_TRUE(MakeBoringFolder(Host, at));
-    return ZrFilesWithBytesUnder(at);
-  };
-  const QMap<QString, QByteArray> earlierAlone = deliveredAlone(false, Work.filePath(u"earlier"_s));
-  const QMap<QString, QByteArray> fresh = deliveredAlone(true, Work.filePath(u"alone"_s));
+  const QMap<QString, QByteArray> earlierAlone = DeliveredAlone(false, Work.filePath(u"earlier"_s));
+  const QMap<QString, QByteArray> fresh = DeliveredAlone(true, Work.filePath(u"alone"_s));
   ASSERT_EQ(earlierAlone.keys().join(u'\n'), fresh.keys().join(u'\n'));
-  // The file system counts whole pages. Replacing the files one by one needs at most the growth
-  // of all of them and the largest new file beside its old one; backups of the earlier exchange
-  // files and BORING.XML need at least the growth and their old pages.
-  const auto pages = [](qsizetype bytes) { return (bytes + 4095) / 4096; };
-  qsizetype growth = 0;
-  qsizetype largest = 0;
-  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
-    growth += std::max<qsizetype>(0, pages(it.value().size()) - pages(earlierAlone[it.key()].size()));
-    largest = std::max(largest, pages(it.value().size()));
-  }
+  // Backups of the earlier exchange files and BORING.XML need at least the growth and their old
+  // pages.
+  const TReplacingRoom room = ReplacingRoom(earlierAlone, fresh);
+  const qsizetype growth = room.Growth;
   qsizetype backups = 0;
   for (const QString& kept : {u"BORING/BORING.XML"_s, u"BORING/DATA/BED0001.XML"_s, u"BORING/DATA/BED0002.XML"_s})
-    backups += pages(earlierAlone[kept].size());
-  const qsizetype roomPages = growth + largest + 4;  // and a little for the folders' own pages
+    backups += Pages(earlierAlone[kept].size());
+  const qsizetype roomPages = room.Pages;
   ASSERT_LT(roomPages, growth + backups) << "the case needs backups larger than the room";
 
   const QString folder = Work.filePath(u"over"_s);
   const QString spare = folder + u"/spare"_s;
   TZrTestMount mount(folder, TZrTestMount::Full, [&](const QString& at) {
-    prepareRun(false);
+    PrepareSwappedRun(false);
     ClearErrors();
     EXPECT_TRUE(MakeBoringFolder(Host, at));
     ZrWriteFileBytes(spare, QByteArray(static_cast<int>(roomPages * 4096), 's'));
   }, 2048);
   if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
   ASSERT_TRUE(QFile::remove(spare));
-  prepareRun(true);
-  ClearErrors();
-  Messages.Clear();
-  Host.NotWritten.clear();
-  EXPECT_TRUE(MakeBoringFolder(Host, folder));
-  EXPECT_TRUE(Host.NotWritten.isEmpty()) << Host.NotWritten.join(u'\n').toStdString();
-  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
-  QMap<QString, QByteArray> now = ZrFilesWithBytesUnder(folder);
-  now.remove(u".filler"_s);
-  EXPECT_EQ(now.keys().join(u'\n'), fresh.keys().join(u'\n'));
-  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
-    EXPECT_TRUE(now.value(it.key()) == it.value()) << it.key().toStdString() << " is not the new delivery's";
+  DeliverAgainAndExpectWhole(folder, fresh);
 }
 
 // Temporary files killed saves left in an earlier delivery, of both namings and written just
@@ -621,37 +646,10 @@ TEST_F(DeliveryFolder, ADeliveryOverAnEarlierOneNeedsNoRoomForBackupCopies) {
 // are gone (and at most six pages besides them), the delivery removes them first and is written
 // whole.
 TEST_F(DeliveryFolder, KilledSavesTemporaryFilesMakeRoomForTheNextDelivery) {
-  const QString first = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551203996-BED0003.xml"_s);
-  const QString second = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000234650901407-BED0001.xml"_s);
-  const auto prepareRun = [&](bool again) {
-    MakeProject(2, 300, 2);
-    Host.Data.Borings[0].file_name = again ? second : first;
-    Host.Data.Borings[1].file_name = again ? first : second;
-    for (int k = 0; k < 2; ++k) {
-      TBedManagerBoring& boring = Host.Data.Borings[static_cast<std::size_t>(k)];
-      const char fill = again ? 'n' : 'o';
-      ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name, "%PDF-1.4\n" + QByteArray(8 * 1024, fill)));
-      ASSERT_TRUE(ZrWriteFileBytes(boring.simple_log_file_name, "ISO-10303-21;\n" + QByteArray(12000, fill)));
-    }
-  };
-  const auto deliveredAlone = [&](bool again, const QString& at) {
-    prepareRun(again);
-    ClearErrors();
-    EXPECT_TRUE(MakeBoringFolder(Host, at));
-    return ZrFilesWithBytesUnder(at);
-  };
-  const QMap<QString, QByteArray> earlierAlone = deliveredAlone(false, Work.filePath(u"earlier"_s));
-  const QMap<QString, QByteArray> fresh = deliveredAlone(true, Work.filePath(u"alone"_s));
+  const QMap<QString, QByteArray> earlierAlone = DeliveredAlone(false, Work.filePath(u"earlier"_s));
+  const QMap<QString, QByteArray> fresh = DeliveredAlone(true, Work.filePath(u"alone"_s));
   ASSERT_EQ(earlierAlone.keys().join(u'\n'), fresh.keys().join(u'\n'));
-  // The room the delivery needs over the earlier one, counted as beside the backups above.
-  const auto pages = [](qsizetype bytes) { return (bytes + 4095) / 4096; };
-  qsizetype growth = 0;
-  qsizetype largest = 0;
-  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
-    growth += std::max<qsizetype>(0, pages(it.value().size()) - pages(earlierAlone[it.key()].size()));
-    largest = std::max(largest, pages(it.value().size()));
-  }
-  const qsizetype roomPages = growth + largest + 4;
+  const qsizetype roomPages = ReplacingRoom(earlierAlone, fresh).Pages;
   // All of it but less than a page a file taken by the leftovers, two in each of DATA, LOG and
   // DRA.
   const QStringList leftovers = {u"BORING/DATA/QZ~1A2B.TMP"_s, u"BORING/DATA/QZ~1A2C.TMP.aB3x9Z"_s,
@@ -663,7 +661,7 @@ TEST_F(DeliveryFolder, KilledSavesTemporaryFilesMakeRoomForTheNextDelivery) {
   const QString folder = Work.filePath(u"over"_s);
   const QString spare = folder + u"/spare"_s;
   TZrTestMount mount(folder, TZrTestMount::Full, [&](const QString& at) {
-    prepareRun(false);
+    PrepareSwappedRun(false);
     ClearErrors();
     EXPECT_TRUE(MakeBoringFolder(Host, at));
     for (const QString& leftover : leftovers)
@@ -674,18 +672,7 @@ TEST_F(DeliveryFolder, KilledSavesTemporaryFilesMakeRoomForTheNextDelivery) {
   if (!mount.Mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
   ASSERT_TRUE(QFile::remove(spare));
   for (const QString& leftover : leftovers) ASSERT_TRUE(QFileInfo::exists(folder + u'/' + leftover));
-  prepareRun(true);
-  ClearErrors();
-  Messages.Clear();
-  Host.NotWritten.clear();
-  EXPECT_TRUE(MakeBoringFolder(Host, folder));
-  EXPECT_TRUE(Host.NotWritten.isEmpty()) << Host.NotWritten.join(u'\n').toStdString();
-  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u'\n').toStdString();
-  QMap<QString, QByteArray> now = ZrFilesWithBytesUnder(folder);
-  now.remove(u".filler"_s);
-  EXPECT_EQ(now.keys().join(u'\n'), fresh.keys().join(u'\n'));
-  for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
-    EXPECT_TRUE(now.value(it.key()) == it.value()) << it.key().toStdString() << " is not the new delivery's";
+  DeliverAgainAndExpectWhole(folder, fresh);
 }
 
 // The ".bak" an earlier save kept of a file the delivery copies goes once the new file stands,

@@ -1,6 +1,9 @@
 // Every sheet of the window on every delivered sample: its data cells (or its whole data rows)
 // copied with Ctrl+C and pasted with Ctrl+V back onto the same selection save the file byte for
-// byte as untouched, and undo gives the untouched save back.
+// byte as untouched, and undo gives the untouched save back. The drilling data, wall protection
+// and free sheets are not among them: a sheet holding an edit reads every row back through its
+// rules, which drop a file's own text beside the code of the choice it names (the drilling water,
+// the wall protection method) and a loaded empty item (the free sheet).
 
 #include "SoileditsampleFixture.h"
 

@@ -1636,7 +1636,7 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event) {
     if (MouseActions.RowSelect && c < FFixedCols && r >= FFixedRows && event->button() == Qt::RightButton) {
       setFocus(Qt::MouseFocusReason);
       const TGridRect s = Selection();
-      const bool inWholeRows = s.Left == FFixedCols && s.Right == ColCount() - 1 && r >= s.Top && r <= s.Bottom;
+      const bool inWholeRows = SpansWholeRows(s) && r >= s.Top && r <= s.Bottom;
       if (!inWholeRows) {
         FRowSelectAnchor = r;
         SelectRowsFromAnchor(r);

@@ -258,6 +258,8 @@ class TAdvStringGrid : public QTableWidget {
   int LeftCol() const;
   void SetLeftCol(int col);
   TGridRect Selection() const;
+  // Whether the rectangle takes whole rows: every column right of the fixed ones.
+  bool SpansWholeRows(const TGridRect& rect) const { return rect.Left == FixedCols() && rect.Right == ColCount() - 1; }
   void SetSelection(const TGridRect& rect);
   void SelectRows(int row, int count);
   // The cell under (x, y) of the cell area; -1, -1 outside the cells.

@@ -63,6 +63,16 @@ TZrUndoStatePtr TRockSoilSheetUndoManager::MakeStep(const TZrUndoStatePtr& sourc
   return std::make_shared<TRockSoilSheetUndoObject>(*layer);
 }
 
+TRockSoilRowMemo TRockSoilSheetUndoManager::RowMemo(const TAdvStringGrid* grid, int row,
+                                                   const TRockSoilRowMemo* kept) const {
+  TRockSoilRowMemo memo;
+  memo.Row = row;
+  memo.DepthText = grid->Cells(kDepthCol, row);
+  memo.NameText = grid->Cells(kNameCol, row);
+  memo.RockSoil = kept ? kept->RockSoil : Analyse(memo.NameText);
+  return memo;
+}
+
 void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top, int bottom,
                                              TRockSoilRowMemos& memos) const {
   TRockSoilRowMemos rebuilt;
@@ -80,11 +90,7 @@ void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top
                                       [row](const TRockSoilRowMemo& m) { return m.Row == row; });
       if (found != RowMemoList->end() && found->NameText == name) kept = &*found;
     }
-    TRockSoilRowMemo& memo = rebuilt.emplace_back();
-    memo.Row = row;
-    memo.DepthText = grid->Cells(kDepthCol, row);
-    memo.NameText = name;
-    memo.RockSoil = kept ? kept->RockSoil : Analyse(name);
+    rebuilt.push_back(RowMemo(grid, row, kept));
   }
   SortRowMemos(rebuilt);
   memos = std::move(rebuilt);
@@ -202,13 +208,7 @@ bool TRockSoilSheetUndoManager::RowsInserted(TAdvStringGrid* grid, const TGridRe
     if (memo.Row >= rows.Top) memo.Row += count;
   // Rows inserted with copied rows pasted into them begin their layers: a memo from each name.
   for (int row = std::max(rows.Top, 0); row <= rows.Bottom && row < grid->RowCount(); ++row) {
-    const QString name = grid->Cells(kNameCol, row);
-    if (name.isEmpty()) continue;
-    TRockSoilRowMemo& memo = RowMemoList->emplace_back();
-    memo.Row = row;
-    memo.DepthText = grid->Cells(kDepthCol, row);
-    memo.NameText = name;
-    memo.RockSoil = Analyse(name);
+    if (!grid->Cells(kNameCol, row).isEmpty()) RowMemoList->push_back(RowMemo(grid, row, nullptr));
   }
   SortRowMemos(*RowMemoList);
   layer->RowMemos = *RowMemoList;

@@ -98,6 +98,8 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   // The memos of `memos` outside Top..Bottom, then those of the grid's named rows inside it: a
   // row whose memo in the sheet's list has its name keeps that layer, the others analysed anew.
   void RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos) const;
+  // The memo of a named row of the grid: the layer of `kept` where given, else its name's.
+  TRockSoilRowMemo RowMemo(const TAdvStringGrid* grid, int row, const TRockSoilRowMemo* kept) const;
   // Adds the state and its step; the result of adding the state.
   bool AddStep(const TZrUndoStatePtr& state, TZrUndoRedoStep& step);
   // The sheet's map fitted to the grid, copied into the state.

@@ -276,8 +276,7 @@ void TSoilEditForm::BuildSPTPanel() {
     g->MouseToCell(x, y, col, row);
     if (b != Qt::RightButton || !g->MouseActions.RowSelect || col < 0 || col >= g->FixedCols() || row < kFR) return;
     const TGridRect sel = g->Selection();
-    const bool wholePairs = sel.Left == g->FixedCols() && sel.Right == g->ColCount() - 1 &&
-                            !IsPenetrationRow(sel.Top) && IsPenetrationRow(sel.Bottom);
+    const bool wholePairs = g->SpansWholeRows(sel) && !IsPenetrationRow(sel.Top) && IsPenetrationRow(sel.Bottom);
     if (!(wholePairs && row >= sel.Top && row <= sel.Bottom) && PairRow(row) + 1 < g->RowCount())
       g->SelectRows(PairRow(row), 2);
   };
@@ -989,13 +988,13 @@ void TSoilEditForm::SPTSheetEditDeleteRowExecute() {
   TGridRect s = g->Selection();
   if (IsPenetrationRow(s.Top) || !IsPenetrationRow(s.Bottom)) {
     // A cell range on a blow-count row stands for its pair.
-    const bool wholeRows = s.Left == g->FixedCols() && s.Right == g->ColCount() - 1;
+    const bool wholeRows = g->SpansWholeRows(s);
     if (wholeRows || IsPenetrationRow(s.Top)) {
       ShowPlatformMessage(u"指定範囲は正しく削除できません"_s);
       return;
     }
   }
-  const bool wholeRows = s.Left == g->FixedCols() && s.Right == g->ColCount() - 1;
+  const bool wholeRows = g->SpansWholeRows(s);
   int top = s.Top;
   int bottom = wholeRows ? s.Bottom : s.Top + 1;
   bottom = std::min(bottom, g->RowCount() - 1);

@@ -349,7 +349,7 @@ bool TVarenAdvStringGridCommon::IsEditMode(const TAdvStringGrid* grid) { return 
 
 void TVarenAdvStringGridCommon::TakeRows(TAdvStringGrid* grid, TGridRect& rows) const {
   rows = grid->Selection();
-  if (!(rows.Left == grid->FixedCols() && rows.Right == grid->ColCount() - 1)) rows.Bottom = rows.Top;
+  if (!grid->SpansWholeRows(rows)) rows.Bottom = rows.Top;
 }
 
 TAdvStringGrid* TVarenAdvStringGridCommon::CopyRows(QObject* control, TGridRect& rows) {

@@ -584,9 +584,9 @@ namespace {
 class TDeliveryFileNames {
  public:
   TDeliveryFileNames(const TCalsDeliveryHost& dialog, bool checkData)
-      : FData(dialog.DeliveryData()),
-        FPicture((checkData ? QStringLiteral("disk/BORING/") : QStringLiteral("BORING/")) + QStringLiteral("PIC/")) {
+      : FData(dialog.DeliveryData()) {
     const QString base = checkData ? QStringLiteral("disk/BORING/") : QStringLiteral("BORING/");
+    FPicture = base + QStringLiteral("PIC/");
     BoringFolderFileNames(FData, base, FNames, FFolders);
     if (checkData) {
       FFolders.insert(QStringLiteral("disk/"));
@@ -634,7 +634,7 @@ class TDeliveryFileNames {
 
  private:
   const TBedManagerData& FData;
-  const QString FPicture;
+  QString FPicture;
   QSet<QString> FNames;
   QSet<QString> FBackups;
   QSet<QString> FRemovedBackups;

@@ -107,7 +107,7 @@ TEST_P(SheetSelfPasteTest, EverySheetPastedOntoItselfSavesTheFileUnchanged) {
   UntouchedSave(path, u"untouched.xml"_s);
   const QByteArray untouched = ZrReadFileBytes(PathOf(u"untouched.xml"_s));
   const QStringList untouchedLines = SampleBedLines(ReadSaved(PathOf(u"untouched.xml"_s)));
-  int tried = 0;
+  QStringList tried;
   for (const TSheetMember& sheet : kSheetMembers) {
     SCOPED_TRACE(sheet.Name);
     auto form = ShowFile(path);
@@ -120,7 +120,7 @@ TEST_P(SheetSelfPasteTest, EverySheetPastedOntoItselfSavesTheFileUnchanged) {
     // A detail sheet waiting for a row of its main sheet to be chosen shows a blank form, none of
     // the sample's rows.
     if (!g->isEnabled()) continue;
-    ++tried;
+    tried << QString::fromLatin1(sheet.Name);
     g->setFocus();
     const TGridRect block{g->FixedCols(), g->FixedRows(), g->ColCount() - 1, last};
     if (c.WholeRows) {
@@ -154,7 +154,8 @@ TEST_P(SheetSelfPasteTest, EverySheetPastedOntoItselfSavesTheFileUnchanged) {
     EXPECT_TRUE(ZrReadFileBytes(undone) == untouched)
         << "undone: " << SampleLineDifference(untouchedLines, SampleBedLines(ReadSaved(undone)));
   }
-  EXPECT_GT(tried, 0) << "a sample with no rows in any sheet";
+  // Every sample has layers: the layer sheet at least was tried.
+  EXPECT_TRUE(tried.contains(u"RockSoilEditSheet"_s)) << tried.join(u' ').toStdString();
 }
 
 std::vector<TSheetSelfPasteCase> SheetSelfPasteCases() {

@@ -73,6 +73,13 @@ class SptSheetTest : public TSheetFormTest {
     f->SheetPageControls->setCurrentWidget(f->SPTTab);
     return f;
   }
+  // The SPT sheet's popup item of that name; a failure where there is none.
+  static QAction* PopupItem(TSoilEditForm& f, const char* name) {
+    for (QAction* a : f.SPTSheetPopupMenu->actions())
+      if (a->objectName() == QString::fromLatin1(name)) return a;
+    ADD_FAILURE() << "no popup item " << name;
+    return nullptr;
+  }
   static int RowOf(TSoilEditForm& f, const QString& depth) {
     for (int r = 2; r < f.SPTSheet->RowCount(); r += 2)
       if (f.SPTSheet->Cells(1, r) == depth) return r;
@@ -428,11 +435,7 @@ TEST_F(SptSheetTest, PastesMeetTheCellCheckAndARangeCopiesWholeTests) {
   const auto click = [g](int col, int row, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, modifiers, g->CellRect(col, row).center());
   };
-  const auto action = [&f](const char* name) {
-    for (QAction* a : f->SPTSheetPopupMenu->actions())
-      if (a->objectName() == QString::fromLatin1(name)) return a;
-    return static_cast<QAction*>(nullptr);
-  };
+  const auto action = [&f](const char* name) { return PopupItem(*f, name); };
   struct Case {
     const char* what;
     QString clipboard;
@@ -617,11 +620,7 @@ TEST_F(SptSheetTest, TheRowHeaderClickAfterCopyRowsSelectsItsRow) {
                            Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
   TAdvStringGrid* g = f->SPTSheet;
   QApplication::processEvents();
-  const auto action = [&f](const char* name) {
-    for (QAction* a : f->SPTSheetPopupMenu->actions())
-      if (a->objectName() == QString::fromLatin1(name)) return a;
-    return static_cast<QAction*>(nullptr);
-  };
+  const auto action = [&f](const char* name) { return PopupItem(*f, name); };
   // The first test by a drag over its cells, copied from the popup.
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(2, 2).center());
   QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->CellRect(2, 2).center());
@@ -720,12 +719,7 @@ TEST_F(SptSheetTest, ARightPressOnARowHeaderGivesTheRowCommandsItsPair) {
                            Spt(u"3.15"_s, {7, 8, 9}, {100, 100, 100})});
   TAdvStringGrid* g = f->SPTSheet;
   QApplication::processEvents();
-  const auto action = [&f](const char* name) {
-    for (QAction* a : f->SPTSheetPopupMenu->actions())
-      if (a->objectName() == QString::fromLatin1(name)) return a;
-    ADD_FAILURE() << "no popup item " << name;
-    return static_cast<QAction*>(nullptr);
-  };
+  const auto action = [&f](const char* name) { return PopupItem(*f, name); };
   const auto press = [&](int row, Qt::MouseButton button, Qt::KeyboardModifiers keys = {}) {
     const QPoint header = g->CellRect(0, row).center();
     QTest::mouseMove(g->viewport(), header);

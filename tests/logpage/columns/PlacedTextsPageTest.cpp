@@ -1118,6 +1118,8 @@ void AddLoadingTests(TBoringLogData& doc, std::initializer_list<const char16_t*>
 // sample pages' figures are not asked of this page.
 class PlacedTextsOfLoadingTestsNearTheBottom : public ::testing::TestWithParam<TEditPage> {};
 
+const TPlacedTexts::TReport* InSituReport(const TPlacedPage& page);
+
 TEST_P(PlacedTextsOfLoadingTestsNearTheBottom, EveryDepthEndsByItsLine) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
@@ -1127,6 +1129,10 @@ TEST_P(PlacedTextsOfLoadingTestsNearTheBottom, EveryDepthEndsByItsLine) {
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
   ExpectDepthsEndByTheirLines(page, doc);
+  // The depths keep above their lines by the growth, which the column gains by.
+  const TPlacedTexts::TReport* r = InSituReport(page);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->Grown);
   DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
 }
 
@@ -1167,6 +1173,7 @@ TEST(PlacedTextsOfACrowdedSlideLog, KeepsEveryLineOverSixDepthsAbove) {
   ExpectDepthsEndByTheirLines(page, doc, {u"31.15"_s, u"32.15"_s, u"33.15"_s, u"34.15"_s, u"35.15"_s, u"36.15"_s});
   const TPlacedTexts::TReport* r = InSituReport(page);
   ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->GrowthGivenUp);
   EXPECT_EQ(LinesLeftOut(*r), 0) << "of " << r->Lines.size() << " lines";
   const TPlacedTexts::TReport without = InSituWithoutGrowth(page);
   const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc);
@@ -1198,6 +1205,9 @@ TEST_P(PlacedTextsOfLoadingTestsAfterAnSpt, TheGrowthIsKeptOnlyWhereItGains) {
   PrintPlacements(page);
   const TPlacedTexts::TReport* r = InSituReport(page);
   ASSERT_NE(r, nullptr);
+  // On A3 a growth is found and given up; on A4 it is kept.
+  EXPECT_EQ(r->Grown, GetParam().Width != pwA3);
+  EXPECT_EQ(r->GrowthGivenUp, GetParam().Width == pwA3);
   if (GetParam().Width == pwA3) {
     const TPlacedTexts::TReport without = InSituWithoutGrowth(page);
     ASSERT_EQ(without.Blocks.size(), r->Blocks.size());

@@ -1099,7 +1099,15 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
            QDir::toNativeSeparators(source) + u"\n(ボーリング「"_s + boring + u"」の"_s + kind + u"、電子納品の"_s +
            QDir::toNativeSeparators(place) + u")\n\n何も作成していません。別のフォルダーを選択してください。"_s;
   };
-  enum class TPlace { FilesInOrder, FilesSwapped, LogsSwapped, FilesThroughLinks, FolderIsALink, DeliveryFileIsALink };
+  enum class TPlace {
+    FilesInOrder,
+    FilesSwapped,
+    LogsSwapped,
+    FilesThroughLinks,
+    FolderIsALink,
+    DeliveryFileIsALink,
+    FileIsAnEarlierBackup
+  };
   const struct {
     const char* what;
     bool checkData;
@@ -1110,12 +1118,14 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
                {"BORING folder, files through links", false, TPlace::FilesThroughLinks},
                {"BORING folder, a link", false, TPlace::FolderIsALink},
                {"BORING folder, a delivery file a link", false, TPlace::DeliveryFileIsALink},
+               {"BORING folder, a file named as an earlier backup", false, TPlace::FileIsAnEarlierBackup},
                {"check data, files in list order", true, TPlace::FilesInOrder},
                {"check data, files swapped", true, TPlace::FilesSwapped},
                {"check data, logs swapped", true, TPlace::LogsSwapped},
                {"check data, files through links", true, TPlace::FilesThroughLinks},
                {"check data, a link", true, TPlace::FolderIsALink},
-               {"check data, a delivery file a link", true, TPlace::DeliveryFileIsALink}};
+               {"check data, a delivery file a link", true, TPlace::DeliveryFileIsALink},
+               {"check data, a file named as an earlier backup", true, TPlace::FileIsAnEarlierBackup}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString folder = Work.filePath(QString::fromUtf8(c.what));
@@ -1183,6 +1193,14 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
         Data.Borings[1].file_name = source;
         boringName = u"Br.5"_s;
         place = relative + u"/DATA/BED0002.XML"_s;
+        break;
+      case TPlace::FileIsAnEarlierBackup:
+        // The delivery removes the backup an earlier save kept of a file it writes: a boring's
+        // own file of that name would go.
+        source = base + u"/DATA/BED0001.bak"_s;
+        ASSERT_TRUE(QFile::copy(no1, source));
+        Data.Borings[0].file_name = source;
+        place = relative + u"/DATA/BED0001.bak"_s;
         break;
     }
     const auto beforeSources = ZrFilesWithBytesUnder(Sources.path());

@@ -649,12 +649,17 @@ class TSoilEditForm : public QMainWindow {
   int RockSoilArticleBottomColumn = kNoValueInt;
   // True when the layer sheet's last collection left out rows without a lower depth.
   bool RockSoilRowsLeftOut() const;
+  // True when the layer sheet's last collection met the grid's layer depths out of depth order
+  // (the working copy holds them sorted).
+  bool RockSoilLayersUnsorted() const;
   // The layer sheet's fill and store between its working copy and the grid, and the column
   // setup button "表示項目の設定".
   bool FillRockSoilSheet();
   void SetupRockSoilColumnButtonClick();
   // Set by the store when a line with values outside the articles got no depth.
   bool RockSoilRowsWithoutDepth = false;
+  // Set by the store when the grid gives the layers' depths out of depth order.
+  bool RockSoilLayersOutOfOrder = false;
   // The layer sheet's objects the window makes for itself when none is alive.
   std::unique_ptr<TRockSoilSheetObjects> FOwnRockSoilObjects;
 

@@ -188,9 +188,9 @@ bool TSoilEditForm::SaveDocumentAs(const QString& path) {
   TBoringVersion target(0);
   ClearErrors();
   if (!CheckDataDisappearance(*this, document, target)) return false;
-  if (LayerBottomsOutOfOrder(document)) {
-    // The file holds the layers in depth order, not in the grid's, and the articles whose ends
-    // took the typed bottoms come out inverted or overlapping: the one question is for the cause.
+  if (RockSoilLayersUnsorted() || LayerBottomsOutOfOrder(document)) {
+    // The file holds the layers in depth order, not in the grid's (the layer sheet reads them
+    // sorted and tells when the grid gives them otherwise): the one question is for the cause.
     if (ShowPlatformMessage(u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s, QString(),
                             TZrMsgButtons::YesNo, TZrMsgIcon::Question) == ZrMsgYes)
       return false;

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -781,6 +782,37 @@ class TBottomMoves {
   std::vector<std::int32_t> FTargets;
 };
 
+// An empty density and consistency record at a layer's bottom is the sub-line there, which
+// the grid cannot show: where a typed or pasted depth moved a loaded layer's bottom (the
+// layer's row shows that loaded layer), the empty record held at the old bottom ends at the new
+// one, as the sub-lines of the layer's lines at that bottom do.
+std::vector<TDensityConsistency> EmptyDensityRecordsFollowingBottoms(const std::vector<TDensityConsistency>& held,
+                                                                     const TBottomMoves& moves) {
+  std::vector<TDensityConsistency> followed = held;
+  if (moves.Empty()) return followed;
+  for (TDensityConsistency& item : followed)
+    if (item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
+        item.ConsistencyState.isEmpty())
+      moves.Follow(item.Depth);
+  return followed;
+}
+
+// The items held, and beside each at a bottom a typed or pasted depth moved a copy at the new
+// bottom: the sub-lines at a layer's bottom follow it, so what the store held there it holds
+// at the new bottom as well.
+template <class Item>
+std::vector<Item> WithFollowedBottoms(std::vector<Item> held, const TBottomMoves& moves) {
+  if (moves.Empty()) return held;
+  const std::size_t count = held.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!moves.MovedFrom(held[i].Depth)) continue;
+    Item followed = held[i];
+    moves.Follow(followed.Depth);
+    held.push_back(std::move(followed));
+  }
+  return held;
+}
+
 // The loaded layers in the order the fill shows them, one a layer record of the grid: by depth,
 // the file's order among equal depths. While the count stays, the grid's i-th layer (as filled
 // and as it stands) is the loaded layer at index order[i], wherever the file had it.
@@ -1517,6 +1549,57 @@ bool RowLacksDepth(const TRockSoilCells& grid, const std::vector<int>& kinds, in
   return false;
 }
 
+// How the store reads a grid line: not at all (no text, or values without a depth to put its
+// sub-line at), as a line of the layer above, or as the first line of a layer: a named line, or
+// one with a layer depth and no name where the sub-lines have a depth column of their own (else
+// their depths stand in that column).
+enum class TLayerLine { Skipped, Continues, Begins };
+TLayerLine LayerLineOf(const TRockSoilCells& grid, const std::vector<int>& kinds, int colCount, int depthCol,
+                       int nameCol, int subDepthCol, int row) {
+  if (!grid.RowHasText(row) || RowLacksDepth(grid, kinds, colCount, depthCol, subDepthCol, row)) return TLayerLine::Skipped;
+  const auto cell = [&grid, row](int col) { return col < 0 ? QString() : grid.Cells(col, row); };
+  const bool begins = !DeleteLineBreaks(cell(nameCol)).isEmpty() || (subDepthCol >= 0 && !cell(depthCol).trimmed().isEmpty());
+  return begins ? TLayerLine::Begins : TLayerLine::Continues;
+}
+
+// The grid's rows in the order the store reads them: the layers in depth order, each whole (its
+// first line with the lines below it up to the next layer). The sort is stable: layers of equal
+// depth keep the grid's order, a layer without a depth stays after the one above it, and the
+// lines above the first layer stay first. `outOfOrder` tells whether the grid itself gives the
+// layers' depths out of depth order.
+std::vector<int> LayerReadOrder(const TRockSoilCells& grid, const std::vector<int>& kinds, int colCount, int depthCol,
+                                int nameCol, int subDepthCol, bool& outOfOrder) {
+  struct TBlock {
+    std::int64_t Key;
+    int First;
+    int Last;
+  };
+  const int fixed = grid.FixedRows;
+  std::vector<TBlock> blocks{{std::numeric_limits<std::int64_t>::min(), fixed, fixed - 1}};
+  outOfOrder = false;
+  std::int64_t deepest = std::numeric_limits<std::int64_t>::min();
+  for (int row = fixed; row < grid.RowCount(); ++row) {
+    if (LayerLineOf(grid, kinds, colCount, depthCol, nameCol, subDepthCol, row) != TLayerLine::Begins) {
+      blocks.back().Last = row;
+      continue;
+    }
+    std::int64_t key = blocks.back().Key;
+    const QString depthText = depthCol < 0 ? QString() : grid.Cells(depthCol, row);
+    if (const TDepth depth = DepthOfText(depthText); !depthText.isEmpty() && !depth.IsNoValue()) {
+      key = depth.GetValue();
+      outOfOrder = outOfOrder || key < deepest;
+      deepest = std::max(deepest, key);
+    }
+    blocks.push_back({key, row, row});
+  }
+  std::stable_sort(blocks.begin(), blocks.end(), [](const TBlock& a, const TBlock& b) { return a.Key < b.Key; });
+  std::vector<int> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(0, grid.RowCount() - fixed)));
+  for (const TBlock& block : blocks)
+    for (int row = block.First; row <= block.Last; ++row) rows.push_back(row);
+  return rows;
+}
+
 // How a run of the store rules pairs its grid with the layers the store held.
 struct TLayerPairing {
   // In: for each grid row, the index of the held layer whose first row it shows (-1 none);
@@ -1638,8 +1721,12 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     layer.Clear();
     pending.Clear();
   };
-  std::size_t m = 0;
-  for (int row = fixed; row < rowCount; ++row) {
+  // The layers are read in depth order, whatever order the grid gives them in: the ends the
+  // rules derive take the layers' neighbours by depth. The grid's order is reported.
+  bool outOfOrder = false;
+  const std::vector<int> readOrder = LayerReadOrder(grid, kinds, colCount, depthCol, nameCol, subDepthCol, outOfOrder);
+  if (report) form.RockSoilLayersOutOfOrder = outOfOrder;
+  for (const int row : readOrder) {
     if (!grid.RowHasText(row)) continue;
     // A line with values but no depth to put its sub-line at is left out of the lists whole
     // (the grid keeps it, the save asks about it): a layer record without a lower depth would
@@ -1649,14 +1736,13 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
       continue;
     }
     const QString name = DeleteLineBreaks(cell(nameCol, row));
-    // A named row begins a layer; so does a row with a layer depth and no name, where the
-    // sub-lines have a depth column of their own (else their depths stand in that column).
-    const bool begins = !name.isEmpty() || (subDepthCol >= 0 && !cell(depthCol, row).trimmed().isEmpty());
+    const bool begins = LayerLineOf(grid, kinds, colCount, depthCol, nameCol, subDepthCol, row) == TLayerLine::Begins;
     if (begins) {
       completeLayer();
       layerRow = row;
-      while (m < rowMemos.size() && rowMemos[m].Row < row) ++m;
-      layer.SetRockSoil(!name.isEmpty() && m < rowMemos.size() && rowMemos[m].Row == row ? rowMemos[m].RockSoil : TRockSoil());
+      const auto memo = std::lower_bound(rowMemos.begin(), rowMemos.end(), row,
+                                         [](const TRockSoilRowMemo& m, int r) { return m.Row < r; });
+      layer.SetRockSoil(!name.isEmpty() && memo != rowMemos.end() && memo->Row == row ? memo->RockSoil : TRockSoil());
     }
     if (layerRow < 0) layerRow = row;
     QString depthText = cell(depthCol, row);
@@ -1831,14 +1917,14 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     for (const std::int32_t depth : pairing->Gone)
       if (!std::binary_search(remaining.begin(), remaining.end(), depth)) goneEnds.push_back(depth);
   }
+  const TBottomMoves moves = TypedBottomMoves(
+      oldLayers, lists.RockSoils, HeldLayersOf(oldLayers, lists.RockSoils.size(), pairing->StartRows, pairing->HeldOfRow));
   if (densityShown || consistencyShown) {
     std::vector<TDepth> layerBottoms;
     for (const TTempRockSoilEdit& record : records) layerBottoms.push_back(record.Depth);
     EndDensityRecordsAboveDeletedBottoms(lists.DensityConsistencies, oldDensities, goneEnds, SortedDepths(layerBottoms));
-    KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities, goneEnds);
+    KeepEmptyDensityRecords(lists.DensityConsistencies, EmptyDensityRecordsFollowingBottoms(oldDensities, moves), goneEnds);
   }
-  const TBottomMoves moves = TypedBottomMoves(
-      oldLayers, lists.RockSoils, HeldLayersOf(oldLayers, lists.RockSoils.size(), pairing->StartRows, pairing->HeldOfRow));
   // A piece ends at a layer bottom of the fill or of the grid as it stands: a typed layer depth
   // leaves the pieces at the bottom it moved from one item still.
   std::vector<TDepth> pieceEnds;
@@ -1847,13 +1933,14 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   const std::vector<std::int32_t> bottoms = SortedDepths(pieceEnds);
   const auto texts = [&](std::vector<TDepthTextObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
-    const std::vector<TDepthTextObject> held = std::exchange(list, {});  // the collection fills it anew
+    // The collection fills it anew; the pieces held at moved bottoms are held at the new ones too.
+    const std::vector<TDepthTextObject> held = WithFollowedBottoms(std::exchange(list, {}), moves);
     CollectTextItems(records, list, kind);
     JoinFilledPieces(list, held, bottoms, [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Text == b.Text; });
   };
   const auto codes = [&](std::vector<TDepthIntObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
-    const std::vector<TDepthIntObject> held = std::exchange(list, {});
+    const std::vector<TDepthIntObject> held = WithFollowedBottoms(std::exchange(list, {}), moves);
     CollectCodeItems(records, list, kind);
     JoinFilledPieces(list, held, bottoms, [](const TDepthIntObject& a, const TDepthIntObject& b) { return a.Value == b.Value; });
     KeepEmptyCodes(list, held);
@@ -1892,12 +1979,12 @@ void TSoilEditForm::StoreRockSoilSheet() {
   // A grid that a failed fill left empty does not stand for the working copy, and a grid
   // nobody edited holds nothing the working copy lacks. The report of lines left out for want
   // of a depth stands until a store reads the grid again, so that every save asks while they do.
-  if (data.GridUnfilled) RockSoilRowsWithoutDepth = false;
+  if (data.GridUnfilled) RockSoilRowsWithoutDepth = RockSoilLayersOutOfOrder = false;
   if (data.GridUnfilled || !data.GridChanged) {
     data.GridChanged = false;
     return;
   }
-  RockSoilRowsWithoutDepth = false;
+  RockSoilRowsWithoutDepth = RockSoilLayersOutOfOrder = false;
   // The cell is the unit: the lists are built from the grid as the fill left it and as it
   // stands now, and their items pair up (`KeepUntyped`); an item whose cells nobody changed
   // gives back the loaded one (codes the grid cannot show, "-", texts with their line breaks,
@@ -2017,7 +2104,7 @@ void TSoilEditForm::InitRockSoilSheet() {
   if (!objects) return;
   TRockSoilData& data = objects->RockSoilData;
   const TSoilEditColumns& columns = FSetting.soil_edit_columns;
-  RockSoilRowsWithoutDepth = false;
+  RockSoilRowsWithoutDepth = RockSoilLayersOutOfOrder = false;
   ShowRockSoilCommandPanel(columns.show_command_panel);
   AutoLineEdgeCheck->setChecked(columns.auto_line_edge);
   data.ChangeListener = &FModifyMessenger;
@@ -2163,6 +2250,8 @@ void TSoilEditForm::RecordRockSoilUndo() {
 }
 
 bool TSoilEditForm::RockSoilRowsLeftOut() const { return RockSoilRowsWithoutDepth; }
+
+bool TSoilEditForm::RockSoilLayersUnsorted() const { return RockSoilLayersOutOfOrder; }
 
 void TSoilEditForm::SetupRockSoilColumnButtonClick() {
   TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
@@ -2610,6 +2699,31 @@ std::vector<QPoint> FollowFilledArticleStarts(TAdvStringGrid* grid, const TRockS
   return moved;
 }
 
+// A sub-line at its layer's bottom is that bottom: when a layer's 下端深度 changes from one depth
+// to another, every 下端深度2 on the layer's lines (the lines the store reads as the layer's: its
+// first line down to the next line that begins a layer) that shows the old depth takes the new
+// one. A 下端深度2 at another depth is a boundary of its own and stays; so do the cells of
+// `kept` (a pasted block: what the paste wrote stands). The cells rewritten.
+std::vector<QPoint> FollowBottomSubLines(TAdvStringGrid* grid, const std::vector<int>& kinds, int row,
+                                         const QString& from, const QString& to, const TGridRect* kept = nullptr) {
+  std::vector<QPoint> moved;
+  const int subDepthCol = ColumnOfKind(kinds, 3);
+  if (subDepthCol < 0 || from.isEmpty() || to.isEmpty() || from == to) return moved;
+  const TRockSoilCells cells = TRockSoilCells::Of(grid);
+  const int colCount = std::min<int>(cells.ColCount, static_cast<int>(kinds.size()));
+  const int depthCol = ColumnOfKind(kinds, 1), nameCol = ColumnOfKind(kinds, 2);
+  const auto inKept = [kept, subDepthCol](int r) {
+    return kept && subDepthCol >= kept->Left && subDepthCol <= kept->Right && r >= kept->Top && r <= kept->Bottom;
+  };
+  for (int r = row; r < cells.RowCount(); ++r) {
+    if (r > row && LayerLineOf(cells, kinds, colCount, depthCol, nameCol, subDepthCol, r) == TLayerLine::Begins) break;
+    if (inKept(r) || cells.Cells(subDepthCol, r) != from) continue;
+    grid->SetCells(subDepthCol, r, to);
+    moved.emplace_back(subDepthCol, r);
+  }
+  return moved;
+}
+
 }  // namespace
 
 void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int row, QString& value, bool& valid) {
@@ -2641,11 +2755,16 @@ void TSoilEditForm::RockSoilEditSheetCellValidate(QObject* sender, int col, int 
   if (!valid) return;
   // A layer bottom typed anew takes along the article starts the fill wrote at it, in the same
   // undo step (the cell still shows the bottom the commit replaces).
-  const std::vector<QPoint> filled =
+  std::vector<QPoint> filled =
       kind == 1 ? FollowFilledArticleStarts(RockSoilEditSheet, objects->RockSoilData.FilledCells,
                                             objects->RockSoilData.FilledRows, RockSoilColumnKinds, row,
                                             RockSoilEditSheet->Cells(col, row), value)
                 : std::vector<QPoint>();
+  // And the sub-lines of its lines at that bottom.
+  if (kind == 1)
+    for (const QPoint& cell :
+         FollowBottomSubLines(RockSoilEditSheet, RockSoilColumnKinds, row, RockSoilEditSheet->Cells(col, row), value))
+      filled.push_back(cell);
   TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
   if (recorder && recorder->RecordFilledCellChange(RockSoilEditSheet, col, row, value, filled)) {
     FGridCommon.TabRestoreText = value;
@@ -2680,6 +2799,8 @@ void TSoilEditForm::RockSoilEditSheetClipboardPasteDone(QObject* sender, const T
       const QString from = before->Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(depthCol)].Text;
       FollowFilledArticleStarts(RockSoilEditSheet, data.FilledCells, data.FilledRows, RockSoilColumnKinds, row, from,
                                 RockSoilEditSheet->Cells(depthCol, row));
+      FollowBottomSubLines(RockSoilEditSheet, RockSoilColumnKinds, row, from, RockSoilEditSheet->Cells(depthCol, row),
+                           &filled);
     }
   }
   if (recorder) recorder->UpdateRowsAfterPaste(RockSoilEditSheet, filled);

@@ -654,6 +654,14 @@ bool HasDepth(const std::vector<std::int32_t>& sorted, const TDepth& depth) {
   return std::binary_search(sorted.begin(), sorted.end(), depth.GetValue());
 }
 
+// A list collected from the layers in the order they are read, by depth: a sub-line whose own
+// depth lies outside its layer (a layer typed past the next one keeps its other sub-lines'
+// depths) takes its place among the others, so that each piece meets the item below it.
+template <class Item>
+void SortByDepth(std::vector<Item>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+}
+
 // The fill repeats an item at every layer bottom inside its range; the store joins those
 // pieces again: an item at a layer bottom where the store held none, with the value of the
 // item below it, goes. A piece the store held (a split of the file or of the user) stays.
@@ -1306,6 +1314,29 @@ bool SameValue(const Item& a, Item b) {
   return SameItem(a, b);
 }
 
+// The diff pairs items in depth order; an item whose depth alone changed past others (a layer's
+// lines read at a bottom typed past the next one) is left without a partner on both sides. Such
+// an item of `typed` pairs with the first free item of `filled` of the same values: the same
+// cells, at another depth.
+template <class Item>
+void PairItemsMovedPastOthers(const std::vector<Item>& filled, const std::vector<Item>& typed, std::vector<int>& filledOf) {
+  std::vector<bool> taken(filled.size(), false);
+  bool free = false;
+  for (const int f : filledOf)
+    if (f >= 0) taken[static_cast<std::size_t>(f)] = true;
+  for (const bool t : taken) free = free || !t;
+  if (!free) return;
+  for (std::size_t t = 0; t < typed.size(); ++t) {
+    if (filledOf[t] >= 0 || !Showable(typed[t])) continue;
+    for (std::size_t f = 0; f < filled.size(); ++f) {
+      if (taken[f] || !SameValue(filled[f], typed[t])) continue;
+      taken[f] = true;
+      filledOf[t] = static_cast<int>(f);
+      break;
+    }
+  }
+}
+
 // A typed item with the loaded values of the cells that did not change: `filled` and `typed`
 // are its item in the grid as filled and as it stands. The depth is the typed one.
 template <class Item>
@@ -1340,7 +1371,8 @@ void KeepUntyped(std::vector<Item>& loaded, const std::vector<Item>& filled, con
     return;
   std::vector<bool> shownAsLoaded, untouched;
   const std::vector<int> loadedOf = PairItems(loaded, filled, shownAsLoaded);
-  const std::vector<int> filledOf = PairItems(filled, typed, untouched);
+  std::vector<int> filledOf = PairItems(filled, typed, untouched);
+  PairItemsMovedPastOthers(filled, typed, filledOf);
   std::vector<int> filledOfLoaded(loaded.size(), -1);
   for (std::size_t f = 0; f < filled.size(); ++f)
     if (loadedOf[f] >= 0) filledOfLoaded[static_cast<std::size_t>(loadedOf[f])] = static_cast<int>(f);
@@ -1936,12 +1968,14 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     // The collection fills it anew; the pieces held at moved bottoms are held at the new ones too.
     const std::vector<TDepthTextObject> held = WithFollowedBottoms(std::exchange(list, {}), moves);
     CollectTextItems(records, list, kind);
+    SortByDepth(list);
     JoinFilledPieces(list, held, bottoms, [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Text == b.Text; });
   };
   const auto codes = [&](std::vector<TDepthIntObject>& list, int kind) {
     if (!HasKind(kinds, kind)) return;
     const std::vector<TDepthIntObject> held = WithFollowedBottoms(std::exchange(list, {}), moves);
     CollectCodeItems(records, list, kind);
+    SortByDepth(list);
     JoinFilledPieces(list, held, bottoms, [](const TDepthIntObject& a, const TDepthIntObject& b) { return a.Value == b.Value; });
     KeepEmptyCodes(list, held);
   };

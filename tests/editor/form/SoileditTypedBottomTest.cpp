@@ -123,6 +123,42 @@ TBoringLogData Moved(TBoringLogData data, const TDepth& from, const TDepth& to) 
   return data;
 }
 
+// A bottom typed past the next one: the layers read in depth order, the passed layer before the
+// moved one. Where the file has no record at a layer's bottom, the grid shows on that layer's
+// line the value of the record that runs on over it (the fill repeats it there). With the two
+// layers swapped, such a piece ends its layer's stretch as a record of its own (the moved
+// layer's at the typed depth, the passed layer's at its bottom, the layer's above them at its
+// bottom), unless the record below it has the same value.
+template <class Item, class Same>
+void KeepShownPiece(std::vector<Item>& want, const std::vector<Item>& plain, const TDepth& shownAt,
+                    const TDepth& placed, Same same) {
+  const auto held = std::find_if(plain.begin(), plain.end(), [&](const Item& item) { return !(item.Depth < shownAt); });
+  if (held == plain.end() || held->Depth == shownAt) return;
+  Item piece = *held;
+  piece.Depth = placed;
+  std::stable_sort(want.begin(), want.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+  const auto below = std::find_if(want.begin(), want.end(), [&](const Item& item) { return !(item.Depth < placed); });
+  if (below != want.end() && (below->Depth == placed || same(*below, piece))) return;
+  want.insert(below, piece);
+}
+void KeepSwappedPieces(TBoringLogData& want, const TBoringLogData& plain, const TSoilEditForm& form, const TDepth& above,
+                       const TDepth& from, const TDepth& to, const TDepth& passed) {
+  TBoringLogDataLists& w = want.DataLists;
+  const TBoringLogDataLists& p = plain.DataLists;
+  const auto pieces = [&](int kind, auto member, auto same) {
+    if (LayerColumn(form, kind) < 0) return;
+    KeepShownPiece(w.*member, p.*member, from, to, same);
+    KeepShownPiece(w.*member, p.*member, passed, passed, same);
+    if (!above.IsNoValue()) KeepShownPiece(w.*member, p.*member, above, above, same);
+  };
+  const auto text = [](const auto& a, const auto& b) { return a.Text == b.Text; };
+  const auto code = [](const auto& a, const auto& b) { return a.Value == b.Value; };
+  using L = TBoringLogDataLists;
+  pieces(4, &L::GroundClassifications, text), pieces(5, &L::ColorTones, text);
+  pieces(6, &L::WeatheringClasses, code), pieces(7, &L::AlterationClasses, code), pieces(9, &L::HardnessClasses, code);
+  pieces(10, &L::CoreShapeClasses, code), pieces(11, &L::CrackClasses, code), pieces(14, &L::RockClasses, code);
+}
+
 enum class TStep { Deeper, Shallower, PastTheNext, ArticleBelow };
 
 // The bottoms of a sample go in turn, one case every third of them (`Part`), so that a case stays
@@ -253,6 +289,8 @@ TEST_P(TypedBottomInvariantTest, TheFileChangesOnlyByTheTypedCellsAndFillsBackAs
     }();
     ASSERT_TRUE(Type(*form, g, 1, row, to.GetText()));
     TBoringLogData expected = Moved(plain, from, to);
+    if (c.Step == TStep::PastTheNext)
+      KeepSwappedPieces(expected, plain, *form, i > 0 ? bottoms[i - 1] : TDepth(), from, to, bottoms[i + 1]);
     if (c.Step != TStep::ArticleBelow) {
       // Past the next bottom an article end that followed alone stops at the article's other end
       // where following would invert the article.

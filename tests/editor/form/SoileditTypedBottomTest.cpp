@@ -19,7 +19,6 @@
 #include <cctype>
 #include <functional>
 #include <set>
-#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -104,22 +103,9 @@ QStringList Ordered(TBoringLogData data) {
   return SampleBedLines(std::move(data));
 }
 
-// The plain read with a layer bottom moved: the layer, every record at the old bottom (the
-// sub-lines there are the layer's bottom, the empty density records the file holds there too),
-// every article end, range end and mark at the old bottom follow it; every other record stays.
+// The plain read with a layer bottom moved (FollowBottom): every other record stays.
 TBoringLogData Moved(TBoringLogData data, const TDepth& from, const TDepth& to) {
-  TBoringLogDataLists& l = data.DataLists;
-  const auto follow = [&](auto& list) {
-    for (auto& item : list) {
-      if (item.Depth == from) item.Depth = to;
-      if constexpr (std::is_base_of_v<TBasicRangeDepthDataObject, std::decay_t<decltype(item)>>)
-        if (item.UpperDepth == from) item.UpperDepth = to;
-    }
-  };
-  follow(l.RockSoils), follow(l.ObservationNotes), follow(l.ObservationLines), follow(l.GroundClassifications);
-  follow(l.ColorTones), follow(l.WeatheringClasses), follow(l.AlterationClasses), follow(l.CrushingDegrees);
-  follow(l.HardnessClasses), follow(l.CoreShapeClasses), follow(l.CrackClasses), follow(l.DensityConsistencies);
-  follow(l.RockClasses);
+  FollowBottom(data.DataLists, from, to);
   return data;
 }
 

@@ -234,26 +234,14 @@ std::function<void(TSoilEditForm&)> TypeSPTRemark(int test, const QString& text)
   };
 }
 
-// A layer's lower depth typed anew: the layer, the article ends the grid showed as empty cells
-// (they took that bottom) and the underline mark at the old bottom follow; every sub-line shows
-// a depth of its own and stays.
+// A layer's lower depth typed anew: the layer and what stands at its bottom follow it
+// (FollowBottom); a sub-line at a depth of its own stays.
 TTypedCell TypedBottom(int from, int to) {
   const QString fromText = Metres(from).GetText();
   const QString toText = Metres(to).GetText();
   const char* name = to > from ? "a layer depth typed 0.01 m deeper" : "a layer depth typed 0.01 m shallower";
   return {name, [fromText, toText](TSoilEditForm& form) { TypeLayerCell(form, 1, fromText, toText); },
-          [from, to](TBoringLogData& doc) {
-            TBoringLogDataLists& l = doc.DataLists;
-            const auto follow = [from, to](TDepth& depth) {
-              if (depth == Metres(from)) depth = Metres(to);
-            };
-            for (TRockSoil& layer : l.RockSoils) follow(layer.Depth);
-            for (TRangeDepthTextObject& note : l.ObservationNotes) {
-              follow(note.UpperDepth);
-              follow(note.Depth);
-            }
-            for (TBasicDepthDataObject& mark : l.ObservationLines) follow(mark.Depth);
-          }};
+          [from, to](TBoringLogData& doc) { FollowBottom(doc.DataLists, Metres(from), Metres(to)); }};
 }
 std::vector<TTypedCell> TypedBottoms(int depth) { return {TypedBottom(depth, depth + 1), TypedBottom(depth, depth - 1)}; }
 // The same with the articles of the case as they read back after it.
@@ -639,21 +627,8 @@ std::vector<TStoreCase> StoreCases() {
        },
        TypeColour(u"7.10"_s, u"灰色"_s), ExpectColour(710, u"灰色"_s),
        [](TSoilEditForm& form) { TypeLayerCell(form, 1, u"3.20"_s, u"3.30"_s); },
-       [](TBoringLogData& doc) {
-         TBoringLogDataLists& l = doc.DataLists;
-         const auto move = [](auto& list) {
-           for (auto& item : list)
-             if (item.Depth == Metres(320)) item.Depth = Metres(330);
-         };
-         // The sub-lines show their depths of their own and stay; the articles' ends that take
-         // the layer bottom follow it.
-         move(l.RockSoils);
-         move(l.ObservationNotes);
-         move(l.ObservationLines);
-         for (TRangeDepthTextObject& note : l.ObservationNotes)
-           if (note.UpperDepth == Metres(320)) note.UpperDepth = Metres(330);
-       },
-       k210Base},
+       // The sub-lines at the layer bottom follow it with the articles' ends there.
+       [](TBoringLogData& doc) { FollowBottom(doc.DataLists, Metres(320), Metres(330)); }, k210Base},
       {"a text-less article between two articles whose ends take the layer bottom",
        [](TBoringLogData& doc) {
          OnlyLayers(doc.DataLists, {Layer(280, u"砂"_s), Layer(480, u"粘土"_s), Layer(1140, u"礫"_s)});
@@ -921,9 +896,10 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
        }},
   };
   // A middle layer's lower depth typed 0.01 m deeper or shallower, inside its neighbours and at a
-  // depth no record of the sheet holds: the layer, the article ends the grid shows as empty
-  // cells (the bottom above an article's layer, its layer's bottom) and a mark at the old bottom
-  // follow, and nothing else changes, no underline mark either.
+  // depth no record of the sheet holds: the layer, the records at its bottom (FollowBottom), the
+  // article ends the grid shows as empty cells (the bottom above an article's layer, its layer's
+  // bottom) and a mark at the old bottom follow, and nothing else changes, no underline mark
+  // either.
   const auto middleDepth = [](int step) {
     return [step](TSoilEditForm& form, TBoringLogData& doc, std::vector<std::pair<TDepth, TDepth>>&) {
       TBoringLogDataLists& l = doc.DataLists;
@@ -938,7 +914,8 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
       if (!(bottoms[i - 1] < to) || !(to < bottoms[i + 1])) return false;
       if (std::find(held.begin(), held.end(), to.GetValue()) != held.end()) return false;
       // The ends the fill shows as empty cells, by the layer that takes each article.
-      for (TRangeDepthTextObject& note : l.ObservationNotes) {
+      std::vector<TRangeDepthTextObject> notes = l.ObservationNotes;
+      for (TRangeDepthTextObject& note : notes) {
         std::size_t r = 0;
         while (r < bottoms.size() && bottoms[r] < note.Depth) ++r;
         if (r < bottoms.size() && bottoms[r] == note.UpperDepth) ++r;
@@ -947,10 +924,8 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
         if (upper) note.UpperDepth = to;
         if (lower) note.Depth = to;
       }
-      for (TRockSoil& layer : l.RockSoils)
-        if (layer.Depth == from) layer.Depth = to;
-      for (TBasicDepthDataObject& mark : l.ObservationLines)
-        if (mark.Depth == from) mark.Depth = to;
+      FollowBottom(l, from, to);
+      l.ObservationNotes = std::move(notes);
       TypeLayerCell(form, 1, from.GetText(), to.GetText());
       return !::testing::Test::HasFatalFailure();
     };
@@ -1007,7 +982,7 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
 // A layer depth typed below the next layer's bottom leaves the next layer, and the article
 // whose ends take its bottoms, running upwards: the save asks before it writes, stops when told
 // to, and otherwise writes every record, the typed depth its only change but for the article
-// ends that follow it.
+// ends and the colour at the bottom that follow it.
 TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothing) {
   TBoringLogData doc;
   ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
@@ -1047,7 +1022,11 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
     TBoringLogData reread;
     ASSERT_TRUE(ReadBedFile(path, reread, false));
     TBoringLogData expected = plain;
-    expected.DataLists.RockSoils[0].Depth = Metres(to);
+    // The layer's colour at its bottom follows it; the layers are read in depth order.
+    FollowBottom(expected.DataLists, Metres(280), Metres(to));
+    std::vector<TDepthTextObject>& colours = expected.DataLists.ColorTones;
+    std::stable_sort(colours.begin(), colours.end(),
+                     [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Depth < b.Depth; });
     expected.DataLists.ObservationNotes = {Article(0, to, u"砂。"_s), Article(to, 480, u"粘土。"_s),
                                            Article(480, 1140, u"礫。"_s)};
     const QStringList want = ordered(expected), got = ordered(reread);
@@ -1058,7 +1037,7 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
 // A working copy whose layers are not in depth order (a depth typed past the next bottom keeps
 // the moved layer where it stood, and the column setup fills the sheet again from that copy):
 // the sheet shows them sorted, and a depth typed then still moves the layer it was typed on,
-// with its article ends and its mark.
+// with its article ends, its mark and its sub-line at the bottom.
 TEST_F(SoilEditRoundTripTest, ADepthTypedOverLayersHeldOutOfOrderMovesThatLayer) {
   TBoringLogData doc;
   ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
@@ -1088,10 +1067,7 @@ TEST_F(SoilEditRoundTripTest, ADepthTypedOverLayersHeldOutOfOrderMovesThatLayer)
   TBoringLogData reread;
   ASSERT_TRUE(ReadBedFile(path, reread, false));
   TBoringLogData expected = plain;
-  expected.DataLists.RockSoils[0].Depth = Metres(300);
-  expected.DataLists.ObservationNotes = {Article(0, 300, u"砂。"_s), Article(300, 480, u"粘土。"_s),
-                                         Article(480, 1140, u"礫。"_s)};
-  expected.DataLists.ObservationLines[0].Depth = Metres(300);
+  FollowBottom(expected.DataLists, Metres(280), Metres(300));
   const QStringList want = SampleBedLines(expected), got = SampleBedLines(reread);
   EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
 }
@@ -1161,15 +1137,7 @@ TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt
   ASSERT_TRUE(ReadBedFile(source, plain, false));
   const TDepth from(c.From), to(c.To);
   TBoringLogData expected = plain;
-  TBoringLogDataLists& l = expected.DataLists;
-  for (TRockSoil& layer : l.RockSoils)
-    if (layer.Depth == from) layer.Depth = to;
-  for (TRangeDepthTextObject& note : l.ObservationNotes) {
-    if (note.UpperDepth == from) note.UpperDepth = to;
-    if (note.Depth == from) note.Depth = to;
-  }
-  for (TBasicDepthDataObject& mark : l.ObservationLines)
-    if (mark.Depth == from) mark.Depth = to;
+  FollowBottom(expected.DataLists, from, to);
   const auto ordered = [](TBoringLogData data) {
     TBoringLogDataLists& lists = data.DataLists;
     std::stable_sort(lists.RockSoils.begin(), lists.RockSoils.end(),
@@ -1439,8 +1407,9 @@ TEST_F(SoilEditRoundTripTest, AZeroLengthArticleAddsNoMarkWhenADepthIsTypedPastT
 }
 
 // Two crushing-degree ranges that meet at a layer bottom, with the sheet's 破砕度 column shown:
-// the bottom typed 0.01 m deeper or shallower leaves both ends at the bottom as loaded (the
-// sub-lines keep their own depths), so the ranges still meet.
+// the bottom typed 0.01 m deeper or shallower takes both ends at the bottom along (the sub-line
+// there is the bottom, and the range below starts at the layer above's bottom), so the ranges
+// still meet, at the typed depth.
 TEST_F(SoilEditRoundTripTest, CrushingRangesThatMeetAtATypedBottomStillMeet) {
   TBoringLogData doc;
   ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml"_s), doc, false));
@@ -1481,7 +1450,8 @@ TEST_F(SoilEditRoundTripTest, CrushingRangesThatMeetAtATypedBottomStillMeet) {
     std::vector<std::string> ranges;
     for (const TRangeDepthIntObject& item : reread.DataLists.CrushingDegrees)
       ranges.push_back((item.UpperDepth.GetText() + u'-' + item.Depth.GetText() + u' ' + QString::number(item.Value)).toStdString());
-    EXPECT_EQ(ranges, (std::vector<std::string>{"19.15-22.45 950", "22.45-23.35 950"}));
+    const std::string at = typed.toStdString();
+    EXPECT_EQ(ranges, (std::vector<std::string>{"19.15-" + at + " 950", at + "-23.35 950"}));
   }
 }
 

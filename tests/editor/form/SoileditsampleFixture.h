@@ -31,6 +31,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,23 @@ inline std::string SampleLineDifference(const QStringList& want, const QStringLi
   for (qsizetype k = head; k < a && k < head + 30; ++k) out += QStringLiteral("- ") + want[k] + u'\n';
   for (qsizetype k = head; k < b && k < head + 30; ++k) out += QStringLiteral("+ ") + got[k] + u'\n';
   return out.toStdString();
+}
+
+// A layer bottom moved from one depth to another in a file's lists: the layer, every record at
+// the old bottom (the sub-lines at a layer's bottom are that bottom, the empty density records
+// there too), every article end, range end and underline mark there follow it.
+inline void FollowBottom(TBoringLogDataLists& l, const TDepth& from, const TDepth& to) {
+  const auto follow = [&](auto& list) {
+    for (auto& item : list) {
+      if (item.Depth == from) item.Depth = to;
+      if constexpr (std::is_base_of_v<TBasicRangeDepthDataObject, std::decay_t<decltype(item)>>)
+        if (item.UpperDepth == from) item.UpperDepth = to;
+    }
+  };
+  follow(l.RockSoils), follow(l.ObservationNotes), follow(l.ObservationLines), follow(l.GroundClassifications);
+  follow(l.ColorTones), follow(l.WeatheringClasses), follow(l.AlterationClasses), follow(l.CrushingDegrees);
+  follow(l.HardnessClasses), follow(l.CoreShapeClasses), follow(l.CrackClasses), follow(l.DensityConsistencies);
+  follow(l.RockClasses);
 }
 
 inline TBoringLogData ReadSaved(const QString& path) {

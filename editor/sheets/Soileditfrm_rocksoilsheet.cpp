@@ -1503,18 +1503,25 @@ void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::ve
     bool lower = r < bottoms.size() && bottoms[r] == note.Depth.GetValue();
     bool upper = r > 0 && bottoms[r - 1] == note.UpperDepth.GetValue();
     const bool startShownEmpty = upper || note.UpperDepth == TDepth(0);
+    // Where the rules give back an end and moved it, it takes what they give under the typed
+    // bottoms (read in depth order, a derived end takes the layers' neighbours by depth).
+    TDepth upperTo, lowerTo;
     if (filledOf[i] >= 0) {
       const TRangeDepthTextObject& was = filled[static_cast<std::size_t>(filledOf[i])];
       const TRangeDepthTextObject& is = moved[static_cast<std::size_t>(filledOf[i])];
       if (was.UpperDepth == note.UpperDepth) {
         upper = !(was.UpperDepth == is.UpperDepth);
+        if (upper) upperTo = is.UpperDepth;
         if (!upper && !startShownEmpty && untouched[static_cast<std::size_t>(filledOf[i])])
           upper = moves.MovedFrom(note.UpperDepth);
       }
-      if (was.Depth == note.Depth) lower = !(was.Depth == is.Depth);
+      if (was.Depth == note.Depth) {
+        lower = !(was.Depth == is.Depth);
+        if (lower) lowerTo = is.Depth;
+      }
     }
-    if (upper) moves.Follow(note.UpperDepth);
-    if (lower) moves.Follow(note.Depth);
+    if (upper) upperTo.IsNoValue() ? moves.Follow(note.UpperDepth) : void(note.UpperDepth = upperTo);
+    if (lower) lowerTo.IsNoValue() ? moves.Follow(note.Depth) : void(note.Depth = lowerTo);
     if (note.UpperDepth.IsNoValue() || !(note.Depth < note.UpperDepth)) continue;
     if (upper && !lower) note.UpperDepth = note.Depth;
     else if (lower && !upper) note.Depth = note.UpperDepth;
@@ -1527,9 +1534,30 @@ void FollowTypedBottoms(std::vector<TRangeDepthTextObject>& notes, const std::ve
 // `deletedArticleEnds` (sorted) are the 記事下端 of deleted loaded lines without article text
 // where no line of the grid without article text ends now: a text-less article the grid cannot
 // show that ends there goes with its line.
+// The articles the rules build from the grid as filled with the typed layer depths, item by
+// item in the order of those built from the grid as filled: read in depth order, a layer typed
+// past the next one gives its articles later. They pair by their texts, in order; left as they
+// are where the texts do not pair up.
+std::vector<TRangeDepthTextObject> InFilledOrder(const std::vector<TRangeDepthTextObject>& filled,
+                                                 const std::vector<TRangeDepthTextObject>& moved) {
+  if (filled.size() != moved.size()) return moved;
+  std::vector<TRangeDepthTextObject> aligned;
+  aligned.reserve(moved.size());
+  std::vector<bool> taken(moved.size(), false);
+  for (const TRangeDepthTextObject& note : filled) {
+    std::size_t m = 0;
+    while (m < moved.size() && (taken[m] || moved[m].Text != note.Text)) ++m;
+    if (m == moved.size()) return moved;
+    taken[m] = true;
+    aligned.push_back(moved[m]);
+  }
+  return aligned;
+}
+
 void KeepUntypedItems(TBoringLogDataLists& loaded, const TBoringLogDataLists& filled, TBoringLogDataLists typed,
-                      const std::vector<TRangeDepthTextObject>& movedNotes, const std::vector<int>& filledOf,
+                      const std::vector<TRangeDepthTextObject>& readNotes, const std::vector<int>& filledOf,
                       const std::vector<std::int32_t>& deletedArticleEnds) {
+  const std::vector<TRangeDepthTextObject> movedNotes = InFilledOrder(filled.ObservationNotes, readNotes);
   const auto moves = MovedBottoms(loaded.RockSoils, filled.RockSoils, typed.RockSoils, filledOf);
   KeepLayersOfTypedDepths(loaded.RockSoils, filled.RockSoils, typed.RockSoils, filledOf);
   // An article whose cells nobody typed reads back with the ends the rules derive from the

@@ -109,42 +109,6 @@ TBoringLogData Moved(TBoringLogData data, const TDepth& from, const TDepth& to) 
   return data;
 }
 
-// A bottom typed past the next one: the layers read in depth order, the passed layer before the
-// moved one. Where the file has no record at a layer's bottom, the grid shows on that layer's
-// line the value of the record that runs on over it (the fill repeats it there). With the two
-// layers swapped, such a piece ends its layer's stretch as a record of its own (the moved
-// layer's at the typed depth, the passed layer's at its bottom, the layer's above them at its
-// bottom), unless the record below it has the same value.
-template <class Item, class Same>
-void KeepShownPiece(std::vector<Item>& want, const std::vector<Item>& plain, const TDepth& shownAt,
-                    const TDepth& placed, Same same) {
-  const auto held = std::find_if(plain.begin(), plain.end(), [&](const Item& item) { return !(item.Depth < shownAt); });
-  if (held == plain.end() || held->Depth == shownAt) return;
-  Item piece = *held;
-  piece.Depth = placed;
-  std::stable_sort(want.begin(), want.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
-  const auto below = std::find_if(want.begin(), want.end(), [&](const Item& item) { return !(item.Depth < placed); });
-  if (below != want.end() && (below->Depth == placed || same(*below, piece))) return;
-  want.insert(below, piece);
-}
-void KeepSwappedPieces(TBoringLogData& want, const TBoringLogData& plain, const TSoilEditForm& form, const TDepth& above,
-                       const TDepth& from, const TDepth& to, const TDepth& passed) {
-  TBoringLogDataLists& w = want.DataLists;
-  const TBoringLogDataLists& p = plain.DataLists;
-  const auto pieces = [&](int kind, auto member, auto same) {
-    if (LayerColumn(form, kind) < 0) return;
-    KeepShownPiece(w.*member, p.*member, from, to, same);
-    KeepShownPiece(w.*member, p.*member, passed, passed, same);
-    if (!above.IsNoValue()) KeepShownPiece(w.*member, p.*member, above, above, same);
-  };
-  const auto text = [](const auto& a, const auto& b) { return a.Text == b.Text; };
-  const auto code = [](const auto& a, const auto& b) { return a.Value == b.Value; };
-  using L = TBoringLogDataLists;
-  pieces(4, &L::GroundClassifications, text), pieces(5, &L::ColorTones, text);
-  pieces(6, &L::WeatheringClasses, code), pieces(7, &L::AlterationClasses, code), pieces(9, &L::HardnessClasses, code);
-  pieces(10, &L::CoreShapeClasses, code), pieces(11, &L::CrackClasses, code), pieces(14, &L::RockClasses, code);
-}
-
 enum class TStep { Deeper, Shallower, PastTheNext, ArticleBelow };
 
 // The bottoms of a sample go in turn, one case every third of them (`Part`), so that a case stays
@@ -278,23 +242,13 @@ TEST_P(TypedBottomInvariantTest, TheFileChangesOnlyByTheTypedCellsAndFillsBackAs
     if (c.Step == TStep::PastTheNext)
       KeepSwappedPieces(expected, plain, *form, i > 0 ? bottoms[i - 1] : TDepth(), from, to, bottoms[i + 1]);
     if (c.Step != TStep::ArticleBelow) {
-      // Past the next bottom an article end that followed alone stops at the article's other end
-      // where following would invert the article.
-      const auto collapsed = [&](TBoringLogData& want, const TBoringLogData& saved) {
-        const std::vector<TRangeDepthTextObject>& got = saved.DataLists.ObservationNotes;
-        for (TRangeDepthTextObject& note : want.DataLists.ObservationNotes) {
-          if (!(note.Depth < note.UpperDepth) || (note.UpperDepth == to) == (note.Depth == to)) continue;
-          TRangeDepthTextObject stopped = note;
-          (note.UpperDepth == to ? stopped.UpperDepth : stopped.Depth) = note.UpperDepth == to ? note.Depth : note.UpperDepth;
-          const bool inFile = std::any_of(got.begin(), got.end(), [&](const TRangeDepthTextObject& n) {
-            return n.Text == stopped.Text && n.UpperDepth == stopped.UpperDepth && n.Depth == stopped.Depth;
-          });
-          if (inFile) note = stopped;
-        }
-      };
-      SaveAndCompare(*form, expected, u"saved.xml"_s, c.Step == TStep::PastTheNext,
-                     c.Step == TStep::PastTheNext ? std::function<void(TBoringLogData&, const TBoringLogData&)>(collapsed)
-                                                  : nullptr);
+      // Past the next bottom the layers read in depth order: the articles' derived ends take
+      // their layers' new neighbours.
+      if (c.Step == TStep::PastTheNext) {
+        expected.DataLists.ObservationNotes = plain.DataLists.ObservationNotes;
+        ReadArticlesAfterTypedBottom(expected.DataLists.ObservationNotes, bottoms, i, to);
+      }
+      SaveAndCompare(*form, expected, u"saved.xml"_s, c.Step == TStep::PastTheNext);
       if (HasFailure()) return;
       continue;
     }
@@ -796,11 +750,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TDeletedLayerCase{"Last", u"14.50"_s, {"3.20", "3.60", "7.10", "11.80"}, {"3.20", "3.60", "7.10", "11.80"}}),
     [](const ::testing::TestParamInfo<TDeletedLayerCase>& info) { return std::string(info.param.Name); });
 
-// A bottom typed past the next one, then the article above it typed: the article runs over the
-// bottom it passed, and no mark stands there (the sample without its own mark at 7.10).
+// A bottom typed past the next one, then the article above it typed: the layers read in depth
+// order, so the article, whose ends the grid leaves empty, starts at the bottom it passed and
+// ends at the typed one; the rules give it its marks at both ends (the sample without its own
+// mark at 7.10), and no other mark changes.
 class TypedPastBottomTest : public TSampleWindowTest {};
 
-TEST_F(TypedPastBottomTest, NoMarkAtTheBottomPassedOverInsideTheTypedArticle) {
+TEST_F(TypedPastBottomTest, TheTypedArticleStartsAtTheBottomPassedWithTheMarksOfItsEnds) {
   const QString source = PathOf(u"sample.xml"_s);
   ASSERT_TRUE(WriteDerivedSample(u"BOREHOLE_K-NET_BED10118000010002.xml"_s, source,
                                  {{u"\t\t<観察記事枠線>\r\n\t\t\t<観察記事枠線_下端深度>7.1</観察記事枠線_下端深度>\r\n\t\t</観察記事枠線>\r\n"_s,
@@ -818,9 +774,9 @@ TEST_F(TypedPastBottomTest, NoMarkAtTheBottomPassedOverInsideTheTypedArticle) {
   const QString path = PathOf(u"saved.xml"_s);
   Messages.Clear();  // every question answered いいえ: the save goes on
   ASSERT_TRUE(form->SaveDocumentAs(path));
-  const std::vector<std::string> marks = MarkDepths(ReadSaved(path));
-  EXPECT_EQ(std::count(marks.begin(), marks.end(), "7.10"), 0) << ::testing::PrintToString(marks);
-  EXPECT_EQ(std::count(marks.begin(), marks.end(), "7.11"), 1) << ::testing::PrintToString(marks);
+  const TBoringLogData saved = ReadSaved(path);
+  EXPECT_EQ(ArticleRanges(saved), (std::vector<std::string>{"0.00-3.20", "7.10-7.11", "7.11-11.00", "11.80-14.50"}));
+  EXPECT_EQ(MarkDepths(saved), (std::vector<std::string>{"3.20", "7.10", "7.11", "11.80", "14.50"}));
 }
 
 }  // namespace

@@ -979,10 +979,10 @@ TEST_F(SoilEditRoundTripTest, EverySampleWithOneTypedCellChangesOnlyThatField) {
   EXPECT_GT(typed, 0);
 }
 
-// A layer depth typed below the next layer's bottom leaves the next layer, and the article
-// whose ends take its bottoms, running upwards: the save asks before it writes, stops when told
-// to, and otherwise writes every record, the typed depth its only change but for the article
-// ends and the colour at the bottom that follow it.
+// A layer depth typed below the next layer's bottom puts the grid's layers out of depth order:
+// the save asks before it writes, stops when told to, and otherwise writes every record, the
+// layers read in depth order: the typed depth with the colour at its bottom, and the article
+// ends the grid leaves empty taken from the layers' new neighbours.
 TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothing) {
   TBoringLogData doc;
   ASSERT_TRUE(ReadBedFile(ZrTestDataPath(u"boring-xml/"_s + kBase), doc, false));
@@ -1027,8 +1027,13 @@ TEST_F(SoilEditRoundTripTest, ALayerDepthTypedPastTheNextLayerAsksAndLosesNothin
     std::vector<TDepthTextObject>& colours = expected.DataLists.ColorTones;
     std::stable_sort(colours.begin(), colours.end(),
                      [](const TDepthTextObject& a, const TDepthTextObject& b) { return a.Depth < b.Depth; });
-    expected.DataLists.ObservationNotes = {Article(0, to, u"砂。"_s), Article(to, 480, u"粘土。"_s),
-                                           Article(480, 1140, u"礫。"_s)};
+    // Read in depth order, the layers' derived article ends take their new neighbours.
+    if (to == 500)
+      expected.DataLists.ObservationNotes = {Article(480, 500, u"砂。"_s), Article(0, 480, u"粘土。"_s),
+                                             Article(500, 1140, u"礫。"_s)};
+    else
+      expected.DataLists.ObservationNotes = {Article(1140, 1200, u"砂。"_s), Article(0, 480, u"粘土。"_s),
+                                             Article(480, 1140, u"礫。"_s)};
     const QStringList want = ordered(expected), got = ordered(reread);
     EXPECT_TRUE(want == got) << SampleLineDifference(want, got);
   }
@@ -1138,6 +1143,19 @@ TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt
   const TDepth from(c.From), to(c.To);
   TBoringLogData expected = plain;
   FollowBottom(expected.DataLists, from, to);
+  // Past the next bottom the layers read in depth order: the articles' derived ends take their
+  // layers' new neighbours, and what a layer showed at its bottom without a record there stands
+  // as a record of its own where the swapped layers part it from its like.
+  std::vector<TDepth> bottoms;
+  for (const TRockSoil& layer : plain.DataLists.RockSoils) bottoms.push_back(layer.Depth);
+  const auto at = std::find(bottoms.begin(), bottoms.end(), from);
+  ASSERT_NE(at, bottoms.end());
+  const std::size_t i = static_cast<std::size_t>(at - bottoms.begin());
+  const bool pastTheNext = i + 1 < bottoms.size() && bottoms[i + 1] < to;
+  if (pastTheNext) {
+    expected.DataLists.ObservationNotes = plain.DataLists.ObservationNotes;
+    ReadArticlesAfterTypedBottom(expected.DataLists.ObservationNotes, bottoms, i, to);
+  }
   const auto ordered = [](TBoringLogData data) {
     TBoringLogDataLists& lists = data.DataLists;
     std::stable_sort(lists.RockSoils.begin(), lists.RockSoils.end(),
@@ -1147,6 +1165,7 @@ TEST_P(SoilEditMovedBottomTest, TheFileHoldsTheMovedBottomAndEveryRecordBesideIt
     return SampleBedLines(std::move(data));
   };
   auto form = Open(source);
+  if (pastTheNext) KeepSwappedPieces(expected, plain, *form, i > 0 ? bottoms[i - 1] : TDepth(), from, to, bottoms[i + 1]);
   TypeLayerCell(*form, 1, c.From, c.To);
   for (const QString& saved : {u"saved.xml"_s, u"saved.bdf"_s}) {
     SCOPED_TRACE(saved.toStdString());

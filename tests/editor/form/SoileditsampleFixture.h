@@ -126,6 +126,37 @@ inline void FollowBottom(TBoringLogDataLists& l, const TDepth& from, const TDept
   follow(l.RockClasses);
 }
 
+// The articles of a file as the layer sheet reads them back after its layer bottom `i` (of the
+// bottoms in depth order) was typed as `to`, the layers read in depth order. An end the fill
+// shows as an empty cell (a start at the bottom above the article's layer, an end at its layer's
+// bottom) is derived anew: a start from the bottom now above the layer, an end from the layer's
+// bottom now; a start the fill wrote as a text at the old bottom, on a deeper layer's line,
+// follows the typed bottom; an end derived past the article's other end stops there.
+inline void ReadArticlesAfterTypedBottom(std::vector<TRangeDepthTextObject>& notes, const std::vector<TDepth>& bottoms,
+                                         std::size_t i, const TDepth& to) {
+  std::vector<TDepth> now = bottoms;
+  now[i] = to;
+  std::vector<std::size_t> order(now.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&now](std::size_t a, std::size_t b) { return now[a] < now[b]; });
+  std::vector<TDepth> above(now.size(), TDepth(0));
+  for (std::size_t k = 1; k < order.size(); ++k) above[order[k]] = now[order[k - 1]];
+  for (TRangeDepthTextObject& note : notes) {
+    std::size_t k = 0;  // the layer the fill puts the article in
+    while (k < bottoms.size() && bottoms[k] < note.Depth) ++k;
+    if (k < bottoms.size() && bottoms[k] == note.UpperDepth) ++k;
+    if (k >= bottoms.size()) continue;
+    const bool startShownEmpty = note.UpperDepth == (k > 0 ? bottoms[k - 1] : TDepth(0));
+    const bool endShownEmpty = note.Depth == bottoms[k];
+    if (startShownEmpty) note.UpperDepth = above[k];
+    else if (k > i && note.UpperDepth == bottoms[i]) note.UpperDepth = to;
+    if (endShownEmpty) note.Depth = now[k];
+    if (!(note.Depth < note.UpperDepth)) continue;
+    if (endShownEmpty) note.Depth = note.UpperDepth;  // the derived end stops at the start
+    else note.UpperDepth = note.Depth;                // the start that moved stops at the end
+  }
+}
+
 inline TBoringLogData ReadSaved(const QString& path) {
   TBoringLogData data;
   EXPECT_TRUE(ReadBedFile(path, data, false)) << path.toStdString();
@@ -153,6 +184,42 @@ inline int LayerColumn(const TSoilEditForm& form, int kind) {
 }
 
 // The layer grid's row whose 下端深度 shows the depth, -1 for none.
+// A bottom typed past the next one: the layers read in depth order, the passed layer before the
+// moved one. Where the file has no record at a layer's bottom, the grid shows on that layer's
+// line the value of the record that runs on over it (the fill repeats it there). With the two
+// layers swapped, such a piece ends its layer's stretch as a record of its own (the moved
+// layer's at the typed depth, the passed layer's at its bottom, the layer's above them at its
+// bottom), unless the record below it has the same value.
+template <class Item, class Same>
+inline void KeepShownPiece(std::vector<Item>& want, const std::vector<Item>& plain, const TDepth& shownAt,
+                    const TDepth& placed, Same same) {
+  const auto held = std::find_if(plain.begin(), plain.end(), [&](const Item& item) { return !(item.Depth < shownAt); });
+  if (held == plain.end() || held->Depth == shownAt) return;
+  Item piece = *held;
+  piece.Depth = placed;
+  std::stable_sort(want.begin(), want.end(), [](const Item& a, const Item& b) { return a.Depth < b.Depth; });
+  const auto below = std::find_if(want.begin(), want.end(), [&](const Item& item) { return !(item.Depth < placed); });
+  if (below != want.end() && (below->Depth == placed || same(*below, piece))) return;
+  want.insert(below, piece);
+}
+inline void KeepSwappedPieces(TBoringLogData& want, const TBoringLogData& plain, const TSoilEditForm& form, const TDepth& above,
+                       const TDepth& from, const TDepth& to, const TDepth& passed) {
+  TBoringLogDataLists& w = want.DataLists;
+  const TBoringLogDataLists& p = plain.DataLists;
+  const auto pieces = [&](int kind, auto member, auto same) {
+    if (LayerColumn(form, kind) < 0) return;
+    KeepShownPiece(w.*member, p.*member, from, to, same);
+    KeepShownPiece(w.*member, p.*member, passed, passed, same);
+    if (!above.IsNoValue()) KeepShownPiece(w.*member, p.*member, above, above, same);
+  };
+  const auto text = [](const auto& a, const auto& b) { return a.Text == b.Text; };
+  const auto code = [](const auto& a, const auto& b) { return a.Value == b.Value; };
+  using L = TBoringLogDataLists;
+  pieces(4, &L::GroundClassifications, text), pieces(5, &L::ColorTones, text);
+  pieces(6, &L::WeatheringClasses, code), pieces(7, &L::AlterationClasses, code), pieces(9, &L::HardnessClasses, code);
+  pieces(10, &L::CoreShapeClasses, code), pieces(11, &L::CrackClasses, code), pieces(14, &L::RockClasses, code);
+}
+
 inline int RowOfBottom(TSoilEditForm& form, const QString& depth) {
   TAdvStringGrid* grid = form.RockSoilEditSheet;
   for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)

@@ -928,7 +928,8 @@ QString ArticleTextAsGiven(const QString& text) {
 // `shownNotes` are the articles the untouched cells give (the grid as filled): one of those is
 // no change either, though no held article reads as it (the lines of a zero-length article the
 // fill showed below the last layer join the article above them).
-// The bottom of a deleted loaded row (`gone`) is a changed place as well: its mark stays only
+// The bottom of a deleted loaded row where no remaining bottom or sub-line ends (`gone`: a layer
+// moved by cut and paste still ends at its bottom) is a changed place as well: its mark stays only
 // where the rules still put one. A rules' mark at a layer bottom strictly inside a changed
 // article goes, whatever order the grid gives the layers in.
 void KeepUntouchedUnderlines(TBoringLogDataLists& lists, const std::vector<TRockSoil>& oldLayers,
@@ -2027,7 +2028,7 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
               marks.end());
   form.AdjustArticleUnderlines(lists, remembered);
   if (underlinesShown && articlesShown)
-    KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks, shownNotes, moves, pairing->Gone);
+    KeepUntouchedUnderlines(lists, oldLayers, oldNotes, oldMarks, shownNotes, moves, goneEnds);
 }
 
 }  // namespace

@@ -29,12 +29,6 @@ QStringList RowTexts(const TAdvStringGrid* g, int row) {
   return cells;
 }
 
-bool RowIsEmpty(const TAdvStringGrid* g, int row) {
-  for (int c = g->FixedCols(); c < g->ColCount(); ++c)
-    if (!g->Cells(c, row).isEmpty()) return false;
-  return true;
-}
-
 // The symbols of the layer memo of the grid row ("-" for none): what the save writes for the
 // layer's 土質岩種記号.
 std::string MemoSymbols(int row) {
@@ -46,32 +40,6 @@ std::string MemoSymbols(int row) {
               memo.RockSoil.Division.Symbol[1])
           .toStdString();
   return "-";
-}
-
-QAction* PopupItem(TSoilEditForm& form, const char* name) {
-  for (QAction* a : form.SheetPopupMenu->actions())
-    if (a->objectName() == QString::fromLatin1(name)) return a;
-  ADD_FAILURE() << "no popup item " << name;
-  return nullptr;
-}
-
-// The pointer over the row header, then a press of the button (and its release): the hover
-// sets the grid's row selection as a user's pointer does. A popup the press opened is closed.
-void PressRowHeader(TSoilEditForm& form, int row, Qt::MouseButton button, Qt::KeyboardModifiers keys = {}) {
-  TAdvStringGrid* g = form.RockSoilEditSheet;
-  const QPoint header = g->CellRect(0, row).center();
-  QTest::mouseMove(g->viewport(), header);
-  QTest::mouseClick(g->viewport(), button, keys, header);
-  QApplication::processEvents();
-  if (form.SheetPopupMenu->isVisible()) form.SheetPopupMenu->hide();
-}
-
-// Rows first to last by their header: a click on the first, a Shift+click on the last.
-void SelectRowsByHeader(TSoilEditForm& form, int first, int last) {
-  PressRowHeader(form, first, Qt::LeftButton);
-  if (last != first) PressRowHeader(form, last, Qt::LeftButton, Qt::ShiftModifier);
-  TAdvStringGrid* g = form.RockSoilEditSheet;
-  ASSERT_EQ(g->Selection(), (TGridRect{1, first, g->ColCount() - 1, last}));
 }
 
 class ClipboardRowsTest : public TSampleWindowTest {

@@ -17,10 +17,12 @@
 #include "ZrTextCodec.h"
 #include "ZrTypeText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,40 @@ inline constexpr const char16_t* kEditorSamples[] = {
     u"BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", u"BOREHOLE_K-NET_BED10118000010002.xml",
     u"BOREHOLE_K-NET_BED10125000010003.xml",              u"BOREHOLE_KIK-NET_BED10118000020002.xml",
     u"BOREHOLE_KIK-NET_BED10121000020005.xml",            u"BOREHOLE_SHIGA_VER4_201836404006-BED0005.xml"};
+
+// Whether a grid row's data cells are all empty.
+inline bool RowIsEmpty(const TAdvStringGrid* g, int row) {
+  for (int c = g->FixedCols(); c < g->ColCount(); ++c)
+    if (!g->Cells(c, row).isEmpty()) return false;
+  return true;
+}
+
+// The item of the sheets' popup menu of that name.
+inline QAction* PopupItem(TSoilEditForm& form, const char* name) {
+  for (QAction* a : form.SheetPopupMenu->actions())
+    if (a->objectName() == QString::fromLatin1(name)) return a;
+  ADD_FAILURE() << "no popup item " << name;
+  return nullptr;
+}
+
+// The pointer over the row header, then a press of the button (and its release): the hover
+// sets the grid's row selection as a user's pointer does. A popup the press opened is closed.
+inline void PressRowHeader(TSoilEditForm& form, int row, Qt::MouseButton button, Qt::KeyboardModifiers keys = {}) {
+  TAdvStringGrid* g = form.RockSoilEditSheet;
+  const QPoint header = g->CellRect(0, row).center();
+  QTest::mouseMove(g->viewport(), header);
+  QTest::mouseClick(g->viewport(), button, keys, header);
+  QApplication::processEvents();
+  if (form.SheetPopupMenu->isVisible()) form.SheetPopupMenu->hide();
+}
+
+// Rows first to last by their header: a click on the first, a Shift+click on the last.
+inline void SelectRowsByHeader(TSoilEditForm& form, int first, int last) {
+  PressRowHeader(form, first, Qt::LeftButton);
+  if (last != first) PressRowHeader(form, last, Qt::LeftButton, Qt::ShiftModifier);
+  TAdvStringGrid* g = form.RockSoilEditSheet;
+  ASSERT_EQ(g->Selection(), (TGridRect{1, first, g->ColCount() - 1, last}));
+}
 
 // Types a text into a cell as the grid's editor hands it over.
 inline bool Type(TSoilEditForm& form, TAdvStringGrid* grid, int col, int row, const QString& typed) {

@@ -9,6 +9,8 @@
 
 #include <QClipboard>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace soil_edit_layer_move {
@@ -88,6 +90,17 @@ class LayerMoveTest : public TSampleWindowTest {
     deleteRow->trigger();
     QApplication::processEvents();
   }
+  // The window saved, asking nothing: the file is the untouched save with `change` made.
+  void ExpectSavedAsUntouched(TSoilEditForm& form, const std::function<void(TBoringLogDataLists&)>& change) {
+    const QString path = PathOf(u"saved.xml"_s);
+    Messages.Clear();
+    ASSERT_TRUE(form.SaveDocumentAs(path));
+    EXPECT_EQ(Messages.Texts(), QStringList());
+    TBoringLogData want = ReadSaved(FUntouchedPath);
+    change(want.DataLists);
+    const QStringList a = SampleBedLines(want), b = SampleBedLines(ReadSaved(path));
+    EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
+  }
   QString FPath;
   QString FUntouchedPath;
 };
@@ -113,24 +126,18 @@ TEST_F(LayerMoveTest, ASubLineAtATypedBottomFollowsItInOneUndoStep) {
   EXPECT_EQ(g->Cells(subCol, row), u"3.60"_s) << "one undo step";
   PressKeys(Qt::SHIFT | Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(g->Cells(subCol, row), u"3.59"_s);
-  const QString path = PathOf(u"saved.xml"_s);
-  Messages.Clear();
-  ASSERT_TRUE(form->SaveDocumentAs(path));
-  EXPECT_EQ(Messages.Texts(), QStringList());
-  TBoringLogData want = ReadSaved(FUntouchedPath);
-  TBoringLogDataLists& l = want.DataLists;
-  const TDepth from(u"3.60"_s), to(u"3.59"_s);
   // What stands at 3.60 in the untouched save, one by one.
-  MoveDepth(l.RockSoils, from, to);
-  MoveDepth(l.ColorTones, from, to);
-  MoveDepth(l.DensityConsistencies, from, to);
-  MoveDepth(l.ObservationLines, from, to);
-  for (TRangeDepthTextObject& note : l.ObservationNotes) {
-    if (note.UpperDepth == from) note.UpperDepth = to;
-    if (note.Depth == from) note.Depth = to;
-  }
-  const QStringList a = SampleBedLines(want), b = SampleBedLines(ReadSaved(path));
-  EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
+  ExpectSavedAsUntouched(*form, [](TBoringLogDataLists& l) {
+    const TDepth from(u"3.60"_s), to(u"3.59"_s);
+    MoveDepth(l.RockSoils, from, to);
+    MoveDepth(l.ColorTones, from, to);
+    MoveDepth(l.DensityConsistencies, from, to);
+    MoveDepth(l.ObservationLines, from, to);
+    for (TRangeDepthTextObject& note : l.ObservationNotes) {
+      if (note.UpperDepth == from) note.UpperDepth = to;
+      if (note.Depth == from) note.Depth = to;
+    }
+  });
 }
 
 // The bottom pasted: the 下端深度2 cells outside the pasted block follow, one inside it stays as
@@ -185,19 +192,13 @@ TEST_F(LayerMoveTest, ASubLineAtAnotherDepthStays) {
     if (!g->Cells(subCol, r).isEmpty()) subLines.push_back(g->Cells(subCol, r));
   ASSERT_EQ(subLines, (std::vector<QString>{u"13.00"_s, u"17.00"_s}));
   ASSERT_TRUE(Type(*form, g, 1, row, u"16.99"_s));
-  const QString path = PathOf(u"saved.xml"_s);
-  Messages.Clear();
-  ASSERT_TRUE(form->SaveDocumentAs(path));
-  EXPECT_EQ(Messages.Texts(), QStringList());
-  TBoringLogData want = ReadSaved(FUntouchedPath);
-  TBoringLogDataLists& l = want.DataLists;
-  const TDepth from(u"17.00"_s), to(u"16.99"_s);
-  MoveDepth(l.RockSoils, from, to);
-  MoveDepth(l.ColorTones, from, to);
-  MoveDepth(l.ObservationLines, from, to);
-  MoveDepth(l.ObservationNotes, from, to);  // 14.00-17.00, its end shown as the layer's bottom
-  const QStringList a = SampleBedLines(want), b = SampleBedLines(ReadSaved(path));
-  EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
+  ExpectSavedAsUntouched(*form, [](TBoringLogDataLists& l) {
+    const TDepth from(u"17.00"_s), to(u"16.99"_s);
+    MoveDepth(l.RockSoils, from, to);
+    MoveDepth(l.ColorTones, from, to);
+    MoveDepth(l.ObservationLines, from, to);
+    MoveDepth(l.ObservationNotes, from, to);  // 14.00-17.00, its end shown as the layer's bottom
+  });
 }
 
 // --- layers moved by cut and paste ---

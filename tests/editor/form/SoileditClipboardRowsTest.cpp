@@ -356,6 +356,39 @@ INSTANTIATE_TEST_SUITE_P(Samples, SelfPasteSampleTest, ::testing::ValuesIn(kEdit
                            return SampleCaseName(QString::fromUtf16(info.param));
                          });
 
+// --- a copied column ending in an empty cell ---
+
+// The last layer's 色調 and the empty cell below it copied (Ctrl+C) and pasted (Ctrl+V) over the
+// colours of the first two layers: the first gets the colour, the second is emptied; the block
+// is two rows high, not one repeated down the selection.
+TEST_F(ClipboardRowsTest, AColumnEndingInAnEmptyCellPastesItsEmptyCell) {
+  auto form = Open(kKNet);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  const int color = LayerColumn(*form, 5);
+  ASSERT_GE(color, 0);
+  const int last = RowOfBottom(*form, u"14.50"_s);
+  const int first = RowOfBottom(*form, u"3.20"_s), second = RowOfBottom(*form, u"3.60"_s);
+  ASSERT_GE(last, 0);
+  ASSERT_EQ(second, first + 1);
+  const QString copied = g->Cells(color, last);
+  ASSERT_FALSE(copied.isEmpty());
+  ASSERT_TRUE(g->Cells(color, last + 1).isEmpty()) << "the empty cell below the last layer's colour";
+  ASSERT_FALSE(g->Cells(color, first).isEmpty());
+  ASSERT_FALSE(g->Cells(color, second).isEmpty());
+  g->SetColRow(color, last);
+  g->SetSelection({color, last, color, last + 1});
+  PressKeys(Qt::CTRL | Qt::Key_C);
+  g->SetColRow(color, first);
+  g->SetSelection({color, first, color, second});
+  Messages.Clear();
+  PressKeys(Qt::CTRL | Qt::Key_V);
+  QApplication::processEvents();
+  EXPECT_EQ(Messages.Texts(), QStringList());
+  EXPECT_EQ(g->Cells(color, first).toStdString(), copied.toStdString());
+  EXPECT_EQ(g->Cells(color, second).toStdString(), "");
+  ExpectUndoGivesTheUntouchedSave(*form);
+}
+
 // --- a right press on a row header ---
 
 // The current cell in the 3.20 row; a right press on the 14.50 row's header, then 行の削除: the

@@ -313,6 +313,8 @@ void TAdvGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     if (combo->isEditable()) combo->setEditText(text);
     combo->setCurrentIndex(i);
     if (combo->isEditable() && i < 0) combo->setEditText(text);
+    // As a one-line cell's editor opens: the whole text selected, so that a key replaces it.
+    if (combo->isEditable() && combo->lineEdit()) combo->lineEdit()->selectAll();
     if (FGrid->FMouseEditTrigger && FGrid->MouseActions.DirectComboDrop) {
       QPointer<TGridCombo> guard(combo);
       QTimer::singleShot(0, combo, [guard] {

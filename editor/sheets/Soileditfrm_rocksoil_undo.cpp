@@ -294,6 +294,16 @@ bool TRockSoilSheetUndoManager::RecordRowMemoChange(TAdvStringGrid* grid) {
   return AddStep(copy, step);
 }
 
+bool TRockSoilSheetUndoManager::KeepCellsInLatestState(TAdvStringGrid* grid, const std::vector<QPoint>& cells) {
+  if (!grid) return false;
+  const int found = FindState(grid);
+  if (found < 0) return false;
+  TRockSoilSheetUndoObject* layer = LayerState(StateAt(found).get());
+  if (!layer) return false;
+  for (const QPoint& cell : cells) layer->ChangeCellText(cell.x(), cell.y(), grid->Cells(cell.x(), cell.y()));
+  return true;
+}
+
 // --- TRockSoilSheetUndoSet ---
 
 std::unique_ptr<TVarenAdvStringGridUndoManager> TRockSoilSheetUndoSet::MakeRecorder() {

@@ -87,6 +87,9 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   virtual bool UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted);
   // After the rock-form entry changed memos of the list: a step carrying the list.
   bool RecordRowMemoChange(TAdvStringGrid* grid);
+  // The cells, as the grid shows them now, into the grid's latest state: the last recorded step
+  // gives them as well (no step of their own). False without a layer state of the grid.
+  bool KeepCellsInLatestState(TAdvStringGrid* grid, const std::vector<QPoint>& cells);
 
   std::int32_t TargetVersion = 0;
   std::int32_t LogType = 0;

@@ -95,6 +95,7 @@ void TRockSoilData::Clear() {
   FilledLists = TBoringLogDataLists();
   FilledMemos.clear();
   FilledRows.clear();
+  DensityEndsAboveDeleted.clear();
 }
 
 TRockSoilCells TRockSoilCells::Of(const TAdvStringGrid* grid) {
@@ -695,18 +696,33 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
                      [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; });
 }
 
+// Whether a record read from the grid shows in the shown columns the texts the fill shows for
+// `record`.
+bool ShowsAsDensityRecord(const TDensityConsistency& shown, const TDensityConsistency& record, bool densityShown,
+                          bool consistencyShown) {
+  return (!densityShown || DensityCodeToText(shown.DensityCode.GetValue(), shown.DensityState) ==
+                               DensityCodeToText(record.DensityCode.GetValue(), record.DensityState)) &&
+         (!consistencyShown || ConsistencyCodeToText(shown.ConsistencyCode.GetValue(), shown.ConsistencyState) ==
+                                   ConsistencyCodeToText(record.ConsistencyCode.GetValue(), record.ConsistencyState));
+}
+
 // A density and consistency record describes the stretch from the record above it down to its
 // depth, and the grid shows it at that depth alone. Where a deleted loaded row took the bottom a
 // held record ended at (`gone`, sorted: no remaining bottom or sub-line ends there), and a
 // remaining layer bottom lies inside the record's stretch, the record ends at the nearest such
 // bottom above its old depth instead, with its values, valued or empty: the layers above the
 // deleted one keep what the file gave them. A record whose stretch holds no remaining bottom
-// goes with the deleted row, as does one whose new depth a record of the grid already takes.
-// `layerBottoms` are the remaining layers' depths, sorted.
+// goes with the deleted row, as does one whose new depth a record of the grid already takes,
+// unless that record reads in the shown columns as the moved one (the deletion showed it there):
+// the moved record takes its place, codes and texts no cell shows included.
+// `layerBottoms` are the remaining layers' depths, sorted; `ended` gets the depths records end
+// at instead.
 void EndDensityRecordsAboveDeletedBottoms(std::vector<TDensityConsistency>& rebuilt,
                                           const std::vector<TDensityConsistency>& held,
                                           const std::vector<std::int32_t>& gone,
-                                          const std::vector<std::int32_t>& layerBottoms) {
+                                          const std::vector<std::int32_t>& layerBottoms, bool densityShown,
+                                          bool consistencyShown, std::vector<std::int32_t>& ended) {
+  ended.clear();
   if (gone.empty()) return;
   std::vector<const TDensityConsistency*> byDepth;
   byDepth.reserve(held.size());
@@ -723,10 +739,18 @@ void EndDensityRecordsAboveDeletedBottoms(std::vector<TDensityConsistency>& rebu
     if (!std::binary_search(gone.begin(), gone.end(), depth) || HasDepth(standing, item->Depth)) continue;
     const auto next = std::lower_bound(layerBottoms.begin(), layerBottoms.end(), depth);
     if (next == layerBottoms.begin() || !(*std::prev(next) > top)) continue;
-    TDensityConsistency ended = *item;
-    ended.Depth = TDepth(*std::prev(next));
-    if (HasDepth(standing, ended.Depth)) continue;
-    moved.push_back(std::move(ended));
+    TDensityConsistency end = *item;
+    end.Depth = TDepth(*std::prev(next));
+    if (HasDepth(standing, end.Depth)) {
+      const auto there = std::find_if(rebuilt.begin(), rebuilt.end(),
+                                      [&end](const TDensityConsistency& at) { return at.Depth == end.Depth; });
+      if (there == rebuilt.end() || !ShowsAsDensityRecord(*there, end, densityShown, consistencyShown)) continue;
+      *there = end;
+      ended.push_back(end.Depth.GetValue());
+      continue;
+    }
+    ended.push_back(end.Depth.GetValue());
+    moved.push_back(std::move(end));
   }
   if (moved.empty()) return;
   rebuilt.insert(rebuilt.end(), moved.begin(), moved.end());
@@ -1524,6 +1548,9 @@ struct TLayerPairing {
   std::vector<int> HeldOfRow;
   // In: the bottoms of deleted loaded rows, sorted.
   std::vector<std::int32_t> Gone;
+  // Out: the depths density records of those bottoms end at instead
+  // (EndDensityRecordsAboveDeletedBottoms).
+  std::vector<std::int32_t> EndedDensities;
   // Out: the first grid row of each layer.
   std::vector<int> StartRows;
 };
@@ -1834,7 +1861,8 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   if (densityShown || consistencyShown) {
     std::vector<TDepth> layerBottoms;
     for (const TTempRockSoilEdit& record : records) layerBottoms.push_back(record.Depth);
-    EndDensityRecordsAboveDeletedBottoms(lists.DensityConsistencies, oldDensities, goneEnds, SortedDepths(layerBottoms));
+    EndDensityRecordsAboveDeletedBottoms(lists.DensityConsistencies, oldDensities, goneEnds, SortedDepths(layerBottoms),
+                                         densityShown, consistencyShown, pairing->EndedDensities);
     KeepEmptyDensityRecords(lists.DensityConsistencies, oldDensities, goneEnds);
   }
   const TBottomMoves moves = TypedBottomMoves(
@@ -1938,24 +1966,27 @@ void TSoilEditForm::StoreRockSoilSheet() {
   // A deleted loaded row: its bottom (the sub-line's own depth, else the layer's).
   const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
   const int subDepthCol = ColumnOfKind(RockSoilColumnKinds, 3);
-  // A deleted loaded line without article text: the 記事下端 it showed, where no such line of the
-  // grid shows it now.
+  const auto lineBottom = [depthCol, subDepthCol](const TRockSoilCells& grid, int row) {
+    TDepth bottom = subDepthCol < 0 ? TDepth() : DepthOfText(grid.Cells(subDepthCol, row));
+    if (bottom.IsNoValue() && depthCol >= 0) bottom = DepthOfText(grid.Cells(depthCol, row));
+    return bottom;
+  };
+  // A deleted loaded line without article text: the 記事下端 it showed (where the cell is empty,
+  // the article ends at the line's own bottom), where no such line of the grid ends one now.
   const int articleCol = ColumnOfKind(RockSoilColumnKinds, 15);
   const int articleEndCol = ColumnOfKind(RockSoilColumnKinds, 17);
   std::vector<std::int32_t> deletedArticleEnds;
   {
     std::vector<TDepth> gone;
     std::vector<TDepth> articleEnds;
-    const auto textlessEnd = [articleCol, articleEndCol](const TRockSoilCells& grid, int row) {
-      return articleCol < 0 || articleEndCol < 0 || !grid.Cells(articleCol, row).isEmpty()
-                 ? TDepth()
-                 : DepthOfText(grid.Cells(articleEndCol, row));
+    const auto textlessEnd = [articleCol, articleEndCol, &lineBottom](const TRockSoilCells& grid, int row) {
+      if (articleCol < 0 || articleEndCol < 0 || !grid.Cells(articleCol, row).isEmpty()) return TDepth();
+      const TDepth end = DepthOfText(grid.Cells(articleEndCol, row));
+      return end.IsNoValue() ? lineBottom(grid, row) : end;
     };
     for (int f = filledCells.FixedRows; f < filledCells.RowCount(); ++f) {
       if (shown[static_cast<std::size_t>(f)] || !filledCells.RowHasText(f)) continue;
-      TDepth bottom = subDepthCol < 0 ? TDepth() : DepthOfText(filledCells.Cells(subDepthCol, f));
-      if (bottom.IsNoValue() && depthCol >= 0) bottom = DepthOfText(filledCells.Cells(depthCol, f));
-      if (!bottom.IsNoValue()) gone.push_back(bottom);
+      if (const TDepth bottom = lineBottom(filledCells, f); !bottom.IsNoValue()) gone.push_back(bottom);
       if (const TDepth end = textlessEnd(filledCells, f); !end.IsNoValue()) articleEnds.push_back(end);
     }
     typedPairing.Gone = SortedDepths(gone);
@@ -2007,6 +2038,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
   }
   data.DocumentLists = data.FilledLists;
   KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes, filledOf, deletedArticleEnds);
+  data.DensityEndsAboveDeleted = std::move(typedPairing.EndedDensities);
   data.GridChanged = false;
 }
 
@@ -2150,6 +2182,51 @@ bool TSoilEditForm::SaveRockSoilSheet(TBoringLogDataLists& lists, bool& changed)
 void TSoilEditForm::IsRockSoilModified(bool& flag) {
   if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current(); objects && objects->RockSoilData.Modified)
     flag = true;
+}
+
+void TSoilEditForm::ShowRockSoilDensitiesKeptByDeletion() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TRockSoilData& data = objects->RockSoilData;
+  const std::vector<int>& kinds = RockSoilColumnKinds;
+  const int densityCol = ColumnOfKind(kinds, 12), consistencyCol = ColumnOfKind(kinds, 13);
+  if (densityCol < 0 && consistencyCol < 0) return;
+  // The lists the save writes now, as leaving the tab stores them.
+  data.DensityEndsAboveDeleted.clear();
+  StoreRockSoilSheet();
+  if (data.DensityEndsAboveDeleted.empty()) return;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  const int depthCol = ColumnOfKind(kinds, 1), subDepthCol = ColumnOfKind(kinds, 3);
+  const auto cell = [grid](int col, int row) { return col < 0 ? QString() : grid->Cells(col, row); };
+  std::vector<QPoint> shown;
+  for (const std::int32_t depth : data.DensityEndsAboveDeleted) {
+    const std::vector<TDensityConsistency>& records = data.DocumentLists.DensityConsistencies;
+    const auto record = std::find_if(records.begin(), records.end(),
+                                     [depth](const TDensityConsistency& r) { return r.Depth.GetValue() == depth; });
+    if (record == records.end()) continue;
+    // The line the fill shows a record of that depth on: its sub-line ends there.
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+      TDepth bottom = DepthOfText(cell(subDepthCol, row));
+      if (bottom.IsNoValue()) bottom = DepthOfText(cell(depthCol, row));
+      if (bottom.IsNoValue() || bottom.GetValue() != depth) continue;
+      if (!cell(densityCol, row).isEmpty() || !cell(consistencyCol, row).isEmpty()) break;
+      const struct {
+        int Col;
+        QString Text;
+      } texts[] = {{densityCol, DensityCodeToText(record->DensityCode.GetValue(), record->DensityState)},
+                   {consistencyCol, ConsistencyCodeToText(record->ConsistencyCode.GetValue(), record->ConsistencyState)}};
+      for (const auto& text : texts) {
+        if (text.Col < 0 || text.Text.isEmpty()) continue;
+        grid->SetCells(text.Col, row, text.Text);
+        shown.emplace_back(text.Col, row);
+      }
+      break;
+    }
+  }
+  if (shown.empty()) return;
+  if (TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder())
+    recorder->KeepCellsInLatestState(grid, shown);
+  SetRockSoilModified(true);
 }
 
 void TSoilEditForm::SetRockSoilModified(bool value) {

@@ -73,6 +73,9 @@ class TRockSoilData : public TBasicTabStoreData {
   // For every grid row the filled row it shows, -1 for a row added since the fill; the layer
   // undo keeps it in step with the rows and restores it with the cells.
   TRockSoilFilledRows FilledRows;
+  // The depths at which the last store ended density records whose bottoms deleted rows took
+  // (the layer bottoms above them), for the grid to show them there.
+  std::vector<std::int32_t> DensityEndsAboveDeleted;
 };
 
 }  // namespace soil_edit_form_rock_soil_sheet

@@ -176,9 +176,87 @@ TEST_F(ClipboardRowsTest, ACutRowPastedIntoTheSpareRowKeepsItsArticleWhole) {
   EXPECT_TRUE(layer) << "the moved layer is saved at its new bottom with its name";
 }
 
+// The exchange lines of one layer record, as the file writes it.
+QStringList LayerLines(const TBoringLogData& file, const TRockSoil& layer) {
+  TBoringLogData one;
+  one.Version = file.Version;
+  one.DataLists.RockSoils = {layer};
+  return SampleBedLines(one);
+}
+
+// Each depth (as written) with its text, one a line, for lists of depth texts.
+template <class Item>
+QStringList DepthTexts(const std::vector<Item>& list) {
+  QStringList lines;
+  for (const Item& item : list) {
+    if constexpr (std::is_same_v<Item, TRockSoil>) lines << item.Depth.GetText() + u' ' + item.Name;
+    else lines << item.Depth.GetText() + u' ' + item.Text;
+  }
+  return lines;
+}
+
+// The file saved after the rows `first`..`last` (bottoms as the untouched file has them) were
+// pasted over the rows of the layers `over`: the untouched save changed only in those layers,
+// each now the copy of its copied layer, in depth order. The layers not pasted over keep their
+// records whole and their colours; the copied articles are saved twice with every line, the
+// overwritten layers' articles and marks go. (Which record a pasted layer takes, and the ends
+// the store derives for the pasted articles among layers out of depth order, are the store's
+// rules for moved rows and for the read in depth order, not pinned here.)
+void ExpectPastedOverLayersSaved(const TBoringLogData& untouched, const TBoringLogData& saved,
+                                 const std::vector<TDepth>& copied, const std::vector<TDepth>& over) {
+  const TBoringLogDataLists& u = untouched.DataLists;
+  const TBoringLogDataLists& s = saved.DataLists;
+  const auto isOver = [&over](const TDepth& d) { return std::find(over.begin(), over.end(), d) != over.end(); };
+  const auto copyOf = [&](const auto& list, const TDepth& d) {
+    for (std::size_t k = 0; k < over.size(); ++k)
+      if (over[k] == d)
+        for (const auto& item : list)
+          if (item.Depth == copied[k]) return item;
+    ADD_FAILURE() << "no item of the copied layer above " << d.GetText().toStdString();
+    return list.front();
+  };
+  const auto changed = [&](const auto& list) {
+    std::remove_cvref_t<decltype(list)> want;
+    for (const auto& item : list) want.push_back(isOver(item.Depth) ? copyOf(list, item.Depth) : item);
+    std::stable_sort(want.begin(), want.end(), [](const auto& a, const auto& b) { return a.Depth < b.Depth; });
+    return want;
+  };
+  EXPECT_EQ(DepthTexts(s.RockSoils), DepthTexts(changed(u.RockSoils)));
+  for (const TRockSoil& layer : u.RockSoils) {
+    if (isOver(layer.Depth)) {
+      for (const TRockSoil& kept : s.RockSoils) EXPECT_FALSE(kept.Depth == layer.Depth) << "pasted over";
+      continue;
+    }
+    const QStringList want = LayerLines(untouched, layer);
+    EXPECT_TRUE(std::any_of(s.RockSoils.begin(), s.RockSoils.end(),
+                            [&](const TRockSoil& kept) { return LayerLines(saved, kept) == want; }))
+        << "the layer " << layer.Depth.GetText().toStdString() << " kept whole";
+  }
+  EXPECT_EQ(DepthTexts(s.ColorTones), DepthTexts(changed(u.ColorTones)));
+  // Every article by its text: the copied ones twice, those of the layers pasted over none.
+  const auto countText = [](const std::vector<TRangeDepthTextObject>& notes, const QString& text) {
+    return std::count_if(notes.begin(), notes.end(), [&text](const TRangeDepthTextObject& n) { return n.Text == text; });
+  };
+  for (const TRangeDepthTextObject& note : u.ObservationNotes) {
+    const bool ofCopy = std::find(copied.begin(), copied.end(), note.Depth) != copied.end();
+    const bool ofOver = std::any_of(over.begin(), over.end(), [&note](const TDepth& d) {
+      return note.UpperDepth < d && !(note.Depth < d);
+    });
+    EXPECT_EQ(countText(s.ObservationNotes, note.Text), ofCopy ? 2 : ofOver ? 0 : 1)
+        << note.UpperDepth.GetText().toStdString() << "-" << note.Depth.GetText().toStdString();
+    if (ofCopy) {
+      EXPECT_TRUE(std::any_of(s.ObservationNotes.begin(), s.ObservationNotes.end(), [&note](const TRangeDepthTextObject& n) {
+        return n.Text == note.Text && n.UpperDepth == note.UpperDepth && n.Depth == note.Depth;
+      })) << "the copied article stays where it was";
+    }
+  }
+  for (const TBasicDepthDataObject& mark : s.ObservationLines) EXPECT_FALSE(isOver(mark.Depth)) << "a mark pasted over";
+}
+
 // Two rows with multi-line articles copied (Ctrl+C) and pasted (Ctrl+V) onto themselves: the file
 // saves unchanged; pasted over the two rows below them: those rows become the copies, every
-// article line kept, and the grid keeps its row count. Undo gives the untouched save back.
+// article line kept, the grid keeps its row count, and the file changes only in those layers.
+// Undo gives the untouched save back.
 struct TCopyCase {
   const char* Name;
   QString Sample;
@@ -203,6 +281,8 @@ TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
   ASSERT_LE(last + c.PasteOffset, rows - 2) << "the paste lands on rows of the sample";
   std::vector<QStringList> copied;
   for (int r = first; r <= last; ++r) copied.push_back(RowTexts(g, r));
+  QStringList bottomsOver;  // the bottoms of the rows the paste lands on, as filled
+  for (int r = first + c.PasteOffset; r <= last + c.PasteOffset; ++r) bottomsOver << g->Cells(1, r);
   if (c.WholeRows) {
     SelectRowsByHeader(*form, first, last);
   } else {
@@ -223,6 +303,23 @@ TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
     EXPECT_TRUE(SavedBytes(*form, u"pasted.xml"_s) == FUntouchedBytes)
         << "pasted onto itself: "
         << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  } else {
+    // The copied layers' memos for the rows pasted over, then the file.
+    for (int k = 0; k < height; ++k) {
+      const std::string memo = MemoSymbols(target.Top + k);
+      EXPECT_EQ(memo.substr(0, memo.find('|')), copied[static_cast<std::size_t>(k)][1].toStdString()) << k;
+    }
+    std::vector<TDepth> copiedBottoms, overBottoms;
+    for (int k = 0; k < height; ++k) {
+      copiedBottoms.emplace_back(g->Cells(1, first + k));
+      overBottoms.emplace_back(bottomsOver[static_cast<std::size_t>(k)]);
+    }
+    Messages.Clear();
+    SavedBytes(*form, u"pasted.xml"_s);
+    // The rows pasted over lie out of depth order: the save asks, and goes on with いいえ.
+    EXPECT_EQ(Messages.Texts(), QStringList{u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s});
+    ExpectPastedOverLayersSaved(ReadSaved(PathOf(u"untouched.xml"_s)), ReadSaved(PathOf(u"pasted.xml"_s)),
+                                copiedBottoms, overBottoms);
   }
   ExpectUndoGivesTheUntouchedSave(*form);
 }

@@ -2190,7 +2190,8 @@ void TSoilEditForm::ShowRockSoilDensitiesKeptByDeletion() {
   TRockSoilData& data = objects->RockSoilData;
   const std::vector<int>& kinds = RockSoilColumnKinds;
   const int densityCol = ColumnOfKind(kinds, 12), consistencyCol = ColumnOfKind(kinds, 13);
-  if (densityCol < 0 && consistencyCol < 0) return;
+  // Only a record the store held can end above a deleted bottom.
+  if ((densityCol < 0 && consistencyCol < 0) || data.FilledLists.DensityConsistencies.empty()) return;
   // The lists the save writes now, as leaving the tab stores them.
   data.DensityEndsAboveDeleted.clear();
   StoreRockSoilSheet();

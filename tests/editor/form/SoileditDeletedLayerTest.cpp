@@ -115,6 +115,10 @@ TEST_P(DeletedLayerRecordsTest, TheFileChangesOnlyByTheDeletedLayerAndFillsBackA
   QApplication::processEvents();
   ASSERT_EQ(RowOfBottom(*form, c.Bottom), -1);
   const QStringList edited = GridLines(*form);
+  // Where asked, the layer sheet right after the deletion.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"deleted-layer-edited-%1.png"_s.arg(QString::fromUtf8(c.Name)))));
+  }
   // The grid shows the record where the save keeps it.
   if (!c.MovedTo.isEmpty()) {
     EXPECT_EQ(DensityShownAt(*form, c.MovedTo).toStdString(), c.Shown.toStdString());

@@ -87,13 +87,15 @@ struct TDeliverySourceClash {
   QString Source;
   QString Place;
 };
-// The first such file, in boring order and within a boring in the order above; none when no
-// file of the project is one of the delivery's. A source is that file when it is (links
-// resolved) the delivery folder's file of that name, as the folder really is, or the file a
-// link of that name in the delivery folder leads to, or on a file system that ignores letter
-// case the same file under a name in other letters; a file the delivery removes (the ".bak" of
-// a file it writes outside PIC, a killed save's temporary file) counts too. For the check data (`checkData`) the
-// files of "disk" and its BORING folder.
+// The first such file, in boring order and within a boring in the order above; none when no file of
+// the project is one of the delivery's. A source is that file when, links resolved, its own folder
+// is a delivery folder (compared by device and inode, so a link or a second mount of the folder
+// counts) and its name that folder's file of the name, or when it is (by device and inode) the file
+// a link of a delivery name leads to, or on a file system that ignores letter case the same file
+// under a name in other letters; a file the delivery removes (the ".bak" of a file it writes
+// outside PIC and "disk" itself, a killed save's temporary file) counts too. A hard link of a
+// source at a delivery name in another folder is none: the delivery replaces that name, the source
+// keeps its bytes. For the check data (`checkData`) the files of "disk" and its BORING folder.
 std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliveryHost& dialog, const QString& folder,
                                                               bool checkData);
 // True when no file of the project is one of the delivery's; otherwise a warning names the

@@ -314,6 +314,15 @@ void RemoveEarlierBackupOf(const QString& destination) {
   if (backup != destination && info.isFile() && !info.isSymLink()) QFile::remove(backup);
 }
 
+// A DTD of the delivery copied from its installed source into the folder, and the copy an
+// earlier save kept of it removed once it stands.
+bool CopyDeliveryDtdKeepingNoBackup(TCalsDeliveryHost& dialog, const QString& source, const QDir& into,
+                                    const QString& name) {
+  if (!CopyListedDeliveryDtd(dialog, source, into, name)) return false;
+  RemoveEarlierBackupOf(into.filePath(name));
+  return true;
+}
+
 // The kind of file a delivery folder holds, as the closing message counts those never chosen.
 QString NotChosenKind(const QString& folderName) {
   if (folderName == QStringLiteral("LOG")) return QStringLiteral("柱状図PDF未指定");
@@ -415,9 +424,7 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const QString boringDtd = QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring);
   const QString dataDtd = QString::fromUtf16(moa ? dtds->dataMoa : dtds->data);
   const auto copyDtd = [&dialog, moa](const QDir& into, const QString& name) {
-    if (!CopyListedDeliveryDtd(dialog, DeliveryDtdSource(dialog, name, moa), into, name)) return false;
-    RemoveEarlierBackupOf(into.filePath(name));
-    return true;
+    return CopyDeliveryDtdKeepingNoBackup(dialog, DeliveryDtdSource(dialog, name, moa), into, name);
   };
   bool complete = copyDtd(boring, boringDtd);
   for (const QString& sub : {QStringLiteral("DATA"), QStringLiteral("LOG"), QStringLiteral("DRA")}) {
@@ -602,10 +609,10 @@ class TDeliveryFileNames {
     for (const QString& name : FNames) {
       const QString backup = TSaveByTempFile::BackupNameOf(name);
       FBackups.insert(backup);
-      // The copies earlier saves kept of the files it writes outside PIC and "disk" itself go
-      // once those files stand.
+      // The copies earlier saves kept of the files it writes outside PIC go once those files
+      // stand ("disk/INDEX_D.bak" too).
       const QString in = name.left(name.lastIndexOf(u'/') + 1);
-      if (in.startsWith(base) && in != FPicture) FRemovedBackups.insert(backup);
+      if ((in.startsWith(base) || in == QStringLiteral("disk/")) && in != FPicture) FRemovedBackups.insert(backup);
     }
   }
 
@@ -803,7 +810,7 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
       QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(templateName);
   const QDir disk(QDir(folder).filePath(QStringLiteral("disk")));
   if (!disk.exists()) QDir().mkpath(disk.path());
-  bool complete = CopyListedDeliveryDtd(dialog, dtdSource, disk, dtdName);
+  bool complete = CopyDeliveryDtdKeepingNoBackup(dialog, dtdSource, disk, dtdName);
   TZrXmlNode document;
   if (!LoadBorXmlFile(templatePath, document)) {
     ShowPlatformMessage(QStringLiteral("INDEX_D.XMLの設定ファイルがインストールされていません"));
@@ -823,5 +830,6 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
                                                QStringLiteral("保存に失敗しました"), reason, index);
     return false;
   }
+  RemoveEarlierBackupOf(index);
   return complete;
 }

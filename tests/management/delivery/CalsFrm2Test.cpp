@@ -1294,45 +1294,64 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
 
 // The folder that holds the project's borings, reached through a second mount of it: the
 // project names its files by the second path, the delivery is made into the first. The files
-// are the ones the delivery writes all the same, swapped or their logs swapped: refused before
+// are the ones the delivery writes all the same, swapped or their logs swapped; and a delivery
+// file that is a link to a boring's file by the second path is that file too. Refused before
 // anything is asked or written.
 TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesThroughASecondMountIsRefusedAndWritesNothing) {
   UseNo1AndBr5();
   const std::vector<TBedManagerBoring> elsewhere = Data.Borings;
+  enum class TThrough { FilesSwapped, LogsSwapped, DeliveryFileALink };
   const struct {
     const char* what;
     bool checkData;
-    bool logs;  // the logs swapped, else the boring files
-  } cases[] = {{"BORING folder, files swapped", false, false},
-               {"BORING folder, logs swapped", false, true},
-               {"check data, files swapped", true, false},
-               {"check data, logs swapped", true, true}};
+    TThrough through;
+  } cases[] = {{"BORING folder, files swapped", false, TThrough::FilesSwapped},
+               {"BORING folder, logs swapped", false, TThrough::LogsSwapped},
+               {"BORING folder, a delivery file a link", false, TThrough::DeliveryFileALink},
+               {"check data, files swapped", true, TThrough::FilesSwapped},
+               {"check data, logs swapped", true, TThrough::LogsSwapped},
+               {"check data, a delivery file a link", true, TThrough::DeliveryFileALink}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString folder = Work.filePath(QString::fromUtf8(c.what));
     const QString boring = c.checkData ? u"disk/BORING"_s : u"BORING"_s;
-    PlaceOwnFiles(folder + u'/' + boring);
+    const TOwnFiles own = PlaceOwnFiles(folder + u'/' + boring);
     TZrTestMount second(folder, folder + u" (second mount)"_s);
     if (!second.Mounted()) GTEST_SKIP() << "the system refuses a second mount of a folder here";
     const TOwnFiles through = OwnFilesBelow(second.Folder() + u'/' + boring);
     ASSERT_TRUE(ZrReadFileBytes(through.Data[1]) == ZrReadFileBytes(Br5File)) << "not the same folder";
     Data.Borings = elsewhere;
     QString source;
-    QString place;
-    if (c.logs) {
-      Data.Borings[0].log_file_name = through.Logs[1];
-      Data.Borings[1].log_file_name = through.Logs[0];
-      source = through.Logs[1];
-      place = boring + u"/LOG/BRG0002.PDF"_s;
-    } else {
-      Data.Borings[0].file_name = through.Data[1];
-      Data.Borings[1].file_name = through.Data[0];
-      source = through.Data[1];
-      place = boring + u"/DATA/BED0002.XML"_s;
+    QString place = boring + u"/DATA/BED0002.XML"_s;
+    QString kind = u"ボーリングファイル"_s;
+    QString boringName = u"No.1"_s;
+    switch (c.through) {
+      case TThrough::FilesSwapped:
+        Data.Borings[0].file_name = through.Data[1];
+        Data.Borings[1].file_name = through.Data[0];
+        source = through.Data[1];
+        break;
+      case TThrough::LogsSwapped:
+        Data.Borings[0].log_file_name = through.Logs[1];
+        Data.Borings[1].log_file_name = through.Logs[0];
+        source = through.Logs[1];
+        place = boring + u"/LOG/BRG0002.PDF"_s;
+        kind = u"柱状図PDF"_s;
+        break;
+      case TThrough::DeliveryFileALink:
+        // Br.5's own file beside the delivery, named by the first path; the delivery's file a
+        // link to it by the second.
+        source = folder + u"/own/Br.5.xml"_s;
+        QDir().mkpath(QFileInfo(source).path());
+        ASSERT_TRUE(QFile::copy(Br5File, source));
+        ASSERT_TRUE(QFile::remove(own.Data[1]));
+        ASSERT_TRUE(QFile::link(second.Folder() + u"/own/Br.5.xml"_s, own.Data[1]));
+        Data.Borings[1].file_name = source;
+        boringName = u"Br.5"_s;
+        break;
     }
-    ExpectRefusedAndUntouched(
-        c.checkData, folder, folder + u'/' + boring,
-        OwnFileRefusal(source, u"No.1"_s, c.logs ? u"柱状図PDF"_s : u"ボーリングファイル"_s, place));
+    ExpectRefusedAndUntouched(c.checkData, folder, folder + u'/' + boring,
+                              OwnFileRefusal(source, boringName, kind, place));
   }
 }
 

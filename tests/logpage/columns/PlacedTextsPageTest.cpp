@@ -13,6 +13,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "Drawsamplingcolumn.h"
 #include "Drawsitetests.h"
 #include "Drawwaterlevelcolumns.h"
 #include "Logviewersettingdata.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
@@ -1228,57 +1230,124 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfLoadingTestsAfterAnSpt,
                                            TEditPage{"loading_after_spt_8_210", "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", ltRock2015, pwA4}),
                          EditName);
 
-// The sample with a thin-walled sample from 5.00 to 5.80 m (No. T2-1) after its 5.00-5.45 m
-// one, their middles 1.75 mm apart, in the type's own layout (the sampling column shown): no
-// sample's number or circled symbol over another's, each crowd of them at the least largest
-// distance from their middles the room allows, every other sample at its middle.
-class SampleNumbersOfOverlappingRanges : public ::testing::TestWithParam<TEditPage> {};
+// The edits of the sample's 5.00-5.45 m sample: a thin-walled sample from 5.00 to 5.80 m (No.
+// T2-1, their middles 1.75 mm apart), two copies of it, a record of its range with no number,
+// code 999 and no method text (no symbol), and one of its range with another number.
+enum class TSampleEdit { ThinWallOver, TwoCopies, EmptyRecord, OtherNumber };
+struct TSampleEditPage {
+  const char* Name;
+  int LogType;
+  int Width;
+  TSampleEdit Edit;
+};
 
+void PrintTo(const TSampleEditPage& p, std::ostream* os) { *os << p.Name; }
+
+std::string SampleEditName(const ::testing::TestParamInfo<TSampleEditPage>& info) { return info.param.Name; }
+
+class SampleNumbersOfOverlappingRanges : public ::testing::TestWithParam<TSampleEditPage> {};
+
+// A page of the type's own layout (the sampling column shown) on the measuring recorder, every
+// placement reported.
+struct TLayoutPage {
+  TLayoutPage(const TSampleEditPage& p, const TBoringLogData& doc) {
+    Setting.page_width = p.Width;
+    Setting.SetLogType(p.LogType, true);
+    Setting.LayoutColumns();
+    auto back = std::make_unique<TMeasuringRecorder>();
+    Recorder = back.get();
+    Log = std::make_unique<TDrawLog>(std::move(back), 1);
+    Log->SetSetting(&Setting, nullptr);
+    Log->CalcPageSize(&doc);
+    TPlacedTexts::TWatch watch;
+    Log->Draw(&doc, 0, false, false);
+    Reports = std::move(watch.Reports);
+    LogTop = Log->GetLogTop();
+  }
+  // What the sampling column draws in the log band: its texts, circles and lines, in order.
+  QStringList SamplingCalls() const {
+    const TColumnSetting* column = Setting.FindColumn(ctSampling);
+    const int left = Log->LogLeft + column->x0;
+    const TSamplingColumnSetting& s = Setting.sampling;
+    const int right = left + s.depth_width + s.sample_no_width + s.sampleing_method_width;
+    QStringList calls;
+    const QList<TZrDrawCall>& all = Recorder->Calls();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+      const TZrDrawCall& c = all[i];
+      const bool line = c.Name == u"MoveTo"_s && i + 1 < all.size() && all[i + 1].Name == u"LineTo"_s;
+      if ((c.Name != u"DrawStringFit"_s && c.Name != u"Circle"_s && !line) || c.Args.size() < 2) continue;
+      if (c.Args[0] < left || c.Args[0] >= right || c.Args[1] < LogTop) continue;
+      calls << (line ? c.ToString() + u' ' + all[i + 1].ToString() : c.ToString());
+    }
+    return calls;
+  }
+  TLogViewerSettingData Setting;
+  TMeasuringRecorder* Recorder = nullptr;
+  std::unique_ptr<TDrawLog> Log;
+  std::vector<TPlacedTexts::TReport> Reports;
+  int LogTop = 0;
+};
+
+// The sample's 5.00-5.45 m sample "No.2-P-5" (code 100) with records inserted right after it,
+// in the type's own layout: no sample's number or circled symbol over another's, each crowd of
+// them at the least largest distance from their middles the room allows, every other sample at
+// its middle; the 5.00 m and 5.45 m depths written once each, at their lines. A copy of the
+// sample, or a record with neither number nor symbol over its range, changes nothing the column
+// draws: one "No.2-P-5" with its circle at the range's middle.
 TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
-  TBoringLogData doc = Sample(GetParam().Sample);
+  const TBoringLogData untouched = Sample("BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml");
+  TBoringLogData doc = untouched;
   std::vector<TSampling>& samples = doc.DataLists.Samplings;
   const auto at = std::find_if(samples.begin(), samples.end(), [](const TSampling& s) {
     return s.UpperDepth == TDepth(u"5.00"_s) && s.Depth == TDepth(u"5.45"_s);
   });
   ASSERT_NE(at, samples.end());
-  TSampling added;
-  added.UpperDepth = TDepth(u"5.00"_s);
-  added.Depth = TDepth(u"5.80"_s);
-  added.SampleNo = u"T2-1"_s;
-  added.MethodCode = 200;
-  samples.insert(at + 1, added);
-  TLogViewerSettingData setting;
-  setting.page_width = GetParam().Width;
-  setting.SetLogType(GetParam().LogType, true);
-  setting.LayoutColumns();
-  const TColumnSetting* column = setting.FindColumn(ctSampling);
-  ASSERT_TRUE(column && column->show);
-  auto back = std::make_unique<TMeasuringRecorder>();
-  TMeasuringRecorder* recorder = back.get();
-  TDrawLog log(std::move(back), 1);
-  log.SetSetting(&setting, nullptr);
-  log.CalcPageSize(&doc);
-  std::vector<TPlacedTexts::TReport> reports;
-  {
-    TPlacedTexts::TWatch watch;
-    log.Draw(&doc, 0, false, false);
-    reports = std::move(watch.Reports);
+  ASSERT_EQ(at->SampleNo, u"No.2-P-5"_s);
+  ASSERT_EQ(at->MethodCode, 100);
+  const TSampling original = *at;
+  std::vector<TSampling> inserted;
+  TSampling added = original;
+  added.TestNames.clear();
+  switch (GetParam().Edit) {
+    case TSampleEdit::ThinWallOver:
+      added.Depth = TDepth(u"5.80"_s);
+      added.SampleNo = u"T2-1"_s;
+      added.MethodCode = 200;
+      inserted = {added};
+      break;
+    case TSampleEdit::TwoCopies: inserted = {original, original}; break;
+    case TSampleEdit::EmptyRecord:
+      added.SampleNo.clear();
+      added.MethodCode = 999;
+      added.Method.clear();
+      inserted = {added};
+      break;
+    case TSampleEdit::OtherNumber:
+      added.SampleNo = u"No.2-T-5"_s;
+      added.MethodCode = 250;
+      inserted = {added};
+      break;
   }
-  const TSamplingColumnSetting& s = setting.sampling;
+  samples.insert(at + 1, inserted.begin(), inserted.end());
+  const TLayoutPage page(GetParam(), doc);
+  const TColumnSetting* column = page.Setting.FindColumn(ctSampling);
+  ASSERT_TRUE(column && column->show);
+  TDrawLog& log = *page.Log;
+  const TSamplingColumnSetting& s = page.Setting.sampling;
   const int left = log.LogLeft + column->x0 + s.depth_width;
   const int right = left + s.sample_no_width + s.sampleing_method_width;
-  const int logTop = log.GetLogTop(), logBottom = logTop + log.LogBottomY;
+  const int logTop = page.LogTop, logBottom = logTop + log.LogBottomY;
   // Each mark's ink (its number's, its symbol's and its circle) by the y it is drawn at.
   std::map<int, std::vector<QRect>> marks;
   const auto inColumn = [&](const TZrDrawCall& c) {
     return c.Name == u"DrawStringFit"_s && c.Args.size() >= 4 && c.Args[0] >= left && c.Args[0] < right &&
            c.Args[1] >= logTop - 500 && c.Args[1] <= logBottom + 500;
   };
-  for (const TTextInk& ink : InksOf(*recorder, inColumn))
+  for (const TTextInk& ink : InksOf(*page.Recorder, inColumn))
     if (!ink.Ink.isEmpty()) marks[ink.At.y()].push_back(ink.Ink);
-  for (const TZrDrawCall& c : recorder->Calls())
+  for (const TZrDrawCall& c : page.Recorder->Calls())
     if (c.Name == u"Circle"_s && c.Args.size() >= 3 && c.Args[0] >= left && c.Args[0] < right)
       marks[c.Args[1]].push_back(QRect(c.Args[0] - c.Args[2], c.Args[1] - c.Args[2], 2 * c.Args[2], 2 * c.Args[2]));
   for (auto a = marks.begin(); a != marks.end(); ++a)
@@ -1287,20 +1356,33 @@ TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
         for (const QRect& y : b->second)
           if (x.adjusted(5, 5, -5, -5).intersects(y.adjusted(5, 5, -5, -5)))
             ADD_FAILURE() << "the mark drawn at " << a->first << " over the one at " << b->first;
-  // The places from the record: each drawn sample's middle, by the middle and then stored order.
+  // The places from the record: the middle of each sample drawn, by the middle and then stored
+  // order. A record of the range, number and method symbol of one before it is that sample
+  // again; one with neither number nor symbol has no mark.
   const TPlacedTexts::TReport* r = nullptr;
-  for (const TPlacedTexts::TReport& p : reports)
+  for (const TPlacedTexts::TReport& p : page.Reports)
     if (p.Label == u"sampling"_s) r = &p;
   ASSERT_NE(r, nullptr);
   std::vector<long long> middles;
-  for (const TSampling& sample : samples)
-    if (!sample.UpperDepth.IsNoValue() && !sample.Depth.IsNoValue() && !(log.BottomDepth < sample.UpperDepth))
-      middles.push_back((log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2);
+  std::vector<const TSampling*> seen;
+  for (const TSampling& sample : samples) {
+    if (sample.UpperDepth.IsNoValue() || sample.Depth.IsNoValue() || log.BottomDepth < sample.UpperDepth) continue;
+    const QString symbol = SamplingMethodSymbol(sample.MethodCode, sample.Method, s);
+    if (std::any_of(seen.begin(), seen.end(), [&](const TSampling* o) {
+          return o->UpperDepth == sample.UpperDepth && o->Depth == sample.Depth && o->SampleNo == sample.SampleNo &&
+                 SamplingMethodSymbol(o->MethodCode, o->Method, s) == symbol;
+        }))
+      continue;
+    seen.push_back(&sample);
+    if (sample.SampleNo.isEmpty() && symbol.isEmpty()) continue;
+    middles.push_back((log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2);
+  }
   std::stable_sort(middles.begin(), middles.end());
-  ASSERT_EQ(middles.size(), r->Blocks.size());
+  EXPECT_EQ(middles.size(), r->Blocks.size()) << "samples with a mark";
   std::vector<TPlace> places;
-  for (std::size_t i = 0; i < middles.size(); ++i) places.push_back(AtMiddle(middles[i], r->Blocks[i].Height));
-  const std::size_t n = r->Blocks.size();
+  for (std::size_t i = 0; i < middles.size() && i < r->Blocks.size(); ++i)
+    places.push_back(AtMiddle(middles[i], r->Blocks[i].Height));
+  const std::size_t n = middles.size() == r->Blocks.size() ? r->Blocks.size() : 0;
   const auto bottom = [&](std::size_t i) { return r->Blocks[i].Top + r->Blocks[i].Height; };
   int moved = 0;
   for (std::size_t from = 0; from < n;) {
@@ -1321,16 +1403,52 @@ TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
     }
     from = to;
   }
-  EXPECT_GE(moved, 2);
-  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+  const TSampleEdit edit = GetParam().Edit;
+  const bool overlapping = edit == TSampleEdit::ThinWallOver || edit == TSampleEdit::OtherNumber;
+  if (overlapping) {
+    EXPECT_GE(moved, 2);
+  }
+  // The range's depths, each once, and at its line (above the upper line, below the lower one)
+  // where the edit adds no depth of its own: the 5.80 m depth below 5.45 m, 2 mm above the
+  // 6.00 m line, leaves no room between them for the three depths at their places on A3.
+  const QStringList calls = page.SamplingCalls();
+  const int textX = log.LogLeft + column->x0 + s.depth_width - 20;
+  const int upper = logTop + log.DepthToY(TDepth(u"5.00"_s), false), lower = logTop + log.DepthToY(TDepth(u"5.45"_s), true);
+  for (const auto& [text, y] : {std::pair{u"5.00"_s, upper - 20}, std::pair{u"5.45"_s, lower + 20}}) {
+    const QStringList drawn = calls.filter(u"\"%1\""_s.arg(text));
+    EXPECT_EQ(drawn.size(), 1) << text.toStdString() << ": " << drawn.join(u", "_s).toStdString();
+    if (edit == TSampleEdit::ThinWallOver) continue;
+    EXPECT_TRUE(drawn.isEmpty() || drawn.front().startsWith(u"DrawStringFit(%1,%2,"_s.arg(textX).arg(y)))
+        << text.toStdString() << " drawn off its line: " << drawn.join(u", "_s).toStdString();
+  }
+  if (!overlapping) {
+    // One mark at the range's middle, and the column as the sample draws it.
+    const int middle = logTop + (upper - logTop + lower - logTop) / 2;
+    const QStringList numbers = calls.filter(u"\"No.2-P-5\""_s);
+    EXPECT_EQ(numbers, QStringList{u"DrawStringFit(%1,%2,%3,18,\"No.2-P-5\")"_s.arg(left + s.sample_no_width / 2)
+                                       .arg(middle)
+                                       .arg(s.sample_no_width)});
+    const QStringList circles = calls.filter(QRegularExpression(u"^Circle\\(\\d+,%1,"_s.arg(middle)));
+    EXPECT_EQ(circles.size(), 1) << calls.filter(u"Circle"_s).join(u", "_s).toStdString();
+    const TLayoutPage before(GetParam(), untouched);
+    EXPECT_EQ(calls.join(u'\n').toStdString(), before.SamplingCalls().join(u'\n').toStdString());
+  }
+  DumpLogPage(page.Setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SampleNumbersOfOverlappingRanges,
-                         ::testing::Values(TEditPage{"overlapping_samples_2_210", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilOldJacic, pwA4},
-                                           TEditPage{"overlapping_samples_2_297", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilOldJacic, pwA3},
-                                           TEditPage{"overlapping_samples_32_210", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilSpt2015, pwA4},
-                                           TEditPage{"overlapping_samples_32_297", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilSpt2015, pwA3}),
-                         EditName);
+                         ::testing::Values(TSampleEditPage{"overlapping_samples_2_210", ltSoilOldJacic, pwA4, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"overlapping_samples_2_297", ltSoilOldJacic, pwA3, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"overlapping_samples_32_210", ltSoilSpt2015, pwA4, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"overlapping_samples_32_297", ltSoilSpt2015, pwA3, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"sample_copies_2_297", ltSoilOldJacic, pwA3, TSampleEdit::TwoCopies},
+                                           TSampleEditPage{"sample_copies_32_297", ltSoilSpt2015, pwA3, TSampleEdit::TwoCopies},
+                                           TSampleEditPage{"sample_copies_32_210", ltSoilSpt2015, pwA4, TSampleEdit::TwoCopies},
+                                           TSampleEditPage{"empty_sample_2_297", ltSoilOldJacic, pwA3, TSampleEdit::EmptyRecord},
+                                           TSampleEditPage{"empty_sample_32_210", ltSoilSpt2015, pwA4, TSampleEdit::EmptyRecord},
+                                           TSampleEditPage{"other_number_2_297", ltSoilOldJacic, pwA3, TSampleEdit::OtherNumber},
+                                           TSampleEditPage{"other_number_32_210", ltSoilSpt2015, pwA4, TSampleEdit::OtherNumber}),
+                         SampleEditName);
 
 // Whether the tube and bit sub-column (after the date, speed and hole sub-columns) draws its
 // line at the depth in pieces.

@@ -229,9 +229,10 @@ std::vector<TTextInk> InksOf(const TZrDrawRecorder& recorder, TFilter take) {
   return inks;
 }
 
-// A page drawn on the measuring recorder with every placement reported.
+// A page drawn on the measuring recorder with every placement reported; inked: with the ink of
+// the checked columns' texts.
 struct TPlacedPage {
-  TPlacedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
+  TPlacedPage(TLogViewerSettingData& setting, const TBoringLogData& doc, bool inked = true) {
     Setting = &setting;
     Doc = &doc;
     auto back = std::make_unique<TMeasuringRecorder>();
@@ -258,6 +259,7 @@ struct TPlacedPage {
     for (const TPlacedTexts::TReport& r : Reports)
       if (r.Label == u"site tests"_s && KindAt(r.OriginX) == ctGraphTests)
         Strip = QRect(r.OriginX, LogTop, setting.graph_tests.blank1.depth_width, LogBottom - LogTop);
+    if (!inked) return;
     // Only the texts drawn from inside a checked column are inked (the others cost the time).
     std::vector<std::pair<int, int>> ranges;
     for (const TColumnSetting& c : setting.columns)
@@ -415,8 +417,9 @@ std::vector<TPlace> DatesWaterPlaces(TDrawLog& log, const TBoringLogData& doc, i
 // a point test's name and result below its line, a range's name above and its result below
 // the range's middle, its lower depth below its lower line; in the order of their lines and,
 // at one line, of their tops. Latest, where given, gets each text's latest bottom by the
-// record: its line for a depth written above it, -1 for any other text.
-std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std::vector<long long>* latest = nullptr) {
+// record: its line for a depth written above it, -1 for any other text; written, each text.
+std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std::vector<long long>* latest = nullptr,
+                                   std::vector<QString>* written = nullptr) {
   TSiteTestEntries entries;
   CollectSiteTestEntries(log, entries, doc);
   const int g = log.PickBySize(250, 350);
@@ -425,6 +428,7 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std
     long long Line;
     TPlace Place;
     long long Latest = -1;
+    QString Text;
   };
   std::vector<TAt> texts;
   for (const TSiteTest& e : entries) {
@@ -433,17 +437,17 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std
     const TLineTextAnchor upper = AboveLineAnchor(c, points);
     const int below = upper.Below() ? g : 0;
     texts.push_back({c, upper.Below() ? TPlace{upper.Y, THold::Top} : TPlace{upper.Y - g, THold::Foot},
-                     upper.Below() ? -1LL : c});
+                     upper.Below() ? -1LL : c, e.UpperDepth.FormatDecimals(2)});
     if (e.UpperDepth.GetValue() == e.Depth.GetValue()) {
-      if (!e.TestName.isEmpty()) texts.push_back({c, {c + 20LL + below, THold::Top}, -1});
-      if (!e.TestResult.isEmpty()) texts.push_back({c, {c + g + 20LL + below, THold::Top}, -1});
+      if (!e.TestName.isEmpty()) texts.push_back({c, {c + 20LL + below, THold::Top}, -1, e.TestName});
+      if (!e.TestResult.isEmpty()) texts.push_back({c, {c + g + 20LL + below, THold::Top}, -1, e.TestResult});
       continue;
     }
     const int d = log.DepthToY(e.Depth, true);
     const int m = (c + d) / 2;
-    if (!e.TestName.isEmpty()) texts.push_back({m, {m - g, THold::Foot}, -1});
-    if (!e.TestResult.isEmpty()) texts.push_back({m, {m, THold::Top}, -1});
-    texts.push_back({d, {d + 20LL, THold::Top}, -1});
+    if (!e.TestName.isEmpty()) texts.push_back({m, {m - g, THold::Foot}, -1, e.TestName});
+    if (!e.TestResult.isEmpty()) texts.push_back({m, {m, THold::Top}, -1, e.TestResult});
+    texts.push_back({d, {d + 20LL, THold::Top}, -1, e.Depth.FormatDecimals(2)});
   }
   std::stable_sort(texts.begin(), texts.end(), [](const TAt& a, const TAt& b) {
     return a.Line != b.Line ? a.Line < b.Line : a.Place.Top < b.Place.Top;
@@ -453,6 +457,10 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std
   if (latest) {
     latest->clear();
     for (const TAt& t : texts) latest->push_back(t.Latest);
+  }
+  if (written) {
+    written->clear();
+    for (const TAt& t : texts) written->push_back(t.Text);
   }
   return places;
 }
@@ -689,15 +697,57 @@ int LinesLeftOut(const TPlacedTexts::TReport& r) {
   return bare;
 }
 
-int TextsByTheirLines(const TPlacedTexts::TReport& r) {
-  int above = 0;
-  for (const TPlacedTexts::TReportedBlock& b : r.Blocks)
-    above += b.Latest >= 0 && b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale) <= b.Latest;
-  return above;
+// What a placement of the in-situ texts (the in-situ column's or the blank strip's) drew, counted
+// from the record: its depths written above their lines that end by them (the latest bottoms the
+// record's depths give), and the lines of its tests that nothing drawn on the page crosses
+// within the column's span (left out whole), each line's depth once. Counted false for a
+// placement of another column.
+struct TRecordOutcome {
+  bool Counted = false;
+  int Above = 0, Out = 0;
+};
+
+TRecordOutcome RecordOutcome(const TPlacedPage& page, const TPlacedTexts::TReport& r) {
+  TRecordOutcome o;
+  const int kind = page.CheckedKind(r);
+  if (kind != ctTests && kind != ctGraphTests) return o;
+  TDrawLog& log = *page.Log;
+  std::vector<long long> latest;
+  SiteTestPlaces(log, *page.Doc, &latest);
+  if (latest.size() != r.Blocks.size()) {
+    ADD_FAILURE() << "column " << kind << ": the record gives " << latest.size() << " texts, the placement drew "
+                  << r.Blocks.size();
+    return o;
+  }
+  o.Counted = true;
+  for (std::size_t i = 0; i < latest.size(); ++i) {
+    const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+    o.Above += latest[i] >= 0 && b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale) <= latest[i];
+  }
+  const int left = r.OriginX;
+  const int right = left + (kind == ctGraphTests ? page.Strip.width() : page.Setting->FindColumn(ctTests)->width);
+  TSiteTestEntries entries;
+  CollectSiteTestEntries(log, entries, *page.Doc);
+  std::vector<int> lines;
+  for (const TSiteTest& e : entries) {
+    if (e.UpperDepth.IsNoValue() || e.Depth.IsNoValue() || log.BottomDepth < e.UpperDepth) continue;
+    lines.push_back(page.LogTop + log.DepthToY(e.UpperDepth, false));
+    if (e.UpperDepth.GetValue() != e.Depth.GetValue()) lines.push_back(page.LogTop + log.DepthToY(e.Depth, true));
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  for (int y : lines) {
+    // The page's lines are those of the log band inside its top and bottom.
+    if (y <= page.LogTop + 10 || y >= page.LogBottom - 10) continue;
+    o.Out += std::none_of(page.Lines.begin(), page.Lines.end(),
+                          [&](const QLine& l) { return l.y1() == y && l.x1() < right && l.x2() > left; });
+  }
+  return o;
 }
 
-// Wherever a crowd's growth is kept, its placement leaves out no more lines whole than the same
-// page drawn with no growth, and keeps more texts above their lines.
+// Wherever a crowd's growth is kept, the page leaves out no more lines of its column whole than
+// the same page drawn with no growth, and keeps more of its depths above their lines, both
+// counted from the record; a growth kept in a column with no such count fails.
 void ExpectGrowthGains(const TPlacedPage& page) {
   bool grown = false;
   for (const TPlacedTexts::TReport& r : page.Reports) {
@@ -707,24 +757,21 @@ void ExpectGrowthGains(const TPlacedPage& page) {
   }
   if (!grown) return;
   TLogViewerSettingData setting = *page.Setting;
-  std::vector<TPlacedTexts::TReport> without;
-  {
-    TDrawLog log(std::make_unique<TMeasuringRecorder>(), 1);
-    log.SetSetting(&setting, nullptr);
-    log.CalcPageSize(page.Doc);
-    const TPlacedTexts::TWithoutGrowth off;
-    TPlacedTexts::TWatch watch;
-    log.Draw(page.Doc, 0, false, false);
-    without = std::move(watch.Reports);
-  }
-  for (const auto& [r, w] : PairedReports(page.Reports, without)) {
+  const TPlacedTexts::TWithoutGrowth off;
+  const TPlacedPage without(setting, *page.Doc, false);
+  for (const auto& [r, w] : PairedReports(page.Reports, without.Reports)) {
     if (!r->Grown) continue;
     ASSERT_NE(w, nullptr) << r->Label.toStdString() << " at " << r->OriginX << " not drawn without growth";
-    std::printf("growth kept: %s of column %d lines left out %d (without %d), texts above their lines %d (without %d)\n",
-                r->Label.toStdString().c_str(), page.KindAt(r->OriginX), LinesLeftOut(*r), LinesLeftOut(*w), TextsByTheirLines(*r),
-                TextsByTheirLines(*w));
-    EXPECT_LE(LinesLeftOut(*r), LinesLeftOut(*w)) << r->Label.toStdString() << " at " << r->OriginX;
-    EXPECT_GT(TextsByTheirLines(*r), TextsByTheirLines(*w)) << r->Label.toStdString() << " at " << r->OriginX;
+    const TRecordOutcome a = RecordOutcome(page, *r), b = RecordOutcome(without, *w);
+    if (!a.Counted || !b.Counted) {
+      ADD_FAILURE() << "growth kept in " << r->Label.toStdString() << " of column " << page.KindAt(r->OriginX)
+                    << ", which the record gives no count of depths above their lines and lines left out for";
+      continue;
+    }
+    std::printf("growth kept: %s of column %d lines left out %d (without %d), depths above their lines %d (without %d)\n",
+                r->Label.toStdString().c_str(), page.KindAt(r->OriginX), a.Out, b.Out, a.Above, b.Above);
+    EXPECT_LE(a.Out, b.Out) << r->Label.toStdString() << " at " << r->OriginX << ": lines left out whole";
+    EXPECT_GT(a.Above, b.Above) << r->Label.toStdString() << " at " << r->OriginX << ": depths above their lines";
   }
 }
 
@@ -1032,23 +1079,36 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAnAddedSpt,
                          EditName);
 
 // Every depth written above its line (in the in-situ column and the blank strip) ends at or
-// above its line, as the record's depths put it, and stands within the room's best that keeps
-// them all there. Below: the depths of the lines that may stand below them (the distances
-// then bounded by the caller).
+// above its line, as the record's depths put it, and every text stands within the room's best
+// that keeps them all there. Below: the depths of the lines whose depths may stand below them
+// (those depths then neither end by their lines nor are bounded here). Far: the depths written
+// below their lines that may stand past the bound (the caller says why).
 void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& doc,
-                                 const std::vector<QString>& below = {}) {
+                                 const std::vector<QString>& below = {}, const std::vector<QString>& far = {}) {
   std::vector<long long> latest;
-  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc, &latest);
+  std::vector<QString> written;
+  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc, &latest, &written);
+  std::vector<bool> unbounded(latest.size(), false);
   int excepted = 0;
   for (const QString& depth : below) {
     const long long y = page.Log->DepthToY(TDepth(depth), false);
-    for (long long& l : latest)
-      if (l == y) {
-        l = -1;
+    for (std::size_t i = 0; i < latest.size(); ++i)
+      if (latest[i] == y) {
+        latest[i] = -1;
+        unbounded[i] = true;
         ++excepted;
       }
   }
   EXPECT_GE(excepted, static_cast<int>(below.size())) << "a depth taken as standing below its line has none";
+  for (const QString& depth : far) {
+    int found = 0;
+    for (std::size_t i = 0; i < written.size(); ++i)
+      if (written[i] == depth && latest[i] < 0) {
+        unbounded[i] = true;
+        ++found;
+      }
+    EXPECT_EQ(found, 1) << depth.toStdString() << " m: no depth of it below its line, or more than one";
+  }
   int checked = 0;
   for (const TPlacedTexts::TReport& r : page.Reports) {
     const int kind = page.CheckedKind(r);
@@ -1062,10 +1122,10 @@ void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& 
     for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
       const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
       const long long d = std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale));
-      // Where depths stand below their lines, the caller bounds the distances.
-      if (below.empty()) {
+      if (!unbounded[i]) {
         EXPECT_LE(d, std::max<long long>(BoundOf(kind).Distance, best + kSlack))
-            << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top;
+            << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top << " (the room's best "
+            << best << ")";
       }
       if (latest[i] < 0) continue;
       ++checked;
@@ -1163,7 +1223,12 @@ TPlacedTexts::TReport InSituWithoutGrowth(const TPlacedPage& page) {
 // depths 31.15 to 36.15 m can end above their lines only where the chain before them stands
 // end to end, which leaves 17 lines out whole. The column is drawn without that growth: every
 // line drawn, no text farther from its place than without it, and those six depths stand
-// below their lines.
+// below their lines. Every other text stands within the bound of the whole column's best but
+// the lower depths of the two shortest tests, 34.15-34.27 m and 35.15-35.26 m: without the
+// growth the texts above 31.15 m stay where they are (the 30.60 m depth ending at its line), and
+// the texts from 31.15 m down to the log bottom, end to end at the least scale from there, can
+// stand no nearer than 7.05 mm at their farthest, past the column's best (6.15 mm) and its
+// slack; those two stand 7.05 and 6.95 mm from their places.
 TEST(PlacedTextsOfACrowdedSlideLog, KeepsEveryLineOverSixDepthsAbove) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
@@ -1172,7 +1237,8 @@ TEST(PlacedTextsOfACrowdedSlideLog, KeepsEveryLineOverSixDepthsAbove) {
   TLogViewerSettingData setting = PlacedSetting(ltSlideAll2015, pwA3);
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
-  ExpectDepthsEndByTheirLines(page, doc, {u"31.15"_s, u"32.15"_s, u"33.15"_s, u"34.15"_s, u"35.15"_s, u"36.15"_s});
+  ExpectDepthsEndByTheirLines(page, doc, {u"31.15"_s, u"32.15"_s, u"33.15"_s, u"34.15"_s, u"35.15"_s, u"36.15"_s},
+                              {u"34.27"_s, u"35.26"_s});
   const TPlacedTexts::TReport* r = InSituReport(page);
   ASSERT_NE(r, nullptr);
   EXPECT_TRUE(r->GrowthGivenUp);

@@ -1313,46 +1313,33 @@ std::string SampleEditName(const ::testing::TestParamInfo<TSampleEditPage>& info
 
 class SampleNumbersOfOverlappingRanges : public ::testing::TestWithParam<TSampleEditPage> {};
 
-// A page of the type's own layout (the sampling column shown) on the measuring recorder, every
-// placement reported.
-struct TLayoutPage {
-  TLayoutPage(const TSampleEditPage& p, const TBoringLogData& doc) {
-    Setting.page_width = p.Width;
-    Setting.SetLogType(p.LogType, true);
-    Setting.LayoutColumns();
-    auto back = std::make_unique<TMeasuringRecorder>();
-    Recorder = back.get();
-    Log = std::make_unique<TDrawLog>(std::move(back), 1);
-    Log->SetSetting(&Setting, nullptr);
-    Log->CalcPageSize(&doc);
-    TPlacedTexts::TWatch watch;
-    Log->Draw(&doc, 0, false, false);
-    Reports = std::move(watch.Reports);
-    LogTop = Log->GetLogTop();
+// The type's own layout, the sampling column shown.
+TLogViewerSettingData OwnLayout(const TSampleEditPage& p) {
+  TLogViewerSettingData setting;
+  setting.page_width = p.Width;
+  setting.SetLogType(p.LogType, true);
+  setting.LayoutColumns();
+  return setting;
+}
+
+// What the sampling column draws on the page in the log band: its texts, circles and lines, in
+// order.
+QStringList SamplingCalls(const TPlacedPage& page) {
+  const TColumnSetting* column = page.Setting->FindColumn(ctSampling);
+  const int left = page.Log->LogLeft + column->x0;
+  const TSamplingColumnSetting& s = page.Setting->sampling;
+  const int right = left + s.depth_width + s.sample_no_width + s.sampleing_method_width;
+  QStringList calls;
+  const QList<TZrDrawCall>& all = page.Recorder->Calls();
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const TZrDrawCall& c = all[i];
+    const bool line = c.Name == u"MoveTo"_s && i + 1 < all.size() && all[i + 1].Name == u"LineTo"_s;
+    if ((c.Name != u"DrawStringFit"_s && c.Name != u"Circle"_s && !line) || c.Args.size() < 2) continue;
+    if (c.Args[0] < left || c.Args[0] >= right || c.Args[1] < page.LogTop) continue;
+    calls << (line ? c.ToString() + u' ' + all[i + 1].ToString() : c.ToString());
   }
-  // What the sampling column draws in the log band: its texts, circles and lines, in order.
-  QStringList SamplingCalls() const {
-    const TColumnSetting* column = Setting.FindColumn(ctSampling);
-    const int left = Log->LogLeft + column->x0;
-    const TSamplingColumnSetting& s = Setting.sampling;
-    const int right = left + s.depth_width + s.sample_no_width + s.sampleing_method_width;
-    QStringList calls;
-    const QList<TZrDrawCall>& all = Recorder->Calls();
-    for (qsizetype i = 0; i < all.size(); ++i) {
-      const TZrDrawCall& c = all[i];
-      const bool line = c.Name == u"MoveTo"_s && i + 1 < all.size() && all[i + 1].Name == u"LineTo"_s;
-      if ((c.Name != u"DrawStringFit"_s && c.Name != u"Circle"_s && !line) || c.Args.size() < 2) continue;
-      if (c.Args[0] < left || c.Args[0] >= right || c.Args[1] < LogTop) continue;
-      calls << (line ? c.ToString() + u' ' + all[i + 1].ToString() : c.ToString());
-    }
-    return calls;
-  }
-  TLogViewerSettingData Setting;
-  TMeasuringRecorder* Recorder = nullptr;
-  std::unique_ptr<TDrawLog> Log;
-  std::vector<TPlacedTexts::TReport> Reports;
-  int LogTop = 0;
-};
+  return calls;
+}
 
 // The sample's 5.00-5.45 m sample "No.2-P-5" (code 100) with records inserted right after it,
 // in the type's own layout: no sample's number or circled symbol over another's, each crowd of
@@ -1397,11 +1384,12 @@ TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
       break;
   }
   samples.insert(at + 1, inserted.begin(), inserted.end());
-  const TLayoutPage page(GetParam(), doc);
-  const TColumnSetting* column = page.Setting.FindColumn(ctSampling);
+  TLogViewerSettingData setting = OwnLayout(GetParam());
+  const TPlacedPage page(setting, doc, false);
+  const TColumnSetting* column = setting.FindColumn(ctSampling);
   ASSERT_TRUE(column && column->show);
   TDrawLog& log = *page.Log;
-  const TSamplingColumnSetting& s = page.Setting.sampling;
+  const TSamplingColumnSetting& s = setting.sampling;
   const int left = log.LogLeft + column->x0 + s.depth_width;
   const int right = left + s.sample_no_width + s.sampleing_method_width;
   const int logTop = page.LogTop, logBottom = logTop + log.LogBottomY;
@@ -1477,7 +1465,7 @@ TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
   // The range's depths, each once, and at its line (above the upper line, below the lower one)
   // where the edit adds no depth of its own: the 5.80 m depth below 5.45 m, 2 mm above the
   // 6.00 m line, leaves no room between them for the three depths at their places on A3.
-  const QStringList calls = page.SamplingCalls();
+  const QStringList calls = SamplingCalls(page);
   const int textX = log.LogLeft + column->x0 + s.depth_width - 20;
   const int upper = logTop + log.DepthToY(TDepth(u"5.00"_s), false), lower = logTop + log.DepthToY(TDepth(u"5.45"_s), true);
   for (const auto& [text, y] : {std::pair{u"5.00"_s, upper - 20}, std::pair{u"5.45"_s, lower + 20}}) {
@@ -1496,10 +1484,11 @@ TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
                                        .arg(s.sample_no_width)});
     const QStringList circles = calls.filter(QRegularExpression(u"^Circle\\(\\d+,%1,"_s.arg(middle)));
     EXPECT_EQ(circles.size(), 1) << calls.filter(u"Circle"_s).join(u", "_s).toStdString();
-    const TLayoutPage before(GetParam(), untouched);
-    EXPECT_EQ(calls.join(u'\n').toStdString(), before.SamplingCalls().join(u'\n').toStdString());
+    TLogViewerSettingData own = OwnLayout(GetParam());
+    const TPlacedPage before(own, untouched, false);
+    EXPECT_EQ(calls.join(u'\n').toStdString(), SamplingCalls(before).join(u'\n').toStdString());
   }
-  DumpLogPage(page.Setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
+  DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SampleNumbersOfOverlappingRanges,

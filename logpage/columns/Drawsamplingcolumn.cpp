@@ -78,20 +78,18 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
   // The samples drawn, in the stored order: a record with the range, number and symbol of one
   // before it anywhere in the list is the same sample recorded again, drawn once.
   struct TDrawn {
-    std::size_t Order;
     const TSampling* Sample;
     QString Symbol;
   };
   std::vector<TDrawn> drawn;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const TSampling& sample = samples[i];
+  for (const TSampling& sample : samples) {
     if (!IsDrawn(log, sample)) continue;
     QString symbol = SamplingMethodSymbol(sample.MethodCode, sample.Method, s);
     const bool copy = std::any_of(drawn.begin(), drawn.end(), [&](const TDrawn& d) {
       return d.Sample->UpperDepth == sample.UpperDepth && d.Sample->Depth == sample.Depth &&
              d.Sample->SampleNo == sample.SampleNo && d.Symbol == symbol;
     });
-    if (!copy) drawn.push_back({i, &sample, std::move(symbol)});
+    if (!copy) drawn.push_back({&sample, std::move(symbol)});
   }
   // The depth lines and texts of every sample placed together down the depth sub-column, in
   // the order of their lines whatever the list's order; a depth written on the same side of
@@ -129,7 +127,6 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
   const int symbolX = w0 + w1 + w2 / 2;
   struct TMark {
     int Middle;
-    std::size_t Order;
     const TSampling* Sample;
     QString Symbol;
   };
@@ -137,7 +134,7 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
   for (const TDrawn& d : drawn) {
     if (d.Sample->SampleNo.isEmpty() && d.Symbol.isEmpty()) continue;
     const int t = (log.DepthToY(d.Sample->UpperDepth, false) + log.DepthToY(d.Sample->Depth, true)) / 2;
-    marks.push_back({t, d.Order, d.Sample, d.Symbol});
+    marks.push_back({t, d.Sample, d.Symbol});
   }
   std::stable_sort(marks.begin(), marks.end(), [](const TMark& a, const TMark& b) { return a.Middle < b.Middle; });
   // The room: the log, and as far past it as a mark at its middle reaches.

@@ -6,8 +6,8 @@
 // (Composesamplesmodule.cpp), opens every page and composes each once untimed, then composes the
 // page it is asked for on its process's CPU clock, timing that compose alone. Each round starts
 // three children, today's, the earlier commit's and a second of today's, and has them compose
-// every page in turn, ten passes over the pages, the order of the sides turned round page by
-// page and pass by pass (--rounds=N rounds, 4 by default, each with new children). A side's
+// every page in turn, twelve passes over the pages, no child twice in a row and each after
+// each other child as often (--rounds=N rounds, 4 by default, each with new children). A side's
 // figure is its least compose of each page, summed over the pages. The goals: the pages summed
 // and the median page within 5 % of the earlier commit's, and the verdict printed after them;
 // beside it the null pair, today's libraries in their two children, within 2 % of each other
@@ -59,8 +59,8 @@ const bool kSamples = ZrBenchOption("--samples=", [](const char* v) { gSamples =
 const bool kPlanted = ZrBenchOption("--planted-work-ms=", [](const char* v) { gPlantedMs = std::atof(v); });
 const bool kRounds = ZrBenchOption("--rounds=", [](const char* v) { gRounds = std::max(1, std::atoi(v)); });
 
-// The timed passes of a child over the pages, after its untimed one.
-constexpr int kTimedPasses = 10;
+// The timed passes of a round over the pages, after the children's untimed one.
+constexpr int kTimedPasses = 12;
 
 // The three functions of one build of the compose unit, loaded on its own.
 struct TComposer {
@@ -227,7 +227,7 @@ void BM_SamplesComposedAgainstBaseline(benchmark::State& state) {
   TSide today("today", ZR_COMPOSE_TODAY, pages.size(), gPlantedMs);
   TSide baseline(ZR_COMPOSE_BASELINE_NAME, ZR_COMPOSE_BASELINE_MODULE, pages.size());
   TSide again("today again", ZR_COMPOSE_TODAY, pages.size());
-  std::vector<TSide*> sides{&today, &baseline, &again};
+  const std::vector<TSide*> sides{&today, &baseline, &again};
   for (auto _ : state) {
     for (int round = 0; round < gRounds; ++round) {
       for (TSide* side : sides)
@@ -235,23 +235,38 @@ void BM_SamplesComposedAgainstBaseline(benchmark::State& state) {
           state.SkipWithError(side->Error.c_str());
           return;
         }
-      // Each page composed by each side in turn: today's first child, the earlier commit's,
-      // today's second, and the other way round for the next page and the next pass.
-      for (int pass = 0; pass < kTimedPasses; ++pass)
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-          if (today.Unreadable[i] || baseline.Unreadable[i] || again.Unreadable[i]) continue;
-          std::vector<TSide*> order = sides;
-          if ((round + pass + i) % 2) std::reverse(order.begin(), order.end());
+      // Each page composed by each side in turn. A compose straight after one of its own
+      // process's finds the caches warm from it, one after the other child of today's finds
+      // today's code there, and the side that opens a page follows a compose of another page:
+      // so no child composes twice in a row, each follows each other child as often, and each
+      // opens the pages of as many passes. In a pass opened by X, with P and Q the two others,
+      // the pages go in the orders X Q P and X P Q by turns, the last X P Q, as P opens the
+      // next pass.
+      std::vector<std::size_t> readable;
+      for (std::size_t i = 0; i < pages.size(); ++i)
+        if (!today.Unreadable[i] && !baseline.Unreadable[i] && !again.Unreadable[i]) readable.push_back(i);
+      const std::size_t n = readable.size();
+      for (int pass = 0; pass < kTimedPasses; ++pass) {
+        const std::size_t x = static_cast<std::size_t>(pass + round) % 3;
+        TSide* const opens = sides[x];
+        TSide* const p = sides[(x + 1) % 3];
+        TSide* const q = sides[(x + 2) % 3];
+        for (std::size_t k = 0; k < n; ++k) {
+          const std::size_t i = readable[k];
+          const std::vector<TSide*> order =
+              (n - 1 - k) % 2 ? std::vector<TSide*>{opens, q, p} : std::vector<TSide*>{opens, p, q};
           for (TSide* side : order)
             if (!side->Compose(i)) {
               state.SkipWithError(side->Error.c_str());
               return;
             }
         }
+      }
       for (TSide* side : sides) side->Stop();
       std::printf("round %d: the pages summed, each child's least: today %.2f ms, " ZR_COMPOSE_BASELINE_NAME
-                  " %.2f ms, today again %.2f ms\n",
-                  round + 1, today.RoundMs(), baseline.RoundMs(), again.RoundMs());
+                  " %.2f ms (%.3f x), today again %.2f ms (%.3f x)\n",
+                  round + 1, today.RoundMs(), baseline.RoundMs(), today.RoundMs() / baseline.RoundMs(), again.RoundMs(),
+                  today.RoundMs() / again.RoundMs());
       std::fflush(stdout);
     }
   }

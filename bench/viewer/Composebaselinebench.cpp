@@ -214,12 +214,6 @@ struct TSide {
   }
 };
 
-double MedianOf(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void BM_SamplesComposedAgainstBaseline(benchmark::State& state) {
   ZrBenchApplication("bench_viewer_compose_baseline");
   const std::vector<TPage> pages = PagesOf(gSamples);
@@ -295,7 +289,7 @@ void BM_SamplesComposedAgainstBaseline(benchmark::State& state) {
   std::sort(ratios.begin(), ratios.end());
   std::vector<double> each;
   for (const auto& r : ratios) each.push_back(r.first);
-  const double median = MedianOf(each);
+  const double median = ZrMedian(each);
   const double summed = summedToday / summedBaseline;
   const double null = summedToday / summedAgain;
   state.counters["pages"] = static_cast<double>(ratios.size());

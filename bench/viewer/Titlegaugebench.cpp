@@ -62,12 +62,6 @@ struct TSide {
   }
 };
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void BM_TitleGaugesAgainstEarlierSearch(benchmark::State& state) {
   ZrBenchApplication("bench_viewer_gauges");
   if (!ZrBenchDidWork(state, ZrFontsAvailable(), "the IPAex fonts are not installed")) return;
@@ -90,9 +84,9 @@ void BM_TitleGaugesAgainstEarlierSearch(benchmark::State& state) {
     }
     const char* name = width == 0 ? "A4" : "A3";
     std::printf("%s: median title block %.4f ms today, %.4f ms at 5fee7aef; one title block %.2f x to %.2f x\n", name,
-                Median(ours), Median(theirs), least, most);
-    state.counters[std::string(name) + "_today_ms"] = Median(ours);
-    state.counters[std::string(name) + "_5fee7aef_ms"] = Median(theirs);
+                ZrMedian(ours), ZrMedian(theirs), least, most);
+    state.counters[std::string(name) + "_today_ms"] = ZrMedian(ours);
+    state.counters[std::string(name) + "_5fee7aef_ms"] = ZrMedian(theirs);
   }
   ReportRatio(state, "x_summed", ratio);
   ReportGoal(state, "the 720 title blocks' gauges summed, today's search over 5fee7aef's, thread CPU", ratio, 1.0);

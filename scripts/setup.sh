@@ -1,5 +1,6 @@
-# Sourced by ./run, ./test and scripts/extra-tests.sh: installs the Debian packages the project
-# needs when any is missing, then configures the build folder, every script with the same options.
+# Sourced by ./run, ./test and the scripts that build or run the suite (scripts/extra-tests.sh,
+# fuzz/run): installs the Debian packages the project needs when any is missing, then configures
+# a build folder, every script with the same options.
 ZR_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libjpeg-dev libzip-dev nettle-dev libexif-dev

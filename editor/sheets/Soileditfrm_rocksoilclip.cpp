@@ -321,6 +321,6 @@ void TakeRockSoilClipRows(TSoilEditForm& form, const QMimeData& data, const TGri
 }
 
 QString RockSoilLeftOutMessage(const QStringList& captions) {
-  return u"次の列は貼り付け先の層情報に表示されていないため、貼り付けていません。\n"_s + captions.join(u"、"_s) +
-         u"\n貼り付けるには「層情報の表示項目の設定」でこの列を表示してから、もう一度貼り付けてください。"_s;
+  return u"次の列は貼り付け先の層情報に表示されていないため、貼り付けていません。\n\n「"_s + captions.join(u"」、「"_s) +
+         u"」\n\n貼り付けるには「層情報の表示項目の設定」でその列を表示してから、もう一度貼り付けてください。"_s;
 }

@@ -5,9 +5,9 @@
 
 #include "Soileditfrm.h"
 #include "Soileditfrm_rocksoilsheet.h"
+#include "Soileditfrm_sheetframe.h"
 #include "ZrAdvStringGrid.h"
 #include "ZrTabText.h"
-#include "Zrconverterror.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,16 +101,6 @@ void ReadLine(const QJsonObject& json, TRockSoilClipRow& row) {
   row.ConsistencyCell = json.value(u"consistencyCell"_s).toString();
 }
 
-// A depth cell's depth, unset for an empty text or one that is no number.
-TDepth CellDepth(const QString& text) {
-  if (text.isEmpty()) return TDepth();
-  try {
-    return TDepth(text);
-  } catch (const EZrConvertError&) {
-    return TDepth();
-  }
-}
-
 int ColumnOf(const std::vector<int>& kinds, int kind) {
   const auto found = std::find(kinds.begin(), kinds.end(), kind);
   return found == kinds.end() ? -1 : static_cast<int>(found - kinds.begin());
@@ -129,8 +119,8 @@ std::optional<TDensityConsistency> FilledLineRecord(const TSoilEditForm& form, c
   for (const int col : {densityCol, consistencyCol})
     if (col >= 0 && grid.Cells(col, row) != filled.Cells(col, f)) return std::nullopt;
   const int subDepthCol = ColumnOf(kinds, 3), depthCol = ColumnOf(kinds, 1);
-  TDepth depth = subDepthCol < 0 ? TDepth() : CellDepth(filled.Cells(subDepthCol, f));
-  if (depth.IsNoValue() && depthCol >= 0) depth = CellDepth(filled.Cells(depthCol, f));
+  TDepth depth = subDepthCol < 0 ? TDepth() : CellTextToDepth(filled.Cells(subDepthCol, f));
+  if (depth.IsNoValue() && depthCol >= 0) depth = CellTextToDepth(filled.Cells(depthCol, f));
   if (depth.IsNoValue()) return std::nullopt;
   const std::vector<TDensityConsistency>& records = data.FilledLists.DensityConsistencies;
   // The fill shows the last record of a depth.

@@ -132,6 +132,25 @@ void SelectRowsByHeader(TSoilEditForm& form, int first, int last) {
   ASSERT_EQ(g->Selection(), (TGridRect{1, first, g->ColCount() - 1, last}));
 }
 
+// A row cut whole (Ctrl+X on its header) and pasted whole onto the row `to` (Ctrl+V on its
+// header).
+void MoveRow(TSoilEditForm& form, int row, int to) {
+  SelectRowsByHeader(form, row, row);
+  PressKeys(Qt::CTRL | Qt::Key_X);
+  SelectRowsByHeader(form, to, to);
+  PressKeys(Qt::CTRL | Qt::Key_V);
+  QApplication::processEvents();
+}
+
+// 行の削除 of the popup on the row's header.
+void DeleteRow(TSoilEditForm& form, int row) {
+  SelectRowsByHeader(form, row, row);
+  QAction* deleteRow = PopupItem(form, "spmDeleteRow");
+  ASSERT_NE(deleteRow, nullptr);
+  deleteRow->trigger();
+  QApplication::processEvents();
+}
+
 class ClipboardRowsTest : public TSampleWindowTest {
  protected:
   // The window on a copy of the sample, its layer tab shown.
@@ -150,6 +169,31 @@ class ClipboardRowsTest : public TSampleWindowTest {
     const QString path = PathOf(name);
     EXPECT_TRUE(form.SaveDocumentAs(path));
     return ZrReadFileBytes(path);
+  }
+  // The window's save is byte for byte the untouched one.
+  void ExpectSavedUnchanged(TSoilEditForm& form, const char* what) {
+    const QByteArray saved = SavedBytes(form, u"pasted.xml"_s);
+    EXPECT_TRUE(saved == FUntouchedBytes)
+        << what << ": " << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  }
+  // The grid's first two layers with their lines (whole rows up to the third layer's first
+  // row) copied or cut with `key` and pasted back with Ctrl+V, without a message; false for
+  // fewer than three layers.
+  bool PasteFirstTwoLayersBack(TSoilEditForm& form, QKeyCombination key) {
+    TAdvStringGrid* g = form.RockSoilEditSheet;
+    std::vector<int> named;
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+      if (!g->Cells(2, r).isEmpty()) named.push_back(r);
+    if (named.size() < 3) return false;
+    SelectRowsByHeader(form, named[0], named[2] - 1);
+    PressKeys(key);
+    if (key.key() == Qt::Key_X) {
+      for (int r = named[0]; r < named[2]; ++r) EXPECT_TRUE(RowIsEmpty(g, r)) << "cut " << r;
+    }
+    PressKeys(Qt::CTRL | Qt::Key_V);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages.Texts(), QStringList());
+    return true;
   }
   // Undo on the layer grid until the history has no step left; then the save is the untouched one.
   void ExpectUndoGivesTheUntouchedSave(TSoilEditForm& form) {
@@ -185,12 +229,8 @@ TEST_F(ClipboardRowsTest, ACutRowPastedIntoTheSpareRowKeepsItsArticleWhole) {
   const int rows = g->RowCount();
   const int spare = rows - 1;
   ASSERT_TRUE(RowIsEmpty(g, spare));
-  SelectRowsByHeader(*form, row, row);
-  PressKeys(Qt::CTRL | Qt::Key_X);
-  ASSERT_TRUE(RowIsEmpty(g, row));
-  SelectRowsByHeader(*form, spare, spare);
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
+  MoveRow(*form, row, spare);
+  EXPECT_TRUE(RowIsEmpty(g, row));
   EXPECT_EQ(g->RowCount(), rows) << "one row pasted into the spare row";
   EXPECT_EQ(RowTexts(g, spare), cutRow);
   // The clipboard carried the cut row's layer: the moved layer is the file's (埋土 FI 09500 +
@@ -201,18 +241,10 @@ TEST_F(ClipboardRowsTest, ACutRowPastedIntoTheSpareRowKeepsItsArticleWhole) {
   ExpectUndoGivesTheUntouchedSave(*form);
 
   // Once more, then finished as the user does: a bottom below the last layer, the cut row gone.
-  SelectRowsByHeader(*form, row, row);
-  PressKeys(Qt::CTRL | Qt::Key_X);
-  SelectRowsByHeader(*form, spare, spare);
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
+  MoveRow(*form, row, spare);
   ASSERT_TRUE(Type(*form, g, 1, spare, u"16.00"_s));
   form->SetRockSoilModified(true);
-  SelectRowsByHeader(*form, row, row);
-  QAction* deleteRow = PopupItem(*form, "spmDeleteRow");
-  ASSERT_NE(deleteRow, nullptr);
-  deleteRow->trigger();
-  QApplication::processEvents();
+  DeleteRow(*form, row);
   const QString path = PathOf(u"moved.xml"_s);
   ASSERT_TRUE(form->SaveDocumentAs(path));
   const TBoringLogData saved = ReadSaved(path);
@@ -270,11 +302,7 @@ TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
   EXPECT_EQ(Messages.Texts(), QStringList());
   EXPECT_EQ(g->RowCount(), rows) << "no row added";
   for (int k = 0; k < height; ++k) EXPECT_EQ(RowTexts(g, target.Top + k), copied[static_cast<std::size_t>(k)]) << k;
-  if (c.PasteOffset == 0) {
-    EXPECT_TRUE(SavedBytes(*form, u"pasted.xml"_s) == FUntouchedBytes)
-        << "pasted onto itself: "
-        << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
-  }
+  if (c.PasteOffset == 0) ExpectSavedUnchanged(*form, "pasted onto itself");
   ExpectUndoGivesTheUntouchedSave(*form);
 }
 
@@ -363,8 +391,7 @@ TEST_P(SelfPasteTest, RowsPastedOntoThemselvesSaveTheFileUnchanged) {
   bool modified = false;
   form->IsRockSoilModified(modified);
   EXPECT_TRUE(modified) << "the paste is an edit";
-  const QByteArray pasted = SavedBytes(*form, u"pasted.xml"_s);
-  EXPECT_TRUE(pasted == FUntouchedBytes) << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  ExpectSavedUnchanged(*form, "pasted onto itself");
   ExpectUndoGivesTheUntouchedSave(*form);
 }
 
@@ -389,19 +416,8 @@ class SelfPasteSampleTest : public ClipboardRowsTest, public ::testing::WithPara
 
 TEST_P(SelfPasteSampleTest, TwoLayersPastedOntoThemselvesSaveTheFileUnchanged) {
   auto form = Open(QString::fromUtf16(GetParam()));
-  TAdvStringGrid* g = form->RockSoilEditSheet;
-  std::vector<int> named;
-  for (int r = g->FixedRows(); r < g->RowCount(); ++r)
-    if (!g->Cells(2, r).isEmpty()) named.push_back(r);
-  if (named.size() < 3) GTEST_SKIP() << "fewer than three layers";
-  SelectRowsByHeader(*form, named[0], named[2] - 1);
-  PressKeys(Qt::CTRL | Qt::Key_C);
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
-  EXPECT_EQ(Messages.Texts(), QStringList());
-  const QByteArray pasted = SavedBytes(*form, u"pasted.xml"_s);
-  EXPECT_TRUE(pasted == FUntouchedBytes)
-      << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  if (!PasteFirstTwoLayersBack(*form, Qt::CTRL | Qt::Key_C)) GTEST_SKIP() << "fewer than three layers";
+  ExpectSavedUnchanged(*form, "pasted onto itself");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SelfPasteSampleTest, ::testing::ValuesIn(kEditorSamples),
@@ -418,21 +434,8 @@ class CutPasteBackSampleTest : public ClipboardRowsTest, public ::testing::WithP
 
 TEST_P(CutPasteBackSampleTest, TwoLayersCutAndPastedBackSaveTheFileUnchanged) {
   auto form = Open(QString::fromUtf16(GetParam()));
-  TAdvStringGrid* g = form->RockSoilEditSheet;
-  std::vector<int> named;
-  for (int r = g->FixedRows(); r < g->RowCount(); ++r)
-    if (!g->Cells(2, r).isEmpty()) named.push_back(r);
-  if (named.size() < 3) GTEST_SKIP() << "fewer than three layers";
-  const int first = named[0], last = named[2] - 1;
-  SelectRowsByHeader(*form, first, last);
-  PressKeys(Qt::CTRL | Qt::Key_X);
-  for (int r = first; r <= last; ++r) ASSERT_TRUE(RowIsEmpty(g, r)) << r;
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
-  EXPECT_EQ(Messages.Texts(), QStringList());
-  const QByteArray pasted = SavedBytes(*form, u"pasted.xml"_s);
-  EXPECT_TRUE(pasted == FUntouchedBytes)
-      << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  if (!PasteFirstTwoLayersBack(*form, Qt::CTRL | Qt::Key_X)) GTEST_SKIP() << "fewer than three layers";
+  ExpectSavedUnchanged(*form, "cut and pasted back");
   ExpectUndoGivesTheUntouchedSave(*form);
 }
 
@@ -476,18 +479,10 @@ TEST_P(MovedLayerTest, AMovedLayerKeepsItsLayerItemAndItsLinesRecord) {
   ASSERT_GE(subDepth, 0);
   const int spare = g->RowCount() - 1;
   ASSERT_TRUE(RowIsEmpty(g, spare));
-  SelectRowsByHeader(*form, row, row);
-  PressKeys(Qt::CTRL | Qt::Key_X);
-  SelectRowsByHeader(*form, spare, spare);
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
+  MoveRow(*form, row, spare);
   ASSERT_TRUE(Type(*form, g, 1, spare, u"16.00"_s));
   ASSERT_TRUE(Type(*form, g, subDepth, spare, u"16.00"_s));
-  SelectRowsByHeader(*form, row, row);
-  QAction* deleteRow = PopupItem(*form, "spmDeleteRow");
-  ASSERT_NE(deleteRow, nullptr);
-  deleteRow->trigger();
-  QApplication::processEvents();
+  DeleteRow(*form, row);
   ASSERT_EQ(RowOfBottom(*form, c.Bottom), -1);
   Messages.Clear();
   const QString path = PathOf(u"moved.xml"_s);

@@ -119,8 +119,8 @@ std::optional<TDensityConsistency> FilledLineRecord(const TSoilEditForm& form, c
   for (const int col : {densityCol, consistencyCol})
     if (col >= 0 && grid.Cells(col, row) != filled.Cells(col, f)) return std::nullopt;
   const int subDepthCol = ColumnOf(kinds, 3), depthCol = ColumnOf(kinds, 1);
-  TDepth depth = subDepthCol < 0 ? TDepth() : CellTextToDepth(filled.Cells(subDepthCol, f));
-  if (depth.IsNoValue() && depthCol >= 0) depth = CellTextToDepth(filled.Cells(depthCol, f));
+  TDepth depth = subDepthCol < 0 ? TDepth() : soil_edit_sheet::CellTextToDepth(filled.Cells(subDepthCol, f));
+  if (depth.IsNoValue() && depthCol >= 0) depth = soil_edit_sheet::CellTextToDepth(filled.Cells(depthCol, f));
   if (depth.IsNoValue()) return std::nullopt;
   const std::vector<TDensityConsistency>& records = data.FilledLists.DensityConsistencies;
   // The fill shows the last record of a depth.
@@ -183,8 +183,8 @@ bool ReadRockSoilClipRows(const QByteArray& bytes, TRockSoilClipRows& clip) {
   }
   read.Cells = std::move(table);
   const QJsonArray rows = root.value(u"rows"_s).toArray();
-  // A last row of one empty cell reads as no row in the tab text: the rows say how many there are.
-  while (read.Cells.size() < rows.size()) read.Cells.append(QStringList());
+  // A last row of a single empty cell reads as no row in the tab text: the rows tell it.
+  if (read.Kinds.size() == 1 && read.Cells.size() + 1 == rows.size()) read.Cells.append(QStringList());
   if (read.Cells.size() != rows.size()) return false;
   for (QStringList& cells : read.Cells)
     while (cells.size() < static_cast<qsizetype>(read.Kinds.size())) cells.append(QString());

@@ -445,9 +445,10 @@ INSTANTIATE_TEST_SUITE_P(Samples, CutPasteBackSampleTest, ::testing::ValuesIn(kE
                          });
 
 // A K-NET layer whose line holds a 相対密度稠度 record, cut (Ctrl+X on its header), pasted into
-// the spare row, given 16.00 as its 下端深度 and its line's 下端深度2, and its emptied row deleted:
-// the file holds the layer at 16.00 as it had it at its old bottom (name, classes, symbols,
-// codes), and the record at 16.00 with the codes and 状態 texts the file gave it.
+// the spare row (there cut again and the cut undone), given 16.00 as its 下端深度 and its line's
+// 下端深度2, and its emptied row deleted: the file holds the layer at 16.00 as it had it at its
+// old bottom (name, classes, symbols, codes), and the record at 16.00 with the codes and 状態
+// texts the file gave it.
 struct TMoveCase {
   const char* Name;
   QString Bottom;
@@ -479,7 +480,15 @@ TEST_P(MovedLayerTest, AMovedLayerKeepsItsLayerItemAndItsLinesRecord) {
   ASSERT_GE(subDepth, 0);
   const int spare = g->RowCount() - 1;
   ASSERT_TRUE(RowIsEmpty(g, spare));
+  const QStringList moved = RowTexts(g, row);
   MoveRow(*form, row, spare);
+  // What the row brought leaves with its cells and comes back with them: the pasted row cut, the
+  // cut undone.
+  SelectRowsByHeader(*form, spare, spare);
+  PressKeys(Qt::CTRL | Qt::Key_X);
+  ASSERT_TRUE(RowIsEmpty(g, spare));
+  form->SheetEditUndoExecute();
+  ASSERT_EQ(RowTexts(g, spare), moved);
   ASSERT_TRUE(Type(*form, g, 1, spare, u"16.00"_s));
   ASSERT_TRUE(Type(*form, g, subDepth, spare, u"16.00"_s));
   DeleteRow(*form, row);

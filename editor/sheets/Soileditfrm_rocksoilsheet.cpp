@@ -15,6 +15,7 @@
 #include "Rocksoilnameanalysis.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_rocksoil_class.h"
+#include "Soileditfrm_rocksoilclip.h"
 #include "Cellvalidate.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varendatacheck.h"
@@ -28,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QMimeData>
 #include <QSet>
 #include <QPainter>
 #include <QPoint>
@@ -38,6 +40,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -96,6 +99,7 @@ void TRockSoilData::Clear() {
   FilledMemos.clear();
   FilledRows.clear();
   DensityEndsAboveDeleted.clear();
+  CarriedLines.clear();
 }
 
 TRockSoilCells TRockSoilCells::Of(const TAdvStringGrid* grid) {
@@ -1105,6 +1109,7 @@ bool TSoilEditForm::FillRockSoilSheet() {
   data.FilledMemos = memos;
   data.FilledRows.resize(static_cast<std::size_t>(grid->RowCount()));
   for (std::size_t r = 0; r < data.FilledRows.size(); ++r) data.FilledRows[r] = static_cast<int>(r);
+  data.CarriedLines.clear();
   return true;
 }
 
@@ -1557,11 +1562,14 @@ struct TLayerPairing {
 
 // The lists of the layer sheet built from grid texts by the store rules, over `lists` as the
 // store held them; `memoList` is the memo of the named rows, brought up to the texts. Only a
-// `report` run warns and marks rows without a depth.
+// `report` run warns and marks rows without a depth. `carried` (by grid row) are the values
+// lines brought from the clipboard: a part whose cell still shows its text gives the record's
+// code and 状態 text in place of the cell's reading, and an empty record carried stands at its
+// line's depth.
 void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRockSoilRowMemos& memoList,
                           TBoringLogDataLists& lists, bool report,
                           const std::vector<TRangeDepthTextObject>& shownNotes = {},
-                          TLayerPairing* pairing = nullptr) {
+                          TLayerPairing* pairing = nullptr, const TRockSoilCarriedLines* carried = nullptr) {
   TLayerPairing ownPairing;
   if (!pairing) pairing = &ownPairing;
   pairing->StartRows.clear();
@@ -1635,6 +1643,7 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   TDepth articleCursor(0);
   bool noWeather = false, noAlteration = false, noHardSediment = false, noCoreShape = false, noCrackState = false,
        noCrush = false, noRockClass = false;
+  std::vector<TDepth> carriedEmpty;  // the depths of the lines that carried an empty record
   // An article end the grid leaves empty takes the depth the rules derive, but never passes the
   // article's other end: it stops there, so that a typed layer depth leaves an article nobody
   // typed zero-length at worst, never inverted.
@@ -1697,6 +1706,10 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     QString underlineText;
     TDepth upper;
     TDepth lower;
+    const TRockSoilLineValues* line =
+        carried && row < static_cast<int>(carried->size()) && (*carried)[static_cast<std::size_t>(row)]
+            ? &*(*carried)[static_cast<std::size_t>(row)]
+            : nullptr;
     for (int col = 1; col < colCount; ++col) {
       const int kind = kinds[static_cast<std::size_t>(col)];
       const QString text = grid.Cells(col, row);
@@ -1717,6 +1730,11 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
             code = version > 399 ? 90 : 9;
             freeText = DeleteLineBreaks(text);
           }
+          if (line && col == (kind == 12 ? line->DensityCol : line->ConsistencyCol) &&
+              text == (kind == 12 ? line->DensityCell : line->ConsistencyCell)) {
+            code = (kind == 12 ? line->Record.DensityCode : line->Record.ConsistencyCode).GetValue();
+            freeText = kind == 12 ? line->Record.DensityState : line->Record.ConsistencyState;
+          }
           (kind == 12 ? sub.DensityCode : sub.ConsistencyCode) = code;
           (kind == 12 ? sub.DensityText : sub.ConsistencyText) = freeText;
           break;
@@ -1730,6 +1748,11 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
       }
     }
     const TDepth subDepth = sub.Depth;
+    if (line && line->Empty() && !subDepth.IsNoValue() && sub.DensityCode == kNoValueInt && sub.DensityText.isEmpty() &&
+        sub.ConsistencyCode == kNoValueInt && sub.ConsistencyText.isEmpty() &&
+        (line->DensityCol < 0 || grid.Cells(line->DensityCol, row) == line->DensityCell) &&
+        (line->ConsistencyCol < 0 || grid.Cells(line->ConsistencyCol, row) == line->ConsistencyCell))
+      carriedEmpty.push_back(subDepth);
     layer.Subs.push_back(std::move(sub));
     if (!articleText.isEmpty()) {
       if (upper.IsNoValue()) {
@@ -1844,6 +1867,15 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
       }
     }
     if (bottomMark && !record.Depth.IsNoValue()) addMark(record.Depth);
+  }
+  if (!carriedEmpty.empty() && (densityShown || consistencyShown)) {
+    // An empty record a line brought stands at the line's depth, unless a record stands there.
+    std::vector<TDensityConsistency> empties;
+    for (const TDepth& depth : carriedEmpty) {
+      TDensityConsistency& item = empties.emplace_back();
+      item.Depth = depth;
+    }
+    KeepEmptyDensityRecords(lists.DensityConsistencies, empties, {});
   }
   if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
   // A deleted loaded row's bottom where nothing remaining ends any more.
@@ -2027,7 +2059,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
   std::vector<TRangeDepthTextObject> shownNotes = asFilled.ObservationNotes;
   shownNotes.insert(shownNotes.end(), movedNotes.begin(), movedNotes.end());
   TBoringLogDataLists typed = data.FilledLists;
-  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true, shownNotes, &typedPairing);
+  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true, shownNotes, &typedPairing, &data.CarriedLines);
   // The typed layers against those of the grid as filled, by the rows they begin at.
   std::vector<int> filledOf(typedPairing.StartRows.size(), -1);
   for (std::size_t i = 0; i < filledOf.size(); ++i) {
@@ -2237,7 +2269,8 @@ void TSoilEditForm::SetRockSoilModified(bool value) {
 void TSoilEditForm::RecordRockSoilUndo() {
   if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current())
     objects->RockSoilUndoSet.RecordSheet(RockSoilEditSheet, &objects->RowMemoList, FSetting.target_version,
-                                         FSetting.log_type, &objects->RockSoilData.FilledRows);
+                                         FSetting.log_type, &objects->RockSoilData.FilledRows,
+                                         &objects->RockSoilData.CarriedLines);
 }
 
 bool TSoilEditForm::RockSoilRowsLeftOut() const { return RockSoilRowsWithoutDepth; }
@@ -2997,7 +3030,22 @@ void TSoilEditForm::BindRockSoilSheetEvents() {
   grid->OnCellValidate = [this](QObject* s, int c, int r, QString& v, bool& ok) {
     RockSoilEditSheetCellValidate(s, c, r, v, ok);
   };
-  grid->OnClipboardPasteDone = [this](QObject* s, const TGridRect& p) { RockSoilEditSheetClipboardPasteDone(s, p); };
+  // Beside the tab text the rows carry their layers and line records (the sheet's own format);
+  // a paste that left out cells of columns not shown here says which, once it is done.
+  auto leftOut = std::make_shared<QStringList>();
+  grid->OnClipboardCopyData = [this](QObject*, const TGridRect& copied, QMimeData& data) {
+    AddRockSoilClipRows(*this, copied, data);
+  };
+  grid->OnClipboardPasteRows = [this, leftOut](QObject*, const QMimeData& data, const TGridRect& selection,
+                                               QList<QStringList>& rows) {
+    TakeRockSoilClipRows(*this, data, selection, rows, *leftOut);
+  };
+  grid->OnClipboardPasteDone = [this, leftOut](QObject* s, const TGridRect& p) {
+    RockSoilEditSheetClipboardPasteDone(s, p);
+    if (!leftOut->isEmpty())
+      ShowPlatformMessage(RockSoilLeftOutMessage(std::exchange(*leftOut, QStringList())), QString(), TZrMsgButtons::Ok,
+                          TZrMsgIcon::Warning);
+  };
   // An article of several lines makes its row higher; the other rows keep their heights.
   grid->AutoSizeEditedRow = true;
   TAdvStringGrid* refer = SoilReferSheet;

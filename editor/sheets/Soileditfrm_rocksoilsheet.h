@@ -76,6 +76,9 @@ class TRockSoilData : public TBasicTabStoreData {
   // The depths at which the last store ended density records whose bottoms deleted rows took
   // (the layer bottoms above them), for the grid to show them there.
   std::vector<std::int32_t> DensityEndsAboveDeleted;
+  // For every grid row the values its line brought from the clipboard (none since the fill);
+  // kept by the layer undo as the row map is.
+  TRockSoilCarriedLines CarriedLines;
 };
 
 }  // namespace soil_edit_form_rock_soil_sheet

@@ -17,16 +17,6 @@ namespace {
 
 const QString kKNetSample = u"BOREHOLE_K-NET_BED10118000010002.xml"_s;
 
-// The sample's density and consistency record ending at `depth` (as the file spells it), with
-// the element text that follows it.
-QString DensityRecord(const QString& depth, const QString& densityCode = QString(), const QString& density = QString(),
-                      const QString& consistencyCode = QString(), const QString& consistency = QString()) {
-  return u"\t\t<相対密度稠度>\r\n\t\t\t<相対密度稠度_下端深度>%1</相対密度稠度_下端深度>\r\n"
-         u"\t\t\t<相対密度_コード>%2</相対密度_コード>\r\n\t\t\t<相対密度_状態>%3</相対密度_状態>\r\n"
-         u"\t\t\t<相対稠度_コード>%4</相対稠度_コード>\r\n\t\t\t<相対稠度_状態>%5</相対稠度_状態>\r\n"
-         u"\t\t</相対密度稠度>\r\n"_s.arg(depth, densityCode, density, consistencyCode, consistency);
-}
-
 // What the grid shows, its lines with text one a line, each its cells joined: an article's ends
 // as shown (the grey defaults included).
 QStringList GridLines(TSoilEditForm& form) {

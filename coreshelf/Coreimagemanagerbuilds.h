@@ -1,6 +1,7 @@
 #pragma once
 // Coreshelf's own builds of two routines the suite shares: the restore of the main window's
-// placement, applied as stored (no fitting to the monitor), and the split of a rock or soil
+// placement, applied as stored (no fitting to the monitor; kept on the screen as every restore
+// is), and the split of a rock or soil
 // name, which cuts at every one of eight delimiters and splits single-rock names too. The
 // program sets its splitter as the process-wide one at its start (SetRockSoilNameSplitter).
 
@@ -15,8 +16,8 @@ class TZrRegistry;
 namespace coreshelf {
 
 // The ten placement values of the open key applied to the window on the screen nearest the
-// normal rectangle's top-left corner, exactly as read. A value that cannot be read applies
-// nothing. Always true.
+// normal rectangle's top-left corner, as read, kept on the screens with the window's title bar
+// in reach (ZrApplyWindowPlacement). A value that cannot be read applies nothing. Always true.
 bool LoadWindowPlacement(QWidget* window, TZrRegistry& key);
 
 // The pieces of the text at every one of "・･-,，、．.": two neighbouring delimiters give an

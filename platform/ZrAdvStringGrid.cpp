@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QLinearGradient>
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -313,6 +315,8 @@ void TAdvGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     if (combo->isEditable()) combo->setEditText(text);
     combo->setCurrentIndex(i);
     if (combo->isEditable() && i < 0) combo->setEditText(text);
+    // As a one-line cell's editor opens: the whole text selected, so that a key replaces it.
+    if (combo->isEditable() && combo->lineEdit()) combo->lineEdit()->selectAll();
     if (FGrid->FMouseEditTrigger && FGrid->MouseActions.DirectComboDrop) {
       QPointer<TGridCombo> guard(combo);
       QTimer::singleShot(0, combo, [guard] {
@@ -1082,7 +1086,10 @@ QString TAdvStringGrid::SelectionAsText() const {
 }
 
 void TAdvStringGrid::CopySelectionToClipboard() {
-  QGuiApplication::clipboard()->setText(SelectionAsText());
+  auto data = std::make_unique<QMimeData>();
+  data->setText(SelectionAsText());
+  if (OnClipboardCopyData && HasDataRows()) OnClipboardCopyData(this, Selection(), *data);
+  QGuiApplication::clipboard()->setMimeData(data.release());
   if (OnClipboardCopyDone) OnClipboardCopyDone(this, Selection());
 }
 
@@ -1111,7 +1118,10 @@ QString TAdvStringGrid::PastedCellText(int col, int row, const QString& text) co
 }
 
 bool TAdvStringGrid::PasteText(const QString& text, int col, int row, TGridRect& pasted) {
-  const QList<QStringList> lines = RowsOfTabText(text);
+  return PasteRows(RowsOfTabText(text), col, row, pasted);
+}
+
+bool TAdvStringGrid::PasteRows(const QList<QStringList>& lines, int col, int row, TGridRect& pasted) {
   if (lines.isEmpty() || col < 0 || row < 0) return false;
   int lastCol = ColCount() - 1 - FFixedRightCols;
   if (col > lastCol || row > RowCount() - 1) return false;
@@ -1139,8 +1149,12 @@ bool TAdvStringGrid::PasteText(const QString& text, int col, int row, TGridRect&
 
 void TAdvStringGrid::PasteSelectionFromClipboard() {
   const TGridRect s = Selection();
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  QList<QStringList> rows = RowsOfTabText(clipboard->text());
+  if (OnClipboardPasteRows && HasDataRows())
+    if (const QMimeData* data = clipboard->mimeData()) OnClipboardPasteRows(this, *data, s, rows);
   TGridRect pasted;
-  if (!PasteText(QGuiApplication::clipboard()->text(), s.Left, s.Top, pasted)) return;
+  if (!PasteRows(rows, s.Left, s.Top, pasted)) return;
   viewport()->update();
   if (OnClipboardPasteDone) OnClipboardPasteDone(this, pasted);
 }

@@ -332,6 +332,8 @@ class TAdvStringGrid : public QTableWidget {
   // breaks keeps them as CR LF where the cell takes them (OnCellTakesLineBreaks) and loses them
   // elsewhere, as typing does.
   bool PasteText(const QString& text, int col, int row, TGridRect& pasted);
+  // The same for rows of cells (as RowsOfTabText reads them).
+  bool PasteRows(const QList<QStringList>& rows, int col, int row, TGridRect& pasted);
 
   // --- find and replace over the non-fixed cells, column by column, each top to bottom ---
   // The first cell after (col, row) in that order (backward: before it, both orders reversed)
@@ -423,6 +425,13 @@ class TAdvStringGrid : public QTableWidget {
   std::function<bool(int col, int row)> OnCellTakesLineBreaks;
   // After the selection was copied (also by a cut), with the copied cells.
   std::function<void(QObject* sender, const TGridRect& copied)> OnClipboardCopyDone;
+  // While the selection is copied (a cut too, before it empties the cells): `data` holds its tab
+  // text and goes to the clipboard after the handler; a sheet may add a format of its own.
+  std::function<void(QObject* sender, const TGridRect& copied, QMimeData& data)> OnClipboardCopyData;
+  // Before a paste writes at the selection's top left cell: `rows` holds the clipboard's tab text
+  // as rows of cells; a sheet may give other rows from its own format in `data`.
+  std::function<void(QObject* sender, const QMimeData& data, const TGridRect& selection, QList<QStringList>& rows)>
+      OnClipboardPasteRows;
   // A choice of the in-place combo's list (item index and text), before the cell takes it.
   std::function<void(QObject* sender, int col, int row, int itemIndex, const QString& text)> OnComboChange;
   // Before the user's click or Space flips a check box; canToggle false keeps it as it is

@@ -65,7 +65,10 @@ QString TabTextOfRows(const QList<QStringList>& rows) {
     for (const QString& cell : row) cells << QuotedCell(cell, marks);
     lines << cells.join(u'\t');
   }
-  return lines.join(u"\r\n"_s);
+  // A last row of one empty cell would otherwise write nothing a reader can tell from no row:
+  // a final break keeps it (the reader drops a final break, so every other text ends without).
+  const bool lastRowOneEmptyCell = !rows.isEmpty() && rows.last().size() == 1 && rows.last().first().isEmpty();
+  return lines.join(u"\r\n"_s) + (lastRowOneEmptyCell ? u"\r\n"_s : QString());
 }
 
 QList<QStringList> RowsOfTabText(const QString& text) {

@@ -13,7 +13,8 @@
 QString QuotedCell(const QString& cell, const QString& marks);
 
 // The rows as tab text: each cell quoted against tab, double quote, CR and LF, the cells of a
-// row joined by tabs, the rows by CR LF (no break after the last row).
+// row joined by tabs, the rows by CR LF. No break follows the last row, unless that row is one
+// empty cell: it then ends with CR LF, so that it reads back as a row.
 QString TabTextOfRows(const QList<QStringList>& rows);
 
 // The rows of a tab text, each a list of its cells. A field is quoted only when it begins with

@@ -2,6 +2,7 @@
 #include "ZrWindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -37,6 +38,14 @@ qint64 RectDistance(const QRect& a, const QRect& b) {
   const qint64 dx = a.right() < b.left() ? qint64(b.left()) - a.right() : b.right() < a.left() ? qint64(a.left()) - b.right() : 0;
   const qint64 dy = a.bottom() < b.top() ? qint64(b.top()) - a.bottom() : b.bottom() < a.top() ? qint64(a.top()) - b.bottom() : 0;
   return dx * dx + dy * dy;
+}
+
+// The margins a window's frame adds around its client area: the title bar and the borders, as
+// the window system drew them (none before it framed the window, or for a window without one).
+QMargins FrameMargins(const QWidget* window) {
+  const QRect frame = window->frameGeometry(), client = window->geometry();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
 }
 
 }  // namespace
@@ -85,6 +94,41 @@ void ZrSetWindowPlacement(QWidget* window, const TZrWindowPlacement& p) {
   window->setWindowState(state);
 }
 
+QRect ZrKeepFrameOnScreens(const QRect& client, const QMargins& frame, const QSize& minimum,
+                           const QList<QRect>& availableAreas) {
+  const QRect framed = client.marginsAdded(frame);
+  const QPoint corner = framed.topLeft();
+  const QRect* area = nullptr;
+  qint64 best = std::numeric_limits<qint64>::max();
+  for (const QRect& candidate : availableAreas) {
+    if (candidate.isEmpty()) continue;
+    if (candidate.contains(corner)) {
+      area = &candidate;
+      break;
+    }
+    const qint64 d = RectDistance(QRect(corner, QSize(1, 1)), candidate);
+    if (d < best) {
+      best = d;
+      area = &candidate;
+    }
+  }
+  if (!area) return client;
+  // One side of the frame along one edge of the area: longer than the area, it is cut to it (not
+  // below the window's least) and starts where the area does; starting before the area, it starts
+  // with it; starting inside it, it stays.
+  const auto side = [](int start, int length, int least, int areaStart, int areaLength, int& placed, int& kept) {
+    kept = length > areaLength ? std::max(areaLength, least) : length;
+    if (kept != length || start < areaStart) placed = areaStart;
+    else if (start >= areaStart + areaLength) placed = std::max(areaStart, areaStart + areaLength - kept);
+    else placed = start;
+  };
+  const QSize least = minimum.grownBy(frame);
+  int left = 0, width = 0, top = 0, height = 0;
+  side(framed.left(), framed.width(), least.width(), area->left(), area->width(), left, width);
+  side(framed.top(), framed.height(), least.height(), area->top(), area->height(), top, height);
+  return QRect(left, top, width, height).marginsRemoved(frame);
+}
+
 void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit) {
   QRect monitor;
   if (!window || !ZrMonitorNearestTo(QPoint(stored.NormLeft, stored.NormTop), monitor)) return;
@@ -93,7 +137,9 @@ void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, T
   for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
   const QRect normal(placement.NormLeft, placement.NormTop, placement.NormRight - placement.NormLeft,
                      placement.NormBottom - placement.NormTop);
-  const QRect kept = ZrKeepRectOnScreens(normal, areas);
+  // Onto a screen, then with the title bar in reach: the frame measured as the window has it now.
+  const QRect kept = ZrKeepFrameOnScreens(ZrKeepRectOnScreens(normal, areas), FrameMargins(window),
+                                          window->minimumSize(), areas);
   if (kept != normal) {
     placement.NormLeft = kept.left();
     placement.NormTop = kept.top();

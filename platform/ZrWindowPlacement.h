@@ -5,8 +5,10 @@
 // program settings (foundation/settings/Basicboringlogappsetting).
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
 
@@ -42,10 +44,21 @@ using TZrPlacementFit = TZrWindowPlacement (*)(const TZrWindowPlacement& placeme
 // rectangles; the first listed on a tie), its size kept where it fits and cut to the area where it
 // does not. A rectangle that meets any area, and any rectangle when there are no areas, is kept.
 QRect ZrKeepRectOnScreens(const QRect& rect, const QList<QRect>& availableAreas);
+// A window's title bar kept within the mouse's reach: `client` is the window's client area,
+// `frame` the margins its frame adds (title bar and borders), `minimum` the least client size the
+// window takes. In the available area that holds the frame's top-left corner (else the nearest
+// one), a frame whose corner lies in it and which is no larger than it keeps its place and size.
+// Otherwise, side by side: a frame longer than the area is cut to it (not below the minimum) and
+// starts where the area does, one starting before the area starts with it, and one starting past
+// it ends with it. Gives the client area; with no areas, `client` as it is.
+QRect ZrKeepFrameOnScreens(const QRect& client, const QMargins& frame, const QSize& minimum,
+                           const QList<QRect>& availableAreas);
 // The one apply step of a stored placement: on the screen nearest the normal rectangle's
-// top-left corner, the placement through `fit` (null: exactly as stored) is put on the window,
-// its normal rectangle kept on the screens' available areas by ZrKeepRectOnScreens.
-// Nothing happens without a window or a screen.
+// top-left corner, the placement through `fit` (null: as stored) is put on the window, its
+// normal rectangle kept on the screens' available areas by ZrKeepRectOnScreens and then its
+// frame, as the window has it at the call, by ZrKeepFrameOnScreens; the show state as stored (a
+// maximised window keeps that rectangle as its normal one). Nothing happens without a window or
+// a screen.
 void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit);
 // A window's first place on a screen smaller than the window: its frame is cut to the available
 // area of the window's screen (the primary one where it has none yet) and moved into it; a

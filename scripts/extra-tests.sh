@@ -8,11 +8,7 @@ ZR_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ZR_ROOT"
 source scripts/setup.sh
 jobs=$(zr_jobs)
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-# The compiler cache takes sources with precompiled headers only with these.
-export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
-zr_configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DZR_FUZZ=ON -DZR_BUILD_BENCH=OFF -DZR_PCH=ON -DZR_UNITY=ON -DZR_TESTS_UNITY=ON -DZR_TESTS_O0=ON -DZR_TESTS_PCH=ON || exit 1
+zr_configure build-asan "${ZR_ASAN_CMAKE_OPTIONS[@]}" || exit 1
 echo "== sanitizer build ($SECONDS s)"
 cmake --build build-asan -j "$jobs" || exit 1
 export QT_QPA_PLATFORM=offscreen

@@ -1,5 +1,6 @@
-# Sourced by ./run and ./test: installs the Debian packages the project needs when any is
-# missing, then configures the build folder.
+# Sourced by ./run, ./test and the scripts that build or run the suite (scripts/extra-tests.sh,
+# fuzz/run): installs the Debian packages the project needs when any is missing, then configures
+# a build folder, every script with the same options.
 ZR_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-svg-dev qt6-translations-l10n zlib1g-dev libjpeg-dev libzip-dev nettle-dev libexif-dev
@@ -36,11 +37,53 @@ zr_install_packages() {
   DEBIAN_FRONTEND=noninteractive ${ZR_SUDO:-} apt-get install -y -qq "${missing[@]}" >/dev/null || return 1
 }
 
+# The one configuration of build/ (and, with clang and the fuzz targets added, of build-asan/):
+# ./run and ./test build in one folder with the same options, so neither undoes the other's
+# configuration and the programs a user starts are the binaries the tests ran. Precompiled
+# headers and batched sources (CMakeLists.txt says why), the test sources without optimisation.
+ZR_CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZR_PCH=ON -DZR_UNITY=ON -DZR_TESTS_UNITY=ON -DZR_TESTS_O0=ON
+  -DZR_TESTS_PCH=ON)
+# build-asan/, the sanitizer build of scripts/extra-tests.sh and fuzz/run: these on top.
+ZR_ASAN_CMAKE_OPTIONS=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZR_FUZZ=ON -DZR_BUILD_BENCH=OFF)
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+# The compiler cache takes sources with precompiled headers only with these.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
+
+# zr_configure <folder> [-D<name>=<value>...]: configures the folder with ZR_CMAKE_OPTIONS and
+# then the options given (a later one wins), a folder that exists already too, so that one made
+# with other options (or by hand) builds with these again. Where build.ninja exists and the
+# cache holds every option's value, cmake is not run: a change to a CMakeLists is taken up by
+# the build itself.
 zr_configure() {
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ZR_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  local options=("${ZR_CMAKE_OPTIONS[@]}" "$@")
+  if [ -f "$dir/build.ninja" ] && zr_cache_holds "$dir/CMakeCache.txt" "${options[@]}"; then
+    return 0
   fi
+  cmake -S "$ZR_ROOT" -B "$dir" -G Ninja "${options[@]}" >/dev/null || return 1
+}
+
+# zr_cache_holds <CMakeCache.txt> [-D<name>[:<type>]=<value>...]: whether the cache holds each
+# option's value (the last given of a name). cmake keeps a compiler named without a folder as
+# given or as the path it found for it: either holds.
+zr_cache_holds() {
+  local cache=$1; shift
+  [ -f "$cache" ] || return 1
+  local -A held=() wanted=()
+  local line option name
+  while IFS= read -r line; do
+    [[ $line =~ ^([A-Za-z0-9_.+-]+):[A-Z]+=(.*)$ ]] && held[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+  done <"$cache"
+  for option in "$@"; do
+    [[ $option =~ ^-D([A-Za-z0-9_.+-]+)(:[A-Z]+)?=(.*)$ ]] || return 1
+    wanted[${BASH_REMATCH[1]}]=${BASH_REMATCH[3]}
+  done
+  for name in "${!wanted[@]}"; do
+    [ "${held[$name]+set}" ] || return 1
+    [ "${held[$name]}" = "${wanted[$name]}" ] && continue
+    [[ $name == *_COMPILER && ${wanted[$name]} != */* ]] &&
+      [ "${held[$name]}" = "$(command -v "${wanted[$name]}")" ] || return 1
+  done
 }
 
 # The cores this process may use (nproc follows the CPU affinity, as under taskset), not the

@@ -34,6 +34,14 @@ using TThreadCpuClock = TCpuClock<CLOCK_THREAD_CPUTIME_ID>;
 // calling thread mostly waits.
 using TProcessCpuClock = TCpuClock<CLOCK_PROCESS_CPUTIME_ID>;
 
+// The median of the figures (0 for none).
+inline double ZrMedian(std::vector<double> figures) {
+  std::sort(figures.begin(), figures.end());
+  const std::size_t n = figures.size();
+  if (n == 0) return 0;
+  return n % 2 ? figures[n / 2] : (figures[n / 2 - 1] + figures[n / 2]) / 2;
+}
+
 // A ratio of two sides timed in rounds: the median of the per-round ratios (the figure a goal
 // holds on), the least of them, and the number of rounds.
 struct TZrRatio {

@@ -1,8 +1,8 @@
 // One log page composed as the viewer's screen composes it (the layout's defaults of the log
 // type and page width, the standard hatch set, the page recorded into the metafile, not
 // replayed), behind three plain functions. The compose bench builds this unit twice, once on
-// today's page and drawing libraries and once on those of an earlier commit, and loads both
-// into one process to time them in turns (Composebaselinebench.cpp).
+// today's page and drawing libraries and once on those of an earlier commit, and loads each
+// into a process of its own to time it (Composebaselinebench.cpp).
 
 #include "Bedioreadfile.h"
 #include "Boringhachdata.h"
@@ -34,10 +34,9 @@ struct TComposedPage {
 #define ZR_COMPOSE_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The sample read and the layout set up; null when the sample cannot be read. The bench opens
-// both builds' pages before it composes either.
+// every page before it composes any.
 ZR_COMPOSE_EXPORT void* ZrComposeOpen(const char* sample, const char* hachFile, int logType, int pageWidth) {
-  // The faces go into the font database before anything is laid out: the fonts matched before
-  // the other build adds its own copies of the faces would be matched again (ZrLoadFaces).
+  // The faces go into the font database before anything is laid out (ZrLoadFaces).
   ZrLoadFaces();
   auto page = std::make_unique<TComposedPage>();
   if (!ReadBedFile(QString::fromUtf8(sample), page->Doc, false)) return nullptr;

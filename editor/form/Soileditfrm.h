@@ -485,6 +485,10 @@ class TSoilEditForm : public QMainWindow {
   void StoreDateDrillingInfoSheet();
   void StoreDateWaterInfoSheet();
   void StoreRockSoilSheet();
+  // After layer rows were deleted and recorded: the density and consistency records the store
+  // ends at a remaining layer bottom in place of a deleted one, shown on that bottom's line in
+  // the deletion's step.
+  void ShowRockSoilDensitiesKeptByDeletion();
   void StoreFaultSheet();
   void CommitFormationRockSheet();
   void StoreFormationEraSheet();

@@ -442,6 +442,7 @@ void TSoilEditForm::SheetEditDeleteRowExecute() {
   if (!grid) return;
   SetSheetModified(grid);
   if (TVarenAdvStringGridUndoSet* set = GridUndoSet(grid); set && set->Recorder()) set->Recorder()->RowsDeleted(grid, rows);
+  if (grid == RockSoilEditSheet) ShowRockSoilDensitiesKeptByDeletion();
 }
 
 void TSoilEditForm::SheetEditCopyRowExecute() {

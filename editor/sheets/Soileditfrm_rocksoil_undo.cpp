@@ -6,6 +6,7 @@
 #include "Zrconverterror.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -49,9 +50,27 @@ void FitFilledRows(TRockSoilFilledRows& rows, int rowCount) {
   rows.resize(static_cast<std::size_t>(std::max(rowCount, 0)), -1);
 }
 
+bool CarriedLineShown(const TAdvStringGrid* grid, int row, const TRockSoilLineValues& line) {
+  if (row < grid->FixedRows() || row >= grid->RowCount()) return false;
+  bool text = false;
+  for (int col = grid->FixedCols(); col < grid->ColCount() && !text; ++col) text = !grid->Cells(col, row).isEmpty();
+  return text && (line.DensityCol < 0 || grid->Cells(line.DensityCol, row) == line.DensityCell) &&
+         (line.ConsistencyCol < 0 || grid->Cells(line.ConsistencyCol, row) == line.ConsistencyCell);
+}
+
+const TRockSoilPastedRow* TRockSoilPastedRows::Of(int row) const {
+  for (const TRockSoilPastedRow& pasted : Rows)
+    if (pasted.Row == row) return &pasted;
+  return nullptr;
+}
+
 // --- TRockSoilSheetUndoManager ---
 
 void TRockSoilSheetUndoManager::KeepFilledRows(const TAdvStringGrid* grid, TRockSoilSheetUndoObject& state) const {
+  if (CarriedLineList) {
+    CarriedLineList->resize(static_cast<std::size_t>(std::max(grid->RowCount(), 0)));
+    state.CarriedLines = *CarriedLineList;
+  }
   if (!FilledRowList) return;
   FitFilledRows(*FilledRowList, grid->RowCount());
   state.FilledRows = *FilledRowList;
@@ -63,18 +82,23 @@ TZrUndoStatePtr TRockSoilSheetUndoManager::MakeStep(const TZrUndoStatePtr& sourc
   return std::make_shared<TRockSoilSheetUndoObject>(*layer);
 }
 
-TRockSoilRowMemo TRockSoilSheetUndoManager::RowMemo(const TAdvStringGrid* grid, int row,
-                                                   const TRockSoilRowMemo* kept) const {
+TRockSoilRowMemo TRockSoilSheetUndoManager::RowMemo(const TAdvStringGrid* grid, int row, const TRockSoil* layer) const {
   TRockSoilRowMemo memo;
   memo.Row = row;
   memo.DepthText = grid->Cells(kDepthCol, row);
   memo.NameText = grid->Cells(kNameCol, row);
-  memo.RockSoil = kept ? kept->RockSoil : Analyse(memo.NameText);
+  memo.RockSoil = layer ? *layer : Analyse(memo.NameText);
   return memo;
 }
 
-void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top, int bottom,
-                                             TRockSoilRowMemos& memos) const {
+const TRockSoil* TRockSoilSheetUndoManager::PastedLayer(const TAdvStringGrid* grid, int row,
+                                                       const TRockSoilPastedRows& brought) const {
+  const TRockSoilPastedRow* pasted = brought.Of(row);
+  return pasted && pasted->Layer && pasted->NameText == grid->Cells(kNameCol, row) ? &*pasted->Layer : nullptr;
+}
+
+void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos,
+                                             const TRockSoilPastedRows& brought) const {
   TRockSoilRowMemos rebuilt;
   if (RowMemoList)
     for (const TRockSoilRowMemo& memo : *RowMemoList)
@@ -82,13 +106,14 @@ void TRockSoilSheetUndoManager::RebuildBlock(const TAdvStringGrid* grid, int top
   for (int row = top; row <= bottom; ++row) {
     const QString name = grid->Cells(kNameCol, row);
     if (name.isEmpty()) continue;
-    // A row whose name is the one its memo was made for keeps that memo's layer (symbols,
-    // codes, rock classes set by hand); only a changed name is analysed anew.
-    const TRockSoilRowMemo* kept = nullptr;
-    if (RowMemoList) {
+    // A row pasted with the name its layer was copied with takes that layer; a row whose name
+    // is the one its memo was made for keeps that memo's layer (symbols, codes, rock classes
+    // set by hand); only a changed name is analysed anew.
+    const TRockSoil* kept = PastedLayer(grid, row, brought);
+    if (RowMemoList && !kept) {
       const auto found = std::find_if(RowMemoList->begin(), RowMemoList->end(),
                                       [row](const TRockSoilRowMemo& m) { return m.Row == row; });
-      if (found != RowMemoList->end() && found->NameText == name) kept = &*found;
+      if (found != RowMemoList->end() && found->NameText == name) kept = &found->RockSoil;
     }
     rebuilt.push_back(RowMemo(grid, row, kept));
   }
@@ -108,8 +133,14 @@ bool TRockSoilSheetUndoManager::StoreState(QObject* target, TZrUndoStatePtr& sta
   auto* grid = qobject_cast<TAdvStringGrid*>(target);
   if (!layer || !grid || !RowMemoList) return false;
   layer->ReadGrid(grid);
-  KeepFilledRows(grid, *layer);
   const TGridRect selection = grid->Selection();
+  if (CarriedLineList)
+    for (int row = std::max(selection.Top, 0); row <= selection.Bottom && row < static_cast<int>(CarriedLineList->size());
+         ++row) {
+      std::optional<TRockSoilLineValues>& line = (*CarriedLineList)[static_cast<std::size_t>(row)];
+      if (line && !CarriedLineShown(grid, row, *line)) line.reset();
+    }
+  KeepFilledRows(grid, *layer);
   if (selection.Left > 2) return true;
   if (selection.Right > 1) {
     RebuildBlock(grid, selection.Top, selection.Bottom, layer->RowMemos);
@@ -130,6 +161,10 @@ void TRockSoilSheetUndoManager::ApplyStep(QObject* target, TZrBasicUndoRedoObjec
   if (FilledRowList) {
     *FilledRowList = layer->FilledRows;
     FitFilledRows(*FilledRowList, grid->RowCount());
+  }
+  if (CarriedLineList) {
+    *CarriedLineList = layer->CarriedLines;
+    CarriedLineList->resize(static_cast<std::size_t>(std::max(grid->RowCount(), 0)));
   }
 }
 
@@ -206,11 +241,23 @@ bool TRockSoilSheetUndoManager::RowsInserted(TAdvStringGrid* grid, const TGridRe
   const int count = rows.Bottom - rows.Top + 1;
   for (TRockSoilRowMemo& memo : *RowMemoList)
     if (memo.Row >= rows.Top) memo.Row += count;
-  // Rows inserted with copied rows pasted into them begin their layers: a memo from each name.
+  // Rows inserted with copied rows pasted into them begin their layers: a memo with the layer
+  // the rows brought from the clipboard, else from each name; their lines take what they brought.
+  TRockSoilPastedRows brought = std::exchange(PastedRows, TRockSoilPastedRows());
+  if (brought.Target.Top != rows.Top) brought = TRockSoilPastedRows();
   for (int row = std::max(rows.Top, 0); row <= rows.Bottom && row < grid->RowCount(); ++row) {
-    if (!grid->Cells(kNameCol, row).isEmpty()) RowMemoList->push_back(RowMemo(grid, row, nullptr));
+    if (!grid->Cells(kNameCol, row).isEmpty()) RowMemoList->push_back(RowMemo(grid, row, PastedLayer(grid, row, brought)));
   }
   SortRowMemos(*RowMemoList);
+  if (CarriedLineList && count > 0 && rows.Top >= 0) {
+    TRockSoilCarriedLines& lines = *CarriedLineList;
+    lines.resize(static_cast<std::size_t>(std::max(grid->RowCount() - count, 0)));
+    const auto at = static_cast<std::ptrdiff_t>(std::min<std::size_t>(static_cast<std::size_t>(rows.Top), lines.size()));
+    lines.insert(lines.begin() + at, static_cast<std::size_t>(count), std::nullopt);
+    for (const TRockSoilPastedRow& pasted : brought.Rows)
+      if (pasted.Line && pasted.Row >= rows.Top && pasted.Row <= rows.Bottom && pasted.Row < static_cast<int>(lines.size()))
+        lines[static_cast<std::size_t>(pasted.Row)] = pasted.Line;
+  }
   layer->RowMemos = *RowMemoList;
   if (FilledRowList && count > 0 && rows.Top >= 0) {
     FitFilledRows(*FilledRowList, grid->RowCount() - count);
@@ -246,18 +293,25 @@ bool TRockSoilSheetUndoManager::RowsDeleted(TAdvStringGrid* grid, const TGridRec
     const int top = std::min(rows.Top, size), bottom = std::min(rows.Bottom + 1, size);
     FilledRowList->erase(FilledRowList->begin() + top, FilledRowList->begin() + bottom);
   }
+  if (CarriedLineList && count > 0 && rows.Top >= 0) {
+    TRockSoilCarriedLines& lines = *CarriedLineList;
+    const int size = static_cast<int>(lines.size());
+    lines.erase(lines.begin() + std::min(rows.Top, size), lines.begin() + std::min(rows.Bottom + 1, size));
+  }
   KeepFilledRows(grid, *layer);
   return AddStep(copy, step);
 }
 
 void TRockSoilSheetUndoManager::StartRecording(TAdvStringGrid* grid, TRockSoilRowMemos* memos,
                                                std::int32_t targetVersion, std::int32_t logType,
-                                               TRockSoilFilledRows* filledRows) {
+                                               TRockSoilFilledRows* filledRows, TRockSoilCarriedLines* carriedLines) {
   auto state = std::make_unique<TRockSoilSheetUndoObject>();
   state->ReadGrid(grid);
   if (memos) state->RowMemos = *memos;
   RowMemoList = memos;
   FilledRowList = filledRows;
+  CarriedLineList = carriedLines;
+  PastedRows = TRockSoilPastedRows();
   KeepFilledRows(grid, *state);
   TargetVersion = targetVersion;
   LogType = logType;
@@ -266,13 +320,25 @@ void TRockSoilSheetUndoManager::StartRecording(TAdvStringGrid* grid, TRockSoilRo
 
 bool TRockSoilSheetUndoManager::UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted) {
   if (!grid || !RowMemoList) return false;
+  // The pasted rows' lines: what they brought, else nothing where the paste wrote the cells a
+  // line was carried in.
+  const TRockSoilPastedRows brought = std::exchange(PastedRows, TRockSoilPastedRows());
+  if (CarriedLineList) {
+    CarriedLineList->resize(static_cast<std::size_t>(std::max(grid->RowCount(), 0)));
+    const auto covers = [&pasted](int col) { return col >= pasted.Left && col <= pasted.Right; };
+    for (int row = std::max(pasted.Top, 0); row <= pasted.Bottom && row < grid->RowCount(); ++row) {
+      std::optional<TRockSoilLineValues>& line = (*CarriedLineList)[static_cast<std::size_t>(row)];
+      if (const TRockSoilPastedRow* p = brought.Of(row); p && p->Line) line = p->Line;
+      else if (line && (covers(line->DensityCol) || covers(line->ConsistencyCol))) line.reset();
+    }
+  }
   if (pasted.Left > 2) return true;
   if (!LayerState(GetCurrent())) return false;
   // The state at the cursor stands for the grid before the paste: it keeps its memos, so that
   // the undo of the paste gives them back with the cells.
   if (pasted.Right > 1) {
     TRockSoilRowMemos rebuilt;
-    RebuildBlock(grid, pasted.Top, pasted.Bottom, rebuilt);
+    RebuildBlock(grid, pasted.Top, pasted.Bottom, rebuilt, brought);
     *RowMemoList = std::move(rebuilt);
   } else {
     for (TRockSoilRowMemo& memo : *RowMemoList) memo.DepthText = grid->Cells(kDepthCol, memo.Row);
@@ -294,6 +360,16 @@ bool TRockSoilSheetUndoManager::RecordRowMemoChange(TAdvStringGrid* grid) {
   return AddStep(copy, step);
 }
 
+bool TRockSoilSheetUndoManager::KeepCellsInLatestState(TAdvStringGrid* grid, const std::vector<QPoint>& cells) {
+  if (!grid) return false;
+  const int found = FindState(grid);
+  if (found < 0) return false;
+  TRockSoilSheetUndoObject* layer = LayerState(StateAt(found).get());
+  if (!layer) return false;
+  for (const QPoint& cell : cells) layer->ChangeCellText(cell.x(), cell.y(), grid->Cells(cell.x(), cell.y()));
+  return true;
+}
+
 // --- TRockSoilSheetUndoSet ---
 
 std::unique_ptr<TVarenAdvStringGridUndoManager> TRockSoilSheetUndoSet::MakeRecorder() {
@@ -301,8 +377,9 @@ std::unique_ptr<TVarenAdvStringGridUndoManager> TRockSoilSheetUndoSet::MakeRecor
 }
 
 void TRockSoilSheetUndoSet::RecordSheet(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
-                                        std::int32_t logType, TRockSoilFilledRows* filledRows) {
+                                        std::int32_t logType, TRockSoilFilledRows* filledRows,
+                                        TRockSoilCarriedLines* carriedLines) {
   if (!FRecorder) FRecorder = MakeRecorder();
   FHistory->Clear();
-  RockSoilRecorder()->StartRecording(grid, memos, targetVersion, logType, filledRows);
+  RockSoilRecorder()->StartRecording(grid, memos, targetVersion, logType, filledRows, carriedLines);
 }

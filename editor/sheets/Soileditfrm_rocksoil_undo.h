@@ -7,6 +7,7 @@
 // The grid columns 1 and 2 always hold "下端深度" and "地質名"; the manager addresses them by
 // these numbers.
 
+#include "Boringlogtable.h"
 #include "Rocksoil.h"
 #include "Varenadvstringgridundo.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The memo of one grid row that begins a layer.
@@ -42,6 +44,45 @@ using TRockSoilFilledRows = std::vector<int>;
 // The map cut or padded with -1 (rows added at the end) to the grid's row count.
 void FitFilledRows(TRockSoilFilledRows& rows, int rowCount);
 
+// What a grid line brought along from the clipboard: its 相対密度稠度 record as the file holds
+// it (codes and 状態 texts; an empty record too; the depth is the line's), with the grid column
+// and cell text of each part it carries (-1: the part is not carried). A part counts while its
+// cell still shows that text.
+struct TRockSoilLineValues {
+  TDensityConsistency Record;
+  int DensityCol = -1;
+  QString DensityCell;
+  int ConsistencyCol = -1;
+  QString ConsistencyCell;
+
+  bool Empty() const {
+    return Record.DensityCode.IsNoValue() && Record.DensityState.isEmpty() && Record.ConsistencyCode.IsNoValue() &&
+           Record.ConsistencyState.isEmpty();
+  }
+};
+
+// For every grid row (the fixed ones included) the values its line brought from the clipboard,
+// none for the other rows; kept in step with the rows as the row map is.
+using TRockSoilCarriedLines = std::vector<std::optional<TRockSoilLineValues>>;
+
+// Whether the row still shows what its carried line stands for: the row holds text, and each
+// carried part's cell its text.
+bool CarriedLineShown(const TAdvStringGrid* grid, int row, const TRockSoilLineValues& line);
+
+// What a paste under way brings to the rows it writes, from the sheet's own clipboard format.
+struct TRockSoilPastedRow {
+  int Row = -1;
+  QString NameText;                // the name the row was copied with
+  std::optional<TRockSoil> Layer;  // the layer its memo held, where the row began one
+  std::optional<TRockSoilLineValues> Line;
+};
+struct TRockSoilPastedRows {
+  TGridRect Target{0, -1, 0, -2};  // the selection the paste writes at
+  std::vector<TRockSoilPastedRow> Rows;
+  // The row's, or null.
+  const TRockSoilPastedRow* Of(int row) const;
+};
+
 // One saved state of the layer grid: the cells and the row memos of that moment.
 class TRockSoilSheetUndoObject : public TVarenAdvStringGridUndoObject {
  public:
@@ -52,6 +93,7 @@ class TRockSoilSheetUndoObject : public TVarenAdvStringGridUndoObject {
 
   TRockSoilRowMemos RowMemos;
   TRockSoilFilledRows FilledRows;
+  TRockSoilCarriedLines CarriedLines;
 };
 
 // The recorder of the layer grid. Until StartRecording has given it the sheet's row memo list,
@@ -65,7 +107,7 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   // A copy of a layer state (cells and memos); EZrUndoStateKind for any other state.
   TZrUndoStatePtr MakeStep(const TZrUndoStatePtr& source) override;
   // After a whole-grid change (delete, cut, paste, a row added at the end): the cells, and the
-  // memos by the selection.
+  // memos by the selection; a carried line of the selection that its row no longer shows goes.
   bool StoreState(QObject* target, TZrUndoStatePtr& state, TZrUndoRedoStep& step) override;
   // Cells into the grid, then the sheet's memo list from the state.
   void ApplyStep(QObject* target, TZrBasicUndoRedoObject* state) override;
@@ -74,32 +116,48 @@ class TRockSoilSheetUndoManager : public TVarenAdvStringGridUndoManager {
   bool RecordFilledCellChange(TAdvStringGrid* grid, int col, int row, const QString& text,
                               const std::vector<QPoint>& filled) override;
   // After rows Top..Bottom were inserted or removed; an inserted row that holds a name (copied
-  // rows inserted) gets a memo from it.
+  // rows inserted) gets a memo: the layer the rows brought (PastedRows), else one from its name.
   bool RowsInserted(TAdvStringGrid* grid, const TGridRect& rows) override;
   bool RowsDeleted(TAdvStringGrid* grid, const TGridRect& rows) override;
   // Starts afresh from the grid's cells and the list's memos.
   // `filledRows` (may be null) is the sheet's map of grid rows to filled rows, kept in step with
   // the rows added, removed and restored.
+  // `carriedLines` (may be null) is the sheet's list of carried lines, kept likewise.
   virtual void StartRecording(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
-                              std::int32_t logType, TRockSoilFilledRows* filledRows = nullptr);
+                              std::int32_t logType, TRockSoilFilledRows* filledRows = nullptr,
+                              TRockSoilCarriedLines* carriedLines = nullptr);
   // Before a paste records its step: the sheet's memos from the pasted rows (the state at the
-  // cursor, the grid before the paste, keeps its own).
+  // cursor, the grid before the paste, keeps its own), a row pasted with the name its layer was
+  // copied with taking that layer (PastedRows); the pasted rows' carried lines from PastedRows.
   virtual bool UpdateRowsAfterPaste(TAdvStringGrid* grid, const TGridRect& pasted);
   // After the rock-form entry changed memos of the list: a step carrying the list.
   bool RecordRowMemoChange(TAdvStringGrid* grid);
+  // The cells, as the grid shows them now, into the grid's latest state: the last recorded step
+  // gives them as well (no step of their own). False without a layer state of the grid.
+  bool KeepCellsInLatestState(TAdvStringGrid* grid, const std::vector<QPoint>& cells);
 
   std::int32_t TargetVersion = 0;
   std::int32_t LogType = 0;
   TRockSoilRowMemos* RowMemoList = nullptr;  // the sheet's; not owned
   TRockSoilFilledRows* FilledRowList = nullptr;  // the sheet's; not owned
+  TRockSoilCarriedLines* CarriedLineList = nullptr;  // the sheet's; not owned
+  // What the paste under way brings from the sheet's clipboard format: set by the sheet before
+  // the paste writes, taken (and cleared) by UpdateRowsAfterPaste, or by RowsInserted for the
+  // rows a paste was inserted into.
+  TRockSoilPastedRows PastedRows;
 
  private:
   TRockSoil Analyse(const QString& name) const { return AnalyseRockSoilRowName(name, TargetVersion, LogType); }
   // The memos of `memos` outside Top..Bottom, then those of the grid's named rows inside it: a
-  // row whose memo in the sheet's list has its name keeps that layer, the others analysed anew.
-  void RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos) const;
-  // The memo of a named row of the grid: the layer of `kept` where given, else its name's.
-  TRockSoilRowMemo RowMemo(const TAdvStringGrid* grid, int row, const TRockSoilRowMemo* kept) const;
+  // row pasted with the name its layer was copied with takes that layer (PastedRows), a row
+  // whose memo in the sheet's list has its name keeps that layer, the others analysed anew.
+  void RebuildBlock(const TAdvStringGrid* grid, int top, int bottom, TRockSoilRowMemos& memos,
+                    const TRockSoilPastedRows& brought = TRockSoilPastedRows()) const;
+  // The memo of a named row of the grid: `layer` where given, else its name's analysis.
+  TRockSoilRowMemo RowMemo(const TAdvStringGrid* grid, int row, const TRockSoil* layer) const;
+  // The layer a paste brought for the row, where the row shows the name it was copied with;
+  // null otherwise.
+  const TRockSoil* PastedLayer(const TAdvStringGrid* grid, int row, const TRockSoilPastedRows& brought) const;
   // Adds the state and its step; the result of adding the state.
   bool AddStep(const TZrUndoStatePtr& state, TZrUndoRedoStep& step);
   // The sheet's map fitted to the grid, copied into the state.
@@ -115,7 +173,8 @@ class TRockSoilSheetUndoSet : public TVarenAdvStringGridUndoSet {
   // (Re)starts the layer undo: the manager made on first use, the history cleared, recording
   // started from the grid and the memo list.
   virtual void RecordSheet(TAdvStringGrid* grid, TRockSoilRowMemos* memos, std::int32_t targetVersion,
-                           std::int32_t logType, TRockSoilFilledRows* filledRows = nullptr);
+                           std::int32_t logType, TRockSoilFilledRows* filledRows = nullptr,
+                           TRockSoilCarriedLines* carriedLines = nullptr);
   // The manager; null before the first RecordSheet (or Record).
   TRockSoilSheetUndoManager* RockSoilRecorder() const {
     return static_cast<TRockSoilSheetUndoManager*>(FRecorder.get());

@@ -15,6 +15,7 @@
 #include "Rocksoilnameanalysis.h"
 #include "Soileditfrm.h"
 #include "Soileditfrm_rocksoil_class.h"
+#include "Soileditfrm_rocksoilclip.h"
 #include "Cellvalidate.h"
 #include "Varenadvstringgridhelper.h"
 #include "Varendatacheck.h"
@@ -28,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QHash>
+#include <QMimeData>
 #include <QSet>
 #include <QPainter>
 #include <QPoint>
@@ -39,6 +41,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -96,6 +99,8 @@ void TRockSoilData::Clear() {
   FilledLists = TBoringLogDataLists();
   FilledMemos.clear();
   FilledRows.clear();
+  DensityEndsAboveDeleted.clear();
+  CarriedLines.clear();
 }
 
 TRockSoilCells TRockSoilCells::Of(const TAdvStringGrid* grid) {
@@ -704,18 +709,33 @@ void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const st
                      [](const TDensityConsistency& a, const TDensityConsistency& b) { return a.Depth < b.Depth; });
 }
 
+// Whether a record read from the grid shows in the shown columns the texts the fill shows for
+// `record`.
+bool ShowsAsDensityRecord(const TDensityConsistency& shown, const TDensityConsistency& record, bool densityShown,
+                          bool consistencyShown) {
+  return (!densityShown || DensityCodeToText(shown.DensityCode.GetValue(), shown.DensityState) ==
+                               DensityCodeToText(record.DensityCode.GetValue(), record.DensityState)) &&
+         (!consistencyShown || ConsistencyCodeToText(shown.ConsistencyCode.GetValue(), shown.ConsistencyState) ==
+                                   ConsistencyCodeToText(record.ConsistencyCode.GetValue(), record.ConsistencyState));
+}
+
 // A density and consistency record describes the stretch from the record above it down to its
 // depth, and the grid shows it at that depth alone. Where a deleted loaded row took the bottom a
 // held record ended at (`gone`, sorted: no remaining bottom or sub-line ends there), and a
 // remaining layer bottom lies inside the record's stretch, the record ends at the nearest such
 // bottom above its old depth instead, with its values, valued or empty: the layers above the
 // deleted one keep what the file gave them. A record whose stretch holds no remaining bottom
-// goes with the deleted row, as does one whose new depth a record of the grid already takes.
-// `layerBottoms` are the remaining layers' depths, sorted.
+// goes with the deleted row, as does one whose new depth a record of the grid already takes,
+// unless that record reads in the shown columns as the moved one (the deletion showed it there):
+// the moved record takes its place, codes and texts no cell shows included.
+// `layerBottoms` are the remaining layers' depths, sorted; `ended` gets the depths records end
+// at instead.
 void EndDensityRecordsAboveDeletedBottoms(std::vector<TDensityConsistency>& rebuilt,
                                           const std::vector<TDensityConsistency>& held,
                                           const std::vector<std::int32_t>& gone,
-                                          const std::vector<std::int32_t>& layerBottoms) {
+                                          const std::vector<std::int32_t>& layerBottoms, bool densityShown,
+                                          bool consistencyShown, std::vector<std::int32_t>& ended) {
+  ended.clear();
   if (gone.empty()) return;
   std::vector<const TDensityConsistency*> byDepth;
   byDepth.reserve(held.size());
@@ -732,10 +752,18 @@ void EndDensityRecordsAboveDeletedBottoms(std::vector<TDensityConsistency>& rebu
     if (!std::binary_search(gone.begin(), gone.end(), depth) || HasDepth(standing, item->Depth)) continue;
     const auto next = std::lower_bound(layerBottoms.begin(), layerBottoms.end(), depth);
     if (next == layerBottoms.begin() || !(*std::prev(next) > top)) continue;
-    TDensityConsistency ended = *item;
-    ended.Depth = TDepth(*std::prev(next));
-    if (HasDepth(standing, ended.Depth)) continue;
-    moved.push_back(std::move(ended));
+    TDensityConsistency end = *item;
+    end.Depth = TDepth(*std::prev(next));
+    if (HasDepth(standing, end.Depth)) {
+      const auto there = std::find_if(rebuilt.begin(), rebuilt.end(),
+                                      [&end](const TDensityConsistency& at) { return at.Depth == end.Depth; });
+      if (there == rebuilt.end() || !ShowsAsDensityRecord(*there, end, densityShown, consistencyShown)) continue;
+      *there = end;
+      ended.push_back(end.Depth.GetValue());
+      continue;
+    }
+    ended.push_back(end.Depth.GetValue());
+    moved.push_back(std::move(end));
   }
   if (moved.empty()) return;
   rebuilt.insert(rebuilt.end(), moved.begin(), moved.end());
@@ -1122,6 +1150,7 @@ bool TSoilEditForm::FillRockSoilSheet() {
   data.FilledMemos = memos;
   data.FilledRows.resize(static_cast<std::size_t>(grid->RowCount()));
   for (std::size_t r = 0; r < data.FilledRows.size(); ++r) data.FilledRows[r] = static_cast<int>(r);
+  data.CarriedLines.clear();
   return true;
 }
 
@@ -1668,17 +1697,23 @@ struct TLayerPairing {
   std::vector<int> HeldOfRow;
   // In: the bottoms of deleted loaded rows, sorted.
   std::vector<std::int32_t> Gone;
+  // Out: the depths density records of those bottoms end at instead
+  // (EndDensityRecordsAboveDeletedBottoms).
+  std::vector<std::int32_t> EndedDensities;
   // Out: the first grid row of each layer.
   std::vector<int> StartRows;
 };
 
 // The lists of the layer sheet built from grid texts by the store rules, over `lists` as the
 // store held them; `memoList` is the memo of the named rows, brought up to the texts. Only a
-// `report` run warns and marks rows without a depth.
+// `report` run warns and marks rows without a depth. `carried` (by grid row) are the values
+// lines brought from the clipboard: a part whose cell still shows its text gives the record's
+// code and 状態 text in place of the cell's reading, and an empty record carried stands at its
+// line's depth.
 void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRockSoilRowMemos& memoList,
                           TBoringLogDataLists& lists, bool report,
                           const std::vector<TRangeDepthTextObject>& shownNotes = {},
-                          TLayerPairing* pairing = nullptr) {
+                          TLayerPairing* pairing = nullptr, const TRockSoilCarriedLines* carried = nullptr) {
   TLayerPairing ownPairing;
   if (!pairing) pairing = &ownPairing;
   pairing->StartRows.clear();
@@ -1752,6 +1787,7 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   TDepth articleCursor(0);
   bool noWeather = false, noAlteration = false, noHardSediment = false, noCoreShape = false, noCrackState = false,
        noCrush = false, noRockClass = false;
+  std::vector<TDepth> carriedEmpty;  // the depths of the lines that carried an empty record
   // An article end the grid leaves empty takes the depth the rules derive, but never passes the
   // article's other end: it stops there, so that a typed layer depth leaves an article nobody
   // typed zero-length at worst, never inverted.
@@ -1817,6 +1853,10 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     QString underlineText;
     TDepth upper;
     TDepth lower;
+    const TRockSoilLineValues* line =
+        carried && row < static_cast<int>(carried->size()) && (*carried)[static_cast<std::size_t>(row)]
+            ? &*(*carried)[static_cast<std::size_t>(row)]
+            : nullptr;
     for (int col = 1; col < colCount; ++col) {
       const int kind = kinds[static_cast<std::size_t>(col)];
       const QString text = grid.Cells(col, row);
@@ -1837,6 +1877,11 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
             code = version > 399 ? 90 : 9;
             freeText = DeleteLineBreaks(text);
           }
+          if (line && col == (kind == 12 ? line->DensityCol : line->ConsistencyCol) &&
+              text == (kind == 12 ? line->DensityCell : line->ConsistencyCell)) {
+            code = (kind == 12 ? line->Record.DensityCode : line->Record.ConsistencyCode).GetValue();
+            freeText = kind == 12 ? line->Record.DensityState : line->Record.ConsistencyState;
+          }
           (kind == 12 ? sub.DensityCode : sub.ConsistencyCode) = code;
           (kind == 12 ? sub.DensityText : sub.ConsistencyText) = freeText;
           break;
@@ -1850,6 +1895,11 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
       }
     }
     const TDepth subDepth = sub.Depth;
+    if (line && line->Empty() && !subDepth.IsNoValue() && sub.DensityCode == kNoValueInt && sub.DensityText.isEmpty() &&
+        sub.ConsistencyCode == kNoValueInt && sub.ConsistencyText.isEmpty() &&
+        (line->DensityCol < 0 || grid.Cells(line->DensityCol, row) == line->DensityCell) &&
+        (line->ConsistencyCol < 0 || grid.Cells(line->ConsistencyCol, row) == line->ConsistencyCell))
+      carriedEmpty.push_back(subDepth);
     layer.Subs.push_back(std::move(sub));
     if (!articleText.isEmpty()) {
       if (upper.IsNoValue()) {
@@ -1965,6 +2015,15 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
     }
     if (bottomMark && !record.Depth.IsNoValue()) addMark(record.Depth);
   }
+  if (!carriedEmpty.empty() && (densityShown || consistencyShown)) {
+    // An empty record a line brought stands at the line's depth, unless a record stands there.
+    std::vector<TDensityConsistency> empties;
+    for (const TDepth& depth : carriedEmpty) {
+      TDensityConsistency& item = empties.emplace_back();
+      item.Depth = depth;
+    }
+    KeepEmptyDensityRecords(lists.DensityConsistencies, empties, {});
+  }
   if (densityShown != consistencyShown) CarryHiddenDensityValues(lists.DensityConsistencies, oldDensities, densityShown);
   // A deleted loaded row's bottom where nothing remaining ends any more.
   std::vector<std::int32_t> goneEnds;
@@ -1983,7 +2042,8 @@ void RebuildRockSoilLists(TSoilEditForm& form, const TRockSoilCells& grid, TRock
   if (densityShown || consistencyShown) {
     std::vector<TDepth> layerBottoms;
     for (const TTempRockSoilEdit& record : records) layerBottoms.push_back(record.Depth);
-    EndDensityRecordsAboveDeletedBottoms(lists.DensityConsistencies, oldDensities, goneEnds, SortedDepths(layerBottoms));
+    EndDensityRecordsAboveDeletedBottoms(lists.DensityConsistencies, oldDensities, goneEnds, SortedDepths(layerBottoms),
+                                         densityShown, consistencyShown, pairing->EndedDensities);
     KeepEmptyDensityRecords(lists.DensityConsistencies, EmptyDensityRecordsFollowingBottoms(oldDensities, moves), goneEnds);
   }
   // A piece ends at a layer bottom of the fill or of the grid as it stands: a typed layer depth
@@ -2088,24 +2148,27 @@ void TSoilEditForm::StoreRockSoilSheet() {
   // A deleted loaded row: its bottom (the sub-line's own depth, else the layer's).
   const int depthCol = ColumnOfKind(RockSoilColumnKinds, 1);
   const int subDepthCol = ColumnOfKind(RockSoilColumnKinds, 3);
-  // A deleted loaded line without article text: the 記事下端 it showed, where no such line of the
-  // grid shows it now.
+  const auto lineBottom = [depthCol, subDepthCol](const TRockSoilCells& grid, int row) {
+    TDepth bottom = subDepthCol < 0 ? TDepth() : DepthOfText(grid.Cells(subDepthCol, row));
+    if (bottom.IsNoValue() && depthCol >= 0) bottom = DepthOfText(grid.Cells(depthCol, row));
+    return bottom;
+  };
+  // A deleted loaded line without article text: the 記事下端 it showed (where the cell is empty,
+  // the article ends at the line's own bottom), where no such line of the grid ends one now.
   const int articleCol = ColumnOfKind(RockSoilColumnKinds, 15);
   const int articleEndCol = ColumnOfKind(RockSoilColumnKinds, 17);
   std::vector<std::int32_t> deletedArticleEnds;
   {
     std::vector<TDepth> gone;
     std::vector<TDepth> articleEnds;
-    const auto textlessEnd = [articleCol, articleEndCol](const TRockSoilCells& grid, int row) {
-      return articleCol < 0 || articleEndCol < 0 || !grid.Cells(articleCol, row).isEmpty()
-                 ? TDepth()
-                 : DepthOfText(grid.Cells(articleEndCol, row));
+    const auto textlessEnd = [articleCol, articleEndCol, &lineBottom](const TRockSoilCells& grid, int row) {
+      if (articleCol < 0 || articleEndCol < 0 || !grid.Cells(articleCol, row).isEmpty()) return TDepth();
+      const TDepth end = DepthOfText(grid.Cells(articleEndCol, row));
+      return end.IsNoValue() ? lineBottom(grid, row) : end;
     };
     for (int f = filledCells.FixedRows; f < filledCells.RowCount(); ++f) {
       if (shown[static_cast<std::size_t>(f)] || !filledCells.RowHasText(f)) continue;
-      TDepth bottom = subDepthCol < 0 ? TDepth() : DepthOfText(filledCells.Cells(subDepthCol, f));
-      if (bottom.IsNoValue() && depthCol >= 0) bottom = DepthOfText(filledCells.Cells(depthCol, f));
-      if (!bottom.IsNoValue()) gone.push_back(bottom);
+      if (const TDepth bottom = lineBottom(filledCells, f); !bottom.IsNoValue()) gone.push_back(bottom);
       if (const TDepth end = textlessEnd(filledCells, f); !end.IsNoValue()) articleEnds.push_back(end);
     }
     typedPairing.Gone = SortedDepths(gone);
@@ -2146,7 +2209,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
   std::vector<TRangeDepthTextObject> shownNotes = asFilled.ObservationNotes;
   shownNotes.insert(shownNotes.end(), movedNotes.begin(), movedNotes.end());
   TBoringLogDataLists typed = data.FilledLists;
-  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true, shownNotes, &typedPairing);
+  RebuildRockSoilLists(*this, cells, objects->RowMemoList, typed, true, shownNotes, &typedPairing, &data.CarriedLines);
   // The typed layers against those of the grid as filled, by the rows they begin at.
   std::vector<int> filledOf(typedPairing.StartRows.size(), -1);
   for (std::size_t i = 0; i < filledOf.size(); ++i) {
@@ -2157,6 +2220,7 @@ void TSoilEditForm::StoreRockSoilSheet() {
   }
   data.DocumentLists = data.FilledLists;
   KeepUntypedItems(data.DocumentLists, asFilled, std::move(typed), movedNotes, filledOf, deletedArticleEnds);
+  data.DensityEndsAboveDeleted = std::move(typedPairing.EndedDensities);
   data.GridChanged = false;
 }
 
@@ -2302,6 +2366,52 @@ void TSoilEditForm::IsRockSoilModified(bool& flag) {
     flag = true;
 }
 
+void TSoilEditForm::ShowRockSoilDensitiesKeptByDeletion() {
+  TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return;
+  TRockSoilData& data = objects->RockSoilData;
+  const std::vector<int>& kinds = RockSoilColumnKinds;
+  const int densityCol = ColumnOfKind(kinds, 12), consistencyCol = ColumnOfKind(kinds, 13);
+  // Only a record the store held can end above a deleted bottom.
+  if ((densityCol < 0 && consistencyCol < 0) || data.FilledLists.DensityConsistencies.empty()) return;
+  // The lists the save writes now, as leaving the tab stores them.
+  data.DensityEndsAboveDeleted.clear();
+  StoreRockSoilSheet();
+  if (data.DensityEndsAboveDeleted.empty()) return;
+  TAdvStringGrid* grid = RockSoilEditSheet;
+  const int depthCol = ColumnOfKind(kinds, 1), subDepthCol = ColumnOfKind(kinds, 3);
+  const auto cell = [grid](int col, int row) { return col < 0 ? QString() : grid->Cells(col, row); };
+  std::vector<QPoint> shown;
+  for (const std::int32_t depth : data.DensityEndsAboveDeleted) {
+    const std::vector<TDensityConsistency>& records = data.DocumentLists.DensityConsistencies;
+    const auto record = std::find_if(records.begin(), records.end(),
+                                     [depth](const TDensityConsistency& r) { return r.Depth.GetValue() == depth; });
+    if (record == records.end()) continue;
+    // The line the fill shows a record of that depth on: its sub-line ends there.
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+      TDepth bottom = DepthOfText(cell(subDepthCol, row));
+      if (bottom.IsNoValue()) bottom = DepthOfText(cell(depthCol, row));
+      if (bottom.IsNoValue() || bottom.GetValue() != depth) continue;
+      if (!cell(densityCol, row).isEmpty() || !cell(consistencyCol, row).isEmpty()) break;
+      const struct {
+        int Col;
+        QString Text;
+      } texts[] = {{densityCol, DensityCodeToText(record->DensityCode.GetValue(), record->DensityState)},
+                   {consistencyCol, ConsistencyCodeToText(record->ConsistencyCode.GetValue(), record->ConsistencyState)}};
+      for (const auto& text : texts) {
+        if (text.Col < 0 || text.Text.isEmpty()) continue;
+        grid->SetCells(text.Col, row, text.Text);
+        shown.emplace_back(text.Col, row);
+      }
+      break;
+    }
+  }
+  if (shown.empty()) return;
+  if (TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder())
+    recorder->KeepCellsInLatestState(grid, shown);
+  SetRockSoilModified(true);
+}
+
 void TSoilEditForm::SetRockSoilModified(bool value) {
   if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current()) objects->RockSoilData.SetModified(value);
 }
@@ -2309,7 +2419,8 @@ void TSoilEditForm::SetRockSoilModified(bool value) {
 void TSoilEditForm::RecordRockSoilUndo() {
   if (TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current())
     objects->RockSoilUndoSet.RecordSheet(RockSoilEditSheet, &objects->RowMemoList, FSetting.target_version,
-                                         FSetting.log_type, &objects->RockSoilData.FilledRows);
+                                         FSetting.log_type, &objects->RockSoilData.FilledRows,
+                                         &objects->RockSoilData.CarriedLines);
 }
 
 bool TSoilEditForm::RockSoilRowsLeftOut() const { return RockSoilRowsWithoutDepth; }
@@ -3103,7 +3214,22 @@ void TSoilEditForm::BindRockSoilSheetEvents() {
   grid->OnCellValidate = [this](QObject* s, int c, int r, QString& v, bool& ok) {
     RockSoilEditSheetCellValidate(s, c, r, v, ok);
   };
-  grid->OnClipboardPasteDone = [this](QObject* s, const TGridRect& p) { RockSoilEditSheetClipboardPasteDone(s, p); };
+  // Beside the tab text the rows carry their layers and line records (the sheet's own format);
+  // a paste that left out cells of columns not shown here says which, once it is done.
+  auto leftOut = std::make_shared<QStringList>();
+  grid->OnClipboardCopyData = [this](QObject*, const TGridRect& copied, QMimeData& data) {
+    AddRockSoilClipRows(*this, copied, data);
+  };
+  grid->OnClipboardPasteRows = [this, leftOut](QObject*, const QMimeData& data, const TGridRect& selection,
+                                               QList<QStringList>& rows) {
+    TakeRockSoilClipRows(*this, data, selection, rows, *leftOut);
+  };
+  grid->OnClipboardPasteDone = [this, leftOut](QObject* s, const TGridRect& p) {
+    RockSoilEditSheetClipboardPasteDone(s, p);
+    if (!leftOut->isEmpty())
+      ShowPlatformMessage(RockSoilLeftOutMessage(std::exchange(*leftOut, QStringList())), QString(), TZrMsgButtons::Ok,
+                          TZrMsgIcon::Warning);
+  };
   // An article of several lines makes its row higher; the other rows keep their heights.
   grid->AutoSizeEditedRow = true;
   TAdvStringGrid* refer = SoilReferSheet;

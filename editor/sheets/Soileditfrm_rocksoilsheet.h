@@ -73,6 +73,12 @@ class TRockSoilData : public TBasicTabStoreData {
   // For every grid row the filled row it shows, -1 for a row added since the fill; the layer
   // undo keeps it in step with the rows and restores it with the cells.
   TRockSoilFilledRows FilledRows;
+  // The depths at which the last store ended density records whose bottoms deleted rows took
+  // (the layer bottoms above them), for the grid to show them there.
+  std::vector<std::int32_t> DensityEndsAboveDeleted;
+  // For every grid row the values its line brought from the clipboard (none since the fill);
+  // kept by the layer undo as the row map is.
+  TRockSoilCarriedLines CarriedLines;
 };
 
 }  // namespace soil_edit_form_rock_soil_sheet

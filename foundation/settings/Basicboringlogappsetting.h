@@ -40,9 +40,10 @@ class TBasicBoringLogAppSetting {
   // The store's CopyOrgFolder (the boring management program's settings).
   void CopySettingFolder(const QString& sub) const;
 
-  // Restores the window's placement from the open key, fitted to the nearest screen and, when it
-  // would lie wholly off every screen, moved onto the nearest one. When any
-  // of the ten values is missing or not a number, nothing is applied. Always true.
+  // Restores the window's placement from the open key, fitted to the nearest screen, moved onto
+  // the nearest one when it would lie wholly off every screen, and kept with its title bar on the
+  // screen and its frame no larger than it (ZrApplyWindowPlacement). When any of the ten values
+  // is missing or not a number, nothing is applied. Always true.
   // The two placement operations are written here over the window calls of platform_gui, so
   // that the class itself needs no widgets: only a program that places a window links them.
   bool LoadWindowPlacement(QWidget* window, TZrRegistry& key) {

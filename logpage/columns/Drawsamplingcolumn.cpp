@@ -75,14 +75,44 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
   log.SetColumnOrigin(column->x0);
   f.SetFontWidthRatio(100);
   f.SetFontSizePt(log.PickBySize(6, 8));
-  // The depth lines and texts of every sample placed together down the depth sub-column, in
-  // the order of their lines whatever the list's order.
-  TDepthLineTexts depths(log, 0, w0 - 20, 4, w0, log.PickBySize(6, 8));
+  // The samples drawn, in the stored order: a record with the range, number and symbol of one
+  // before it anywhere in the list is the same sample recorded again, drawn once.
+  struct TDrawn {
+    const TSampling* Sample;
+    QString Symbol;
+  };
+  std::vector<TDrawn> drawn;
   for (const TSampling& sample : samples) {
     if (!IsDrawn(log, sample)) continue;
-    const int b = log.DepthToY(sample.Depth, true);
-    depths.AddUpper(log.DepthToY(sample.UpperDepth, false), w0, sample.UpperDepth.FormatDecimals(2));
-    if (b < log.LogBottomY || !(log.BottomDepth < sample.Depth)) depths.AddLower(b, w0, sample.Depth.FormatDecimals(2));
+    QString symbol = SamplingMethodSymbol(sample.MethodCode, sample.Method, s);
+    const bool copy = std::any_of(drawn.begin(), drawn.end(), [&](const TDrawn& d) {
+      return d.Sample->UpperDepth == sample.UpperDepth && d.Sample->Depth == sample.Depth &&
+             d.Sample->SampleNo == sample.SampleNo && d.Symbol == symbol;
+    });
+    if (!copy) drawn.push_back({&sample, std::move(symbol)});
+  }
+  // The depth lines and texts of every sample placed together down the depth sub-column, in
+  // the order of their lines whatever the list's order; a depth written on the same side of
+  // the same line as one added before (two samples sharing a top or a bottom) drawn once.
+  TDepthLineTexts depths(log, 0, w0 - 20, 4, w0, log.PickBySize(6, 8));
+  struct TDepthText {
+    int Line;
+    bool Lower;
+    QString Text;
+    bool operator==(const TDepthText&) const = default;
+  };
+  std::vector<TDepthText> added;
+  const auto firstTime = [&added](const TDepthText& t) {
+    if (std::find(added.begin(), added.end(), t) != added.end()) return false;
+    added.push_back(t);
+    return true;
+  };
+  for (const TDrawn& d : drawn) {
+    const TSampling& sample = *d.Sample;
+    const int g = log.DepthToY(sample.UpperDepth, false), b = log.DepthToY(sample.Depth, true);
+    if (QString top = sample.UpperDepth.FormatDecimals(2); firstTime({g, false, top})) depths.AddUpper(g, w0, top);
+    if (b < log.LogBottomY || !(log.BottomDepth < sample.Depth))
+      if (QString bottom = sample.Depth.FormatDecimals(2); firstTime({b, true, bottom})) depths.AddLower(b, w0, bottom);
   }
   depths.Draw();
   const double points = log.PickBySize(7, 9);
@@ -90,22 +120,21 @@ void DrawSamplingColumn(TDrawLog& log, const TBoringLogData& doc) {
   // Each sample's number and circled symbol, one block across their two sub-columns (the
   // symbol on its number's row), wanted at the middle of the drawn range, and the samples
   // moved apart where their ranges' middles lie too near for both: by the middle, then in the
-  // stored order, always at full size. A sample that meets no other stands at its middle.
+  // stored order, always at full size. A sample that meets no other stands at its middle; one
+  // with neither number nor symbol draws nothing there and takes no room.
   const int radius = log.PickBySize(150, 200);
   const int pitch = log.PickBySize(250, 350);
   const int symbolX = w0 + w1 + w2 / 2;
   struct TMark {
     int Middle;
-    std::size_t Order;
     const TSampling* Sample;
     QString Symbol;
   };
   std::vector<TMark> marks;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const TSampling& sample = samples[i];
-    if (!IsDrawn(log, sample)) continue;
-    const int t = (log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2;
-    marks.push_back({t, i, &sample, SamplingMethodSymbol(sample.MethodCode, sample.Method, s)});
+  for (const TDrawn& d : drawn) {
+    if (d.Sample->SampleNo.isEmpty() && d.Symbol.isEmpty()) continue;
+    const int t = (log.DepthToY(d.Sample->UpperDepth, false) + log.DepthToY(d.Sample->Depth, true)) / 2;
+    marks.push_back({t, d.Sample, d.Symbol});
   }
   std::stable_sort(marks.begin(), marks.end(), [](const TMark& a, const TMark& b) { return a.Middle < b.Middle; });
   // The room: the log, and as far past it as a mark at its middle reaches.

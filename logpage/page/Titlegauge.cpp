@@ -13,6 +13,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -183,25 +184,41 @@ class TValuePlacer {
     return moves;
   }
 
+  // A rectangle of moves: the moves d from (Left, Top) to (Right, Bottom); none when Left > Right
+  // or Top > Bottom.
+  struct TMoves {
+    int Left = 0, Top = 0, Right = -1, Bottom = -1;
+    bool Takes(const QPoint& d) const { return d.x() >= Left && d.x() <= Right && d.y() >= Top && d.y() <= Bottom; }
+    bool Holds(const TMoves& m) const {
+      return m.Left >= Left && m.Right <= Right && m.Top >= Top && m.Bottom <= Bottom;
+    }
+    bool Empty() const { return Left > Right || Top > Bottom; }
+  };
+  // The moves that keep the ink inside the area.
+  static TMoves MovesInside(const QRect& area, const QRect& ink) {
+    if (!area.isValid()) return {};
+    return {area.left() - ink.left(), area.top() - ink.top(), area.right() - ink.right(), area.bottom() - ink.bottom()};
+  }
   // What a moved ink is tested against: a label's or value's ink, a line of the arrow or of the
   // outline (a chord of its curves), with the moves for which its box meets the moved ink's.
   struct TThing {
-    QRect Moves;
+    TMoves Moves;
     const QRect* Box = nullptr;  // an ink, else the line
     QLineF Line;
     int Grow = 0;  // for a line: the half width the ink keeps from it
   };
-  // The things the ink may meet within kWideReach, listed per square of moves.
+  // The things the ink may meet within kWideReach, listed per square of moves: one list after
+  // another in one array, each square's things in the order they were added.
   class TThings {
    public:
     TThings(const TValuePlacer& placer, const QRect& ink) {
-      const int n = Side();
-      FSquares.resize(static_cast<std::size_t>(n) * n);
-      FBlocked.assign(FSquares.size(), -1);
+      std::size_t lines = placer.FArrow.size();
+      for (const TOutlinePiece& piece : placer.FSurround.Outline) lines += piece.Lines.size();
+      FThings.reserve(placer.FObstacles.size() + lines);
       for (const QRect& o : placer.FObstacles)
         // InkBoxesMeet(ink + d, o, kLabelClearance) only where d lies in this box.
-        Add(TThing{QRect(QPoint(o.left() - ink.right() - kLabelClearance + 1, o.top() - ink.bottom() - kLabelClearance + 1),
-                         QPoint(o.right() - ink.left() + kLabelClearance - 1, o.bottom() - ink.top() + kLabelClearance - 1)),
+        Add(TThing{{o.left() - ink.right() - kLabelClearance + 1, o.top() - ink.bottom() - kLabelClearance + 1,
+                    o.right() - ink.left() + kLabelClearance - 1, o.bottom() - ink.top() + kLabelClearance - 1},
                    &o, {}, 0});
       const auto addLine = [&](const QLineF& l, int grow) {
         // The grown ink runs from ink.left() + d - grow to ink.left() + width + d + grow.
@@ -210,11 +227,22 @@ class TValuePlacer {
         const int x1 = static_cast<int>(std::ceil(b.right() - ink.left() + grow)) + 1;
         const int y0 = static_cast<int>(std::floor(b.top() - ink.top() - ink.height() - grow)) - 1;
         const int y1 = static_cast<int>(std::ceil(b.bottom() - ink.top() + grow)) + 1;
-        Add(TThing{QRect(QPoint(x0, y0), QPoint(x1, y1)), nullptr, l, grow});
+        Add(TThing{{x0, y0, x1, y1}, nullptr, l, grow});
       };
       for (const QLineF& l : placer.FArrow) addLine(l, kHalfLine);
       for (const TOutlinePiece& piece : placer.FSurround.Outline)
         for (const QLineF& l : piece.Lines) addLine(l, kOutlineClearance);
+      // The squares' lists: each square's count, then where its list starts, then the things.
+      FFirst.fill(0);
+      for (const TThing& t : FThings)
+        ForEachSquare(t, [&](std::size_t square) { ++FFirst[square + 1]; });
+      for (std::size_t square = 0; square < kSquares; ++square) FFirst[square + 1] += FFirst[square];
+      FListed.resize(FFirst[kSquares]);
+      std::array<int, kSquares> next;
+      std::copy(FFirst.begin(), FFirst.end() - 1, next.begin());
+      for (std::size_t k = 0; k < FThings.size(); ++k)
+        ForEachSquare(FThings[k], [&](std::size_t square) { FListed[next[square]++] = static_cast<int>(k); });
+      FBlocked.fill(-1);
     }
     // Whether the ink moved by d is clear of every thing, each tested only where its box meets
     // the moved ink; `tests` counts those tests.
@@ -222,9 +250,9 @@ class TValuePlacer {
       const std::size_t square = Square(d);
       if (Blocked(ink, square, tests)) return false;
       const QRect box = ink.translated(d);
-      for (const std::size_t k : FSquares[square]) {
-        const TThing& t = FThings[k];
-        if (!t.Moves.contains(d)) continue;
+      for (int i = FFirst[square]; i < FFirst[square + 1]; ++i) {
+        const TThing& t = FThings[FListed[i]];
+        if (!t.Moves.Takes(d)) continue;
         ++tests;
         if (t.Box) {
           if (InkBoxesMeet(box, *t.Box, kLabelClearance)) return false;
@@ -237,6 +265,9 @@ class TValuePlacer {
     }
 
    private:
+    static constexpr int kSide = 2 * kWideReach / kBucket + 1;
+    static constexpr std::size_t kSquares = static_cast<std::size_t>(kSide) * kSide;
+
     // Whether some thing meets the ink wherever in the square it is moved (then none of the
     // square's moves is tested one by one): a label or value whose moves take in the square's,
     // or a line meeting the part of the ink every such move covers. Found once per square.
@@ -244,19 +275,18 @@ class TValuePlacer {
       signed char& known = FBlocked[square];
       if (known >= 0) return known > 0;
       known = 0;
-      const int side = Side();
-      const int x0 = -kWideReach + static_cast<int>(square % side) * kBucket;
-      const int y0 = -kWideReach + static_cast<int>(square / side) * kBucket;
+      const int x0 = -kWideReach + static_cast<int>(square % kSide) * kBucket;
+      const int y0 = -kWideReach + static_cast<int>(square / kSide) * kBucket;
       // Every move in the square, those of the drawing back included.
-      const QRect moves(QPoint(x0, y0), QPoint(std::min(x0 + kBucket - 1, kWideReach), std::min(y0 + kBucket - 1, kWideReach)));
+      const TMoves moves{x0, y0, std::min(x0 + kBucket - 1, kWideReach), std::min(y0 + kBucket - 1, kWideReach)};
       // The ink's part common to every move of the square (none where the square is wider).
-      const QRect core(QPoint(ink.left() + moves.right(), ink.top() + moves.bottom()),
-                       QPoint(ink.right() + moves.left(), ink.bottom() + moves.top()));
-      for (const std::size_t k : FSquares[square]) {
-        const TThing& t = FThings[k];
+      const QRect core(QPoint(ink.left() + moves.Right, ink.top() + moves.Bottom),
+                       QPoint(ink.right() + moves.Left, ink.bottom() + moves.Top));
+      for (int i = FFirst[square]; i < FFirst[square + 1]; ++i) {
+        const TThing& t = FThings[FListed[i]];
         if (t.Box) {
           ++tests;
-          if (t.Moves.contains(moves)) return (known = 1) > 0;
+          if (t.Moves.Holds(moves)) return (known = 1) > 0;
           continue;
         }
         if (core.isEmpty()) continue;
@@ -268,24 +298,29 @@ class TValuePlacer {
       }
       return false;
     }
-    static int Side() { return 2 * kWideReach / kBucket + 1; }
-    static int Index(int v) { return std::clamp((v + kWideReach) / kBucket, 0, Side() - 1); }
+    static int Index(int v) { return std::clamp((v + kWideReach) / kBucket, 0, kSide - 1); }
     static std::size_t Square(const QPoint& d) {
-      return static_cast<std::size_t>(Index(d.y())) * Side() + Index(d.x());
+      return static_cast<std::size_t>(Index(d.y())) * kSide + Index(d.x());
+    }
+    // The moves of the thing within kWideReach; none when they lie beyond it.
+    static TMoves WithinReach(const TMoves& m) {
+      return {std::max(m.Left, -kWideReach), std::max(m.Top, -kWideReach), std::min(m.Right, kWideReach),
+              std::min(m.Bottom, kWideReach)};
+    }
+    template <class Visit>
+    static void ForEachSquare(const TThing& t, Visit&& visit) {
+      const TMoves moves = WithinReach(t.Moves);
+      for (int y = Index(moves.Top); y <= Index(moves.Bottom); ++y)
+        for (int x = Index(moves.Left); x <= Index(moves.Right); ++x)
+          visit(static_cast<std::size_t>(y) * kSide + x);
     }
     void Add(const TThing& t) {
-      const QRect reach(QPoint(-kWideReach, -kWideReach), QPoint(kWideReach, kWideReach));
-      const QRect moves = t.Moves.intersected(reach);
-      if (moves.isEmpty()) return;
-      const std::size_t k = FThings.size();
-      FThings.push_back(t);
-      for (int y = Index(moves.top()); y <= Index(moves.bottom()); ++y)
-        for (int x = Index(moves.left()); x <= Index(moves.right()); ++x)
-          FSquares[static_cast<std::size_t>(y) * Side() + x].push_back(k);
+      if (!WithinReach(t.Moves).Empty()) FThings.push_back(t);
     }
     std::vector<TThing> FThings;
-    std::vector<std::vector<std::size_t>> FSquares;
-    mutable std::vector<signed char> FBlocked;  // per square: -1 not yet known
+    std::vector<int> FListed;                // every square's things, square after square
+    std::array<int, kSquares + 1> FFirst;    // where each square's list starts in FListed
+    mutable std::array<signed char, kSquares> FBlocked;  // per square: -1 not yet known
   };
 
   // The nearest place of the first tier that has one (see the class): one walk of the moves,
@@ -298,14 +333,15 @@ class TValuePlacer {
     if (cell.width() < ink.width() || cell.height() < ink.height()) return std::nullopt;
     const QRect room = cell.adjusted(kRuleClearance, kRuleClearance, -kRuleClearance, -kRuleClearance);
     const TThings things(*this, ink);
+    // The moves that keep the ink inside the cell, and kRuleClearance inside its rules.
+    const TMoves inCell = MovesInside(cell, ink), inRoom = MovesInside(room, ink);
     std::optional<QPoint> first[5];
     int tier = 0;
     for (const QPoint& move : OutlineMoves()) {
       const bool near = QPoint::dotProduct(move, move) <= kOutlineReach * kOutlineReach;
       if (!near && first[2]) break;
-      const QRect box = ink.translated(move);
-      if (!cell.contains(box)) continue;
-      const int t = (near ? 1 : 3) + (room.contains(box) ? 0 : 1);
+      if (!inCell.Takes(move)) continue;
+      const int t = (near ? 1 : 3) + (inRoom.Takes(move) ? 0 : 1);
       if (first[t] || !things.Clear(ink, move, search.InkTests)) continue;
       first[t] = move;
       if (t == 1 || t == 3) break;
@@ -313,10 +349,8 @@ class TValuePlacer {
     for (int t = 1; t <= 4 && tier == 0; ++t)
       if (first[t]) tier = t;
     if (tier == 0) return std::nullopt;
-    const QRect& kept = tier % 2 ? room : cell;
-    const auto clear = [&](const QPoint& d) {
-      return kept.contains(ink.translated(d)) && things.Clear(ink, d, search.InkTests);
-    };
+    const TMoves& kept = tier % 2 ? inRoom : inCell;
+    const auto clear = [&](const QPoint& d) { return kept.Takes(d) && things.Clear(ink, d, search.InkTests); };
     const auto back = [](int v) { return v > 0 ? -1 : v < 0 ? 1 : 0; };
     QPoint d = *first[tier];
     for (bool moved = true; moved;) {

@@ -581,7 +581,8 @@ void TBedManagerMainForm::showEvent(QShowEvent* event) {
 
 void TBedManagerMainForm::FormShow() {
   // At first start the window's own size, on the screen it has; a place saved before is then
-  // restored as it was.
+  // restored, on a smaller screen than it was saved on cut and moved so that the title bar and the
+  // menu stay on it.
   ZrBoundWindowToScreen(this);
   BedManagerSetting.LoadWindowPlacement(this);
   FAgencys.LoadFromFile(false);

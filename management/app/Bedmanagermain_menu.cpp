@@ -85,6 +85,12 @@ void TBedManagerMainForm::mfNewClick() {
   ShowProject(fresh);
   FProject = fresh;
   RefreshPositionMap(FProject);
+  // A new project with borings holds work no file keeps yet: leaving it asks first. An empty
+  // one holds nothing to lose.
+  if (!FProject.Borings.empty()) {
+    FModified = true;
+    UpdateCaption();
+  }
 }
 
 void TBedManagerMainForm::mfBoringClick() {

@@ -19,11 +19,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <cerrno>
@@ -312,6 +314,15 @@ void RemoveEarlierBackupOf(const QString& destination) {
   if (backup != destination && info.isFile() && !info.isSymLink()) QFile::remove(backup);
 }
 
+// A DTD of the delivery copied from its installed source into the folder, and the copy an
+// earlier save kept of it removed once it stands.
+bool CopyDeliveryDtdKeepingNoBackup(TCalsDeliveryHost& dialog, const QString& source, const QDir& into,
+                                    const QString& name) {
+  if (!CopyListedDeliveryDtd(dialog, source, into, name)) return false;
+  RemoveEarlierBackupOf(into.filePath(name));
+  return true;
+}
+
 // The kind of file a delivery folder holds, as the closing message counts those never chosen.
 QString NotChosenKind(const QString& folderName) {
   if (folderName == QStringLiteral("LOG")) return QStringLiteral("柱状図PDF未指定");
@@ -413,9 +424,7 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder) {
   const QString boringDtd = QString::fromUtf16(moa ? dtds->boringMoa : dtds->boring);
   const QString dataDtd = QString::fromUtf16(moa ? dtds->dataMoa : dtds->data);
   const auto copyDtd = [&dialog, moa](const QDir& into, const QString& name) {
-    if (!CopyListedDeliveryDtd(dialog, DeliveryDtdSource(dialog, name, moa), into, name)) return false;
-    RemoveEarlierBackupOf(into.filePath(name));
-    return true;
+    return CopyDeliveryDtdKeepingNoBackup(dialog, DeliveryDtdSource(dialog, name, moa), into, name);
   };
   bool complete = copyDtd(boring, boringDtd);
   for (const QString& sub : {QStringLiteral("DATA"), QStringLiteral("LOG"), QStringLiteral("DRA")}) {
@@ -600,10 +609,10 @@ class TDeliveryFileNames {
     for (const QString& name : FNames) {
       const QString backup = TSaveByTempFile::BackupNameOf(name);
       FBackups.insert(backup);
-      // The copies earlier saves kept of the files it writes outside PIC and "disk" itself go
-      // once those files stand.
+      // The copies earlier saves kept of the files it writes outside PIC go once those files
+      // stand ("disk/INDEX_D.bak" too).
       const QString in = name.left(name.lastIndexOf(u'/') + 1);
-      if (in.startsWith(base) && in != FPicture) FRemovedBackups.insert(backup);
+      if ((in.startsWith(base) || in == QStringLiteral("disk/")) && in != FPicture) FRemovedBackups.insert(backup);
     }
   }
 
@@ -649,12 +658,19 @@ void RemoveDeliveryTempFiles(const TCalsDeliveryHost& dialog, const QString& fol
   for (const QString& in : names.Folders()) RemoveTempFilesOf(root.filePath(in), kDeliveryTempPrefix, 0);
 }
 
+// A file or folder as it is, whatever path reaches it (a link, a second mount of its file
+// system): its device and inode, links followed; none where nothing is there.
+using TFileIdentity = std::pair<dev_t, ino_t>;
+std::optional<TFileIdentity> IdentityOf(const QString& path) {
+  struct stat info;
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return TFileIdentity{info.st_dev, info.st_ino};
+}
+
 // Whether the two paths name one file (links followed).
 bool IsSameFile(const QString& first, const QString& second) {
-  struct stat a;
-  struct stat b;
-  return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
-         ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  const std::optional<TFileIdentity> identity = IdentityOf(first);
+  return identity && identity == IdentityOf(second);
 }
 
 // The kind of a boring's file as the grid heads its column.
@@ -674,19 +690,20 @@ std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliver
   const QString root = QFileInfo(folder).canonicalFilePath();
   if (root.isEmpty()) return std::nullopt;  // nothing stands below a folder that does not exist
   const TDeliveryFileNames names(dialog, checkData);
-  // The folders the delivery writes into as they really are (links resolved) with the relative
-  // folders they stand for, and the files a link among the delivery's names would have written.
-  QHash<QString, QStringList> folders;
-  QHash<QString, QString> throughLinks;
+  // The folders the delivery writes into as they really are, by device and inode, so that a
+  // link or a second mount of the folder counts as the folder, with the relative folders they
+  // stand for; and the files a link among the delivery's names would have written, alike.
+  std::map<TFileIdentity, QStringList> folders;
+  std::map<TFileIdentity, QString> throughLinks;
   for (const QString& in : names.Folders()) {
-    const QString real = QFileInfo(QDir(root).filePath(in)).canonicalFilePath();
-    if (real.isEmpty()) continue;
-    folders[real].append(in);
-    const QDir dir(real);
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QString path = QDir(root).filePath(in);
+    const std::optional<TFileIdentity> identity = IdentityOf(path);
+    if (!identity) continue;
+    folders[*identity].append(in);
+    for (const QFileInfo& entry : QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
       if (!entry.isSymLink() || !names.IsWritten(in + entry.fileName())) continue;
-      const QString named = entry.canonicalFilePath();
-      if (!named.isEmpty() && !throughLinks.contains(named)) throughLinks.insert(named, in + entry.fileName());
+      if (const std::optional<TFileIdentity> named = IdentityOf(entry.filePath()))
+        throughLinks.try_emplace(*named, in + entry.fileName());
     }
   }
   const TBedManagerData& data = dialog.DeliveryData();
@@ -697,16 +714,24 @@ std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliver
                                boring.core_photo_file_name};
     for (int kind = 0; kind < 4; ++kind) {
       if (sources[kind].isEmpty()) continue;
-      const QFileInfo source(sources[kind]);
-      const QString real = source.canonicalFilePath();
-      if (real.isEmpty()) continue;  // a file that is not there is reported by the delivery
-      QString clash = throughLinks.value(real);
-      const qsizetype slash = real.lastIndexOf(u'/');
-      const QString name = real.mid(slash + 1);
-      for (const QString& in : folders.value(real.left(slash))) {
+      // The source with its links resolved: its own name in its own folder.
+      const QString real = QFileInfo(sources[kind]).canonicalFilePath();
+      const std::optional<TFileIdentity> identity = real.isEmpty() ? std::nullopt : IdentityOf(real);
+      if (!identity) continue;  // a file that is not there is reported by the delivery
+      QString clash;
+      if (const auto link = throughLinks.find(*identity); link != throughLinks.end()) clash = link->second;
+      // Folders, not files, are compared: a hard link of the source at a delivery name in
+      // another folder keeps the source's bytes, as the delivery replaces that name by rename.
+      const QFileInfo source(real);
+      const QString name = source.fileName();
+      const QDir sourceFolder(source.absolutePath());
+      const std::optional<TFileIdentity> folder = IdentityOf(sourceFolder.path());
+      const auto standsFor = folder ? folders.find(*folder) : folders.end();
+      const QStringList none;
+      for (const QString& relative : standsFor == folders.end() ? none : standsFor->second) {
         if (!clash.isEmpty()) break;
-        if (names.IsWrittenOrRemoved(in + name)) {
-          clash = in + name;
+        if (names.IsWrittenOrRemoved(relative + name)) {
+          clash = relative + name;
           continue;
         }
         // On a file system that ignores letter case (a memory stick) "bed0001.xml" is the file
@@ -717,8 +742,9 @@ std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliver
         const QString upper = suffix.compare(QStringLiteral(".bak"), Qt::CaseInsensitive) == 0
                                   ? name.left(dot).toUpper() + QStringLiteral(".bak")
                                   : name.toUpper();
-        if (upper != name && names.IsWrittenOrRemoved(in + upper) && IsSameFile(real, real.left(slash + 1) + upper))
-          clash = in + upper;
+        if (upper != name && names.IsWrittenOrRemoved(relative + upper) &&
+            IsSameFile(real, sourceFolder.filePath(upper)))
+          clash = relative + upper;
       }
       if (!clash.isEmpty()) return TDeliverySourceClash{number, kind, sources[kind], clash};
     }
@@ -784,7 +810,7 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
       QDir(dialog.DeliverySetting().GetDefaultFolder(QStringLiteral("Dtd"))).filePath(templateName);
   const QDir disk(QDir(folder).filePath(QStringLiteral("disk")));
   if (!disk.exists()) QDir().mkpath(disk.path());
-  bool complete = CopyListedDeliveryDtd(dialog, dtdSource, disk, dtdName);
+  bool complete = CopyDeliveryDtdKeepingNoBackup(dialog, dtdSource, disk, dtdName);
   TZrXmlNode document;
   if (!LoadBorXmlFile(templatePath, document)) {
     ShowPlatformMessage(QStringLiteral("INDEX_D.XMLの設定ファイルがインストールされていません"));
@@ -804,5 +830,6 @@ bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder) {
                                                QStringLiteral("保存に失敗しました"), reason, index);
     return false;
   }
+  RemoveEarlierBackupOf(index);
   return complete;
 }

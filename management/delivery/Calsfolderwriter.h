@@ -87,13 +87,16 @@ struct TDeliverySourceClash {
   QString Source;
   QString Place;
 };
-// The first such file, in boring order and within a boring in the order above; none when no
-// file of the project is one of the delivery's. A source is that file when it is (links
-// resolved) the delivery folder's file of that name, as the folder really is, or the file a
-// link of that name in the delivery folder leads to, or on a file system that ignores letter
-// case the same file under a name in other letters; a file the delivery removes (the ".bak" of
-// a file it writes outside PIC, a killed save's temporary file) counts too. For the check data (`checkData`) the
-// files of "disk" and its BORING folder.
+// The first such file, in boring order and within a boring in the order above; none when no file of
+// the project is one of the delivery's. A source is that file when, links resolved, its own folder
+// is a delivery folder (compared by device and inode, so a link or a second mount of the folder
+// counts) and its name that folder's file of the name, or when it is (by device and inode) the file
+// a link of a delivery name leads to, or on a file system that ignores letter case the same file
+// under a name in other letters; a file the delivery removes (the ".bak" of a file it writes
+// outside PIC, "disk/INDEX_D.bak" and the INDEX_D DTD's, a killed save's temporary file) counts
+// too. A hard link of a source at a delivery name in another folder is none: the delivery replaces
+// that name, the source keeps its bytes. For the check data (`checkData`) the files of "disk" and
+// its BORING folder.
 std::optional<TDeliverySourceClash> DeliveryOverwrittenSource(const TCalsDeliveryHost& dialog, const QString& folder,
                                                               bool checkData);
 // True when no file of the project is one of the delivery's; otherwise a warning names the
@@ -118,7 +121,8 @@ bool MakeBoringFolder(TCalsDeliveryHost& dialog, const QString& folder);
 // template; said in one message as for the BORING folder), a part of the BORING folder
 // failed (INDEX_D.XML is still written then) or INDEX_D.XML could not be saved (listed in the
 // host's NotWritten with the reason and the file). Refuses and cleans up as MakeBoringFolder
-// does, for "disk" and everything below it.
+// does, for "disk" and everything below it: once INDEX_D.XML or its DTD stands, the ".bak" an
+// earlier save kept of it goes too.
 bool MakeCheckData(TCalsDeliveryHost& dialog, const QString& folder);
 // Puts one boring file into a delivery folder under its numbered name: copied byte for byte,
 // or, for a container or exchange XML, converted to the project's edition. True when in place;

@@ -1,5 +1,5 @@
-// Coreshelf's builds of two shared routines: a stored placement wider than the screen is put on
-// the window as stored (the suite's build fits it), and the name split cuts at every delimiter,
+// Coreshelf's builds of two shared routines: a stored placement reaching past the screen's right
+// edge is put on the window as stored (the suite's build fits it), and the name split cuts at every delimiter,
 // single-rock names too; the process-wide splitter switches SplitRockSoilName to it and back.
 #include "Coreimagemanagerbuilds.h"
 
@@ -41,20 +41,24 @@ class CoreshelfPlacement : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(CoreshelfPlacement, RectangleWiderThanTheScreenIsAppliedAsStoredWhereTheSharedBuildFitsIt) {
+// A rectangle no wider than the screen whose right part lies past its right edge: Coreshelf puts
+// it as stored; the suite's fit pulls its right edge in, keeping 1024 pixels past the left edge,
+// which the restore then cuts at the screen's left edge.
+TEST_F(CoreshelfPlacement, RectangleReachingPastTheScreenIsAppliedAsStoredWhereTheSharedBuildFitsIt) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   TZrWindowPlacement wide;
-  wide.NormLeft = 20;
+  wide.NormLeft = screen.right() - 500;
   wide.NormTop = 30;
-  wide.NormRight = screen.right() + 600;
+  wide.NormRight = screen.right() + 100;
   wide.NormBottom = 30 + 400;
   ASSERT_TRUE(TBasicBoringLogAppSetting::WriteWindowPlacement(FKey, wide));
 
   QWidget coreshelfWindow, sharedWindow;
   EXPECT_TRUE(coreshelf::LoadWindowPlacement(&coreshelfWindow, FKey));
   EXPECT_TRUE(FSetting.LoadWindowPlacement(&sharedWindow, FKey));
-  EXPECT_EQ(coreshelfWindow.geometry(), QRect(20, 30, wide.NormRight - 20, 400));
+  EXPECT_EQ(coreshelfWindow.geometry(), QRect(wide.NormLeft, 30, wide.NormRight - wide.NormLeft, 400));
   EXPECT_EQ(sharedWindow.geometry().right(), screen.right());
+  EXPECT_EQ(sharedWindow.geometry().left(), screen.left());
 }
 
 TEST_F(CoreshelfPlacement, MissingValueLeavesTheWindowWhereItIs) {

@@ -30,6 +30,10 @@ TEST(TabText, WrittenRowsReadBackCellForCell) {
       {{u"\"A\"層"_s, u"\"lead"_s, u"end\""_s}},
       {{u""_s, u""_s}, {u""_s, u"last"_s}},
       {{u"trailing\r\n"_s}, {u"\rcr"_s}},
+      // A block ending in one empty cell, and empty cells alone.
+      {{u"茶"_s}, {u""_s}},
+      {{u""_s}},
+      {{u""_s}, {u""_s}},
   };
   for (const QList<QStringList>& rows : cases) {
     const QString text = TabTextOfRows(rows);
@@ -42,6 +46,9 @@ TEST(TabText, CellsNeedingQuotesAreQuotedWithTheirQuotesDoubled) {
   EXPECT_EQ(TabTextOfRows({{u"a"_s, u"b\r\nc"_s}, {u"d\"e"_s, u"f\tg"_s}}),
             u"a\t\"b\r\nc\"\r\n\"d\"\"e\"\t\"f\tg\""_s);
   EXPECT_EQ(TabTextOfRows({{u"plain"_s, u"層"_s}}), u"plain\t層"_s);
+  EXPECT_EQ(TabTextOfRows({{u"茶"_s}, {u"褐"_s}}), u"茶\r\n褐"_s);
+  EXPECT_EQ(TabTextOfRows({{u"茶"_s, u""_s}}), u"茶\t"_s);
+  EXPECT_EQ(TabTextOfRows({}), QString());
   EXPECT_EQ(QuotedCell(u"a,b"_s, u",\"\r\n"_s), u"\"a,b\""_s);
   EXPECT_EQ(QuotedCell(u"a\tb"_s, u",\"\r\n"_s), u"a\tb"_s);
 }
@@ -73,4 +80,12 @@ TEST(TabText, ForeignTextReadsAsQuotedFieldsOnlyWhereTheQuoteClosesTheField) {
     EXPECT_EQ(RowsOfTabText(c.Text), c.Rows) << c.Name << "\n" << Shown(RowsOfTabText(c.Text));
     EXPECT_EQ(TabTextRowCount(c.Text), c.Rows.size()) << c.Name;
   }
+}
+
+// Only a last row of one empty cell ends with a break: it is what keeps that row.
+TEST(TabText, ALastRowOfOneEmptyCellEndsWithABreak) {
+  EXPECT_EQ(TabTextOfRows({{u"茶"_s}, {u""_s}}), u"茶\r\n\r\n"_s);
+  EXPECT_EQ(TabTextOfRows({{u""_s}}), u"\r\n"_s);
+  EXPECT_EQ(TabTextOfRows({{u""_s}, {u""_s}}), u"\r\n\r\n"_s);
+  EXPECT_EQ(TabTextRowCount(TabTextOfRows({{u""_s}})), 1);
 }

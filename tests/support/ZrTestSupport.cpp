@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -106,13 +107,21 @@ TZrChildRun ZrRunInChild(const std::function<bool()>& step) {
   return run;
 }
 
+namespace {
+
+// In a mount namespace of the test's own, entered once: nothing mounted here is seen outside,
+// and a test that dies leaves no mount behind.
+bool InOwnMountNamespace() {
+  static const bool own = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return own;
+}
+
+}  // namespace
+
 TZrTestMount::TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare,
                            int sizeKb)
     : FFolder(folder) {
-  // In a mount namespace of the test's own, once: nothing mounted here is seen outside, and a
-  // test that dies leaves no mount behind.
-  static const bool own = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  if (!own) return;
+  if (!InOwnMountNamespace()) return;
   QDir().mkpath(folder);
   const QByteArray where = QFile::encodeName(folder);
   const QByteArray size = "size=" + QByteArray::number(sizeKb) + 'k';
@@ -138,6 +147,14 @@ TZrTestMount::TZrTestMount(const QString& folder, TKind kind, const std::functio
   ::close(fd);
 }
 
+TZrTestMount::TZrTestMount(const QString& existing, const QString& second) : FFolder(second) {
+  if (!InOwnMountNamespace()) return;
+  FMadeFolder = !QFileInfo::exists(second) && QDir().mkpath(second);
+  FMounted = ::mount(QFile::encodeName(existing).constData(), QFile::encodeName(second).constData(), nullptr,
+                     MS_BIND, nullptr) == 0;
+}
+
 TZrTestMount::~TZrTestMount() {
   if (FMounted) ::umount2(QFile::encodeName(FFolder).constData(), MNT_DETACH);
+  if (FMadeFolder) QDir().rmdir(FFolder);
 }

@@ -44,13 +44,17 @@ void PrintTo(const QByteArray& bytes, std::ostream* os);
 // A small file system of its own at `folder` (a tmpfs of `sizeKb` KB, 256 unless told), for the
 // saves a full disk or a read-only folder refuses: `prepare` puts the files in first (an earlier
 // save), then the file system is filled to its last byte (Full) or made read-only (ReadOnly).
-// Unmounted when it goes; mounted in the test process's own mount namespace, so no other process
-// sees it. Mounted() is false where the system lets the tests mount nothing (the case then skips).
+// Or a second path to an existing folder: `existing` mounted again at `second` (a bind mount),
+// as one file system mounted at two places shows it; Folder() is then the second path, made
+// for the mount and removed after it. Unmounted when it goes; mounted in the test process's own
+// mount namespace, so no other process sees it. Mounted() is false where the system lets the
+// tests mount nothing (the case then skips).
 class TZrTestMount {
  public:
   enum TKind { Full, ReadOnly };
   TZrTestMount(const QString& folder, TKind kind, const std::function<void(const QString&)>& prepare = {},
                int sizeKb = 256);
+  TZrTestMount(const QString& existing, const QString& second);
   ~TZrTestMount();
   TZrTestMount(const TZrTestMount&) = delete;
   TZrTestMount& operator=(const TZrTestMount&) = delete;
@@ -60,6 +64,7 @@ class TZrTestMount {
  private:
   QString FFolder;
   bool FMounted = false;
+  bool FMadeFolder = false;  // the bind mount's second path, removed after it
 };
 
 #include <cerrno>

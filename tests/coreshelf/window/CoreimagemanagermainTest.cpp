@@ -257,18 +257,18 @@ TEST_F(CoreImageManagerMain, LeavingTheOrganisePageForgetsItsBoxAndPhoto) {
 
 TEST_F(CoreImageManagerMain, ClosingAsksNothingAndStoresThePlacement) {
   TRecordingForm& form = Show({WriteBoxFile(u"B-1.cpd"_s)});
-  form.setGeometry(40, 50, 900, 600);
+  form.setGeometry(40, 50, 700, 600);
   TZrMessageRecorder messages;
   EXPECT_TRUE(form.close());
   EXPECT_EQ(messages.Count(), 0);
   TZrRegistry reader(TZrRootKey::CurrentUser, true);
   ASSERT_TRUE(reader.OpenKey(TCoreImageManagerSetting::Instance().GetRegistryKey(), false));
   EXPECT_EQ(reader.ReadIntegerOr(u"wp_norm_pos_left"_s, -1), 40);
-  EXPECT_EQ(reader.ReadIntegerOr(u"wp_norm_pos_right"_s, -1), 940);
+  EXPECT_EQ(reader.ReadIntegerOr(u"wp_norm_pos_right"_s, -1), 740);
 
   FForm.reset();
   TRecordingForm& next = Show();
-  EXPECT_EQ(next.geometry(), QRect(40, 50, 900, 600));  // the next start takes it
+  EXPECT_EQ(next.geometry(), QRect(40, 50, 700, 600));  // the next start takes it
 }
 
 // ---- what the pages share ----

@@ -1,16 +1,21 @@
 // The layer sheet's clipboard rows on delivered samples in the real window: rows cut, copied and
 // pasted with the keys and the row commands keep their multi-line articles whole, rows pasted
-// back onto themselves save the file unchanged, and a right press on a row header gives the row
-// commands the row pressed.
+// back onto themselves save the file unchanged, a moved layer keeps its layer item and its
+// line's 相対密度稠度 record, rows between sheets of other columns go to the columns of their
+// kinds, and a right press on a row header gives the row commands the row pressed.
 
 #include "SoileditsampleFixture.h"
 
+#include "SelVerAgencyDlg.h"
 #include "Soileditfrm_rocksoilsheet.h"
 #include "ZrAdvStringGrid.h"
+#include "ZrMessageBoxShot.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
+
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,6 +47,78 @@ std::string MemoSymbols(int row) {
   return "-";
 }
 
+// A layer item as the file gives it, without its depth: name, symbol, both division slots
+// (name, symbol, code) and the rock-class lists' codes.
+std::string LayerRecord(const TRockSoil& layer) {
+  QString text = layer.Name + u'|' + layer.Symbol;
+  for (int i = 0; i < 2; ++i)
+    text += u'|' + layer.Division.Name[i] + u'/' + layer.Division.Symbol[i] + u'/' + layer.Division.Code[i].GetText();
+  for (int i = 0; i < layer.GetRockClassListCount(); ++i) {
+    const TRockClassList& list = *layer.GetRockClassList(i);
+    text += u"|list %1:"_s.arg(list.Kind);
+    for (int j = 0; j < list.GetCount(); ++j) {
+      const TRockClassEntry& e = *list.GetEntry(j);
+      text += u" %1,%2,%3,%4"_s.arg(e.Rock.GetValue()).arg(e.RockForm.GetValue()).arg(e.MetamorphicRock.GetValue())
+                  .arg(e.MetamorphicRockForm.GetValue());
+    }
+  }
+  return text.toStdString();
+}
+
+// The saved layer at the depth ("none" where there is none).
+std::string LayerAt(const TBoringLogData& data, const QString& depth) {
+  for (const TRockSoil& layer : data.DataLists.RockSoils)
+    if (layer.Depth == TDepth(depth)) return LayerRecord(layer);
+  return "none";
+}
+
+// The layer memo of the grid row ("-" for none).
+std::string MemoRecord(int row) {
+  const TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
+  if (!objects) return "no sheet";
+  for (const TRockSoilRowMemo& memo : objects->RowMemoList)
+    if (memo.Row == row) return LayerRecord(memo.RockSoil);
+  return "-";
+}
+
+// The 相対密度稠度 records at the depth: codes and 状態 texts, one a record.
+std::vector<std::string> DensityAt(const TBoringLogData& data, const QString& depth) {
+  std::vector<std::string> records;
+  for (const TDensityConsistency& item : data.DataLists.DensityConsistencies)
+    if (item.Depth == TDepth(depth))
+      records.push_back((item.DensityCode.GetText() + u'|' + item.DensityState + u'|' + item.ConsistencyCode.GetText() +
+                         u'|' + item.ConsistencyState)
+                            .toStdString());
+  return records;
+}
+
+// The row's cells by the kinds of their columns.
+std::map<int, QString> CellsByKind(TSoilEditForm& form, int row) {
+  std::map<int, QString> cells;
+  const TAdvStringGrid* g = form.RockSoilEditSheet;
+  for (int c = g->FixedCols(); c < g->ColCount(); ++c) cells[form.RockSoilKindOf(c)] = g->Cells(c, row);
+  return cells;
+}
+
+// A row cut whole (Ctrl+X on its header) and pasted whole onto the row `to` (Ctrl+V on its
+// header).
+void MoveRow(TSoilEditForm& form, int row, int to) {
+  SelectRowsByHeader(form, row, row);
+  PressKeys(Qt::CTRL | Qt::Key_X);
+  SelectRowsByHeader(form, to, to);
+  PressKeys(Qt::CTRL | Qt::Key_V);
+  QApplication::processEvents();
+}
+
+// 行の削除 of the popup on the row's header.
+void DeleteRow(TSoilEditForm& form, int row) {
+  SelectRowsByHeader(form, row, row);
+  QAction* deleteRow = PopupItem(form, "spmDeleteRow");
+  ASSERT_NE(deleteRow, nullptr);
+  deleteRow->trigger();
+  QApplication::processEvents();
+}
+
 class ClipboardRowsTest : public TSampleWindowTest {
  protected:
   // The window on a copy of the sample, its layer tab shown.
@@ -60,6 +137,31 @@ class ClipboardRowsTest : public TSampleWindowTest {
     const QString path = PathOf(name);
     EXPECT_TRUE(form.SaveDocumentAs(path));
     return ZrReadFileBytes(path);
+  }
+  // The window's save is byte for byte the untouched one.
+  void ExpectSavedUnchanged(TSoilEditForm& form, const char* what) {
+    const QByteArray saved = SavedBytes(form, u"pasted.xml"_s);
+    EXPECT_TRUE(saved == FUntouchedBytes)
+        << what << ": " << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  }
+  // The grid's first two layers with their lines (whole rows up to the third layer's first
+  // row) copied or cut with `key` and pasted back with Ctrl+V, without a message; false for
+  // fewer than three layers.
+  bool PasteFirstTwoLayersBack(TSoilEditForm& form, QKeyCombination key) {
+    TAdvStringGrid* g = form.RockSoilEditSheet;
+    std::vector<int> named;
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r)
+      if (!g->Cells(2, r).isEmpty()) named.push_back(r);
+    if (named.size() < 3) return false;
+    SelectRowsByHeader(form, named[0], named[2] - 1);
+    PressKeys(key);
+    if (key.key() == Qt::Key_X) {
+      for (int r = named[0]; r < named[2]; ++r) EXPECT_TRUE(RowIsEmpty(g, r)) << "cut " << r;
+    }
+    PressKeys(Qt::CTRL | Qt::Key_V);
+    QApplication::processEvents();
+    EXPECT_EQ(Messages.Texts(), QStringList());
+    return true;
   }
   // Undo on the layer grid until the history has no step left; then the save is the untouched one.
   void ExpectUndoGivesTheUntouchedSave(TSoilEditForm& form) {
@@ -84,6 +186,7 @@ class ClipboardRowsTest : public TSampleWindowTest {
 // the article with every line.
 TEST_F(ClipboardRowsTest, ACutRowPastedIntoTheSpareRowKeepsItsArticleWhole) {
   auto form = Open(kKNet);
+  const TBoringLogData untouched = ReadSaved(PathOf(u"untouched.xml"_s));
   TAdvStringGrid* g = form->RockSoilEditSheet;
   const int textCol = LayerColumn(*form, 15);
   ASSERT_GE(textCol, 0);
@@ -94,39 +197,22 @@ TEST_F(ClipboardRowsTest, ACutRowPastedIntoTheSpareRowKeepsItsArticleWhole) {
   const int rows = g->RowCount();
   const int spare = rows - 1;
   ASSERT_TRUE(RowIsEmpty(g, spare));
-  SelectRowsByHeader(*form, row, row);
-  PressKeys(Qt::CTRL | Qt::Key_X);
-  ASSERT_TRUE(RowIsEmpty(g, row));
-  SelectRowsByHeader(*form, spare, spare);
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
+  MoveRow(*form, row, spare);
+  EXPECT_TRUE(RowIsEmpty(g, row));
   EXPECT_EQ(g->RowCount(), rows) << "one row pasted into the spare row";
   EXPECT_EQ(RowTexts(g, spare), cutRow);
-  // The cut took the row's memo with it: the moved layer is analysed anew from its name, as a
-  // typed name is (symbols and codes as the name gives them, not as the file had them).
-  const TRockSoilSheetObjects* objects = TRockSoilSheetObjects::Current();
-  ASSERT_NE(objects, nullptr);
-  const TRockSoilSheetUndoManager* recorder = objects->RockSoilUndoSet.RockSoilRecorder();
-  ASSERT_NE(recorder, nullptr);
-  const TRockSoil analysed = AnalyseRockSoilRowName(cutRow[1], recorder->TargetVersion, recorder->LogType);
-  EXPECT_EQ(MemoSymbols(spare), (cutRow[1] + u'|' + analysed.Symbol + u'|' + analysed.Division.Symbol[0] + u'|' +
-                                 analysed.Division.Symbol[1])
-                                    .toStdString());
+  // The clipboard carried the cut row's layer: the moved layer is the file's (埋土 FI 09500 +
+  // 砂混り礫質土 GF-S 01003), not an analysis of its name.
+  const std::string fileLayer = LayerAt(untouched, u"3.60"_s);
+  ASSERT_NE(fileLayer, "none");
+  EXPECT_EQ(MemoRecord(spare), fileLayer);
   ExpectUndoGivesTheUntouchedSave(*form);
 
   // Once more, then finished as the user does: a bottom below the last layer, the cut row gone.
-  SelectRowsByHeader(*form, row, row);
-  PressKeys(Qt::CTRL | Qt::Key_X);
-  SelectRowsByHeader(*form, spare, spare);
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
+  MoveRow(*form, row, spare);
   ASSERT_TRUE(Type(*form, g, 1, spare, u"16.00"_s));
   form->SetRockSoilModified(true);
-  SelectRowsByHeader(*form, row, row);
-  QAction* deleteRow = PopupItem(*form, "spmDeleteRow");
-  ASSERT_NE(deleteRow, nullptr);
-  deleteRow->trigger();
-  QApplication::processEvents();
+  DeleteRow(*form, row);
   const QString path = PathOf(u"moved.xml"_s);
   ASSERT_TRUE(form->SaveDocumentAs(path));
   const TBoringLogData saved = ReadSaved(path);
@@ -138,15 +224,90 @@ TEST_F(ClipboardRowsTest, ACutRowPastedIntoTheSpareRowKeepsItsArticleWhole) {
       EXPECT_EQ(note.Depth.GetText(), u"16.00"_s);
     }
   EXPECT_TRUE(found) << "the moved article is saved";
-  bool layer = false;
-  for (const TRockSoil& soil : saved.DataLists.RockSoils)
-    if (soil.Depth.GetText() == u"16.00"_s) layer = soil.Name == cutRow[1];
-  EXPECT_TRUE(layer) << "the moved layer is saved at its new bottom with its name";
+  EXPECT_EQ(LayerAt(saved, u"16.00"_s), fileLayer) << "the moved layer is saved at its new bottom as the file had it";
+}
+
+// The exchange lines of one layer record, as the file writes it.
+QStringList LayerLines(const TBoringLogData& file, const TRockSoil& layer) {
+  TBoringLogData one;
+  one.Version = file.Version;
+  one.DataLists.RockSoils = {layer};
+  return SampleBedLines(one);
+}
+
+// Each depth (as written) with its text, one a line, for lists of depth texts.
+template <class Item>
+QStringList DepthTexts(const std::vector<Item>& list) {
+  QStringList lines;
+  for (const Item& item : list) {
+    if constexpr (std::is_same_v<Item, TRockSoil>) lines << item.Depth.GetText() + u' ' + item.Name;
+    else lines << item.Depth.GetText() + u' ' + item.Text;
+  }
+  return lines;
+}
+
+// The file saved after the rows `first`..`last` (bottoms as the untouched file has them) were
+// pasted over the rows of the layers `over`: the untouched save changed only in those layers,
+// each now the copy of its copied layer, in depth order. The layers not pasted over keep their
+// records whole and their colours; the copied articles are saved twice with every line, the
+// overwritten layers' articles and marks go. (Which record a pasted layer takes, and the ends
+// the store derives for the pasted articles among layers out of depth order, are the store's
+// rules for moved rows and for the read in depth order, not pinned here.)
+void ExpectPastedOverLayersSaved(const TBoringLogData& untouched, const TBoringLogData& saved,
+                                 const std::vector<TDepth>& copied, const std::vector<TDepth>& over) {
+  const TBoringLogDataLists& u = untouched.DataLists;
+  const TBoringLogDataLists& s = saved.DataLists;
+  const auto isOver = [&over](const TDepth& d) { return std::find(over.begin(), over.end(), d) != over.end(); };
+  const auto copyOf = [&](const auto& list, const TDepth& d) {
+    for (std::size_t k = 0; k < over.size(); ++k)
+      if (over[k] == d)
+        for (const auto& item : list)
+          if (item.Depth == copied[k]) return item;
+    ADD_FAILURE() << "no item of the copied layer above " << d.GetText().toStdString();
+    return list.front();
+  };
+  const auto changed = [&](const auto& list) {
+    std::remove_cvref_t<decltype(list)> want;
+    for (const auto& item : list) want.push_back(isOver(item.Depth) ? copyOf(list, item.Depth) : item);
+    std::stable_sort(want.begin(), want.end(), [](const auto& a, const auto& b) { return a.Depth < b.Depth; });
+    return want;
+  };
+  EXPECT_EQ(DepthTexts(s.RockSoils), DepthTexts(changed(u.RockSoils)));
+  for (const TRockSoil& layer : u.RockSoils) {
+    if (isOver(layer.Depth)) {
+      for (const TRockSoil& kept : s.RockSoils) EXPECT_FALSE(kept.Depth == layer.Depth) << "pasted over";
+      continue;
+    }
+    const QStringList want = LayerLines(untouched, layer);
+    EXPECT_TRUE(std::any_of(s.RockSoils.begin(), s.RockSoils.end(),
+                            [&](const TRockSoil& kept) { return LayerLines(saved, kept) == want; }))
+        << "the layer " << layer.Depth.GetText().toStdString() << " kept whole";
+  }
+  EXPECT_EQ(DepthTexts(s.ColorTones), DepthTexts(changed(u.ColorTones)));
+  // Every article by its text: the copied ones twice, those of the layers pasted over none.
+  const auto countText = [](const std::vector<TRangeDepthTextObject>& notes, const QString& text) {
+    return std::count_if(notes.begin(), notes.end(), [&text](const TRangeDepthTextObject& n) { return n.Text == text; });
+  };
+  for (const TRangeDepthTextObject& note : u.ObservationNotes) {
+    const bool ofCopy = std::find(copied.begin(), copied.end(), note.Depth) != copied.end();
+    const bool ofOver = std::any_of(over.begin(), over.end(), [&note](const TDepth& d) {
+      return note.UpperDepth < d && !(note.Depth < d);
+    });
+    EXPECT_EQ(countText(s.ObservationNotes, note.Text), ofCopy ? 2 : ofOver ? 0 : 1)
+        << note.UpperDepth.GetText().toStdString() << "-" << note.Depth.GetText().toStdString();
+    if (ofCopy) {
+      EXPECT_TRUE(std::any_of(s.ObservationNotes.begin(), s.ObservationNotes.end(), [&note](const TRangeDepthTextObject& n) {
+        return n.Text == note.Text && n.UpperDepth == note.UpperDepth && n.Depth == note.Depth;
+      })) << "the copied article stays where it was";
+    }
+  }
+  for (const TBasicDepthDataObject& mark : s.ObservationLines) EXPECT_FALSE(isOver(mark.Depth)) << "a mark pasted over";
 }
 
 // Two rows with multi-line articles copied (Ctrl+C) and pasted (Ctrl+V) onto themselves: the file
 // saves unchanged; pasted over the two rows below them: those rows become the copies, every
-// article line kept, and the grid keeps its row count. Undo gives the untouched save back.
+// article line kept, the grid keeps its row count, and the file changes only in those layers.
+// Undo gives the untouched save back.
 struct TCopyCase {
   const char* Name;
   QString Sample;
@@ -171,6 +332,8 @@ TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
   ASSERT_LE(last + c.PasteOffset, rows - 2) << "the paste lands on rows of the sample";
   std::vector<QStringList> copied;
   for (int r = first; r <= last; ++r) copied.push_back(RowTexts(g, r));
+  QStringList bottomsOver;  // the bottoms of the rows the paste lands on, as filled
+  for (int r = first + c.PasteOffset; r <= last + c.PasteOffset; ++r) bottomsOver << g->Cells(1, r);
   if (c.WholeRows) {
     SelectRowsByHeader(*form, first, last);
   } else {
@@ -188,9 +351,24 @@ TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
   EXPECT_EQ(g->RowCount(), rows) << "no row added";
   for (int k = 0; k < height; ++k) EXPECT_EQ(RowTexts(g, target.Top + k), copied[static_cast<std::size_t>(k)]) << k;
   if (c.PasteOffset == 0) {
-    EXPECT_TRUE(SavedBytes(*form, u"pasted.xml"_s) == FUntouchedBytes)
-        << "pasted onto itself: "
-        << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+    ExpectSavedUnchanged(*form, "pasted onto itself");
+  } else {
+    // The copied layers' memos for the rows pasted over, then the file.
+    for (int k = 0; k < height; ++k) {
+      const std::string memo = MemoSymbols(target.Top + k);
+      EXPECT_EQ(memo.substr(0, memo.find('|')), copied[static_cast<std::size_t>(k)][1].toStdString()) << k;
+    }
+    std::vector<TDepth> copiedBottoms, overBottoms;
+    for (int k = 0; k < height; ++k) {
+      copiedBottoms.emplace_back(g->Cells(1, first + k));
+      overBottoms.emplace_back(bottomsOver[static_cast<std::size_t>(k)]);
+    }
+    Messages.Clear();
+    SavedBytes(*form, u"pasted.xml"_s);
+    // The rows pasted over lie out of depth order: the save asks, and goes on with いいえ.
+    EXPECT_EQ(Messages.Texts(), QStringList{u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s});
+    ExpectPastedOverLayersSaved(ReadSaved(PathOf(u"untouched.xml"_s)), ReadSaved(PathOf(u"pasted.xml"_s)),
+                                copiedBottoms, overBottoms);
   }
   ExpectUndoGivesTheUntouchedSave(*form);
 }
@@ -203,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TCopyCase>& info) { return std::string(info.param.Name); });
 
 // 行のコピー of two rows, then コピーした行の挿入 on a row below: two rows inserted, each a copy of
-// its row with every article line; undo gives the untouched save back.
+// its row with every article line and the layer item of its row; undo gives the untouched save
+// back.
 TEST_F(ClipboardRowsTest, InsertedCopiedRowsAreOneRowPerCopiedRow) {
   auto form = Open(kKNet);
   TAdvStringGrid* g = form->RockSoilEditSheet;
@@ -216,6 +395,7 @@ TEST_F(ClipboardRowsTest, InsertedCopiedRowsAreOneRowPerCopiedRow) {
   const QStringList atRow = RowTexts(g, at);
   const std::string atMemo = MemoSymbols(at), belowMemo = MemoSymbols(at + 1);
   const std::string firstMemo = MemoSymbols(first), lastMemo = MemoSymbols(last);
+  const std::string firstLayer = MemoRecord(first), lastLayer = MemoRecord(last);
   const int rows = g->RowCount();
   SelectRowsByHeader(*form, first, last);
   QAction* copyRow = PopupItem(*form, "spmCopyRow");
@@ -229,13 +409,13 @@ TEST_F(ClipboardRowsTest, InsertedCopiedRowsAreOneRowPerCopiedRow) {
   EXPECT_EQ(RowTexts(g, at), copied[0]);
   EXPECT_EQ(RowTexts(g, at + 1), copied[1]);
   EXPECT_EQ(RowTexts(g, at + 2), atRow) << "the row the copies went above";
-  // The layers below keep their memos; the copies have theirs from their names.
+  // The layers below keep their memos; the copies have the layers of the rows they copy.
   EXPECT_EQ(MemoSymbols(at + 2), atMemo);
   EXPECT_EQ(MemoSymbols(at + 3), belowMemo);
   EXPECT_EQ(MemoSymbols(first), firstMemo);
   EXPECT_EQ(MemoSymbols(last), lastMemo);
-  EXPECT_NE(MemoSymbols(at), "-");
-  EXPECT_NE(MemoSymbols(at + 1), "-");
+  EXPECT_EQ(MemoRecord(at), firstLayer);
+  EXPECT_EQ(MemoRecord(at + 1), lastLayer);
   ExpectUndoGivesTheUntouchedSave(*form);
 }
 
@@ -278,8 +458,7 @@ TEST_P(SelfPasteTest, RowsPastedOntoThemselvesSaveTheFileUnchanged) {
   bool modified = false;
   form->IsRockSoilModified(modified);
   EXPECT_TRUE(modified) << "the paste is an edit";
-  const QByteArray pasted = SavedBytes(*form, u"pasted.xml"_s);
-  EXPECT_TRUE(pasted == FUntouchedBytes) << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  ExpectSavedUnchanged(*form, "pasted onto itself");
   ExpectUndoGivesTheUntouchedSave(*form);
 }
 
@@ -304,25 +483,358 @@ class SelfPasteSampleTest : public ClipboardRowsTest, public ::testing::WithPara
 
 TEST_P(SelfPasteSampleTest, TwoLayersPastedOntoThemselvesSaveTheFileUnchanged) {
   auto form = Open(QString::fromUtf16(GetParam()));
-  TAdvStringGrid* g = form->RockSoilEditSheet;
-  std::vector<int> named;
-  for (int r = g->FixedRows(); r < g->RowCount(); ++r)
-    if (!g->Cells(2, r).isEmpty()) named.push_back(r);
-  if (named.size() < 3) GTEST_SKIP() << "fewer than three layers";
-  SelectRowsByHeader(*form, named[0], named[2] - 1);
-  PressKeys(Qt::CTRL | Qt::Key_C);
-  PressKeys(Qt::CTRL | Qt::Key_V);
-  QApplication::processEvents();
-  EXPECT_EQ(Messages.Texts(), QStringList());
-  const QByteArray pasted = SavedBytes(*form, u"pasted.xml"_s);
-  EXPECT_TRUE(pasted == FUntouchedBytes)
-      << SampleLineDifference(FUntouched, SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s))));
+  if (!PasteFirstTwoLayersBack(*form, Qt::CTRL | Qt::Key_C)) GTEST_SKIP() << "fewer than three layers";
+  ExpectSavedUnchanged(*form, "pasted onto itself");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SelfPasteSampleTest, ::testing::ValuesIn(kEditorSamples),
                          [](const ::testing::TestParamInfo<const char16_t*>& info) {
                            return SampleCaseName(QString::fromUtf16(info.param));
                          });
+
+// --- a copied column ending in an empty cell ---
+
+// The last layer's 色調 and the empty cell below it copied (Ctrl+C) and pasted (Ctrl+V) over the
+// colours of the first two layers: the first gets the colour, the second is emptied; the block
+// is two rows high, not one repeated down the selection.
+TEST_F(ClipboardRowsTest, AColumnEndingInAnEmptyCellPastesItsEmptyCell) {
+  auto form = Open(kKNet);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  const int color = LayerColumn(*form, 5);
+  ASSERT_GE(color, 0);
+  const int last = RowOfBottom(*form, u"14.50"_s);
+  const int first = RowOfBottom(*form, u"3.20"_s), second = RowOfBottom(*form, u"3.60"_s);
+  ASSERT_GE(last, 0);
+  ASSERT_EQ(second, first + 1);
+  const QString copied = g->Cells(color, last);
+  ASSERT_FALSE(copied.isEmpty());
+  ASSERT_TRUE(g->Cells(color, last + 1).isEmpty()) << "the empty cell below the last layer's colour";
+  ASSERT_FALSE(g->Cells(color, first).isEmpty());
+  ASSERT_FALSE(g->Cells(color, second).isEmpty());
+  g->SetColRow(color, last);
+  g->SetSelection({color, last, color, last + 1});
+  PressKeys(Qt::CTRL | Qt::Key_C);
+  g->SetColRow(color, first);
+  g->SetSelection({color, first, color, second});
+  Messages.Clear();
+  PressKeys(Qt::CTRL | Qt::Key_V);
+  QApplication::processEvents();
+  EXPECT_EQ(Messages.Texts(), QStringList());
+  EXPECT_EQ(g->Cells(color, first).toStdString(), copied.toStdString());
+  EXPECT_EQ(g->Cells(color, second).toStdString(), "");
+  ExpectUndoGivesTheUntouchedSave(*form);
+}
+
+// --- rows cut and pasted back, layers moved ---
+
+// On every delivered sample with three or more layers: its first two layers with their lines,
+// cut whole (Ctrl+X) and pasted back where they were (Ctrl+V), are no edit: the file saves byte
+// for byte as untouched, and undo gives the untouched save back.
+class CutPasteBackSampleTest : public ClipboardRowsTest, public ::testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(CutPasteBackSampleTest, TwoLayersCutAndPastedBackSaveTheFileUnchanged) {
+  auto form = Open(QString::fromUtf16(GetParam()));
+  if (!PasteFirstTwoLayersBack(*form, Qt::CTRL | Qt::Key_X)) GTEST_SKIP() << "fewer than three layers";
+  ExpectSavedUnchanged(*form, "cut and pasted back");
+  ExpectUndoGivesTheUntouchedSave(*form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, CutPasteBackSampleTest, ::testing::ValuesIn(kEditorSamples),
+                         [](const ::testing::TestParamInfo<const char16_t*>& info) {
+                           return SampleCaseName(QString::fromUtf16(info.param));
+                         });
+
+// A K-NET layer whose line holds a 相対密度稠度 record, cut (Ctrl+X on its header), pasted into
+// the spare row (there cut again and the cut undone), given 16.00 as its 下端深度 and its line's
+// 下端深度2, and its emptied row deleted: the file holds the layer at 16.00 as it had it at its
+// old bottom (name, classes, symbols, codes), and the record at 16.00 with the codes and 状態
+// texts the file gave it.
+struct TMoveCase {
+  const char* Name;
+  QString Bottom;
+  std::vector<TSampleEdit> Edits;
+  std::string Record;  // the record at Bottom as the sample holds it: codes and texts
+  QStringList Asked;   // what the save asks (answered いいえ: it goes on)
+};
+
+void PrintTo(const TMoveCase& c, std::ostream* os) { *os << c.Name; }
+
+class MovedLayerTest : public ClipboardRowsTest, public ::testing::WithParamInterface<TMoveCase> {};
+
+TEST_P(MovedLayerTest, AMovedLayerKeepsItsLayerItemAndItsLinesRecord) {
+  const TMoveCase& c = GetParam();
+  ASSERT_TRUE(WriteDerivedSample(kKNet, PathOf(u"work.xml"_s), c.Edits));
+  FUntouched = UntouchedSave(PathOf(u"work.xml"_s), u"untouched.xml"_s);
+  const TBoringLogData untouched = ReadSaved(PathOf(u"untouched.xml"_s));
+  const std::string layer = LayerAt(untouched, c.Bottom);
+  const std::vector<std::string> record = DensityAt(untouched, c.Bottom);
+  ASSERT_NE(layer, "none");
+  ASSERT_EQ(record, std::vector<std::string>{c.Record}) << "the sample as the case makes it";
+  auto form = ShowFile(PathOf(u"work.xml"_s));
+  ClickSheetTab(*form, TabHolding(*form, form->RockSoilEditSheet));
+  form->RockSoilEditSheet->setFocus();
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  const int row = RowOfBottom(*form, c.Bottom);
+  const int subDepth = LayerColumn(*form, 3);
+  ASSERT_GE(row, 0);
+  ASSERT_GE(subDepth, 0);
+  const int spare = g->RowCount() - 1;
+  ASSERT_TRUE(RowIsEmpty(g, spare));
+  const QStringList moved = RowTexts(g, row);
+  MoveRow(*form, row, spare);
+  // What the row brought leaves with its cells and comes back with them: the pasted row cut, the
+  // cut undone.
+  SelectRowsByHeader(*form, spare, spare);
+  PressKeys(Qt::CTRL | Qt::Key_X);
+  ASSERT_TRUE(RowIsEmpty(g, spare));
+  form->SheetEditUndoExecute();
+  ASSERT_EQ(RowTexts(g, spare), moved);
+  ASSERT_TRUE(Type(*form, g, 1, spare, u"16.00"_s));
+  ASSERT_TRUE(Type(*form, g, subDepth, spare, u"16.00"_s));
+  DeleteRow(*form, row);
+  ASSERT_EQ(RowOfBottom(*form, c.Bottom), -1);
+  Messages.Clear();
+  const QString path = PathOf(u"moved.xml"_s);
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  EXPECT_EQ(Messages.Texts(), c.Asked);
+  const TBoringLogData saved = ReadSaved(path);
+  EXPECT_EQ(LayerAt(saved, u"16.00"_s), layer);
+  EXPECT_EQ(DensityAt(saved, u"16.00"_s), record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KNet, MovedLayerTest,
+    ::testing::Values(
+        // A code with a 状態 text that names no grade: the cell shows the text, which reads back
+        // as code 9.
+        TMoveCase{"ALayerWithACodeAndAnOwnText",
+                  u"3.60"_s,
+                  {{DensityRecord(u"3.6"_s), DensityRecord(u"3.6"_s, u"1"_s, u"非緩"_s)}},
+                  "1|非緩||",
+                  {}},
+        // A code with the name of its grade: the cell shows the name, which reads back as the
+        // code without the text. With the layer gone from between them, the 14.50 layer's article
+        // starts at 7.10, inside the 3.60-11.00 article: the save asks.
+        TMoveCase{"ALayerWithACodeAndItsGradesName",
+                  u"11.80"_s,
+                  {},
+                  "3|中ぐらい||",
+                  {u"観察記事の範囲が重複しています。保存を取りやめしますか?"_s}}),
+    [](const ::testing::TestParamInfo<TMoveCase>& info) { return std::string(info.param.Name); });
+
+// --- rows between sheets of other columns and other windows ---
+
+class ClipboardBetweenSheetsTest : public ClipboardRowsTest {
+ protected:
+  // A new 4.00 boring whose layer sheet shows 工学的分類, begun as 新規作成 begins one.
+  std::unique_ptr<TSoilEditForm> NewBoring() {
+    auto form = ShowFile(CopySample(kKNet, u"sample.xml"_s));
+    form->FSetting.target_version = 400;
+    form->FSetting.soil_edit_columns.eng_class = true;
+    TModalAnswer<TSelectVersionAgencyDialog> chosen([](TSelectVersionAgencyDialog& d) { d.accept(); });
+    form->mfNewClick();
+    EXPECT_EQ(chosen.Runs, 1);
+    EXPECT_EQ(form->FSetting.target_version, 400);
+    EXPECT_GE(LayerColumn(*form, 4), 0) << "工学的分類 shown";
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ClickSheetTab(*form, TabHolding(*form, form->RockSoilEditSheet));
+    form->RockSoilEditSheet->setFocus();
+    QApplication::processEvents();
+    return form;
+  }
+  // Rows first to last copied whole with Ctrl+C, each row's cells by kind.
+  std::vector<std::map<int, QString>> CopyRows(TSoilEditForm& form, int first, int last) {
+    SelectRowsByHeader(form, first, last);
+    PressKeys(Qt::CTRL | Qt::Key_C);
+    std::vector<std::map<int, QString>> rows;
+    for (int r = first; r <= last; ++r) rows.push_back(CellsByKind(form, r));
+    return rows;
+  }
+  // Whole rows from `row` pasted with Ctrl+V; the messages it showed, one a line.
+  QStringList PasteRows(TSoilEditForm& form, int row) {
+    SelectRowsByHeader(form, row, row);
+    Messages.Clear();
+    PressKeys(Qt::CTRL | Qt::Key_V);
+    QApplication::processEvents();
+    return Messages.Texts();
+  }
+  // The captions of the copied kinds with a filled cell that the sheet does not show.
+  static QStringList LeftOut(TSoilEditForm& form, const std::vector<std::map<int, QString>>& copied) {
+    QStringList captions;
+    for (const auto& row : copied)
+      for (const auto& [kind, text] : row)
+        if (!text.isEmpty() && LayerColumn(form, kind) < 0 && !captions.contains(RockSoilColumnTitle(kind)))
+          captions << RockSoilColumnTitle(kind);
+    return captions;
+  }
+  // Each pasted row by kind: the copied cell where the sheet shows its kind, else `kept`.
+  static void ExpectRowsByKind(TSoilEditForm& form, int first, const std::vector<std::map<int, QString>>& copied,
+                               const std::vector<std::map<int, QString>>& kept) {
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+      const std::map<int, QString> shown = CellsByKind(form, first + static_cast<int>(i));
+      for (const auto& [kind, text] : shown) {
+        const auto from = copied[i].find(kind);
+        const QString want = from != copied[i].end() ? from->second : kept[i].at(kind);
+        EXPECT_EQ(text, want) << "row " << i << " " << RockSoilColumnTitle(kind).toStdString();
+      }
+    }
+  }
+};
+
+// Two rows of a new 4.00 boring with 工学的分類 filled, copied and the window closed, pasted whole
+// onto the spare row of a K-NET window (no 工学的分類 column): each cell in its kind's column,
+// then one message naming 工学的分類.
+TEST_F(ClipboardBetweenSheetsTest, RowsOfANewBoringGoToTheirKindsInKNet) {
+  auto source = NewBoring();
+  TAdvStringGrid* s = source->RockSoilEditSheet;
+  const int top = s->FixedRows();
+  s->AppendRow();
+  const struct {
+    int Kind;
+    QString Texts[2];
+  } typed[] = {{1, {u"1.00"_s, u"2.50"_s}},        {2, {u"砂"_s, u"粘土"_s}},
+               {4, {u"SM"_s, u"CH"_s}},            {5, {u"褐"_s, u"灰"_s}},
+               {15, {u"細砂主体。"_s, u"軟らかい。"_s}}};
+  for (const auto& t : typed) {
+    const int col = LayerColumn(*source, t.Kind);
+    ASSERT_GE(col, 0) << t.Kind;
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(Type(*source, s, col, top + i, t.Texts[i])) << t.Kind;
+  }
+  const auto copied = CopyRows(*source, top, top + 1);
+  source.reset();
+
+  auto form = Open(kKNet);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  const int spare = g->RowCount() - 1;
+  ASSERT_TRUE(RowIsEmpty(g, spare));
+  const QStringList leftOut = LeftOut(*form, copied);
+  ASSERT_EQ(leftOut, QStringList{u"工学的分類"_s}) << "the case: K-NET shows every kind typed but 工学的分類";
+  std::vector<std::map<int, QString>> kept(2);
+  for (auto& row : kept)
+    for (const int kind : form->RockSoilColumnKinds) row[kind] = QString();
+  const QStringList messages = PasteRows(*form, spare);
+  ASSERT_EQ(g->RowCount(), spare + 2);
+  ExpectRowsByKind(*form, spare, copied, kept);
+  ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+  EXPECT_TRUE(messages[0].contains(u"工学的分類"_s)) << messages[0].toStdString();
+  for (const auto& [kind, text] : copied[0]) {
+    if (LayerColumn(*form, kind) >= 0 && kind != 1) {
+      EXPECT_FALSE(messages[0].contains(RockSoilColumnTitle(kind))) << RockSoilColumnTitle(kind).toStdString();
+    }
+  }
+  // Where asked, the sheet with the rows pasted, and the message as the user sees it.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"layer-rows-pasted-by-kind.png"_s)));
+    PressKeys(Qt::CTRL | Qt::Key_Z);
+    const QString text = ZrGrabMessageBoxOf(QDir(shots).filePath(u"layer-paste-left-out-columns.png"_s),
+                                            [&] { PasteRows(*form, spare); });
+    EXPECT_TRUE(text.contains(u"工学的分類"_s));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  ExpectUndoGivesTheUntouchedSave(*form);
+}
+
+// The K-NET 3.60 and 7.10 rows, copied and the window closed, pasted whole onto the first row
+// of a new 4.00 boring that shows 工学的分類, holding a text there alone: each cell in its kind's
+// column, the 3-line article whole in 観察記事, 工学的分類 keeping its text; no message.
+TEST_F(ClipboardBetweenSheetsTest, KNetRowsGoToTheirKindsInANewBoring) {
+  auto source = Open(kKNet);
+  const int first = RowOfBottom(*source, u"3.60"_s);
+  ASSERT_GE(first, 0);
+  const auto copied = CopyRows(*source, first, first + 1);
+  ASSERT_EQ(copied[1].at(1), u"7.10"_s);
+  source.reset();
+
+  auto form = NewBoring();
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  const int top = g->FixedRows();
+  ASSERT_TRUE(Type(*form, g, LayerColumn(*form, 4), top, u"GW"_s));
+  std::vector<std::map<int, QString>> kept = {CellsByKind(*form, top), {}};
+  for (const int kind : form->RockSoilColumnKinds) kept[1][kind] = QString();
+  const QStringList leftOut = LeftOut(*form, copied);
+  const QStringList messages = PasteRows(*form, top);
+  ExpectRowsByKind(*form, top, copied, kept);
+  EXPECT_EQ(g->Cells(LayerColumn(*form, 15), top), kKNetArticle360.join(u"\r\n"_s));
+  EXPECT_EQ(g->Cells(LayerColumn(*form, 4), top), u"GW"_s);
+  if (leftOut.isEmpty()) {
+    EXPECT_EQ(messages, QStringList());
+  } else {
+    ASSERT_EQ(messages.size(), 1);
+    for (const QString& caption : leftOut) EXPECT_TRUE(messages[0].contains(caption)) << caption.toStdString();
+  }
+}
+
+// A block that is not whole rows (色調 to 観察記事 of the K-NET 3.60 row), pasted at a cell of a
+// new 4.00 boring: by position, as any text pastes.
+TEST_F(ClipboardBetweenSheetsTest, APartialBlockPastesByPosition) {
+  auto source = Open(kKNet);
+  TAdvStringGrid* s = source->RockSoilEditSheet;
+  const int row = RowOfBottom(*source, u"3.60"_s);
+  const int left = LayerColumn(*source, 5), right = LayerColumn(*source, 15);
+  ASSERT_GE(row, 0);
+  ASSERT_GT(right, left);
+  s->SetColRow(left, row);
+  s->SetSelection({left, row, right, row});
+  PressKeys(Qt::CTRL | Qt::Key_C);
+  QStringList copied;
+  for (int c = left; c <= right; ++c) copied << s->Cells(c, row);
+  source.reset();
+
+  auto form = NewBoring();
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  const int at = LayerColumn(*form, 4), top = g->FixedRows();
+  g->SetColRow(at, top);
+  g->SetSelection({at, top, at, top});
+  PressKeys(Qt::CTRL | Qt::Key_V);
+  QApplication::processEvents();
+  for (int j = 0; j < copied.size() && at + j < g->ColCount(); ++j) {
+    // A text pasted into a cell that takes no line breaks loses them, as typing does.
+    QString want = copied[j];
+    if (form->RockSoilKindOf(at + j) != 15) want.remove(u'\r').remove(u'\n');
+    EXPECT_EQ(g->Cells(at + j, top), want) << j;
+  }
+}
+
+// The K-NET 3.60 and 11.80 rows copied in one window and pasted into the spare row of a second
+// window on the same file: the pasted rows take the layers the first window's memos held (the
+// 3.60 layer's FI and GF-S, not an analysis of its name), and the 11.80 line its record: given
+// 16.00, the save holds the 11.80 layer's item and its 中ぐらい at 16.00.
+TEST_F(ClipboardBetweenSheetsTest, ASecondWindowTakesTheLayersAndRecordsOfTheRows) {
+  TBoringLogData untouched;
+  {
+    auto source = Open(kKNet);
+    untouched = ReadSaved(PathOf(u"untouched.xml"_s));
+    const int row = RowOfBottom(*source, u"11.80"_s);
+    ASSERT_GE(row, 0);
+    CopyRows(*source, row, row);
+  }
+  auto form = Open(kKNet);
+  TAdvStringGrid* g = form->RockSoilEditSheet;
+  const int spare = g->RowCount() - 1;
+  EXPECT_EQ(PasteRows(*form, spare), QStringList());
+  EXPECT_EQ(MemoRecord(spare), LayerAt(untouched, u"11.80"_s));
+  ASSERT_TRUE(Type(*form, g, 1, spare, u"16.00"_s));
+  ASSERT_TRUE(Type(*form, g, LayerColumn(*form, 3), spare, u"16.00"_s));
+  const QString path = PathOf(u"second.xml"_s);
+  ASSERT_TRUE(form->SaveDocumentAs(path));
+  const TBoringLogData saved = ReadSaved(path);
+  EXPECT_EQ(LayerAt(saved, u"16.00"_s), LayerAt(untouched, u"11.80"_s));
+  EXPECT_EQ(DensityAt(saved, u"16.00"_s), DensityAt(untouched, u"11.80"_s));
+  form.reset();
+
+  {
+    auto source = Open(kKNet);
+    const int row = RowOfBottom(*source, u"3.60"_s);
+    ASSERT_GE(row, 0);
+    CopyRows(*source, row, row);
+  }
+  form = Open(kKNet);
+  const int last = form->RockSoilEditSheet->RowCount() - 1;
+  EXPECT_EQ(PasteRows(*form, last), QStringList());
+  EXPECT_EQ(MemoRecord(last), LayerAt(untouched, u"3.60"_s));
+}
 
 // --- a right press on a row header ---
 

@@ -17,22 +17,10 @@ namespace {
 
 const QString kKNetSample = u"BOREHOLE_K-NET_BED10118000010002.xml"_s;
 
-// The sample's density and consistency record ending at `depth` (as the file spells it), with
-// the element text that follows it.
-QString DensityRecord(const QString& depth, const QString& densityCode = QString(), const QString& density = QString(),
-                      const QString& consistencyCode = QString(), const QString& consistency = QString()) {
-  return u"\t\t<相対密度稠度>\r\n\t\t\t<相対密度稠度_下端深度>%1</相対密度稠度_下端深度>\r\n"
-         u"\t\t\t<相対密度_コード>%2</相対密度_コード>\r\n\t\t\t<相対密度_状態>%3</相対密度_状態>\r\n"
-         u"\t\t\t<相対稠度_コード>%4</相対稠度_コード>\r\n\t\t\t<相対稠度_状態>%5</相対稠度_状態>\r\n"
-         u"\t\t</相対密度稠度>\r\n"_s.arg(depth, densityCode, density, consistencyCode, consistency);
-}
-
 // What the grid shows, its lines with text one a line, each its cells joined: an article's ends
-// as shown (the grey defaults included). The density and consistency cells of the row of the
-// layer bottom `except` are left out.
-QStringList GridLines(TSoilEditForm& form, const QString& except = QString()) {
+// as shown (the grey defaults included).
+QStringList GridLines(TSoilEditForm& form) {
   TAdvStringGrid* g = form.RockSoilEditSheet;
-  const int density = LayerColumn(form, 12), consistency = LayerColumn(form, 13);
   const int text = LayerColumn(form, 15), top = LayerColumn(form, 16), bottom = LayerColumn(form, 17);
   QStringList lines;
   for (int r = g->FixedRows(); r < g->RowCount(); ++r) {
@@ -41,8 +29,7 @@ QStringList GridLines(TSoilEditForm& form, const QString& except = QString()) {
     for (int c = 1; c < g->ColCount(); ++c) {
       any = any || !g->Cells(c, r).isEmpty();
       const bool article = text >= 0 && !g->Cells(text, r).isEmpty();
-      if (!except.isEmpty() && g->Cells(1, r) == except && (c == density || c == consistency)) cells << u"?"_s;
-      else if (article && c == top) cells << form.GetArticleDefaultTop(r);
+      if (article && c == top) cells << form.GetArticleDefaultTop(r);
       else if (article && c == bottom) cells << form.GetArticleDefaultBottom(r);
       else cells << g->Cells(c, r);
     }
@@ -67,12 +54,20 @@ std::pair<int, int> LayerRows(TSoilEditForm& form, const QString& bottom) {
   return {first, last};
 }
 
+// The density and consistency cells of the row of the layer bottom, joined.
+QString DensityShownAt(TSoilEditForm& form, const QString& bottom) {
+  const int row = RowOfBottom(form, bottom);
+  const int density = LayerColumn(form, 12), consistency = LayerColumn(form, 13);
+  if (row < 0 || density < 0 || consistency < 0) return u"(no row or column)"_s;
+  return form.RockSoilEditSheet->Cells(density, row) + form.RockSoilEditSheet->Cells(consistency, row);
+}
+
 struct TDeletionCase {
   const char* Name;
   std::vector<TSampleEdit> Edits;
   QString Bottom;  // the layer deleted, all its lines
   QString MovedTo;  // where its bottom's density record goes instead, empty where it goes with it
-  QString Shown;    // the density or consistency the reopened grid shows at `MovedTo`
+  QString Shown;    // the density or consistency the grid shows at `MovedTo` after the deletion
 };
 void PrintTo(const TDeletionCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -90,9 +85,16 @@ TEST_P(DeletedLayerRecordsTest, TheFileChangesOnlyByTheDeletedLayerAndFillsBackA
   const TBoringLogData untouched = ReadSaved(untouchedPath);
   const TDepth bottom(c.Bottom);
 
+  const QByteArray untouchedBytes = ZrReadFileBytes(untouchedPath);
+  // Where the deleted layer's top was: an article starting at its bottom starts there now.
+  TDepth deletedTop(0);
+  for (const TRockSoil& layer : untouched.DataLists.RockSoils)
+    if (layer.Depth < bottom && deletedTop < layer.Depth) deletedTop = layer.Depth;
+
   auto form = ShowFile(source);
   TAdvStringGrid* g = form->RockSoilEditSheet;
   ClickSheetTab(*form, TabHolding(*form, g));
+  const QStringList before = GridLines(*form);
   const auto [first, last] = LayerRows(*form, c.Bottom);
   ASSERT_GE(first, 0);
   g->setFocus();
@@ -102,7 +104,15 @@ TEST_P(DeletedLayerRecordsTest, TheFileChangesOnlyByTheDeletedLayerAndFillsBackA
   form->SheetEditDeleteRowExecute();
   QApplication::processEvents();
   ASSERT_EQ(RowOfBottom(*form, c.Bottom), -1);
-  const QStringList edited = GridLines(*form, c.MovedTo);
+  const QStringList edited = GridLines(*form);
+  // Where asked, the layer sheet right after the deletion.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    EXPECT_TRUE(form->grab().save(QDir(shots).filePath(u"deleted-layer-edited-%1.png"_s.arg(QString::fromUtf8(c.Name)))));
+  }
+  // The grid shows the record where the save keeps it.
+  if (!c.MovedTo.isEmpty()) {
+    EXPECT_EQ(DensityShownAt(*form, c.MovedTo).toStdString(), c.Shown.toStdString());
+  }
   const QString path = PathOf(u"saved.xml"_s);
   Messages.Clear();
   ASSERT_TRUE(form->SaveDocumentAs(path));
@@ -115,6 +125,8 @@ TEST_P(DeletedLayerRecordsTest, TheFileChangesOnlyByTheDeletedLayerAndFillsBackA
   TBoringLogDataLists& l = want.DataLists;
   for (TDensityConsistency& item : l.DensityConsistencies)
     if (item.Depth == bottom && !c.MovedTo.isEmpty()) item.Depth = TDepth(c.MovedTo);
+  for (TRangeDepthTextObject& note : l.ObservationNotes)
+    if (note.UpperDepth == bottom && !(note.Depth == bottom)) note.UpperDepth = deletedTop;
   const auto drop = [&bottom](auto& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [&bottom](const auto& item) { return item.Depth == bottom; }), list.end());
   };
@@ -130,22 +142,39 @@ TEST_P(DeletedLayerRecordsTest, TheFileChangesOnlyByTheDeletedLayerAndFillsBackA
     EXPECT_FALSE(deepest < note.Depth || deepest < note.UpperDepth)
         << "an article " << note.UpperDepth.GetText().toStdString() << "-" << note.Depth.GetText().toStdString();
 
+  // Undo gives back the grid and the file as they were, redo the deletion as it showed. (The
+  // second window below takes over the sheet's run-long objects, its undo among them.)
+  g->setFocus();
+  form->SheetEditUndoExecute();
+  QApplication::processEvents();
+  const QStringList undone = GridLines(*form);
+  EXPECT_TRUE(undone == before) << SampleLineDifference(before, undone);
+  const QString undonePath = PathOf(u"undone.xml"_s);
+  ASSERT_TRUE(form->SaveDocumentAs(undonePath));
+  EXPECT_TRUE(ZrReadFileBytes(undonePath) == untouchedBytes)
+      << SampleLineDifference(SampleBedLines(untouched), SampleBedLines(ReadSaved(undonePath)));
+  g->setFocus();
+  form->SheetEditRedoExecute();
+  QApplication::processEvents();
+  const QStringList redone = GridLines(*form);
+  EXPECT_TRUE(redone == edited) << SampleLineDifference(edited, redone);
+  const QString redonePath = PathOf(u"redone.xml"_s);
+  ASSERT_TRUE(form->SaveDocumentAs(redonePath));
+  EXPECT_TRUE(ZrReadFileBytes(redonePath) == ZrReadFileBytes(path))
+      << SampleLineDifference(SampleBedLines(saved), SampleBedLines(ReadSaved(redonePath)));
+
   auto reopened = ShowFile(path);
   // Where asked, the layer sheet of the second window.
   if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
     ClickSheetTab(*reopened, TabHolding(*reopened, reopened->RockSoilEditSheet));
     EXPECT_TRUE(reopened->grab().save(QDir(shots).filePath(u"deleted-layer-%1.png"_s.arg(QString::fromUtf8(c.Name)))));
   }
-  const QStringList shown = GridLines(*reopened, c.MovedTo);
+  const QStringList shown = GridLines(*reopened);
   EXPECT_TRUE(shown == edited) << SampleLineDifference(edited, shown);
   if (!c.MovedTo.isEmpty()) {
-    const int row = RowOfBottom(*reopened, c.MovedTo);
-    ASSERT_GE(row, 0);
-    const int density = LayerColumn(*reopened, 12), consistency = LayerColumn(*reopened, 13);
-    ASSERT_GE(density, 0);
-    ASSERT_GE(consistency, 0);
-    EXPECT_EQ(reopened->RockSoilEditSheet->Cells(density, row) + reopened->RockSoilEditSheet->Cells(consistency, row), c.Shown);
+    EXPECT_EQ(DensityShownAt(*reopened, c.MovedTo).toStdString(), c.Shown.toStdString());
   }
+  EXPECT_EQ(Messages.Texts(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,6 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
                       u"7.10"_s,
                       u"3.60"_s,
                       u"軟らかい"_s},
+        TDeletionCase{"ALooseRecordOverTheLayerAbove",
+                      {{DensityRecord(u"3.6"_s), QString()},
+                       {DensityRecord(u"7.1"_s), DensityRecord(u"7.1"_s, u"2"_s, u"緩い"_s)}},
+                      u"7.10"_s,
+                      u"3.60"_s,
+                      u"緩い"_s},
+        // A record the grid shows by its own text, which reads back as another code (9).
+        TDeletionCase{"ARecordNotReadBackFromItsTextOverTheLayerAbove",
+                      {{DensityRecord(u"3.6"_s), QString()},
+                       {DensityRecord(u"7.1"_s), DensityRecord(u"7.1"_s, u"1"_s, u"非緩"_s)}},
+                      u"7.10"_s,
+                      u"3.60"_s,
+                      u"非緩"_s},
         // The last layer, its record spanning the layer above too.
         TDeletionCase{"AValuedRecordOverTheLayerAboveTheLast",
                       {{DensityRecord(u"11.8"_s, u"3"_s, u"中ぐらい"_s), QString()},
@@ -175,6 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
                         u"\t\t</観察記事>\r\n"
                         u"\t\t<観察記事枠線>\r\n\t\t\t<観察記事枠線_下端深度>3.2</観察記事枠線_下端深度>"_s}},
                       u"14.50"_s,
+                      QString(),
+                      QString()},
+        // The first layer's article without its text: it goes with the layer, and the article
+        // below starts at the log's top.
+        TDeletionCase{"ATextlessArticleOfTheFirstLayer",
+                      {{u"<観察記事_記事>上部0.1m、暗茶灰色を呈する礫混じり粘土である。\\n以深、φ30～50m/m程度の亜角礫を"
+                        u"混入するシルト質砂である。\\n全体に、盛土と想定され、凝灰質をを呈する。\\n2.0～3.0m付近に、"
+                        u"φ30～50m/m程度の亜角礫を多く混入する。</観察記事_記事>"_s,
+                        u"<観察記事_記事></観察記事_記事>"_s}},
+                      u"3.20"_s,
                       QString(),
                       QString()}),
     [](const ::testing::TestParamInfo<TDeletionCase>& info) { return std::string(info.param.Name); });

@@ -1,13 +1,20 @@
 // Every sheet of the window on every delivered sample: its data cells (or its whole data rows)
-// copied with Ctrl+C and pasted with Ctrl+V back onto the same selection save the file byte for
-// byte as untouched, and undo gives the untouched save back. The drilling data, wall protection
-// and free sheets are not among them: a sheet holding an edit reads every row back through its
-// rules, which drop a file's own text beside the code of the choice it names (the drilling water,
-// the wall protection method) and a loaded empty item (the free sheet).
+// copied with Ctrl+C and pasted with Ctrl+V back onto the same selection take effect as an edit
+// (the paste's own undo step, the sheet marked) and save the file byte for byte as untouched, and
+// undo gives the untouched save back.
+//
+// Left out, with their reasons (kLeftOut): the drilling data, wall protection and free sheets (a
+// sheet holding an edit reads every row back through its rules, which drop a file's own text
+// beside the code of the choice it names, the drilling water and the wall protection method, and
+// a loaded empty item, the free sheet), and the layer sheet's side list (no row of the file).
+// On each sample a sheet without a row of the sample, and a detail sheet waiting for a row of its
+// main sheet, are left out too; the test records them as the property "left_out".
 
 #include "SoileditsampleFixture.h"
 
+#include "Varenadvstringgridundo.h"
 #include "ZrAdvStringGrid.h"
+#include "Zrundoredo.h"
 
 #include <QScrollBar>
 #include <QTabWidget>
@@ -28,7 +35,6 @@ const TSheetMember kSheetMembers[] = {
     ZR_SHEET(DateDrillingInfoSheet),
     ZR_SHEET(DateWaterInfoSheet),
     ZR_SHEET(RockSoilEditSheet),
-    ZR_SHEET(SoilReferSheet),
     ZR_SHEET(FaultSheet),
     ZR_SHEET(FormationRockSheet),
     ZR_SHEET(FormationEraSheet),
@@ -52,6 +58,18 @@ const TSheetMember kSheetMembers[] = {
     ZR_SHEET(RemarkSheet),
 };
 #undef ZR_SHEET
+
+// The window's grids the test does not paste into, and why.
+struct TLeftOutSheet {
+  const char* Name;
+  const char* Why;
+};
+const TLeftOutSheet kLeftOut[] = {
+    {"DrillingDataSheet", "holding an edit, it writes <送水条件_送水種類> empty where the cell names a choice"},
+    {"PoreProtectionSheet", "holding an edit, it writes <孔径孔壁保護_孔壁保護方法> empty beside its code"},
+    {"FreeSheet", "holding an edit, it drops a loaded empty <フリー情報>"},
+    {"SoilReferSheet", "the layer sheet's side list: it holds the choices of the layer column chosen, no row of the file"},
+};
 
 // The last row holding a text outside the fixed cells; -1 for none.
 int LastDataRow(const TAdvStringGrid* g) {
@@ -107,19 +125,25 @@ TEST_P(SheetSelfPasteTest, EverySheetPastedOntoItselfSavesTheFileUnchanged) {
   UntouchedSave(path, u"untouched.xml"_s);
   const QByteArray untouched = ZrReadFileBytes(PathOf(u"untouched.xml"_s));
   const QStringList untouchedLines = SampleBedLines(ReadSaved(PathOf(u"untouched.xml"_s)));
-  QStringList tried;
+  QStringList tried, leftOut;
   for (const TSheetMember& sheet : kSheetMembers) {
     SCOPED_TRACE(sheet.Name);
     auto form = ShowFile(path);
     TAdvStringGrid* g = (*form).*sheet.Grid;
     ASSERT_NE(g, nullptr);
     const int last = LastDataRow(g);
-    if (last < 0) continue;
+    if (last < 0) {
+      leftOut << QString::fromLatin1(sheet.Name) + u": no row in the sample"_s;
+      continue;
+    }
     ShowSheet(*form, g);
     ASSERT_TRUE(g->isVisible());
     // A detail sheet waiting for a row of its main sheet to be chosen shows a blank form, none of
     // the sample's rows.
-    if (!g->isEnabled()) continue;
+    if (!g->isEnabled()) {
+      leftOut << QString::fromLatin1(sheet.Name) + u": waits for a row of its main sheet"_s;
+      continue;
+    }
     tried << QString::fromLatin1(sheet.Name);
     g->setFocus();
     const TGridRect block{g->FixedCols(), g->FixedRows(), g->ColCount() - 1, last};
@@ -138,10 +162,20 @@ TEST_P(SheetSelfPasteTest, EverySheetPastedOntoItselfSavesTheFileUnchanged) {
     } else {
       g->SetSelection(block);
     }
+    // The paste takes effect: a step of its own in the grid's history, or the sheet marked.
+    TVarenAdvStringGridUndoSet* set = TVarenAdvStringGridUndoSet::FromTag(g->Tag);
+    const TZrUndoRedoHistory* history = set ? set->History() : nullptr;
+    const int stepsBefore = history ? history->CurrentIndex() : -1;
+    ASSERT_FALSE(form->IsDocumentModified()) << "opened untouched";
     Messages.Clear();
     PressKeys(Qt::CTRL | Qt::Key_V);
     QApplication::processEvents();
     EXPECT_EQ(Messages.Texts(), QStringList());
+    const bool stepped = history && history->CurrentIndex() > stepsBefore && history->CanUndo() &&
+                         history->Step(history->CurrentIndex()).After &&
+                         history->Step(history->CurrentIndex()).After->Target == g;
+    EXPECT_TRUE(stepped) << "the paste's undo step";
+    EXPECT_TRUE(form->IsDocumentModified()) << "the paste marks the sheet";
     const QString pasted = PathOf(u"pasted.xml"_s);
     ASSERT_TRUE(form->SaveDocumentAs(pasted));
     EXPECT_TRUE(ZrReadFileBytes(pasted) == untouched)
@@ -154,8 +188,26 @@ TEST_P(SheetSelfPasteTest, EverySheetPastedOntoItselfSavesTheFileUnchanged) {
     EXPECT_TRUE(ZrReadFileBytes(undone) == untouched)
         << "undone: " << SampleLineDifference(untouchedLines, SampleBedLines(ReadSaved(undone)));
   }
+  RecordProperty("left_out", leftOut.join(u"; "_s).toStdString());
   // Every sample has layers: the layer sheet at least was tried.
   EXPECT_TRUE(tried.contains(u"RockSoilEditSheet"_s)) << tried.join(u' ').toStdString();
+}
+
+class SheetSelfPasteListTest : public TSampleWindowTest {};
+
+// Every grid of the window is pasted into above or left out for a reason of its own.
+TEST_F(SheetSelfPasteListTest, EveryGridOfTheWindowIsPastedIntoOrLeftOutForAReason) {
+  auto form = ShowFile(CopySample(QString::fromUtf16(kEditorSamples[0]), u"work.xml"_s));
+  QStringList listed;
+  for (const TSheetMember& sheet : kSheetMembers) listed << QString::fromLatin1(sheet.Name);
+  for (const TLeftOutSheet& sheet : kLeftOut) {
+    EXPECT_FALSE(listed.contains(QString::fromLatin1(sheet.Name))) << sheet.Name;
+    EXPECT_NE(std::string(sheet.Why), std::string()) << sheet.Name;
+    listed << QString::fromLatin1(sheet.Name);
+  }
+  const QList<TAdvStringGrid*> grids = form->findChildren<TAdvStringGrid*>();
+  EXPECT_EQ(grids.size(), listed.size());
+  for (const TAdvStringGrid* grid : grids) EXPECT_TRUE(listed.contains(grid->objectName())) << grid->objectName().toStdString();
 }
 
 std::vector<TSheetSelfPasteCase> SheetSelfPasteCases() {

@@ -9,6 +9,7 @@
 #include "ZrAdvStringGrid.h"
 #include "Zrconverterror.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>

@@ -119,6 +119,17 @@ inline bool WriteDerivedSample(const QString& sample, const QString& path, const
   return true;
 }
 
+// A sample's 相対密度稠度 record ending at `depth` (as the file spells it, indented as the
+// delivered samples are), for a TSampleEdit.
+inline QString DensityRecord(const QString& depth, const QString& densityCode = QString(), const QString& density = QString(),
+                             const QString& consistencyCode = QString(), const QString& consistency = QString()) {
+  return QStringLiteral("\t\t<相対密度稠度>\r\n\t\t\t<相対密度稠度_下端深度>%1</相対密度稠度_下端深度>\r\n"
+                        "\t\t\t<相対密度_コード>%2</相対密度_コード>\r\n\t\t\t<相対密度_状態>%3</相対密度_状態>\r\n"
+                        "\t\t\t<相対稠度_コード>%4</相対稠度_コード>\r\n\t\t\t<相対稠度_状態>%5</相対稠度_状態>\r\n"
+                        "\t\t</相対密度稠度>\r\n")
+      .arg(depth, densityCode, density, consistencyCode, consistency);
+}
+
 // The document as the exchange writer spells it, one element a line, in its own version.
 inline QStringList SampleBedLines(const TBoringLogData& data) {
   QString text;

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using soil_edit_form_spt_sheet::SPTSheetHolder;
@@ -405,6 +406,112 @@ TEST_F(SheetKeyEntryTest, UndoActsAtOnceAfterAPageChange) {
       EXPECT_EQ(g->Cells(c.Col, c.Row), before);
     }
   }
+}
+
+// A key typed into a drop-down cell replaces its text, as in a one-line cell: a number reads as
+// the column's shortcut alone, whether the cell was clicked or entered by Tab.
+TEST_F(SheetKeyEntryTest, AKeyTypedIntoADropDownCellReplacesItsText) {
+  using TLists = TRockSoilSheetObjects;
+  const struct {
+    const char* Name;
+    const char16_t* Title;
+    QString Typed;
+    bool ByTab;  // entered by Tab from the column before it, else by a click
+    std::function<QString(const TLists&)> Shows;  // from the sheet's lists
+  } cases[] = {
+      {"相対密度 2, clicked", u"相対密度", u"2"_s, false, [](const TLists&) { return u"緩い"_s; }},
+      {"相対密度 2, by Tab", u"相対密度", u"2"_s, true, [](const TLists&) { return u"緩い"_s; }},
+      {"相対密度 9: the last entry", u"相対密度", u"9"_s, false, [](const TLists& o) { return o.DensityNameList->last(); }},
+      {"相対密度 6: refused", u"相対密度", u"6"_s, false, [](const TLists&) { return u"密な"_s; }},
+      {"色調 5: the fifth colour", u"色調", u"5"_s, false, [](const TLists& o) { return o.ColorNameList->at(4); }},
+      {"色調 5 by Tab", u"色調", u"5"_s, true, [](const TLists& o) { return o.ColorNameList->at(4); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBoringLogData doc;
+    doc.DataLists.RockSoils = {Layer(5.0, u"砂"_s), Layer(8.0, u"粘土"_s)};
+    TDensityConsistency dense;
+    dense.Depth = TDepth(5.0);
+    dense.DensityCode = 40;  // 密な
+    doc.DataLists.DensityConsistencies = {dense};
+    TDepthTextObject color;
+    color.Depth = TDepth(5.0);
+    color.Text = u"青灰"_s;
+    doc.DataLists.ColorTones = {color};
+    auto f = Shown(doc);
+    TLists* lists = TLists::Current();
+    ASSERT_NE(lists, nullptr);
+    // The colour names as the colour settings give them (the home holds no list of its own).
+    *lists->ColorNameList = QStringList{u"赤"_s, u"橙"_s, u"黄"_s, u"緑"_s, u"青"_s, u"紫"_s, u"茶"_s};
+    Page(*f, f->RockSoilTab);
+    TAdvStringGrid* g = f->RockSoilEditSheet;
+    const int col = Titled(g, QString::fromUtf16(c.Title));
+    ASSERT_GT(col, 1);
+    const int row = g->FixedRows();
+    ASSERT_EQ(g->Cells(Titled(g, u"相対密度"_s), row), u"密な"_s);
+    ASSERT_EQ(g->Cells(Titled(g, u"色調"_s), row), u"青灰"_s);
+    if (c.ByTab) {
+      Click(g, col - 1, row);
+      Press(Qt::Key_Tab);
+      ASSERT_EQ(g->Col(), col);
+    } else {
+      Click(g, col, row);
+    }
+    ASSERT_EQ(g->Row(), row);
+    TypeText(c.Typed);
+    ASSERT_TRUE(g->EditMode());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(g->Cells(col, row).toStdString(), c.Shows(*lists).toStdString());
+  }
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+}
+
+// In a grid whose editor stays open on the current cell, a letter typed into a drop-down cell
+// replaces its text too: the drilling data's 削孔水.
+TEST_F(SheetKeyEntryTest, ALetterTypedIntoAnAlwaysOpenDropDownReplacesItsText) {
+  TBoringLogData doc;
+  doc.DataLists.RockSoils = {Layer(8.0, u"砂礫"_s)};
+  TWaterSupply water;
+  water.Depth = TDepth(5.0);
+  water.WaterKindCode = 1;
+  doc.DataLists.WaterSupplies = {water};
+  auto f = Shown(doc);
+  Page(*f, f->DrillingDataTab);
+  TAdvStringGrid* g = f->DrillingDataSheet;
+  ASSERT_TRUE(g->Navigation.AlwaysEdit);
+  const int col = Titled(g, u"削孔水"_s);
+  ASSERT_GT(col, 0);
+  int row = -1;
+  for (int r = g->FixedRows(); r < g->RowCount() && row < 0; ++r)
+    if (!g->Cells(col, r).isEmpty()) row = r;
+  ASSERT_GE(row, 0) << "the loaded water kind";
+  Click(g, col, row);
+  ASSERT_TRUE(g->EditMode()) << "the editor open on the current cell";
+  TypeText(u"a"_s);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(g->Cells(col, row).toStdString(), "a");
+  EXPECT_EQ(Messages.Count(), 0) << Messages.Texts().join(u"\n"_s).toStdString();
+}
+
+// A depth copied from its cell and pasted into an open depth editor (F2, Ctrl+V) gives that
+// depth: the copied text is the cell's alone.
+TEST_F(SheetKeyEntryTest, ADepthCopiedIntoAnOpenDepthEditorPastesIt) {
+  TBoringLogData doc;
+  doc.DataLists.RockSoils = {Layer(2.5, u"砂"_s), Layer(8.0, u"粘土"_s)};
+  auto f = Shown(doc);
+  Page(*f, f->RockSoilTab);
+  TAdvStringGrid* g = f->RockSoilEditSheet;
+  const int depth = Titled(g, u"下端深度"_s);
+  const int first = g->FixedRows();
+  Click(g, depth, first);
+  Press(Qt::CTRL | Qt::Key_C);
+  Click(g, depth, first + 1);
+  ASSERT_EQ(g->Cells(depth, first + 1), u"8.00"_s);
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(g->EditMode());
+  Press(Qt::CTRL | Qt::Key_V);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(g->Cells(depth, first + 1), u"2.50"_s);
 }
 
 // A choice made in a header box marks the caption at once, as any other change does.

@@ -89,6 +89,48 @@ TEST(WindowPlacementKeepOnScreens, ARectangleOffEveryScreenMovesOntoTheNearest) 
   for (const Case& c : cases) EXPECT_EQ(ZrKeepRectOnScreens(c.stored, c.areas), c.kept) << c.what;
 }
 
+// The frame around the client area as a window system with a title bar 30 pixels high draws it,
+// and as the offscreen platform does (2 pixels on every side).
+TEST(WindowPlacementKeepFrame, TheTitleBarStaysInReachAndTheFrameNoLargerThanTheArea) {
+  const QList<QRect> one{QRect(0, 0, 800, 600)};
+  const QList<QRect> two{QRect(0, 0, 1920, 1040), QRect(1920, 30, 1280, 994)};
+  const QMargins titled(4, 30, 4, 4), thin(2, 2, 2, 2);
+  struct Case {
+    const char* what;
+    QList<QRect> areas;
+    QMargins frame;
+    QSize minimum;
+    QRect client, kept;
+  } cases[] = {
+      {"inside and fitting stays", one, titled, {}, QRect(100, 100, 400, 300), QRect(100, 100, 400, 300)},
+      {"half off the bottom edge stays", one, titled, {}, QRect(100, 400, 400, 300), QRect(100, 400, 400, 300)},
+      {"past the right edge with its corner inside stays", one, titled, {}, QRect(600, 100, 400, 300),
+       QRect(600, 100, 400, 300)},
+      {"1024 x 768 fitted past the top left is cut to the area", one, titled, {}, QRect(-224, -168, 1024, 768),
+       QRect(4, 30, 792, 566)},
+      {"the same with the thin frame", one, thin, {}, QRect(-224, -168, 1024, 768), QRect(2, 2, 796, 596)},
+      {"the same without a frame", one, {}, {}, QRect(-224, -168, 1024, 768), QRect(0, 0, 800, 600)},
+      {"client inside, title bar above the top edge, comes down", one, titled, {}, QRect(100, 10, 400, 300),
+       QRect(100, 30, 400, 300)},
+      {"partly off the left edge moves in", one, titled, {}, QRect(-150, 100, 400, 300), QRect(4, 100, 400, 300)},
+      {"corner inside but larger is cut and starts with the area", one, titled, {}, QRect(200, 150, 1200, 900),
+       QRect(4, 30, 792, 566)},
+      {"only wider: cut across, its top stays", one, titled, {}, QRect(20, 100, 1000, 300), QRect(4, 100, 792, 300)},
+      {"the window's minimum wins over the area", one, titled, QSize(900, 500), QRect(-224, -168, 1024, 768),
+       QRect(4, 30, 900, 566)},
+      {"corner past the right edge ends with it", one, titled, {}, QRect(900, 100, 400, 300), QRect(396, 100, 400, 300)},
+      {"title bar in the second's task bar strip comes below it", two, titled, {}, QRect(2000, 40, 800, 600),
+       QRect(2000, 60, 800, 600)},
+      {"half across both stays", two, titled, {}, QRect(1500, 100, 800, 600), QRect(1500, 100, 800, 600)},
+      {"no areas keeps it", {}, titled, {}, QRect(-224, -168, 1024, 768), QRect(-224, -168, 1024, 768)},
+  };
+  for (const Case& c : cases) {
+    const QRect kept = ZrKeepFrameOnScreens(c.client, c.frame, c.minimum, c.areas);
+    EXPECT_EQ(kept, c.kept) << c.what << ": " << kept.x() << "," << kept.y() << " " << kept.width() << "x"
+                            << kept.height();
+  }
+}
+
 TEST_F(WindowPlacement, AWindowStoredOffEveryScreenIsRestoredOntoOne) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   ASSERT_EQ(QGuiApplication::screens().size(), 1);
@@ -150,10 +192,14 @@ TEST_F(WindowPlacement, ShowCommandAndFitAreApplied) {
   QWidget w;
   EXPECT_TRUE(FSetting.LoadWindowPlacement(&w, FKey));
   EXPECT_TRUE(w.windowState() & Qt::WindowMinimized);
+  // The fit keeps 1024 x 768 by reaching past the screen's left edge; the window, not framed yet,
+  // gets that rectangle cut at the screen's edges, so its top-left corner stays in reach.
   const TZrWindowPlacement fitted = TBasicBoringLogAppSetting::FitToMonitor(p, screen);
-  EXPECT_EQ(w.geometry(), QRect(fitted.NormLeft, fitted.NormTop, fitted.NormRight - fitted.NormLeft,
-                                fitted.NormBottom - fitted.NormTop));
-  EXPECT_EQ(w.geometry().size(), QSize(1024, 768));
+  const QRect fittedRect(fitted.NormLeft, fitted.NormTop, fitted.NormRight - fitted.NormLeft,
+                         fitted.NormBottom - fitted.NormTop);
+  ASSERT_EQ(fittedRect.size(), QSize(1024, 768));
+  ASSERT_LT(fittedRect.left(), screen.left());
+  EXPECT_EQ(w.geometry(), fittedRect.intersected(QGuiApplication::primaryScreen()->availableGeometry()));
 
   p = Normal(10, 10, 310, 210);
   p.ShowCmd = 3;  // maximised

@@ -13,6 +13,7 @@
 #include "Boringlogdata.h"
 #include "Columncatalogue.h"
 #include "Drawlog.h"
+#include "Drawsamplingcolumn.h"
 #include "Drawsitetests.h"
 #include "Drawwaterlevelcolumns.h"
 #include "Logviewersettingdata.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
@@ -227,9 +229,10 @@ std::vector<TTextInk> InksOf(const TZrDrawRecorder& recorder, TFilter take) {
   return inks;
 }
 
-// A page drawn on the measuring recorder with every placement reported.
+// A page drawn on the measuring recorder with every placement reported; inked: with the ink of
+// the checked columns' texts.
 struct TPlacedPage {
-  TPlacedPage(TLogViewerSettingData& setting, const TBoringLogData& doc) {
+  TPlacedPage(TLogViewerSettingData& setting, const TBoringLogData& doc, bool inked = true) {
     Setting = &setting;
     Doc = &doc;
     auto back = std::make_unique<TMeasuringRecorder>();
@@ -256,6 +259,7 @@ struct TPlacedPage {
     for (const TPlacedTexts::TReport& r : Reports)
       if (r.Label == u"site tests"_s && KindAt(r.OriginX) == ctGraphTests)
         Strip = QRect(r.OriginX, LogTop, setting.graph_tests.blank1.depth_width, LogBottom - LogTop);
+    if (!inked) return;
     // Only the texts drawn from inside a checked column are inked (the others cost the time).
     std::vector<std::pair<int, int>> ranges;
     for (const TColumnSetting& c : setting.columns)
@@ -413,8 +417,9 @@ std::vector<TPlace> DatesWaterPlaces(TDrawLog& log, const TBoringLogData& doc, i
 // a point test's name and result below its line, a range's name above and its result below
 // the range's middle, its lower depth below its lower line; in the order of their lines and,
 // at one line, of their tops. Latest, where given, gets each text's latest bottom by the
-// record: its line for a depth written above it, -1 for any other text.
-std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std::vector<long long>* latest = nullptr) {
+// record: its line for a depth written above it, -1 for any other text; written, each text.
+std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std::vector<long long>* latest = nullptr,
+                                   std::vector<QString>* written = nullptr) {
   TSiteTestEntries entries;
   CollectSiteTestEntries(log, entries, doc);
   const int g = log.PickBySize(250, 350);
@@ -423,6 +428,7 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std
     long long Line;
     TPlace Place;
     long long Latest = -1;
+    QString Text;
   };
   std::vector<TAt> texts;
   for (const TSiteTest& e : entries) {
@@ -431,17 +437,17 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std
     const TLineTextAnchor upper = AboveLineAnchor(c, points);
     const int below = upper.Below() ? g : 0;
     texts.push_back({c, upper.Below() ? TPlace{upper.Y, THold::Top} : TPlace{upper.Y - g, THold::Foot},
-                     upper.Below() ? -1LL : c});
+                     upper.Below() ? -1LL : c, e.UpperDepth.FormatDecimals(2)});
     if (e.UpperDepth.GetValue() == e.Depth.GetValue()) {
-      if (!e.TestName.isEmpty()) texts.push_back({c, {c + 20LL + below, THold::Top}, -1});
-      if (!e.TestResult.isEmpty()) texts.push_back({c, {c + g + 20LL + below, THold::Top}, -1});
+      if (!e.TestName.isEmpty()) texts.push_back({c, {c + 20LL + below, THold::Top}, -1, e.TestName});
+      if (!e.TestResult.isEmpty()) texts.push_back({c, {c + g + 20LL + below, THold::Top}, -1, e.TestResult});
       continue;
     }
     const int d = log.DepthToY(e.Depth, true);
     const int m = (c + d) / 2;
-    if (!e.TestName.isEmpty()) texts.push_back({m, {m - g, THold::Foot}, -1});
-    if (!e.TestResult.isEmpty()) texts.push_back({m, {m, THold::Top}, -1});
-    texts.push_back({d, {d + 20LL, THold::Top}, -1});
+    if (!e.TestName.isEmpty()) texts.push_back({m, {m - g, THold::Foot}, -1, e.TestName});
+    if (!e.TestResult.isEmpty()) texts.push_back({m, {m, THold::Top}, -1, e.TestResult});
+    texts.push_back({d, {d + 20LL, THold::Top}, -1, e.Depth.FormatDecimals(2)});
   }
   std::stable_sort(texts.begin(), texts.end(), [](const TAt& a, const TAt& b) {
     return a.Line != b.Line ? a.Line < b.Line : a.Place.Top < b.Place.Top;
@@ -451,6 +457,10 @@ std::vector<TPlace> SiteTestPlaces(TDrawLog& log, const TBoringLogData& doc, std
   if (latest) {
     latest->clear();
     for (const TAt& t : texts) latest->push_back(t.Latest);
+  }
+  if (written) {
+    written->clear();
+    for (const TAt& t : texts) written->push_back(t.Text);
   }
   return places;
 }
@@ -687,15 +697,57 @@ int LinesLeftOut(const TPlacedTexts::TReport& r) {
   return bare;
 }
 
-int TextsByTheirLines(const TPlacedTexts::TReport& r) {
-  int above = 0;
-  for (const TPlacedTexts::TReportedBlock& b : r.Blocks)
-    above += b.Latest >= 0 && b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale) <= b.Latest;
-  return above;
+// What a placement of the in-situ texts (the in-situ column's or the blank strip's) drew, counted
+// from the record: its depths written above their lines that end by them (the latest bottoms the
+// record's depths give), and the lines of its tests that nothing drawn on the page crosses
+// within the column's span (left out whole), each line's depth once. Counted false for a
+// placement of another column.
+struct TRecordOutcome {
+  bool Counted = false;
+  int Above = 0, Out = 0;
+};
+
+TRecordOutcome RecordOutcome(const TPlacedPage& page, const TPlacedTexts::TReport& r) {
+  TRecordOutcome o;
+  const int kind = page.CheckedKind(r);
+  if (kind != ctTests && kind != ctGraphTests) return o;
+  TDrawLog& log = *page.Log;
+  std::vector<long long> latest;
+  SiteTestPlaces(log, *page.Doc, &latest);
+  if (latest.size() != r.Blocks.size()) {
+    ADD_FAILURE() << "column " << kind << ": the record gives " << latest.size() << " texts, the placement drew "
+                  << r.Blocks.size();
+    return o;
+  }
+  o.Counted = true;
+  for (std::size_t i = 0; i < latest.size(); ++i) {
+    const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
+    o.Above += latest[i] >= 0 && b.Top + TPlacedTexts::ScaledHeight(b.Height, b.Scale) <= latest[i];
+  }
+  const int left = r.OriginX;
+  const int right = left + (kind == ctGraphTests ? page.Strip.width() : page.Setting->FindColumn(ctTests)->width);
+  TSiteTestEntries entries;
+  CollectSiteTestEntries(log, entries, *page.Doc);
+  std::vector<int> lines;
+  for (const TSiteTest& e : entries) {
+    if (e.UpperDepth.IsNoValue() || e.Depth.IsNoValue() || log.BottomDepth < e.UpperDepth) continue;
+    lines.push_back(page.LogTop + log.DepthToY(e.UpperDepth, false));
+    if (e.UpperDepth.GetValue() != e.Depth.GetValue()) lines.push_back(page.LogTop + log.DepthToY(e.Depth, true));
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  for (int y : lines) {
+    // The page's lines are those of the log band inside its top and bottom.
+    if (y <= page.LogTop + 10 || y >= page.LogBottom - 10) continue;
+    o.Out += std::none_of(page.Lines.begin(), page.Lines.end(),
+                          [&](const QLine& l) { return l.y1() == y && l.x1() < right && l.x2() > left; });
+  }
+  return o;
 }
 
-// Wherever a crowd's growth is kept, its placement leaves out no more lines whole than the same
-// page drawn with no growth, and keeps more texts above their lines.
+// Wherever a crowd's growth is kept, the page leaves out no more lines of its column whole than
+// the same page drawn with no growth, and keeps more of its depths above their lines, both
+// counted from the record; a growth kept in a column with no such count fails.
 void ExpectGrowthGains(const TPlacedPage& page) {
   bool grown = false;
   for (const TPlacedTexts::TReport& r : page.Reports) {
@@ -705,24 +757,21 @@ void ExpectGrowthGains(const TPlacedPage& page) {
   }
   if (!grown) return;
   TLogViewerSettingData setting = *page.Setting;
-  std::vector<TPlacedTexts::TReport> without;
-  {
-    TDrawLog log(std::make_unique<TMeasuringRecorder>(), 1);
-    log.SetSetting(&setting, nullptr);
-    log.CalcPageSize(page.Doc);
-    const TPlacedTexts::TWithoutGrowth off;
-    TPlacedTexts::TWatch watch;
-    log.Draw(page.Doc, 0, false, false);
-    without = std::move(watch.Reports);
-  }
-  for (const auto& [r, w] : PairedReports(page.Reports, without)) {
+  const TPlacedTexts::TWithoutGrowth off;
+  const TPlacedPage without(setting, *page.Doc, false);
+  for (const auto& [r, w] : PairedReports(page.Reports, without.Reports)) {
     if (!r->Grown) continue;
     ASSERT_NE(w, nullptr) << r->Label.toStdString() << " at " << r->OriginX << " not drawn without growth";
-    std::printf("growth kept: %s of column %d lines left out %d (without %d), texts above their lines %d (without %d)\n",
-                r->Label.toStdString().c_str(), page.KindAt(r->OriginX), LinesLeftOut(*r), LinesLeftOut(*w), TextsByTheirLines(*r),
-                TextsByTheirLines(*w));
-    EXPECT_LE(LinesLeftOut(*r), LinesLeftOut(*w)) << r->Label.toStdString() << " at " << r->OriginX;
-    EXPECT_GT(TextsByTheirLines(*r), TextsByTheirLines(*w)) << r->Label.toStdString() << " at " << r->OriginX;
+    const TRecordOutcome a = RecordOutcome(page, *r), b = RecordOutcome(without, *w);
+    if (!a.Counted || !b.Counted) {
+      ADD_FAILURE() << "growth kept in " << r->Label.toStdString() << " of column " << page.KindAt(r->OriginX)
+                    << ", which the record gives no count of depths above their lines and lines left out for";
+      continue;
+    }
+    std::printf("growth kept: %s of column %d lines left out %d (without %d), depths above their lines %d (without %d)\n",
+                r->Label.toStdString().c_str(), page.KindAt(r->OriginX), a.Out, b.Out, a.Above, b.Above);
+    EXPECT_LE(a.Out, b.Out) << r->Label.toStdString() << " at " << r->OriginX << ": lines left out whole";
+    EXPECT_GT(a.Above, b.Above) << r->Label.toStdString() << " at " << r->OriginX << ": depths above their lines";
   }
 }
 
@@ -1030,23 +1079,36 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfAnAddedSpt,
                          EditName);
 
 // Every depth written above its line (in the in-situ column and the blank strip) ends at or
-// above its line, as the record's depths put it, and stands within the room's best that keeps
-// them all there. Below: the depths of the lines that may stand below them (the distances
-// then bounded by the caller).
+// above its line, as the record's depths put it, and every text stands within the room's best
+// that keeps them all there. Below: the depths of the lines whose depths may stand below them
+// (those depths then neither end by their lines nor are bounded here). Far: the depths written
+// below their lines that may stand past the bound (the caller says why).
 void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& doc,
-                                 const std::vector<QString>& below = {}) {
+                                 const std::vector<QString>& below = {}, const std::vector<QString>& far = {}) {
   std::vector<long long> latest;
-  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc, &latest);
+  std::vector<QString> written;
+  const std::vector<TPlace> places = SiteTestPlaces(*page.Log, doc, &latest, &written);
+  std::vector<bool> unbounded(latest.size(), false);
   int excepted = 0;
   for (const QString& depth : below) {
     const long long y = page.Log->DepthToY(TDepth(depth), false);
-    for (long long& l : latest)
-      if (l == y) {
-        l = -1;
+    for (std::size_t i = 0; i < latest.size(); ++i)
+      if (latest[i] == y) {
+        latest[i] = -1;
+        unbounded[i] = true;
         ++excepted;
       }
   }
   EXPECT_GE(excepted, static_cast<int>(below.size())) << "a depth taken as standing below its line has none";
+  for (const QString& depth : far) {
+    int found = 0;
+    for (std::size_t i = 0; i < written.size(); ++i)
+      if (written[i] == depth && latest[i] < 0) {
+        unbounded[i] = true;
+        ++found;
+      }
+    EXPECT_EQ(found, 1) << depth.toStdString() << " m: no depth of it below its line, or more than one";
+  }
   int checked = 0;
   for (const TPlacedTexts::TReport& r : page.Reports) {
     const int kind = page.CheckedKind(r);
@@ -1060,10 +1122,10 @@ void ExpectDepthsEndByTheirLines(const TPlacedPage& page, const TBoringLogData& 
     for (std::size_t i = 0; i < r.Blocks.size(); ++i) {
       const TPlacedTexts::TReportedBlock& b = r.Blocks[i];
       const long long d = std::llabs(b.Top - WantedTopAt(places[i], b.Height, b.Scale));
-      // Where depths stand below their lines, the caller bounds the distances.
-      if (below.empty()) {
+      if (!unbounded[i]) {
         EXPECT_LE(d, std::max<long long>(BoundOf(kind).Distance, best + kSlack))
-            << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top;
+            << "column " << kind << " block wanted at " << b.Wanted << " drawn at " << b.Top << " (the room's best "
+            << best << ")";
       }
       if (latest[i] < 0) continue;
       ++checked;
@@ -1161,7 +1223,12 @@ TPlacedTexts::TReport InSituWithoutGrowth(const TPlacedPage& page) {
 // depths 31.15 to 36.15 m can end above their lines only where the chain before them stands
 // end to end, which leaves 17 lines out whole. The column is drawn without that growth: every
 // line drawn, no text farther from its place than without it, and those six depths stand
-// below their lines.
+// below their lines. Every other text stands within the bound of the whole column's best but
+// the lower depths of the two shortest tests, 34.15-34.27 m and 35.15-35.26 m: without the
+// growth the texts above 31.15 m stay where they are (the 30.60 m depth ending at its line), and
+// the texts from 31.15 m down to the log bottom, end to end at the least scale from there, can
+// stand no nearer than 7.05 mm at their farthest, past the column's best (6.15 mm) and its
+// slack; those two stand 7.05 and 6.95 mm from their places.
 TEST(PlacedTextsOfACrowdedSlideLog, KeepsEveryLineOverSixDepthsAbove) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
@@ -1170,7 +1237,8 @@ TEST(PlacedTextsOfACrowdedSlideLog, KeepsEveryLineOverSixDepthsAbove) {
   TLogViewerSettingData setting = PlacedSetting(ltSlideAll2015, pwA3);
   const TPlacedPage page(setting, doc);
   ExpectPlacedTextsReadable(page);
-  ExpectDepthsEndByTheirLines(page, doc, {u"31.15"_s, u"32.15"_s, u"33.15"_s, u"34.15"_s, u"35.15"_s, u"36.15"_s});
+  ExpectDepthsEndByTheirLines(page, doc, {u"31.15"_s, u"32.15"_s, u"33.15"_s, u"34.15"_s, u"35.15"_s, u"36.15"_s},
+                              {u"34.27"_s, u"35.26"_s});
   const TPlacedTexts::TReport* r = InSituReport(page);
   ASSERT_NE(r, nullptr);
   EXPECT_TRUE(r->GrowthGivenUp);
@@ -1228,57 +1296,112 @@ INSTANTIATE_TEST_SUITE_P(Edits, PlacedTextsOfLoadingTestsAfterAnSpt,
                                            TEditPage{"loading_after_spt_8_210", "BOREHOLE_FUKUI_18000231551801418-BED0002.xml", ltRock2015, pwA4}),
                          EditName);
 
-// The sample with a thin-walled sample from 5.00 to 5.80 m (No. T2-1) after its 5.00-5.45 m
-// one, their middles 1.75 mm apart, in the type's own layout (the sampling column shown): no
-// sample's number or circled symbol over another's, each crowd of them at the least largest
-// distance from their middles the room allows, every other sample at its middle.
-class SampleNumbersOfOverlappingRanges : public ::testing::TestWithParam<TEditPage> {};
+// The edits of the sample's 5.00-5.45 m sample: a thin-walled sample from 5.00 to 5.80 m (No.
+// T2-1, their middles 1.75 mm apart), two copies of it, a record of its range with no number,
+// code 999 and no method text (no symbol), and one of its range with another number.
+enum class TSampleEdit { ThinWallOver, TwoCopies, EmptyRecord, OtherNumber };
+struct TSampleEditPage {
+  const char* Name;
+  int LogType;
+  int Width;
+  TSampleEdit Edit;
+};
 
+void PrintTo(const TSampleEditPage& p, std::ostream* os) { *os << p.Name; }
+
+std::string SampleEditName(const ::testing::TestParamInfo<TSampleEditPage>& info) { return info.param.Name; }
+
+class SampleNumbersOfOverlappingRanges : public ::testing::TestWithParam<TSampleEditPage> {};
+
+// The type's own layout, the sampling column shown.
+TLogViewerSettingData OwnLayout(const TSampleEditPage& p) {
+  TLogViewerSettingData setting;
+  setting.page_width = p.Width;
+  setting.SetLogType(p.LogType, true);
+  setting.LayoutColumns();
+  return setting;
+}
+
+// What the sampling column draws on the page in the log band: its texts, circles and lines, in
+// order.
+QStringList SamplingCalls(const TPlacedPage& page) {
+  const TColumnSetting* column = page.Setting->FindColumn(ctSampling);
+  const int left = page.Log->LogLeft + column->x0;
+  const TSamplingColumnSetting& s = page.Setting->sampling;
+  const int right = left + s.depth_width + s.sample_no_width + s.sampleing_method_width;
+  QStringList calls;
+  const QList<TZrDrawCall>& all = page.Recorder->Calls();
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const TZrDrawCall& c = all[i];
+    const bool line = c.Name == u"MoveTo"_s && i + 1 < all.size() && all[i + 1].Name == u"LineTo"_s;
+    if ((c.Name != u"DrawStringFit"_s && c.Name != u"Circle"_s && !line) || c.Args.size() < 2) continue;
+    if (c.Args[0] < left || c.Args[0] >= right || c.Args[1] < page.LogTop) continue;
+    calls << (line ? c.ToString() + u' ' + all[i + 1].ToString() : c.ToString());
+  }
+  return calls;
+}
+
+// The sample's 5.00-5.45 m sample "No.2-P-5" (code 100) with records inserted right after it,
+// in the type's own layout: no sample's number or circled symbol over another's, each crowd of
+// them at the least largest distance from their middles the room allows, every other sample at
+// its middle; the 5.00 m and 5.45 m depths written once each, at their lines. A copy of the
+// sample, or a record with neither number nor symbol over its range, changes nothing the column
+// draws: one "No.2-P-5" with its circle at the range's middle.
 TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
   if (!ZrFontsAvailable()) GTEST_SKIP() << "IPAex fonts are not installed";
   SetOutputLanguage(olJapanese);
-  TBoringLogData doc = Sample(GetParam().Sample);
+  const TBoringLogData untouched = Sample("BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml");
+  TBoringLogData doc = untouched;
   std::vector<TSampling>& samples = doc.DataLists.Samplings;
   const auto at = std::find_if(samples.begin(), samples.end(), [](const TSampling& s) {
     return s.UpperDepth == TDepth(u"5.00"_s) && s.Depth == TDepth(u"5.45"_s);
   });
   ASSERT_NE(at, samples.end());
-  TSampling added;
-  added.UpperDepth = TDepth(u"5.00"_s);
-  added.Depth = TDepth(u"5.80"_s);
-  added.SampleNo = u"T2-1"_s;
-  added.MethodCode = 200;
-  samples.insert(at + 1, added);
-  TLogViewerSettingData setting;
-  setting.page_width = GetParam().Width;
-  setting.SetLogType(GetParam().LogType, true);
-  setting.LayoutColumns();
+  ASSERT_EQ(at->SampleNo, u"No.2-P-5"_s);
+  ASSERT_EQ(at->MethodCode, 100);
+  const TSampling original = *at;
+  std::vector<TSampling> inserted;
+  TSampling added = original;
+  added.TestNames.clear();
+  switch (GetParam().Edit) {
+    case TSampleEdit::ThinWallOver:
+      added.Depth = TDepth(u"5.80"_s);
+      added.SampleNo = u"T2-1"_s;
+      added.MethodCode = 200;
+      inserted = {added};
+      break;
+    case TSampleEdit::TwoCopies: inserted = {original, original}; break;
+    case TSampleEdit::EmptyRecord:
+      added.SampleNo.clear();
+      added.MethodCode = 999;
+      added.Method.clear();
+      inserted = {added};
+      break;
+    case TSampleEdit::OtherNumber:
+      added.SampleNo = u"No.2-T-5"_s;
+      added.MethodCode = 250;
+      inserted = {added};
+      break;
+  }
+  samples.insert(at + 1, inserted.begin(), inserted.end());
+  TLogViewerSettingData setting = OwnLayout(GetParam());
+  const TPlacedPage page(setting, doc, false);
   const TColumnSetting* column = setting.FindColumn(ctSampling);
   ASSERT_TRUE(column && column->show);
-  auto back = std::make_unique<TMeasuringRecorder>();
-  TMeasuringRecorder* recorder = back.get();
-  TDrawLog log(std::move(back), 1);
-  log.SetSetting(&setting, nullptr);
-  log.CalcPageSize(&doc);
-  std::vector<TPlacedTexts::TReport> reports;
-  {
-    TPlacedTexts::TWatch watch;
-    log.Draw(&doc, 0, false, false);
-    reports = std::move(watch.Reports);
-  }
+  TDrawLog& log = *page.Log;
   const TSamplingColumnSetting& s = setting.sampling;
   const int left = log.LogLeft + column->x0 + s.depth_width;
   const int right = left + s.sample_no_width + s.sampleing_method_width;
-  const int logTop = log.GetLogTop(), logBottom = logTop + log.LogBottomY;
+  const int logTop = page.LogTop, logBottom = logTop + log.LogBottomY;
   // Each mark's ink (its number's, its symbol's and its circle) by the y it is drawn at.
   std::map<int, std::vector<QRect>> marks;
   const auto inColumn = [&](const TZrDrawCall& c) {
     return c.Name == u"DrawStringFit"_s && c.Args.size() >= 4 && c.Args[0] >= left && c.Args[0] < right &&
            c.Args[1] >= logTop - 500 && c.Args[1] <= logBottom + 500;
   };
-  for (const TTextInk& ink : InksOf(*recorder, inColumn))
+  for (const TTextInk& ink : InksOf(*page.Recorder, inColumn))
     if (!ink.Ink.isEmpty()) marks[ink.At.y()].push_back(ink.Ink);
-  for (const TZrDrawCall& c : recorder->Calls())
+  for (const TZrDrawCall& c : page.Recorder->Calls())
     if (c.Name == u"Circle"_s && c.Args.size() >= 3 && c.Args[0] >= left && c.Args[0] < right)
       marks[c.Args[1]].push_back(QRect(c.Args[0] - c.Args[2], c.Args[1] - c.Args[2], 2 * c.Args[2], 2 * c.Args[2]));
   for (auto a = marks.begin(); a != marks.end(); ++a)
@@ -1287,20 +1410,33 @@ TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
         for (const QRect& y : b->second)
           if (x.adjusted(5, 5, -5, -5).intersects(y.adjusted(5, 5, -5, -5)))
             ADD_FAILURE() << "the mark drawn at " << a->first << " over the one at " << b->first;
-  // The places from the record: each drawn sample's middle, by the middle and then stored order.
+  // The places from the record: the middle of each sample drawn, by the middle and then stored
+  // order. A record of the range, number and method symbol of one before it is that sample
+  // again; one with neither number nor symbol has no mark.
   const TPlacedTexts::TReport* r = nullptr;
-  for (const TPlacedTexts::TReport& p : reports)
+  for (const TPlacedTexts::TReport& p : page.Reports)
     if (p.Label == u"sampling"_s) r = &p;
   ASSERT_NE(r, nullptr);
   std::vector<long long> middles;
-  for (const TSampling& sample : samples)
-    if (!sample.UpperDepth.IsNoValue() && !sample.Depth.IsNoValue() && !(log.BottomDepth < sample.UpperDepth))
-      middles.push_back((log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2);
+  std::vector<const TSampling*> seen;
+  for (const TSampling& sample : samples) {
+    if (sample.UpperDepth.IsNoValue() || sample.Depth.IsNoValue() || log.BottomDepth < sample.UpperDepth) continue;
+    const QString symbol = SamplingMethodSymbol(sample.MethodCode, sample.Method, s);
+    if (std::any_of(seen.begin(), seen.end(), [&](const TSampling* o) {
+          return o->UpperDepth == sample.UpperDepth && o->Depth == sample.Depth && o->SampleNo == sample.SampleNo &&
+                 SamplingMethodSymbol(o->MethodCode, o->Method, s) == symbol;
+        }))
+      continue;
+    seen.push_back(&sample);
+    if (sample.SampleNo.isEmpty() && symbol.isEmpty()) continue;
+    middles.push_back((log.DepthToY(sample.UpperDepth, false) + log.DepthToY(sample.Depth, true)) / 2);
+  }
   std::stable_sort(middles.begin(), middles.end());
-  ASSERT_EQ(middles.size(), r->Blocks.size());
+  EXPECT_EQ(middles.size(), r->Blocks.size()) << "samples with a mark";
   std::vector<TPlace> places;
-  for (std::size_t i = 0; i < middles.size(); ++i) places.push_back(AtMiddle(middles[i], r->Blocks[i].Height));
-  const std::size_t n = r->Blocks.size();
+  for (std::size_t i = 0; i < middles.size() && i < r->Blocks.size(); ++i)
+    places.push_back(AtMiddle(middles[i], r->Blocks[i].Height));
+  const std::size_t n = middles.size() == r->Blocks.size() ? r->Blocks.size() : 0;
   const auto bottom = [&](std::size_t i) { return r->Blocks[i].Top + r->Blocks[i].Height; };
   int moved = 0;
   for (std::size_t from = 0; from < n;) {
@@ -1321,16 +1457,53 @@ TEST_P(SampleNumbersOfOverlappingRanges, StandApartNearTheirMiddles) {
     }
     from = to;
   }
-  EXPECT_GE(moved, 2);
+  const TSampleEdit edit = GetParam().Edit;
+  const bool overlapping = edit == TSampleEdit::ThinWallOver || edit == TSampleEdit::OtherNumber;
+  if (overlapping) {
+    EXPECT_GE(moved, 2);
+  }
+  // The range's depths, each once, and at its line (above the upper line, below the lower one)
+  // where the edit adds no depth of its own: the 5.80 m depth below 5.45 m, 2 mm above the
+  // 6.00 m line, leaves no room between them for the three depths at their places on A3.
+  const QStringList calls = SamplingCalls(page);
+  const int textX = log.LogLeft + column->x0 + s.depth_width - 20;
+  const int upper = logTop + log.DepthToY(TDepth(u"5.00"_s), false), lower = logTop + log.DepthToY(TDepth(u"5.45"_s), true);
+  for (const auto& [text, y] : {std::pair{u"5.00"_s, upper - 20}, std::pair{u"5.45"_s, lower + 20}}) {
+    const QStringList drawn = calls.filter(u"\"%1\""_s.arg(text));
+    EXPECT_EQ(drawn.size(), 1) << text.toStdString() << ": " << drawn.join(u", "_s).toStdString();
+    if (edit == TSampleEdit::ThinWallOver) continue;
+    EXPECT_TRUE(drawn.isEmpty() || drawn.front().startsWith(u"DrawStringFit(%1,%2,"_s.arg(textX).arg(y)))
+        << text.toStdString() << " drawn off its line: " << drawn.join(u", "_s).toStdString();
+  }
+  if (!overlapping) {
+    // One mark at the range's middle, and the column as the sample draws it.
+    const int middle = logTop + (upper - logTop + lower - logTop) / 2;
+    const QStringList numbers = calls.filter(u"\"No.2-P-5\""_s);
+    EXPECT_EQ(numbers, QStringList{u"DrawStringFit(%1,%2,%3,18,\"No.2-P-5\")"_s.arg(left + s.sample_no_width / 2)
+                                       .arg(middle)
+                                       .arg(s.sample_no_width)});
+    const QStringList circles = calls.filter(QRegularExpression(u"^Circle\\(\\d+,%1,"_s.arg(middle)));
+    EXPECT_EQ(circles.size(), 1) << calls.filter(u"Circle"_s).join(u", "_s).toStdString();
+    TLogViewerSettingData own = OwnLayout(GetParam());
+    const TPlacedPage before(own, untouched, false);
+    EXPECT_EQ(calls.join(u'\n').toStdString(), SamplingCalls(before).join(u'\n').toStdString());
+  }
   DumpLogPage(setting, doc, QString::fromStdString("placed-" + std::string(GetParam().Name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, SampleNumbersOfOverlappingRanges,
-                         ::testing::Values(TEditPage{"overlapping_samples_2_210", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilOldJacic, pwA4},
-                                           TEditPage{"overlapping_samples_2_297", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilOldJacic, pwA3},
-                                           TEditPage{"overlapping_samples_32_210", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilSpt2015, pwA4},
-                                           TEditPage{"overlapping_samples_32_297", "BOREHOLE_FUKUI_VER4_18000230752000021-BED0002.xml", ltSoilSpt2015, pwA3}),
-                         EditName);
+                         ::testing::Values(TSampleEditPage{"overlapping_samples_2_210", ltSoilOldJacic, pwA4, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"overlapping_samples_2_297", ltSoilOldJacic, pwA3, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"overlapping_samples_32_210", ltSoilSpt2015, pwA4, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"overlapping_samples_32_297", ltSoilSpt2015, pwA3, TSampleEdit::ThinWallOver},
+                                           TSampleEditPage{"sample_copies_2_297", ltSoilOldJacic, pwA3, TSampleEdit::TwoCopies},
+                                           TSampleEditPage{"sample_copies_32_297", ltSoilSpt2015, pwA3, TSampleEdit::TwoCopies},
+                                           TSampleEditPage{"sample_copies_32_210", ltSoilSpt2015, pwA4, TSampleEdit::TwoCopies},
+                                           TSampleEditPage{"empty_sample_2_297", ltSoilOldJacic, pwA3, TSampleEdit::EmptyRecord},
+                                           TSampleEditPage{"empty_sample_32_210", ltSoilSpt2015, pwA4, TSampleEdit::EmptyRecord},
+                                           TSampleEditPage{"other_number_2_297", ltSoilOldJacic, pwA3, TSampleEdit::OtherNumber},
+                                           TSampleEditPage{"other_number_32_210", ltSoilSpt2015, pwA4, TSampleEdit::OtherNumber}),
+                         SampleEditName);
 
 // Whether the tube and bit sub-column (after the date, speed and hole sub-columns) draws its
 // line at the depth in pieces.

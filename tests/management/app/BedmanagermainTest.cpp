@@ -157,9 +157,11 @@ TEST_F(BedManagerMainFormTest, FirstChangeMarksTheCaptionOnceAndPlacementComesBa
   ASSERT_TRUE(registry.WriteInteger(u"wp_norm_pos_left"_s, screen.right() + 2000));
   ASSERT_TRUE(registry.WriteInteger(u"wp_norm_pos_right"_s, screen.right() + 2900));
   auto again = Show();
-  // Its right edge is pulled back to the screen's (the window keeps at least 1024 pixels).
+  // Its right edge is pulled back to the screen's, its frame's top-left corner on the screen.
   EXPECT_LT(again->x(), screen.right()) << again->x();
   EXPECT_NEAR(again->geometry().right(), screen.right(), 2);
+  EXPECT_TRUE(screen.contains(again->frameGeometry().topLeft()))
+      << again->frameGeometry().x() << "," << again->frameGeometry().y();
 }
 
 // Every pass of the window over its tabs reaches each of the seven: set-up, show, collect, the

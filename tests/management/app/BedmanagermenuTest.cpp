@@ -26,6 +26,7 @@
 #include "ZrFileDialogs.h"
 #include "ZrKnownFolders.h"
 #include "ZrMessage.h"
+#include "ZrMessageBoxShot.h"
 #include "ZrProjectFixture.h"
 #include "ZrTempHome.h"
 #include "ZrTestSupport.h"
@@ -41,12 +42,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -132,6 +135,17 @@ class BedManagerMenuTest : public ::testing::Test {
     ASSERT_TRUE(Form->OpenProject(Path));
     Messages.Clear();
   }
+  // ファイル → 新規作成 with these files added to the list (none: the list left empty), OK.
+  void NewProject(const QStringList& files) {
+    FileAnswers = {files.join(u'\n')};
+    TFileManagementForm::ModalHook = [&files](TFileManagementForm& dialog) {
+      if (!files.isEmpty()) dialog.AddButton->click();
+      dialog.OkButton->click();
+    };
+    Form->MenuItem(u"mfNew"_s)->trigger();
+    TFileManagementForm::ModalHook = nullptr;
+    FileAnswers.clear();
+  }
   void TypeIntoBasicInfo() {
     Form->BasicInfoSheet->SetCells(2, 2, u"changed"_s);
     Form->FModified = true;
@@ -184,6 +198,103 @@ TEST_F(BedManagerMenuTest, NewAsksFirstAndOnlyOkReplacesTheProject) {
     }
     Messages.Clear();
     Form.reset();
+  }
+}
+
+// A new project with a boring holds work no file keeps: the title says so, and every command
+// that would discard it asks first; いいえ keeps the project, its list and the title, はい goes
+// on. A new project left empty holds nothing, and nothing asks.
+TEST_F(BedManagerMenuTest, ANewProjectWithBoringsAsksBeforeItIsDiscarded) {
+  const QString exitQuestion = u"現在編集中のデータを廃棄して終了しますか?"_s;
+  const QString openQuestion = u"現在編集中のデータを廃棄して別のファイルを読み込みしますか?"_s;
+  struct TCommand {
+    const char* what;
+    QString question;
+    std::function<void()> run;
+    std::function<bool()> wentOn;
+  };
+  const auto closed = [this] { return !Form->isVisible(); };
+  // The project of two borings saved as site.bmf, opened again.
+  const auto opened = [this] { return Form->FSetting.last_file == Path && Form->FProject.Borings.size() == 2u; };
+  const TCommand commands[] = {
+      {"終了", exitQuestion, [this] { Form->MenuItem(u"mfExit"_s)->trigger(); }, closed},
+      {"新規作成", u"現在編集中のデータを廃棄して新規に作成しますか?"_s,
+       [this] {
+         // The list left empty this time.
+         TFileManagementForm::ModalHook = [](TFileManagementForm& dialog) { dialog.OkButton->click(); };
+         Form->MenuItem(u"mfNew"_s)->trigger();
+       },
+       [this] { return Form->FProject.Borings.empty() && Form->windowTitle() == u"ボーリング管理 - <新規作成>"_s; }},
+      {"開く", openQuestion,
+       [this] {
+         FileAnswers = {Path};
+         Form->MenuItem(u"mfOpen"_s)->trigger();
+       },
+       opened},
+      {"a recent-file item", openQuestion,
+       [this] {
+         QAction* item = Form->mfHistsMenu->actions().value(0);
+         ASSERT_NE(item, nullptr);
+         ASSERT_EQ(item->text(), Path);
+         item->trigger();
+       },
+       opened},
+      {"the close box", exitQuestion, [this] { Form->close(); }, closed},
+  };
+  struct TCase {
+    const char* what;
+    bool withBoring;
+    int answer;
+  };
+  const TCase cases[] = {
+      {"one boring, いいえ", true, ZrMsgNo}, {"one boring, はい", true, ZrMsgYes}, {"left empty", false, ZrMsgNo}};
+  for (const TCommand& command : commands) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(command.what) + ", " + c.what);
+      OpenTwoBorings();
+      NewProject(c.withBoring ? QStringList{Samples.value(0)} : QStringList());
+      ASSERT_EQ(Form->FProject.Borings.size(), c.withBoring ? 1u : 0u);
+      const QString title = c.withBoring ? u"ボーリング管理 - <新規作成> *変更あり*"_s : u"ボーリング管理 - <新規作成>"_s;
+      EXPECT_EQ(Form->windowTitle(), title);
+      const QStringList pages = Pages(*Form);
+      const std::vector<TBedManagerBoring> borings = Form->FProject.Borings;
+      if (c.withBoring) {
+        EXPECT_EQ(Form->BasicInfoSheet->Cells(1, 2), borings[0].name);
+        EXPECT_EQ(borings[0].file_name, Samples.value(0));
+      }
+      Messages.Clear();
+      Messages.SetAnswer(c.answer);
+      command.run();
+      EXPECT_EQ(Messages.Texts(), c.withBoring ? QStringList{command.question} : QStringList());
+      if (c.withBoring && c.answer == ZrMsgNo) {
+        EXPECT_FALSE(command.wentOn());
+        EXPECT_TRUE(Form->isVisible());
+        EXPECT_EQ(Form->windowTitle(), title);
+        EXPECT_EQ(Pages(*Form), pages);
+        EXPECT_EQ(Form->FProject.Borings.size(), borings.size());
+        EXPECT_EQ(Form->FProject.Borings.empty() ? QString() : Form->FProject.Borings[0].file_name, borings[0].file_name);
+        EXPECT_EQ(Form->FProject.Borings.empty() ? QString() : Form->FProject.Borings[0].name, borings[0].name);
+        EXPECT_TRUE(Form->IsModified());
+      } else {
+        EXPECT_TRUE(command.wentOn());
+      }
+      Messages.Clear();
+      Messages.SetAnswer(ZrMsgYes);
+      Form.reset();
+    }
+  }
+  // With ZR_SCREENSHOT_DIR set, keeps pictures of the new project's window and of the question
+  // 終了 asks, as the user sees them.
+  if (const QString shots = qEnvironmentVariable("ZR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    OpenTwoBorings();
+    NewProject({Samples.value(0)});
+    Form->move(0, 0);
+    (void)QTest::qWaitForWindowExposed(Form.get());
+    QApplication::processEvents();
+    Form->grab().save(shots + u"/siteboard-new-project-modified.png"_s);
+    const QString shown = ZrGrabMessageBoxOf(shots + u"/siteboard-new-project-exit-question.png"_s,
+                                             [this] { Form->MenuItem(u"mfExit"_s)->trigger(); });
+    EXPECT_EQ(shown, exitQuestion);
   }
 }
 

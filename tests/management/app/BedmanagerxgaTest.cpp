@@ -1,7 +1,7 @@
 // Siteboard's main window at its first start on a 1,024 x 768 screen
 // (tests/data/screens/screen-1024x768.json): the window and every button of it lie on the
-// screen's available area, none cut off by the window's edge; a place saved before is restored
-// as it was.
+// screen's available area, none cut off by the window's edge; a place saved before that fits the
+// screen is restored as it was.
 #include "Bedmanagermain.h"
 
 #include "Basicboringlogappsetting.h"

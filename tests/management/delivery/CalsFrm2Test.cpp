@@ -46,6 +46,8 @@
 #include "Zrbasicmouse.h"
 #include "Zrerror.h"
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -352,6 +354,78 @@ class CalsForm : public testing::Test {
     return texts;
   }
 
+  // Two 3.00 borings, No.1 and Br.5 (two FUKUI samples), their logs elsewhere, and every file
+  // their delivery needs installed: the project whose own files the refusal cases place in the
+  // delivery folder.
+  void UseNo1AndBr5() {
+    Data.ExchangeVersion = 300;
+    UseBorings(2, {No1File, Br5File});
+    Data.Borings[0].name = u"No.1"_s;
+    Data.Borings[1].name = u"Br.5"_s;
+    for (const TBedManagerBoring& boring : Data.Borings)
+      ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name,
+                                   "%PDF-1.4\n% the log of " + boring.name.toLatin1() + " from elsewhere\n"));
+    InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
+  }
+
+  // No.1's and Br.5's files in their delivery places below `base`, a BORING folder: their
+  // boring files as DATA/BED0001.XML and BED0002.XML, their logs as LOG/BRG0001.PDF and
+  // BRG0002.PDF.
+  struct TOwnFiles {
+    QString Data[2];
+    QString Logs[2];
+  };
+  static TOwnFiles OwnFilesBelow(const QString& base) {
+    return {{base + u"/DATA/BED0001.XML"_s, base + u"/DATA/BED0002.XML"_s},
+            {base + u"/LOG/BRG0001.PDF"_s, base + u"/LOG/BRG0002.PDF"_s}};
+  }
+  TOwnFiles PlaceOwnFiles(const QString& base) {
+    QDir().mkpath(base + u"/DATA"_s);
+    QDir().mkpath(base + u"/LOG"_s);
+    const TOwnFiles files = OwnFilesBelow(base);
+    EXPECT_TRUE(QFile::copy(No1File, files.Data[0]));
+    EXPECT_TRUE(QFile::copy(Br5File, files.Data[1]));
+    EXPECT_TRUE(ZrWriteFileBytes(files.Logs[0], "%PDF-1.4\n% the log of No.1\n"));
+    EXPECT_TRUE(ZrWriteFileBytes(files.Logs[1], "%PDF-1.4\n% the log of Br.5\n"));
+    return files;
+  }
+
+  // The refusal of a delivery over the project's file `source` (as the project names it), the
+  // delivery's file `place` (relative to the chosen folder).
+  static QString OwnFileRefusal(const QString& source, const QString& boring, const QString& kind,
+                                const QString& place) {
+    return u"選択したフォルダーには、このプロジェクトのボーリングのファイルがあります。電子納品を作成すると、"
+           u"このファイルは電子納品のファイルで上書きされて失われます:\n"_s +
+           QDir::toNativeSeparators(source) + u"\n(ボーリング「"_s + boring + u"」の"_s + kind + u"、電子納品の"_s +
+           QDir::toNativeSeparators(place) + u")\n\n何も作成していません。別のフォルダーを選択してください。"_s;
+  }
+
+  // The output command into `folder` shows exactly the refusal, before anything is asked, and
+  // leaves the folder, the project's files below `base` and the sources byte for byte, nothing
+  // added, the files of the two borings still apart.
+  void ExpectRefusedAndUntouched(bool checkData, const QString& folder, const QString& base, const QString& refusal) {
+    const auto beforeSources = ZrFilesWithBytesUnder(Sources.path());
+    const auto before = ZrFilesWithBytesUnder(folder);
+    const auto beforeReal = ZrFilesWithBytesUnder(base);
+    const QStringList shown = RunOutput(checkData, folder, {ZrMsgYes, ZrMsgYes});
+    EXPECT_EQ(shown, QStringList{refusal});
+    if (Messages.Count() == 1) {
+      EXPECT_EQ(Messages.Messages()[0].Buttons, TZrMsgButtons::Ok);
+      EXPECT_EQ(Messages.Messages()[0].Icon, TZrMsgIcon::Warning);
+    }
+    EXPECT_TRUE(ZrFilesWithBytesUnder(folder) == before) << "the refused delivery wrote into the folder";
+    const auto afterReal = ZrFilesWithBytesUnder(base);
+    EXPECT_TRUE(afterReal == beforeReal) << "the refused delivery changed the project's files";
+    EXPECT_TRUE(ZrFilesWithBytesUnder(Sources.path()) == beforeSources) << "the refused delivery changed a source";
+    EXPECT_TRUE(afterReal.value(u"DATA/BED0001.XML"_s) != afterReal.value(u"DATA/BED0002.XML"_s))
+        << "two files hold one boring's data";
+    EXPECT_TRUE(afterReal.value(u"LOG/BRG0001.PDF"_s) != afterReal.value(u"LOG/BRG0002.PDF"_s))
+        << "two logs hold one boring's log";
+    EXPECT_FALSE(CheckDialog);
+  }
+
+  const QString No1File = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s);
+  const QString Br5File = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s);
   TZrTempHome Home;
   QTemporaryDir Work;
   QDir Sources;
@@ -1082,23 +1156,8 @@ TEST_F(CalsForm, ADeliveryIntoTheFolderOfAnotherDeliveryAsksFirst) {
 // is refused before anything is asked or written, naming the first such file; the same borings
 // delivered from elsewhere into that folder replace its files as before.
 TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
-  const QString no1 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000230751502402-BED0001.xml"_s);
-  const QString br5 = ZrTestDataPath(u"boring-xml/BOREHOLE_FUKUI_18000231551801418-BED0002.xml"_s);
-  Data.ExchangeVersion = 300;
-  UseBorings(2, {no1, br5});
-  Data.Borings[0].name = u"No.1"_s;
-  Data.Borings[1].name = u"Br.5"_s;
-  for (const TBedManagerBoring& boring : Data.Borings)
-    ASSERT_TRUE(ZrWriteFileBytes(boring.log_file_name,
-                                 "%PDF-1.4\n% the log of " + boring.name.toLatin1() + " from elsewhere\n"));
+  UseNo1AndBr5();
   const std::vector<TBedManagerBoring> elsewhere = Data.Borings;
-  InstallDeliveryFiles({u"BRG0150.DTD"_s, u"INDE_D04.DTD"_s}, {u"04"_s});
-  const auto refusal = [](const QString& source, const QString& boring, const QString& kind, const QString& place) {
-    return u"選択したフォルダーには、このプロジェクトのボーリングのファイルがあります。電子納品を作成すると、"
-           u"このファイルは電子納品のファイルで上書きされて失われます:\n"_s +
-           QDir::toNativeSeparators(source) + u"\n(ボーリング「"_s + boring + u"」の"_s + kind + u"、電子納品の"_s +
-           QDir::toNativeSeparators(place) + u")\n\n何も作成していません。別のフォルダーを選択してください。"_s;
-  };
   enum class TPlace {
     FilesInOrder,
     FilesSwapped,
@@ -1138,14 +1197,9 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
       ASSERT_TRUE(QFile::link(real, base));
       base = real;
     }
-    QDir().mkpath(base + u"/DATA"_s);
-    QDir().mkpath(base + u"/LOG"_s);
-    const QString data[] = {base + u"/DATA/BED0001.XML"_s, base + u"/DATA/BED0002.XML"_s};
-    const QString logs[] = {base + u"/LOG/BRG0001.PDF"_s, base + u"/LOG/BRG0002.PDF"_s};
-    ASSERT_TRUE(QFile::copy(no1, data[0]));
-    ASSERT_TRUE(QFile::copy(br5, data[1]));
-    ASSERT_TRUE(ZrWriteFileBytes(logs[0], "%PDF-1.4\n% the log of No.1\n"));
-    ASSERT_TRUE(ZrWriteFileBytes(logs[1], "%PDF-1.4\n% the log of Br.5\n"));
+    const TOwnFiles own = PlaceOwnFiles(base);
+    const auto& data = own.Data;
+    const auto& logs = own.Logs;
     Data.Borings = elsewhere;
     QString source;  // the first file the delivery would overwrite, as the project names it
     QString place;   // and the delivery's file it is
@@ -1187,7 +1241,7 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
         // The borings lie elsewhere, but the delivery would write the second one through a link
         // onto its own source.
         source = Sources.filePath(QString::fromUtf8(c.what) + u" Br.5.xml"_s);
-        ASSERT_TRUE(QFile::copy(br5, source));
+        ASSERT_TRUE(QFile::copy(Br5File, source));
         ASSERT_TRUE(QFile::remove(data[1]));
         ASSERT_TRUE(QFile::link(source, data[1]));
         Data.Borings[1].file_name = source;
@@ -1198,29 +1252,12 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
         // The delivery removes the backup an earlier save kept of a file it writes: a boring's
         // own file of that name would go.
         source = base + u"/DATA/BED0001.bak"_s;
-        ASSERT_TRUE(QFile::copy(no1, source));
+        ASSERT_TRUE(QFile::copy(No1File, source));
         Data.Borings[0].file_name = source;
         place = relative + u"/DATA/BED0001.bak"_s;
         break;
     }
-    const auto beforeSources = ZrFilesWithBytesUnder(Sources.path());
-    const auto before = ZrFilesWithBytesUnder(folder);
-    const auto beforeReal = ZrFilesWithBytesUnder(base);
-    const QStringList shown = RunOutput(c.checkData, folder, {ZrMsgYes, ZrMsgYes});
-    EXPECT_EQ(shown, QStringList{refusal(source, boringName, kind, place)});
-    if (Messages.Count() == 1) {
-      EXPECT_EQ(Messages.Messages()[0].Buttons, TZrMsgButtons::Ok);
-      EXPECT_EQ(Messages.Messages()[0].Icon, TZrMsgIcon::Warning);
-    }
-    EXPECT_TRUE(ZrFilesWithBytesUnder(folder) == before) << "the refused delivery wrote into the folder";
-    const auto afterReal = ZrFilesWithBytesUnder(base);
-    EXPECT_TRUE(afterReal == beforeReal) << "the refused delivery changed the project's files";
-    EXPECT_TRUE(ZrFilesWithBytesUnder(Sources.path()) == beforeSources) << "the refused delivery changed a source";
-    EXPECT_TRUE(afterReal.value(u"DATA/BED0001.XML"_s) != afterReal.value(u"DATA/BED0002.XML"_s))
-        << "two files hold one boring's data";
-    EXPECT_TRUE(afterReal.value(u"LOG/BRG0001.PDF"_s) != afterReal.value(u"LOG/BRG0002.PDF"_s))
-        << "two logs hold one boring's log";
-    EXPECT_FALSE(CheckDialog);
+    ExpectRefusedAndUntouched(c.checkData, folder, base, OwnFileRefusal(source, boringName, kind, place));
   }
 
   // The same borings from elsewhere, into a folder that holds copies of their files: the
@@ -1252,6 +1289,102 @@ TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesIsRefusedAndWritesNothing) {
     const QString shown =
         GrabFirstBoxOf(shots + u"/delivery-over-own-files-refusal.png"_s, [&] { form->MakeBoringFolderButtonClick(); });
     EXPECT_TRUE(shown.contains(u"BED0002.XML"_s)) << shown.toStdString();
+  }
+}
+
+// The folder that holds the project's borings, reached through a second mount of it: the
+// project names its files by the second path, the delivery is made into the first. The files
+// are the ones the delivery writes all the same, swapped or their logs swapped; and a delivery
+// file that is a link to a boring's file by the second path is that file too. Refused before
+// anything is asked or written.
+TEST_F(CalsForm, ADeliveryOverTheProjectsOwnFilesThroughASecondMountIsRefusedAndWritesNothing) {
+  UseNo1AndBr5();
+  const std::vector<TBedManagerBoring> elsewhere = Data.Borings;
+  enum class TThrough { FilesSwapped, LogsSwapped, DeliveryFileALink };
+  const struct {
+    const char* what;
+    bool checkData;
+    TThrough through;
+  } cases[] = {{"BORING folder, files swapped", false, TThrough::FilesSwapped},
+               {"BORING folder, logs swapped", false, TThrough::LogsSwapped},
+               {"BORING folder, a delivery file a link", false, TThrough::DeliveryFileALink},
+               {"check data, files swapped", true, TThrough::FilesSwapped},
+               {"check data, logs swapped", true, TThrough::LogsSwapped},
+               {"check data, a delivery file a link", true, TThrough::DeliveryFileALink}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Work.filePath(QString::fromUtf8(c.what));
+    const QString boring = c.checkData ? u"disk/BORING"_s : u"BORING"_s;
+    const TOwnFiles own = PlaceOwnFiles(folder + u'/' + boring);
+    TZrTestMount second(folder, folder + u" (second mount)"_s);
+    if (!second.Mounted()) GTEST_SKIP() << "the system refuses a second mount of a folder here";
+    const TOwnFiles through = OwnFilesBelow(second.Folder() + u'/' + boring);
+    ASSERT_TRUE(ZrReadFileBytes(through.Data[1]) == ZrReadFileBytes(Br5File)) << "not the same folder";
+    Data.Borings = elsewhere;
+    QString source;
+    QString place = boring + u"/DATA/BED0002.XML"_s;
+    QString kind = u"ボーリングファイル"_s;
+    QString boringName = u"No.1"_s;
+    switch (c.through) {
+      case TThrough::FilesSwapped:
+        Data.Borings[0].file_name = through.Data[1];
+        Data.Borings[1].file_name = through.Data[0];
+        source = through.Data[1];
+        break;
+      case TThrough::LogsSwapped:
+        Data.Borings[0].log_file_name = through.Logs[1];
+        Data.Borings[1].log_file_name = through.Logs[0];
+        source = through.Logs[1];
+        place = boring + u"/LOG/BRG0002.PDF"_s;
+        kind = u"柱状図PDF"_s;
+        break;
+      case TThrough::DeliveryFileALink:
+        // Br.5's own file beside the delivery, named by the first path; the delivery's file a
+        // link to it by the second.
+        source = folder + u"/own/Br.5.xml"_s;
+        QDir().mkpath(QFileInfo(source).path());
+        ASSERT_TRUE(QFile::copy(Br5File, source));
+        ASSERT_TRUE(QFile::remove(own.Data[1]));
+        ASSERT_TRUE(QFile::link(second.Folder() + u"/own/Br.5.xml"_s, own.Data[1]));
+        Data.Borings[1].file_name = source;
+        boringName = u"Br.5"_s;
+        break;
+    }
+    ExpectRefusedAndUntouched(c.checkData, folder, folder + u'/' + boring,
+                              OwnFileRefusal(source, boringName, kind, place));
+  }
+}
+
+// A boring's file and log hard-linked at delivery names in another folder: the delivery
+// replaces those names as it replaces any, so the sources keep their bytes and the delivery is
+// made as into an empty folder.
+TEST_F(CalsForm, ASourceHardLinkedAtADeliveryNameElsewhereKeepsItsBytes) {
+  UseNo1AndBr5();
+  const QString file = Sources.filePath(u"No.1 linked.xml"_s);
+  ASSERT_TRUE(QFile::copy(No1File, file));
+  Data.Borings[0].file_name = file;
+  const QString log = Data.Borings[0].log_file_name;
+  const QByteArray fileBytes = ZrReadFileBytes(file);
+  const QByteArray logBytes = ZrReadFileBytes(log);
+  for (const bool checkData : {false, true}) {
+    SCOPED_TRACE(checkData ? "check data" : "BORING folder");
+    const QString boring = checkData ? u"disk/BORING/"_s : u"BORING/"_s;
+    const QString empty = Work.filePath(checkData ? u"empty check data"_s : u"empty BORING folder"_s);
+    ASSERT_EQ(RunOutput(checkData, empty), QStringList{u"作成完了"_s});
+    const QString folder = Work.filePath(checkData ? u"check data, hard links"_s : u"BORING folder, hard links"_s);
+    // No.1's own file and log at the names Br.5's are delivered under.
+    const QString linked[] = {folder + u'/' + boring + u"DATA/BED0002.XML"_s, folder + u'/' + boring + u"LOG/BRG0002.PDF"_s};
+    for (const QString& path : linked) QDir().mkpath(QFileInfo(path).path());
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(linked[0]).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(log).constData(), QFile::encodeName(linked[1]).constData()), 0);
+    EXPECT_EQ(RunOutput(checkData, folder), QStringList{u"作成完了"_s});
+    EXPECT_TRUE(ZrReadFileBytes(file) == fileBytes) << "the delivery wrote into No.1's boring file";
+    EXPECT_TRUE(ZrReadFileBytes(log) == logBytes) << "the delivery wrote into No.1's log";
+    const auto delivered = ZrFilesWithBytesUnder(folder + u'/' + boring);
+    const auto fresh = ZrFilesWithBytesUnder(empty + u'/' + boring);
+    EXPECT_EQ(delivered.keys(), fresh.keys());
+    for (const QString& name : {u"DATA/BED0001.XML"_s, u"DATA/BED0002.XML"_s, u"LOG/BRG0001.PDF"_s, u"LOG/BRG0002.PDF"_s})
+      EXPECT_TRUE(delivered.value(name) == fresh.value(name)) << name.toStdString();
   }
 }
 

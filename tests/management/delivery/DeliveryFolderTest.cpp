@@ -676,8 +676,9 @@ TEST_F(DeliveryFolder, KilledSavesTemporaryFilesMakeRoomForTheNextDelivery) {
 }
 
 // The ".bak" an earlier save kept of a file the delivery copies goes once the new file stands,
-// in BORING (its DTD), DATA (the exchange DTD), LOG and DRA; in PIC a ".bak" may be a
-// photograph of the user's and stays, as does any other ".bak".
+// in BORING (its DTD), DATA (the exchange DTD), LOG and DRA, and in the check data's "disk"
+// (INDEX_D.XML and its DTD); in PIC a ".bak" may be a photograph of the user's and stays, as
+// does any other ".bak". A boring's own file named as such a backup is refused.
 TEST_F(DeliveryFolder, ADeliveryRemovesTheBackupsOfTheFilesItCopies) {
   MakeProject(2, 300, 2);
   Host.Data.Borings[0].core_photo_file_name = MakeContainer(u"one.cpd"_s, true);
@@ -696,6 +697,37 @@ TEST_F(DeliveryFolder, ADeliveryRemovesTheBackupsOfTheFilesItCopies) {
   for (const QString& backup : removed) EXPECT_FALSE(QFileInfo::exists(folder + u'/' + backup)) << backup.toStdString();
   for (const QString& backup : kept)
     EXPECT_EQ(ZrReadFileBytes(folder + u'/' + backup), "a copy") << backup.toStdString();
+
+  // The check data over an earlier one: the backups of INDEX_D.XML and its DTD go as well.
+  const QString check = Work.filePath(u"check"_s);
+  ASSERT_TRUE(MakeCheckData(Host, check));
+  ASSERT_TRUE(QFileInfo::exists(check + u"/disk/INDE_D04.DTD"_s));
+  const QStringList checkRemoved = {u"disk/INDEX_D.bak"_s, u"disk/INDE_D04.bak"_s};
+  const QStringList checkKept = {u"disk/other.bak"_s, u"disk/BORING/PIC/C0001001.bak"_s};
+  for (const QString& backup : checkRemoved + checkKept)
+    ASSERT_TRUE(ZrWriteFileBytes(check + u'/' + backup, "a copy"));
+  ClearErrors();
+  EXPECT_TRUE(MakeCheckData(Host, check));
+  for (const QString& backup : checkRemoved)
+    EXPECT_FALSE(QFileInfo::exists(check + u'/' + backup)) << backup.toStdString();
+  for (const QString& backup : checkKept)
+    EXPECT_EQ(ZrReadFileBytes(check + u'/' + backup), "a copy") << backup.toStdString();
+
+  // A boring's own file of such a name would go with them: refused, nothing written or removed.
+  const QString own = check + u"/disk/INDEX_D.bak"_s;
+  QFile::remove(own);
+  ASSERT_TRUE(QFile::copy(Host.Data.Borings[1].file_name, own));
+  Host.Data.Borings[1].file_name = own;
+  const auto before = ZrFilesWithBytesUnder(check);
+  Messages.Clear();
+  EXPECT_FALSE(MakeCheckData(Host, check));
+  EXPECT_EQ(Messages.Texts(),
+            QStringList{u"選択したフォルダーには、このプロジェクトのボーリングのファイルがあります。電子納品を作成すると、"
+                        u"このファイルは電子納品のファイルで上書きされて失われます:\n"_s +
+                        QDir::toNativeSeparators(own) + u"\n(ボーリング「"_s + Host.Data.Borings[1].name +
+                        u"」のボーリングファイル、電子納品の"_s + QDir::toNativeSeparators(u"disk/INDEX_D.bak"_s) +
+                        u")\n\n何も作成していません。別のフォルダーを選択してください。"_s});
+  EXPECT_TRUE(ZrFilesWithBytesUnder(check) == before) << "the refused check data changed the folder";
 }
 
 TEST_F(DeliveryFolder, ContainerWithoutPageStartGivesPhotographsButNoPage) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -68,8 +70,11 @@ TEST_F(DirIvazavPlacement, ARectangleBeyondTheScreenIsPulledIn) {
   const QRect got = window.geometry();
   EXPECT_EQ(got.left() + got.width(), screen.left() + screen.width());
   EXPECT_EQ(got.top() + got.height(), screen.top() + screen.height());
-  EXPECT_GE(got.width(), 1024);
-  EXPECT_GE(got.height(), 768);
+  // The fit keeps 1024 x 768 by moving the left and top edges, as far as the screen holds them.
+  EXPECT_GE(got.left(), screen.left());
+  EXPECT_GE(got.top(), screen.top());
+  EXPECT_GE(got.width(), std::min(1024, screen.width()));
+  EXPECT_GE(got.height(), std::min(768, screen.height()));
 }
 
 TEST_F(DirIvazavPlacement, AKeyThatCannotOpenIsNoFailure) {

@@ -203,12 +203,11 @@ TEST_F(LayerMoveTest, ASubLineAtAnotherDepthStays) {
 
 // --- layers moved by cut and paste ---
 
-// K-NET 3.60 cut into the spare row, 16.00 typed, the emptied row deleted: the layer's colour
-// 淡緑灰 and its article end at 16.00 with it, its article starts at 14.50 (the bottom now above
-// it), and no colour or density record is left at 3.60. The carried-record test covers what the
-// clipboard keeps of the layer record (its names, symbols and codes, and the empty density
-// record the file holds at its bottom); here the layer record is compared by depth alone and the
-// density records above 16.00.
+// K-NET 3.60 cut into the spare row, 16.00 typed, the emptied row deleted: the file is the
+// untouched save with the 3.60 layer at 16.00 whole (its name, classes, symbols and codes, which
+// the clipboard carried), its colour 淡緑灰, its held empty 相対密度稠度 record and its article end
+// at 16.00, its article starting at 14.50 (the bottom now above it), and no colour or density
+// record left at 3.60.
 TEST_F(LayerMoveTest, ALayerMovedBelowTheLastTakesItsRecordsAlong) {
   auto form = Open(kKNet);
   TAdvStringGrid* g = form->RockSoilEditSheet;
@@ -219,49 +218,36 @@ TEST_F(LayerMoveTest, ALayerMovedBelowTheLastTakesItsRecordsAlong) {
   const int moved = RowOfBottom(*form, u"3.60"_s);
   ASSERT_EQ(moved, g->RowCount() - 1) << "the pasted row, the last";
   ASSERT_TRUE(Type(*form, g, 1, moved, u"16.00"_s));
-  const QString path = PathOf(u"moved.xml"_s);
-  Messages.Clear();
-  ASSERT_TRUE(form->SaveDocumentAs(path));
-  EXPECT_EQ(Messages.Texts(), QStringList());
-  TBoringLogData saved = ReadSaved(path);
-  TBoringLogData want = ReadSaved(FUntouchedPath);
-  TBoringLogDataLists& l = want.DataLists;
   const TDepth from(u"3.60"_s), to(u"16.00"_s), last(u"14.50"_s);
-  // The layer record last, compared by its depth.
-  auto layer = std::find_if(l.RockSoils.begin(), l.RockSoils.end(), [&](const TRockSoil& r) { return r.Depth == from; });
-  ASSERT_NE(layer, l.RockSoils.end());
-  l.RockSoils.erase(layer);
-  ASSERT_FALSE(saved.DataLists.RockSoils.empty());
-  EXPECT_EQ(saved.DataLists.RockSoils.back().Depth, to);
-  l.RockSoils.push_back(saved.DataLists.RockSoils.back());
-  // The colour, the article and the mark: from 3.60 to 16.00, in depth order.
-  const auto toEnd = [&](auto& list) {
-    using Item = std::decay_t<decltype(list.front())>;
-    auto at = std::find_if(list.begin(), list.end(), [&](const Item& item) { return item.Depth == from; });
-    ASSERT_NE(at, list.end());
-    Item item = *at;
-    list.erase(at);
-    item.Depth = to;
-    list.push_back(item);
-  };
-  toEnd(l.ColorTones);
-  toEnd(l.ObservationNotes);
-  // The moved article ends at its layer's bottom, which takes the mark; the one at 3.60 stays,
-  // where the article 3.60-11.00 that runs over the 7.10 bottom starts.
-  TBasicDepthDataObject mark;
-  mark.Depth = to;
-  l.ObservationLines.push_back(mark);
-  l.ObservationNotes.back().UpperDepth = last;
-  // The empty density record at 3.60 goes with the row; the others stay.
-  auto empty = std::find_if(l.DensityConsistencies.begin(), l.DensityConsistencies.end(),
-                            [&](const TDensityConsistency& d) { return d.Depth == from; });
-  ASSERT_NE(empty, l.DensityConsistencies.end());
-  l.DensityConsistencies.erase(empty);
-  std::vector<TDensityConsistency>& densities = saved.DataLists.DensityConsistencies;
-  densities.erase(std::remove_if(densities.begin(), densities.end(), [&](const TDensityConsistency& d) { return d.Depth == to; }),
-                  densities.end());
-  const QStringList a = SampleBedLines(want), b = SampleBedLines(saved);
-  EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
+  ExpectSavedAsUntouched(*form, [&](TBoringLogDataLists& l) {
+    // The layer, its colour, its empty density record and its article: from 3.60 to 16.00, the
+    // last in depth order.
+    const auto toEnd = [&](auto& list) {
+      using Item = std::decay_t<decltype(list.front())>;
+      auto at = std::find_if(list.begin(), list.end(), [&](const Item& item) { return item.Depth == from; });
+      ASSERT_NE(at, list.end());
+      Item item = *at;
+      list.erase(at);
+      item.Depth = to;
+      list.push_back(item);
+    };
+    toEnd(l.RockSoils);
+    toEnd(l.ColorTones);
+    const auto atFrom = [&](const TDensityConsistency& d) { return d.Depth == from; };
+    ASSERT_EQ(std::count_if(l.DensityConsistencies.begin(), l.DensityConsistencies.end(), atFrom), 1);
+    const TDensityConsistency& held = *std::find_if(l.DensityConsistencies.begin(), l.DensityConsistencies.end(), atFrom);
+    ASSERT_TRUE(held.DensityCode.GetText().isEmpty() && held.DensityState.isEmpty() &&
+                held.ConsistencyCode.GetText().isEmpty() && held.ConsistencyState.isEmpty())
+        << "the sample holds an empty record at 3.60";
+    toEnd(l.DensityConsistencies);
+    toEnd(l.ObservationNotes);
+    // The moved article ends at its layer's bottom, which takes the mark; the one at 3.60 stays,
+    // where the article 3.60-11.00 that runs over the 7.10 bottom starts.
+    TBasicDepthDataObject mark;
+    mark.Depth = to;
+    l.ObservationLines.push_back(mark);
+    l.ObservationNotes.back().UpperDepth = last;
+  });
 }
 
 // K-NET rows 3.20 to 7.10 (three layers) cut into the spare rows below 14.50, the emptied rows

@@ -252,10 +252,10 @@ TEST_F(LayerMoveTest, ALayerMovedBelowTheLastTakesItsRecordsAlong) {
 
 // K-NET rows 3.20 to 7.10 (three layers) cut into the spare rows below 14.50, the emptied rows
 // deleted: the grid stands out of depth order, so the save asks once; いいえ saves the layers in
-// depth order each with its own articles, lines and marks: the untouched save, but for the
-// moved layers' records, which the carried-record test compares (here by depth and name). The
-// grid is left as the user made it, and a second window filled from the file shows the edited
-// grid's layers in depth order, cell by cell.
+// depth order each with its own articles, lines and marks, and the moved layers with their
+// records whole (names, classes, symbols, codes), which the clipboard carried: the untouched
+// save. The grid is left as the user made it, and a second window filled from the file shows
+// the edited grid's layers in depth order, cell by cell.
 TEST_F(LayerMoveTest, LayersMovedBelowTheLastSaveInDepthOrderWithTheirArticles) {
   auto form = Open(kKNet);
   TAdvStringGrid* g = form->RockSoilEditSheet;
@@ -277,19 +277,9 @@ TEST_F(LayerMoveTest, LayersMovedBelowTheLastSaveInDepthOrderWithTheirArticles) 
   ASSERT_TRUE(form->SaveDocumentAs(path));
   EXPECT_EQ(Messages.Texts(), QStringList{kOutOfOrder});
   EXPECT_EQ(NonEmptyRows(g), edited) << "the grid is left as it is";
-  TBoringLogData saved = ReadSaved(path);
-  TBoringLogData want = ReadSaved(FUntouchedPath);
-  ASSERT_EQ(saved.DataLists.RockSoils.size(), want.DataLists.RockSoils.size());
-  for (std::size_t k = 0; k < want.DataLists.RockSoils.size(); ++k) {
-    TRockSoil& layer = want.DataLists.RockSoils[k];
-    if (!(layer.Depth < TDepth(u"11.80"_s))) continue;
-    const TRockSoil& got = saved.DataLists.RockSoils[k];
-    EXPECT_EQ(got.Depth, layer.Depth);
-    EXPECT_EQ(got.Name, layer.Name);
-    layer = got;
-  }
-  const QStringList a = SampleBedLines(want), b = SampleBedLines(saved);
+  const QStringList a = SampleBedLines(ReadSaved(FUntouchedPath)), b = SampleBedLines(ReadSaved(path));
   EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
+  EXPECT_TRUE(ZrReadFileBytes(path) == ZrReadFileBytes(FUntouchedPath)) << "byte for byte";
   auto reopened = ShowFile(path);
   EXPECT_EQ(NonEmptyRows(reopened->RockSoilEditSheet), RowsInDepthOrder(g));
 }

@@ -15,7 +15,9 @@
 #include <QClipboard>
 #include <QMenu>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -227,81 +229,78 @@ TEST_F(ClipboardRowsTest, ACutRowPastedIntoTheSpareRowKeepsItsArticleWhole) {
   EXPECT_EQ(LayerAt(saved, u"16.00"_s), fileLayer) << "the moved layer is saved at its new bottom as the file had it";
 }
 
-// The exchange lines of one layer record, as the file writes it.
-QStringList LayerLines(const TBoringLogData& file, const TRockSoil& layer) {
-  TBoringLogData one;
-  one.Version = file.Version;
-  one.DataLists.RockSoils = {layer};
-  return SampleBedLines(one);
-}
-
-// Each depth (as written) with its text, one a line, for lists of depth texts.
-template <class Item>
-QStringList DepthTexts(const std::vector<Item>& list) {
-  QStringList lines;
-  for (const Item& item : list) {
-    if constexpr (std::is_same_v<Item, TRockSoil>) lines << item.Depth.GetText() + u' ' + item.Name;
-    else lines << item.Depth.GetText() + u' ' + item.Text;
-  }
-  return lines;
-}
-
-// The file saved after the rows `first`..`last` (bottoms as the untouched file has them) were
-// pasted over the rows of the layers `over`: the untouched save changed only in those layers,
-// each now the copy of its copied layer, in depth order. The layers not pasted over keep their
-// records whole and their colours; the copied articles are saved twice with every line, the
-// overwritten layers' articles and marks go. (Which record a pasted layer takes, and the ends
-// the store derives for the pasted articles among layers out of depth order, are the store's
-// rules for moved rows and for the read in depth order, not pinned here.)
-void ExpectPastedOverLayersSaved(const TBoringLogData& untouched, const TBoringLogData& saved,
-                                 const std::vector<TDepth>& copied, const std::vector<TDepth>& over) {
-  const TBoringLogDataLists& u = untouched.DataLists;
-  const TBoringLogDataLists& s = saved.DataLists;
+// The untouched file's lists after the rows of the layers `copied` (bottoms, each a layer whose
+// article, if any, ends at its bottom and starts at the bottom above) were pasted whole over the
+// rows of the layers `over`, one to one, the layers read in depth order (a stable sort: a copy
+// comes after the layer it copies, at the same bottom):
+// - a layer and its colour pasted over is the copied one whole, in depth order;
+// - the articles running over a bottom pasted over go; each copied article is saved once more
+//   with every line, ending at its copy's bottom and starting where the copy's derived start now
+//   falls, the bottom above it in depth order, its own original's; an article whose start was
+//   derived from the bottom above its layer starts at the bottom now above it;
+// - the marks and 相対密度稠度 records at a bottom pasted over go; a copy's, at its original's
+//   depth, is that one (the file holds one mark and one record a depth).
+TBoringLogDataLists PastedOverLayers(const TBoringLogData& untouched, const std::vector<TDepth>& copied,
+                                     const std::vector<TDepth>& over) {
+  TBoringLogDataLists l = untouched.DataLists;
   const auto isOver = [&over](const TDepth& d) { return std::find(over.begin(), over.end(), d) != over.end(); };
-  const auto copyOf = [&](const auto& list, const TDepth& d) {
-    for (std::size_t k = 0; k < over.size(); ++k)
-      if (over[k] == d)
-        for (const auto& item : list)
-          if (item.Depth == copied[k]) return item;
-    ADD_FAILURE() << "no item of the copied layer above " << d.GetText().toStdString();
-    return list.front();
+  const auto byDepth = [](const auto& a, const auto& b) { return a.Depth < b.Depth; };
+  const auto replaced = [&](auto& list) {
+    for (auto& item : list)
+      for (std::size_t k = 0; k < over.size(); ++k)
+        if (item.Depth == over[k]) {
+          const auto copy = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.Depth == copied[k]; });
+          EXPECT_NE(copy, list.end()) << "an item of the copied layer " << copied[k].GetText().toStdString();
+          if (copy != list.end()) item = *copy;
+          break;
+        }
+    std::stable_sort(list.begin(), list.end(), byDepth);
   };
-  const auto changed = [&](const auto& list) {
-    std::remove_cvref_t<decltype(list)> want;
-    for (const auto& item : list) want.push_back(isOver(item.Depth) ? copyOf(list, item.Depth) : item);
-    std::stable_sort(want.begin(), want.end(), [](const auto& a, const auto& b) { return a.Depth < b.Depth; });
-    return want;
+  const auto dropOver = [&](auto& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& item) { return isOver(item.Depth); }), list.end());
   };
-  EXPECT_EQ(DepthTexts(s.RockSoils), DepthTexts(changed(u.RockSoils)));
-  for (const TRockSoil& layer : u.RockSoils) {
-    if (isOver(layer.Depth)) {
-      for (const TRockSoil& kept : s.RockSoils) EXPECT_FALSE(kept.Depth == layer.Depth) << "pasted over";
+  // The bottom above a layer's: before the paste, and in depth order after it (a layer's own
+  // original, for a copy).
+  std::vector<TDepth> before;
+  for (const TRockSoil& layer : l.RockSoils) before.push_back(layer.Depth);
+  replaced(l.RockSoils);
+  replaced(l.ColorTones);
+  std::vector<TDepth> after;
+  for (const TRockSoil& layer : l.RockSoils) after.push_back(layer.Depth);
+  const auto above = [](const std::vector<TDepth>& bottoms, const TDepth& bottom, bool orEqual) {
+    std::optional<TDepth> found;
+    for (const TDepth& d : bottoms)
+      if (d < bottom || (orEqual && d == bottom)) found = d;
+    return found;
+  };
+  const auto layerOf = [&before](const TDepth& end) {
+    for (const TDepth& d : before)
+      if (!(d < end)) return d;
+    return before.back();
+  };
+  std::vector<TRangeDepthTextObject> notes;
+  for (const TRangeDepthTextObject& note : l.ObservationNotes) {
+    if (std::any_of(over.begin(), over.end(), [&note](const TDepth& d) { return note.UpperDepth < d && !(note.Depth < d); }))
       continue;
-    }
-    const QStringList want = LayerLines(untouched, layer);
-    EXPECT_TRUE(std::any_of(s.RockSoils.begin(), s.RockSoils.end(),
-                            [&](const TRockSoil& kept) { return LayerLines(saved, kept) == want; }))
-        << "the layer " << layer.Depth.GetText().toStdString() << " kept whole";
-  }
-  EXPECT_EQ(DepthTexts(s.ColorTones), DepthTexts(changed(u.ColorTones)));
-  // Every article by its text: the copied ones twice, those of the layers pasted over none.
-  const auto countText = [](const std::vector<TRangeDepthTextObject>& notes, const QString& text) {
-    return std::count_if(notes.begin(), notes.end(), [&text](const TRangeDepthTextObject& n) { return n.Text == text; });
-  };
-  for (const TRangeDepthTextObject& note : u.ObservationNotes) {
-    const bool ofCopy = std::find(copied.begin(), copied.end(), note.Depth) != copied.end();
-    const bool ofOver = std::any_of(over.begin(), over.end(), [&note](const TDepth& d) {
-      return note.UpperDepth < d && !(note.Depth < d);
-    });
-    EXPECT_EQ(countText(s.ObservationNotes, note.Text), ofCopy ? 2 : ofOver ? 0 : 1)
-        << note.UpperDepth.GetText().toStdString() << "-" << note.Depth.GetText().toStdString();
-    if (ofCopy) {
-      EXPECT_TRUE(std::any_of(s.ObservationNotes.begin(), s.ObservationNotes.end(), [&note](const TRangeDepthTextObject& n) {
-        return n.Text == note.Text && n.UpperDepth == note.UpperDepth && n.Depth == note.Depth;
-      })) << "the copied article stays where it was";
+    const TDepth layer = layerOf(note.Depth);
+    const std::optional<TDepth> was = above(before, layer, false);
+    const bool derivedStart = was ? note.UpperDepth == *was : true;
+    TRangeDepthTextObject kept = note;
+    if (derivedStart)
+      if (const std::optional<TDepth> now = above(after, layer, false)) kept.UpperDepth = *now;
+    notes.push_back(kept);
+    if (std::find(copied.begin(), copied.end(), note.Depth) != copied.end()) {
+      EXPECT_TRUE(derivedStart) << "the copied article's start is derived";
+      TRangeDepthTextObject copy = note;
+      copy.UpperDepth = note.Depth;
+      notes.push_back(copy);
     }
   }
-  for (const TBasicDepthDataObject& mark : s.ObservationLines) EXPECT_FALSE(isOver(mark.Depth)) << "a mark pasted over";
+  std::stable_sort(notes.begin(), notes.end(), byDepth);
+  l.ObservationNotes = notes;
+  dropOver(l.ObservationLines);
+  dropOver(l.DensityConsistencies);
+  return l;
 }
 
 // Two rows with multi-line articles copied (Ctrl+C) and pasted (Ctrl+V) onto themselves: the file
@@ -353,10 +352,14 @@ TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
   if (c.PasteOffset == 0) {
     ExpectSavedUnchanged(*form, "pasted onto itself");
   } else {
-    // The copied layers' memos for the rows pasted over, then the file.
+    // The rows pasted over hold the copied layers' memos, the file's records the clipboard
+    // carried; then the file.
+    const TBoringLogData untouched = ReadSaved(PathOf(u"untouched.xml"_s));
     for (int k = 0; k < height; ++k) {
-      const std::string memo = MemoSymbols(target.Top + k);
-      EXPECT_EQ(memo.substr(0, memo.find('|')), copied[static_cast<std::size_t>(k)][1].toStdString()) << k;
+      const std::string copiedLayer = LayerAt(untouched, g->Cells(1, first + k));
+      ASSERT_NE(copiedLayer, "none") << k;
+      EXPECT_EQ(MemoRecord(target.Top + k), copiedLayer) << k;
+      EXPECT_EQ(MemoRecord(first + k), copiedLayer) << k;
     }
     std::vector<TDepth> copiedBottoms, overBottoms;
     for (int k = 0; k < height; ++k) {
@@ -367,8 +370,10 @@ TEST_P(CopiedRowsCaseTest, CopiedRowsPasteWithEveryArticleLine) {
     SavedBytes(*form, u"pasted.xml"_s);
     // The rows pasted over lie out of depth order: the save asks, and goes on with いいえ.
     EXPECT_EQ(Messages.Texts(), QStringList{u"層情報の下端深度が深度順に並んでいません。保存を取りやめしますか?"_s});
-    ExpectPastedOverLayersSaved(ReadSaved(PathOf(u"untouched.xml"_s)), ReadSaved(PathOf(u"pasted.xml"_s)),
-                                copiedBottoms, overBottoms);
+    TBoringLogData want = untouched;
+    want.DataLists = PastedOverLayers(untouched, copiedBottoms, overBottoms);
+    const QStringList a = SampleBedLines(want), b = SampleBedLines(ReadSaved(PathOf(u"pasted.xml"_s)));
+    EXPECT_TRUE(a == b) << SampleLineDifference(a, b);
   }
   ExpectUndoGivesTheUntouchedSave(*form);
 }

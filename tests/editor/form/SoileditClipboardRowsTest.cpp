@@ -94,6 +94,14 @@ std::vector<std::string> DensityAt(const TBoringLogData& data, const QString& de
   return records;
 }
 
+// The 色調 names at the depth.
+std::vector<std::string> ColorAt(const TBoringLogData& data, const QString& depth) {
+  std::vector<std::string> names;
+  for (const TDepthTextObject& item : data.DataLists.ColorTones)
+    if (item.Depth == TDepth(depth)) names.push_back(item.Text.toStdString());
+  return names;
+}
+
 // The row's cells by the kinds of their columns.
 std::map<int, QString> CellsByKind(TSoilEditForm& form, int row) {
   std::map<int, QString> cells;
@@ -550,10 +558,10 @@ INSTANTIATE_TEST_SUITE_P(Samples, CutPasteBackSampleTest, ::testing::ValuesIn(kE
                          });
 
 // A K-NET layer whose line holds a 相対密度稠度 record, cut (Ctrl+X on its header), pasted into
-// the spare row (there cut again and the cut undone), given 16.00 as its 下端深度 and its line's
-// 下端深度2, and its emptied row deleted: the file holds the layer at 16.00 as it had it at its
-// old bottom (name, classes, symbols, codes), and the record at 16.00 with the codes and 状態
-// texts the file gave it.
+// the spare row (there cut again and the cut undone), given 16.00 as its 下端深度 (its line's
+// 下端深度2 follows), and its emptied row deleted: the file holds the layer at 16.00 as it had it
+// at its old bottom (name, classes, symbols, codes), the record and the colour at 16.00 with the
+// codes and texts the file gave them, and none of them at the old bottom.
 struct TMoveCase {
   const char* Name;
   QString Bottom;
@@ -575,6 +583,7 @@ TEST_P(MovedLayerTest, AMovedLayerKeepsItsLayerItemAndItsLinesRecord) {
   const std::vector<std::string> record = DensityAt(untouched, c.Bottom);
   ASSERT_NE(layer, "none");
   ASSERT_EQ(record, std::vector<std::string>{c.Record}) << "the sample as the case makes it";
+  ASSERT_EQ(ColorAt(untouched, c.Bottom).size(), 1u) << "a colour at the layer's bottom";
   auto form = ShowFile(PathOf(u"work.xml"_s));
   ClickSheetTab(*form, TabHolding(*form, form->RockSoilEditSheet));
   form->RockSoilEditSheet->setFocus();
@@ -595,7 +604,7 @@ TEST_P(MovedLayerTest, AMovedLayerKeepsItsLayerItemAndItsLinesRecord) {
   form->SheetEditUndoExecute();
   ASSERT_EQ(RowTexts(g, spare), moved);
   ASSERT_TRUE(Type(*form, g, 1, spare, u"16.00"_s));
-  ASSERT_TRUE(Type(*form, g, subDepth, spare, u"16.00"_s));
+  EXPECT_EQ(g->Cells(subDepth, spare), u"16.00"_s) << "the line's 下端深度2 follows the bottom";
   DeleteRow(*form, row);
   ASSERT_EQ(RowOfBottom(*form, c.Bottom), -1);
   Messages.Clear();
@@ -605,6 +614,9 @@ TEST_P(MovedLayerTest, AMovedLayerKeepsItsLayerItemAndItsLinesRecord) {
   const TBoringLogData saved = ReadSaved(path);
   EXPECT_EQ(LayerAt(saved, u"16.00"_s), layer);
   EXPECT_EQ(DensityAt(saved, u"16.00"_s), record);
+  EXPECT_EQ(DensityAt(saved, c.Bottom), std::vector<std::string>()) << "nothing left at the old bottom";
+  EXPECT_EQ(ColorAt(saved, u"16.00"_s), ColorAt(untouched, c.Bottom));
+  EXPECT_EQ(ColorAt(saved, c.Bottom), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,11 @@
 // The window placement calls over QWidget geometry and the screens of the application.
 #include "ZrWindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QMetaObject>
+#include <QObject>
 #include <QScreen>
 #include <QWidget>
 
@@ -47,6 +50,62 @@ QMargins FrameMargins(const QWidget* window) {
   return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                   frame.bottom() - client.bottom());
 }
+
+// The available areas of every screen of the application.
+QList<QRect> AvailableAreas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
+  return areas;
+}
+
+// A window placed before the window system framed it measured no frame: once the frame stands,
+// its title bar and borders are kept on the screens as the frame really is, once; the watcher
+// then goes. A window manager may frame the window around its client area without moving or
+// resizing it, so the frame is looked for at the window's first paint and activation too, and
+// the window is placed after that event, not inside it. A window never framed keeps it
+// watching, at no cost but a look at each of those events.
+class TKeepFrameOnceFramed : public QObject {
+ public:
+  static constexpr const char* kName = "ZrKeepFrameOnceFramed";
+  explicit TKeepFrameOnceFramed(QWidget* window) : QObject(window), FWindow(window) {
+    setObjectName(QString::fromLatin1(kName));
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != FWindow) return false;
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::WindowActivate: break;
+      default: return false;
+    }
+    const QMargins frame = FrameMargins(FWindow);
+    if (frame.isNull()) return false;
+    FWindow->removeEventFilter(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, frame] {
+          Keep(frame);
+          deleteLater();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void Keep(const QMargins& frame) {
+    if (FWindow->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect client = FWindow->geometry();
+    const QRect kept = ZrKeepFrameOnScreens(client, frame, FWindow->minimumSize(), AvailableAreas());
+    if (kept != client) FWindow->setGeometry(kept);
+  }
+
+ private:
+  QWidget* FWindow;
+};
 
 }  // namespace
 
@@ -133,13 +192,12 @@ void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, T
   QRect monitor;
   if (!window || !ZrMonitorNearestTo(QPoint(stored.NormLeft, stored.NormTop), monitor)) return;
   TZrWindowPlacement placement = fit ? fit(stored, monitor) : stored;
-  QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens()) areas.append(screen->availableGeometry());
+  const QList<QRect> areas = AvailableAreas();
   const QRect normal(placement.NormLeft, placement.NormTop, placement.NormRight - placement.NormLeft,
                      placement.NormBottom - placement.NormTop);
   // Onto a screen, then with the title bar in reach: the frame measured as the window has it now.
-  const QRect kept = ZrKeepFrameOnScreens(ZrKeepRectOnScreens(normal, areas), FrameMargins(window),
-                                          window->minimumSize(), areas);
+  const QMargins frame = FrameMargins(window);
+  const QRect kept = ZrKeepFrameOnScreens(ZrKeepRectOnScreens(normal, areas), frame, window->minimumSize(), areas);
   if (kept != normal) {
     placement.NormLeft = kept.left();
     placement.NormTop = kept.top();
@@ -147,6 +205,11 @@ void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, T
     placement.NormBottom = kept.top() + kept.height();
   }
   ZrSetWindowPlacement(window, placement);
+  // Not framed yet (a window system draws the title bar after the first show): kept again once
+  // it is, unless a watcher of an earlier apply is still waiting for that.
+  if (frame.isNull() && !window->findChild<QObject*>(QString::fromLatin1(TKeepFrameOnceFramed::kName),
+                                                  Qt::FindDirectChildrenOnly))
+    new TKeepFrameOnceFramed(window);
 }
 
 bool ZrGetWindowPlacement(const QWidget* window, TZrWindowPlacement& placement) {

@@ -57,8 +57,9 @@ QRect ZrKeepFrameOnScreens(const QRect& client, const QMargins& frame, const QSi
 // top-left corner, the placement through `fit` (null: as stored) is put on the window, its
 // normal rectangle kept on the screens' available areas by ZrKeepRectOnScreens and then its
 // frame, as the window has it at the call, by ZrKeepFrameOnScreens; the show state as stored (a
-// maximised window keeps that rectangle as its normal one). Nothing happens without a window or
-// a screen.
+// maximised window keeps that rectangle as its normal one). A window not framed yet at the call
+// (a window manager frames it after the first show) is kept on the screens once more when its
+// frame first stands. Nothing happens without a window or a screen.
 void ZrApplyWindowPlacement(QWidget* window, const TZrWindowPlacement& stored, TZrPlacementFit fit);
 // A window's first place on a screen smaller than the window: its frame is cut to the available
 // area of the window's screen (the primary one where it has none yet) and moved into it; a

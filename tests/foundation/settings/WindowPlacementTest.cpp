@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,38 @@ TEST_F(WindowPlacement, ShowCommandAndFitAreApplied) {
   QWidget m;
   EXPECT_TRUE(FSetting.LoadWindowPlacement(&m, FKey));
   EXPECT_TRUE(m.windowState() & Qt::WindowMaximized);
+}
+
+// A window placed before the window system framed it (as a window manager frames it after the
+// first show) measured no frame: once framed, its frame comes onto the screen, as large as the
+// screen's area allows. The offscreen platform frames a shown window with 2 pixels a side.
+TEST_F(WindowPlacement, AWindowPlacedBeforeItIsFramedKeepsItsFrameOnTheScreenOnceFramed) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* what;
+    TZrWindowPlacement stored;
+    QSize size;  // the client's size once framed; empty: as the area allows
+  } cases[] = {
+      {"larger than the screen", Normal(area.left() - 300, area.top() - 200, area.right() + 300, area.bottom() + 200),
+       QSize()},
+      {"at the screen's top-left corner", Normal(area.left(), area.top(), area.left() + 400, area.top() + 300),
+       QSize(400, 300)},
+  };
+  for (const Case& c : cases) {
+    QWidget w;
+    w.setMinimumSize(0, 0);
+    ZrApplyWindowPlacement(&w, c.stored, nullptr);
+    ASSERT_EQ(w.frameGeometry(), w.geometry()) << c.what << ": not framed before the show";
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << c.what;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry() != w.geometry() && area.contains(w.frameGeometry()); },
+                                5000))
+        << c.what << ": frame " << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+        << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    if (!c.size.isEmpty()) {
+      EXPECT_EQ(w.size(), c.size) << c.what;
+    }
+  }
 }
 
 TEST_F(WindowPlacement, AMissingOrMistypedValueAppliesNothing) {

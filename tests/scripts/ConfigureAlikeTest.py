@@ -15,9 +15,10 @@ import unittest
 
 # cmake: "-S <src> -B <dir> -G Ninja -D..." writes <dir>/build.ninja and keeps each -D in
 # <dir>/CMakeCache.txt as cmake does (NAME:TYPE=VALUE, earlier values of other names kept);
+# A compiler named without a folder is kept as the path found for it, as cmake keeps it.
 # "--build ..." builds nothing. Every call is noted as a line of its arguments.
 CMAKE = r'''#!/usr/bin/env python3
-import os, sys
+import os, shutil, sys
 args = sys.argv[1:]
 with open(os.environ["ZR_MARKS"], "a") as f:
     f.write("cmake\t" + "\t".join(args) + "\n")
@@ -33,7 +34,10 @@ if args[0] != "--build":
     for a in args:
         if a.startswith("-D"):
             name, _, value = a[2:].partition("=")
-            held[name.split(":")[0]] = ("STRING", value)
+            name = name.split(":")[0]
+            if name.endswith("_COMPILER") and "/" not in value:
+                value = shutil.which(value)
+            held[name] = ("STRING", value)
     with open(cache, "w") as f:
         for name, (kind, value) in held.items():
             f.write(f"{name}:{kind}={value}\n")
@@ -45,6 +49,9 @@ TOOLS = {
     "ctest": '#!/bin/sh\nprintf "ctest\\t%s\\n" "$*" >> "$ZR_MARKS"\n',
     # Every package counts as installed: nothing is asked of apt.
     "dpkg-query": "#!/bin/sh\necho 'install ok installed'\n",
+    # The sanitizer build's compilers, found on the path.
+    "clang": "#!/bin/sh\n",
+    "clang++": "#!/bin/sh\n",
 }
 # The checks ./test runs after the tests, and a program for ./run to start.
 STAND_INS = {
@@ -102,9 +109,10 @@ class ConfigureAlike(unittest.TestCase):
         [by_run] = self.configured(run_first)
         [by_test] = self.configured(test_first)
         self.assertEqual(by_run, by_test)
-        # ./run builds the programs alone, ./test everything.
+        # ./run builds the programs alone, ./test everything in both folders.
         self.assertEqual([call[-2:] for call in self.builds(run_first)], [["--target", "zr_programs"]])
-        self.assertEqual([call for call in self.builds(test_first) if "--target" in call], [])
+        self.assertEqual([(call[1], "--target" in call) for call in self.builds(test_first)],
+                         [("build", False), ("build-asan", False)])
 
     def test_a_folder_configured_by_the_other_script_is_not_configured_again(self):
         for first, second in (("run", "test"), ("test", "run")):
@@ -139,6 +147,9 @@ class ConfigureAlike(unittest.TestCase):
         [sanitizer] = self.configured(root, "build-asan")
         self.assertLessEqual(set(options), set(sanitizer))
         self.assertIn("-DZR_FUZZ=ON", sanitizer)
+        # Its cache holds the compilers' paths, not their names: a second run leaves it as it is.
+        self.run_script(root, "test")
+        self.assertEqual(len(self.configured(root, "build-asan")), 1)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@ tree, with stand-ins for cmake (it notes each call and keeps a cache of the -D o
 given), ctest and the package query: both scripts configure build/ with the same options in
 either order, a folder configured otherwise is configured again, one already configured so is
 left alone, and the sanitizer build of scripts/extra-tests.sh takes the same options with its
-own on top. Nothing is built."""
+own on top; a source the own-includes check names fails ./test, whose tests still run. Nothing
+is built."""
 import os
 import shutil
 import stat
@@ -83,12 +84,12 @@ class ConfigureAlike(unittest.TestCase):
             executable(os.path.join(root, "tools", name), text)
         return root
 
-    def run_script(self, root, *args):
+    def run_script(self, root, *args, expected=0):
         env = dict(os.environ, PATH=os.path.join(root, "tools") + os.pathsep + os.environ["PATH"],
                    ZR_MARKS=os.path.join(root, "marks"), HOME=root)
         result = subprocess.run([os.path.join(root, args[0]), *args[1:]], cwd=root, env=env, capture_output=True,
                                 text=True, timeout=60)
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.returncode, expected, result.stdout + result.stderr)
 
     def calls(self, root, tool="cmake"):
         with open(os.path.join(root, "marks")) as f:
@@ -139,6 +140,12 @@ class ConfigureAlike(unittest.TestCase):
                 open(os.path.join(root, "build", "build.ninja"), "w").close()
                 self.run_script(root, script, *(["quicklog"] if script == "run" else []))
                 self.assertEqual(self.configured(root), [options])
+
+    def test_a_source_off_its_own_includes_fails_test_after_the_tests_ran(self):
+        root = self.tree()
+        executable(os.path.join(root, "scripts/check-own-includes.py"), "#!/bin/sh\nexit 1\n")
+        self.run_script(root, "test", expected=1)
+        self.assertEqual(len(self.calls(root, "ctest")), 1)
 
     def test_the_sanitizer_build_takes_the_same_options_with_its_own_on_top(self):
         root = self.tree()

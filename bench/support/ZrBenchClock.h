@@ -52,10 +52,9 @@ struct TZrRatio {
   TZrRatio() = default;
   explicit TZrRatio(std::vector<double> each) : Each(std::move(each)) {
     std::sort(Each.begin(), Each.end());
-    const std::size_t n = Each.size();
-    Rounds = int(n);
-    if (n == 0) return;
-    Median = n % 2 ? Each[n / 2] : (Each[n / 2 - 1] + Each[n / 2]) / 2;
+    Rounds = int(Each.size());
+    if (Each.empty()) return;
+    Median = ZrMedian(Each);
     Min = Each.front();
   }
   // The median where a single figure is taken (a bench written when the ratio was one figure:

@@ -1,9 +1,9 @@
 #pragma once
 // Coreshelf's own builds of two routines the suite shares: the restore of the main window's
 // placement, applied as stored (no fitting to the monitor; kept on the screen as every restore
-// is), and the split of a rock or soil
-// name, which cuts at every one of eight delimiters and splits single-rock names too. The
-// program sets its splitter as the process-wide one at its start (SetRockSoilNameSplitter).
+// is), and the split of a rock or soil name, which cuts at every one of eight delimiters and
+// splits single-rock names too. The program sets its splitter as the process-wide one at its
+// start (SetRockSoilNameSplitter).
 
 #include <QString>
 #include <QStringList>

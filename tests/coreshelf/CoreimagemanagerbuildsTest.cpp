@@ -1,6 +1,7 @@
 // Coreshelf's builds of two shared routines: a stored placement reaching past the screen's right
-// edge is put on the window as stored (the suite's build fits it), and the name split cuts at every delimiter,
-// single-rock names too; the process-wide splitter switches SplitRockSoilName to it and back.
+// edge is put on the window as stored (the suite's build fits it), and the name split cuts at
+// every delimiter, single-rock names too; the process-wide splitter switches SplitRockSoilName
+// to it and back.
 #include "Coreimagemanagerbuilds.h"
 
 #include "Basicboringlogappsetting.h"

@@ -156,6 +156,7 @@ TEST_F(SmallScreenRestore, AWindowFromALargerScreenOpensWithItsTitleBarAndMenuOn
   } paths[] = {{"the suite's restore", TRestorePath::Suite},
                {"Coreshelf's restore", TRestorePath::Coreshelf},
                {"Siteboard's first show", TRestorePath::Siteboard}};
+  int keptAsStored = 0;  // the places found to fit, framed, and compared with their stored place
   for (const TPath& path : paths) {
     for (const TPlace& place : places) {
       SCOPED_TRACE(std::string(path.what) + ", " + place.what);
@@ -177,6 +178,7 @@ TEST_F(SmallScreenRestore, AWindowFromALargerScreenOpensWithItsTitleBarAndMenuOn
                          QPoint(place.stored.NormRight - 1, place.stored.NormBottom - 1));
       if (area.contains(stored.marginsAdded(margins))) {
         EXPECT_EQ(client, stored) << "a place that fits is kept: " << RectText(client);
+        ++keptAsStored;
       }
       if (place.stored.ShowCmd == 3) {
         EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
@@ -189,4 +191,6 @@ TEST_F(SmallScreenRestore, AWindowFromALargerScreenOpensWithItsTitleBarAndMenuOn
       window->close();
     }
   }
+  // The one place that fits this screen, through each of the three restores.
+  EXPECT_EQ(keptAsStored, 3);
 }

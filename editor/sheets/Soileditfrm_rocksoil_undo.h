@@ -44,6 +44,12 @@ using TRockSoilFilledRows = std::vector<int>;
 // The map cut or padded with -1 (rows added at the end) to the grid's row count.
 void FitFilledRows(TRockSoilFilledRows& rows, int rowCount);
 
+// A density and consistency record without codes or 状態 texts (an empty 相対密度稠度 record).
+inline bool DensityRecordEmpty(const TDensityConsistency& record) {
+  return record.DensityCode.IsNoValue() && record.DensityState.isEmpty() && record.ConsistencyCode.IsNoValue() &&
+         record.ConsistencyState.isEmpty();
+}
+
 // What a grid line brought along from the clipboard: its 相対密度稠度 record as the file holds
 // it (codes and 状態 texts; an empty record too; the depth is the line's), with the grid column
 // and cell text of each part it carries (-1: the part is not carried). A part counts while its
@@ -55,10 +61,7 @@ struct TRockSoilLineValues {
   int ConsistencyCol = -1;
   QString ConsistencyCell;
 
-  bool Empty() const {
-    return Record.DensityCode.IsNoValue() && Record.DensityState.isEmpty() && Record.ConsistencyCode.IsNoValue() &&
-           Record.ConsistencyState.isEmpty();
-  }
+  bool Empty() const { return DensityRecordEmpty(Record); }
 };
 
 // For every grid row (the fixed ones included) the values its line brought from the clipboard,

@@ -183,8 +183,6 @@ bool ReadRockSoilClipRows(const QByteArray& bytes, TRockSoilClipRows& clip) {
   }
   read.Cells = std::move(table);
   const QJsonArray rows = root.value(u"rows"_s).toArray();
-  // A last row of a single empty cell reads as no row in the tab text: the rows tell it.
-  if (read.Kinds.size() == 1 && read.Cells.size() + 1 == rows.size()) read.Cells.append(QStringList());
   if (read.Cells.size() != rows.size()) return false;
   for (QStringList& cells : read.Cells)
     while (cells.size() < static_cast<qsizetype>(read.Kinds.size())) cells.append(QString());

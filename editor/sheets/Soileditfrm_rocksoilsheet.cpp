@@ -693,14 +693,10 @@ void JoinFilledPieces(std::vector<Item>& list, const std::vector<Item>& held, co
 // where no remaining bottom or sub-line ends).
 void KeepEmptyDensityRecords(std::vector<TDensityConsistency>& rebuilt, const std::vector<TDensityConsistency>& held,
                              const std::vector<std::int32_t>& gone) {
-  const auto isEmpty = [](const TDensityConsistency& item) {
-    return item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
-           item.ConsistencyState.isEmpty();
-  };
   const std::vector<std::int32_t> standing = SortedDepths(rebuilt);
   bool added = false;
   for (const TDensityConsistency& item : held) {
-    if (!isEmpty(item) || item.Depth.IsNoValue() || HasDepth(standing, item.Depth) || HasDepth(gone, item.Depth)) continue;
+    if (!DensityRecordEmpty(item) || item.Depth.IsNoValue() || HasDepth(standing, item.Depth) || HasDepth(gone, item.Depth)) continue;
     rebuilt.push_back(item);
     added = true;
   }
@@ -827,9 +823,7 @@ std::vector<TDensityConsistency> EmptyDensityRecordsFollowingBottoms(const std::
   std::vector<TDensityConsistency> followed = held;
   if (moves.Empty()) return followed;
   for (TDensityConsistency& item : followed)
-    if (item.DensityCode.IsNoValue() && item.DensityState.isEmpty() && item.ConsistencyCode.IsNoValue() &&
-        item.ConsistencyState.isEmpty())
-      moves.Follow(item.Depth);
+    if (DensityRecordEmpty(item)) moves.Follow(item.Depth);
   return followed;
 }
 

@@ -101,8 +101,8 @@ TEST(RockSoilClipRows, ABlockReadBackIsTheBlockWritten) {
   for (std::size_t i = 0; i < clip.Rows.size(); ++i) EXPECT_EQ(RowText(read.Rows[i]), RowText(clip.Rows[i])) << i;
 }
 
-// A block of one column whose last cell is empty: its tab text ends in a line break, which
-// reads as no row; the format still gives both rows.
+// A block of one column whose last cell is empty: the format still gives both rows (the tab
+// text keeps such a last row with a final break).
 TEST(RockSoilClipRows, ALastRowOfOneEmptyCellComesBack) {
   TRockSoilClipRows clip;
   clip.Kinds = {5};
